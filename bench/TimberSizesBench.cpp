@@ -20,7 +20,7 @@ struct ShippedCopy {
     QString path;
     ShippedCopy()
     {
-        const QDir source(QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../data")));
+        const QDir source(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
         path = dir.path() + QLatin1Char('/');
         for (const QString& f : source.entryList(QDir::Files))
             QFile::copy(source.absoluteFilePath(f), path + f);

@@ -19,7 +19,7 @@ namespace {
 
 QByteArray fixture(const char* name)
 {
-    QFile f(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("fixtures/") + QString::fromUtf8(name)));
+    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/core/tests/fixtures/") + QString::fromUtf8(name));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     return f.readAll();
 }

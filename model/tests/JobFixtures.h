@@ -11,7 +11,7 @@ namespace JobFixtures {
 
 inline QString folder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/fixtures/");
+    return QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/");
 }
 
 inline QByteArray fixture(const QString& name)

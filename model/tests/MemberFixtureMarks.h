@@ -18,7 +18,7 @@ using KELVRAcompconstants::rectMult;
 
 inline QByteArray fixtureBytes()
 {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/fixtures/members.nbm"));
+    QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/members.nbm"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -14,7 +14,7 @@ namespace SettingsFixtures {
 
 inline QString folder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/fixtures/");
+    return QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/");
 }
 
 inline QByteArray fixture(const QString& name)

@@ -25,7 +25,7 @@ namespace {
 
 QString shippedDataFolder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../data/"));
+    return QStringLiteral(LUMORA_SOURCE_DIR "/data/");
 }
 
 // A copy of the shipped data as the program folder of the test.

@@ -37,8 +37,7 @@ QByteArray taken(char* text)
 // The member-file fixture of the model tests: B1, B1-1, F1 and the deleted OLD.
 QByteArray memberFixture()
 {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-               + QStringLiteral("/../../../model/tests/fixtures/members.nbm"));
+    QFile file(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/members.nbm"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
