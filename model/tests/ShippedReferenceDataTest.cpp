@@ -404,3 +404,31 @@ TEST(ShippedReferenceData, SteelSectionPropertiesAgreeWithTheirDimensions)
         }
     }
 }
+
+// The plastic moduli worked out from the dimensions (root fillets, rounded
+// corners) agree with the catalogue's within 1 % for every shipped size.
+TEST(ShippedReferenceData, PlasticModuliFromDimensionsAgreeWithTheCatalogue)
+{
+    ShippedData data;
+    QStringList types;
+    KelvraCompSteel::GetAllSteelSizes(data.path(), types);
+    EXPECT_FALSE(types.isEmpty());
+    for (const QString& type : types) {
+        QStringList sizes;
+        KelvraCompSteel::GetSteelSectionSizes(data.path(), type, sizes);
+        EXPECT_FALSE(sizes.isEmpty()) << type.toStdString();
+        for (const QString& size : sizes) {
+            SCOPED_TRACE(size.toStdString());
+            TSteelProp p;
+            ASSERT_TRUE(p.Load(data.path(), type, size, QString(), 1, false));
+            const double sxx = p.GetSD_Sxx();
+            const double syy = p.GetSD_Syy();
+            ASSERT_GT(sxx, 0.0);
+            ASSERT_GT(syy, 0.0);
+            p.RecalculateProperties();
+            EXPECT_NEAR(p.GetSD_Sxx(), sxx, sxx * 0.01);
+            EXPECT_NEAR(p.GetSD_Syy(), syy, syy * 0.01);
+        }
+    }
+    EXPECT_TRUE(data.prompts.asked().isEmpty());
+}
