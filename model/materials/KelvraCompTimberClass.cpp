@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -1098,14 +1099,23 @@ void TNewLumoraTimberSize::UpDateTimberCostFile(MaterialCodeTypeSet mct, const Q
     for (const QString& timber : defaultTimbers)
         defaults.append(timber + QLatin1Char(',') + GetLumoraDefaultGrade(mct, SystemPath, timber));
 
-    auto savedLength = [&](const QString& prefix) {
-        for (const QString& entry : saved)
-            if (entry.startsWith(prefix))
-                return entry.mid(prefix.size());
-        return QString();
+    auto savedLength = [&](const QString& prefix, QString& length) {
+        for (const QString& entry : saved) {
+            if (entry.startsWith(prefix)) {
+                length = entry.mid(prefix.size());
+                return true;
+            }
+        }
+        return false;
     };
 
-    DeleteLumoraTimberSizeFile(mct, SystemPath);
+    // Only the timber list, the grades of each timber and the sizes of each
+    // grade are rebuilt from the lists. Everything else the database holds
+    // (availability, treatments, product codes, blocking, I-beam options,
+    // treated order lengths) stays as it is: the pickers read it. A timber
+    // or grade in several lists is rebuilt once and gathers them all.
+    QSet<QString> rebuiltTimbers;
+    QSet<QString> rebuiltGrades;
     bool firstTimber = true;
     for (const TNewLumoraTimbSizeRecord& list : file.lists) {
         for (size_t t = 0; t < list.Timbers.size(); ++t) {
@@ -1114,7 +1124,11 @@ void TNewLumoraTimberSize::UpDateTimberCostFile(MaterialCodeTypeSet mct, const Q
                 continue;
             PutLumoraTimber(mct, SystemPath, timber, firstTimber);
             firstTimber = false;
+            const bool newTimber = !rebuiltTimbers.contains(timber);
+            rebuiltTimbers.insert(timber);
             if (KelvraCompTimber::GetTimberManufactured(mct, SystemPath, timber)) {
+                if (!newTimber)
+                    continue;
                 for (const QString& entry : saved) {
                     if (!entry.startsWith(timber + sep))
                         continue;
@@ -1127,13 +1141,15 @@ void TNewLumoraTimberSize::UpDateTimberCostFile(MaterialCodeTypeSet mct, const Q
                 }
                 continue;
             }
-            bool firstGrade = true;
+            bool firstGrade = newTimber;
             for (const TGradeRecord& g : list.Grades[t]) {
                 if (g.Grade.isEmpty())
                     continue;
                 PutLumoraTimberGrade(mct, SystemPath, timber, g.Grade, firstGrade);
                 firstGrade = false;
-                bool firstSize = true;
+                const QString gradeKey = timber + sep + g.Grade;
+                bool firstSize = !rebuiltGrades.contains(gradeKey);
+                rebuiltGrades.insert(gradeKey);
                 for (size_t w = 0; w < g.Widths.size(); ++w) {
                     if (g.Widths[w] == 0)
                         continue;
@@ -1141,8 +1157,9 @@ void TNewLumoraTimberSize::UpDateTimberCostFile(MaterialCodeTypeSet mct, const Q
                         const QString size = d + QLatin1Char('x') + QString::number(g.Widths[w]);
                         PutLumoraTimberDepthAndWidth(mct, SystemPath, timber, g.Grade, size, firstSize);
                         firstSize = false;
-                        WriteOrderLengthStr(mct, SystemPath, timber, g.Grade, size,
-                            savedLength(timber + sep + g.Grade + sep + size + sep), false, 0);
+                        QString length;
+                        if (savedLength(timber + sep + g.Grade + sep + size + sep, length))
+                            WriteOrderLengthStr(mct, SystemPath, timber, g.Grade, size, length, false, 0);
                     }
                 }
             }
