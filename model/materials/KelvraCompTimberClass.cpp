@@ -740,11 +740,14 @@ void TNewLumoraTimberSize::GetGrades(MaterialCodeTypeSet mct, const QString& Tim
     const int t = timberSlot(Timber);
     if (t < 0)
         return;
+    // a manufactured timber's grades are its products, available as the timber is
+    const bool manufactured = KelvraCompTimber::GetTimberManufactured(mct, SystemPath, Timber);
     for (const TGradeRecord& g : NewTimbSizeRecord.Grades[static_cast<size_t>(t)]) {
         if (g.Grade.isEmpty() || !userGrades.contains(g.Grade))
             continue;
+        const QString grade = manufactured ? QString() : g.Grade;
         if (KelvraComp_LumoraTimberSize::availableIn(
-                KelvraComp_LumoraTimberSize::GetTimberAvaliable(mct, SystemPath, Timber, g.Grade), State))
+                KelvraComp_LumoraTimberSize::GetTimberAvaliable(mct, SystemPath, Timber, grade), State))
             List.append(g.Grade);
     }
 }

@@ -226,6 +226,10 @@ TEST(ShippedReferenceData, SizeDatabaseAndSizeListsServeThePickers)
     EXPECT_FALSE(list.contains(QStringLiteral("Seasoned Hardwood")));
     lists.GetGrades(mct_Australia, QStringLiteral("Radiata Pine"), data.path(), data.path(), data.path(), list, true, VIC);
     EXPECT_EQ(list, (QStringList {QStringLiteral("MGP10"), QStringLiteral("MGP12"), QStringLiteral("MGP15")}));
+    // the products of a manufactured timber are offered where the timber is
+    lists.GetGrades(mct_Australia, QStringLiteral("I-Joist"), data.path(), data.path(), data.path(), list, true, WA);
+    EXPECT_EQ(list, (QStringList {QStringLiteral("200x45"), QStringLiteral("240x45"), QStringLiteral("300x63"),
+                        QStringLiteral("360x63")}));
     lists.GetWidths(mct_Australia, QStringLiteral("Radiata Pine"), QStringLiteral("MGP12"), data.path(), data.path(),
         data.path(), list, true, VIC, false, 0);
     EXPECT_EQ(list, (QStringList {QStringLiteral("35"), QStringLiteral("45")}));
