@@ -479,7 +479,7 @@ double GetKfactorCombined(int Kase, StressType Action, double& Product, bool& Ha
     }
     if (Action == Fcomp)
         result = Product * std::max(kx, ky);
-    if (Loads.GetSFcheck(Kase, Action) && Kase >= 1 && Kase <= 15)
+    if (Loads.GetSFcheckLC_(Kase, Action) && Kase >= 1 && Kase <= 15)
         result *= Mem.KsysS_[Kase];
     return result;
 }
@@ -1549,7 +1549,7 @@ void CHECK_timb_STRESS(const TimberAxis& A, ActArray<double>& Actions, int K, bo
         combined = ratio(P, Axial, K);
     } else if (N > 0 && !mem.UseLS_) {
         double r = div(A.Basic->F_t, A.Basic->F_b);
-        if (A.Loads->GetSFcheck(K, Fbend) && mem.KsysS_[K] != 0.0)
+        if (A.Loads->GetSFcheckLC_(K, Fbend) && mem.KsysS_[K] != 0.0)
             r /= mem.KsysS_[K];
         const double c1 = div(r * fb + fa, wsAt(w, 0));
         const double c2 = div(fb - fa, wsAt(w, 1));

@@ -190,7 +190,7 @@ TEST(TimberFactors, CombinedFactorPerAction)
     m.K12_[LA_Xaxis_] = 0.4;
     m.K12_[LA_Yaxis_] = 0.9;
     m.KsysS_[3] = 1.1;
-    loads.PutSFcheck(3, Fbend, true);
+    loads.PutSFcheckLC(3, Fbend, true);
     double product = 0.0;
     bool halt = false;
     expectRel(GetKfactorCombined(1, Fbend, product, halt, loads, m, false), 0.8 * 1.1 * 1.15 * 0.7);
