@@ -2,6 +2,7 @@
 
 #include "engine/timber/ZAVU1720.h"
 
+#include "core/load/CombinationTotals.h"
 #include "core/load/NewKelvraApld.h"
 #include "core/load/TDynamicLoadData.h"
 
