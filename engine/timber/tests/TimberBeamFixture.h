@@ -86,6 +86,23 @@ struct TimberBeam {
         return *this;
     }
 
+    // The same in limit-state design: strength and serviceability sets.
+    TimberBeam& combinationLS(int k, const QStringList& factors, const QString& k1, double maxDef = 20,
+                              double ratio = 300)
+    {
+        for (const QString& type : {QStringLiteral("LS1"), QStringLiteral("LS2")}) {
+            for (int n = 1; n <= factors.size(); ++n)
+                loads.PutCFstr(k, n, factors.at(n - 1), type);
+            loads.PutNumOfCombinations(type, std::max<int>(k, loads.GetNumOfCombinations(true, type == u"LS2")));
+        }
+        loads.PutK1str(k, k1, QStringLiteral("LS1"));
+        loads.PutDeflectionLim(1, k, maxDef, ratio, maxDef / 2);
+        mem.UseLS_ = true;
+        return *this;
+    }
+
+    std::vector<locrange> extraLocations;
+
     TimberBeam& run(int divisions = 8)
     {
         LoadLists::SetUpDynamicLoads(&loads, nullptr, error, second, first, false, nullptr, vars);
@@ -99,6 +116,7 @@ struct TimberBeam {
         in.E = basic.Y_mod;
         in.I = mem.Ixx_;
         in.Divisions = divisions;
+        in.ExtraLocations = extraLocations;
         NewKelvraApld::ApplyAllLoads(engine, in, points, error);
         return *this;
     }
