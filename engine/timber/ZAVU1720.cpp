@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace ZAVU1720 {
 
@@ -24,7 +25,19 @@ namespace {
 constexpr double kRoundShearFactor = 66.0 / 7.0;   // 9.428571428571428572
 constexpr double kPiSeventh = 22.0 / 7.0;           // 3.142857142857143
 
-int roundInt(double v) { return RealToInt::roundHalfEvenToInt(v); }
+// Halves to even, as RealToInt, without its general checks on the common
+// path; values outside the int range give 0.
+int roundInt(double v)
+{
+    if (!(v > -2147483648.0 && v < 2147483647.0))
+        return 0;
+    const double f = std::floor(v);
+    const double diff = v - f;
+    double r = diff > 0.5 ? f + 1.0 : f;
+    if (diff == 0.5 && std::fmod(f, 2.0) != 0.0)
+        r = f + 1.0;
+    return static_cast<int>(r);
+}
 
 double word(const QString& line, int n)
 {
@@ -82,18 +95,69 @@ double spanEnd(const ContSpanRec& s, int n)
 
 bool isCantilever(const ContSpanRec& s, int n) { return spanLength(s, n) < 0; }
 
-double momentAtPoint(const TimberAxis& A, int K, PointRec& P)
+// The cached factors of combination K, or null outside a member check.
+const CombinationCache* cached(const TimberAxis& A, int K)
 {
-    bool err = false;
-    return CombinationTotals::GetTotalAtPt(Moment, K, false, err, *A.Mem, A.Mem->Moisture_, A.Mem->UseLS_, P,
-                                           *A.Loads, A.BaseCases, 1);
+    if (!A.Ctx || K < 1 || std::size_t(K) >= A.Ctx->Combinations.size())
+        return nullptr;
+    const CombinationCache& c = A.Ctx->Combinations[std::size_t(K)];
+    return c.Valid ? &c : nullptr;
+}
+
+int cacheSlot(ActType act)
+{
+    switch (act) {
+    case Axial: return 0;
+    case Shear: return 1;
+    case Moment: return 2;
+    case Deflect: return 3;
+    default: return -1;
+    }
 }
 
 double totalAt(const TimberAxis& A, ActType act, int K, PointRec& P)
 {
+    const int slot = cacheSlot(act);
+    if (const CombinationCache* c = cached(A, K); c && slot >= 0)
+        return CombinationTotals::GetTotalAtPt(act, K, false, c->Totals[std::size_t(slot)], P);
     bool err = false;
     return CombinationTotals::GetTotalAtPt(act, K, false, err, *A.Mem, A.Mem->Moisture_, A.Mem->UseLS_, P,
                                            *A.Loads, A.BaseCases, 1);
+}
+
+double momentAtPoint(const TimberAxis& A, int K, PointRec& P)
+{
+    return totalAt(A, Moment, K, P);
+}
+
+double strengthFactor(const TimberAxis& A, int K, int n)
+{
+    if (const CombinationCache* c = cached(A, K))
+        return c->Strength[n];
+    bool err = false;
+    return A.Loads->GetCF(K, n, A.strengthType(), err);
+}
+
+void fillCache(const TimberAxis& A, int K)
+{
+    if (!A.Ctx || K < 1 || K > 15)
+        return;
+    if (A.Ctx->Combinations.size() < 16)
+        A.Ctx->Combinations.resize(16);
+    CombinationCache& c = A.Ctx->Combinations[std::size_t(K)];
+    const TMemData& mem = *A.Mem;
+    bool err = false;
+    c.K1 = A.Loads->GetK1(K, A.strengthType(), err);
+    for (int n = 1; n <= std::min(A.BaseCases, 80); ++n) {
+        c.Strength[n] = A.Loads->GetCF(K, n, A.strengthType(), err);
+        c.Service[n] = A.Loads->GetCF(K, n, A.serviceType(), err);
+        c.J2[n] = A.Loads->GetJ2(n, K, mem.Moisture_, err);
+    }
+    const ActType acts[4] = {Axial, Shear, Moment, Deflect};
+    for (int i = 0; i < 4; ++i)
+        c.Totals[std::size_t(i)] = CombinationTotals::CombinationFactors(acts[i], K, err, mem, mem.Moisture_, mem.UseLS_,
+                                                                         *A.Loads, A.BaseCases, 1);
+    c.Valid = true;
 }
 
 // The moment of combination K at a position, linear between points.
@@ -122,19 +186,22 @@ struct Segment {
     double Mo = 0.0;
 };
 
+// Without needMoments the end moments are left 0 (the moment diagram is
+// walked only when asked for, or when battens sit at contraflexure points).
 Segment restraintSegment(const TimberAxis& A, int K, const PointRec& P, bool tensionEdge, bool topEdge,
-                         bool centred)
+                         bool centred, bool needMoments = true)
 {
+    const bool walk = needMoments || A.Res->PlaceBattensAtCFPoint;
     RestraintSegments::BattenInput in;
     in.Point = &P;
     in.Spans = *A.Spans;
     in.Member = *A.Mem;
-    in.Loads = A.Loads;
+    in.Loads = walk ? A.Loads : nullptr;
     in.BaseCaseCount = A.BaseCases;
     in.Combination = K;
     in.LimitState = A.Mem->UseLS_;
     in.Moisture = A.Mem->Moisture_;
-    in.Points = A.Points;
+    in.Points = walk ? A.Points : nullptr;
     in.Position = std::abs(P.dist);
     in.TopFirst = topEdge;
     in.TensionFirst = tensionEdge;
@@ -170,9 +237,19 @@ QString TimberAxis::serviceType() const
 
 double& wsAt(WorkStressRec& w, int position)
 {
-    double* const fields[11] = {&w.F_b, &w.F_t, &w.F_s, &w.F_c, &w.F_p, &w.F_sj, &w.Y_mod, &w.G_mod,
-                               &w._G47_, &w.Kbird_, &w.F_l};
-    return *fields[std::clamp(position, 0, 10)];
+    switch (position) {
+    case 0: return w.F_b;
+    case 1: return w.F_t;
+    case 2: return w.F_s;
+    case 3: return w.F_c;
+    case 4: return w.F_p;
+    case 5: return w.F_sj;
+    case 6: return w.Y_mod;
+    case 7: return w.G_mod;
+    case 8: return w._G47_;
+    case 9: return w.Kbird_;
+    default: return w.F_l;
+    }
 }
 
 double wsAt(const WorkStressRec& w, int position)
@@ -421,20 +498,28 @@ double GetKfactorCombined(int Kase, StressType Action, double& Product, bool& Ha
 {
     constexpr int k12X = 121;
     constexpr int k12Y = 122;
-    std::vector<int> list;
+    static constexpr int bend[] = {1, 2, 4, 5, 6, 9, 12};
+    static constexpr int tensionOrShear[] = {1, 2, 4, 5, 6};
+    static constexpr int compression[] = {1, 2, 4, 5, 6, k12X, k12Y};
+    static constexpr int bearing[] = {1, 2, 4, 5, 6, 7};
+    static constexpr int joint[] = {1, 2, 4, 5, 6, 12};
+    static constexpr int parallel[] = {1, 2, 6};
+    std::span<const int> list;
     switch (Action) {
-    case Fbend: list = {1, 2, 4, 5, 6, 9, 12}; break;
+    case Fbend: list = bend; break;
     case Ftens:
-    case Fshear: list = {1, 2, 4, 5, 6}; break;
-    case Fcomp: list = {1, 2, 4, 5, 6, k12X, k12Y}; break;
-    case FcPerp: list = {1, 2, 4, 5, 6, 7}; break;
-    case FjntShr: list = {1, 2, 4, 5, 6, 12}; break;
+    case Fshear: list = tensionOrShear; break;
+    case Fcomp: list = compression; break;
+    case FcPerp: list = bearing; break;
+    case FjntShr: list = joint; break;
     case Fcpar:
         if (Mem.UseLS_)
-            list = {1, 2, 6};
+            list = parallel;
         break;
     default: break;
     }
+    // a local product: the output may alias the member data
+    double product = 1.0;
     Product = 1.0;
     double result = 1.0;
     double kx = 1.0;
@@ -467,7 +552,7 @@ double GetKfactorCombined(int Kase, StressType Action, double& Product, bool& Ha
         }
         result *= v;
         if (c <= 11)
-            Product *= v;
+            product *= v;
     }
     if (Mem.RoundTimber) {
         if (Action == Fbend)
@@ -477,8 +562,9 @@ double GetKfactorCombined(int Kase, StressType Action, double& Product, bool& Ha
         else if (Action == Fshear)
             result *= Mem.K_[20] * Mem.K21Shear;
     }
+    Product = product;
     if (Action == Fcomp)
-        result = Product * std::max(kx, ky);
+        result = product * std::max(kx, ky);
     if (Loads.GetSFcheckLC_(Kase, Action) && Kase >= 1 && Kase <= 15)
         result *= Mem.KsysS_[Kase];
     return result;
@@ -609,7 +695,8 @@ void SetAllowableTimberStresses(const TimberAxis& A, int Kase, bool& Halt, bool 
         notch->NotchInMiddleThird = t <= P.dist && P.dist <= 2 * t;
     }
     bool err = false;
-    mem.K_[1] = A.Loads->GetK1(Kase, A.strengthType(), err);
+    const CombinationCache* cache = cached(A, Kase);
+    mem.K_[1] = cache ? cache->K1 : A.Loads->GetK1(Kase, A.strengthType(), err);
     double product = 1.0;
     const TDynamicLoadData& loads = *A.Loads;
     P.Kprod[Moment] = GetKfactorCombined(Kase, Fbend, product, Halt, loads, mem, false);
@@ -1096,7 +1183,7 @@ struct K12Call {
         };
         if (!P.ContinuousRest) {
             if (P.Lcomp != 0 && !P.LoadAppliedTensionFace) {
-                const Segment s = restraintSegment(A, K, P, false, topEdgeOf(false), Centred);
+                const Segment s = restraintSegment(A, K, P, false, topEdgeOf(false), Centred, false);
                 double L = std::min<double>(s.o - s.m, P.Lcomp);
                 if (P.dist < 0)
                     L = atSupport(s);
@@ -1105,7 +1192,7 @@ struct K12Call {
             }
             if (P.Ltens == 0 || !P.LoadAppliedTensionFace)
                 return 0.0;
-            const Segment s = restraintSegment(A, K, P, true, topEdgeOf(true), Centred);
+            const Segment s = restraintSegment(A, K, P, true, topEdgeOf(true), Centred, false);
             double L = std::min<double>(s.o - s.m, P.Ltens);
             if (P.dist < 0)
                 L = atSupport(s);
@@ -1525,8 +1612,10 @@ void CHECK_timb_STRESS(const TimberAxis& A, ActArray<double>& Actions, int K, bo
     if (ShearNearSupport) {
         const double near = roundInt(1.5 * (*A.Vars)[dep]);
         const double x = std::abs(P.dist);
+        double at = 0.0;
         for (int s = 0; s <= A.Spans->NumSpans && checkShear; ++s) {
-            const double at = spanEnd(*A.Spans, s);
+            if (s > 0)
+                at += std::abs(A.Spans->Cont_span[s]);
             if (x - at > -near && x - at < near)
                 checkShear = false;
         }
@@ -1765,26 +1854,26 @@ double Check_Deflection(const TimberAxis& A, int K, PointRec& P, bool& Halt, boo
         return 0.0;
     }
     const double span = spanLength(*A.Spans, P.SN);
-    const QString dtype = A.serviceType();
     bool err = false;
     if (mem.KsysD_[K] == 0.0) {
         int lc = 0;
-        mem.KsysD_[K] = A.Loads->GetDFreal_(K, lc, dtype, roundInt(std::abs(span)), *A.Vars, err);
+        mem.KsysD_[K] = A.Loads->GetDFreal_(K, lc, A.serviceType(), roundInt(std::abs(span)), *A.Vars, err);
         if (mem.KsysD_[K] == 0.0)
             mem.KsysD_[K] = 1.0;
     }
     const bool timber = mem.Mat_.isEmpty() || mem.Mat_ == u"T";
     double total = 0.0;
     double longTerm = 0.0;
+    const CombinationCache* cache = cached(A, K);
     for (int i = 1; i <= std::min(A.BaseCases, 80); ++i) {
-        const double cf = A.Loads->GetCF(K, i, dtype, err);
+        const double cf = cache ? cache->Service[i] : A.Loads->GetCF(K, i, A.serviceType(), err);
         if (cf == 0.0)
             continue;
         double di = d.Values[i];
         if (DivideByJ6 && mem.j6 != 0.0)
             di /= mem.j6;
         const double e = cf * di;
-        double j2 = A.Loads->GetJ2(i, K, mem.Moisture_, err);
+        double j2 = cache ? cache->J2[i] : A.Loads->GetJ2(i, K, mem.Moisture_, err);
         const double j9 = mem.RoundTimber ? mem.J9_ : 1.0;
         if (j2 > 1.0) {
             if (!timber)
@@ -1802,7 +1891,7 @@ double Check_Deflection(const TimberAxis& A, int K, PointRec& P, bool& Halt, boo
         total += longTerm;
     }
     if (mem.LL_def_ONLY_ && K != 1) {
-        const double k1 = A.Loads->GetK1(K, A.strengthType(), err);
+        const double k1 = cache ? cache->K1 : A.Loads->GetK1(K, A.strengthType(), err);
         if (!timber || k1 > (mem.UseLS_ ? 0.57 : 1.0)) {
             const double rest = total - longTerm;
             total = rest == 0.0 ? longTerm : rest;
@@ -1828,9 +1917,11 @@ void Check_at_pt(const TimberAxis& A, int K, int OtherK, bool& Halt, const Point
     // the concentrated load at the point: the step of the shear
     double concentrated = 0.0;
     if (P.dist > 0) {
-        bool err = false;
-        for (int n = 1; n <= std::min(A.BaseCases, 80); ++n)
-            concentrated -= A.Loads->GetCF(K, n, A.strengthType(), err) * P.IntAct[Shear].Values[80 + n];
+        for (int n = 1; n <= std::min(A.BaseCases, 80); ++n) {
+            const double step = P.IntAct[Shear].Values[80 + n];
+            if (step != 0.0)
+                concentrated -= strengthFactor(A, K, n) * step;
+        }
     }
     if (OtherPoint && OtherLoads && OtherK > 0 && OtherPoint->dist == P.dist) {
         bool err = false;
@@ -1912,6 +2003,14 @@ void CHECKTimberMember(const TimberAxis& A, int Combination, bool& Halt, const T
         }
     }
     const QStringList skip = SkipList.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // the factors are read once per combination; dropped again on the way out
+    struct CacheScope {
+        TimberCalcContext& ctx;
+        ~CacheScope() { ctx.Combinations.clear(); }
+    } scope{*A.Ctx};
+    A.Ctx->Combinations.clear();
+    for (int K = first; K <= last; ++K)
+        fillCache(A, K);
     const int kind = (A.SpanCondition == 1 || A.SpanCondition == 3 || A.SpanCondition == 5) ? 1 : 2;
     for (int K = first; K <= last; ++K) {
         if (skip.contains(QString::number(K)))

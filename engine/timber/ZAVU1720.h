@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load/CombinationTotals.h"
 #include "core/load/Kelvraatyp.h"
 #include "core/load/LoadEngineContext.h"
 #include "core/load/LoadLists.h"
@@ -73,6 +74,17 @@ struct SupportBearing {
     bool CheckSupportCrushing = false;
 };
 
+// The factors of one combination, read from their texts once per member
+// check rather than at every point.
+struct CombinationCache {
+    bool Valid = false;
+    double K1 = 0.0;
+    BLC_array Strength;   // factor per base case, strength set
+    BLC_array Service;    // serviceability set
+    BLC_array J2;         // creep factor at the member's moisture
+    std::array<CombinationTotals::TCombinationFactors, 4> Totals;   // axial, shear, moment, deflection
+};
+
 // State of one member calculation, owned by the caller.
 struct TimberCalcContext {
     double LastMoment = 0.0;
@@ -81,6 +93,8 @@ struct TimberCalcContext {
     std::array<double, 8> WidthNorm{1, 1, 1, 1, 1, 1, 1, 1};
     LoadSharingWarnings* Warnings = nullptr;   // not owned; none: warnings always asked
     std::vector<SupportBearing> Bearings;      // index = support number - 1
+    // filled while CHECKTimberMember runs; empty otherwise
+    std::vector<CombinationCache> Combinations;
     SupportBearing* bearing(int support);      // null outside the supports with a record
 };
 
