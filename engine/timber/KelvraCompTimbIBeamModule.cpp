@@ -445,7 +445,7 @@ void CalcBearing(const ZAVU1720::TimberAxis& A, int K, bool& Halt, const TTimber
 }
 
 void CheckAgainstChart(const ZAVU1720::TimberAxis& A, bool& Halt, TTimberProp& Prop, CritRec& Crit,
-                       const THoleTable& Holes, int Combination)
+                       const THoleTable& Holes, int Combination, const TLoadCombHeadArray* Headings)
 {
     PointList& pts = *A.Points;
     TMemData& mem = *A.Mem;
@@ -476,6 +476,8 @@ void CheckAgainstChart(const ZAVU1720::TimberAxis& A, bool& Halt, TTimberProp& P
         }
         const double applied = k1Applied(A, B);
         const double k1 = k1Own(A, B, Prop);
+        const bool patternLoad = Headings
+            && ((*Headings)[B].contains(QStringLiteral("FPL")) || (*Headings)[B].contains(QStringLiteral("PLL")));
         for (std::size_t i = 0; i < pts.size(); ++i) {
             PointRec& P = pts[i];
             const bool cantSpan = spanLength(spans, P.SN) < 0;
@@ -552,7 +554,7 @@ void CheckAgainstChart(const ZAVU1720::TimberAxis& A, bool& Halt, TTimberProp& P
                 const double capHole = (k1 * Prop.GetManShearMax(n) + webShear) * h.ReducedAreaRatio;
                 const double allowV = applied * h.BasicVierendeelStress;
                 double vier = 0.0;
-                if (!h.RoundHole && h.I_t != 0.0 && h.I_n != 0.0) {
+                if (!h.RoundHole && !patternLoad && h.I_t != 0.0 && h.I_n != 0.0) {
                     const double Vc = std::abs(h.IBeamHoleStresses[base + 1]);
                     const double Mc = h.IBeamHoleStresses[base + 2];
                     vier = Vc * 1000.0 * (h.Width / 2.0) * h.yt_ / (h.I_t * 1000000.0)

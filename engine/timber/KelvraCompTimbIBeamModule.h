@@ -60,9 +60,10 @@ double GetModiffyCantDeflection(const PointRec& P, const ContSpanRec& Spans, TMe
 void CheckManufacturedDeflection(const ZAVU1720::TimberAxis& A, int K, std::size_t PointIndex, bool& Halt,
                                  const TTimberProp& Prop, double SpanRatioLimit, double AbsoluteLimit);
 // Every combination (Combination <= 0) or one; bearing lengths go into the
-// support records of the context.
+// support records of the context. Headings: the member's combination
+// headings; one naming "FPL" or "PLL" takes no Vierendeel stress.
 void CheckAgainstChart(const ZAVU1720::TimberAxis& A, bool& Halt, TTimberProp& Prop, CritRec& Crit,
-                       const THoleTable& Holes, int Combination);
+                       const THoleTable& Holes, int Combination, const TLoadCombHeadArray* Headings = nullptr);
 void CalcBearing(const ZAVU1720::TimberAxis& A, int K, bool& Halt, const TTimberProp& Prop, CritRec& Crit);
 
 } // namespace KelvraCompTimbIBeamModule

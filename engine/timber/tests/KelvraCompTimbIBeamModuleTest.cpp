@@ -194,6 +194,7 @@ TEST(IBeamChecks, SimpleJoistWithHolesAgainstTheChart)
     const double expected = std::max(std::abs(V(3075)) / rectCap, vier / (0.8 * prop.GetManF_T_Web()));
     expectRel(ratioAt(c, Combined, 1), expected);
     expectRel(ratioAt(beam.at(2925), Combined, 1), expected);
+    ASSERT_GT(vier / (0.8 * prop.GetManF_T_Web()), std::abs(V(3075)) / rectCap);
     // deflection: bending plus the web's shear, GA x 1.2
     const double EI = prop.GetManEI(1) * 1e9;
     const double GA = prop.GetManGAW(1) * 1e6 * 1.2;
@@ -210,6 +211,30 @@ TEST(IBeamChecks, SimpleJoistWithHolesAgainstTheChart)
     const int Lmin = prop.GetManEndReactLenghtMin(), Lmax = prop.GetManEndReactLenghtMax();
     EXPECT_EQ(b->RequiredLength[1], Lmin + int(std::lround((Lmax - Lmin) * (R - Cmin) / (Cmax - Cmin))));
     EXPECT_FALSE(b->Failed[1]);
+}
+
+TEST(IBeamChecks, PatternLoadCombinationsTakeNoVierendeelStress)
+{
+    JoistBeam beam(QStringLiteral("4000"));
+    beam.load(QStringLiteral("U"), QStringLiteral("4"), QString());
+    beam.combinationLS(1, {QStringLiteral("1")}, QStringLiteral("0.8"));
+    beam.extraLocations = {2925, 3000, 3075};
+    beam.run(8);
+    THoleTable holes;
+    holes.Count = 1;
+    holes.Entries[0] = {2925, 3075, 3000, 150, 80, 2};
+    TLoadCombHeadArray headings;
+    headings[1] = QStringLiteral("G + Q (PLL)");
+    CritRec crit;
+    bool halt = false;
+    CheckAgainstChart(beam.axis(), halt, beam.prop, crit, holes, 1, &headings);
+    ASSERT_FALSE(halt);
+    const TTimberProp& prop = beam.prop;
+    const double hw = prop.GetManWebDepth();
+    const double cap = prop.GetManK1(0.8, true) * prop.GetManShearMax(1) * (hw - 80) / hw;
+    const double V = 4 * (2000 - 3075) / 1000.0;   // the largest along the opening
+    expectRel(ratioAt(beam.at(3000), Combined, 1), std::abs(V) / cap);
+    EXPECT_EQ(ZAVU1720::wsAt(beam.at(3000).AllowWS[1], 10), 0.0);
 }
 
 TEST(IBeamChecks, PlyReinforcementOfACantilever)
