@@ -276,3 +276,65 @@ TEST(TimberCheck, PreCamberAndCurrentSpan)
         EXPECT_EQ(GetCurrentSpan(s, c.x), c.span);
     }
 }
+
+TEST(TimberAllowable, ValuesByPositionInBothDesigns)
+{
+    for (const bool ls : {false, true}) {
+        SCOPED_TRACE(ls ? "limit state" : "permissible stress");
+        SimpleBeam beam;
+        if (ls) {
+            beam.combinationLS(1, {QStringLiteral("1")}, QStringLiteral("0.8"));
+            beam.basic = {42, 25, 3.6, 34, 14, 3.6, 14000, 930, 0, 0, 0};
+            beam.capacity = {0.8, 0.75, 0.7, 0.65, 0.6, 0.55, 1, 1, 0, 0, 0};
+        }
+        beam.res.XAxisRest_ = 2400;   // k12 about X below 1
+        beam.res.YaxisRest_ = 99999;
+        const std::size_t i = beam.indexAt(1000);
+        PointRec& p = beam.points[i];
+        bool halt = false;
+        SetLateralRestraints(beam.axis(), &p, halt);
+        SetAllowableTimberStresses(beam.axis(), 1, halt, true, 3.0, i);
+        ASSERT_FALSE(halt);
+        const double k1 = 0.8;
+        const double k12x = SetK12(p.rhoC, 2400 / 190.0), k12y = SetK12(p.rhoC, 4000 / 45.0);
+        EXPECT_LT(k12y, k12x);
+        const WorkStressRec& b = beam.basic;
+        const WorkStressRec& c = beam.capacity;
+        const double A = 45.0 * 190, Z = 45.0 * 190 * 190 / 6;
+        const WorkStressRec& w = p.AllowWS[1];
+        const double bending = b.F_b * k1 * beam.mem.K_[12];
+        const double expected[9] = {
+            ls ? c.F_t * b.F_t * k1 * A / 1000 : b.F_t * k1,
+            ls ? Z * c.F_b * bending / 1e6 : bending,
+            0,
+            ls ? c.F_c * b.F_c * k1 * A / 1000 : b.F_c * k1,
+            0, 0, 0,
+            ls ? c.F_s * b.F_s * k1 * A / 1500 : b.F_s * k1,
+            ls ? c.F_sj * b.F_sj * k1 : b.F_sj * k1,
+        };
+        for (int pos : {0, 1, 3, 7, 8}) {
+            SCOPED_TRACE(pos);
+            expectRel(wsAt(w, pos), expected[pos]);
+        }
+        expectRel(wsAt(w, 4), expected[3] * k12x);
+        expectRel(wsAt(w, 5), expected[3] * k12y);
+        expectRel(wsAt(w, 2), expected[3] * k12y);
+        expectRel(p.Kprod[Axial], k1);
+    }
+}
+
+TEST(TimberAllowable, ANonPositiveBendingFactorIsReportedWithoutHalting)
+{
+    ScriptedPrompts prompts;
+    SimpleBeam beam;
+    beam.mem.K_[2] = -1.0;
+    const std::size_t i = beam.indexAt(1000);
+    bool halt = false;
+    SetLateralRestraints(beam.axis(), &beam.points[i], halt);
+    SetAllowableTimberStresses(beam.axis(), 1, halt, false, 3.0, i);
+    EXPECT_FALSE(halt);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral(
+                                   "While determining the stiffness modifier, K was found to be 0 (zero)\nThe current "
+                                   "Load type is USER DEFINED SPANS and the Load Combination Case is 1.\nK vals = 0 in "
+                                   "1720.1440)")});
+}
