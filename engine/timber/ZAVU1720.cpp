@@ -570,9 +570,9 @@ double GetKfactorCombined(int Kase, StressType Action, double& Product, bool& Ha
     return result;
 }
 
-void SetLastMoment(TimberCalcContext& Ctx, double Moment)
+void SetLastMoment(TimberCalcContext& Ctx, double MomentAtPoint)
 {
-    Ctx.LastMoment = Moment;
+    Ctx.LastMoment = MomentAtPoint;
 }
 
 namespace {
@@ -618,14 +618,14 @@ void takeRegion(const TMemData& Mem, PointRec& P, const RegionValues& R)
 
 } // namespace
 
-void SetAllowableTimberStresses(const TimberAxis& A, int Kase, bool& Halt, bool Search, double Moment,
+void SetAllowableTimberStresses(const TimberAxis& A, int Kase, bool& Halt, bool Search, double MomentAtPoint,
                                 std::size_t PointIndex)
 {
     TMemData& mem = *A.Mem;
     TimberCalcContext& ctx = *A.Ctx;
     PointList& pts = *A.Points;
     PointRec& P = pts[PointIndex];
-    double M = Moment;
+    double M = MomentAtPoint;
     if (P.dist < 0) {
         ctx.LastMoment = 0.0;
         if (!P.Pcomplex)
@@ -1212,10 +1212,10 @@ struct K12Call {
 
 } // namespace
 
-void SET_k12s(const TimberAxis& A, int Kase, bool& Halt, bool Centred, std::size_t PointIndex, double Moment)
+void SET_k12s(const TimberAxis& A, int Kase, bool& Halt, bool Centred, std::size_t PointIndex, double MomentAtPoint)
 {
     PointRec& P = (*A.Points)[PointIndex];
-    K12Call call{A, Kase, Halt, Centred, P, Moment};
+    K12Call call{A, Kase, Halt, Centred, P, MomentAtPoint};
     TMemData& mem = *A.Mem;
     if (mem.Complex_ || mem.UseInGrade_) {
         P.s1_Complex = call.S1Complex();

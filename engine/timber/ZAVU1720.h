@@ -164,8 +164,8 @@ void SetK21(TMemData& Mem);
 void SetAxialK12(PointRec& Point, const ContSpanRec& Spans, TMemData& Mem, bool& Halt);
 double GetKfactorCombined(int Kase, StressType Action, double& Product, bool& Halt, const TDynamicLoadData& Loads,
                           TMemData& Mem, bool NotchInMiddleThird);
-void SetLastMoment(TimberCalcContext& Ctx, double Moment);
-void SetAllowableTimberStresses(const TimberAxis& A, int Kase, bool& Halt, bool Search, double Moment,
+void SetLastMoment(TimberCalcContext& Ctx, double MomentAtPoint);
+void SetAllowableTimberStresses(const TimberAxis& A, int Kase, bool& Halt, bool Search, double MomentAtPoint,
                                 std::size_t PointIndex);
 void SetLoadReductionFactors(const TimberAxis& A, TCalcLoadReduct& Record, bool& Halt);
 
@@ -174,7 +174,7 @@ void SetLateralRestraints(const TimberAxis& A, PointRec* Point, bool& Halt);
 double SLENDERNESS(char Axis, const TMemData& Mem, bool& Halt, double Length);
 bool CheckContinuousRest(bool LoadAtTensionFace, double Ltens, double Lcomp, double rho, double d, double b);
 double InterPolateG25(double beta, bool SupportTorsion);
-void SET_k12s(const TimberAxis& A, int Kase, bool& Halt, bool Centred, std::size_t PointIndex, double Moment);
+void SET_k12s(const TimberAxis& A, int Kase, bool& Halt, bool Centred, std::size_t PointIndex, double MomentAtPoint);
 
 // Load sharing. Stiffness is the member's stiffness multiplier (birdsmouth).
 double CalcG42(const TimberAxis& A, TCalcLoadReduct& Record, const TCurLoadRec& Load, double& Stiffness, bool& Halt);
