@@ -618,6 +618,54 @@ void takeRegion(const TMemData& Mem, PointRec& P, const RegionValues& R)
 
 } // namespace
 
+namespace {
+
+// GetKfactorCombined of bending, shear, compression (its k1..k11 product),
+// tension and joint shear in one pass, multiplied in the same order; false
+// (nothing written) when a factor is 0, so that the caller reports it.
+bool combinedFactorsAtOnce(int Kase, const TDynamicLoadData& Loads, const TMemData& Mem, bool NotchInMiddleThird,
+                           ActArray<double>& Kprod)
+{
+    const double k1 = Mem.K_[1], k2 = Mem.K_[2], k4 = Mem.K_[4], k5 = Mem.K_[5], k6 = Mem.K_[6];
+    const double k9 = Mem.K_[9], k12 = Mem.K_[12];
+    const double kx = Mem.K12_[LA_Xaxis_], ky = Mem.K12_[LA_Yaxis_];
+    const bool lvl = Mem.IsLVL && Mem.Moisture_ < 25 && Mem.EMC > 15;
+    const double k4ts = lvl ? Mem.K4_Tens_Shear : k4;
+    if (k1 == 0.0 || k2 == 0.0 || k4 == 0.0 || k5 == 0.0 || k6 == 0.0 || k9 == 0.0 || k12 == 0.0 || kx == 0.0
+        || ky == 0.0 || k4ts == 0.0)
+        return false;
+    const double common = k1 * k2 * k4 * k5 * k6;
+    const double ts = k1 * k2 * k4ts * k5 * k6;
+    double bend = common * k9 * k12;
+    double shear = ts;
+    double tension = ts;
+    double joint = NotchInMiddleThird ? common * k12 : common;
+    if (Mem.RoundTimber) {
+        bend *= Mem.K_[20] * Mem.K21Moment * Mem.K_[22];
+        tension *= Mem.K_[20] * Mem.K21AxialT;
+        shear *= Mem.K_[20] * Mem.K21Shear;
+    }
+    if (Kase >= 1 && Kase <= 15) {
+        const double sys = Mem.KsysS_[Kase];
+        if (Loads.GetSFcheckLC_(Kase, Fbend))
+            bend *= sys;
+        if (Loads.GetSFcheckLC_(Kase, Fshear))
+            shear *= sys;
+        if (Loads.GetSFcheckLC_(Kase, Ftens))
+            tension *= sys;
+        if (Loads.GetSFcheckLC_(Kase, FjntShr))
+            joint *= sys;
+    }
+    Kprod[Moment] = bend;
+    Kprod[Shear] = shear;
+    Kprod[Axial] = common;
+    Kprod[AxialT] = tension;
+    Kprod[JntShear] = joint;
+    return true;
+}
+
+} // namespace
+
 void SetAllowableTimberStresses(const TimberAxis& A, int Kase, bool& Halt, bool Search, double MomentAtPoint,
                                 std::size_t PointIndex)
 {
@@ -699,23 +747,26 @@ void SetAllowableTimberStresses(const TimberAxis& A, int Kase, bool& Halt, bool 
     mem.K_[1] = cache ? cache->K1 : A.Loads->GetK1(Kase, A.strengthType(), err);
     double product = 1.0;
     const TDynamicLoadData& loads = *A.Loads;
-    P.Kprod[Moment] = GetKfactorCombined(Kase, Fbend, product, Halt, loads, mem, false);
-    if (Halt)
-        return;
-    P.Kprod[Shear] = GetKfactorCombined(Kase, Fshear, product, Halt, loads, mem, false);
-    if (Halt)
-        return;
-    GetKfactorCombined(Kase, Fcomp, product, Halt, loads, mem, false);
-    if (Halt)
-        return;
-    P.Kprod[Axial] = product;
-    P.Kprod[AxialT] = GetKfactorCombined(Kase, Ftens, product, Halt, loads, mem, false);
-    if (Halt)
-        return;
-    P.Kprod[JntShear] = GetKfactorCombined(Kase, FjntShr, product, Halt, loads, mem,
-                                           notch && notch->NotchInMiddleThird);
-    if (Halt)
-        return;
+    const bool middleThird = notch && notch->NotchInMiddleThird;
+    // one pass when no factor is 0; else factor by factor, which reports the 0
+    if (!combinedFactorsAtOnce(Kase, loads, mem, middleThird, P.Kprod)) {
+        P.Kprod[Moment] = GetKfactorCombined(Kase, Fbend, product, Halt, loads, mem, false);
+        if (Halt)
+            return;
+        P.Kprod[Shear] = GetKfactorCombined(Kase, Fshear, product, Halt, loads, mem, false);
+        if (Halt)
+            return;
+        GetKfactorCombined(Kase, Fcomp, product, Halt, loads, mem, false);
+        if (Halt)
+            return;
+        P.Kprod[Axial] = product;
+        P.Kprod[AxialT] = GetKfactorCombined(Kase, Ftens, product, Halt, loads, mem, false);
+        if (Halt)
+            return;
+        P.Kprod[JntShear] = GetKfactorCombined(Kase, FjntShr, product, Halt, loads, mem, middleThird);
+        if (Halt)
+            return;
+    }
     if (P.Kprod[Moment] <= 0.0) {
         const int sc = std::clamp(A.SpanCondition, 0, 5);
         newkelvrawerr::DesignCheckErr(

@@ -338,3 +338,55 @@ TEST(TimberAllowable, ANonPositiveBendingFactorIsReportedWithoutHalting)
                                    "Load type is USER DEFINED SPANS and the Load Combination Case is 1.\nK vals = 0 in "
                                    "1720.1440)")});
 }
+
+TEST(TimberAllowable, KProductsEqualTheFactorByFactorProducts)
+{
+    struct Case { const char* name; bool lvl; bool round; bool sysBend; bool sysShear; bool notchMiddle; };
+    const Case cases[] = {
+        {"sawn", false, false, false, false, false},
+        {"LVL in service at 20 %", true, false, false, false, false},
+        {"round pole", false, true, false, false, false},
+        {"system factor on bending and shear", false, false, true, true, false},
+        {"notch in the middle third", false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimpleBeam beam;
+        beam.mem.IsLVL = c.lvl;
+        beam.mem.EMC = c.lvl ? 20 : 12;
+        beam.mem.RoundTimber = c.round;
+        beam.mem.AvgDiameter_ = 180;
+        beam.mem.PoleShaved_ = c.round;
+        beam.mem.K_[22] = 0.95;
+        beam.mem.K_[2] = 0.9;
+        beam.mem.Complex_ = true;
+        beam.mem.KsysS_[1] = 1.15;
+        beam.loads.PutSFcheckLC(1, Fbend, c.sysBend);
+        beam.loads.PutSFcheckLC(1, Fshear, c.sysShear);
+        beam.res.TopRest_ = 3;
+        beam.res.BotRest_ = 20000;
+        beam.res.XAxisRest_ = 2400;
+        beam.res.YaxisRest_ = 99999;
+        const std::size_t i = beam.indexAt(2000);
+        PointRec& p = beam.points[i];
+        if (c.notchMiddle) {
+            p.PNotchData.push_back(PtNrec{});
+            p.PNotchData.front().Narea_ = 45.0 * 150;
+            p.PNotchData.front().NZxx = 45.0 * 150 * 150 / 6;
+        }
+        bool halt = false;
+        SetLateralRestraints(beam.axis(), &p, halt);
+        SetAllowableTimberStresses(beam.axis(), 1, halt, true, 4.0, i);
+        ASSERT_FALSE(halt);
+        EXPECT_LT(beam.mem.K_[12], 1.0);
+        double product = 0.0;
+        TMemData& m = beam.mem;
+        EXPECT_EQ(p.Kprod[Moment], GetKfactorCombined(1, Fbend, product, halt, beam.loads, m, false));
+        EXPECT_EQ(p.Kprod[Shear], GetKfactorCombined(1, Fshear, product, halt, beam.loads, m, false));
+        GetKfactorCombined(1, Fcomp, product, halt, beam.loads, m, false);
+        EXPECT_EQ(p.Kprod[Axial], product);
+        EXPECT_EQ(p.Kprod[AxialT], GetKfactorCombined(1, Ftens, product, halt, beam.loads, m, false));
+        EXPECT_EQ(p.Kprod[JntShear], GetKfactorCombined(1, FjntShr, product, halt, beam.loads, m, c.notchMiddle));
+        EXPECT_EQ(p.PNotchData.empty() ? c.notchMiddle : p.PNotchData.front().NotchInMiddleThird, c.notchMiddle);
+    }
+}
