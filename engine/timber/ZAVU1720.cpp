@@ -27,16 +27,21 @@ constexpr double kPiSeventh = 22.0 / 7.0;           // 3.142857142857143
 
 // Halves to even, as RealToInt, without its general checks on the common
 // path; values outside the int range give 0.
-int roundInt(double v)
+inline int roundInt(double v)
 {
     if (!(v > -2147483648.0 && v < 2147483647.0))
         return 0;
-    const double f = std::floor(v);
-    const double diff = v - f;
-    double r = diff > 0.5 ? f + 1.0 : f;
-    if (diff == 0.5 && std::fmod(f, 2.0) != 0.0)
-        r = f + 1.0;
-    return static_cast<int>(r);
+    long long i = static_cast<long long>(v);   // toward zero
+    double diff = v - static_cast<double>(i);
+    if (diff == 0.0)
+        return static_cast<int>(i);
+    if (diff < 0.0) {
+        i -= 1;
+        diff += 1.0;
+    }
+    if (diff > 0.5 || (diff == 0.5 && (i & 1) != 0))
+        ++i;
+    return static_cast<int>(i);
 }
 
 double word(const QString& line, int n)
@@ -235,27 +240,6 @@ QString TimberAxis::serviceType() const
     return Mem && Mem->UseLS_ ? QStringLiteral("LS2") : QStringLiteral("PS1");
 }
 
-double& wsAt(WorkStressRec& w, int position)
-{
-    switch (position) {
-    case 0: return w.F_b;
-    case 1: return w.F_t;
-    case 2: return w.F_s;
-    case 3: return w.F_c;
-    case 4: return w.F_p;
-    case 5: return w.F_sj;
-    case 6: return w.Y_mod;
-    case 7: return w.G_mod;
-    case 8: return w._G47_;
-    case 9: return w.Kbird_;
-    default: return w.F_l;
-    }
-}
-
-double wsAt(const WorkStressRec& w, int position)
-{
-    return wsAt(const_cast<WorkStressRec&>(w), position);
-}
 
 void SetBasicWorkingStresses(MaterialCodeTypeSet Mct, int StructuralApplication, const QString& Grade,
                              BasicStressParams& P)

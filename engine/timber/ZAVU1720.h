@@ -120,8 +120,27 @@ struct TimberAxis {
     QString serviceType() const;           // "PS1" or "LS2"
 };
 
-double& wsAt(WorkStressRec& w, int position);
-double wsAt(const WorkStressRec& w, int position);
+inline double& wsAt(WorkStressRec& w, int position)
+{
+    switch (position) {
+    case 0: return w.F_b;
+    case 1: return w.F_t;
+    case 2: return w.F_s;
+    case 3: return w.F_c;
+    case 4: return w.F_p;
+    case 5: return w.F_sj;
+    case 6: return w.Y_mod;
+    case 7: return w.G_mod;
+    case 8: return w._G47_;
+    case 9: return w.Kbird_;
+    default: return w.F_l;
+    }
+}
+
+inline double wsAt(const WorkStressRec& w, int position)
+{
+    return wsAt(const_cast<WorkStressRec&>(w), position);
+}
 
 // Basic working stresses (or characteristic strengths) of a grade.
 struct BasicStressParams {

@@ -259,3 +259,21 @@ TEST(TimberStability, ComplexS1FromTheCriticalMomentOfTheRestrainedSegment)
     expectRel(c.S1complexC5, std::sqrt(1.1 * beam.mem.EIxx_ / (Mcr * 95.0)));
     expectRel(p.s1_Complex, c.S1complexC5);
 }
+
+TEST(TimberStability, RestraintSpacingsRoundHalvesToEven)
+{
+    struct Case { const char* span; int LBtop; };
+    // 4002 / 4 = 1000.5 and 4006 / 4 = 1001.5
+    const Case cases[] = {{"4002", 1000}, {"4006", 1002}, {"4004", 1001}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.span);
+        TimberBeam beam{QString::fromLatin1(c.span)};
+        beam.res.TopRest_ = 3;
+        PointRec p;
+        p.dist = 1000;
+        p.SN = 1;
+        bool halt = false;
+        SetLateralRestraints(beam.axis(), &p, halt);
+        EXPECT_EQ(p.LBtop, c.LBtop);
+    }
+}
