@@ -390,3 +390,45 @@ TEST(TimberAllowable, KProductsEqualTheFactorByFactorProducts)
         EXPECT_EQ(p.PNotchData.empty() ? c.notchMiddle : p.PNotchData.front().NotchInMiddleThird, c.notchMiddle);
     }
 }
+
+TEST(TimberCheck, SupportingMemberIsCheckedForCrushing)
+{
+    SimpleBeam beam;
+    beam.res.BearLength_[1] = beam.res.BearLength_[2] = 50;
+    beam.mem.SupportingMemberGrade = QStringLiteral("F7");
+    ZAVU1720::TimberAxis a = beam.axis();
+    a.DataPath = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    CritRec crit;
+    QString failed;
+    bool halt = false;
+    CHECKTimberMember(a, 0, halt, {}, {}, nullptr, crit, false, QStringLiteral("B1"), nullptr, failed, QString());
+    ASSERT_FALSE(halt);
+    // 4 kN on 50 x 45 against F7's working F'p of 3.0 MPa, k1 0.8, k7 at 150
+    const double expected = 4.0 * 1000 / (50 * 45.0) / (3.0 * 0.8);
+    const SupportBearing* b = beam.ctx.bearing(1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->CheckSupportCrushing);
+    EXPECT_EQ(b->SupportFp, 3.0);
+    expectRel(ratioAt(beam.points[beam.indexAt(0)], SupportCrushing, 1), expected, 1e-6);
+    expectRel(ratioAt(beam.points[beam.indexAt(4000, true)], SupportCrushing, 1), expected, 1e-6);
+}
+
+TEST(TimberCheck, CantileverDeflectionIsMeasuredAgainstItsOwnLength)
+{
+    TimberBeam beam(QStringLiteral("3000 -1000"));
+    beam.load(QStringLiteral("U"), QStringLiteral("2"), QString());
+    beam.combination(1, {QStringLiteral("1")}, QStringLiteral("0.8"), 20, 300);
+    beam.run();
+    CritRec crit;
+    QString failed;
+    bool halt = false;
+    CHECKTimberMember(beam.axis(), 1, halt, {}, {}, nullptr, crit, false, QStringLiteral("B1"), nullptr, failed,
+                      QString());
+    ASSERT_FALSE(halt);
+    const PointRec& tip = beam.points.back();
+    ASSERT_EQ(tip.dist, -4000);
+    const double d = tip.IntAct[Deflect].Values[1];   // creep factor 1
+    ASSERT_GT(std::abs(d), 0.1);
+    expectRel(tip.IntAct[Deflect].Values[80 + 1], d / 10.0);           // the cantilever limit
+    expectRel(tip.IntAct[Deflect].Values[160 + 1], 1.0 / (1000 / std::abs(d)));
+}
