@@ -432,3 +432,27 @@ TEST(TimberCheck, CantileverDeflectionIsMeasuredAgainstItsOwnLength)
     expectRel(tip.IntAct[Deflect].Values[80 + 1], d / 10.0);           // the cantilever limit
     expectRel(tip.IntAct[Deflect].Values[160 + 1], 1.0 / (1000 / std::abs(d)));
 }
+
+TEST(TimberCheck, LimitStateBendingAndSkippedCombinations)
+{
+    SimpleBeam beam;
+    beam.combinationLS(1, {QStringLiteral("1.2")}, QStringLiteral("0.8"));
+    beam.combinationLS(2, {QStringLiteral("1.5")}, QStringLiteral("0.94"));
+    beam.basic = {42, 25, 3.6, 34, 14, 3.6, 14000, 930, 0, 0, 0};
+    beam.capacity = {0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 1, 1, 0, 0, 0};
+    CritRec crit;
+    QString failed;
+    bool halt = false;
+    CHECKTimberMember(beam.axis(), 0, halt, {}, {}, nullptr, crit, false, QStringLiteral("B1"), nullptr, failed,
+                      QStringLiteral("2"));
+    ASSERT_FALSE(halt);
+    const double Z = 45.0 * 190 * 190 / 6;
+    const double M = 1.2 * 2.0 * 4000.0 * 4000 / 8 / 1e6;
+    const PointRec& mid = beam.at(2000);
+    expectRel(ratioAt(mid, Moment, 1), M / (Z * 0.8 * 42 * 0.8 / 1e6));
+    EXPECT_EQ(ratioAt(mid, Moment, 2), 0.0);   // skipped
+    // only combination 2 when asked for it
+    CHECKTimberMember(beam.axis(), 2, halt, {}, {}, nullptr, crit, false, QStringLiteral("B1"), nullptr, failed,
+                      QString());
+    expectRel(ratioAt(mid, Moment, 2), 1.5 * M / 1.2 / (Z * 0.8 * 42 * 0.94 / 1e6));
+}
