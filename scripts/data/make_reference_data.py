@@ -401,7 +401,19 @@ def timber_database():
         NZ_DEPTHS, NZ_WIDTHS)
     s.append(("NZ Radiata Pine Ingrade Properties", NZ_SG_WS))
     s.append(("LS NZ Radiata Pine Ingrade Properties", NZ_SG))
+    # MGP grades named without an in-grade species are read from "MGP"
+    s.append(("MGP Ingrade Properties", MGP_WS))
+    s.append(("LS MGP Ingrade Properties", MGP))
+    for grade, _ in MGP:
+        s.append(("MGP Depth Normalisation " + grade, MGP_DEPTH_FACTORS))
     return ini_text(s)
+
+
+# Depth factors of the MGP wall framing tables, Appendix B, Table B1 (see the
+# README): bending and tension 1.00 up to 140 mm, 0.93 at 190, 0.86 at 240,
+# 0.79 at 290 mm; the other six values of a line stay 1.
+MGP_DEPTH_FACTORS = [(str(d), "%s %s 1 1 1 1 1 1" % (f, f)) for d, f in
+                     ((70, "1"), (90, "1"), (120, "1"), (140, "1"), (190, "0.93"), (240, "0.86"), (290, "0.79"))]
 
 
 # ---- timber-size database ----------------------------------------------------
