@@ -247,6 +247,45 @@ int FindPerpDistance(const QPoint& P, const QPoint& Q, const QPoint& A, const QP
     return KelvraCompMath::GetLineAngle(P, foot, false) >= 180.0 ? a : -a;
 }
 
+void stretchToSupport(const QPoint& P1, const QPoint& P2, QPoint SupportStart, QPoint SupportEnd, int BearingMark,
+                      int BearingType, int Overhang, bool ApplyOverhang, bool OverhangToOutsideFace,
+                      bool ExtendSupport, double MemberAngle, const SupportWidths& widths, int& Dist,
+                      QPoint& result)
+{
+    // a support this far past its ends still catches a member that stops short
+    constexpr int SupportExtension = 500;
+    Dist = 0;
+    result = P1;
+    if (BearingMark <= 0)
+        return;
+    QPoint meet;
+    bool crossing = KelvraCompMath::FindLineCommonPoint(P1, P2, SupportStart, SupportEnd, 0, meet);
+    if (!crossing && ExtendSupport) {
+        SupportStart = KelvraCompMath::StretchPoint(SupportStart, SupportEnd, SupportExtension);
+        SupportEnd = KelvraCompMath::StretchPoint(SupportEnd, SupportStart, SupportExtension);
+        crossing = KelvraCompMath::FindLineCommonPoint(P1, P2, SupportStart, SupportEnd, 0, meet);
+    }
+    const double supportAngle = KelvraCompMath::GetLineAngle(SupportStart, SupportEnd, true);
+    const int W = widths.Width;
+    const int C = widths.Cavity;
+    const int S = widths.ExtSkin;
+    const int overhang = ApplyOverhang ? Overhang : 0;
+    int D = overhang;
+    if (BearingType == 0)
+        D = crossing ? -(S + C + W) : 0;
+    else if (BearingType == 1)
+        D = crossing ? -(W / 2) : W / 2;
+    else if (!crossing)
+        D = C != 0 && OverhangToOutsideFace ? overhang + W + S + C : overhang + W;
+    const double s = KelvraCompMath::DSin(std::fabs(supportAngle - MemberAngle));
+    if (s == 0.0) {
+        Dist = D;
+        return;
+    }
+    Dist = RoundReal(D / s);
+    result = KelvraCompMath::StretchPoint(P1, P2, Dist);
+}
+
 void MirrorCurrentPoint(const QPoint& P, int line, bool AboutXAxis, QPoint& result)
 {
     if (AboutXAxis)

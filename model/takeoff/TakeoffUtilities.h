@@ -43,6 +43,24 @@ int FindPerpDistance(const QPoint& P, const QPoint& Q, const QPoint& A, const QP
 // Reflection in Y = line (AboutXAxis) or in X = line.
 void MirrorCurrentPoint(const QPoint& P, int line, bool AboutXAxis, QPoint& result);
 
+// Bearing widths of the support a member end bears on, mm: its frame or
+// member width, its cavity and its external skin.
+struct SupportWidths {
+    int Width = 0;
+    int Cavity = 0;
+    int ExtSkin = 0;
+};
+
+// The end point of a member at its support, from the drawn end P1 (the
+// other end P2) and the support line; StretchCurrentPoint asks the job for
+// the support's widths and hands them here. BearingType 0 butts into the
+// support, 1 bears on half of it, any other bears fully. MemberAngle in
+// degrees; Dist receives how far P1 moved away from P2 along the member.
+void stretchToSupport(const QPoint& P1, const QPoint& P2, QPoint SupportStart, QPoint SupportEnd, int BearingMark,
+                      int BearingType, int Overhang, bool ApplyOverhang, bool OverhangToOutsideFace,
+                      bool ExtendSupport, double MemberAngle, const SupportWidths& widths, int& Dist,
+                      QPoint& result);
+
 // True when (X, Y) lies inside the polygon by the non-zero winding rule;
 // points on an edge count as inside. Exact in integers, any number of
 // points; fewer than three points hold nothing but their own edges.

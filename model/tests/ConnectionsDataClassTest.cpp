@@ -39,10 +39,11 @@ TEST(TConnectionDesignData, LoadFindsByPictureNameBracketNameOrPositionAndMendsT
         TConnectionDesignData data;
         const bool found = data.Load(folder.path(), c.fname, c.name, c.pos);
         EXPECT_EQ(found, c.expected != nullptr);
-        if (found)
+        if (found) {
             EXPECT_EQ(data.GetConnectName(), QString::fromLatin1(c.expected));
-        else
+        } else {
             EXPECT_EQ(data.ConnectRec(), ConnectionsDataClass::TConnectRec());
+        }
     }
 
     TConnectionDesignData hanger;

@@ -62,8 +62,9 @@ TEST(TakeoffUtilities, LineMatchTakesEachBranchOfTheSlopeRules)
         int x = -1;
         int y = -1;
         EXPECT_EQ(LineMatch(c.p1, c.p2, c.p3, c.p4, x, y, c.range, c.segment, c.shared), c.met);
-        if (c.met)
+        if (c.met) {
             EXPECT_EQ(QPoint(x, y), c.at);
+        }
     }
 }
 
@@ -94,8 +95,9 @@ TEST(TakeoffUtilities, SearchCurrLineIsStrictAcrossAndRanksByTheFractionAndOffse
         SCOPED_TRACE(c.name);
         double dist = -1.0;
         EXPECT_EQ(SearchCurrLine(c.query.x(), c.query.y(), c.start, c.end, dist, c.tolerance), c.hit);
-        if (c.hit || c.start == c.end)
+        if (c.hit || c.start == c.end) {
             EXPECT_NEAR(dist, c.dist, 1e-12);
+        }
     }
 }
 
@@ -228,4 +230,52 @@ TEST(TakeoffUtilities, SetColorAvoidsTheBackground)
         SCOPED_TRACE(c.colour);
         EXPECT_EQ(SetColor(c.colour, c.background), c.expected);
     }
+}
+
+TEST(TakeoffUtilities, StretchToSupportMovesTheEndByTheBearingOverTheSineOfTheCrossing)
+{
+    // member along +X from P1 (1000, 500); a brick-veneer wall 110 / 50 / 90
+    const QPoint p1(1000, 500);
+    const QPoint p2(5000, 500);
+    const SupportWidths wall{90, 50, 110};
+    const double s60 = std::sin(60 * std::numbers::pi / 180);
+    struct Case {
+        const char* name;
+        QPoint a, b;
+        int mark, type, overhang;
+        bool apply, outside, extend;
+        int dist;
+    };
+    const Case cases[] = {
+        {"no bearing mark", {1000, 0}, {1000, 1000}, 0, 0, 0, false, false, false, 0},
+        {"butts in: inside by the wall", {1000, 0}, {1000, 1000}, 7, 0, 300, true, false, false, -(110 + 50 + 90)},
+        {"butts in, short of the wall", {800, 0}, {800, 1000}, 7, 0, 300, true, false, false, 0},
+        {"half bearing across", {1000, 0}, {1000, 1000}, 7, 1, 0, false, false, false, -(90 / 2)},
+        {"half bearing, short", {800, 0}, {800, 1000}, 7, 1, 0, false, false, false, 90 / 2},
+        {"full bearing with overhang", {1000, 0}, {1000, 1000}, 7, 2, 300, true, false, false, 300},
+        {"full bearing, overhang not applied", {1000, 0}, {1000, 1000}, 7, 2, 300, false, false, false, 0},
+        {"full bearing, short", {800, 0}, {800, 1000}, 7, 2, 300, true, false, false, 300 + 90},
+        {"full bearing, short, to outside face", {800, 0}, {800, 1000}, 7, 2, 300, true, true, false,
+         300 + 90 + 110 + 50},
+        {"support extended 500 to reach", {1000, 600}, {1000, 1000}, 7, 0, 0, false, false, true, -250},
+        {"not extended", {1000, 600}, {1000, 1000}, 7, 0, 0, false, false, false, 0},
+        // a support at 60 degrees: the bearing along the member is D / sin 60
+        {"skewed support", {500, -366}, {1500, 1366}, 7, 2, 300, true, false, false,
+         int(std::lround(300 / s60))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int dist = -1;
+        QPoint end;
+        stretchToSupport(p1, p2, c.a, c.b, c.mark, c.type, c.overhang, c.apply, c.outside, c.extend, 0.0, wall,
+                         dist, end);
+        EXPECT_EQ(dist, c.dist);
+        EXPECT_EQ(end, QPoint(1000 - c.dist, 500));   // moved away from P2 by dist
+    }
+    // a support along the member: no sine, the end stays
+    int dist = 0;
+    QPoint end;
+    stretchToSupport(p1, p2, {0, 500}, {9000, 500}, 7, 2, 300, true, false, false, 0.0, wall, dist, end);
+    EXPECT_EQ(end, p1);
+    EXPECT_EQ(dist, 300);
 }
