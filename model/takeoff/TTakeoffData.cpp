@@ -1473,6 +1473,18 @@ int TTakeoffData::GetServiceServiceWidth() const
     return s ? s->ServiceWidth : 0;
 }
 
+void TTakeoffData::PutServiceServiceWidth(int S)
+{
+    TServiceData* s = GetServiceDataPtr();
+    if (!s)
+        return;
+    s->ServiceWidth = S;
+    TakeoffUtilities::CalculateServiceLeftAndRight(s->ScreenCentreCo_ord, s->ScreenLeft, s->ScreenRight,
+                                                   RealToInt::roundHalfEvenToInt(S * PlanScale / 2.0));
+    TakeoffUtilities::CalculateServiceLeftAndRight(s->ActualCo_ord_CL, s->ActualCo_ord_Left, s->ActualCo_ord_Right,
+                                                   RealToInt::roundHalfEvenToInt(S / 2.0));
+}
+
 QStringList* TTakeoffData::GetServiceActualCo_Ord_CL()
 {
     TServiceData* s = GetServiceDataPtr();

@@ -276,6 +276,9 @@ public:
     QString GetServicedataNotes() const;
     void PutServicedataNotes(const QString& S);
     int GetServiceServiceWidth() const;
+    // Sets the width and rebuilds both pairs of outlines: on the plan at
+    // half the width, on the screen at half the width times the scale.
+    void PutServiceServiceWidth(int S);
     PServiceData GetServiceDataPtr();
     QStringList* GetServiceActualCo_Ord_CL();
     QStringList* GetServiceActualCo_ord_Left();

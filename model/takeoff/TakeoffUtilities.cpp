@@ -148,6 +148,48 @@ QList<QPoint> pointsOf(const QStringList& list)
     return points;
 }
 
+struct Segment {
+    QPoint a;
+    QPoint b;
+};
+
+// The centre segments offset by -half width (left) and +half width
+// (right) across: (1, 0) for a vertical segment, (0, 1) for a horizontal
+// one, else the unit normal with a positive Y.
+void CalcPoints(const QList<QPoint>& centre, int half, QList<Segment>& left, QList<Segment>& right)
+{
+    for (qsizetype i = 1; i < centre.size(); ++i) {
+        const QPoint& p = centre.at(i - 1);
+        const QPoint& q = centre.at(i);
+        double nx = 0.0;
+        double ny = 0.0;
+        if (p.x() == q.x()) {
+            nx = 1.0;
+        } else if (p.y() == q.y()) {
+            ny = 1.0;
+        } else {
+            const double dx = double(q.x()) - p.x();
+            const double dy = double(q.y()) - p.y();
+            const double length = std::hypot(dx, dy);
+            nx = -dy / length;
+            ny = dx / length;
+            if (ny < 0) {
+                nx = -nx;
+                ny = -ny;
+            }
+        }
+        const QPoint shift(RoundReal(half * nx), RoundReal(half * ny));
+        left.append({p - shift, q - shift});
+        right.append({p + shift, q + shift});
+    }
+}
+
+bool crosses(const Segment& s, const QPoint& a, const QPoint& b)
+{
+    QPoint at;
+    return KelvraCompMath::FindLineCommonPoint(s.a, s.b, a, b, 0, at);
+}
+
 } // namespace
 
 void ConvertStringToPoint(const QString& X, const QString& Y, QPoint& point)
@@ -359,6 +401,67 @@ void CalculateArea(double& area, const QStringList& list)
     }
     // square millimetres to square metres
     area = std::fabs(s1 - s2) / 1000000.0 / 2.0;
+}
+
+void CalculateServiceLeftAndRight(const QStringList& centre, QStringList& left, QStringList& right, int HalfWidth)
+{
+    left.clear();
+    right.clear();
+    if (HalfWidth <= 0 || centre.isEmpty())
+        return;
+    const QList<QPoint> points = pointsOf(centre);
+    QList<Segment> rawLeft;
+    QList<Segment> rawRight;
+    CalcPoints(points, HalfWidth, rawLeft, rawRight);
+    if (rawLeft.isEmpty())
+        return;
+    QList<QPoint> outLeft = {rawLeft.first().a, rawLeft.first().b};
+    QList<QPoint> outRight = {rawRight.first().a, rawRight.first().b};
+    bool flip = false;
+    for (qsizetype k = 1; k < rawLeft.size(); ++k) {
+        if (flip)
+            std::swap(rawLeft[k], rawRight[k]);
+        const Segment& prevL = rawLeft.at(k - 1);
+        const Segment& prevR = rawRight.at(k - 1);
+        const double prevAngle = KelvraCompMath::GetLineAngle(prevL.a, prevL.b, true);
+        const double angle = KelvraCompMath::GetLineAngle(rawLeft.at(k).a, rawLeft.at(k).b, true);
+        if (prevAngle != angle) {
+            QPoint meetL;
+            QPoint meetR;
+            auto meetings = [&](bool& metL, bool& metR) {
+                metL = KelvraCompMath::FindLineIntersectPoint(prevL.a, prevL.b, rawLeft.at(k).a, rawLeft.at(k).b,
+                                                              meetL);
+                if (!metL)
+                    meetL = prevL.b;
+                metR = KelvraCompMath::FindLineIntersectPoint(prevR.a, prevR.b, rawRight.at(k).a,
+                                                              rawRight.at(k).b, meetR);
+                if (!metR)
+                    meetR = prevR.b;
+            };
+            bool metL = false;
+            bool metR = false;
+            meetings(metL, metR);
+            const Segment prevCentre{points.at(k - 1), points.at(k)};
+            const Segment centreSeg{points.at(k), points.at(k + 1)};
+            // the outlines have crossed over at this bend: change sides
+            if (crosses(prevCentre, meetL, rawLeft.at(k).b) || crosses(prevCentre, meetR, rawRight.at(k).b)
+                || crosses(centreSeg, prevL.a, meetL) || crosses(centreSeg, prevR.a, meetR)) {
+                std::swap(rawLeft[k], rawRight[k]);
+                flip = !flip;
+                meetings(metL, metR);
+            }
+            if (metL)
+                outLeft.last() = meetL;
+            if (metR)
+                outRight.last() = meetR;
+        }
+        outLeft.append(rawLeft.at(k).b);
+        outRight.append(rawRight.at(k).b);
+    }
+    for (const QPoint& p : std::as_const(outLeft))
+        left.append(PointToString(p));
+    for (const QPoint& p : std::as_const(outRight))
+        right.append(PointToString(p));
 }
 
 QString AddSpaceCharacters(const QString& text)

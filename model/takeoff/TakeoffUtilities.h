@@ -73,6 +73,11 @@ bool LineInJoistArea(const QStringList& service, const QStringList& boundary);
 // empty list.
 void CalculateArea(double& area, const QStringList& list);
 
+// The two outlines of a service HalfWidth either side of its centre line
+// (point lists), joined at the bends; both empty for a half width of 0 or
+// less, a centre line of fewer than two points, or a failure.
+void CalculateServiceLeftAndRight(const QStringList& centre, QStringList& left, QStringList& right, int HalfWidth);
+
 // Blanks to "~" and back, as texts are kept in "~"-separated fields.
 QString AddSpaceCharacters(const QString& text);
 QString StripSpaceCharacters(const QString& text);

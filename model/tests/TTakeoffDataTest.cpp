@@ -526,6 +526,23 @@ TEST(TTakeoffData, PostsAndServices)
     EXPECT_EQ(*job.GetServiceScreenLeft(), QStringList({"1 1"}));
 }
 
+TEST(TTakeoffData, ServiceWidthRebuildsBothPairsOfOutlines)
+{
+    TTakeoffData job;
+    job.PutPlanScale(0.1);
+    job.AddNewServiceData({"0 0", "10000 0"}, 1);
+    EXPECT_EQ(*job.GetServiceScreenCo_Ord(), QStringList({"0 0", "1000 0"}));
+    job.PutServiceServiceWidth(100);
+    EXPECT_EQ(job.GetServiceServiceWidth(), 100);
+    EXPECT_EQ(*job.GetServiceScreenLeft(), QStringList({"0 -5", "1000 -5"}));
+    EXPECT_EQ(*job.GetServiceScreenRight(), QStringList({"0 5", "1000 5"}));
+    EXPECT_EQ(*job.GetServiceActualCo_ord_Left(), QStringList({"0 -50", "10000 -50"}));
+    EXPECT_EQ(*job.GetServiceActualCo_ord_Right(), QStringList({"0 50", "10000 50"}));
+    job.PutServiceServiceWidth(90);   // 4.5 on the screen: halves to even
+    EXPECT_EQ(*job.GetServiceScreenRight(), QStringList({"0 4", "1000 4"}));
+    EXPECT_EQ(*job.GetServiceActualCo_ord_Right(), QStringList({"0 45", "10000 45"}));
+}
+
 TEST(TTakeoffData, ACopyRestoresEveryFloorWithItsMarks)
 {
     TTakeoffData job;

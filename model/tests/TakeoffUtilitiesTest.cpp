@@ -279,3 +279,36 @@ TEST(TakeoffUtilities, StretchToSupportMovesTheEndByTheBearingOverTheSineOfTheCr
     EXPECT_EQ(end, p1);
     EXPECT_EQ(dist, 300);
 }
+
+TEST(TakeoffUtilities, ServiceOutlinesRunHalfTheWidthEitherSideAndJoinAtBends)
+{
+    struct Case {
+        const char* name;
+        QStringList centre;
+        int half;
+        QStringList left, right;
+    };
+    const Case cases[] = {
+        {"straight", {"0 0", "1000 0"}, 50, {"0 -50", "1000 -50"}, {"0 50", "1000 50"}},
+        {"vertical", {"0 0", "0 1000"}, 50, {"-50 0", "-50 1000"}, {"50 0", "50 1000"}},
+        // normal (-1, 1) / sqrt 2 times 100: (-71, 71) after rounding
+        {"diagonal", {"0 0", "1000 1000"}, 100, {"71 -71", "1071 929"}, {"-71 71", "929 1071"}},
+        // at the bend the sides cross over and change, so each outline keeps its side
+        {"L bend", {"0 0", "1000 0", "1000 1000"}, 50, {"0 -50", "1050 -50", "1050 1000"},
+         {"0 50", "950 50", "950 1000"}},
+        {"U bend", {"0 0", "1000 0", "1000 1000", "0 1000"}, 50,
+         {"0 -50", "1050 -50", "1050 1050", "0 1050"}, {"0 50", "950 50", "950 950", "0 950"}},
+        {"straight on", {"0 0", "500 0", "1000 0"}, 50, {"0 -50", "500 -50", "1000 -50"},
+         {"0 50", "500 50", "1000 50"}},
+        {"no width", {"0 0", "1000 0"}, 0, {}, {}},
+        {"one point", {"0 0"}, 50, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList left{"old"};
+        QStringList right{"old"};
+        CalculateServiceLeftAndRight(c.centre, left, right, c.half);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, c.right);
+    }
+}
