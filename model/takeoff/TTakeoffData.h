@@ -24,7 +24,9 @@ struct TakeoffOutputContext;
 //
 // Per-floor arrays hold NumberOfFloors + 1 entries; entry 0 is never used.
 // A floor, index or cursor outside the job is ignored by a setter and gives
-// an empty value from a getter. Every element carries a job-wide search
+// an empty value from a getter. A record pointer handed out (Get...Ptr,
+// Add...Ptr) stays valid until its floor's list next changes. Every
+// element carries a job-wide search
 // mark; a negative mark asked for means a new one: LastMark moves on by one
 // and becomes the element's mark.
 class TTakeoffData {
