@@ -132,6 +132,11 @@ public:
     // Removes every entry of that search mark (when not 0) and every entry
     // of search mark 0 and that sheeting mark.
     void DeleteMemberSchedulePointer(qint32 SearchMark, qint32 FloorSheetSearchMark);
+    // The bearing width of the support with that search mark, mm: all 0
+    // unless an owner holds the mark (a post gives its Width in FBWidth_).
+    void GetElementWidth(MaterialCodeTypeSet mct, int BearingMark, int CurrFloor, int& ExtSkin_, int& Cavity_,
+                         int& FBWidth_, const QString& SystemPath) const;
+
     // Through the installed takeoff outputs; false (nothing done) without
     // them or without takeoff settings in the context.
     bool RebuildMemberSchedule(const TakeoffOutputContext& context);

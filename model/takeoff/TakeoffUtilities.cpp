@@ -1,6 +1,7 @@
 #include "model/takeoff/TakeoffUtilities.h"
 
 #include "core/maths/KelvraCompMath.h"
+#include "model/takeoff/TTakeoffData.h"
 #include "core/text/KelvraCompString.h"
 
 #include <QList>
@@ -326,6 +327,20 @@ void stretchToSupport(const QPoint& P1, const QPoint& P2, QPoint SupportStart, Q
     }
     Dist = RoundReal(D / s);
     result = KelvraCompMath::StretchPoint(P1, P2, Dist);
+}
+
+void StretchCurrentPoint(MaterialCodeTypeSet mct, const QPoint& P1, const QPoint& P2, const QPoint& SupportStart,
+                         const QPoint& SupportEnd, int BearingMark, int BearingType, int Overhang,
+                         bool ApplyOverhang, bool OverhangToOutsideFace, bool ExtendSupport, double MemberAngle,
+                         int CurrFloor, const QString& SystemPath, const TTakeoffData& TakeoffData, int& Dist,
+                         QPoint& result)
+{
+    SupportWidths widths;
+    if (BearingMark > 0)
+        TakeoffData.GetElementWidth(mct, BearingMark, CurrFloor, widths.ExtSkin, widths.Cavity, widths.Width,
+                                    SystemPath);
+    stretchToSupport(P1, P2, SupportStart, SupportEnd, BearingMark, BearingType, Overhang, ApplyOverhang,
+                     OverhangToOutsideFace, ExtendSupport, MemberAngle, widths, Dist, result);
 }
 
 void MirrorCurrentPoint(const QPoint& P, int line, bool AboutXAxis, QPoint& result)

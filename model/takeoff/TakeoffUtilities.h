@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/files/KXFont.h"
+#include "core/load/Kelvraatyp.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+
+class TTakeoffData;
 
 // Plane geometry shared by the takeoff data classes, the plan editor and
 // the takeoff outputs. Points are plan millimetres ("actual") or screen
@@ -60,6 +63,14 @@ void stretchToSupport(const QPoint& P1, const QPoint& P2, QPoint SupportStart, Q
                       int BearingType, int Overhang, bool ApplyOverhang, bool OverhangToOutsideFace,
                       bool ExtendSupport, double MemberAngle, const SupportWidths& widths, int& Dist,
                       QPoint& result);
+
+// stretchToSupport with the widths the job gives the support of that
+// bearing mark on the floor (TTakeoffData::GetElementWidth).
+void StretchCurrentPoint(MaterialCodeTypeSet mct, const QPoint& P1, const QPoint& P2, const QPoint& SupportStart,
+                         const QPoint& SupportEnd, int BearingMark, int BearingType, int Overhang,
+                         bool ApplyOverhang, bool OverhangToOutsideFace, bool ExtendSupport, double MemberAngle,
+                         int CurrFloor, const QString& SystemPath, const TTakeoffData& TakeoffData, int& Dist,
+                         QPoint& result);
 
 // True when (X, Y) lies inside the polygon by the non-zero winding rule;
 // points on an edge count as inside. Exact in integers, any number of

@@ -1,5 +1,7 @@
 #include "model/takeoff/TakeoffUtilities.h"
 
+#include "model/takeoff/TTakeoffData.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -311,4 +313,22 @@ TEST(TakeoffUtilities, ServiceOutlinesRunHalfTheWidthEitherSideAndJoinAtBends)
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(right, c.right);
     }
+}
+
+TEST(TakeoffUtilities, StretchCurrentPointTakesTheWidthOfThePostItBearsOn)
+{
+    TTakeoffData job;
+    const int post = job.AddPostsData({1000, 500}, "P1", -1, 1, "", "", 112, 140);
+    int dist = 0;
+    QPoint end;
+    // half bearing across the post: in by half its width, 140 / 2
+    StretchCurrentPoint(mct_Australia, {1000, 500}, {5000, 500}, {1000, 0}, {1000, 1000}, post, 1, 0, false, false,
+                        false, 0.0, 1, QString(), job, dist, end);
+    EXPECT_EQ(dist, -70);
+    EXPECT_EQ(end, QPoint(1070, 500));
+    // a mark nobody holds has no width
+    StretchCurrentPoint(mct_Australia, {1000, 500}, {5000, 500}, {1000, 0}, {1000, 1000}, 99, 0, 0, false, false,
+                        false, 0.0, 1, QString(), job, dist, end);
+    EXPECT_EQ(dist, 0);
+    EXPECT_EQ(end, QPoint(1000, 500));
 }
