@@ -12,6 +12,8 @@
 
 namespace {
 
+// Catalogue fixtures laid out from the documented record offsets by
+// scripts/fixtures/make_connect_fixtures.py.
 QByteArray fixture(const char* name)
 {
     QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/") + QLatin1String(name));
