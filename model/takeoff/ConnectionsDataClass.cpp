@@ -1,0 +1,468 @@
+#include "model/takeoff/ConnectionsDataClass.h"
+
+#include "core/controls/newkelvrawerr.h"
+#include "core/files/AtomicSave.h"
+#include "core/files/IniDocument.h"
+#include "core/files/SuitePaths.h"
+#include "core/files/TKXIniFile.h"
+#include "core/text/KelvraCompString.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace ConnectionsDataClass {
+
+namespace {
+
+qint32 int32At(QByteArrayView b, int offset)
+{
+    return qFromLittleEndian<qint32>(b.data() + offset);
+}
+
+double doubleAt(QByteArrayView b, int offset)
+{
+    const quint64 bits = qFromLittleEndian<quint64>(b.data() + offset);
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+template <int N>
+ShortString<N> textAt(QByteArrayView b, int offset)
+{
+    return ShortString<N>::fromRecord(b.sliced(offset, N + 1));
+}
+
+} // namespace
+
+TConnectRec readConnectRec(QByteArrayView b)
+{
+    TConnectRec r;
+    if (b.size() < TConnectRec::RecordSize)
+        return r;
+    r.FileVersion = int32At(b, 0);
+    r.FName = textAt<255>(b, 4);
+    r.Notes = textAt<255>(b, 260);
+    r.ConnectName = textAt<100>(b, 516);
+    r.BracketsPerBox = int32At(b, 620);
+    r.BracketDepthMin = int32At(b, 624);
+    r.BracketWidthMin = int32At(b, 628);
+    for (int n = 0; n < 4; ++n) {
+        const int o = 632 + TBracketCapacityRecord::RecordSize * n;
+        TBracketCapacityRecord& option = r.BracketCapacityRecord[std::size_t(n)];
+        option.MaxLoadUp = doubleAt(b, o);
+        option.MaxLoadDown = doubleAt(b, o + 8);
+        option.Nail = textAt<255>(b, o + 16);
+        option.NumberOfNails = int32At(b, o + 272);
+    }
+    r.BracketDepthMax = int32At(b, 1736);
+    r.CapacityFactor1 = doubleAt(b, 1740);
+    r.CapacityFactor2 = doubleAt(b, 1748);
+    r.CapacityFactor3 = doubleAt(b, 1756);
+    r.KODRELProductNumber = textAt<20>(b, 1764);
+    std::memcpy(r.Spare.data(), b.data() + 1788, r.Spare.size());
+    r.BracketTopMounted = b[1820] != 0;
+    r.MountingType = qFromLittleEndian<qint16>(b.data() + 1822);
+    r.NewMountingTypeSet = b[1824] != 0;
+    r.BracketWidthMax = int32At(b, 1828);
+    r.Spare1 = textAt<40>(b, 1832);
+    r.Spare2 = textAt<255>(b, 1873);
+    r.Spare3 = textAt<255>(b, 2129);
+    return r;
+}
+
+} // namespace ConnectionsDataClass
+
+using namespace ConnectionsDataClass;
+
+// Reads the whole catalogue. False without a message when there is none or
+// it is of the older layout (converted by the selector, not here); false
+// with a message when it ends inside a record. The file is never written.
+bool TConnectionDesignData::readCatalogue(const QString& SystemPath, QByteArray& bytes)
+{
+    const QString path = SuitePaths::resolve(SystemPath, ConnectDataFile);
+    QFile file(path);
+    if (!file.exists()) {
+        m_lastError = QStringLiteral("There is no bracket catalogue ") + path + u'.';
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("The bracket catalogue ") + path + QStringLiteral(" could not be opened: ")
+                    + file.errorString();
+        newkelvrawerr::KELVRAShowMessage(m_lastError);
+        return false;
+    }
+    bytes = file.readAll();
+    constexpr int size = TConnectRec::RecordSize;
+    constexpr int olderSize = 1296;
+    const bool current = bytes.size() >= size && qFromLittleEndian<qint32>(bytes.constData()) == 1;
+    if (current && bytes.size() % size == 0)
+        return true;
+    if (!current && !bytes.isEmpty() && bytes.size() % olderSize == 0) {
+        m_lastError = QStringLiteral("The bracket catalogue ") + path
+                    + QStringLiteral(" is of an older layout; open the connection selector to convert it.");
+        return false;
+    }
+    m_lastError = QStringLiteral("The bracket catalogue ") + path
+                + QStringLiteral(" is damaged: it ends inside a record. It has not been read or changed.");
+    newkelvrawerr::KELVRAShowMessage(m_lastError);
+    return false;
+}
+
+bool TConnectionDesignData::Load(const QString& SystemPath, const QString& FName, const QString& ConnectionName,
+                                 int FilePos)
+{
+    m_rec = TConnectRec();
+    m_lastError.clear();
+    QByteArray bytes;
+    if (!readCatalogue(SystemPath, bytes))
+        return false;
+    constexpr int size = TConnectRec::RecordSize;
+    const qsizetype count = bytes.size() / size;
+    for (qsizetype pos = 0; pos < count; ++pos) {
+        const TConnectRec rec = readConnectRec(QByteArrayView(bytes).sliced(pos * size, size));
+        const bool byName = !FName.isEmpty() && FName.compare(rec.FName, Qt::CaseInsensitive) == 0;
+        const bool byConnection = !ConnectionName.isEmpty()
+                               && ConnectionName.compare(rec.ConnectName, Qt::CaseInsensitive) == 0;
+        if (!byName && !byConnection && !(FilePos >= 0 && FilePos == pos))
+            continue;
+        m_rec = rec;
+        if (m_rec.BracketDepthMin > m_rec.BracketDepthMax)
+            m_rec.BracketDepthMax = m_rec.BracketDepthMin;
+        // 1 was the older "no limit"
+        if (m_rec.BracketWidthMax == 1)
+            m_rec.BracketWidthMax = 0;
+        if (m_rec.BracketWidthMin > m_rec.BracketWidthMax)
+            m_rec.BracketWidthMax = m_rec.BracketWidthMin;
+        if (m_rec.CapacityFactor1 == 0.0)
+            m_rec.CapacityFactor1 = DefaultCapacityFactor1;
+        if (m_rec.CapacityFactor2 == 0.0)
+            m_rec.CapacityFactor2 = DefaultCapacityFactor2;
+        if (m_rec.CapacityFactor3 == 0.0)
+            m_rec.CapacityFactor3 = DefaultCapacityFactor3;
+        return true;
+    }
+    return false;
+}
+
+void TConnectionDesignData::LoadAll(const QString& SystemPath, QStringList& List)
+{
+    List.clear();
+    m_lastError.clear();
+    QByteArray bytes;
+    if (!readCatalogue(SystemPath, bytes))
+        return;
+    constexpr int size = TConnectRec::RecordSize;
+    const qsizetype count = bytes.size() / size;
+    for (qsizetype pos = 0; pos < count; ++pos) {
+        const TConnectRec rec = readConnectRec(QByteArrayView(bytes).sliced(pos * size, size));
+        List.append(rec.ConnectName.toQString() + u',' + QString::number(pos));
+    }
+}
+
+QString TConnectionDesignData::GetNail(int I) const
+{
+    if (I < 1 || I > 4)
+        return {};
+    return m_rec.BracketCapacityRecord[std::size_t(I - 1)].Nail;
+}
+
+int TConnectionDesignData::GetNumberOfNails(int I) const
+{
+    if (I < 1 || I > 4)
+        return 0;
+    return m_rec.BracketCapacityRecord[std::size_t(I - 1)].NumberOfNails;
+}
+
+double TConnectionDesignData::scaled(double value, int CapacityFactorNumber) const
+{
+    if (m_rec.CapacityFactor1 == 0.0)
+        return value;
+    if (CapacityFactorNumber == 2)
+        return value * m_rec.CapacityFactor2 / m_rec.CapacityFactor1;
+    if (CapacityFactorNumber == 3)
+        return value * m_rec.CapacityFactor3 / m_rec.CapacityFactor1;
+    return value;
+}
+
+double TConnectionDesignData::GetMaxLoadUp_(int I, int CapacityFactorNumber) const
+{
+    if (I < 1 || I > 4)
+        return 0.0;
+    return scaled(m_rec.BracketCapacityRecord[std::size_t(I - 1)].MaxLoadUp, CapacityFactorNumber);
+}
+
+double TConnectionDesignData::GetMaxLoadDown(int I, int CapacityFactorNumber) const
+{
+    if (I < 1 || I > 4)
+        return 0.0;
+    return scaled(m_rec.BracketCapacityRecord[std::size_t(I - 1)].MaxLoadDown, CapacityFactorNumber);
+}
+
+int TConnectionDesignData::GetBracketMountingType()
+{
+    if (!m_rec.NewMountingTypeSet) {
+        m_rec.MountingType = m_rec.BracketTopMounted ? 1 : 0;
+        m_rec.NewMountingTypeSet = true;
+    }
+    return m_rec.MountingType;
+}
+
+void TConnectionDesignData::PutBracketMountingType(int S)
+{
+    m_rec.MountingType = qint16(std::clamp(S, -32768, 32767));
+    m_rec.NewMountingTypeSet = true;
+}
+
+namespace {
+
+const QString GeneralSection = QStringLiteral("General");
+const QString ArraySizeKey = QStringLiteral("ArraySize");
+const QString DescriptionKey = QStringLiteral("Description");
+const QString NumberPerBoxKey = QStringLiteral("NumberPerBox");
+const QString SizeofBoxKey = QStringLiteral("SizeofBox");
+const QString KODRELCODEKey = QStringLiteral("KODRELCODE");
+
+bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+TNailAndScrewDataClass::TNailAndScrewDataClass(const QString& SystemPath)
+{
+    const QString path = SuitePaths::resolve(SystemPath, NailAndScrewFile);
+    if (!QFileInfo::exists(path)) {
+        const QString half = QStringLiteral("0.5 kg Box of");
+        const QString whole = QStringLiteral("1.0 kg Box of");
+        m_data = {
+            {QStringLiteral("3.15x35 nails"), {180, 360}, {half, whole}, {QString(), QString()}},
+            {QStringLiteral("3.75x35 nails"), {100}, {QStringLiteral("700 g Box of")}, {QString()}},
+            {QStringLiteral("3.75x40 nails"), {125, 250}, {half, whole}, {QString(), QString()}},
+            {QStringLiteral("3.75x50 nails"), {100, 200}, {half, whole}, {QString(), QString()}},
+        };
+        return;
+    }
+    const TKXIniFile ini(path);
+    QStringList sections;
+    ini.ReadSections(sections);
+    // a count larger than the sections present reads nothing more
+    const int count = std::clamp(ini.ReadInteger(GeneralSection, ArraySizeKey, 0), 0, int(sections.size()));
+    for (int i = 0; i < count; ++i) {
+        const QString section = QString::number(i);
+        TNailAndScrewDataRecord kind;
+        kind.Description = ini.ReadString(section, DescriptionKey, QString());
+        if (isBlank(kind.Description))
+            continue;
+        QStringList keys;
+        ini.ReadSection(section, keys);
+        const int boxes = std::clamp(std::max({ini.ReadInteger(section, NumberPerBoxKey, 0),
+                                               ini.ReadInteger(section, SizeofBoxKey, 0),
+                                               ini.ReadInteger(section, KODRELCODEKey, 0)}),
+                                     0, int(keys.size()));
+        for (int b = 0; b < boxes; ++b) {
+            const QString n = QString::number(b);
+            kind.NumberPerBox.append(ini.ReadInteger(section, NumberPerBoxKey + n, 0));
+            kind.SizeofBox.append(ini.ReadString(section, SizeofBoxKey + n, QString()));
+            kind.KODRELCODE.append(ini.ReadString(section, KODRELCODEKey + n, QString()));
+        }
+        m_data.append(kind);
+    }
+}
+
+bool TNailAndScrewDataClass::Save(const QString& SystemPath)
+{
+    m_lastError.clear();
+    IniDocument doc;
+    int written = 0;
+    doc.writeValue(GeneralSection, ArraySizeKey, QString::number(m_data.size()));
+    for (const TNailAndScrewDataRecord& kind : std::as_const(m_data)) {
+        if (isBlank(kind.Description))
+            continue;
+        const QString section = QString::number(written++);
+        const qsizetype boxes = kind.NumberPerBox.size();
+        doc.writeValue(section, DescriptionKey, kind.Description);
+        doc.writeValue(section, NumberPerBoxKey, QString::number(boxes));
+        doc.writeValue(section, SizeofBoxKey, QString::number(boxes));
+        doc.writeValue(section, KODRELCODEKey, QString::number(boxes));
+        for (qsizetype b = 0; b < boxes; ++b) {
+            const QString n = QString::number(b);
+            doc.writeValue(section, NumberPerBoxKey + n, QString::number(kind.NumberPerBox.at(b)));
+            doc.writeValue(section, SizeofBoxKey + n, kind.SizeofBox.value(b));
+            doc.writeValue(section, KODRELCODEKey + n, kind.KODRELCODE.value(b));
+        }
+    }
+    doc.writeValue(GeneralSection, ArraySizeKey, QString::number(written));
+    const QString path = SuitePaths::resolve(SystemPath, NailAndScrewFile);
+    QString error;
+    if (!AtomicSave::saveFile(path, doc.toBytes(), &error)) {
+        m_lastError = error;
+        newkelvrawerr::KELVRAShowMessage(error);
+        return false;
+    }
+    m_data.clear();
+    CurrentPosition = -1;
+    return true;
+}
+
+void TNailAndScrewDataClass::GetAllDescriptions(QStringList& List) const
+{
+    List.clear();
+    for (const TNailAndScrewDataRecord& kind : m_data)
+        List.append(kind.Description);
+}
+
+bool TNailAndScrewDataClass::SetCurrentNailAndScrew(const QString& Description, int Pos)
+{
+    if (Pos >= 0 && Pos < m_data.size()) {
+        CurrentPosition = Pos;
+        return true;
+    }
+    for (qsizetype i = 0; i < m_data.size(); ++i) {
+        if (m_data.at(i).Description == Description) {
+            CurrentPosition = int(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TNailAndScrewDataClass::AddNewNailAndScrew(const QString& Description)
+{
+    m_data.append(TNailAndScrewDataRecord{Description, {}, {}, {}});
+    CurrentPosition = int(m_data.size() - 1);
+}
+
+void TNailAndScrewDataClass::DeleteNewNailAndScrew(const QString& Description)
+{
+    m_data.removeIf([&](const TNailAndScrewDataRecord& kind) { return kind.Description == Description; });
+    if (CurrentPosition >= m_data.size())
+        CurrentPosition = -1;
+}
+
+TNailAndScrewDataClass::TNailAndScrewDataRecord* TNailAndScrewDataClass::current()
+{
+    return CurrentPosition >= 0 && CurrentPosition < m_data.size() ? &m_data[CurrentPosition] : nullptr;
+}
+
+const TNailAndScrewDataClass::TNailAndScrewDataRecord* TNailAndScrewDataClass::current() const
+{
+    return CurrentPosition >= 0 && CurrentPosition < m_data.size() ? &m_data.at(CurrentPosition) : nullptr;
+}
+
+QString TNailAndScrewDataClass::GetNailDescription() const
+{
+    const auto* kind = current();
+    return kind ? kind->Description : QString();
+}
+
+int TNailAndScrewDataClass::GetNumberOfSizeofBox() const
+{
+    const auto* kind = current();
+    return kind ? int(kind->NumberPerBox.size()) : 0;
+}
+
+int TNailAndScrewDataClass::GetNumberPerBox(int I) const
+{
+    const auto* kind = current();
+    return kind ? kind->NumberPerBox.value(I) : 0;
+}
+
+QString TNailAndScrewDataClass::GetSizeofBox(int I) const
+{
+    const auto* kind = current();
+    return kind ? kind->SizeofBox.value(I) : QString();
+}
+
+QString TNailAndScrewDataClass::GetKODRELCODE(int I) const
+{
+    const auto* kind = current();
+    return kind ? kind->KODRELCODE.value(I) : QString();
+}
+
+void TNailAndScrewDataClass::SetSizeofBoxandNumberPerBoxSize(int Num)
+{
+    auto* kind = current();
+    if (!kind || Num < 0)
+        return;
+    kind->NumberPerBox.resize(Num);
+    kind->SizeofBox.resize(Num);
+    kind->KODRELCODE.resize(Num);
+}
+
+void TNailAndScrewDataClass::PutNumberPerBox(int I, int Num)
+{
+    auto* kind = current();
+    if (kind && I >= 0 && I < kind->NumberPerBox.size())
+        kind->NumberPerBox[I] = Num;
+}
+
+void TNailAndScrewDataClass::PutSizeofBox(int I, const QString& S)
+{
+    auto* kind = current();
+    if (kind && I >= 0 && I < kind->SizeofBox.size())
+        kind->SizeofBox[I] = S;
+}
+
+void TNailAndScrewDataClass::PutKODRELCODE(int I, const QString& S)
+{
+    auto* kind = current();
+    if (kind && I >= 0 && I < kind->KODRELCODE.size())
+        kind->KODRELCODE[I] = S;
+}
+
+TConnectCostData::TConnectCostData(const QString& SystemPath, const QString& DataBaseSystemPath,
+                                   const QString& OrigionalDataBaseSystemPath, const QString& FileToUse,
+                                   const QString& CostProfile_, bool ShowFileNotFoundError, int VanrUserID)
+{
+    Q_UNUSED(SystemPath);
+    Q_UNUSED(ShowFileNotFoundError);
+    if (!FileToUse.isEmpty() && QFileInfo::exists(FileToUse)) {
+        m_costFile = FileToUse;
+        m_altCostFile = FileToUse;
+    } else {
+        // an empty profile name would name the file ".DTA"
+        const QString profile = VanrUserID != 1 || CostProfile_.isEmpty() ? DefaultCostProfile : CostProfile_;
+        const QString name = BracketCostFolder + profile + QStringLiteral(".DTA");
+        KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(DataBaseSystemPath, OrigionalDataBaseSystemPath,
+                                                               name);
+        m_costFile = SuitePaths::resolve(DataBaseSystemPath, name);
+        if (!OrigionalDataBaseSystemPath.isEmpty())
+            m_altCostFile = SuitePaths::resolve(OrigionalDataBaseSystemPath, name);
+    }
+    if (!QFileInfo::exists(m_costFile))
+        return;
+    const TKXIniFile ini(m_costFile);
+    ini.ReadSection(QStringLiteral("Cost"), ConnectNameList);
+    for (const QString& name : std::as_const(ConnectNameList)) {
+        CostList.append(ini.ReadString(QStringLiteral("Cost"), name, QStringLiteral("0")));
+        CostPerBoxList.append(ini.ReadString(QStringLiteral("Cost Per Box"), name, QStringLiteral("0")));
+    }
+}
+
+qsizetype TConnectCostData::find(const QString& ConnectName) const
+{
+    for (qsizetype i = 0; i < ConnectNameList.size(); ++i) {
+        if (ConnectNameList.at(i).compare(ConnectName, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+double TConnectCostData::GetCost(const QString& ConnectName) const
+{
+    const qsizetype i = find(ConnectName);
+    return i < 0 ? 0.0 : KelvraCompString::Str_to_Real(CostList.at(i));
+}
+
+double TConnectCostData::GetCostPerBox(const QString& ConnectName) const
+{
+    const qsizetype i = find(ConnectName);
+    return i < 0 ? 0.0 : KelvraCompString::Str_to_Real(CostPerBoxList.at(i));
+}

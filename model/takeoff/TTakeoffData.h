@@ -1,0 +1,360 @@
+#pragma once
+
+#include "core/load/KelvraCommonTypes.h"
+#include "core/load/Kelvraatyp.h"
+#include "model/jobs/LumoraProgramConstants.h"
+#include "model/takeoff/TakeoffDataRecords.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class TLumoraSystemData;
+struct TakeoffOutputContext;
+
+// The takeoff job: a building of one or more floors, numbered from 1. The
+// root keeps, per floor, the posts, services, dimension lines, girder
+// trusses, toilets and override order lengths, the floor's label and
+// flags, and the order-side state; job-wide, the default loads, the nail
+// minimums, the member schedule, the plan extents and the one scale that
+// maps plan millimetres to screen units. The element families (walls,
+// construction lines, beams and lintels, joist areas, sub-floor, sheeting,
+// leader texts) are objects of their own that the root owns beside these.
+//
+// Per-floor arrays hold NumberOfFloors + 1 entries; entry 0 is never used.
+// A floor, index or cursor outside the job is ignored by a setter and gives
+// an empty value from a getter. A record pointer handed out (Get...Ptr,
+// Add...Ptr) stays valid until its floor's list next changes. Every
+// element carries a job-wide search
+// mark; a negative mark asked for means a new one: LastMark moves on by one
+// and becomes the element's mark.
+class TTakeoffData {
+public:
+    // Where a list cursor stands: a floor and a position in its list.
+    struct ListCursor {
+        qint32 Floor = 0;
+        qint32 Index = -1;
+    };
+
+    TTakeoffData();
+    TTakeoffData(const TTakeoffData&) = delete;
+    TTakeoffData& operator=(const TTakeoffData&) = delete;
+
+    // Highest search mark handed out in the job.
+    qint32 LastMark = 0;
+
+    // A new, empty job of one floor, with the default loads of section
+    // DefaultLoadProfile of the load-profile file ("LoadProfileNZ.dta" for
+    // New Zealand, else "LoadProfile.dta") of the working data-base folder,
+    // copied there from the shared one when missing.
+    void Init(const QString& DefaultLoadProfile, const QString& SystemPath, const TLumoraSystemData* LumoraSystemData,
+              MaterialCodeTypeSet MCT);
+    // Sizes every per-floor array from LastNumberOfFloors to NumberOfFloors
+    // floors, keeping the floors that remain and giving new ones defaults.
+    void SetArraySizes();
+    void PutNumberOfFloors_(int S);
+    int GetNumberOfFloors() const { return NumberOfFloors; }
+    // A deep copy of another job (not its mark list, nail arrays, text
+    // extents, last brackets, saw-cut increase, member schedule or load
+    // state). This job is fresh or emptied with DisposeAllData.
+    void CopyFromClass(const TTakeoffData& CopyFromDataClass);
+    void DisposeAllData();
+    // Empties one floor. FPath and FName name the job, for the members
+    // designed in its design-mark file.
+    void DisposeCurrentFloor(int CurrFloor, const QString& FPath, const QString& FName, bool DeleteFromDesignFile);
+
+    // Per floor.
+    // The stored label, or "1st Floor", "2nd Floor", "3rd Floor", "4th
+    // Floor" ... with English ordinals (21st, 22nd, 23rd, 11th to 13th).
+    QString GetFloorLabel(int FloorNum) const;
+    void PutFloorLabel(int FloorNum, const QString& S);
+    bool GetFloorPlan(int FloorNum) const;
+    void PutFloorPlan(int FloorNum, bool S);
+    bool GetSubFloorPlan(int FloorNum) const;
+    void PutSubFloorPlan(int FloorNum, bool S);
+    QString GetDXFPlans(int FloorNum) const;
+    void PutDXFPlans(int FloorNum, const QString& S);
+    QPoint GetDXFPlanShift(int FloorNum) const;
+    void PutDXFPlanShift(int FloorNum, const QPoint& S);
+    bool GetTESSORorOrdanoOrderSent(int Level) const;
+    void PutTESSORorOrdanoOrderSent(int Level, bool S);
+    bool GetOrderSentToSaw(int Level) const;
+    void PutOrderSentToSaw(int Level, bool S);
+    QString GetPickingSlipNumber(int Level) const;
+    void PutPickingSlipNumber(int Level, const QString& S);
+    PTakeOffdataVariables GetTakeOffdataVariables() { return &TakeOffdataVariables; }
+    const TStartData* GetStartData(int FloorNum) const;
+
+    QString GetLastJoistBracket() const { return LastJoistBracket; }
+    void PutLastJoistBracket(const QString& S) { LastJoistBracket = S; }
+    QString GetLastJoistDoubleBracket() const { return LastJoistDoubleBracket; }
+    void PutLastJoistDoubleBracket(const QString& S) { LastJoistDoubleBracket = S; }
+    QString GetLastBeamBracket() const { return LastBeamBracket; }
+    void PutLastBeamBracket(const QString& S) { LastBeamBracket = S; }
+    QStringList& GetTakeoffDataMarkList() { return TakeoffDataMarkList; }
+
+    // Default loads by the load engine's variable; other variables read 0
+    // and are not written.
+    double GetDefaultLoad_(Variables I) const;
+    void PutDefaultLoad(Variables I, double S);
+    double GetWindSpeedUltimate() const { return DefaultLoads.WindSpeedUltimate; }
+    void PutWindSpeedUltimate(double S) { DefaultLoads.WindSpeedUltimate = S; }
+    bool GetCyclonic() const { return DefaultLoads.Cyclonic; }
+    void PutCyclonic(bool S) { DefaultLoads.Cyclonic = S; }
+    bool GetTemperature() const { return DefaultLoads.Temperature; }
+    void PutTemperature(bool S) { DefaultLoads.Temperature = S; }
+    double GetEMC() const { return DefaultLoads.EMC; }
+    void PutEMC(double S) { DefaultLoads.EMC = S; }
+    const TDefaultLoads& GetDefaultLoads() const { return DefaultLoads; }
+
+    // Nails: the catalogue's descriptions with the minimums the suite
+    // settings give them; none without settings.
+    void CopyMinNumNailsFromSystemData(const QString& SystemPath, const TLumoraSystemData* LumoraSystemData);
+    // Exact, case-sensitive; 0 for a nail not listed.
+    int GetMinNumNails(const QString& Nail) const;
+    const QStringList& GetNailDescriptions() const { return NailDescription; }
+
+    // Marks of the floors' members in floor order; the search mark of the
+    // first member found with that mark (Floor set to its floor), else -1.
+    void GetAllMarks(QStringList& AllMarkList) const;
+    int GetMarkSearchMark(const QString& MarkToFind, int& Floor) const;
+    // The mark rule: a negative mark gives LastMark + 1 (and moves
+    // LastMark on), any other is kept.
+    qint32 takeSearchMark(qint32 LM);
+
+    // Member schedule.
+    const QList<TSchedulePointer>& GetStartMemberSchedule() const { return StartMemberSchedule; }
+    QList<TSchedulePointer>& GetStartMemberSchedule() { return StartMemberSchedule; }
+    void PutStartMemberSchedule(const QList<TSchedulePointer>& S) { StartMemberSchedule = S; }
+    bool GetPenetrationFound() const { return PenetrationFound; }
+    void PutPenetrationFound(bool S) { PenetrationFound = S; }
+    // Removes every entry of that search mark (when not 0) and every entry
+    // of search mark 0 and that sheeting mark.
+    void DeleteMemberSchedulePointer(qint32 SearchMark, qint32 FloorSheetSearchMark);
+    // The bearing width of the support with that search mark, mm: all 0
+    // unless an owner holds the mark (a post gives its Width in FBWidth_).
+    void GetElementWidth(MaterialCodeTypeSet mct, int BearingMark, int CurrFloor, int& ExtSkin_, int& Cavity_,
+                         int& FBWidth_, const QString& SystemPath) const;
+
+    // Through the installed takeoff outputs; false (nothing done) without
+    // them or without takeoff settings in the context.
+    bool RebuildMemberSchedule(const TakeoffOutputContext& context);
+    bool LayoutJoistArea(const TakeoffOutputContext& context, int CurrFloor, int JoistSearchMark,
+                         bool FirstAreaOfFloor);
+
+    bool GetLoadError() const { return LoadError; }
+
+    // Plan extents, scale and screen conversion. Screen Y runs down and is
+    // mirrored about 2 x YCentre; OffsetDist is the margin round the plan.
+    void PutExtentXY_(int X, int Y, int MinX_, int MinY_);
+    int GetExtentX() const { return ExtentX; }
+    int GetExtentY() const { return ExtentY; }
+    int GetMinX() const { return MinX; }
+    int GetMinY() const { return MinY; }
+    // Scale, centre line and margin for a view Hid high and Wid wide; a
+    // Wid of 0 sets the scale to Hid directly.
+    void CacScale(double Hid, double Wid, double OfDist);
+    void SetDXFScale(const TRect& CurrentViewRect, const TRect& DisplayRect, double DXFScale);
+    double GetPlanScale() const { return PlanScale; }
+    double GetScale() const { return PlanScale; }
+    void PutPlanScale(double S) { PlanScale = S; }
+    int GetYCentre() const { return YCentre; }
+    int GetOffSetDist() const { return OffsetDist; }
+    QPoint ConverttoScreen(const QPoint& Co_Ord, bool AddOffSet) const;
+    QPoint ConverttoActual(const QPoint& Co_ord, bool AddOffSet, bool FlipY) const;
+    int ConvertPointtoScreen(int Point) const;
+
+    // Girder trusses.
+    PGirderTrussData AddGirderTrussDataPtr(const QPoint& SPoint, const QPoint& EPoint, int CurrFloor, int LM,
+                                           const QString& TL);
+    bool SetGirderTrussdataToStart(int CurrFloor);
+    bool SetNextGirderTrussData();
+    bool SetGirderTrussData(int LineMark, int CurrFloor);
+    PGirderTrussData GetGirderTrussDataPtr();
+    QString GetGirderTrussTrussLabel() const;
+    QPoint GetGirderTrussActualStartPoint() const;
+    QPoint GetGirderTrussActualEndPoint() const;
+    QPoint GetGirderTrussScreenStartPoint() const;
+    QPoint GetGirderTrussScreenEndPoint() const;
+    void PutGirderTrussTrussLabel(const QString& S);
+    void PutGirderTrussActualStartPoint(const QPoint& S);
+    void PutGirderTrussActualEndPoint(const QPoint& S);
+    int CopyCurrentGirderTrussData(int CurrFloor, const TGirderTrussData& OldGirderTrussData);
+    bool SearchForGirderTrussData(int X, int Y, int CurrFloor, int& LineMark, double& Dist);
+    // True when a truss of that mark was removed.
+    bool DeleteGirderTrussData(int LineMark, int CurrFloor);
+    void DeleteAllGirderTrussData(int CurrFloor);
+    void CopyGirderTrussPointers(const QList<TGirderTrussData>& StartPointer, int CurrentFloor);
+    int AddGirderTruss(const QPoint& SPoint, const QPoint& EPoint, int CurrFloor, const QString& TL);
+
+    // Dimension lines.
+    void AddDimensionLinePtr(int LM, int CurrFloor);
+    int AddDimensionLineData(const QPoint& SPoint, const QPoint& EPoint, const QPoint& LinePoint, int LMark,
+                             int CurrFloor, TDimensionAlignment Align, const QStringList* Points);
+    void CopyDimensionLinePointers(const QList<TDimensionLine>& StartPointer, int CurrentFloor);
+    bool SetDimensionLineToStart(int CurrFloor);
+    bool SetNextDimensionLine();
+    bool SetDimensionLine(int LineMark, int CurrFloor);
+    QPoint GetDimensionLineStartActual() const;
+    QPoint GetDimensionLineEndActual() const;
+    QPoint GetDimensionLineTextLineActual() const;
+    QPoint GetDimensionLineStartScreen() const;
+    QPoint GetDimensionLineEndScreen() const;
+    QPoint GetDimensionLineTextLineScreen() const;
+    TDimensionAlignment GetDimensionLineAlignment() const;
+    bool GetDimensionLineShowOnJoistPlan() const;
+    bool GetDimensionLineShowOnBeamPlan() const;
+    QStringList* GetDimensionLinePointsActual();
+    QStringList* GetDimensionLinePointsScreen();
+    void GetDimensionLinePlotPoints(QPoint& P1, QPoint& P2, QPoint& P3, QPoint& P4) const;
+    void PutDimensionLineShowOnJoistPlan(bool S);
+    void PutDimensionLineShowOnBeamPlan(bool S);
+    void PutDimensionLinePlotPoints(const QPoint& P1, const QPoint& P2, const QPoint& P3, const QPoint& P4);
+    bool SearchForDimensionLineMatch(int X, int Y, int CurrFloor, int& LineMark);
+    void DeleteDimensionLine(int LineMark, int CurrFloor);
+
+    // Toilets.
+    void AddToiletsPtr(int LM, int CurrFloor);
+    int AddToiletsData(const QPoint& Point, int LMark, int CurrFloor);
+    int CopyCurrentToiletToNew(int CurrFloor, const QPoint& NewPoint);
+    bool SetToiletsToStart(int CurrFloor);
+    bool SetNextToilets();
+    bool SetToilets(int LineMark, int CurrFloor);
+    void GetToiletsActual(QPoint& Point) const;
+    void GetToiletsScreen(QPoint& Point) const;
+    int GetToiletsDepth() const { return ToiletSize; }
+    int GetToiletsWidth() const { return ToiletSize; }
+    int GetToiletsSearchMark() const;
+    PToilet GetToiletPtr();
+    void PutToiletsActual(const QPoint& Point);
+    bool SearchForToilet(int X, int Y, int CurrFloor, QPoint& StartP, int& LineMark, double& Dist);
+    void CopyToiletPointers(const QList<TToilet>& StartPointer, int CurrentFloor);
+
+    // Override order lengths, one record per material and floor.
+    void AddOverRideOrderLengthPtr(int CurrFloor, const QString& Material);
+    bool SetOverRideOrderLengthPtr(int CurrFloor, const QString& Material, bool CreateNew);
+    bool SetOverRideOrderLengthtoStart(int CurrFloor);
+    bool SetNextOverRideOrderLength();
+    POverRideOrderLengthData GetOverRideOrderLengthPtr();
+    QString GetOverRideMaterial() const;
+    QStringList* GetGroupedOrderLength();
+    void PutGroupedOrderLength(const QStringList& S);
+    void DeleteOverRideOrderLengthPtr(int CurrFloor, const QString& Material);
+    void CopyOverRideOrderLengthPointers(const QList<TOverRideOrderLengthData>& StartPointer, int CurrentFloor);
+
+    // Posts.
+    void AddPostsPtr(int LM, int CurrFloor);
+    int AddPostsData(const QPoint& Point, const QString& M, int LMark, int CurrFloor, const QString& D,
+                     const QString& NT, int Dep, int Wid);
+    bool SetPostsToStart(int CurrFloor);
+    bool SetNextPosts();
+    bool SetPosts(int LineMark, int CurrFloor);
+    void GetPostsScreen(QPoint& Point) const;
+    void GetPostsActual(QPoint& Point) const;
+    QString GetPostsDescription() const;
+    int GetPostsDepth() const;
+    int GetPostsWidth() const;
+    int GetPostsSearchMark() const;
+    QString GetPostMark() const;
+    PPosts GetPostPtr();
+    void PutPostsActual(const QPoint& Point);
+    QString GetPostsNotes(bool ConvertShortCutNotes, const QString& SystemPath) const;
+    void ModifyPostsPtr(const QString& Mk, const QString& D, const QString& NT, int DepthStr, int WidthStr);
+    void CopyPostPointers(const QList<TPosts>& StartPointer, int CurrentFloor);
+
+    // Services.
+    PServiceData AddServiceDataPtr(int CurrFloor, int LM);
+    void AddNewServiceData(const QStringList& S, int CurrFloor);
+    int CopyCurrentServiceData(int CurrFloor, const TServiceData& OldServiceData);
+    bool SetServicedataToStart(int CurrFloor);
+    bool SetNextServiceData();
+    bool SetServiceData(int LineMark, int CurrFloor);
+    QString GetServicedataServiceName() const;
+    void PutServicedataServiceName(const QString& S);
+    int GetServiceDepth() const;
+    void PutServiceDepth(int S);
+    int GetServiceType() const;
+    void PutServiceType(int S);
+    int GetServicePenetrationShape() const;
+    void PutServicePenetrationShape(int S);
+    bool GetServiceFlexible() const;
+    void PutServiceFlexible(bool S);
+    QString GetServicedataNotes() const;
+    void PutServicedataNotes(const QString& S);
+    int GetServiceServiceWidth() const;
+    // Sets the width and rebuilds both pairs of outlines: on the plan at
+    // half the width, on the screen at half the width times the scale.
+    void PutServiceServiceWidth(int S);
+    PServiceData GetServiceDataPtr();
+    QStringList* GetServiceActualCo_Ord_CL();
+    QStringList* GetServiceActualCo_ord_Left();
+    QStringList* GetServiceActualCo_ord_Right();
+    QStringList* GetServiceScreenCo_Ord();
+    QStringList* GetServiceScreenLeft();
+    QStringList* GetServiceScreenRight();
+    void CopyServicePointers(const QList<TServiceData>& StartPointer, int CurrentFloor);
+
+private:
+    static constexpr int ToiletSize = 120;   // mm, both ways
+
+    bool validFloor(int floor) const { return floor >= 1 && floor <= NumberOfFloors; }
+    template <typename T>
+    T* at(QList<T> TStartData::*list, const ListCursor& cursor);
+    template <typename T>
+    const T* at(QList<T> TStartData::*list, const ListCursor& cursor) const;
+    template <typename T>
+    bool cursorToStart(QList<T> TStartData::*list, ListCursor& cursor, int floor);
+    template <typename T>
+    bool cursorToNext(QList<T> TStartData::*list, ListCursor& cursor);
+    template <typename T>
+    bool cursorToMark(QList<T> TStartData::*list, ListCursor& cursor, int mark, int floor);
+    void resetCursors();
+    void defaultFloor(int floor);
+
+    QStringList TakeoffDataMarkList;
+    TDefaultLoads DefaultLoads;
+    qint32 ExtentX = 1;
+    qint32 ExtentY = 1;
+    qint32 MinX = 0;
+    qint32 MinY = 0;
+    qint32 OffSetFromTextX = 0;
+    qint32 OffSetFromTextY = 0;
+    qint32 TextMinX = 0;
+    qint32 TextMinY = 0;
+    qint32 TextMaxX = 0;
+    qint32 TextMaxY = 0;
+    qint32 LastNumberOfFloors = 0;
+    qint32 NumberOfFloors = 1;
+    QList<qint32> MinNumNails;
+    QStringList NailDescription;
+    QStringList FloorLabel;
+    QList<bool> FloorPlan;
+    QList<bool> SubFloorPlan;
+    QList<bool> TESSOROrderSent;
+    double PlanScale = 0.0;
+    qint32 YCentre = 0;
+    qint32 OffsetDist = 0;
+    QList<TStartData> StartData;
+    ListCursor Posts;
+    ListCursor Toilets;
+    ListCursor ServiceData;
+    ListCursor DimensionLine;
+    ListCursor GirderTrussData;
+    ListCursor OverRideOrderLengthData;
+    QString LastJoistBracket;
+    QString LastJoistDoubleBracket;
+    QString LastBeamBracket;
+    QList<bool> OrderSentToSaw;
+    QStringList PickingSlipNumber;
+    QList<TLevelItemsToBeCutBySaw> LevelItemsToBeCutBySaw;
+    QList<TBlockingItemsToBeCutBySaw> BlockingItemsToBeCutBySaw;
+    double SawCutPercentageCostIncrease = 0.0;
+    QList<TEachLevelOrderScheduleCostIncrease> EachLevelOrderScheduleCostIncrease;
+    TTakeOffdataVariables TakeOffdataVariables;
+    QStringList DXFPlans;
+    QList<QPoint> DXFPlanShift;
+    QList<TSchedulePointer> StartMemberSchedule;
+    bool PenetrationFound = false;
+    bool LoadError = false;
+};

@@ -1,0 +1,501 @@
+#include "model/takeoff/TakeoffUtilities.h"
+
+#include "core/maths/KelvraCompMath.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "core/text/KelvraCompString.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace TakeoffUtilities {
+
+namespace {
+
+using KelvraCompMath::RoundReal;
+
+// Slopes closer than this are taken as parallel.
+constexpr double SlopeLimit = 0.0001;
+// Slack on X of the common range of two lines (plan units).
+constexpr int RangeSlack = 10;
+
+bool inRange(int v, int a, int b)
+{
+    return v >= std::min(a, b) && v <= std::max(a, b);
+}
+
+// The meeting point of two lines given by their end coordinates.
+bool FindInterSectPoint(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int& X, int& Y,
+                        bool checkRange, bool checkSegment, bool sharedEndsRefused)
+{
+    const double d = x1 == x2 ? 0.0 : double(y2 - y1) / double(x2 - x1);
+    const double e = x3 == x4 ? 0.0 : double(y4 - y3) / double(x4 - x3);
+    // intercepts through the second point of each line
+    const double m = y2 - x2 * d;
+    const double u = y4 - x4 * e;
+    bool met = false;
+
+    if (d != 0.0 && e != 0.0 && d != e && std::fabs(d - e) > SlopeLimit) {
+        X = RoundReal((u - m) / (d - e));
+        Y = RoundReal(m + d * X);
+        met = true;
+    } else if (d != 0.0 || e != 0.0) {
+        if (d == e) {
+            // parallel sloped lines meet only at an end they share; an end
+            // that shares X but not Y is no meeting point
+            bool xFound = true;
+            if (x1 == x3 || x1 == x4)
+                X = x1;
+            else if (x2 == x3 || x2 == x4)
+                X = x2;
+            else
+                xFound = false;
+            bool yFound = true;
+            if (y1 == y3 || y1 == y4)
+                Y = y1;
+            else if (y2 == y3 || y2 == y4)
+                Y = y2;
+            else
+                yFound = false;
+            met = xFound && yFound;
+        } else if (d != 0.0 && e != 0.0) {
+            met = false;   // slopes within the limit
+        } else if (d != 0.0) {
+            if (y3 != y4) {   // second line vertical
+                X = x4;
+                Y = RoundReal(m + x4 * d);
+            } else {          // second line horizontal
+                Y = y4;
+                X = RoundReal((y4 - m) / d);
+            }
+            met = true;
+        } else {
+            if (y1 == y2) {   // first line horizontal
+                Y = y2;
+                X = RoundReal((y2 - u) / e);
+            } else {          // first line vertical
+                X = x2;
+                Y = RoundReal(u + x2 * e);
+            }
+            met = true;
+        }
+    } else {
+        const bool firstVertical = x1 == x2;
+        const bool firstHorizontal = y1 == y2;
+        if ((x3 == x4 && firstHorizontal) || (y3 == y4 && firstVertical)) {
+            X = firstVertical ? x1 : x3;
+            Y = firstHorizontal ? y1 : y3;
+            met = true;
+        } else if (y1 == y2 && y2 == y3 && y3 == y4 && !sharedEndsRefused) {
+            Y = y4;
+            met = true;
+            if (x1 == x3 || x1 == x4)
+                X = x1;
+            else if (x2 == x3 || x2 == x4)
+                X = x2;
+            else
+                met = false;
+        } else if (x1 == x2 && x3 == x4 && x1 == x4 && !sharedEndsRefused) {
+            X = x4;
+            met = true;
+            if (y1 == y3 || y1 == y4)
+                Y = y1;
+            else if (y2 == y3 || y2 == y4)
+                Y = y2;
+            else
+                met = false;
+        }
+    }
+
+    if (met && checkRange) {
+        const int lo = std::max(std::min(x1, x2), std::min(x3, x4)) - RangeSlack;
+        const int hi = std::min(std::max(x1, x2), std::max(x3, x4)) + RangeSlack;
+        if (hi < lo || X < lo || X > hi)
+            met = false;
+        const int loY = std::max(std::min(y1, y2), std::min(y3, y4));
+        const int hiY = std::min(std::max(y1, y2), std::max(y3, y4));
+        if (hiY < loY || Y < loY || Y > hiY)
+            met = false;
+        if (met && checkSegment) {
+            met = inRange(X, x1, x2) && inRange(X, x3, x4) && inRange(Y, y1, y2) && inRange(Y, y3, y4);
+        }
+    }
+    return met;
+}
+
+// twice the signed area of the triangle a, b, p (exact for 32-bit input)
+std::int64_t cross(const QPoint& a, const QPoint& b, const QPoint& p)
+{
+    return (std::int64_t(b.x()) - a.x()) * (std::int64_t(p.y()) - a.y())
+         - (std::int64_t(p.x()) - a.x()) * (std::int64_t(b.y()) - a.y());
+}
+
+bool onSegment(const QPoint& a, const QPoint& b, const QPoint& p)
+{
+    return cross(a, b, p) == 0 && inRange(p.x(), a.x(), b.x()) && inRange(p.y(), a.y(), b.y());
+}
+
+QList<QPoint> pointsOf(const QStringList& list)
+{
+    QList<QPoint> points;
+    points.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QPoint p;
+        GetPointfromList(list, int(i), p);
+        points.append(p);
+    }
+    return points;
+}
+
+struct Segment {
+    QPoint a;
+    QPoint b;
+};
+
+// The centre segments offset by -half width (left) and +half width
+// (right) across: (1, 0) for a vertical segment, (0, 1) for a horizontal
+// one, else the unit normal with a positive Y.
+void CalcPoints(const QList<QPoint>& centre, int half, QList<Segment>& left, QList<Segment>& right)
+{
+    for (qsizetype i = 1; i < centre.size(); ++i) {
+        const QPoint& p = centre.at(i - 1);
+        const QPoint& q = centre.at(i);
+        double nx = 0.0;
+        double ny = 0.0;
+        if (p.x() == q.x()) {
+            nx = 1.0;
+        } else if (p.y() == q.y()) {
+            ny = 1.0;
+        } else {
+            const double dx = double(q.x()) - p.x();
+            const double dy = double(q.y()) - p.y();
+            const double length = std::hypot(dx, dy);
+            nx = -dy / length;
+            ny = dx / length;
+            if (ny < 0) {
+                nx = -nx;
+                ny = -ny;
+            }
+        }
+        const QPoint shift(RoundReal(half * nx), RoundReal(half * ny));
+        left.append({p - shift, q - shift});
+        right.append({p + shift, q + shift});
+    }
+}
+
+bool crosses(const Segment& s, const QPoint& a, const QPoint& b)
+{
+    QPoint at;
+    return KelvraCompMath::FindLineCommonPoint(s.a, s.b, a, b, 0, at);
+}
+
+} // namespace
+
+void ConvertStringToPoint(const QString& X, const QString& Y, QPoint& point)
+{
+    point = QPoint(KelvraCompString::Str_to_Int(X), KelvraCompString::Str_to_Int(Y));
+}
+
+void GetPointfromList(const QStringList& list, int index, QPoint& point)
+{
+    if (index < 0 || index >= list.size()) {
+        point = QPoint(0, 0);
+        return;
+    }
+    const QString& entry = list.at(index);
+    ConvertStringToPoint(KelvraCompString::ExtractWords(1, 1, entry), KelvraCompString::ExtractWords(2, 1, entry),
+                         point);
+}
+
+QString PointToString(const QPoint& point)
+{
+    return KelvraCompString::Int_to_Str(point.x()) + u' ' + KelvraCompString::Int_to_Str(point.y());
+}
+
+bool LineMatch(const QPoint& P1, const QPoint& P2, const QPoint& P3, const QPoint& P4, int& X, int& Y,
+               bool CheckRange, bool CheckSegment, bool SharedEndsRefused)
+{
+    int x = 0;
+    int y = 0;
+    const bool met = FindInterSectPoint(P1.x(), P1.y(), P2.x(), P2.y(), P3.x(), P3.y(), P4.x(), P4.y(), x, y,
+                                        CheckRange, CheckSegment, SharedEndsRefused);
+    X = x;
+    Y = y;
+    return met;
+}
+
+bool Match(const QPoint& P, int X, int Y, int tolerance)
+{
+    const std::int64_t dx = std::int64_t(X) - P.x();
+    const std::int64_t dy = std::int64_t(Y) - P.y();
+    return dx >= -tolerance && dx <= tolerance && dy >= -tolerance && dy <= tolerance;
+}
+
+bool Closest(const QPoint& P, int X, int Y, double& best)
+{
+    const double dist = KelvraCompMath::FindDistanceBetweenPoints(P, QPoint(X, Y));
+    if (dist < best) {
+        best = dist;
+        return true;
+    }
+    return false;
+}
+
+bool SearchCurrLine(int X, int Y, const QPoint& start, const QPoint& end, double& Dist, int tolerance)
+{
+    if (start == end) {
+        Dist = KelvraCompMath::FindDistanceBetweenPoints(start, QPoint(X, Y));
+        return Dist <= tolerance;
+    }
+    const double dx = std::fabs(double(end.x()) - start.x());
+    const double dy = std::fabs(double(end.y()) - start.y());
+    const bool alongX = dx >= dy;
+    // main and minor coordinates of the two ends and of the query
+    const double s0 = alongX ? start.x() : start.y();
+    const double s1 = alongX ? end.x() : end.y();
+    const double g0 = alongX ? start.y() : start.x();
+    const double g1 = alongX ? end.y() : end.x();
+    const double qMain = alongX ? X : Y;
+    const double qMinor = alongX ? Y : X;
+    const double lowMain = std::min(s0, s1);
+    const double highMain = std::max(s0, s1);
+    if (qMain < lowMain || qMain > highMain)
+        return false;
+    const double lowMinor = s0 <= s1 ? g0 : g1;
+    const double highMinor = s0 <= s1 ? g1 : g0;
+    const double t = (qMain - lowMain) / (highMain - lowMain);
+    const double g = lowMinor + t * (highMinor - lowMinor);
+    if (!(qMinor > g - tolerance && qMinor < g + tolerance))
+        return false;
+    Dist = std::sqrt(t * t + (qMinor - g) * (qMinor - g));
+    return true;
+}
+
+int FindPerpDistance(const QPoint& P, const QPoint& Q, const QPoint& A, const QPoint& B)
+{
+    constexpr int None = -9999;
+    if (P == Q || A == B)
+        return None;
+    QPoint square = Q;
+    KelvraCompMath::RotatePoint(square, P, 90);
+    QPoint foot;
+    if (!KelvraCompMath::FindLineIntersectPoint(P, square, A, B, foot))
+        return None;
+    const double dist = KelvraCompMath::FindDistanceBetweenPoints(P, foot);
+    if (!std::isfinite(dist) || dist > 2147483647.0)
+        return None;
+    const int a = RoundReal(dist);
+    return KelvraCompMath::GetLineAngle(P, foot, false) >= 180.0 ? a : -a;
+}
+
+void stretchToSupport(const QPoint& P1, const QPoint& P2, QPoint SupportStart, QPoint SupportEnd, int BearingMark,
+                      int BearingType, int Overhang, bool ApplyOverhang, bool OverhangToOutsideFace,
+                      bool ExtendSupport, double MemberAngle, const SupportWidths& widths, int& Dist,
+                      QPoint& result)
+{
+    // a support this far past its ends still catches a member that stops short
+    constexpr int SupportExtension = 500;
+    Dist = 0;
+    result = P1;
+    if (BearingMark <= 0)
+        return;
+    QPoint meet;
+    bool crossing = KelvraCompMath::FindLineCommonPoint(P1, P2, SupportStart, SupportEnd, 0, meet);
+    if (!crossing && ExtendSupport) {
+        SupportStart = KelvraCompMath::StretchPoint(SupportStart, SupportEnd, SupportExtension);
+        SupportEnd = KelvraCompMath::StretchPoint(SupportEnd, SupportStart, SupportExtension);
+        crossing = KelvraCompMath::FindLineCommonPoint(P1, P2, SupportStart, SupportEnd, 0, meet);
+    }
+    const double supportAngle = KelvraCompMath::GetLineAngle(SupportStart, SupportEnd, true);
+    const int W = widths.Width;
+    const int C = widths.Cavity;
+    const int S = widths.ExtSkin;
+    const int overhang = ApplyOverhang ? Overhang : 0;
+    int D = overhang;
+    if (BearingType == 0)
+        D = crossing ? -(S + C + W) : 0;
+    else if (BearingType == 1)
+        D = crossing ? -(W / 2) : W / 2;
+    else if (!crossing)
+        D = C != 0 && OverhangToOutsideFace ? overhang + W + S + C : overhang + W;
+    const double s = KelvraCompMath::DSin(std::fabs(supportAngle - MemberAngle));
+    if (s == 0.0) {
+        Dist = D;
+        return;
+    }
+    Dist = RoundReal(D / s);
+    result = KelvraCompMath::StretchPoint(P1, P2, Dist);
+}
+
+void StretchCurrentPoint(MaterialCodeTypeSet mct, const QPoint& P1, const QPoint& P2, const QPoint& SupportStart,
+                         const QPoint& SupportEnd, int BearingMark, int BearingType, int Overhang,
+                         bool ApplyOverhang, bool OverhangToOutsideFace, bool ExtendSupport, double MemberAngle,
+                         int CurrFloor, const QString& SystemPath, const TTakeoffData& TakeoffData, int& Dist,
+                         QPoint& result)
+{
+    SupportWidths widths;
+    if (BearingMark > 0)
+        TakeoffData.GetElementWidth(mct, BearingMark, CurrFloor, widths.ExtSkin, widths.Cavity, widths.Width,
+                                    SystemPath);
+    stretchToSupport(P1, P2, SupportStart, SupportEnd, BearingMark, BearingType, Overhang, ApplyOverhang,
+                     OverhangToOutsideFace, ExtendSupport, MemberAngle, widths, Dist, result);
+}
+
+void MirrorCurrentPoint(const QPoint& P, int line, bool AboutXAxis, QPoint& result)
+{
+    if (AboutXAxis)
+        result = QPoint(P.x(), 2 * line - P.y());
+    else
+        result = QPoint(2 * line - P.x(), P.y());
+}
+
+bool PointInPolygon(const QList<QPoint>& polygon, const QPoint& point)
+{
+    const qsizetype n = polygon.size();
+    if (n == 0)
+        return false;
+    int winding = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPoint& a = polygon.at(i);
+        const QPoint& b = polygon.at((i + 1) % n);
+        if (onSegment(a, b, point))
+            return true;
+        if (a.y() <= point.y()) {
+            if (b.y() > point.y() && cross(a, b, point) > 0)
+                ++winding;
+        } else if (b.y() <= point.y() && cross(a, b, point) < 0) {
+            --winding;
+        }
+    }
+    return winding != 0;
+}
+
+bool LineInJoistArea(const QStringList& service, const QStringList& boundary)
+{
+    if (service.size() < 2)
+        return false;
+    const QList<QPoint> line = pointsOf(service);
+    const QList<QPoint> area = pointsOf(boundary);
+    for (const QPoint& p : line) {
+        if (PointInPolygon(area, p))
+            return true;
+    }
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        for (qsizetype j = 0; j + 1 < area.size(); ++j) {
+            QPoint crossing;
+            if (KelvraCompMath::FindLineCommonPoint(line.at(i - 1), line.at(i), area.at(j), area.at(j + 1), 0,
+                                                    crossing))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CalculateArea(double& area, const QStringList& list)
+{
+    area = 0.0;
+    const QList<QPoint> points = pointsOf(list);
+    const qsizetype n = points.size();
+    if (n == 0)
+        return;
+    int minX = points.first().x();
+    int minY = points.first().y();
+    for (const QPoint& p : points) {
+        minX = std::min(minX, p.x());
+        minY = std::min(minY, p.y());
+    }
+    auto dx = [&](qsizetype i) { return std::fabs(double(points.at(i % n).x()) - minX); };
+    auto dy = [&](qsizetype i) { return std::fabs(double(points.at(i % n).y()) - minY); };
+    double s1 = 0.0;
+    double s2 = 0.0;
+    for (qsizetype i = 0; i < n; ++i) {
+        s1 += dx(i) * dy(i + 1);
+        s2 += dy(i) * dx(i + 1);
+    }
+    // square millimetres to square metres
+    area = std::fabs(s1 - s2) / 1000000.0 / 2.0;
+}
+
+void CalculateServiceLeftAndRight(const QStringList& centre, QStringList& left, QStringList& right, int HalfWidth)
+{
+    left.clear();
+    right.clear();
+    if (HalfWidth <= 0 || centre.isEmpty())
+        return;
+    const QList<QPoint> points = pointsOf(centre);
+    QList<Segment> rawLeft;
+    QList<Segment> rawRight;
+    CalcPoints(points, HalfWidth, rawLeft, rawRight);
+    if (rawLeft.isEmpty())
+        return;
+    QList<QPoint> outLeft = {rawLeft.first().a, rawLeft.first().b};
+    QList<QPoint> outRight = {rawRight.first().a, rawRight.first().b};
+    bool flip = false;
+    for (qsizetype k = 1; k < rawLeft.size(); ++k) {
+        if (flip)
+            std::swap(rawLeft[k], rawRight[k]);
+        const Segment& prevL = rawLeft.at(k - 1);
+        const Segment& prevR = rawRight.at(k - 1);
+        const double prevAngle = KelvraCompMath::GetLineAngle(prevL.a, prevL.b, true);
+        const double angle = KelvraCompMath::GetLineAngle(rawLeft.at(k).a, rawLeft.at(k).b, true);
+        if (prevAngle != angle) {
+            QPoint meetL;
+            QPoint meetR;
+            auto meetings = [&](bool& metL, bool& metR) {
+                metL = KelvraCompMath::FindLineIntersectPoint(prevL.a, prevL.b, rawLeft.at(k).a, rawLeft.at(k).b,
+                                                              meetL);
+                if (!metL)
+                    meetL = prevL.b;
+                metR = KelvraCompMath::FindLineIntersectPoint(prevR.a, prevR.b, rawRight.at(k).a,
+                                                              rawRight.at(k).b, meetR);
+                if (!metR)
+                    meetR = prevR.b;
+            };
+            bool metL = false;
+            bool metR = false;
+            meetings(metL, metR);
+            const Segment prevCentre{points.at(k - 1), points.at(k)};
+            const Segment centreSeg{points.at(k), points.at(k + 1)};
+            // the outlines have crossed over at this bend: change sides
+            if (crosses(prevCentre, meetL, rawLeft.at(k).b) || crosses(prevCentre, meetR, rawRight.at(k).b)
+                || crosses(centreSeg, prevL.a, meetL) || crosses(centreSeg, prevR.a, meetR)) {
+                std::swap(rawLeft[k], rawRight[k]);
+                flip = !flip;
+                meetings(metL, metR);
+            }
+            if (metL)
+                outLeft.last() = meetL;
+            if (metR)
+                outRight.last() = meetR;
+        }
+        outLeft.append(rawLeft.at(k).b);
+        outRight.append(rawRight.at(k).b);
+    }
+    for (const QPoint& p : std::as_const(outLeft))
+        left.append(PointToString(p));
+    for (const QPoint& p : std::as_const(outRight))
+        right.append(PointToString(p));
+}
+
+QString AddSpaceCharacters(const QString& text)
+{
+    QString result = text;
+    return result.replace(u' ', u'~');
+}
+
+QString StripSpaceCharacters(const QString& text)
+{
+    QString result = text;
+    return result.replace(u'~', u' ');
+}
+
+TColor SetColor(TColor colour, TColor background)
+{
+    if (colour != background)
+        return colour;
+    return background != 0 ? TColor(0) : TColor(0xFFFFFF);
+}
+
+} // namespace TakeoffUtilities

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/files/KXFont.h"
+#include "core/load/Kelvraatyp.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class TTakeoffData;
+
+// Plane geometry shared by the takeoff data classes, the plan editor and
+// the takeoff outputs. Points are plan millimetres ("actual") or screen
+// units; a polyline or polygon is a list of "X Y" texts, one point each.
+// Nothing here keeps state, reads a file or shows a message.
+namespace TakeoffUtilities {
+
+// point = (Str_to_Int(X), Str_to_Int(Y))
+void ConvertStringToPoint(const QString& X, const QString& Y, QPoint& point);
+// The point of entry `index`; (0, 0) for an index outside the list.
+void GetPointfromList(const QStringList& list, int index, QPoint& point);
+// The text of a point as the lists hold it: "X Y".
+QString PointToString(const QPoint& point);
+
+// Meeting point of line P1-P2 with line P3-P4 into X, Y. A slope of 0
+// stands for both axis-parallel directions, told apart by the end
+// coordinates. CheckRange keeps the point inside the common range of both
+// lines (10 units of slack on X, none on Y); only then does CheckSegment
+// also keep it inside both segments. SharedEndsRefused refuses the shared
+// end of two collinear axis-parallel lines.
+bool LineMatch(const QPoint& P1, const QPoint& P2, const QPoint& P3, const QPoint& P4, int& X, int& Y,
+               bool CheckRange, bool CheckSegment, bool SharedEndsRefused);
+
+// X within P.X +- tolerance and Y within P.Y +- tolerance, bounds included.
+bool Match(const QPoint& P, int X, int Y, int tolerance);
+// When (X, Y) is strictly nearer to P than best, best takes the distance.
+bool Closest(const QPoint& P, int X, int Y, double& best);
+// (X, Y) on the line within the tolerance, strictly; a zero-length line
+// accepts a point at exactly the tolerance. Dist ranks the hits: the
+// fraction along the main axis and the offset across it, combined.
+bool SearchCurrLine(int X, int Y, const QPoint& start, const QPoint& end, double& Dist, int tolerance);
+// Signed distance from P to the line AB, measured square to PQ: positive
+// when the foot lies on the side of larger Y (or, level, of larger X);
+// -9999 when the square line does not meet AB.
+int FindPerpDistance(const QPoint& P, const QPoint& Q, const QPoint& A, const QPoint& B);
+// Reflection in Y = line (AboutXAxis) or in X = line.
+void MirrorCurrentPoint(const QPoint& P, int line, bool AboutXAxis, QPoint& result);
+
+// Bearing widths of the support a member end bears on, mm: its frame or
+// member width, its cavity and its external skin.
+struct SupportWidths {
+    int Width = 0;
+    int Cavity = 0;
+    int ExtSkin = 0;
+};
+
+// The end point of a member at its support, from the drawn end P1 (the
+// other end P2) and the support line; StretchCurrentPoint asks the job for
+// the support's widths and hands them here. BearingType 0 butts into the
+// support, 1 bears on half of it, any other bears fully. MemberAngle in
+// degrees; Dist receives how far P1 moved away from P2 along the member.
+void stretchToSupport(const QPoint& P1, const QPoint& P2, QPoint SupportStart, QPoint SupportEnd, int BearingMark,
+                      int BearingType, int Overhang, bool ApplyOverhang, bool OverhangToOutsideFace,
+                      bool ExtendSupport, double MemberAngle, const SupportWidths& widths, int& Dist,
+                      QPoint& result);
+
+// stretchToSupport with the widths the job gives the support of that
+// bearing mark on the floor (TTakeoffData::GetElementWidth).
+void StretchCurrentPoint(MaterialCodeTypeSet mct, const QPoint& P1, const QPoint& P2, const QPoint& SupportStart,
+                         const QPoint& SupportEnd, int BearingMark, int BearingType, int Overhang,
+                         bool ApplyOverhang, bool OverhangToOutsideFace, bool ExtendSupport, double MemberAngle,
+                         int CurrFloor, const QString& SystemPath, const TTakeoffData& TakeoffData, int& Dist,
+                         QPoint& result);
+
+// True when (X, Y) lies inside the polygon by the non-zero winding rule;
+// points on an edge count as inside. Exact in integers, any number of
+// points; fewer than three points hold nothing but their own edges.
+bool PointInPolygon(const QList<QPoint>& polygon, const QPoint& point);
+// The service polyline enters the area: one of its points lies inside the
+// boundary polygon, or one of its segments crosses a boundary edge (the
+// edges run from entry j to j + 1, with no closing edge).
+bool LineInJoistArea(const QStringList& service, const QStringList& boundary);
+// Area of the polygon in square metres (points in millimetres); 0 for an
+// empty list.
+void CalculateArea(double& area, const QStringList& list);
+
+// The two outlines of a service HalfWidth either side of its centre line
+// (point lists), joined at the bends; both empty for a half width of 0 or
+// less, a centre line of fewer than two points, or a failure.
+void CalculateServiceLeftAndRight(const QStringList& centre, QStringList& left, QStringList& right, int HalfWidth);
+
+// Blanks to "~" and back, as texts are kept in "~"-separated fields.
+QString AddSpaceCharacters(const QString& text);
+QString StripSpaceCharacters(const QString& text);
+
+// The colour, unless it is the background's: then black, or white on a
+// black background.
+TColor SetColor(TColor colour, TColor background);
+
+} // namespace TakeoffUtilities

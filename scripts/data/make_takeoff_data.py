@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Writes the takeoff's reference data into data/: the default load
+profiles of a new job, the wall-type tables and the stock order lengths.
+
+Run from anywhere: python3 scripts/data/make_takeoff_data.py
+Every file is ini-style text in Windows-1252 with CR LF line ends. The
+numbers and where they come from are described in data/<file>.README.md.
+"""
+
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
+
+
+def ini_text(sections):
+    """sections: list of (name, [(key, value), ...])"""
+    lines = []
+    for name, entries in sections:
+        lines.append("[%s]" % name)
+        for key, value in entries:
+            lines.append("%s=%s" % (key, value))
+        lines.append("")
+    return ("\r\n".join(lines)).encode("cp1252")
+
+
+def write(name, data):
+    with open(os.path.join(DATA, name), "wb") as f:
+        f.write(data)
+
+
+# Imposed actions of a dwelling (AS/NZS 1170.1 Table 3.1, type A): floors
+# 1.5 kPa and 1.8 kN, balconies 2.0 kPa. Dead loads in kPa: a light floor
+# (19 mm particleboard 0.15 with joists and plasterboard ceiling below 0.12,
+# rounded up to 0.4), a lower floor without ceiling 0.3, a framed wall with
+# linings 0.35 rounded to 0.4, a plasterboard ceiling with battens 0.15.
+FLOOR = [("FloorLL", "1.5"), ("BalconyLL", "2"), ("FloorPL", "1.8"), ("UppFloorDL", "0.4"),
+         ("LowFloorDL", "0.3"), ("WallDL", "0.4"), ("CeilingDL", "0.15"), ("BalconyDL", "0.5"),
+         ("SnowLoad", "0")]
+
+
+def profile(roof, alt_roof, wind, cyclonic, snow=None):
+    entries = list(FLOOR)
+    if snow is not None:
+        entries = [(k, v) if k != "SnowLoad" else (k, snow) for k, v in entries]
+    entries += [("RoofDL", roof), ("AltRoofDL", alt_roof), ("WindSpeedUltimate", wind),
+                ("Cyclonic", "1" if cyclonic else "0"), ("Temperature", "0")]
+    return entries
+
+
+def load_profiles():
+    # Roofs: sheet steel with battens and insulation 0.2 kPa; concrete tiles
+    # with battens 0.6 kPa. Ultimate wind speeds of the AS 4055 classes:
+    # N2 40 m/s, N3 50 m/s, C2 61 m/s.
+    return ini_text([
+        ("Standard", profile("0.2", "0.6", "40", False)),
+        ("Heavy Roof", profile("0.6", "0.2", "40", False)),
+        ("Exposed N3", profile("0.2", "0.6", "50", False)),
+        ("Cyclonic C2", profile("0.2", "0.6", "61", True)),
+    ])
+
+
+def load_profiles_nz():
+    # NZS 3604 wind zones by their ultimate speeds: High 44 m/s, Very High
+    # 50 m/s. An alpine site with a ground snow load of 1.0 kPa.
+    return ini_text([
+        ("Standard", profile("0.2", "0.6", "44", False)),
+        ("Very High Wind", profile("0.2", "0.6", "50", False)),
+        ("Alpine", profile("0.2", "0.6", "44", False, snow="1")),
+    ])
+
+
+def wall_types():
+    return ini_text([
+        ("Wall Types", [("Brick Veneer", "1"), ("Timber Frame", "1"), ("Internal 90", "1"),
+                        ("Internal 70", "1")]),
+        ("Brick Veneer", [("Single Skin", "0"), ("Double External", "110"), ("Cavity", "50"),
+                          ("Double Internal", "90"), ("TopPlateGrade", "MGP10")]),
+        ("Timber Frame", [("Single Skin", "1"), ("Single Thickness", "90"), ("TopPlateGrade", "MGP10")]),
+        ("Internal 90", [("Internal Thickness", "90"), ("TopPlateGrade", "MGP10")]),
+        ("Internal 70", [("Internal Thickness", "70"), ("TopPlateGrade", "MGP10")]),
+    ])
+
+
+def user_wall_types():
+    # the user's own table starts with the thin internal wall most asked for
+    return ini_text([
+        ("Wall Types", [("Internal 70 Stud", "1")]),
+        ("Internal 70 Stud", [("Internal Thickness", "70")]),
+    ])
+
+
+def order_lengths():
+    sawn = " ".join(["2.4", "2.7", "3.0", "3.3", "3.6", "3.9", "4.2", "4.5", "4.8", "5.1", "5.4", "5.7", "6.0"])
+    long_sawn = sawn + " 6.6 7.2"
+    hardwood = " ".join(["2.4", "3.0", "3.6", "4.2", "4.8", "5.4"])
+    return ini_text([
+        ("Radiata Pine MGP10", [("70x35", sawn), ("70x45", sawn), ("90x35", sawn), ("90x45", long_sawn),
+                                ("140x45", long_sawn), ("190x45", long_sawn), ("240x45", long_sawn)]),
+        ("Radiata Pine MGP12", [("90x45", long_sawn), ("140x45", long_sawn), ("190x45", long_sawn),
+                                ("240x45", long_sawn), ("290x45", long_sawn)]),
+        ("Seasoned Hardwood F17", [("100x38", hardwood), ("150x50", hardwood), ("200x50", hardwood)]),
+        # manufactured products: the section is the material, the key its size
+        ("I-Joist", [("200x45", "6.0 7.2 9.6 12.0"), ("240x45", "6.0 7.2 9.6 12.0"),
+                     ("300x63", "7.2 9.6 12.0")]),
+    ])
+
+
+def main():
+    os.makedirs(DATA, exist_ok=True)
+    write("LoadProfile.dta", load_profiles())
+    write("LoadProfileNZ.dta", load_profiles_nz())
+    write("WallType.dta", wall_types())
+    write("UserWallType.dta", user_wall_types())
+    write("ORDER LENGTHS.DTA", order_lengths())
+
+
+if __name__ == "__main__":
+    main()
