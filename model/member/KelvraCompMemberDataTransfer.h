@@ -65,6 +65,16 @@ bool GetAllMarks(MaterialCodeTypeSet mct, const QString& path, const QString& na
 bool LoadMemberData(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host,
                     bool showError, const QString& mark, TBeamDetails& record);
 
+// A live mark of that name searched in the member file; record holds it
+// when Found.
+enum class FindResult { Found, Missing, Unopened, ReadError };
+FindResult FindLiveMark(MaterialCodeTypeSet mct, const QString& path, const QString& fileName,
+                        const MessageHost& host, const QString& mark, TBeamDetails& record);
+// The elastic gravity reaction r (axial: the elastic axial load, negated) of
+// combination c of a mark already read, with the combination's values; 0
+// and an empty heading when the combination is not applied to other members.
+double CombinationOfMark(const TBeamDetails& mark, bool axial, int r, int c, TAppliedCombinationValues& values);
+
 // The elastic gravity reaction r of combination c of a mark (0 when the
 // combination is not applied to other members, the mark is missing or the
 // file unreadable).
