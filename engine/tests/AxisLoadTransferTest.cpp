@@ -313,3 +313,32 @@ TEST(AxisLoadTransfer, AxialReferencesAndMissingMarks)
         EXPECT_EQ(reader.FileReads(), 2);
     }
 }
+
+TEST(AxisLoadTransfer, ALateralCombinationWithoutAPlaceIsLeftOut)
+{
+    Member m(true);
+    for (int LC = 2; LC <= 15; ++LC)
+        m.comp.PutAppliedLoadCombHeading(LC, QString("Other %1").arg(LC));
+    m.add(LA_Yaxis_, givenLoad("A", "U", "NONE", "1"));
+    m.add(LA_Yaxis_, givenLoad("3", "U", "NONE", "2"));
+    ScriptedPrompts prompts;
+    EXPECT_TRUE(m.transfer(2));
+    EXPECT_EQ(prompts.texts(), (QStringList{"The lateral load combination Wind has no free place among the applied "
+                                            "combinations and is left out."}));
+    EXPECT_EQ(factors(m.lateral, 3, 2, "LS1"), (QStringList{"0.00", "0.00"}));
+    EXPECT_EQ(factors(m.lateral, 1, 2, "LS1"), (QStringList{"1.35", "0.00"}));
+}
+
+TEST(AxisLoadTransfer, AnAxialLoadLeavesThePitchOfTheOtherLoads)
+{
+    Member m(true);
+    m.context.PitchText = ")*cos(22.50)";
+    m.comp.PutUserDefinedModifyLCombByPitch(1, true);
+    m.add(LA_Xaxis_, givenLoad("A", "A", "NONE", "5", "0"));
+    m.add(LA_Xaxis_, givenLoad("A", "U", "NONE", "2"));
+    m.add(LA_Xaxis_, givenLoad("A", "P", "NONE", "3", "900"));
+    EXPECT_TRUE(m.transfer(1));
+    EXPECT_EQ(m.gravity.GetBaseMag(1), "-1*(5)");
+    EXPECT_EQ(m.gravity.GetBaseMag(2), "((2))*cos(22.50)");
+    EXPECT_EQ(m.gravity.GetBaseMag(3), "(3)*cos(22.50)");
+}
