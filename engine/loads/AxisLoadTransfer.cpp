@@ -1,6 +1,7 @@
 #include "engine/loads/AxisLoadTransfer.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/SuitePaths.h"
 #include "core/load/LoadVariables.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/newkelvrapars.h"
@@ -9,6 +10,7 @@
 #include "engine/loads/ReferencedMembers.h"
 #include "model/member/KelvraCompMemberDataTransfer.h"
 #include "model/member/TKelvracompData.h"
+#include "model/settings/KelvraCompSystemData.h"
 
 #include <QList>
 
@@ -22,7 +24,8 @@ namespace {
 
 QString twoDecimals(double value)
 {
-    return Real_to_str(value, 0, 2, 2);
+    static const QString zero = QStringLiteral("0.00");
+    return value == 0.0 ? zero : Real_to_str(value, 0, 2, 2);
 }
 
 LoadLabels labelOf(int i)
@@ -302,22 +305,26 @@ bool AxisLoadTransfer::checkVariables(const TLoadArray& Loads, int FirstLoad, in
                 return true;
         return false;
     };
+    QStringList names;
+    for (int code : codes)
+        names.append(LoadVariables::variableName(static_cast<Variables>(code)).toUpper());
     bool ok = true;
-    for (int pass = 1; pass <= 2; ++pass)
-        for (int code : codes) {
-            const QString name = LoadVariables::variableName(static_cast<Variables>(code)).toUpper();
-            for (int i = FirstLoad; i <= NumLoads; ++i) {
-                const QString text = pass == 1 ? BaseLoadCases::MagnitudePart(Loads[i].LR_Magnitude)
-                                               : Loads[i].LR_Locs;
-                if (!text.toUpper().contains(name) || defined(code))
+    for (int pass = 1; pass <= 2; ++pass) {
+        QStringList texts;
+        for (int i = FirstLoad; i <= NumLoads; ++i)
+            texts.append((pass == 1 ? BaseLoadCases::MagnitudePart(Loads[i].LR_Magnitude) : Loads[i].LR_Locs).toUpper());
+        for (qsizetype v = 0; v < codes.size(); ++v) {
+            for (const QString& text : texts) {
+                if (!text.contains(names[v]) || defined(codes[v]))
                     continue;
-                newkelvrawerr::KELVRAShowMessage(QStringLiteral("The variable ") + name
+                newkelvrawerr::KELVRAShowMessage(QStringLiteral("The variable ") + names[v]
                                                      + QStringLiteral(" has not been defined\n"
                                                                       "Define and set this variable before continuing"),
                                                  m_context.Host.application, m_context.Host.screen);
                 ok = false;
             }
         }
+    }
     return ok;
 }
 
@@ -488,7 +495,13 @@ void AxisLoadTransfer::referenceLoads(TDynamicLoadData& LoadData, const TLoadArr
         QString bracket;
         newkelvrapars::GetSquareBracketString(work, bracket);
         std::array<ReactionSlot, 15> gathered;
-        const double sign = axialLoad && m_context.AxialReactsPosDown ? -1.0 : 1.0;
+        if (axialLoad && !m_context.AxialReactsPosDown) {
+            // the settings live for this transfer only
+            TSystemData settings;
+            settings.Load(SuitePaths::programFolder());
+            m_context.AxialReactsPosDown = settings.GetaxialReactsPosDown();
+        }
+        const double sign = axialLoad && *m_context.AxialReactsPosDown ? -1.0 : 1.0;
 
         while (work.contains(QLatin1String("R>")) || work.contains(QLatin1String("A>"))) {
             const qsizetype r = work.indexOf(QLatin1String("R>"));

@@ -1,7 +1,6 @@
 #include "engine/loads/LoadTransfer.h"
 
 #include "core/controls/newkelvrawerr.h"
-#include "core/files/SuitePaths.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/maths/KelvraCompMath.h"
@@ -16,7 +15,6 @@
 #include "model/materials/KelvraCompSteel.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/member/TKelvracompData.h"
-#include "model/settings/KelvraCompSystemData.h"
 
 #include <cmath>
 #include <vector>
@@ -261,11 +259,14 @@ void TransferLoadstoGravityAndLateralDLDStructure(MaterialCodeTypeSet MaterialCo
                                                   const TKelvraScreen* Screen, int CurrentElement,
                                                   const QString& J2Text)
 {
-    // both live for this call only, also when it ends on an error
-    TSystemData settings;
-    settings.Load(SuitePaths::programFolder());
+    // the load model lives for this call only, also when it ends on an error;
+    // it is read only when a load names one of its marks
+    bool usesModel = false;
+    for (LoadAxis list : {LA_Xaxis_, LA_Yaxis_})
+        for (int i = 1; i <= std::min(CompData.GetNumberOfLoads(list), 100) && !usesModel; ++i)
+            usesModel = CompData.UsesVeroziZadiData(list, i);
     const std::unique_ptr<LoadModelMarks> model =
-        LoadModelMarks::LoadFromFile(LastDataPath + LastFileName, DataBaseSystemPath);
+        usesModel ? LoadModelMarks::LoadFromFile(LastDataPath + LastFileName, DataBaseSystemPath) : nullptr;
 
     LoadTransferContext context;
     context.CompData = &CompData;
@@ -277,7 +278,6 @@ void TransferLoadstoGravityAndLateralDLDStructure(MaterialCodeTypeSet MaterialCo
     context.LastFileName = LastFileName;
     context.Host = {Application, Screen};
     context.CurrentElement = CurrentElement;
-    context.AxialReactsPosDown = settings.GetaxialReactsPosDown();
     if (CompData.Getmat() == u'T')
         context.DeflectionProfile = CompData.GetDeflectionProfile(KelvraCompTimber::GetTimberDeflectionProfile(
             MaterialCodeType, DataBaseSystemPath, CompData.GetTimberRecord().Timber));

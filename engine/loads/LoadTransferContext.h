@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class TKelvracompData;
 class LoadModelMarks;
 class ReferencedMembers;
@@ -28,7 +30,9 @@ struct LoadTransferContext {
     QString LastFileName;
     MessageHost Host;
     int CurrentElement = 0;
-    bool AxialReactsPosDown = false;
+    // the settings' axial-reactions-positive-down switch; read from the
+    // program folder's settings the first time an axial reference needs it
+    std::optional<bool> AxialReactsPosDown;
     ReferencedMembers* References = nullptr; // other members' results, read once each
 
     void SetDesignMethod(bool limitState)

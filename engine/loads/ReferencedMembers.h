@@ -2,15 +2,16 @@
 
 #include "model/member/KelvraCompMemberDataTransfer.h"
 
-#include <QHash>
 #include <QString>
 
 #include <memory>
 
 struct LoadTransferContext;
 
-// The results of other members that reference loads name, read from the
-// job's member file once per mark for one transfer.
+// The results of other members that reference loads name. The job's member
+// file is read once and what other members take of each mark is kept for
+// the process while the file on disk stays the same (same identity, size and
+// times), so a transfer reads the file at most once and usually not at all.
 class ReferencedMembers {
 public:
     explicit ReferencedMembers(const LoadTransferContext& context);
@@ -23,14 +24,13 @@ public:
     double Value(const QString& mark, bool axial, int r, int c, bool warn,
                  KelvraCompMemberDataTransfer::TAppliedCombinationValues& values);
 
+    // How often this object read the member file.
     int FileReads() const { return m_reads; }
 
+    struct Snapshot;
+
 private:
-    struct Entry {
-        KelvraCompMemberDataTransfer::FindResult result;
-        std::unique_ptr<TBeamDetails> record;
-    };
     const LoadTransferContext& m_context;
-    QHash<QString, std::shared_ptr<Entry>> m_marks;
+    std::shared_ptr<const Snapshot> m_snapshot;
     int m_reads = 0;
 };

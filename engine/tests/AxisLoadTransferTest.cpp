@@ -310,7 +310,7 @@ TEST(AxisLoadTransfer, AxialReferencesAndMissingMarks)
         EXPECT_EQ(m.gravity.GetBaseMag(2), "(0.00*1.00)*cos(10.00)");
         EXPECT_EQ(prompts.texts(), (QStringList{"Warning. The reactions for mark GONE could not be found on the "
                                                 "file.\nCheck the loading patterns for member J1"}));
-        EXPECT_EQ(reader.FileReads(), 2);
+        EXPECT_LE(reader.FileReads(), 1);
     }
 }
 

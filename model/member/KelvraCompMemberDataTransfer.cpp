@@ -944,6 +944,24 @@ FindResult FindLiveMark(MaterialCodeTypeSet mct, const QString& path, const QStr
     return FindResult::Missing;
 }
 
+FindResult ForEachLiveMark(MaterialCodeTypeSet mct, const QString& path, const QString& fileName,
+                           const MessageHost& host, const std::function<void(const TBeamDetails&)>& visit)
+{
+    MemberFileImage image;
+    bool refused = false;
+    if (!openForReading(image, mct, path, fileName, host, refused))
+        return FindResult::Unopened;
+    auto record = KELVRAcompconstants::CreateBeamDetails();
+    try {
+        while (image.next(*record))
+            if (!record->MarkDeleted)
+                visit(*record);
+    } catch (const TKXReadError&) {
+        return FindResult::ReadError;
+    }
+    return FindResult::Found;
+}
+
 double CombinationOfMark(const TBeamDetails& m, bool axial, int r, int c, TAppliedCombinationValues& values)
 {
     if (c < intlcFirst || c > intlcLast || (!axial && (r < 1 || r > 10)))

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The member file of a job, "<folder><job>.NBM": format version 32, the
 // number of mark records, then each mark (TBeamDetails) value by value.
 // Deleted marks stay in the file flagged and every search skips them.
@@ -70,6 +72,12 @@ bool LoadMemberData(MaterialCodeTypeSet mct, const QString& path, const QString&
 enum class FindResult { Found, Missing, Unopened, ReadError };
 FindResult FindLiveMark(MaterialCodeTypeSet mct, const QString& path, const QString& fileName,
                         const MessageHost& host, const QString& mark, TBeamDetails& record);
+// Every live mark of the member file, in file order, read once. Found when
+// the whole file was read; ReadError when a damaged record ended it (the
+// marks before it were visited); Unopened when it could not be opened
+// (reported).
+FindResult ForEachLiveMark(MaterialCodeTypeSet mct, const QString& path, const QString& fileName,
+                           const MessageHost& host, const std::function<void(const TBeamDetails&)>& visit);
 // The elastic gravity reaction r (axial: the elastic axial load, negated) of
 // combination c of a mark already read, with the combination's values; 0
 // and an empty heading when the combination is not applied to other members.
