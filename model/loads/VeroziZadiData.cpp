@@ -899,6 +899,8 @@ bool VeroziZadiDataClass::CopyMark(const QString& FPath, const QString& FName, c
         Load(FPath, FName, FromMark);
     } catch (const ZMObjectError&) {
         return false; // a damaged mark is not copied
+    } catch (const EConvertError&) {
+        return false;
     }
     SaveData.Mark = ToMark.left(MarkLength);
     return Save(FPath, FName);
