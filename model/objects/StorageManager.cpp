@@ -24,6 +24,7 @@ const QString PathSeparator = QStringLiteral("\\");
 const char Signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 constexpr int LargeSectorShift = 12; // 4096-byte sectors
 constexpr int SectorShiftOffset = 30;
+constexpr qint64 SmallSectorStreamLimit = qint64(1) << 31;
 
 // a walk of a path stops with one of these
 struct WalkError {
@@ -212,10 +213,28 @@ qint64 TStrmObject::Read(char* buffer, qint64 count)
     return n;
 }
 
+void TStrmObject::checkSize(qint64 newSize) const
+{
+    // a file of 512-byte sectors holds streams of at most 2 GB
+    const TStgObject* root = FOwner ? FOwner->Root() : nullptr;
+    if (newSize <= SmallSectorStreamLimit || (root && root->m_largeSectors))
+        return;
+    PromptRequest request;
+    request.type = mtError;
+    request.text = QObject::tr("Can not create file over 2G Bytes by this OS or options.");
+    request.buttons = mbOK;
+    showPrompt(request);
+    throw EStgError(request.text);
+}
+
 qint64 TStrmObject::Write(const char* buffer, qint64 count)
 {
     if (count <= 0)
         return 0;
+    qint64 end = 0;
+    if (__builtin_add_overflow(m_pos, count, &end))
+        end = std::numeric_limits<qint64>::max();
+    checkSize(std::max(end, m_data->size()));
     // a gap left by a seek past the end reads as zeros, never as whatever
     // the memory held before
     if (m_pos > m_data->size())
@@ -231,13 +250,17 @@ qint64 TStrmObject::Write(const char* buffer, qint64 count)
 qint64 TStrmObject::Seek(qint64 offset, SeekOrigin origin)
 {
     const qint64 base = origin == soBeginning ? 0 : origin == soCurrent ? m_pos : m_data->size();
-    m_pos = std::max<qint64>(0, base + offset);
+    qint64 to = 0;
+    if (__builtin_add_overflow(base, offset, &to))
+        to = offset < 0 ? 0 : std::numeric_limits<qint64>::max();
+    m_pos = std::max<qint64>(0, to);
     return m_pos;
 }
 
 void TStrmObject::SetSize(qint64 newSize)
 {
     newSize = std::max<qint64>(0, newSize);
+    checkSize(newSize);
     if (newSize > m_data->size())
         m_data->append(newSize - m_data->size(), '\0');
     else
@@ -315,7 +338,7 @@ void TStgObject::markChanged()
 int TStgObject::StgIndexOf(const QString& name) const
 {
     for (size_t i = 0; i < m_storages.size(); ++i)
-        if (m_storages[i]->FStgName == name)
+        if (m_storages[i]->FStgName.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -323,7 +346,7 @@ int TStgObject::StgIndexOf(const QString& name) const
 int TStgObject::StrmIndexOf(const QString& name) const
 {
     for (size_t i = 0; i < m_streams.size(); ++i)
-        if (m_streams[i]->FStrmName == name)
+        if (m_streams[i]->FStrmName.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -547,11 +570,13 @@ bool TStgManager::OpenRoot(const QString& AFileName)
         unref(input);
         m_largeSectors = StorageManager::IsExStructuredStorage(AFileName);
         root->m_changed = false;
+        root->m_largeSectors = m_largeSectors;
     } else {
         if (m_readOnly)
             return fail(QObject::tr("The file %1 does not exist.").arg(AFileName));
         m_largeSectors = p_UseExStorageFunction;
         root->m_changed = true;
+        root->m_largeSectors = m_largeSectors;
     }
     FRootStorage = std::move(root);
     FFileName = AFileName;

@@ -5,11 +5,20 @@
 #include <QStringList>
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
 class TStgManager;
 class TStgObject;
+
+// Raised by a stream operation the compound file cannot take (a stream
+// past 2 GB in a file of 512-byte sectors), after its message was shown.
+class EStgError : public std::runtime_error {
+public:
+    explicit EStgError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
 
 // Compound files (a tree of named storages, like folders, and streams,
 // like files) through libgsf. libgsf reads and writes whole files, so the
@@ -47,7 +56,8 @@ public:
     qint64 StrmSize() const { return m_data->size(); }
     qint64 position() const { return m_pos; }
 
-    // A count below 1 reads (writes) nothing.
+    // A count below 1 reads (writes) nothing. Write and SetSize raise
+    // EStgError for a stream past 2 GB in a file of 512-byte sectors.
     qint64 Read(char* buffer, qint64 count);
     qint64 Write(const char* buffer, qint64 count);
     qint64 Seek(qint64 offset, SeekOrigin origin);
@@ -68,6 +78,7 @@ public:
 private:
     friend class TStgObject;
     void markChanged();
+    void checkSize(qint64 newSize) const;
 
     TStgObject* FOwner;
     QString FStrmName;
@@ -89,6 +100,8 @@ public:
     int StreamCount() const { return static_cast<int>(m_streams.size()); }
     TStgObject* StgObjs(int index) const { return m_storages.at(static_cast<size_t>(index)).get(); }
     TStrmObject* StrmObjs(int index) const { return m_streams.at(static_cast<size_t>(index)).get(); }
+    // Names are found without regard to letter case, as the compound file
+    // itself compares them.
     int StgIndexOf(const QString& name) const;
     int StrmIndexOf(const QString& name) const;
     TStgObject* storage(const QString& name) const;
@@ -121,7 +134,8 @@ private:
     QString FStgName;
     std::vector<std::unique_ptr<TStgObject>> m_storages;
     std::vector<std::unique_ptr<TStrmObject>> m_streams;
-    bool m_changed = false; // kept on the root
+    bool m_changed = false;      // kept on the root
+    bool m_largeSectors = false; // kept on the root: 4096-byte sectors
 };
 
 class TStgManager {

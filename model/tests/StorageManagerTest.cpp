@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Lists the streams of a compound file with olefile, an independent
@@ -235,6 +237,57 @@ TEST(StorageManager, ModelsAreReadFromTheModelStream)
     EXPECT_FALSE(VeroziZadiModel::LoadVeroziZadiModelFromFile(folder.file(QStringLiteral("JOB.KJX")), folder.path(), false, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("holds no model stream"))) << error.toStdString();
     EXPECT_EQ(folder.read(QStringLiteral("JOB.3LDS")), before);
+}
+
+TEST(StorageManager, NamesAreFoundWithoutRegardToCase)
+{
+    VeroziZadiModel::registerObjectModelClasses();
+    TestFolder folder;
+    VeroziZadiModelClass model;
+    model.CreateAndAddLoadData()->setMark(QStringLiteral("R7"));
+    const QString file = folder.file(QStringLiteral("JOB.3LDS"));
+    {
+        TStgManager manager;
+        ASSERT_TRUE(manager.OpenRoot(file));
+        writeStream(manager, QStringLiteral("Model"), model.toXmlDocument(nullptr));
+        ASSERT_TRUE(manager.OpenStorage(QStringLiteral("Data\\Parts")));
+        ASSERT_TRUE(manager.OpenStorage(QStringLiteral("\\DATA\\parts")));
+        EXPECT_EQ(manager.CurrentStorageName(), QStringLiteral("\\Data\\Parts")); // the names as first given
+        EXPECT_EQ(manager.RootStorage()->StorageCount(), 1);
+        // a stream cannot take a storage's name in another case, nor a sibling's
+        EXPECT_FALSE(manager.OpenStream(QStringLiteral("\\data")));
+        ASSERT_TRUE(manager.OpenStream(QStringLiteral("\\MODEL")));
+        EXPECT_EQ(manager.CurrentStreamName(), QStringLiteral("\\Model"));
+        EXPECT_FALSE(manager.RenameElement(QStringLiteral("DATA")));
+    }
+    QString error;
+    auto read = VeroziZadiModel::LoadVeroziZadiModelFromFile(folder.file(QStringLiteral("JOB.KJX")), folder.path(),
+                                                             false, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    ASSERT_EQ(read->numberOfLoadData(), 1);
+    EXPECT_EQ(read->GetLoadData(1)->mark(), QStringLiteral("R7"));
+}
+
+TEST(StorageManager, StreamsOfSmallSectorFilesStopAtTwoGigabytes)
+{
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    TStgManager manager;
+    ASSERT_TRUE(manager.OpenRoot(folder.file(QStringLiteral("big.stg"))));
+    ASSERT_TRUE(manager.OpenStream(QStringLiteral("s")));
+    TStrmObject* stream = manager.CurrentStream();
+    const qint64 limit = qint64(1) << 31;
+    // up to the limit is taken (without writing 2 GB: the size is checked first)
+    EXPECT_THROW(stream->SetSize(limit + 1), EStgError);
+    stream->Seek(limit - 1, TStrmObject::soBeginning);
+    EXPECT_THROW(stream->Write("ab", 2), EStgError);
+    stream->Seek(std::numeric_limits<qint64>::max(), TStrmObject::soBeginning);
+    EXPECT_THROW(stream->Write("ab", 2), EStgError);
+    EXPECT_EQ(stream->StrmSize(), 0);
+    const QString message = QStringLiteral("Can not create file over 2G Bytes by this OS or options.");
+    EXPECT_EQ(prompts.texts(), QStringList({message, message, message}));
+    stream->Seek(0, TStrmObject::soBeginning);
+    EXPECT_EQ(stream->Write("ab", 2), 2);
 }
 
 TEST(StorageManager, StreamsGrowWithZeros)
