@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/text/TDateTime.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -73,7 +76,21 @@ public:
     int SearchPos(const QString& str);
 
     QByteArray contents() const { return *m_data; }
+    QDateTime createdUtc() const { return m_created; }
+    QDateTime modifiedUtc() const { return m_modified; }
+    void setTimesUtc(const QDateTime& created, const QDateTime& modified)
+    {
+        m_created = created;
+        m_modified = modified;
+    }
     void setContents(const QByteArray& bytes);
+
+    // The element's times in local time, 0 when the file holds none. A
+    // compound file keeps a creation and a modification time per element
+    // and no access time, so LastAccessedTime is always 0.
+    TDateTime ModifiedTime() const;
+    TDateTime CreatedTime() const;
+    TDateTime LastAccessedTime() const { return 0.0; }
 
 private:
     friend class TStgObject;
@@ -84,6 +101,8 @@ private:
     QString FStrmName;
     std::shared_ptr<QByteArray> m_data;
     qint64 m_pos = 0;
+    QDateTime m_created; // UTC; invalid when the file holds none
+    QDateTime m_modified;
 };
 
 // One storage with its child storages and streams (owned, in the order
@@ -121,6 +140,22 @@ public:
     void DeleteAllElements();
     void ListUpStorages(QStringList& List) const;
     void ListUpStreams(QStringList& List) const;
+    // Sets the times of the child storage or stream `AName`; an invalid
+    // time leaves that time as it was. False when there is no such child.
+    bool SetElementTimes(const QString& AName, const QDateTime& ctime, const QDateTime& mtime,
+                         const QDateTime& atime);
+
+    // As for a stream; a new storage is created and modified now.
+    TDateTime ModifiedTime() const;
+    TDateTime CreatedTime() const;
+    TDateTime LastAccessedTime() const { return 0.0; }
+    QDateTime createdUtc() const { return m_created; }
+    QDateTime modifiedUtc() const { return m_modified; }
+    void setTimesUtc(const QDateTime& created, const QDateTime& modified)
+    {
+        m_created = created;
+        m_modified = modified;
+    }
 
     bool changed() const { return m_changed; }
     void setChanged(bool value) { m_changed = value; }
@@ -136,6 +171,8 @@ private:
     std::vector<std::unique_ptr<TStrmObject>> m_streams;
     bool m_changed = false;      // kept on the root
     bool m_largeSectors = false; // kept on the root: 4096-byte sectors
+    QDateTime m_created;         // UTC; invalid when the file holds none
+    QDateTime m_modified;
 };
 
 class TStgManager {

@@ -290,6 +290,59 @@ TEST(StorageManager, StreamsOfSmallSectorFilesStopAtTwoGigabytes)
     EXPECT_EQ(stream->Write("ab", 2), 2);
 }
 
+TEST(StorageManager, ElementTimesAreKeptInTheFile)
+{
+    TestFolder folder;
+    const QString file = folder.file(QStringLiteral("times.stg"));
+    const QDateTime created(QDate(2020, 5, 6), QTime(7, 8, 9), Qt::UTC);
+    const QDateTime modified(QDate(2021, 12, 31), QTime(23, 59, 58), Qt::UTC);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    {
+        TStgManager manager;
+        ASSERT_TRUE(manager.OpenRoot(file));
+        writeStream(manager, QStringLiteral("Data\\model"), "<x/>");
+        ASSERT_TRUE(manager.OpenStorage(QStringLiteral("\\Fresh")));
+        TStgObject* root = manager.RootStorage();
+        EXPECT_TRUE(root->SetElementTimes(QStringLiteral("DATA"), created, modified, QDateTime()));
+        EXPECT_TRUE(root->storage(QStringLiteral("Data"))->SetElementTimes(QStringLiteral("model"), QDateTime(),
+                                                                           modified, QDateTime()));
+        EXPECT_FALSE(root->SetElementTimes(QStringLiteral("missing"), created, modified, QDateTime()));
+    }
+    // the file itself, as an independent reader sees it
+    const QString script = QStringLiteral(
+        "import sys, olefile\n"
+        "ole = olefile.OleFileIO(sys.argv[1])\n"
+        "print(ole.getctime('Data'), ole.getmtime('Data'), ole.getmtime(['Data', 'model']))\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file});
+    python.waitForFinished(30000);
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("2020-05-06 07:08:09 2021-12-31 23:59:58 2021-12-31 23:59:58"))
+        << python.readAllStandardError().toStdString();
+
+    // read back in local time: days since 30 December 1899
+    auto localDays = [](const QDateTime& utc) {
+        const qint64 offset = utc.toLocalTime().offsetFromUtc();
+        return (utc.toMSecsSinceEpoch() / 1000.0 + offset) / 86400.0 + 25569.0;
+    };
+    TStgManager manager;
+    manager.setReadOnly(true);
+    ASSERT_TRUE(manager.OpenRoot(file));
+    const TStgObject* data = manager.RootStorage()->storage(QStringLiteral("Data"));
+    ASSERT_TRUE(data);
+    EXPECT_NEAR(data->CreatedTime(), localDays(created), 1e-9);
+    EXPECT_NEAR(data->ModifiedTime(), localDays(modified), 1e-9);
+    EXPECT_EQ(data->LastAccessedTime(), 0.0); // the file keeps no access time
+    EXPECT_NEAR(data->stream(QStringLiteral("model"))->ModifiedTime(), localDays(modified), 1e-9);
+    EXPECT_EQ(data->stream(QStringLiteral("model"))->CreatedTime(), 0.0);
+    // a storage made without times was created and modified when it was made
+    const TStgObject* fresh = manager.RootStorage()->storage(QStringLiteral("Fresh"));
+    ASSERT_TRUE(fresh);
+    EXPECT_GE(fresh->createdUtc(), before);
+    EXPECT_LE(fresh->createdUtc(), QDateTime::currentDateTimeUtc());
+    EXPECT_GE(fresh->modifiedUtc(), before);
+}
+
 TEST(StorageManager, StreamsGrowWithZeros)
 {
     TestFolder folder;
