@@ -25,8 +25,33 @@
 
 namespace {
 
-// The C++ (mangled) symbols a shared library defines in its dynamic symbol
-// table; error set when the file is no 64-bit ELF file.
+// True for a mangled name of the suite's own code. Inline functions of Qt
+// and of the standard library, which an unoptimised build may leave
+// exported, are the same in every library and so harmless.
+bool isSuiteSymbol(const QByteArray& mangled)
+{
+    QByteArray rest = mangled.mid(2); // after "_Z"
+    for (const char* special : {"TI", "TS", "TV", "TT", "GV", "Th", "Tv"}) {
+        if (rest.startsWith(special)) {
+            rest = rest.mid(2);
+            break;
+        }
+    }
+    if (rest.startsWith('N'))
+        rest = rest.mid(1);
+    while (rest.startsWith('K') || rest.startsWith('V') || rest.startsWith('r'))
+        rest = rest.mid(1);
+    if (rest.startsWith("St") || rest.startsWith("Sa") || rest.startsWith("Sb") || rest.startsWith("Ss"))
+        return false;
+    qsizetype digits = 0;
+    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
+        ++digits;
+    const QByteArray first = rest.mid(digits, rest.left(digits).toInt());
+    return !(first.startsWith('Q') || first.startsWith("Qt") || first.startsWith("__gnu") || first.startsWith("__cxx"));
+}
+
+// The C++ (mangled) symbols of the suite's code that a shared library
+// defines in its dynamic symbol table; error set when the file is no 64-bit ELF file.
 QStringList exportedCxxSymbols(const QString& path, QString& error)
 {
     QFile file(path);
@@ -65,7 +90,7 @@ QStringList exportedCxxSymbols(const QString& path, QString& error)
                 continue;
             const char* name = bytes.constData() + names.sh_offset + sym.st_name;
             const QByteArray text(name, qstrnlen(name, names.sh_size - sym.st_name));
-            if (text.startsWith("_Z"))
+            if (text.startsWith("_Z") && isSuiteSymbol(text))
                 found.append(QString::fromLatin1(text));
         }
     }
@@ -73,6 +98,21 @@ QStringList exportedCxxSymbols(const QString& path, QString& error)
 }
 
 } // namespace
+
+TEST(SuiteLink, MangledNamesOfTheSuiteAreToldFromQtAndStd)
+{
+    struct Case { const char* name; bool suite; };
+    const Case cases[] = {
+        {"_ZN7QString5clearEv", false},         {"_ZNK7QString4sizeEv", false},
+        {"_ZNSt6vectorIiSaIiEE9push_backEOi", false}, {"_ZSt4moveIRiEONSt16remove_referenceIT_E4typeEOS2_", false},
+        {"_ZTI13EConvertError", true},          {"_ZN13EConvertErrorC1ERK7QString", true},
+        {"_ZNK13EConvertError7messageEv", true}, {"_ZN16KelvraCompString11Str_to_RealERK7QString", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isSuiteSymbol(c.name), c.suite);
+    }
+}
 
 TEST(SuiteLink, EveryLayerRaisesTheOneConversionError)
 {
