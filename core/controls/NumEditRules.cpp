@@ -8,10 +8,14 @@
 
 #include <cmath>
 
-EConvertError::EConvertError(const QString& text)
-    : std::runtime_error(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString())
+namespace {
+
+EConvertError notANumber(const QString& text)
 {
+    return EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
+
+} // namespace
 
 double NumEditRules::boundMax() const
 {
@@ -62,7 +66,7 @@ double NumEditRules::valueReal(const QString& text) const
 {
     const std::optional<double> v = readReal(text);
     if (!v)
-        throw EConvertError(text);
+        throw notANumber(text);
     return *v;
 }
 
@@ -70,7 +74,7 @@ int NumEditRules::valueInt(const QString& text) const
 {
     const std::optional<int> v = readInt(text);
     if (!v)
-        throw EConvertError(text);
+        throw notANumber(text);
     return *v;
 }
 

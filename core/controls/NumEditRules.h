@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/EConvertError.h"
+
 #include <QChar>
 #include <QString>
 
@@ -7,13 +9,6 @@
 #include <stdexcept>
 
 enum TKXNumEditFormat { KXNum_Integer, KXNum_Real };
-
-// A text read as a number that is not one.
-class EConvertError : public std::runtime_error {
-public:
-    explicit EConvertError(const QString& text);
-    QString message() const { return QString::fromUtf8(what()); }
-};
 
 // The rules of the numeric edit, kept apart from the widget: what a text
 // reads as, how a value is written, which keys are taken, the default

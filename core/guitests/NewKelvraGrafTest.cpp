@@ -403,6 +403,59 @@ TEST_F(Primitives, PdfPageHoldsTheTextsInOrder)
     EXPECT_TRUE(text.contains(QRegularExpression("Span\\s*= 4.5 m")));
 }
 
+// The calculation printouts end their checks with the Symbol face's
+// therefore sign, written as the code of a backslash between the marks.
+TEST_F(Primitives, SymbolRunsShowTheirSignsOnPdfAndOnScreen)
+{
+    ensureGuiApp();
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString therefore = QString(SymbolMark) + "\\" + SymbolMark + " Hence OK";
+    // M less-or-equal phi M, times, square root, not equal, infinity
+    const QString signs = QString("M ") + SymbolMark + QChar(0xA3) + "f" + SymbolMark + " Mu, 2" + SymbolMark +
+                          QChar(0xB4) + QChar(0xD6) + QChar(0xB9) + QChar(0xA5) + SymbolMark;
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("signs.pdf");
+    {
+        KXPdfDocument pdf(file);
+        KXFont font;
+        font.setSize(10);
+        KXCanvas& canvas = SetPDFNewPage(pdf, false, font);
+        PrintLocRec loc;
+        loc.TopX = 300;
+        loc.TopY = 300;
+        PrintSpecialCharacter(canvas, loc, therefore, "Symbol");
+        PrintSpecialCharacter(canvas, loc, signs, "Symbol");
+        ASSERT_TRUE(pdf.close());
+    }
+    QProcess extract;
+    extract.start(pdftotext, {file, "-"});
+    ASSERT_TRUE(extract.waitForFinished(30000));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QString::fromUtf8("\u2234 Hence OK"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("M \u2264\u03c6 Mu, 2\u00d7\u221a\u2260\u221e")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(u'\\')) << text.toStdString();
+
+    // on screen the run draws what the sign itself draws in the mapped face
+    auto drawn = [](const QString& family, const QString& shown) {
+        QImage image(200, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        KXPainterCanvas canvas(&image, &painter);
+        QFont f(family);
+        f.setPixelSize(30);
+        canvas.setFont(f);
+        ShowText(canvas, 10, 10, shown);
+        return image;
+    };
+    const QImage symbol = drawn("Symbol", "\\");
+    EXPECT_EQ(symbol, drawn("Arial", QString(QChar(0x2234))));
+    EXPECT_NE(symbol, drawn("Arial", "\\"));
+}
+
 namespace {
 
 PointList givenPoints(const std::vector<int>& dists)

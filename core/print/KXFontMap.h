@@ -10,18 +10,20 @@
 // Fonts, pens and colours of the stored form turned into Qt's, and the
 // Windows face names of the printouts mapped to the faces of this system:
 // Arial and its companions to the metric-compatible Liberation faces, and
-// the Symbol face to the Greek letters of a normal face.
+// the Symbol face's codes to the Unicode signs it shows in a normal face.
 namespace KXFontMap {
 
 // The face drawn for a face name the suite stores.
 QString deviceFamily(const QString& family);
 
-// True for the Symbol face, whose letters stand for Greek letters.
+// True for the Symbol face, whose codes stand for Greek letters and signs.
 bool isSymbolFont(const QString& family);
 
-// The Greek letters the Symbol face shows for the letters of `text`
-// (a alpha, b beta, c chi, d delta ...); other characters stay.
-QString symbolToGreek(const QString& text);
+// What the Symbol face shows for the codes of `text`: its whole code page
+// (a alpha, D Delta, \ therefore, 0xA3 less or equal, 0xB4 times, 0xD6
+// square root ...), also for codes held at U+F020 to U+F0FF; other
+// characters stay.
+QString symbolToUnicode(const QString& text);
 
 QColor toQColor(TColor color);
 TColor fromQColor(const QColor& color);

@@ -35,7 +35,7 @@ QFont KXPainterCanvas::deviceFont() const
 
 QString KXPainterCanvas::deviceText(const QString& text) const
 {
-    return KXFontMap::isSymbolFont(font().family()) ? KXFontMap::symbolToGreek(text) : text;
+    return KXFontMap::isSymbolFont(font().family()) ? KXFontMap::symbolToUnicode(text) : text;
 }
 
 const QFontMetrics* KXPainterCanvas::metrics() const

@@ -267,3 +267,21 @@ for e in block:
     EXPECT_EQ(lines.filter("entity CIRCLE").size(), 1);
     EXPECT_EQ(lines.filter("entity POLYLINE").size(), 10);
 }
+
+TEST_F(DxfCanvas, SymbolRunsKeepTheirCodes)
+{
+    // the DXF text holds the code as given; the reader's own Symbol style shows it
+    PrintLocRec loc;
+    loc.TopX = 100;
+    loc.TopY = 100;
+    NewKelvraGraf::PrintSpecialCharacter(canvas, loc, QString(NewKelvraGraf::SymbolMark) + "\\" +
+                                                          NewKelvraGraf::SymbolMark + " Hence OK",
+                                         "Symbol");
+    QStringList texts;
+    for (const auto& e : canvas.DXF().entityBlock->entities()) {
+        if (const auto* t = dynamic_cast<const TDXFTextObj*>(e.get()))
+            texts.append(t->getTextString());
+    }
+    EXPECT_TRUE(texts.contains("\\")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(" Hence OK")) << texts.join('|').toStdString();
+}

@@ -10,6 +10,7 @@
 #include "model/objects/ZMXmlWriter.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QObject>
 
 #include <cmath>
@@ -688,6 +689,25 @@ void VeroziZadiDataClass::RenumberComponents()
 
 // The named-load settings files.
 
+void VeroziZadiDataClass::checkLoadCounts(const TKXIniFile& ini, const QString& section, const QString& loadPrefix,
+                                          int deadLoads, int liveLoads)
+{
+    // Every load is written as a section of its own, "[" + prefix + number
+    // + class name + "]" on a line: a count the file's bytes cannot hold
+    // is damage, and reading it would make loads without end.
+    const qint64 bytes = QFileInfo(ini.FileName()).size();
+    const qint64 smallestLoad = loadPrefix.size() + 1 + qstrlen(DeadLoadClass::ClassInfo.className) + 3;
+    const qint64 loads = qint64(qMax(deadLoads, 0)) + qMax(liveLoads, 0);
+    if (loads * smallestLoad > bytes)
+        throw ZMObjectError(QObject::tr("The loads file %1 gives %2 dead loads and %3 live loads for %4, "
+                                        "more than its %5 bytes can hold.")
+                                .arg(ini.FileName())
+                                .arg(deadLoads)
+                                .arg(liveLoads)
+                                .arg(section)
+                                .arg(bytes));
+}
+
 void VeroziZadiDataClass::readMarkSection(TKXIniFile& ini, const QString& section, const QString& loadPrefix,
                                           bool blockWindRule)
 {
@@ -707,13 +727,14 @@ void VeroziZadiDataClass::readMarkSection(TKXIniFile& ini, const QString& sectio
 
     if (ini.ReadInteger(section, QStringLiteral("VersionNumber"), 0) > 0) {
         const int deadLoads = ini.ReadInteger(section, QStringLiteral("NumberOfDeadLoads"), 0);
+        const int liveLoads = ini.ReadInteger(section, QStringLiteral("NumberOfLiveLoads"), 0);
+        checkLoadCounts(ini, section, loadPrefix, deadLoads, liveLoads);
         for (int k = 1; k <= deadLoads; ++k) {
             auto* dl = new DeadLoadClass(this);
             p_DeadLoadList.add(dl);
             dl->setNumber(k);
             dl->Load(ini, loadPrefix);
         }
-        const int liveLoads = ini.ReadInteger(section, QStringLiteral("NumberOfLiveLoads"), 0);
         for (int j = 1; j <= liveLoads; ++j) {
             auto* ll = new LiveLoadClass(this);
             p_LiveLoadList.add(ll);
@@ -874,7 +895,13 @@ QString VeroziZadiDataClass::GetSearchMark(const QString& FPath, const QString& 
 bool VeroziZadiDataClass::CopyMark(const QString& FPath, const QString& FName, const QString& FromMark,
                                    const QString& ToMark)
 {
-    Load(FPath, FName, FromMark);
+    try {
+        Load(FPath, FName, FromMark);
+    } catch (const ZMObjectError&) {
+        return false; // a damaged mark is not copied
+    } catch (const EConvertError&) {
+        return false;
+    }
     SaveData.Mark = ToMark.left(MarkLength);
     return Save(FPath, FName);
 }

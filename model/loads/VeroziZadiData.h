@@ -188,7 +188,8 @@ public:
     // The named-load files: FPath is the job folder (ending in a
     // separator), FName the job name; the file is FPath + FName + ".LDS".
     // The writers give false when the file could not be saved (the old
-    // file then stays as it was).
+    // file then stays as it was). Load and LoadADefault throw ZMObjectError
+    // for a file that gives more loads than its bytes can hold.
     void Load(const QString& FPath, const QString& FName, const QString& CurrMark);
     bool Save(const QString& FPath, const QString& FName);
     static bool MarkExists(const QString& FPath, const QString& FName, const QString& CurrMark);
@@ -212,6 +213,10 @@ public:
 
 private:
     // The mark's (or block's) keys and loads from an open settings file.
+    // Throws ZMObjectError when the file gives more loads than its bytes
+    // can hold.
+    static void checkLoadCounts(const TKXIniFile& ini, const QString& section, const QString& loadPrefix,
+                                int deadLoads, int liveLoads);
     void readMarkSection(TKXIniFile& ini, const QString& section, const QString& loadPrefix, bool blockWindRule);
     void writeLoads(TKXIniFile& ini, const QString& loadPrefix);
 

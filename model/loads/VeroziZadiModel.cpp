@@ -326,6 +326,9 @@ std::unique_ptr<VeroziZadiModelClass> LoadVeroziZadiModelFromFile(const QString&
     } catch (const ZMObjectError& e) {
         setError(error, QObject::tr("The load model of %1 could not be read: %2")
                             .arg(IsDefault ? folder : FileName, e.message()));
+    } catch (const EConvertError& e) {
+        setError(error, QObject::tr("The load model of %1 could not be read: %2")
+                            .arg(IsDefault ? folder : FileName, e.message()));
     }
     return nullptr;
 }

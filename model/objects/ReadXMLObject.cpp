@@ -1,6 +1,7 @@
 #include "model/objects/ReadXMLObject.h"
 
 #include "core/text/WinAnsi.h"
+#include "model/objects/ZMObjectError.h"
 #include "model/objects/ZMXmlWriter.h"
 
 #include <QObject>
@@ -83,6 +84,10 @@ private:
             for (int i = 0; atts[i]; i += 2)
                 attributes.add(localName(atts[i]), QString::fromUtf8(atts[i + 1]));
             self->m_reader.OnStartElement(localName(name), attributes);
+        } catch (const EConvertError& e) {
+            // reaches the caller as an error of the object model, as every
+            // other failure of its readers does
+            self->stop(std::make_exception_ptr(ZMObjectError(e.message())));
         } catch (...) {
             self->stop();
         }
@@ -93,6 +98,8 @@ private:
         auto* self = static_cast<ReadXMLObjectParser*>(data);
         try {
             self->m_reader.OnEndElement(localName(name));
+        } catch (const EConvertError& e) {
+            self->stop(std::make_exception_ptr(ZMObjectError(e.message())));
         } catch (...) {
             self->stop();
         }
@@ -115,10 +122,10 @@ private:
         return XML_STATUS_OK;
     }
 
-    void stop()
+    void stop(std::exception_ptr error = std::current_exception())
     {
         if (!m_pending)
-            m_pending = std::current_exception();
+            m_pending = error;
         XML_StopParser(m_parser, XML_FALSE);
     }
 

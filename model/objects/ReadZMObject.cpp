@@ -140,16 +140,22 @@ void ReadZMModelObjectClass::OnStartElement(const QString& localName, const ZMXm
 {
     const bool wasSkipping = skipping();
     const int depth = stackIndex();
+    // the element that failed is left out with everything inside it
+    auto leaveOut = [&](const QString& why) {
+        if (wasSkipping || stackIndex() != depth)
+            return false;
+        m_skipped.append(QObject::tr("%1: %2").arg(localName, why));
+        skipElement();
+        return true;
+    };
     try {
         ReadZMObjectClass::OnStartElement(localName, atts);
     } catch (const ZMObjectError& e) {
-        // the element that failed is left out with everything inside it
-        if (!wasSkipping && stackIndex() == depth) {
-            m_skipped.append(QObject::tr("%1: %2").arg(localName, e.message()));
-            skipElement();
-        } else {
+        if (!leaveOut(e.message()))
             throw;
-        }
+    } catch (const EConvertError& e) {
+        if (!leaveOut(e.message()))
+            throw;
     }
 }
 

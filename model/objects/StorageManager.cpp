@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
@@ -24,6 +25,7 @@ const QString PathSeparator = QStringLiteral("\\");
 const char Signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 constexpr int LargeSectorShift = 12; // 4096-byte sectors
 constexpr int SectorShiftOffset = 30;
+constexpr qint64 SmallSectorStreamLimit = qint64(1) << 31;
 
 // a walk of a path stops with one of these
 struct WalkError {
@@ -54,6 +56,169 @@ void unref(T* object)
         g_object_unref(object);
 }
 
+QDateTime fromGDateTime(GDateTime* time)
+{
+    if (!time)
+        return {};
+    const qint64 ms = g_date_time_to_unix(time) * 1000 + g_date_time_get_microsecond(time) / 1000;
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+// A new reference, or nullptr for an invalid time.
+GDateTime* toGDateTime(const QDateTime& time)
+{
+    if (!time.isValid())
+        return nullptr;
+    const qint64 ms = time.toMSecsSinceEpoch();
+    GDateTime* whole = g_date_time_new_from_unix_utc(ms / 1000);
+    if (!whole)
+        return nullptr;
+    GDateTime* exact = g_date_time_add(whole, (ms % 1000) * 1000);
+    g_date_time_unref(whole);
+    return exact;
+}
+
+TDateTime localValue(const QDateTime& utc)
+{
+    return utc.isValid() ? DateTimeValue::fromDateTime(utc.toLocalTime()) : 0.0;
+}
+
+// The directory of a compound file, read straight from its bytes: libgsf
+// keeps the modification time of an element but not its creation time.
+class CompoundDirectory {
+public:
+    struct Entry {
+        QString name;
+        int type = 0; // 1 storage, 2 stream, 5 root
+        quint32 left = Free, right = Free, child = Free;
+        qsizetype offset = 0; // of the entry in the file
+    };
+    static constexpr quint32 Free = 0xFFFFFFFF;
+    static constexpr int CreatedAt = 100;
+
+    explicit CompoundDirectory(const QByteArray& bytes) : m_bytes(bytes) { read(); }
+
+    const std::vector<Entry>& entries() const { return m_entries; }
+
+    // The entries below a storage entry (its children's tree), each once.
+    std::vector<const Entry*> children(const Entry& parent) const
+    {
+        std::vector<const Entry*> out;
+        std::vector<quint32> pending{parent.child};
+        std::vector<bool> seen(m_entries.size(), false);
+        while (!pending.empty()) {
+            const quint32 i = pending.back();
+            pending.pop_back();
+            if (i >= m_entries.size() || seen[i])
+                continue;
+            seen[i] = true;
+            out.push_back(&m_entries[i]);
+            pending.push_back(m_entries[i].left);
+            pending.push_back(m_entries[i].right);
+        }
+        return out;
+    }
+
+private:
+    quint32 u32(qsizetype at) const
+    {
+        if (at < 0 || at + 4 > m_bytes.size())
+            return Free;
+        return qFromLittleEndian<quint32>(m_bytes.constData() + at);
+    }
+
+    qsizetype sectorOffset(quint32 sector) const { return qsizetype(sector + 1) << m_shift; }
+
+    void read()
+    {
+        if (m_bytes.size() < 512 || !m_bytes.startsWith(QByteArray(Signature, 8)))
+            return;
+        m_shift = qFromLittleEndian<quint16>(m_bytes.constData() + SectorShiftOffset);
+        if (m_shift != 9 && m_shift != LargeSectorShift)
+            return;
+        const qsizetype sectorSize = qsizetype(1) << m_shift;
+        const quint64 sectors = quint64(m_bytes.size()) / quint64(sectorSize);
+        // the sectors of the allocation table: 109 in the header, then the chain of the rest
+        std::vector<quint32> fatSectors;
+        for (int i = 0; i < 109; ++i)
+            fatSectors.push_back(u32(76 + 4 * i));
+        quint32 more = u32(68);
+        for (quint64 steps = 0; more < sectors && steps < sectors; ++steps) {
+            const qsizetype at = sectorOffset(more);
+            for (qsizetype k = 0; k + 1 < sectorSize / 4; ++k)
+                fatSectors.push_back(u32(at + 4 * k));
+            more = u32(at + sectorSize - 4);
+        }
+        std::vector<quint32> fat;
+        for (quint32 s : fatSectors) {
+            if (s >= sectors)
+                continue;
+            const qsizetype at = sectorOffset(s);
+            for (qsizetype k = 0; k < sectorSize / 4 && fat.size() < sectors; ++k)
+                fat.push_back(u32(at + 4 * k));
+        }
+        // the directory's chain of sectors, each holding entries of 128 bytes
+        quint32 sector = u32(48);
+        for (quint64 steps = 0; sector < sectors && steps < sectors; ++steps) {
+            const qsizetype at = sectorOffset(sector);
+            for (qsizetype e = 0; e + 128 <= sectorSize && at + e + 128 <= m_bytes.size(); e += 128) {
+                Entry entry;
+                entry.offset = at + e;
+                const int nameBytes = qFromLittleEndian<quint16>(m_bytes.constData() + entry.offset + 64);
+                const int units = std::clamp(nameBytes / 2 - 1, 0, 31);
+                entry.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(m_bytes.constData() + entry.offset), units);
+                entry.type = static_cast<quint8>(m_bytes.at(entry.offset + 66));
+                entry.left = u32(entry.offset + 68);
+                entry.right = u32(entry.offset + 72);
+                entry.child = u32(entry.offset + 76);
+                m_entries.push_back(entry);
+            }
+            sector = sector < fat.size() ? fat[sector] : Free;
+        }
+    }
+
+    const QByteArray& m_bytes;
+    int m_shift = 9;
+    std::vector<Entry> m_entries;
+};
+
+constexpr qint64 FileTimeEpochMs = 11644473600000; // 1601-01-01 to 1970-01-01
+
+QDateTime fromFileTime(quint64 fileTime)
+{
+    if (fileTime == 0 || fileTime / 10000 > quint64(std::numeric_limits<qint64>::max() / 2))
+        return {};
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(qint64(fileTime / 10000) - FileTimeEpochMs, Qt::UTC);
+    return t.isValid() ? t : QDateTime();
+}
+
+quint64 toFileTime(const QDateTime& time)
+{
+    if (!time.isValid() || time.toMSecsSinceEpoch() < -FileTimeEpochMs)
+        return 0;
+    return quint64(time.toMSecsSinceEpoch() + FileTimeEpochMs) * 10000;
+}
+
+// Walks the directory beside the tree read from it, element by name.
+template <class Visit>
+void walkTimes(const CompoundDirectory& dir, const CompoundDirectory::Entry& entry, TStgObject& stg, int depth,
+               Visit visit)
+{
+    if (depth > 256)
+        return;
+    for (const CompoundDirectory::Entry* child : dir.children(entry)) {
+        if (child->type == 1) {
+            if (TStgObject* sub = stg.storage(child->name)) {
+                visit(*child, sub, nullptr);
+                walkTimes(dir, *child, *sub, depth + 1, visit);
+            }
+        } else if (child->type == 2) {
+            if (TStrmObject* s = stg.stream(child->name))
+                visit(*child, nullptr, s);
+        }
+    }
+}
+
 // Reads the children of `infile` into `stg`.
 void readTree(GsfInfile* infile, TStgObject& stg)
 {
@@ -66,8 +231,10 @@ void readTree(GsfInfile* infile, TStgObject& stg)
             throw WalkError{QObject::tr("the element %1 cannot be read").arg(name)};
         if (GSF_IS_INFILE(child) && gsf_infile_num_children(GSF_INFILE(child)) >= 0) {
             TStgObject* sub = stg.CreateStorage(name);
-            if (sub)
+            if (sub) {
+                sub->setTimesUtc(QDateTime(), fromGDateTime(gsf_input_get_modtime(child)));
                 readTree(GSF_INFILE(child), *sub);
+            }
         } else {
             const gsf_off_t size = gsf_input_size(child);
             if (size < 0 || size > std::numeric_limits<int>::max() / 2) {
@@ -79,17 +246,67 @@ void readTree(GsfInfile* infile, TStgObject& stg)
                 unref(child);
                 throw WalkError{QObject::tr("the stream %1 ends early").arg(name)};
             }
-            if (TStrmObject* stream = stg.CreateStream(name))
+            if (TStrmObject* stream = stg.CreateStream(name)) {
                 stream->setContents(bytes);
+                stream->setTimesUtc(QDateTime(), fromGDateTime(gsf_input_get_modtime(child)));
+            }
         }
         unref(child);
     }
 }
 
+GsfOutput* newChild(GsfOutfile* outfile, const QString& name, bool storage, const QDateTime& modified)
+{
+    GDateTime* time = toGDateTime(modified);
+    GsfOutput* child = time ? gsf_outfile_new_child_full(outfile, name.toUtf8().constData(), storage, "modtime", time,
+                                                         nullptr)
+                            : gsf_outfile_new_child(outfile, name.toUtf8().constData(), storage);
+    if (time)
+        g_date_time_unref(time);
+    return child;
+}
+
+// The creation times go into the directory libgsf wrote.
+void writeCreationTimes(QByteArray& bytes, TStgObject& root)
+{
+    const QByteArray copy = bytes;
+    const CompoundDirectory dir(copy);
+    if (dir.entries().empty())
+        return;
+    auto put = [&](const CompoundDirectory::Entry& e, const QDateTime& created) {
+        const quint64 ft = toFileTime(created);
+        if (ft != 0 && e.offset + CompoundDirectory::CreatedAt + 8 <= bytes.size())
+            qToLittleEndian<quint64>(ft, bytes.data() + e.offset + CompoundDirectory::CreatedAt);
+    };
+    put(dir.entries().front(), root.createdUtc());
+    walkTimes(dir, dir.entries().front(), root, 0,
+              [&](const CompoundDirectory::Entry& e, TStgObject* stg, TStrmObject* strm) {
+                  put(e, stg ? stg->createdUtc() : strm->createdUtc());
+              });
+}
+
+void readCreationTimes(const QByteArray& bytes, TStgObject& root)
+{
+    const CompoundDirectory dir(bytes);
+    if (dir.entries().empty())
+        return;
+    auto created = [&](const CompoundDirectory::Entry& e) {
+        return fromFileTime(qFromLittleEndian<quint64>(bytes.constData() + e.offset + CompoundDirectory::CreatedAt));
+    };
+    root.setTimesUtc(created(dir.entries().front()), root.modifiedUtc());
+    walkTimes(dir, dir.entries().front(), root, 0,
+              [&](const CompoundDirectory::Entry& e, TStgObject* stg, TStrmObject* strm) {
+                  if (stg)
+                      stg->setTimesUtc(created(e), stg->modifiedUtc());
+                  else
+                      strm->setTimesUtc(created(e), strm->modifiedUtc());
+              });
+}
+
 bool writeTree(GsfOutfile* outfile, const TStgObject& stg)
 {
     for (int i = 0; i < stg.StorageCount(); ++i) {
-        GsfOutput* child = gsf_outfile_new_child(outfile, stg.StgObjs(i)->StgName().toUtf8().constData(), TRUE);
+        GsfOutput* child = newChild(outfile, stg.StgObjs(i)->StgName(), true, stg.StgObjs(i)->modifiedUtc());
         if (!child)
             return false;
         const bool ok = writeTree(GSF_OUTFILE(child), *stg.StgObjs(i));
@@ -100,7 +317,7 @@ bool writeTree(GsfOutfile* outfile, const TStgObject& stg)
     }
     for (int i = 0; i < stg.StreamCount(); ++i) {
         const TStrmObject* stream = stg.StrmObjs(i);
-        GsfOutput* child = gsf_outfile_new_child(outfile, stream->StrmName().toUtf8().constData(), FALSE);
+        GsfOutput* child = newChild(outfile, stream->StrmName(), false, stream->modifiedUtc());
         if (!child)
             return false;
         const QByteArray bytes = stream->contents();
@@ -212,10 +429,28 @@ qint64 TStrmObject::Read(char* buffer, qint64 count)
     return n;
 }
 
+void TStrmObject::checkSize(qint64 newSize) const
+{
+    // a file of 512-byte sectors holds streams of at most 2 GB
+    const TStgObject* root = FOwner ? FOwner->Root() : nullptr;
+    if (newSize <= SmallSectorStreamLimit || (root && root->m_largeSectors))
+        return;
+    PromptRequest request;
+    request.type = mtError;
+    request.text = QObject::tr("Can not create file over 2G Bytes by this OS or options.");
+    request.buttons = mbOK;
+    showPrompt(request);
+    throw EStgError(request.text);
+}
+
 qint64 TStrmObject::Write(const char* buffer, qint64 count)
 {
     if (count <= 0)
         return 0;
+    qint64 end = 0;
+    if (__builtin_add_overflow(m_pos, count, &end))
+        end = std::numeric_limits<qint64>::max();
+    checkSize(std::max(end, m_data->size()));
     // a gap left by a seek past the end reads as zeros, never as whatever
     // the memory held before
     if (m_pos > m_data->size())
@@ -231,13 +466,17 @@ qint64 TStrmObject::Write(const char* buffer, qint64 count)
 qint64 TStrmObject::Seek(qint64 offset, SeekOrigin origin)
 {
     const qint64 base = origin == soBeginning ? 0 : origin == soCurrent ? m_pos : m_data->size();
-    m_pos = std::max<qint64>(0, base + offset);
+    qint64 to = 0;
+    if (__builtin_add_overflow(base, offset, &to))
+        to = offset < 0 ? 0 : std::numeric_limits<qint64>::max();
+    m_pos = std::max<qint64>(0, to);
     return m_pos;
 }
 
 void TStrmObject::SetSize(qint64 newSize)
 {
     newSize = std::max<qint64>(0, newSize);
+    checkSize(newSize);
     if (newSize > m_data->size())
         m_data->append(newSize - m_data->size(), '\0');
     else
@@ -315,7 +554,7 @@ void TStgObject::markChanged()
 int TStgObject::StgIndexOf(const QString& name) const
 {
     for (size_t i = 0; i < m_storages.size(); ++i)
-        if (m_storages[i]->FStgName == name)
+        if (m_storages[i]->FStgName.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -323,7 +562,7 @@ int TStgObject::StgIndexOf(const QString& name) const
 int TStgObject::StrmIndexOf(const QString& name) const
 {
     for (size_t i = 0; i < m_streams.size(); ++i)
-        if (m_streams[i]->FStrmName == name)
+        if (m_streams[i]->FStrmName.compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -357,8 +596,47 @@ TStgObject* TStgObject::CreateStorage(const QString& pwcsName)
     if (pwcsName.isEmpty() || StgIndexOf(pwcsName) >= 0 || StrmIndexOf(pwcsName) >= 0)
         return nullptr;
     m_storages.push_back(std::make_unique<TStgObject>(this, pwcsName));
+    TStgObject* made = m_storages.back().get();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    made->setTimesUtc(now, now);
     markChanged();
-    return m_storages.back().get();
+    return made;
+}
+
+bool TStgObject::SetElementTimes(const QString& AName, const QDateTime& ctime, const QDateTime& mtime,
+                                 const QDateTime& atime)
+{
+    Q_UNUSED(atime); // the file keeps no access time
+    auto pick = [](const QDateTime& given, const QDateTime& old) { return given.isValid() ? given.toUTC() : old; };
+    if (TStgObject* g = storage(AName)) {
+        g->setTimesUtc(pick(ctime, g->m_created), pick(mtime, g->m_modified));
+    } else if (TStrmObject* s = stream(AName)) {
+        s->setTimesUtc(pick(ctime, s->m_created), pick(mtime, s->m_modified));
+    } else {
+        return false;
+    }
+    markChanged();
+    return true;
+}
+
+TDateTime TStgObject::ModifiedTime() const
+{
+    return localValue(m_modified);
+}
+
+TDateTime TStgObject::CreatedTime() const
+{
+    return localValue(m_created);
+}
+
+TDateTime TStrmObject::ModifiedTime() const
+{
+    return localValue(m_modified);
+}
+
+TDateTime TStrmObject::CreatedTime() const
+{
+    return localValue(m_created);
 }
 
 bool TStgObject::CopyTo(TStgObject& stgDest) const
@@ -537,7 +815,9 @@ bool TStgManager::OpenRoot(const QString& AFileName)
             return fail(QObject::tr("The file %1 is not a readable compound file: %2").arg(AFileName, why));
         }
         try {
+            root->setTimesUtc(QDateTime(), fromGDateTime(gsf_input_get_modtime(GSF_INPUT(infile))));
             readTree(infile, *root);
+            readCreationTimes(bytes, *root);
         } catch (const WalkError& e) {
             unref(infile);
             unref(input);
@@ -547,11 +827,13 @@ bool TStgManager::OpenRoot(const QString& AFileName)
         unref(input);
         m_largeSectors = StorageManager::IsExStructuredStorage(AFileName);
         root->m_changed = false;
+        root->m_largeSectors = m_largeSectors;
     } else {
         if (m_readOnly)
             return fail(QObject::tr("The file %1 does not exist.").arg(AFileName));
         m_largeSectors = p_UseExStorageFunction;
         root->m_changed = true;
+        root->m_largeSectors = m_largeSectors;
     }
     FRootStorage = std::move(root);
     FFileName = AFileName;
@@ -572,6 +854,12 @@ bool TStgManager::Flush()
     ensureGsf();
     GsfOutput* sink = gsf_output_memory_new();
     GsfOutfile* ole = gsf_outfile_msole_new_full(sink, m_largeSectors ? 4096 : 512, 64);
+    if (ole) {
+        if (GDateTime* time = toGDateTime(FRootStorage->modifiedUtc())) {
+            g_object_set(ole, "modtime", time, nullptr);
+            g_date_time_unref(time);
+        }
+    }
     bool ok = ole && writeTree(ole, *FRootStorage);
     if (ole) {
         ok = gsf_output_close(GSF_OUTPUT(ole)) && ok;
@@ -581,10 +869,12 @@ bool TStgManager::Flush()
     if (ok) {
         const gsf_off_t size = gsf_output_size(sink);
         const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink));
-        if (data && size > 0)
+        if (data && size > 0) {
             bytes = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-        else
+            writeCreationTimes(bytes, *FRootStorage);
+        } else {
             ok = false;
+        }
     }
     unref(sink);
     if (!ok)

@@ -1,15 +1,27 @@
 #pragma once
 
+#include "core/text/TDateTime.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
 class TStgManager;
 class TStgObject;
+
+// Raised by a stream operation the compound file cannot take (a stream
+// past 2 GB in a file of 512-byte sectors), after its message was shown.
+class EStgError : public std::runtime_error {
+public:
+    explicit EStgError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
 
 // Compound files (a tree of named storages, like folders, and streams,
 // like files) through libgsf. libgsf reads and writes whole files, so the
@@ -47,7 +59,8 @@ public:
     qint64 StrmSize() const { return m_data->size(); }
     qint64 position() const { return m_pos; }
 
-    // A count below 1 reads (writes) nothing.
+    // A count below 1 reads (writes) nothing. Write and SetSize raise
+    // EStgError for a stream past 2 GB in a file of 512-byte sectors.
     qint64 Read(char* buffer, qint64 count);
     qint64 Write(const char* buffer, qint64 count);
     qint64 Seek(qint64 offset, SeekOrigin origin);
@@ -63,16 +76,33 @@ public:
     int SearchPos(const QString& str);
 
     QByteArray contents() const { return *m_data; }
+    QDateTime createdUtc() const { return m_created; }
+    QDateTime modifiedUtc() const { return m_modified; }
+    void setTimesUtc(const QDateTime& created, const QDateTime& modified)
+    {
+        m_created = created;
+        m_modified = modified;
+    }
     void setContents(const QByteArray& bytes);
+
+    // The element's times in local time, 0 when the file holds none. A
+    // compound file keeps a creation and a modification time per element
+    // and no access time, so LastAccessedTime is always 0.
+    TDateTime ModifiedTime() const;
+    TDateTime CreatedTime() const;
+    TDateTime LastAccessedTime() const { return 0.0; }
 
 private:
     friend class TStgObject;
     void markChanged();
+    void checkSize(qint64 newSize) const;
 
     TStgObject* FOwner;
     QString FStrmName;
     std::shared_ptr<QByteArray> m_data;
     qint64 m_pos = 0;
+    QDateTime m_created; // UTC; invalid when the file holds none
+    QDateTime m_modified;
 };
 
 // One storage with its child storages and streams (owned, in the order
@@ -89,6 +119,8 @@ public:
     int StreamCount() const { return static_cast<int>(m_streams.size()); }
     TStgObject* StgObjs(int index) const { return m_storages.at(static_cast<size_t>(index)).get(); }
     TStrmObject* StrmObjs(int index) const { return m_streams.at(static_cast<size_t>(index)).get(); }
+    // Names are found without regard to letter case, as the compound file
+    // itself compares them.
     int StgIndexOf(const QString& name) const;
     int StrmIndexOf(const QString& name) const;
     TStgObject* storage(const QString& name) const;
@@ -108,6 +140,22 @@ public:
     void DeleteAllElements();
     void ListUpStorages(QStringList& List) const;
     void ListUpStreams(QStringList& List) const;
+    // Sets the times of the child storage or stream `AName`; an invalid
+    // time leaves that time as it was. False when there is no such child.
+    bool SetElementTimes(const QString& AName, const QDateTime& ctime, const QDateTime& mtime,
+                         const QDateTime& atime);
+
+    // As for a stream; a new storage is created and modified now.
+    TDateTime ModifiedTime() const;
+    TDateTime CreatedTime() const;
+    TDateTime LastAccessedTime() const { return 0.0; }
+    QDateTime createdUtc() const { return m_created; }
+    QDateTime modifiedUtc() const { return m_modified; }
+    void setTimesUtc(const QDateTime& created, const QDateTime& modified)
+    {
+        m_created = created;
+        m_modified = modified;
+    }
 
     bool changed() const { return m_changed; }
     void setChanged(bool value) { m_changed = value; }
@@ -121,7 +169,10 @@ private:
     QString FStgName;
     std::vector<std::unique_ptr<TStgObject>> m_storages;
     std::vector<std::unique_ptr<TStrmObject>> m_streams;
-    bool m_changed = false; // kept on the root
+    bool m_changed = false;      // kept on the root
+    bool m_largeSectors = false; // kept on the root: 4096-byte sectors
+    QDateTime m_created;         // UTC; invalid when the file holds none
+    QDateTime m_modified;
 };
 
 class TStgManager {

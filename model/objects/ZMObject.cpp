@@ -129,14 +129,16 @@ void ZMObjectClass::setName(const QString& value)
     SetModified();
 }
 
+// The extents a union starts from: every real extent widens them.
 TDoubleRect ZMObjectClass::GetBoundingRect() const
 {
-    return {};
+    return TDoubleRect{.top = -100000, .left = 100000, .bottom = 100000, .right = -100000};
 }
 
 TDoubleVolume ZMObjectClass::GetBoundingVolume() const
 {
-    return {};
+    return TDoubleVolume{.top = -100000, .left = 100000, .front = -100000, .bottom = 100000, .right = -100000,
+                         .back = 100000};
 }
 
 void ZMObjectClass::SetSecondDisplay(bool value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/load/KelvraCommonTypes.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,23 +16,6 @@ class ZMStreamReader;
 class ZMStreamWriter;
 class ZMXmlAttributes;
 class ZMXmlWriter;
-
-// The extents a union starts from: every real extent widens them.
-struct TDoubleRect {
-    double top = -100000;
-    double left = 100000;
-    double bottom = 100000;
-    double right = -100000;
-};
-
-struct TDoubleVolume {
-    double top = -100000;
-    double left = 100000;
-    double front = -100000;
-    double bottom = 100000;
-    double right = -100000;
-    double back = 100000;
-};
 
 // The save record of every object, 180 bytes in the binary form.
 struct ZMObjectSaveDataType {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/EConvertError.h"
+
 #include <QString>
 
 #include <exception>
@@ -26,8 +28,5 @@ public:
 };
 
 // A text attribute that does not convert to the number, date or Boolean
-// the class expects.
-class EConvertError : public ZMObjectError {
-public:
-    using ZMObjectError::ZMObjectError;
-};
+// the class expects raises the core's EConvertError; the readers catch it
+// with their own errors.

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Lists the streams of a compound file with olefile, an independent
@@ -235,6 +237,110 @@ TEST(StorageManager, ModelsAreReadFromTheModelStream)
     EXPECT_FALSE(VeroziZadiModel::LoadVeroziZadiModelFromFile(folder.file(QStringLiteral("JOB.KJX")), folder.path(), false, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("holds no model stream"))) << error.toStdString();
     EXPECT_EQ(folder.read(QStringLiteral("JOB.3LDS")), before);
+}
+
+TEST(StorageManager, NamesAreFoundWithoutRegardToCase)
+{
+    VeroziZadiModel::registerObjectModelClasses();
+    TestFolder folder;
+    VeroziZadiModelClass model;
+    model.CreateAndAddLoadData()->setMark(QStringLiteral("R7"));
+    const QString file = folder.file(QStringLiteral("JOB.3LDS"));
+    {
+        TStgManager manager;
+        ASSERT_TRUE(manager.OpenRoot(file));
+        writeStream(manager, QStringLiteral("Model"), model.toXmlDocument(nullptr));
+        ASSERT_TRUE(manager.OpenStorage(QStringLiteral("Data\\Parts")));
+        ASSERT_TRUE(manager.OpenStorage(QStringLiteral("\\DATA\\parts")));
+        EXPECT_EQ(manager.CurrentStorageName(), QStringLiteral("\\Data\\Parts")); // the names as first given
+        EXPECT_EQ(manager.RootStorage()->StorageCount(), 1);
+        // a stream cannot take a storage's name in another case, nor a sibling's
+        EXPECT_FALSE(manager.OpenStream(QStringLiteral("\\data")));
+        ASSERT_TRUE(manager.OpenStream(QStringLiteral("\\MODEL")));
+        EXPECT_EQ(manager.CurrentStreamName(), QStringLiteral("\\Model"));
+        EXPECT_FALSE(manager.RenameElement(QStringLiteral("DATA")));
+    }
+    QString error;
+    auto read = VeroziZadiModel::LoadVeroziZadiModelFromFile(folder.file(QStringLiteral("JOB.KJX")), folder.path(),
+                                                             false, &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    ASSERT_EQ(read->numberOfLoadData(), 1);
+    EXPECT_EQ(read->GetLoadData(1)->mark(), QStringLiteral("R7"));
+}
+
+TEST(StorageManager, StreamsOfSmallSectorFilesStopAtTwoGigabytes)
+{
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    TStgManager manager;
+    ASSERT_TRUE(manager.OpenRoot(folder.file(QStringLiteral("big.stg"))));
+    ASSERT_TRUE(manager.OpenStream(QStringLiteral("s")));
+    TStrmObject* stream = manager.CurrentStream();
+    const qint64 limit = qint64(1) << 31;
+    // up to the limit is taken (without writing 2 GB: the size is checked first)
+    EXPECT_THROW(stream->SetSize(limit + 1), EStgError);
+    stream->Seek(limit - 1, TStrmObject::soBeginning);
+    EXPECT_THROW(stream->Write("ab", 2), EStgError);
+    stream->Seek(std::numeric_limits<qint64>::max(), TStrmObject::soBeginning);
+    EXPECT_THROW(stream->Write("ab", 2), EStgError);
+    EXPECT_EQ(stream->StrmSize(), 0);
+    const QString message = QStringLiteral("Can not create file over 2G Bytes by this OS or options.");
+    EXPECT_EQ(prompts.texts(), QStringList({message, message, message}));
+    stream->Seek(0, TStrmObject::soBeginning);
+    EXPECT_EQ(stream->Write("ab", 2), 2);
+}
+
+TEST(StorageManager, ElementTimesAreKeptInTheFile)
+{
+    TestFolder folder;
+    const QString file = folder.file(QStringLiteral("times.stg"));
+    const QDateTime created(QDate(2020, 5, 6), QTime(7, 8, 9), Qt::UTC);
+    const QDateTime modified(QDate(2021, 12, 31), QTime(23, 59, 58), Qt::UTC);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    {
+        TStgManager manager;
+        ASSERT_TRUE(manager.OpenRoot(file));
+        writeStream(manager, QStringLiteral("Data\\model"), "<x/>");
+        ASSERT_TRUE(manager.OpenStorage(QStringLiteral("\\Fresh")));
+        TStgObject* root = manager.RootStorage();
+        EXPECT_TRUE(root->SetElementTimes(QStringLiteral("DATA"), created, modified, QDateTime()));
+        EXPECT_TRUE(root->storage(QStringLiteral("Data"))->SetElementTimes(QStringLiteral("model"), QDateTime(),
+                                                                           modified, QDateTime()));
+        EXPECT_FALSE(root->SetElementTimes(QStringLiteral("missing"), created, modified, QDateTime()));
+    }
+    // the file itself, as an independent reader sees it
+    const QString script = QStringLiteral(
+        "import sys, olefile\n"
+        "ole = olefile.OleFileIO(sys.argv[1])\n"
+        "print(ole.getctime('Data'), ole.getmtime('Data'), ole.getmtime(['Data', 'model']))\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file});
+    python.waitForFinished(30000);
+    EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+              QStringLiteral("2020-05-06 07:08:09 2021-12-31 23:59:58 2021-12-31 23:59:58"))
+        << python.readAllStandardError().toStdString();
+
+    // read back in local time: days since 30 December 1899
+    auto localDays = [](const QDateTime& utc) {
+        const qint64 offset = utc.toLocalTime().offsetFromUtc();
+        return (utc.toMSecsSinceEpoch() / 1000.0 + offset) / 86400.0 + 25569.0;
+    };
+    TStgManager manager;
+    manager.setReadOnly(true);
+    ASSERT_TRUE(manager.OpenRoot(file));
+    const TStgObject* data = manager.RootStorage()->storage(QStringLiteral("Data"));
+    ASSERT_TRUE(data);
+    EXPECT_NEAR(data->CreatedTime(), localDays(created), 1e-9);
+    EXPECT_NEAR(data->ModifiedTime(), localDays(modified), 1e-9);
+    EXPECT_EQ(data->LastAccessedTime(), 0.0); // the file keeps no access time
+    EXPECT_NEAR(data->stream(QStringLiteral("model"))->ModifiedTime(), localDays(modified), 1e-9);
+    EXPECT_EQ(data->stream(QStringLiteral("model"))->CreatedTime(), 0.0);
+    // a storage made without times was created and modified when it was made
+    const TStgObject* fresh = manager.RootStorage()->storage(QStringLiteral("Fresh"));
+    ASSERT_TRUE(fresh);
+    EXPECT_GE(fresh->createdUtc(), before);
+    EXPECT_LE(fresh->createdUtc(), QDateTime::currentDateTimeUtc());
+    EXPECT_GE(fresh->modifiedUtc(), before);
 }
 
 TEST(StorageManager, StreamsGrowWithZeros)

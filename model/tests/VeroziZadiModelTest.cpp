@@ -2,6 +2,7 @@
 
 #include "core/files/TKXIniFile.h"
 #include "model/loads/DeadLoadCollection.h"
+#include "model/objects/ZMObjectError.h"
 #include "testsupport/TestFolder.h"
 
 #include <QDir>
@@ -381,4 +382,50 @@ TEST(LoadModelFiles, SavingReplacesTheXmlFileWrittenInAnotherLetterCase)
     ASSERT_TRUE(library.SaveToDefaultFile(folder.path() + QStringLiteral("data\\Materials.3DTA"), nullptr));
     EXPECT_EQ(QDir(folder.path() + QStringLiteral("DATA")).entryList(QDir::Files), QStringList({"Materials.3DTA"}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"JOB.3LDS"}));
+}
+
+TEST(LoadModelFiles, LoadCountsTheFileCannotHoldAreRefused)
+{
+    // each load takes a section "[LD<mark><n>DeadLoadClass]" and a line end
+    // of its own: 21 bytes for mark R1, so these 80-byte files hold three
+    auto ldsWith = [](const char* counts) {
+        return QByteArray("[Marks]\r\nR1=0\r\n[R1]\r\nVersionNumber=1\r\n") + counts;
+    };
+    struct Case { const char* name; QByteArray lds; bool loads; };
+    const Case cases[] = {
+        {"two billion dead loads", ldsWith("NumberOfDeadLoads=2000000000\r\n"), false},
+        {"two billion live loads", ldsWith("NumberOfLiveLoads=2000000000\r\n"), false},
+        {"both near the limit of int",
+         ldsWith("NumberOfDeadLoads=2147483647\r\nNumberOfLiveLoads=2147483647\r\n"), false},
+        {"more than the bytes hold", ldsWith("NumberOfDeadLoads=3\r\nNumberOfLiveLoads=3\r\n"), false},
+        {"as many as the bytes hold", ldsWith("NumberOfDeadLoads=2\r\nNumberOfLiveLoads=1\r\n"), true},
+        {"negative counts read as none", ldsWith("NumberOfDeadLoads=-5\r\n"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        folder.write(QStringLiteral("JOB.LDS"), c.lds);
+        QString error;
+        auto model = VeroziZadiModel::LoadVeroziZadiModelFromFile(folder.file(QStringLiteral("JOB.KJX")),
+                                                                  folder.path(), false, &error);
+        EXPECT_EQ(bool(model), c.loads) << error.toStdString();
+        if (!c.loads) {
+            EXPECT_TRUE(error.contains(QStringLiteral("more than its %1 bytes can hold").arg(c.lds.size())))
+                << error.toStdString();
+        }
+    }
+
+    // the default list's blocks are bounded the same way
+    TestFolder folder;
+    folder.write(QStringLiteral("DEFAULTLOADLIST.DTA"),
+                 "[roof]\r\nTiled=0\r\n[Tiled]\r\nVersionNumber=1\r\nNumberOfDeadLoads=2000000000\r\n");
+    QString error;
+    EXPECT_FALSE(VeroziZadiModel::LoadVeroziZadiModelFromFile(QString(), folder.path(), true, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("gives 2000000000 dead loads and 0 live loads for Tiled")))
+        << error.toStdString();
+    VeroziZadiDataClass block;
+    EXPECT_THROW(block.LoadADefault(folder.path(), QStringLiteral("Tiled"), true), ZMObjectError);
+    folder.write(QStringLiteral("JOB.LDS"), cases[0].lds);
+    EXPECT_FALSE(block.CopyMark(folder.path(), QStringLiteral("JOB"), QStringLiteral("R1"), QStringLiteral("R2")));
+    EXPECT_EQ(folder.read(QStringLiteral("JOB.LDS")), cases[0].lds); // nothing written
 }

@@ -155,8 +155,10 @@ TEST(ZMObject, ReferencesAreListedOnceAndNotOwned)
     EXPECT_THROW(a.reference(2), ZMObjectError);
     a.RemoveReference(&b);
     EXPECT_FALSE(a.hasReference());
-    EXPECT_EQ(a.GetBoundingRect().left, 100000);
-    EXPECT_EQ(a.GetBoundingVolume().back, 100000);
+    // the empty extents a union starts from
+    EXPECT_EQ(a.GetBoundingRect(), (TDoubleRect{.top = -100000, .left = 100000, .bottom = 100000, .right = -100000}));
+    EXPECT_EQ(a.GetBoundingVolume(), (TDoubleVolume{.top = -100000, .left = 100000, .front = -100000,
+                                                    .bottom = 100000, .right = -100000, .back = 100000}));
 }
 
 TEST(ZMObjectBinary, ChildlessObjectIsIdEndMarkAndTheSaveRecord)
