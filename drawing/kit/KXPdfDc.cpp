@@ -4,6 +4,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QHash>
 #include <QPainterPath>
 
 #include <cmath>
@@ -133,20 +134,62 @@ int TKXPdfDc::FindLineBreak(const QString& text, double AvailableWidth, const TK
         VisibleWidth = 0.0;
         return 0;
     }
-    // Prefixes grow in width with every character, so the first one that
-    // overflows is found by halving instead of measuring each in turn.
-    if (TextWidth(text, Font) <= AvailableWidth) {
-        VisibleWidth = TextWidth(text, Font);
-        return length;
+    // Prefixes grow in width with every character. Instead of measuring
+    // each in turn, the running sum of single-character advances guesses
+    // the first prefix that overflows, and a few exact measurements of
+    // prefixes (gallop, then halve) settle it.
+    QHash<int, double> measured;
+    auto widthOf = [&](int n) {
+        const auto it = measured.constFind(n);
+        if (it != measured.constEnd())
+            return *it;
+        const double w = TextWidth(text.left(n), Font);
+        measured.insert(n, w);
+        return w;
+    };
+    auto over = [&](int n) { return widthOf(n) > AvailableWidth; };
+    int guess = length;
+    double sum = 0.0;
+    for (int i = 0; i < length; ++i) {
+        sum += m_textWidth ? m_textWidth(text.mid(i, 1), Font) : metrics(Font).horizontalAdvance(text.at(i));
+        if (sum > AvailableWidth) {
+            guess = i + 1;
+            break;
+        }
     }
-    int fits = 0;       // longest prefix known to fit
-    int overflow = length; // shortest prefix known to overflow
+    int fits = 0;           // a prefix known to fit (0: none)
+    int overflow = length + 1; // a prefix known to overflow (length + 1: none)
+    if (over(guess)) {
+        overflow = guess;
+        int step = 1;
+        fits = overflow - step;
+        while (fits >= 1 && over(fits)) {
+            overflow = fits;
+            step *= 2;
+            fits = overflow - step;
+        }
+        fits = std::max(fits, 0);
+    } else {
+        fits = guess;
+        int step = 1;
+        overflow = fits + step;
+        while (overflow <= length && !over(overflow)) {
+            fits = overflow;
+            step *= 2;
+            overflow = fits + step;
+        }
+        overflow = std::min(overflow, length + 1);
+    }
     while (overflow - fits > 1) {
         const int mid = fits + (overflow - fits) / 2;
-        if (TextWidth(text.left(mid), Font) > AvailableWidth)
+        if (over(mid))
             overflow = mid;
         else
             fits = mid;
+    }
+    if (overflow > length) {
+        VisibleWidth = widthOf(length);
+        return length;
     }
     // the last space before the overflowing character ends the line
     const qsizetype space = text.lastIndexOf(QLatin1Char(' '), overflow - 2);
@@ -159,7 +202,7 @@ int TKXPdfDc::FindLineBreak(const QString& text, double AvailableWidth, const TK
         consumed = std::max(overflow - 1, 1);
         visible = consumed;
     }
-    VisibleWidth = TextWidth(text.left(visible), Font);
+    VisibleWidth = widthOf(visible);
     return consumed;
 }
 

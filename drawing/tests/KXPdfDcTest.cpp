@@ -109,6 +109,29 @@ TEST(TKXPdfDcLayout, FindLineBreakWithAFixedWidthMeasure)
     }
 }
 
+TEST(TKXPdfDcLayout, LineBreakFollowsTheMeasureOfWholePrefixes)
+{
+    // a measure in which strings are wider than their characters together
+    // (as with letter spacing from the fifth character on)
+    PdfPage page;
+    page.dc->setTextWidthFunction(
+        [](const QString& s, const TKXFont&) { return CharWidth * s.size() + (s.size() >= 5 ? 10 : 0); });
+    TKXFont font(QStringLiteral("Arial"), 10);
+    struct Case { const char* text; double avail; int consumed; double visible; };
+    const Case cases[] = {
+        {"abcdefgh", 32, 4, 24},   // the characters alone would allow 5
+        {"abcdefgh", 40, 5, 40},
+        {"abcdefgh", 58, 8, 58},   // exactly fits
+        {"ab cdefgh", 45, 3, 12},  // breaks at the space
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.avail);
+        double w = -1;
+        EXPECT_EQ(page.dc->FindLineBreak(QString::fromLatin1(c.text), c.avail, font, w), c.consumed);
+        EXPECT_EQ(w, c.visible);
+    }
+}
+
 TEST(TKXPdfDcLayout, LinePiecesAlignAndStackByTheFontSize)
 {
     PdfPage page;
