@@ -161,11 +161,12 @@ void TDXF::reInit()
 void TDXF::SetWindowInfo(const QRect& newOutput, double newBorder, bool newProportional, int newSelectColour,
                          const QColor& background)
 {
-    output = newOutput;
-    border = newBorder;
-    proportional = newProportional;
-    selectColour = newSelectColour;
-    ScreenColor = background;
+    PrintLocRec bounds;
+    bounds.TopX = newOutput.left();
+    bounds.TopY = newOutput.top();
+    bounds.BotX = newOutput.right();
+    bounds.BotY = newOutput.bottom();
+    SetWindowInfo(destWindow, DestPDF, bounds, newBorder, newProportional, newSelectColour, background);
 }
 
 TDXFBlockObj* TDXF::addBlock(std::unique_ptr<TDXFBlockObj> newBlock)
@@ -629,7 +630,7 @@ bool TDXF::readFile(const QString& fileName, bool loadToEntityBlock, std::unique
     ReLink();
     calcExtents();
     DXF_dataAvailable = true;
-    Gauge = 100;
+    setGauge(100);
     return true;
 }
 
@@ -658,6 +659,7 @@ bool TDXF::load(const QString& fileName)
             fresh.TextStyleList.push_back(std::make_unique<TDXFTextStyle>(*style));
     }
     fresh.isDXFCanvas = isDXFCanvas;
+    fresh.GaugeComponent = GaugeComponent;
     if (!fresh.readFile(fileName, true, nullptr)) {
         m_lastError = fresh.m_lastError;
         return false;
@@ -665,6 +667,7 @@ bool TDXF::load(const QString& fileName)
     const XYZRec mn = fresh.MinExt;
     const XYZRec mx = fresh.MaxExt;
     adopt(fresh);
+    Gauge = 100;
     MinExt = mn;
     MaxExt = mx;
     clipCoord1 = MinExt;
@@ -688,6 +691,7 @@ TDXFBlockObj* TDXF::loadBlock(const QString& fileName, bool loadToEntityBlock)
     }
     TDXF fresh;
     fresh.isDXFCanvas = isDXFCanvas;
+    fresh.GaugeComponent = GaugeComponent;
     std::unique_ptr<TDXFBlockObj> entities;
     if (!fresh.readFile(fileName, false, &entities) || !entities) {
         m_lastError = fresh.m_lastError.isEmpty()
