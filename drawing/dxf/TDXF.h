@@ -263,10 +263,14 @@ private:
     void drawBlock(TDXFBlockObj& block, bool clipped);
     void viewExtents();
     void applyPen(const TDXFObj& entity);
+    void penSpec(const TDXFObj& entity, QRgb& rgb, int& width) const;
 
     bool m_viewValid = false;
     int m_insertDepth = 0;
     QPen m_lastPen;
+    bool m_penSet = false;
+    QRgb m_penRgb = 0;
+    int m_penWidth = 0;
 
     bool loadXYPair(XYZRec& p);
     bool inCoordinateGroup(int from) const;

@@ -198,19 +198,28 @@ QColor TDXF::SetColor(const QColor& colour, const QColor& background)
     return background.rgb() == qRgb(0, 0, 0) ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-QPen TDXF::SetPen(const TDXFObj& entity) const
+void TDXF::penSpec(const TDXFObj& entity, QRgb& rgb, int& width) const
 {
     const int index = (entity.isSelected && selectColour != -1) ? selectColour : entity.colour;
-    QColor colour = isMono ? QColor(Qt::black) : mapDXFColourToTColor(index);
-    colour = SetColor(colour, ScreenColor);
-    int width = roundEven(entity.Thickness * std::min(xScaleFactor, yScaleFactor));
+    rgb = isMono ? qRgb(0, 0, 0) : colourTable[(index >= 0 && index <= 15) ? index : 0];
+    const QRgb background = ScreenColor.rgb();
+    if (rgb == background)
+        rgb = background == qRgb(0, 0, 0) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    width = roundEven(entity.Thickness * std::min(xScaleFactor, yScaleFactor));
     if (entity.pixThickness != 0) {
         width = entity.pixThickness;
         if (isPrinter)
             width = RealToInt::truncToInt(entity.pixThickness * DPIRatio);
     }
     width = std::max(width, minLinePixThickness);
-    QPen pen(colour);
+}
+
+QPen TDXF::SetPen(const TDXFObj& entity) const
+{
+    QRgb rgb = 0;
+    int width = 0;
+    penSpec(entity, rgb, width);
+    QPen pen{QColor(rgb)};
     pen.setWidth(width);
     return pen;
 }
@@ -258,11 +267,18 @@ bool TDXF::SetTextProperties(const TDXFTextObj& text, QFont& font, QColor& colou
 
 void TDXF::applyPen(const TDXFObj& entity)
 {
-    const QPen pen = SetPen(entity);
-    if (pen != m_lastPen) {
-        m_lastPen = pen;
-        destWindow->setPen(pen);
-    }
+    // a run of entities in one colour and width keeps the painter's pen
+    QRgb rgb = 0;
+    int width = 0;
+    penSpec(entity, rgb, width);
+    if (m_penSet && rgb == m_penRgb && width == m_penWidth)
+        return;
+    m_penSet = true;
+    m_penRgb = rgb;
+    m_penWidth = width;
+    m_lastPen = QPen(QColor(rgb));
+    m_lastPen.setWidth(width);
+    destWindow->setPen(m_lastPen);
 }
 
 void TDXF::drawEntity(TDXFObj& entity)
@@ -348,7 +364,7 @@ void TDXF::drawEntity(TDXFObj& entity)
             y -= fm.descent();
         p.setFont(font);
         p.setPen(colour);
-        m_lastPen = p.pen();
+        m_penSet = false;
         p.drawText(QPointF(x, y), t.TextPtr);
         break;
     }
@@ -432,7 +448,7 @@ void TDXF::draw()
     if (!m_viewValid)
         return;
     destWindow->save();
-    m_lastPen = QPen(Qt::NoPen);
+    m_penSet = false;
     destWindow->setBrush(Qt::NoBrush);
     drawBlock(*entityBlock, false);
     destWindow->restore();
@@ -455,7 +471,7 @@ void TDXF::drawZoom(XYZRec p1, XYZRec p2)
     if (!m_viewValid)
         return;
     destWindow->save();
-    m_lastPen = QPen(Qt::NoPen);
+    m_penSet = false;
     destWindow->setBrush(Qt::NoBrush);
     drawBlock(*entityBlock, true);
     destWindow->restore();
@@ -490,7 +506,12 @@ bool TDXF::FindClosestPoint(const QPoint& P1, int Tollerence, QPoint& ClosestPoi
     for (const auto& e : entityBlock->entities()) {
         forEachSegment(*e, [&](const QLine& s) {
             for (const QPoint& c : {s.p1(), s.p2()}) {
-                const int d = roundEven(std::hypot(double(c.x()) - P1.x(), double(c.y()) - P1.y()));
+                const double dx = double(c.x()) - P1.x();
+                const double dy = double(c.y()) - P1.y();
+                // farther than the tolerance along either axis: no candidate
+                if (std::abs(dx) > Tollerence + 1.0 || std::abs(dy) > Tollerence + 1.0)
+                    continue;
+                const int d = roundEven(std::sqrt(dx * dx + dy * dy));
                 if (d < best && d <= Tollerence) {
                     best = d;
                     ClosestPoint = c;
