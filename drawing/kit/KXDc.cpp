@@ -2,6 +2,7 @@
 
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
+#include "core/maths/RealToInt.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -115,8 +116,9 @@ TKXFont::TKXFont(const QString& AFontFamily, double ASize)
 
 void TKXFont::RecreateFont(const QString& family, double size, TFontStyles style)
 {
-    // an unchanged font keeps its object; a fractional size always rebuilds
-    if (std::round(m_size) == size && family == m_family && style == m_style)
+    // An unchanged font keeps its object. The size is compared as it is, not
+    // rounded: a 14.5 font asked for 14 must become 14.
+    if (m_size == size && family == m_family && style == m_style)
         return;
     m_family = family;
     m_size = size;
@@ -132,7 +134,7 @@ void TKXFont::RecreateFont(const QString& family, double size, TFontStyles style
 void TKXFont::GetFont(KXFont& AFont) const
 {
     AFont.name = m_family;
-    AFont.height = -static_cast<int>(std::lround(m_size));
+    AFont.height = -RealToInt::roundHalfEvenToInt(m_size);
     AFont.style = m_style;
 }
 

@@ -141,16 +141,15 @@ TEST(KXDcResources, FontRebuildsOnlyWhenSomethingChanges)
     EXPECT_EQ(font._GetTgpFont(), before);
     font.setSize(12.5);
     EXPECT_NE(font._GetTgpFont(), before);
-    const QFont* fractional = font._GetTgpFont();
-    font.setSize(12.5); // a fractional size always rebuilds
-    EXPECT_NE(font._GetTgpFont(), fractional);
     font.setStyle(fontStyleBit(fsBold));
     EXPECT_TRUE(font._GetTgpFont()->bold());
 
     KXFont vcl;
-    font.setSize(14);
+    font.setSize(14.5); // halves go to the even neighbour
     font.GetFont(vcl);
     EXPECT_EQ(vcl.height, -14);
+    font.setSize(14); // though 14.5 rounds to 14, the font becomes 14
+    EXPECT_EQ(font.Size(), 14);
     EXPECT_EQ(vcl.name, QStringLiteral("Arial"));
     vcl.height = -20;
     vcl.name = QStringLiteral("Liberation Mono");

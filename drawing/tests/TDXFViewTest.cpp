@@ -1,12 +1,14 @@
 #include "drawing/dxf/TDXF.h"
 
 #include "core/guitests/GuiTestApp.h"
+#include "core/print/KXPdfDocument.h"
 #include "drawing/dxf/TDXFCanvas.h"
 #include "drawing/dxf/TDXFObj.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -447,4 +449,49 @@ TEST(TDXFView, CanvasRefreshDrawsTheRecordedDrawing)
     const QPoint topLeft = canvas.DXF().CalcXY({0, 0, 0});
     EXPECT_EQ(topLeft, QPoint(0, 2));
     EXPECT_NE(qGray(img.pixel(100, topLeft.y())), 255);
+}
+
+TEST(TDXFView, DetailDrawnIntoARectangleOfAPdfPage)
+{
+    ensureGuiApp();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("detail.pdf"));
+    TDXF doc;
+    addLine(doc, 0, 0, 200, 0, 1);
+    addLine(doc, 0, 0, 0, 100);
+    doc.entityBlock->addEntity(TDXFArcObj::createArc(&doc, {100, 0, 0}, 50, 0, 180));
+    doc.entityBlock->addEntity(
+        TDXFTextObj::CreateText(&doc, {10, 90, 0}, QStringLiteral("Stud detail"), 15, 0, QStringLiteral("STANDARD")));
+    QPoint lineAt, arcTop;
+    {
+        KXPdfDocument page(pdf, 72);
+        ASSERT_TRUE(page.newPage());
+        doc.SetWindowInfo(page.canvas().painter(), true, rect(100, 100, 302, 202), 0, true, -1, Qt::white);
+        doc.draw();
+        lineAt = doc.CalcXY({150, 0, 0});
+        arcTop = doc.CalcXY({100, 50, 0});
+        ASSERT_TRUE(page.close());
+    }
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    check.waitForFinished(30000);
+    EXPECT_EQ(check.exitCode(), 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    EXPECT_TRUE(text.readAllStandardOutput().contains("Stud detail"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("r"))});
+    render.waitForFinished(30000);
+    const QImage img(dir.filePath(QStringLiteral("r.png")));
+    ASSERT_FALSE(img.isNull());
+    // one point per unit: 200 x 100 in a rectangle 202 x 102 leaves a
+    // centring offset of (1, 1)
+    EXPECT_EQ(lineAt, QPoint(100 + 150 + 1, 202 - 0 - 1));
+    EXPECT_EQ(arcTop, QPoint(100 + 100 + 1, 202 - 50 - 1));
+    auto ink = [&](QPoint p) { return qGray(img.pixel(p)) < 200 || qGray(img.pixel(p + QPoint(0, -1))) < 200; };
+    EXPECT_TRUE(ink(lineAt));
+    EXPECT_TRUE(ink(arcTop)); // arcs are drawn on PDF pages too
+    EXPECT_FALSE(ink(QPoint(250, 230)));
 }
