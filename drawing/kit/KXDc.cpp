@@ -239,7 +239,12 @@ TKXDC::TKXDC(QPainter* ACanvas) : _Canvas(ACanvas), _DefaultStringFormat(std::ma
     TKXDC::SetPageUnit(KXDc::TKXPageUnit_Pixel);
 }
 
-TKXDC::~TKXDC() = default;
+TKXDC::~TKXDC()
+{
+    // the transform belonged to the context, not to the painter it borrowed
+    if (_Canvas)
+        _Canvas->setWorldTransform(m_base);
+}
 
 void TKXDC::applyTransform()
 {

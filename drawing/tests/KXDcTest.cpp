@@ -264,6 +264,32 @@ TEST(TKXDC, DrawsInWorldUnitsOnAnImage)
     }
     EXPECT_TRUE(isDark(hi, 143, 5));
     EXPECT_FALSE(isDark(hi, 145, 5));
+
+    // pictures at their own size and scaled into a box; the painter gets
+    // its own transform back when the context goes
+    QImage pic(4, 4, QImage::Format_RGB32);
+    pic.fill(Qt::blue);
+    QTemporaryDir dir;
+    ASSERT_TRUE(pic.save(dir.filePath(QStringLiteral("b.png"))));
+    TKXImage image;
+    ASSERT_TRUE(image.LoadFromFile(dir.filePath(QStringLiteral("b.png"))));
+    QImage canvas = whiteImage();
+    {
+        QPainter p(&canvas);
+        p.translate(1, 1);
+        {
+            TKXDC dc(&p);
+            dc.Scale(2, 2);
+            dc.DrawImage(0, 0, image);             // 8 x 8 device pixels from (1, 1)
+            dc.DrawImage(10, 10, 10, 5, image);    // 20 x 10 from (21, 21)
+        }
+        EXPECT_EQ(p.worldTransform(), QTransform::fromTranslate(1, 1));
+    }
+    EXPECT_EQ(canvas.pixel(8, 8), qRgb(0, 0, 255));
+    EXPECT_EQ(canvas.pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(40, 30), qRgb(0, 0, 255));
+    EXPECT_EQ(canvas.pixel(42, 30), qRgb(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(40, 32), qRgb(255, 255, 255));
 }
 
 TEST(TKXDC, TextListDrawsAsJoinedTextAndMeasures)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -494,4 +495,31 @@ TEST(TDXFView, DetailDrawnIntoARectangleOfAPdfPage)
     EXPECT_TRUE(ink(lineAt));
     EXPECT_TRUE(ink(arcTop)); // arcs are drawn on PDF pages too
     EXPECT_FALSE(ink(QPoint(250, 230)));
+}
+
+TEST(TDXFView, PrinterDeviceIsAskedForItsKindAndResolution)
+{
+    ensureGuiApp();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("print.pdf")));
+    printer.setResolution(600);
+    TDXF doc;
+    TDXFLineObj* l = addLine(doc, 0, 0, 100, 50, 2);
+    l->pixThickness = 3;
+    QPainter p(&printer);
+    doc.SetWindowInfo(&p, false, rect(0, 0, 999, 499), 0, false, -1, Qt::white);
+    EXPECT_TRUE(doc.isPrinter);
+    EXPECT_FALSE(doc.isMono);
+    EXPECT_EQ(doc.DPIRatio, 600 / 150.0);
+    EXPECT_EQ(doc.SetPen(*l).width(), 12); // device widths scale with the printer's resolution
+    doc.draw();
+    p.end();
+
+    QImage screen(10, 10, QImage::Format_RGB32);
+    QPainter s(&screen);
+    doc.SetWindowInfo(&s, false, rect(0, 0, 9, 9), 0, false, -1, Qt::white);
+    EXPECT_FALSE(doc.isPrinter);
+    EXPECT_EQ(doc.SetPen(*l).width(), 3);
 }
