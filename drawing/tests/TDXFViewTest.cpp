@@ -523,3 +523,48 @@ TEST(TDXFView, PrinterDeviceIsAskedForItsKindAndResolution)
     EXPECT_FALSE(doc.isPrinter);
     EXPECT_EQ(doc.SetPen(*l).width(), 3);
 }
+
+TEST(TDXFView, TextsHangFromTheirTopOrStandOnTheirBaseline)
+{
+    ensureGuiApp();
+    TDXF doc;
+    addLine(doc, 0, 0, 1, 0);       // two short lines in the corners give the extents
+    addLine(doc, 199, 100, 200, 100);
+    // top-left corner at (10, 80), 25 high: hangs from y 80
+    doc.entityBlock->addEntity(
+        TDXFTextObj::CreateText(&doc, {10, 80, 0}, QStringLiteral("HEADER"), 25, 0, QStringLiteral("STANDARD")));
+    // no alignment: stands on its baseline at y 20
+    auto base = std::make_unique<TDXFTextObj>(&doc);
+    base->TextPtr = QStringLiteral("BASE");
+    base->Pos = {120, 20, 0};
+    base->Height = 25;
+    doc.entityBlock->addEntity(std::move(base));
+    QImage img = whiteImage(210, 110);
+    {
+        QPainter p(&img);
+        doc.SetWindowInfo(&p, false, rect(0, 0, 202, 102), 0, false, -1, Qt::white);
+        doc.draw();
+    }
+    ASSERT_EQ(doc.xScaleFactor, 1);
+    auto inkRows = [&](int x0, int x1) {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                if (qGray(img.pixel(x, y)) < 128) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+        return std::pair{top, bottom};
+    };
+    const int hangY = 102 - 80;
+    const auto [hTop, hBottom] = inkRows(12, 100);
+    EXPECT_GE(hTop, hangY);     // capitals start below the top anchor ...
+    EXPECT_LE(hTop, hangY + 8); // ... by no more than the space above them
+    EXPECT_GT(hBottom, hangY + 10);
+    const int baseY = 102 - 20;
+    const auto [bTop, bBottom] = inkRows(122, 195);
+    EXPECT_LE(bBottom, baseY); // capitals end on the baseline
+    EXPECT_GE(bBottom, baseY - 1);
+    EXPECT_LT(bTop, baseY - 10);
+}
