@@ -7,11 +7,14 @@
 #include "core/text/KelvraCompString.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -180,6 +183,8 @@ TDXFBlockObj* TDXF::addBlock(std::unique_ptr<TDXFBlockObj> newBlock)
 
 TDXFBlockObj* TDXF::getBlock(const QString& BlockName) const
 {
+    if (m_blockIndex)
+        return m_blockIndex->value(BlockName.toCaseFolded(), nullptr);
     for (const auto& b : BlockList) {
         if (b->name.compare(BlockName, Qt::CaseInsensitive) == 0)
             return b.get();
@@ -244,12 +249,22 @@ void TDXF::deleteBlock(TDXFBlockObj* Block)
 
 void TDXF::ReLink()
 {
+    // the first block of a name, found ignoring case, as getBlock finds it;
+    // looked up once per insert instead of walking the block list each time
+    QHash<QString, TDXFBlockObj*> byName;
+    for (const auto& b : BlockList) {
+        const QString key = b->name.toCaseFolded();
+        if (!byName.contains(key))
+            byName.insert(key, b.get());
+    }
+    m_blockIndex = &byName;
     for (const auto& b : BlockList) {
         for (const auto& e : b->entities()) {
             if (auto* insert = dynamic_cast<TDXFInsertObj*>(e.get()))
                 insert->getBlockStruc();
         }
     }
+    m_blockIndex = nullptr;
 }
 
 TDXFTextStyle* TDXF::getTextStyle(const QString& TSName) const
@@ -304,6 +319,101 @@ int TDXF::numberOfEntities() const
     for (const auto& b : BlockList)
         n += b->getNumItems();
     return n;
+}
+
+namespace {
+
+// Depth-first over the blocks the inserts show, each block once.
+class BlockStructure {
+public:
+    enum class State { Unseen, OnPath, Done };
+
+    QString fault;
+
+    // The entities `block` shows expanded (saturating past the bound), and
+    // in `depth` the levels of inserts below it.
+    qint64 expanded(const TDXFBlockObj* block, int& depth)
+    {
+        Info& info = m_info[block];
+        if (info.state == State::OnPath) {
+            fault = QStringLiteral("The block %1 inserts itself.").arg(block->getBlockName());
+            return 0;
+        }
+        if (info.state == State::Done) {
+            depth = info.depth;
+            return info.count;
+        }
+        info.state = State::OnPath;
+        if (++m_pathLength > TDXF::MaxBlockNesting + 1) {
+            fault = QStringLiteral("The blocks nest deeper than %1 levels.").arg(TDXF::MaxBlockNesting);
+            return 0;
+        }
+        qint64 count = 0;
+        int deepest = 0;
+        for (const auto& e : block->entities()) {
+            const TDXFBlockObj* inner = nullptr;
+            if (const auto* insert = dynamic_cast<const TDXFInsertObj*>(e.get()))
+                inner = insert->getLinkedBlock();
+            else if (const auto* b = dynamic_cast<const TDXFBlockObj*>(e.get()))
+                inner = b;
+            else
+                count = std::min(count + 1, TDXF::MaxExpandedEntities + 1);
+            if (!inner)
+                continue;
+            int d = 0;
+            const qint64 n = expanded(inner, d);
+            if (!fault.isEmpty())
+                return 0;
+            count = std::min(count + n, TDXF::MaxExpandedEntities + 1);
+            deepest = std::max(deepest, d + 1);
+        }
+        --m_pathLength;
+        // m_info may have grown: look the entry up again
+        Info& done = m_info[block];
+        done.state = State::Done;
+        done.count = count;
+        done.depth = deepest;
+        depth = deepest;
+        if (deepest > TDXF::MaxBlockNesting && fault.isEmpty())
+            fault = QStringLiteral("The blocks nest deeper than %1 levels.").arg(TDXF::MaxBlockNesting);
+        return count;
+    }
+
+private:
+    struct Info {
+        State state = State::Unseen;
+        qint64 count = 0;
+        int depth = 0;
+    };
+    std::unordered_map<const TDXFBlockObj*, Info> m_info;
+    int m_pathLength = 0;
+};
+
+} // namespace
+
+qint64 TDXF::expandedEntityCount() const
+{
+    if (!entityBlock)
+        return 0;
+    BlockStructure walk;
+    int depth = 0;
+    const qint64 n = walk.expanded(entityBlock, depth);
+    return walk.fault.isEmpty() ? n : 0;
+}
+
+QString TDXF::blockStructureFault() const
+{
+    BlockStructure walk;
+    for (const auto& b : BlockList) {
+        int depth = 0;
+        if (walk.expanded(b.get(), depth) > MaxExpandedEntities && walk.fault.isEmpty())
+            walk.fault = QStringLiteral("The block %1 shows more than %2 entities once its inserts are expanded.")
+                             .arg(b->getBlockName())
+                             .arg(MaxExpandedEntities);
+        if (!walk.fault.isEmpty())
+            return walk.fault;
+    }
+    return QString();
 }
 
 int TDXF::noTextRefs(const QString& str) const
@@ -628,6 +738,12 @@ bool TDXF::readFile(const QString& fileName, bool loadToEntityBlock, std::unique
     }
     cleanUp();
     ReLink();
+    // a block that shows itself, or blocks that nest without end, would
+    // make every box and every drawing of the file endless
+    if (const QString fault = blockStructureFault(); !fault.isEmpty()) {
+        m_lastError = QStringLiteral("The drawing %1 cannot be shown: %2").arg(fileName, fault);
+        return false;
+    }
     calcExtents();
     DXF_dataAvailable = true;
     setGauge(100);
@@ -641,6 +757,9 @@ void TDXF::adopt(TDXF& other)
     LTypeList = std::move(other.LTypeList);
     entityBlock = other.entityBlock;
     other.entityBlock = nullptr;
+    // the boxes the other document cached stay good here
+    m_blocksRevision = other.m_blocksRevision;
+    m_blockBoxPasses += other.m_blockBoxPasses;
     other.Init(); // the other document stays valid and empty
     MinExt = other.MinExt;
     MaxExt = other.MaxExt;

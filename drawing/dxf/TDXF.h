@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -87,6 +88,10 @@ class TDXF {
 public:
     // Result of save when the file could not be created or written.
     static constexpr int WriteFailed = -2;
+    // A drawing whose blocks nest deeper, or that shows more entities once
+    // its inserts are expanded, is refused when read.
+    static constexpr int MaxBlockNesting = 32;
+    static constexpr qint64 MaxExpandedEntities = 4'000'000;
 
     TDXF();
     ~TDXF();
@@ -139,6 +144,20 @@ public:
     XYZRec GetMaxExt() const { return MaxExt; }
     XYZRec GetMinExt() const { return MinExt; }
     int numberOfEntities() const;
+    // The entities the entity block shows with every insert expanded (at
+    // most MaxExpandedEntities + 1).
+    qint64 expandedEntityCount() const;
+    // Why the blocks cannot be shown (a block that inserts itself, nesting
+    // or expansion beyond the bounds above); empty when they can.
+    QString blockStructureFault() const;
+    // Any block of the document changed: every cached block box is stale.
+    void noteBlockChange() { ++m_blocksRevision; }
+    quint64 blocksRevision() const { return m_blocksRevision; }
+    // How many times a block computed its box, for tests and benchmarks.
+    qint64 blockBoxPasses() const { return m_blockBoxPasses; }
+    void countBlockBoxPass() { ++m_blockBoxPasses; }
+    // Depth of the inserts being placed while boxes are computed.
+    int placementDepth = 0;
     int noTextRefs(const QString& str) const;
     void Rotate2D(double angle);
 
@@ -283,6 +302,9 @@ private:
     std::vector<std::unique_ptr<TDXFTextStyle>> TextStyleList;
     QByteArray m_out; // the file being written
     QString m_lastError;
+    const QHash<QString, TDXFBlockObj*>* m_blockIndex = nullptr; // while relinking
+    quint64 m_blocksRevision = 0;
+    qint64 m_blockBoxPasses = 0;
     // reader state of the file being read
     QList<QByteArray> m_lines;
     qsizetype m_lineAt = 0;

@@ -496,30 +496,21 @@ int TDXFArcObj::GetLimits(XYZRec (&points)[6]) const
 {
     points[0] = GetPos(Radius, SAngle);
     points[1] = GetPos(Radius, EAngle);
-    double e = EAngle;
-    double s = SAngle;
-    if (!std::isfinite(e) || !std::isfinite(s))
+    if (!std::isfinite(EAngle) || !std::isfinite(SAngle))
         return 1;
-    while (e >= 360.0) {
-        e -= 360.0;
-        if (e < s)
-            s -= 360.0;
-    }
-    int c = 0;
-    if (e == s) {
-        c = 4;
-    } else {
-        c = GetQuad(e) - GetQuad(s);
-        if (GetQuad(e) == GetQuad(s) && e < s)
-            c = 4;
-        else if (c < 0)
-            c += 4;
-    }
-    if (c > 0) {
-        const double first = (std::trunc(s / 90.0) + (s > 0.0 ? 1.0 : 0.0)) * 90.0;
-        for (int k = 0; k < c; ++k)
-            points[2 + k] = GetPos(Radius, first + 90.0 * k);
-    }
+    // The arc runs counter-clockwise from S through `sweep` degrees (a
+    // whole turn when the two angles meet). Both are reduced with fmod: an
+    // angle of 1E20, where taking 360 off changes nothing, still ends, and
+    // an end angle past a turn (20 to 370) still sweeps its 350 degrees.
+    const double s = std::fmod(SAngle, 360.0);
+    double sweep = std::fmod(EAngle - SAngle, 360.0);
+    if (sweep <= 0.0)
+        sweep += 360.0;
+    // the axis directions passed after the start: multiples of 90 in (s, s + sweep]
+    const double firstAxis = std::floor(s / 90.0) + 1.0;
+    const int c = static_cast<int>(std::clamp(std::floor((s + sweep) / 90.0) - firstAxis + 1.0, 0.0, 4.0));
+    for (int k = 0; k < c; ++k)
+        points[2 + k] = GetPos(Radius, (firstAxis + k) * 90.0);
     return c + 1;
 }
 
@@ -789,7 +780,7 @@ TDXFObj* TDXFBlockObj::addEntity(std::unique_ptr<TDXFObj> newEntity)
         return nullptr;
     if (isEntityBlock && destObj)
         destObj->DXF_dataAvailable = true;
-    changedSinceLastBoundsUpdate = true;
+    markStale();
     list.push_back(std::move(newEntity));
     TDXFObj* e = list.back().get();
     e->move(XYZRec{-Pos.x, -Pos.y, -Pos.z});
@@ -800,7 +791,7 @@ void TDXFBlockObj::deleteEntity(TDXFObj* delEntity)
 {
     if (!delEntity)
         return;
-    changedSinceLastBoundsUpdate = true;
+    markStale();
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == delEntity) {
             list.erase(it);
@@ -835,7 +826,7 @@ void TDXFBlockObj::setBasePoint(const XYZRec& newPos)
     for (const auto& e : list)
         e->move(shift);
     Pos = newPos;
-    changedSinceLastBoundsUpdate = true;
+    markStale();
 }
 
 bool TDXFBlockObj::load()
@@ -845,7 +836,7 @@ bool TDXFBlockObj::load()
     TDXF& r = *destObj;
     XYZRec base;
     r.setPairUsed(true);
-    changedSinceLastBoundsUpdate = true;
+    markStale();
     for (;;) {
         if (!r.loadLine())
             return false;
@@ -918,7 +909,7 @@ void TDXFBlockObj::rotate2D(double angle)
 {
     for (const auto& e : list)
         e->rotate2D(angle);
-    changedSinceLastBoundsUpdate = true;
+    markStale();
 }
 
 void TDXFBlockObj::move(const XYZRec& dist)
@@ -927,21 +918,21 @@ void TDXFBlockObj::move(const XYZRec& dist)
         return;
     for (const auto& e : list)
         e->move(dist);
-    changedSinceLastBoundsUpdate = true;
+    markStale();
 }
 
 void TDXFBlockObj::scale(const XYZRec& s)
 {
     for (const auto& e : list)
         e->scale(s);
-    changedSinceLastBoundsUpdate = true;
+    markStale();
 }
 
 void TDXFBlockObj::flipHoriz()
 {
     for (const auto& e : list)
         e->flipHoriz();
-    changedSinceLastBoundsUpdate = true;
+    markStale();
 }
 
 std::unique_ptr<TDXFBlockObj> TDXFBlockObj::copyBlock() const
@@ -957,10 +948,10 @@ std::unique_ptr<TDXFBlockObj> TDXFBlockObj::copyBlock() const
     c->isSelected = isSelected;
     c->isEntityBlock = false;
     copyDXFObjStuff(*c);
-    m_copying = true;
+    // inserts copy as references to the blocks they show, so a copy costs
+    // as much as the block's own list however deep its inserts nest
     for (const auto& e : list)
         c->addEntity(e->copy());
-    m_copying = false;
     changedSinceLastBoundsUpdate = true;
     return c;
 }
@@ -970,19 +961,87 @@ std::unique_ptr<TDXFObj> TDXFBlockObj::copy() const
     return copyBlock();
 }
 
+void TDXFBlockObj::markStale()
+{
+    changedSinceLastBoundsUpdate = true;
+    if (destObj)
+        destObj->noteBlockChange();
+}
+
+bool TDXFBlockObj::boxIsCurrent() const
+{
+    return !changedSinceLastBoundsUpdate && (!destObj || destObj->blocksRevision() == m_boxRevision);
+}
+
 void TDXFBlockObj::calcBoundingBox()
 {
-    if (!changedSinceLastBoundsUpdate)
+    // an insert of this block met while its box is being computed (a block
+    // that shows itself) adds nothing
+    if (boxIsCurrent() || m_boxBusy)
         return;
-    MinExt = sentinelMin();
-    MaxExt = sentinelMax();
+    m_boxBusy = true;
+    if (destObj)
+        destObj->countBlockBoxPass();
+    DXFBox geometry;
+    DXFBox texts;
     for (const auto& e : list) {
         if (!e->IsLayerVisible(e->GetLayer()))
             continue;
         e->calcBoundingBox();
-        e->calcExtents(MinExt, MaxExt);
+        if (e->objectType == oType::TextEnt) {
+            texts.add(e->MinExt); // a text never raises the maximum
+        } else if (const auto* insert = dynamic_cast<const TDXFInsertObj*>(e.get())) {
+            geometry.unite(insert->geometryBox());
+            texts.unite(insert->textBox());
+        } else if (const auto* block = dynamic_cast<const TDXFBlockObj*>(e.get())) {
+            geometry.unite(block->geometryBox());
+            texts.unite(block->textBox());
+        } else {
+            geometry.unite(DXFBox(e->MinExt, e->MaxExt));
+        }
     }
+    m_geometryBox = geometry;
+    m_textBox = texts;
+    MinExt = XYZRec{std::min(geometry.min.x, texts.min.x), std::min(geometry.min.y, texts.min.y),
+                    std::min(geometry.min.z, texts.min.z)};
+    MaxExt = geometry.max;
     changedSinceLastBoundsUpdate = false;
+    m_boxRevision = destObj ? destObj->blocksRevision() : 0;
+    m_boxBusy = false;
+}
+
+qint64 TDXFBlockObj::forEachPlaced(const PlacedVisitor& visit, const DXFTransform& outer) const
+{
+    qint64 visited = 0;
+    walk(visit, outer, 0, visited);
+    return visited;
+}
+
+bool TDXFBlockObj::walk(const PlacedVisitor& visit, const DXFTransform& outer, int depth, qint64& visited) const
+{
+    if (m_walking || depth > TDXF::MaxBlockNesting)
+        return true; // shows nothing, the rest of the walk goes on
+    m_walking = true;
+    bool goOn = true;
+    for (const auto& e : list) {
+        // the kind is checked first so that the many plain entities cost no cast
+        const auto* insert = e->objectType == oType::Insert ? dynamic_cast<const TDXFInsertObj*>(e.get()) : nullptr;
+        const auto* block = e->objectType == oType::Block ? dynamic_cast<const TDXFBlockObj*>(e.get()) : nullptr;
+        if (insert) {
+            if (const TDXFBlockObj* b = insert->getLinkedBlock())
+                goOn = b->walk(visit, insert->placement().then(outer), depth + 1, visited);
+        } else if (block) {
+            goOn = block->walk(visit, outer, depth + 1, visited);
+        } else {
+            goOn = visited < TDXF::MaxExpandedEntities && visit(*e, outer);
+            if (goOn)
+                ++visited;
+        }
+        if (!goOn)
+            break;
+    }
+    m_walking = false;
+    return goOn;
 }
 
 void TDXFBlockObj::setSelect(bool sel)
@@ -1036,9 +1095,8 @@ void TDXFInsertObj::linkToBlockName(const QString& newBlockName, const QString& 
 
 void TDXFInsertObj::getBlockStruc()
 {
-    if (isCopy && m_privateBlock)
-        return; // a copy shows its own block
-    BlockStruc = destObj ? destObj->getBlock(BlockName) : nullptr;
+    // a copy shows the block its source showed
+    BlockStruc = destObj ? destObj->getBlock(isCopy ? m_sourceName : BlockName) : nullptr;
 }
 
 void TDXFInsertObj::loadObjData()
@@ -1080,30 +1138,38 @@ void TDXFInsertObj::MoveBlock(TDXFBlockObj& block) const
         block.move(InsertPos);
 }
 
+DXFTransform TDXFInsertObj::placement() const
+{
+    // turned before it is scaled, then moved
+    return m_copyPlacement.then(DXFTransform::rotation(angle))
+        .then(DXFTransform::scaling(XYZRec{xScaleFactor, yScaleFactor, zScaleFactor}))
+        .then(DXFTransform::translation(InsertPos));
+}
+
 void TDXFInsertObj::rotate2D(double a)
 {
-    if (isCopy && m_privateBlock)
-        m_privateBlock->rotate2D(a);
+    if (isCopy)
+        m_copyPlacement = m_copyPlacement.then(DXFTransform::rotation(a));
 }
 
 void TDXFInsertObj::move(const XYZRec& dist)
 {
-    if (isCopy && m_privateBlock)
-        m_privateBlock->move(dist);
+    if (isCopy)
+        m_copyPlacement = m_copyPlacement.then(DXFTransform::translation(dist));
 }
 
 void TDXFInsertObj::scale(const XYZRec& s)
 {
     InsertPos = mul(InsertPos, s);
-    if (isCopy && m_privateBlock)
-        m_privateBlock->scale(s);
+    if (isCopy)
+        m_copyPlacement = m_copyPlacement.then(DXFTransform::scaling(s));
 }
 
 void TDXFInsertObj::flipHoriz()
 {
     InsertPos.x = -InsertPos.x;
-    if (isCopy && m_privateBlock)
-        m_privateBlock->flipHoriz();
+    if (isCopy)
+        m_copyPlacement = m_copyPlacement.then(DXFTransform::mirrorX());
 }
 
 std::unique_ptr<TDXFObj> TDXFInsertObj::copy() const
@@ -1113,37 +1179,34 @@ std::unique_ptr<TDXFObj> TDXFInsertObj::copy() const
     c->yScaleFactor = yScaleFactor;
     c->zScaleFactor = zScaleFactor;
     copyDXFObjStuff(*c);
-    TDXFBlockObj* source = destObj ? destObj->getBlock(BlockName) : nullptr;
-    // a block that inserts itself, directly or through others (a damaged
-    // file), would be copied without end: the copy of such an insert
-    // shows nothing
-    if (source && !source->isBeingCopied())
-        c->m_privateBlock = source->copyBlock();
-    c->BlockStruc = c->m_privateBlock.get();
+    // the copy shows the same block, not a copy of it: copying nested
+    // inserts block by block grows with every level
+    c->m_sourceName = isCopy ? m_sourceName : BlockName;
+    c->m_copyPlacement = isCopy ? m_copyPlacement : DXFTransform{};
+    c->BlockStruc = BlockStruc;
     c->BlockName = QStringLiteral("Local copy");
     return c;
 }
 
 void TDXFInsertObj::calcBoundingBox()
 {
+    m_geometryBox = DXFBox();
+    m_textBox = DXFBox();
     MinExt = sentinelMin();
     MaxExt = sentinelMax();
-    std::unique_ptr<TDXFBlockObj> fresh;
-    TDXFBlockObj* block = nullptr;
-    if (isCopy) {
-        // placed on a copy of the private block: placing the private block
-        // itself would move it once more with every call
-        if (m_privateBlock) {
-            fresh = m_privateBlock->copyBlock();
-            block = fresh.get();
-        }
-    } else if (BlockStruc) {
-        fresh = BlockStruc->copyBlock();
-        block = fresh.get();
-    }
-    if (!block)
+    // a block that shows itself, or nesting past the bound, adds nothing
+    if (!BlockStruc || BlockStruc->boxBeingComputed() ||
+        (destObj && destObj->placementDepth >= TDXF::MaxBlockNesting))
         return;
-    MoveBlock(*block);
-    block->calcBoundingBox();
-    block->calcExtents(MinExt, MaxExt);
+    if (destObj)
+        ++destObj->placementDepth;
+    BlockStruc->calcBoundingBox();
+    if (destObj)
+        --destObj->placementDepth;
+    const DXFTransform t = placement();
+    m_geometryBox = BlockStruc->geometryBox().placed(t);
+    m_textBox = BlockStruc->textBox().placed(t);
+    MinExt = XYZRec{std::min(m_geometryBox.min.x, m_textBox.min.x), std::min(m_geometryBox.min.y, m_textBox.min.y),
+                    std::min(m_geometryBox.min.z, m_textBox.min.z)};
+    MaxExt = m_geometryBox.max;
 }

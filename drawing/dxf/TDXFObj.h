@@ -1,10 +1,12 @@
 #pragma once
 
+#include "drawing/dxf/DXFTransform.h"
 #include "drawing/dxf/TDXF.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -202,10 +204,25 @@ public:
     void flipHoriz() override;
     std::unique_ptr<TDXFObj> copy() const override;
     std::unique_ptr<TDXFBlockObj> copyBlock() const;
-    // True while copyBlock copies this block's entities: an insert met on
-    // the way that shows this block again refers back to it.
-    bool isBeingCopied() const { return m_copying; }
+    // Computed once and kept until this block or any block of its document
+    // changes; a block shown through inserts is placed by its cached box.
     void calcBoundingBox() override;
+    // The box of the entities other than texts, and that of the texts'
+    // corners (texts only lower a drawing's minimum), after calcBoundingBox.
+    const DXFBox& geometryBox() const { return m_geometryBox; }
+    const DXFBox& textBox() const { return m_textBox; }
+    void markStale();
+    bool boxBeingComputed() const { return m_boxBusy; }
+
+    // Calls `visit` for every entity the block shows that is not an insert,
+    // with the placement that takes it into this block's coordinates
+    // (`outer` first), going through inserts into the blocks they show. An
+    // insert of a block already being walked, or nested deeper than
+    // TDXF::MaxBlockNesting, shows nothing; the walk stops after
+    // TDXF::MaxExpandedEntities entities or when `visit` returns false.
+    // Gives the number of entities visited.
+    using PlacedVisitor = std::function<bool(const TDXFObj& entity, const DXFTransform& placement)>;
+    qint64 forEachPlaced(const PlacedVisitor& visit, const DXFTransform& outer = DXFTransform{}) const;
     void setSelect(bool sel) override;
 
     TDXFObj* addEntity(std::unique_ptr<TDXFObj> newEntity);
@@ -227,8 +244,15 @@ public:
     bool isDraw = true;
 
 private:
+    bool boxIsCurrent() const;
+    bool walk(const PlacedVisitor& visit, const DXFTransform& outer, int depth, qint64& visited) const;
+
     std::vector<std::unique_ptr<TDXFObj>> list;
-    mutable bool m_copying = false;
+    DXFBox m_geometryBox;
+    DXFBox m_textBox;
+    quint64 m_boxRevision = 0;
+    bool m_boxBusy = false;         // cycle guards: of the box being computed
+    mutable bool m_walking = false; // and of a walk
 };
 
 class TDXFInsertObj final : public TDXFObj {
@@ -251,9 +275,16 @@ public:
     void getBlockStruc();
     TDXFBlockObj* getLinkedBlock() const { return BlockStruc; }
     void MoveBlock(TDXFBlockObj& block) const;
+    // Block coordinates to the coordinates of the block holding the insert:
+    // turned, scaled, moved (and, for a copy, what was done to the copy
+    // before that).
+    DXFTransform placement() const;
+    // The placed boxes of the linked block, after calcBoundingBox.
+    const DXFBox& geometryBox() const { return m_geometryBox; }
+    const DXFBox& textBox() const { return m_textBox; }
 
     QString BlockName;
-    TDXFBlockObj* BlockStruc = nullptr; // borrowed, or the private copy below
+    TDXFBlockObj* BlockStruc = nullptr; // borrowed
     XYZRec InsertPos;
     double xScaleFactor = 1.0;
     double yScaleFactor = 1.0;
@@ -261,5 +292,10 @@ public:
     double angle = 0.0;
 
 private:
-    std::unique_ptr<TDXFBlockObj> m_privateBlock; // held by a copy
+    // A copy shares the block it shows and keeps what is done to it as a
+    // placement of its own, applied before the insert's.
+    QString m_sourceName;
+    DXFTransform m_copyPlacement;
+    DXFBox m_geometryBox;
+    DXFBox m_textBox;
 };

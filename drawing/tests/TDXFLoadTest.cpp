@@ -225,7 +225,7 @@ TEST_F(DxfLoad, FileReadAsABlockOfAnotherDrawing)
     EXPECT_EQ(dxf.loadBlock(path("missing.dxf"), false), nullptr);
 }
 
-TEST_F(DxfLoad, BlocksThatInsertThemselvesAreReadAndCopiedSafely)
+TEST_F(DxfLoad, BlocksThatInsertThemselvesAreRefused)
 {
     // A inserts itself; B and C insert each other
     const QString file = path("cycle.dxf");
@@ -246,14 +246,12 @@ TEST_F(DxfLoad, BlocksThatInsertThemselvesAreReadAndCopiedSafely)
                          "  0", "INSERT", "  2", "B", " 10", "0", " 20", "0", " 30", "0",
                          "  0", "ENDSEC", "  0", "EOF"}));
     TDXF dxf;
-    ASSERT_TRUE(dxf.load(file));
-    EXPECT_EQ(dxf.entityBlock->getNumItems(), 2);
-    // the extents come from the drawable part: A's line at (100, 200), C's circle
-    EXPECT_EQ(dxf.GetMinExt().x, 1.0);
-    EXPECT_EQ(dxf.GetMinExt().y, 2.0);
-    EXPECT_EQ(dxf.GetMaxExt().x, 110.0);
-    EXPECT_EQ(dxf.GetMaxExt().y, 205.0);
-    const std::unique_ptr<TDXFBlockObj> copy = dxf.entityBlock->copyBlock();
-    EXPECT_EQ(copy->getNumItems(), 2);
-    EXPECT_EQ(dxf.save(path("cycle-out.dxf")), 0);
+    const QString good = givenCanvasDrawing();
+    ASSERT_TRUE(dxf.load(good));
+    const int entities = dxf.numberOfEntities();
+    EXPECT_FALSE(dxf.load(file));
+    EXPECT_TRUE(dxf.lastError().contains("The block A inserts itself.")) << dxf.lastError().toStdString();
+    EXPECT_EQ(dxf.numberOfEntities(), entities); // the drawing that was there stays
+    EXPECT_EQ(dxf.loadBlock(file, false), nullptr);
+    EXPECT_EQ(dxf.numberOfEntities(), entities);
 }

@@ -3,15 +3,14 @@
 #include "model/materials/KelvraCompSteel.h"
 #include "core/text/KelvraCompString.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 namespace {
-
-// Datum of the composite section: 1000 mm below the section's base, so
-// that every level is positive.
-constexpr double Datum = 1000.0;
 
 bool plateValid(double b, double t)
 {
@@ -33,6 +32,97 @@ double numberBetweenX(const QString& name, int which)
     if (end < 0)
         return 0; // the part sought must end at an "x"
     return KelvraCompString::Str_to_Int(name.mid(start, end - start));
+}
+
+
+// kg/m3
+constexpr double SteelDensity = 7850.0;
+
+// The fillet left between a square corner r x r and a quarter circle of
+// radius r: its area and the distance of its centroid from either straight
+// edge.
+struct Fillet {
+    explicit Fillet(double r)
+        : area((1.0 - std::numbers::pi / 4.0) * r * r)
+        , centroid(r * (10.0 - 3.0 * std::numbers::pi) / (12.0 - 3.0 * std::numbers::pi))
+    {
+    }
+    double area;
+    double centroid;
+};
+
+// Plastic modulus about the axis parallel to the width w of a hollow
+// rectangle of depth h with flanges (the walls across the depth) tf and
+// webs tw. Walls of one thickness have rounded corners: outside radius
+// `radius`, or when none is given the standard's 2 t (t <= 3 mm) or 2.5 t;
+// inside radius that less t. Walls of two thicknesses are taken square.
+double hollowPlasticModulus(double w, double h, double tf, double tw, double radius)
+{
+    // first moment of the upper half of a rounded rectangle about its axis
+    auto half = [](double width, double depth, double r) {
+        const Fillet f(r);
+        return width * (depth / 2.0) * (depth / 2.0) / 2.0 - 2.0 * f.area * (depth / 2.0 - f.centroid);
+    };
+    double ro = 0;
+    double ri = 0;
+    if (tf == tw) {
+        const double t = tw;
+        ro = radius > 0.0 ? radius : (t <= 3.0 ? 2.0 * t : 2.5 * t);
+        ri = std::max(ro - t, 0.0);
+    }
+    return 2.0 * (half(w, h, ro) - half(w - 2.0 * tw, h - 2.0 * tf, ri));
+}
+
+double channelMajorPlasticModulus(double D, double b, double tf, double tw, double r)
+{
+    const Fillet f(r);
+    const double hw = D - 2.0 * tf;
+    return D * D * tw / 4.0 + tf * (b - tw) * (D - tf) + 2.0 * f.area * (hw / 2.0 - f.centroid);
+}
+
+// A channel about its minor axis: the area lies along x (from the back of
+// the web) as the web (height D, 0..tw), the two root fillets of radius r
+// (tw..tw + r) and the two flanges (height 2 tf up to b). The plastic axis
+// halves the area; the modulus is the first moment of either side about it.
+double channelMinorPlasticModulus(double D, double b, double tf, double tw, double r)
+{
+    // the circle's segment integrals, u measured from the centre of the fillet's arc
+    auto G = [r](double u) { return (u * std::sqrt(r * r - u * u) + r * r * std::asin(u / r)) / 2.0; };
+    auto K = [r](double u) { return -std::pow(r * r - u * u, 1.5) / 3.0; };
+    // area and first moment (about the web face) of one fillet from the web face to s
+    auto filletArea = [&](double s) { return r <= 0.0 ? 0.0 : r * s - (G(r) - G(r - s)); };
+    auto filletMoment = [&](double s) {
+        return r <= 0.0 ? 0.0 : r * s * s / 2.0 - r * (G(r) - G(r - s)) + (K(r) - K(r - s));
+    };
+    const double reach = std::min(r, b - tw);
+    // area and first moment about the back of the web of everything left of x
+    auto left = [&](double x, double& area, double& moment) {
+        if (x <= tw) {
+            area = D * x;
+            moment = D * x * x / 2.0;
+            return;
+        }
+        const double s = std::min(x - tw, reach);
+        area = D * tw + 2.0 * tf * (x - tw) + 2.0 * filletArea(s);
+        moment = D * tw * tw / 2.0 + tf * (x * x - tw * tw) + 2.0 * (tw * filletArea(s) + filletMoment(s));
+    };
+    double total = 0;
+    double totalMoment = 0;
+    left(b, total, totalMoment);
+    double lo = 0.0;
+    double hi = b;
+    for (int i = 0; i < 200 && hi - lo > 0.0; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        if (mid <= lo || mid >= hi)
+            break;
+        double a = 0, m = 0;
+        left(mid, a, m);
+        (a < total / 2.0 ? lo : hi) = mid;
+    }
+    const double xp = (lo + hi) / 2.0;
+    double a = 0, m = 0;
+    left(xp, a, m);
+    return totalMoment - 2.0 * m - xp * (total - 2.0 * a);
 }
 
 } // namespace
@@ -94,88 +184,75 @@ bool TSteelProp::Load(const QString& DataBaseSystemPath, const QString& Name, co
     return true;
 }
 
+// The section, its plates and its added sections as one section about the
+// x axis: the neutral axis is the centroid of the parts' areas, the second
+// moment adds each part's own and its area times its distance squared, and
+// the elastic modulus is taken at the extreme fibre farther from the axis.
+// Levels are from the section's base.
 void TSteelProp::calculateComposite(const QString& DataBaseSystemPath, SteelCompositeParts& parts)
 {
-    SectProps.SD_Zxx *= 1000.0;
-    SectProps.SD_Ixx *= 1000000.0;
-    const double ownI = SectProps.SD_Ixx;
-    const double ownY = DetermineLeverArm(SectProps.SD_depth, SectProps.SD_Zxx, ownI);
+    struct Part {
+        double area;
+        double inertia; // about its own centroid, mm4
+        double centroid;
+        double bottom;
+        double top;
+    };
+    QList<Part> pieces;
+    const double ownI = SectProps.SD_Ixx * 1000000.0;
+    const double ownZ = SectProps.SD_Zxx * 1000.0;
+    pieces.append({SectProps.SD_csa, ownI, DetermineLeverArm(SectProps.SD_depth, ownZ, ownI), 0.0,
+        SectProps.SD_depth});
 
-    // an added section's record, turned when asked; false when unusable
-    auto addedSection = [&](SteelCompositeSection& s, SECT_DATA& r) {
+    for (int k = 0; k < 4; ++k) {
+        const auto kk = static_cast<size_t>(k);
+        const double level = parts.AdditionalSect[1][kk];
+        const double b = parts.AdditionalSect[2][kk];
+        const double t = parts.AdditionalSect[3][kk];
+        if (!plateValid(b, t))
+            continue;
+        const Part plate {b * t, b * t * t * t / 12.0, level + t / 2.0, level, level + t};
+        if (!std::isfinite(plate.area) || !std::isfinite(plate.inertia) || !std::isfinite(plate.centroid)) {
+            for (auto& row : parts.AdditionalSect)
+                row[kk] = 0;
+            continue;
+        }
+        pieces.append(plate);
+    }
+    for (SteelCompositeSection& s : parts.AdditionalSteelSect) {
         if (s.SectionName.isEmpty() || s.SectSize.isEmpty())
-            return false;
-        r = KelvraCompSteel::GetSteelSizeProperties(DataBaseSystemPath, s.SectionName, s.SectSize);
+            continue;
+        SECT_DATA r = KelvraCompSteel::GetSteelSizeProperties(DataBaseSystemPath, s.SectionName, s.SectSize);
         if (r.SD_Zxx == 0 || r.SD_Ixx == 0 || r.SD_csa == 0) {
             s.SectionName.clear();
             s.SectSize.clear();
-            return false;
+            continue;
         }
         if (s.RotateXAxis == 1)
             SwapAxisProperties(r);
-        r.SD_Ixx *= 1000000.0;
-        r.SD_Zxx *= 1000.0;
-        return true;
-    };
-    auto plate = [&](int k, double& level, double& b, double& t) {
-        level = parts.AdditionalSect[1][static_cast<size_t>(k)];
-        b = parts.AdditionalSect[2][static_cast<size_t>(k)];
-        t = parts.AdditionalSect[3][static_cast<size_t>(k)];
-        return plateValid(b, t);
-    };
+        const double I = r.SD_Ixx * 1000000.0;
+        const double ys = DetermineLeverArm(r.SD_depth, r.SD_Zxx * 1000.0, I);
+        pieces.append({r.SD_csa, I, s.Y + ys, static_cast<double>(s.Y), s.Y + r.SD_depth});
+    }
 
-    // First pass: the neutral axis as the centroid levels of the parts
-    // weighted by their second moments.
-    double sumI = ownI;
-    double sumIy = ownI * (ownY + Datum);
-    for (int k = 0; k < 4; ++k) {
-        double level = 0, b = 0, t = 0;
-        if (!plate(k, level, b, t))
-            continue;
-        const double ip = b * t * t * t / 12.0; // b t^3 / 12
-        const double zp = b * t * t / 6.0;      // b t^2 / 6
-        const double term = ip * (level + ip / zp + Datum);
-        if (!std::isfinite(term)) {
-            for (auto& row : parts.AdditionalSect)
-                row[static_cast<size_t>(k)] = 0;
-            continue;
-        }
-        sumI += ip;
-        sumIy += term;
+    double sumA = 0;
+    double sumAy = 0;
+    for (const Part& p : pieces) {
+        sumA += p.area;
+        sumAy += p.area * p.centroid;
     }
-    for (SteelCompositeSection& s : parts.AdditionalSteelSect) {
-        SECT_DATA r;
-        if (!addedSection(s, r))
-            continue;
-        const double ys = DetermineLeverArm(r.SD_depth, r.SD_Zxx, r.SD_Ixx);
-        sumI += r.SD_Ixx;
-        sumIy += r.SD_Ixx * (s.Y + ys + Datum);
+    NeutralAxis = sumA == 0.0 ? 0.0 : sumAy / sumA;
+    double I = 0;
+    double fibre = 0;
+    for (const Part& p : pieces) {
+        const double offset = p.centroid - NeutralAxis;
+        I += p.inertia + p.area * offset * offset;
+        fibre = std::max({fibre, p.top - NeutralAxis, NeutralAxis - p.bottom});
     }
-    NeutralAxis = sumI == 0.0 ? 0.0 : sumIy / sumI;
-
-    // Second pass: parallel axes about the neutral axis.
-    const double ownOffset = ownY + Datum - NeutralAxis;
-    sumI = ownI + SectProps.SD_csa * ownOffset * ownOffset;
-    for (int k = 0; k < 4; ++k) {
-        double level = 0, b = 0, t = 0;
-        if (!plate(k, level, b, t))
-            continue;
-        const double ip = b * t * t * t / 12.0;
-        const double zp = b * t * t / 6.0;
-        const double offset = level + Datum + ip / zp - NeutralAxis;
-        sumI += ip + (b * t) * offset * offset;
-    }
-    for (SteelCompositeSection& s : parts.AdditionalSteelSect) {
-        SECT_DATA r;
-        if (!addedSection(s, r))
-            continue;
-        const double ys = DetermineLeverArm(r.SD_depth, r.SD_Zxx, r.SD_Ixx);
-        const double offset = s.Y + Datum + ys - NeutralAxis;
-        sumI += r.SD_Ixx + r.SD_csa * offset * offset;
-    }
-    SectProps.SD_Ixx = sumI / 1000000.0;
-    SectProps.SD_Zxx /= 1000.0; // the modulus is not recomputed
-    NeutralAxis -= Datum;
+    SectProps.SD_Ixx = I / 1000000.0;
+    // the section alone keeps its catalogue modulus
+    if (pieces.size() > 1 && fibre > 0.0)
+        SectProps.SD_Zxx = I / fibre / 1000.0;
 }
 
 double TSteelProp::GetSD_Zmax() const
@@ -243,7 +320,7 @@ double TSteelProp::GetSD_Mass() const
     if (SectProps.SD_Mass != 0.0)
         return SectProps.SD_Mass;
     if (SteelTypeMark == CHS || SteelTypeMark == IT || SteelTypeMark == MSF)
-        return GetSD_csa() * 7550.0 / 1000000.0; // 7550, as the data base has always used
+        return GetSD_csa() * SteelDensity / 1000000.0;
     int last = -1;
     for (int i = SectionSize.size() - 1; i >= 0; --i) {
         if (SectionSize.at(i).isLetter()) {
@@ -273,65 +350,59 @@ double TSteelProp::GetSD_cy()
 // formula's mm3 divided by 1000). Empty for shapes without a formula and
 // when a dimension the formula names is 0: a hollow section stored with
 // only its wall thickness, or a beam without its flange, has no modulus
-// from these formulas.
+// from these formulas. Hot-rolled sections count their root fillets (radius
+// sp1) and hollow sections their rounded corners, so that the results agree
+// with the catalogues' values.
 std::optional<double> TSteelProp::plasticModulus(bool xAxis) const
 {
     const double D = SectProps.SD_depth;
     const double b = SectProps.SD_width;
     const double tf = SectProps.SD_Flange_thk;
     const double tw = SectProps.SD_Web_thk;
-    const double d = GetSD_d();
+    const double r1 = std::max(SectProps.sp1, 0.0);
     auto named = [](std::initializer_list<double> dimensions) {
         return std::none_of(dimensions.begin(), dimensions.end(), [](double v) { return v == 0.0; });
     };
     double s = 0;
     switch (SteelTypeMark) {
     case UB:
-    case UC:
-        if (!named({d, tw, tf, b}))
+    case UC: {
+        if (!named({D, tw, tf, b}))
             return std::nullopt;
-        s = xAxis ? d * d * tw / 4.0 + (tf + d) * b * tf : tw * tw * d / 4.0 + b * b * tf / 2.0;
+        const double d = D - 2.0 * tf; // clear depth between the flanges
+        const Fillet f(r1);
+        s = xAxis ? d * d * tw / 4.0 + (tf + d) * b * tf + 4.0 * f.area * (d / 2.0 - f.centroid)
+                  : tw * tw * d / 4.0 + b * b * tf / 2.0 + 4.0 * f.area * (tw / 2.0 + f.centroid);
         break;
+    }
     case CH:
         if (!named({D, tw, tf, b}))
             return std::nullopt;
-        if (xAxis) {
-            s = D * D * tw / 4.0 + tf * (b - tw) * (D - tf);
-        } else {
-            const double bp = b - tw;
-            if (2.0 * tf * bp > D * tw)
-                s = tw * tw * D / 4.0 + bp * tf * (bp + tw - bp * tf / D);
-            else
-                s = bp * bp * tf / 2.0 - D * D * tw * tw / (8.0 * tf) + D * tw * b / 2.0;
-        }
+        s = xAxis ? channelMajorPlasticModulus(D, b, tf, tw, r1) : channelMinorPlasticModulus(D, b, tf, tw, r1);
         break;
     case CHS: {
         if (!named({D, tw}))
             return std::nullopt;
         const double r = D / 2.0;
         const double ri = D / 2.0 - tw;
-        s = (r * r * r - ri * ri * ri) * 1.333; // 1.333 as the data base has always used
+        s = (r * r * r - ri * ri * ri) * 4.0 / 3.0; // (D^3 - d^3) / 6
         break;
     }
     case RHS:
     case SHS:
         if (!named({b, D, tf, tw}))
             return std::nullopt;
-        // divided by 1000 here and once more below, as the data base has always done
-        if (xAxis)
-            s = (b * D * D - (b - 2 * tf) * (D - 2 * tw) * (D - 2 * tw)) / 4.0 / 1000.0;
-        else
-            s = (b * b * D - (b - 2 * tf) * (b - 2 * tf) * (D - 2 * tw)) / 4.0 / 1000.0;
+        s = xAxis ? hollowPlasticModulus(b, D, tf, tw, r1) : hollowPlasticModulus(D, b, tw, tf, r1);
         break;
     case IT: {
         if (!named({D, tf, tw, b}))
             return std::nullopt;
-        const double h = D - tf;
+        const double h = D - tf; // stem below the flange
         if (xAxis) {
-            if (tw * h > b * tf)
-                s = tf * tf * b / 4.0 + tw * h * (D - h * tw / (2.0 * b)) / 2.0;
-            else
+            if (tw * h > b * tf) // the plastic axis lies in the stem
                 s = h * h * tw / 4.0 - tf * tf * b * b / (4.0 * tw) + b * tf * D / 2.0;
+            else                 // in the flange
+                s = tf * tf * b / 4.0 + tw * h * (D - h * tw / (2.0 * b)) / 2.0;
         } else {
             s = (b * b * tf + tw * tw * (D - tf)) / 4.0;
         }
@@ -340,7 +411,7 @@ std::optional<double> TSteelProp::plasticModulus(bool xAxis) const
     case MSF:
         if (!named({b, D}))
             return std::nullopt;
-        s = xAxis ? b * D * D / 6.0 : D * b * b / 6.0;
+        s = xAxis ? b * D * D / 4.0 : D * b * b / 4.0;
         break;
     default:
         return std::nullopt;

@@ -626,9 +626,11 @@ void LoadISectionProperties(MaterialCodeTypeSet, const QString& Path, const QStr
         Rec.K1[static_cast<size_t>(i)] = KelvraCompString::Str_to_Real(KelvraCompString::ExtractWords(i + 1, 1, k1));
     Rec.K12Neg = 0;
     Rec.AreaWeb = Rec.Depth * Rec.WebThick;
-    // torsion constant of the two flanges and the web: 2/3 (bf - 0.63 tf + tw/2) tf^3
+    // torsion constant of the two flanges (each bf tf^3 / 3 less the free
+    // ends' 0.63 tf / bf) and the web between them
     const double tf = Rec.FlangeDepth;
-    const double j = 2.0 / 3.0 * (Rec.FlangeWidth - 0.63 * tf + Rec.WebThick / 2.0) * tf * tf * tf;
+    const double tw = Rec.WebThick;
+    const double j = (2.0 * (Rec.FlangeWidth - 0.63 * tf) * tf * tf * tf + (Rec.Depth - 2.0 * tf) * tw * tw * tw) / 3.0;
     Rec.G = j == 0.0 ? 0.0 : Rec.GJ_ / j * 1000000.0;
 }
 

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+constexpr double SteelDensity = 7850.0; // kg/m3
 
 void showTimberError()
 {
@@ -91,7 +93,7 @@ bool TTimberProp::SetProperties(double SDepth, double SWidth, int NumOf, bool Fu
         r.Zxx = r.Zyy = dia * dia * dia * Pi / 32.0;
         r.Ixx = r.Iyy = dia * dia * dia * dia * Pi / 64.0;
         r.EIxx = r.EIyy = E * r.Ixx;
-        r.GJxx = r.GJyy = G * Pi * std::pow(dia, 5) / 3.0;
+        r.GJxx = r.GJyy = G * Pi * std::pow(dia, 4) / 32.0; // J of a solid round: pi d^4 / 32
         return true;
     }
 
@@ -112,37 +114,46 @@ bool TTimberProp::SetProperties(double SDepth, double SWidth, int NumOf, bool Fu
         }
         field = value;
     };
+    // Each member of a composite section holds two rods, at +-d1/2 on its
+    // centre line; the rods count (ns - 1) times their own area and second
+    // moment, once per rod.
+    const double rodArea = Composite ? r.SteelDiameter * r.SteelDiameter * Pi / 4.0 : 0.0;
     if (Composite) {
         const double ds = r.SteelDiameter;
         const double t = r.LamThickness;
-        r.CSAS = ds * ds * Pi / 4.0 * N;
+        r.CSAS = rodArea * N;
         r.CSA -= 2.0 * r.CSAS;
         put(r.ns, r.ESteel / KelvraCompString::Str_to_Real(r.E)); // modular ratio Es/E
         put(r.d1, d - 2.0 * t);
         put(r.I_steel, ds * ds * ds * ds * Pi / 64.0);
-        // two rods at +-d1/2, transformed by (ns - 1)
-        put(r.Ixx, (r.d1 * r.d1 * (r.ns - 1.0) * r.CSAS / 2.0 + d * d * d * b / 12.0
+        put(r.Ixx, (r.d1 * r.d1 * (r.ns - 1.0) * rodArea / 2.0 + d * d * d * b / 12.0
                        + 2.0 * (r.ns - 1.0) * r.I_steel)
                 * N);
         put(r.Zxx, 2.0 * r.Ixx / d);
-        put(r.Qxx, ((r.ns - 1.0) * r.CSAS * r.d1 / 4.0 + t * b * (d - t) / 2.0) * NumberOf);
+        put(r.Qxx, ((r.ns - 1.0) * rodArea * r.d1 / 4.0 + t * b * (d - t) / 2.0) * NumberOf);
     } else {
         r.CSAS = r.ns = r.d1 = r.I_steel = r.Qxx = 0;
         r.Zxx = d * d * b / 6.0 * N;
         r.Ixx = d * d * d * b / 12.0 * N;
     }
+    // the rods' own second moment about y, (ns - 1) 2 I_steel per member
+    const double rodsOwn = 2.0 * (r.ns - 1.0) * r.I_steel;
     if (FullSect) {
+        // one block N b wide: the rods of member k lie (k - (N - 1)/2) b off
+        // its centre, which adds 2 A (ns - 1) b^2 N (N^2 - 1) / 12
+        const double rodsOffset = 2.0 * (r.ns - 1.0) * rodArea * b * b * N * (N * N - 1.0) / 12.0;
         double J = 0;
         put(J, CalcJ(NumberOf * b, d));
-        put(r.Zyy, (N * b) * (N * b) * d / 6.0 + r.CSAS * r.CSAS * (r.ns - 1.0) * N / (Pi * b));
-        put(r.Iyy, (N * b) * (N * b) * (N * b) * d / 12.0 + r.CSAS * r.CSAS * (r.ns - 1.0) * N / (2.0 * Pi));
+        const double iyy = (N * b) * (N * b) * (N * b) * d / 12.0 + rodsOwn * N + rodsOffset;
+        put(r.Zyy, iyy / (N * b / 2.0));
+        put(r.Iyy, iyy);
         put(r.GJxx, G * J);
         put(r.GJyy, G * J);
     } else {
         double J = 0;
         put(J, CalcJ(b, d));
-        put(r.Zyy, (r.CSAS * r.CSAS * (r.ns - 1.0) / (Pi * b) + b * b * d / 6.0) * N);
-        put(r.Iyy, (r.CSAS * r.CSAS * (r.ns - 1.0) / (2.0 * Pi) + b * b * b * d / 12.0) * N);
+        put(r.Zyy, (rodsOwn + b * b * b * d / 12.0) / (b / 2.0) * N);
+        put(r.Iyy, (rodsOwn + b * b * b * d / 12.0) * N);
         put(r.GJxx, G * N * J);
         put(r.GJyy, G * N * J);
     }
@@ -212,8 +223,12 @@ double TTimberProp::GetTimberWeight(int NumOf) const
 {
     if (Manufactured)
         return NumOf * ManufRec.Weight;
-    if (Composite)
-        return static_cast<double>(Depth) * Width * TimbRec.Density / 1000000.0 + 15100.0 * TimbRec.CSAS / 1000000.0;
+    if (Composite) {
+        // each member: its nominal timber less the two rods' holes, and the rods
+        const double rods = 2.0 * TimbRec.SteelDiameter * TimbRec.SteelDiameter * Pi / 4.0;
+        return NumOf * ((static_cast<double>(Depth) * Width - rods) * TimbRec.Density + rods * SteelDensity)
+            / 1000000.0;
+    }
     return TimbRec.Density * TimbRec.CSA * 1e-6;
 }
 
@@ -258,10 +273,13 @@ double TTimberProp::GetManK1(double CurK1, bool UseLS) const
         if (steps[i - 1] == CurK1)
             index = i;
     if (index == 0) {
-        // every step above CurK1 moves the index, so the last one wins
-        for (int i = 1; i <= 6; ++i)
-            if (CurK1 < steps[i - 1])
+        // the step below the first one above CurK1: the longer duration
+        for (int i = 1; i <= 6; ++i) {
+            if (CurK1 < steps[i - 1]) {
                 index = i - 1;
+                break;
+            }
+        }
     }
     if (index < 1)
         index = 1;
@@ -722,11 +740,14 @@ void TNewLumoraTimberSize::GetGrades(MaterialCodeTypeSet mct, const QString& Tim
     const int t = timberSlot(Timber);
     if (t < 0)
         return;
+    // a manufactured timber's grades are its products, available as the timber is
+    const bool manufactured = KelvraCompTimber::GetTimberManufactured(mct, SystemPath, Timber);
     for (const TGradeRecord& g : NewTimbSizeRecord.Grades[static_cast<size_t>(t)]) {
         if (g.Grade.isEmpty() || !userGrades.contains(g.Grade))
             continue;
+        const QString grade = manufactured ? QString() : g.Grade;
         if (KelvraComp_LumoraTimberSize::availableIn(
-                KelvraComp_LumoraTimberSize::GetTimberAvaliable(mct, SystemPath, Timber, g.Grade), State))
+                KelvraComp_LumoraTimberSize::GetTimberAvaliable(mct, SystemPath, Timber, grade), State))
             List.append(g.Grade);
     }
 }
@@ -1081,14 +1102,23 @@ void TNewLumoraTimberSize::UpDateTimberCostFile(MaterialCodeTypeSet mct, const Q
     for (const QString& timber : defaultTimbers)
         defaults.append(timber + QLatin1Char(',') + GetLumoraDefaultGrade(mct, SystemPath, timber));
 
-    auto savedLength = [&](const QString& prefix) {
-        for (const QString& entry : saved)
-            if (entry.startsWith(prefix))
-                return entry.mid(prefix.size());
-        return QString();
+    auto savedLength = [&](const QString& prefix, QString& length) {
+        for (const QString& entry : saved) {
+            if (entry.startsWith(prefix)) {
+                length = entry.mid(prefix.size());
+                return true;
+            }
+        }
+        return false;
     };
 
-    DeleteLumoraTimberSizeFile(mct, SystemPath);
+    // Only the timber list, the grades of each timber and the sizes of each
+    // grade are rebuilt from the lists. Everything else the database holds
+    // (availability, treatments, product codes, blocking, I-beam options,
+    // treated order lengths) stays as it is: the pickers read it. A timber
+    // or grade in several lists is rebuilt once and gathers them all.
+    QSet<QString> rebuiltTimbers;
+    QSet<QString> rebuiltGrades;
     bool firstTimber = true;
     for (const TNewLumoraTimbSizeRecord& list : file.lists) {
         for (size_t t = 0; t < list.Timbers.size(); ++t) {
@@ -1097,7 +1127,11 @@ void TNewLumoraTimberSize::UpDateTimberCostFile(MaterialCodeTypeSet mct, const Q
                 continue;
             PutLumoraTimber(mct, SystemPath, timber, firstTimber);
             firstTimber = false;
+            const bool newTimber = !rebuiltTimbers.contains(timber);
+            rebuiltTimbers.insert(timber);
             if (KelvraCompTimber::GetTimberManufactured(mct, SystemPath, timber)) {
+                if (!newTimber)
+                    continue;
                 for (const QString& entry : saved) {
                     if (!entry.startsWith(timber + sep))
                         continue;
@@ -1110,13 +1144,15 @@ void TNewLumoraTimberSize::UpDateTimberCostFile(MaterialCodeTypeSet mct, const Q
                 }
                 continue;
             }
-            bool firstGrade = true;
+            bool firstGrade = newTimber;
             for (const TGradeRecord& g : list.Grades[t]) {
                 if (g.Grade.isEmpty())
                     continue;
                 PutLumoraTimberGrade(mct, SystemPath, timber, g.Grade, firstGrade);
                 firstGrade = false;
-                bool firstSize = true;
+                const QString gradeKey = timber + sep + g.Grade;
+                bool firstSize = !rebuiltGrades.contains(gradeKey);
+                rebuiltGrades.insert(gradeKey);
                 for (size_t w = 0; w < g.Widths.size(); ++w) {
                     if (g.Widths[w] == 0)
                         continue;
@@ -1124,8 +1160,9 @@ void TNewLumoraTimberSize::UpDateTimberCostFile(MaterialCodeTypeSet mct, const Q
                         const QString size = d + QLatin1Char('x') + QString::number(g.Widths[w]);
                         PutLumoraTimberDepthAndWidth(mct, SystemPath, timber, g.Grade, size, firstSize);
                         firstSize = false;
-                        WriteOrderLengthStr(mct, SystemPath, timber, g.Grade, size,
-                            savedLength(timber + sep + g.Grade + sep + size + sep), false, 0);
+                        QString length;
+                        if (savedLength(timber + sep + g.Grade + sep + size + sep, length))
+                            WriteOrderLengthStr(mct, SystemPath, timber, g.Grade, size, length, false, 0);
                     }
                 }
             }

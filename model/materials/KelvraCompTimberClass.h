@@ -214,6 +214,9 @@ public:
     void RemoveUnNecessaryWidths(const QStringList& List, const QString& Timber);
     void CopyTimberList(MaterialCodeTypeSet mct, const QString& CopyMark, const QString& SystemPath);
     void CopyTimberListFromOldList(MaterialCodeTypeSet mct, const QString& CopyMark, const QString& SystemPath);
+    // Rebuilds the timber list, each timber's grades and each grade's sizes
+    // of the timber-size database from all lists, keeping their order
+    // lengths; every other entry of the database stays as it is.
     void UpDateTimberCostFile(MaterialCodeTypeSet mct, const QString& SystemPath);
 
     // The reason of the last failed file operation (also shown as a message).

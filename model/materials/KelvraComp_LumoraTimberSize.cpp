@@ -156,6 +156,26 @@ QString GetTreatmentStr(int TreatmentClass)
     }
 }
 
+int MemberTreatmentToSizeClass(int MemberClass)
+{
+    switch (MemberClass) {
+    case 0: return 2; // H2S
+    case 1: return 0; // H2
+    case 2: return 1; // H3
+    default: return MemberClass;
+    }
+}
+
+int SizeClassToMemberTreatment(int SizeClass)
+{
+    switch (SizeClass) {
+    case 0: return 1; // H2
+    case 1: return 2; // H3
+    case 2: return 0; // H2S
+    default: return SizeClass;
+    }
+}
+
 QString GetTimberAndGradeHeader(MaterialCodeTypeSet mct, const QString& Path, const QString& Timber,
     const QString& Grade)
 {

@@ -37,6 +37,12 @@ using CheckList = QList<CheckListItem>;
 
 QString sizeFilePath(MaterialCodeTypeSet mct, const QString& Path);
 QString GetTreatmentStr(int TreatmentClass);               // 0 "H2", 1 "H3", 2 "H2S"
+// A member record (TTimberRecord::TreatementClass) numbers the classes in the
+// order of its picker, 0 "H2S", 1 "H2", 2 "H3"; this database and the takeoff
+// records number them 0 "H2", 1 "H3", 2 "H2S". Every crossing between the two
+// goes through these; any other number (-1 untreated) passes unchanged.
+int MemberTreatmentToSizeClass(int MemberClass);
+int SizeClassToMemberTreatment(int SizeClass);
 QString GetTimberAndGradeHeader(MaterialCodeTypeSet mct, const QString& Path, const QString& Timber,
     const QString& Grade);
 QString GetGradeAndTimberHeader(MaterialCodeTypeSet mct, const QString& Path, const QString& Timber,

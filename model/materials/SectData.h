@@ -17,7 +17,7 @@ struct SECT_DATA {
     double SD_depth = 0;         // D, mm
     double SD_width = 0;         // b, mm
     double SD_d = 0;             // depth between flanges, mm
-    double sp1 = 0;
+    double sp1 = 0;              // root radius of a hot-rolled section, outside corner radius of a hollow one, mm
     double SD_Mass = 0;          // kg/m
     double SD_Flange_thk = 0;    // mm
     double SD_Web_thk = 0;       // web or wall, mm

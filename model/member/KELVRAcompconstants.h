@@ -131,6 +131,8 @@ struct TTimberRecord {
     QString FaciaWidth;
     QString FaciaGrade;
     bool Treated = false;
+    // 0 H2S, 1 H2, 2 H3 (the picker's order), unlike the timber-size
+    // database: translate with KelvraComp_LumoraTimberSize::MemberTreatmentToSizeClass
     qint32 TreatementClass = 0;
 
     friend bool operator==(const TTimberRecord&, const TTimberRecord&) = default;

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -51,53 +56,302 @@ SECT_DATA section(const char* name, double D, double b, double tf, double tw)
 
 } // namespace
 
-// Plastic moduli from the dimensions, mm3, as the data base has always
-// worked them out (RHS and SHS divided by 1000 twice, CHS with 1.333).
-TEST(TSteelProp, PlasticModuliFromDimensions)
+namespace {
+
+// Geometry of sections made of rectangles, worked out strip by strip: the
+// closed forms the class's formulas must agree with.
+struct Rect {
+    double x0, x1, y0, y1; // mm
+    double area() const { return (x1 - x0) * (y1 - y0); }
+    Rect turned() const { return {y0, y1, x0, x1}; }
+};
+using Shape = std::vector<Rect>;
+
+Shape turned(const Shape& shape)
+{
+    Shape out;
+    for (const Rect& r : shape)
+        out.push_back(r.turned());
+    return out;
+}
+
+double areaOf(const Shape& shape)
+{
+    double a = 0;
+    for (const Rect& r : shape)
+        a += r.area();
+    return a;
+}
+
+// centroid level (y) of the shape
+double centroidOf(const Shape& shape)
+{
+    double ay = 0;
+    for (const Rect& r : shape)
+        ay += r.area() * (r.y0 + r.y1) / 2;
+    return ay / areaOf(shape);
+}
+
+// second moment about the horizontal axis at level y
+double inertiaAbout(const Shape& shape, double y)
+{
+    double i = 0;
+    for (const Rect& r : shape)
+        i += (r.x1 - r.x0) * (std::pow(r.y1 - y, 3) - std::pow(r.y0 - y, 3)) / 3;
+    return i;
+}
+
+// area of the shape below level y
+double areaBelow(const Shape& shape, double y)
+{
+    double a = 0;
+    for (const Rect& r : shape)
+        a += (r.x1 - r.x0) * std::clamp(y - r.y0, 0.0, r.y1 - r.y0);
+    return a;
+}
+
+// plastic modulus about the horizontal axis that halves the area: the level
+// is found exactly between the rectangles' edges, where the area below grows
+// linearly
+double plasticModulusOf(const Shape& shape)
+{
+    std::vector<double> levels;
+    for (const Rect& r : shape) {
+        levels.push_back(r.y0);
+        levels.push_back(r.y1);
+    }
+    std::sort(levels.begin(), levels.end());
+    const double half = areaOf(shape) / 2;
+    double yp = levels.front();
+    for (size_t k = 0; k + 1 < levels.size(); ++k) {
+        const double a0 = areaBelow(shape, levels[k]);
+        const double a1 = areaBelow(shape, levels[k + 1]);
+        if (a1 >= half && a1 > a0) {
+            yp = levels[k] + (half - a0) / (a1 - a0) * (levels[k + 1] - levels[k]);
+            break;
+        }
+    }
+    auto F = [yp](double y) { return (y - yp) * std::fabs(y - yp) / 2; }; // integral of |y - yp|
+    double s = 0;
+    for (const Rect& r : shape)
+        s += (r.x1 - r.x0) * (F(r.y1) - F(r.y0));
+    return s;
+}
+
+Shape iSection(double D, double b, double tf, double tw)
+{
+    return {{-b / 2, b / 2, 0, tf}, {-b / 2, b / 2, D - tf, D}, {-tw / 2, tw / 2, tf, D - tf}};
+}
+
+Shape channelShape(double D, double b, double tf, double tw) // web at x 0..tw
+{
+    return {{0, tw, 0, D}, {tw, b, 0, tf}, {tw, b, D - tf, D}};
+}
+
+Shape teeShape(double D, double b, double tf, double tw) // flange at the base
+{
+    return {{-b / 2, b / 2, 0, tf}, {-tw / 2, tw / 2, tf, D}};
+}
+
+Shape hollowShape(double D, double b, double tf, double tw) // square corners
+{
+    return {{0, b, 0, tf}, {0, b, D - tf, D}, {0, tw, tf, D - tf}, {b - tw, b, tf, D - tf}};
+}
+
+Shape angleShape(double D, double b, double t) // horizontal leg at the base
+{
+    return {{0, b, 0, t}, {0, t, t, D}};
+}
+
+// The record of a section made of rectangles whose base is at level 0 and
+// left edge at 0: area, second moments and the moduli at the farther
+// fibres, in the data base's units.
+SECT_DATA recordOf(const char* name, const Shape& shape)
+{
+    double depth = 0, width = 0;
+    for (const Rect& r : shape) {
+        depth = std::max(depth, r.y1);
+        width = std::max(width, r.x1);
+    }
+    SECT_DATA r;
+    r.SD_name = QLatin1String(name);
+    r.SD_depth = depth;
+    r.SD_width = width;
+    r.SD_csa = areaOf(shape);
+    const double yc = centroidOf(shape);
+    const double ix = inertiaAbout(shape, yc);
+    r.SD_Ixx = ix / 1e6;
+    r.SD_Zxx = ix / std::max(depth - yc, yc) / 1e3;
+    const Shape t = turned(shape);
+    const double xc = centroidOf(t);
+    const double iy = inertiaAbout(t, xc);
+    r.SD_Iyy = iy / 1e6;
+    r.SD_Zyy = iy / std::max(width - xc, xc) / 1e3;
+    return r;
+}
+
+Shape shifted(const Shape& shape, double dx, double dy)
+{
+    Shape out;
+    for (const Rect& r : shape)
+        out.push_back({r.x0 + dx, r.x1 + dx, r.y0 + dy, r.y1 + dy});
+    return out;
+}
+
+// First moment about its axis of the upper half of a w x h rectangle whose
+// corners are rounded to radius r, integrated over the height: the straight
+// part, then the band of the arcs, where the width is w - 2 (r - sqrt(r^2 - v^2))
+// with v the height above the arcs' centres (h/2 - r).
+double roundedHalfMoment(double w, double h, double r)
+{
+    const double y0 = h / 2 - r;
+    const double straight = w * y0 * y0 / 2;
+    // band y0..h/2: integral of y (w - 2r) dy + 2 integral of y sqrt(r^2 - v^2) dy
+    const double band = (w - 2 * r) * (h * h / 4 - y0 * y0) / 2;
+    // integral over v in 0..r of (v + y0) sqrt(r^2 - v^2) dv = r^3 / 3 + y0 pi r^2 / 4
+    const double arcs = 2 * (r * r * r / 3 + y0 * std::numbers::pi * r * r / 4);
+    return straight + band + arcs;
+}
+
+} // namespace
+
+// Plastic moduli from the dimensions against the geometry of the shape:
+// square-cornered shapes by strips, fillets and rounded corners added as
+// their own areas.
+TEST(TSteelProp, PlasticModuliAgreeWithTheGeometryOfTheShape)
 {
     SteelBase base;
-    base.add("UB", "UB", 2, {section("310UB40.4", 304, 165, 10.2, 6.1)});
-    base.add("PFC", "PFC", 4, {section("200PFC", 200, 75, 12, 6)});
-    base.add("SHS", "SHS", 8, {section("100x100x5.0SHS", 100, 100, 5, 5)});
-    base.add("RHS", "RHS", 7, {section("150x50x4.0RHS", 150, 50, 4, 4)});
-    base.add("CHS", "CHS", 5, {section("168.3x7.1CHS", 168.3, 168.3, 7.1, 7.1)});
-    base.add("MSF", "MSF", 12, {section("100x10MSF", 100, 10, 10, 10)});
-    base.add("IT", "IT", 9, {section("T1", 150, 100, 10, 8)});
-    base.add("PFC2", "PFC2", 4, {section("50PFC", 50, 50, 10, 20)}); // 2 tf b' = 600 <= D tw = 1000
-    base.add("IT2", "IT2", 9, {section("T2", 100, 150, 12, 8)});      // tw h = 704 <= b tf = 1800
-
-    struct Case { const char* type; const char* size; double sxx; double syy; };
-    const double ubD = 304 - 20; // D - round(2 tf)
-    const double bp = 75 - 6;    // channel: b - tw; 2 tf b' = 1656 > D tw = 1200
-    const double chsR = 168.3 / 2;
-    const double itH = 150 - 10;  // tee: tw h = 1120 > b tf = 1000
-    const Case cases[] = {
-        {"UB", "310UB40.4", ubD * ubD * 6.1 / 4 + (10.2 + ubD) * 165 * 10.2, 6.1 * 6.1 * ubD / 4 + 165.0 * 165 * 10.2 / 2},
-        {"PFC", "200PFC", 200.0 * 200 * 6 / 4 + 12 * (75 - 6) * (200 - 12),
-            6.0 * 6 * 200 / 4 + bp * 12 * (bp + 6 - bp * 12 / 200)},
-        {"SHS", "100x100x5.0SHS", (100.0 * 100 * 100 - 90.0 * 90 * 90) / 4 / 1000,
-            (100.0 * 100 * 100 - 90.0 * 90 * 90) / 4 / 1000},
-        {"RHS", "150x50x4.0RHS", (50.0 * 150 * 150 - 42.0 * 142 * 142) / 4 / 1000,
-            (50.0 * 50 * 150 - 42.0 * 42 * 142) / 4 / 1000},
-        {"CHS", "168.3x7.1CHS", (chsR * chsR * chsR - (chsR - 7.1) * (chsR - 7.1) * (chsR - 7.1)) * 1.333,
-            (chsR * chsR * chsR - (chsR - 7.1) * (chsR - 7.1) * (chsR - 7.1)) * 1.333},
-        {"MSF", "100x10MSF", 10.0 * 100 * 100 / 6, 100.0 * 10 * 10 / 6},
-        {"IT", "T1", 10.0 * 10 * 100 / 4 + 8 * itH * (150 - itH * 8 / (2 * 100.0)) / 2,
-            (100.0 * 100 * 10 + 8.0 * 8 * 140) / 4},
-        {"PFC2", "50PFC", 50.0 * 50 * 20 / 4 + 10 * (50 - 20) * (50 - 10),
-            30.0 * 30 * 10 / 2 - 50.0 * 50 * 20 * 20 / (8 * 10) + 50.0 * 20 * 50 / 2},
-        {"IT2", "T2", 88.0 * 88 * 8 / 4 - 12.0 * 12 * 150 * 150 / (4 * 8) + 150.0 * 12 * 100 / 2,
-            (150.0 * 150 * 12 + 8.0 * 8 * 88) / 4},
+    struct Case {
+        const char* type; int shape; SECT_DATA r; double sxx; double syy;
     };
+    auto sect = [](const char* name, double D, double b, double tf, double tw, double radius = 0) {
+        SECT_DATA r = section(name, D, b, tf, tw);
+        r.sp1 = radius;
+        return r;
+    };
+    const double pi = std::numbers::pi;
+    // a fillet r x r less its quarter circle: area and centroid from either edge
+    auto filletArea = [pi](double r) { return r * r - pi * r * r / 4; };
+    // the square's moment less the quarter circle's, whose centroid lies
+    // 4r / (3 pi) from its centre
+    auto filletCentroid = [pi](double r) {
+        return (r * r * r / 2 - pi * r * r / 4 * (r - 4 * r / (3 * pi))) / (r * r - pi * r * r / 4);
+    };
+    // UB with 11.4 mm root fillets: the square shape plus four fillets
+    const double ubD = 304, ubB = 165, ubTf = 10.2, ubTw = 6.1, ubR = 11.4;
+    const double fa = filletArea(ubR), fc = filletCentroid(ubR);
+    const double ubSx = plasticModulusOf(iSection(ubD, ubB, ubTf, ubTw)) + 4 * fa * (ubD / 2 - ubTf - fc);
+    const double ubSy = plasticModulusOf(turned(iSection(ubD, ubB, ubTf, ubTw))) + 4 * fa * (ubTw / 2 + fc);
+    // hollow sections: outer rounded rectangle less inner one
+    auto hollowS = [&](double w, double h, double t, double ro) {
+        return 2 * (roundedHalfMoment(w, h, ro) - roundedHalfMoment(w - 2 * t, h - 2 * t, std::max(ro - t, 0.0)));
+    };
+    const Case cases[] = {
+        {"UB", 2, sect("310UB40.4", ubD, ubB, ubTf, ubTw, ubR), ubSx, ubSy},
+        {"WB", 2, sect("Welded", 400, 200, 16, 8), plasticModulusOf(iSection(400, 200, 16, 8)),
+            plasticModulusOf(turned(iSection(400, 200, 16, 8)))},
+        // channels: the plastic axis in the flanges (2 tf b' > D tw) and in the web
+        {"PFC", 4, sect("200PFC", 200, 75, 12, 6), plasticModulusOf(channelShape(200, 75, 12, 6)),
+            plasticModulusOf(turned(channelShape(200, 75, 12, 6)))},
+        {"PFC2", 4, sect("50PFC", 50, 50, 10, 20), plasticModulusOf(channelShape(50, 50, 10, 20)),
+            plasticModulusOf(turned(channelShape(50, 50, 10, 20)))},
+        // tees: the plastic axis in the stem (tw h > b tf) and in the flange
+        {"IT", 9, sect("T1", 150, 100, 10, 8), plasticModulusOf(teeShape(150, 100, 10, 8)),
+            plasticModulusOf(turned(teeShape(150, 100, 10, 8)))},
+        {"IT2", 9, sect("T2", 100, 150, 12, 8), plasticModulusOf(teeShape(100, 150, 12, 8)),
+            plasticModulusOf(turned(teeShape(100, 150, 12, 8)))},
+        // walls of two thicknesses: square corners
+        {"RHS", 7, sect("150x50RHS", 150, 50, 4, 5), plasticModulusOf(hollowShape(150, 50, 4, 5)),
+            plasticModulusOf(turned(hollowShape(150, 50, 4, 5)))},
+        // one wall: rounded corners, given or 2.5 t above 3 mm and 2 t up to it
+        {"RHS2", 7, sect("150x100x5.0RHS", 150, 100, 5, 5, 10), hollowS(100, 150, 5, 10), hollowS(150, 100, 5, 10)},
+        {"SHS", 8, sect("100x100x5.0SHS", 100, 100, 5, 5), hollowS(100, 100, 5, 12.5), hollowS(100, 100, 5, 12.5)},
+        {"SHS2", 8, sect("75x75x3.0SHS", 75, 75, 3, 3), hollowS(75, 75, 3, 6), hollowS(75, 75, 3, 6)},
+        {"CHS", 5, sect("168.3x7.1CHS", 168.3, 168.3, 7.1, 7.1), (std::pow(168.3, 3) - std::pow(168.3 - 14.2, 3)) / 6,
+            (std::pow(168.3, 3) - std::pow(168.3 - 14.2, 3)) / 6},
+        {"MSF", 12, sect("100x10MSF", 100, 10, 10, 10), plasticModulusOf({{0, 10, 0, 100}}),
+            plasticModulusOf({{0, 100, 0, 10}})},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        base.add(c.type, c.type, c.shape, {c.r});
+        // the same size with wrong moduli stored (file letters are at most 4)
+        SECT_DATA stored = c.r;
+        stored.SD_Sxx = 1;
+        stored.SD_Syy = 1;
+        const std::string other = std::string(c.type) + "S";
+        base.add(other.c_str(), ("S" + std::to_string(n++)).c_str(), c.shape, {stored});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         TSteelProp prop;
-        ASSERT_TRUE(prop.Load(base.folder.path(), QLatin1String(c.type), QLatin1String(c.size), QStringLiteral("G350"), 1, false));
+        ASSERT_TRUE(prop.Load(base.folder.path(), QLatin1String(c.type), c.r.SD_name, QStringLiteral("G350"), 1, false));
         expectRel(prop.GetSD_Sxx(), c.sxx);
-        if (std::string(c.type) != "SHS") // SHS copies Sxx into Syy on loading
-            expectRel(prop.GetSD_Syy(), c.syy);
-        const SECT_DATA stored = prop.GetSectProps();
-        expectRel(stored.SD_Sxx, c.sxx / 1000); // stored in 10^3 mm3
+        expectRel(prop.GetSD_Syy(), c.syy);
+        expectRel(prop.GetSectProps().SD_Sxx, c.sxx / 1000); // stored in 10^3 mm3
+
+        // recalculating replaces what was stored
+        const QString other = QLatin1String(c.type) + QLatin1Char('S');
+        TSteelProp recalculated;
+        ASSERT_TRUE(recalculated.Load(base.folder.path(), other, c.r.SD_name, QStringLiteral("G350"), 1, false));
+        EXPECT_EQ(recalculated.GetSD_Sxx(), 1000.0);
+        recalculated.RecalculateProperties();
+        expectRel(recalculated.GetSD_Sxx(), c.sxx);
+        expectRel(recalculated.GetSD_Syy(), c.syy);
+    }
+}
+
+// A channel about its minor axis whose plastic axis lies beside the root
+// fillets: against a fine integration over the width.
+TEST(TSteelProp, ChannelFilletsAboutTheMinorAxis)
+{
+    SteelBase base;
+    struct Case { const char* size; double D, b, tf, tw, r; };
+    const Case cases[] = {
+        {"150PFC", 150, 75, 9.5, 6, 10}, // the axis within the fillets
+        {"250PFC", 250, 90, 15, 8, 12},
+        {"Deep", 400, 60, 6, 10, 8},     // within the web
+    };
+    QList<SECT_DATA> records;
+    for (const Case& c : cases) {
+        SECT_DATA r = section(c.size, c.D, c.b, c.tf, c.tw);
+        r.sp1 = c.r;
+        records.append(r);
+    }
+    base.add("PFC", "PFC", 4, records);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        // height of the section at x from the back of the web
+        auto height = [&c](double x) {
+            if (x < c.tw)
+                return c.D;
+            if (x < c.tw + c.r) {
+                const double u = c.tw + c.r - x;
+                return 2 * c.tf + 2 * (c.r - std::sqrt(c.r * c.r - u * u));
+            }
+            return 2 * c.tf;
+        };
+        const int steps = 2000000;
+        const double dx = c.b / steps;
+        std::vector<double> strips(steps);
+        double total = 0;
+        for (int i = 0; i < steps; ++i)
+            total += strips[static_cast<size_t>(i)] = height((i + 0.5) * dx) * dx;
+        double acc = 0, xp = 0;
+        for (int i = 0; i < steps; ++i) {
+            const double da = strips[static_cast<size_t>(i)];
+            if (acc + da >= total / 2) {
+                xp = i * dx + (total / 2 - acc) / da * dx;
+                break;
+            }
+            acc += da;
+        }
+        double s = 0;
+        for (int i = 0; i < steps; ++i)
+            s += strips[static_cast<size_t>(i)] * std::fabs((i + 0.5) * dx - xp);
+        TSteelProp prop;
+        ASSERT_TRUE(prop.Load(base.folder.path(), QStringLiteral("PFC"), QLatin1String(c.size), QString(), 1, false));
+        EXPECT_NEAR(prop.GetSD_Syy(), s, s * 1e-6);
     }
 }
 
@@ -171,10 +425,72 @@ TEST(TSteelProp, GettersScaleAndFillGaps)
     EXPECT_TRUE(missing.GetSectProps().SD_name.isEmpty());
 }
 
-// Levels from a datum 1000 mm below the section's base; the neutral axis of
-// the first pass is weighted by second moments, the second pass adds the
-// parallel-axis terms with areas.
-TEST(TSteelProp, CompositeSectionWithPlates)
+// A section with plates and added sections is one section about x: the
+// neutral axis at the centroid of the areas, the second moment about it,
+// the modulus at the farther fibre. Checked against the whole shape.
+TEST(TSteelProp, CompositeSectionsAgreeWithTheWholeShape)
+{
+    SteelBase base;
+    const Shape beam = shifted(iSection(400, 200, 16, 8), 100, 0);
+    const Shape angle = angleShape(100, 75, 8); // unequal angle, long leg upright
+    base.add("WB", "WB", 2, {recordOf("400WB", beam)});
+    base.add("UA", "UA", 10, {recordOf("100x75x8UA", angle)});
+
+    struct Case {
+        const char* name;
+        std::array<std::array<int, 3>, 2> plates; // level, b, t
+        int angleY; int turned;
+        Shape whole;
+    };
+    const Case cases[] = {
+        {"plate under", {{{-10, 200, 10}, {0, 0, 0}}}, -1, 0, {}},
+        {"plates both sides", {{{-12, 150, 12}, {400, 250, 20}}}, -1, 0, {}},
+        {"angle on top", {{{0, 0, 0}, {0, 0, 0}}}, 400, 0, {}},
+        {"turned angle on top and a plate", {{{-10, 300, 10}, {0, 0, 0}}}, 400, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SteelCompositeParts parts;
+        Shape whole = beam;
+        for (size_t k = 0; k < 2; ++k) {
+            const auto& p = c.plates[k];
+            if (p[1] == 0)
+                continue;
+            parts.AdditionalSect[1][k] = p[0];
+            parts.AdditionalSect[2][k] = p[1];
+            parts.AdditionalSect[3][k] = p[2];
+            whole.push_back({0, static_cast<double>(p[1]), static_cast<double>(p[0]), static_cast<double>(p[0] + p[2])});
+        }
+        if (c.angleY >= 0) {
+            parts.AdditionalSteelSect[0].SectionName = QStringLiteral("UA");
+            parts.AdditionalSteelSect[0].SectSize = QStringLiteral("100x75x8UA");
+            parts.AdditionalSteelSect[0].Y = c.angleY;
+            parts.AdditionalSteelSect[0].RotateXAxis = c.turned;
+            for (const Rect& r : shifted(c.turned ? turned(angle) : angle, 0, c.angleY))
+                whole.push_back(r);
+        }
+        double bottom = 0, top = 0;
+        for (const Rect& r : whole) {
+            bottom = std::min(bottom, r.y0);
+            top = std::max(top, r.y1);
+        }
+        const double na = centroidOf(whole);
+        const double I = inertiaAbout(whole, na);
+
+        TSteelProp s;
+        ASSERT_TRUE(s.Load(base.folder.path(), QStringLiteral("WB"), QStringLiteral("400WB"), QStringLiteral("G350"), 1, true, &parts));
+        expectRel(s.GetNeutralAxis(), na);
+        expectRel(s.GetSD_Ixx(), I);
+        expectRel(s.GetSD_Zxx(), I / std::max(top - na, na - bottom));
+        EXPECT_EQ(parts.AdditionalSteelSect[0].SectSize, c.angleY >= 0 ? QStringLiteral("100x75x8UA") : QString());
+    }
+}
+
+// Parts that cannot be used are left out: a plate 500 wide, an added
+// section not in the data base (its name is cleared in the member's
+// record); a plate 499 wide counts. The section alone keeps its catalogue
+// modulus.
+TEST(TSteelProp, CompositeSectionSkipsUnusableParts)
 {
     SteelBase base;
     SECT_DATA ub = section("310UB40.4", 304, 165, 10.2, 6.1);
@@ -184,80 +500,40 @@ TEST(TSteelProp, CompositeSectionWithPlates)
     base.add("UB", "UB", 2, {ub});
 
     SteelCompositeParts parts;
-    // plate 1 under the base: underside at -10, 200 x 10
-    parts.AdditionalSect[1][0] = -10;
-    parts.AdditionalSect[2][0] = 200;
-    parts.AdditionalSect[3][0] = 10;
-    // plate 2, 500 wide: ignored
     parts.AdditionalSect[1][1] = 304;
     parts.AdditionalSect[2][1] = 500;
     parts.AdditionalSect[3][1] = 10;
-    // an added section that is not in the data base: cleared
     parts.AdditionalSteelSect[0].SectionName = QStringLiteral("UB");
     parts.AdditionalSteelSect[0].SectSize = QStringLiteral("999UB1");
-
     TSteelProp s;
     ASSERT_TRUE(s.Load(base.folder.path(), QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("G350"), 1, true, &parts));
-
-    const double Iown = 86.4e6;
-    const double e = Iown / 569e3;
-    const double yown = std::min(304 - e, e);
-    const double Ip = 200.0 * 10 * 10 * 10 / 12;
-    const double na = (Iown * (yown + 1000) + Ip * (-10 + 5 + 1000)) / (Iown + Ip);
-    const double I = Iown + 5210 * (yown + 1000 - na) * (yown + 1000 - na) + Ip
-        + 200.0 * 10 * (-10 + 1000 + 5 - na) * (-10 + 1000 + 5 - na);
-    expectRel(s.GetNeutralAxis(), na - 1000);
-    expectRel(s.GetSD_Ixx(), I);
+    expectRel(s.GetSD_Ixx(), 86.4e6);
     expectRel(s.GetSD_Zxx(), 569e3);
+    expectRel(s.GetNeutralAxis(), std::min(304 - 86.4e6 / 569e3, 86.4e6 / 569e3));
     EXPECT_TRUE(parts.AdditionalSteelSect[0].SectionName.isEmpty());
     EXPECT_TRUE(parts.AdditionalSteelSect[0].SectSize.isEmpty());
 
-    // 499 wide counts
+    // a 310UB with a 200 x 10 plate under it, by the areas' centroid
+    SteelCompositeParts plate;
+    plate.AdditionalSect[1][0] = -10;
+    plate.AdditionalSect[2][0] = 200;
+    plate.AdditionalSect[3][0] = 10;
+    TSteelProp p;
+    ASSERT_TRUE(p.Load(base.folder.path(), QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("G350"), 1, true, &plate));
+    const double y = std::min(304 - 86.4e6 / 569e3, 86.4e6 / 569e3);
+    const double na = (5210 * y + 2000 * -5.0) / 7210;
+    const double I = 86.4e6 + 5210 * (y - na) * (y - na) + 200.0 * 1000 / 12 + 2000 * (na + 5) * (na + 5);
+    expectRel(p.GetNeutralAxis(), na);
+    expectRel(p.GetSD_Ixx(), I);
+    expectRel(p.GetSD_Zxx(), I / std::max(304 - na, na + 10));
+
     SteelCompositeParts wide;
     wide.AdditionalSect[1][0] = 304;
     wide.AdditionalSect[2][0] = 499;
     wide.AdditionalSect[3][0] = 10;
     TSteelProp w;
     ASSERT_TRUE(w.Load(base.folder.path(), QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("G350"), 1, true, &wide));
-    EXPECT_GT(w.GetSD_Ixx(), Iown);
-}
-
-TEST(TSteelProp, CompositeSectionWithAnAddedTurnedSection)
-{
-    SteelBase base;
-    SECT_DATA ub = section("310UB40.4", 304, 165, 10.2, 6.1);
-    ub.SD_Ixx = 86.4;
-    ub.SD_Zxx = 569;
-    ub.SD_csa = 5210;
-    SECT_DATA pfc = section("150PFC", 150, 75, 9.5, 6);
-    pfc.SD_Ixx = 8.08;
-    pfc.SD_Zxx = 108;
-    pfc.SD_Iyy = 1.29;
-    pfc.SD_Zyy = 23.9;
-    pfc.SD_csa = 2250;
-    base.add("UB", "UB", 2, {ub});
-    base.add("PFC", "PFC", 4, {pfc});
-
-    SteelCompositeParts parts;
-    parts.AdditionalSteelSect[0].SectionName = QStringLiteral("PFC");
-    parts.AdditionalSteelSect[0].SectSize = QStringLiteral("150PFC");
-    parts.AdditionalSteelSect[0].Y = 304;          // on top of the beam
-    parts.AdditionalSteelSect[0].RotateXAxis = 1;  // turned: its y axis bends
-    TSteelProp s;
-    ASSERT_TRUE(s.Load(base.folder.path(), QStringLiteral("UB"), QStringLiteral("310UB40.4"), QStringLiteral("G350"), 1, true, &parts));
-
-    const double Iown = 86.4e6;
-    const double yown = std::min(304 - Iown / 569e3, Iown / 569e3);
-    // turned channel: depth 75 (its width), I and Z about its y axis
-    const double Is = 1.29e6;
-    const double es = Is / 23.9e3;
-    const double ys = std::min(75 - es, es);
-    const double na = (Iown * (yown + 1000) + Is * (304 + ys + 1000)) / (Iown + Is);
-    const double I = Iown + 5210 * (yown + 1000 - na) * (yown + 1000 - na) + Is
-        + 2250 * (304 + 1000 + ys - na) * (304 + 1000 + ys - na);
-    expectRel(s.GetNeutralAxis(), na - 1000);
-    expectRel(s.GetSD_Ixx(), I);
-    EXPECT_EQ(parts.AdditionalSteelSect[0].SectSize, QStringLiteral("150PFC"));
+    EXPECT_GT(w.GetSD_Ixx(), 86.4e6 * 1.5);
 }
 
 // A formula applies only when every dimension it names is non-zero: a
@@ -316,11 +592,11 @@ TEST(TSteelProp, GapsFilledPerShape)
     ubMass.SD_Mass = 37.3;
     ubMass.SD_Cx = 120;
     const Case cases[] = {
-        // D; mass from the area at 7550 kg/m3; no centroid filled for a tube
-        {"CHS", 5, chs, 168.3, 3600 * 7550 / 1e6, 0, 0},
-        {"MSF", 12, msf, 100, 1000 * 7550 / 1e6, 50, 5},
+        // D; mass from the area at 7850 kg/m3; no centroid filled for a tube
+        {"CHS", 5, chs, 168.3, 3600 * 7850 / 1e6, 0, 0},
+        {"MSF", 12, msf, 100, 1000 * 7850 / 1e6, 50, 5},
         // D - round(tf), 9.5 rounding to 10
-        {"IT", 9, tee, 150 - 10, 2000 * 7550 / 1e6, 75, 50},
+        {"IT", 9, tee, 150 - 10, 2000 * 7850 / 1e6, 75, 50},
         // 8.5 rounds to 8; no number after the last letter: mass 1
         {"UA", 10, ua, 100 - 8, 1, 50, 37.5},
         // D - round(2 tf), 16.5 rounding to 16

@@ -116,7 +116,8 @@ TEST(TTimberProp, RoundTimberUsesTheMeanDiameter)
     expectRel(t.GetZyy(), dia * dia * dia * Pi / 32);
     expectRel(t.GetIxx(), std::pow(dia, 4) * Pi / 64);
     expectRel(t.GetEIyy(), E * std::pow(dia, 4) * Pi / 64);
-    expectRel(t.GetGJxx(), G * Pi * std::pow(dia, 5) / 3);
+    expectRel(t.GetGJxx(), G * Pi * std::pow(dia, 4) / 32); // J of a solid round
+    expectRel(t.GetGJyy(), G * Pi * std::pow(dia, 4) / 32);
     EXPECT_TRUE(t.GetRadiataPine());
 }
 
@@ -139,7 +140,8 @@ TEST(TTimberProp, CompositeSectionWithTwoSteelRods)
     expectRel(t.GetZyy(), As * As * (ns - 1) / (Pi * b) + b * b * d / 6);
     expectRel(t.GetIyy(), As * As * (ns - 1) / (2 * Pi) + b * b * b * d / 12);
     expectRel(t.GetGJxx(), G * calcJ(b, d));
-    expectRel(t.GetTimberWeight(1), d * b * 600 / 1e6 + 15100 * As / 1e6);
+    // the timber less the rods' holes at its density, the two rods at 7850 kg/m3
+    expectRel(t.GetTimberWeight(1), ((d * b - 2 * As) * 600 + 2 * As * 7850) / 1e6);
     expectRel(t.GetFb(), 33); // min(33, ESteel ns D / d1) is 33
 
     ScriptedPrompts prompts;
@@ -186,13 +188,17 @@ TEST(TTimberProp, ManufacturedIBeams)
     expectRel(j.GetFlangeArea(2), 36.0 * 63 * 2);
     expectRel(j.GetManIyy(2), (2 * 36.0 * 63 * 63 * 63 / 12 + 9.5 * 9.5 * 9.5 * (240 - 72) / 12) * 2);
     expectRel(j.GetManAreaWeb(1), 240 * 9.5);
-    // G from GJ and the torsion constant 2/3 (bf - 0.63 tf + tw/2) tf^3
-    expectRel(j.GetManG(), 420 / (2.0 / 3 * (63 - 0.63 * 36 + 9.5 / 2) * 36 * 36 * 36) * 1e6);
+    // G from GJ and the torsion constant of two flanges (less their free
+    // ends' 0.63 tf) and the web between them
+    const double J = (2 * (63 - 0.63 * 36) * std::pow(36.0, 3) + (240 - 2 * 36) * std::pow(9.5, 3)) / 3;
+    expectRel(j.GetManG(), 420 / J * 1e6);
 
     struct Case { double k1; bool ls; double expected; };
     const Case cases[] = {
         {0.8, true, 0.72},   // the second step
-        {0.85, true, 1.05},  // below the last step: the fifth
+        {0.85, true, 0.72},  // between 0.8 and 0.94: the step below the first one above
+        {0.5, true, 0.61},   // below every step: the first
+        {1.1, true, 1.05},   // between 1.0 and 1.15: the fifth
         {1.2, true, 0.61},   // above every step: the first
         {0.57, true, 0.61},
         {1.15, true, 1.16},
@@ -205,6 +211,69 @@ TEST(TTimberProp, ManufacturedIBeams)
     EXPECT_DOUBLE_EQ(j.GetManChiShear(1), 0.8);
 }
 
+namespace {
+
+// The transformed section of N composite members side by side, each with
+// two rods of diameter ds on its centre line at +-d1/2: every rod adds
+// (ns - 1) times its own second moment and its area times its distance
+// squared, once.
+struct RodSection {
+    double ixx = 0;
+    double iyyApart = 0; // each member about its own axis, summed
+    double iyyBlock = 0; // the members as one block
+};
+
+RodSection rodSection(int N, double d, double b, double ds, double d1, double ns)
+{
+    const double A = ds * ds * Pi / 4;
+    const double I = std::pow(ds, 4) * Pi / 64;
+    RodSection s;
+    for (int k = 0; k < N; ++k) {
+        const double x = (k - (N - 1) / 2.0) * b; // member centre from the block's centre
+        s.ixx += d * d * d * b / 12;
+        s.iyyApart += b * b * b * d / 12;
+        s.iyyBlock += b * b * b * d / 12 + b * d * x * x;
+        for (const double y : {d1 / 2, -d1 / 2}) {
+            s.ixx += (ns - 1) * (I + A * y * y);
+            s.iyyApart += (ns - 1) * I;
+            s.iyyBlock += (ns - 1) * (I + A * x * x);
+        }
+    }
+    return s;
+}
+
+} // namespace
+
+// Members side by side, apart or as one block, against the transformed
+// section rod by rod.
+TEST(TTimberProp, CompositeMembersCountEachRodOnce)
+{
+    TimberBase base;
+    const double d = 400, b = 85, Ds = 18, tl = 10, E = 13300, G = 890;
+    const double ns = 200000 / E;
+    const double d1 = d - 2 * tl;
+    const double A = Ds * Ds * Pi / 4;
+    for (const int N : {1, 2, 3}) {
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(testing::Message() << N << (full ? " block" : " apart"));
+            TTimberProp t = base.load("Composite", "GL13", 400, 85, N);
+            ASSERT_TRUE(t.SetProperties(400, 85, N, full));
+            const RodSection g = rodSection(N, d, b, Ds, d1, ns);
+            expectRel(t.GetCSA(), b * d * N - 2 * A * N);
+            expectRel(t.GetIxx(), g.ixx);
+            expectRel(t.GetZxx(), g.ixx / (d / 2));
+            expectRel(t.GetEIxx(), E * g.ixx);
+            const double iyy = full ? g.iyyBlock : g.iyyApart;
+            expectRel(t.GetIyy(), iyy);
+            expectRel(t.GetZyy(), full ? iyy / (N * b / 2) : iyy / (b / 2));
+            expectRel(t.GetEIyy(), E * iyy);
+            expectRel(t.GetGJxx(), full ? G * calcJ(N * b, d) : G * N * calcJ(b, d));
+            expectRel(t.timberDetails().Qxx, ((ns - 1) * A * d1 / 4 + tl * b * (d - tl) / 2) * N);
+            expectRel(t.GetTimberWeight(N), N * ((d * b - 2 * A) * 600 + 2 * A * 7850) / 1e6);
+        }
+    }
+}
+
 // The members loaded (the object's number) and the members of the call
 // differ here: the shear moment and the torsion of a full section count the
 // loaded members, everything else the call's.
@@ -214,25 +283,18 @@ TEST(TTimberProp, CompositeFullSectionCountsMembersAsLoadedAndAsCalled)
     TTimberProp t = base.load("Composite", "GL13", 400, 85, 2);
     ASSERT_TRUE(t.SetProperties(400, 85, 3, true));
     const double N = 3, loaded = 2, d = 400, b = 85, Ds = 18, tl = 10, E = 13300, G = 890;
-    const double As = Ds * Ds * Pi / 4 * N; // both rods' area counts the call's members
+    const double A = Ds * Ds * Pi / 4;
     const double ns = 200000 / E;
     const double d1 = d - 2 * tl;
-    const double Is = std::pow(Ds, 4) * Pi / 64;
-    const double Ixx = (d1 * d1 * (ns - 1) * As / 2 + d * d * d * b / 12 + 2 * (ns - 1) * Is) * N;
-    const double Iyy = std::pow(N * b, 3) * d / 12 + As * As * (ns - 1) * N / (2 * Pi);
-    expectRel(t.GetCSA(), b * d * N - 2 * As);
+    const RodSection g = rodSection(3, d, b, Ds, d1, ns);
+    expectRel(t.GetCSA(), b * d * N - 2 * A * N);
     expectRel(t.timberDetails().CSAV, b * d * N);
-    expectRel(t.GetIxx(), Ixx);
-    expectRel(t.GetZxx(), 2 * Ixx / d);
-    expectRel(t.timberDetails().Qxx, ((ns - 1) * As * d1 / 4 + tl * b * (d - tl) / 2) * loaded);
-    expectRel(t.GetZyy(), std::pow(N * b, 2) * d / 6 + As * As * (ns - 1) * N / (Pi * b));
-    expectRel(t.GetIyy(), Iyy);
+    expectRel(t.GetIxx(), g.ixx);
+    expectRel(t.timberDetails().Qxx, ((ns - 1) * A * d1 / 4 + tl * b * (d - tl) / 2) * loaded);
+    expectRel(t.GetIyy(), g.iyyBlock);
     expectRel(t.GetGJxx(), G * calcJ(loaded * b, d));
     expectRel(t.GetGJyy(), G * calcJ(loaded * b, d));
-    expectRel(t.GetEIyy(), E * Iyy);
-    expectRel(t.GetEIxx(), E * Ixx);
-    // nominal size, the call's rods, members not counted again
-    expectRel(t.GetTimberWeight(5), 400.0 * 85 * 600 / 1e6 + 15100 * As / 1e6);
+    expectRel(t.GetEIyy(), E * g.iyyBlock);
 }
 
 // The dressed size deducts the undersize of the nominal size rounded to the
@@ -269,8 +331,9 @@ TEST(TTimberProp, ManufacturedK1FromTheWorkingStressSteps)
         {1.4, 0.62},  // the second
         {1.7, 0.84},  // the fourth
         {1.75, 1.06}, // equal to the fifth and sixth: the last of them
-        {1.5, 0.95},  // between steps: the fifth
-        {0.9, 0.95},  // below every step: the fifth
+        {1.5, 0.62},  // between 1.4 and 1.65: the second
+        {1.72, 0.84}, // between 1.7 and 1.75: the fourth
+        {0.9, 0.51},  // below every step: the first
         {2.0, 0.51},  // above every step: the first
     };
     for (const Case& c : cases) {

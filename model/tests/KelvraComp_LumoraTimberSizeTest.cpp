@@ -125,3 +125,33 @@ TEST(LumoraTimberSize, UserTimberListIsSeededAndFilters)
     GetLumoraUserTimber(mct_Australia, p, source, source, &list, nullptr, true);
     EXPECT_EQ(list, QStringList {QStringLiteral("Oak")});
 }
+
+// A member record's treatment class (its picker's order H2S, H2, H3) names
+// the same treatment in the timber-size database once translated, and reads
+// that treatment's sizes.
+TEST(LumoraTimberSize, MemberTreatmentClassesTranslateToTheSizeDatabase)
+{
+    struct Case { int member; const char* name; };
+    const Case cases[] = {{0, "H2S"}, {1, "H2"}, {2, "H3"}};
+    TestFolder folder;
+    folder.write(QStringLiteral("ZODURUDIV.IVA"),
+        "[Avaliable Sizes PineMGP10]\r\n90x45=1 1 1 1 1 1\r\n"
+        "[H2Avaliable Sizes PineMGP10]\r\n90x45=1 0 0 0 0 0\r\n"
+        "[H3Avaliable Sizes PineMGP10]\r\n90x45=0 1 0 0 0 0\r\n"
+        "[H2SAvaliable Sizes PineMGP10]\r\n90x45=0 0 1 0 0 0\r\n");
+    folder.write(QStringLiteral("UserTimberList.DTA"), "[MGP10 Pine]\r\nUseSameSizesforAllTreatments=0\r\n");
+    const TState only[] = {VIC, NSW, QLD}; // the state each treatment's entry offers
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int size = MemberTreatmentToSizeClass(c.member);
+        EXPECT_EQ(GetTreatmentStr(size), QLatin1String(c.name));
+        EXPECT_EQ(SizeClassToMemberTreatment(size), c.member);
+        const StateFlags flags = GetSizeAvaliable(mct_Australia, folder.path(), QStringLiteral("Pine"),
+            QStringLiteral("MGP10"), QStringLiteral("90x45"), true, size);
+        const int expected = QStringList {QStringLiteral("H2"), QStringLiteral("H3"), QStringLiteral("H2S")}.indexOf(QLatin1String(c.name));
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(availableIn(flags, only[s]), s == expected) << s;
+    }
+    EXPECT_EQ(MemberTreatmentToSizeClass(-1), -1); // untreated
+    EXPECT_EQ(SizeClassToMemberTreatment(-1), -1);
+}

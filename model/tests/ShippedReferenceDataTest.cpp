@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -225,6 +226,10 @@ TEST(ShippedReferenceData, SizeDatabaseAndSizeListsServeThePickers)
     EXPECT_FALSE(list.contains(QStringLiteral("Seasoned Hardwood")));
     lists.GetGrades(mct_Australia, QStringLiteral("Radiata Pine"), data.path(), data.path(), data.path(), list, true, VIC);
     EXPECT_EQ(list, (QStringList {QStringLiteral("MGP10"), QStringLiteral("MGP12"), QStringLiteral("MGP15")}));
+    // the products of a manufactured timber are offered where the timber is
+    lists.GetGrades(mct_Australia, QStringLiteral("I-Joist"), data.path(), data.path(), data.path(), list, true, WA);
+    EXPECT_EQ(list, (QStringList {QStringLiteral("200x45"), QStringLiteral("240x45"), QStringLiteral("300x63"),
+                        QStringLiteral("360x63")}));
     lists.GetWidths(mct_Australia, QStringLiteral("Radiata Pine"), QStringLiteral("MGP12"), data.path(), data.path(),
         data.path(), list, true, VIC, false, 0);
     EXPECT_EQ(list, (QStringList {QStringLiteral("35"), QStringLiteral("45")}));
@@ -403,4 +408,167 @@ TEST(ShippedReferenceData, SteelSectionPropertiesAgreeWithTheirDimensions)
             EXPECT_NEAR(p.GetSD_Mass(), g.area * 7850e-6, g.area * 7850e-6 * 0.015);
         }
     }
+}
+
+// The plastic moduli worked out from the dimensions (root fillets, rounded
+// corners) agree with the catalogue's within 1 % for every shipped size.
+TEST(ShippedReferenceData, PlasticModuliFromDimensionsAgreeWithTheCatalogue)
+{
+    ShippedData data;
+    QStringList types;
+    KelvraCompSteel::GetAllSteelSizes(data.path(), types);
+    EXPECT_FALSE(types.isEmpty());
+    for (const QString& type : types) {
+        QStringList sizes;
+        KelvraCompSteel::GetSteelSectionSizes(data.path(), type, sizes);
+        EXPECT_FALSE(sizes.isEmpty()) << type.toStdString();
+        for (const QString& size : sizes) {
+            SCOPED_TRACE(size.toStdString());
+            TSteelProp p;
+            ASSERT_TRUE(p.Load(data.path(), type, size, QString(), 1, false));
+            const double sxx = p.GetSD_Sxx();
+            const double syy = p.GetSD_Syy();
+            ASSERT_GT(sxx, 0.0);
+            ASSERT_GT(syy, 0.0);
+            p.RecalculateProperties();
+            EXPECT_NEAR(p.GetSD_Sxx(), sxx, sxx * 0.01);
+            EXPECT_NEAR(p.GetSD_Syy(), syy, syy * 0.01);
+        }
+    }
+    EXPECT_TRUE(data.prompts.asked().isEmpty());
+}
+
+namespace {
+
+// Everything the takeoff pickers and order lists read from the timber-size
+// database for every list, state and treatment, one line per answer.
+QStringList whatThePickersOffer(MaterialCodeTypeSet mct, const QString& path)
+{
+    using namespace KelvraComp_LumoraTimberSize;
+    QStringList out;
+    auto flags = [](const StateFlags& f) {
+        QString s;
+        for (const bool b : f)
+            s += b ? QLatin1Char('1') : QLatin1Char('0');
+        return s;
+    };
+    TNewLumoraTimberSize lists(mct, path);
+    QStringList marks;
+    lists.GetAllMarks(marks);
+    QStringList timbersSeen;
+    QStringList sizesOffered; // timber~grade~size
+    for (const QString& mark : marks) {
+        lists.LoadMark(mct, mark, path);
+        for (const TState state : {ALL, VIC, NSW, QLD, SA, WA, TAS}) {
+            const QString where = mark + QLatin1Char('/') + QString::number(state);
+            QStringList timbers;
+            lists.GetTimbers(mct, timbers, true, true, path, path, path, state);
+            out.append(where + QStringLiteral(" timbers ") + timbers.join(QLatin1Char(',')));
+            QStringList others;
+            lists.GetBeamByOthersTimbers(mct, others, path, state);
+            out.append(where + QStringLiteral(" by others ") + others.join(QLatin1Char(',')));
+            for (const QString& timber : timbers) {
+                if (!timbersSeen.contains(timber))
+                    timbersSeen.append(timber);
+                QStringList grades;
+                lists.GetGrades(mct, timber, path, path, path, grades, true, state);
+                out.append(where + QLatin1Char(' ') + timber + QStringLiteral(" grades ") + grades.join(QLatin1Char(',')));
+                for (const QString& grade : grades) {
+                    const QString g = where + QLatin1Char(' ') + timber + QLatin1Char(' ') + grade;
+                    for (const bool treated : {false, true}) {
+                        for (int treatment = 0; treatment < (treated ? 3 : 1); ++treatment) {
+                            QStringList widths;
+                            lists.GetWidths(mct, timber, grade, path, path, path, widths, true, state, treated, treatment);
+                            for (const QString& w : widths) {
+                                QStringList depths;
+                                lists.GetDepths(mct, timber, grade, path, path, path, w.toInt(), depths, true, state,
+                                    treated, treatment);
+                                out.append(g + QLatin1Char(' ') + QString::number(treated) + QString::number(treatment)
+                                    + QStringLiteral(" sizes ") + w + QLatin1Char(':') + depths.join(QLatin1Char(',')));
+                                for (const QString& d : depths) {
+                                    const QString size = timber + QLatin1Char('~') + grade + QLatin1Char('~') + d
+                                        + QLatin1Char('x') + w;
+                                    if (!sizesOffered.contains(size))
+                                        sizesOffered.append(size);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // what does not depend on the state
+    for (const QString& timber : timbersSeen) {
+        out.append(timber + QStringLiteral(" code ") + GetProductCode(mct, path, timber, QString())
+            + QStringLiteral(" strongback ") + QString::number(GetIBeamAllowStrongBack(mct, path, timber))
+            + QStringLiteral(" penetrations ") + QString::number(GetIBeamAllowPenetrations(mct, path, timber)));
+        QStringList grades;
+        KelvraCompTimber::GetTimberGradeList(mct, path, timber, grades);
+        for (const QString& grade : grades) {
+            const QString g = timber + QLatin1Char(' ') + grade;
+            out.append(g + QStringLiteral(" treatments ") + QString::number(GetH2Treatment_(mct, path, timber, grade))
+                + QString::number(GetH3Treatment(mct, path, timber, grade))
+                + QString::number(GetH2STreatment(mct, path, timber, grade)) + QStringLiteral(" code ")
+                + GetProductCode(mct, path, timber, grade) + QString::number(GetApplyProductCode(mct, path, timber, grade))
+                + QStringLiteral(" available ") + flags(GetTimberAvaliable(mct, path, timber, grade)));
+            for (int treatment = 0; treatment < 3; ++treatment)
+                out.append(g + QStringLiteral(" class ") + QString::number(treatment) + QLatin1Char(' ')
+                    + flags(GetTreatmentClassAvaliable(mct, path, timber, grade, treatment)));
+        }
+    }
+    for (const QString& entry : sizesOffered) {
+        const QStringList f = entry.split(QLatin1Char('~'));
+        out.append(f.join(QLatin1Char(' ')) + QStringLiteral(" order ")
+            + GetOrderLengthStr(mct, path, f[0], f[1], f[2], false, 0));
+    }
+    QStringList blocking;
+    GetAllSpecificBlockingMaterial(mct, path, blocking);
+    for (const QString& b : blocking)
+        out.append(QStringLiteral("blocking ") + b + QLatin1Char(' ') + GetSpecificBlockingMaterialDepths(mct, path, b)
+            + QLatin1Char(' ') + QString::number(GetSpecificBlockingMaterialWidth(mct, path, b)) + QLatin1Char(' ')
+            + GetSpecificBlockingMaterialOrderLengths(mct, path, b));
+    QStringList defaults;
+    GetLumoraDefaultGradeList(mct, path, defaults);
+    for (const QString& t : defaults)
+        out.append(QStringLiteral("default ") + t + QLatin1Char(' ') + GetLumoraDefaultGrade(mct, path, t));
+    return out;
+}
+
+} // namespace
+
+// Rebuilding the timber-size database from the size lists keeps what the
+// lists do not hold: afterwards every species, grade, size, treatment and
+// product code is offered in each state exactly as before.
+TEST(ShippedReferenceData, RebuildingTheSizeDatabaseKeepsWhatThePickersOffer)
+{
+    ShippedData data;
+    for (const MaterialCodeTypeSet mct : {mct_Australia, mct_NewZealand}) {
+        SCOPED_TRACE(mct == mct_Australia ? "Australia" : "New Zealand");
+        const QStringList before = whatThePickersOffer(mct, data.path());
+        TNewLumoraTimberSize lists(mct, data.path());
+        lists.UpDateTimberCostFile(mct, data.path());
+        const QStringList after = whatThePickersOffer(mct, data.path());
+        EXPECT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < std::min(after.size(), before.size()); ++i)
+            if (after.at(i) != before.at(i)) {
+                ADD_FAILURE() << "was " << before.at(i).toStdString() << "\nnow " << after.at(i).toStdString();
+                break;
+            }
+        // the shipped data offers sizes in every state
+        for (const TState state : {ALL, VIC, NSW, QLD, SA, WA, TAS}) {
+            const QString tag = QStringLiteral("/") + QString::number(state) + QLatin1Char(' ');
+            EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const QString& line) {
+                return line.contains(tag) && line.contains(QStringLiteral(" sizes ")) && !line.endsWith(QLatin1Char(':'));
+            })) << state;
+        }
+    }
+    const QStringList offered = whatThePickersOffer(mct_Australia, data.path());
+    for (const char* expected : {"Radiata Pine MGP10 treatments 110 code RPMGP101", "I-Joist code IJ strongback 1 penetrations 1",
+             "Radiata Pine MGP10 90x45 order 1.8,0.3,6.0,0.6,7.2,7.2", "Standard/0 Radiata Pine MGP10 10 sizes 45:70,90",
+             "blocking Radiata Pine 90 140 190 240 45 4.8 6.0"})
+        EXPECT_TRUE(std::any_of(offered.begin(), offered.end(), [&](const QString& line) {
+            return line.contains(QLatin1String(expected));
+        })) << expected;
+    EXPECT_TRUE(data.prompts.asked().isEmpty());
 }

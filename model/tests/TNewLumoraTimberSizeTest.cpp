@@ -227,3 +227,49 @@ TEST(TNewLumoraTimberSize, RebuildingTheSizeDatabaseKeepsOrderLengthsAndDefaultG
         QStringLiteral("1.8,0.3,6.0,0.6,7.2,7.2"));
     EXPECT_EQ(GetLumoraDefaultGrade(mct_Australia, folder.path(), QStringLiteral("Pine")), QStringLiteral("MGP10"));
 }
+
+// A timber in several lists is rebuilt once with the grades and sizes of
+// all of them; a size new to the database gets no order length, and what the
+// lists do not hold stays as it was.
+TEST(TNewLumoraTimberSize, RebuildingGathersATimberFromEveryList)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("TimbProp.dta"), "[Species List]\r\nPine=0\r\n");
+    const QByteArray kept = "[Avaliable Timbers]\r\nPineMGP10=1 0 1 0 1 0\r\n[PRODUCT CODES]\r\nPineMGP12=P12\r\n"
+                            "[H3]\r\nMGP10 Pine=1\r\n";
+    folder.write(QStringLiteral("ZODURUDIV.IVA"),
+        "[Timber]\r\nPine=0\r\n[Pine]\r\nMGP10=\r\n[Pine MGP10]\r\n90x45=1.8,0.3,6.0,0.6,7.2,7.2\r\n" + kept);
+    TNewLumoraTimberSize a = givenList(folder, QStringLiteral("A"), {QStringLiteral("Pine")});
+    a.SaveMark(mct_Australia, folder.path(), false);
+    TNewLumoraTimberSize b(mct_Australia, folder.path());
+    b.LoadMark(mct_Australia, QStringLiteral("B"), folder.path());
+    b.AddTimber(QStringLiteral("Pine"));
+    b.PutGrades(QStringLiteral("Pine"), {QStringLiteral("MGP12"), QStringLiteral("MGP10")});
+    b.PutUsesSizesForAllGrades(QStringLiteral("Pine"), true);
+    b.AddWidths(QStringLiteral("Pine"), QStringLiteral("MGP10"), 35);
+    b.PutDepths(QStringLiteral("Pine"), QStringLiteral("MGP10"), 35, QStringLiteral("70,"));
+    b.SaveMark(mct_Australia, folder.path(), false);
+    b.UpDateTimberCostFile(mct_Australia, folder.path());
+
+    using namespace KelvraComp_LumoraTimberSize;
+    QStringList list;
+    GetLumoraTimberList(mct_Australia, folder.path(), list);
+    EXPECT_EQ(list, QStringList {QStringLiteral("Pine")});
+    GetLumoraTimberGradeList(mct_Australia, folder.path(), QStringLiteral("Pine"), list);
+    EXPECT_EQ(list, (QStringList {QStringLiteral("MGP10"), QStringLiteral("MGP12")}));
+    GetLumoraTimberDepthAndWidthList(mct_Australia, folder.path(), QStringLiteral("Pine"), QStringLiteral("MGP10"), list, true);
+    EXPECT_EQ(list, (QStringList {QStringLiteral("70x35"), QStringLiteral("90x45"), QStringLiteral("140x45"),
+                        QStringLiteral("190x45")}));
+    GetLumoraTimberDepthAndWidthList(mct_Australia, folder.path(), QStringLiteral("Pine"), QStringLiteral("MGP12"), list, true);
+    EXPECT_EQ(list, QStringList {QStringLiteral("70x35")});
+    EXPECT_EQ(GetOrderLengthStr(mct_Australia, folder.path(), QStringLiteral("Pine"), QStringLiteral("MGP10"),
+                  QStringLiteral("90x45"), false, 0),
+        QStringLiteral("1.8,0.3,6.0,0.6,7.2,7.2"));
+    EXPECT_EQ(GetOrderLengthStr(mct_Australia, folder.path(), QStringLiteral("Pine"), QStringLiteral("MGP10"),
+                  QStringLiteral("140x45"), false, 0),
+        QStringLiteral("0")); // none yet
+    EXPECT_EQ(GetTimberAvaliable(mct_Australia, folder.path(), QStringLiteral("Pine"), QStringLiteral("MGP10")),
+        (StateFlags {true, false, true, false, true, false}));
+    EXPECT_EQ(GetProductCode(mct_Australia, folder.path(), QStringLiteral("Pine"), QStringLiteral("MGP12")), QStringLiteral("P12"));
+    EXPECT_TRUE(GetH3Treatment(mct_Australia, folder.path(), QStringLiteral("Pine"), QStringLiteral("MGP10")));
+}
