@@ -17,6 +17,7 @@
 #include <vector>
 
 class QPainter;
+struct DXFTransform;
 class TDXFObj;
 class TDXFBlockObj;
 class TDXFTextObj;
@@ -278,14 +279,15 @@ public:
     double fuzzySelectValue = 0.0;
 
 private:
-    void drawEntity(TDXFObj& entity);
-    void drawBlock(TDXFBlockObj& block, bool clipped);
+    // `placed`: where inserts put an entity shown through them (nullptr: as
+    // it stands); `selected` stands for the entity's own mark there.
+    void drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool selected);
+    void drawBlock(const TDXFBlockObj& block, bool clipped, const DXFTransform* placed, bool selected);
     void viewExtents();
-    void applyPen(const TDXFObj& entity);
-    void penSpec(const TDXFObj& entity, QRgb& rgb, int& width) const;
+    void applyPen(const TDXFObj& entity, bool selected);
+    void penSpec(const TDXFObj& entity, bool selected, QRgb& rgb, int& width) const;
 
     bool m_viewValid = false;
-    int m_insertDepth = 0;
     QPen m_lastPen;
     bool m_penSet = false;
     QRgb m_penRgb = 0;

@@ -4,6 +4,7 @@
 
 #include "core/maths/RealToInt.h"
 #include "core/print/KXFontMap.h"
+#include "drawing/dxf/DXFTransform.h"
 #include "drawing/dxf/TDXFObj.h"
 
 #include <QFontMetricsF>
@@ -15,10 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// Inserts that show blocks holding inserts are drawn at most this deep, so
-// a block that shows itself cannot recurse without end.
-constexpr int MaxInsertDepth = 16;
 
 const QRgb colourTable[16] = {
     qRgb(0, 0, 0),      qRgb(0, 0, 170),    qRgb(0, 170, 0),    qRgb(0, 170, 170),
@@ -198,9 +195,9 @@ QColor TDXF::SetColor(const QColor& colour, const QColor& background)
     return background.rgb() == qRgb(0, 0, 0) ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-void TDXF::penSpec(const TDXFObj& entity, QRgb& rgb, int& width) const
+void TDXF::penSpec(const TDXFObj& entity, bool selected, QRgb& rgb, int& width) const
 {
-    const int index = (entity.isSelected && selectColour != -1) ? selectColour : entity.colour;
+    const int index = (selected && selectColour != -1) ? selectColour : entity.colour;
     rgb = isMono ? qRgb(0, 0, 0) : colourTable[(index >= 0 && index <= 15) ? index : 0];
     const QRgb background = ScreenColor.rgb();
     if (rgb == background)
@@ -218,7 +215,7 @@ QPen TDXF::SetPen(const TDXFObj& entity) const
 {
     QRgb rgb = 0;
     int width = 0;
-    penSpec(entity, rgb, width);
+    penSpec(entity, entity.isSelected, rgb, width);
     QPen pen{QColor(rgb)};
     pen.setWidth(width);
     return pen;
@@ -265,12 +262,12 @@ bool TDXF::SetTextProperties(const TDXFTextObj& text, QFont& font, QColor& colou
     return true;
 }
 
-void TDXF::applyPen(const TDXFObj& entity)
+void TDXF::applyPen(const TDXFObj& entity, bool selected)
 {
     // a run of entities in one colour and width keeps the painter's pen
     QRgb rgb = 0;
     int width = 0;
-    penSpec(entity, rgb, width);
+    penSpec(entity, selected, rgb, width);
     if (m_penSet && rgb == m_penRgb && width == m_penWidth)
         return;
     m_penSet = true;
@@ -281,25 +278,30 @@ void TDXF::applyPen(const TDXFObj& entity)
     destWindow->setPen(m_lastPen);
 }
 
-void TDXF::drawEntity(TDXFObj& entity)
+void TDXF::drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool selected)
 {
     QPainter& p = *destWindow;
+    // where an entity shown through inserts lands in the drawing
+    auto at = [placed](const XYZRec& v) { return placed ? placed->apply(v) : v; };
+    // lengths scale by the placement's mean scale (exact for equal scales)
+    const double lengthScale =
+        placed ? std::sqrt(std::abs(placed->m[0][0] * placed->m[1][1] - placed->m[0][1] * placed->m[1][0])) : 1.0;
     switch (entity.objectType) {
     case oType::Line: {
         const auto& l = static_cast<const TDXFLineObj&>(entity);
-        applyPen(l);
-        p.drawLine(CalcXY(l.LineA), CalcXY(l.LineB));
+        applyPen(l, selected);
+        p.drawLine(CalcXY(at(l.LineA)), CalcXY(at(l.LineB)));
         break;
     }
     case oType::PolyLine: {
         const auto& pl = static_cast<const TDXFPolyLineObj&>(entity);
         if (pl.Vert.empty())
             break;
-        applyPen(pl);
+        applyPen(pl, selected);
         QPolygon points;
         points.reserve(static_cast<qsizetype>(pl.Vert.size()) + 1);
         for (const XYZRec& v : pl.Vert)
-            points.append(CalcXY(v));
+            points.append(CalcXY(at(v)));
         if (pl.ClosedPoly)
             points.append(points.first());
         p.drawPolyline(points);
@@ -307,28 +309,43 @@ void TDXF::drawEntity(TDXFObj& entity)
     }
     case oType::Circle: {
         const auto& c = static_cast<const TDXFCircleObj&>(entity);
-        applyPen(c);
-        const QPoint centre = CalcXY(c.Pos);
-        const int rx = RealToInt::truncToInt(c.Radius * xScaleFactor);
-        const int ry = RealToInt::truncToInt(c.Radius * yScaleFactor);
+        applyPen(c, selected);
+        const QPoint centre = CalcXY(at(c.Pos));
+        const double radius = c.Radius * lengthScale;
+        const int rx = RealToInt::truncToInt(radius * xScaleFactor);
+        const int ry = RealToInt::truncToInt(radius * yScaleFactor);
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(centre), rx, ry);
         break;
     }
     case oType::Arc: {
         const auto& a = static_cast<const TDXFArcObj&>(entity);
-        const QPoint centre = CalcXY(a.Pos);
-        const int rx = RealToInt::truncToInt(a.Radius * xScaleFactor);
-        const int ry = RealToInt::truncToInt(a.Radius * yScaleFactor);
-        const double s = a.SAngle * M_PI / 180.0;
-        const double e = a.EAngle * M_PI / 180.0;
-        const QPoint start(centre.x() + roundEven(xScaleFactor * std::cos(s) * a.Radius),
-                           centre.y() + roundEven(-yScaleFactor * std::sin(s) * a.Radius));
-        const QPoint end(centre.x() + roundEven(xScaleFactor * std::cos(e) * a.Radius),
-                         centre.y() + roundEven(-yScaleFactor * std::sin(e) * a.Radius));
+        XYZRec centreAt = at(a.Pos);
+        double sAngle = a.SAngle;
+        double eAngle = a.EAngle;
+        if (placed) {
+            // the placed end points give the placed angles; a mirror turns
+            // the arc's direction, so its ends change places
+            const XYZRec s0 = at(a.GetPos(a.Radius, a.SAngle));
+            const XYZRec e0 = at(a.GetPos(a.Radius, a.EAngle));
+            sAngle = std::atan2(s0.y - centreAt.y, s0.x - centreAt.x) * 180.0 / M_PI;
+            eAngle = std::atan2(e0.y - centreAt.y, e0.x - centreAt.x) * 180.0 / M_PI;
+            if (placed->m[0][0] * placed->m[1][1] - placed->m[0][1] * placed->m[1][0] < 0.0)
+                std::swap(sAngle, eAngle);
+        }
+        const double radius = a.Radius * lengthScale;
+        const QPoint centre = CalcXY(centreAt);
+        const int rx = RealToInt::truncToInt(radius * xScaleFactor);
+        const int ry = RealToInt::truncToInt(radius * yScaleFactor);
+        const double s = sAngle * M_PI / 180.0;
+        const double e = eAngle * M_PI / 180.0;
+        const QPoint start(centre.x() + roundEven(xScaleFactor * std::cos(s) * radius),
+                           centre.y() + roundEven(-yScaleFactor * std::sin(s) * radius));
+        const QPoint end(centre.x() + roundEven(xScaleFactor * std::cos(e) * radius),
+                         centre.y() + roundEven(-yScaleFactor * std::sin(e) * radius));
         if (std::hypot(end.x() - start.x(), end.y() - start.y()) < 1.0)
             break;
-        applyPen(a);
+        applyPen(a, selected);
         // counter-clockwise on the page from the start radial to the end one
         const double a0 = std::atan2(centre.y() - start.y(), start.x() - centre.x()) * 180.0 / M_PI;
         const double a1 = std::atan2(centre.y() - end.y(), end.x() - centre.x()) * 180.0 / M_PI;
@@ -343,15 +360,28 @@ void TDXF::drawEntity(TDXFObj& entity)
         break;
     }
     case oType::TextEnt: {
-        const auto& t = static_cast<const TDXFTextObj&>(entity);
+        const auto& source = static_cast<const TDXFTextObj&>(entity);
+        TDXFTextObj shown(this);
+        shown.TextPtr = source.TextPtr;
+        shown.AlignHoriz = source.AlignHoriz;
+        shown.AlignVert = source.AlignVert;
+        shown.Pos = at(source.Pos);
+        shown.AlignPos = at(source.AlignPos);
+        shown.Height = source.Height * lengthScale;
+        shown.TextStyleName = source.TextStyleName;
+        shown.TextStyle = source.TextStyle;
+        shown.colour = source.colour;
+        shown.Thickness = source.Thickness;
+        shown.pixThickness = source.pixThickness;
+        shown.isSelected = selected;
         QFont font = p.font();
         QColor colour;
         QPointF anchor;
         int alignment = 0;
-        if (!SetTextProperties(t, font, colour, anchor, alignment))
+        if (!SetTextProperties(shown, font, colour, anchor, alignment))
             break;
         const QFontMetricsF fm(font, p.device());
-        const double w = fm.horizontalAdvance(t.TextPtr);
+        const double w = fm.horizontalAdvance(shown.TextPtr);
         double x = anchor.x();
         if (alignment & Qt::AlignHCenter)
             x -= w / 2.0;
@@ -365,25 +395,29 @@ void TDXF::drawEntity(TDXFObj& entity)
         p.setFont(font);
         p.setPen(colour);
         m_penSet = false;
-        p.drawText(QPointF(x, y), t.TextPtr);
+        p.drawText(QPointF(x, y), shown.TextPtr);
         break;
     }
     case oType::Block:
-        drawBlock(static_cast<TDXFBlockObj&>(entity), false);
+        drawBlock(static_cast<const TDXFBlockObj&>(entity), false, placed, selected);
         break;
     case oType::Insert: {
         const auto& ins = static_cast<const TDXFInsertObj&>(entity);
-        TDXFBlockObj* linked = ins.getLinkedBlock();
-        if (!linked || m_insertDepth >= MaxInsertDepth)
+        const TDXFBlockObj* linked = ins.getLinkedBlock();
+        if (!linked)
             break;
-        // always a fresh copy: placing a copy's own block would move it
-        // again on every redraw
-        std::unique_ptr<TDXFBlockObj> shown = linked->copyBlock();
-        ins.MoveBlock(*shown);
-        shown->setSelect(ins.isSelected);
-        ++m_insertDepth;
-        drawBlock(*shown, false);
-        --m_insertDepth;
+        // The block is shown where the insert places it, without copying
+        // it; nested inserts compose their placements, and a block that
+        // shows itself or nests too deep shows nothing more.
+        const DXFTransform placement = placed ? ins.placement().then(*placed) : ins.placement();
+        const bool insSelected = placed ? selected : ins.isSelected;
+        linked->forEachPlaced(
+            [&](const TDXFObj& e, const DXFTransform& t) {
+                if (e.IsLayerVisible(e.GetLayer()))
+                    drawEntity(e, &t, insSelected);
+                return true;
+            },
+            placement);
         break;
     }
     case oType::None:
@@ -391,19 +425,19 @@ void TDXF::drawEntity(TDXFObj& entity)
     }
 }
 
-void TDXF::drawBlock(TDXFBlockObj& block, bool clipped)
+void TDXF::drawBlock(const TDXFBlockObj& block, bool clipped, const DXFTransform* placed, bool selected)
 {
     if (!block.getDestObj() || !block.isDraw)
         return;
     if (clipped) {
-        block.calcBoundingBox();
+        const_cast<TDXFBlockObj&>(block).calcBoundingBox();
         if (block.MaxExt.x < clipCoord1.x || block.MaxExt.y < clipCoord1.y || block.MinExt.x > clipCoord2.x ||
             block.MinExt.y > clipCoord2.y)
             return;
     }
     for (const auto& e : block.entities())
         if (e->IsLayerVisible(e->GetLayer()))
-            drawEntity(*e);
+            drawEntity(*e, placed, placed ? selected : e->isSelected);
 }
 
 void TDXF::viewExtents()
@@ -450,7 +484,7 @@ void TDXF::draw()
     destWindow->save();
     m_penSet = false;
     destWindow->setBrush(Qt::NoBrush);
-    drawBlock(*entityBlock, false);
+    drawBlock(*entityBlock, false, nullptr, false);
     destWindow->restore();
 }
 
@@ -473,7 +507,7 @@ void TDXF::drawZoom(XYZRec p1, XYZRec p2)
     destWindow->save();
     m_penSet = false;
     destWindow->setBrush(Qt::NoBrush);
-    drawBlock(*entityBlock, true);
+    drawBlock(*entityBlock, true, nullptr, false);
     destWindow->restore();
 }
 

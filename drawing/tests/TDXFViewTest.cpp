@@ -568,3 +568,60 @@ TEST(TDXFView, TextsHangFromTheirTopOrStandOnTheirBaseline)
     EXPECT_GE(bBottom, baseY - 1);
     EXPECT_LT(bTop, baseY - 10);
 }
+
+TEST(TDXFView, InsertsShowTheirBlocksWhereTheyPlaceThem)
+{
+    ensureGuiApp();
+    TDXF doc;
+    TDXFBlockObj* a = doc.addBlock(std::make_unique<TDXFBlockObj>(&doc, QStringLiteral("A")));
+    a->addEntity(TDXFLineObj::createLine(&doc, {0, 0, 0}, {10, 0, 0}));
+    TDXFBlockObj* b = doc.addBlock(std::make_unique<TDXFBlockObj>(&doc, QStringLiteral("B")));
+    b->addEntity(TDXFInsertObj::CreateInsert(&doc, {20, 0, 0}, QStringLiteral("A"), QStringLiteral("A"), 0));
+    // A turned a quarter at (50, 50): a line from (50, 50) up to (50, 60)
+    auto* turned = static_cast<TDXFInsertObj*>(doc.entityBlock->addEntity(
+        TDXFInsertObj::CreateInsert(&doc, {50, 50, 0}, QStringLiteral("A"), QStringLiteral("A"), 90)));
+    turned->colour = 0;
+    // B at (10, 10), which shows A at (20, 0) inside it: (30, 10) to (40, 10)
+    auto* nested = static_cast<TDXFInsertObj*>(doc.entityBlock->addEntity(
+        TDXFInsertObj::CreateInsert(&doc, {10, 10, 0}, QStringLiteral("B"), QStringLiteral("B"), 0)));
+    nested->isSelected = true;
+    // B scaled by 2 at (0, 70): A's line from (40, 70) to (60, 70)
+    auto* scaled = static_cast<TDXFInsertObj*>(doc.entityBlock->addEntity(
+        TDXFInsertObj::CreateInsert(&doc, {0, 70, 0}, QStringLiteral("B"), QStringLiteral("B"), 0)));
+    scaled->xScaleFactor = 2;
+    scaled->yScaleFactor = 2;
+    addLine(doc, 0, 0, 1, 0); // with (100, 100) the extents of the drawing
+    addLine(doc, 99, 100, 100, 100);
+    QImage img = whiteImage(110, 110);
+    {
+        QPainter p(&img);
+        doc.SetWindowInfo(&p, false, rect(0, 0, 102, 102), 0, false, 12, Qt::white);
+        doc.draw();
+    }
+    ASSERT_EQ(doc.xScaleFactor, 1);
+    auto px = [&](double x, double y) { return img.pixel(doc.CalcXY({x, y, 0})); };
+    EXPECT_EQ(px(50, 55), qRgb(0, 0, 0));
+    EXPECT_EQ(px(55, 50), qRgb(255, 255, 255));
+    EXPECT_EQ(px(35, 10), qRgb(255, 85, 85)); // the selected insert in the selection colour
+    EXPECT_EQ(px(25, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(px(50, 70), qRgb(0, 0, 0));
+    EXPECT_EQ(px(35, 70), qRgb(255, 255, 255));
+}
+
+TEST(TDXFView, ABlockThatShowsItselfIsDrawnOnce)
+{
+    ensureGuiApp();
+    TDXF doc;
+    TDXFBlockObj* loop = doc.addBlock(std::make_unique<TDXFBlockObj>(&doc, QStringLiteral("LOOP")));
+    loop->addEntity(TDXFLineObj::createLine(&doc, {0, 0, 0}, {10, 10, 0}));
+    loop->addEntity(TDXFInsertObj::CreateInsert(&doc, {5, 0, 0}, QStringLiteral("LOOP"), QStringLiteral("LOOP"), 0));
+    doc.entityBlock->addEntity(
+        TDXFInsertObj::CreateInsert(&doc, {0, 0, 0}, QStringLiteral("LOOP"), QStringLiteral("LOOP"), 0));
+    addLine(doc, 0, 0, 40, 40);
+    QImage img = whiteImage(50, 50);
+    QPainter p(&img);
+    doc.SetWindowInfo(&p, false, rect(0, 0, 42, 42), 0, false, -1, Qt::white);
+    doc.draw(); // returns
+    p.end();
+    EXPECT_EQ(qGray(img.pixel(doc.CalcXY({5, 5, 0}))), 0);
+}
