@@ -191,6 +191,13 @@ TEST(KXDcResources, StringFormatAndImages)
     const auto copy = image.Clone();
     EXPECT_EQ(copy->Width(), 4);
     EXPECT_NE(copy->_GetTgpImage(), image._GetTgpImage());
+
+    // bitmaps built into the program: the widget library's message-box logo
+    TKXImage logo;
+    EXPECT_TRUE(logo.LoadFromResource(QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png")));
+    EXPECT_EQ(logo.Width(), 64);
+    EXPECT_TRUE(logo.LoadFromResource(QStringLiteral("qt-project.org/qmessagebox/images/qtlogo-64.png")));
+    EXPECT_FALSE(logo.LoadFromResource(QStringLiteral("NOSUCHBITMAP")));
 }
 
 TEST(TKXDC, TransformStackHoldsTwentyOneAndReportsBrokenPreconditions)
