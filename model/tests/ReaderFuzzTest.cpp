@@ -144,7 +144,7 @@ TEST(ReaderFuzz, MutatedLoadListsAreReadOrRefused)
         // least in the older layout, plus up to two wind cases
         qint64 loads = 0;
         for (int m = 1; m <= model->numberOfLoadData(); ++m)
-            loads += model->GetLoadData(m)->numberOfDeadLoads() + model->GetLoadData(m)->numberOfLiveLoadCases();
+            loads += model->GetLoadData(m)->numberOfDeadLoads() + model->GetLoadData(m)->GetNumberOfLiveLoadCases();
         ASSERT_LE(loads, model->numberOfLoadData() * (input.size() / 10 + 2)) << "input " << i;
     }
     EXPECT_GT(read, 0);
