@@ -101,7 +101,12 @@ public:
     // and cannot be read. A batch still open when the object is destroyed
     // is saved then.
     bool beginUpdate();
+    // As beginUpdate(), over an empty file: endUpdate() then writes what
+    // was written since as the whole new file, whatever the file held.
+    void beginFreshUpdate();
     bool endUpdate();
+    // Drops the writes gathered since beginUpdate(); the file stays as it was.
+    void cancelUpdate();
 
     // The text WriteReal writes for `value`.
     static QString realText(double value);
@@ -116,4 +121,5 @@ private:
     QString m_fileName;
     mutable QString m_lastError;
     std::optional<IniDocument> m_pending;
+    bool m_fresh = false;
 };

@@ -1,6 +1,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/AtomicSave.h"
 #include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace LumoraClientDataClass {
@@ -749,23 +749,15 @@ bool TLumoraClientdata::Save(const QString& FPath, const QString& FName, const Q
 
 bool TLumoraClientdata::writeHeaderFile(const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = QObject::tr("The job header %1 could not be saved: %2").arg(fileName, file.errorString());
-        return false;
-    }
-    bool flushed = false;
     QString why;
-    {
+    const bool saved = AtomicSave::saveWith(fileName, [&](QIODevice& file) {
         TKXWriter writer(&file, TKXWriter::DefaultBufferSize);
         writeHeader(writer, ClientdataRecord);
-        flushed = writer.FlushBuffer();
-        why = writer.errorString();
-    }
-    // without a commit the old header stays as it was
-    if (!flushed || !file.commit()) {
-        m_lastError = QObject::tr("The job header %1 could not be saved: %2")
-                          .arg(fileName, flushed ? file.errorString() : why);
+        return writer.FlushBuffer();
+    }, &why);
+    // a failed save (a full disk included) leaves the old header as it was
+    if (!saved) {
+        m_lastError = QObject::tr("The job header %1 could not be saved: %2").arg(fileName, why);
         return false;
     }
     return true;

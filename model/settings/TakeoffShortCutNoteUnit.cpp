@@ -1,5 +1,6 @@
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 
+#include "core/files/AtomicSave.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace TakeoffShortCutNoteUnit {
 namespace {
@@ -27,8 +27,7 @@ bool copyQuietly(const QString& source, const QString& target)
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return false;
-    QSaveFile out(target);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return AtomicSave::saveFile(target, bytes);
 }
 
 void copyBack(const QString& Path, const QString& DataBasePath)
