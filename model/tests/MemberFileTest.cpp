@@ -535,6 +535,22 @@ TEST(MemberFileVersion, CurrentNewerAndOlderVersions)
     }
 }
 
+TEST(MemberFileVersion, WithNobodyToAskNothingIsConvertedOrDeleted)
+{
+    // no prompt handler installed: the conversion and the delete question
+    // both get their safest answer
+    ASSERT_EQ(setPromptHandler(nullptr), nullptr);
+    TestFolder folder;
+    folder.write(QStringLiteral("JOB.NBM"), QByteArray());   // version 0, which no converter takes
+    folder.write(QStringLiteral("JOB.KJX"), "details");
+    folder.write(QStringLiteral("JOB.DLD"), "loads");
+    bool refused = false;
+    EXPECT_FALSE(KelvraCompConvertDataFile::UpdateDataFile(folder.path(), Job, mct_Australia, refused));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"JOB.DLD", "JOB.KJX", "JOB.NBM"}));
+    EXPECT_EQ(folder.read(QStringLiteral("JOB.KJX")), "details");
+}
+
 TEST(MemberFileVersion, AFileThatCannotBeOpenedIsReportedNotOfferedForDeletion)
 {
     // a write-only system file stands for a member file that is there but
