@@ -116,30 +116,16 @@ QString copyErrorText(const QString& source, const QString& target)
     return QStringLiteral("Error copying file \"%1\" to \"%2\". File is still located at \"%1\".").arg(source, target);
 }
 
-bool CopyFile(const QString& source, const QString& target)
+bool copyQuietly(const QString& source, const QString& target, QString* error)
 {
-    if (!QFileInfo(source).isFile())
-        return false;
-    // Names are compared as the file system compares them: on Linux two
-    // spellings that differ in letter case are two files and are copied.
-    if (sameFile(source, target))
-        return true;
-
-    auto report = [&] {
-        PromptRequest request;
-        request.type = mtCustom;
-        request.text = copyErrorText(source, target);
-        request.buttons = mbOK;
-        showPrompt(request);
-        return false;
-    };
-
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return report();
-    // A failure part way leaves the old target as it was; the message says
-    // so, as the callers rely on it to learn of a failed backup or copy.
-    const bool copied = AtomicSave::saveWith(target, [&in](QIODevice& out) {
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" could not be read: %2").arg(source, in.errorString());
+        return false;
+    }
+    // A failure part way leaves the old target as it was.
+    return AtomicSave::saveWith(target, [&in](QIODevice& out) {
         while (!in.atEnd()) {
             const QByteArray chunk = in.read(1 << 16);
             if (chunk.isEmpty())
@@ -148,8 +134,27 @@ bool CopyFile(const QString& source, const QString& target)
                 return false;
         }
         return in.error() == QFileDevice::NoError;
-    });
-    return copied || report();
+    }, error);
+}
+
+bool CopyFile(const QString& source, const QString& target)
+{
+    if (!QFileInfo(source).isFile())
+        return false;
+    // Names are compared as the file system compares them: on Linux two
+    // spellings that differ in letter case are two files and are copied.
+    if (sameFile(source, target))
+        return true;
+    if (copyQuietly(source, target))
+        return true;
+    // the message says the source is still there, as the callers rely on
+    // it to learn of a failed backup or copy
+    PromptRequest request;
+    request.type = mtCustom;
+    request.text = copyErrorText(source, target);
+    request.buttons = mbOK;
+    showPrompt(request);
+    return false;
 }
 
 bool EncryptINIFile(const QString& source, const QString& target, QString* errorMessage)

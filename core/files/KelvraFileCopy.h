@@ -25,6 +25,10 @@ constexpr int ScrambleShift = 5;
 // holds the source's content (including the same-path case).
 bool CopyFile(const QString& source, const QString& target);
 
+// The copy of CopyFile without its checks and message: `source` byte for
+// byte over `target` through AtomicSave. False with the reason in `error`.
+bool copyQuietly(const QString& source, const QString& target, QString* error = nullptr);
+
 // The message CopyFile shows when a copy fails.
 QString copyErrorText(const QString& source, const QString& target);
 

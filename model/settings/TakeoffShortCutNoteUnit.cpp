@@ -1,6 +1,6 @@
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 
-#include "core/files/AtomicSave.h"
+#include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
@@ -21,13 +21,7 @@ QString notesFile(const QString& folder)
 // The target is replaced in one step, so it is never left half written.
 bool copyQuietly(const QString& source, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    return AtomicSave::saveFile(target, bytes);
+    return KelvraFileCopy::copyQuietly(source, target);
 }
 
 void copyBack(const QString& Path, const QString& DataBasePath)
