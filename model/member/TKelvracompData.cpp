@@ -586,7 +586,9 @@ void TKelvracompData::SaveCurrentMark(MaterialCodeTypeSet mct, const QString& FP
     const TDateTime now = DateTimeValue::fromDateTime(QDateTime::currentDateTime());
     if (NonDesignInformationChanged_ || DesignInfoChanged_)
         rec().DateMarkLastEdited = now;
-    if (!SaveMemberData(mct, FPath, FName, host, rec()))
+    bool written = false;
+    SaveMemberData(mct, FPath, FName, host, rec(), &written);
+    if (!written)
         return;   // the file was left as it was; the flags keep the unsaved changes
     NonDesignInformationChanged_ = false;
     DesignInfoChanged_ = false;
