@@ -15,7 +15,7 @@ public:
     FullDisk& operator=(const FullDisk&) = delete;
 };
 
-// A real, small file system: a tmpfs of `bytes` mounted over a fresh
+// A real, small file system: a tmpfs of `kilobytes` mounted over a fresh
 // temporary folder, when the tests run as root and the mount is allowed.
 // Unmounted when the object goes.
 class SmallFileSystem {
