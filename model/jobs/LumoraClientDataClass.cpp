@@ -26,13 +26,24 @@ namespace LumoraClientDataClass {
 
 namespace {
 
-// A cost profile is a file of its cost-profile folder. A name from a job
-// file that holds a separator or is "." or ".." would reach outside that
-// folder, so it is taken as no profile.
+// A cost profile name read from a job names one file of its profile
+// folder; a name that would lead anywhere else is refused with a message.
 bool isProfileFileName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'));
+    if (name.isEmpty())
+        return false;
+    QString error;
+    if (!SuitePaths::resolveInside(QString(), name, nullptr, &error)) {
+        newkelvrawerr::KELVRAShowMessage(error);
+        return false;
+    }
+    if (name == QLatin1String(".") || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1Char(':'))) {
+        newkelvrawerr::KELVRAShowMessage(
+            QStringLiteral("The file name \"%1\" is not the name of a cost profile, so it is not used.").arg(name));
+        return false;
+    }
+    return true;
 }
 
 QString jobFile(const QString& FPath, const QString& FName, const QString& suffix)
