@@ -19,8 +19,8 @@
 //
 // Every call goes to the file on disk; parsed files are shared through
 // IniFileCache, so repeated reads of an unchanged file parse it once. Each
-// write saves the whole file through a temporary file in the same folder
-// renamed over the old one, so a failed write leaves the old file whole.
+// write saves the whole file through AtomicSave, so a failed write (a full
+// disk included) leaves the old file whole.
 // Writes return false and keep a message in lastError() when the file
 // cannot be saved (or cannot be read, as a file that was not read is never
 // written over). Many writes in a row can be gathered with beginUpdate()
