@@ -16,6 +16,8 @@ public:
 // buttons (the default button is the one defaultAnswer() gives).
 void buildMessageBox(QMessageBox& box, const PromptRequest& request);
 
-// Programs call this once at start, after creating their QApplication:
-// from then on every message of the suite is a Qt message box.
+// Every program calls this once at start, right after creating its
+// QApplication: from then on every message of the suite is a Qt message
+// box the user answers. Until then (and in a program that forgets it)
+// questions go to the standard error stream and get their safest answer.
 void installMessageBoxPromptHandler();

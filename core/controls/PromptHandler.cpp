@@ -6,13 +6,7 @@ namespace {
 
 class FallbackPromptHandler final : public PromptHandler {
 public:
-    TModalResult prompt(const PromptRequest& request) override
-    {
-        const QByteArray caption = request.caption.toLocal8Bit();
-        const QByteArray text = request.text.toLocal8Bit();
-        std::fprintf(stderr, "%s%s%s\n", caption.constData(), caption.isEmpty() ? "" : ": ", text.constData());
-        return defaultAnswer(request.buttons);
-    }
+    TModalResult prompt(const PromptRequest& request) override { return answerUnseen(request); }
 };
 
 FallbackPromptHandler& fallback()
@@ -42,6 +36,28 @@ TModalResult defaultAnswer(TMsgDlgButtons buttons)
             return p.result;
     }
     return mrNone;
+}
+
+TModalResult safestAnswer(TMsgDlgButtons buttons)
+{
+    struct Pair { TMsgDlgBtn button; TModalResult result; };
+    static const Pair order[] = {
+        {mbNo, mrNo}, {mbNoToAll, mrNoToAll}, {mbCancel, mrCancel}, {mbAbort, mrAbort}, {mbClose, mrClose},
+        {mbOK, mrOk},
+    };
+    for (const Pair& p : order) {
+        if (buttons & p.button)
+            return p.result;
+    }
+    return mrNone;
+}
+
+TModalResult answerUnseen(const PromptRequest& request)
+{
+    const QByteArray caption = request.caption.toLocal8Bit();
+    const QByteArray text = request.text.toLocal8Bit();
+    std::fprintf(stderr, "%s%s%s\n", caption.constData(), caption.isEmpty() ? "" : ": ", text.constData());
+    return safestAnswer(request.buttons);
 }
 
 PromptHandler* promptHandler()

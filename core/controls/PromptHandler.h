@@ -69,13 +69,24 @@ public:
 // buttons in the order OK, Yes, Ignore, Retry, Abort, No, Cancel.
 TModalResult defaultAnswer(TMsgDlgButtons buttons);
 
+// The answer nobody's answer may be: the safest button of the box. No, then
+// No to All, Cancel, Abort, Close, and OK only for a box that offers none
+// of these (a plain notice); never Yes, Yes to All, All, Retry or Ignore.
+// mrNone when the box offers only such buttons.
+TModalResult safestAnswer(TMsgDlgButtons buttons);
+
 // The handler in force. Without one installed, messages are written to the
-// standard error stream and answered with defaultAnswer().
+// standard error stream and answered with safestAnswer(): a question that
+// nobody sees is never taken as "Yes".
 PromptHandler* promptHandler();
 
 // Installs `handler` (not owned) and gives back the previous one; nullptr
 // goes back to the fallback.
 PromptHandler* setPromptHandler(PromptHandler* handler);
+
+// What the fallback does with a request: writes it to the standard error
+// stream and gives safestAnswer().
+TModalResult answerUnseen(const PromptRequest& request);
 
 // Shows `request` through the handler in force.
 TModalResult showPrompt(const PromptRequest& request);

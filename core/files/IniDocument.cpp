@@ -79,9 +79,13 @@ IniDocument IniDocument::fromBytes(const QByteArray& bytes)
     }
     doc.m_bom = bytes.left(pos);
 
-    const char* data = bytes.constData();
-    const qsizetype size = bytes.size();
     const bool wide = doc.m_encoding == Encoding::Utf16LE || doc.m_encoding == Encoding::Utf16BE;
+    const char* data = bytes.constData();
+    // A damaged UTF-16 file of odd length ends in half a character, which
+    // no line can hold: it is kept apart and written back last, so that
+    // lines added after it stay on whole characters and stay readable.
+    const qsizetype size = wide ? bytes.size() - (bytes.size() - pos) % 2 : bytes.size();
+    doc.m_tail = bytes.mid(size);
     const bool little = doc.m_encoding == Encoding::Utf16LE;
     const qsizetype unit = wide ? 2 : 1;
 
@@ -110,7 +114,7 @@ IniDocument IniDocument::fromBytes(const QByteArray& bytes)
         while (end + unit <= size && unitAt(end) != lineEnd)
             end += unit;
         if (end + unit > size)
-            end = size; // no line end, or a stray odd byte of UTF-16
+            end = size; // no line end
         qsizetype textEnd = end;
         Line line;
         if (end < size) {
@@ -161,6 +165,7 @@ QByteArray IniDocument::toBytes() const
         out += line.changed ? encode(line.text) : line.raw;
         out += line.ending;
     }
+    out += m_tail;
     return out;
 }
 

@@ -91,6 +91,7 @@ private:
     Encoding m_encoding = Encoding::WinAnsi;
     bool m_crOnly = false;   // a file whose lines end in CR alone
     QByteArray m_bom;
+    QByteArray m_tail;       // the odd last byte of a damaged UTF-16 file
     QList<Line> m_lines;
     QList<Section> m_sections;
     QHash<QString, int> m_sectionIndex;   // folded name -> first section of it

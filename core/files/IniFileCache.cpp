@@ -1,11 +1,12 @@
 #include "core/files/IniFileCache.h"
 
+#include "core/files/AtomicSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -92,6 +93,22 @@ void remember(const QString& key, const FileStamp& stamp, std::shared_ptr<const 
     c.entries.insert(key, Entry{stamp, std::move(doc), ++c.clock});
 }
 
+// Writes the document over the file through the atomic-save helper and
+// keeps it as the file's parsed form.
+bool save(const QString& key, const QString& path, IniDocument doc, QString* error)
+{
+    QString why;
+    if (!AtomicSave::saveFile(key, doc.toBytes(), &why)) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" could not be written: %2").arg(path, why);
+        return false;
+    }
+    const FileStamp stamp = stampOf(key);
+    if (stamp.exists)
+        remember(key, stamp, std::make_shared<const IniDocument>(std::move(doc)));
+    return true;
+}
+
 } // namespace
 
 bool read(const QString& path, std::shared_ptr<const IniDocument>& doc, QString* error)
@@ -149,17 +166,14 @@ bool update(const QString& path, const std::function<bool(IniDocument&)>& edit, 
     if (!edit(doc))
         return true;
 
-    const QByteArray bytes = doc.toBytes();
-    QSaveFile file(key);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("The file \"%1\" could not be written: %2").arg(path, file.errorString());
-        return false;
-    }
-    const FileStamp stamp = stampOf(key);
-    if (stamp.exists)
-        remember(key, stamp, std::make_shared<const IniDocument>(std::move(doc)));
-    return true;
+    return save(key, path, std::move(doc), error);
+}
+
+bool replace(const QString& path, IniDocument doc, QString* error)
+{
+    Cache& c = cache();
+    QMutexLocker writing(&c.writeMutex);
+    return save(keyOf(path), path, std::move(doc), error);
 }
 
 void clear()

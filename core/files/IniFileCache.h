@@ -11,8 +11,9 @@
 // its document reused while the file on disk keeps the same identity
 // (device and inode), size, and modification and change times; any change
 // on disk, by this process or another, is seen at the next read. Writes go
-// through update(), which saves through a temporary file in the same
-// folder renamed over the old one, and then holds the written document.
+// through update() or replace(), which save through AtomicSave (a failed
+// write, a full disk included, leaves the old file whole) and then hold
+// the written document.
 namespace IniFileCache {
 
 // The document of the file at `path` as it is now. A missing or unreadable
@@ -27,6 +28,11 @@ bool read(const QString& path, std::shared_ptr<const IniDocument>& doc, QString*
 // change, the document is saved. False with the reason in `error` when the
 // file cannot be saved; the file on disk is then as it was.
 bool update(const QString& path, const std::function<bool(IniDocument&)>& edit, QString* error);
+
+// Writes `doc` as the whole new file, whatever was there before. False
+// with the reason in `error` when it cannot be saved; the file on disk is
+// then as it was.
+bool replace(const QString& path, IniDocument doc, QString* error);
 
 // Forgets every parsed file.
 void clear();

@@ -1,10 +1,10 @@
 #include "core/files/KelvraFileCopy.h"
 
 #include "core/controls/PromptHandler.h"
+#include "core/files/AtomicSave.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <array>
 
@@ -73,12 +73,26 @@ bool transformFile(const QString& source, const QString& target, int steps, QStr
         start = end + 1;
     }
 
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("The file \"%1\" could not be created: %2").arg(target, file.errorString()));
-    if (file.write(out) != out.size() || !file.commit())
-        return fail(QStringLiteral("The file \"%1\" could not be written: %2").arg(target, file.errorString()));
+    QString why;
+    if (!AtomicSave::saveFile(target, out, &why))
+        return fail(QStringLiteral("The file \"%1\" could not be written: %2").arg(target, why));
     return true;
+}
+
+// The same file: the same name, or (for a target that exists) the same
+// file on disk reached by another spelling, a link or "..".
+bool sameFile(const QString& source, const QString& target)
+{
+    if (source == target)
+        return true;
+    const QFileInfo a(source);
+    const QFileInfo b(target);
+    if (a.absoluteFilePath() == b.absoluteFilePath())
+        return true;
+    if (!b.exists())
+        return false;
+    const QString ca = a.canonicalFilePath();
+    return !ca.isEmpty() && ca == b.canonicalFilePath();
 }
 
 } // namespace
@@ -102,43 +116,45 @@ QString copyErrorText(const QString& source, const QString& target)
     return QStringLiteral("Error copying file \"%1\" to \"%2\". File is still located at \"%1\".").arg(source, target);
 }
 
+bool copyQuietly(const QString& source, const QString& target, QString* error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" could not be read: %2").arg(source, in.errorString());
+        return false;
+    }
+    // A failure part way leaves the old target as it was.
+    return AtomicSave::saveWith(target, [&in](QIODevice& out) {
+        while (!in.atEnd()) {
+            const QByteArray chunk = in.read(1 << 16);
+            if (chunk.isEmpty())
+                break;  // a file that shrank under us; a read error is caught below
+            if (out.write(chunk) != chunk.size())
+                return false;
+        }
+        return in.error() == QFileDevice::NoError;
+    }, error);
+}
+
 bool CopyFile(const QString& source, const QString& target)
 {
     if (!QFileInfo(source).isFile())
         return false;
-    if (source.compare(target, Qt::CaseInsensitive) == 0)
+    // Names are compared as the file system compares them: on Linux two
+    // spellings that differ in letter case are two files and are copied.
+    if (sameFile(source, target))
         return true;
-
-    auto report = [&] {
-        PromptRequest request;
-        request.type = mtCustom;
-        request.text = copyErrorText(source, target);
-        request.buttons = mbOK;
-        showPrompt(request);
-        return false;
-    };
-
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return report();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return report();
-
-    // A failure part way leaves the old target as it was; the message says
-    // so, as the callers rely on it to learn of a failed backup or copy.
-    bool copied = true;
-    while (copied && !in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty())
-            break;  // a file that shrank under us; a read error is caught below
-        copied = out.write(chunk) == chunk.size();
-    }
-    if (!copied || in.error() != QFileDevice::NoError)
-        out.cancelWriting();
-    if (!out.commit())
-        return report();
-    return true;
+    if (copyQuietly(source, target))
+        return true;
+    // the message says the source is still there, as the callers rely on
+    // it to learn of a failed backup or copy
+    PromptRequest request;
+    request.type = mtCustom;
+    request.text = copyErrorText(source, target);
+    request.buttons = mbOK;
+    showPrompt(request);
+    return false;
 }
 
 bool EncryptINIFile(const QString& source, const QString& target, QString* errorMessage)

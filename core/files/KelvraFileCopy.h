@@ -15,13 +15,19 @@ namespace KelvraFileCopy {
 constexpr int ScrambleShift = 5;
 
 // Copies `source` over `target` byte for byte. Nothing happens when the
-// source does not exist or the two paths are the same ignoring letter case.
-// The copy is written to a temporary file in the target's folder and
-// renamed over the target, so a failed copy leaves the old target whole;
+// source does not exist or both names lead to the same file; names are
+// compared as the file system does, so on Linux names that differ only in
+// letter case are two files and are copied. The copy goes through
+// AtomicSave, so a failed copy (a full disk included) leaves the old target
+// whole;
 // a failure shows "Error copying file "source" to "target". File is still
 // located at "source"." through the prompt handler. True when the target
 // holds the source's content (including the same-path case).
 bool CopyFile(const QString& source, const QString& target);
+
+// The copy of CopyFile without its checks and message: `source` byte for
+// byte over `target` through AtomicSave. False with the reason in `error`.
+bool copyQuietly(const QString& source, const QString& target, QString* error = nullptr);
 
 // The message CopyFile shows when a copy fails.
 QString copyErrorText(const QString& source, const QString& target);

@@ -85,6 +85,35 @@ QString resolve(const QString& folder, const QString& name)
     return path;
 }
 
+bool resolveInside(const QString& folder, const QString& name, QString* path, QString* error)
+{
+    auto refuse = [&](const QString& why) {
+        if (error)
+            *error = QStringLiteral("The file name \"%1\" %2, so it is not used.").arg(name, why);
+        return false;
+    };
+    const QString rel = fromStored(name);
+    if (rel.trimmed().isEmpty())
+        return refuse(QStringLiteral("is empty"));
+    if (rel.startsWith(QLatin1Char('/')))
+        return refuse(QStringLiteral("is an absolute path and does not lie inside the folder ") + folder);
+    if (rel.size() >= 2 && rel[1] == QLatin1Char(':') && rel[0].isLetter())
+        return refuse(QStringLiteral("names a drive and does not lie inside the folder ") + folder);
+    const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        // blanks and dots at the end of a name are dropped where these
+        // names were written, so ".. " and "..." both mean the folder above
+        QString bare = part;
+        while (!bare.isEmpty() && (bare.back() == QLatin1Char(' ') || bare.back() == QLatin1Char('.')))
+            bare.chop(1);
+        if (bare.isEmpty() && part.contains(QLatin1String("..")))
+            return refuse(QStringLiteral("leads out of the folder ") + folder);
+    }
+    if (path)
+        *path = resolve(folder, rel);
+    return true;
+}
+
 QString programFile(const QString& name)
 {
     return resolve(programFolder(), name);

@@ -28,6 +28,15 @@ QString fromStored(const QString& stored);
 // A trailing separator is kept.
 QString resolve(const QString& folder, const QString& name);
 
+// The checked form of resolve() for a name read from a stored or exchange
+// file (a job file, a reference file, a cost profile) that must lie inside
+// `folder`: a relative name of one or more components, none of them "..".
+// An empty name, an absolute path ("/x", "\x", "\\server\x"), a
+// drive-letter form ("C:\x", "C:x") or a ".." component is refused: false,
+// with a message that names it in `error`. A path the user picked in a file
+// dialog is not such a name and goes to resolve() as it is.
+bool resolveInside(const QString& folder, const QString& name, QString* path, QString* error = nullptr);
+
 // resolve(programFolder(), name)
 QString programFile(const QString& name);
 

@@ -193,12 +193,33 @@ bool TKXIniFile::beginUpdate()
     return true;
 }
 
+void TKXIniFile::beginFreshUpdate()
+{
+    m_pending = IniDocument();
+    m_fresh = true;
+}
+
+void TKXIniFile::cancelUpdate()
+{
+    m_pending.reset();
+    m_fresh = false;
+}
+
 bool TKXIniFile::endUpdate()
 {
     if (!m_pending)
         return true;
     IniDocument pending = std::move(*m_pending);
     m_pending.reset();
+    if (m_fresh) {
+        m_fresh = false;
+        QString error;
+        if (!IniFileCache::replace(m_fileName, std::move(pending), &error)) {
+            m_lastError = error;
+            return false;
+        }
+        return true;
+    }
     return edit([&pending](IniDocument& doc) {
         doc = std::move(pending);
         return true;

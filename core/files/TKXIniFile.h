@@ -19,8 +19,8 @@
 //
 // Every call goes to the file on disk; parsed files are shared through
 // IniFileCache, so repeated reads of an unchanged file parse it once. Each
-// write saves the whole file through a temporary file in the same folder
-// renamed over the old one, so a failed write leaves the old file whole.
+// write saves the whole file through AtomicSave, so a failed write (a full
+// disk included) leaves the old file whole.
 // Writes return false and keep a message in lastError() when the file
 // cannot be saved (or cannot be read, as a file that was not read is never
 // written over). Many writes in a row can be gathered with beginUpdate()
@@ -101,7 +101,12 @@ public:
     // and cannot be read. A batch still open when the object is destroyed
     // is saved then.
     bool beginUpdate();
+    // As beginUpdate(), over an empty file: endUpdate() then writes what
+    // was written since as the whole new file, whatever the file held.
+    void beginFreshUpdate();
     bool endUpdate();
+    // Drops the writes gathered since beginUpdate(); the file stays as it was.
+    void cancelUpdate();
 
     // The text WriteReal writes for `value`.
     static QString realText(double value);
@@ -116,4 +121,5 @@ private:
     QString m_fileName;
     mutable QString m_lastError;
     std::optional<IniDocument> m_pending;
+    bool m_fresh = false;
 };

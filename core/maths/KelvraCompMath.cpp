@@ -203,7 +203,13 @@ bool intersect(const QPoint& a1, const QPoint& a2, const QPoint& b1, const QPoin
         if (!std::isfinite(x) || !std::isfinite(y))
             return false;
         const QPoint found(round(x), round(y));
-        if (!KelvraCompMath::NearEnough(b.slope * found.x() + b.intercept, found.y(), 0.1 * found.y()))
+        // The rounded point must lie on line b: within a tenth of the
+        // coordinates' size, and never less than rounding the point to
+        // whole units can move it off the line (a tenth of Y alone is no
+        // tolerance at all near Y = 0).
+        const double size = std::max(std::fabs(double(found.x())), std::fabs(double(found.y())));
+        const double tolerance = std::max(0.1 * size, 0.5 * (1.0 + std::fabs(b.slope)));
+        if (!KelvraCompMath::NearEnough(b.slope * found.x() + b.intercept, found.y(), tolerance))
             return false;
         point = found;
         return true;

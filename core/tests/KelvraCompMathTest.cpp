@@ -236,6 +236,13 @@ TEST(Intersections, OfTwoLines)
         {{0, 0}, {10, 10}, {7, -5}, {7, 5}, true, {7, 7}},    // sloped and vertical
         {{0, 0}, {10, 10}, {10, 10}, {20, 20}, true, {10, 10}}, // one line, a shared end
         {{0, 0}, {10, 10}, {0, 1}, {10, 11}, false, {0, 0}},  // parallel
+        // sloped lines crossing off the whole units, on or near y = 0: the
+        // rounded point is off line b by the rounding, and is still found
+        {{0, -5}, {5, 5}, {0, 5}, {5, -5}, true, {3, 0}},      // cross at (2.5, 0)
+        {{0, 5}, {-5, -5}, {0, -5}, {-5, 5}, true, {-3, 0}},   // cross at (-2.5, 0)
+        {{0, 0}, {1, 1}, {0, 1}, {1, 0}, true, {1, 1}},        // cross at (0.5, 0.5)
+        {{0, -1}, {2, 3}, {0, 3}, {4, -5}, true, {1, 1}},      // cross at (1, 1), whole units
+        {{-10, 1}, {10, -1}, {-10, -1}, {10, 1}, true, {0, 0}}, // shallow lines through the origin
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a1.x() << "," << c.a1.y() << " " << c.a2.x() << "," << c.a2.y() << " / "

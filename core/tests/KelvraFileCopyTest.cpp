@@ -42,15 +42,31 @@ TEST(CopyFile, CopiesEveryByteOverAnExistingTarget)
     EXPECT_EQ(entries(folder), QStringList({"Job.NBM", "Job.bak"}));
 }
 
-TEST(CopyFile, DoesNothingForAMissingSourceOrTheSamePathInAnotherCase)
+TEST(CopyFile, DoesNothingForAMissingSourceOrTheSameFile)
 {
     TestFolder folder;
     ScriptedPrompts prompts;
     folder.write("Temp.duv", "mark data");
-    EXPECT_TRUE(CopyFile(folder.file("Temp.duv"), folder.file("TEMP.DUV")));
+    QDir(folder.path()).mkdir("sub");
+    EXPECT_TRUE(CopyFile(folder.file("Temp.duv"), folder.file("Temp.duv")));
+    EXPECT_TRUE(CopyFile(folder.file("Temp.duv"), folder.file("sub/../Temp.duv")));
     EXPECT_FALSE(CopyFile(folder.file("Missing.duv"), folder.file("Other.duv")));
-    EXPECT_EQ(entries(folder), QStringList({"Temp.duv"}));
+    EXPECT_EQ(entries(folder), QStringList({"Temp.duv", "sub"}));
     EXPECT_EQ(folder.read("Temp.duv"), "mark data");
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST(CopyFile, NamesThatDifferOnlyInLetterCaseAreTwoFiles)
+{
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    folder.write("Temp.duv", "mark data");
+    folder.write("TEMP.DUV", "older copy");
+    EXPECT_TRUE(CopyFile(folder.file("Temp.duv"), folder.file("TEMP.DUV")));
+    EXPECT_EQ(folder.read("TEMP.DUV"), "mark data");
+    EXPECT_TRUE(CopyFile(folder.file("Temp.duv"), folder.file("temp.DUV")));
+    EXPECT_EQ(folder.read("temp.DUV"), "mark data");
+    EXPECT_EQ(entries(folder), QStringList({"TEMP.DUV", "Temp.duv", "temp.DUV"}));
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
 

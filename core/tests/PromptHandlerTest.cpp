@@ -44,3 +44,34 @@ TEST(PromptHandler, DefaultAnswerTakesTheSafeFirstButton)
         EXPECT_EQ(defaultAnswer(c.buttons), c.expected);
     }
 }
+
+TEST(PromptHandler, NobodyToAskGivesTheSafestButtonNeverYes)
+{
+    struct Case { TMsgDlgButtons buttons; TModalResult expected; };
+    const Case cases[] = {
+        {mbYes | mbNo, mrNo},
+        {mbYes | mbNo | mbCancel, mrNo},
+        {mbYes | mbYesToAll | mbNo | mbNoToAll | mbCancel, mrNo},
+        {mbYesToAll | mbNoToAll, mrNoToAll},
+        {mbOK | mbCancel, mrCancel},
+        {mbYes | mbCancel, mrCancel},
+        {mbAbort | mbRetry | mbIgnore, mrAbort},
+        {mbRetry | mbCancel, mrCancel},
+        {mbClose | mbHelp, mrClose},
+        {mbOK, mrOk},
+        {mbOK | mbHelp, mrOk},
+        {mbYes, mrNone},
+        {mbYes | mbAll | mbYesToAll | mbRetry | mbIgnore, mrNone},
+        {0, mrNone},
+    };
+    ASSERT_EQ(setPromptHandler(nullptr), nullptr) << "a handler was left installed";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        EXPECT_EQ(safestAnswer(c.buttons), c.expected);
+        PromptRequest q;
+        q.type = mtConfirmation;
+        q.text = "Delete the data file?";
+        q.buttons = c.buttons;
+        EXPECT_EQ(showPrompt(q), c.expected);
+    }
+}

@@ -45,3 +45,52 @@ TEST(SuitePaths, JobsFolderIsCreatedInTheProgramFolder)
     EXPECT_EQ(jobs, folder.path() + "Jobs/");
     EXPECT_TRUE(QDir(jobs).exists());
 }
+
+TEST(SuitePaths, NamesFromFilesThatWouldLeaveTheirFolderAreRefused)
+{
+    TestFolder folder;
+    folder.write("Cost Profiles/Standard.dta", "y");
+    const QString inside = folder.path() + "Cost Profiles/";
+
+    struct Case { const char* name; const char* refusedFor; };
+    const Case hostile[] = {
+        {"..\\..\\etc\\passwd", "leads out of the folder"},
+        {"../Standard.dta", "leads out of the folder"},
+        {"sub\\..\\..\\x.dta", "leads out of the folder"},
+        {"..", "leads out of the folder"},
+        {"...\\x.dta", "leads out of the folder"},
+        {".. \\x.dta", "leads out of the folder"},
+        {"/etc/passwd", "is an absolute path"},
+        {"\\Windows\\win.ini", "is an absolute path"},
+        {"\\\\server\\share\\costs.dta", "is an absolute path"},
+        {"C:\\Kelvra\\costs.dta", "names a drive"},
+        {"c:costs.dta", "names a drive"},
+        {"Z:/x", "names a drive"},
+        {"", "is empty"},
+        {"   ", "is empty"},
+    };
+    for (const Case& c : hostile) {
+        SCOPED_TRACE(c.name);
+        QString path = "untouched";
+        QString error;
+        EXPECT_FALSE(SuitePaths::resolveInside(inside, c.name, &path, &error));
+        EXPECT_EQ(path, "untouched");
+        EXPECT_TRUE(error.startsWith(QStringLiteral("The file name \"%1\" ").arg(c.name))) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.refusedFor)) << error.toStdString();
+    }
+
+    struct Good { const char* name; QString expected; };
+    const Good good[] = {
+        {"STANDARD.DTA", inside + "Standard.dta"},
+        {"Sub\\New.dta", inside + "Sub/New.dta"},
+        {"..name.dta", inside + "..name.dta"},
+        {"a..b\\c.dta", inside + "a..b/c.dta"},
+        {".\\Standard.dta", inside + "./Standard.dta"},
+    };
+    for (const Good& g : good) {
+        SCOPED_TRACE(g.name);
+        QString path;
+        EXPECT_TRUE(SuitePaths::resolveInside(inside, g.name, &path));
+        EXPECT_EQ(path, g.expected);
+    }
+}

@@ -485,3 +485,32 @@ TEST_F(IniTest, FileNamesAreFoundAsTheSuiteStoresThem)
     ASSERT_TRUE(ini.WriteString("S", "K", "2"));
     EXPECT_EQ(folder.read("KELVRASYS.SYS"), "[S]\r\nK=2\r\n");
 }
+
+TEST_F(IniTest, AUtf16FileOfOddLengthKeepsEveryLineReadableAfterAWrite)
+{
+    const QByteArray lines = "\xFF\xFE" + utf16le(u"[S]\r\nK=caf\u00e9\r\n[T]\r\nLast=end");
+    struct Case { const char* name; QByteArray before; QByteArray after; };
+    const Case cases[] = {
+        // half a character after the last line, which has no line end
+        {"new key in a new section", lines + '\x01', "\xFF\xFE" + utf16le(u"[S]\r\nK=caf\u00e9\r\n[T]\r\nLast=end\r\n[N]\r\nV=new\r\n") + '\x01'},
+        {"new key in the last section", lines + '\x01', "\xFF\xFE" + utf16le(u"[S]\r\nK=caf\u00e9\r\n[T]\r\nLast=end\r\nV=new\r\n") + '\x01'},
+        {"changed last key", lines + '\x01', "\xFF\xFE" + utf16le(u"[S]\r\nK=caf\u00e9\r\n[T]\r\nLast=new") + '\x01'},
+        // half a character after a line end
+        {"after a line end", lines + utf16le(u"\r\n") + '\x7A', "\xFF\xFE" + utf16le(u"[S]\r\nK=caf\u00e9\r\n[T]\r\nLast=end\r\n[N]\r\nV=new\r\n") + '\x7A'},
+    };
+    const char* sections[] = {"N", "T", "T", "N"};
+    const char* keys[] = {"V", "V", "Last", "V"};
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        TKXIniFile::clearCache();
+        TKXIniFile ini(given(c.before));
+        ASSERT_TRUE(ini.WriteString(sections[i], keys[i], "new"));
+        EXPECT_EQ(folder.read("Kelvraprogram.sys"), c.after);
+        TKXIniFile::clearCache();
+        TKXIniFile again(folder.file("Kelvraprogram.sys"));
+        EXPECT_EQ(again.ReadString("S", "K", ""), QString::fromUtf8("caf\xc3\xa9"));
+        EXPECT_EQ(again.ReadString(sections[i], keys[i], ""), "new");
+        EXPECT_EQ(again.ReadString("T", "Last", ""), i == 2 ? "new" : "end");
+    }
+}

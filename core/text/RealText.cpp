@@ -69,6 +69,31 @@ double scaledValue(double value, int decimals)
     return product;
 }
 
+// value * 10^decimals rounded half to even to a whole number, from the
+// exact product. From 2^53 up the double product is itself a whole number
+// but may miss the exact one by a unit or more (123456789012345.67 * 100);
+// the rounding error, exact through fma, is added back in whole numbers,
+// as the older programs' 80-bit arithmetic held the product to 2^64.
+std::optional<std::int64_t> roundedScaled(double value, int decimals)
+{
+    const double scale = powerOfTen(decimals);
+    const double product = value * scale;
+    constexpr double TwoTo53 = 9007199254740992.0;
+    constexpr double TwoTo63 = 9223372036854775808.0;
+    if (decimals > 22 || !std::isfinite(product) || std::fabs(product) < TwoTo53 || std::fabs(product) >= TwoTo63)
+        return RealToInt::roundHalfEvenToInt64(scaledValue(value, decimals));
+    const double error = std::fma(value, scale, -product);
+    const double whole = std::floor(error);
+    const double rest = error - whole;   // in [0, 1), exact
+    std::int64_t result = 0;
+    if (__builtin_add_overflow(static_cast<std::int64_t>(product), static_cast<std::int64_t>(whole), &result))
+        return std::nullopt;
+    if (rest > 0.5 || (rest == 0.5 && (result & 1)))
+        if (__builtin_add_overflow(result, std::int64_t(1), &result))
+            return std::nullopt;
+    return result;
+}
+
 } // namespace
 
 namespace RealText {
@@ -96,7 +121,7 @@ std::optional<QString> fixedText(double value, double threshold, int decimals1, 
     if (decimals == FreeDecimals) {
         text = shortestText(value);
     } else {
-        const std::optional<std::int64_t> scaled = RealToInt::roundHalfEvenToInt64(scaledValue(value, decimals));
+        const std::optional<std::int64_t> scaled = roundedScaled(value, decimals);
         if (scaled)
             text = fromScaled(*scaled, decimals);
     }

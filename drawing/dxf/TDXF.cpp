@@ -1,5 +1,6 @@
 #include "drawing/dxf/TDXF.h"
 
+#include "core/files/AtomicSave.h"
 #include "core/maths/RealToInt.h"
 #include "core/text/WinAnsi.h"
 #include "drawing/dxf/TDXFObj.h"
@@ -10,7 +11,6 @@
 #include <QHash>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -564,11 +564,8 @@ int TDXF::save(const QString& fileName)
     writeRawLine(QStringLiteral("  0"));
     writeRawLine(QStringLiteral("EOF"));
 
-    // written to a temporary file and renamed, so a failed write leaves
-    // the old drawing as it was
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(m_out) == m_out.size();
-    written = written && file.commit();
+    // a failed write (a full disk included) leaves the old drawing as it was
+    const bool written = AtomicSave::saveFile(fileName, m_out);
     restore();
     return written ? 0 : WriteFailed;
 }

@@ -109,8 +109,9 @@ NEWKELVRACDLL_EXPORT bool PointAlongLine(KelvraPoint a, KelvraPoint b, KelvraPoi
 
 // Messages. The library shows its messages through a prompt callback that
 // the host program installs (KelvraSetPromptCallback); without one they are
-// written to the standard error stream and answered with the first of the
-// buttons OK, Yes, Ignore, Retry, Abort, No, Cancel. Answers are the modal
+// written to the standard error stream and answered with the safest of
+// their buttons: No, then Cancel, Abort, Close, and OK only for a plain
+// notice; never Yes, Retry or Ignore (0 when the box offers nothing else). Answers are the modal
 // results: 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No.
 // Dialog types: 0 warning, 1 error, 2 information, 3 confirmation,
 // 4 custom. Buttons: a set of 0x1 Yes, 0x2 No, 0x4 OK, 0x8 Cancel,
@@ -130,7 +131,7 @@ typedef struct KelvraPromptRequest
     int PlaceHeight;
 } KelvraPromptRequest;
 typedef int (*KelvraPromptCallback)(const KelvraPromptRequest* request, void* context);
-// A null callback goes back to the standard error stream.
+// A null callback goes back to the standard error stream and the safest answer.
 NEWKELVRACDLL_EXPORT void KelvraSetPromptCallback(KelvraPromptCallback callback, void* context);
 
 // The host program's application and screen as the message helpers need

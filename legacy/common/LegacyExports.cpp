@@ -15,8 +15,10 @@ class CallbackPromptHandler final : public PromptHandler {
 public:
     TModalResult prompt(const PromptRequest& request) override
     {
+        // Without a host callback (none set, or set and cleared) nobody
+        // sees the question: it gets its safest answer, never "Yes".
         if (!m_callback)
-            return m_fallback ? m_fallback->prompt(request) : defaultAnswer(request.buttons);
+            return m_fallback ? m_fallback->prompt(request) : answerUnseen(request);
         const QByteArray caption = WinAnsi::fromUnicode(request.caption);
         const QByteArray text = WinAnsi::fromUnicode(request.text);
         KelvraPromptRequest r{};

@@ -1,5 +1,6 @@
 #include "model/jobs/KelvraCompClientData.h"
 
+#include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXReadError.h"
@@ -451,7 +452,8 @@ bool TClientData::BackupLastJobFiles(const QString& FPath, const QString& FName)
     bool copied = true;
     for (const QString& suffix : BackupSuffixes) {
         const QString source = SuitePaths::resolve(FPath, FName + suffix);
-        if (QFileInfo(source).isFile() && !QFile::copy(source, newest + QLatin1Char('/') + FName + suffix))
+        if (QFileInfo(source).isFile()
+            && !KelvraFileCopy::copyQuietly(source, newest + QLatin1Char('/') + FName + suffix))
             copied = false;
     }
     return copied;

@@ -1,6 +1,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/AtomicSave.h"
 #include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
@@ -19,20 +20,30 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace LumoraClientDataClass {
 
 namespace {
 
-// A cost profile is a file of its cost-profile folder. A name from a job
-// file that holds a separator or is "." or ".." would reach outside that
-// folder, so it is taken as no profile.
+// A cost profile name read from a job names one file of its profile
+// folder; a name that would lead anywhere else is refused with a message.
 bool isProfileFileName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'));
+    if (name.isEmpty())
+        return false;
+    QString error;
+    if (!SuitePaths::resolveInside(QString(), name, nullptr, &error)) {
+        newkelvrawerr::KELVRAShowMessage(error);
+        return false;
+    }
+    if (name == QLatin1String(".") || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1Char(':'))) {
+        newkelvrawerr::KELVRAShowMessage(
+            QStringLiteral("The file name \"%1\" is not the name of a cost profile, so it is not used.").arg(name));
+        return false;
+    }
+    return true;
 }
 
 QString jobFile(const QString& FPath, const QString& FName, const QString& suffix)
@@ -749,23 +760,15 @@ bool TLumoraClientdata::Save(const QString& FPath, const QString& FName, const Q
 
 bool TLumoraClientdata::writeHeaderFile(const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = QObject::tr("The job header %1 could not be saved: %2").arg(fileName, file.errorString());
-        return false;
-    }
-    bool flushed = false;
     QString why;
-    {
+    const bool saved = AtomicSave::saveWith(fileName, [&](QIODevice& file) {
         TKXWriter writer(&file, TKXWriter::DefaultBufferSize);
         writeHeader(writer, ClientdataRecord);
-        flushed = writer.FlushBuffer();
-        why = writer.errorString();
-    }
-    // without a commit the old header stays as it was
-    if (!flushed || !file.commit()) {
-        m_lastError = QObject::tr("The job header %1 could not be saved: %2")
-                          .arg(fileName, flushed ? file.errorString() : why);
+        return writer.FlushBuffer();
+    }, &why);
+    // a failed save (a full disk included) leaves the old header as it was
+    if (!saved) {
+        m_lastError = QObject::tr("The job header %1 could not be saved: %2").arg(fileName, why);
         return false;
     }
     return true;

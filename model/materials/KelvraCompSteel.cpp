@@ -1,5 +1,6 @@
 #include "model/materials/KelvraCompSteel.h"
 
+#include "core/files/AtomicSave.h"
 #include "core/controls/PromptHandler.h"
 #include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -194,11 +194,7 @@ bool writeSizeFile(const QString& fileName, const QVector<SECT_DATA>& records)
     }
     if (!ok)
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(all);
-    return file.commit();
+    return AtomicSave::saveFile(fileName, all);
 }
 
 std::unique_ptr<TKXIniFile> OpenSteelSectFile(const QString& Path)

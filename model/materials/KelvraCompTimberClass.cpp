@@ -1,5 +1,6 @@
 #include "model/materials/KelvraCompTimberClass.h"
 
+#include "core/files/AtomicSave.h"
 #include "core/controls/PromptHandler.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
@@ -13,7 +14,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -529,9 +529,7 @@ bool TNewLumoraTimberSize::writeFile(MaterialCodeTypeSet mct, const QString& Sys
         writer.WriteString(DefaultRoofBeams);
         writer.FlushBuffer();
     }
-    QSaveFile f(listFileName(mct, SystemPath));
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-        m_lastError = f.errorString();
+    if (!AtomicSave::saveFile(listFileName(mct, SystemPath), data, &m_lastError)) {
         showListMessage(m_lastError);
         return false;
     }

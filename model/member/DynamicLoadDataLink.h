@@ -26,6 +26,7 @@ public:
     {
         m_data.DeleteMark(path, name, mark);
     }
+    QString lastError() const override { return m_data.lastError(); }
 
 private:
     TDynamicLoadData& m_data;

@@ -1,5 +1,6 @@
 #include "model/member/KelvraCompAncillaryMemberTransfer.h"
 
+#include "core/files/AtomicSave.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXReadError.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 
 namespace KelvraCompAncillaryMemberTransfer {
 
@@ -40,12 +40,7 @@ QByteArray encode(const QList<AncillaryMember>& members)
 bool writeFile(const QString& file, const QList<AncillaryMember>& members)
 {
     const QByteArray bytes = encode(members);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return AtomicSave::saveFile(file, bytes);
 }
 
 // A value stream starts with the tag of its version integer; anything else

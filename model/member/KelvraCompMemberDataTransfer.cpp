@@ -1036,8 +1036,10 @@ double GetAxialFromfile(MaterialCodeTypeSet mct, const QString& mark, const QStr
 }
 
 bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host,
-                    TBeamDetails& S)
+                    TBeamDetails& S, bool* written)
 {
+    if (written)
+        *written = false;
     const QString markName = S.BM_Mark.toQString();
     const TDateTime now = DateTimeValue::fromDateTime(QDateTime::currentDateTime());
     const TDateTime today = DateTimeValue::fromDate(QDate::currentDate());
@@ -1046,10 +1048,15 @@ bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString&
     bool refused = false;
     const MemberFileImage::OpenResult opened = image.open(mct, path, name, host, refused);
     if (opened == MemberFileImage::OpenResult::Missing) {
+        // a new member file holding S is started; no file was rewritten,
+        // so the result is false
         S.DateMarkAdded = today;
         S.DateMarkLastEdited = today;
-        return MemberFileWriting::replaceFile(image.file(),
-                                              MemberFileWriting::header(1) + MemberFileWriting::encodeMark(S), host);
+        const bool made = MemberFileWriting::replaceFile(
+            image.file(), MemberFileWriting::header(1) + MemberFileWriting::encodeMark(S), host);
+        if (written)
+            *written = made;
+        return false;
     }
     auto work = KELVRAcompconstants::CreateBeamDetails();
     QString reason;
@@ -1114,7 +1121,10 @@ bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString&
         pieces.append(encoded);
         endRun(n - 1);
     }
-    return MemberFileWriting::replaceFile(image.file(), pieces, host);
+    const bool rewritten = MemberFileWriting::replaceFile(image.file(), pieces, host);
+    if (written)
+        *written = rewritten;
+    return rewritten;
 }
 
 QString SetTimberNameStr(const QString& timber, const QString& grade, bool gradeFirst)

@@ -95,9 +95,12 @@ double GetAxialFromfile(MaterialCodeTypeSet mct, const QString& mark, const QStr
                         const QString& path, bool warn, int c);
 
 // Replaces the live record of S's name, or adds S (a dash mark X-n after
-// its predecessor). Stamps S's dates. True when the file was written.
+// its predecessor). Stamps S's dates. True when the member file was
+// rewritten; without a member file a new one holding only S is started and
+// the result is false. `written` (when given) tells whether S reached the
+// disk either way.
 bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host,
-                    TBeamDetails& S);
+                    TBeamDetails& S, bool* written = nullptr);
 
 QString SetSizeString(MaterialCodeTypeSet mct, const TBeamDetails& mark, const QString& dataBasePath);
 QString SetTimberNameStr(const QString& timber, const QString& grade, bool gradeFirst);

@@ -14,8 +14,12 @@ public:
     virtual ~MarkLoadData() = default;
 
     virtual void ClearData() = 0;
-    // The dynamic load data of mark for axis, from the job's file.
+    // The dynamic load data of mark for axis, from the job's file. False
+    // when the mark has no record there, or (with lastError() set) when the
+    // file cannot be read.
     virtual bool Load(const QString& path, const QString& name, LoadAxis axis, const QString& mark) = 0;
+    // Why the last Load could not read the file; empty when it could.
+    virtual QString lastError() const { return QString(); }
     virtual bool Save(const QString& path, const QString& name, LoadAxis axis, const QString& mark) = 0;
     // Removes every record of mark from the job's file.
     virtual void DeleteMark(const QString& path, const QString& name, const QString& mark) = 0;

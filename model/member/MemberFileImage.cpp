@@ -1,5 +1,6 @@
 #include "model/member/MemberFileImage.h"
 
+#include "core/files/AtomicSave.h"
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXReadError.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 
 QString MemberFileImage::fileName(const QString& path, const QString& name)
 {
@@ -133,14 +133,13 @@ bool replaceFile(const QString& fileName, const QByteArray& bytes, const Message
 
 bool replaceFile(const QString& fileName, const QList<QByteArrayView>& pieces, const MessageHost& host)
 {
-    QSaveFile file(fileName);
-    bool ok = file.open(QIODevice::WriteOnly);
-    for (qsizetype i = 0; ok && i < pieces.size(); ++i)
-        ok = file.write(pieces[i].data(), pieces[i].size()) == pieces[i].size();
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
+    const bool ok = AtomicSave::saveWith(fileName, [&pieces](QIODevice& file) {
+        for (const QByteArrayView& piece : pieces) {
+            if (file.write(piece.data(), piece.size()) != piece.size())
+                return false;
+        }
+        return true;
+    });
     if (!ok) {
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("An error occured while opening ") + fileName
                                              + QStringLiteral("\nData has not been saved."),

@@ -535,13 +535,21 @@ bool TKelvracompData::LoadAMark(MaterialCodeTypeSet mct, const QString& FPath, c
 
     const QString loadMark = rec().LD_Mark.toQString();
     if (rec().UseKelvraDLDLoadStructure) {
-        if (XLoads) {
-            XLoads->ClearData();
-            XLoads->Load(FPath, FName, LA_Xaxis_, loadMark);
-        }
-        if (YLoads) {
-            YLoads->ClearData();
-            YLoads->Load(FPath, FName, LA_Yaxis_, loadMark);
+        // A load file that cannot be read is said at once, naming it; the
+        // mark opens with empty load data, which is not saved over it.
+        bool reported = false;
+        for (auto [loads, axis] : {std::pair{XLoads, LA_Xaxis_}, std::pair{YLoads, LA_Yaxis_}}) {
+            if (!loads)
+                continue;
+            loads->ClearData();
+            if (loads->Load(FPath, FName, axis, loadMark) || loads->lastError().isEmpty() || reported)
+                continue;
+            reported = true;
+            newkelvrawerr::KELVRAShowMessage(
+                QStringLiteral("The load data of mark ") + loadMark + QStringLiteral(" could not be read from ")
+                    + SuitePaths::resolve(SuitePaths::fromStored(FPath), FName + QStringLiteral(".DLD"))
+                    + QStringLiteral(":\n") + loads->lastError(),
+                host.application, host.screen);
         }
     }
     if (rec().ImportFrame)
@@ -586,7 +594,9 @@ void TKelvracompData::SaveCurrentMark(MaterialCodeTypeSet mct, const QString& FP
     const TDateTime now = DateTimeValue::fromDateTime(QDateTime::currentDateTime());
     if (NonDesignInformationChanged_ || DesignInfoChanged_)
         rec().DateMarkLastEdited = now;
-    if (!SaveMemberData(mct, FPath, FName, host, rec()))
+    bool written = false;
+    SaveMemberData(mct, FPath, FName, host, rec(), &written);
+    if (!written)
         return;   // the file was left as it was; the flags keep the unsaved changes
     NonDesignInformationChanged_ = false;
     DesignInfoChanged_ = false;

@@ -1,11 +1,11 @@
 #include "model/objects/StorageManager.h"
 
+#include "core/files/AtomicSave.h"
 #include "core/controls/PromptHandler.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <gsf/gsf-infile-msole.h>
@@ -879,9 +879,9 @@ bool TStgManager::Flush()
     unref(sink);
     if (!ok)
         return fail(QObject::tr("The compound file %1 could not be built.").arg(FFileName));
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(QObject::tr("The file %1 could not be written: %2").arg(FFileName, file.errorString()));
+    QString why;
+    if (!AtomicSave::saveFile(FFileName, bytes, &why))
+        return fail(QObject::tr("The file %1 could not be written: %2").arg(FFileName, why));
     FRootStorage->m_changed = false;
     return true;
 }

@@ -1,12 +1,12 @@
 #include "model/objects/ZMModel.h"
 
+#include "core/files/AtomicSave.h"
 #include "model/objects/ZMObjectError.h"
 #include "model/objects/ZMStream.h"
 #include "model/objects/ZMXmlWriter.h"
 
 #include <QFile>
 #include <QObject>
-#include <QSaveFile>
 
 const ZMClassInfo ZMModelClass::ClassInfo{"ZMModelClass", &ZMObjectClass::ClassInfo,
                                           [](ZMObjectClass* parent) -> ZMObjectClass* { return new ZMModelClass(parent); }};
@@ -42,10 +42,10 @@ QByteArray ZMModelClass::toBinary()
 
 bool ZMModelClass::writeFile(const QString& fileName, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString why;
+    if (!AtomicSave::saveFile(fileName, bytes, &why)) {
         if (error)
-            *error = QObject::tr("The file %1 could not be written: %2").arg(fileName, file.errorString());
+            *error = QObject::tr("The file %1 could not be written: %2").arg(fileName, why);
         return false;
     }
     return true;

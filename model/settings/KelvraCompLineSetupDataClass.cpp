@@ -1,5 +1,6 @@
 #include "model/settings/KelvraCompLineSetupDataClass.h"
 
+#include "core/files/AtomicSave.h"
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXReadError.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 
 namespace KelvraCompLineSetupDataClass {
 namespace {
@@ -172,8 +172,7 @@ bool TLineSetupDataClass::WriteData(const QString& SystemPath)
         setups.append(m_record);
 
     const QByteArray bytes = setupsToBytes(setups);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!AtomicSave::saveFile(fileName, bytes)) {
         newkelvrawerr::KELVRAShowMessage(openErrorText(fileName, true));
         return false;
     }

@@ -1,9 +1,10 @@
 #include "model/settings/RecordImage.h"
 
+#include "core/files/AtomicSave.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -52,13 +53,7 @@ bool RecordImage::saveFile(const QString& path, QString* error) const
         content.resize(m_bytes.size());
     std::memcpy(content.data(), m_bytes.constData(), static_cast<std::size_t>(m_bytes.size()));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        if (error)
-            *error = QObject::tr("%1 could not be saved: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return AtomicSave::saveFile(path, content, error);
 }
 
 qint32 RecordImage::readInt(int offset) const

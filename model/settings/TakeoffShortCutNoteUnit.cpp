@@ -1,5 +1,6 @@
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 
+#include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace TakeoffShortCutNoteUnit {
 namespace {
@@ -21,14 +21,7 @@ QString notesFile(const QString& folder)
 // The target is replaced in one step, so it is never left half written.
 bool copyQuietly(const QString& source, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile out(target);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return KelvraFileCopy::copyQuietly(source, target);
 }
 
 void copyBack(const QString& Path, const QString& DataBasePath)

@@ -766,7 +766,7 @@ TEST(TakeoffJobCosts, DataBaseProfilesAndTheirFallback)
 TEST(TakeoffJobCostProfiles, ANameThatLeavesItsFolderIsNoProfile)
 {
     JobSetUp set;
-    ScriptedPrompts prompts({mrYes});
+    ScriptedPrompts prompts({mrOk, mrOk, mrYes, mrOk, mrOk});
     set.folder.write(QStringLiteral("secret.DTA"), "not a cost profile");
     const QString outside = QStringLiteral("..\\..\\secret.DTA");
     TLumoraClientdata header;
@@ -782,6 +782,17 @@ TEST(TakeoffJobCostProfiles, ANameThatLeavesItsFolderIsNoProfile)
     ASSERT_TRUE(set.save(header, 1)) << header.lastError().toStdString();
     EXPECT_FALSE(header.GetUseTimberCostProfileSavedWithFile());
     EXPECT_EQ(header.GetTimberCostProfile_(), outside);
+
+    // each refusal says which name was not used
+    ASSERT_EQ(prompts.asked().size(), 5);
+    EXPECT_EQ(prompts.unscripted(), 0);
+    for (int i : {0, 1, 3, 4}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(prompts.asked()[i].buttons, mbOK);
+        EXPECT_TRUE(prompts.texts()[i].contains(QStringLiteral("secret.DTA\" leads out of the folder")))
+            << prompts.texts()[i].toStdString();
+    }
+    EXPECT_EQ(prompts.texts()[2], QStringLiteral("Do you wish to save the cost profile with the current job?"));
 }
 
 // Folders on another file system than the program folder, when the machine

@@ -139,8 +139,12 @@ TEST(MemberFile, FileWrittenMarkByMarkReadsBackEveryMarkInOrder)
     QList<TBeamDetails> saved = MemberFixtureMarks::all();
     saved.removeLast();   // a deleted mark is not saved through the live routines
     saved.append(referencing("C1", QStringLiteral("R>1B1*2")));
-    for (TBeamDetails& m : saved)
-        ASSERT_TRUE(MDT::SaveMemberData(mct_Australia, folder.path(), Job, {}, m));
+    for (TBeamDetails& m : saved) {
+        // the first save starts the member file, and only a rewrite counts
+        const bool hadFile = folder.exists(QStringLiteral("JOB.NBM"));
+        EXPECT_EQ(MDT::SaveMemberData(mct_Australia, folder.path(), Job, {}, m), hadFile);
+        ASSERT_TRUE(folder.exists(QStringLiteral("JOB.NBM")));
+    }
     EXPECT_EQ(liveMarks(folder), QStringList({"B1", "B1-1", "F1", "C1"}));
     for (const TBeamDetails& want : saved) {
         SCOPED_TRACE(want.BM_Mark.toQString().toStdString());
@@ -158,7 +162,8 @@ TEST(MemberFile, SavingStampsDatesAndKeepsThePlaceOfAnExistingMark)
     TestFolder folder;
     for (const char* name : {"A1", "B1", "C1"}) {
         TBeamDetails m = mark(name);
-        ASSERT_TRUE(MDT::SaveMemberData(mct_Australia, folder.path(), Job, {}, m));
+        const bool hadFile = folder.exists(QStringLiteral("JOB.NBM"));
+        EXPECT_EQ(MDT::SaveMemberData(mct_Australia, folder.path(), Job, {}, m), hadFile);
         EXPECT_EQ(m.DateMarkAdded, DateTimeValue::fromDate(QDate::currentDate()));
     }
     TBeamDetails b;
@@ -181,7 +186,8 @@ TEST(MemberFile, NewDashMarksFollowTheirPredecessor)
     const char* saves[] = {"B1", "C1", "B1-1", "B1-2", "C1-1", "B1-3", "D1-2"};
     for (const char* name : saves) {
         TBeamDetails m = mark(name);
-        ASSERT_TRUE(MDT::SaveMemberData(mct_Australia, folder.path(), Job, {}, m));
+        const bool hadFile = folder.exists(QStringLiteral("JOB.NBM"));
+        EXPECT_EQ(MDT::SaveMemberData(mct_Australia, folder.path(), Job, {}, m), hadFile);
     }
     // D1-2 has no predecessor and goes to the end
     EXPECT_EQ(liveMarks(folder), QStringList({"B1", "B1-1", "B1-2", "B1-3", "C1", "C1-1", "D1-2"}));
@@ -533,6 +539,22 @@ TEST(MemberFileVersion, CurrentNewerAndOlderVersions)
         EXPECT_TRUE(folder.exists(QStringLiteral("JOB_VER_0.NBM")));
         EXPECT_TRUE(folder.exists(QStringLiteral("JOB.NBM")));
     }
+}
+
+TEST(MemberFileVersion, WithNobodyToAskNothingIsConvertedOrDeleted)
+{
+    // no prompt handler installed: the conversion and the delete question
+    // both get their safest answer
+    ASSERT_EQ(setPromptHandler(nullptr), nullptr);
+    TestFolder folder;
+    folder.write(QStringLiteral("JOB.NBM"), QByteArray());   // version 0, which no converter takes
+    folder.write(QStringLiteral("JOB.KJX"), "details");
+    folder.write(QStringLiteral("JOB.DLD"), "loads");
+    bool refused = false;
+    EXPECT_FALSE(KelvraCompConvertDataFile::UpdateDataFile(folder.path(), Job, mct_Australia, refused));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"JOB.DLD", "JOB.KJX", "JOB.NBM"}));
+    EXPECT_EQ(folder.read(QStringLiteral("JOB.KJX")), "details");
 }
 
 TEST(MemberFileVersion, AFileThatCannotBeOpenedIsReportedNotOfferedForDeletion)

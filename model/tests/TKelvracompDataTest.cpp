@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 
 namespace MDT = KelvraCompMemberDataTransfer;
@@ -311,6 +313,36 @@ TEST(CurrentMark, DynamicLoadDataFollowsTheLoadMark)
     data.PutUseKelvraDLDLoadStructure(false);
     data.SaveCurrentMark(mct_Australia, folder.path(), Job, &x, &y);
     EXPECT_EQ(x.calls.last(), QStringLiteral("delete B1"));
+}
+
+TEST(CurrentMark, ALoadFileThatCannotBeReadIsReportedByNameWhenTheMarkOpens)
+{
+    struct Case { const char* name; std::function<void(const TestFolder&)> lay; int messages; };
+    const Case cases[] = {
+        {"no load file", [](const TestFolder&) {}, 0},
+        {"a folder where the load file goes",
+         [](const TestFolder& f) { ASSERT_TRUE(QDir(f.path()).mkdir(Job + QStringLiteral(".DLD"))); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        TBeamDetails b1 = mark("B1");
+        b1.UseKelvraDLDLoadStructure = true;
+        writeFile(folder, {b1});
+        c.lay(folder);
+        ScriptedPrompts prompts;
+        TDynamicLoadData xData, yData;
+        DynamicLoadDataLink x(xData), y(yData);
+        TKelvracompData data;
+        ASSERT_TRUE(data.LoadAMark(mct_Australia, folder.path(), Job, QStringLiteral("B1"), &x, &y));
+        ASSERT_EQ(prompts.asked().size(), c.messages);
+        if (c.messages) {
+            EXPECT_TRUE(prompts.texts()[0].startsWith(QStringLiteral("The load data of mark B1 could not be read from ")
+                                                      + folder.file(Job + QStringLiteral(".DLD:\n"))))
+                << prompts.texts()[0].toStdString();
+            EXPECT_EQ(prompts.asked()[0].buttons, mbOK);
+        }
+    }
 }
 
 TEST(CurrentMark, SavingWithoutAMarkIsRefused)

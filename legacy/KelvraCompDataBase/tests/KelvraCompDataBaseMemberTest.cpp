@@ -108,3 +108,30 @@ TEST(KelvraCompDataBaseMember, ProfilesAndAncillaryMembersThroughTheExports)
     DeleteAncilFile(path.c_str(), "JOB");
     EXPECT_FALSE(folder.exists(QStringLiteral("JOB.ANC")));
 }
+
+TEST(KelvraCompDataBaseMember, ACallbackSetAndClearedLeavesQuestionsToTheirSafestAnswer)
+{
+    // a host that set its callback and cleared it again: nobody sees the
+    // conversion or the delete question, so nothing is converted or deleted
+    struct Host {
+        static int answer(const KelvraPromptRequest*, void* seen)
+        {
+            ++*static_cast<int*>(seen);
+            return 6; // Yes
+        }
+    };
+    int seen = 0;
+    KelvraDbSetPromptCallback(&Host::answer, &seen);
+    KelvraDbSetPromptCallback(nullptr, nullptr);
+    TestFolder folder;
+    const std::string path = folder.path().toStdString();
+    folder.write(QStringLiteral("JOB.NBM"), QByteArray());   // version 0
+    folder.write(QStringLiteral("JOB.KJX"), "details");
+    bool rejected = false;
+    EXPECT_FALSE(UpdateDataFile(path.c_str(), "JOB", &rejected));
+    EXPECT_TRUE(rejected);
+    EXPECT_EQ(seen, 0);
+    EXPECT_TRUE(folder.exists(QStringLiteral("JOB.NBM")));
+    EXPECT_EQ(folder.read(QStringLiteral("JOB.KJX")), "details");
+    EXPECT_FALSE(folder.exists(QStringLiteral("JOB_VER_0.NBM")));
+}

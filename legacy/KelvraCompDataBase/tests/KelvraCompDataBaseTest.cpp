@@ -145,8 +145,7 @@ TEST(KelvraCompDataBase, TimberExportsUseTheOlderFamilysDefaultsAnd8BitText)
     EXPECT_EQ(solid.ESteel, 200000);
 
     // a missing working file is rebuilt from the scrambled copy in the older family
-    QFile::rename(folder.file(QStringLiteral("TimbProp.dta")), folder.file(QStringLiteral("plain.dta")));
-    folder.write(QStringLiteral("TimbProp.dta"), folder.read(QStringLiteral("plain.dta")));
+    folder.write(QStringLiteral("plain.dta"), folder.read(QStringLiteral("TimbProp.dta")));
     EncryptTimberDataFile(f.c_str());
     QFile::remove(folder.file(QStringLiteral("TimbProp.dta")));
     DeencryptTimberDataFile(f.c_str());

@@ -103,3 +103,24 @@ TEST(Scrambling, ExportsRoundTripInPlace)
     EXPECT_FALSE(EncryptINIFile((dir.path() + "/Missing.Dta").toUtf8().constData(), name.constData()));
     EXPECT_FALSE(EncryptINIFile(nullptr, nullptr));
 }
+
+TEST(MessagesWithoutHost, AClearedCallbackGivesEachBoxItsSafestAnswer)
+{
+    Recorder recorder;
+    KelvraSetPromptCallback(&Recorder::callback, &recorder);
+    KelvraSetPromptCallback(nullptr, nullptr);
+    struct Case { int buttons; int expected; };
+    const Case cases[] = {
+        {0x1 | 0x2, 7},          // Yes No: No
+        {0x1 | 0x2 | 0x8, 7},    // Yes No Cancel: No
+        {0x4 | 0x8, 2},          // OK Cancel: Cancel
+        {0x10 | 0x20 | 0x40, 3}, // Abort Retry Ignore: Abort
+        {0x4, 1},                // a plain notice: OK
+        {0x1, 0},                // Yes alone: not answered
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        EXPECT_EQ(KELVRAMessageDlg("Delete the data file?", 3, c.buttons, 0, nullptr, nullptr), c.expected);
+    }
+    EXPECT_TRUE(recorder.seen.empty());
+}
