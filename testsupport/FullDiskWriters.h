@@ -58,8 +58,9 @@ inline void expectEachKeepsItsFile(const QList<Writer>& writers)
                 FullDisk disk(room);
                 outcome = w.save(folder);
             }
-            if (outcome.saved)
+            if (outcome.saved) {
                 EXPECT_FALSE(*outcome.saved);
+            }
             EXPECT_TRUE(outcome.message.contains(w.reported)) << outcome.message.toStdString();
             EXPECT_EQ(folder.read(file), before);
             EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);

@@ -240,13 +240,23 @@ struct ReferencedJob {
         b12->AppliedK1[KELVRAcompconstants::lc12(3, 1)] = 0.94;
         b12->AppliedK1[KELVRAcompconstants::lc12(3, 2)] = 0.97;
         ScriptedPrompts prompts;
-        EXPECT_TRUE(KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, folder.path(), "JOB", {}, *b12));
+        {
+            // a save that starts the member file answers false; the mark must be in it all the same
+            bool written = false;
+            KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, folder.path(), "JOB", {}, *b12, &written);
+            EXPECT_TRUE(written);
+        }
         auto c1 = KELVRAcompconstants::CreateBeamDetails();
         c1->BM_Mark = QStringLiteral("C1");
         c1->AppliedApplyLoadsToOtherMembers[1] = true;
         c1->AppliedLoadCombHeading[1] = QStringLiteral("Dead");
         c1->ElasticAxialLoad[1] = -8.0;
-        EXPECT_TRUE(KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, folder.path(), "JOB", {}, *c1));
+        {
+            // a save that starts the member file answers false; the mark must be in it all the same
+            bool written = false;
+            KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, folder.path(), "JOB", {}, *c1, &written);
+            EXPECT_TRUE(written);
+        }
     }
     void use(Member& m, ReferencedMembers& reader)
     {

@@ -38,7 +38,12 @@ struct Job {
             b12->GravityElasticReacts[1][c] = 10.0 * c;
         }
         ScriptedPrompts prompts;
-        EXPECT_TRUE(KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, folder.path(), "JOB", {}, *b12));
+        {
+            // a save that starts the member file answers false; the mark must be in it all the same
+            bool written = false;
+            KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, folder.path(), "JOB", {}, *b12, &written);
+            EXPECT_TRUE(written);
+        }
 
         comp.PutBM_Mark("J1");
         comp.Putmat(u'T');
