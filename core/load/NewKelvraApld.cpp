@@ -421,8 +421,8 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         in.fixed[ns] = true;
     }
     if (!(ns == 2 && (leftCant || rightCant))) {
-        if (!SpanElements::solveSupportMoments(in, m_ctx.rotations, m_ctx.stiffness, M, &m_ctx.lastSweeps)) {
-            error(m_error, QStringLiteral("The continuity moments over the supports did not converge.\n"
+        if (!SpanElements::solveSupportMoments(in, m_ctx.rotations, m_ctx.stiffness, M)) {
+            error(m_error, QStringLiteral("The continuity moments over the supports could not be found.\n"
                                           "Calculation Process Halted"));
             return;
         }

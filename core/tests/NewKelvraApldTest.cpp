@@ -82,7 +82,7 @@ struct Beam {
     }
 };
 
-void expectRel(double actual, double expected, double rel = 1e-6)
+void expectRel(double actual, double expected, double rel = 1e-9)
 {
     EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * rel, 1e-12));
 }
@@ -299,9 +299,7 @@ std::vector<BeamCase> closedFormBeams()
                            5 * w * L2 * L2 * L2 * L2 / (384 * kEI) - MB * L2 * L2 / (16 * kEI)}}});
     }
     {
-        // three equal spans, uniform load. With two unknown support moments
-        // the sweeps stop within 0.001 kNm; a heavy load keeps that below
-        // the compared precision.
+        // three equal spans, uniform load
         const double w = 200, L = 6000;
         cases.push_back({"three equal spans, uniform load", "6000 6000 6000", {{"U", "200", ""}},
                          {{Check::Reaction, 1, 0.4 * w * L / 1000}, {Check::Reaction, 2, 1.1 * w * L / 1000},
@@ -375,17 +373,18 @@ TEST(LoadApplication, BeamsAgreeWithClosedForms)
     }
 }
 
-TEST(LoadApplication, SupportMomentsConvergeWithinTheTolerance)
+TEST(LoadApplication, SupportMomentsOfALightLoadAreExact)
 {
-    // light load: the support moment is right to the sweeps' 0.001 kNm
-    const double w = 2, L = 5000;
+    // a light load gets support moments as exact as a heavy one
+    const double w = 0.002, L = 5000;
     Beam beam(QStringLiteral("5000 5000 5000 5000"));
-    beam.load(QStringLiteral("U"), QStringLiteral("2"), QString()).run();
+    beam.load(QStringLiteral("U"), QStringLiteral("0.002"), QString()).run();
     ASSERT_FALSE(beam.error);
     // four equal spans: 3 wL^2 / 28 over the first interior support, 2 wL^2 / 28 over the middle one
-    EXPECT_NEAR(beam.M(5000), -3.0 * w * L * L / 28 / 1e6, 0.001);
-    EXPECT_NEAR(beam.M(10000), -2.0 * w * L * L / 28 / 1e6, 0.001);
-    EXPECT_GT(beam.ctx.lastSweeps, 1);
+    expectRel(beam.M(5000), -3.0 * w * L * L / 28 / 1e6);
+    expectRel(beam.M(10000), -2.0 * w * L * L / 28 / 1e6);
+    expectRel(beam.M(15000), -3.0 * w * L * L / 28 / 1e6);
+    expectRel(beam.R(1), (w * L / 2 - 3.0 * w * L * L / 28 / L) / 1000);
 }
 
 TEST(LoadApplication, AxisAndSpanNumbersOutOfRange)
