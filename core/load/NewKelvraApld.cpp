@@ -48,6 +48,21 @@ bool addLocation(LocationArray& locs, locrange pos, bool& ErrorFlag)
     return true;
 }
 
+// A location result as a position (mm): outside the positions a member
+// can have it is none, reported rather than wrapped or cut.
+bool withinMembers(double value, const QString& text, bool& ErrorFlag)
+{
+    if (value >= locrangeMin && value <= locrangeMax)
+        return true;
+    error(ErrorFlag, QStringLiteral("The location %1 gives a position of %2 mm, outside the %3 to %4 mm "
+                                    "a member can have.\nPlease check the locations of the loads")
+                         .arg(text)
+                         .arg(value, 0, 'f', 0)
+                         .arg(locrangeMin)
+                         .arg(locrangeMax));
+    return false;
+}
+
 // Span n counting only spans longer than 1 mm: its start and length.
 bool realSpan(const ContSpanRec& spans, int n, locrange& start, locrange& length)
 {
@@ -955,6 +970,8 @@ bool AddLoadLocations(LocationArray& Locations, int PLLSpacing, std::vector<locr
     if (text.contains(QLatin1String("9@"))) {
         const double start = centred ? total / 2 : newkelvrapars::GetRealResult(1, r);
         const double step = count > 1 ? newkelvrapars::GetRealResult(2, r) : 0.0;
+        if (!withinMembers(start, LocationText, ErrorFlag) || !withinMembers(step, LocationText, ErrorFlag))
+            return false;
         const int s0 = RealToInt::roundHalfEvenToInt(start);
         const int st = RealToInt::roundHalfEvenToInt(step);
         if (st <= 0) {
@@ -1005,18 +1022,20 @@ bool AddLoadLocations(LocationArray& Locations, int PLLSpacing, std::vector<locr
         for (int k = 1; k <= count; ++k) {
             const QChar t = r.NumType.at(k - 1);
             if (isUpperInt(t)) {
-                int v = r.IV[k];
+                const qint32 v = r.IV[k];
                 if (v <= 0 || v > 9) {
-                    if (t == u'i')
-                        v += previous;
-                    if (v > 0 && v <= total) {
-                        if (!add(v))
+                    // a value after a repeat count counts on from the one before
+                    const qint64 at = t == u'i' ? qint64(previous) + v : qint64(v);
+                    if (!withinMembers(static_cast<double>(at), LocationText, ErrorFlag))
+                        return false;
+                    if (at > 0 && at <= total) {
+                        if (!add(static_cast<locrange>(at)))
                             return false;
-                    } else if (v == 0) {
+                    } else if (at == 0) {
                         if (!add(0))
                             return false;
                     }
-                    previous = v;
+                    previous = static_cast<locrange>(at);
                 } else if (v <= Spans.NumSpans) {
                     locrange s0 = 0, e0 = 0;
                     bool unused = false;
@@ -1042,7 +1061,10 @@ bool AddLoadLocations(LocationArray& Locations, int PLLSpacing, std::vector<locr
                     previous = RealToInt::truncToInt(s0 + (v - span) * L);
                     if (!add(previous))
                         return false;
-                } else if (v >= 10.0 || v < 0.0) {
+                } else if (v > 9.0 || v < 0.0) {
+                    // no span number: a position in mm
+                    if (!withinMembers(v, LocationText, ErrorFlag))
+                        return false;
                     previous = RealToInt::truncToInt(v);
                     if (!add(previous))
                         return false;

@@ -540,6 +540,14 @@ TEST(LocationCodes, PositionsFromLocationTexts)
         {"6000", "P", "-0.25", {4500}},
         {"6000", "P", "7", {}},
         {"6000", "P", "12.5", {12}},
+        // a real between 9 and 10 that is no span number is a position in mm
+        {"3000 3000", "P", "9.5", {9}},
+        {"3000 3000", "P", "9.75 2@100", {9, 109, 209}},
+        // one between the spans and 9 is the member end, or ends the text
+        {"3000 3000", "P", "1000 5.5", {1000, 6000}},
+        {"3000 3000", "P", "5.5 1000", {}},
+        // relative values run up to the longest member
+        {"100000", "P", "99000 2@500", {99000, 99500, 100000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spans << " / " << c.text);
@@ -556,6 +564,45 @@ TEST(LocationCodes, PositionsFromLocationTexts)
         EXPECT_FALSE(err);
         const std::vector<int> got(locs.Pos.begin(), locs.Pos.begin() + locs.Count);
         EXPECT_EQ(got, c.positions);
+    }
+}
+
+TEST(LocationCodes, PositionsOutsideAnyMemberAreReportedNotWrapped)
+{
+    struct Case {
+        const char* text;
+        std::vector<int> positions; // those added before the bad one
+    };
+    const Case cases[] = {
+        // 5000 + 2147483000 passes the 32-bit range; wrapped, the next step
+        // would land at 3704 mm
+        {"5000 2@2147483000", {5000}},
+        {"2000000000 2@2000000000", {}},
+        {"1000 2@60000", {1000, 61000}},
+        {"-150000", {}},
+        {"250000.0", {}},
+        {"150000 9@600", {}},
+        {"0 9@300000", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptedPrompts prompts;
+        LoadEngineContext ctx;
+        ContSpanRec spans;
+        VariablesArray v;
+        bool err = false;
+        disect_spans(ctx, QStringLiteral("100000"), spans, v, err, 0.0, 1, false);
+        LocationArray locs;
+        bool parsed = false;
+        QString text = QString::fromUtf8(c.text);
+        EXPECT_FALSE(AddLoadLocations(locs, 0, nullptr, err, false, false, QStringLiteral("P"), spans, v, parsed, text));
+        EXPECT_TRUE(parsed);
+        EXPECT_TRUE(err);
+        const std::vector<int> got(locs.Pos.begin(), locs.Pos.begin() + locs.Count);
+        EXPECT_EQ(got, c.positions);
+        ASSERT_EQ(prompts.asked().size(), 1);
+        EXPECT_TRUE(prompts.asked().at(0).text.startsWith(QStringLiteral("The location %1 gives a position of ").arg(c.text)))
+            << prompts.asked().at(0).text.toStdString();
     }
 }
 
