@@ -100,6 +100,9 @@ private:
     void applyLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     bool setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
     bool setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
+    // the loaded stretches of a distributed load with magnitudes `mags`
+    std::vector<TUDLSegment> stretchesOf(const TCurLoadRec& load, const std::vector<double>& mags,
+                                         const VariablesArray& vars);
     void roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     void applyElement(const Element& e, int n, bool importFrame);
     void continuity(int n, bool importFrame, std::vector<double>& cantD);
@@ -530,33 +533,17 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
     return true;
 }
 
-bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out)
+std::vector<TUDLSegment> Applier::stretchesOf(const TCurLoadRec& load, const std::vector<double>& mags,
+                                              const VariablesArray& vars)
 {
     const QString typ = load.Typ.toQString().toUpper();
-    double g43v = 1.0;
-    if (typ == u"U" && m_in.Table) {
-        vars[pll] = m_in.Table->_PLL[n];
-        g43v = m_in.Table->G4_val[3][n];
-    } else {
-        vars[pll] = 0.0;
-    }
-    vars[g43] = g43v <= 0.0 ? 1.0 : g43v;
-    ParseResultRec r;
-    const int count = newkelvrapars::expand(load.Mag, vars, r, true);
-    if (count == 0) {
-        error(m_error, r.ParsErrMsg + QStringLiteral(" in Uniform Load Formula"));
-        return false;
-    }
-    std::vector<double> mags;
-    for (int k = 1; k <= count; ++k)
-        mags.push_back(newkelvrapars::GetRealResult(k, r));
     LocationArray locs;
     bool parsed = true;
     const int pllSpacing = load.Mag.contains(QLatin1String("PLL")) ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
     QString text = load.Loc;
     AddLoadLocations(locs, pllSpacing, nullptr, m_error, false, load.AtEnd, typ, m_spans, vars, parsed, text);
     if (m_error)
-        return false;
+        return {};
     std::vector<locrange> pos;
     for (int k = 0; k < locs.Count; ++k)
         pos.push_back(std::abs(locs.Pos[static_cast<std::size_t>(k)]));
@@ -588,6 +575,32 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
                 stretches.push_back({b, a, pos[k + 1], pos[k]});
         }
     }
+    return stretches;
+}
+
+bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out)
+{
+    const QString typ = load.Typ.toQString().toUpper();
+    double g43v = 1.0;
+    if (typ == u"U" && m_in.Table) {
+        vars[pll] = m_in.Table->_PLL[n];
+        g43v = m_in.Table->G4_val[3][n];
+    } else {
+        vars[pll] = 0.0;
+    }
+    vars[g43] = g43v <= 0.0 ? 1.0 : g43v;
+    ParseResultRec r;
+    const int count = newkelvrapars::expand(load.Mag, vars, r, true);
+    if (count == 0) {
+        error(m_error, r.ParsErrMsg + QStringLiteral(" in Uniform Load Formula"));
+        return false;
+    }
+    std::vector<double> mags;
+    for (int k = 1; k <= count; ++k)
+        mags.push_back(newkelvrapars::GetRealResult(k, r));
+    const std::vector<TUDLSegment> stretches = stretchesOf(load, mags, vars);
+    if (m_error)
+        return false;
     if (stretches.empty() || stretches.front().StartLoc == stretches.front().EndLoc) {
         error(m_error, QStringLiteral("The start and end locations for a UDL are set to the same location.\n"
                                       "Please check the locations of all UDL's"));
@@ -609,7 +622,6 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
     vars[rll] = 1.0;
     vars[rls] = 1.0;
     const double factor = m_in.AreaFactor;
-    const locrange total = m_spans.TotLength;
     double added = 0.0;
     LocationArray locs;
     bool parsed = true;
@@ -628,23 +640,16 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
         const double m = c > 0 ? newkelvrapars::GetRealResult(c, r) : 0.0;
         added = std::max(1, locs.Count) * m * factor;
     } else if (typ == u"U") {
+        // the roof over every stretch the load is applied over
         ParseResultRec r;
         const int c = newkelvrapars::expand(load.Mag, vars, r, true);
         std::vector<double> mags;
         for (int k = 1; k <= c; ++k)
             mags.push_back(newkelvrapars::GetRealResult(k, r));
-        if (mags.size() == 1)
-            mags.push_back(mags[0]);
-        locationsOf(load, load.Loc, 0, load.AtEnd, locs, parsed);
-        std::vector<locrange> pos;
-        for (int k = 0; k < locs.Count; ++k)
-            pos.push_back(std::abs(locs.Pos[static_cast<std::size_t>(k)]));
-        if (pos.empty())
-            pos = {0, total};
-        while (pos.size() < mags.size())
-            pos.push_back(total);
-        for (std::size_t k = 0; k + 1 < pos.size() && k + 1 < mags.size(); ++k)
-            added += std::abs(pos[k + 1] - pos[k]) / 1000.0 * (mags[k] + mags[k + 1]) / 2.0 * factor;
+        if (!mags.empty()) {
+            for (const TUDLSegment& st : stretchesOf(load, mags, vars))
+                added += (st.EndLoc - st.StartLoc) / 1000.0 * (st.StartMag + st.EndMag) / 2.0 * factor;
+        }
     }
     m_ctx.roofArea += added;
     double area = m_ctx.roofArea;

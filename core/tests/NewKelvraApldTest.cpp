@@ -728,6 +728,27 @@ TEST(LoadApplication, RoofLiveLoadFromArea)
     beam.load(QStringLiteral("U"), QStringLiteral("RLL*1.0"), QString()).run();
     ASSERT_FALSE(beam.error);
     EXPECT_NEAR(beam.R(1), 0.42 * 6 / 2, 1e-9);
+
+    // the loaded area counts every stretch the load is applied over
+    struct Case {
+        const char* mag;
+        const char* loc;
+        double area; // m^2
+    };
+    const Case cases[] = {
+        {"RLL*1.0", "0 2000 4000 6000", 4.0},
+        {"RLL*1.0", "0 1500 2000 3000 4500 6000", 4.0},
+        {"RLL*0 RLL*2", "0 3000", 3.0},
+        {"RLL*2", "3000", 6.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mag << " at " << c.loc);
+        Beam b(QStringLiteral("6000"));
+        b.load(QStringLiteral("U"), QString::fromUtf8(c.mag), QString::fromUtf8(c.loc)).run();
+        ASSERT_FALSE(b.error);
+        // kN on the member = the live load (kPa) times the loaded area
+        EXPECT_NEAR(b.R(1) + b.R(2), (1.8 / c.area + 0.12) * c.area, 1e-9);
+    }
 }
 
 TEST(LoadApplication, TwoContextsDoNotShareState)
