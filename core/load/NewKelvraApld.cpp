@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <variant>
 
 namespace NewKelvraApld {
@@ -783,7 +784,8 @@ void disect_spans(LoadEngineContext& ctx, const QString& SpanText, ContSpanRec& 
     QString text = SpanText;
     text.replace(momentSupport, QStringLiteral("\\1 1 "));
     ParseResultRec r;
-    const int count = newkelvrapars::expand(text, Variables, r, true);
+    std::vector<newkelvrapars::ResultUnit> units;
+    const int count = newkelvrapars::expand(text, Variables, r, true, units);
     if (count == 0)
         return;
     if (count > SpanElements::kMaxSpans) {
@@ -793,22 +795,21 @@ void disect_spans(LoadEngineContext& ctx, const QString& SpanText, ContSpanRec& 
                              .arg(SpanElements::kMaxSpans));
         return;
     }
-    // A result that changes when the lengths are read in millimetres came
-    // from a length variable and so is in metres whatever its size: the
-    // rules for typed numbers would take a 12 m span variable (the integer
-    // 12) as 12 mm and a 1 m one as the 1 mm gap of a moment support.
-    ParseResultRec unconverted;
-    const bool fromVariables = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); })
-        && newkelvrapars::expand(text, Variables, unconverted, false) == count;
     const double cosPitch = std::cos(Pitch * kPi / 180.0);
     ContSpanRec fresh;
     qint64 total = 0;
     for (int k = 1; k <= count; ++k) {
         const QChar t = r.NumType.at(k - 1);
         double v = 0.0;
-        if (fromVariables
-            && newkelvrapars::GetRealResult(k, unconverted) != newkelvrapars::GetRealResult(k, r)) {
+        // A length variable read in metres is metres whatever its size (the
+        // rules for typed numbers would take a 12 m span, the integer 12, as
+        // 12 mm and a 1 m one as the gap of a moment support); one scaled to
+        // millimetres ("SPAN1*1000") is millimetres. Numbers follow the rules.
+        const newkelvrapars::ResultUnit unit = units[static_cast<std::size_t>(k - 1)];
+        if (unit == newkelvrapars::ResultUnit::Metres) {
             v = newkelvrapars::GetRealResult(k, r) * 1000.0;
+        } else if (unit == newkelvrapars::ResultUnit::Millimetres) {
+            v = newkelvrapars::GetRealResult(k, r);
         } else if (isUpperInt(t)) {
             const int i = r.IV[k];
             v = (i > 9 || i <= 0 || i == 1) ? i : i * 1000.0;
@@ -818,14 +819,18 @@ void disect_spans(LoadEngineContext& ctx, const QString& SpanText, ContSpanRec& 
         }
         if (cosPitch != 0.0)
             v /= cosPitch;
+        // a span no member can have is not cut down to one
+        if (!(std::abs(v) <= locrangeMax)) {
+            total = std::numeric_limits<qint64>::max();
+            break;
+        }
         const int len = RealToInt::roundHalfEvenToInt(v);
         fresh.Cont_span[k] = len;
         total += std::abs(static_cast<qint64>(len));
     }
     if (total > locrangeMax) {
-        error(ErrorFlag, QStringLiteral("The span list %1 gives a member of %2 mm; a member is at most %3 mm long.")
+        error(ErrorFlag, QStringLiteral("The span list %1 gives a member longer than the %2 mm a member can have.")
                              .arg(SpanText)
-                             .arg(total)
                              .arg(locrangeMax));
         return;
     }

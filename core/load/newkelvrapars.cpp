@@ -56,6 +56,7 @@ struct StackEntry {
     int state = 0;
     int token = TEnd;
     double value = 0.0;
+    ResultUnit unit = ResultUnit::Plain;
     int variable = -1; // index into LoadVariableTable
     Function function = Function::Abs;
     int column = 0;
@@ -92,7 +93,7 @@ public:
     {
     }
 
-    Outcome run(double& value);
+    Outcome run(double& value, ResultUnit* unit = nullptr);
     const QString& message() const { return m_message; }
 
 private:
@@ -253,6 +254,58 @@ bool WordParser::push(const StackEntry& entry)
     return true;
 }
 
+// The unit of a production's result from those of its operands: sums keep
+// a common unit (a plain number joins the length it is added to), a length
+// times or over a plain number stays a length, except that a length in
+// metres times 1000 is one in millimetres and one in millimetres over 1000
+// is one in metres; anything else is a plain number.
+ResultUnit unitOf(int production, const StackEntry* top)
+{
+    using U = ResultUnit;
+    switch (production) {
+    case 1:
+    case 2: {
+        const U a = top[0].unit, b = top[2].unit;
+        if (a == b || b == U::Plain)
+            return a;
+        return a == U::Plain ? b : U::Plain;
+    }
+    case 4: {
+        const U a = top[0].unit, b = top[2].unit;
+        if (a != U::Plain && b != U::Plain)
+            return U::Plain;
+        const U length = a != U::Plain ? a : b;
+        const double factor = a != U::Plain ? top[2].value : top[0].value;
+        if (length == U::Metres && factor == 1000.0)
+            return U::Millimetres;
+        return length;
+    }
+    case 5:
+        if (top[2].unit != U::Plain)
+            return U::Plain;
+        if (top[0].unit == U::Millimetres && top[2].value == 1000.0)
+            return U::Metres;
+        return top[0].unit;
+    case 7:
+        return U::Plain;
+    case 9:
+        return top[1].unit;
+    case 14:
+        return top[1].unit;
+    case 16:
+        switch (top[0].function) {
+        case Function::Abs:
+        case Function::Round:
+        case Function::Trunc:
+            return top[2].unit;
+        default:
+            return U::Plain;
+        }
+    default:
+        return top[0].unit;
+    }
+}
+
 double WordParser::variableValue(int index)
 {
     switch (index) {
@@ -381,6 +434,7 @@ bool WordParser::reduce(int production)
     const int n = kLength[production];
     const StackEntry* top = &m_stack[static_cast<std::size_t>(m_depth - n)];
     StackEntry result;
+    result.unit = unitOf(production, top);
     switch (production) {
     case 1: result.value = top[0].value + top[2].value; break;
     case 2: result.value = top[0].value - top[2].value; break;
@@ -426,6 +480,8 @@ bool WordParser::reduce(int production)
             result.value = 0.0;
         } else {
             result.value = variableValue(top[0].variable);
+            if (isLengthVariable(top[0].variable) && m_convert && !m_repeating)
+                result.unit = ResultUnit::Metres;
         }
         break;
     case 14: result.value = top[1].value; break;
@@ -538,7 +594,7 @@ int gotoFromTable(int production, int state)
     return tables().next[production][state];
 }
 
-Outcome WordParser::run(double& value)
+Outcome WordParser::run(double& value, ResultUnit* unit)
 {
     const ParseTables& t = tables();
     value = 0.0;
@@ -554,6 +610,8 @@ Outcome WordParser::run(double& value)
             return Outcome::Syntax;
         case Act::Accept:
             value = m_stack[static_cast<std::size_t>(m_depth - 1)].value;
+            if (unit)
+                *unit = m_stack[static_cast<std::size_t>(m_depth - 1)].unit;
             if (m_maths) {
                 value = 0.0;
                 return Outcome::Maths;
@@ -671,9 +729,13 @@ void CheckForMinorMaxVariables(const QString& formula, const VariablesArray& var
     output = text;
 }
 
-int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
-           bool convert)
+namespace {
+
+int expandWords(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
+                bool convert, std::vector<ResultUnit>* units)
 {
+    if (units)
+        units->clear();
     QString text;
     CheckForMinorMaxVariables(formula, variables, convert, text);
     QString bracket;
@@ -712,11 +774,12 @@ int expand(const QString& formula, const VariablesArray& variables, ParseResultR
             continue;
 
         double value = 0.0;
+        ResultUnit unit = ResultUnit::Plain;
         if (const std::optional<double> number = toNumber(word)) {
             value = *number;
         } else {
             WordParser parser(word, variables, convert, repeating);
-            const Outcome outcome = parser.run(value);
+            const Outcome outcome = parser.run(value, &unit);
             if (outcome == Outcome::Syntax || outcome == Outcome::Maths) {
                 result.ParsErrMsg = (parser.message().isEmpty()
                                          ? QStringLiteral("Variable Name Not Recognised ")
@@ -738,6 +801,8 @@ int expand(const QString& formula, const VariablesArray& variables, ParseResultR
         }
         for (int k = 0; k < repeat; ++k) {
             ++count;
+            if (units)
+                units->push_back(unit);
             if (real) {
                 result.RV[count] = value;
                 result.NumType.append(repeating ? u'r' : u'R');
@@ -749,6 +814,23 @@ int expand(const QString& formula, const VariablesArray& variables, ParseResultR
         repeat = 1;
         repeating = false;
     }
+    return count;
+}
+
+} // namespace
+
+int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
+           bool convert)
+{
+    return expandWords(formula, variables, result, convert, nullptr);
+}
+
+int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
+           bool convert, std::vector<ResultUnit>& units)
+{
+    const int count = expandWords(formula, variables, result, convert, &units);
+    if (count == 0)
+        units.clear();
     return count;
 }
 

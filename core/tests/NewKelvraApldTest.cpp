@@ -494,7 +494,12 @@ TEST(SpanList, SpansCantileversAndReactions)
     };
     for (const FromVariables& c : {FromVariables{"SPAN1 SPAN2", {12000, 1000}}, FromVariables{"SPAN1/2+0.5", {6500}},
                                    FromVariables{"2@SPAN1", {12000, 12000}}, FromVariables{"SPAN3 4", {4800, 4000}},
-                                   FromVariables{"0-OHL SPAN1", {-1000, 12000}}}) {
+                                   FromVariables{"0-OHL SPAN1", {-1000, 12000}},
+                                   // scaled to millimetres in the text: millimetres
+                                   FromVariables{"SPAN1*1000", {12000}}, FromVariables{"SPAN3*1000 SPAN3", {4800, 4800}},
+                                   FromVariables{"(SPAN3-0.8)*1000", {4000}}, FromVariables{"1000*SPAN2", {1000}},
+                                   FromVariables{"SPAN3*1000/2", {2400}}, FromVariables{"SPAN1*1000/1000", {12000}},
+                                   FromVariables{"0-OHL*1000 SPAN3*1000", {-1000, 4800}}}) {
         SCOPED_TRACE(c.text);
         VariablesArray lengths;
         lengths[span1] = 12000;
