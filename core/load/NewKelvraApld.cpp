@@ -227,9 +227,26 @@ void Applier::buildPoints()
             ++it;
     }
 
+    // the highest base case applied: the points hold values up to it
+    int lastCase = 0;
+    if (m_in.FirstLoads) {
+        int n = 0;
+        for (const TCurLoadRec& load : *m_in.FirstLoads) {
+            if (++n > 80)
+                break;
+            if (load.Calculate && m_in.BaseCaseList.contains(QString::number(n)))
+                lastCase = n;
+        }
+    }
     LoadLists::DisposeLocData(m_points);
     for (std::size_t i = 0; i < merged.size(); ++i) {
         PointRec& p = LoadLists::AddLocData(m_points, m_in.WithComplex);
+        if (lastCase > 0) {
+            // left and right values of shear and moment, deflections
+            p.IntAct[Shear].Values.makeRoomTo(80 + lastCase);
+            p.IntAct[Moment].Values.makeRoomTo(80 + lastCase);
+            p.IntAct[Deflect].Values.makeRoomTo(lastCase);
+        }
         const locrange d = merged[i];
         const locrange a = std::abs(d);
         p.dist = d;

@@ -427,6 +427,25 @@ TEST(LoadApplication, ShearStepsAtAPointLoad)
     EXPECT_NEAR(beam.at(2000).IntAct[Shear].Values[81], -10.0, 1e-9);
 }
 
+TEST(LoadApplication, PointsHoldValuesOnlyForTheCasesApplied)
+{
+    // two base cases: room for their left and right values, nothing for
+    // the eighty a point could hold or the actions no load gives
+    Beam beam(QStringLiteral("3000 3000"));
+    beam.load(QStringLiteral("U"), QStringLiteral("2"), QString())
+        .load(QStringLiteral("P"), QStringLiteral("5"), QStringLiteral("1000"))
+        .run();
+    ASSERT_FALSE(beam.error);
+    for (const PointRec& p : beam.points) {
+        EXPECT_LE(p.IntAct[Shear].Values.used(), 82);
+        EXPECT_LE(p.IntAct[Moment].Values.used(), 82);
+        EXPECT_LE(p.IntAct[Deflect].Values.used(), 2);
+        EXPECT_EQ(p.IntAct[Axial].Values.used(), 0);
+        EXPECT_EQ(p.IntAct[Hole].Values.used(), 0);
+        EXPECT_EQ(p.IntAct[Deflect].Values[80], 0.0);
+    }
+}
+
 TEST(SpanList, SpansCantileversAndReactions)
 {
     struct Case {
