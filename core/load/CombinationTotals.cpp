@@ -44,16 +44,21 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
     double left = 0.0;
     double right = 0.0;
     double longTerm = 0.0;
+    // straight over the values the point holds; those it has no room for are 0
     const ActionBlock& block = Point.IntAct[Action];
-    for (int n = Factors.First; n <= Factors.Last; ++n) {
+    const double* values = block.Values.data(); // value n at values[n - 1]
+    const int held = block.Values.used();
+    const int lastLeft = std::min(Factors.Last, held);
+    for (int n = Factors.First; n <= lastLeft; ++n) {
         const double f = Factors.Factor[n];
-        if (f == 0.0)
-            continue;
-        if (Action != Deflect)
-            right += f * block.Values[80 + n];
-        left += f * block.Values[n];
+        left += f * values[n - 1];
         if (Factors.LongTerm[n])
-            longTerm += f * block.Values[n];
+            longTerm += f * values[n - 1];
+    }
+    if (Action != Deflect) {
+        const int lastRight = std::min(Factors.Last, held - 80);
+        for (int n = Factors.First; n <= lastRight; ++n)
+            right += Factors.Factor[n] * values[79 + n];
     }
     double result = 0.0;
     if (RightOnly)

@@ -61,8 +61,9 @@ public:
         m_items.assign(static_cast<std::size_t>(Count), value);
     }
 
-    // entries that have room (the rest read as T{})
+    // entries that have room (the rest read as T{}), from index First on
     int used() const { return static_cast<int>(m_items.size()); }
+    const T* data() const { return m_items.data(); }
     // makes room up to `index` at once, for a caller that knows how far
     // its writes will reach
     void makeRoomTo(int index)
@@ -86,8 +87,10 @@ private:
     {
         const auto i = static_cast<std::size_t>(index - First);
         if (i >= m_items.size()) {
-            // grow geometrically so that writing index after index stays linear
-            m_items.reserve(std::min<std::size_t>(std::max(i + 1, 2 * m_items.size()), Count));
+            // grow geometrically, from a small block on, so that writing
+            // index after index stays linear and allocates seldom
+            const std::size_t room = std::max({i + 1, 2 * m_items.size(), std::size_t(16)});
+            m_items.reserve(std::min<std::size_t>(room, Count));
             m_items.resize(i + 1);
         }
         return m_items[i];

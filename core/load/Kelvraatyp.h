@@ -554,7 +554,7 @@ struct PointRec {
     std::optional<ComplexRec> Pcomplex;
     ActArray<double> Kprod;
     BoundedArray<double, 1, 120> LoadShare;
-    LCArray<ActArray<double>> LoadRat;
+    GrowingArray<ActArray<double>, intlcFirst, intlcLast> LoadRat; // up to the last combination met
     BoundedArray<quint8, 1, 92> failmode;
     ActArray<ActionBlock> IntAct;
     std::optional<TSteelProperties> SteelData;

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -70,10 +71,44 @@ bool isLengthVariable(int index)
     return (index >= 0 && index <= 11) || (index >= 52 && index <= 71);
 }
 
+// A plain decimal ("-12", "4.25"): read without the locale machinery, which
+// gives the same correctly rounded value for these at a fraction of the cost.
+std::optional<double> plainDecimal(QStringView text)
+{
+    char buffer[32];
+    const qsizetype n = text.size();
+    if (n == 0 || n >= qsizetype(sizeof buffer))
+        return std::nullopt;
+    qsizetype i = 0;
+    if (text[0] == u'-')
+        buffer[i++] = '-';
+    qsizetype digits = 0, point = -1;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ++digits;
+        } else if (c == u'.' && point < 0 && digits > 0) {
+            point = i;
+        } else {
+            return std::nullopt;
+        }
+        buffer[i] = static_cast<char>(c);
+    }
+    if (digits == 0 || point == n - 1)
+        return std::nullopt;
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(buffer, buffer + n, v);
+    if (ec != std::errc() || end != buffer + n || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
 std::optional<double> toNumber(const QString& text)
 {
     if (text.isEmpty())
         return std::nullopt;
+    if (const std::optional<double> v = plainDecimal(text))
+        return v;
     const QChar first = text.at(0);
     // only plain decimal numbers; no "inf" or "nan"
     if (!(first.isDigit() || first == u'.' || first == u'+' || first == u'-'))
@@ -176,7 +211,9 @@ WordParser::Lexeme WordParser::next()
         if (number.startsWith(u'.'))
             number.prepend(u'0');
         bool ok = false;
-        const double v = QLocale::c().toDouble(number, &ok);
+        const std::optional<double> plain = plainDecimal(number);
+        const double v = plain ? *plain : QLocale::c().toDouble(number, &ok);
+        ok = ok || plain.has_value();
         lx.token = TNumber;
         if (!ok || !std::isfinite(v))
             mathsError(QStringLiteral("Internal Conversion Error - "));
