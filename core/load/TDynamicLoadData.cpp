@@ -615,8 +615,12 @@ bool TDynamicLoadData::Load(const QString& FPath, const QString& FName, const QS
         return unreadable();
     // this load sees what every later load of the upgraded file sees
     contents.records = DLDFile::asStored(contents.records);
-    if (!DLDFile::writeFile(path, contents.records, why))
-        m_lastError = QStringLiteral("The load data file %1 could not be brought up to date: %2").arg(path, why);
+    if (!DLDFile::writeFile(path, contents.records, why)) {
+        m_lastError = QStringLiteral("The load data file %1 could not be brought up to date: %2\n"
+                                     "The file was left as it was.")
+                          .arg(path, why);
+        newkelvrawerr::DesignCheckErr(nullptr, m_lastError);
+    }
     for (const TDLD& d : contents.records) {
         if (sameRecord(d, Mark, Axis)) {
             DLD = d;
@@ -716,7 +720,10 @@ bool TDynamicLoadData::DeleteMark(const QString& FPath, const QString& FName, co
         return true;
     }
     if (!DLDFile::writeFile(path, kept, why)) {
-        m_lastError = QStringLiteral("The load data file %1 could not be written: %2").arg(path, why);
+        m_lastError = QStringLiteral("The load data file %1 could not be written: %2\n"
+                                     "The file was left as it was.")
+                          .arg(path, why);
+        newkelvrawerr::DesignCheckErr(nullptr, m_lastError);
         return false;
     }
     return true;

@@ -304,6 +304,31 @@ TEST(DLDFile, AFailedSaveIsReportedAndLeavesTheFileAsItWas)
         EXPECT_EQ(folder.read(job + QStringLiteral(".DLD")), before);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{job + QStringLiteral(".DLD")});
     }
+    // removing one of two marks rewrites the file too
+    givenLoads(QStringLiteral("B"), LA_Xaxis_).Save(folder.path(), job, QStringLiteral("B"), LA_Xaxis_);
+    const QByteArray two = folder.read(job + QStringLiteral(".DLD"));
+    ScriptedPrompts prompts;
+    TDynamicLoadData d;
+    {
+        FullDisk full;
+        EXPECT_FALSE(d.DeleteMark(folder.path(), job, QStringLiteral("A")));
+    }
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_TRUE(prompts.asked().at(0).text.contains(QStringLiteral("could not be written")));
+    EXPECT_EQ(folder.read(job + QStringLiteral(".DLD")), two);
+
+    // an older file that cannot be brought up to date still gives its record
+    TestFolder older;
+    const QByteArray v2 = fixture("dld_v2.DLD");
+    older.write(QStringLiteral("JOB.DLD"), v2);
+    ScriptedPrompts upgradePrompts;
+    {
+        FullDisk full;
+        EXPECT_TRUE(d.Load(older.path(), job, QStringLiteral("B1"), LA_Xaxis_));
+    }
+    ASSERT_EQ(upgradePrompts.asked().size(), 1);
+    EXPECT_TRUE(upgradePrompts.asked().at(0).text.contains(QStringLiteral("could not be brought up to date")));
+    EXPECT_EQ(older.read(QStringLiteral("JOB.DLD")), v2);
 }
 
 TEST(DLDFile, RecordsTakeRoomOnlyForTheCasesTheyHold)
