@@ -48,17 +48,20 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
     const ActionBlock& block = Point.IntAct[Action];
     const double* values = block.Values.data(); // value n at values[n - 1]
     const int held = block.Values.used();
-    const int lastLeft = std::min(Factors.Last, held);
-    for (int n = Factors.First; n <= lastLeft; ++n) {
+    // the three sums in one pass: each adds in base case order, and the
+    // passes run side by side instead of one after the other
+    const bool withRight = Action != Deflect;
+    const int last = std::min(Factors.Last, held);
+    for (int n = Factors.First; n <= last; ++n) {
         const double f = Factors.Factor[n];
-        left += f * values[n - 1];
+        if (f == 0.0)
+            continue;
+        const double v = values[n - 1];
+        left += f * v;
         if (Factors.LongTerm[n])
-            longTerm += f * values[n - 1];
-    }
-    if (Action != Deflect) {
-        const int lastRight = std::min(Factors.Last, held - 80);
-        for (int n = Factors.First; n <= lastRight; ++n)
-            right += Factors.Factor[n] * values[79 + n];
+            longTerm += f * v;
+        if (withRight && 80 + n <= held)
+            right += f * values[79 + n];
     }
     double result = 0.0;
     if (RightOnly)
