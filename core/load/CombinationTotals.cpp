@@ -44,16 +44,24 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
     double left = 0.0;
     double right = 0.0;
     double longTerm = 0.0;
+    // straight over the values the point holds; those it has no room for are 0
     const ActionBlock& block = Point.IntAct[Action];
-    for (int n = Factors.First; n <= Factors.Last; ++n) {
+    const double* values = block.Values.data(); // value n at values[n - 1]
+    const int held = block.Values.used();
+    // the three sums in one pass: each adds in base case order, and the
+    // passes run side by side instead of one after the other
+    const bool withRight = Action != Deflect;
+    const int last = std::min(Factors.Last, held);
+    for (int n = Factors.First; n <= last; ++n) {
         const double f = Factors.Factor[n];
         if (f == 0.0)
             continue;
-        if (Action != Deflect)
-            right += f * block.Values[80 + n];
-        left += f * block.Values[n];
+        const double v = values[n - 1];
+        left += f * v;
         if (Factors.LongTerm[n])
-            longTerm += f * block.Values[n];
+            longTerm += f * v;
+        if (withRight && 80 + n <= held)
+            right += f * values[79 + n];
     }
     double result = 0.0;
     if (RightOnly)

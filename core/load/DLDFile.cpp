@@ -1,5 +1,6 @@
 #include "core/load/DLDFile.h"
 
+#include "core/files/AtomicSave.h"
 #include "core/files/TKXReadError.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
@@ -7,11 +8,11 @@
 #include "core/text/WinAnsi.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace DLDFile {
 
@@ -358,19 +359,99 @@ bool readFixedRecord(const char* p, TDLD& d, QString& message)
     return true;
 }
 
+int versionOf(const QByteArray& bytes)
+{
+    TKXReader probe(bytes);
+    try {
+        const qint32 version = probe.ReadInteger();
+        return version >= 1 && version <= CurrentVersion ? version : 0;
+    } catch (const TKXReadError&) {
+        return 0;
+    }
+}
+
+bool indexRecords(const QByteArray& bytes, std::vector<RecordExtent>& extents, QString& message)
+{
+    std::vector<RecordExtent> fresh;
+    try {
+        TKXReader r(bytes);
+        if (r.ReadInteger() != CurrentVersion) {
+            message = QStringLiteral("the file is not in the current layout");
+            return false;
+        }
+        const qint32 count = r.ReadInteger();
+        fresh.reserve(static_cast<std::size_t>(std::clamp<qint64>(count, 0, bytes.size() / 16)));
+        // one record at a time through the same scratch record: what one
+        // leaves behind is written over or ignored, only the extent counts
+        auto scratch = std::make_unique<TDLD>();
+        for (qint32 i = 0; i < count; ++i) {
+            RecordExtent e;
+            e.begin = static_cast<qsizetype>(r.position());
+            readMarkInto(r, *scratch);
+            e.end = static_cast<qsizetype>(r.position());
+            e.mark = scratch->Mark.toQString();
+            e.axis = scratch->Axis;
+            fresh.push_back(std::move(e));
+        }
+    } catch (const TKXReadError& e) {
+        message = e.message();
+        return false;
+    }
+    extents = std::move(fresh);
+    return true;
+}
+
+bool readRecord(const QByteArray& bytes, const RecordExtent& extent, TDLD& record, QString& message)
+{
+    if (extent.begin < 0 || extent.end < extent.begin || extent.end > bytes.size()) {
+        message = QStringLiteral("the record lies outside the file");
+        return false;
+    }
+    try {
+        TKXReader r(QByteArray::fromRawData(bytes.constData() + extent.begin, extent.end - extent.begin));
+        ReadMark(r, record);
+    } catch (const TKXReadError& e) {
+        message = e.message();
+        return false;
+    }
+    return true;
+}
+
+QByteArray withRecord(const QByteArray& bytes, const std::vector<RecordExtent>& extents, int replace,
+                      const TDLD& record)
+{
+    QByteArray fresh;
+    {
+        TKXWriter w(&fresh);
+        WriteMark(w, record);
+    }
+    const qint32 count = static_cast<qint32>(extents.size()) + (replace < 0 ? 1 : 0);
+    QByteArray out;
+    {
+        TKXWriter w(&out);
+        w.WriteInteger(CurrentVersion);
+        w.WriteInteger(count);
+    }
+    qsizetype total = out.size() + fresh.size();
+    for (const RecordExtent& e : extents)
+        total += e.end - e.begin;
+    out.reserve(total);
+    for (std::size_t i = 0; i < extents.size(); ++i) {
+        if (static_cast<int>(i) == replace)
+            out.append(fresh);
+        else
+            out.append(bytes.constData() + extents[i].begin, extents[i].end - extents[i].begin);
+    }
+    if (replace < 0)
+        out.append(fresh);
+    return out;
+}
+
 bool readBytes(const QByteArray& bytes, Contents& contents, QString& message)
 {
     Contents fresh;
-    int version = 0;
-    {
-        TKXReader probe(bytes);
-        try {
-            version = probe.ReadInteger();
-        } catch (const TKXReadError&) {
-            version = 0;
-        }
-    }
-    if (version <= 0 || version >= 7) {
+    const int version = versionOf(bytes);
+    if (version == 0) {
         fresh.version = 0;
         if (bytes.size() % FixedRecordSize != 0) {
             message = QStringLiteral("its size of %1 bytes is no whole number of %2-byte records")
@@ -410,19 +491,25 @@ bool readBytes(const QByteArray& bytes, Contents& contents, QString& message)
     return true;
 }
 
-bool readFile(const QString& path, Contents& contents, QString& message)
+bool readFileBytes(const QString& path, QByteArray& bytes, QString& message)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         message = f.errorString();
         return false;
     }
-    const QByteArray bytes = f.readAll();
+    bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         message = f.errorString();
         return false;
     }
-    return readBytes(bytes, contents, message);
+    return true;
+}
+
+bool readFile(const QString& path, Contents& contents, QString& message)
+{
+    QByteArray bytes;
+    return readFileBytes(path, bytes, message) && readBytes(bytes, contents, message);
 }
 
 QByteArray toBytes(const std::vector<TDLD>& records)
@@ -448,19 +535,14 @@ std::vector<TDLD> asStored(const std::vector<TDLD>& records)
     return std::move(stored.records);
 }
 
+bool writeBytes(const QString& path, const QByteArray& bytes, QString& message)
+{
+    return AtomicSave::saveFile(path, bytes, &message);
+}
+
 bool writeFile(const QString& path, const std::vector<TDLD>& records, QString& message)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        message = f.errorString();
-        return false;
-    }
-    const QByteArray bytes = toBytes(records);
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        message = f.errorString();
-        return false;
-    }
-    return true;
+    return writeBytes(path, toBytes(records), message);
 }
 
 } // namespace DLDFile

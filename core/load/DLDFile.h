@@ -33,6 +33,10 @@ QString fileName(const QString& FPath, const QString& FName);
 // exceed the tables of a record, gives false and a message; nothing is
 // cut or dropped.
 bool readFile(const QString& path, Contents& contents, QString& message);
+// The bytes of a file; false and a message when it cannot be read.
+bool readFileBytes(const QString& path, QByteArray& bytes, QString& message);
+// Writes bytes as the whole file through the atomic save.
+bool writeBytes(const QString& path, const QByteArray& bytes, QString& message);
 bool readBytes(const QByteArray& bytes, Contents& contents, QString& message);
 
 // The records as a version-6 file holds them: what that layout does not
@@ -41,10 +45,34 @@ bool readBytes(const QByteArray& bytes, Contents& contents, QString& message);
 // file sees it.
 std::vector<TDLD> asStored(const std::vector<TDLD>& records);
 
-// Writes the records in version 6 through a temporary file in the same
-// folder that replaces the old file only once written whole.
+// Writes the records in version 6 through the atomic save: the old file
+// is replaced only once the new one is written whole.
 bool writeFile(const QString& path, const std::vector<TDLD>& records, QString& message);
 QByteArray toBytes(const std::vector<TDLD>& records);
+
+// The layout of a file's bytes: its stream version 1..6, or 0 for the
+// fixed-record layout.
+int versionOf(const QByteArray& bytes);
+
+// Where one record of a version-6 file lies in the file's bytes.
+struct RecordExtent {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    QString mark;
+    LoadAxis axis = LA_Yaxis_;
+};
+
+// Walks the records of version-6 bytes once, keeping where each lies and
+// whose it is; false and a message when a record cannot be read, so a
+// damaged file is never taken for a shorter one.
+bool indexRecords(const QByteArray& bytes, std::vector<RecordExtent>& extents, QString& message);
+// Reads the record at `extent` into a cleared `record`.
+bool readRecord(const QByteArray& bytes, const RecordExtent& extent, TDLD& record, QString& message);
+// Version-6 bytes of the records at `extents`, copied as they are, with the
+// one at index `replace` replaced by `record`, or `record` appended when
+// `replace` is -1.
+QByteArray withRecord(const QByteArray& bytes, const std::vector<RecordExtent>& extents, int replace,
+                      const TDLD& record);
 
 // One record in the version-6 layout. ReadMark raises TKXReadError.
 void WriteMark(TKXWriter& writer, const TDLD& record);

@@ -3,6 +3,7 @@
 #include "core/files/KXFont.h"
 #include "core/load/BoundedArray.h"
 #include "core/load/FixedString.h"
+#include "core/load/GrowingArray.h"
 #include "core/load/KelvraCommonTypes.h"
 #include "core/load/ShortString.h"
 
@@ -511,9 +512,10 @@ struct TLSBaxialResultsRecord {
 // base load case (for shear and moment the value left of a step), 81..160
 // the value right of a step (shear and moment) or per combination
 // (deflection), 161..240 per combination, 241..320 for the member design.
-// PlotStep and PlotStepSet are used in the Axial block only.
+// PlotStep and PlotStepSet are used in the Axial block only. The values
+// take room only up to the highest one written.
 struct ActionBlock {
-    BoundedArray<double, 1, 320> Values;
+    GrowingArray<double, 1, 320> Values;
     bool PlotStep = true;       // true until a load drawn without a step is applied
     bool PlotStepSet = false;   // set by the first point or moment load applied
 
@@ -552,7 +554,7 @@ struct PointRec {
     std::optional<ComplexRec> Pcomplex;
     ActArray<double> Kprod;
     BoundedArray<double, 1, 120> LoadShare;
-    LCArray<ActArray<double>> LoadRat;
+    GrowingArray<ActArray<double>, intlcFirst, intlcLast> LoadRat; // up to the last combination met
     BoundedArray<quint8, 1, 92> failmode;
     ActArray<ActionBlock> IntAct;
     std::optional<TSteelProperties> SteelData;

@@ -64,7 +64,6 @@ public:
     SpanElements::Stiffness stiffness;
     SpanElements::RotationTable rotations{};
     std::array<double, SpanElements::kMaxSpans + 2> supportMoments{};
-    int lastSweeps = 0;
 
     double roofArea = 0.0; // m^2, cumulative over the loads of one ApplyAllLoads
 };

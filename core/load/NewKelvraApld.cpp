@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <variant>
 
 namespace NewKelvraApld {
@@ -48,6 +49,21 @@ bool addLocation(LocationArray& locs, locrange pos, bool& ErrorFlag)
     return true;
 }
 
+// A location result as a position (mm): outside the positions a member
+// can have it is none, reported rather than wrapped or cut.
+bool withinMembers(double value, const QString& text, bool& ErrorFlag)
+{
+    if (value >= locrangeMin && value <= locrangeMax)
+        return true;
+    error(ErrorFlag, QStringLiteral("The location %1 gives a position of %2 mm, outside the %3 to %4 mm "
+                                    "a member can have.\nPlease check the locations of the loads")
+                         .arg(text)
+                         .arg(value, 0, 'f', 0)
+                         .arg(locrangeMin)
+                         .arg(locrangeMax));
+    return false;
+}
+
 // Span n counting only spans longer than 1 mm: its start and length.
 bool realSpan(const ContSpanRec& spans, int n, locrange& start, locrange& length)
 {
@@ -85,6 +101,9 @@ private:
     void applyLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     bool setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
     bool setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
+    // the loaded stretches of a distributed load with magnitudes `mags`
+    std::vector<TUDLSegment> stretchesOf(const TCurLoadRec& load, const std::vector<double>& mags,
+                                         const VariablesArray& vars);
     void roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     void applyElement(const Element& e, int n, bool importFrame);
     void continuity(int n, bool importFrame, std::vector<double>& cantD);
@@ -208,9 +227,26 @@ void Applier::buildPoints()
             ++it;
     }
 
+    // the highest base case applied: the points hold values up to it
+    int lastCase = 0;
+    if (m_in.FirstLoads) {
+        int n = 0;
+        for (const TCurLoadRec& load : *m_in.FirstLoads) {
+            if (++n > 80)
+                break;
+            if (load.Calculate && m_in.BaseCaseList.contains(QString::number(n)))
+                lastCase = n;
+        }
+    }
     LoadLists::DisposeLocData(m_points);
     for (std::size_t i = 0; i < merged.size(); ++i) {
         PointRec& p = LoadLists::AddLocData(m_points, m_in.WithComplex);
+        if (lastCase > 0) {
+            // left and right values of shear and moment, deflections
+            p.IntAct[Shear].Values.makeRoomTo(80 + lastCase);
+            p.IntAct[Moment].Values.makeRoomTo(80 + lastCase);
+            p.IntAct[Deflect].Values.makeRoomTo(lastCase);
+        }
         const locrange d = merged[i];
         const locrange a = std::abs(d);
         p.dist = d;
@@ -421,8 +457,8 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         in.fixed[ns] = true;
     }
     if (!(ns == 2 && (leftCant || rightCant))) {
-        if (!SpanElements::solveSupportMoments(in, m_ctx.rotations, m_ctx.stiffness, M, &m_ctx.lastSweeps)) {
-            error(m_error, QStringLiteral("The continuity moments over the supports did not converge.\n"
+        if (!SpanElements::solveSupportMoments(in, m_ctx.rotations, m_ctx.stiffness, M)) {
+            error(m_error, QStringLiteral("The continuity moments over the supports could not be found.\n"
                                           "Calculation Process Halted"));
             return;
         }
@@ -515,33 +551,17 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
     return true;
 }
 
-bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out)
+std::vector<TUDLSegment> Applier::stretchesOf(const TCurLoadRec& load, const std::vector<double>& mags,
+                                              const VariablesArray& vars)
 {
     const QString typ = load.Typ.toQString().toUpper();
-    double g43v = 1.0;
-    if (typ == u"U" && m_in.Table) {
-        vars[pll] = m_in.Table->_PLL[n];
-        g43v = m_in.Table->G4_val[3][n];
-    } else {
-        vars[pll] = 0.0;
-    }
-    vars[g43] = g43v <= 0.0 ? 1.0 : g43v;
-    ParseResultRec r;
-    const int count = newkelvrapars::expand(load.Mag, vars, r, true);
-    if (count == 0) {
-        error(m_error, r.ParsErrMsg + QStringLiteral(" in Uniform Load Formula"));
-        return false;
-    }
-    std::vector<double> mags;
-    for (int k = 1; k <= count; ++k)
-        mags.push_back(newkelvrapars::GetRealResult(k, r));
     LocationArray locs;
     bool parsed = true;
     const int pllSpacing = load.Mag.contains(QLatin1String("PLL")) ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
     QString text = load.Loc;
     AddLoadLocations(locs, pllSpacing, nullptr, m_error, false, load.AtEnd, typ, m_spans, vars, parsed, text);
     if (m_error)
-        return false;
+        return {};
     std::vector<locrange> pos;
     for (int k = 0; k < locs.Count; ++k)
         pos.push_back(std::abs(locs.Pos[static_cast<std::size_t>(k)]));
@@ -573,6 +593,32 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
                 stretches.push_back({b, a, pos[k + 1], pos[k]});
         }
     }
+    return stretches;
+}
+
+bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out)
+{
+    const QString typ = load.Typ.toQString().toUpper();
+    double g43v = 1.0;
+    if (typ == u"U" && m_in.Table) {
+        vars[pll] = m_in.Table->_PLL[n];
+        g43v = m_in.Table->G4_val[3][n];
+    } else {
+        vars[pll] = 0.0;
+    }
+    vars[g43] = g43v <= 0.0 ? 1.0 : g43v;
+    ParseResultRec r;
+    const int count = newkelvrapars::expand(load.Mag, vars, r, true);
+    if (count == 0) {
+        error(m_error, r.ParsErrMsg + QStringLiteral(" in Uniform Load Formula"));
+        return false;
+    }
+    std::vector<double> mags;
+    for (int k = 1; k <= count; ++k)
+        mags.push_back(newkelvrapars::GetRealResult(k, r));
+    const std::vector<TUDLSegment> stretches = stretchesOf(load, mags, vars);
+    if (m_error)
+        return false;
     if (stretches.empty() || stretches.front().StartLoc == stretches.front().EndLoc) {
         error(m_error, QStringLiteral("The start and end locations for a UDL are set to the same location.\n"
                                       "Please check the locations of all UDL's"));
@@ -594,7 +640,6 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
     vars[rll] = 1.0;
     vars[rls] = 1.0;
     const double factor = m_in.AreaFactor;
-    const locrange total = m_spans.TotLength;
     double added = 0.0;
     LocationArray locs;
     bool parsed = true;
@@ -613,23 +658,16 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
         const double m = c > 0 ? newkelvrapars::GetRealResult(c, r) : 0.0;
         added = std::max(1, locs.Count) * m * factor;
     } else if (typ == u"U") {
+        // the roof over every stretch the load is applied over
         ParseResultRec r;
         const int c = newkelvrapars::expand(load.Mag, vars, r, true);
         std::vector<double> mags;
         for (int k = 1; k <= c; ++k)
             mags.push_back(newkelvrapars::GetRealResult(k, r));
-        if (mags.size() == 1)
-            mags.push_back(mags[0]);
-        locationsOf(load, load.Loc, 0, load.AtEnd, locs, parsed);
-        std::vector<locrange> pos;
-        for (int k = 0; k < locs.Count; ++k)
-            pos.push_back(std::abs(locs.Pos[static_cast<std::size_t>(k)]));
-        if (pos.empty())
-            pos = {0, total};
-        while (pos.size() < mags.size())
-            pos.push_back(total);
-        for (std::size_t k = 0; k + 1 < pos.size() && k + 1 < mags.size(); ++k)
-            added += std::abs(pos[k + 1] - pos[k]) / 1000.0 * (mags[k] + mags[k + 1]) / 2.0 * factor;
+        if (!mags.empty()) {
+            for (const TUDLSegment& st : stretchesOf(load, mags, vars))
+                added += (st.EndLoc - st.StartLoc) / 1000.0 * (st.StartMag + st.EndMag) / 2.0 * factor;
+        }
     }
     m_ctx.roofArea += added;
     double area = m_ctx.roofArea;
@@ -763,7 +801,8 @@ void disect_spans(LoadEngineContext& ctx, const QString& SpanText, ContSpanRec& 
     QString text = SpanText;
     text.replace(momentSupport, QStringLiteral("\\1 1 "));
     ParseResultRec r;
-    const int count = newkelvrapars::expand(text, Variables, r, true);
+    std::vector<newkelvrapars::ResultUnit> units;
+    const int count = newkelvrapars::expand(text, Variables, r, true, units);
     if (count == 0)
         return;
     if (count > SpanElements::kMaxSpans) {
@@ -773,22 +812,21 @@ void disect_spans(LoadEngineContext& ctx, const QString& SpanText, ContSpanRec& 
                              .arg(SpanElements::kMaxSpans));
         return;
     }
-    // A result that changes when the lengths are read in millimetres came
-    // from a length variable and so is in metres whatever its size: the
-    // rules for typed numbers would take a 12 m span variable (the integer
-    // 12) as 12 mm and a 1 m one as the 1 mm gap of a moment support.
-    ParseResultRec unconverted;
-    const bool fromVariables = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); })
-        && newkelvrapars::expand(text, Variables, unconverted, false) == count;
     const double cosPitch = std::cos(Pitch * kPi / 180.0);
     ContSpanRec fresh;
     qint64 total = 0;
     for (int k = 1; k <= count; ++k) {
         const QChar t = r.NumType.at(k - 1);
         double v = 0.0;
-        if (fromVariables
-            && newkelvrapars::GetRealResult(k, unconverted) != newkelvrapars::GetRealResult(k, r)) {
+        // A length variable read in metres is metres whatever its size (the
+        // rules for typed numbers would take a 12 m span, the integer 12, as
+        // 12 mm and a 1 m one as the gap of a moment support); one scaled to
+        // millimetres ("SPAN1*1000") is millimetres. Numbers follow the rules.
+        const newkelvrapars::ResultUnit unit = units[static_cast<std::size_t>(k - 1)];
+        if (unit == newkelvrapars::ResultUnit::Metres) {
             v = newkelvrapars::GetRealResult(k, r) * 1000.0;
+        } else if (unit == newkelvrapars::ResultUnit::Millimetres) {
+            v = newkelvrapars::GetRealResult(k, r);
         } else if (isUpperInt(t)) {
             const int i = r.IV[k];
             v = (i > 9 || i <= 0 || i == 1) ? i : i * 1000.0;
@@ -798,14 +836,18 @@ void disect_spans(LoadEngineContext& ctx, const QString& SpanText, ContSpanRec& 
         }
         if (cosPitch != 0.0)
             v /= cosPitch;
+        // a span no member can have is not cut down to one
+        if (!(std::abs(v) <= locrangeMax)) {
+            total = std::numeric_limits<qint64>::max();
+            break;
+        }
         const int len = RealToInt::roundHalfEvenToInt(v);
         fresh.Cont_span[k] = len;
         total += std::abs(static_cast<qint64>(len));
     }
     if (total > locrangeMax) {
-        error(ErrorFlag, QStringLiteral("The span list %1 gives a member of %2 mm; a member is at most %3 mm long.")
+        error(ErrorFlag, QStringLiteral("The span list %1 gives a member longer than the %2 mm a member can have.")
                              .arg(SpanText)
-                             .arg(total)
                              .arg(locrangeMax));
         return;
     }
@@ -955,6 +997,8 @@ bool AddLoadLocations(LocationArray& Locations, int PLLSpacing, std::vector<locr
     if (text.contains(QLatin1String("9@"))) {
         const double start = centred ? total / 2 : newkelvrapars::GetRealResult(1, r);
         const double step = count > 1 ? newkelvrapars::GetRealResult(2, r) : 0.0;
+        if (!withinMembers(start, LocationText, ErrorFlag) || !withinMembers(step, LocationText, ErrorFlag))
+            return false;
         const int s0 = RealToInt::roundHalfEvenToInt(start);
         const int st = RealToInt::roundHalfEvenToInt(step);
         if (st <= 0) {
@@ -1005,18 +1049,20 @@ bool AddLoadLocations(LocationArray& Locations, int PLLSpacing, std::vector<locr
         for (int k = 1; k <= count; ++k) {
             const QChar t = r.NumType.at(k - 1);
             if (isUpperInt(t)) {
-                int v = r.IV[k];
+                const qint32 v = r.IV[k];
                 if (v <= 0 || v > 9) {
-                    if (t == u'i')
-                        v += previous;
-                    if (v > 0 && v <= total) {
-                        if (!add(v))
+                    // a value after a repeat count counts on from the one before
+                    const qint64 at = t == u'i' ? qint64(previous) + v : qint64(v);
+                    if (!withinMembers(static_cast<double>(at), LocationText, ErrorFlag))
+                        return false;
+                    if (at > 0 && at <= total) {
+                        if (!add(static_cast<locrange>(at)))
                             return false;
-                    } else if (v == 0) {
+                    } else if (at == 0) {
                         if (!add(0))
                             return false;
                     }
-                    previous = v;
+                    previous = static_cast<locrange>(at);
                 } else if (v <= Spans.NumSpans) {
                     locrange s0 = 0, e0 = 0;
                     bool unused = false;
@@ -1042,7 +1088,10 @@ bool AddLoadLocations(LocationArray& Locations, int PLLSpacing, std::vector<locr
                     previous = RealToInt::truncToInt(s0 + (v - span) * L);
                     if (!add(previous))
                         return false;
-                } else if (v >= 10.0 || v < 0.0) {
+                } else if (v > 9.0 || v < 0.0) {
+                    // no span number: a position in mm
+                    if (!withinMembers(v, LocationText, ErrorFlag))
+                        return false;
                     previous = RealToInt::truncToInt(v);
                     if (!add(previous))
                         return false;

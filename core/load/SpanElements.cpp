@@ -194,49 +194,51 @@ Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double 
 }
 
 bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,
-                         const Stiffness& k, std::array<double, kMaxSpans + 2>& M,
-                         int* sweepsUsed, double tolerance, int maxSweeps)
+                         const Stiffness& k, std::array<double, kMaxSpans + 2>& M)
 {
     const int n = in.numSpans;
-    std::array<bool, kMaxSpans + 2> done{};
-    int unknown = 0;
-    for (int s = 2; s <= n; ++s) {
-        if (!in.fixed[s])
-            ++unknown;
-        else
-            done[s] = true;
-    }
-    if (sweepsUsed)
-        *sweepsUsed = 0;
-    if (unknown == 0)
+    if (n < 2)
         return true;
-    const double EI3 = 3.0 * k.EI();
-    for (int sweep = 1; sweep <= maxSweeps; ++sweep) {
-        if (sweepsUsed)
-            *sweepsUsed = sweep;
-        bool all = true;
-        for (int s = 2; s <= n; ++s) {
-            if (in.fixed[s])
-                continue;
-            const double L1 = in.lengths[s - 1];
-            const double L2 = in.lengths[s];
-            const double value = ((rotations[s - 1 + 10] - rotations[s]) * EI3
-                                  - (M[s - 1] * L1 + M[s + 1] * L2) * 500000.0)
-                / (L1 + L2) / 1.0e6;
-            if (std::abs(value - M[s]) < tolerance)
-                done[s] = true;
-            M[s] = value;
-            all = all && done[s];
+    // rows k = 2..n; a given support is the row M[k] = its value. The
+    // system is diagonally dominant, so the elimination needs no pivoting.
+    std::array<double, kMaxSpans + 2> sub{}, diag{}, super{}, rhs{};
+    const double EI6 = k.EI6();
+    for (int s = 2; s <= n; ++s) {
+        if (in.fixed[s]) {
+            diag[s] = 1.0;
+            rhs[s] = M[s];
+            continue;
         }
-        if (unknown == 1 || all) {
-            for (int k = 1; k <= n + 1; ++k) {
-                if (!std::isfinite(M[k]))
-                    return false;
-            }
-            return true;
+        const double L1 = in.lengths[s - 1];
+        const double L2 = in.lengths[s];
+        // 1e6 turns kNm into N mm
+        sub[s] = 1.0e6 * L1;
+        diag[s] = 2.0e6 * (L1 + L2);
+        super[s] = 1.0e6 * L2;
+        rhs[s] = EI6 * (rotations[s - 1 + 10] - rotations[s]);
+        // the member's end supports take no moment of their own
+        if (s == 2) {
+            rhs[s] -= sub[s] * M[1];
+            sub[s] = 0.0;
+        }
+        if (s == n) {
+            rhs[s] -= super[s] * M[n + 1];
+            super[s] = 0.0;
         }
     }
-    return false;
+    for (int s = 3; s <= n; ++s) {
+        const double f = sub[s] / diag[s - 1];
+        diag[s] -= f * super[s - 1];
+        rhs[s] -= f * rhs[s - 1];
+    }
+    M[n] = rhs[n] / diag[n];
+    for (int s = n - 1; s >= 2; --s)
+        M[s] = (rhs[s] - super[s] * M[s + 1]) / diag[s];
+    for (int s = 1; s <= n + 1; ++s) {
+        if (!std::isfinite(M[s]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace SpanElements

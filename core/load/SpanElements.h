@@ -58,24 +58,22 @@ Actions POINTLDSMOM(SpanKind kind, double L, double b, double x, double M0,
 Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double w2, double x,
                const Stiffness& k, RotationTable& rotations, int spanNo, bool atSpanStart);
 
-// Three-moment solution of the interior support moments (kNm, hogging
-// positive). supportMoments[1..n+1] hold the starting values; fixed[k] marks
-// supports whose moment is given (cantilever roots) and is not solved for.
-// Sweeps run Gauss-Seidel until every unknown support has moved by less
-// than `tolerance` in one sweep; false when that does not happen within
-// maxSweeps sweeps.
+// Support moments (kNm, hogging positive) that make the simple spans act as
+// one continuous member. supportMoments[1..n+1]: the end supports stay 0
+// unless given; fixed[k] marks a support whose moment is given (a cantilever
+// root) and is not solved for. Every other interior support k, between spans
+// of lengths L1 and L2, obeys the three-moment equation
+//   10^6 (M[k-1] L1 + 2 M[k] (L1 + L2) + M[k+1] L2)
+//       = 6 E I (right rotation of span k-1 - left rotation of span k),
+// and the equations of all supports are solved at once as the tridiagonal
+// system they form. False when a result is not finite.
 struct ContinuityInput {
     int numSpans = 0;
     std::array<double, kMaxSpans + 1> lengths{}; // 1-based, absolute mm
     std::array<bool, kMaxSpans + 2> fixed{};     // 1-based supports
 };
 
-constexpr double kContinuityTolerance = 0.001;
-constexpr int kMaxContinuitySweeps = 10000;
-
 bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,
-                         const Stiffness& k, std::array<double, kMaxSpans + 2>& supportMoments,
-                         int* sweepsUsed = nullptr, double tolerance = kContinuityTolerance,
-                         int maxSweeps = kMaxContinuitySweeps);
+                         const Stiffness& k, std::array<double, kMaxSpans + 2>& supportMoments);
 
 } // namespace SpanElements

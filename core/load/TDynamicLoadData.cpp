@@ -586,18 +586,40 @@ bool TDynamicLoadData::Load(const QString& FPath, const QString& FName, const QS
     const QString path = DLDFile::fileName(FPath, FName);
     if (!QFile::exists(path))
         return false;
-    DLDFile::Contents contents;
+    QByteArray bytes;
     QString why;
-    if (!DLDFile::readFile(path, contents, why)) {
+    const auto unreadable = [&] {
         m_lastError = QStringLiteral("The load data file %1 could not be read: %2").arg(path, why);
         ClearData();
         return false;
+    };
+    if (!DLDFile::readFileBytes(path, bytes, why))
+        return unreadable();
+    if (DLDFile::versionOf(bytes) == DLDFile::CurrentVersion) {
+        // the file is read once; only the record asked for is kept
+        std::vector<DLDFile::RecordExtent> extents;
+        if (!DLDFile::indexRecords(bytes, extents, why))
+            return unreadable();
+        for (const DLDFile::RecordExtent& e : extents) {
+            if (e.mark == Mark.left(15) && e.axis == Axis) {
+                if (!DLDFile::readRecord(bytes, e, DLD, why))
+                    return unreadable();
+                return true;
+            }
+        }
+        ClearData();
+        return false;
     }
-    if (contents.version != DLDFile::CurrentVersion) {
-        // this load sees what every later load of the upgraded file sees
-        contents.records = DLDFile::asStored(contents.records);
-        if (!DLDFile::writeFile(path, contents.records, why))
-            m_lastError = QStringLiteral("The load data file %1 could not be brought up to date: %2").arg(path, why);
+    DLDFile::Contents contents;
+    if (!DLDFile::readBytes(bytes, contents, why))
+        return unreadable();
+    // this load sees what every later load of the upgraded file sees
+    contents.records = DLDFile::asStored(contents.records);
+    if (!DLDFile::writeFile(path, contents.records, why)) {
+        m_lastError = QStringLiteral("The load data file %1 could not be brought up to date: %2\n"
+                                     "The file was left as it was.")
+                          .arg(path, why);
+        newkelvrawerr::DesignCheckErr(nullptr, m_lastError);
     }
     for (const TDLD& d : contents.records) {
         if (sameRecord(d, Mark, Axis)) {
@@ -615,31 +637,58 @@ bool TDynamicLoadData::Save(const QString& FPath, const QString& FName, const QS
     DLD.Mark = Mark.left(15);
     DLD.Axis = Axis;
     const QString path = DLDFile::fileName(FPath, FName);
-    DLDFile::Contents contents;
     QString why;
-    if (QFile::exists(path) && !DLDFile::readFile(path, contents, why)) {
+    const auto unreadable = [&] {
         // never replace a file we could not read with this one record
         m_lastError = QStringLiteral("The load data file %1 could not be read: %2\n"
                                      "The load data of mark %3 was not saved and the file was left as it is.")
                           .arg(path, why, Mark);
         newkelvrawerr::DesignCheckErr(nullptr, m_lastError);
         return false;
-    }
-    // an older layout is matched as the upgraded file will hold it
-    if (contents.version != DLDFile::CurrentVersion)
-        contents.records = DLDFile::asStored(contents.records);
-    bool replaced = false;
-    for (TDLD& d : contents.records) {
-        if (sameRecord(d, Mark, Axis)) {
-            d = DLD;
-            replaced = true;
-            break;
+    };
+    QByteArray out;
+    if (QFile::exists(path)) {
+        QByteArray bytes;
+        if (!DLDFile::readFileBytes(path, bytes, why))
+            return unreadable();
+        if (DLDFile::versionOf(bytes) == DLDFile::CurrentVersion) {
+            // read once, rewrite once: the other records go over as they are
+            std::vector<DLDFile::RecordExtent> extents;
+            if (!DLDFile::indexRecords(bytes, extents, why))
+                return unreadable();
+            int replace = -1;
+            for (std::size_t i = 0; i < extents.size(); ++i) {
+                if (extents[i].mark == Mark.left(15) && extents[i].axis == Axis) {
+                    replace = static_cast<int>(i);
+                    break;
+                }
+            }
+            out = DLDFile::withRecord(bytes, extents, replace, DLD);
+        } else {
+            // an older layout is matched as the upgraded file will hold it
+            DLDFile::Contents contents;
+            if (!DLDFile::readBytes(bytes, contents, why))
+                return unreadable();
+            std::vector<TDLD> records = DLDFile::asStored(contents.records);
+            bool replaced = false;
+            for (TDLD& d : records) {
+                if (sameRecord(d, Mark, Axis)) {
+                    d = DLD;
+                    replaced = true;
+                    break;
+                }
+            }
+            if (!replaced)
+                records.push_back(DLD);
+            out = DLDFile::toBytes(records);
         }
+    } else {
+        out = DLDFile::toBytes({DLD});
     }
-    if (!replaced)
-        contents.records.push_back(DLD);
-    if (!DLDFile::writeFile(path, contents.records, why)) {
-        m_lastError = QStringLiteral("The load data file %1 could not be written: %2").arg(path, why);
+    if (!DLDFile::writeBytes(path, out, why)) {
+        m_lastError = QStringLiteral("The load data file %1 could not be written: %2\n"
+                                     "The file was left as it was.")
+                          .arg(path, why);
         newkelvrawerr::DesignCheckErr(nullptr, m_lastError);
         return false;
     }
@@ -671,7 +720,10 @@ bool TDynamicLoadData::DeleteMark(const QString& FPath, const QString& FName, co
         return true;
     }
     if (!DLDFile::writeFile(path, kept, why)) {
-        m_lastError = QStringLiteral("The load data file %1 could not be written: %2").arg(path, why);
+        m_lastError = QStringLiteral("The load data file %1 could not be written: %2\n"
+                                     "The file was left as it was.")
+                          .arg(path, why);
+        newkelvrawerr::DesignCheckErr(nullptr, m_lastError);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/load/BoundedArray.h"
+#include "core/load/GrowingArray.h"
 #include "core/load/Kelvraatyp.h"
 
 #include <QString>
@@ -31,8 +32,10 @@ struct LoopSpanRec {
     friend bool operator==(const LoopSpanRec&, const LoopSpanRec&) = default;
 };
 
+// Per base case tables take room only up to the highest case written: a
+// record of a few cases is a few kilobytes, not seventy.
 struct CombFactorRec {
-    BoundedArray<str6, 1, 80> Factor; // per base case; empty reads as 0
+    GrowingArray<str6, 1, 80> Factor; // per base case; empty reads as 0
     str4 K1;
     str4 SF;  // strength system factor: one digit names a list, else the factor
     str4 DF;  // deflection system factor; -x stands for 1/x^3
@@ -66,7 +69,7 @@ struct TDLD {
     BoundedArray<BoundedArray<str60, 1, 2>, 1, 15> SystemFactor;
     BoundedArray<StressFlags, 1, 15> ApplySysFactor;
     BoundedArray<StressFlags, 1, 15> ApplySysFactorLC;
-    BoundedArray<WykBaseCaseRec, 1, 80> BaseLoads;
+    GrowingArray<WykBaseCaseRec, 1, 80> BaseLoads;
     LoopSpanRec LoopSpan;
     BoundedArray<CombFactorRec, 1, 15> CombFactors;
     BoundedArray<CombFactorRec, 1, 15> LSStrengthCombFactors;

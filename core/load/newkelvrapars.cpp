@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -56,6 +57,7 @@ struct StackEntry {
     int state = 0;
     int token = TEnd;
     double value = 0.0;
+    ResultUnit unit = ResultUnit::Plain;
     int variable = -1; // index into LoadVariableTable
     Function function = Function::Abs;
     int column = 0;
@@ -69,10 +71,44 @@ bool isLengthVariable(int index)
     return (index >= 0 && index <= 11) || (index >= 52 && index <= 71);
 }
 
+// A plain decimal ("-12", "4.25"): read without the locale machinery, which
+// gives the same correctly rounded value for these at a fraction of the cost.
+std::optional<double> plainDecimal(QStringView text)
+{
+    char buffer[32];
+    const qsizetype n = text.size();
+    if (n == 0 || n >= qsizetype(sizeof buffer))
+        return std::nullopt;
+    qsizetype i = 0;
+    if (text[0] == u'-')
+        buffer[i++] = '-';
+    qsizetype digits = 0, point = -1;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ++digits;
+        } else if (c == u'.' && point < 0 && digits > 0) {
+            point = i;
+        } else {
+            return std::nullopt;
+        }
+        buffer[i] = static_cast<char>(c);
+    }
+    if (digits == 0 || point == n - 1)
+        return std::nullopt;
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(buffer, buffer + n, v);
+    if (ec != std::errc() || end != buffer + n || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
 std::optional<double> toNumber(const QString& text)
 {
     if (text.isEmpty())
         return std::nullopt;
+    if (const std::optional<double> v = plainDecimal(text))
+        return v;
     const QChar first = text.at(0);
     // only plain decimal numbers; no "inf" or "nan"
     if (!(first.isDigit() || first == u'.' || first == u'+' || first == u'-'))
@@ -92,7 +128,7 @@ public:
     {
     }
 
-    Outcome run(double& value);
+    Outcome run(double& value, ResultUnit* unit = nullptr);
     const QString& message() const { return m_message; }
 
 private:
@@ -175,7 +211,9 @@ WordParser::Lexeme WordParser::next()
         if (number.startsWith(u'.'))
             number.prepend(u'0');
         bool ok = false;
-        const double v = QLocale::c().toDouble(number, &ok);
+        const std::optional<double> plain = plainDecimal(number);
+        const double v = plain ? *plain : QLocale::c().toDouble(number, &ok);
+        ok = ok || plain.has_value();
         lx.token = TNumber;
         if (!ok || !std::isfinite(v))
             mathsError(QStringLiteral("Internal Conversion Error - "));
@@ -251,6 +289,58 @@ bool WordParser::push(const StackEntry& entry)
     }
     m_stack[static_cast<std::size_t>(m_depth++)] = entry;
     return true;
+}
+
+// The unit of a production's result from those of its operands: sums keep
+// a common unit (a plain number joins the length it is added to), a length
+// times or over a plain number stays a length, except that a length in
+// metres times 1000 is one in millimetres and one in millimetres over 1000
+// is one in metres; anything else is a plain number.
+ResultUnit unitOf(int production, const StackEntry* top)
+{
+    using U = ResultUnit;
+    switch (production) {
+    case 1:
+    case 2: {
+        const U a = top[0].unit, b = top[2].unit;
+        if (a == b || b == U::Plain)
+            return a;
+        return a == U::Plain ? b : U::Plain;
+    }
+    case 4: {
+        const U a = top[0].unit, b = top[2].unit;
+        if (a != U::Plain && b != U::Plain)
+            return U::Plain;
+        const U length = a != U::Plain ? a : b;
+        const double factor = a != U::Plain ? top[2].value : top[0].value;
+        if (length == U::Metres && factor == 1000.0)
+            return U::Millimetres;
+        return length;
+    }
+    case 5:
+        if (top[2].unit != U::Plain)
+            return U::Plain;
+        if (top[0].unit == U::Millimetres && top[2].value == 1000.0)
+            return U::Metres;
+        return top[0].unit;
+    case 7:
+        return U::Plain;
+    case 9:
+        return top[1].unit;
+    case 14:
+        return top[1].unit;
+    case 16:
+        switch (top[0].function) {
+        case Function::Abs:
+        case Function::Round:
+        case Function::Trunc:
+            return top[2].unit;
+        default:
+            return U::Plain;
+        }
+    default:
+        return top[0].unit;
+    }
 }
 
 double WordParser::variableValue(int index)
@@ -381,6 +471,7 @@ bool WordParser::reduce(int production)
     const int n = kLength[production];
     const StackEntry* top = &m_stack[static_cast<std::size_t>(m_depth - n)];
     StackEntry result;
+    result.unit = unitOf(production, top);
     switch (production) {
     case 1: result.value = top[0].value + top[2].value; break;
     case 2: result.value = top[0].value - top[2].value; break;
@@ -426,6 +517,8 @@ bool WordParser::reduce(int production)
             result.value = 0.0;
         } else {
             result.value = variableValue(top[0].variable);
+            if (isLengthVariable(top[0].variable) && m_convert && !m_repeating)
+                result.unit = ResultUnit::Metres;
         }
         break;
     case 14: result.value = top[1].value; break;
@@ -538,7 +631,7 @@ int gotoFromTable(int production, int state)
     return tables().next[production][state];
 }
 
-Outcome WordParser::run(double& value)
+Outcome WordParser::run(double& value, ResultUnit* unit)
 {
     const ParseTables& t = tables();
     value = 0.0;
@@ -554,6 +647,8 @@ Outcome WordParser::run(double& value)
             return Outcome::Syntax;
         case Act::Accept:
             value = m_stack[static_cast<std::size_t>(m_depth - 1)].value;
+            if (unit)
+                *unit = m_stack[static_cast<std::size_t>(m_depth - 1)].unit;
             if (m_maths) {
                 value = 0.0;
                 return Outcome::Maths;
@@ -671,9 +766,13 @@ void CheckForMinorMaxVariables(const QString& formula, const VariablesArray& var
     output = text;
 }
 
-int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
-           bool convert)
+namespace {
+
+int expandWords(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
+                bool convert, std::vector<ResultUnit>* units)
 {
+    if (units)
+        units->clear();
     QString text;
     CheckForMinorMaxVariables(formula, variables, convert, text);
     QString bracket;
@@ -712,11 +811,12 @@ int expand(const QString& formula, const VariablesArray& variables, ParseResultR
             continue;
 
         double value = 0.0;
+        ResultUnit unit = ResultUnit::Plain;
         if (const std::optional<double> number = toNumber(word)) {
             value = *number;
         } else {
             WordParser parser(word, variables, convert, repeating);
-            const Outcome outcome = parser.run(value);
+            const Outcome outcome = parser.run(value, &unit);
             if (outcome == Outcome::Syntax || outcome == Outcome::Maths) {
                 result.ParsErrMsg = (parser.message().isEmpty()
                                          ? QStringLiteral("Variable Name Not Recognised ")
@@ -738,6 +838,8 @@ int expand(const QString& formula, const VariablesArray& variables, ParseResultR
         }
         for (int k = 0; k < repeat; ++k) {
             ++count;
+            if (units)
+                units->push_back(unit);
             if (real) {
                 result.RV[count] = value;
                 result.NumType.append(repeating ? u'r' : u'R');
@@ -749,6 +851,23 @@ int expand(const QString& formula, const VariablesArray& variables, ParseResultR
         repeat = 1;
         repeating = false;
     }
+    return count;
+}
+
+} // namespace
+
+int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
+           bool convert)
+{
+    return expandWords(formula, variables, result, convert, nullptr);
+}
+
+int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
+           bool convert, std::vector<ResultUnit>& units)
+{
+    const int count = expandWords(formula, variables, result, convert, &units);
+    if (count == 0)
+        units.clear();
     return count;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The load formula parser: turns a span list, location list, magnitude or
 // restraint text written over the member's load variables into numbers.
 //
@@ -27,6 +29,16 @@ constexpr int kMaxStackDepth = 20;
 // `convert` the length variables read in metres.
 int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
            bool convert);
+
+// What a result measures when the length variables are read in metres: a
+// plain number, a length in metres (length variables, their sums and
+// differences, and their multiples), or a length in millimetres (a length
+// in metres times 1000, the conversion written out).
+enum class ResultUnit : quint8 { Plain, Metres, Millimetres };
+
+// As expand, also giving the unit of each result (units[k - 1] for result k).
+int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
+           bool convert, std::vector<ResultUnit>& units);
 
 // Result `index` (1-based) as a real, whatever its type letter.
 double GetRealResult(int index, const ParseResultRec& result);

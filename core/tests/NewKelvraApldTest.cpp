@@ -82,7 +82,7 @@ struct Beam {
     }
 };
 
-void expectRel(double actual, double expected, double rel = 1e-6)
+void expectRel(double actual, double expected, double rel = 1e-9)
 {
     EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * rel, 1e-12));
 }
@@ -299,9 +299,7 @@ std::vector<BeamCase> closedFormBeams()
                            5 * w * L2 * L2 * L2 * L2 / (384 * kEI) - MB * L2 * L2 / (16 * kEI)}}});
     }
     {
-        // three equal spans, uniform load. With two unknown support moments
-        // the sweeps stop within 0.001 kNm; a heavy load keeps that below
-        // the compared precision.
+        // three equal spans, uniform load
         const double w = 200, L = 6000;
         cases.push_back({"three equal spans, uniform load", "6000 6000 6000", {{"U", "200", ""}},
                          {{Check::Reaction, 1, 0.4 * w * L / 1000}, {Check::Reaction, 2, 1.1 * w * L / 1000},
@@ -375,17 +373,18 @@ TEST(LoadApplication, BeamsAgreeWithClosedForms)
     }
 }
 
-TEST(LoadApplication, SupportMomentsConvergeWithinTheTolerance)
+TEST(LoadApplication, SupportMomentsOfALightLoadAreExact)
 {
-    // light load: the support moment is right to the sweeps' 0.001 kNm
-    const double w = 2, L = 5000;
+    // a light load gets support moments as exact as a heavy one
+    const double w = 0.002, L = 5000;
     Beam beam(QStringLiteral("5000 5000 5000 5000"));
-    beam.load(QStringLiteral("U"), QStringLiteral("2"), QString()).run();
+    beam.load(QStringLiteral("U"), QStringLiteral("0.002"), QString()).run();
     ASSERT_FALSE(beam.error);
     // four equal spans: 3 wL^2 / 28 over the first interior support, 2 wL^2 / 28 over the middle one
-    EXPECT_NEAR(beam.M(5000), -3.0 * w * L * L / 28 / 1e6, 0.001);
-    EXPECT_NEAR(beam.M(10000), -2.0 * w * L * L / 28 / 1e6, 0.001);
-    EXPECT_GT(beam.ctx.lastSweeps, 1);
+    expectRel(beam.M(5000), -3.0 * w * L * L / 28 / 1e6);
+    expectRel(beam.M(10000), -2.0 * w * L * L / 28 / 1e6);
+    expectRel(beam.M(15000), -3.0 * w * L * L / 28 / 1e6);
+    expectRel(beam.R(1), (w * L / 2 - 3.0 * w * L * L / 28 / L) / 1000);
 }
 
 TEST(LoadApplication, AxisAndSpanNumbersOutOfRange)
@@ -426,6 +425,25 @@ TEST(LoadApplication, ShearStepsAtAPointLoad)
     EXPECT_NEAR(beam.V(3000), -5.0, 1e-9);
     EXPECT_NEAR(beam.V(2000), 5.0, 1e-9);
     EXPECT_NEAR(beam.at(2000).IntAct[Shear].Values[81], -10.0, 1e-9);
+}
+
+TEST(LoadApplication, PointsHoldValuesOnlyForTheCasesApplied)
+{
+    // two base cases: room for their left and right values, nothing for
+    // the eighty a point could hold or the actions no load gives
+    Beam beam(QStringLiteral("3000 3000"));
+    beam.load(QStringLiteral("U"), QStringLiteral("2"), QString())
+        .load(QStringLiteral("P"), QStringLiteral("5"), QStringLiteral("1000"))
+        .run();
+    ASSERT_FALSE(beam.error);
+    for (const PointRec& p : beam.points) {
+        EXPECT_LE(p.IntAct[Shear].Values.used(), 82);
+        EXPECT_LE(p.IntAct[Moment].Values.used(), 82);
+        EXPECT_LE(p.IntAct[Deflect].Values.used(), 2);
+        EXPECT_EQ(p.IntAct[Axial].Values.used(), 0);
+        EXPECT_EQ(p.IntAct[Hole].Values.used(), 0);
+        EXPECT_EQ(p.IntAct[Deflect].Values[80], 0.0);
+    }
 }
 
 TEST(SpanList, SpansCantileversAndReactions)
@@ -495,7 +513,12 @@ TEST(SpanList, SpansCantileversAndReactions)
     };
     for (const FromVariables& c : {FromVariables{"SPAN1 SPAN2", {12000, 1000}}, FromVariables{"SPAN1/2+0.5", {6500}},
                                    FromVariables{"2@SPAN1", {12000, 12000}}, FromVariables{"SPAN3 4", {4800, 4000}},
-                                   FromVariables{"0-OHL SPAN1", {-1000, 12000}}}) {
+                                   FromVariables{"0-OHL SPAN1", {-1000, 12000}},
+                                   // scaled to millimetres in the text: millimetres
+                                   FromVariables{"SPAN1*1000", {12000}}, FromVariables{"SPAN3*1000 SPAN3", {4800, 4800}},
+                                   FromVariables{"(SPAN3-0.8)*1000", {4000}}, FromVariables{"1000*SPAN2", {1000}},
+                                   FromVariables{"SPAN3*1000/2", {2400}}, FromVariables{"SPAN1*1000/1000", {12000}},
+                                   FromVariables{"0-OHL*1000 SPAN3*1000", {-1000, 4800}}}) {
         SCOPED_TRACE(c.text);
         VariablesArray lengths;
         lengths[span1] = 12000;
@@ -541,6 +564,14 @@ TEST(LocationCodes, PositionsFromLocationTexts)
         {"6000", "P", "-0.25", {4500}},
         {"6000", "P", "7", {}},
         {"6000", "P", "12.5", {12}},
+        // a real between 9 and 10 that is no span number is a position in mm
+        {"3000 3000", "P", "9.5", {9}},
+        {"3000 3000", "P", "9.75 2@100", {9, 109, 209}},
+        // one between the spans and 9 is the member end, or ends the text
+        {"3000 3000", "P", "1000 5.5", {1000, 6000}},
+        {"3000 3000", "P", "5.5 1000", {}},
+        // relative values run up to the longest member
+        {"100000", "P", "99000 2@500", {99000, 99500, 100000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spans << " / " << c.text);
@@ -557,6 +588,45 @@ TEST(LocationCodes, PositionsFromLocationTexts)
         EXPECT_FALSE(err);
         const std::vector<int> got(locs.Pos.begin(), locs.Pos.begin() + locs.Count);
         EXPECT_EQ(got, c.positions);
+    }
+}
+
+TEST(LocationCodes, PositionsOutsideAnyMemberAreReportedNotWrapped)
+{
+    struct Case {
+        const char* text;
+        std::vector<int> positions; // those added before the bad one
+    };
+    const Case cases[] = {
+        // 5000 + 2147483000 passes the 32-bit range; wrapped, the next step
+        // would land at 3704 mm
+        {"5000 2@2147483000", {5000}},
+        {"2000000000 2@2000000000", {}},
+        {"1000 2@60000", {1000, 61000}},
+        {"-150000", {}},
+        {"250000.0", {}},
+        {"150000 9@600", {}},
+        {"0 9@300000", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptedPrompts prompts;
+        LoadEngineContext ctx;
+        ContSpanRec spans;
+        VariablesArray v;
+        bool err = false;
+        disect_spans(ctx, QStringLiteral("100000"), spans, v, err, 0.0, 1, false);
+        LocationArray locs;
+        bool parsed = false;
+        QString text = QString::fromUtf8(c.text);
+        EXPECT_FALSE(AddLoadLocations(locs, 0, nullptr, err, false, false, QStringLiteral("P"), spans, v, parsed, text));
+        EXPECT_TRUE(parsed);
+        EXPECT_TRUE(err);
+        const std::vector<int> got(locs.Pos.begin(), locs.Pos.begin() + locs.Count);
+        EXPECT_EQ(got, c.positions);
+        ASSERT_EQ(prompts.asked().size(), 1);
+        EXPECT_TRUE(prompts.asked().at(0).text.startsWith(QStringLiteral("The location %1 gives a position of ").arg(c.text)))
+            << prompts.asked().at(0).text.toStdString();
     }
 }
 
@@ -682,6 +752,27 @@ TEST(LoadApplication, RoofLiveLoadFromArea)
     beam.load(QStringLiteral("U"), QStringLiteral("RLL*1.0"), QString()).run();
     ASSERT_FALSE(beam.error);
     EXPECT_NEAR(beam.R(1), 0.42 * 6 / 2, 1e-9);
+
+    // the loaded area counts every stretch the load is applied over
+    struct Case {
+        const char* mag;
+        const char* loc;
+        double area; // m^2
+    };
+    const Case cases[] = {
+        {"RLL*1.0", "0 2000 4000 6000", 4.0},
+        {"RLL*1.0", "0 1500 2000 3000 4500 6000", 4.0},
+        {"RLL*0 RLL*2", "0 3000", 3.0},
+        {"RLL*2", "3000", 6.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mag << " at " << c.loc);
+        Beam b(QStringLiteral("6000"));
+        b.load(QStringLiteral("U"), QString::fromUtf8(c.mag), QString::fromUtf8(c.loc)).run();
+        ASSERT_FALSE(b.error);
+        // kN on the member = the live load (kPa) times the loaded area
+        EXPECT_NEAR(b.R(1) + b.R(2), (1.8 / c.area + 0.12) * c.area, 1e-9);
+    }
 }
 
 TEST(LoadApplication, TwoContextsDoNotShareState)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace SpanElements;
 
@@ -162,42 +163,90 @@ TEST(SpanElements, PointLoadOnARightCantilever)
     }
 }
 
-TEST(SpanElements, ThreeMomentSweeps)
+TEST(SpanElements, SupportMomentsOfEqualSpansAreExactForAnyLoad)
 {
-    ContinuityInput two;
-    two.numSpans = 2;
-    two.lengths[1] = two.lengths[2] = 4000;
-    std::array<double, kMaxSpans + 2> M{};
-    int sweeps = 0;
-    ASSERT_TRUE(solveSupportMoments(two, uniformRotations(two, 10), kStiff, M, &sweeps));
-    EXPECT_EQ(sweeps, 1);
-    EXPECT_NEAR(M[2], 10 * 4000.0 * 4000 / 8 / 1e6, 1e-9);
-
-    ContinuityInput five;
-    five.numSpans = 5;
-    for (int s = 1; s <= 5; ++s)
-        five.lengths[s] = 3000 + 500 * s;
-    M = {};
-    ASSERT_TRUE(solveSupportMoments(five, uniformRotations(five, 10), kStiff, M, &sweeps));
-    EXPECT_GT(sweeps, 2);
-    // the converged moments satisfy every three-moment equation
-    const RotationTable rot = uniformRotations(five, 10);
-    for (int k = 2; k <= 5; ++k) {
-        const double L1 = five.lengths[k - 1], L2 = five.lengths[k];
-        const double lhs = 1e6 * (M[k - 1] * L1 + 2 * M[k] * (L1 + L2) + M[k + 1] * L2);
-        EXPECT_NEAR(lhs / (6 * kStiff.EI()), rot[k - 1 + 10] - rot[k], 1e-3 * (L1 + L2) * 1e6 / kStiff.EI());
+    // equal spans under a uniform load: the textbook coefficients of w L^2
+    struct Case {
+        int spans;
+        double w;
+        std::vector<double> coefficients; // supports 2..n
+    };
+    const Case cases[] = {
+        {2, 10, {1.0 / 8}},
+        {3, 10, {1.0 / 10, 1.0 / 10}},
+        {4, 10, {3.0 / 28, 2.0 / 28, 3.0 / 28}},
+        {5, 10, {4.0 / 38, 3.0 / 38, 3.0 / 38, 4.0 / 38}},
+        // a light load is as exact as a heavy one
+        {4, 0.002, {3.0 / 28, 2.0 / 28, 3.0 / 28}},
+        {9, 1e-6, {}},
+    };
+    const double L = 4000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << " spans, w " << c.w);
+        ContinuityInput in;
+        in.numSpans = c.spans;
+        for (int s = 1; s <= c.spans; ++s)
+            in.lengths[s] = L;
+        std::array<double, kMaxSpans + 2> M{};
+        ASSERT_TRUE(solveSupportMoments(in, uniformRotations(in, c.w), kStiff, M));
+        EXPECT_EQ(M[1], 0.0);
+        EXPECT_EQ(M[c.spans + 1], 0.0);
+        for (std::size_t i = 0; i < c.coefficients.size(); ++i)
+            EXPECT_NEAR(M[static_cast<int>(i) + 2], c.coefficients[i] * c.w * L * L / 1e6,
+                        1e-12 * c.w * L * L / 1e6);
+        // symmetry of every member
+        for (int s = 2; s <= c.spans; ++s)
+            EXPECT_NEAR(M[s], M[c.spans + 2 - s], 1e-12 * c.w * L * L / 1e6);
     }
 }
 
-TEST(SpanElements, SweepsThatDoNotSettleFail)
+TEST(SpanElements, SupportMomentsSatisfyEveryThreeMomentEquation)
+{
+    // unequal spans, with and without given cantilever roots
+    struct Case {
+        int spans;
+        int fixedSupport; // 0: none
+        double given;     // kNm at the fixed support
+    };
+    const Case cases[] = {{5, 0, 0.0}, {9, 0, 0.0}, {4, 2, -3.5}, {4, 4, 2.0}, {6, 6, -0.004}, {3, 2, 7.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << " spans, support " << c.fixedSupport << " given");
+        ContinuityInput in;
+        in.numSpans = c.spans;
+        for (int s = 1; s <= c.spans; ++s)
+            in.lengths[s] = 1800 + 700 * ((s * 5) % 7);
+        std::array<double, kMaxSpans + 2> M{};
+        if (c.fixedSupport) {
+            in.fixed[c.fixedSupport] = true;
+            M[c.fixedSupport] = c.given;
+        }
+        RotationTable rot = uniformRotations(in, 3);
+        rot[1] *= 2.5; // an uneven load
+        ASSERT_TRUE(solveSupportMoments(in, rot, kStiff, M));
+        if (c.fixedSupport) {
+            EXPECT_EQ(M[c.fixedSupport], c.given);
+        }
+        for (int k = 2; k <= c.spans; ++k) {
+            if (k == c.fixedSupport)
+                continue;
+            const double L1 = in.lengths[k - 1], L2 = in.lengths[k];
+            const double lhs = 1e6 * (M[k - 1] * L1 + 2 * M[k] * (L1 + L2) + M[k + 1] * L2);
+            const double rhs = 6 * kStiff.EI() * (rot[k - 1 + 10] - rot[k]);
+            EXPECT_NEAR(lhs, rhs, 1e-12 * std::abs(6 * kStiff.EI() * rot[k - 1 + 10]) * 4);
+        }
+    }
+}
+
+TEST(SpanElements, SupportMomentsFromNonFiniteRotationsFail)
 {
     ContinuityInput three;
     three.numSpans = 3;
     three.lengths[1] = three.lengths[2] = three.lengths[3] = 4000;
-    std::array<double, kMaxSpans + 2> M{};
-    EXPECT_FALSE(solveSupportMoments(three, uniformRotations(three, 10), kStiff, M, nullptr, 1e-3, 2));
     RotationTable bad{};
     bad[11] = std::numeric_limits<double>::quiet_NaN();
+    std::array<double, kMaxSpans + 2> M{};
+    EXPECT_FALSE(solveSupportMoments(three, bad, kStiff, M));
+    bad[11] = std::numeric_limits<double>::infinity();
     M = {};
     EXPECT_FALSE(solveSupportMoments(three, bad, kStiff, M));
 }

@@ -1,5 +1,6 @@
 #include "core/load/TDynamicLoadData.h"
 
+#include "core/files/AtomicSave.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 #include "core/load/CombinationTotals.h"
@@ -14,6 +15,9 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -234,6 +238,118 @@ TEST(DLDFile, SaveReplacesInPlaceAndAppends)
     EXPECT_FALSE(folder.exists(job + QStringLiteral(".DLD")));
     // no temporary left behind
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 0);
+}
+
+TEST(DLDFile, SaveWritesTheFileAsTheWholeRecordListEncodes)
+{
+    // the records around the one saved go over byte for byte
+    TestFolder folder;
+    const QString job = QStringLiteral("JOB");
+    std::vector<TDLD> records = {givenLoads(QStringLiteral("A"), LA_Xaxis_).DLD,
+                                 givenLoads(QStringLiteral("B"), LA_Xaxis_, 5).DLD,
+                                 givenLoads(QStringLiteral("B"), LA_Yaxis_, 1).DLD};
+    QString why;
+    ASSERT_TRUE(DLDFile::writeFile(DLDFile::fileName(folder.path(), job), records, why)) << why.toStdString();
+    const QString file = job + QStringLiteral(".DLD");
+
+    TDynamicLoadData changed = givenLoads(QStringLiteral("B"), LA_Xaxis_, 7);
+    ASSERT_TRUE(changed.Save(folder.path(), job, QStringLiteral("B"), LA_Xaxis_));
+    records[1] = changed.DLD;
+    EXPECT_EQ(folder.read(file).toHex(), DLDFile::toBytes(records).toHex());
+
+    TDynamicLoadData added = givenLoads(QStringLiteral("C"), LA_Yaxis_, 3);
+    ASSERT_TRUE(added.Save(folder.path(), job, QStringLiteral("C"), LA_Yaxis_));
+    records.push_back(added.DLD);
+    EXPECT_EQ(folder.read(file).toHex(), DLDFile::toBytes(records).toHex());
+
+    // and each reads back as saved
+    for (const TDLD& expected : DLDFile::asStored(records)) {
+        SCOPED_TRACE(expected.Mark.toQString().toStdString());
+        TDynamicLoadData d;
+        ASSERT_TRUE(d.Load(folder.path(), job, expected.Mark.toQString(), expected.Axis));
+        EXPECT_EQ(d.DLD, expected);
+    }
+}
+
+TEST(DLDFile, AFailedSaveIsReportedAndLeavesTheFileAsItWas)
+{
+    TestFolder folder;
+    const QString job = QStringLiteral("JOB");
+    givenLoads(QStringLiteral("A"), LA_Xaxis_).Save(folder.path(), job, QStringLiteral("A"), LA_Xaxis_);
+    const QByteArray before = folder.read(job + QStringLiteral(".DLD"));
+    ASSERT_FALSE(before.isEmpty());
+    struct FullDisk {
+        FullDisk()
+        {
+            AtomicSave::setWriteFunction([](int, const char*, long long) -> long long {
+                errno = ENOSPC;
+                return -1;
+            });
+        }
+        ~FullDisk() { AtomicSave::setWriteFunction(nullptr); }
+    };
+    for (const char* mark : {"A", "NEW"}) {
+        SCOPED_TRACE(mark);
+        ScriptedPrompts prompts;
+        TDynamicLoadData d = givenLoads(QString::fromUtf8(mark), LA_Xaxis_, 4);
+        {
+            FullDisk full;
+            EXPECT_FALSE(d.Save(folder.path(), job, QString::fromUtf8(mark), LA_Xaxis_));
+        }
+        ASSERT_EQ(prompts.asked().size(), 1);
+        EXPECT_TRUE(prompts.asked().at(0).text.startsWith(
+            QStringLiteral("The load data file %1 could not be written").arg(DLDFile::fileName(folder.path(), job))))
+            << prompts.asked().at(0).text.toStdString();
+        EXPECT_EQ(d.lastError(), prompts.asked().at(0).text);
+        EXPECT_EQ(folder.read(job + QStringLiteral(".DLD")), before);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{job + QStringLiteral(".DLD")});
+    }
+    // removing one of two marks rewrites the file too
+    givenLoads(QStringLiteral("B"), LA_Xaxis_).Save(folder.path(), job, QStringLiteral("B"), LA_Xaxis_);
+    const QByteArray two = folder.read(job + QStringLiteral(".DLD"));
+    ScriptedPrompts prompts;
+    TDynamicLoadData d;
+    {
+        FullDisk full;
+        EXPECT_FALSE(d.DeleteMark(folder.path(), job, QStringLiteral("A")));
+    }
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_TRUE(prompts.asked().at(0).text.contains(QStringLiteral("could not be written")));
+    EXPECT_EQ(folder.read(job + QStringLiteral(".DLD")), two);
+
+    // an older file that cannot be brought up to date still gives its record
+    TestFolder older;
+    const QByteArray v2 = fixture("dld_v2.DLD");
+    older.write(QStringLiteral("JOB.DLD"), v2);
+    ScriptedPrompts upgradePrompts;
+    {
+        FullDisk full;
+        EXPECT_TRUE(d.Load(older.path(), job, QStringLiteral("B1"), LA_Xaxis_));
+    }
+    ASSERT_EQ(upgradePrompts.asked().size(), 1);
+    EXPECT_TRUE(upgradePrompts.asked().at(0).text.contains(QStringLiteral("could not be brought up to date")));
+    EXPECT_EQ(older.read(QStringLiteral("JOB.DLD")), v2);
+}
+
+TEST(DLDFile, RecordsTakeRoomOnlyForTheCasesTheyHold)
+{
+    // a record of two base cases does not carry tables for eighty
+    const TDynamicLoadData d = givenLoads(QStringLiteral("A"), LA_Xaxis_);
+    EXPECT_LE(d.DLD.BaseLoads.used(), 2);
+    EXPECT_LE(d.DLD.CombFactors[1].Factor.used(), 1);
+    EXPECT_EQ(d.DLD.CombFactors[2].Factor.used(), 0);
+    TDLD read;
+    QString why;
+    std::vector<DLDFile::RecordExtent> extents;
+    const QByteArray bytes = DLDFile::toBytes({d.DLD});
+    ASSERT_TRUE(DLDFile::indexRecords(bytes, extents, why));
+    ASSERT_EQ(extents.size(), 1u);
+    ASSERT_TRUE(DLDFile::readRecord(bytes, extents[0], read, why));
+    EXPECT_LE(read.BaseLoads.used(), 2);
+    // unwritten entries read as empty
+    EXPECT_EQ(std::as_const(read).BaseLoads[80], WykBaseCaseRec{});
+    EXPECT_EQ(std::as_const(read).CombFactors[1].Factor[80].toQString(), QString());
+    EXPECT_LE(read.BaseLoads.used(), 2);
 }
 
 TEST(DLDFile, LoadOfAMissingOrEmptyFile)

@@ -350,6 +350,48 @@ TEST(Expand, LengthVariablesReadInMetresOnlyWhenConverting)
         EXPECT_EQ(asked.caption, QStringLiteral("Warning"));
 }
 
+TEST(Expand, UnitsOfResults)
+{
+    using U = ResultUnit;
+    VariablesArray v;
+    v[span1] = 4200;
+    v[ohl] = 600;
+    v[spc] = 600;
+    v[dep] = 240;
+    struct Case {
+        const char* text;
+        bool convert;
+        std::vector<U> units;
+    };
+    const Case cases[] = {
+        {"SPAN1 4.2 12", true, {U::Metres, U::Plain, U::Plain}},
+        {"SPAN1*1000 1000*SPAN1 (SPAN1-OHL)*1000", true, {U::Millimetres, U::Millimetres, U::Millimetres}},
+        {"SPAN1*1000/1000 SPAN1*1000/2 SPAN1*1000+50", true, {U::Metres, U::Millimetres, U::Millimetres}},
+        {"SPAN1/2 SPAN1*2 -(SPAN1) SPAN1+0.3 0.3+SPAN1", true, {U::Metres, U::Metres, U::Metres, U::Metres, U::Metres}},
+        // products of lengths, powers and other functions are no length
+        {"SPAN1*OHL SPAN1^2 SQRT(SPAN1) 2/SPAN1", true, {U::Plain, U::Plain, U::Plain, U::Plain}},
+        {"ABS(0-OHL) ROUND(SPAN1) TRUNC(SPAN1)", true, {U::Metres, U::Metres, U::Metres}},
+        // a length in metres and one in millimetres do not add up to either
+        {"SPAN1+OHL*1000", true, {U::Plain}},
+        // read in millimetres, or after a repeat count, a variable is a number
+        {"SPAN1 SPAN1*1000", false, {U::Plain, U::Plain}},
+        {"2@SPAN1", true, {U::Plain, U::Plain}},
+        {"[>SPAN1,1.5] [<SPAN1,1.5]", true, {U::Metres, U::Plain}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ParseResultRec r;
+        std::vector<U> units;
+        ASSERT_EQ(expand(QString::fromUtf8(c.text), v, r, c.convert, units), static_cast<int>(c.units.size()))
+            << r.ParsErrMsg.toStdString();
+        EXPECT_EQ(units, c.units);
+    }
+    ParseResultRec r;
+    std::vector<U> units{U::Metres};
+    EXPECT_EQ(expand(QStringLiteral("SPAN1 +"), v, r, true, units), 0);
+    EXPECT_TRUE(units.empty());
+}
+
 TEST(Expand, WordsRepeatCountsAndTypeLetters)
 {
     struct Case {
