@@ -10,7 +10,7 @@ packages=(
     libexpat1-dev libgsf-1-dev libzip-dev
     libhunspell-dev hunspell-en-au
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 xvfb xauth poppler-utils xdg-utils
+    fonts-liberation2 xvfb xauth poppler-utils qpdf xdg-utils
     libxml2-utils python3-olefile
     python3-ezdxf
 )

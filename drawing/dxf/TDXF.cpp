@@ -164,11 +164,12 @@ void TDXF::reInit()
 void TDXF::SetWindowInfo(const QRect& newOutput, double newBorder, bool newProportional, int newSelectColour,
                          const QColor& background)
 {
-    output = newOutput;
-    border = newBorder;
-    proportional = newProportional;
-    selectColour = newSelectColour;
-    ScreenColor = background;
+    PrintLocRec bounds;
+    bounds.TopX = newOutput.left();
+    bounds.TopY = newOutput.top();
+    bounds.BotX = newOutput.right();
+    bounds.BotY = newOutput.bottom();
+    SetWindowInfo(destWindow, DestPDF, bounds, newBorder, newProportional, newSelectColour, background);
 }
 
 TDXFBlockObj* TDXF::addBlock(std::unique_ptr<TDXFBlockObj> newBlock)
@@ -745,7 +746,7 @@ bool TDXF::readFile(const QString& fileName, bool loadToEntityBlock, std::unique
     }
     calcExtents();
     DXF_dataAvailable = true;
-    Gauge = 100;
+    setGauge(100);
     return true;
 }
 
@@ -777,6 +778,7 @@ bool TDXF::load(const QString& fileName)
             fresh.TextStyleList.push_back(std::make_unique<TDXFTextStyle>(*style));
     }
     fresh.isDXFCanvas = isDXFCanvas;
+    fresh.GaugeComponent = GaugeComponent;
     if (!fresh.readFile(fileName, true, nullptr)) {
         m_lastError = fresh.m_lastError;
         return false;
@@ -784,6 +786,7 @@ bool TDXF::load(const QString& fileName)
     const XYZRec mn = fresh.MinExt;
     const XYZRec mx = fresh.MaxExt;
     adopt(fresh);
+    Gauge = 100;
     MinExt = mn;
     MaxExt = mx;
     clipCoord1 = MinExt;
@@ -807,6 +810,7 @@ TDXFBlockObj* TDXF::loadBlock(const QString& fileName, bool loadToEntityBlock)
     }
     TDXF fresh;
     fresh.isDXFCanvas = isDXFCanvas;
+    fresh.GaugeComponent = GaugeComponent;
     std::unique_ptr<TDXFBlockObj> entities;
     if (!fresh.readFile(fileName, false, &entities) || !entities) {
         m_lastError = fresh.m_lastError.isEmpty()

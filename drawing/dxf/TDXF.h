@@ -1,17 +1,25 @@
 #pragma once
 
+#include "core/files/KXFont.h"
+#include "core/load/Kelvraatyp.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
+#include <QPen>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QPainter;
 class TDXFObj;
 class TDXFBlockObj;
+class TDXFTextObj;
 
 // A point of the DXF classes, in drawing units (millimetres on plans and
 // member drawings).
@@ -192,7 +200,97 @@ public:
     qint64 fSize = 1;       // size of the file being read (1 when unknown)
     qint64 ByteCounter = 0; // characters read so far, 2 added per line
 
+    // Load progress, 0 to 100, to any indicator (a progress bar's setValue).
+    using GaugeFunction = std::function<void(int)>;
+    void setGaugeComponent(GaugeFunction g);
+    // A value outside 0 to 100 becomes 0.
+    void setGauge(int percentage);
+    GaugeFunction GaugeComponent;
+
+    // The view: drawing coordinates (y up) mapped into an output rectangle
+    // of a painter on a screen image, a printer or a PDF page (device
+    // units, y down), with a margin in percent of the rectangle and, when
+    // proportional, the drawing's aspect kept and centred.
+    void SetWindowInfo(QPainter* Currwindow, bool currPDF, const PrintLocRec& TotRect, double bord, bool isProp,
+                       int selColour, const QColor& ScreenColor_);
+    // Binds the painter (borrowed; nullptr draws nothing) and asks its
+    // device whether it is a printer, monochrome, and its resolution.
+    void setCanvas(QPainter* currwindow, bool currPDF, const QColor& ScreenColor_);
+    void setBorder(double bord);
+    void setProportional(bool isProp);
+    void setBounds(const PrintLocRec& bounds);
+    void setSelectColour(int colour) { selectColour = colour; }
+    // Scale factors, margins and centring for the current window. A window
+    // of no width or height keeps the previous scale and draws nothing.
+    void setWindowDim();
+    bool viewValid() const { return m_viewValid; }
+    QPoint CalcXY(const XYZRec& point) const;
+    // The exact inverse of CalcXY for the current window; (0, 0, 0)
+    // without entities.
+    XYZRec getDXFPos(int X, int Y) const;
+
+    // Colour indexes 0 to 15; any other index gives the colour of 0.
+    static QColor mapDXFColourToTColor(int index);
+    // A platform colour kept as it is, as an index.
+    static int mapTColorToDXFColour(TColor colour) { return colour; }
+    // A colour equal to the background draws black, or white on black.
+    static QColor SetColor(const QColor& colour, const QColor& background);
+    // The colour and device width an entity draws its lines with.
+    QPen SetPen(const TDXFObj& entity) const;
+    // Font, colour, anchor and alignment (Qt::Align flags) of a text; false
+    // when its size comes to 0 and it is not drawn.
+    bool SetTextProperties(const TDXFTextObj& text, QFont& font, QColor& colour, QPointF& anchor,
+                           int& alignment) const;
+
+    // The whole drawing, its window reset to the extents.
+    void draw();
+    // The window between two corners given in any order.
+    void drawZoom(XYZRec p1, XYZRec p2);
+    void zoomExtents();
+    // Lower-left and upper-right corners, taken as they are.
+    void putZoomWindow(const XYZRec& P1, const XYZRec& P2);
+    QRect GetZoomWindow() const;
+    XYZRec GetCurrentWindowMinExt() const { return clipCoord1; }
+    XYZRec GetCurrentWindowMaxExt() const { return clipCoord2; }
+    QPoint GetcentrOffset() const { return centrOffset; }
+    // Tracing: the nearest end point, or the line passing nearest, of the
+    // lines and polylines of the drawing; points and tolerance in drawing
+    // units, whole numbers. Ties keep the first found.
+    bool FindClosestPoint(const QPoint& P1, int Tollerence, QPoint& ClosestPoint) const;
+    bool FindClosestLine(const QPoint& P1, int Tollerence, QPoint& ClosestStartPoint, QPoint& ClosestEndPoint) const;
+    // The first entity whose box, widened by the picking allowance, holds Pos.
+    TDXFObj* getNearestObject(const XYZRec& Pos) const;
+    // "x1 y1 x2 y2" per tracing segment of the lines and polylines on a layer.
+    void GetAllPointsFromLayer(const QString& LayerName, QStringList& List) const;
+
+    QPoint BoundMin;
+    QPoint BoundMax;
+    int borderWidth = 0;
+    int borderHeight = 0;
+    QPoint centrOffset;
+    bool isCentrd = true;
+    QPainter* destWindow = nullptr;
+    bool DestPDF = false;
+    bool isPrinter = false;
+    bool isMono = false;
+    double DPIRatio = 1.0;
+    int minLinePixThickness = 1;
+    double fuzzySelectValue = 0.0;
+
 private:
+    void drawEntity(TDXFObj& entity);
+    void drawBlock(TDXFBlockObj& block, bool clipped);
+    void viewExtents();
+    void applyPen(const TDXFObj& entity);
+    void penSpec(const TDXFObj& entity, QRgb& rgb, int& width) const;
+
+    bool m_viewValid = false;
+    int m_insertDepth = 0;
+    QPen m_lastPen;
+    bool m_penSet = false;
+    QRgb m_penRgb = 0;
+    int m_penWidth = 0;
+
     bool loadXYPair(XYZRec& p);
     bool inCoordinateGroup(int from) const;
     bool readFile(const QString& fileName, bool loadToEntityBlock, std::unique_ptr<TDXFBlockObj>* entities);

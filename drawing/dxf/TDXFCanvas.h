@@ -34,6 +34,9 @@ public:
     static XYZRec FlipIt(const XYZRec& p);
     void SetProperties(TDXFObj& entity) const;
 
+    // Draws the recorded drawing on the document's output (DXF().setCanvas).
+    void Refresh() { m_dxf->draw(); }
+
     void BeginBlock(const QString& name);
     void EndBlock();
     bool inBlock() const { return m_inBlock; }

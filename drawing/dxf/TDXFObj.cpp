@@ -872,7 +872,7 @@ bool TDXFBlockObj::load()
             return false;
         list.push_back(std::move(entity)); // as read: no base-point shift yet
         if (r.fSize > 0)
-            r.Gauge = static_cast<int>(std::clamp<qint64>(r.ByteCounter * 100 / r.fSize, 0, 100));
+            r.setGauge(static_cast<int>(std::clamp<qint64>(r.ByteCounter * 100 / r.fSize, 0, 100)));
     }
     // the entities are held relative to the base point read
     setBasePoint(base);

@@ -1,0 +1,589 @@
+// The view half of TDXF: output rectangle and scale, colours and pens,
+// drawing of the entities, zoom and picking.
+#include "drawing/dxf/TDXF.h"
+
+#include "core/maths/RealToInt.h"
+#include "core/print/KXFontMap.h"
+#include "drawing/dxf/TDXFObj.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Inserts that show blocks holding inserts are drawn at most this deep, so
+// a block that shows itself cannot recurse without end.
+constexpr int MaxInsertDepth = 16;
+
+const QRgb colourTable[16] = {
+    qRgb(0, 0, 0),      qRgb(0, 0, 170),    qRgb(0, 170, 0),    qRgb(0, 170, 170),
+    qRgb(170, 0, 0),    qRgb(170, 0, 170),  qRgb(175, 32, 32),  qRgb(85, 85, 85),
+    qRgb(170, 170, 170), qRgb(85, 85, 255), qRgb(85, 255, 85),  qRgb(85, 255, 255),
+    qRgb(255, 85, 85),  qRgb(255, 85, 255), qRgb(255, 255, 34), qRgb(0, 0, 0),
+};
+
+int roundEven(double v)
+{
+    return RealToInt::roundHalfEvenToInt(v);
+}
+
+// The tracing segments of a line or polyline, end points rounded to whole
+// numbers (halves to even), as GetPoints lists them.
+template <typename Fn>
+void forEachSegment(const TDXFObj& e, Fn&& fn)
+{
+    auto differ = [](const XYZRec& a, const XYZRec& b) { return a.x != b.x || a.y != b.y; };
+    auto visitSegment = [&](const XYZRec& a, const XYZRec& b) {
+        return fn(QLine(roundEven(a.x), roundEven(a.y), roundEven(b.x), roundEven(b.y)));
+    };
+    if (e.objectType == oType::Line) {
+        const auto& l = static_cast<const TDXFLineObj&>(e);
+        if (differ(l.LineA, l.LineB))
+            visitSegment(l.LineA, l.LineB);
+    } else if (e.objectType == oType::PolyLine) {
+        const auto& p = static_cast<const TDXFPolyLineObj&>(e);
+        for (size_t i = 1; i < p.Vert.size(); ++i)
+            if (differ(p.Vert[i - 1], p.Vert[i]) && !visitSegment(p.Vert[i - 1], p.Vert[i]))
+                return;
+        if (p.ClosedPoly && p.Vert.size() > 1 && differ(p.Vert.back(), p.Vert.front()))
+            visitSegment(p.Vert.back(), p.Vert.front());
+    }
+}
+
+QString fontNameOf(const QString& fileName)
+{
+    // a style names its font by file ("ARIAL.TTF"); the face is the stem
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? fileName.left(dot) : fileName;
+}
+
+} // namespace
+
+void TDXF::setGaugeComponent(GaugeFunction g)
+{
+    GaugeComponent = std::move(g);
+    setGauge(0);
+}
+
+void TDXF::setGauge(int percentage)
+{
+    Gauge = (percentage < 0 || percentage > 100) ? 0 : percentage;
+    if (GaugeComponent)
+        GaugeComponent(Gauge);
+}
+
+void TDXF::SetWindowInfo(QPainter* Currwindow, bool currPDF, const PrintLocRec& TotRect, double bord, bool isProp,
+                         int selColour, const QColor& ScreenColor_)
+{
+    setProportional(isProp);
+    setCanvas(Currwindow, currPDF, ScreenColor_);
+    setSelectColour(selColour);
+    setBorder(bord);
+    setBounds(TotRect);
+    setWindowDim();
+}
+
+void TDXF::setCanvas(QPainter* currwindow, bool currPDF, const QColor& ScreenColor_)
+{
+    destWindow = currwindow;
+    DestPDF = currPDF;
+    setWindowDim();
+    const QPaintDevice* device = destWindow ? destWindow->device() : nullptr;
+    isPrinter = device && device->devType() == QInternal::Printer;
+    DPIRatio = device ? device->logicalDpiX() / 150.0 : 1.0;
+    isMono = device && device->depth() == 1;
+    ScreenColor = ScreenColor_;
+    for (const auto& b : BlockList)
+        b->setDestObj(this);
+}
+
+void TDXF::setBorder(double bord)
+{
+    border = bord;
+    setWindowDim();
+}
+
+void TDXF::setProportional(bool isProp)
+{
+    proportional = isProp;
+    isCentrd = isProp;
+    setWindowDim();
+}
+
+void TDXF::setBounds(const PrintLocRec& bounds)
+{
+    BoundMin = QPoint(bounds.TopX, bounds.TopY);
+    BoundMax = QPoint(bounds.BotX, bounds.BotY);
+    output = QRect(BoundMin, BoundMax);
+    setWindowDim();
+}
+
+void TDXF::setWindowDim()
+{
+    if (!entityBlock || entityBlock->getNumItems() == 0)
+        return;
+    const double W = static_cast<double>(BoundMax.x()) - BoundMin.x() + 1.0;
+    const double H = static_cast<double>(BoundMax.y()) - BoundMin.y() + 1.0;
+    const int bw = roundEven(border / 100.0 * W);
+    const int bh = roundEven(border / 100.0 * H);
+    const double aw = W - 2.0 * bw - 3.0;
+    const double ah = H - 2.0 * bh - 3.0;
+    const double dx = clipCoord2.x - clipCoord1.x;
+    const double dy = clipCoord2.y - clipCoord1.y;
+    // A window without width or height (one horizontal line, two equal zoom
+    // corners) or an output without room has no scale: keep the last one
+    // and draw nothing until a usable window comes.
+    if (!(std::isfinite(dx) && std::isfinite(dy)) || dx == 0.0 || dy == 0.0 || aw <= 0.0 || ah <= 0.0) {
+        m_viewValid = false;
+        return;
+    }
+    double dw = aw;
+    double dh = ah;
+    if (proportional) {
+        const double r = dy / dx;
+        if (ah / r > aw) {
+            dw = aw;
+            dh = aw * r;
+        } else {
+            dw = ah / r;
+            dh = ah;
+        }
+    }
+    borderWidth = bw;
+    borderHeight = bh;
+    if (isCentrd) {
+        centrOffset.setX((BoundMax.x() - BoundMin.x() - roundEven(dw)) / 2 - borderWidth);
+        centrOffset.setY((BoundMax.y() - BoundMin.y() - roundEven(dh)) / 2 - borderHeight);
+    } else {
+        centrOffset = QPoint(0, 0);
+    }
+    xScaleFactor = dw / dx;
+    yScaleFactor = dh / dy;
+    fuzzySelectValue = 2.0 / xScaleFactor;
+    m_viewValid = true;
+}
+
+QPoint TDXF::CalcXY(const XYZRec& point) const
+{
+    return QPoint(BoundMin.x() + roundEven((point.x - clipCoord1.x) * xScaleFactor) + borderWidth + centrOffset.x(),
+                  BoundMax.y() - roundEven((point.y - clipCoord1.y) * yScaleFactor) - borderHeight -
+                      centrOffset.y());
+}
+
+XYZRec TDXF::getDXFPos(int X, int Y) const
+{
+    if (!entityBlock || entityBlock->getNumItems() == 0 || xScaleFactor == 0.0 || yScaleFactor == 0.0)
+        return XYZRec{};
+    return XYZRec{(X - centrOffset.x() - borderWidth - BoundMin.x()) / xScaleFactor + clipCoord1.x,
+                  clipCoord1.y - (static_cast<double>(Y) + centrOffset.y() + borderHeight - BoundMax.y()) /
+                                     yScaleFactor,
+                  0.0};
+}
+
+QColor TDXF::mapDXFColourToTColor(int index)
+{
+    // negative indexes (unreadable colours, layers switched off) draw as 0
+    return QColor(colourTable[(index >= 0 && index <= 15) ? index : 0]);
+}
+
+QColor TDXF::SetColor(const QColor& colour, const QColor& background)
+{
+    if (colour.rgb() != background.rgb())
+        return colour;
+    return background.rgb() == qRgb(0, 0, 0) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void TDXF::penSpec(const TDXFObj& entity, QRgb& rgb, int& width) const
+{
+    const int index = (entity.isSelected && selectColour != -1) ? selectColour : entity.colour;
+    rgb = isMono ? qRgb(0, 0, 0) : colourTable[(index >= 0 && index <= 15) ? index : 0];
+    const QRgb background = ScreenColor.rgb();
+    if (rgb == background)
+        rgb = background == qRgb(0, 0, 0) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    width = roundEven(entity.Thickness * std::min(xScaleFactor, yScaleFactor));
+    if (entity.pixThickness != 0) {
+        width = entity.pixThickness;
+        if (isPrinter)
+            width = RealToInt::truncToInt(entity.pixThickness * DPIRatio);
+    }
+    width = std::max(width, minLinePixThickness);
+}
+
+QPen TDXF::SetPen(const TDXFObj& entity) const
+{
+    QRgb rgb = 0;
+    int width = 0;
+    penSpec(entity, rgb, width);
+    QPen pen{QColor(rgb)};
+    pen.setWidth(width);
+    return pen;
+}
+
+bool TDXF::SetTextProperties(const TDXFTextObj& text, QFont& font, QColor& colour, QPointF& anchor,
+                             int& alignment) const
+{
+    colour = SetPen(text).color();
+    QString name = font.family();
+    if (text.TextStyle)
+        name = fontNameOf(text.TextStyle->fontFileName);
+    else if (text.TextStyleName.isEmpty() || text.TextStyleName.compare(QStringLiteral("STANDARD")) == 0)
+        name = QStringLiteral("Arial");
+    font.setFamily(KXFontMap::deviceFamily(name));
+    const int size = RealToInt::truncToInt(text.Height * yScaleFactor * 0.8);
+    if (size <= 0)
+        return false;
+    if (isPrinter)
+        font.setPixelSize(size);
+    else
+        font.setPointSize(size);
+    const int h = text.AlignHoriz;
+    const int v = text.AlignVert;
+    const bool unset = h == TDXFTextObj::AlignNotSet && v == TDXFTextObj::AlignNotSet;
+    if (unset || (h == 0 && v == 0)) {
+        anchor = CalcXY(text.Pos);
+        alignment = Qt::AlignLeft | Qt::AlignBaseline;
+        return true;
+    }
+    XYZRec at = text.AlignPos;
+    if (h == 1 || h == 4) {
+        alignment = Qt::AlignHCenter;
+    } else if (h == 2) {
+        alignment = Qt::AlignRight;
+    } else if (h == 5) {
+        alignment = Qt::AlignHCenter;
+        at = XYZRec{text.Pos.x + std::abs(text.AlignPos.x - text.Pos.x) / 2.0, text.AlignPos.y, 0.0};
+    } else {
+        alignment = Qt::AlignLeft;
+    }
+    alignment |= v == 1 ? Qt::AlignBottom : v == 3 ? Qt::AlignTop : Qt::AlignBaseline;
+    anchor = CalcXY(at);
+    return true;
+}
+
+void TDXF::applyPen(const TDXFObj& entity)
+{
+    // a run of entities in one colour and width keeps the painter's pen
+    QRgb rgb = 0;
+    int width = 0;
+    penSpec(entity, rgb, width);
+    if (m_penSet && rgb == m_penRgb && width == m_penWidth)
+        return;
+    m_penSet = true;
+    m_penRgb = rgb;
+    m_penWidth = width;
+    m_lastPen = QPen(QColor(rgb));
+    m_lastPen.setWidth(width);
+    destWindow->setPen(m_lastPen);
+}
+
+void TDXF::drawEntity(TDXFObj& entity)
+{
+    QPainter& p = *destWindow;
+    switch (entity.objectType) {
+    case oType::Line: {
+        const auto& l = static_cast<const TDXFLineObj&>(entity);
+        applyPen(l);
+        p.drawLine(CalcXY(l.LineA), CalcXY(l.LineB));
+        break;
+    }
+    case oType::PolyLine: {
+        const auto& pl = static_cast<const TDXFPolyLineObj&>(entity);
+        if (pl.Vert.empty())
+            break;
+        applyPen(pl);
+        QPolygon points;
+        points.reserve(static_cast<qsizetype>(pl.Vert.size()) + 1);
+        for (const XYZRec& v : pl.Vert)
+            points.append(CalcXY(v));
+        if (pl.ClosedPoly)
+            points.append(points.first());
+        p.drawPolyline(points);
+        break;
+    }
+    case oType::Circle: {
+        const auto& c = static_cast<const TDXFCircleObj&>(entity);
+        applyPen(c);
+        const QPoint centre = CalcXY(c.Pos);
+        const int rx = RealToInt::truncToInt(c.Radius * xScaleFactor);
+        const int ry = RealToInt::truncToInt(c.Radius * yScaleFactor);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(centre), rx, ry);
+        break;
+    }
+    case oType::Arc: {
+        const auto& a = static_cast<const TDXFArcObj&>(entity);
+        const QPoint centre = CalcXY(a.Pos);
+        const int rx = RealToInt::truncToInt(a.Radius * xScaleFactor);
+        const int ry = RealToInt::truncToInt(a.Radius * yScaleFactor);
+        const double s = a.SAngle * M_PI / 180.0;
+        const double e = a.EAngle * M_PI / 180.0;
+        const QPoint start(centre.x() + roundEven(xScaleFactor * std::cos(s) * a.Radius),
+                           centre.y() + roundEven(-yScaleFactor * std::sin(s) * a.Radius));
+        const QPoint end(centre.x() + roundEven(xScaleFactor * std::cos(e) * a.Radius),
+                         centre.y() + roundEven(-yScaleFactor * std::sin(e) * a.Radius));
+        if (std::hypot(end.x() - start.x(), end.y() - start.y()) < 1.0)
+            break;
+        applyPen(a);
+        // counter-clockwise on the page from the start radial to the end one
+        const double a0 = std::atan2(centre.y() - start.y(), start.x() - centre.x()) * 180.0 / M_PI;
+        const double a1 = std::atan2(centre.y() - end.y(), end.x() - centre.x()) * 180.0 / M_PI;
+        double sweep = std::fmod(a1 - a0, 360.0);
+        if (sweep <= 0.0)
+            sweep += 360.0;
+        const QRectF box(centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry);
+        QPainterPath path;
+        path.arcMoveTo(box, a0);
+        path.arcTo(box, a0, sweep);
+        p.strokePath(path, m_lastPen);
+        break;
+    }
+    case oType::TextEnt: {
+        const auto& t = static_cast<const TDXFTextObj&>(entity);
+        QFont font = p.font();
+        QColor colour;
+        QPointF anchor;
+        int alignment = 0;
+        if (!SetTextProperties(t, font, colour, anchor, alignment))
+            break;
+        const QFontMetricsF fm(font, p.device());
+        const double w = fm.horizontalAdvance(t.TextPtr);
+        double x = anchor.x();
+        if (alignment & Qt::AlignHCenter)
+            x -= w / 2.0;
+        else if (alignment & Qt::AlignRight)
+            x -= w;
+        double y = anchor.y();
+        if (alignment & Qt::AlignTop)
+            y += fm.ascent();
+        else if (alignment & Qt::AlignBottom)
+            y -= fm.descent();
+        p.setFont(font);
+        p.setPen(colour);
+        m_penSet = false;
+        p.drawText(QPointF(x, y), t.TextPtr);
+        break;
+    }
+    case oType::Block:
+        drawBlock(static_cast<TDXFBlockObj&>(entity), false);
+        break;
+    case oType::Insert: {
+        const auto& ins = static_cast<const TDXFInsertObj&>(entity);
+        TDXFBlockObj* linked = ins.getLinkedBlock();
+        if (!linked || m_insertDepth >= MaxInsertDepth)
+            break;
+        // always a fresh copy: placing a copy's own block would move it
+        // again on every redraw
+        std::unique_ptr<TDXFBlockObj> shown = linked->copyBlock();
+        ins.MoveBlock(*shown);
+        shown->setSelect(ins.isSelected);
+        ++m_insertDepth;
+        drawBlock(*shown, false);
+        --m_insertDepth;
+        break;
+    }
+    case oType::None:
+        break;
+    }
+}
+
+void TDXF::drawBlock(TDXFBlockObj& block, bool clipped)
+{
+    if (!block.getDestObj() || !block.isDraw)
+        return;
+    if (clipped) {
+        block.calcBoundingBox();
+        if (block.MaxExt.x < clipCoord1.x || block.MaxExt.y < clipCoord1.y || block.MinExt.x > clipCoord2.x ||
+            block.MinExt.y > clipCoord2.y)
+            return;
+    }
+    for (const auto& e : block.entities())
+        if (e->IsLayerVisible(e->GetLayer()))
+            drawEntity(*e);
+}
+
+void TDXF::viewExtents()
+{
+    calcExtents();
+    if (!entityBlock || (MaxExt.x >= MinExt.x && MaxExt.y >= MinExt.y))
+        return;
+    // Texts widen only the minimum of the extents; a drawing of texts alone
+    // is framed by their points and heights.
+    bool any = false;
+    XYZRec mn{}, mx{};
+    auto widen = [&](double x, double y) {
+        mn = any ? XYZRec{std::min(mn.x, x), std::min(mn.y, y), 0.0} : XYZRec{x, y, 0.0};
+        mx = any ? XYZRec{std::max(mx.x, x), std::max(mx.y, y), 0.0} : XYZRec{x, y, 0.0};
+        any = true;
+    };
+    for (const auto& e : entityBlock->entities()) {
+        if (e->objectType != oType::TextEnt || !e->IsLayerVisible(e->GetLayer()))
+            continue;
+        const auto& t = static_cast<const TDXFTextObj&>(*e);
+        widen(t.Pos.x, t.Pos.y);
+        widen(t.Pos.x, t.Pos.y + t.Height);
+        if (t.AlignHoriz != TDXFTextObj::AlignNotSet || t.AlignVert != TDXFTextObj::AlignNotSet)
+            widen(t.AlignPos.x, t.AlignPos.y);
+    }
+    if (any) {
+        clipCoord1 = XYZRec{mn.x, mn.y, 0.0};
+        clipCoord2 = XYZRec{mx.x, mx.y, 0.0};
+    }
+}
+
+void TDXF::draw()
+{
+    if (!destWindow) {
+        printDebug(QStringLiteral("draw without a canvas"));
+        return;
+    }
+    if (!entityBlock || entityBlock->getNumItems() == 0)
+        return;
+    viewExtents();
+    setWindowDim();
+    if (!m_viewValid)
+        return;
+    destWindow->save();
+    m_penSet = false;
+    destWindow->setBrush(Qt::NoBrush);
+    drawBlock(*entityBlock, false);
+    destWindow->restore();
+}
+
+void TDXF::drawZoom(XYZRec p1, XYZRec p2)
+{
+    if (!destWindow)
+        return;
+    if (p1.x > p2.x)
+        std::swap(p1.x, p2.x);
+    if (p1.y > p2.y)
+        std::swap(p1.y, p2.y);
+    if (!entityBlock || entityBlock->getNumItems() == 0)
+        return;
+    calcExtents();
+    clipCoord1 = p1;
+    clipCoord2 = p2;
+    setWindowDim();
+    if (!m_viewValid)
+        return;
+    destWindow->save();
+    m_penSet = false;
+    destWindow->setBrush(Qt::NoBrush);
+    drawBlock(*entityBlock, true);
+    destWindow->restore();
+}
+
+void TDXF::zoomExtents()
+{
+    if (entityBlock)
+        entityBlock->changedSinceLastBoundsUpdate = true;
+    viewExtents();
+    setWindowDim();
+}
+
+void TDXF::putZoomWindow(const XYZRec& P1, const XYZRec& P2)
+{
+    clipCoord1 = P1;
+    clipCoord2 = P2;
+    setWindowDim();
+}
+
+QRect TDXF::GetZoomWindow() const
+{
+    return QRect(QPoint(RealToInt::truncToInt(clipCoord1.x), RealToInt::truncToInt(clipCoord2.y)),
+                 QPoint(RealToInt::truncToInt(clipCoord2.x), RealToInt::truncToInt(clipCoord1.y)));
+}
+
+bool TDXF::FindClosestPoint(const QPoint& P1, int Tollerence, QPoint& ClosestPoint) const
+{
+    if (!entityBlock)
+        return false;
+    int best = 99999;
+    for (const auto& e : entityBlock->entities()) {
+        forEachSegment(*e, [&](const QLine& s) {
+            for (const QPoint& c : {s.p1(), s.p2()}) {
+                const double dx = double(c.x()) - P1.x();
+                const double dy = double(c.y()) - P1.y();
+                // farther than the tolerance along either axis: no candidate
+                if (std::abs(dx) > Tollerence + 1.0 || std::abs(dy) > Tollerence + 1.0)
+                    continue;
+                const int d = roundEven(std::sqrt(dx * dx + dy * dy));
+                if (d < best && d <= Tollerence) {
+                    best = d;
+                    ClosestPoint = c;
+                }
+            }
+            return best != 0; // an exact hit ends this entity
+        });
+    }
+    return best <= Tollerence;
+}
+
+bool TDXF::FindClosestLine(const QPoint& P1, int Tollerence, QPoint& ClosestStartPoint,
+                           QPoint& ClosestEndPoint) const
+{
+    if (!entityBlock)
+        return false;
+    double best = 99999;
+    for (const auto& e : entityBlock->entities()) {
+        forEachSegment(*e, [&](const QLine& seg) {
+            const int x1 = seg.x1(), y1 = seg.y1(), x2 = seg.x2(), y2 = seg.y2();
+            // along the segment's longer axis
+            const bool alongX = std::abs(x2 - x1) >= std::abs(y2 - y1);
+            const double s = alongX ? std::min(x1, x2) : std::min(y1, y2);
+            const double t = alongX ? std::max(x1, x2) : std::max(y1, y2);
+            const double a = alongX ? (x1 <= x2 ? y1 : y2) : (y1 <= y2 ? x1 : x2);
+            const double b = alongX ? (x1 <= x2 ? y2 : y1) : (y1 <= y2 ? x2 : x1);
+            const double q = alongX ? P1.x() : P1.y();
+            const double c = alongX ? P1.y() : P1.x();
+            if (!(s <= q && q <= t && s < t))
+                return true;
+            const double k = (q - s) / (t - s);
+            const double f = a + (b - a) * k;
+            if (!(f - Tollerence < c && c < f + Tollerence))
+                return true;
+            // the offset across the segment, in drawing units
+            const double distance = std::abs(c - f);
+            if (distance < best) {
+                best = roundEven(distance);
+                ClosestStartPoint = seg.p1();
+                ClosestEndPoint = seg.p2();
+            }
+            return best != 0;
+        });
+    }
+    return best <= Tollerence;
+}
+
+TDXFObj* TDXF::getNearestObject(const XYZRec& Pos) const
+{
+    if (!entityBlock)
+        return nullptr;
+    TDXFObj* found = nullptr;
+    double best = 0.0;
+    for (const auto& e : entityBlock->entities()) {
+        e->calcBoundingBox();
+        if (!e->fuzzyIsWithinBoundingRect(Pos, fuzzySelectValue))
+            continue;
+        const double d = e->distanceFromPoint(Pos);
+        if (!found || d < best) {
+            found = e.get();
+            best = d;
+        }
+    }
+    return (found && best <= fuzzySelectValue) ? found : nullptr;
+}
+
+void TDXF::GetAllPointsFromLayer(const QString& LayerName, QStringList& List) const
+{
+    if (!entityBlock)
+        return;
+    for (const auto& e : entityBlock->entities())
+        if ((e->objectType == oType::Line || e->objectType == oType::PolyLine) &&
+            e->GetLayer().compare(LayerName, Qt::CaseInsensitive) == 0)
+            e->GetPoints(List);
+}
