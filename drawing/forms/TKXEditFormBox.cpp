@@ -46,7 +46,11 @@ KXMouseButton buttonOf(const QMouseEvent* e)
 TKXEditFormBox::TKXEditFormBox(QWidget* AOwner) : QWidget(AOwner)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_rules.OnRepaint = [this] { update(); };
+    m_rules.OnRepaint = [this] {
+        if (size() != m_rules.controlSize())
+            syncSize();
+        update();
+    };
     m_rules.OnShowPropertySheet = [this](bool vantree) {
         if (OnShowPropertySheet) {
             TKXEditFormPropertyDialog dialog(this);
@@ -231,11 +235,13 @@ bool TKXEditFormBox::printOn(QPrinter& APrinter)
     QPainter painter;
     if (!painter.begin(&APrinter))
         return false;
-    TKXDC dc(&painter);
-    dc.Scale(APrinter.logicalDpiX() / 72.0, APrinter.logicalDpiY() / 72.0);
-    const TKXPoint2 corner = m_rules.GetPageLeftTopBorder();
-    dc.Translate(corner.X, corner.Y);
-    PrintTo(dc);
+    {
+        TKXDC dc(&painter);
+        dc.Scale(APrinter.logicalDpiX() / 72.0, APrinter.logicalDpiY() / 72.0);
+        const TKXPoint2 corner = m_rules.GetPageLeftTopBorder();
+        dc.Translate(corner.X, corner.Y);
+        PrintTo(dc);
+    }
     return painter.end();
 }
 
