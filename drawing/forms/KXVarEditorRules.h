@@ -31,6 +31,11 @@ public:
     TKXVar* AddVarClick(TKXVar* AParent);
     void RemoveVarClick();
     void forgetSelection() { _SelectedVar = nullptr; }
+    // The whole tree to a file, replaced whole or not at all.
+    bool SaveVars(const QString& AFileName, QString* AError) const;
+    // The whole tree from a file; a file that cannot be read leaves the
+    // tree as it was. The selection is cleared either way.
+    bool LoadVars(const QString& AFileName, QString* AError);
 
     // What the edits show.
     QString SelectedName;

@@ -1,5 +1,8 @@
 #include "drawing/forms/TKXVarEditor.h"
 
+#include "core/controls/PromptHandler.h"
+
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +78,46 @@ TKXVarEditor::TKXVarEditor(QWidget* parent, TKXVar* ARootVar)
             SelectedName->setText(node->text(0));
             SelectedName->setCursorPosition(std::max(0, caret - 1));
         }
+    });
+    // the hidden actions, wired as shipped
+    connect(AddVar, &QPushButton::clicked, this, [this] {
+        QTreeWidgetItem* parentNode = VarTreeView->currentItem() ? VarTreeView->currentItem() : VarTreeView->topLevelItem(0);
+        TKXVar* added = m_rules.AddVarClick(GetVar(parentNode));
+        auto* node = new QTreeWidgetItem(parentNode, QStringList{added->Name()});
+        node->setData(0, Qt::UserRole, QVariant::fromValue(added));
+        node->setExpanded(true);
+        VarTreeView->setCurrentItem(node);
+    });
+    connect(RemoveVar, &QPushButton::clicked, this, [this] {
+        QTreeWidgetItem* node = VarTreeView->currentItem();
+        if (!node || !m_rules.removeEnabled())
+            return;
+        m_rules.RemoveVarClick();
+        delete node;
+    });
+    auto report = [](const QString& text) {
+        PromptRequest request;
+        request.type = mtError;
+        request.text = text;
+        showPrompt(request);
+    };
+    connect(LoadVars, &QPushButton::clicked, this, [this, report] {
+        const QString file = QFileDialog::getOpenFileName(this);
+        if (file.isEmpty())
+            return;
+        QString error;
+        if (!m_rules.LoadVars(file, &error))
+            report(error);
+        QTreeWidgetItem* top = VarTreeView->topLevelItem(0);
+        VarTreeView->setCurrentItem(nullptr);
+        top->setText(0, m_rules.RootVar()->Name());
+        RecreateTree(m_rules.RootVar(), top);
+    });
+    connect(SaveVars, &QPushButton::clicked, this, [this, report] {
+        const QString file = QFileDialog::getSaveFileName(this);
+        QString error;
+        if (!file.isEmpty() && !m_rules.SaveVars(file, &error))
+            report(error);
     });
     connect(SelectedValue, &QLineEdit::editingFinished, this, [this] {
         m_rules.SelectedValue = SelectedValue->text();

@@ -5,6 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/files/AtomicSave.h"
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +89,43 @@ TEST(TKXVarEditor, LeavingAVariableWritesItsTextsBackAndNamesKeepTheirRule)
     EXPECT_EQ(added->Value(), QVariant(QString(QLatin1String(""))));
     editor.CancelButton->click();
     EXPECT_EQ(editor.result(), QDialog::Rejected);
+}
+
+TEST(KXVarEditorRules, SaveAndLoadReplaceTheWholeTreeAndClearTheSelection)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vars.kxv"));
+    Tree saved;
+    KXVarEditorRules rules(&saved.root);
+    QString error;
+    ASSERT_TRUE(rules.SaveVars(file, &error)) << error.toStdString();
+
+    Tree loaded;
+    loaded.root.SetValue(QStringLiteral("Other.Branch"), QStringLiteral("x"), true);
+    KXVarEditorRules other(&loaded.root);
+    other.VarTreeViewChange(loaded.at("Other.Branch"));
+    ASSERT_TRUE(other.LoadVars(file, &error)) << error.toStdString();
+    EXPECT_EQ(other.SelectedVar(), nullptr);
+    EXPECT_EQ(loaded.at("Other"), nullptr);
+    EXPECT_EQ(loaded.at("FrontPageData.Client.Name")->Value(), QVariant(QStringLiteral("Smith")));
+    other.VarTreeViewChange(loaded.at("FrontPageData")); // nothing to write back into
+
+    // a damaged file keeps the tree
+    QFile cut(file);
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    cut.resize(cut.size() - 3);
+    cut.close();
+    EXPECT_FALSE(other.LoadVars(file, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_NE(loaded.at("FrontPageData.Client.Name"), nullptr);
+    EXPECT_FALSE(other.LoadVars(dir.filePath(QStringLiteral("missing")), &error));
+
+    // a full disk keeps the file that was there
+    AtomicSave::setWriteFunction([](int, const char*, long long) -> long long {
+        errno = ENOSPC;
+        return -1;
+    });
+    EXPECT_FALSE(rules.SaveVars(file, &error));
+    AtomicSave::setWriteFunction(nullptr);
+    EXPECT_FALSE(error.isEmpty());
 }
