@@ -318,3 +318,45 @@ TEST(KXEditFormTemplate, NewerDamagedAndUnknownTemplatesGiveTheirMessages)
     EXPECT_EQ(box.ActiveLayer(), box.RootItem()->GetChild(2));
     EXPECT_EQ(box.ActiveLayer()->GetChildCount(), 0);
 }
+
+TEST(KXEditFormTemplate, CutOrCorruptedRecordsNeverHarmTheEditor)
+{
+    KXEditFormBoxRules box;
+    for (int i = 0; i < 5; ++i) {
+        const char* cls[] = {"TKXEditFormLine", "TKXEditFormRect", "TKXEditFormField", "TKXEditFormTable",
+                             "TKXEditFormImage"};
+        TKXEditFormItem* item = KXEditFormBox::CreateRegistered(QString::fromLatin1(cls[i]));
+        item->InitNewObject({10.0 * i, 5.0 * i});
+        box.ActiveLayer()->AddChild(item);
+    }
+    auto* group = new TKXEditFormGroup;
+    group->AddChild(new TKXEditFormRect);
+    box.ActiveLayer()->AddChild(group);
+    const QByteArray bytes = written(box);
+    ScriptedPrompts prompts; // a corrupted class name may be reported
+    for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
+        KXEditFormBoxRules back;
+        TKXEditFormLayer* layer = back.ActiveLayer();
+        bool takeOff = false;
+        EXPECT_FALSE(readInto(back, bytes.left(cut), takeOff)) << cut;
+        EXPECT_EQ(back.ActiveLayer(), layer);
+    }
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        QByteArray bad = bytes;
+        bad[at] = char(bad[at] ^ 0x5a);
+        KXEditFormBoxRules back;
+        bool takeOff = false;
+        readInto(back, bad, takeOff);
+        EXPECT_NE(back.ActiveLayer(), nullptr) << at;
+    }
+
+    // groups nested past the bound are a damaged record
+    Rec deep;
+    deep.page(3).i(0).header(0, 0).i(1).s(QStringLiteral("TKXEditFormLayer")).header(0, 0).i(1);
+    for (int d = 0; d <= KXEditFormBox::MaxGroupDepth + 1; ++d)
+        deep.s(QStringLiteral("TKXEditFormGroup")).header(0, 0).i(1);
+    KXEditFormBoxRules back;
+    bool takeOff = false;
+    EXPECT_FALSE(readInto(back, deep.bytes, takeOff));
+    EXPECT_EQ(back.lastError(), QStringLiteral("Groups nested more than %1 deep").arg(KXEditFormBox::MaxGroupDepth));
+}
