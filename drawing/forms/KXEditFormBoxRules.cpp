@@ -493,9 +493,13 @@ void KXEditFormBoxRules::UngroupSelected()
 
 void KXEditFormBoxRules::ShowPropertySheet(bool VantreeFeatures)
 {
+    // repainted also when the dialog raises, before the error goes on
+    struct Repaint {
+        const KXEditFormBoxRules& box;
+        ~Repaint() { box.repaint(); }
+    } repaintAfter{*this};
     if (OnShowPropertySheet)
         OnShowPropertySheet(VantreeFeatures);
-    repaint();
 }
 
 void KXEditFormBoxRules::AddReportSource(TKXEditFormReportTableSource* ADataSource)
