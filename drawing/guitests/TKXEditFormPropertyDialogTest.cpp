@@ -170,3 +170,37 @@ TEST(TKXEditFormPropertyDialog, SpellingUsesTheAmericanDictionary)
     EXPECT_FALSE(d.spelling().spell(QStringLiteral("colour"))); // American spelling
     EXPECT_TRUE(d.spelling().suggest(QStringLiteral("teh")).contains(QStringLiteral("the")));
 }
+
+TEST(TKXEditFormPropertyDialog, FontDialogAndCustomPage)
+{
+    ensureGuiApp();
+    TKXEditFormText text;
+    runOn(text, false, [](TKXEditFormPropertyDialog& d) {
+        d.pickFont = [](QFont&) { return false; }; // cancelled: the labels stay
+        d.FontButtonClick();
+        EXPECT_EQ(d.FontNameLabel->text(), QStringLiteral("Arial"));
+        d.pickFont = [](QFont& f) {
+            f.setFamily(QStringLiteral("Liberation Serif"));
+            f.setPointSizeF(14.5);
+            f.setBold(true);
+            f.setStrikeOut(true);
+            return true;
+        };
+        d.FontButtonClick();
+        EXPECT_EQ(d.FontNameLabel->text(), QStringLiteral("Liberation Serif"));
+        EXPECT_EQ(d.FontSizeLabel->text(), QStringLiteral("14"));
+        EXPECT_EQ(d.FontStyleLabel->text(), QStringLiteral("Bold; StrikeOut; "));
+        d.TextBox->setPlainText(QStringLiteral("one\ntwo"));
+    });
+    EXPECT_EQ(text.GetTextNode()->FontName(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(text.GetTextNode()->FontSize(), 14.0);
+    EXPECT_EQ(text.GetTextNode()->FontStyle(), fontStyleBit(fsBold) | fontStyleBit(fsStrikeOut));
+    EXPECT_EQ(text.Text, (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+    EXPECT_EQ(text.GetTextNode()->Text(), text.Text);
+
+    TKXEditFormPropertyDialog d;
+    auto* own = new QLabel(QStringLiteral("Source"));
+    d.AttachCustomElement(QStringLiteral("Data"), own);
+    EXPECT_EQ(visiblePages(d), QStringList{QStringLiteral("Data")});
+    EXPECT_EQ(own->parentWidget(), d.CustomTab);
+}
