@@ -43,6 +43,7 @@ public:
     void GetLocalToWorld(TKXMatrix32& ATransform) const;
 
     // None of these marks a box stale.
+    void SetTransform(const TKXMatrix32& AMatrix) { _Transform.Assign(AMatrix); }
     void SetTranslate(double AX, double AY) { _Transform.SetTranslate(AX, AY); }
     void Translate(double AX, double AY) { _Transform.Translate(AX, AY); }
     void Rotate(double AAngleRadians) { _Transform.Rotate(AAngleRadians); }
