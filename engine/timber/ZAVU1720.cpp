@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace ZAVU1720 {
@@ -217,6 +218,27 @@ Segment restraintSegment(const TimberAxis& A, int K, const PointRec& P, bool ten
     TSegment secondSeg, firstSeg;
     RestraintSegments::SetBattenLocations(in, err, second, first, secondSeg, firstSeg);
     return {double(firstSeg.Start), double(firstSeg.End), first.AtStart, first.AtEnd};
+}
+
+// The segment on the far side of the support P stands on, from the same
+// search: spacings lay their grid through the support for a point there that
+// is no span end (its segment then reaches past the support and is cut at
+// it); discrete restraints give the stretch just beyond the support. None
+// when P is no support or its own segment already runs across it.
+std::optional<Segment> otherSideSegment(const TimberAxis& A, int K, const PointRec& P, const Segment& own,
+                                        bool tensionEdge, bool topEdge, bool centred)
+{
+    const double x = std::abs(P.dist);
+    if (P.dist >= 0 || own.o > x || x >= A.Spans->TotLength)
+        return std::nullopt;
+    PointRec beyond = P;
+    beyond.dist = A.Res->DiscreteLocations ? x + 1 : x;
+    Segment seg = restraintSegment(A, K, beyond, tensionEdge, topEdge, centred);
+    if (seg.m < x) {
+        seg.m = x;
+        seg.Mm = momentAtPosition(A, K, x);
+    }
+    return seg;
 }
 
 double g9(double x) { return 1.475 - 0.475 / std::sqrt(std::min(x, 10.0)); }
@@ -1034,12 +1056,15 @@ struct K12Call {
         B->EIxx = mem().EIxx_ / lams;
         B->GJxx = mem().GJxx_ / lams;
         const double spanLen = spanLength(spans, P.SN);
-        B->LD = RealToInt::truncToInt(x - seg.m < 0 ? x : x - seg.m);
-        B->HD = RealToInt::truncToInt(seg.o - x);
-        if (x + B->HD > total)
-            B->HD = RealToInt::truncToInt(total - x);
-        B->LM = seg.Mm;
-        B->HM = seg.Mo;
+        const auto takeSides = [&](const Segment& s) {
+            B->LD = RealToInt::truncToInt(x - s.m < 0 ? x : x - s.m);
+            B->HD = RealToInt::truncToInt(s.o - x);
+            if (x + B->HD > total)
+                B->HD = RealToInt::truncToInt(total - x);
+            B->LM = s.Mm;
+            B->HM = s.Mo;
+        };
+        takeSides(seg);
         P.ContinuousRest = CheckContinuousRest(P.LoadAppliedTensionFace, P.Ltens, P.Lcomp, P.rho, d(), b());
         if (!mem().UseHalfLay && P.ContinuousRest && spans.NumSpans == 1) {
             const double S1 = FindMcrForContinuousRestraint(spanLen);
@@ -1107,16 +1132,12 @@ struct K12Call {
                 }
             }
         } else {
-            if (P.dist < 0 && spans.NumSpans > 1) {
-                // the longer segment across the support
-                const double len = seg.o - seg.m;
-                const double otherEnd = std::min(total, x + len);
-                if (otherEnd - x > len || (seg.m < x && otherEnd > x && x - seg.m < otherEnd - x)) {
-                    seg = {x, otherEnd, momentAtPosition(A, K, x), momentAtPosition(A, K, otherEnd)};
-                    B->LD = 0;
-                    B->HD = RealToInt::truncToInt(otherEnd - x);
-                    B->LM = seg.Mm;
-                    B->HM = seg.Mo;
+            if (spans.NumSpans > 1) {
+                // a support buckles over the longer of its two sides
+                const auto other = otherSideSegment(A, K, P, seg, tensionEdge, topEdgeOf(tensionEdge), Centred);
+                if (other && seg.o - seg.m < other->o - other->m) {
+                    seg = *other;
+                    takeSides(seg);
                 }
             }
             if (mem().UseHalfLay && spans.NumSpans == 2 && spans.Cont_span[1] > 0 && spans.Cont_span[2] > 0

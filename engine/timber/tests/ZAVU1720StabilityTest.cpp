@@ -277,3 +277,97 @@ TEST(TimberStability, RestraintSpacingsRoundHalvesToEven)
         EXPECT_EQ(p.LBtop, c.LBtop);
     }
 }
+
+TEST(TimberStability, SupportBucklesOverTheLongerOfItsTwoSidesCutAtContraflexure)
+{
+    // spans L1 = 4 m and L2 = 2.5 m under w: support moment
+    // Mb = -w (L1^3 + L2^3) / (8 (L1 + L2)); each span from its outer support
+    // M(s) = R s - w s^2 / 2 with R = w L / 2 + Mb / L
+    const double L1 = 4.0, L2 = 2.5, w = 2.0;
+    const double Mb = -w * (L1 * L1 * L1 + L2 * L2 * L2) / (8 * (L1 + L2));
+    const auto closedForm = [&](double pos) {
+        const bool first = pos <= L1 * 1000;
+        const double L = first ? L1 : L2;
+        const double s = first ? pos / 1000 : L1 + L2 - pos / 1000;
+        return (w * L / 2 + Mb / L) * s - w * s * s / 2;
+    };
+    TimberBeam beam(QStringLiteral("4000 2500"));
+    beam.load(QStringLiteral("U"), QStringLiteral("2"), QString());
+    beam.combination(1, {QStringLiteral("1")}, QStringLiteral("0.8"));
+    beam.run(10);
+    ASSERT_FALSE(beam.error);
+    for (PointRec& q : beam.points) {
+        bool unused = false;
+        const double M = CombinationTotals::GetTotalAtPt(Moment, 1, false, unused, beam.mem, 12, false, q, beam.loads, 1, 1);
+        EXPECT_NEAR(M, closedForm(std::abs(q.dist)), 1e-9) << q.dist;
+    }
+    // the diagram between points is linear; contraflexure where it crosses 0
+    const auto diagram = [&](double pos) {
+        for (std::size_t i = 1; i < beam.points.size(); ++i) {
+            const double x0 = std::abs(beam.points[i - 1].dist), x1 = std::abs(beam.points[i].dist);
+            if (x1 >= pos && x1 > x0)
+                return closedForm(x0) + (closedForm(x1) - closedForm(x0)) * (pos - x0) / (x1 - x0);
+        }
+        return closedForm(pos);
+    };
+    const auto crossing = [&](double exact) {
+        for (std::size_t i = 1; i < beam.points.size(); ++i) {
+            const double x0 = std::abs(beam.points[i - 1].dist), x1 = std::abs(beam.points[i].dist);
+            if (x0 < exact && exact < x1) {
+                const double m0 = closedForm(x0), m1 = closedForm(x1);
+                return std::trunc(x0 + (x1 - x0) * m0 / (m0 - m1));
+            }
+        }
+        return exact;
+    };
+    const double x = 4000;
+    // contraflexure -2 Mb / (w L) from the support on each side
+    const double cfBefore = crossing(x + 2000 * Mb / (w * L1));
+    const double cfBeyond = crossing(x - 2000 * Mb / (w * L2));
+    ASSERT_LT(x - cfBefore, 2000);
+    ASSERT_LT(cfBeyond - x, 2000);
+    ASSERT_GT(cfBeyond - x, x - cfBefore);
+
+    struct Case { const char* name; int spacing; const char* discrete; double m; double o; };
+    const Case cases[] = {
+        // [x - a, x] is cut to [cfBefore, x]; beyond, [x, x + a] to [x, cfBeyond]
+        {"spacing 2000, both sides cut", 2000, nullptr, x, cfBeyond},
+        {"spacing 600, sides alike", 600, nullptr, x - 600, x},
+        {"restraint on the support, longer beyond", 0, "0 3500 4000 5000 6500", x, 5000},
+        {"restraint on the support, sides alike", 0, "0 3500 4000 4500 6500", 3500, x},
+        {"restraint beyond cut at contraflexure", 0, "0 3500 4000 6500", x, cfBeyond},
+        {"no restraint on the support", 0, "0 3500 5000 6500", 3500, 5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        beam.res.PlaceBattensAtCFPoint = true;
+        beam.res.DiscreteLocations = c.discrete != nullptr;
+        beam.res.DiscreteLocationsTop = beam.res.DiscreteLocationsBottom = QString::fromLatin1(c.discrete);
+        beam.mem.Complex_ = true;
+        const std::size_t i = beam.indexAt(int(x), true);
+        PointRec& p = beam.points[i];
+        ASSERT_LT(p.dist, 0);
+        p.Pcomplex.reset();
+        p.LoadAppliedTensionFace = false;
+        p.Ltens = p.Lcomp = c.spacing;
+        bool halt = false;
+        SET_k12s(beam.axis(), 1, halt, false, i, Mb);
+        ASSERT_FALSE(halt);
+        ASSERT_TRUE(p.Pcomplex.has_value());
+        const ComplexRec& b = *p.Pcomplex;
+        EXPECT_EQ(b.LD, int(x - c.m));
+        EXPECT_EQ(b.HD, int(c.o - x));
+        EXPECT_NEAR(b.LM, diagram(c.m), 1e-9);
+        EXPECT_NEAR(b.HM, diagram(c.o), 1e-9);
+        // each side: G25 of its end-moment ratio; Mcr over the longer side
+        const auto g25 = [&](double far) {
+            double beta = std::abs(far) > 0.001 ? Mb / far : 0.0;
+            return InterPolateG25(std::abs(beta) > 1 ? 1 / beta : beta, false);
+        };
+        const double Lay = std::max(x - c.m, c.o - x);
+        const double Mcr = std::max(g25(diagram(c.m)), g25(diagram(c.o))) / Lay
+                           * std::sqrt(beam.mem.EIyy_ * beam.mem.GJxx_);
+        expectRel(b.S1complexC5, std::sqrt(1.1 * beam.mem.EIxx_ / (Mcr * beam.depth / 2)), 1e-9);
+        expectRel(p.s1_Complex, b.S1complexC5);
+    }
+}
