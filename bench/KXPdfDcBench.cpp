@@ -1,6 +1,8 @@
 #include "core/print/KXPdfDocument.h"
 #include "drawing/kit/KXPdfDc.h"
 
+#include "bench/BenchGuiApp.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -8,23 +10,10 @@
 
 namespace {
 
-void ensureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "KXPdfDcBench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
-
 // A 2,000-character line of words broken into a column of a page.
 void FindLineBreakOnALongLine(benchmark::State& state)
 {
-    ensureApp();
+    ensureGuiApp();
     QTemporaryDir dir;
     KXPdfDocument doc(dir.filePath(QStringLiteral("bench.pdf")), 72);
     doc.newPage();

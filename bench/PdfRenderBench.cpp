@@ -2,25 +2,14 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 
+#include "bench/BenchGuiApp.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void ensureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "PdfRenderBench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 // One calculation page: 60 lines of aligned text and a ruled table.
 void drawPage(KXCanvas& canvas, int page)
@@ -44,7 +33,7 @@ void drawPage(KXCanvas& canvas, int page)
 // 100 pages of text and lines written to one PDF file.
 static void BM_HundredPagePdf(benchmark::State& state)
 {
-    ensureApp();
+    ensureGuiApp();
     QTemporaryDir dir;
     for (auto _ : state) {
         KXPdfDocument pdf(dir.filePath("calculation.pdf"));
@@ -60,7 +49,7 @@ BENCHMARK(BM_HundredPagePdf)->Unit(benchmark::kMillisecond);
 // The same pages through the printer object with a PDF file as target.
 static void BM_HundredPagePrinterPdf(benchmark::State& state)
 {
-    ensureApp();
+    ensureGuiApp();
     QTemporaryDir dir;
     TKELVRAPrinter printer;
     printer.SetPDFFileName(dir.filePath("printed.pdf"));

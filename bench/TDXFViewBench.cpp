@@ -1,6 +1,8 @@
 #include "drawing/dxf/TDXF.h"
 #include "drawing/dxf/TDXFObj.h"
 
+#include "bench/BenchGuiApp.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -8,19 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void ensureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "TDXFViewBench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 // A floor underlay of 50,000 entities: wall lines on a 20 m plan in
 // millimetres, every tenth a four-vertex polyline, in the usual colours.
@@ -57,7 +46,7 @@ PrintLocRec outputRect(int w, int h)
 
 void RedrawFiftyThousandEntities(benchmark::State& state)
 {
-    ensureApp();
+    ensureGuiApp();
     TDXF doc;
     fillPlan(doc);
     QImage img(1600, 1200, QImage::Format_RGB32);
@@ -75,7 +64,7 @@ enum class Pick { Point, Line, Object };
 
 void PickOverFiftyThousandEntities(benchmark::State& state)
 {
-    ensureApp();
+    ensureGuiApp();
     TDXF doc;
     fillPlan(doc);
     doc.SetWindowInfo(nullptr, false, outputRect(1600, 1200), 2, true, -1, Qt::white);
