@@ -12,6 +12,30 @@ struct TReactionRec {
     bool PairSecond = false;   // second support of a moment-support pair
     quint8 SupportNo = 0;      // 1-based
     BoundedArray<double, 1, 80> Values;
+
+    // Filled by the design checks, not by the load engine.
+    qint32 BearLength = 0;                          // mm
+    BoundedArray<double, 1, 15> Reaction;           // kN per combination
+    BoundedArray<double, 1, 15> BearingRatio;
+    BoundedArray<double, 1, 15> BearingFurther;
+    BoundedArray<double, 1, 15> SavedBearingRatio;
+    TWebStiffnerRecord WebStiffner;
+    double AllowBearingStress = 0.0;                // MPa, permissible-stress steel
+    double AdoptedBearingStress = 0.0;
+    double WebStrutFac = 0.0;
+    double StiffnerStrutFac = 0.0;
+    // timber bearing
+    qint32 BearWidth = 0;                           // mm
+    qint32 NumberOfMembers = 0;
+    qint32 BearDepth = 0;                           // mm
+    qint32 K7Length = 0;                            // mm
+    BoundedArray<double, 1, 15> EndAxialLoad;       // kN, compression at the member ends
+    double K7 = 0.0;
+    BoundedArray<double, 1, 15> KProduct;
+    BoundedArray<double, 1, 15> BearingResult;
+    double SupportingFp = 0.0;                      // MPa, F'p of the supporting member
+    double SupportingPhi = 0.0;
+    bool CheckSupportCrushing = false;
 };
 
 // One loaded stretch of a distributed load: kN/m at StartLoc and EndLoc (mm).

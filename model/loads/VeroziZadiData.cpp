@@ -372,7 +372,7 @@ void VeroziZadiDataClass::setPointLiveLoad(double value)
         SetModified();
 }
 
-double VeroziZadiDataClass::deadLoadMagnitudeSum() const
+double VeroziZadiDataClass::GetDeadLoadMagnitudeSum() const
 {
     double sum = 0;
     for (int i = 1; i <= p_DeadLoadList.count(); ++i) {
@@ -388,10 +388,10 @@ double VeroziZadiDataClass::deadLoadMagnitudeSum() const
 
 bool VeroziZadiDataClass::hasDeadLoad() const
 {
-    return deadLoadMagnitudeSum() != 0;
+    return GetDeadLoadMagnitudeSum() != 0;
 }
 
-bool VeroziZadiDataClass::hasLiveLoad() const
+bool VeroziZadiDataClass::GetHasLiveLoad() const
 {
     return !SaveData.LiveLoad.trimmed().isEmpty();
 }
@@ -403,9 +403,9 @@ bool VeroziZadiDataClass::GetHasLiveLoadCase(int i) const
     return !firstLoadWord(p_LiveLoadList.GetItem(i)->magnitude()).isEmpty();
 }
 
-bool VeroziZadiDataClass::hasLoad() const
+bool VeroziZadiDataClass::GetHasLoad() const
 {
-    if (hasDeadLoad() || hasLiveLoad())
+    if (hasDeadLoad() || GetHasLiveLoad())
         return true;
     for (int i = 1; i <= p_LiveLoadList.count(); ++i)
         if (GetHasLiveLoadCase(i))
@@ -479,7 +479,7 @@ void VeroziZadiDataClass::ClearAllData()
 
 QString VeroziZadiDataClass::GetSumDLString(const TStressFormatter& KelvraSystemData, bool RoundNumber) const
 {
-    const double sum = deadLoadMagnitudeSum();
+    const double sum = GetDeadLoadMagnitudeSum();
     if (sum == 0)
         return QStringLiteral("0");
     if (RoundNumber && KelvraSystemData)
@@ -520,9 +520,9 @@ QString VeroziZadiDataClass::GetSumPlanDLString(const TStressFormatter& KelvraSy
 QString VeroziZadiDataClass::GetUDLString() const
 {
     constexpr int Fields = 15;
-    const double sum = deadLoadMagnitudeSum();
+    const double sum = GetDeadLoadMagnitudeSum();
     QString result = sum == 0 ? QStringLiteral("0") : twoDecimals(sum);
-    result += hasLiveLoad() ? QLatin1Char(',') + SaveData.LiveLoad : QStringLiteral(",0");
+    result += GetHasLiveLoad() ? QLatin1Char(',') + SaveData.LiveLoad : QStringLiteral(",0");
     int fields = 2;
     for (int i = 1; i <= p_LiveLoadList.count(); ++i, ++fields) {
         const QString word = firstLoadWord(p_LiveLoadList.GetItem(i)->magnitude());

@@ -160,11 +160,11 @@ public:
     TDateTime dateMarkLastEdited() const { return SaveData.DateMarkLastEdited; }
     void setDateMarkLastEdited(TDateTime value) { SaveData.DateMarkLastEdited = value; }
     int numberOfDeadLoads() const { return p_DeadLoadList.count(); }
-    int numberOfLiveLoadCases() const { return p_LiveLoadList.count(); }
-    double deadLoadMagnitudeSum() const;
-    bool hasLoad() const;
+    int GetNumberOfLiveLoadCases() const { return p_LiveLoadList.count(); }
+    double GetDeadLoadMagnitudeSum() const;
+    bool GetHasLoad() const;
     bool hasDeadLoad() const;
-    bool hasLiveLoad() const;
+    bool GetHasLiveLoad() const;
     const VeroziZadiDataSaveDataType& record() const { return SaveData; }
 
     DeadLoadClass* CreateAndAddDeadLoad();

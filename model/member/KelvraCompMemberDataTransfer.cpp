@@ -927,11 +927,7 @@ bool LoadMemberData(MaterialCodeTypeSet mct, const QString& path, const QString&
     return false;
 }
 
-namespace {
-
-enum class FindResult { Found, Missing, Unopened, ReadError };
-
-FindResult findLiveMark(MaterialCodeTypeSet mct, const QString& path, const QString& fileName,
+FindResult FindLiveMark(MaterialCodeTypeSet mct, const QString& path, const QString& fileName,
                         const MessageHost& host, const QString& mark, TBeamDetails& record)
 {
     MemberFileImage image;
@@ -948,6 +944,49 @@ FindResult findLiveMark(MaterialCodeTypeSet mct, const QString& path, const QStr
     return FindResult::Missing;
 }
 
+FindResult ForEachLiveMark(MaterialCodeTypeSet mct, const QString& path, const QString& fileName,
+                           const MessageHost& host, const std::function<void(const TBeamDetails&)>& visit)
+{
+    MemberFileImage image;
+    bool refused = false;
+    if (!openForReading(image, mct, path, fileName, host, refused))
+        return FindResult::Unopened;
+    auto record = KELVRAcompconstants::CreateBeamDetails();
+    try {
+        while (image.next(*record))
+            if (!record->MarkDeleted)
+                visit(*record);
+    } catch (const TKXReadError&) {
+        return FindResult::ReadError;
+    }
+    return FindResult::Found;
+}
+
+double CombinationOfMark(const TBeamDetails& m, bool axial, int r, int c, TAppliedCombinationValues& values)
+{
+    if (c < intlcFirst || c > intlcLast || (!axial && (r < 1 || r > 10)))
+        return 0.0;
+    if (!m.AppliedApplyLoadsToOtherMembers[c]) {
+        values.Heading.clear();
+        return 0.0;
+    }
+    values.Heading = m.AppliedLoadCombHeading[c];
+    values.CantDeflectionLimit = m.AppliedCantDeflectionLimit[c];
+    values.DeflectionRatio = m.AppliedDeflectionArray[lc12(c, 2)];
+    values.DeflectionLimit = m.AppliedDeflectionArray[lc12(c, 1)];
+    values.K1LimitState = m.AppliedK1[lc12(c, 1)];
+    values.K1WorkingStress = m.AppliedK1[lc12(c, 2)];
+    values.Factor3Other = m.AppliedLoadModFactors[3][c][2];
+    values.Factor3Dead = m.AppliedLoadModFactors[3][c][1];
+    values.Factor2Other = m.AppliedLoadModFactors[2][c][2];
+    values.Factor2Dead = m.AppliedLoadModFactors[2][c][1];
+    values.Factor1Other = m.AppliedLoadModFactors[1][c][2];
+    values.Factor1Dead = m.AppliedLoadModFactors[1][c][1];
+    return axial ? -m.ElasticAxialLoad[c] : m.GravityElasticReacts[r][c];
+}
+
+namespace {
+
 double fromOtherMark(MaterialCodeTypeSet mct, const QString& mark, const QString& requestingMember,
                      TAppliedCombinationValues& values, const MessageHost& host, const QString& fileName,
                      const QString& path, bool warn, int r, int c, bool axial)
@@ -955,7 +994,7 @@ double fromOtherMark(MaterialCodeTypeSet mct, const QString& mark, const QString
     if (c < intlcFirst || c > intlcLast || (!axial && (r < 1 || r > 10)))
         return 0.0;
     auto work = KELVRAcompconstants::CreateBeamDetails();
-    switch (findLiveMark(mct, path, fileName, host, mark, *work)) {
+    switch (FindLiveMark(mct, path, fileName, host, mark, *work)) {
     case FindResult::Unopened:
         return 0.0;
     case FindResult::ReadError:
@@ -977,24 +1016,7 @@ double fromOtherMark(MaterialCodeTypeSet mct, const QString& mark, const QString
     case FindResult::Found:
         break;
     }
-    const TBeamDetails& m = *work;
-    if (!m.AppliedApplyLoadsToOtherMembers[c]) {
-        values.Heading.clear();
-        return 0.0;
-    }
-    values.Heading = m.AppliedLoadCombHeading[c];
-    values.CantDeflectionLimit = m.AppliedCantDeflectionLimit[c];
-    values.DeflectionRatio = m.AppliedDeflectionArray[lc12(c, 2)];
-    values.DeflectionLimit = m.AppliedDeflectionArray[lc12(c, 1)];
-    values.K1LimitState = m.AppliedK1[lc12(c, 1)];
-    values.K1WorkingStress = m.AppliedK1[lc12(c, 2)];
-    values.Factor3Other = m.AppliedLoadModFactors[3][c][2];
-    values.Factor3Dead = m.AppliedLoadModFactors[3][c][1];
-    values.Factor2Other = m.AppliedLoadModFactors[2][c][2];
-    values.Factor2Dead = m.AppliedLoadModFactors[2][c][1];
-    values.Factor1Other = m.AppliedLoadModFactors[1][c][2];
-    values.Factor1Dead = m.AppliedLoadModFactors[1][c][1];
-    return axial ? -m.ElasticAxialLoad[c] : m.GravityElasticReacts[r][c];
+    return CombinationOfMark(*work, axial, r, c, values);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The member file of a job, "<folder><job>.NBM": format version 32, the
 // number of mark records, then each mark (TBeamDetails) value by value.
 // Deleted marks stay in the file flagged and every search skips them.
@@ -64,6 +66,22 @@ bool GetAllMarks(MaterialCodeTypeSet mct, const QString& path, const QString& na
 // none is found record holds the last record read.
 bool LoadMemberData(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host,
                     bool showError, const QString& mark, TBeamDetails& record);
+
+// A live mark of that name searched in the member file; record holds it
+// when Found.
+enum class FindResult { Found, Missing, Unopened, ReadError };
+FindResult FindLiveMark(MaterialCodeTypeSet mct, const QString& path, const QString& fileName,
+                        const MessageHost& host, const QString& mark, TBeamDetails& record);
+// Every live mark of the member file, in file order, read once. Found when
+// the whole file was read; ReadError when a damaged record ended it (the
+// marks before it were visited); Unopened when it could not be opened
+// (reported).
+FindResult ForEachLiveMark(MaterialCodeTypeSet mct, const QString& path, const QString& fileName,
+                           const MessageHost& host, const std::function<void(const TBeamDetails&)>& visit);
+// The elastic gravity reaction r (axial: the elastic axial load, negated) of
+// combination c of a mark already read, with the combination's values; 0
+// and an empty heading when the combination is not applied to other members.
+double CombinationOfMark(const TBeamDetails& mark, bool axial, int r, int c, TAppliedCombinationValues& values);
 
 // The elastic gravity reaction r of combination c of a mark (0 when the
 // combination is not applied to other members, the mark is missing or the

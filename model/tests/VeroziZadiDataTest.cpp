@@ -34,15 +34,15 @@ TEST(NamedLoadSums, RoofDeadLoadsMeasuredAlongTheSlopeAreSpreadOverThePlan)
 {
     GivenRoof roof(ll_Roof);
     const double expected = 0.5 / std::cos(30 * Pi / 180) + 0.2;
-    EXPECT_NEAR(roof.data.deadLoadMagnitudeSum(), expected, 1e-12 * expected);
+    EXPECT_NEAR(roof.data.GetDeadLoadMagnitudeSum(), expected, 1e-12 * expected);
     EXPECT_EQ(roof.data.GetSumPitchDLString(stress), QStringLiteral("0.58kPa"));
     EXPECT_EQ(roof.data.GetSumPlanDLString(stress), QStringLiteral("0.20kPa"));
     EXPECT_EQ(roof.data.GetSumDLString(stress, false), QStringLiteral("0.777"));
     EXPECT_EQ(roof.data.GetSumDLString(stress, true), QStringLiteral("0.78kPa"));
-    EXPECT_TRUE(roof.data.hasLoad());
+    EXPECT_TRUE(roof.data.GetHasLoad());
 
     GivenRoof wall(ll_Wall);
-    EXPECT_NEAR(wall.data.deadLoadMagnitudeSum(), 0.7, 1e-12);
+    EXPECT_NEAR(wall.data.GetDeadLoadMagnitudeSum(), 0.7, 1e-12);
     EXPECT_EQ(wall.data.GetSumPitchDLString(stress), QString());
     EXPECT_EQ(wall.data.GetSumPlanDLString(stress), QString());
 
@@ -54,7 +54,7 @@ TEST(NamedLoadUdl, FifteenCommaFieldsFromTheSumsAndTheLiveLoadCases)
 {
     VeroziZadiDataClass none;
     none.setLiveLoad(QStringLiteral("   "));
-    EXPECT_FALSE(none.hasLoad());
+    EXPECT_FALSE(none.GetHasLoad());
     EXPECT_EQ(none.GetUDLString(), QStringLiteral("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"));
 
     VeroziZadiDataClass cases;
@@ -73,7 +73,7 @@ TEST(NamedLoadUdl, FifteenCommaFieldsFromTheSumsAndTheLiveLoadCases)
     ASSERT_EQ(imported.numberOfDeadLoads(), 1);
     EXPECT_EQ(imported.GetDeadLoad(1)->magnitude(), 0.5);
     EXPECT_EQ(imported.liveLoad(), QStringLiteral("1.5"));
-    ASSERT_EQ(imported.numberOfLiveLoadCases(), 6);
+    ASSERT_EQ(imported.GetNumberOfLiveLoadCases(), 6);
     EXPECT_EQ(imported.GetLiveLoadCase(1)->magnitude(), QStringLiteral("2"));
     EXPECT_EQ(imported.GetLiveLoadCase(6)->magnitude(), QString());
 }

@@ -50,7 +50,7 @@ TEST(LoadModelFiles, ShippedDefaultListReadsAndIsInTheWrittenForm)
     EXPECT_EQ(floor->pointLiveLoad(), 1.8);
     const VeroziZadiDataClass* roof = model->GetLoadDataByName(QStringLiteral("Tiled roof"));
     ASSERT_TRUE(roof);
-    EXPECT_NEAR(roof->deadLoadMagnitudeSum(), 0.6 / std::cos(22.5 * M_PI / 180) + 0.12, 1e-12);
+    EXPECT_NEAR(roof->GetDeadLoadMagnitudeSum(), 0.6 / std::cos(22.5 * M_PI / 180) + 0.12, 1e-12);
     EXPECT_EQ(roof->pointLiveLoad(), 1.4); // AS/NZS 1170.1 Table 3.2
 
     QFile file(folder + QStringLiteral("DEFAULTLOADLIST.3DTA"));
@@ -176,7 +176,7 @@ TEST(LoadModelFiles, OlderLayoutsAndSharedBaseSections)
     EXPECT_EQ(old.GetDeadLoad(1)->description(), QStringLiteral("Tiles"));
     EXPECT_EQ(old.GetDeadLoad(1)->magnitude(), 0.55);
     EXPECT_TRUE(old.GetDeadLoad(1)->modifyByPitch());
-    ASSERT_EQ(old.numberOfLiveLoadCases(), 2);
+    ASSERT_EQ(old.GetNumberOfLiveLoadCases(), 2);
     EXPECT_EQ(old.GetLiveLoadCase(1)->magnitude(), QString());
     EXPECT_EQ(old.GetLiveLoadCase(2)->magnitude(), QStringLiteral("-0.9"));
     EXPECT_EQ(old.notes(), QStringLiteral("first half, second half"));
@@ -216,7 +216,7 @@ TEST(LoadModelFiles, OlderDefaultListAndDeadLoadLibrary)
     ASSERT_TRUE(deck);
     EXPECT_EQ(deck->location(), ll_Floor);
     EXPECT_EQ(deck->GetDefaultDataBlockName(), QStringLiteral("Deck"));
-    EXPECT_EQ(deck->numberOfLiveLoadCases(), 1); // a block adds no empty wind-in case
+    EXPECT_EQ(deck->GetNumberOfLiveLoadCases(), 1); // a block adds no empty wind-in case
     EXPECT_EQ(model->GetLoadData(1)->GetDeadLoad(1)->magnitude(), 0.6);
     EXPECT_FALSE(folder.exists(QStringLiteral("DEFAULTLOADLIST.3DTA")));
 
@@ -327,7 +327,7 @@ TEST(LoadModelFiles, WholeModelRoundTripsThroughTheSettingsFile)
             EXPECT_EQ(b->GetDeadLoad(d)->magnitude(), a->GetDeadLoad(d)->magnitude());
             EXPECT_EQ(b->GetDeadLoad(d)->modifyByPitch(), a->GetDeadLoad(d)->modifyByPitch());
         }
-        ASSERT_EQ(b->numberOfLiveLoadCases(), 1);
+        ASSERT_EQ(b->GetNumberOfLiveLoadCases(), 1);
         EXPECT_EQ(b->GetLiveLoadCase(1)->magnitude(), a->GetLiveLoadCase(1)->magnitude());
         EXPECT_EQ(b->GetLiveLoadCase(1)->location(), QStringLiteral("1200"));
     }
