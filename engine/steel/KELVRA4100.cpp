@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace KELVRA4100 {
 
@@ -112,6 +113,20 @@ TCombinationCache makeCombinationCache(int Combination, int BaseCaseCount, const
     cache.Moments.reserve(Points.size());
     for (PointRec& p : Points)
         cache.Moments.push_back(CombinationTotals::GetTotalAtPt(Moment, Combination, false, cache.Moment, p));
+    cache.BaseCaseCount = std::min(int(LoadData.GetNumOfBaseLoadCases()), 80);
+    const QString des2 = MemData.DesStr2.toQString();
+    for (int j = 1; j <= cache.BaseCaseCount; ++j) {
+        cache.DeflectFactor[j] = LoadData.GetCF(Combination, j, des2, Halted);
+        cache.DeflectLong[j] = LoadData.GetJ2(j, Combination, MemData.Moisture_, Halted) > 1;
+    }
+    RestraintSegments::BattenInput& in = cache.Batten;
+    in.Member = MemData;
+    in.Loads = &LoadData;
+    in.BaseCaseCount = BaseCaseCount;
+    in.Combination = Combination;
+    in.LimitState = MemData.UseLS_;
+    in.Moisture = MemData.Moisture_;
+    in.Points = &Points;
     return cache;
 }
 
@@ -408,24 +423,30 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
         centred = R.BotRestCent_;
     }
 
-    RestraintSegments::BattenInput in;
-    in.Point = &P;
+    std::optional<RestraintSegments::BattenInput> local;
+    const bool cached = cache && cache->Combination == c && cache->Moments.size() == Points.size();
+    if (!cached)
+        local.emplace();
+    RestraintSegments::BattenInput& in = cached ? cache->Batten : *local;
+    if (!cached) {
+        in.Member = MD;
+        in.Loads = &LoadData;
+        in.BaseCaseCount = BaseCaseCount;
+        in.Combination = c;
+        in.LimitState = MD.UseLS_;
+        in.Moisture = MD.Moisture_;
+        in.Points = &Points;
+    } else {
+        in.Moments = &cache->Moments;
+    }
     in.Spans = Spans;
-    in.Member = MD;
-    in.Loads = &LoadData;
-    in.BaseCaseCount = BaseCaseCount;
-    in.Combination = c;
-    in.LimitState = MD.UseLS_;
-    in.Moisture = MD.Moisture_;
-    in.Points = &Points;
+    in.Restraints = R;
+    in.Point = &P;
     in.Position = std::abs(P.dist);
     in.TopFirst = topComp;
     in.TensionFirst = P.Ltens < P.Lcomp;
     in.ForceContraflexure = false;
     in.Centred = centred;
-    in.Restraints = R;
-    if (cache && cache->Combination == c && cache->Moments.size() == Points.size())
-        in.Moments = &cache->Moments;
     TSegmentMoments second, first;
     TSegment seg2, seg1;
     RestraintSegments::SetBattenLocations(in, Halted, second, first, seg2, seg1);
@@ -836,6 +857,12 @@ void SetAllowableStresses(PointRec& P, PointList& Points, const ContSpanRec& Spa
 
 std::vector<locrange> SupportPositions(const QString& SpanText, double Pitch)
 {
+    // the same member text is asked for at every point: keep the last one
+    static QString lastText;
+    static double lastPitch = 0.0;
+    static std::vector<locrange> last;
+    if (!last.empty() && Pitch == lastPitch && SpanText == lastText)
+        return last;
     std::vector<locrange> pos{0};
     const double cosP = std::cos(Pitch * kPi / 180.0);
     const QStringList words = SpanText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -843,15 +870,28 @@ std::vector<locrange> SupportPositions(const QString& SpanText, double Pitch)
         const double len = std::abs(words[k].toDouble());
         pos.push_back(pos.back() + (cosP == 0.0 ? 0 : rnd(len / cosP)));
     }
+    lastText = SpanText;
+    lastPitch = Pitch;
+    last = pos;
     return pos;
 }
 
 int BearingWord(const QString& BearingText, int Word)
 {
-    const QStringList words = BearingText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (Word < 1 || Word > words.size())
+    // asked at every point for the same member text: keep the last one read
+    static QString lastText;
+    static std::vector<int> words;
+    static bool read = false;
+    if (!read || BearingText != lastText) {
+        read = true;
+        lastText = BearingText;
+        words.clear();
+        for (const QString& w : BearingText.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            words.push_back(RealToInt::truncToInt(w.toDouble()));
+    }
+    if (Word < 1 || Word > int(words.size()))
         return 0;
-    return RealToInt::truncToInt(words[Word - 1].toDouble());
+    return words[Word - 1];
 }
 
 int LabelPosition(const THeadLabelArray& Labels, LoadLabels Label, int Last)
@@ -1196,12 +1236,12 @@ void CheckAtPoint(PointRec& P, PointRec* Other, PointList& Points, const ContSpa
 {
     if (c < intlcFirst || c > intlcLast)
         return;
-    TCombinationCache own;
+    std::optional<TCombinationCache> own;
     if (!cache || cache->Combination != c) {
-        own = makeCombinationCache(c, BaseCaseCount, LoadData, MD, Points, Halted);
+        own.emplace(makeCombinationCache(c, BaseCaseCount, LoadData, MD, Points, Halted));
         if (Halted)
             return;
-        cache = &own;
+        cache = &*own;
     }
     ActArray<double> act;
     act[Axial] = CombinationTotals::GetTotalAtPt(Axial, c, false, cache->Axial, P);
@@ -1242,7 +1282,8 @@ void CheckAtPoint(PointRec& P, PointRec* Other, PointList& Points, const ContSpa
     if (Halted)
         return;
     if (deflectionLimitsSet() && (P.dist > 0 || Spans.Cont_span[std::clamp(int(P.SN), 1, 9)] < 0)) {
-        KELVRAsdes::Check_Steel_Deflection(c, P, MaxLimit, RatioLimit, Spans, MD, sd, LoadData, Halted);
+        KELVRAsdes::deflectionRatios(c, P, MaxLimit, RatioLimit, Spans, MD, cache->DeflectFactor, cache->DeflectLong,
+                                     cache->BaseCaseCount);
         if (Halted)
             return;
         KELVRAsdes::saveDeflection(P, c, MaxLimit, RatioLimit, Crit);

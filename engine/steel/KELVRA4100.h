@@ -5,6 +5,7 @@
 #include "core/load/Kelvraatyp.h"
 #include "core/load/LoadEngineContext.h"
 #include "core/load/LoadLists.h"
+#include "core/load/RestraintSegments.h"
 
 #include <QString>
 
@@ -35,6 +36,14 @@ struct TCombinationCache {
     int Combination = 0;
     CombinationTotals::TCombinationFactors Axial, Shear, Moment, Deflect;
     std::vector<double> Moments;   // per point of the list, in order
+    // deflection factors of the serviceability design type, and which base
+    // cases creep
+    BLC_array DeflectFactor;
+    BoundedArray<bool, 1, 80> DeflectLong;
+    int BaseCaseCount = 0;
+    // the restraint-segment input of the combination; the point fields are
+    // set for each point
+    mutable RestraintSegments::BattenInput Batten;
 };
 TCombinationCache makeCombinationCache(int Combination, int BaseCaseCount, const TDynamicLoadData& LoadData,
                                        const TMemData& MemData, PointList& Points, bool& Halted);
