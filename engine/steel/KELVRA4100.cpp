@@ -731,7 +731,7 @@ bool axialCapacity(PointRec& P, int c, const TDynamicLoadData& LoadData, const T
             const AxisData axes[2] = {{LA_Xaxis_, double(R.XAxisRest_), sd.SD_Rxx, sd.SD_Ixx, &sp.Ncx},
                                       {LA_Yaxis_, double(R.YaxisRest_), sd.SD_ryy, sd.SD_Iyy, &sp.Ncy}};
             for (const AxisData& ax : axes) {
-                lr.Le[ax.a] = ax.rest * R.G13_[ax.a];
+                lr.Le[ax.a] = ax.rest * R.G13_[ax.a + 1]; // [1] is the bending factor, [2] and [3] about X and Y
                 lr.r[ax.a] = ax.r;
                 *ax.Nc = CalculateAllowableAxialCompressionLSB(lr.Foc[ax.a], lr.Lamc[ax.a], lr.fn[ax.a], lr.Aeff,
                                                                ax.r, lr.Fy, lr.Le[ax.a], n, t, Halted, app, screen);
@@ -750,12 +750,12 @@ bool axialCapacity(PointRec& P, int c, const TDynamicLoadData& LoadData, const T
             }
         } else {
             sp.Ncx = CalculateAllowableAxialCompression(sp.lamnx, sp.Bax, sp.lamx, sp.etax, sp.Xix, sp.Bcx, sp.Kf,
-                                                        sp.Ns, sp.Bb, sd.SD_Rxx, fy, R.XAxisRest_ * R.G13_[LA_Xaxis_],
+                                                        sp.Ns, sp.Bb, sd.SD_Rxx, fy, R.XAxisRest_ * R.G13_[LA_Xaxis_ + 1],
                                                         n, t, Halted, app, screen);
             if (Halted)
                 return false;
             sp.Ncy = CalculateAllowableAxialCompression(sp.lamny, sp.Bay, sp.Lamy, sp.etay, sp.Xiy, sp.Bcy, sp.Kf,
-                                                        sp.Ns, sp.Bb, sd.SD_ryy, fy, R.YaxisRest_ * R.G13_[LA_Yaxis_],
+                                                        sp.Ns, sp.Bb, sd.SD_ryy, fy, R.YaxisRest_ * R.G13_[LA_Yaxis_ + 1],
                                                         n, t, Halted, app, screen);
             if (Halted)
                 return false;
