@@ -243,7 +243,8 @@ void SetBattenLocations(const BattenInput& in, bool& ErrorFlag, TSegmentMoments&
         if (in.Points && !moments.empty()) {
             auto momentsOf = [&](const TSegment& seg) { return segmentMoments(seg, *in.Points, moments); };
             FirstMoments = momentsOf(FirstSegment);
-            SecondMoments = momentsOf(SecondSegment);
+            if (in.SecondMoments)
+                SecondMoments = momentsOf(SecondSegment);
         }
     } catch (...) {
         ErrorFlag = true;

@@ -439,14 +439,19 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
     } else {
         in.Moments = &cache->Moments;
     }
-    in.Spans = Spans;
-    in.Restraints = R;
+    if (!cached || !cache->BattenReady) {
+        in.Spans = Spans;
+        in.Restraints = R;
+        if (cached)
+            cache->BattenReady = true;
+    }
     in.Point = &P;
     in.Position = std::abs(P.dist);
     in.TopFirst = topComp;
     in.TensionFirst = P.Ltens < P.Lcomp;
     in.ForceContraflexure = false;
     in.Centred = centred;
+    in.SecondMoments = false; // only the segment's ends are read of the other edge
     TSegmentMoments second, first;
     TSegment seg2, seg1;
     RestraintSegments::SetBattenLocations(in, Halted, second, first, seg2, seg1);
@@ -560,7 +565,8 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
             }
         } else {
             const bool partial = P.Ltens < P.Lcomp;
-            code = QString(aL == sL ? u'F' : (partial ? u'P' : u'F')) + QString(aR == sR ? u'F' : (partial ? u'P' : u'F'));
+            const QChar pair[2] = {aL == sL ? u'F' : (partial ? u'P' : u'F'), aR == sR ? u'F' : (partial ? u'P' : u'F')};
+            code = QString(pair, 2);
         }
         sp.RestraintStr = code;
         const bool hasU = code.contains(u'U');
@@ -855,7 +861,7 @@ void SetAllowableStresses(PointRec& P, PointList& Points, const ContSpanRec& Spa
     }
 }
 
-std::vector<locrange> SupportPositions(const QString& SpanText, double Pitch)
+const std::vector<locrange>& SupportPositions(const QString& SpanText, double Pitch)
 {
     // the same member text is asked for at every point: keep the last one
     static QString lastText;
@@ -872,8 +878,8 @@ std::vector<locrange> SupportPositions(const QString& SpanText, double Pitch)
     }
     lastText = SpanText;
     lastPitch = Pitch;
-    last = pos;
-    return pos;
+    last = std::move(pos);
+    return last;
 }
 
 int BearingWord(const QString& BearingText, int Word)
@@ -919,7 +925,7 @@ void CheckSteelStresses(PointRec& P, const ActArray<double>& Actions, const TSte
         Halted = true;
     };
     if (Vstar != 0.0) {
-        const auto pos = SupportPositions(SpanText, MD.Pitch_);
+        const auto& pos = SupportPositions(SpanText, MD.Pitch_);
         const int m = int(pos.size()) - 1;
         const int s = std::clamp(int(P.SN), 1, std::max(1, m));
         int left = 2, right = 2, extra = 0;

@@ -44,6 +44,7 @@ struct TCombinationCache {
     // the restraint-segment input of the combination; the point fields are
     // set for each point
     mutable RestraintSegments::BattenInput Batten;
+    mutable bool BattenReady = false;
 };
 TCombinationCache makeCombinationCache(int Combination, int BaseCaseCount, const TDynamicLoadData& LoadData,
                                        const TMemData& MemData, PointList& Points, bool& Halted);
@@ -154,7 +155,7 @@ void Check4100SteelBiAxial(PointList* XPoints, PointList* YPoints, const TDynami
 
 // Shared with the permissible-stress checks.
 // Support positions along the pitched member from the span text.
-std::vector<locrange> SupportPositions(const QString& SpanText, double Pitch);
+const std::vector<locrange>& SupportPositions(const QString& SpanText, double Pitch);
 // The bearing word (mm) of a text, 0 when missing.
 int BearingWord(const QString& BearingText, int Word);
 // The position of Label among Labels[1..Last], 0 when none.

@@ -364,7 +364,7 @@ void Check_steel_stress(const ActArray<double>& Actions, const TResData& R, int 
     ratio(P, Moment, c) = fb / Fb;
 
     if (V != 0.0) {
-        const auto pos = KELVRA4100::SupportPositions(SpanText, MD.Pitch_);
+        const auto& pos = KELVRA4100::SupportPositions(SpanText, MD.Pitch_);
         const int m = int(pos.size()) - 1;
         const int s = std::clamp(int(P.SN), 1, std::max(1, m));
         int left = 2, right = 2;
