@@ -284,3 +284,36 @@ TEST(CombinationLabels, TheFirstPositionOfTheSameLabel)
     mine[3] = LC9;
     EXPECT_EQ(CombinationLabels::GetYLCombNumber(mine, other, 3), 0);
 }
+
+TEST(LoadTransfer, AMemberWithItsOwnLoadRecordsGetsOnlyItsCombinationDataRefreshed)
+{
+    Job job;
+    job.comp.PutUseKelvraDLDLoadStructure(true);
+    job.comp.PutAppliedK1Val(2, true, 0.77);
+    TKelvraCompCalcData calc;
+    TDynamicLoadData& g = *calc.GravityDynamicLoadData;
+    g.PutBaseLoads(1, "U", "(2)", "0", "X", "9", "9", "2", true);
+    g.PutBaseApplyJ2(1, true);
+    g.PutBaseLoads(2, "U", "(3)", "0", "X", "9", "9", "3", true);
+    g.PutBaseCaseFrom("old", 1, 1);
+    g.PutNumOfBaseLoadCases(2);
+    g.PutNumOfCombinedCases(2, "LS1");
+    g.PutCFstr(1, 1, "1.35", "LS1");
+    g.PutCFstr(2, 2, "1.50", "LS1");
+    ScriptedPrompts prompts;
+    EXPECT_TRUE(job.transfer(calc, 1, true));
+    EXPECT_EQ(g.GetBaseMag(1), "(2)");
+    EXPECT_EQ(g.GetBasePos(1), "T");
+    EXPECT_EQ(g.GetBaseJ2S(1), "2");
+    EXPECT_EQ(g.GetBaseJ2S(2), "1");
+    EXPECT_EQ(g.GetBaseCaseFrom(1, 1), "");
+    EXPECT_EQ(g.GetK1str(2, "LS1"), "0.77");
+    EXPECT_EQ(calc.GravityHeadingLabel[2], LC2);
+    EXPECT_EQ(calc.GravityHeadingLabel[3], NONE);
+    EXPECT_TRUE(calc.LoadsAppliedGravityAxis[2]);
+    EXPECT_FALSE(calc.LoadsAppliedGravityAxis[3]);
+    EXPECT_EQ(job.comp.GetAppliedLoadCombHeading(2, false), "Live");
+    EXPECT_EQ(calc.XDynamicLoadData->GetCFstr(2, 2, "LS1"), "1.50");
+    // the lateral record holds nothing: every position is out of use
+    EXPECT_EQ(calc.LateralHeadingLabel[1], NONE);
+}

@@ -26,11 +26,15 @@ double torsion(double a, double b) // t^3 c / 3 (1 - 0.63 t / c)
 }
 
 const char* const kTimberFile =
-    "[Species List]\r\nHardwood=0\r\nPole=0\r\n\r\n"
+    "[Species List]\r\nHardwood=0\r\nPole=0\r\nVeneer=0\r\nJoist=0\r\n\r\n"
     "[AS1720 Properties]\r\nF17=42 25 3.6 36 14000 930 10 4.2 S3\r\nF8=22 13 2.1 20 9100 610 6 3 S5\r\n"
     "[Hardwood]\r\nDensity=1000\r\nJ2=2.5\r\n"
     "[Hardwood UnderSize Limits]\r\nDepth=0\r\nWidth=0\r\n"
-    "[Pole]\r\nRound Timber=1\r\nRound Species=1\r\nDensity=900\r\nMoisture=30\r\n";
+    "[Pole]\r\nRound Timber=1\r\nRound Species=1\r\nDensity=900\r\nMoisture=30\r\n"
+    "[Veneer]\r\nGlueLam=1\r\nLams Vertical=1\r\nDensity=600\r\n"
+    "[Veneer UnderSize Limits]\r\nDepth=0\r\nWidth=0\r\n"
+    "[Joist]\r\nManufactured=1\r\nK1 Values LS=0.61 0.72 0.83 0.94 1.05 1.16\r\n"
+    "[LS Joist Ingrade Properties]\r\nJ240=240 63 36 9.5 4.3 10.5 12.4 650 0 420 14 15 18 13000 48 0 89 6 30\r\n";
 
 constexpr double E = 14000, G = 930;
 
@@ -240,4 +244,69 @@ TEST(MemberDataSetup, SteelDataNeedsASection)
     EXPECT_EQ(m.CSA_, 0);
     EXPECT_EQ(m.K_[1], 0);
     EXPECT_EQ(values[lams], 0);
+}
+
+TEST(MemberDataSetup, LaminatedVeneerAndManufacturedBeams)
+{
+    {
+        SCOPED_TRACE("laminated veneer");
+        TimberMember member("Veneer", "F17", 300, 45, 1, "");
+        VariablesArray values{};
+        const TMemData m = member.setUp(LA_Xaxis_, values);
+        EXPECT_TRUE(m.IsGLUELAM);
+        EXPECT_TRUE(m.IsLVL);
+        expectRel(m.Zxx_, 45.0 * 300 * 300 / 6);
+        EXPECT_EQ(m.LamFactor_, 1.0);
+    }
+    {
+        SCOPED_TRACE("I-beam with a reinforced cantilever");
+        TestFolder folder;
+        folder.write("TimbProp.dta", kTimberFile);
+        TKelvracompData comp;
+        comp.Putmat(u'T');
+        TTimberRecord r;
+        r.Timber = "Joist";
+        r.Grade = "J240";
+        r.Depth = 240;
+        r.Width = 63;
+        r.NumberOf = 2;
+        r.PoleShaved = true;
+        r.numCant = 3;
+        comp.PutTimberRecord(r);
+        TTimberProp t;
+        ASSERT_TRUE(t.Load(mct_Australia, folder.path(), "Joist", "J240", 240, 63, 2, true));
+        ASSERT_TRUE(t.GetManufactured());
+        TMemData m;
+        VariablesArray values{};
+        MemberDataSetup::SetMemberDataPointer(mct_Australia, m, LA_Xaxis_, true, false, false, false, comp, nullptr,
+                                              &t, folder.path(), values);
+        EXPECT_TRUE(m.IsIBeam_);
+        EXPECT_EQ(m.Grade_, "J240");
+        EXPECT_EQ(m.Depth_, t.GetManDepth());
+        EXPECT_EQ(m.Width_, t.GetManFlangeWidth());
+        EXPECT_EQ(m.EffectiveWidth_, t.GetManFlangeWidth());
+        ASSERT_NE(m.YMod_, 0.0);
+        EXPECT_EQ(m.YMod_, t.GetManY_Mod());
+        expectRel(m.EIxx_, static_cast<double>(t.GetManEI(2)) * 1e9);
+        expectRel(m.Ixx_, m.EIxx_ / m.YMod_);
+        expectRel(m.GJxx_, static_cast<double>(t.GetManGJ_(2)) * 1e6);
+        EXPECT_EQ(m.Moisture_, 12.0);
+        EXPECT_EQ(m.LamFactor_, 1.0);
+        EXPECT_TRUE(m.ReinForceCant);
+        EXPECT_EQ(m.BasicFsply, 5.3);
+        EXPECT_EQ(m.FbPly, 35);
+        EXPECT_EQ(m.Eply, 10500);
+        EXPECT_EQ(m.ZxPly, 127690);
+        EXPECT_EQ(m.K16Ply, 1.1);
+        EXPECT_EQ(m.G61, 1.3);
+        EXPECT_EQ(m.noofPly, 3);
+        EXPECT_EQ(m.thickply, 15);
+        EXPECT_EQ(m.PhiNail, 0.85);
+        EXPECT_EQ(m.DesStr1.toQString(), "LS1");
+        EXPECT_EQ(m.DesStr2.toQString(), "LS2");
+        QStringList pitch;
+        MemberDataSetup::SetDesignVals(values, comp, nullptr, pitch, &m, &t);
+        EXPECT_EQ(values[dep], t.GetManDepth());
+        EXPECT_EQ(values[lams], t.GetNumberOf());
+    }
 }
