@@ -541,3 +541,24 @@ TEST(KELVRA4100, PurlinDistortionalAndLateralBuckling)
         expectRel(GetPRFod(P, s), fod(lcomp, lcomp == ltens));
     }
 }
+
+TEST(KELVRA4100, HoggingSegmentHasAPositiveMomentFactor)
+{
+    SteelBeam b(QStringLiteral("5000 5000"), ub310());
+    b.sd.SD_Zexx = 633e3;
+    b.load(QStringLiteral("U"), QStringLiteral("10")).combination(1).run();
+    VariablesArray dv;
+    dv[lrtop] = dv[lrBot] = 5000;
+    PointRec& P = b.at(-5000);
+    bool halted = false;
+    const double M = -10 * 25.0 / 8;
+    SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, actions(0, 0, M), halted);
+    ASSERT_FALSE(halted);
+    const TSteelProperties4100& sp = *P.SteelData4100;
+    EXPECT_FALSE(sp.FLR);
+    const double den = std::sqrt(sp.M2 * sp.M2 + sp.M3 * sp.M3 + sp.M4 * sp.M4);
+    expectRel(sp.Om1, std::min(1.7 * std::abs(P.Mm) / den, 2.5));
+    EXPECT_GT(sp.Om1, 0.0);
+    EXPECT_GT(P.Mb, 0.0);
+    EXPECT_LE(P.Mb, sp.Ms);
+}
