@@ -752,6 +752,14 @@ int SetOrderLength(MaterialCodeTypeSet mct, int L, const QString& SystemPath, co
     });
 }
 
+bool VanrRemoveMark(const QString& Mark, const QString& FPath, const QString& FName)
+{
+    TDesignData design;
+    design.LoadAllMarks(FPath, FName, nullptr, true);
+    design.DeleteMark(FPath, FName, Mark);
+    return true;
+}
+
 QString GetBrickLedgeReinforcementTimber(MaterialCodeTypeSet mct, const QString& SystemPath)
 {
     QStringList materials;

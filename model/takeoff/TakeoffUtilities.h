@@ -172,6 +172,9 @@ int SetOrderLength(MaterialCodeTypeSet mct, int L, const QString& SystemPath, co
                    const QString& Grade, const QString& Depth, const QString& Width, bool ApplyTreatment,
                    int TreatmentClass, int CutToType, bool UseOrderLengths, bool ShorterStock);
 
+// Removes a member's mark from the job's design-mark file; always true.
+bool VanrRemoveMark(const QString& Mark, const QString& FPath, const QString& FName);
+
 // The first specific blocking material flagged as brick-ledge timber.
 QString GetBrickLedgeReinforcementTimber(MaterialCodeTypeSet mct, const QString& SystemPath);
 // Its width; 0 when there is none.
