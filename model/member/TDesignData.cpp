@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -286,9 +287,14 @@ void TDesignData::tell(const QString& text)
 }
 
 TDesignData::FileState TDesignData::readFile(const QString& FPath, const QString& FName,
-                                             QList<TDesignRecord>& records)
+                                             QList<TDesignRecord>* wanted, QStringList* names)
 {
-    records.clear();
+    QList<TDesignRecord> upgraded;
+    QList<TDesignRecord>* records = wanted;
+    if (records)
+        records->clear();
+    if (names)
+        names->clear();
     const QString path = jobFile(FPath, FName, DesignExt);
     if (!QFileInfo::exists(path)) {
         const QString oldest = jobFile(FPath, FName, OldestExt);
@@ -330,17 +336,27 @@ TDesignData::FileState TDesignData::readFile(const QString& FPath, const QString
         const qint32 n = reader.ReadInteger();
         if (n < 0 || qint64(n) * SmallestRecordBytes > bytes.size() - reader.position())
             throw TKXReadError(QStringLiteral("the mark count %1 is more than the file can hold").arg(n));
-        records.reserve(n);
+        // An upgrade rewrites whole records, so those are kept even when
+        // only the names were asked for.
+        if (!records && version < FileVersion)
+            records = &upgraded;
+        TDesignRecord record;
+        if (records)
+            records->reserve(n);
+        if (names)
+            names->reserve(n);
         for (qint32 i = 0; i < n; ++i) {
-            TDesignRecord record;
             ReadDesignRecord(reader, record, version);
-            records.append(record);
+            if (records)
+                records->append(record);
+            if (names)
+                names->append(record.Mark);
         }
     } catch (const TKXReadError& e) {
         m_lastError = QStringLiteral("The design file %1 is damaged: %2").arg(path, e.message());
         return FileState::Damaged;
     }
-    if (version < FileVersion && !writeFile(path, records))
+    if (version < FileVersion && !writeFile(path, *records))
         return FileState::Refused;
     return FileState::Whole;
 }
@@ -385,18 +401,30 @@ void TDesignData::LoadAllMarks(const QString& FPath, const QString& FName, QStri
         List->clear();
     if (LoadfromFile) {
         MarkList.clear();
-        QList<TDesignRecord> records;
-        const FileState state = readFile(FPath, FName, records);
-        QList<TDesignRecord> kept;
-        for (const TDesignRecord& record : records) {
-            if (indexOfName(MarkList, record.Mark) >= 0)
-                continue;
-            MarkList.append(record.Mark);
-            kept.append(record);
+        QStringList names;
+        const FileState state = readFile(FPath, FName, nullptr, &names);
+        QSet<QString> seen;
+        seen.reserve(names.size());
+        for (const QString& name : names)
+            if (!seen.contains(name.toUpper())) {
+                seen.insert(name.toUpper());
+                MarkList.append(name);
+            }
+        // A damaged file keeps what it holds; only a whole one is rewritten,
+        // the first record of each name kept.
+        if (state == FileState::Whole && MarkList.size() != names.size()) {
+            QList<TDesignRecord> records;
+            if (readFile(FPath, FName, &records) == FileState::Whole) {
+                QList<TDesignRecord> kept;
+                seen.clear();
+                for (const TDesignRecord& record : records)
+                    if (!seen.contains(record.Mark.toUpper())) {
+                        seen.insert(record.Mark.toUpper());
+                        kept.append(record);
+                    }
+                writeFile(jobFile(FPath, FName, DesignExt), kept);
+            }
         }
-        // A damaged file keeps what it holds; only a whole one is rewritten.
-        if (state == FileState::Whole && kept.size() != records.size())
-            writeFile(jobFile(FPath, FName, DesignExt), kept);
         if (state == FileState::Whole)
             SortMarkList(MarkList);
     }
@@ -441,7 +469,7 @@ bool TDesignData::LoadMark(MaterialCodeTypeSet, const QString& FPath, const QStr
     bool found = false;
     if (!Mark.isEmpty() || LoadAnyMark) {
         QList<TDesignRecord> records;
-        readFile(FPath, FName, records);
+        readFile(FPath, FName, &records);
         for (const TDesignRecord& record : records)
             if (record.Mark == Mark) {
                 DesignRecord = record;
@@ -466,7 +494,7 @@ bool TDesignData::SaveMark(const QString& FPath, const QString& FName, const QSt
     if (QString(DesignRecord.Mark).remove(QLatin1Char(' ')).isEmpty())
         return false;
     QList<TDesignRecord> records;
-    const FileState state = readFile(FPath, FName, records);
+    const FileState state = readFile(FPath, FName, &records);
     if (state == FileState::Refused || state == FileState::Damaged) {
         tell(QStringLiteral("The mark %1 was not saved: the design file of the job can not be written over. %2")
                  .arg(DesignRecord.Mark, state == FileState::Damaged ? m_lastError : QString()));
@@ -506,7 +534,7 @@ bool TDesignData::DeleteMark(const QString& FPath, const QString& FName, const Q
     if (Mark.isEmpty() || !QFileInfo::exists(path))
         return false;
     QList<TDesignRecord> records;
-    const FileState state = readFile(FPath, FName, records);
+    const FileState state = readFile(FPath, FName, &records);
     if (state != FileState::Whole) {
         tell(QStringLiteral("The mark %1 was not deleted: the design file of the job can not be written over. %2")
                  .arg(Mark, state == FileState::Damaged ? m_lastError : QString()));

@@ -185,8 +185,10 @@ public:
 private:
     enum class FileState { Missing, Whole, Refused, Damaged };
     // Reads every record of the job's file, upgrading an older version in
-    // place. Damaged: `records` holds those read before the fault.
-    FileState readFile(const QString& FPath, const QString& FName, QList<TDesignRecord>& records);
+    // place. Damaged: `records` holds those read before the fault. With
+    // `names`, only the mark names are kept (records may be null then).
+    FileState readFile(const QString& FPath, const QString& FName, QList<TDesignRecord>* records,
+                       QStringList* names = nullptr);
     bool writeFile(const QString& path, const QList<TDesignRecord>& records);
     bool keepBackup(const QString& FPath, const QString& FName);
     void tell(const QString& text);
