@@ -252,6 +252,7 @@ void TTakeoffData::SetArraySizes()
     TakeOffdataVariables.JoistSpacings.resize(size);
     TakeOffdataVariables.JoistSizes.resize(size);
     // the element families resize their own per-floor data here
+    ElementData.SetArraySizes(L, N);
 
     const int kept = L > 0 ? std::min(N, L) : 0;
     for (int f = 1; f <= kept; ++f)
@@ -320,6 +321,7 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     // the element families copy themselves here, in the order walls,
     // construction lines, leader texts, joist areas, elements, sub-floor,
     // sheeting
+    ElementData.CopyFromClass(source.ElementData, NumberOfFloors);
 }
 
 void TTakeoffData::DisposeAllData()
@@ -335,11 +337,9 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     // the element families dispose of the floor here (walls, construction
     // lines, elements, sub-floor, sheeting, joist areas, leader texts); the
     // job and the design flag name the design-mark file they clean
-    Q_UNUSED(FPath);
-    Q_UNUSED(FName);
-    Q_UNUSED(DeleteFromDesignFile);
     if (!validFloor(CurrFloor))
         return;
+    ElementData.DisposeElementdata(CurrFloor, FPath, FName, DeleteFromDesignFile);
     StartData[CurrFloor] = TStartData();
     resetCursors();
 }
@@ -501,8 +501,13 @@ void TTakeoffData::GetAllMarks(QStringList& AllMarkList) const
 {
     AllMarkList.clear();
     for (int f = 1; f <= NumberOfFloors; ++f) {
-        // elements, joist areas and sub-floor members come first here as
-        // their families join
+        // joist areas and sub-floor members come first here as their
+        // families join
+        QStringList elements;
+        ElementData.GetAllMarks(elements, f);
+        for (const QString& mark : std::as_const(elements))
+            if (!mark.isEmpty())
+                AllMarkList.append(mark);
         for (const TPosts& post : StartData.at(f).StartPosts) {
             if (!post.Mark.isEmpty())
                 AllMarkList.append(post.Mark);
@@ -557,8 +562,13 @@ bool TTakeoffData::TakeOffMarkExists(const QString& Mark, const QString& FPath, 
             return true;
     }
     for (int f = 1; f <= NumberOfFloors; ++f) {
-        // sub-floor members, floor beams, lintels and joist areas come before
-        // the posts here as their families join
+        // sub-floor members come before the floor beams and lintels, joist
+        // areas after them, as their families join
+        if (ElementData.markInUse(Mark, f, ExistingMarkList)) {
+            found = true;
+            if (!ExistingMarkList)
+                return true;
+        }
         for (const TPosts& post : StartData.at(f).StartPosts) {
             if (ExistingMarkList)
                 ExistingMarkList->append(post.Mark);
@@ -575,8 +585,11 @@ bool TTakeoffData::TakeOffMarkExists(const QString& Mark, const QString& FPath, 
 int TTakeoffData::GetMarkSearchMark(const QString& MarkToFind, int& Floor) const
 {
     for (int f = 1; f <= NumberOfFloors; ++f) {
-        // elements, joist areas and sub-floor members are asked first here
-        // as their families join
+        // joist areas and sub-floor members are asked first here as their
+        // families join
+        const int element = ElementData.GetMarkSearchMark(MarkToFind, f, Floor);
+        if (element >= 0)
+            return element;
         for (const TPosts& post : StartData.at(f).StartPosts) {
             if (post.Mark == MarkToFind) {
                 Floor = f;

@@ -3,6 +3,7 @@
 #include "core/load/KelvraCommonTypes.h"
 #include "core/load/Kelvraatyp.h"
 #include "model/jobs/LumoraProgramConstants.h"
+#include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
 
 #include <QList>
@@ -94,6 +95,9 @@ public:
     QString GetLastBeamBracket() const { return LastBeamBracket; }
     void PutLastBeamBracket(const QString& S) { LastBeamBracket = S; }
     QStringList& GetTakeoffDataMarkList() { return TakeoffDataMarkList; }
+    // The floor beams and lintels of the job.
+    TTakeoffElementData& GetElementData() { return ElementData; }
+    const TTakeoffElementData& GetElementData() const { return ElementData; }
 
     // Default loads by the load engine's variable; other variables read 0
     // and are not written.
@@ -329,6 +333,7 @@ private:
     void defaultFloor(int floor);
 
     QStringList TakeoffDataMarkList;
+    TTakeoffElementData ElementData;
     TDefaultLoads DefaultLoads;
     qint32 ExtentX = 1;
     qint32 ExtentY = 1;

@@ -158,6 +158,25 @@ int TTakeoffElementData::GetLastElementMark(int LastMark, int CurrFloor) const
     return LastMark;
 }
 
+bool TTakeoffElementData::markInUse(const QString& Mark, int CurrFloor, QStringList* ExistingMarkList) const
+{
+    if (!validFloor(CurrFloor))
+        return false;
+    bool found = false;
+    for (const TElementList* list :
+         {&StartElementData.at(CurrFloor).StartFloorBeam, &StartElementData.at(CurrFloor).StartLintels})
+        for (const TElemenData& e : *list) {
+            if (ExistingMarkList)
+                ExistingMarkList->append(e.Mark);
+            if (e.Mark == Mark) {
+                found = true;
+                if (!ExistingMarkList)
+                    return true;
+            }
+        }
+    return found;
+}
+
 PElementData TTakeoffElementData::AddElementPtr(TElementList& StartPtr, const TElemenData* P, int LMark,
                                                 qint32& LastMark, bool Design, int)
 {

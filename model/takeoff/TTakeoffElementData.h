@@ -46,6 +46,8 @@ public:
     void GetAllMarks(QStringList& AllMarkList, int CurrFloor) const;
     int GetMarkSearchMark(const QString& MarkToFind, int CurrFloor, int& Floor) const;
     int GetLastElementMark(int LastMark, int CurrFloor) const;
+    // SetFloorBeamMark then SetLintelsMark without moving the cursors.
+    bool markInUse(const QString& Mark, int CurrFloor, QStringList* ExistingMarkList) const;
 
     // Appends P (or a new record when P is null, designed or not as asked)
     // to the list; a negative LMark takes LastMark + 1 and raises LastMark.

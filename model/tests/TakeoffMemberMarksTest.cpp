@@ -120,3 +120,32 @@ TEST(TakeoffMemberMarks, RemovingAMarkFromTheDesignFile)
     EXPECT_FALSE(dir.exists("JOB.NVNR"));
     EXPECT_TRUE(TakeoffUtilities::VanrRemoveMark("B2", dir.path(), Job));
 }
+
+TEST(TakeoffMemberMarks, BeamsAndLintelsOfTheJobCount)
+{
+    TestFolder dir;
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    TTakeoffElementData& elements = job.GetElementData();
+    PElementData beam = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(2), nullptr, -1, job.LastMark, true, 2);
+    beam->Mark = "B1";
+    PElementData lintel = elements.AddElementPtr(*elements.GetLintelsstartPtr(1), nullptr, -1, job.LastMark, true, 1);
+    lintel->Mark = "L1";
+    EXPECT_EQ(job.SetMark(4, 1, codes(), dir.path(), Job, false), "B2");
+    EXPECT_EQ(job.SetMark(5, 2, codes(), dir.path(), Job, false), "L2");
+    EXPECT_TRUE(job.TakeOffMarkExists("L1", dir.path(), Job, false, nullptr));
+    QStringList all;
+    job.GetAllMarks(all);
+    EXPECT_EQ(all, QStringList({"L1", "B1"}));
+    int floor = 0;
+    EXPECT_EQ(job.GetMarkSearchMark("B1", floor), beam->SearchMark);
+    EXPECT_EQ(floor, 2);
+
+    // an undo snapshot copies them; disposing a floor frees them
+    TTakeoffData copy;
+    copy.CopyFromClass(job);
+    EXPECT_TRUE(copy.TakeOffMarkExists("B1", dir.path(), Job, false, nullptr));
+    job.DisposeCurrentFloor(2, dir.path(), Job, false);
+    EXPECT_FALSE(job.TakeOffMarkExists("B1", dir.path(), Job, false, nullptr));
+    EXPECT_TRUE(copy.TakeOffMarkExists("B1", dir.path(), Job, false, nullptr));
+}
