@@ -191,6 +191,8 @@ TEST(TDesignData, FilesThatMayNotBeWrittenOverStayByteIdentical)
         {"version 0", zero, {}, true},
         {"cut short", fixture(QStringLiteral("truncated.NVNR")), {"B1"}, false},
         {"empty", QByteArray(), {}, false},
+        // version 5, then a mark count of a million in a file of seven bytes
+        {"count beyond the file", QByteArray::fromHex("0205" "0440420f00"), {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
