@@ -5,13 +5,18 @@
 #include "core/maths/KelvraCompMath.h"
 #include "core/maths/RealToInt.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/member/TDesignData.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "model/settings/TakeoffSystemDataClass.h"
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffOutputs.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -247,6 +252,7 @@ void TTakeoffData::SetArraySizes()
     TakeOffdataVariables.JoistSpacings.resize(size);
     TakeOffdataVariables.JoistSizes.resize(size);
     // the element families resize their own per-floor data here
+    ElementData.SetArraySizes(L, N);
 
     const int kept = L > 0 ? std::min(N, L) : 0;
     for (int f = 1; f <= kept; ++f)
@@ -315,6 +321,7 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     // the element families copy themselves here, in the order walls,
     // construction lines, leader texts, joist areas, elements, sub-floor,
     // sheeting
+    ElementData.CopyFromClass(source.ElementData, NumberOfFloors);
 }
 
 void TTakeoffData::DisposeAllData()
@@ -330,11 +337,9 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     // the element families dispose of the floor here (walls, construction
     // lines, elements, sub-floor, sheeting, joist areas, leader texts); the
     // job and the design flag name the design-mark file they clean
-    Q_UNUSED(FPath);
-    Q_UNUSED(FName);
-    Q_UNUSED(DeleteFromDesignFile);
     if (!validFloor(CurrFloor))
         return;
+    ElementData.DisposeElementdata(CurrFloor, FPath, FName, DeleteFromDesignFile);
     StartData[CurrFloor] = TStartData();
     resetCursors();
 }
@@ -496,8 +501,13 @@ void TTakeoffData::GetAllMarks(QStringList& AllMarkList) const
 {
     AllMarkList.clear();
     for (int f = 1; f <= NumberOfFloors; ++f) {
-        // elements, joist areas and sub-floor members come first here as
-        // their families join
+        // joist areas and sub-floor members come first here as their
+        // families join
+        QStringList elements;
+        ElementData.GetAllMarks(elements, f);
+        for (const QString& mark : std::as_const(elements))
+            if (!mark.isEmpty())
+                AllMarkList.append(mark);
         for (const TPosts& post : StartData.at(f).StartPosts) {
             if (!post.Mark.isEmpty())
                 AllMarkList.append(post.Mark);
@@ -505,11 +515,81 @@ void TTakeoffData::GetAllMarks(QStringList& AllMarkList) const
     }
 }
 
+QString TTakeoffData::SetMark(int LineType, int CurrFloor, const TTakeoffSystemdata& TakeoffSystemdata,
+                              const QString& FPath, const QString& FName, bool BeamByOthers) const
+{
+    const bool floorPlan = !validFloor(CurrFloor) || FloorPlan.at(CurrFloor);
+    QString prefix;
+    switch (LineType) {
+    case 3:
+        prefix = floorPlan ? TakeoffSystemdata.GetDefaultJoistCode() : TakeoffSystemdata.GetDefaultRafterCode_();
+        break;
+    case 4:
+        prefix = BeamByOthers ? TakeoffSystemdata.GetDefaultBeamByOthersCode()
+                 : floorPlan  ? TakeoffSystemdata.GetDefaultBeamCode()
+                              : TakeoffSystemdata.GetDefaultRoofBeamCode_();
+        break;
+    case 5: prefix = TakeoffSystemdata.GetDefaultLintelCode(); break;
+    case 6: prefix = TakeoffSystemdata.GetDefaultPostCode(); break;
+    default: return QString();
+    }
+    QStringList inUse;
+    TakeOffMarkExists(prefix + QLatin1Char('1'), FPath, FName, true, &inUse);
+    QSet<QString> taken;
+    taken.reserve(inUse.size());
+    for (const QString& mark : inUse)
+        taken.insert(mark.toUpper());
+    // At most one candidate per mark in use is taken, so this ends.
+    qint64 number = 1;
+    while (taken.contains((prefix + QString::number(number)).toUpper()))
+        ++number;
+    return prefix + QString::number(number);
+}
+
+bool TTakeoffData::TakeOffMarkExists(const QString& Mark, const QString& FPath, const QString& FName,
+                                     bool CheckVanrFile, QStringList* ExistingMarkList) const
+{
+    bool found = false;
+    if (CheckVanrFile) {
+        TDesignData design;
+        QStringList marks;
+        design.LoadAllMarks(FPath, FName, &marks, true);
+        found = std::any_of(marks.cbegin(), marks.cend(),
+                            [&](const QString& m) { return m.compare(Mark, Qt::CaseInsensitive) == 0; });
+        if (ExistingMarkList)
+            ExistingMarkList->append(marks);
+        else if (found)
+            return true;
+    }
+    for (int f = 1; f <= NumberOfFloors; ++f) {
+        // sub-floor members come before the floor beams and lintels, joist
+        // areas after them, as their families join
+        if (ElementData.markInUse(Mark, f, ExistingMarkList)) {
+            found = true;
+            if (!ExistingMarkList)
+                return true;
+        }
+        for (const TPosts& post : StartData.at(f).StartPosts) {
+            if (ExistingMarkList)
+                ExistingMarkList->append(post.Mark);
+            if (post.Mark == Mark) {
+                found = true;
+                if (!ExistingMarkList)
+                    return true;
+            }
+        }
+    }
+    return found;
+}
+
 int TTakeoffData::GetMarkSearchMark(const QString& MarkToFind, int& Floor) const
 {
     for (int f = 1; f <= NumberOfFloors; ++f) {
-        // elements, joist areas and sub-floor members are asked first here
-        // as their families join
+        // joist areas and sub-floor members are asked first here as their
+        // families join
+        const int element = ElementData.GetMarkSearchMark(MarkToFind, f, Floor);
+        if (element >= 0)
+            return element;
         for (const TPosts& post : StartData.at(f).StartPosts) {
             if (post.Mark == MarkToFind) {
                 Floor = f;
@@ -1240,6 +1320,18 @@ int TTakeoffData::AddPostsData(const QPoint& Point, const QString& M, int LMark,
     post->Depth = Dep;
     post->Width = Wid;
     return post->SearchMark;
+}
+
+void TTakeoffData::CopyCurrentPostToNew(int CurrFloor, const QPoint& NewPoint,
+                                        const TTakeoffSystemdata& TakeoffSystemdata, const QString& FPath,
+                                        const QString& FName)
+{
+    const TPosts* source = GetPostPtr();
+    if (!source || !validFloor(CurrFloor))
+        return;
+    const TPosts copy = *source;
+    const QString mark = SetMark(6, CurrFloor, TakeoffSystemdata, FPath, FName, false);
+    AddPostsData(NewPoint, mark, -1, CurrFloor, copy.Description, copy.Notes, copy.Depth, copy.Width);
 }
 
 bool TTakeoffData::SetPostsToStart(int CurrFloor)

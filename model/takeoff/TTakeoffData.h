@@ -3,6 +3,7 @@
 #include "core/load/KelvraCommonTypes.h"
 #include "core/load/Kelvraatyp.h"
 #include "model/jobs/LumoraProgramConstants.h"
+#include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
 
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 class TLumoraSystemData;
+class TTakeoffSystemdata;
 struct TakeoffOutputContext;
 
 // The takeoff job: a building of one or more floors, numbered from 1. The
@@ -93,6 +95,9 @@ public:
     QString GetLastBeamBracket() const { return LastBeamBracket; }
     void PutLastBeamBracket(const QString& S) { LastBeamBracket = S; }
     QStringList& GetTakeoffDataMarkList() { return TakeoffDataMarkList; }
+    // The floor beams and lintels of the job.
+    TTakeoffElementData& GetElementData() { return ElementData; }
+    const TTakeoffElementData& GetElementData() const { return ElementData; }
 
     // Default loads by the load engine's variable; other variables read 0
     // and are not written.
@@ -119,6 +124,17 @@ public:
     // first member found with that mark (Floor set to its floor), else -1.
     void GetAllMarks(QStringList& AllMarkList) const;
     int GetMarkSearchMark(const QString& MarkToFind, int& Floor) const;
+    // The next free member mark of a line type (3 joist run, 4 beam, 5
+    // lintel, 6 post): the settings' code for it and the lowest number from
+    // 1 that no member of the job nor the design file uses (letter case
+    // ignored). Any other type gives an empty text.
+    QString SetMark(int LineType, int CurrFloor, const TTakeoffSystemdata& TakeoffSystemdata, const QString& FPath,
+                    const QString& FName, bool BeamByOthers) const;
+    // Whether the mark is in use: in the design file (with CheckVanrFile,
+    // letter case ignored) or on a member of the job (exact). With a list,
+    // every mark in use is appended to it.
+    bool TakeOffMarkExists(const QString& Mark, const QString& FPath, const QString& FName, bool CheckVanrFile,
+                           QStringList* ExistingMarkList) const;
     // The mark rule: a negative mark gives LastMark + 1 (and moves
     // LastMark on), any other is kept.
     qint32 takeSearchMark(qint32 LM);
@@ -247,6 +263,10 @@ public:
     void AddPostsPtr(int LM, int CurrFloor);
     int AddPostsData(const QPoint& Point, const QString& M, int LMark, int CurrFloor, const QString& D,
                      const QString& NT, int Dep, int Wid);
+    // A new post at NewPoint with the next free post mark and the
+    // description, size and notes of the post under the cursor.
+    void CopyCurrentPostToNew(int CurrFloor, const QPoint& NewPoint, const TTakeoffSystemdata& TakeoffSystemdata,
+                              const QString& FPath, const QString& FName);
     bool SetPostsToStart(int CurrFloor);
     bool SetNextPosts();
     bool SetPosts(int LineMark, int CurrFloor);
@@ -313,6 +333,7 @@ private:
     void defaultFloor(int floor);
 
     QStringList TakeoffDataMarkList;
+    TTakeoffElementData ElementData;
     TDefaultLoads DefaultLoads;
     qint32 ExtentX = 1;
     qint32 ExtentY = 1;

@@ -3,6 +3,13 @@
 #include "core/maths/KelvraCompMath.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "core/text/KelvraCompString.h"
+#include "core/files/SuitePaths.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/materials/MaterialRecords.h"
+#include "model/member/TDesignData.h"
+
+#include <QFileInfo>
 
 #include <QList>
 
@@ -496,6 +503,279 @@ TColor SetColor(TColor colour, TColor background)
     if (colour != background)
         return colour;
     return background != 0 ? TColor(0) : TColor(0xFFFFFF);
+}
+
+} // namespace TakeoffUtilities
+
+// ---- Timber descriptions, selection lists and order lengths ----
+
+namespace TakeoffUtilities {
+
+namespace {
+
+const QString TimberWorkFile = QStringLiteral("ZavuData.dta");
+
+QString connectionText(int ConnectionType, const QString& ConnectionDescription)
+{
+    switch (ConnectionType) {
+    case 0: return QStringLiteral("as per engineering details");
+    case 1: return QStringLiteral("as per architectural details");
+    case 2: return ConnectionDescription;
+    default: return QString();
+    }
+}
+
+} // namespace
+
+void CheckTimberPropertiesFileExists(MaterialCodeTypeSet, const QString& SystemPath)
+{
+    if (!QFileInfo::exists(SuitePaths::resolve(SystemPath, TimberWorkFile)))
+        KelvraCompTimber::DeencryptTimberDataFile(SystemPath);
+}
+
+QString GetBearingStr(int FullBearing, int OverhangLength, const QString& BracketName,
+                      const QString& ConnectionDescription, int ConnectionType, bool ConnectionsByOthers,
+                      bool StiffenRafterCut, bool AddRafterCut, bool OverhangToOutsideFace, bool AddOverhang,
+                      bool Parallel, bool SupplyBracket, const QString& BracketByOthers)
+{
+    const QString connection = connectionText(ConnectionType, ConnectionDescription);
+    QString S;
+    if (FullBearing != 0) {
+        if (Parallel)
+            S = QString::number(OverhangLength) + QStringLiteral("mm bearing length");
+        else {
+            S = FullBearing == 1 ? QStringLiteral("Half bear onto") : QStringLiteral("Full bear onto");
+            if (FullBearing != 1 && AddOverhang) {
+                if (OverhangToOutsideFace)
+                    S += QStringLiteral(" to the outside face");
+                if (OverhangLength != 0)
+                    S += QStringLiteral(" with a ") + QString::number(OverhangLength) + QStringLiteral("mm O/H");
+            }
+            if (ConnectionsByOthers)
+                S += QLatin1Char(' ') + connection;
+        }
+        if (AddRafterCut)
+            S += StiffenRafterCut ? QStringLiteral(" with reinforced rafter cut") : QStringLiteral(" with rafter cut");
+    } else if (ConnectionsByOthers)
+        S = QStringLiteral("Butts into ") + connection;
+    else if (SupplyBracket)
+        S = BracketName.trimmed().isEmpty() ? QStringLiteral("Butts into") : BracketName;
+    else
+        S = BracketByOthers;
+    return S;
+}
+
+QString fillDisplayFormat(QString format, const QString& Timber, const QString& Depth, const QString& Width,
+                          const QString& Grade)
+{
+    const std::pair<QString, QString> places[] = {
+        {QStringLiteral("<SIZE>"), Grade}, {QStringLiteral("<GRADE>"), Grade}, {QStringLiteral("<WIDTH>"), Width},
+        {QStringLiteral("<DEPTH>"), Depth}, {QStringLiteral("<SPECIES>"), Timber}};
+    // One place-holder kind after the other, first occurrence first. The
+    // scan goes on behind each value put in, so a value that itself holds a
+    // place-holder cannot keep the filling going for ever.
+    for (const auto& [place, value] : places) {
+        qsizetype from = 0;
+        for (qsizetype at = format.indexOf(place, from); at >= 0; at = format.indexOf(place, from)) {
+            format.replace(at, place.size(), value);
+            from = at + value.size();
+        }
+    }
+    return format;
+}
+
+QString SetSizeStr(MaterialCodeTypeSet mct, const QString& Timber, const QString& Depth, const QString& Width,
+                   const QString& Grade, const QString& SystemPath, int NumberOf)
+{
+    CheckTimberPropertiesFileExists(mct, SystemPath);
+    const QString format = KelvraCompTimber::GetTimberDisplayFormat(mct, SystemPath, Timber);
+    QString S;
+    if (!format.isEmpty())
+        S = fillDisplayFormat(format, Timber, Depth, Width, Grade);
+    else if (KelvraCompTimber::GetTimberManufactured(mct, SystemPath, Timber))
+        S = Grade + QLatin1Char(' ') + Timber;
+    else
+        S = Depth + QLatin1Char('x') + Width + QLatin1Char(' ') + Grade + QLatin1Char(' ') + Timber;
+    if (NumberOf > 1)
+        S = QString::number(NumberOf) + QLatin1Char('/') + S;
+    return S;
+}
+
+void GetIBeamDimensions(MaterialCodeTypeSet mct, int& Depth, int& Width, const QString& SystemPath,
+                        const QString& Timber, const QString& ProductCode)
+{
+    TManufacturedDetails record;
+    KelvraCompTimber::LoadISectionProperties(mct, SystemPath, Timber, ProductCode, false, record);
+    Depth = record.Depth;
+    Width = record.FlangeWidth;
+}
+
+int GetMaterialWidth(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Timber,
+                     const QString& Width, const QString& GradeOrProductCode, int NumberOf)
+{
+    int piece = 0;
+    if (KelvraCompTimber::GetTimberManufactured(mct, SystemPath, Timber)) {
+        int depth = 0;
+        GetIBeamDimensions(mct, depth, piece, SystemPath, Timber, GradeOrProductCode);
+    } else
+        piece = KelvraCompString::Str_to_Int(Width);
+    return NumberOf * piece;
+}
+
+QString GetLOSPString(bool LOSP, int TreatmentClass)
+{
+    if (!LOSP || TreatmentClass < 0 || TreatmentClass > 2)
+        return QString();
+    return KelvraComp_LumoraTimberSize::GetTreatmentStr(TreatmentClass) + QStringLiteral(" Treated");
+}
+
+bool StateAvaliable(const std::array<bool, 6>& flags, int State)
+{
+    switch (State) {
+    case 1: case 2: case 3: case 4: return flags[State - 1];
+    case 5: return flags[5];
+    case 6: return flags[4];
+    default: return false;
+    }
+}
+
+int GetSelectedTreateMentNumber(const TimberSelection& TreatmentBox)
+{
+    const QString& t = TreatmentBox.text;
+    if (t == QLatin1String("H3"))
+        return 1;
+    if (t == QLatin1String("H2S"))
+        return 2;
+    if (t == QLatin1String("Untreated"))
+        return -1;
+    return 0;
+}
+
+void SetSelectedTreatement(TimberSelection& TreatmentBox, int TreatmentClass)
+{
+    const QString wanted = (TreatmentClass >= 0 && TreatmentClass <= 2)
+                               ? KelvraComp_LumoraTimberSize::GetTreatmentStr(TreatmentClass)
+                               : QString();
+    if (!wanted.isEmpty() && TreatmentBox.items.contains(wanted))
+        TreatmentBox.text = wanted;
+    else
+        TreatmentBox.text = TreatmentBox.items.value(0);
+}
+
+void SetTreatementDisplay(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Timber,
+                          const QString& Grade, TimberSelection& LOSPCheckBox, TimberSelection& TreatmentBox,
+                          int State)
+{
+    using namespace KelvraComp_LumoraTimberSize;
+    const bool h2 = GetH2Treatment_(mct, SystemPath, Timber, Grade);
+    const bool h2s = GetH2STreatment(mct, SystemPath, Timber, Grade);
+    const bool h3 = GetH3Treatment(mct, SystemPath, Timber, Grade);
+    const bool visible = h2 || h2s || h3;
+    LOSPCheckBox.visible = visible;
+    TreatmentBox.visible = visible;
+    if (!visible) {
+        LOSPCheckBox.checked = false;
+        return;
+    }
+    const QString previous = TreatmentBox.text;
+    TreatmentBox.items.clear();
+    const std::pair<int, bool> offered[] = {{2, h2s}, {0, h2}, {1, h3}};
+    for (const auto& [cls, on] : offered)
+        if (on && StateAvaliable(GetTreatmentClassAvaliable(mct, SystemPath, Timber, Grade, cls), State))
+            TreatmentBox.items.append(GetTreatmentStr(cls));
+    TreatmentBox.text = TreatmentBox.items.contains(previous) ? previous : TreatmentBox.items.value(0);
+    LOSPCheckBox.enabled = true;
+    if (!StateAvaliable(GetTreatmentClassAvaliable(mct, SystemPath, Timber, Grade, -1), State)) {
+        LOSPCheckBox.checked = true;
+        LOSPCheckBox.enabled = false;
+    }
+}
+
+bool GetTimberFromDesignDataFile(MaterialCodeTypeSet mct, const QString& Mark, const QString& FPath,
+                                 const QString& FName, const QString& SystemPath, QString& Timber, QString& Depth,
+                                 QString& Width, QString& Grade, QString& GlueLamFinishGrade, int& NumberOf,
+                                 int& TreatmentClass, int& StructuralCategory, bool& LOSP,
+                                 bool& CantileverReinForcement, bool& WebStiffner, bool& SteelToTimberDesign,
+                                 int& NumCantReinforcement)
+{
+    TDesignData design;
+    design.InitDesignRecord();
+    const bool found = design.LoadMark(mct, FPath, FName, SystemPath, Mark);
+    Timber = design.GetTimber();
+    Depth = QString::number(design.GetDepth());
+    Width = QString::number(design.GetWidth());
+    Grade = design.GetGrade();
+    GlueLamFinishGrade = design.GetGlueLamFinishGrade();
+    NumberOf = design.GetNumberOf();
+    TreatmentClass = design.GetTreatmentclass();
+    StructuralCategory = design.GetStructuralCategory();
+    LOSP = design.GetLOSPTreated();
+    CantileverReinForcement = design.GetCantileverReinForcement();
+    WebStiffner = design.GetWebStiffner();
+    SteelToTimberDesign = design.GetSteelToTimberDesign();
+    NumCantReinforcement = design.GetNumCantReinforcement();
+    return found;
+}
+
+int orderLengthByCutType(int L, int CutToType, bool UseOrderLengths, bool ShorterStock,
+                         const std::function<int(int)>& GOL)
+{
+    if (UseOrderLengths || CutToType == 0) {
+        const int R = GOL(L);
+        if (CutToType == 0) {
+            if (!ShorterStock)
+                return R;
+            return GOL(L - 150) == L ? L : R;
+        }
+        const int S = GOL(L - 10);
+        return L < S ? std::min(R, S) : R;
+    }
+    if (CutToType == 2)
+        return L;
+    if (CutToType == 1) {
+        const int U = GOL(L);
+        const int W = GOL(L - 10);
+        return L < W ? std::min(U, W) : U;
+    }
+    return 0;
+}
+
+int SetOrderLength(MaterialCodeTypeSet mct, int L, const QString& SystemPath, const QString& Timber,
+                   const QString& Grade, const QString& Depth, const QString& Width, bool ApplyTreatment,
+                   int TreatmentClass, int CutToType, bool UseOrderLengths, bool ShorterStock)
+{
+    const QString size = Depth + QLatin1Char('x') + Width;
+    return orderLengthByCutType(L, CutToType, UseOrderLengths, ShorterStock, [&](int length) {
+        double rounding = 0;
+        return KelvraComp_LumoraTimberSize::GetOrderLength(mct, SystemPath, Timber, Grade, size, length, rounding,
+                                                           ApplyTreatment, TreatmentClass);
+    });
+}
+
+bool VanrRemoveMark(const QString& Mark, const QString& FPath, const QString& FName)
+{
+    TDesignData design;
+    design.LoadAllMarks(FPath, FName, nullptr, true);
+    design.DeleteMark(FPath, FName, Mark);
+    return true;
+}
+
+QString GetBrickLedgeReinforcementTimber(MaterialCodeTypeSet mct, const QString& SystemPath)
+{
+    QStringList materials;
+    KelvraComp_LumoraTimberSize::GetAllSpecificBlockingMaterial(mct, SystemPath, materials);
+    for (const QString& material : materials)
+        if (KelvraComp_LumoraTimberSize::GetSpecificBlockingMaterialBrickLedgeTimber(mct, SystemPath, material))
+            return material;
+    return QString();
+}
+
+int GetBrickLedgeReinforcementWidth(MaterialCodeTypeSet mct, const QString& SystemPath)
+{
+    const QString material = GetBrickLedgeReinforcementTimber(mct, SystemPath);
+    return material.isEmpty()
+               ? 0
+               : KelvraComp_LumoraTimberSize::GetSpecificBlockingMaterialWidth(mct, SystemPath, material);
 }
 
 } // namespace TakeoffUtilities

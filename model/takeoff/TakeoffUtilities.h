@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
+
 class TTakeoffData;
 
 // Plane geometry shared by the takeoff data classes, the plan editor and
@@ -96,5 +99,85 @@ QString StripSpaceCharacters(const QString& text);
 // The colour, unless it is the background's: then black, or white on a
 // black background.
 TColor SetColor(TColor colour, TColor background);
+
+} // namespace TakeoffUtilities
+
+class TDesignData;
+
+// Timber descriptions, selection lists and order lengths of the members.
+// These read the timber databases of the system folder (opened anew on
+// every call) and show no message.
+namespace TakeoffUtilities {
+
+// The plain state of one selection control of an element dialog (a combo
+// box, a check box or a spin edit); the dialogs bind it to their widgets.
+struct TimberSelection {
+    QStringList items;
+    QString text;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    int maxValue = 0;
+    int value = 0;
+};
+
+// Rebuilds the timber property work files when "ZavuData.dta" is missing.
+void CheckTimberPropertiesFileExists(MaterialCodeTypeSet mct, const QString& SystemPath);
+
+// FullBearing 0 butts into the support, 1 half bears, any other bears fully.
+// ConnectionType indexes the connection texts; 2 takes ConnectionDescription.
+QString GetBearingStr(int FullBearing, int OverhangLength, const QString& BracketName,
+                      const QString& ConnectionDescription, int ConnectionType, bool ConnectionsByOthers,
+                      bool StiffenRafterCut, bool AddRafterCut, bool OverhangToOutsideFace, bool AddOverhang,
+                      bool Parallel, bool SupplyBracket, const QString& BracketByOthers);
+// "pieces/" (more than one) before the display format filled in, or
+// "grade timber" (manufactured) or "depthxwidth grade timber".
+QString SetSizeStr(MaterialCodeTypeSet mct, const QString& Timber, const QString& Depth, const QString& Width,
+                   const QString& Grade, const QString& SystemPath, int NumberOf);
+// The display format with its place-holders filled in ("<SIZE>" is the grade).
+QString fillDisplayFormat(QString format, const QString& Timber, const QString& Depth, const QString& Width,
+                          const QString& Grade);
+int GetMaterialWidth(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Timber,
+                     const QString& Width, const QString& GradeOrProductCode, int NumberOf);
+void GetIBeamDimensions(MaterialCodeTypeSet mct, int& Depth, int& Width, const QString& SystemPath,
+                        const QString& Timber, const QString& ProductCode);
+// "H2 Treated", "H3 Treated", "H2S Treated"; empty without LOSP or for
+// another class.
+QString GetLOSPString(bool LOSP, int TreatmentClass);
+
+// The availability flag of a client state: states 1..4 flags 1..4, state 5
+// flag 6, state 6 flag 5; any other state is not available.
+bool StateAvaliable(const std::array<bool, 6>& flags, int State);
+// "H2" 0, "H3" 1, "H2S" 2, "Untreated" -1, anything else 0.
+int GetSelectedTreateMentNumber(const TimberSelection& TreatmentBox);
+void SetSelectedTreatement(TimberSelection& TreatmentBox, int TreatmentClass);
+void SetTreatementDisplay(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Timber,
+                          const QString& Grade, TimberSelection& LOSPCheckBox, TimberSelection& TreatmentBox,
+                          int State);
+
+// Loads the mark from the job's design-mark file; the outs take what the
+// design data holds afterwards.
+bool GetTimberFromDesignDataFile(MaterialCodeTypeSet mct, const QString& Mark, const QString& FPath,
+                                 const QString& FName, const QString& SystemPath, QString& Timber, QString& Depth,
+                                 QString& Width, QString& Grade, QString& GlueLamFinishGrade, int& NumberOf,
+                                 int& TreatmentClass, int& StructuralCategory, bool& LOSP,
+                                 bool& CantileverReinForcement, bool& WebStiffner, bool& SteelToTimberDesign,
+                                 int& NumCantReinforcement);
+
+// Cut-to types: 0 stock length, 1 next 100 mm, 2 cut to length. GOL gives
+// the database's order length for a length.
+int orderLengthByCutType(int L, int CutToType, bool UseOrderLengths, bool ShorterStock,
+                         const std::function<int(int)>& GOL);
+int SetOrderLength(MaterialCodeTypeSet mct, int L, const QString& SystemPath, const QString& Timber,
+                   const QString& Grade, const QString& Depth, const QString& Width, bool ApplyTreatment,
+                   int TreatmentClass, int CutToType, bool UseOrderLengths, bool ShorterStock);
+
+// Removes a member's mark from the job's design-mark file; always true.
+bool VanrRemoveMark(const QString& Mark, const QString& FPath, const QString& FName);
+
+// The first specific blocking material flagged as brick-ledge timber.
+QString GetBrickLedgeReinforcementTimber(MaterialCodeTypeSet mct, const QString& SystemPath);
+// Its width; 0 when there is none.
+int GetBrickLedgeReinforcementWidth(MaterialCodeTypeSet mct, const QString& SystemPath);
 
 } // namespace TakeoffUtilities

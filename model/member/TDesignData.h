@@ -1,0 +1,212 @@
+#pragma once
+
+#include "core/load/Kelvraatyp.h"
+#include "model/jobs/LumoraProgramConstants.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TKXReader;
+class TKXWriter;
+
+// One design mark: a designed member of a job, under its mark name.
+struct TDesignRecord {
+    qint32 VersionNum = 12;
+    QString Mark;
+    QString MasterMark;
+    QString Description;
+    QString Notes1;
+    QString Notes;
+    double DimensionValues[18] = {};
+    double LoadValues[8] = {};
+    QString SpanString;
+    qint32 Spacing = 0;
+    qint32 DesignCapacity = 100;
+    QString Timber;
+    QString Grade;
+    qint32 Depth = 0;
+    qint32 Width = 0;
+    qint32 NumberOf = 1;
+    qint32 StructuralCategory = 1;
+    bool MemberCalculated = false;
+    bool MemberOK = false;
+    double StressRatio_ = 0;
+    double MaxDeflection = 0;
+    ActType FailActionType = Axial;
+    qint32 FailCaseNum = 0;
+    QString BearingString;
+    bool WebStiffner = false;
+    double Reaction1[10][15] = {};
+    bool FailYYAxis = false;
+    bool Blocking = false;
+    qint32 RLWSelRoofType = 0;
+    qint32 RLWNonCouple = 0;
+    qint32 RLWCombination = 0;
+    qint32 RLWNoUnderPurlin = 0;
+    double RLWSpan = 0;
+    double RLWLHEave = 0;
+    double RLWRHEave = 0;
+    double RLWPitch = 0;
+    double WindSpeedUltimate = 0;
+    bool Cyclonic = false;
+    bool CantileverReinForcement = false;
+    qint32 NumCantReinforcement = 0;
+    QString RoundHole;
+    QString SquareHole;
+    double Pitch = 0;
+    double Deflection_[15] = {};
+    bool LOSPTreated = false;
+    quint8 Treatmentclass = 2;
+    double DynamicResponceRatio = 0;
+    double ElasticReaction[10][15] = {};
+    double MaxUplift = 0;
+    qint32 UpLiftSpacing = 0;
+    bool MarkFromTakeoff = false;
+    bool UnableToDesign = false;
+    bool BeamSupportsBeamByOthers = false;
+    bool AllowSpacingToBeEdited = true;
+    bool EndsSupportedByBrackets = false;
+    QString BracketName;
+    qint32 BracketConnectionOption = 0;
+    QString GlueLamFinishGrade = QStringLiteral("C");
+    bool Temperature = false;
+    float EMC = 0;
+    QString OvalHole;
+    QString TopPlateGrade;
+    bool BearingFailure = false;
+    bool SupportCrushingFailure = false;
+    QString LCHeadingStr;
+    QString LCFactStr;
+    QString MarkToApplyString;
+    QString AdditionalReactStr;
+    QString AddStrengthLCFactStr;
+    QString AddLCHeadingStr;
+    double AreaSupported = 0;
+    bool AnalyseMemberOnly = false;
+    bool RLWRidgeStruted = false;
+    bool AddRibbonPlate = false;
+    QString RibbonPlateTimber;
+    QString RibbonPlateGrade;
+    qint32 RibbonPlateDepth = 0;
+    qint32 RibbonPlateWidth = 0;
+    bool RibbonPlateLOSPTreated = false;
+    quint8 RibbonPlateTreatmentclass = 0;
+    qint32 CrossDepth = 19;
+    qint32 CrossWidth = 100;
+    qint32 CrossSpacing = 100;
+    qint32 CrossLocation = 1;
+    QString CrossGrade = QStringLiteral("3000");
+    bool UseEuroCodeForDynamicsCheck = true;
+    bool SteelToTimberDesign = false;
+    QString AdditionalAxialStr;
+    bool IgnoreIBeamPenetration = false;
+};
+
+// The design marks of one job, kept in the job's ".NVNR" file (a value
+// stream, version 5), and the one mark being edited. Older versions are
+// upgraded on first read; a file of a later or unknown version, or one that
+// cannot be read to its end, is read as far as it goes but never written
+// over. Every rewrite goes through the atomic-save helper and keeps the
+// previous file as ".NVN_".
+class TDesignData {
+public:
+    static constexpr qint32 FileVersion = 5;
+
+    TDesignData() = default;
+
+    void InitDesignRecord() { DesignRecord = TDesignRecord(); }
+    TDesignRecord GetDesignDataRecord() const { return DesignRecord; }
+    void PutDesignDataRecord(const TDesignRecord& S) { DesignRecord = S; }
+    bool GetDataChanged() const { return DataChanged; }
+    void PutDataChanged(bool S) { DataChanged = S; }
+
+    // Makes the mark named `Mark` (exact letter case) current; with
+    // LoadAnyMark and no such mark, the file's first mark. False, with a
+    // fresh record under that name, when the file gave none.
+    bool LoadMark(MaterialCodeTypeSet mct, const QString& FPath, const QString& FName, const QString& SystemPath,
+                  const QString& Mark, bool LoadAnyMark = false);
+    // Fills MarkList from the file when LoadfromFile (duplicates removed,
+    // the first of each name kept; natural order), then copies it to List.
+    void LoadAllMarks(const QString& FPath, const QString& FName, QStringList* List, bool LoadfromFile);
+    int GetNumberOfMarks(const QString& FPath, const QString& FName) const;
+    QString GetMarkNumber(const QString& FPath, const QString& FName, int I) const;
+    bool CheckMarkExists(const QString& FPath, const QString& FName, const QString& Mark, bool CheckTakeOffFile);
+    // Writes the current record under its mark: replaces the stored record
+    // of that name (letter case ignored; the new spelling stays) or appends.
+    // False, with a message, when the file may not or could not be written.
+    bool SaveMark(const QString& FPath, const QString& FName, const QString& SystemPath);
+    // Removes the marks of exactly that name; the file goes when none is left.
+    bool DeleteMark(const QString& FPath, const QString& FName, const QString& Mark);
+
+    const QStringList& markList() const { return MarkList; }
+    const QString& lastError() const { return m_lastError; }
+
+    QString GetMark() const { return DesignRecord.Mark; }
+    void PutMark(const QString& S) { DesignRecord.Mark = S; }
+    QString GetTimber() const { return DesignRecord.Timber; }
+    void PutTimber(const QString& S) { DesignRecord.Timber = S; }
+    QString GetGrade() const { return DesignRecord.Grade; }
+    void PutGrade(const QString& S) { DesignRecord.Grade = S; }
+    QString GetGlueLamFinishGrade() const { return DesignRecord.GlueLamFinishGrade; }
+    void PutGlueLamFinishGrade(const QString& S);
+    qint32 GetDepth() const { return DesignRecord.Depth; }
+    void PutDepth(qint32 S) { DesignRecord.Depth = S; }
+    qint32 GetWidth() const { return DesignRecord.Width; }
+    void PutWidth(qint32 S) { DesignRecord.Width = S; }
+    qint32 GetNumberOf() const { return DesignRecord.NumberOf; }
+    void PutNumberOf(qint32 S) { DesignRecord.NumberOf = S; }
+    bool GetLOSPTreated() const { return DesignRecord.LOSPTreated; }
+    void PutLOSPTreated(bool S) { DesignRecord.LOSPTreated = S; }
+    int GetTreatmentclass() const { return DesignRecord.Treatmentclass; }
+    void PutTreatmentclass(int S);
+    qint32 GetStructuralCategory();
+    double GetPitch() const { return DesignRecord.Pitch; }
+    bool GetSteelToTimberDesign() const { return DesignRecord.SteelToTimberDesign; }
+    bool GetWebStiffner() const { return DesignRecord.WebStiffner; }
+    bool GetCantileverReinForcement() const { return DesignRecord.CantileverReinForcement; }
+    qint32 GetNumCantReinforcement() const { return DesignRecord.NumCantReinforcement; }
+    bool GetMemberOK() const { return DesignRecord.MemberOK; }
+    void PutMemberOK(bool S) { DesignRecord.MemberOK = S; }
+    QString GetMasterMark() const { return DesignRecord.MasterMark; }
+    void PutMasterMark(const QString& S) { DesignRecord.MasterMark = S; }
+    // Support 1..10, load combination 1..15; 0 outside.
+    double GetReaction(int ReactNo, int LC) const;
+    void PutReaction(int ReactNo, int LC, double S);
+    double GetElasticReaction(int ReactNo, int LC) const;
+    void PutElasticReaction(int ReactNo, int LC, double S);
+
+    // The layout of one record in a file of `version` (1..5).
+    static void ReadDesignRecord(TKXReader& reader, TDesignRecord& record, int version);
+    static void WriteDesignRecord(TKXWriter& writer, const TDesignRecord& record);
+    // Ascending natural order of mark names (A1, B2, B10).
+    static void SortMarkList(QStringList& list);
+
+private:
+    enum class FileState { Missing, Whole, Refused, Damaged };
+    // Reads every record of the job's file, upgrading an older version in
+    // place. Damaged: `records` holds those read before the fault. With
+    // `names`, only the mark names are kept (records may be null then).
+    FileState readFile(const QString& FPath, const QString& FName, QList<TDesignRecord>* records,
+                       QStringList* names = nullptr);
+    bool writeFile(const QString& path, const QList<TDesignRecord>& records);
+    bool keepBackup(const QString& FPath, const QString& FName);
+    void tell(const QString& text);
+
+    bool DataChanged = false;
+    TDesignRecord DesignRecord;
+    QStringList MarkList;
+    QString m_lastError;
+
+public:
+    qint32 MinEndBearingLength = 0;
+    qint32 MinIntBearingLength = 0;
+};
+
+// The largest downward and uplift reactions over load combinations 1..15
+// at support 1 (Support false: left) or 2 (right) of the current record.
+void GetReactions(double& Uplift, double& Downward, bool Support, const TDesignData& DesignData);
+
+// Material~Grade~Depth~Width~NumberOf~GlueLamFinishGrade~LOSP ("1"/"0")~
+// TreatmentClass: eight fields, no "~" at either end.
+QString SetTimperPropertiesString(const TTimberPropertiesRecord& Timber);

@@ -1,0 +1,327 @@
+#include "model/member/TDesignData.h"
+
+#include "testsupport/FullDisk.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Job = QStringLiteral("JOB");
+const QString Nvnr = QStringLiteral("JOB.NVNR");
+const QString Backup = QStringLiteral("JOB.NVN_");
+
+QByteArray fixture(const QString& name)
+{
+    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/design/") + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The job folder holding `name` as the job's design file.
+void given(const TestFolder& dir, const QString& name)
+{
+    const QByteArray bytes = fixture(name);
+    ASSERT_FALSE(bytes.isEmpty()) << name.toStdString();
+    dir.write(Nvnr, bytes);
+}
+
+QStringList loadableMarks(const TestFolder& dir)
+{
+    // each listed name loaded on its own, under the name it is stored as
+    QStringList names;
+    TDesignData d;
+    QStringList sorted;
+    d.LoadAllMarks(dir.path(), Job, &sorted, true);
+    for (const QString& name : sorted) {
+        TDesignData one;
+        EXPECT_TRUE(one.LoadMark(mct_Australia, dir.path(), Job, dir.path(), name));
+        names.append(one.GetMark());
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(TDesignData, OlderVersionsAreUpgradedToTheCurrentLayout)
+{
+    for (int version = 1; version <= 4; ++version) {
+        SCOPED_TRACE(version);
+        ScriptedPrompts prompts;
+        TestFolder dir;
+        given(dir, QStringLiteral("v%1.NVNR").arg(version));
+        TDesignData d;
+        QStringList list;
+        d.LoadAllMarks(dir.path(), Job, &list, true);
+        EXPECT_EQ(list, (QStringList{"A1", "B2", "B10"}));
+        EXPECT_EQ(dir.read(Nvnr), fixture(QStringLiteral("v%1_upgraded.NVNR").arg(version)));
+        EXPECT_TRUE(prompts.texts().isEmpty());
+    }
+}
+
+TEST(TDesignData, CurrentFileIsReadAndWrittenBackByteForByte)
+{
+    TestFolder dir;
+    given(dir, QStringLiteral("v5.NVNR"));
+    TDesignData d;
+    d.LoadAllMarks(dir.path(), Job, nullptr, true);
+    ASSERT_TRUE(d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("B2")));
+    EXPECT_EQ(d.GetDepth(), 240);
+    EXPECT_EQ(d.GetNumberOf(), 2);
+    EXPECT_EQ(d.GetTreatmentclass(), 1);
+    EXPECT_EQ(d.GetGlueLamFinishGrade(), "C");
+    // the script writes reaction r of support s, combination c as 100 s + c
+    // and its elastic reaction as minus a quarter of that
+    EXPECT_EQ(d.GetReaction(3, 7), 307.0);
+    EXPECT_EQ(d.GetElasticReaction(10, 15), -1015.0 / 4);
+    EXPECT_TRUE(d.GetSteelToTimberDesign());
+    EXPECT_TRUE(d.SaveMark(dir.path(), Job, dir.path()));
+    EXPECT_EQ(dir.read(Nvnr), fixture(QStringLiteral("v5.NVNR")));
+    EXPECT_EQ(dir.read(Backup), fixture(QStringLiteral("v5.NVNR")));
+}
+
+TEST(TDesignData, DuplicatesKeepTheFirstAndTheListIsInNaturalOrder)
+{
+    TestFolder dir;
+    given(dir, QStringLiteral("duplicates.NVNR"));
+    TDesignData d;
+    QStringList list;
+    d.LoadAllMarks(dir.path(), Job, &list, true);
+    EXPECT_EQ(list, (QStringList{"A1", "B1"}));
+    EXPECT_EQ(dir.read(Nvnr), fixture(QStringLiteral("duplicates_removed.NVNR")));
+
+    // numbers by value; other characters by code unit, so a small letter
+    // comes after every capital
+    QStringList names{"B10", "b2", "A1", "B2a", "B1", "B2"};
+    TDesignData::SortMarkList(names);
+    EXPECT_EQ(names, (QStringList{"A1", "B1", "B2", "B2a", "B10", "b2"}));
+}
+
+TEST(TDesignData, SavingReplacesInPlaceAppendsNewNamesAndMendsLetterCase)
+{
+    ScriptedPrompts prompts;
+    TestFolder dir;
+    given(dir, QStringLiteral("v5.NVNR"));
+    TDesignData d;
+    d.LoadAllMarks(dir.path(), Job, nullptr, true);
+
+    ASSERT_TRUE(d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("B2")));
+    d.PutDepth(290);
+    d.PutDataChanged(true);
+    ASSERT_TRUE(d.SaveMark(dir.path(), Job, dir.path()));
+    EXPECT_FALSE(d.GetDataChanged());
+    EXPECT_EQ(loadableMarks(dir), (QStringList{"A1", "B2", "B10"}));
+    EXPECT_EQ(dir.read(Backup), fixture(QStringLiteral("v5.NVNR")));
+
+    ASSERT_FALSE(d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("C1")));
+    EXPECT_TRUE(d.GetDataChanged());
+    EXPECT_EQ(d.GetDepth(), 0);
+    ASSERT_TRUE(d.SaveMark(dir.path(), Job, dir.path()));
+    EXPECT_EQ(d.markList(), (QStringList{"A1", "B2", "B10", "C1"}));
+
+    // a name differing only in case replaces the stored record under the new spelling
+    ASSERT_TRUE(d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("B2")));
+    d.PutMark(QStringLiteral("b2"));
+    d.PutDepth(190);
+    ASSERT_TRUE(d.SaveMark(dir.path(), Job, dir.path()));
+    TDesignData again;
+    QStringList list;
+    again.LoadAllMarks(dir.path(), Job, &list, true);
+    EXPECT_EQ(list, (QStringList{"A1", "B10", "C1", "b2"}));
+    EXPECT_EQ(loadableMarks(dir), list);
+    ASSERT_TRUE(again.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("b2")));
+    EXPECT_EQ(again.GetDepth(), 190);
+    EXPECT_FALSE(again.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("B2")));
+
+    // a blank name saves nothing and leaves the change flag
+    const QByteArray before = dir.read(Nvnr);
+    d.PutMark(QStringLiteral("   "));
+    d.PutDataChanged(true);
+    EXPECT_FALSE(d.SaveMark(dir.path(), Job, dir.path()));
+    EXPECT_TRUE(d.GetDataChanged());
+    EXPECT_EQ(dir.read(Nvnr), before);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+TEST(TDesignData, SavingIntoANewJobMakesTheFile)
+{
+    TestFolder dir;
+    TDesignData d;
+    d.LoadAllMarks(dir.path(), Job, nullptr, true);
+    EXPECT_FALSE(d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("B1")));
+    ASSERT_TRUE(d.SaveMark(dir.path(), Job, dir.path()));
+    EXPECT_FALSE(dir.exists(Backup));
+    TDesignData again;
+    EXPECT_TRUE(again.CheckMarkExists(dir.path(), Job, QStringLiteral("b1"), false));
+    EXPECT_FALSE(again.CheckMarkExists(dir.path(), Job, QStringLiteral("B2"), false));
+}
+
+TEST(TDesignData, DeletingTheLastMarkRemovesTheFileAndKeepsTheBackup)
+{
+    TestFolder dir;
+    given(dir, QStringLiteral("v5.NVNR"));
+    TDesignData d;
+    for (const QString& name : {QStringLiteral("B2"), QStringLiteral("b10")})
+        EXPECT_TRUE(d.DeleteMark(dir.path(), Job, name));
+    // only the exact name is deleted
+    EXPECT_EQ(d.markList(), (QStringList{"B10", "A1"}));
+    EXPECT_TRUE(d.DeleteMark(dir.path(), Job, QStringLiteral("B10")));
+    const QByteArray lastOne = dir.read(Nvnr);
+    EXPECT_TRUE(d.DeleteMark(dir.path(), Job, QStringLiteral("A1")));
+    EXPECT_FALSE(dir.exists(Nvnr));
+    EXPECT_EQ(dir.read(Backup), lastOne);
+    EXPECT_FALSE(d.DeleteMark(dir.path(), Job, QStringLiteral("A1")));
+}
+
+TEST(TDesignData, FilesThatMayNotBeWrittenOverStayByteIdentical)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList listed;
+        bool toldOnLoad;
+    };
+    const QByteArray later = fixture(QStringLiteral("later.NVNR"));
+    QByteArray zero = fixture(QStringLiteral("v5.NVNR"));
+    zero[1] = 0;  // version 0
+    const Case cases[] = {
+        {"later version", later, {}, true},
+        {"version 0", zero, {}, true},
+        {"cut short", fixture(QStringLiteral("truncated.NVNR")), {"B1"}, false},
+        {"empty", QByteArray(), {}, false},
+        // version 5, then a mark count of a million in a file of seven bytes
+        {"count beyond the file", QByteArray::fromHex("0205" "0440420f00"), {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts prompts;
+        TestFolder dir;
+        dir.write(Nvnr, c.bytes);
+        TDesignData d;
+        QStringList list;
+        d.LoadAllMarks(dir.path(), Job, &list, true);
+        EXPECT_EQ(list, c.listed);
+        EXPECT_EQ(prompts.texts().size(), c.toldOnLoad ? 1 : 0);
+        d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("B9"));
+        EXPECT_FALSE(d.SaveMark(dir.path(), Job, dir.path()));
+        EXPECT_FALSE(d.DeleteMark(dir.path(), Job, QStringLiteral("B1")));
+        EXPECT_EQ(dir.read(Nvnr), c.bytes);
+        EXPECT_FALSE(dir.exists(Backup));
+        EXPECT_TRUE(prompts.texts().last().contains(QStringLiteral("not deleted")));
+    }
+    ScriptedPrompts prompts;
+    TestFolder dir;
+    dir.write(Nvnr, later);
+    TDesignData d;
+    d.LoadAllMarks(dir.path(), Job, nullptr, true);
+    EXPECT_EQ(prompts.texts().value(0),
+              "This job has been created with a later version of LUMORA and can not be opened with this version of "
+              "LUMORA. Contact Vantree Timber to update your copy of LUMORA");
+}
+
+TEST(TDesignData, OldestFormatIsToldAndLeftAlone)
+{
+    ScriptedPrompts prompts;
+    TestFolder dir;
+    dir.write(QStringLiteral("JOB.VNR"), QByteArray("old fixed records"));
+    TDesignData d;
+    QStringList list;
+    d.LoadAllMarks(dir.path(), Job, &list, true);
+    EXPECT_TRUE(list.isEmpty());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("JOB.VNR")));
+    d.PutMark(QStringLiteral("B1"));
+    EXPECT_FALSE(d.SaveMark(dir.path(), Job, dir.path()));
+    EXPECT_FALSE(dir.exists(Nvnr));
+    EXPECT_EQ(dir.read(QStringLiteral("JOB.VNR")), QByteArray("old fixed records"));
+}
+
+TEST(TDesignData, AFullDiskKeepsTheFileAndSaysSo)
+{
+    ScriptedPrompts prompts;
+    TestFolder dir;
+    given(dir, QStringLiteral("v5.NVNR"));
+    TDesignData d;
+    d.LoadAllMarks(dir.path(), Job, nullptr, true);
+    d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("C1"));
+    {
+        FullDisk full;
+        EXPECT_FALSE(d.SaveMark(dir.path(), Job, dir.path()));
+        EXPECT_FALSE(d.DeleteMark(dir.path(), Job, QStringLiteral("A1")));
+    }
+    EXPECT_EQ(dir.read(Nvnr), fixture(QStringLiteral("v5.NVNR")));
+    EXPECT_EQ(prompts.texts().size(), 2);
+    EXPECT_EQ(d.markList(), (QStringList{"A1", "B2", "B10"}));
+    EXPECT_TRUE(d.GetDataChanged());
+}
+
+TEST(TDesignData, AllMarksOfTheTakeoffJobCountWhenAsked)
+{
+    for (const char* ext : {".TAM", ".TOF"}) {
+        SCOPED_TRACE(ext);
+        TestFolder dir;
+        given(dir, QStringLiteral("v5.NVNR"));
+        dir.write(QStringLiteral("JOB") + QLatin1String(ext), "[All Marks]\nJ7=1\n");
+        TDesignData d;
+        EXPECT_FALSE(d.CheckMarkExists(dir.path(), Job, QStringLiteral("j7"), false));
+        EXPECT_TRUE(d.CheckMarkExists(dir.path(), Job, QStringLiteral("j7"), true));
+        EXPECT_TRUE(d.CheckMarkExists(dir.path(), Job, QStringLiteral("a1"), true));
+    }
+}
+
+TEST(TDesignData, LoadAnyMarkTakesTheFirstOfTheFile)
+{
+    TestFolder dir;
+    given(dir, QStringLiteral("v5.NVNR"));
+    TDesignData d;
+    EXPECT_TRUE(d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QString(), true));
+    EXPECT_EQ(d.GetMark(), "B10");
+    EXPECT_FALSE(d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QString(), false));
+    EXPECT_EQ(d.GetMark(), "");
+    EXPECT_TRUE(d.GetDataChanged());
+}
+
+TEST(TDesignData, AccessorsThatDoMoreThanCopy)
+{
+    TDesignData d;
+    for (const auto& [stored, read] : {std::pair{0, 1}, {4, 1}, {2, 2}, {3, 3}, {-1, 1}}) {
+        SCOPED_TRACE(stored);
+        TDesignRecord r;
+        r.StructuralCategory = stored;
+        d.PutDesignDataRecord(r);
+        EXPECT_EQ(d.GetStructuralCategory(), read);
+        EXPECT_EQ(d.GetDesignDataRecord().StructuralCategory, read);
+    }
+    for (const auto& [given, kept] : {std::pair{"GL", "G"}, {"", "C"}, {"A", "A"}}) {
+        SCOPED_TRACE(given);
+        d.PutGlueLamFinishGrade(QString::fromLatin1(given));
+        EXPECT_EQ(d.GetGlueLamFinishGrade(), QString::fromLatin1(kept));
+    }
+    // largest downward and uplift over the fifteen combinations, per support
+    d.InitDesignRecord();
+    for (int lc = 1; lc <= 15; ++lc) {
+        d.PutReaction(1, lc, lc - 5.0);   // -4 .. 10
+        d.PutReaction(2, lc, -lc * 2.0);  // -2 .. -30
+    }
+    d.PutReaction(11, 1, 99);  // outside the table: ignored
+    double up = 1, down = 1;
+    GetReactions(up, down, false, d);
+    EXPECT_EQ(up, -4.0);
+    EXPECT_EQ(down, 10.0);
+    GetReactions(up, down, true, d);
+    EXPECT_EQ(up, -30.0);
+    EXPECT_EQ(down, 0.0);
+
+    TTimberPropertiesRecord t;
+    t.Material = "MGP10";
+    t.Grade = "MGP10";
+    t.Depth = "240";
+    t.Width = "45";
+    t.NumberOf = 2;
+    t.GlueLamFinishGrade = "C";
+    t.LOSPTreaded = true;
+    t.TreatmentClass = 1;
+    EXPECT_EQ(SetTimperPropertiesString(t), "MGP10~MGP10~240~45~2~C~1~1");
+}
