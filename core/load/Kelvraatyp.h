@@ -322,7 +322,7 @@ struct PrintLocRec {
 
 struct TSteelProperties {
     double Cm = 0.0;
-    BoundedArray<quint32, 1, 3> EqnArray;
+    BoundedArray<quint8, 0, 11> EqnArray;   // equation codes by stress position
     qint32 restraint_centers = 0;
     double Shear_area = 0.0;
     double B1 = 0.0;

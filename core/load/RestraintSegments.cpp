@@ -170,7 +170,9 @@ void SetBattenLocations(const BattenInput& in, bool& ErrorFlag, TSegmentMoments&
         }
 
         std::vector<double> moments;
-        if (in.Points && in.Loads) {
+        if (in.Moments && in.Points && in.Moments->size() == in.Points->size()) {
+            moments = *in.Moments;
+        } else if (in.Points && in.Loads) {
             bool unused = false;
             for (PointRec& pt : *in.Points) {
                 moments.push_back(CombinationTotals::GetTotalAtPt(Moment, in.Combination, false, unused, in.Member,

@@ -41,6 +41,9 @@ struct BattenInput {
     bool ForceContraflexure = false;
     bool Centred = false;
     TResData Restraints;
+    // The combination's moment at every point of Points, when the caller
+    // has them already (null: worked out here).
+    const std::vector<double>* Moments = nullptr;
 };
 
 // The two restraint segments around the point and their moments.

@@ -1,0 +1,435 @@
+#include "engine/steel/KELVRA4100.h"
+
+#include "engine/steel/tests/SteelBeamFixture.h"
+#include "testsupport/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace KELVRA4100;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+// AS4100 6.3.3 column curve written out.
+double column(double Le, double r, double kf, double fy, double ab, double Ns)
+{
+    const double ln = Le / r * std::sqrt(kf) * std::sqrt(fy / 250);
+    const double aa = 2100 * (ln - 13.5) / (ln * ln - 15.3 * ln + 2050);
+    const double l = ln + aa * ab;
+    const double eta = std::max(0.0, 0.00326 * (l - 13.5));
+    const double xi = ((l / 90) * (l / 90) + 1 + eta) / (2 * (l / 90) * (l / 90));
+    const double ac = xi * (1 - std::sqrt(1 - std::pow(90 / (xi * l), 2)));
+    return std::min(ac * Ns, Ns);
+}
+
+ActArray<double> actions(double N, double V, double M)
+{
+    ActArray<double> a;
+    a[Axial] = N;
+    a[Shear] = V;
+    a[Moment] = M;
+    return a;
+}
+
+// A LiteSteel beam of 200 mm depth (hollow flanges 45 wide, 1.6 mm wall).
+TSteelData lsb200()
+{
+    TSteelData s;
+    s.SteelTypeMark = LSB;
+    s.SD_name = QStringLiteral("200x45x1.6LSB");
+    s.SD_depth = 200; s.SD_width = 45; s.SD_Flange_thk = 15; s.SD_Web_thk = 1.6;
+    s.SD_WebDepth = 170; s.sd_d1 = 170; s.SD_d = 170; s.SD_Ro = 2;
+    s.SD_csa = 812; s.SD_Ixx = 5.07e6; s.SD_Zxx = 50.7e3; s.SD_Rxx = 79.0; s.SD_Iyy = 0.251e6;
+    s.SD_ryy = 17.6; s.SD_Jxy = 1.67e3; s.SD_Iw = 1.89e9; s.SD_ZeyL = 8.0e3; s.SD_ZeyR = 8.0e3;
+    s.SD_GJf = 2.4e9; s.SD_Ae = 740; s.sd_ymod = 200000; s.SD_fyld = 450; s.SD_fyldweb = 380;
+    s.NumberOf = 1; s.ColdFormed = true;
+    return s;
+}
+
+} // namespace
+
+TEST(KELVRA4100, ColumnCurveAndColdFormedStruts)
+{
+    struct Row { double Le, r, kf, fy, ab, Ns; };
+    for (const Row& row : {Row{3000, 38.3, 1.0, 320, 0.0, 1667.2}, Row{6000, 129, 0.92, 300, 0.5, 1800},
+                           Row{1500, 20, 1.0, 450, -0.5, 400}, Row{100, 50, 1.0, 350, 1.0, 500}}) {
+        SCOPED_TRACE(row.Le);
+        double ln, aa, l, eta, xi, ac;
+        bool halted = false;
+        const double nc = CalculateAllowableAxialCompression(ln, aa, l, eta, xi, ac, row.kf, row.Ns, row.ab, row.r,
+                                                             row.fy, row.Le, 1, UB, halted);
+        EXPECT_FALSE(halted);
+        expectRel(nc, column(row.Le, row.r, row.kf, row.fy, row.ab, row.Ns));
+        expectRel(ln, row.Le / row.r * std::sqrt(row.kf * row.fy / 250));
+    }
+    // AS/NZS 4600: Foc = pi^2 E / (Le/r)^2, both sides of lambda_c = 1.5
+    for (double Le : {500.0, 4000.0}) {
+        double foc, lc, fn;
+        bool halted = false;
+        const double nc = CalculateAllowableAxialCompressionLSB(foc, lc, fn, 740, 17.6, 380, Le, 1, LSB, halted);
+        const double f = pi * pi * 200000 / std::pow(Le / 17.6, 2);
+        const double l = std::sqrt(380 / f);
+        const double expFn = l <= 1.5 ? 380 * std::pow(0.658, l * l) : 380 * 0.877 / (l * l);
+        expectRel(foc, f);
+        expectRel(nc, 740 * expFn / 1000);
+    }
+    double nt1, nt2;
+    bool halted = false;
+    expectRel(CalculateAllowableAxialTensionLSB(nt1, nt2, 1, 0.85, 812, 812 - 32 * 1.6, 380, 490, LSB, halted),
+              std::min(812 * 380.0, 0.85 * (812 - 51.2) * 490) / 1000);
+    expectRel(ElasticBuckingLoad(5.07e6, 3000), pi * pi * 200000 * 5.07e6 / 9e6);
+}
+
+TEST(KELVRA4100, ZeroLengthStrutHaltsWithTheCodeName)
+{
+    ScriptedPrompts prompts;
+    SteelCodeName() = QStringLiteral("AS4600");
+    double foc, lc, fn;
+    bool halted = false;
+    EXPECT_EQ(CalculateAllowableAxialCompressionLSB(foc, lc, fn, 740, 17.6, 380, 0, 1, LSB, halted), 0.0);
+    EXPECT_TRUE(halted);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts()[0],
+              QStringLiteral("A divide by zero was encountered when calculating Allowable Compression in AS4600"));
+}
+
+TEST(KELVRA4100, EffectiveModulusInItsThreeRegimes)
+{
+    // 310UB40.4 with thinner flanges: compact, non-compact, slender flange
+    const TSteelData base = ub310();
+    const double Zx = base.SD_Zxx, Zc = std::min(base.SD_Sxx, 1.5 * Zx);
+    const double k = std::sqrt(320.0 / 250);
+    struct Row { double tf; double expected; };
+    auto lam = [&](double tf) { return k * (165 - 6.1) / (2 * tf); };
+    for (const Row& row : {Row{10.2, Zc}, Row{6.0, Zx + (16 - lam(6.0)) / (16 - 9.0) * (Zc - Zx)},
+                           Row{4.0, Zx * 16 / lam(4.0)}}) {
+        SCOPED_TRACE(row.tf);
+        TSteelData s = base;
+        s.SD_Flange_thk = row.tf;
+        TSteelProperties4100 sp;
+        bool halted = false;
+        expectRel(CalcEffectiveSectionModulas(sp, s, halted), row.expected);
+        expectRel(sp.lamef, lam(row.tf));
+        EXPECT_EQ(sp.PL1, 9);
+        EXPECT_EQ(sp.YL1, 16);
+        EXPECT_EQ(sp.Pl2, 82);
+        EXPECT_EQ(sp.YL2, 115);
+    }
+    // a slender tube: the lesser of the two slender forms, cold-formed column
+    TSteelData chs;
+    chs.SteelTypeMark = CHS;
+    chs.SD_depth = 610; chs.SD_Web_thk = 6.4; chs.SD_fyld = 350; chs.SD_Zxx = 1.8e6; chs.SD_Sxx = 2.3e6;
+    TSteelProperties4100 sp;
+    bool halted = false;
+    const double l = 610 / 6.4 * 350 / 250;
+    expectRel(CalcEffectiveSectionModulas(sp, chs, halted),
+              std::min(std::sqrt(120 / l) * 1.8e6, std::pow(240 / l, 2) * 1.8e6));
+    EXPECT_EQ(sp.PL, 50);
+}
+
+TEST(KELVRA4100, MemberMomentCapacityOfABeamWithRestrainedEnds)
+{
+    SteelBeam b(QStringLiteral("6000"), ub310());
+    b.sd.SD_Zexx = 633e3;
+    b.load(QStringLiteral("U"), QStringLiteral("10")).combination(1).run();
+    VariablesArray dv;
+    dv[lrtop] = dv[lrBot] = 6000;
+    PointRec& P = b.at(3000);
+    bool halted = false;
+    SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, actions(0, 0, 45), halted);
+    ASSERT_FALSE(halted);
+    const TSteelProperties4100& sp = *P.SteelData4100;
+    const double Ms = 320 * 633e3 / 1e6;
+    const double om = 1.7 * 45 / std::sqrt(2 * 33.75 * 33.75 + 45 * 45);
+    const double kt = 1 + std::pow(10.2 / (2 * 6.1), 3) * 283.6 / 6000;
+    const double Le = kt * 1.4 * 6000;
+    const double p2 = (22.0 / 7) * (22.0 / 7);
+    const double Moa = std::sqrt((p2 * 200000 * 7.65e6 / (Le * Le)) * (80000 * 157e3 + p2 * 200000 * 165e9 / (Le * Le))) / 1e6;
+    const double Os = 0.6 * (std::sqrt(std::pow(Ms / Moa, 2) + 3) - Ms / Moa);
+    EXPECT_FALSE(sp.FLR);
+    EXPECT_EQ(sp.RestraintStr.toQString(), QStringLiteral("FF"));
+    expectRel(sp.Om1, om);
+    expectRel(sp.Kt, kt);
+    expectRel(sp.Le, Le);
+    expectRel(sp.Moa, Moa);
+    expectRel(sp.Os, Os);
+    expectRel(P.Mb, std::min(Os * om * Ms, Ms));
+    expectRel(P.AllowWS[1].F_t, P.Mb);
+    EXPECT_EQ(SteelCodeName(), QStringLiteral("AS4100"));
+
+    // shear yield of the web, and the slender web's reduction
+    PointRec& Q = b.at(750);
+    SetAllowableStresses(Q, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, actions(0, 22.5, 0), halted);
+    const double Vw = 0.6 * 320 * 283.6 * 6.1 / 1000;
+    expectRel(Q.SteelData4100->Vw, Vw);
+    expectRel(Q.AllowWS[1].G_mod, Vw);
+    b.sd.SD_Web_thk = 2.5;
+    SetAllowableStresses(Q, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, actions(0, 22.5, 0), halted);
+    const double dt = std::sqrt(320 / 250.0) * 283.6 / 2.5;
+    expectRel(Q.SteelData4100->Ov, std::pow(82 / dt, 2));
+    expectRel(Q.AllowWS[1].G_mod, std::pow(82 / dt, 2) * 0.6 * 320 * 283.6 * 2.5 / 1000);
+}
+
+TEST(KELVRA4100, ShearAndBendingUsesTheReducedShearCapacity)
+{
+    SteelBeam b(QStringLiteral("6000"), ub310());
+    b.sd.SD_Zexx = 633e3;
+    b.load(QStringLiteral("U"), QStringLiteral("40")).combination(1).run();
+    VariablesArray dv;
+    dv[lrtop] = dv[lrBot] = 1000; // within the full-restraint limit of a UB
+    const double Ms = 320 * 633e3 / 1e6, Vv = 0.6 * 320 * 283.6 * 6.1 / 1000;
+    struct Row { int pos; double V, M; };
+    double previous = 0.0;
+    for (const Row& row : {Row{750, 90, 78.75}, Row{2250, 30, 168.75}}) {
+        SCOPED_TRACE(row.pos);
+        PointRec& P = b.at(row.pos);
+        bool halted = false;
+        const auto a = actions(0, row.V, row.M);
+        SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, a, halted);
+        CheckSteelStresses(P, a, b.sd, 1, b.md, QStringLiteral("100 100"), b.spanText, halted);
+        ASSERT_FALSE(halted);
+        EXPECT_TRUE(P.SteelData4100->FLR);
+        const double phiMb = 0.9 * Ms;
+        const double Vvm = row.M >= 0.75 * phiMb ? Vv * (2.2 - 1.6 * row.M / phiMb) : Vv;
+        expectRel(P.SteelData4100->Vvm, Vvm);
+        const double r = P.IntAct[ShearandBending].Values[161];
+        expectRel(r, row.V / (0.9 * Vvm));
+        // the reduced capacity never gives less than the plain shear ratio
+        EXPECT_GE(r, P.IntAct[Shear].Values[161] - 1e-12);
+        previous = r;
+    }
+    EXPECT_GT(previous, 0.0);
+}
+
+TEST(KELVRA4100, ClosedSectionsUseTheClearWebDepthForFullRestraint)
+{
+    ScriptedPrompts prompts;
+    TSteelData s;
+    s.SteelTypeMark = RHS;
+    s.SD_depth = 150; s.SD_width = 50; s.SD_Flange_thk = 4; s.SD_Web_thk = 4; s.SD_d = 142;
+    s.SD_csa = 1520; s.SD_Ixx = 4.13e6; s.SD_Zxx = 55.1e3; s.SD_Sxx = 71.3e3; s.SD_Zexx = 55.1e3;
+    s.SD_Rxx = 52.1; s.SD_Iyy = 0.725e6; s.SD_ryy = 21.8; s.SD_Jxy = 2.08e6; s.sd_ymod = 200000;
+    s.SD_fyld = 350; s.SD_fyldweb = 350; s.NumberOf = 1;
+    SteelBeam b(QStringLiteral("4000"), s);
+    b.load(QStringLiteral("U"), QStringLiteral("2")).combination(1).run();
+    for (double spacing : {1000.0, 3900.0}) {
+        SCOPED_TRACE(spacing);
+        VariablesArray dv;
+        dv[lrtop] = dv[lrBot] = spacing;
+        PointRec& P = b.at(2000);
+        bool halted = false;
+        SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, actions(0, 0, 4), halted);
+        EXPECT_FALSE(halted);
+        const double limit = (1800 - 1500 * 0.8) * (50.0 / 142) * (250.0 / 350) * 21.8;
+        EXPECT_EQ(P.SteelData4100->FLR, spacing <= limit);
+        expectRel(P.SteelData4100->bw, 142);
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+TEST(KELVRA4100, UnrestrainedEndWithoutEffectiveLengthKeepsTheMainCapacity)
+{
+    ScriptedPrompts prompts;
+    SteelBeam b(QStringLiteral("6000"), ub310());
+    b.sd.SD_Zexx = 633e3;
+    b.sd.OverRideKt = -1; // a user's factor that leaves no effective length
+    b.rest.DiscreteLocations = true;
+    b.rest.DiscreteLocationsTop = QStringLiteral("2000 6000");
+    b.load(QStringLiteral("U"), QStringLiteral("10")).combination(1).run();
+    VariablesArray dv;
+    PointRec& P = b.at(750);
+    bool halted = false;
+    SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv,
+                         actions(0, 0, 10 * 0.75 * 5.25 / 2), halted);
+    EXPECT_FALSE(halted);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    const TSteelProperties4100& sp = *P.SteelData4100;
+    EXPECT_EQ(sp.RestraintStr.toQString(), QStringLiteral("UF"));
+    EXPECT_LE(sp.Le, 0.0);
+    EXPECT_EQ(sp.Os, 1.0);
+    const double Ms = 320 * 633e3 / 1e6;
+    const double den = std::sqrt(sp.M2 * sp.M2 + sp.M3 * sp.M3 + sp.M4 * sp.M4);
+    const double raw = 1.7 * std::abs(P.Mm) / den;
+    const double om2 = 0.1431 * raw * raw + 0.8323 * raw - 0.7255;
+    expectRel(sp.Om2, om2);
+    expectRel(P.Mb, std::min(om2 * Ms, Ms));
+    expectRel(sp.Mb_oh1, P.Mb);
+}
+
+TEST(KELVRA4100, DistortionalBucklingOfALiteSteelBeam)
+{
+    SteelBeam b(QStringLiteral("4000"), lsb200());
+    b.load(QStringLiteral("U"), QStringLiteral("1")).combination(1).run();
+    VariablesArray dv;
+    dv[lrtop] = dv[lrBot] = 4000;
+    PointRec& P = b.at(2000);
+    bool halted = false;
+    SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, actions(0, 0, 2), halted);
+    ASSERT_FALSE(halted);
+    const TSteelProperties4100& sp = *P.SteelData4100;
+    EXPECT_EQ(SteelCodeName(), QStringLiteral("AS4600"));
+    EXPECT_EQ(sp.Kt, 1.0);
+    const double L = 1.4 * 4000;
+    const double My = 450 * 50.7e3 / 1e6;
+    const double k1 = 2 * 2.4e9, k2 = std::pow(1.6, 3) * 200000 * L * L / (0.91 * pi * pi * 170);
+    const double GJe = k1 * k2 / (k1 + k2);
+    const double t = pi * pi * 200000 / (L * L);
+    const double Mod = std::sqrt(t * 0.251e6 * (t * 1.89e9 + GJe)) / 1e6;
+    const double ld = std::sqrt(My / Mod);
+    const double Mc = ld <= 0.59 ? My : (ld < 1.7 ? 0.59 * My / ld : My / (ld * ld));
+    expectRel(sp.LSB_GJe, GJe);
+    expectRel(sp.LSB_Mod, Mod);
+    expectRel(sp.LSB_Lamba_d, ld);
+    expectRel(P.Mb, Mc);
+    // compression about both axes; the amplification uses Ne in kN
+    const TLSBaxialResultsRecord& lr = P.LSBAxialResultsRecord;
+    b.rest.XAxisRest_ = 4000;
+    b.rest.YaxisRest_ = 1000;
+    SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, actions(-10, 0, 2), halted);
+    ASSERT_FALSE(halted);
+    for (auto [axis, I, r, Le] : {std::tuple{LA_Xaxis_, 5.07e6, 79.0, 4000.0}, std::tuple{LA_Yaxis_, 0.251e6, 17.6, 1000.0}}) {
+        SCOPED_TRACE(int(axis));
+        expectRel(lr.r[axis], r);
+        const double Ne = pi * pi * 200000 * I / (Le * Le);
+        expectRel(lr.Ne[axis], Ne);
+        expectRel(lr.Alpha_N[axis], 1 - 10 / (Ne / 1000));
+        const double foc = pi * pi * 200000 / std::pow(Le / r, 2);
+        const double lc = std::sqrt(380 / foc);
+        const double fn = lc <= 1.5 ? 380 * std::pow(0.658, lc * lc) : 380 * 0.877 / (lc * lc);
+        expectRel(lr.N_PhiN[axis], 10 / (0.85 * 740 * fn / 1000));
+    }
+    EXPECT_LT(lr.Alpha_N[LA_Xaxis_], 1.0);
+}
+
+TEST(KELVRA4100, WebBearingAndStiffenersOfAUniversalBeam)
+{
+    const TSteelData s = ub310();
+    TMemData md;
+    md.Axis = LA_Xaxis_;
+    md.PhiBear = md.PhiMoment = 0.9;
+    struct Row { double load; bool end; int thick; bool needed; };
+    for (const Row& row : {Row{100, true, 0, false}, Row{400, true, 8, true}, Row{900, false, 20, true}}) {
+        SCOPED_TRACE(row.load);
+        PointRec P;
+        P.dist = 1000;
+        double ratio = 0;
+        bool halted = false;
+        DetermineWebBucklingCapacity(md, s, false, row.end, 100, 1, 0, P, row.load, ratio, halted, nullptr, nullptr,
+                                     nullptr);
+        const TWebStiffnerRecord& R = P.SteelData4100->WebStiffnerRecord;
+        const double Bbf = (row.end ? 2.5 : 5) * 10.2 + 100;
+        const double Bb = Bbf + (row.end ? 283.6 / 2 : 283.6);
+        expectRel(R.Rby, 1.25 * Bbf * 6.1 * 320 / 1000);
+        expectRel(R.Rbb, column(2.5 * 283.6, 6.1, 1, 320, 0.5, 6.1 * Bb * 320 / 1000));
+        EXPECT_EQ(R.WebStiffnerNeeded, row.needed);
+        if (!row.needed) {
+            expectRel(ratio, row.load / (std::min(R.Rby, R.Rbb) * 0.9));
+            continue;
+        }
+        // outstand (165 - 6.1) / 2 = 79.45 gives 75 mm; two stiffeners on a UB
+        EXPECT_EQ(R.WebStiffDepth, 75);
+        EXPECT_EQ(R.NumWebStiff, 2);
+        EXPECT_EQ(R.WebStifThick, row.thick);
+        const double As = 2.0 * 75 * row.thick;
+        const double Aef = 6.1 * (17.5 * 6.1 / std::sqrt(320 / 250.0)) + As;
+        const double Ie = std::pow(2 * 75 + 6.1, 3) * 16 / 12;
+        const double Rs = std::min(As * 320 / 1000 + R.Rby,
+                                   column(304 - 20.4, std::sqrt(Ie / Aef), 1, 320, 0.5, Aef * 320 / 1000));
+        expectRel(R.Rs, Rs);
+        expectRel(ratio, row.load / (Rs * 0.9));
+        EXPECT_LE(ratio, 1.0);
+        EXPECT_FALSE(R.WebStiffFailed);
+    }
+}
+
+TEST(KELVRA4100, ColdFormedWebBearing)
+{
+    const TSteelData s = lsb200();
+    TMemData md;
+    md.Axis = LA_Xaxis_;
+    md.PhiBear = 0.9;
+    PointRec P;
+    P.dist = 500;
+    double ratio = 0;
+    bool halted = false;
+    const bool fails = DetermineWebBucklingCapacity(md, s, false, false, 70, 1, 0, P, 5, ratio, halted, nullptr,
+                                                    nullptr, nullptr);
+    const TLSBBearingResultRecord& L = P.SteelData4100->WebStiffnerRecord.LSBBearingResultrecord;
+    const double t = 1.6, k = 380 / 228.0, m = t / 1.905, Lbw = 70 + 5 * 15;
+    const double C1 = 1.22 - 0.22 * k, c2 = std::min(1.0, 1.06 - 0.06 * 2 / (2 * t));
+    const double c5 = std::max(0.6, 1.49 - 0.53 * k), c6 = 0.88 + 0.12 * m;
+    const double Rbw = 16.3 * 1.28 * t * t * 380 * C1 * c2 * 1.0 * (1 - 0.00138 * 170 / t) * (1 + 0.007 * Lbw / t);
+    const double Rbf = (1 + 0.217 * std::sqrt(70 / t)) * 15 * 1.28 * t * t * 450 * c5 * c6;
+    expectRel(L.Rbw, Rbw);
+    expectRel(L.Rbf, Rbf);
+    expectRel(L.Rb_, std::min(Rbw, Rbf) / 1000);
+    expectRel(ratio, 5 / (std::min(Rbw, Rbf) / 1000 * 0.9));
+    EXPECT_EQ(fails, ratio > 1);
+}
+
+TEST(KELVRA4100, TwoSpanBeamChecksEveryPointAndSupport)
+{
+    SteelBeam b(QStringLiteral("5000 5000"), ub310());
+    b.sd.SD_Zexx = 633e3;
+    b.load(QStringLiteral("U"), QStringLiteral("30")).combination(1).run();
+    VariablesArray dv;
+    dv[lrtop] = dv[lrBot] = 1000;
+    THeadLabelArray labels;
+    CritRec crit;
+    bool halted = false;
+    Check4100Steel(b.points, nullptr, b.spans, b.md, b.rest, 0, crit, b.sd, QStringLiteral("100 100"), b.spanText,
+                   b.loads, nullptr, labels, labels, dv, halted, b.ctx);
+    ASSERT_FALSE(halted);
+    // hogging 30 x 5^2 / 8 over the middle support against phi Ms (full restraint)
+    const double phiMs = 0.9 * 320 * 633e3 / 1e6;
+    expectRel(crit.SV[Moment].StressFactor_, 93.75 / phiMs, 1e-6);
+    EXPECT_EQ(crit.SV[Moment].location_, 5000);
+    // middle reaction 1.25 w L = 187.5 kN on 100 mm of an internal support
+    bool err = false;
+    TReactionRec* r = NewKelvraApld::GetReactionPtr(b.ctx, 2, false, false, err, 1);
+    ASSERT_NE(r, nullptr);
+    expectRel(r->Reaction[1], 187.5, 1e-6);
+    EXPECT_EQ(r->BearLength, 100);
+    const double Bbf = 5 * 10.2 + 100, Bb = Bbf + 283.6;
+    const double Rb = std::min(1.25 * Bbf * 6.1 * 320 / 1000, column(2.5 * 283.6, 6.1, 1, 320, 0.5, 6.1 * Bb * 320 / 1000));
+    expectRel(r->BearingRatio[1], 187.5 / (Rb * 0.9), 1e-6);
+    EXPECT_FALSE(r->WebStiffner.WebStiffnerNeeded);
+    expectRel(crit.BearingStress, r->SavedBearingRatio[1]);
+}
+
+TEST(KELVRA4100, BiaxialPairingStopsAtTheLastLabel)
+{
+    SteelBeam x(QStringLiteral("4000"), ub310());
+    x.load(QStringLiteral("U"), QStringLiteral("5")).combination(1).run();
+    SteelBeam y(QStringLiteral("4000"), ub310());
+    y.load(QStringLiteral("U"), QStringLiteral("1")).combination(1).run();
+    for (PointRec& p : x.points)
+        p.SteelData4100.emplace();
+    for (PointRec& p : y.points)
+        p.SteelData4100.emplace();
+    PointRec& px = x.at(2000);
+    PointRec& py = y.at(2000);
+    px.IntAct[Moment].Values[161] = 0.5;
+    py.IntAct[Moment].Values[161] = 0.2;
+    px.SteelData4100->Ms = py.SteelData4100->Ms = 100;
+    THeadLabelArray xl, yl;
+    xl.fill(DL);
+    yl.fill(LC2);
+    CritRec cx, cy;
+    bool halted = false;
+    Check4100SteelBiAxial(&x.points, &y.points, x.loads, y.loads, x.md, x.sd, xl, yl, cx, cy, halted);
+    EXPECT_FALSE(halted);
+    EXPECT_EQ(py.IntAct[BiAxial].Values[161], 0.0);
+
+    // matching labels: the moment sum with the 1.4 power form as floor
+    yl.fill(DL);
+    Check4100SteelBiAxial(&x.points, &y.points, x.loads, y.loads, x.md, x.sd, xl, yl, cx, cy, halted);
+    ASSERT_FALSE(halted);
+    const double s = 10.0 / 90 + 2.0 / 90;
+    expectRel(py.IntAct[BiAxial].Values[161], std::max(s, std::pow(0.5, 1.4) + std::pow(2.0 / 90, 1.4)), 1e-6);
+    EXPECT_EQ(px.IntAct[BiAxial].Values[161], py.IntAct[BiAxial].Values[161]);
+}
