@@ -2,6 +2,8 @@
 
 #include "core/load/TKelvraCompCalcData.h"
 #include "engine/driver/tests/DriverFixture.h"
+#include "model/member/KELVRAcompconstants.h"
+#include "model/member/KelvraCompMemberDataTransfer.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/KelvraCompSystemData.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -70,3 +72,203 @@ TEST(CountNumberOfMultipleLoads, CountsTheLoadsOfCaseM)
 }
 
 } // namespace
+
+namespace {
+
+TBeamLoads beamLoad(const char* comb, const char* type, const char* text, const char* locs = "0 SPN")
+{
+    TBeamLoads l;
+    l.LR_LCase = QString::fromLatin1(comb);
+    l.LR_LType = QString::fromLatin1(type);
+    l.LR_UDLVarible = QStringLiteral("NONE");
+    l.LR_Magnitude = QString::fromLatin1(text);
+    l.LR_Locs = QString::fromLatin1(locs);
+    l.LR_Calculate = true;
+    return l;
+}
+
+// A member of a job in a test folder, designed against the shipped data.
+struct Member {
+    TestFolder folder;
+    TKelvracompData comp;
+    TKelvraCompCalcData calc;
+    TTimberProp timber;
+    bool x = false;
+    bool y = false;
+    bool halted = false;
+
+    Member(const char* spans, std::initializer_list<TBeamLoads> loads, int depth = 300, int width = 50)
+    {
+        comp.PutBM_Mark("B1");
+        comp.Putmat(u'T');
+        TTimberRecord t;
+        t.Timber = QStringLiteral("Seasoned Hardwood");
+        t.Grade = QStringLiteral("F17");
+        t.Depth = depth;
+        t.Width = width;
+        t.NumberOf = 1;
+        comp.PutTimberRecord(t);
+        comp.PutBM_lengthXAxis(QString::fromLatin1(spans));
+        comp.PutSpacing(600);
+        const char* headings[] = {"Dead", "Live"};
+        for (int LC = 1; LC <= 2; ++LC)
+            comp.PutUserDefinedLoadCombHeading(LC, headings[LC - 1]);
+        int n = 0;
+        for (const TBeamLoads& l : loads)
+            comp.PutXLoadArray(++n, l);
+        comp.PutNumberOfLoadsX(n, false);
+        comp.PutNumberOfLoadsY(0, false);
+    }
+
+    bool limitState = false;
+
+    void calculate(bool design = true, int LC = 0, int criticalStud = 0, const QString& frameCritical = QString(),
+                   TSystemData* system = nullptr)
+    {
+        MemberCalculation::CalculateMember(mct_Australia, design, limitState, true, false, true, true, false, LC,
+                                           criticalStud, x, y, halted, comp, nullptr, &timber, calc, shippedData(),
+                                           folder.path(), "JOB", frameCritical, nullptr, nullptr, system);
+    }
+};
+
+TEST(CalculateMember, APlainTimberBeamIsDesignedAboutX)
+{
+    Member m("4000", {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")});
+    ScriptedPrompts prompts;
+    m.calculate();
+    EXPECT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(m.halted);
+    const CritRec* crit = m.calc.GetXTDes_CritResults();
+    ASSERT_NE(crit, nullptr);
+    EXPECT_GT(crit->CriticalValues.StressFactor_, 0.0);
+    EXPECT_NE(MemberCalculation::SetCritLocPtr(m.calc.GetXPNstartLoc_(0), *crit), nullptr);
+    EXPECT_EQ(m.calc.GetXCritCaseNumber(), 0);
+    // the dead load alone: wL/2 on each support
+    expectRelative(m.comp.GetElasticReacts(1, 1, LA_Xaxis_), 0.5 * 4.0 / 2);
+    expectRelative(m.comp.GetElasticReacts(2, 1, LA_Xaxis_), 0.5 * 4.0 / 2);
+}
+
+} // namespace
+
+namespace {
+
+// Members S1..S3 of the job whose dead reactions the studs carry.
+void saveSupported(const QString& folder, std::initializer_list<double> reactions)
+{
+    int n = 0;
+    for (double r : reactions) {
+        auto s = KELVRAcompconstants::CreateBeamDetails();
+        s->BM_Mark = QStringLiteral("S%1").arg(++n);
+        s->AppliedApplyLoadsToOtherMembers[1] = true;
+        s->AppliedLoadCombHeading[1] = QStringLiteral("Dead");
+        s->GravityElasticReacts[1][1] = r;
+        bool written = false;
+        KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, folder, "JOB", {}, *s, &written);
+        EXPECT_TRUE(written);
+    }
+}
+
+TEST(CalculateMember, AStudGroupRerunsItsCriticalStud)
+{
+    // three studs under the reactions of S1..S3; the second and third carry
+    // the same load: the first of them governs
+    Member m("2700", {beamLoad("A", "U", "0.5"), beamLoad("M", "P", "R>1S1", "1350"),
+                      beamLoad("M", "P", "R>1S2", "1350"), beamLoad("M", "P", "R>1S3", "1350")},
+             90, 45);
+    ScriptedPrompts prompts;
+    saveSupported(m.folder.path(), {2.0, 6.0, 6.0});
+    m.calculate();
+    EXPECT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(m.y);
+    const TStudStressFactorArray& f = m.comp.GetStudStressCriticalFactors();
+    ASSERT_EQ(f.size(), 4u);
+    // a negative entry is a deflection beyond the allowed ratio and competes
+    // as its factor
+    auto competing = [](double e) { return e >= 0 ? e : std::abs(e) / 1000.0; };
+    EXPECT_NE(f[1], 0.0);
+    EXPECT_GT(competing(f[2]), competing(f[1]));
+    EXPECT_EQ(f[2], f[3]);
+    EXPECT_EQ(m.comp.GetCriticalStud(), 2);
+    // the container holds stud 2 alone, calculated again
+    const CritRec* crit = m.calc.GetXTDes_CritResults();
+    ASSERT_NE(crit, nullptr);
+    EXPECT_EQ(MemberCalculation::StudStressEntry(*crit, 1.0), f[2]);
+    if (f[2] < 0) {
+        EXPECT_EQ(crit->CriticalActionType, Deflect);
+        EXPECT_EQ(std::trunc(-f[2]), std::trunc(crit->CriticalValues.StressFactor_ * 1000));
+    }
+}
+
+TEST(CalculateMember, AStudGroupWithoutAGoverningStudEndsAfterOnePass)
+{
+    // no span: no stud is calculated, so none can govern
+    Member m("", {beamLoad("M", "P", "R>1S1", "1350"), beamLoad("M", "P", "R>1S2", "1350")}, 90, 45);
+    ScriptedPrompts prompts;
+    saveSupported(m.folder.path(), {2.0, 6.0});
+    m.calculate();
+    EXPECT_FALSE(m.x);
+    EXPECT_EQ(m.comp.GetCriticalStud(), 0);
+    EXPECT_EQ(m.comp.GetStudStressCriticalFactors(), (TStudStressFactorArray{0, 0, 0}));
+}
+
+TEST(CalculateMember, AnalyseOnlyReportsWhetherEveryLoadedAxisCalculated)
+{
+    struct Row {
+        const char* spans;
+        bool loads;
+        bool ok;
+    };
+    const Row rows[] = {{"4000", true, true}, {"", true, false}, {"4000", false, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.spans << " " << r.loads);
+        Member m(r.spans, {beamLoad("A", "U", "0.5")});
+        if (!r.loads)
+            m.comp.PutNumberOfLoadsX(0, false);
+        m.comp.PutAnalyseLoadsOnly(true);
+        m.comp.PutCalculatedOk(!r.ok);
+        m.comp.PutCalculationQuerry(true);
+        ScriptedPrompts prompts;
+        m.calculate(false);
+        EXPECT_EQ(m.comp.GetCalculatedOk(), r.ok);
+        EXPECT_FALSE(m.comp.GetCalculationQuerry());
+        EXPECT_EQ(m.calc.GetXTDes_CritResults(), nullptr);
+    }
+}
+
+TEST(CalculateMember, AFrameGroupMissingFromTheListCalculatesNothing)
+{
+    Member m("4000", {beamLoad("A", "U", "0.5")});
+    m.comp.PutImportFrame(true);
+    m.comp.PutFrameElementsToDesign("1,2");
+    ScriptedPrompts prompts;
+    m.x = m.y = true;
+    m.calculate(true, 0, 0, "7");
+    EXPECT_FALSE(m.x);
+    EXPECT_FALSE(m.y);
+    EXPECT_EQ(m.calc.GetXTDes_CritResults(), nullptr);
+    EXPECT_EQ(m.calc.GetXPNstartLoc_(0), nullptr);
+}
+
+TEST(CalculateMember, SteelIsDesignedWithoutASectionObjectInBothDesigns)
+{
+    for (const bool ls : {false, true}) {
+        SCOPED_TRACE(ls);
+        Member m("5000", {beamLoad("A", "U", "2"), beamLoad("2", "U", "3")});
+        m.comp.Putmat(u'S');
+        TSteelRecord& s = m.comp.GetSteelRecord();
+        s.SectionName = QStringLiteral("Universal Beams");
+        s.SectSize = QStringLiteral("250UB31.4");
+        s.SectGrade = QStringLiteral("300PLUS");
+        s.NumberOf = 1;
+        m.limitState = ls;
+        ScriptedPrompts prompts;
+        m.calculate();
+        EXPECT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+        ASSERT_NE(m.calc.GetXTDes_CritResults(), nullptr);
+        EXPECT_GT(m.calc.GetXTDes_CritResults()->CriticalValues.StressFactor_, 0.0);
+        ASSERT_NE(m.calc.GetXPSDta(), nullptr);
+    }
+}
+
+} // namespace
+
