@@ -146,6 +146,12 @@ TEST(CalculateMember, APlainTimberBeamIsDesignedAboutX)
     // the dead load alone: wL/2 on each support
     expectRelative(m.comp.GetElasticReacts(1, 1, LA_Xaxis_), 0.5 * 4.0 / 2);
     expectRelative(m.comp.GetElasticReacts(2, 1, LA_Xaxis_), 0.5 * 4.0 / 2);
+
+    // a combination the member does not have drops the axis
+    m.calculate(true, 9);
+    EXPECT_FALSE(m.x);
+    const PointList* dropped = m.calc.GetXPNstartLoc_(9);
+    EXPECT_TRUE(!dropped || dropped->empty());
 }
 
 } // namespace
@@ -272,3 +278,80 @@ TEST(CalculateMember, SteelIsDesignedWithoutASectionObjectInBothDesigns)
 
 } // namespace
 
+
+namespace {
+
+TEST(CalculateMember, AnIJoistIsCheckedAgainstItsChartAboutXOnly)
+{
+    Member m("4800", {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")}, 240, 45);
+    TTimberRecord t = m.comp.GetTimberRecord();
+    t.Timber = QStringLiteral("I-Joist");
+    t.Grade = QStringLiteral("240x45");
+    m.comp.PutTimberRecord(t);
+    ScriptedPrompts prompts;
+    m.calculate();
+    EXPECT_TRUE(m.timber.GetManufactured());
+    EXPECT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(m.y);
+    ASSERT_NE(m.calc.GetXTDes_CritResults(), nullptr);
+    EXPECT_GT(m.calc.GetXTDes_CritResults()->CriticalValues.StressFactor_, 0.0);
+    expectRelative(m.comp.GetElasticReacts(1, 1, LA_Xaxis_), 0.5 * 4.8 / 2);
+}
+
+TEST(CalculateMember, ANotchedRafterAsksForItsNotchOnce)
+{
+    for (const TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer);
+        Member m("-600 3000", {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "0.5")}, 150, 50);
+        m.comp.PutPitch(20);
+        TTimberRecord t = m.comp.GetTimberRecord();
+        t.NotchDepth = 60;
+        m.comp.PutTimberRecord(t);
+        // the member has no lateral loads: only the X axis asks
+        ScriptedPrompts prompts({answer});
+        m.calculate();
+        EXPECT_EQ(prompts.asked().size(), 1) << prompts.texts().join("|").toStdString();
+        if (answer == mrNo) {
+            EXPECT_FALSE(m.x);
+            EXPECT_FALSE(m.y);
+            EXPECT_EQ(m.comp.GetTimberRecord().NotchDepth, 60);
+            continue;
+        }
+        EXPECT_TRUE(m.x);
+        EXPECT_EQ(m.comp.GetTimberRecord().NotchDepth, 50);
+        ASSERT_NE(m.calc.GetPNstartNotch_(0), nullptr);
+        ASSERT_FALSE(m.calc.GetPNstartNotch_(0)->empty());
+        EXPECT_EQ(m.calc.GetPNstartNotch_(0)->front().Ndep, 50);
+        ASSERT_NE(m.calc.GetXTDes_CritResults(), nullptr);
+    }
+}
+
+TEST(CalculateMember, TheMoreLoadedOfTwoFrameGroupsIsCalculatedLast)
+{
+    Member m("", {});
+    m.comp.PutImportFrame(true);
+    m.comp.GetFrameJointsList() = {"0 0", "3000 0", "6000 0"};
+    m.comp.GetFrameMembersList() = {"1 2", "2 3"};
+    m.comp.GetJointRestraints() = {"1 1 1 1", "2 1 1 1", "3 1 1 1"};
+    m.comp.GetMemberSizes() = {"S1,0,1 2"};
+    m.comp.PutFrameElementsToDesign("1,2");
+    m.comp.PutFrameLoads(1, "DEAD");
+    m.comp.GetAppliedFrameLoads() = {"DEAD,1 1 -14 0 0 -1 -1", "DEAD,2 2 -14 0 0 -2 -2"};
+    ScriptedPrompts prompts;
+    m.calculate();
+    EXPECT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+    const QStringList values = m.comp.GetFrameElementsStressValues().split(u',');
+    ASSERT_EQ(values.size(), 3) << m.comp.GetFrameElementsStressValues().toStdString();
+    EXPECT_TRUE(values[2].isEmpty());
+    EXPECT_GT(values[1].toDouble(), values[0].toDouble());
+    EXPECT_EQ(m.comp.GetFrameCriticalElements(), "2");
+    const QStringList& lines = m.comp.GetFrameElementDesignStressFactors();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], values[0]);
+    EXPECT_EQ(lines[2], values[1]);
+    // the container holds group 2: 2 kN/m over 3 m
+    EXPECT_EQ(m.comp.GetBM_lengthXAxis(), "3000 ");
+    expectRelative(m.comp.GetElasticReacts(1, 1, LA_Xaxis_), 2.0 * 3.0 / 2);
+}
+
+} // namespace
