@@ -58,18 +58,19 @@ int FrameGroupBuilder::GetOrientation(int Member) const
 
 bool FrameGroupBuilder::CheckPointIsCant(int Member, int JointWord) const
 {
+    // line n of the frame lists is member (joint) n; line 0 is blank
     const QStringList& members = m_comp.GetFrameMembersList();
-    if (Member < 1 || Member > members.size())
+    if (Member < 1 || Member >= members.size())
         return false;
-    const QString joint = word(members.at(Member - 1), JointWord);
+    const QString joint = word(members.at(Member), JointWord);
     for (const QString& r : m_comp.GetJointRestraints()) {
         if (noBlanks(word(r, 1)) == joint)
             return false;
     }
-    for (int n = 1; n <= members.size(); ++n) {
+    for (int n = 1; n < members.size(); ++n) {
         if (n == Member)
             continue;
-        if (word(members.at(n - 1), 1) == joint || word(members.at(n - 1), 2) == joint)
+        if (word(members.at(n), 1) == joint || word(members.at(n), 2) == joint)
             return false;
     }
     return true;
@@ -78,14 +79,14 @@ bool FrameGroupBuilder::CheckPointIsCant(int Member, int JointWord) const
 void FrameGroupBuilder::InserPointToList(int Member)
 {
     const QStringList& members = m_comp.GetFrameMembersList();
-    if (Member < 1 || Member > members.size())
+    if (Member < 1 || Member >= members.size())
         return;
     const QStringList& joints = m_comp.GetFrameJointsList();
-    QString start = word(members.at(Member - 1), 1);
-    QString end = word(members.at(Member - 1), 2);
+    QString start = word(members.at(Member), 1);
+    QString end = word(members.at(Member), 2);
     auto coords = [&](const QString& j) {
         const int n = Str_to_Int(j);
-        const QString line = n >= 1 && n <= joints.size() ? joints.at(n - 1) : QString();
+        const QString line = n >= 1 && n < joints.size() ? joints.at(n) : QString();
         return QStringList{word(line, 1), word(line, 2)};
     };
     QStringList s = coords(start);

@@ -15,8 +15,8 @@ struct Frame {
 
     explicit Frame(int orientationOfThree = 45)
     {
-        comp.GetFrameJointsList() = {"0 0", "3000 0", "6000 0", "5000 2000"};
-        comp.GetFrameMembersList() = {"1 2", "3 2", "2 4"};
+        comp.GetFrameJointsList() = {"", "0 0", "3000 0", "6000 0", "5000 2000"};
+        comp.GetFrameMembersList() = {"", "1 2", "3 2", "2 4"};
         comp.GetJointRestraints() = {"3 1 1 1"};
         comp.GetMemberSizes() = {"S1,0,1 2", QStringLiteral("S2,%1,3").arg(orientationOfThree)};
         comp.PutFrameElementsToDesign("1 2,3");

@@ -330,8 +330,8 @@ TEST(CalculateMember, TheMoreLoadedOfTwoFrameGroupsIsCalculatedLast)
 {
     Member m("", {});
     m.comp.PutImportFrame(true);
-    m.comp.GetFrameJointsList() = {"0 0", "3000 0", "6000 0"};
-    m.comp.GetFrameMembersList() = {"1 2", "2 3"};
+    m.comp.GetFrameJointsList() = {"", "0 0", "3000 0", "6000 0"};
+    m.comp.GetFrameMembersList() = {"", "1 2", "2 3"};
     m.comp.GetJointRestraints() = {"1 1 1 1", "2 1 1 1", "3 1 1 1"};
     m.comp.GetMemberSizes() = {"S1,0,1 2"};
     m.comp.PutFrameElementsToDesign("1,2");
@@ -352,6 +352,38 @@ TEST(CalculateMember, TheMoreLoadedOfTwoFrameGroupsIsCalculatedLast)
     // the container holds group 2: 2 kN/m over 3 m
     EXPECT_EQ(m.comp.GetBM_lengthXAxis(), "3000 ");
     expectRelative(m.comp.GetElasticReacts(1, 1, LA_Xaxis_), 2.0 * 3.0 / 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CalculateMember, WithoutSystemDataTheAllowedStressRatioIsOne)
+{
+    // the studs deflect beyond their limit: coded negative against a ratio
+    // of 1, as the largest other factor against a generous one
+    struct Row {
+        const char* name;
+        bool system;
+        double allow;
+        bool negative;
+    };
+    const Row rows[] = {{"none", false, 0, true}, {"stored 0", true, 0, true}, {"1000", true, 1000, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Member m("2700", {beamLoad("A", "U", "0.5"), beamLoad("M", "P", "R>1S1", "1350"),
+                          beamLoad("M", "P", "R>1S2", "1350")},
+                 90, 45);
+        ScriptedPrompts prompts;
+        saveSupported(m.folder.path(), {2.0, 6.0});
+        TSystemData system;
+        system.PutAllow_stress(r.allow);
+        m.calculate(true, 0, 0, QString(), r.system ? &system : nullptr);
+        const TStudStressFactorArray& f = m.comp.GetStudStressCriticalFactors();
+        ASSERT_EQ(f.size(), 3u);
+        EXPECT_EQ(f[2] < 0, r.negative) << f[2];
+        EXPECT_EQ(m.comp.GetCriticalStud(), 2);
+    }
 }
 
 } // namespace
