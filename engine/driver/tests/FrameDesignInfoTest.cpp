@@ -2,6 +2,7 @@
 
 #include "model/member/TKelvracompData.h"
 #include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,75 @@ TEST(FrameDesignInfo, MoreThanAHundredLoadsKeepTheFirstHundredAndWarn)
     EXPECT_EQ(f.comp.GetLoadArrayRec(LA_Xaxis_, 100).LR_Magnitude, "100*-1");
     ASSERT_EQ(prompts.asked().size(), 1);
     EXPECT_TRUE(prompts.asked().front().text.contains("group 1 2")) << prompts.asked().front().text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A frame analysis file: member 1 from joint 1 (free) to joint 2, member 2
+// given from joint 3 (restrained) back to joint 2; end actions of both.
+const char* const FrameText = R"(MULTI FRAME TEXT
+ J O I N T S
+3
+1 0 0 0
+2 3.0 0 0
+3 6.0 0 0
+MEMBERS
+2
+1 1 2 x x 0 S1 unused
+2 3 2 x x 0 S1 unused
+RESTRAINTS
+1
+1 3 1 1 0 0 0 0
+LOADS
+1
+LOAD CASE
+Dead load
+JOINT LOAD
+0
+MEMBER LOAD
+0
+RESULTS
+Dead load
+DISPLACEMENTS AND REACTIONS
+1 0 0 0 0 0 0 0 0
+2 0 0 0 0 0 0 0 0
+3 0 0 0 0 0 0 0 0
+MEMBER ACTIONS
+1 -5 0 0 0 0 0 5 0 0 0 0 -2
+2 3 0 0 0 0 0 -4 0 0 0 0 0
+)";
+
+TEST(FrameDesignInfo, EndActionsBecomeAxialsMomentsAndATaperedAxial)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("frame.txt"), FrameText);
+    TKelvracompData comp;
+    comp.PutImportFrame(true);
+    comp.PutFrameSourceFile(QStringLiteral("frame.txt"));
+    ScriptedPrompts prompts;
+    comp.LoadFrameDetails(mct_Australia, folder.path(), "JOB", false);
+    comp.PutFrameElementsToDesign("1 2");
+    comp.PutFrameLoads(1, "Dead load");
+    FrameDesignInfo::FrameGroupBuilder b(comp, true);
+    bool tapered = false;
+    ASSERT_TRUE(b.SetFrameDesignInfo(1, tapered)) << comp.GetJointRestraints().join("|").toStdString();
+    EXPECT_EQ(b.Nodes(), (QStringList{"0 0 3000 0 1 S C 1 2", "3000 0 6000 0 2 E S 2 3"}))
+        << comp.GetFrameJointsList().join("|").toStdString() << " / " << comp.GetJointRestraints().join("|").toStdString();
+    EXPECT_EQ(comp.GetBM_lengthXAxis(), "-3000 3000 ");
+    // member 1 runs as given: its start axial at the left end, its far-end
+    // axial 1 mm inside the right; member 2 runs reversed, so its far end
+    // is on the left; unequal end axials also spread a tapered axial load
+    EXPECT_EQ(loadsOf(comp), (QStringList{
+                                 "A|M|NONE|2.0000*1|3000",
+                                 "A|A|NONE|5.0000|0",
+                                 "A|A|NONE|-5.0000|2999",
+                                 "A|A|NONE|4.0000|3000",
+                                 "A|A|NONE|-3.0000|5999",
+                                 "A|A|TAPERAXIAL|-0.125000|3187,7@375",
+                             }));
+    EXPECT_TRUE(tapered);
 }
 
 } // namespace
