@@ -72,40 +72,65 @@ TSegment fromSpacing(locrange a, const BattenInput& in, bool spanEnd)
     return seg;
 }
 
-double momentAt(const PointList& points, const std::vector<double>& moments, double pos)
+// The first point whose |dist| is not below pos (the list runs in order).
+std::size_t firstAtOrAfter(const PointList& points, double pos)
 {
-    if (points.empty())
-        return 0.0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const double x = std::abs(points[i].dist);
-        if (x == pos)
-            return moments[i];
-        if (x > pos) {
-            if (i == 0)
-                return moments[0];
-            const double x0 = std::abs(points[i - 1].dist);
-            return moments[i - 1] + (moments[i] - moments[i - 1]) * (pos - x0) / (x - x0);
-        }
+    std::size_t lo = 0, hi = points.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (std::abs(points[mid].dist) < pos)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
-    return moments.back();
+    return lo;
 }
 
 TSegmentMoments segmentMoments(const TSegment& seg, const PointList& points, const std::vector<double>& moments)
 {
     TSegmentMoments m;
+    if (points.empty())
+        return m;
     const double a = seg.Start;
     const double b = seg.End;
-    m.AtStart = momentAt(points, moments, a);
-    m.AtEnd = momentAt(points, moments, b);
-    m.AtMiddle = momentAt(points, moments, (a + b) / 2.0);
-    m.AtQuarter = momentAt(points, moments, a + (b - a) / 4.0);
-    m.AtThreeQuarters = momentAt(points, moments, a + 3.0 * (b - a) / 4.0);
-    m.Largest = std::abs(m.AtStart) >= std::abs(m.AtEnd) ? m.AtStart : m.AtEnd;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const double x = std::abs(points[i].dist);
-        if (x > a && x < b && std::abs(moments[i]) > std::abs(m.Largest))
-            m.Largest = moments[i];
+    // one walk along the segment: the five stations in order, then the largest
+    const double stations[5] = {a, a + (b - a) / 4.0, (a + b) / 2.0, a + 3.0 * (b - a) / 4.0, b};
+    double values[5];
+    std::size_t i = firstAtOrAfter(points, a);
+    const std::size_t first = i;
+    double largest = 0.0;
+    bool anyInside = false;
+    for (int k = 0; k < 5; ++k) {
+        const double t = stations[k];
+        while (i < points.size() && std::abs(points[i].dist) < t) {
+            const double x = std::abs(points[i].dist);
+            if (x > a && x < b && (!anyInside || std::abs(moments[i]) > std::abs(largest))) {
+                largest = moments[i];
+                anyInside = true;
+            }
+            ++i;
+        }
+        if (i >= points.size()) {
+            values[k] = moments.back();
+        } else {
+            const double x = std::abs(points[i].dist);
+            if (x == t || i == 0) {
+                values[k] = moments[i];
+            } else {
+                const double x0 = std::abs(points[i - 1].dist);
+                values[k] = moments[i - 1] + (moments[i] - moments[i - 1]) * (t - x0) / (x - x0);
+            }
+        }
     }
+    (void)first;
+    m.AtStart = values[0];
+    m.AtQuarter = values[1];
+    m.AtMiddle = values[2];
+    m.AtThreeQuarters = values[3];
+    m.AtEnd = values[4];
+    m.Largest = std::abs(m.AtStart) >= std::abs(m.AtEnd) ? m.AtStart : m.AtEnd;
+    if (anyInside && std::abs(largest) > std::abs(m.Largest))
+        m.Largest = largest;
     return m;
 }
 
@@ -169,13 +194,13 @@ void SetBattenLocations(const BattenInput& in, bool& ErrorFlag, TSegmentMoments&
             SecondSegment = fromSpacing(second, in, spanEnd);
         }
 
-        std::vector<double> moments;
-        if (in.Moments && in.Points && in.Moments->size() == in.Points->size()) {
-            moments = *in.Moments;
-        } else if (in.Points && in.Loads) {
+        std::vector<double> worked;
+        const bool given = in.Moments && in.Points && in.Moments->size() == in.Points->size();
+        const std::vector<double>& moments = given ? *in.Moments : worked;
+        if (!given && in.Points && in.Loads) {
             bool unused = false;
             for (PointRec& pt : *in.Points) {
-                moments.push_back(CombinationTotals::GetTotalAtPt(Moment, in.Combination, false, unused, in.Member,
+                worked.push_back(CombinationTotals::GetTotalAtPt(Moment, in.Combination, false, unused, in.Member,
                                                                   in.Moisture, in.LimitState, pt, *in.Loads,
                                                                   in.BaseCaseCount, 1));
             }
@@ -216,8 +241,10 @@ void SetBattenLocations(const BattenInput& in, bool& ErrorFlag, TSegmentMoments&
                 SecondSegment.Start = SecondSegment.End - second;
         }
         if (in.Points && !moments.empty()) {
-            FirstMoments = segmentMoments(FirstSegment, *in.Points, moments);
-            SecondMoments = segmentMoments(SecondSegment, *in.Points, moments);
+            auto momentsOf = [&](const TSegment& seg) { return segmentMoments(seg, *in.Points, moments); };
+            FirstMoments = momentsOf(FirstSegment);
+            if (in.SecondMoments)
+                SecondMoments = momentsOf(SecondSegment);
         }
     } catch (...) {
         ErrorFlag = true;

@@ -44,6 +44,8 @@ struct BattenInput {
     // The combination's moment at every point of Points, when the caller
     // has them already (null: worked out here).
     const std::vector<double>* Moments = nullptr;
+    // False when the caller reads only the first segment's moments.
+    bool SecondMoments = true;
 };
 
 // The two restraint segments around the point and their moments.

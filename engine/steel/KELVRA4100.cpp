@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace KELVRA4100 {
 
@@ -112,6 +113,20 @@ TCombinationCache makeCombinationCache(int Combination, int BaseCaseCount, const
     cache.Moments.reserve(Points.size());
     for (PointRec& p : Points)
         cache.Moments.push_back(CombinationTotals::GetTotalAtPt(Moment, Combination, false, cache.Moment, p));
+    cache.BaseCaseCount = std::min(int(LoadData.GetNumOfBaseLoadCases()), 80);
+    const QString des2 = MemData.DesStr2.toQString();
+    for (int j = 1; j <= cache.BaseCaseCount; ++j) {
+        cache.DeflectFactor[j] = LoadData.GetCF(Combination, j, des2, Halted);
+        cache.DeflectLong[j] = LoadData.GetJ2(j, Combination, MemData.Moisture_, Halted) > 1;
+    }
+    RestraintSegments::BattenInput& in = cache.Batten;
+    in.Member = MemData;
+    in.Loads = &LoadData;
+    in.BaseCaseCount = BaseCaseCount;
+    in.Combination = Combination;
+    in.LimitState = MemData.UseLS_;
+    in.Moisture = MemData.Moisture_;
+    in.Points = &Points;
     return cache;
 }
 
@@ -408,24 +423,35 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
         centred = R.BotRestCent_;
     }
 
-    RestraintSegments::BattenInput in;
+    std::optional<RestraintSegments::BattenInput> local;
+    const bool cached = cache && cache->Combination == c && cache->Moments.size() == Points.size();
+    if (!cached)
+        local.emplace();
+    RestraintSegments::BattenInput& in = cached ? cache->Batten : *local;
+    if (!cached) {
+        in.Member = MD;
+        in.Loads = &LoadData;
+        in.BaseCaseCount = BaseCaseCount;
+        in.Combination = c;
+        in.LimitState = MD.UseLS_;
+        in.Moisture = MD.Moisture_;
+        in.Points = &Points;
+    } else {
+        in.Moments = &cache->Moments;
+    }
+    if (!cached || !cache->BattenReady) {
+        in.Spans = Spans;
+        in.Restraints = R;
+        if (cached)
+            cache->BattenReady = true;
+    }
     in.Point = &P;
-    in.Spans = Spans;
-    in.Member = MD;
-    in.Loads = &LoadData;
-    in.BaseCaseCount = BaseCaseCount;
-    in.Combination = c;
-    in.LimitState = MD.UseLS_;
-    in.Moisture = MD.Moisture_;
-    in.Points = &Points;
     in.Position = std::abs(P.dist);
     in.TopFirst = topComp;
     in.TensionFirst = P.Ltens < P.Lcomp;
     in.ForceContraflexure = false;
     in.Centred = centred;
-    in.Restraints = R;
-    if (cache && cache->Combination == c && cache->Moments.size() == Points.size())
-        in.Moments = &cache->Moments;
+    in.SecondMoments = false; // only the segment's ends are read of the other edge
     TSegmentMoments second, first;
     TSegment seg2, seg1;
     RestraintSegments::SetBattenLocations(in, Halted, second, first, seg2, seg1);
@@ -539,7 +565,8 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
             }
         } else {
             const bool partial = P.Ltens < P.Lcomp;
-            code = QString(aL == sL ? u'F' : (partial ? u'P' : u'F')) + QString(aR == sR ? u'F' : (partial ? u'P' : u'F'));
+            const QChar pair[2] = {aL == sL ? u'F' : (partial ? u'P' : u'F'), aR == sR ? u'F' : (partial ? u'P' : u'F')};
+            code = QString(pair, 2);
         }
         sp.RestraintStr = code;
         const bool hasU = code.contains(u'U');
@@ -710,7 +737,7 @@ bool axialCapacity(PointRec& P, int c, const TDynamicLoadData& LoadData, const T
             const AxisData axes[2] = {{LA_Xaxis_, double(R.XAxisRest_), sd.SD_Rxx, sd.SD_Ixx, &sp.Ncx},
                                       {LA_Yaxis_, double(R.YaxisRest_), sd.SD_ryy, sd.SD_Iyy, &sp.Ncy}};
             for (const AxisData& ax : axes) {
-                lr.Le[ax.a] = ax.rest * R.G13_[ax.a];
+                lr.Le[ax.a] = ax.rest * R.G13_[ax.a + 1]; // [1] is the bending factor, [2] and [3] about X and Y
                 lr.r[ax.a] = ax.r;
                 *ax.Nc = CalculateAllowableAxialCompressionLSB(lr.Foc[ax.a], lr.Lamc[ax.a], lr.fn[ax.a], lr.Aeff,
                                                                ax.r, lr.Fy, lr.Le[ax.a], n, t, Halted, app, screen);
@@ -729,12 +756,12 @@ bool axialCapacity(PointRec& P, int c, const TDynamicLoadData& LoadData, const T
             }
         } else {
             sp.Ncx = CalculateAllowableAxialCompression(sp.lamnx, sp.Bax, sp.lamx, sp.etax, sp.Xix, sp.Bcx, sp.Kf,
-                                                        sp.Ns, sp.Bb, sd.SD_Rxx, fy, R.XAxisRest_ * R.G13_[LA_Xaxis_],
+                                                        sp.Ns, sp.Bb, sd.SD_Rxx, fy, R.XAxisRest_ * R.G13_[LA_Xaxis_ + 1],
                                                         n, t, Halted, app, screen);
             if (Halted)
                 return false;
             sp.Ncy = CalculateAllowableAxialCompression(sp.lamny, sp.Bay, sp.Lamy, sp.etay, sp.Xiy, sp.Bcy, sp.Kf,
-                                                        sp.Ns, sp.Bb, sd.SD_ryy, fy, R.YaxisRest_ * R.G13_[LA_Yaxis_],
+                                                        sp.Ns, sp.Bb, sd.SD_ryy, fy, R.YaxisRest_ * R.G13_[LA_Yaxis_ + 1],
                                                         n, t, Halted, app, screen);
             if (Halted)
                 return false;
@@ -834,8 +861,14 @@ void SetAllowableStresses(PointRec& P, PointList& Points, const ContSpanRec& Spa
     }
 }
 
-std::vector<locrange> SupportPositions(const QString& SpanText, double Pitch)
+const std::vector<locrange>& SupportPositions(const QString& SpanText, double Pitch)
 {
+    // the same member text is asked for at every point: keep the last one
+    static QString lastText;
+    static double lastPitch = 0.0;
+    static std::vector<locrange> last;
+    if (!last.empty() && Pitch == lastPitch && SpanText == lastText)
+        return last;
     std::vector<locrange> pos{0};
     const double cosP = std::cos(Pitch * kPi / 180.0);
     const QStringList words = SpanText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -843,15 +876,28 @@ std::vector<locrange> SupportPositions(const QString& SpanText, double Pitch)
         const double len = std::abs(words[k].toDouble());
         pos.push_back(pos.back() + (cosP == 0.0 ? 0 : rnd(len / cosP)));
     }
-    return pos;
+    lastText = SpanText;
+    lastPitch = Pitch;
+    last = std::move(pos);
+    return last;
 }
 
 int BearingWord(const QString& BearingText, int Word)
 {
-    const QStringList words = BearingText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (Word < 1 || Word > words.size())
+    // asked at every point for the same member text: keep the last one read
+    static QString lastText;
+    static std::vector<int> words;
+    static bool read = false;
+    if (!read || BearingText != lastText) {
+        read = true;
+        lastText = BearingText;
+        words.clear();
+        for (const QString& w : BearingText.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            words.push_back(RealToInt::truncToInt(w.toDouble()));
+    }
+    if (Word < 1 || Word > int(words.size()))
         return 0;
-    return RealToInt::truncToInt(words[Word - 1].toDouble());
+    return words[Word - 1];
 }
 
 int LabelPosition(const THeadLabelArray& Labels, LoadLabels Label, int Last)
@@ -879,7 +925,7 @@ void CheckSteelStresses(PointRec& P, const ActArray<double>& Actions, const TSte
         Halted = true;
     };
     if (Vstar != 0.0) {
-        const auto pos = SupportPositions(SpanText, MD.Pitch_);
+        const auto& pos = SupportPositions(SpanText, MD.Pitch_);
         const int m = int(pos.size()) - 1;
         const int s = std::clamp(int(P.SN), 1, std::max(1, m));
         int left = 2, right = 2, extra = 0;
@@ -1196,12 +1242,12 @@ void CheckAtPoint(PointRec& P, PointRec* Other, PointList& Points, const ContSpa
 {
     if (c < intlcFirst || c > intlcLast)
         return;
-    TCombinationCache own;
+    std::optional<TCombinationCache> own;
     if (!cache || cache->Combination != c) {
-        own = makeCombinationCache(c, BaseCaseCount, LoadData, MD, Points, Halted);
+        own.emplace(makeCombinationCache(c, BaseCaseCount, LoadData, MD, Points, Halted));
         if (Halted)
             return;
-        cache = &own;
+        cache = &*own;
     }
     ActArray<double> act;
     act[Axial] = CombinationTotals::GetTotalAtPt(Axial, c, false, cache->Axial, P);
@@ -1242,7 +1288,8 @@ void CheckAtPoint(PointRec& P, PointRec* Other, PointList& Points, const ContSpa
     if (Halted)
         return;
     if (deflectionLimitsSet() && (P.dist > 0 || Spans.Cont_span[std::clamp(int(P.SN), 1, 9)] < 0)) {
-        KELVRAsdes::Check_Steel_Deflection(c, P, MaxLimit, RatioLimit, Spans, MD, sd, LoadData, Halted);
+        KELVRAsdes::deflectionRatios(c, P, MaxLimit, RatioLimit, Spans, MD, cache->DeflectFactor, cache->DeflectLong,
+                                     cache->BaseCaseCount);
         if (Halted)
             return;
         KELVRAsdes::saveDeflection(P, c, MaxLimit, RatioLimit, Crit);

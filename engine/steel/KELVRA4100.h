@@ -5,6 +5,7 @@
 #include "core/load/Kelvraatyp.h"
 #include "core/load/LoadEngineContext.h"
 #include "core/load/LoadLists.h"
+#include "core/load/RestraintSegments.h"
 
 #include <QString>
 
@@ -35,6 +36,15 @@ struct TCombinationCache {
     int Combination = 0;
     CombinationTotals::TCombinationFactors Axial, Shear, Moment, Deflect;
     std::vector<double> Moments;   // per point of the list, in order
+    // deflection factors of the serviceability design type, and which base
+    // cases creep
+    BLC_array DeflectFactor;
+    BoundedArray<bool, 1, 80> DeflectLong;
+    int BaseCaseCount = 0;
+    // the restraint-segment input of the combination; the point fields are
+    // set for each point
+    mutable RestraintSegments::BattenInput Batten;
+    mutable bool BattenReady = false;
 };
 TCombinationCache makeCombinationCache(int Combination, int BaseCaseCount, const TDynamicLoadData& LoadData,
                                        const TMemData& MemData, PointList& Points, bool& Halted);
@@ -145,7 +155,7 @@ void Check4100SteelBiAxial(PointList* XPoints, PointList* YPoints, const TDynami
 
 // Shared with the permissible-stress checks.
 // Support positions along the pitched member from the span text.
-std::vector<locrange> SupportPositions(const QString& SpanText, double Pitch);
+const std::vector<locrange>& SupportPositions(const QString& SpanText, double Pitch);
 // The bearing word (mm) of a text, 0 when missing.
 int BearingWord(const QString& BearingText, int Word);
 // The position of Label among Labels[1..Last], 0 when none.

@@ -364,7 +364,7 @@ void Check_steel_stress(const ActArray<double>& Actions, const TResData& R, int 
     ratio(P, Moment, c) = fb / Fb;
 
     if (V != 0.0) {
-        const auto pos = KELVRA4100::SupportPositions(SpanText, MD.Pitch_);
+        const auto& pos = KELVRA4100::SupportPositions(SpanText, MD.Pitch_);
         const int m = int(pos.size()) - 1;
         const int s = std::clamp(int(P.SN), 1, std::max(1, m));
         int left = 2, right = 2;
@@ -403,23 +403,40 @@ void Check_Steel_Deflection(int c, PointRec& P, double MaxLimit, double RatioLim
 {
     if (c < intlcFirst || c > intlcLast)
         return;
+    BLC_array factors;
+    BoundedArray<bool, 1, 80> longTerm;
+    const int count = std::min<int>(LoadData.GetNumOfBaseLoadCases(), 80);
+    if (MaxLimit != 0.0 && RatioLimit != 0.0) {
+        const QString des = MD.DesStr2.toQString();
+        for (int j = 1; j <= count; ++j) {
+            factors[j] = LoadData.GetCF(c, j, des, Halted);
+            if (Halted)
+                return;
+            if (factors[j] == 0.0)
+                continue;
+            longTerm[j] = LoadData.GetJ2(j, c, MD.Moisture_, Halted) > 1;
+            if (Halted)
+                return;
+        }
+    }
+    deflectionRatios(c, P, MaxLimit, RatioLimit, Spans, MD, factors, longTerm, count);
+}
+
+void deflectionRatios(int c, PointRec& P, double MaxLimit, double RatioLimit, const ContSpanRec& Spans,
+                      const TMemData& MD, const BLC_array& factors, const BoundedArray<bool, 1, 80>& isLong, int count)
+{
+    if (c < intlcFirst || c > intlcLast)
+        return;
     double d2 = 0.0, d3 = 0.0;
     if (MaxLimit != 0.0 && RatioLimit != 0.0) {
         double total = 0.0, longTerm = 0.0;
-        const QString des = MD.DesStr2.toQString();
-        const int count = std::min<int>(LoadData.GetNumOfBaseLoadCases(), 80);
-        for (int j = 1; j <= count; ++j) {
-            const double cf = LoadData.GetCF(c, j, des, Halted);
-            if (Halted)
-                return;
+        for (int j = 1; j <= std::min(count, 80); ++j) {
+            const double cf = factors[j];
             if (cf == 0.0)
                 continue;
             const double v = cf * P.IntAct[Deflect].Values[j];
             total += v;
-            const double j2 = LoadData.GetJ2(j, c, MD.Moisture_, Halted);
-            if (Halted)
-                return;
-            if (j2 > 1)
+            if (isLong[j])
                 longTerm += v;
         }
         if (MD.LL_def_ONLY_) {

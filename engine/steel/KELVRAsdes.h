@@ -55,6 +55,12 @@ void Check_Steel_Deflection(int Combination, PointRec& Point, double MaxLimit, d
                             const ContSpanRec& Spans, const TMemData& MemData, const TSteelData& SteelData,
                             const TDynamicLoadData& LoadData, bool& Halted);
 
+// The same with the factors and creep flags of the combination's base
+// cases read beforehand.
+void deflectionRatios(int Combination, PointRec& Point, double MaxLimit, double RatioLimit, const ContSpanRec& Spans,
+                      const TMemData& MemData, const BLC_array& Factors, const BoundedArray<bool, 1, 80>& LongTerm,
+                      int BaseCaseCount);
+
 // Keeps the deflection maxima of a point in Crit.
 void saveDeflection(const PointRec& Point, int Combination, double MaxLimit, double RatioLimit, CritRec& Crit);
 

@@ -262,7 +262,9 @@ TEST(ShippedReferenceData, SteelDataBaseHoldsThePublishedSections)
     QStringList types;
     KelvraCompSteel::GetAllSteelSizes(data.path(), types);
     EXPECT_EQ(types, (QStringList {QStringLiteral("Universal Beams"), QStringLiteral("Parallel Flange Channels"),
-                         QStringLiteral("Square Hollow Sections"), QStringLiteral("Rectangular Hollow Sections")}));
+                         QStringLiteral("Square Hollow Sections"), QStringLiteral("Rectangular Hollow Sections"),
+                         QStringLiteral("Circular Hollow Sections"), QStringLiteral("Equal Angles"),
+                         QStringLiteral("Cold-formed C Purlins"), QStringLiteral("LiteSteel Beams")}));
     struct Section { const char* type; const char* size; SteelType shape; double area; double ix; double zx; const char* grade; int fy; };
     const Section sections[] = {
         {"Universal Beams", "310UB40.4", UB, 5210, 86.4e6, 569e3, "300PLUS", 320},
@@ -270,6 +272,10 @@ TEST(ShippedReferenceData, SteelDataBaseHoldsThePublishedSections)
         {"Parallel Flange Channels", "200PFC", CH, 2920, 19.1e6, 191e3, "300PLUS", 300},
         {"Square Hollow Sections", "100x100x4.0SHS", SHS, 1480, 2.22e6, 44.5e3, "C450L0", 450},
         {"Rectangular Hollow Sections", "150x50x4.0RHS", RHS, 1480, 3.73e6, 49.8e3, "C350L0", 350},
+        {"Circular Hollow Sections", "101.6x3.2CHS", CHS, 989, 1.2e6, 23.6e3, "C350L0", 350},
+        {"Equal Angles", "75x75x6EA", EA, 878, 0.472e6, 8.7e3, "300PLUS", 320},
+        {"Cold-formed C Purlins", "C15019", PR, 573, 2.11e6, 27.7e3, "G450", 450},
+        {"LiteSteel Beams", "200x45x1.6LSB", LSB, 636, 3.78e6, 37.8e3, "LSB", 450},
     };
     for (const Section& s : sections) {
         SCOPED_TRACE(s.size);
@@ -285,7 +291,7 @@ TEST(ShippedReferenceData, SteelDataBaseHoldsThePublishedSections)
         EXPECT_EQ(p.GetGradeValues(), s.fy);
         EXPECT_GT(p.GetSD_Ze(LA_Xaxis_, s.shape), 0.0);
     }
-    for (const char* letters : {"UB", "PFC", "SHS", "RHS"})
+    for (const char* letters : {"UB", "PFC", "SHS", "RHS", "CHS", "EA", "PR", "LSB"})
         EXPECT_EQ(KelvraCompSteel::detectSizeFileFormat(data.folder.file(QLatin1String(letters) + QStringLiteral("_Prop.Dta"))),
             KelvraCompSteel::SizeFileFormat::Current);
     EXPECT_TRUE(data.prompts.asked().isEmpty());

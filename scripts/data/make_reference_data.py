@@ -708,11 +708,156 @@ RHS = [
     hollow("150x50x4.0RHS", 150, 50, 4.0),
     hollow("150x100x5.0RHS", 150, 100, 5.0),
 ]
+
+
+def plastic_of_rects(rects, horizontal):
+    """Plastic modulus of a section made of rectangles (x0, y0, x1, y1) about
+    a horizontal (x) or vertical (y) axis through its equal-area line."""
+    spans = [(r[1], r[3], r[2] - r[0]) if horizontal else (r[0], r[2], r[3] - r[1]) for r in rects]
+    total = sum((hi - lo) * w for lo, hi, w in spans)
+
+    def below(c):
+        return sum(max(0.0, min(hi, c) - lo) * w for lo, hi, w in spans)
+
+    lo_c, hi_c = min(sp[0] for sp in spans), max(sp[1] for sp in spans)
+    for _ in range(200):
+        mid = (lo_c + hi_c) / 2
+        lo_c, hi_c = (mid, hi_c) if below(mid) < total / 2 else (lo_c, mid)
+    c = (lo_c + hi_c) / 2
+    s_ = 0.0
+    for lo, hi, w in spans:
+        for a, b in ((lo, min(hi, c)), (max(lo, c), hi)):
+            if b > a:
+                s_ += w * abs((a + b) / 2 - c) * (b - a)
+    return s_
+
+
+def circular(name, d, t, grade="C350L0", fy=350):
+    """A circular hollow section: every property follows from d and t."""
+    di = d - 2 * t
+    ag = math.pi * (d * d - di * di) / 4
+    i = math.pi * (d ** 4 - di ** 4) / 64
+    z, s_ = i / (d / 2), (d ** 3 - di ** 3) / 6
+    r = math.sqrt(i / ag)
+    lam = d / t * fy / 250
+    c, ze = effective_modulus(sig3(z / 1e3), sig3(s_ / 1e3), lam, 50, 120)
+    return {
+        "name": name, "depth": d, "width": d, "d": d, "mass": sig3(ag * 7850e-6), "tf": t, "tw": t,
+        "ymod": 200000, "csa": sig3(ag), "J": sig3(2 * i / 1e3), "Ix": sig3(i / 1e6), "Zx": sig3(z / 1e3),
+        "rx": sig3(r), "cx": d / 2, "Iy": sig3(i / 1e6), "Zy": sig3(z / 1e3), "ry": sig3(r), "cy": d / 2,
+        "Sx": sig3(s_ / 1e3), "Sy": sig3(s_ / 1e3), "Fu": 430, "Zmax": sig3(z / 1e3), "Zmin": sig3(z / 1e3),
+        "Rmax": sig3(r), "Rmin": sig3(r), "d1": d, "grades": [(grade, fy, 0, c, c, 1.0, sig3(ze), sig3(ze))],
+    }
+
+
+def equal_angle(name, b, t, r1, mass, grade="300PLUS", fy=320):
+    """An equal angle from its leg b, thickness t and root radius r1 (one
+    root fillet); x parallel to a leg, Rmin the minor principal radius."""
+    a_f, c_f, i_f = spandrel(r1)
+    parts = [(b * t, b / 2, t / 2, b * t ** 3 / 12, t * b ** 3 / 12),            # leg along x
+             ((b - t) * t, t / 2, t + (b - t) / 2, t * (b - t) ** 3 / 12, (b - t) * t ** 3 / 12),
+             (a_f, t + c_f, t + c_f, i_f, i_f)]
+    ag = sum(p[0] for p in parts)
+    xc = sum(p[0] * p[1] for p in parts) / ag
+    yc = sum(p[0] * p[2] for p in parts) / ag
+    ix = sum(p[3] + p[0] * (p[2] - yc) ** 2 for p in parts)
+    ixy = sum(p[0] * (p[1] - xc) * (p[2] - yc) for p in parts)
+    iv = ix - abs(ixy)
+    z = ix / (b - yc)
+    sx = plastic_of_rects([(0, 0, b, t), (0, t, t, b)], True)  # the legs, without the fillet
+    # AS 4100 Table 5.2, outstand of a hot-rolled leg: limits 9 and 16
+    cl, ze = effective_modulus(sig3(z / 1e3), sig3(sx / 1e3), (b - t) / t * math.sqrt(fy / 250), 9, 16)
+    rx = math.sqrt(ix / ag)
+    return {
+        "name": name, "depth": b, "width": b, "d": b - t, "mass": mass, "tf": t, "tw": t, "ymod": 200000,
+        "csa": sig3(ag), "J": sig3(2 * b * t ** 3 / 3 / 1e3), "Ix": sig3(ix / 1e6), "Zx": sig3(z / 1e3),
+        "rx": sig3(rx), "cx": sig3(yc), "Iy": sig3(ix / 1e6), "Zy": sig3(z / 1e3), "ry": sig3(rx), "cy": sig3(xc),
+        "Sx": sig3(sx / 1e3), "Sy": sig3(sx / 1e3), "Fu": 440, "Zmax": sig3(z / 1e3), "Zmin": sig3(z / 1e3),
+        "Rmax": sig3(math.sqrt((ix + abs(ixy)) / ag)),
+        "Rmin": sig3(math.sqrt(iv / ag)), "Ve": sig3(z / 1e3), "d1": b - t, "sp1": r1,
+        "grades": [(grade, fy, 0, cl, cl, 1.0, sig3(ze), sig3(ze))],
+    }
+
+
+def lipped_channel(name, d, b, lip, t, grade="G450", fy=450):
+    """A cold-formed lipped C purlin over its centre lines (square corners):
+    web a, flange bb and lip c; Iw of the lipped channel as AISI gives it."""
+    a, bb, c = d - t, b - t, lip - t / 2
+    ag = t * (a + 2 * bb + 2 * c)
+    ix = t * a ** 3 / 12 + 2 * bb * t * (a / 2) ** 2 + 2 * (t * c ** 3 / 12 + c * t * (a / 2 - c / 2) ** 2)
+    xc = (2 * bb * t * bb / 2 + 2 * c * t * bb) / ag
+    iy = a * t * xc ** 2 + 2 * (t * bb ** 3 / 12 + bb * t * (bb / 2 - xc) ** 2) + 2 * c * t * (bb - xc) ** 2
+    j = ag * t * t / 3
+    iw = (t * bb ** 2 * a ** 2 / 12) * (2 * a ** 3 * bb + 3 * a ** 2 * bb ** 2 + 48 * c ** 4 + 112 * bb * c ** 3
+                                        + 8 * a * c ** 3 + 48 * a * bb * c ** 2 + 12 * a ** 2 * c ** 2
+                                        + 12 * a ** 2 * bb * c + 6 * a ** 3 * c) \
+        / (6 * a ** 2 * bb + (a + 2 * c) ** 3 - 24 * a * c ** 2)
+    zx = ix / (d / 2)
+    zyl, zyr = iy / (xc + t / 2), iy / (b - xc - t / 2)
+    rects = [(0, 0, t, d), (t, 0, b, t), (t, d - t, b, d), (b - t, t, b, lip), (b - t, d - lip, b, d - t)]
+    sx, sy = plastic_of_rects(rects, True), plastic_of_rects(rects, False)
+    return {
+        "name": name, "depth": d, "width": b, "d": d - 2 * t, "sp1": lip, "mass": sig3(ag * 7850e-6), "tf": t, "tw": t,
+        "ymod": 200000, "csa": sig3(ag), "J": sig3(j / 1e3), "Iw": sig3(iw / 1e9), "Ix": sig3(ix / 1e6),
+        "Zx": sig3(zx / 1e3), "rx": sig3(math.sqrt(ix / ag)), "cx": d / 2, "Iy": sig3(iy / 1e6),
+        "Zy": sig3(min(zyl, zyr) / 1e3), "ry": sig3(math.sqrt(iy / ag)), "cy": sig3(xc), "Fu": 480,
+        "Sx": sig3(sx / 1e3), "Sy": sig3(sy / 1e3),
+        "Zmax": sig3(zx / 1e3), "Zmin": sig3(min(zyl, zyr) / 1e3), "Rmax": sig3(math.sqrt(ix / ag)),
+        "Rmin": sig3(math.sqrt(iy / ag)), "Ve": 0.3, "d1": d - 2 * t, "Ro": 2.0 * t, "Ae": sig3(ag),
+        "ZeyL": sig3(zyl / 1e3), "ZeyR": sig3(zyr / 1e3), "grades": [(grade, fy, 0, "", "", 1.0, sig3(zx / 1e3), 0)],
+    }
+
+
+def litesteel(name, d, b, df, t, mass):
+    """A LiteSteel beam: two rectangular hollow flanges b x df joined by a web,
+    all of wall t, over the centre lines; flange 450 MPa, web 380 MPa."""
+    bf, hf = b - t, df - t
+    aflange = 2 * (bf + hf) * t
+    hw = d - 2 * df
+    ag = 2 * aflange + hw * t
+    yf = (d - df) / 2
+    iflange = t * hf ** 3 / 6 + 2 * bf * t * (hf / 2) ** 2
+    ix = 2 * (iflange + aflange * yf ** 2) + t * hw ** 3 / 12
+    iyf = t * bf ** 3 / 6 + 2 * hf * t * (bf / 2) ** 2  # one flange about its own centre
+    xf = bf / 2  # the web is at one edge of the flanges
+    iy = 2 * (iyf + aflange * xf ** 2) + hw * t ** 3 / 12 - ag * (2 * aflange * xf / ag) ** 2
+    xc = 2 * aflange * xf / ag
+    jf = 4 * (bf * hf) ** 2 * t / (2 * (bf + hf))
+    iw = iyf * (d - df) ** 2 / 2
+    zx = ix / (d / 2)
+    rects = [(0, 0, b, t), (0, df - t, b, df), (0, t, t, df - t), (b - t, t, b, df - t),
+             (0, d - t, b, d), (0, d - df, b, d - df + t), (0, d - df + t, t, d - t), (b - t, d - df + t, b, d - t),
+             (0, df, t, d - df)]
+    sx, sy = plastic_of_rects(rects, True), plastic_of_rects(rects, False)
+    return {
+        "name": name, "depth": d, "width": b, "d": hw, "sp1": df, "mass": mass, "tf": df, "tw": t, "ymod": 200000,
+        "csa": sig3(ag), "J": sig3((2 * jf + hw * t ** 3 / 3) / 1e3), "Iw": sig3(iw / 1e9), "Ix": sig3(ix / 1e6),
+        "Zx": sig3(zx / 1e3), "rx": sig3(math.sqrt(ix / ag)), "cx": d / 2, "Iy": sig3(iy / 1e6),
+        "Zy": sig3(iy / (b - xc) / 1e3), "ry": sig3(math.sqrt(iy / ag)), "cy": sig3(xc), "Fu": 480,
+        "Sx": sig3(sx / 1e3), "Sy": sig3(sy / 1e3),
+        "Zmax": sig3(zx / 1e3), "Zmin": sig3(iy / (b - xc) / 1e3), "Rmax": sig3(math.sqrt(ix / ag)),
+        "Rmin": sig3(math.sqrt(iy / ag)), "d1": hw, "Ro": 2.0, "GJf": sig3(80000 * jf / 1e6), "Ae": sig3(ag),
+        "ZeyL": sig3(iy / xc / 1e3), "ZeyR": sig3(iy / (b - xc) / 1e3),
+        "grades": [("LSB", 450, 380, "", "", 1.0, sig3(zx / 1e3), 0)],
+    }
+
+
+CHS = [circular("48.3x3.2CHS", 48.3, 3.2), circular("76.1x3.6CHS", 76.1, 3.6),
+       circular("101.6x3.2CHS", 101.6, 3.2), circular("168.3x4.8CHS", 168.3, 4.8)]
+EA = [equal_angle("50x50x5EA", 50, 5.0, 7.0, 3.68), equal_angle("75x75x6EA", 75, 6.0, 8.0, 6.81),
+      equal_angle("100x100x8EA", 100, 8.0, 8.0, 11.8)]
+PRL = [lipped_channel("C15019", 152, 64, 14.5, 1.9), lipped_channel("C20024", 203, 76, 15.5, 2.4)]
+LSBS = [litesteel("200x45x1.6LSB", 200, 45, 15, 1.6, 5.0), litesteel("250x60x2.0LSB", 250, 60, 20, 2.0, 7.9)]
+
 STEEL_TYPES = [
     ("Universal Beams", "UB", 2, UB),
     ("Parallel Flange Channels", "PFC", 4, PFC),
     ("Square Hollow Sections", "SHS", 8, SHS),
     ("Rectangular Hollow Sections", "RHS", 7, RHS),
+    ("Circular Hollow Sections", "CHS", 5, CHS),
+    ("Equal Angles", "EA", 1, EA),
+    ("Cold-formed C Purlins", "PR", 6, PRL),
+    ("LiteSteel Beams", "LSB", 14, LSBS),
 ]
 
 

@@ -433,3 +433,132 @@ TEST(KELVRA4100, BiaxialPairingStopsAtTheLastLabel)
     expectRel(py.IntAct[BiAxial].Values[161], std::max(s, std::pow(0.5, 1.4) + std::pow(2.0 / 90, 1.4)), 1e-6);
     EXPECT_EQ(px.IntAct[BiAxial].Values[161], py.IntAct[BiAxial].Values[161]);
 }
+
+TEST(KELVRA4100, ReducedCapacitiesUnderAxialForce)
+{
+    SteelBeam b(QStringLiteral("6000"), ub310());
+    b.sd.SD_Zexx = 633e3;
+    b.rest.XAxisRest_ = b.rest.YaxisRest_ = 6000;
+    b.load(QStringLiteral("U"), QStringLiteral("10")).combination(1).run();
+    VariablesArray dv;
+    dv[lrtop] = dv[lrBot] = 6000;
+    const double Ms = 320 * 633e3 / 1e6, Ns = 5210 * 320 / 1000.0;
+    for (double N : {-150.0, 150.0}) {
+        SCOPED_TRACE(N);
+        PointRec& P = b.at(3000);
+        bool halted = false;
+        const auto a = actions(N, 0, 45);
+        SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, a, halted);
+        ASSERT_FALSE(halted);
+        const TSteelProperties4100& sp = *P.SteelData4100;
+        if (N < 0) {
+            const double Ncx = column(6000, 129, 1, 320, 0, Ns), Ncy = column(6000, 38.3, 1, 320, 0, Ns);
+            expectRel(sp.Ncx, Ncx);
+            expectRel(sp.Ncy, Ncy);
+            expectRel(P.AllowWS[1].F_c, std::min(Ncx, Ncy));
+            expectRel(sp.Mrx, Ms * (1 - 150 / (0.9 * Ncx)));
+            expectRel(sp.Mox, P.Mb * (1 - 150 / (0.9 * Ncy)));
+        } else {
+            expectRel(sp.Nt, Ns);
+            expectRel(sp.Mrx, Ms * (1 - 150 / (0.9 * Ns)));
+            expectRel(sp.Mox, std::min(sp.Mrx, (1 + 150 / (0.9 * Ns)) * P.Mb));
+        }
+        CheckSteelStresses(P, a, b.sd, 1, b.md, QStringLiteral("100 100"), b.spanText, halted);
+        expectRel(P.IntAct[Combined].Values[161], std::max(45 / (0.9 * sp.Mrx), 45 / (0.9 * sp.Mox)));
+    }
+}
+
+TEST(KELVRA4100, ColdFormedCombinedActions)
+{
+    // N*/phiNc above 0.15: eqn 3.5.1(1) with the amplification, and (2)
+    PointRec P;
+    TLSBaxialResultsRecord& r = P.LSBAxialResultsRecord;
+    r.N_PhiN[LA_Xaxis_] = 0.1;
+    r.N_PhiN[LA_Yaxis_] = 0.3;
+    r.N_PhiNs = 0.2;
+    r.Cm = 1.0;
+    r.Mb_lsb = 20;
+    r.Alpha_N[LA_Xaxis_] = 0.8;
+    P.IntAct[Moment].Values[161] = 0.5;
+    TMemData md;
+    md.PhiMoment = 0.9;
+    LoadAxisArray res;
+    Check4600_Eqn351(P, nullptr, 1, 0, 6, 0, md, res);
+    expectRel(r.Cm_M, 6 / (0.9 * 20 * 0.8));
+    expectRel(res[1], 0.3 + 6 / (0.9 * 20 * 0.8));
+    expectRel(res[2], 0.5 + 0.2);
+    // at most 0.15: eqn 3.5.1(3) for both
+    r.N_PhiN[LA_Yaxis_] = 0.15;
+    Check4600_Eqn351(P, nullptr, 1, 0, 6, 0, md, res);
+    expectRel(res[1], 0.15 + 0.5);
+    expectRel(res[2], res[1]);
+}
+
+TEST(KELVRA4100, PurlinDistortionalAndLateralBuckling)
+{
+    TSteelData s;
+    s.SteelTypeMark = PR;
+    s.SD_depth = 203; s.SD_width = 76; s.sp1 = 15.5; s.SD_Flange_thk = 2.4; s.SD_Web_thk = 2.4;
+    s.SD_csa = 887; s.SD_Ixx = 5.46e6; s.SD_Zxx = 53.8e3; s.SD_Rxx = 78.5; s.SD_Iyy = 0.94e6; s.SD_ryy = 32.6;
+    s.SD_Cx = 0; s.SD_cy = 25; s.SD_Iw = 8.3e9; s.SD_Jxy = 1.7e3; s.sd_ymod = 200000;
+    const double L = 4000;
+    const double ro1 = std::sqrt(78.5 * 78.5 + 32.6 * 32.6 + 25 * 25);
+    const double foz = (80000 * 1.7e3 / (887 * ro1)) * (1 + pi * pi * 200000 * 8.3e9 / (80000 * 1.7e3 * L * L)) / 1000;
+    const double foy = pi * pi * 200000 / std::pow(L / 32.6, 2);
+    expectRel(GetMoZC(s, L), 887 * ro1 * std::sqrt(foy * foz) / 1e6);
+    // the flange-lip element alone
+    const double b = 76, Dl = 15.5, t = 2.4, A = (b + Dl) * t;
+    const double a1 = 3.0, a2 = 5.0, a3 = 2.0;
+    expectRel(FuncFod(a1, a2, a3, 200000, A), std::abs(200000 / (2 * A) * (8 - std::sqrt(64 - 8))));
+    // AS/NZS 4600 Appendix D distortional buckling of the flange and lip
+    auto fod = [&](double lcomp, bool equal) {
+        const double E = 200000, bw = 203;
+        const double xb = (b * b + 2 * b * Dl) / (2 * (b + Dl)), yb = Dl * Dl / (2 * (b + Dl));
+        const double Jp = (b + Dl) * t * t * t / 3;
+        const double Ix = b * t * t * t / 12 + t * Dl * Dl * Dl / 12 + b * t * yb * yb + Dl * t * std::pow(Dl / 2 - yb, 2);
+        const double Iy = t * b * b * b / 12 + Dl * t * t * t / 12 + Dl * t * std::pow(b - xb, 2) + b * t * std::pow(xb - b / 2, 2);
+        const double Ixy = Dl * t * (Dl / 2 - yb) * (b - xb) - b * t * yb * (b / 2 - xb);
+        double l = 4.8 * std::pow(Ix * b * b * bw / (2 * t * t * t), 0.25);
+        if (equal && lcomp < l)
+            l = lcomp;
+        const double eta = std::pow(pi / l, 2), beta = xb * xb + (Ix + Iy) / A;
+        double c1 = (eta / beta) * (Ix * b * b + 0.039 * Jp * l * l);
+        const double c2 = eta * (Iy + 2 * yb * b * Ixy / beta);
+        const double c3 = eta * (c1 * Iy - (eta / beta) * Ixy * Ixy * b * b);
+        auto f = [&](double x1) { return std::abs(E / (2 * A) * ((x1 + c2) - std::sqrt(std::pow(x1 + c2, 2) - 4 * c3))); };
+        const double k0 = 2 * E * t * t * t / (5.46 * (bw + 0.06 * l));
+        double k = k0 * (1 - (1.11 * f(c1) / (E * t * t)) * (std::pow(bw, 4) * l * l
+                                                             / (12.56 * std::pow(l, 4) + 2.192 * std::pow(bw, 4) + 13.39 * l * l * bw * bw)));
+        if (k < 0)
+            k = k0;
+        return f(c1 + k / (beta * eta * E));
+    };
+    for (auto [lcomp, ltens] : {std::pair{100000, 100000}, std::pair{300, 300}, std::pair{300, 900}}) {
+        SCOPED_TRACE(lcomp);
+        PointRec P;
+        P.Lcomp = lcomp;
+        P.Ltens = ltens;
+        expectRel(GetPRFod(P, s), fod(lcomp, lcomp == ltens));
+    }
+}
+
+TEST(KELVRA4100, HoggingSegmentHasAPositiveMomentFactor)
+{
+    SteelBeam b(QStringLiteral("5000 5000"), ub310());
+    b.sd.SD_Zexx = 633e3;
+    b.load(QStringLiteral("U"), QStringLiteral("10")).combination(1).run();
+    VariablesArray dv;
+    dv[lrtop] = dv[lrBot] = 5000;
+    PointRec& P = b.at(-5000);
+    bool halted = false;
+    const double M = -10 * 25.0 / 8;
+    SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, actions(0, 0, M), halted);
+    ASSERT_FALSE(halted);
+    const TSteelProperties4100& sp = *P.SteelData4100;
+    EXPECT_FALSE(sp.FLR);
+    const double den = std::sqrt(sp.M2 * sp.M2 + sp.M3 * sp.M3 + sp.M4 * sp.M4);
+    expectRel(sp.Om1, std::min(1.7 * std::abs(P.Mm) / den, 2.5));
+    EXPECT_GT(sp.Om1, 0.0);
+    EXPECT_GT(P.Mb, 0.0);
+    EXPECT_LE(P.Mb, sp.Ms);
+}

@@ -314,3 +314,34 @@ TEST(KELVRAsdes, OtherAxisAxialForceIsFoundAmongAllLabels)
     expectRel(b.at(3000).IntAct[Axial].Values[161],
               20e3 / 5210 / std::min(fac(6000 / 38.3, 320), fac(6000 / 129.0, 320)));
 }
+
+TEST(KELVRAsdes, BiaxialRatioAddsTheBendingRatiosOfPairedCombinations)
+{
+    SteelBeam x(QStringLiteral("4000"), ub310());
+    x.md.UseLS_ = false;
+    x.load(QStringLiteral("U"), QStringLiteral("5")).combination(1).combination(2).run();
+    SteelBeam y(QStringLiteral("4000"), ub310());
+    y.md.UseLS_ = false;
+    y.load(QStringLiteral("U"), QStringLiteral("1")).combination(1).combination(2).run();
+    PointRec& px = x.at(2000);
+    PointRec& py = y.at(2000);
+    px.IntAct[Moment].Values[161] = 0.5;
+    px.IntAct[Moment].Values[162] = 0.4;
+    py.IntAct[Moment].Values[162] = 0.25;
+    THeadLabelArray xl, yl;
+    xl.fill(NONE);
+    yl.fill(NONE);
+    xl[1] = DL;
+    xl[2] = LC3;
+    yl[1] = LC3; // X's second combination pairs with Y's first
+    yl[2] = LC4;
+    py.IntAct[Moment].Values[161] = 0.3;
+    CritRec cx, cy;
+    bool halted = false;
+    CheckSteelBiAxial(&x.points, &y.points, x.loads, y.loads, x.md, x.sd, xl, yl, cx, cy, halted);
+    ASSERT_FALSE(halted);
+    expectRel(px.IntAct[BiAxial].Values[162], 0.4 + 0.3);
+    expectRel(py.IntAct[BiAxial].Values[161], 0.4 + 0.3);
+    // DL of X has no partner in Y: nothing read past the last label, no ratio
+    EXPECT_EQ(px.IntAct[BiAxial].Values[161], 0.0);
+}
