@@ -1,0 +1,389 @@
+#include "engine/driver/MemberCalculation.h"
+
+#include "core/load/TKelvraCompCalcData.h"
+#include "engine/driver/tests/DriverFixture.h"
+#include "model/member/KELVRAcompconstants.h"
+#include "model/member/KelvraCompMemberDataTransfer.h"
+#include "model/member/TKelvracompData.h"
+#include "model/settings/KelvraCompSystemData.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StudStressEntry, DeflectionBeyondTheAllowedRatioIsCodedNegative)
+{
+    struct Row {
+        ActType governing;
+        double factor;
+        double maxDeflection;
+        double allow;
+        double entry;
+    };
+    const Row rows[] = {
+        {Deflect, 1.25, 56.7, 1.0, -(1250 + 0.0567)},
+        {Deflect, 1.25, 5670, 1.0, -(1250 + 0.567)},
+        {Deflect, 1.25, 56.7, 1.3, 0.7},   // within: the largest other factor
+        {Moment, 0.8, 56.7, 1.0, 0.8},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.factor << " " << r.maxDeflection << " " << r.allow);
+        CritRec c;
+        c.CriticalActionType = r.governing;
+        c.CriticalValues.StressFactor_ = r.factor;
+        c.CriticalValues.MaxDeflection = r.maxDeflection;
+        c.SV[Deflect].StressFactor_ = 9;
+        c.SV[Shear].StressFactor_ = 0.7;
+        c.SV[Axial].StressFactor_ = 0.2;
+        expectRelative(MemberCalculation::StudStressEntry(c, r.allow), r.entry, 1e-12);
+    }
+}
+
+TEST(SetCritLocPtr, FindsTheFirstPointAtTheCriticalDistance)
+{
+    PointList points;
+    for (int d : {0, 1000, -2000, 2000})
+        LoadLists::AddLocData(points, false).dist = d;
+    CritRec c;
+    c.CriticalValues.location_ = 2000;
+    EXPECT_EQ(MemberCalculation::SetCritLocPtr(&points, c), &points[2]);
+    c.CriticalValues.location_ = 1500;
+    EXPECT_EQ(MemberCalculation::SetCritLocPtr(&points, c), nullptr);
+    PointList empty;
+    EXPECT_EQ(MemberCalculation::SetCritLocPtr(&empty, c), nullptr);
+}
+
+TEST(CountNumberOfMultipleLoads, CountsTheLoadsOfCaseM)
+{
+    TKelvracompData comp;
+    const char* cases[] = {"M", "A", "m", "2", "M"};
+    int n = 0;
+    for (const char* c : cases) {
+        TBeamLoads l;
+        l.LR_LCase = QString::fromLatin1(c);
+        comp.PutXLoadArray(++n, l);
+    }
+    comp.PutNumberOfLoadsX(n, false);
+    EXPECT_EQ(MemberCalculation::CountNumberOfMultipleLoads(comp), 3);
+    comp.PutNumberOfLoadsX(2, false);
+    EXPECT_EQ(MemberCalculation::CountNumberOfMultipleLoads(comp), 1);
+}
+
+} // namespace
+
+namespace {
+
+TBeamLoads beamLoad(const char* comb, const char* type, const char* text, const char* locs = "0 SPN")
+{
+    TBeamLoads l;
+    l.LR_LCase = QString::fromLatin1(comb);
+    l.LR_LType = QString::fromLatin1(type);
+    l.LR_UDLVarible = QStringLiteral("NONE");
+    l.LR_Magnitude = QString::fromLatin1(text);
+    l.LR_Locs = QString::fromLatin1(locs);
+    l.LR_Calculate = true;
+    return l;
+}
+
+// A member of a job in a test folder, designed against the shipped data.
+struct Member {
+    TestFolder folder;
+    TKelvracompData comp;
+    TKelvraCompCalcData calc;
+    TTimberProp timber;
+    bool x = false;
+    bool y = false;
+    bool halted = false;
+
+    Member(const char* spans, std::initializer_list<TBeamLoads> loads, int depth = 300, int width = 50)
+    {
+        comp.PutBM_Mark("B1");
+        comp.Putmat(u'T');
+        TTimberRecord t;
+        t.Timber = QStringLiteral("Seasoned Hardwood");
+        t.Grade = QStringLiteral("F17");
+        t.Depth = depth;
+        t.Width = width;
+        t.NumberOf = 1;
+        comp.PutTimberRecord(t);
+        comp.PutBM_lengthXAxis(QString::fromLatin1(spans));
+        comp.PutSpacing(600);
+        const char* headings[] = {"Dead", "Live"};
+        for (int LC = 1; LC <= 2; ++LC)
+            comp.PutUserDefinedLoadCombHeading(LC, headings[LC - 1]);
+        int n = 0;
+        for (const TBeamLoads& l : loads)
+            comp.PutXLoadArray(++n, l);
+        comp.PutNumberOfLoadsX(n, false);
+        comp.PutNumberOfLoadsY(0, false);
+    }
+
+    bool limitState = false;
+
+    void calculate(bool design = true, int LC = 0, int criticalStud = 0, const QString& frameCritical = QString(),
+                   TSystemData* system = nullptr)
+    {
+        MemberCalculation::CalculateMember(mct_Australia, design, limitState, true, false, true, true, false, LC,
+                                           criticalStud, x, y, halted, comp, nullptr, &timber, calc, shippedData(),
+                                           folder.path(), "JOB", frameCritical, nullptr, nullptr, system);
+    }
+};
+
+TEST(CalculateMember, APlainTimberBeamIsDesignedAboutX)
+{
+    Member m("4000", {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")});
+    ScriptedPrompts prompts;
+    m.calculate();
+    EXPECT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(m.halted);
+    const CritRec* crit = m.calc.GetXTDes_CritResults();
+    ASSERT_NE(crit, nullptr);
+    EXPECT_GT(crit->CriticalValues.StressFactor_, 0.0);
+    EXPECT_NE(MemberCalculation::SetCritLocPtr(m.calc.GetXPNstartLoc_(0), *crit), nullptr);
+    EXPECT_EQ(m.calc.GetXCritCaseNumber(), 0);
+    // the dead load alone: wL/2 on each support
+    expectRelative(m.comp.GetElasticReacts(1, 1, LA_Xaxis_), 0.5 * 4.0 / 2);
+    expectRelative(m.comp.GetElasticReacts(2, 1, LA_Xaxis_), 0.5 * 4.0 / 2);
+
+    // a combination the member does not have drops the axis
+    m.calculate(true, 9);
+    EXPECT_FALSE(m.x);
+    const PointList* dropped = m.calc.GetXPNstartLoc_(9);
+    EXPECT_TRUE(!dropped || dropped->empty());
+}
+
+} // namespace
+
+namespace {
+
+// Members S1..S3 of the job whose dead reactions the studs carry.
+void saveSupported(const QString& folder, std::initializer_list<double> reactions)
+{
+    int n = 0;
+    for (double r : reactions) {
+        auto s = KELVRAcompconstants::CreateBeamDetails();
+        s->BM_Mark = QStringLiteral("S%1").arg(++n);
+        s->AppliedApplyLoadsToOtherMembers[1] = true;
+        s->AppliedLoadCombHeading[1] = QStringLiteral("Dead");
+        s->GravityElasticReacts[1][1] = r;
+        bool written = false;
+        KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, folder, "JOB", {}, *s, &written);
+        EXPECT_TRUE(written);
+    }
+}
+
+TEST(CalculateMember, AStudGroupRerunsItsCriticalStud)
+{
+    // three studs under the reactions of S1..S3; the second and third carry
+    // the same load: the first of them governs
+    Member m("2700", {beamLoad("A", "U", "0.5"), beamLoad("M", "P", "R>1S1", "1350"),
+                      beamLoad("M", "P", "R>1S2", "1350"), beamLoad("M", "P", "R>1S3", "1350")},
+             90, 45);
+    ScriptedPrompts prompts;
+    saveSupported(m.folder.path(), {2.0, 6.0, 6.0});
+    m.calculate();
+    EXPECT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(m.y);
+    const TStudStressFactorArray& f = m.comp.GetStudStressCriticalFactors();
+    ASSERT_EQ(f.size(), 4u);
+    // a negative entry is a deflection beyond the allowed ratio and competes
+    // as its factor
+    auto competing = [](double e) { return e >= 0 ? e : std::abs(e) / 1000.0; };
+    EXPECT_NE(f[1], 0.0);
+    EXPECT_GT(competing(f[2]), competing(f[1]));
+    EXPECT_EQ(f[2], f[3]);
+    EXPECT_EQ(m.comp.GetCriticalStud(), 2);
+    // the container holds stud 2 alone, calculated again
+    const CritRec* crit = m.calc.GetXTDes_CritResults();
+    ASSERT_NE(crit, nullptr);
+    EXPECT_EQ(MemberCalculation::StudStressEntry(*crit, 1.0), f[2]);
+    if (f[2] < 0) {
+        EXPECT_EQ(crit->CriticalActionType, Deflect);
+        EXPECT_EQ(std::trunc(-f[2]), std::trunc(crit->CriticalValues.StressFactor_ * 1000));
+    }
+}
+
+TEST(CalculateMember, AStudGroupWithoutAGoverningStudEndsAfterOnePass)
+{
+    // no span: no stud is calculated, so none can govern
+    Member m("", {beamLoad("M", "P", "R>1S1", "1350"), beamLoad("M", "P", "R>1S2", "1350")}, 90, 45);
+    ScriptedPrompts prompts;
+    saveSupported(m.folder.path(), {2.0, 6.0});
+    m.calculate();
+    EXPECT_FALSE(m.x);
+    EXPECT_EQ(m.comp.GetCriticalStud(), 0);
+    EXPECT_EQ(m.comp.GetStudStressCriticalFactors(), (TStudStressFactorArray{0, 0, 0}));
+}
+
+TEST(CalculateMember, AnalyseOnlyReportsWhetherEveryLoadedAxisCalculated)
+{
+    struct Row {
+        const char* spans;
+        bool loads;
+        bool ok;
+    };
+    const Row rows[] = {{"4000", true, true}, {"", true, false}, {"4000", false, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.spans << " " << r.loads);
+        Member m(r.spans, {beamLoad("A", "U", "0.5")});
+        if (!r.loads)
+            m.comp.PutNumberOfLoadsX(0, false);
+        m.comp.PutAnalyseLoadsOnly(true);
+        m.comp.PutCalculatedOk(!r.ok);
+        m.comp.PutCalculationQuerry(true);
+        ScriptedPrompts prompts;
+        m.calculate(false);
+        EXPECT_EQ(m.comp.GetCalculatedOk(), r.ok);
+        EXPECT_FALSE(m.comp.GetCalculationQuerry());
+        EXPECT_EQ(m.calc.GetXTDes_CritResults(), nullptr);
+    }
+}
+
+TEST(CalculateMember, AFrameGroupMissingFromTheListCalculatesNothing)
+{
+    Member m("4000", {beamLoad("A", "U", "0.5")});
+    m.comp.PutImportFrame(true);
+    m.comp.PutFrameElementsToDesign("1,2");
+    ScriptedPrompts prompts;
+    m.x = m.y = true;
+    m.calculate(true, 0, 0, "7");
+    EXPECT_FALSE(m.x);
+    EXPECT_FALSE(m.y);
+    EXPECT_EQ(m.calc.GetXTDes_CritResults(), nullptr);
+    EXPECT_EQ(m.calc.GetXPNstartLoc_(0), nullptr);
+}
+
+TEST(CalculateMember, SteelIsDesignedWithoutASectionObjectInBothDesigns)
+{
+    for (const bool ls : {false, true}) {
+        SCOPED_TRACE(ls);
+        Member m("5000", {beamLoad("A", "U", "2"), beamLoad("2", "U", "3")});
+        m.comp.Putmat(u'S');
+        TSteelRecord& s = m.comp.GetSteelRecord();
+        s.SectionName = QStringLiteral("Universal Beams");
+        s.SectSize = QStringLiteral("250UB31.4");
+        s.SectGrade = QStringLiteral("300PLUS");
+        s.NumberOf = 1;
+        m.limitState = ls;
+        ScriptedPrompts prompts;
+        m.calculate();
+        EXPECT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+        ASSERT_NE(m.calc.GetXTDes_CritResults(), nullptr);
+        EXPECT_GT(m.calc.GetXTDes_CritResults()->CriticalValues.StressFactor_, 0.0);
+        ASSERT_NE(m.calc.GetXPSDta(), nullptr);
+    }
+}
+
+} // namespace
+
+
+namespace {
+
+TEST(CalculateMember, AnIJoistIsCheckedAgainstItsChartAboutXOnly)
+{
+    Member m("4800", {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")}, 240, 45);
+    TTimberRecord t = m.comp.GetTimberRecord();
+    t.Timber = QStringLiteral("I-Joist");
+    t.Grade = QStringLiteral("240x45");
+    m.comp.PutTimberRecord(t);
+    ScriptedPrompts prompts;
+    m.calculate();
+    EXPECT_TRUE(m.timber.GetManufactured());
+    EXPECT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(m.y);
+    ASSERT_NE(m.calc.GetXTDes_CritResults(), nullptr);
+    EXPECT_GT(m.calc.GetXTDes_CritResults()->CriticalValues.StressFactor_, 0.0);
+    expectRelative(m.comp.GetElasticReacts(1, 1, LA_Xaxis_), 0.5 * 4.8 / 2);
+}
+
+TEST(CalculateMember, ANotchedRafterAsksForItsNotchOnce)
+{
+    for (const TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer);
+        Member m("-600 3000", {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "0.5")}, 150, 50);
+        m.comp.PutPitch(20);
+        TTimberRecord t = m.comp.GetTimberRecord();
+        t.NotchDepth = 60;
+        m.comp.PutTimberRecord(t);
+        // the member has no lateral loads: only the X axis asks
+        ScriptedPrompts prompts({answer});
+        m.calculate();
+        EXPECT_EQ(prompts.asked().size(), 1) << prompts.texts().join("|").toStdString();
+        if (answer == mrNo) {
+            EXPECT_FALSE(m.x);
+            EXPECT_FALSE(m.y);
+            EXPECT_EQ(m.comp.GetTimberRecord().NotchDepth, 60);
+            continue;
+        }
+        EXPECT_TRUE(m.x);
+        EXPECT_EQ(m.comp.GetTimberRecord().NotchDepth, 50);
+        ASSERT_NE(m.calc.GetPNstartNotch_(0), nullptr);
+        ASSERT_FALSE(m.calc.GetPNstartNotch_(0)->empty());
+        EXPECT_EQ(m.calc.GetPNstartNotch_(0)->front().Ndep, 50);
+        ASSERT_NE(m.calc.GetXTDes_CritResults(), nullptr);
+    }
+}
+
+TEST(CalculateMember, TheMoreLoadedOfTwoFrameGroupsIsCalculatedLast)
+{
+    Member m("", {});
+    m.comp.PutImportFrame(true);
+    m.comp.GetFrameJointsList() = {"", "0 0", "3000 0", "6000 0"};
+    m.comp.GetFrameMembersList() = {"", "1 2", "2 3"};
+    m.comp.GetJointRestraints() = {"1 1 1 1", "2 1 1 1", "3 1 1 1"};
+    m.comp.GetMemberSizes() = {"S1,0,1 2"};
+    m.comp.PutFrameElementsToDesign("1,2");
+    m.comp.PutFrameLoads(1, "DEAD");
+    m.comp.GetAppliedFrameLoads() = {"DEAD,1 1 -14 0 0 -1 -1", "DEAD,2 2 -14 0 0 -2 -2"};
+    ScriptedPrompts prompts;
+    m.calculate();
+    EXPECT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+    const QStringList values = m.comp.GetFrameElementsStressValues().split(u',');
+    ASSERT_EQ(values.size(), 3) << m.comp.GetFrameElementsStressValues().toStdString();
+    EXPECT_TRUE(values[2].isEmpty());
+    EXPECT_GT(values[1].toDouble(), values[0].toDouble());
+    EXPECT_EQ(m.comp.GetFrameCriticalElements(), "2");
+    const QStringList& lines = m.comp.GetFrameElementDesignStressFactors();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], values[0]);
+    EXPECT_EQ(lines[2], values[1]);
+    // the container holds group 2: 2 kN/m over 3 m
+    EXPECT_EQ(m.comp.GetBM_lengthXAxis(), "3000 ");
+    expectRelative(m.comp.GetElasticReacts(1, 1, LA_Xaxis_), 2.0 * 3.0 / 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CalculateMember, WithoutSystemDataTheAllowedStressRatioIsOne)
+{
+    // the studs deflect beyond their limit: coded negative against a ratio
+    // of 1, as the largest other factor against a generous one
+    struct Row {
+        const char* name;
+        bool system;
+        double allow;
+        bool negative;
+    };
+    const Row rows[] = {{"none", false, 0, true}, {"stored 0", true, 0, true}, {"1000", true, 1000, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Member m("2700", {beamLoad("A", "U", "0.5"), beamLoad("M", "P", "R>1S1", "1350"),
+                          beamLoad("M", "P", "R>1S2", "1350")},
+                 90, 45);
+        ScriptedPrompts prompts;
+        saveSupported(m.folder.path(), {2.0, 6.0});
+        TSystemData system;
+        system.PutAllow_stress(r.allow);
+        m.calculate(true, 0, 0, QString(), r.system ? &system : nullptr);
+        const TStudStressFactorArray& f = m.comp.GetStudStressCriticalFactors();
+        ASSERT_EQ(f.size(), 3u);
+        EXPECT_EQ(f[2] < 0, r.negative) << f[2];
+        EXPECT_EQ(m.comp.GetCriticalStud(), 2);
+    }
+}
+
+} // namespace
