@@ -17,6 +17,7 @@ struct TConstructData {
     QPoint EndScreenCo_ord;
     qint32 SearchMark = 0;
     bool PrintOnJoistPlan = false;
+    friend bool operator==(const TConstructData&, const TConstructData&) = default;
 };
 using PConstructData = TConstructData*;
 

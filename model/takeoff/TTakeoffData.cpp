@@ -247,6 +247,8 @@ void TTakeoffData::SetArraySizes()
     TakeOffdataVariables.JoistSpacings.resize(size);
     TakeOffdataVariables.JoistSizes.resize(size);
     // the element families resize their own per-floor data here
+    ConstructData.SetArraySizes(L, N);
+    TextData.SetArraySizes(L, N);
 
     const int kept = L > 0 ? std::min(N, L) : 0;
     for (int f = 1; f <= kept; ++f)
@@ -315,6 +317,8 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     // the element families copy themselves here, in the order walls,
     // construction lines, leader texts, joist areas, elements, sub-floor,
     // sheeting
+    ConstructData.CopyFromClass(source.ConstructData, NumberOfFloors);
+    TextData.CopyFromClass(source.TextData, NumberOfFloors);
 }
 
 void TTakeoffData::DisposeAllData()
@@ -335,6 +339,8 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     Q_UNUSED(DeleteFromDesignFile);
     if (!validFloor(CurrFloor))
         return;
+    ConstructData.DisposeConstructData(CurrFloor);
+    TextData.DisposeData(CurrFloor);
     StartData[CurrFloor] = TStartData();
     resetCursors();
 }
