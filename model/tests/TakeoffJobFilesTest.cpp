@@ -271,3 +271,90 @@ TEST(TakeoffJobFiles, AutosaveIniIsWrittenFresh)
     ASSERT_TRUE(job.Save(base(dir), dir.path(), true));
     EXPECT_FALSE(dir.read(QStringLiteral("JOB1.ASV")).contains("GHOST"));
 }
+
+namespace {
+
+void copyFixture(const TestFolder& dir, const char* name)
+{
+    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/takeoffjobs/") + QLatin1String(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    dir.write(QStringLiteral("JOB1.TOF"), f.readAll());
+}
+
+} // namespace
+
+TEST(TakeoffJobFiles, OldestSingleFloorKeysLoadOntoFloorOne)
+{
+    TestFolder dir;
+    copyFixture(dir, "OLDEST.TOF");
+    ScriptedPrompts quiet;
+    TTakeoffData job;
+    ASSERT_TRUE(load(job, dir));
+    EXPECT_FALSE(job.GetLoadError());
+    EXPECT_EQ(job.GetNumberOfFloors(), 1);
+    EXPECT_DOUBLE_EQ(job.GetDefaultLoad_(fll), 1.5);
+    EXPECT_DOUBLE_EQ(job.GetDefaultLoads().RoofDL, 0.9);
+    EXPECT_DOUBLE_EQ(job.GetWindSpeedUltimate(), 50.0);
+    EXPECT_TRUE(job.GetCyclonic());
+    EXPECT_DOUBLE_EQ(job.GetEMC(), 12.0);
+    EXPECT_EQ(job.GetExtentX(), 12000);
+    EXPECT_EQ(job.GetMinX(), -100);
+    const TStartData& d = *job.GetStartData(1);
+    ASSERT_EQ(d.StartPosts.size(), 2);
+    EXPECT_EQ(d.StartPosts[0].SearchMark, 4);
+    EXPECT_EQ(d.StartPosts[0].ActualCo_ord, QPoint(1200, 3400));
+    EXPECT_EQ(d.StartPosts[0].Notes, QStringLiteral("galv stirrup"));
+    EXPECT_EQ(d.StartPosts[0].Mark, QStringLiteral("P1"));
+    EXPECT_EQ(d.StartPosts[1].Mark, QStringLiteral("P2"));
+    ASSERT_EQ(d.StartServiceData.size(), 1);
+    EXPECT_EQ(d.StartServiceData[0].ServiceDepth, 100);   // the width when no depth is stored
+    EXPECT_EQ(d.StartServiceData[0].ActualCo_ord_Left, QStringList({"0 -50", "2000 -50"}));
+    ASSERT_EQ(d.StartDimensionLine.size(), 1);
+    EXPECT_EQ(d.StartDimensionLine[0].Alignment, TVertical);
+    ASSERT_TRUE(job.GetConstructData().SetConstructData(8, 1));
+    QPoint s, e;
+    job.GetConstructData().GetConstructActual(s, e);
+    EXPECT_EQ(e, QPoint(4000, 100));
+    ASSERT_TRUE(job.GetTextData().SetLeader(3, 1));
+    EXPECT_EQ(job.GetTextData().GetLeaderText_(), QStringLiteral("Beam  over"));
+    EXPECT_FALSE(job.GetTextData().GetShowLeader());
+    // the post that drew its mark came after the largest stored one
+    EXPECT_EQ(d.StartPosts[1].SearchMark, 1);
+    EXPECT_EQ(job.LastMark, 9);
+}
+
+TEST(TakeoffJobFiles, DataKeysOfATwoFloorJobWithoutAStream)
+{
+    TestFolder dir;
+    copyFixture(dir, "DATAKEYS.TOF");
+    ScriptedPrompts quiet;
+    TTakeoffData job;
+    ASSERT_TRUE(load(job, dir));
+    EXPECT_EQ(job.GetNumberOfFloors(), 2);
+    const TDefaultLoads& l = job.GetDefaultLoads();
+    EXPECT_DOUBLE_EQ(l.FloorLL, 2.0);
+    EXPECT_DOUBLE_EQ(l.WindSpeedUltimate, 45.0);
+    EXPECT_TRUE(l.Temperature);
+    EXPECT_DOUBLE_EQ(l.SnowLoad, 0.25);
+    EXPECT_EQ(job.GetLastBeamBracket(), QStringLiteral("BR3"));
+    EXPECT_EQ(job.GetFloorLabel(2), QStringLiteral("Upper"));
+    EXPECT_FALSE(job.GetFloorPlan(2));
+    EXPECT_EQ(job.GetDXFPlanShift(2), QPoint(10, -20));
+    const TStartData& d = *job.GetStartData(2);
+    ASSERT_EQ(d.StartPosts.size(), 1);
+    EXPECT_EQ(d.StartPosts[0].Notes, QStringLiteral("old notes"));   // field 5 of older files
+    EXPECT_EQ(d.StartPosts[0].Width, 100);
+    ASSERT_EQ(d.StartServiceData.size(), 1);
+    EXPECT_TRUE(d.StartServiceData[0].ServiceFlexible);
+    ASSERT_EQ(d.StartOverRideOrderLengthData.size(), 1);
+    EXPECT_EQ(d.StartOverRideOrderLengthData[0].GroupedOrderLength, QStringList({"4.8", "5.4"}));
+    // a missing truss text repeats the one before it
+    ASSERT_EQ(d.startGirderTrussData.size(), 2);
+    EXPECT_EQ(d.startGirderTrussData[1].TrussLabel, QStringLiteral("GT2"));
+    ASSERT_EQ(d.StartToilets.size(), 1);
+    EXPECT_EQ(d.StartToilets[0].SearchMark, 15);
+    EXPECT_EQ(job.LastMark, 16);
+    EXPECT_DOUBLE_EQ(job.GetTakeOffdataVariables()->OrderScheduleCost[2], 1234.5);
+    EXPECT_EQ(job.GetTakeOffdataVariables()->JoistSizes[2], QStringLiteral("240x45"));
+    EXPECT_TRUE(job.GetStartData(1)->StartPosts.isEmpty());
+}
