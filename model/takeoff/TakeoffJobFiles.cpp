@@ -307,6 +307,18 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
                 ini.WriteString(General, QStringLiteral("DXFPlans") + F, DXFPlans.at(f));
                 ini.WritePoint(General, QStringLiteral("DXFPlanShift") + F, DXFPlanShift.at(f));
                 ini.WriteInteger(General, F + QStringLiteral("Number ItemsToBeCutBySaw"), int(items.size()));
+                // The later "General" keys go here too: the section is still
+                // the file's last, so each key is appended without moving others.
+                const TTakeOffdataVariables& v = TakeOffdataVariables;
+                ini.WriteInteger(General, QStringLiteral("EachLevelOrderScheduleCostIncrease") + F,
+                                 int(EachLevelOrderScheduleCostIncrease.at(f).OrderScheduleCostIncrease.size()));
+                ini.WriteReal(General, QStringLiteral("OrderScheduleCost") + F, v.OrderScheduleCost.at(f));
+                ini.WriteReal(General, QStringLiteral("OrderScheduleShippingCost") + F,
+                              v.OrderScheduleShippingCost.at(f));
+                ini.WriteReal(General, QStringLiteral("OrderScheduleDiscountCost") + F,
+                              v.OrderScheduleDiscountCost.at(f));
+                ini.WriteString(General, QStringLiteral("JoistSpacings") + F, v.JoistSpacings.at(f));
+                ini.WriteString(General, QStringLiteral("JoistSizes") + F, v.JoistSizes.at(f));
                 FieldWriter saw(true);
                 for (int n = 0; n < items.size(); ++n) {
                     const QString item = items.at(n).Mark + u',' + Int_to_Str(int(items.at(n).CutTo));
@@ -337,8 +349,6 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
             for (int f = 1; f <= NumberOfFloors; ++f) {
                 const QList<TOrderScheduleCostIncrease>& entries =
                     EachLevelOrderScheduleCostIncrease.at(f).OrderScheduleCostIncrease;
-                ini.WriteInteger(General, QStringLiteral("EachLevelOrderScheduleCostIncrease") + Int_to_Str(f),
-                                 int(entries.size()));
                 w.WriteInteger(qint32(entries.size()));
                 for (int n = 0; n < entries.size(); ++n) {
                     const QString text = CostIncreaseText(entries.at(n));
@@ -349,14 +359,6 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
             }
             const TTakeOffdataVariables& v = TakeOffdataVariables;
             for (int f = 1; f <= NumberOfFloors; ++f) {
-                const QString F = Int_to_Str(f);
-                ini.WriteReal(General, QStringLiteral("OrderScheduleCost") + F, v.OrderScheduleCost.at(f));
-                ini.WriteReal(General, QStringLiteral("OrderScheduleShippingCost") + F,
-                              v.OrderScheduleShippingCost.at(f));
-                ini.WriteReal(General, QStringLiteral("OrderScheduleDiscountCost") + F,
-                              v.OrderScheduleDiscountCost.at(f));
-                ini.WriteString(General, QStringLiteral("JoistSpacings") + F, v.JoistSpacings.at(f));
-                ini.WriteString(General, QStringLiteral("JoistSizes") + F, v.JoistSizes.at(f));
                 w.WriteFloat(v.OrderScheduleCost.at(f));
                 w.WriteFloat(v.OrderScheduleShippingCost.at(f));
                 w.WriteString(v.JoistSpacings.at(f));
