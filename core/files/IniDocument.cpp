@@ -307,6 +307,15 @@ void IniDocument::insertLine(int at, const QString& text)
     m_lines.insert(at, std::move(line));
 }
 
+// A key whose line the index reads back as that key: not blank, no
+// comment or section start, no "=" or line break inside.
+static bool plainKey(const QString& key)
+{
+    const QString k = key.trimmed();
+    return !k.isEmpty() && k.front() != u';' && k.front() != u'[' && !k.contains(u'=') && !k.contains(u'\r') &&
+           !k.contains(u'\n');
+}
+
 void IniDocument::writeValue(const QString& section, const QString& key, const QString& value)
 {
     QString clean = value;
@@ -324,11 +333,31 @@ void IniDocument::writeValue(const QString& section, const QString& key, const Q
             return; // otherwise the index is unchanged: same line, same key
         }
         const int after = sec.keys.isEmpty() ? sec.header : sec.keys.last().line;
+        const bool atEnd = after + 1 == int(m_lines.size()) && plainKey(key);
         insertLine(after + 1, profileTrimmed(key) + u'=' + clean);
+        if (atEnd) {
+            // a key added at the end of the file moves no other line: the
+            // index grows by it alone, so a batch of new keys stays linear
+            m_sections[s].keys.append({folded(keyName(after + 1)), after + 1, true});
+            m_sections[s].end = int(m_lines.size());
+            return;
+        }
     } else {
         const int end = int(m_lines.size());
         insertLine(end, u'[' + profileTrimmed(section) + u']');
         insertLine(end + 1, profileTrimmed(key) + u'=' + clean);
+        if (plainKey(key) && !section.contains(u']') && !section.contains(u'\r') && !section.contains(u'\n')) {
+            Section sec;
+            sec.name = profileTrimmed(section);
+            sec.folded = folded(sec.name);
+            sec.header = end;
+            sec.end = end + 2;
+            sec.keys.append({folded(keyName(end + 1)), end + 1, true});
+            if (!m_sectionIndex.contains(sec.folded))
+                m_sectionIndex.insert(sec.folded, int(m_sections.size()));
+            m_sections.append(std::move(sec));
+            return;
+        }
     }
     reindex();
 }

@@ -252,6 +252,8 @@ void TTakeoffData::SetArraySizes()
     TakeOffdataVariables.JoistSpacings.resize(size);
     TakeOffdataVariables.JoistSizes.resize(size);
     // the element families resize their own per-floor data here
+    ConstructData.SetArraySizes(L, N);
+    TextData.SetArraySizes(L, N);
     ElementData.SetArraySizes(L, N);
 
     const int kept = L > 0 ? std::min(N, L) : 0;
@@ -321,6 +323,8 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     // the element families copy themselves here, in the order walls,
     // construction lines, leader texts, joist areas, elements, sub-floor,
     // sheeting
+    ConstructData.CopyFromClass(source.ConstructData, NumberOfFloors);
+    TextData.CopyFromClass(source.TextData, NumberOfFloors);
     ElementData.CopyFromClass(source.ElementData, NumberOfFloors);
 }
 
@@ -339,6 +343,8 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     // job and the design flag name the design-mark file they clean
     if (!validFloor(CurrFloor))
         return;
+    ConstructData.DisposeConstructData(CurrFloor);
+    TextData.DisposeData(CurrFloor);
     ElementData.DisposeElementdata(CurrFloor, FPath, FName, DeleteFromDesignFile);
     StartData[CurrFloor] = TStartData();
     resetCursors();

@@ -3,6 +3,8 @@
 #include "core/load/KelvraCommonTypes.h"
 #include "core/load/Kelvraatyp.h"
 #include "model/jobs/LumoraProgramConstants.h"
+#include "model/takeoff/TTakeConstructData.h"
+#include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
 
@@ -160,6 +162,27 @@ public:
                          bool FirstAreaOfFloor);
 
     bool GetLoadError() const { return LoadError; }
+
+    // Job files (TakeoffJobFiles.cpp). FName is the job folder and base
+    // name without extension. Each file is written whole to a temporary
+    // file beside it and renamed over; the previous ".TOF"/".TOFN" become
+    // ".TO_"/".TO_N" only once the new pair is whole. False, every file as
+    // it was, after a message: a failed write, or a job that did not load.
+    bool Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile);
+    // Reads FPath + FName (".TOFN" stream when present, else ".TOF"); may
+    // ask whether to open the autosave pair. False on a read error that
+    // ended the load (LoadError set, lastLoadError() says why).
+    bool Load(const QString& FPath, const QString& FName, const QString& SystemPath,
+              const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
+              bool AskForAutoSave);
+    QString lastLoadError() const { return LoadErrorText; }
+    // The neither-file-existed mark of the last load, and the ini's
+    // "Init Cut To Length" then.
+    bool GetUpgradeJob() const { return UpgradeJob; }
+
+    // Element families owned by the job.
+    TTakeConstructData& GetConstructData() { return ConstructData; }
+    TTakeOffTextData& GetTextData() { return TextData; }
 
     // Plan extents, scale and screen conversion. Screen Y runs down and is
     // mirrored about 2 x YCentre; OffsetDist is the margin round the plan.
@@ -378,4 +401,15 @@ private:
     QList<TSchedulePointer> StartMemberSchedule;
     bool PenetrationFound = false;
     bool LoadError = false;
+    QString LoadErrorText;
+    bool UpgradeJob = false;
+    bool InitCutToLength = false;
+
+    // Element families; walls, elements, sub-floor, joist areas and
+    // sheeting join beside these.
+    TTakeConstructData ConstructData;
+    TTakeOffTextData TextData;
+
+    void writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& tam, int f) const;
+    void readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f);
 };

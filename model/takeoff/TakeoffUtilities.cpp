@@ -1,4 +1,9 @@
 #include "model/takeoff/TakeoffUtilities.h"
+#include "core/controls/PromptHandler.h"
+#include "core/files/SuitePaths.h"
+#include "core/files/TKXIniFile.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include <memory>
 
 #include "core/maths/KelvraCompMath.h"
 #include "model/takeoff/TTakeoffData.h"
@@ -776,6 +781,173 @@ int GetBrickLedgeReinforcementWidth(MaterialCodeTypeSet mct, const QString& Syst
     return material.isEmpty()
                ? 0
                : KelvraComp_LumoraTimberSize::GetSpecificBlockingMaterialWidth(mct, SystemPath, material);
+}
+
+} // namespace TakeoffUtilities
+
+// ---- Wall types and skins ----
+
+
+namespace TakeoffUtilities {
+
+namespace {
+
+const QString kNotFound = QStringLiteral("Not Found");
+const QString kWallTypes = QStringLiteral("Wall Types");
+
+// The table that lists the wall type, or nullptr after the message (when
+// asked for) when neither does.
+std::unique_ptr<TKXIniFile> openWallTypeTable(const QString& SystemPath, const QString& DataBaseSystemPath,
+                                              const QString& OrigionalDataBaseSystemPath, const QString& WallType,
+                                              bool ShowError)
+{
+    auto table = std::make_unique<TKXIniFile>(SuitePaths::resolve(SystemPath, QStringLiteral("WallType.dta")));
+    if (table->ReadString(kWallTypes, WallType, kNotFound) != kNotFound)
+        return table;
+    KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(DataBaseSystemPath, OrigionalDataBaseSystemPath, QStringLiteral("UserWallType.dta"));
+    table = std::make_unique<TKXIniFile>(SuitePaths::resolve(DataBaseSystemPath, QStringLiteral("UserWallType.dta")));
+    if (table->ReadString(kWallTypes, WallType, kNotFound) != kNotFound)
+        return table;
+    if (ShowError) {
+        PromptRequest request;
+        request.type = mtWarning;
+        request.text = WallType + QStringLiteral(" not found. This can cause the program to calculate incorrect "
+                                                 "lengths for some elements.  Please check these walls");
+        request.buttons = mbOK;
+        showPrompt(request);
+    }
+    return nullptr;
+}
+
+QPoint offsetPoint(const QPoint& p, double t, double s, double c)
+{
+    return QPoint(p.x() + KelvraCompMath::RoundReal(t * s), p.y() + KelvraCompMath::RoundReal(t * c));
+}
+
+} // namespace
+
+void GetExtWallDimensions_(int& ExtSkin, int& Cavity, int& IntSkin, const QString& SystemPath,
+                           const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                           const QString& WallType, bool ShowError, QString& TopPlateGrade)
+{
+    ExtSkin = 0;
+    Cavity = 0;
+    IntSkin = 90;
+    TopPlateGrade.clear();
+    const auto table =
+        openWallTypeTable(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, WallType, ShowError);
+    if (!table)
+        return;
+    TopPlateGrade = table->ReadString(WallType, QStringLiteral("TopPlateGrade"), QString());
+    if (table->ReadBool(WallType, QStringLiteral("Single Skin"), true)) {
+        IntSkin = table->ReadInteger(WallType, QStringLiteral("Single Thickness"), 90);
+        return;
+    }
+    ExtSkin = table->ReadInteger(WallType, QStringLiteral("Double External"), 110);
+    Cavity = table->ReadInteger(WallType, QStringLiteral("Cavity"), 70);
+    IntSkin = table->ReadInteger(WallType, QStringLiteral("Double Internal"), 90);
+}
+
+void GetIntWallDimensions_(int& Thickness, const QString& SystemPath, const QString& DataBaseSystemPath,
+                           const QString& OrigionalDataBaseSystemPath, const QString& WallType, bool ShowError,
+                           QString& TopPlateGrade)
+{
+    Thickness = 90;
+    TopPlateGrade.clear();
+    const auto table =
+        openWallTypeTable(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, WallType, ShowError);
+    if (!table)
+        return;
+    Thickness = table->ReadInteger(WallType, QStringLiteral("Internal Thickness"), 90);
+    TopPlateGrade = table->ReadString(WallType, QStringLiteral("TopPlateGrade"), QString());
+}
+
+void SetSkinCo_ordinates(QPoint& Start, QPoint& End, QPoint& IntStart, QPoint& IntEnd, QPoint& Cav1Start,
+                         QPoint& Cav1End, QPoint& Cav2Start, QPoint& Cav2End, const QString& Orientation,
+                         int IntSkin, int Cavity, int ExtSkin)
+{
+    if (Orientation == QLatin1String("C")) {
+        QPoint c1, c2, c3, c4;
+        SetSkinCo_ordinates(Start, End, IntStart, IntEnd, c1, c2, c3, c4, QStringLiteral("R"), IntSkin / 2, 0, 0);
+        QPoint s = IntStart, e = IntEnd;
+        SetSkinCo_ordinates(s, e, Start, End, c1, c2, c3, c4, QStringLiteral("L"), IntSkin, 0, 0);
+        Cav1Start = Cav1End = Cav2Start = Cav2End = QPoint(0, 0);
+        return;
+    }
+    const bool left = Orientation == QLatin1String("L");
+    const bool right = Orientation == QLatin1String("R");
+    double s = 0.0, c = 0.0;
+    if (Start.x() == End.x()) {
+        s = left ? -1.0 : 1.0;
+    } else if (Start.y() == End.y()) {
+        c = left ? 1.0 : -1.0;
+    } else {
+        const double a = std::atan(double(End.y() - Start.y()) / double(End.x() - Start.x()));
+        const double sa = std::sin(a), ca = std::cos(a);
+        s = sa;
+        c = ca;
+        if (right) {
+            s = a > 0 ? sa : -sa;
+            c = a > 0 ? -ca : ca;
+        } else if (left) {
+            s = a > 0 ? -sa : sa;
+            c = a > 0 ? ca : -ca;
+        }
+    }
+    const int cavity = ExtSkin == 0 ? 0 : Cavity;
+    const int total = ExtSkin + cavity + IntSkin;
+    IntStart = offsetPoint(Start, total, s, c);
+    IntEnd = offsetPoint(End, total, s, c);
+    if (cavity != 0) {
+        Cav1Start = offsetPoint(Start, ExtSkin, s, c);
+        Cav1End = offsetPoint(End, ExtSkin, s, c);
+        Cav2Start = offsetPoint(Start, ExtSkin + cavity, s, c);
+        Cav2End = offsetPoint(End, ExtSkin + cavity, s, c);
+    } else {
+        Cav1Start = Cav1End = Cav2Start = Cav2End = QPoint(0, 0);
+    }
+}
+
+void ModifyIntSkinCo_Ordinates(QPoint& A1, QPoint& B1, const QPoint& A2, const QPoint& B2)
+{
+    if (A1 == A2 || B1 == B2 || A1 == B1)
+        return;
+    const bool aVert = A1.x() == A2.x(), bVert = B1.x() == B2.x();
+    const bool aLevel = A1.y() == A2.y(), bLevel = B1.y() == B2.y();
+    if (aVert && bVert) {
+        if (A1.x() == B1.x())
+            B1.setY(A1.y());
+        return;
+    }
+    if (aLevel && bLevel) {
+        if (A1.y() == B1.y())
+            B1.setX(A1.x());
+        return;
+    }
+    int x = 0, y = 0;
+    if (LineMatch(A1, A2, B1, B2, x, y, false, false, false)) {
+        A1 = QPoint(x, y);
+        B1 = QPoint(x, y);
+    }
+}
+
+void ConvertIntSkinToScreens(QPoint& SkinStart, QPoint& SkinEnd, const QPoint& EnteredStart,
+                             const QPoint& EnteredEnd, int OffsetX, int OffsetY)
+{
+    constexpr int gap = 3;
+    if (SkinStart == SkinEnd)
+        return;
+    SkinStart = QPoint(SkinStart.x() - OffsetX, SkinStart.y() + OffsetY);
+    SkinEnd = QPoint(SkinEnd.x() - OffsetX, SkinEnd.y() + OffsetY);
+    if (SkinStart.x() == SkinEnd.x() && std::abs(SkinStart.x() - EnteredStart.x()) < gap) {
+        const int g = SkinStart.x() >= EnteredStart.x() ? 1 : -1;
+        SkinStart.setX(EnteredStart.x() + gap * g);
+        SkinEnd.setX(EnteredEnd.x() + gap * g);
+    } else if (SkinStart.y() == SkinEnd.y() && std::abs(SkinStart.y() - EnteredStart.y()) < gap) {
+        const int g = SkinStart.y() >= EnteredStart.y() ? 1 : -1;
+        SkinStart.setY(EnteredStart.y() + gap * g);
+        SkinEnd.setY(EnteredEnd.y() + gap * g);
+    }
 }
 
 } // namespace TakeoffUtilities

@@ -100,6 +100,30 @@ QString StripSpaceCharacters(const QString& text);
 // black background.
 TColor SetColor(TColor colour, TColor background);
 
+// Wall types: "WallType.dta" of SystemPath, then "UserWallType.dta" of
+// DataBaseSystemPath (seeded from OrigionalDataBaseSystemPath). A type in
+// neither table gives a single skin of 90 (external 0, cavity 0) and an
+// empty grade, with a message when ShowError is set.
+void GetExtWallDimensions_(int& ExtSkin, int& Cavity, int& IntSkin, const QString& SystemPath,
+                           const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                           const QString& WallType, bool ShowError, QString& TopPlateGrade);
+void GetIntWallDimensions_(int& Thickness, const QString& SystemPath, const QString& DataBaseSystemPath,
+                           const QString& OrigionalDataBaseSystemPath, const QString& WallType, bool ShowError,
+                           QString& TopPlateGrade);
+// Skin and cavity lines of an element entered along Start-End on side
+// Orientation ("R": larger X, "L": smaller X; on a vertical line "R" is
+// +X, on a level line "R" is -Y). "C" takes the entered line as the centre
+// and moves it to the "L" face, the skin to the "R" face.
+void SetSkinCo_ordinates(QPoint& Start, QPoint& End, QPoint& IntStart, QPoint& IntEnd, QPoint& Cav1Start,
+                         QPoint& Cav1End, QPoint& Cav2Start, QPoint& Cav2End, const QString& Orientation,
+                         int IntSkin, int Cavity, int ExtSkin);
+// Joins skin A1-A2 to its neighbour B1-B2 at the shared corner A1/B1.
+void ModifyIntSkinCo_Ordinates(QPoint& A1, QPoint& B1, const QPoint& A2, const QPoint& B2);
+// Shifts a skin line by the screen offsets, kept at least 3 units off the
+// entered line.
+void ConvertIntSkinToScreens(QPoint& SkinStart, QPoint& SkinEnd, const QPoint& EnteredStart,
+                             const QPoint& EnteredEnd, int OffsetX, int OffsetY);
+
 } // namespace TakeoffUtilities
 
 class TDesignData;

@@ -1,0 +1,58 @@
+#include "model/takeoff/TTakeoffData.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A three-floor job with 2,000 each of construction lines, posts,
+// services and leader texts spread over its floors.
+void fill(TTakeoffData& job)
+{
+    job.PutNumberOfFloors_(3);
+    job.CacScale(800, 1200, 20);
+    for (int i = 0; i < 2000; ++i) {
+        const int f = 1 + i % 3;
+        const int x = (i * 37) % 20000, y = (i * 53) % 15000;
+        job.GetConstructData().AddConstructData(QPoint(x, y), QPoint(x + 3000, y), job.LastMark, f, &job);
+        job.AddPostsData(QPoint(x, y), QStringLiteral("P%1").arg(i), -1, f, QStringLiteral("90x90 F7"),
+                         QStringLiteral("galvanised stirrup"), 90, 90);
+        job.AddNewServiceData(QStringList{QStringLiteral("%1 %2").arg(x).arg(y),
+                                          QStringLiteral("%1 %2").arg(x + 2000).arg(y),
+                                          QStringLiteral("%1 %2").arg(x + 2000).arg(y + 1500)},
+                              f);
+        job.PutServiceServiceWidth(100);
+        job.GetTextData().AddNewLeader(QPoint(x, y), QPoint(x + 500, y + 500), f, KXFont());
+        job.GetTextData().PutLeaderText(QStringLiteral("Check bearing under post"));
+    }
+}
+
+void BM_SaveThreeFloorJob(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    TTakeoffData job;
+    fill(job);
+    const QString base = dir.filePath(QStringLiteral("BENCH"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(job.Save(base, dir.path() + u'/', false));
+}
+BENCHMARK(BM_SaveThreeFloorJob)->Unit(benchmark::kMillisecond);
+
+void BM_LoadThreeFloorJob(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    {
+        TTakeoffData job;
+        fill(job);
+        job.Save(dir.filePath(QStringLiteral("BENCH")), dir.path() + u'/', false);
+    }
+    for (auto _ : state) {
+        TTakeoffData job;
+        benchmark::DoNotOptimize(job.Load(dir.path() + u'/', QStringLiteral("BENCH"), dir.path() + u'/', nullptr,
+                                          800, 1200, 20, false));
+    }
+}
+BENCHMARK(BM_LoadThreeFloorJob)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "model/takeoff/TakeoffTextFields.h"
+
+#include "core/text/KelvraCompString.h"
+
+namespace TakeoffTextFields {
+
+namespace {
+
+const QString kTilde = QStringLiteral("&#126;");
+const QString kAmpHash = QStringLiteral("&#38;");
+
+QString numberRule(const QString& field)
+{
+    return field.startsWith(u'.') ? QStringLiteral("0") + field : field;
+}
+
+QStringList split(const QString& record)
+{
+    return record.split(u'~');
+}
+
+QString pick(const QStringList& fields, int n)
+{
+    return (n >= 1 && n <= fields.size()) ? fields.at(n - 1) : QString();
+}
+
+QPoint toPoint(const QString& field)
+{
+    const QString f = field.trimmed();
+    const qsizetype gap = f.indexOf(u' ');
+    if (gap < 0)
+        return QPoint(KelvraCompString::Str_to_Int(f), 0);
+    return QPoint(KelvraCompString::Str_to_Int(f.left(gap)), KelvraCompString::Str_to_Int(f.mid(gap + 1).trimmed()));
+}
+
+} // namespace
+
+QString EncodeText(const QString& text)
+{
+    if (!text.contains(u'~') && !text.contains(QLatin1String("&#")))
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'~')
+            out += kTilde;
+        else if (c == u'&' && i + 1 < text.size() && text.at(i + 1) == u'#')
+            out += kAmpHash; // the "#" follows as it stands
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString DecodeText(const QString& text)
+{
+    if (!text.contains(QLatin1String("&#")))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (QStringView(text).sliced(i).startsWith(kTilde)) {
+            out += u'~';
+            i += kTilde.size();
+        } else if (QStringView(text).sliced(i).startsWith(kAmpHash)) {
+            out += u'&';
+            i += kAmpHash.size();
+        } else {
+            out += text.at(i++);
+        }
+    }
+    return out;
+}
+
+QString RawField(const QString& record, int n)
+{
+    if (n < 1)
+        return QString();
+    qsizetype start = 0;
+    for (int field = 1; field < n; ++field) {
+        const qsizetype at = record.indexOf(u'~', start);
+        if (at < 0)
+            return QString();
+        start = at + 1;
+    }
+    const qsizetype end = record.indexOf(u'~', start);
+    return end < 0 ? record.mid(start) : record.mid(start, end - start);
+}
+
+QString TextField(const QString& record, int n) { return DecodeText(RawField(record, n)); }
+QString NumberField(const QString& record, int n) { return numberRule(RawField(record, n)); }
+int IntField(const QString& record, int n) { return KelvraCompString::Str_to_Int(NumberField(record, n)); }
+double RealField(const QString& record, int n) { return KelvraCompString::Str_to_Real(NumberField(record, n)); }
+bool BoolField(const QString& record, int n) { return IntField(record, n) == 1; }
+QPoint PointField(const QString& record, int n) { return toPoint(RawField(record, n)); }
+
+FieldReader::FieldReader(const QString& record) : fields(split(record)) {}
+
+QString FieldReader::raw(int n) const { return pick(fields, n); }
+QString FieldReader::text(int n) const { return DecodeText(pick(fields, n)); }
+QString FieldReader::number(int n) const { return numberRule(pick(fields, n)); }
+int FieldReader::integer(int n) const { return KelvraCompString::Str_to_Int(number(n)); }
+double FieldReader::real(int n) const { return KelvraCompString::Str_to_Real(number(n)); }
+bool FieldReader::boolean(int n) const { return integer(n) == 1; }
+QPoint FieldReader::point(int n) const { return toPoint(pick(fields, n)); }
+
+FieldWriter& FieldWriter::raw(const QString& s)
+{
+    if (!first && !trailing)
+        out += u'~';
+    out += s;
+    if (trailing)
+        out += u'~';
+    first = false;
+    return *this;
+}
+
+FieldWriter& FieldWriter::text(const QString& s) { return raw(EncodeText(s)); }
+FieldWriter& FieldWriter::integer(int v) { return raw(KelvraCompString::Int_to_Str(v)); }
+FieldWriter& FieldWriter::real(double v, int decimals)
+{
+    return raw(KelvraCompString::Real_to_str(v, 0.0, decimals, decimals));
+}
+FieldWriter& FieldWriter::boolean(bool v) { return raw(KelvraCompString::GetBoolStr(v)); }
+FieldWriter& FieldWriter::point(const QPoint& p)
+{
+    return raw(KelvraCompString::Int_to_Str(p.x()) + u' ' + KelvraCompString::Int_to_Str(p.y()));
+}
+
+QString FieldWriter::result() const { return out; }
+
+} // namespace TakeoffTextFields

@@ -1,0 +1,360 @@
+#include "model/takeoff/TakeoffJobFiles.h"
+
+#include "core/files/TKXReader.h"
+#include "core/files/TKXWriter.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "testsupport/FullDisk.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A two-floor job holding every kind of record the job files carry.
+void fill(TTakeoffData& job)
+{
+    job.PutNumberOfFloors_(2);
+    job.CacScale(600, 640, 20);
+    job.PutDefaultLoad(fll, 1.5);
+    job.PutWindSpeedUltimate(41);
+    job.PutCyclonic(true);
+    job.PutFloorLabel(2, QStringLiteral("Upper ~ level"));
+    job.PutSubFloorPlan(1, true);
+    job.PutPickingSlipNumber(2, QStringLiteral("PS-7"));
+    job.PutDXFPlanShift(2, QPoint(-5, 9));
+    for (int f = 1; f <= 2; ++f) {
+        job.AddPostsData(QPoint(100 * f, 200), QStringLiteral("P%1").arg(f), -1, f, QStringLiteral("Post ~ 90"),
+                         QStringLiteral("note"), 90, 90);
+        QStringList service{QStringLiteral("0 0"), QStringLiteral("1000 0"), QStringLiteral("1000 800")};
+        job.AddNewServiceData(service, f);
+        job.PutServicedataServiceName(QStringLiteral("Duct"));
+        job.PutServiceServiceWidth(150);
+        QStringList points{QStringLiteral("0 0"), QStringLiteral("500 0"), QStringLiteral("900 0")};
+        job.AddDimensionLineData(QPoint(0, 0), QPoint(900, 0), QPoint(0, -300), -1, f, TAligned, &points);
+        job.AddOverRideOrderLengthPtr(f, QStringLiteral("MGP10 90x45"));
+        job.PutGroupedOrderLength(QStringList{QStringLiteral("4.8"), QStringLiteral("6.0")});
+        job.AddGirderTruss(QPoint(0, 3000), QPoint(6000, 3000), f, QStringLiteral("GT1"));
+        job.AddToiletsData(QPoint(2000, 2000), -1, f);
+        job.GetConstructData().AddConstructData(QPoint(0, 0), QPoint(0, 5000), job.LastMark, f, &job);
+        job.GetTextData().AddNewLeader(QPoint(10, 10), QPoint(500, 500), f, KXFont());
+        job.GetTextData().PutLeaderText(QStringLiteral("Check  bearer"));
+    }
+}
+
+QString base(const TestFolder& dir)
+{
+    return dir.file(QStringLiteral("JOB1"));
+}
+
+bool load(TTakeoffData& job, const TestFolder& dir, bool ask = false)
+{
+    return job.Load(dir.path(), QStringLiteral("JOB1"), dir.path(), nullptr, 600, 640, 20, ask);
+}
+
+void expectSameJob(TTakeoffData& a, TTakeoffData& b, bool dimensionPoints)
+{
+    ASSERT_EQ(b.GetNumberOfFloors(), 2);
+    EXPECT_EQ(b.GetDefaultLoads(), a.GetDefaultLoads());
+    EXPECT_EQ(b.GetFloorLabel(2), QStringLiteral("Upper ~ level"));
+    EXPECT_TRUE(b.GetSubFloorPlan(1));
+    EXPECT_EQ(b.GetPickingSlipNumber(2), QStringLiteral("PS-7"));
+    EXPECT_EQ(b.GetDXFPlanShift(2), QPoint(-5, 9));
+    EXPECT_GE(b.LastMark, a.LastMark);
+    for (int f = 1; f <= 2; ++f) {
+        SCOPED_TRACE(f);
+        const TStartData& x = *a.GetStartData(f);
+        const TStartData& y = *b.GetStartData(f);
+        EXPECT_EQ(y.StartPosts, x.StartPosts);
+        EXPECT_EQ(y.StartServiceData, x.StartServiceData);
+        EXPECT_EQ(y.StartOverRideOrderLengthData, x.StartOverRideOrderLengthData);
+        EXPECT_EQ(y.startGirderTrussData, x.startGirderTrussData);
+        EXPECT_EQ(y.StartToilets, x.StartToilets);
+        ASSERT_EQ(y.StartDimensionLine.size(), 1);
+        TDimensionLine dx = x.StartDimensionLine.first();
+        if (!dimensionPoints) {
+            dx.PointsActual.clear();
+            dx.PointsScreen.clear();
+        }
+        TDimensionLine dy = y.StartDimensionLine.first();
+        // screen points are derived: compare the stored ones
+        for (TDimensionLine* d : {&dx, &dy}) {
+            d->P1 = d->P2 = d->P3 = d->P4 = d->StartScreen = d->EndScreen = d->TextLineScreen = QPoint();
+            d->PointsScreen.clear();
+        }
+        EXPECT_EQ(dy, dx);
+        ASSERT_TRUE(a.GetConstructData().SetConstructToStart(f));
+        ASSERT_TRUE(b.GetConstructData().SetConstructToStart(f));
+        EXPECT_EQ(*b.GetConstructData().GetConstructDataPtr(), *a.GetConstructData().GetConstructDataPtr());
+        ASSERT_TRUE(b.GetTextData().SetLeaderToStart(f));
+        a.GetTextData().SetLeaderToStart(f);
+        EXPECT_EQ(b.GetTextData().GetLeaderText_(), QStringLiteral("Check  bearer"));
+        EXPECT_EQ(b.GetTextData().GetLeaderSearchMark(), a.GetTextData().GetLeaderSearchMark());
+        EXPECT_EQ(b.GetTextData().GetLeaderEndPoint(), QPoint(500, 500));
+    }
+}
+
+} // namespace
+
+TEST(TakeoffJobFiles, TwoFloorJobComesBackFromTheStreamAndFromTheIni)
+{
+    TestFolder dir;
+    ScriptedPrompts quiet;
+    TTakeoffData job;
+    fill(job);
+    ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    EXPECT_TRUE(quiet.asked().isEmpty());
+    for (const char* e : {"JOB1.TOF", "JOB1.TOFN", "JOB1.TVF", "JOB1.TAM"})
+        EXPECT_TRUE(dir.exists(QString::fromLatin1(e))) << e;
+    EXPECT_TRUE(dir.read(QStringLiteral("JOB1.TAM")).contains("P2=0"));
+
+    TTakeoffData back;
+    ASSERT_TRUE(load(back, dir)) << back.lastLoadError().toStdString();
+    EXPECT_FALSE(back.GetLoadError());
+    expectSameJob(job, back, true);
+
+    QFile::remove(dir.file(QStringLiteral("JOB1.TOFN")));
+    TTakeoffData fromIni;
+    ASSERT_TRUE(load(fromIni, dir));
+    expectSameJob(job, fromIni, false);
+    EXPECT_TRUE(quiet.asked().isEmpty());
+}
+
+TEST(TakeoffJobFiles, FreshJobStreamStartsWithTheRootValues)
+{
+    TestFolder dir;
+    TTakeoffData job;
+    ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    const QByteArray stream = dir.read(QStringLiteral("JOB1.TOFN"));
+    auto str = [](const char* s) { return QByteArray(1, 6) + QByteArray(1, char(qstrlen(s))) + QByteArray(s); };
+    const QByteArray expected =
+        str("0.00~0.00~0.00~0.00~0.00~0.00~0.00~0.00~0~0.00~0~0.00~0.00~0.00~0.00") + str("1~1~0~0~1~~~") +
+        QByteArray("\x12\0\0\0\0", 5) +                 // no nails: the empty text
+        str("~1~0~0~0~~0~~0 0~") + QByteArray("\x12\0\0\0\0", 5) +
+        QByteArray("\x02\x00", 2) + QByteArray("\x12\0\0\0\0", 5);
+    EXPECT_EQ(stream.left(expected.size()), expected);
+    // An independent read of the whole stream: every value in its kind.
+    TKXReader r(stream);
+    for (int i = 0; i < 5; ++i)
+        r.ReadString();
+    EXPECT_EQ(r.ReadInteger(), 0);
+    r.ReadString();
+    EXPECT_EQ(r.ReadFloat(), 0.0);
+    for (int block = 0; block < 6; ++block)
+        EXPECT_EQ(r.ReadInteger(), 0) << block;   // leaders .. override lengths of floor 1
+    EXPECT_EQ(r.ReadInteger(), 0);                // cost increases
+    EXPECT_EQ(r.ReadFloat(), 0.0);
+    EXPECT_EQ(r.ReadFloat(), 0.0);
+    EXPECT_EQ(r.ReadString(), QString());
+    EXPECT_EQ(r.ReadString(), QString());
+    EXPECT_EQ(r.ReadFloat(), 0.0);
+    EXPECT_EQ(r.ReadInteger(), 0);
+    EXPECT_EQ(r.ReadInteger(), 0);
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(TakeoffJobFiles, TwoSavesKeepOneBackupPairOfTheFirst)
+{
+    TestFolder dir;
+    ScriptedPrompts quiet;
+    TTakeoffData job;
+    fill(job);
+    ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    const QByteArray ini1 = dir.read(QStringLiteral("JOB1.TOF")), stream1 = dir.read(QStringLiteral("JOB1.TOFN"));
+    dir.write(QStringLiteral("JOB1.ASV"), "[stale]\n");
+    dir.write(QStringLiteral("JOB1.ASVN"), "x");
+    job.PutFloorLabel(1, QStringLiteral("Ground"));
+    ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    EXPECT_EQ(dir.read(QStringLiteral("JOB1.TO_")), ini1);
+    EXPECT_EQ(dir.read(QStringLiteral("JOB1.TO_N")), stream1);
+    EXPECT_NE(dir.read(QStringLiteral("JOB1.TOF")), ini1);
+    EXPECT_FALSE(dir.exists(QStringLiteral("JOB1.ASV")));
+    EXPECT_FALSE(dir.exists(QStringLiteral("JOB1.ASVN")));
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    EXPECT_EQ(files, QStringList({"JOB1.TAM", "JOB1.TOF", "JOB1.TOFN", "JOB1.TO_", "JOB1.TO_N", "JOB1.TVF"}));
+}
+
+TEST(TakeoffJobFiles, FailedSaveKeepsEveryFile)
+{
+    TestFolder dir;
+    ScriptedPrompts prompts;
+    TTakeoffData job;
+    fill(job);
+    ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QList<QByteArray> before;
+    for (const QString& f : files)
+        before.append(dir.read(f));
+    job.PutFloorLabel(1, QStringLiteral("Changed"));
+    for (long long room : {0LL, 100LL, 3000LL}) {
+        SCOPED_TRACE(room);
+        {
+            FullDisk disk(room);
+            EXPECT_FALSE(job.Save(base(dir), dir.path(), false));
+        }
+        ASSERT_FALSE(prompts.asked().isEmpty());
+        EXPECT_TRUE(prompts.asked().last().text.startsWith(QStringLiteral("The job could not be saved: ")));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files);
+        for (int i = 0; i < files.size(); ++i)
+            EXPECT_EQ(dir.read(files.at(i)), before.at(i)) << files.at(i).toStdString();
+    }
+}
+
+TEST(TakeoffJobFiles, DamagedPostsBlockIsReportedOnceAndTheJobIsNotSavedOver)
+{
+    TestFolder dir;
+    TTakeoffData job;
+    job.PutNumberOfFloors_(1);
+    job.AddPostsData(QPoint(1, 2), QStringLiteral("P1"), -1, 1, QString(), QString(), 90, 90);
+    {
+        ScriptedPrompts quiet;
+        ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    }
+    // Cut the stream inside the post's notes.
+    QByteArray stream = dir.read(QStringLiteral("JOB1.TOFN"));
+    const qsizetype at = stream.indexOf("1 2~P1~");
+    ASSERT_GT(at, 0);
+    stream.truncate(at + 12);
+    dir.write(QStringLiteral("JOB1.TOFN"), stream);
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    QList<QByteArray> before;
+    for (const QString& f : files)
+        before.append(dir.read(f));
+
+    ScriptedPrompts prompts;
+    TTakeoffData back;
+    EXPECT_FALSE(load(back, dir));
+    EXPECT_TRUE(back.GetLoadError());
+    ASSERT_EQ(prompts.texts(), QStringList({QString::fromLatin1(TakeoffJobFiles::PostsReadMessage)}));
+    EXPECT_FALSE(back.Save(base(dir), dir.path(), false));
+    EXPECT_EQ(prompts.texts().last(), QString::fromLatin1(TakeoffJobFiles::LoadErrorSaveMessage));
+    EXPECT_FALSE(back.Save(base(dir), dir.path(), true));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), files);
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_EQ(dir.read(files.at(i)), before.at(i));
+}
+
+TEST(TakeoffJobFiles, AutosaveQuestion)
+{
+    for (TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer);
+        TestFolder dir;
+        TTakeoffData job;
+        fill(job);
+        {
+            ScriptedPrompts quiet;
+            ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+            job.PutFloorLabel(1, QStringLiteral("Autosaved"));
+            ASSERT_TRUE(job.Save(base(dir), dir.path(), true));
+        }
+        EXPECT_TRUE(dir.exists(QStringLiteral("JOB1.ASVN")));
+        ScriptedPrompts prompts({answer});
+        TTakeoffData back;
+        ASSERT_TRUE(load(back, dir, true));
+        ASSERT_EQ(prompts.texts(), QStringList({QString::fromLatin1(TakeoffJobFiles::AutoSaveQuestion)}));
+        EXPECT_EQ(back.GetFloorLabel(1), answer == mrYes ? QStringLiteral("Autosaved") : QStringLiteral("1st Floor"));
+        EXPECT_EQ(dir.exists(QStringLiteral("JOB1.ASV")), answer == mrYes);
+        EXPECT_EQ(dir.exists(QStringLiteral("JOB1.ASVN")), answer == mrYes);
+    }
+}
+
+TEST(TakeoffJobFiles, AutosaveIniIsWrittenFresh)
+{
+    TestFolder dir;
+    ScriptedPrompts quiet;
+    dir.write(QStringLiteral("JOB1.ASV"), "[1Posts7]\nData=5 5~GHOST~77~~~0~0\n");
+    TTakeoffData job;
+    ASSERT_TRUE(job.Save(base(dir), dir.path(), true));
+    EXPECT_FALSE(dir.read(QStringLiteral("JOB1.ASV")).contains("GHOST"));
+}
+
+namespace {
+
+void copyFixture(const TestFolder& dir, const char* name)
+{
+    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/takeoffjobs/") + QLatin1String(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    dir.write(QStringLiteral("JOB1.TOF"), f.readAll());
+}
+
+} // namespace
+
+TEST(TakeoffJobFiles, OldestSingleFloorKeysLoadOntoFloorOne)
+{
+    TestFolder dir;
+    copyFixture(dir, "OLDEST.TOF");
+    ScriptedPrompts quiet;
+    TTakeoffData job;
+    ASSERT_TRUE(load(job, dir));
+    EXPECT_FALSE(job.GetLoadError());
+    EXPECT_EQ(job.GetNumberOfFloors(), 1);
+    EXPECT_DOUBLE_EQ(job.GetDefaultLoad_(fll), 1.5);
+    EXPECT_DOUBLE_EQ(job.GetDefaultLoads().RoofDL, 0.9);
+    EXPECT_DOUBLE_EQ(job.GetWindSpeedUltimate(), 50.0);
+    EXPECT_TRUE(job.GetCyclonic());
+    EXPECT_DOUBLE_EQ(job.GetEMC(), 12.0);
+    EXPECT_EQ(job.GetExtentX(), 12000);
+    EXPECT_EQ(job.GetMinX(), -100);
+    const TStartData& d = *job.GetStartData(1);
+    ASSERT_EQ(d.StartPosts.size(), 2);
+    EXPECT_EQ(d.StartPosts[0].SearchMark, 4);
+    EXPECT_EQ(d.StartPosts[0].ActualCo_ord, QPoint(1200, 3400));
+    EXPECT_EQ(d.StartPosts[0].Notes, QStringLiteral("galv stirrup"));
+    EXPECT_EQ(d.StartPosts[0].Mark, QStringLiteral("P1"));
+    EXPECT_EQ(d.StartPosts[1].Mark, QStringLiteral("P2"));
+    ASSERT_EQ(d.StartServiceData.size(), 1);
+    EXPECT_EQ(d.StartServiceData[0].ServiceDepth, 100);   // the width when no depth is stored
+    EXPECT_EQ(d.StartServiceData[0].ActualCo_ord_Left, QStringList({"0 -50", "2000 -50"}));
+    ASSERT_EQ(d.StartDimensionLine.size(), 1);
+    EXPECT_EQ(d.StartDimensionLine[0].Alignment, TVertical);
+    ASSERT_TRUE(job.GetConstructData().SetConstructData(8, 1));
+    QPoint s, e;
+    job.GetConstructData().GetConstructActual(s, e);
+    EXPECT_EQ(e, QPoint(4000, 100));
+    ASSERT_TRUE(job.GetTextData().SetLeader(3, 1));
+    EXPECT_EQ(job.GetTextData().GetLeaderText_(), QStringLiteral("Beam  over"));
+    EXPECT_FALSE(job.GetTextData().GetShowLeader());
+    // the post that drew its mark came after the largest stored one
+    EXPECT_EQ(d.StartPosts[1].SearchMark, 1);
+    EXPECT_EQ(job.LastMark, 9);
+}
+
+TEST(TakeoffJobFiles, DataKeysOfATwoFloorJobWithoutAStream)
+{
+    TestFolder dir;
+    copyFixture(dir, "DATAKEYS.TOF");
+    ScriptedPrompts quiet;
+    TTakeoffData job;
+    ASSERT_TRUE(load(job, dir));
+    EXPECT_EQ(job.GetNumberOfFloors(), 2);
+    const TDefaultLoads& l = job.GetDefaultLoads();
+    EXPECT_DOUBLE_EQ(l.FloorLL, 2.0);
+    EXPECT_DOUBLE_EQ(l.WindSpeedUltimate, 45.0);
+    EXPECT_TRUE(l.Temperature);
+    EXPECT_DOUBLE_EQ(l.SnowLoad, 0.25);
+    EXPECT_EQ(job.GetLastBeamBracket(), QStringLiteral("BR3"));
+    EXPECT_EQ(job.GetFloorLabel(2), QStringLiteral("Upper"));
+    EXPECT_FALSE(job.GetFloorPlan(2));
+    EXPECT_EQ(job.GetDXFPlanShift(2), QPoint(10, -20));
+    const TStartData& d = *job.GetStartData(2);
+    ASSERT_EQ(d.StartPosts.size(), 1);
+    EXPECT_EQ(d.StartPosts[0].Notes, QStringLiteral("old notes"));   // field 5 of older files
+    EXPECT_EQ(d.StartPosts[0].Width, 100);
+    ASSERT_EQ(d.StartServiceData.size(), 1);
+    EXPECT_TRUE(d.StartServiceData[0].ServiceFlexible);
+    ASSERT_EQ(d.StartOverRideOrderLengthData.size(), 1);
+    EXPECT_EQ(d.StartOverRideOrderLengthData[0].GroupedOrderLength, QStringList({"4.8", "5.4"}));
+    // a missing truss text repeats the one before it
+    ASSERT_EQ(d.startGirderTrussData.size(), 2);
+    EXPECT_EQ(d.startGirderTrussData[1].TrussLabel, QStringLiteral("GT2"));
+    ASSERT_EQ(d.StartToilets.size(), 1);
+    EXPECT_EQ(d.StartToilets[0].SearchMark, 15);
+    EXPECT_EQ(job.LastMark, 16);
+    EXPECT_DOUBLE_EQ(job.GetTakeOffdataVariables()->OrderScheduleCost[2], 1234.5);
+    EXPECT_EQ(job.GetTakeOffdataVariables()->JoistSizes[2], QStringLiteral("240x45"));
+    EXPECT_TRUE(job.GetStartData(1)->StartPosts.isEmpty());
+}
