@@ -19,13 +19,47 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     f.First = std::max(1, FirstBaseCase);
     f.Last = std::min(80, LastBaseCase);
     const bool timber = Member.Mat_ == u"T";
+    // Factors and creep factors are texts, mostly the same one case after
+    // case: a text met just before is not read again.
+    const CombFactorRec* comb = Loads.combination(Combination, designType);
+    QStringView factorText;
+    double factorRead = 0.0;
+    bool factorError = false;
+    bool factorKnown = false;
+    QStringView j2Seasoned, j2Unseasoned;
+    double j2Read = 1.0;
+    bool j2Error = false;
+    bool j2Known = false;
     for (int n = f.First; n <= f.Last; ++n) {
-        if (!Loads.GetBaseCalculate(n))
+        const WykBaseCaseRec* b = Loads.baseCase(n);
+        if (!b || !b->_calculate)
             continue;
-        double factor = Loads.GetCF(Combination, n, designType, ErrorFlag);
+        if (!comb)
+            continue; // no factors: every base case takes no part
+        const QStringView text = comb->Factor[n].view();
+        if (!factorKnown || text != factorText) {
+            factorError = false;
+            factorRead = Loads.GetCF(Combination, n, designType, factorError);
+            factorText = text;
+            factorKnown = true;
+        }
+        if (factorError)
+            ErrorFlag = true;
+        double factor = factorRead;
         if (factor == 0.0)
             continue;
-        const double j2 = Loads.GetJ2(n, Combination, Moisture, ErrorFlag);
+        const QStringView s = b->_j2S.view();
+        const QStringView u = b->_j2US.view();
+        if (!j2Known || s != j2Seasoned || u != j2Unseasoned) {
+            j2Error = false;
+            j2Read = Loads.GetJ2(n, Combination, Moisture, j2Error);
+            j2Seasoned = s;
+            j2Unseasoned = u;
+            j2Known = true;
+        }
+        if (j2Error)
+            ErrorFlag = true;
+        const double j2 = j2Read;
         if (Action == Deflect) {
             if (timber)
                 factor *= j2;
@@ -34,6 +68,10 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
         }
         f.Factor[n] = factor;
         f.LongTerm[n] = j2 > 1.0;
+        const auto i = static_cast<std::size_t>(f.Count++);
+        f.Case[i] = n;
+        f.CaseFactor[i] = factor;
+        f.CaseLongTerm[i] = f.LongTerm[n];
     }
     return f;
 }
@@ -48,20 +86,40 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
     const ActionBlock& block = Point.IntAct[Action];
     const double* values = block.Values.data(); // value n at values[n - 1]
     const int held = block.Values.used();
-    // the three sums in one pass: each adds in base case order, and the
-    // passes run side by side instead of one after the other
-    const bool withRight = Action != Deflect;
-    const int last = std::min(Factors.Last, held);
-    for (int n = Factors.First; n <= last; ++n) {
-        const double f = Factors.Factor[n];
-        if (f == 0.0)
-            continue;
-        const double v = values[n - 1];
-        left += f * v;
-        if (Factors.LongTerm[n])
-            longTerm += f * v;
-        if (withRight && 80 + n <= held)
-            right += f * values[79 + n];
+    // the three sums in one pass over the base cases taking part: each adds
+    // in base case order, and the passes run side by side
+    const int count = Factors.Count;
+    const int lastCase = count > 0 ? Factors.Case[static_cast<std::size_t>(count - 1)] : 0;
+    int withLeft = 0; // the cases, ascending, whose left value the point holds
+    if (lastCase <= held)
+        withLeft = count;
+    else
+        while (withLeft < count && Factors.Case[static_cast<std::size_t>(withLeft)] <= held)
+            ++withLeft;
+    int withRight = 0;
+    if (Action != Deflect) {
+        if (80 + lastCase <= held)
+            withRight = count;
+        else
+            while (withRight < withLeft && 80 + Factors.Case[static_cast<std::size_t>(withRight)] <= held)
+                ++withRight;
+    }
+    const int* cases = Factors.Case.data();
+    const double* factors = Factors.CaseFactor.data();
+    const bool* longTerms = Factors.CaseLongTerm.data();
+    int i = 0;
+    for (; i < withRight; ++i) {
+        const double f = factors[i];
+        const double v = f * values[cases[i] - 1];
+        left += v;
+        // adding 0 leaves any sum as it was
+        longTerm += longTerms[i] ? v : 0.0;
+        right += f * values[79 + cases[i]];
+    }
+    for (; i < withLeft; ++i) {
+        const double v = factors[i] * values[cases[i] - 1];
+        left += v;
+        longTerm += longTerms[i] ? v : 0.0;
     }
     double result = 0.0;
     if (RightOnly)

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 class TDynamicLoadData;
 
 // Totals of the base-case actions of a calculation point under a load
@@ -27,6 +29,12 @@ struct TCombinationFactors {
     int Last = 0;
     BLC_array Factor;              // 0: the base case takes no part
     BoundedArray<bool, 1, 80> LongTerm; // creep factor above 1
+    // the base cases taking part, ascending, with their factors side by
+    // side, so that a point's sum touches only those
+    int Count = 0;
+    std::array<int, 80> Case{};
+    std::array<double, 80> CaseFactor{};
+    std::array<bool, 80> CaseLongTerm{};
 };
 
 TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& ErrorFlag,

@@ -194,11 +194,14 @@ public:
     bool DeleteMark(const QString& FPath, const QString& FName, const QString& Mark);
     QString lastError() const { return m_lastError; }
 
+    // The factor record of a combination of a design set and the record of
+    // a base case; null out of range.
+    const CombFactorRec* combination(int Kase, const QString& DType) const;
+    const WykBaseCaseRec* baseCase(int Cnt) const;
+
 private:
     CombFactorRec* combination(int Kase, const QString& DType);
-    const CombFactorRec* combination(int Kase, const QString& DType) const;
     WykBaseCaseRec* baseCase(int Cnt);
-    const WykBaseCaseRec* baseCase(int Cnt) const;
 
     QString m_lastError;
 };

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 TDynamicLoadData givenTwoCases()
@@ -206,4 +209,63 @@ TEST(CombinationTotals, DeflectionLimitsOfEachDesignType)
     EXPECT_FALSE(CombinationTotals::SetDefLimits(9, 2, QStringLiteral("LS1"), loads, cant, ratio, max));
     EXPECT_EQ(max, 0.0);
     EXPECT_EQ(ratio, 0.0);
+}
+
+TEST(CombinationTotals, FactorsOfEachCaseReadFromTheirOwnTexts)
+{
+    // repeated, changed and damaged factor and creep texts from case to case
+    struct Case { const char* factor; const char* j2; };
+    const Case cases[] = {{"1.2", "2"}, {"1.2", "2"}, {"1.5", "1"}, {"x", "1"}, {"1.5", "3"}, {"", "2"}};
+    const int count = static_cast<int>(std::size(cases));
+    TDynamicLoadData loads;
+    loads.PutNumOfBaseLoadCases(count);
+    for (int n = 1; n <= count; ++n) {
+        const Case& c = cases[n - 1];
+        loads.PutBaseLoads(n, QStringLiteral("U"), QStringLiteral("1"), QString(), QString(),
+                           QString::fromLatin1(c.j2), QString::fromLatin1(c.j2), QString(), true);
+        loads.PutCFstr(2, n, QString::fromLatin1(c.factor), QStringLiteral("PS1"));
+    }
+    TMemData member;
+    member.Mat_ = QStringLiteral("T");
+    bool err = false;
+    const auto shear = CombinationTotals::CombinationFactors(Shear, 2, err, member, 12, false, loads, count, 1);
+    EXPECT_TRUE(err); // "x" is no number
+    err = false;
+    const auto deflect = CombinationTotals::CombinationFactors(Deflect, 2, err, member, 12, false, loads, count, 1);
+    EXPECT_TRUE(err);
+    PointRec p;
+    p.dist = 700;
+    double crept = 0.0, creptLongTerm = 0.0;
+    for (int n = 1; n <= count; ++n) {
+        SCOPED_TRACE(n);
+        const Case& c = cases[n - 1];
+        bool ok = false;
+        const double f = QString::fromLatin1(c.factor).toDouble(&ok);
+        const double j2 = QString::fromLatin1(c.j2).toDouble();
+        EXPECT_DOUBLE_EQ(shear.Factor[n], ok ? f : 0.0);
+        EXPECT_DOUBLE_EQ(deflect.Factor[n], ok ? f * j2 : 0.0);
+        EXPECT_EQ(shear.LongTerm[n], ok && j2 > 1.0);
+        p.IntAct[Shear].Values[n] = n;
+        p.IntAct[Deflect].Values[n] = n;
+        if (ok) {
+            crept += f * j2 * n;
+            if (j2 > 1.0)
+                creptLongTerm += f * j2 * n;
+        }
+    }
+    // the right-hand value held for the first case only
+    p.IntAct[Shear].Values[81] = 4.0;
+    EXPECT_DOUBLE_EQ(CombinationTotals::GetTotalAtPt(Shear, 2, true, shear, p), 1.2 * 4.0);
+    EXPECT_DOUBLE_EQ(CombinationTotals::GetTotalAtPt(Deflect, 2, false, deflect, p), crept);
+    // the share of load that does not creep
+    EXPECT_DOUBLE_EQ(p.LoadRat[2][Deflect], std::max(0.25, (crept - creptLongTerm) / crept));
+
+    // a text changed afterwards is read anew
+    loads.PutCFstr(2, 2, QStringLiteral("0.9"), QStringLiteral("PS1"));
+    err = false;
+    const auto again = CombinationTotals::CombinationFactors(Shear, 2, err, member, 12, false, loads, 3, 1);
+    EXPECT_DOUBLE_EQ(again.Factor[1], 1.2);
+    EXPECT_DOUBLE_EQ(again.Factor[2], 0.9);
+    EXPECT_DOUBLE_EQ(again.Factor[3], 1.5);
+    EXPECT_FALSE(err);
 }
