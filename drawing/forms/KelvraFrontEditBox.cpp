@@ -5,7 +5,14 @@
 #include "core/files/TKXReadError.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
+#include "core/print/KXPdfDocument.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
+#include "drawing/kit/KXPdfDc.h"
+#include "drawing/kit/KXScene2d.h"
+#include "model/jobs/KelvraCompClientData.h"
+#include "model/settings/KelvraCompProgramSystemData.h"
+
+#include <cmath>
 
 #include <QFile>
 #include <QObject>
@@ -16,12 +23,134 @@ namespace {
 constexpr int LayoutBufferSize = 1024;
 }
 
+const QString TKelvraFrontEditBox::PdfTitle = QStringLiteral("KELVRAFront Printout");
+const QString TKelvraFrontEditBox::OwnerNotice = QStringLiteral("Printed with the KELVRA front-page kit ");
+
+namespace {
+// The kit's version shown after the owner notice.
+const QString KitVersion = QStringLiteral("2.50");
+}
+
 TKelvraFrontEditBox::TKelvraFrontEditBox(const QString& ADatabaseSystemPath, TKelvraFrontData* AKelvraFrontData)
-    : _KelvraFrontData(AKelvraFrontData), _DatabaseSystemPath(ADatabaseSystemPath)
+    : TKelvraFrontEditBox(QString(), ADatabaseSystemPath, nullptr, AKelvraFrontData, nullptr)
 {
+}
+
+TKelvraFrontEditBox::TKelvraFrontEditBox(const QString& ASystemPath, const QString& ADatabaseSystemPath,
+                                         const TKelvraSystemData* AKelvraSystemData,
+                                         TKelvraFrontData* AKelvraFrontData, const TClientData* AClientData,
+                                         const TLumoraClientdata* LumoraClientdata,
+                                         const TLumoraSystemData* LumoraSystemData)
+    : _KelvraFrontData(AKelvraFrontData), _SystemPath(ASystemPath), _DatabaseSystemPath(ADatabaseSystemPath),
+      _KelvraSystemData(AKelvraSystemData), _VanrBorder(ASystemPath, LumoraClientdata, LumoraSystemData)
+{
+    if (_KelvraFrontData && AClientData)
+        _KelvraFrontData->PutReferenceNumber(AClientData->GetRefNo());
+    if (_KelvraFrontData && AKelvraSystemData) {
+        _KelvraFrontData->PutPrintDate(AKelvraSystemData->GetPrintDate());
+        _KelvraFrontData->PutPageLetter(AKelvraSystemData->GetPageLetter());
+    }
+    if (AKelvraSystemData && AClientData) {
+        _StdBorder = std::make_unique<TKXStdBorder>(ASystemPath, *AKelvraSystemData, *AClientData);
+        _StdBorder->SetShowPageRef(false);
+    }
     if (_KelvraFrontData)
         _KelvraFrontData->AttachTo(EditFormBox, _DatabaseSystemPath);
+    if (AKelvraSystemData) {
+        const double k = KXEditFormBoxRules::NATIVE_DPI / 25.4;
+        EditFormBox.SetPageMarginLeft(AKelvraSystemData->GetLeftMargin() * k);
+        EditFormBox.SetPageMarginRight(AKelvraSystemData->GetRightMargin() * k);
+        EditFormBox.SetPageMarginTop(AKelvraSystemData->GetTopMargin() * k);
+        EditFormBox.SetPageMarginBottom(AKelvraSystemData->GetBottomMargin() * k);
+    }
     EditFormBox.SetModified(false);
+}
+
+QString TKelvraFrontEditBox::templateFile(bool ExtraTemplates, int I) const
+{
+    if (ExtraTemplates)
+        return (_KelvraSystemData ? _KelvraSystemData->GetLastDataPath() : QString())
+            + _KelvraFrontData->GetExtraTemplatestoPrint(I) + QStringLiteral(".PLF");
+    return _DatabaseSystemPath + _KelvraFrontData->GetTemplatestoPrint(I) + QStringLiteral(".PLF");
+}
+
+bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(KXPdfDocument& APdfDocument, bool StartNewJob,
+                                                        bool ExtraTemplates, int StartPageNumber,
+                                                        const QString& LumoraSignatureFileName)
+{
+    if (!_KelvraFrontData)
+        return false;
+    const int n = ExtraTemplates ? _KelvraFrontData->GetNumberOfExtraTemplatesToPrint()
+                                 : _KelvraFrontData->GetNumberOfTemplatesToPrint();
+    CurrPdfDocument = &APdfDocument;
+    bool ok = true;
+    if (n > 0) {
+        if (StartNewJob)
+            APdfDocument.setTitle(PdfTitle);
+        for (int i = 0; i < n && ok; ++i) {
+            LoadPageLayout(templateFile(ExtraTemplates, i), LumoraSignatureFileName);
+            // a page continued from the caller's job is drawn on as it is
+            const bool onCurrent = !StartNewJob && i == 0 && APdfDocument.pageCount() > 0;
+            if (!onCurrent) {
+                const QSizeF points(std::round(EditFormBox.PageWidth), std::round(EditFormBox.PageHeight));
+                ok = APdfDocument.newPage(QPageSize(points, QPageSize::Point), QPageLayout::Portrait);
+                if (!ok)
+                    break;
+            }
+            const double res = APdfDocument.pageSizePixels().width() / std::max(1.0, std::round(EditFormBox.PageWidth))
+                * KXEditFormBoxRules::NATIVE_DPI;
+            TKXPdfDc dc(APdfDocument);
+            dc.Scale(res / KXEditFormBoxRules::NATIVE_DPI, res / KXEditFormBoxRules::NATIVE_DPI);
+            EditFormBox.SetScreenDpi(res, res);
+            const TKXPoint2 corner = EditFormBox.GetPageLeftTopBorder();
+            dc.Translate(corner.X, corner.Y);
+            if (_StdBorder)
+                _StdBorder->SetPageNumber(StartPageNumber + APdfDocument.pageCount());
+            const bool names = EditFormBox.ShowFieldNames;
+            EditFormBox.SetShowFieldNames(false);
+            TKXSceneDrawVisitor visitor(dc);
+            EditFormBox.RootItem()->GetNode()->Accept(visitor);
+            EditFormBox.SetShowFieldNames(names);
+            DoDrawBorder(dc);
+        }
+        if (StartNewJob && !APdfDocument.close())
+            ok = false;
+    }
+    CurrPdfDocument = nullptr;
+    return ok;
+}
+
+void TKelvraFrontEditBox::DoDrawBorder(TKXDC& ADC)
+{
+    const double W = EditFormBox.PageWidth - EditFormBox.PageMarginLeft - EditFormBox.PageMarginRight;
+    const double H = EditFormBox.PageHeight - EditFormBox.PageMarginTop - EditFormBox.PageMarginBottom;
+    // a total that is not a number counts as none rather than ending the run
+    bool isNumber = false;
+    int total = _KelvraFrontData ? _KelvraFrontData->GetTotalNumberOfPages().trimmed().toInt(&isNumber) : 0;
+    if (!isNumber)
+        total = 0;
+    if (_DrawBorder) {
+        if (_StdBorder)
+            _StdBorder->Draw(ADC, TKXRect{0, 0, W, H});
+    } else if (_DrawVantreesBorder) {
+        if (CurrPdfDocument)
+            _VanrBorder.Draw(CurrPdfDocument, ADC.Canvas(), total);
+        else
+            _VanrBorder.Draw(ADC.Canvas(), int(std::lround(H)), int(std::lround(W)), total);
+    } else {
+        TKXFont bold(QStringLiteral("Arial"), 6);
+        bold.setStyle(fontStyleBit(fsBold));
+        const TKXSolidBrush grey(0x808080);
+        TKXStringFormat left;
+        left.setWordWrap(false);
+        ADC.PushTransform();
+        ADC.Translate(-EditFormBox.PageMarginLeft / 2, H);
+        if (!dynamic_cast<TKXPdfDc*>(&ADC))
+            ADC.Rotate(double(float(M_PI / 2)));
+        ADC.DrawString(OwnerNotice + QStringLiteral("(V") + KitVersion + QLatin1Char(')'), 0, 0, 0, 0, bold, &grey,
+                       &left);
+        ADC.PopTransform();
+    }
 }
 
 void TKelvraFrontEditBox::report(const QString& text) const
