@@ -3,9 +3,11 @@
 #include "core/controls/PromptHandler.h"
 #include "core/files/AtomicSave.h"
 #include "core/files/TKXReadError.h"
+#include "core/files/TKXIniFile.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 #include "core/print/KXPdfDocument.h"
+#include "drawing/forms/KXVar.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
 #include "drawing/kit/KXPdfDc.h"
 #include "drawing/kit/KXScene2d.h"
@@ -53,6 +55,8 @@ TKelvraFrontEditBox::TKelvraFrontEditBox(const QString& ASystemPath, const QStri
     if (AKelvraSystemData && AClientData) {
         _StdBorder = std::make_unique<TKXStdBorder>(ASystemPath, *AKelvraSystemData, *AClientData);
         _StdBorder->SetShowPageRef(false);
+        FillVariables(*AKelvraSystemData, *AClientData, ADatabaseSystemPath,
+                      _KelvraFrontData ? _KelvraFrontData->GetCertifiedBy() : QString(), {});
     }
     if (_KelvraFrontData)
         _KelvraFrontData->AttachTo(EditFormBox, _DatabaseSystemPath);
@@ -245,4 +249,94 @@ void TKelvraFrontEditBox::SetModified(bool Value)
         return;
     _Modified = Value;
     EditFormBox.SetModified(Value);
+}
+
+QString TKelvraFrontEditBox::JobDateText(double ADate)
+{
+    if (!(ADate > 0))
+        return QStringLiteral("Unknown");
+    // day 0 of the stored dates is 30/12/1899
+    const QDate d = QDate(1899, 12, 30).addDays(qint64(std::floor(ADate)));
+    return TKXStdBorder::DateText(d);
+}
+
+void TKelvraFrontEditBox::FillVariables(const TKelvraSystemData& S, const TClientData& AClientData,
+                                        const QString& ADatabaseSystemPath, const QString& ACertifier,
+                                        const std::function<QString(const QString&)>& ARegistrationNumber)
+{
+    TKXVar* root = KXVar::GlobalRootVar();
+    auto set = [root](const QString& path, const QString& value) {
+        root->SetValue(QStringLiteral("FrontPageData.") + path, value, true);
+    };
+    const TClientRecord& r = AClientData.ClientRec;
+    using Field = QString TClientRecord::*;
+    struct Person {
+        const char* branch;
+        Field fields[12];  // name, company, address, address 2, town, state, post code, map, phone, fax, mobile, e-mail
+    };
+    const Person people[] = {
+        {"Client", {&TClientRecord::ClientName, &TClientRecord::ClientCompanyName, &TClientRecord::ClientAddress,
+                    &TClientRecord::ClientAddress2, &TClientRecord::ClientSuburb, &TClientRecord::ClientState,
+                    &TClientRecord::ClientPostCode, &TClientRecord::ClientAddressMap, &TClientRecord::ClientPhone,
+                    &TClientRecord::ClientFax, &TClientRecord::ClientMobile, &TClientRecord::ClientEmailAddress}},
+        {"Architect", {&TClientRecord::ArchitectName, &TClientRecord::ArchitectCompanyName,
+                       &TClientRecord::ArchitectAddress, &TClientRecord::ArchitectAddress2,
+                       &TClientRecord::ArchitectSuburb, &TClientRecord::ArchitectState,
+                       &TClientRecord::ArchitectPostCode, &TClientRecord::ArchitectAddressMap,
+                       &TClientRecord::ArchitectPhone, &TClientRecord::ArchitectFax, &TClientRecord::ArchitectMobile,
+                       &TClientRecord::ArchitectEmailAddress}},
+        {"Builder", {&TClientRecord::BuilderName, &TClientRecord::BuilderCompanyName, &TClientRecord::BuilderAddress,
+                     &TClientRecord::BuilderAddress2, &TClientRecord::BuilderSuburb, &TClientRecord::BuilderState,
+                     &TClientRecord::BuilderPostCode, &TClientRecord::BuilderAddressMap, &TClientRecord::BuilderPhone,
+                     &TClientRecord::BuilderFax, &TClientRecord::BuilderMobile, &TClientRecord::BuilderEmailAddress}},
+        {"BuildingSurveyor",
+         {&TClientRecord::BuildingSurveyorName, &TClientRecord::BuildingSurveyorCompanyName,
+          &TClientRecord::BuildingSurveyorAddress, &TClientRecord::BuildingSurveyorAddress2,
+          &TClientRecord::BuildingSurveyorSuburb, &TClientRecord::BuildingSurveyorState,
+          &TClientRecord::BuildingSurveyorPostCode, &TClientRecord::BuildingSurveyorAddressMap,
+          &TClientRecord::BuildingSurveyorPhone, &TClientRecord::BuildingSurveyorFax,
+          &TClientRecord::BuildingSurveyorMobile, &TClientRecord::BuildingSurveyorEmailAddress}},
+        {"Geologist", {&TClientRecord::GeologistName, &TClientRecord::GeologistCompanyName,
+                       &TClientRecord::GeologistAddress, &TClientRecord::GeologistAddress2,
+                       &TClientRecord::GeologistSuburb, &TClientRecord::GeologistState,
+                       &TClientRecord::GeologistPostCode, &TClientRecord::GeologistAddressMap,
+                       &TClientRecord::GeologistPhone, &TClientRecord::GeologistFax, &TClientRecord::GeologistMobile,
+                       &TClientRecord::GeologistEmailAddress}},
+    };
+    static const QStringList names{QStringLiteral("Name"),     QStringLiteral("Company Name"), QStringLiteral("Address1"),
+                                   QStringLiteral("Address2"), QStringLiteral("Town"),         QStringLiteral("State"),
+                                   QStringLiteral("Postcode"), QStringLiteral("Map"),          QStringLiteral("Phone"),
+                                   QStringLiteral("Fax"),      QStringLiteral("Mobile"),       QStringLiteral("Email")};
+    for (const Person& p : people) {
+        const QString branch = QString::fromLatin1(p.branch);
+        for (int i = 0; i < 12; ++i) {
+            // the surveyor's company variable has always been spelled without a blank
+            const QString name = (branch == QStringLiteral("BuildingSurveyor") && i == 1) ? QStringLiteral("CompanyName")
+                                                                                          : names[i];
+            set(branch + QLatin1Char('.') + name, r.*(p.fields[i]));
+        }
+    }
+    const QList<std::pair<const char*, QString>> user{
+        {"Company", S.GetCompany()}, {"Address1", S.GetAddress()}, {"Address2", S.GetAddress2()},
+        {"SubHeading", S.GetSubHeading()}, {"State", S.GetState()}, {"Postcode", S.GetPostCode()},
+        {"Phone", S.GetPhone()}, {"Fax", S.GetFax()}, {"Mobile", S.GetMobile()}, {"Email", S.Getemail()}};
+    for (const auto& [name, value] : user)
+        set(QStringLiteral("User.") + QString::fromLatin1(name), value);
+    const QList<std::pair<const char*, QString>> job{
+        {"Name", r.Job}, {"Address1", r.JobAddress}, {"Address2", r.JobAddress2}, {"Town", r.JobSuburb},
+        {"State", r.JobState}, {"Postcode", r.JobPostCode}, {"Map", r.JobAddressMap}, {"Job Status", r.JobStatus},
+        {"Invoice Number", r.JobInvoiceNumber}, {"Date Created", JobDateText(r.JobCreated)},
+        {"Completion Date", JobDateText(r.JobCompletionDate)}, {"Due Date", JobDateText(r.JobDueDate)}};
+    for (const auto& [name, value] : job)
+        set(QStringLiteral("Job.") + QString::fromLatin1(name), value);
+    set(QStringLiteral("ReferenceNumber"), r.RefNo);
+    set(QStringLiteral("Brief"), r.Brief);
+    set(QStringLiteral("Brief2"), r.Brief2);
+    set(QStringLiteral("CurrentDate"), TKXStdBorder::DateText(TKXStdBorder::Clock()().date()));
+    set(QStringLiteral("Project Type"), r.ProjectType);
+    set(QStringLiteral("CertifiedBy.RegistrationNumber"), ARegistrationNumber ? ARegistrationNumber(ACertifier) : QString());
+    const TKXIniFile db(ADatabaseSystemPath + QStringLiteral("KelvraFrontDataBase.dta"));
+    const QString entry = db.ReadString(QStringLiteral("Certified By"), ACertifier, QString());
+    const int tilde = entry.indexOf(QLatin1Char('~'));
+    set(QStringLiteral("CertifiedBy.Qualifications"), tilde < 0 ? QString() : entry.left(tilde));
 }

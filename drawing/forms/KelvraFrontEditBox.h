@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class KXPdfDocument;
@@ -39,6 +40,15 @@ public:
     // The border behind the page: the standard one, the supplier's, or the
     // owner notice along the left edge.
     void DoDrawBorder(TKXDC& ADC);
+
+    // The client, consultants, user, job and certification variables below
+    // "FrontPageData". The certifier's registration number comes from
+    // ARegistrationNumber (empty without one).
+    static void FillVariables(const TKelvraSystemData& AKelvraSystemData, const TClientData& AClientData,
+                              const QString& ADatabaseSystemPath, const QString& ACertifier,
+                              const std::function<QString(const QString&)>& ARegistrationNumber);
+    // "d/m/yyyy"; "Unknown" for a date not set.
+    static QString JobDateText(double ADate);
 
     bool ShowPageRef() const { return _StdBorder && _StdBorder->ShowPageRef(); }
     void SetShowPageRef(bool Value)

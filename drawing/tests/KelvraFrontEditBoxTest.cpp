@@ -3,6 +3,9 @@
 #include "core/files/TKXWriter.h"
 #include "drawing/forms/KXEditFormItem.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
+#include "drawing/forms/KXVar.h"
+#include "model/jobs/KelvraCompClientData.h"
+#include "model/settings/KelvraCompProgramSystemData.h"
 #include "testsupport/FullDiskWriters.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -152,4 +155,53 @@ TEST(KelvraFrontEditBox, BorderFlagsSetToTheirValueLeaveModifiedAlone)
     host.SetModified(false);
     EXPECT_FALSE(host.Modified());
     EXPECT_FALSE(host.EditFormBox.GetModified());
+}
+
+TEST(KelvraFrontEditBox, VariablesFromClientJobUserAndCertifier)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("KelvraFrontDataBase.dta"),
+                 "[Certified By]\r\nA Jones=BE MIEAust~registered 1999\r\nB Smith=no tilde\r\n");
+    TKelvraSystemData settings(folder.path());
+    settings.PutCompany(QStringLiteral("Acme Framing"));
+    settings.Putemail(QString());
+    TClientData client;
+    client.ClientRec.ClientCompanyName = QStringLiteral("Client Pty");
+    client.ClientRec.BuildingSurveyorCompanyName = QStringLiteral("Survey Co");
+    client.ClientRec.GeologistEmailAddress = QStringLiteral("rock@example.com");
+    client.ClientRec.Job = QStringLiteral("House");
+    client.ClientRec.JobCreated = 44228;  // 1/2/2021
+    client.ClientRec.JobDueDate = 0;
+    client.ClientRec.RefNo = QStringLiteral("J123");
+    auto registration = [](const QString& name) { return name == QStringLiteral("A Jones") ? QStringLiteral("R77") : QString(); };
+    TKelvraFrontEditBox::FillVariables(settings, client, folder.path(), QStringLiteral("A Jones"), registration);
+
+    struct Case { const char* path; QString value; };
+    const Case cases[] = {
+        {"Client.Company Name", "Client Pty"},
+        {"BuildingSurveyor.CompanyName", "Survey Co"},
+        {"Geologist.Email", "rock@example.com"},
+        {"Architect.Name", " "},
+        {"User.Company", "Acme Framing"},
+        {"User.Email", " "},
+        {"Job.Name", "House"},
+        {"Job.Date Created", "1/2/2021"},
+        {"Job.Due Date", "Unknown"},
+        {"ReferenceNumber", "J123"},
+        {"CertifiedBy.Qualifications", "BE MIEAust"},
+        {"CertifiedBy.RegistrationNumber", "R77"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const TKXVar* v = KXVar::GlobalRootVar()->FindChildPath(QStringLiteral("FrontPageData.") + QString::fromLatin1(c.path));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->Value().toString(), c.value);
+    }
+    EXPECT_EQ(KXVar::GlobalRootVar()->FindChildPath(QStringLiteral("FrontPageData.BuildingSurveyor.Company Name")), nullptr);
+
+    TKelvraFrontEditBox::FillVariables(settings, client, folder.path(), QStringLiteral("B Smith"), {});
+    EXPECT_EQ(KXVar::GlobalRootVar()->FindChildPath(QStringLiteral("FrontPageData.CertifiedBy.Qualifications"))->Value().toString(),
+              QStringLiteral(" "));
+    EXPECT_EQ(KXVar::GlobalRootVar()->FindChildPath(QStringLiteral("FrontPageData.CertifiedBy.RegistrationNumber"))->Value().toString(),
+              QStringLiteral(" "));
 }
