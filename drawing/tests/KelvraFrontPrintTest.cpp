@@ -113,3 +113,38 @@ TEST(KelvraFrontPrint, TemplatesListedAndPrintedIntoOnePdfWithRunningPageNumbers
     }
     EXPECT_TRUE(text.contains(QStringLiteral("Reference : J123")));
 }
+
+TEST(KelvraFrontPrint, SupplierBorderGetsTheDocumentAndTheTotalOfPages)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    TKelvraFrontData data;
+    {
+        TKelvraFrontEditBox author(folder.path(), &data);
+        author.SetDrawVantreesBorder(true);
+        ASSERT_TRUE(author.SavePageLayout(folder.file(QStringLiteral("Supplier.PLF"))));
+    }
+    data.PutTemplatesToPrint(QStringLiteral("Supplier"));
+    data.PutTemplatesToPrint(QStringLiteral("Supplier"));
+    QList<PrintOutBorderCall> calls;
+    const auto before = KXStdBorder::setPrintOutBorder([&](const PrintOutBorderCall& c) { calls.append(c); });
+    struct Case { const char* total; int page; };
+    for (const Case& c : {Case{"12", 12}, Case{"twelve", 0}}) {
+        SCOPED_TRACE(c.total);
+        calls.clear();
+        data.PutTotalNumberOfPages(QString::fromLatin1(c.total));
+        TKelvraFrontEditBox host(QStringLiteral("/prog/"), folder.path(), nullptr, &data, nullptr);
+        KXPdfDocument doc(folder.file(QStringLiteral("supplier.pdf")), 72);
+        ASSERT_TRUE(host.PrintKelvraFrontSelectedPages(doc, true, false, 0, QString()));
+        ASSERT_EQ(calls.size(), 2);
+        for (const PrintOutBorderCall& call : calls) {
+            EXPECT_EQ(call.PdfDocument, &doc);
+            EXPECT_EQ(call.Printer, nullptr);
+            EXPECT_EQ(call.Height, 0);
+            EXPECT_EQ(call.Width, 0);
+            EXPECT_EQ(call.PageNumber, c.page);
+            EXPECT_EQ(call.SystemPath, QStringLiteral("/prog/"));
+        }
+    }
+    KXStdBorder::setPrintOutBorder(before);
+}
