@@ -6,6 +6,7 @@
 #include "core/load/TDynamicLoadData.h"
 #include "core/maths/RealToInt.h"
 #include "engine/steel/KELVRAsdes.h"
+#include "engine/steel/SteelBiAxialPairs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1370,96 +1371,70 @@ void Check4100SteelBiAxial(PointList* XPoints, PointList* YPoints, const TDynami
         if (!Halted)
             CombinationTotals::critsave(c, a, crit, p);
     };
-    std::size_t i = 0, j = 0;
-    while (i < XPoints->size() && j < YPoints->size()) {
-        while (i < XPoints->size() && j < YPoints->size() && (*XPoints)[i].dist != (*YPoints)[j].dist) {
-            if (std::abs((*XPoints)[i].dist) < std::abs((*YPoints)[j].dist))
-                ++i;
-            else
-                ++j;
-        }
-        if (i >= XPoints->size() || j >= YPoints->size())
-            return;
-        PointRec& X = (*XPoints)[i];
-        PointRec& Y = (*YPoints)[j];
-        int p = 1, q = 1;
-        for (int k = 0; k < L && p <= intlcLast && q <= intlcLast; ++k) {
-            // advance the smaller label, never past the 15 of either axis
-            while (p <= intlcLast && q <= intlcLast && XLabels[p] != YLabels[q]) {
-                if (XLabels[p] < YLabels[q])
-                    ++p;
-                else
-                    ++q;
+    SteelBiAxialPairs::forEachPair(*XPoints, *YPoints, XLabels, YLabels, L, [&](PointRec& X, PointRec& Y, int p, int q) {
+        if (ratio(X, Moment, p) == 0.0 || ratio(Y, Moment, q) == 0.0)
+            return true;
+        const double N = total(Axial, p, X, XLoadData, xCount);
+        const double Mx = total(Moment, p, X, XLoadData, xCount);
+        const double My = total(Moment, q, Y, YLoadData, yCount);
+        if (Halted)
+            return false;
+        if (t == PR || t == LSB) {
+            TLSBaxialResultsRecord& xr = X.LSBAxialResultsRecord;
+            Check4600_Eqn351(X, &Y, p, q, Mx, My, MD, xr.BiAxialRec);
+            Y.LSBAxialResultsRecord.BiAxialRec[1] = xr.BiAxialRec[1];
+            Y.LSBAxialResultsRecord.BiAxialRec[2] = xr.BiAxialRec[2];
+            ratio(Y, BiAxial, q) = std::max(xr.BiAxialRec[1], xr.BiAxialRec[2]);
+        } else {
+            if (!X.SteelData4100 || !Y.SteelData4100) {
+                X.SteelData4100.emplace();
+                Y.SteelData4100.emplace();
             }
-            if (p > intlcLast || q > intlcLast)
-                break;
-            if (ratio(X, Moment, p) != 0.0 && ratio(Y, Moment, q) != 0.0) {
-                const double N = total(Axial, p, X, XLoadData, xCount);
-                const double Mx = total(Moment, p, X, XLoadData, xCount);
-                const double My = total(Moment, q, Y, YLoadData, yCount);
-                if (Halted)
-                    return;
-                if (t == PR || t == LSB) {
-                    TLSBaxialResultsRecord& xr = X.LSBAxialResultsRecord;
-                    Check4600_Eqn351(X, &Y, p, q, Mx, My, MD, xr.BiAxialRec);
-                    Y.LSBAxialResultsRecord.BiAxialRec[1] = xr.BiAxialRec[1];
-                    Y.LSBAxialResultsRecord.BiAxialRec[2] = xr.BiAxialRec[2];
-                    ratio(Y, BiAxial, q) = std::max(xr.BiAxialRec[1], xr.BiAxialRec[2]);
-                } else {
-                    if (!X.SteelData4100 || !Y.SteelData4100) {
-                        X.SteelData4100.emplace();
-                        Y.SteelData4100.emplace();
-                    }
-                    const TSteelProperties4100& xs = *X.SteelData4100;
-                    const TSteelProperties4100& ys = *Y.SteelData4100;
-                    const double pm = MD.PhiMoment, pc = MD.Phicomp;
-                    double s = 0.0;
-                    bool bad = pm * xs.Ms == 0.0 || pm * ys.Ms == 0.0;
-                    if (!bad && N < 0) {
-                        bad = pc * ys.Ns == 0.0 || pm * xs.Mrx == 0.0 || pm * ys.Mrx == 0.0;
-                        if (!bad) {
-                            s = std::abs(Mx / (pm * xs.Ms)) + std::abs(My / (pm * ys.Ms)) + std::abs(N) / (pc * ys.Ns);
-                            if (s <= 1)
-                                s = std::max(s, std::pow(std::abs(Mx) / (pm * xs.Mrx), 1.4)
-                                                    + std::pow(std::abs(My) / (pm * ys.Mrx), 1.4));
-                        }
-                    } else if (!bad && N > 0) {
-                        bad = pm * xs.Ns == 0.0 || pm * xs.Mrx == 0.0;
-                        if (!bad) {
-                            s = std::abs(Mx / (pm * xs.Ms)) + std::abs(My / (pm * ys.Ms)) + std::abs(N) / (pm * xs.Ns);
-                            if (s <= 1)
-                                s = std::max(s, std::pow(std::abs(Mx) / (pm * xs.Mrx), 1.4)
-                                                    + std::pow(std::abs(My) / (pm * ys.Ms), 1.4));
-                        }
-                    } else if (!bad) {
-                        s = Mx / (pm * xs.Ms) + My / (pm * ys.Ms);
-                        if (s <= 1)
-                            s = std::max(s, std::pow(ratio(X, Moment, p), 1.4) + std::pow(std::abs(My / (pm * ys.Ms)), 1.4));
-                    }
-                    if (bad) {
-                        newkelvrawerr::KELVRAShowMessage(
-                            QStringLiteral("A divide by zero was encountered when checking the Bi-Axial stresses in ")
-                                + SteelCodeName(),
-                            app, screen);
-                        Halted = true;
-                        return;
-                    }
-                    ratio(Y, BiAxial, q) = s;
+            const TSteelProperties4100& xs = *X.SteelData4100;
+            const TSteelProperties4100& ys = *Y.SteelData4100;
+            const double pm = MD.PhiMoment, pc = MD.Phicomp;
+            double s = 0.0;
+            bool bad = pm * xs.Ms == 0.0 || pm * ys.Ms == 0.0;
+            if (!bad && N < 0) {
+                bad = pc * ys.Ns == 0.0 || pm * xs.Mrx == 0.0 || pm * ys.Mrx == 0.0;
+                if (!bad) {
+                    s = std::abs(Mx / (pm * xs.Ms)) + std::abs(My / (pm * ys.Ms)) + std::abs(N) / (pc * ys.Ns);
+                    if (s <= 1)
+                        s = std::max(s, std::pow(std::abs(Mx) / (pm * xs.Mrx), 1.4)
+                                            + std::pow(std::abs(My) / (pm * ys.Mrx), 1.4));
                 }
-                ratio(X, BiAxial, p) = ratio(Y, BiAxial, q);
-                saveCrit(X, p, XLoadData, xCount, XCrit);
-                if (Halted)
-                    return;
-                saveCrit(Y, q, YLoadData, yCount, YCrit);
-                if (Halted)
-                    return;
+            } else if (!bad && N > 0) {
+                bad = pm * xs.Ns == 0.0 || pm * xs.Mrx == 0.0;
+                if (!bad) {
+                    s = std::abs(Mx / (pm * xs.Ms)) + std::abs(My / (pm * ys.Ms)) + std::abs(N) / (pm * xs.Ns);
+                    if (s <= 1)
+                        s = std::max(s, std::pow(std::abs(Mx) / (pm * xs.Mrx), 1.4)
+                                            + std::pow(std::abs(My) / (pm * ys.Ms), 1.4));
+                }
+            } else if (!bad) {
+                s = Mx / (pm * xs.Ms) + My / (pm * ys.Ms);
+                if (s <= 1)
+                    s = std::max(s, std::pow(ratio(X, Moment, p), 1.4) + std::pow(std::abs(My / (pm * ys.Ms)), 1.4));
             }
-            ++p;
-            ++q;
+            if (bad) {
+                newkelvrawerr::KELVRAShowMessage(
+                    QStringLiteral("A divide by zero was encountered when checking the Bi-Axial stresses in ")
+                        + SteelCodeName(),
+                    app, screen);
+                Halted = true;
+                return false;
+            }
+            ratio(Y, BiAxial, q) = s;
         }
-        ++i;
-        ++j;
-    }
+        ratio(X, BiAxial, p) = ratio(Y, BiAxial, q);
+        saveCrit(X, p, XLoadData, xCount, XCrit);
+        if (Halted)
+            return false;
+        saveCrit(Y, q, YLoadData, yCount, YCrit);
+        if (Halted)
+            return false;
+        return true;
+    });
 }
 
 } // namespace KELVRA4100

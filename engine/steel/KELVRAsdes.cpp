@@ -6,6 +6,7 @@
 #include "core/load/RestraintSegments.h"
 #include "core/load/TDynamicLoadData.h"
 #include "engine/steel/KELVRA4100.h"
+#include "engine/steel/SteelBiAxialPairs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -657,48 +658,22 @@ void CheckSteelBiAxial(PointList* XPoints, PointList* YPoints, const TDynamicLoa
     const int L = std::min(XLoadData.GetNumOfCombinations(MD.UseLS_, false),
                            YLoadData.GetNumOfCombinations(MD.UseLS_, false));
     const int xCount = XLoadData.GetNumOfBaseLoadCases(), yCount = YLoadData.GetNumOfBaseLoadCases();
-    std::size_t i = 0, j = 0;
-    while (i < XPoints->size() && j < YPoints->size()) {
-        while (i < XPoints->size() && j < YPoints->size() && (*XPoints)[i].dist != (*YPoints)[j].dist) {
-            if (std::abs((*XPoints)[i].dist) < std::abs((*YPoints)[j].dist))
-                ++i;
-            else
-                ++j;
-        }
-        if (i >= XPoints->size() || j >= YPoints->size())
-            return;
-        PointRec& X = (*XPoints)[i];
-        PointRec& Y = (*YPoints)[j];
-        int p = 1, q = 1;
-        for (int k = 0; k < L && p <= intlcLast && q <= intlcLast; ++k) {
-            // advance the smaller label, never past the 15 of either axis
-            while (p <= intlcLast && q <= intlcLast && XLabels[p] != YLabels[q]) {
-                if (XLabels[p] < YLabels[q])
-                    ++p;
-                else
-                    ++q;
-            }
-            if (p > intlcLast || q > intlcLast)
-                break;
-            if (ratio(X, Moment, p) != 0.0 && ratio(Y, Moment, q) != 0.0) {
-                const double s = ratio(X, Moment, p) + ratio(Y, Moment, q);
-                ratio(Y, BiAxial, q) = s;
-                ratio(X, BiAxial, p) = s;
-                const ActArray<double> ax = actionsAt(X, p, MD, XLoadData, xCount, Halted);
-                if (Halted)
-                    return;
-                CombinationTotals::critsave(p, ax, XCrit, X);
-                const ActArray<double> ay = actionsAt(Y, q, MD, YLoadData, yCount, Halted);
-                if (Halted)
-                    return;
-                CombinationTotals::critsave(q, ay, YCrit, Y);
-            }
-            ++p;
-            ++q;
-        }
-        ++i;
-        ++j;
-    }
+    SteelBiAxialPairs::forEachPair(*XPoints, *YPoints, XLabels, YLabels, L, [&](PointRec& X, PointRec& Y, int p, int q) {
+        if (ratio(X, Moment, p) == 0.0 || ratio(Y, Moment, q) == 0.0)
+            return true;
+        const double s = ratio(X, Moment, p) + ratio(Y, Moment, q);
+        ratio(Y, BiAxial, q) = s;
+        ratio(X, BiAxial, p) = s;
+        const ActArray<double> ax = actionsAt(X, p, MD, XLoadData, xCount, Halted);
+        if (Halted)
+            return false;
+        CombinationTotals::critsave(p, ax, XCrit, X);
+        const ActArray<double> ay = actionsAt(Y, q, MD, YLoadData, yCount, Halted);
+        if (Halted)
+            return false;
+        CombinationTotals::critsave(q, ay, YCrit, Y);
+        return true;
+    });
 }
 
 } // namespace KELVRAsdes
