@@ -910,6 +910,17 @@ int LabelPosition(const THeadLabelArray& Labels, LoadLabels Label, int Last)
     return 0;
 }
 
+void CombinationRange(int Combination, const TDynamicLoadData& LoadData, bool LimitState, int& First, int& Last)
+{
+    First = Combination;
+    Last = Combination;
+    if (Combination < 1) {
+        First = 1;
+        Last = LoadData.GetNumOfCombinations(LimitState, true);
+    }
+    Last = std::min(Last, int(intlcLast));
+}
+
 void CheckSteelStresses(PointRec& P, const ActArray<double>& Actions, const TSteelData& sd, int c,
                         const TMemData& MD, const QString& BearingText, const QString& SpanText, bool& Halted,
                         TKelvraApplication* app, const TKelvraScreen* screen)
@@ -1311,12 +1322,8 @@ void Check4100Steel(PointList& Points, PointList* OtherPoints, const ContSpanRec
                     bool& Halted, LoadEngineContext& Ctx, TKelvraApplication* app, const TKelvraScreen* screen)
 {
     Crit = CritRec{};
-    int first = Combination, last = Combination;
-    if (Combination < 1) {
-        first = 1;
-        last = LoadData.GetNumOfCombinations(MD.UseLS_, true);
-    }
-    last = std::min(last, int(intlcLast));
+    int first = 0, last = 0;
+    CombinationRange(Combination, LoadData, MD.UseLS_, first, last);
     const int count = LoadData.GetNumOfBaseLoadCases();
     for (int c = first; c <= last; ++c) {
         double cant = 0.0, ratioLimit = 0.0, maxLimit = 0.0;

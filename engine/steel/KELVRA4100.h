@@ -160,5 +160,8 @@ const std::vector<locrange>& SupportPositions(const QString& SpanText, double Pi
 int BearingWord(const QString& BearingText, int Word);
 // The position of Label among Labels[1..Last], 0 when none.
 int LabelPosition(const THeadLabelArray& Labels, LoadLabels Label, int Last = intlcLast);
+// The combinations a member check runs, first to last: the one asked for, or
+// every strength combination when it is 0 or less; never past the 15th.
+void CombinationRange(int Combination, const TDynamicLoadData& LoadData, bool LimitState, int& First, int& Last);
 
 } // namespace KELVRA4100

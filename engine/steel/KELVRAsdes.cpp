@@ -614,12 +614,8 @@ void Check_Steel(PointList& Points, PointList* OtherPoints, const ContSpanRec& S
                  bool& Halted, LoadEngineContext& Ctx)
 {
     Crit = CritRec{};
-    int first = Combination, last = Combination;
-    if (Combination < 1) {
-        first = 1;
-        last = LoadData.GetNumOfCombinations(MD.UseLS_, true);
-    }
-    last = std::min(last, int(intlcLast));
+    int first = 0, last = 0;
+    KELVRA4100::CombinationRange(Combination, LoadData, MD.UseLS_, first, last);
     const int count = LoadData.GetNumOfBaseLoadCases();
     for (int c = first; c <= last; ++c) {
         double cant = 0.0, ratioLimit = 0.0, maxLimit = 0.0;
