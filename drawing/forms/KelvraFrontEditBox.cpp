@@ -7,17 +7,25 @@
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 #include "core/print/KXPdfDocument.h"
+#include "core/print/TKELVRAPrinter.h"
+#include "core/text/KelvraCompString.h"
 #include "drawing/forms/KXVar.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
 #include "drawing/kit/KXPdfDc.h"
 #include "drawing/kit/KXScene2d.h"
 #include "model/jobs/KelvraCompClientData.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/jobs/LumoraProgramConstants.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
-
-#include <cmath>
+#include "model/settings/LumoraSystemDataClass.h"
 
 #include <QFile>
 #include <QObject>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
 
 const QString TKelvraFrontEditBox::LoadErrorsMessage = QStringLiteral("There were errors while loading the file (%1).");
 
@@ -25,6 +33,7 @@ namespace {
 constexpr int LayoutBufferSize = 1024;
 }
 
+const QString TKelvraFrontEditBox::LumoraVersion = QStringLiteral("14.04");
 const QString TKelvraFrontEditBox::PdfTitle = QStringLiteral("KELVRAFront Printout");
 const QString TKelvraFrontEditBox::OwnerNotice = QStringLiteral("Printed with the KELVRA front-page kit ");
 
@@ -41,10 +50,15 @@ TKelvraFrontEditBox::TKelvraFrontEditBox(const QString& ADatabaseSystemPath, TKe
 TKelvraFrontEditBox::TKelvraFrontEditBox(const QString& ASystemPath, const QString& ADatabaseSystemPath,
                                          const TKelvraSystemData* AKelvraSystemData,
                                          TKelvraFrontData* AKelvraFrontData, const TClientData* AClientData,
+                                         const UserRecords& AUserRecords, bool AddVantreesData,
                                          const TLumoraClientdata* LumoraClientdata,
-                                         const TLumoraSystemData* LumoraSystemData)
-    : _KelvraFrontData(AKelvraFrontData), _SystemPath(ASystemPath), _DatabaseSystemPath(ADatabaseSystemPath),
-      _KelvraSystemData(AKelvraSystemData), _VanrBorder(ASystemPath, LumoraClientdata, LumoraSystemData)
+                                         const TLumoraSystemData* LumoraSystemData,
+                                         const TTakeOffdataVariables* TakeOffdataVariables, int TakeOffLevel,
+                                         KXEditFormBoxRules* AEditor)
+    : _OwnEditFormBox(AEditor ? nullptr : std::make_unique<KXEditFormBoxRules>()),
+      EditFormBox(AEditor ? *AEditor : *_OwnEditFormBox), _KelvraFrontData(AKelvraFrontData),
+      _SystemPath(ASystemPath), _DatabaseSystemPath(ADatabaseSystemPath), _KelvraSystemData(AKelvraSystemData),
+      _VanrBorder(ASystemPath, LumoraClientdata, LumoraSystemData), _VantreesFeatures(AddVantreesData)
 {
     if (_KelvraFrontData && AClientData)
         _KelvraFrontData->PutReferenceNumber(AClientData->GetRefNo());
@@ -56,17 +70,20 @@ TKelvraFrontEditBox::TKelvraFrontEditBox(const QString& ASystemPath, const QStri
         _StdBorder = std::make_unique<TKXStdBorder>(ASystemPath, *AKelvraSystemData, *AClientData);
         _StdBorder->SetShowPageRef(false);
         FillVariables(*AKelvraSystemData, *AClientData, ADatabaseSystemPath,
-                      _KelvraFrontData ? _KelvraFrontData->GetCertifiedBy() : QString(), {});
+                      _KelvraFrontData ? _KelvraFrontData->GetCertifiedBy() : QString(), AUserRecords);
     }
     if (_KelvraFrontData)
         _KelvraFrontData->AttachTo(EditFormBox, _DatabaseSystemPath);
     if (AKelvraSystemData) {
+        EditFormBox.DoAutomaticSpellCheck = AKelvraSystemData->GetdoSpellCheck();
         const double k = KXEditFormBoxRules::NATIVE_DPI / 25.4;
         EditFormBox.SetPageMarginLeft(AKelvraSystemData->GetLeftMargin() * k);
         EditFormBox.SetPageMarginRight(AKelvraSystemData->GetRightMargin() * k);
         EditFormBox.SetPageMarginTop(AKelvraSystemData->GetTopMargin() * k);
         EditFormBox.SetPageMarginBottom(AKelvraSystemData->GetBottomMargin() * k);
     }
+    if (AddVantreesData)
+        FillSupplierVariables(LumoraClientdata, LumoraSystemData, TakeOffdataVariables, TakeOffLevel);
     EditFormBox.SetModified(false);
 }
 
@@ -78,14 +95,126 @@ QString TKelvraFrontEditBox::templateFile(bool ExtraTemplates, int I) const
     return _DatabaseSystemPath + _KelvraFrontData->GetTemplatestoPrint(I) + QStringLiteral(".PLF");
 }
 
+int TKelvraFrontEditBox::templateCount(bool ExtraTemplates) const
+{
+    return ExtraTemplates ? _KelvraFrontData->GetNumberOfExtraTemplatesToPrint()
+                          : _KelvraFrontData->GetNumberOfTemplatesToPrint();
+}
+
+void TKelvraFrontEditBox::printOnPainter(QPainter& APainter, double ADpiX, double ADpiY, bool ExtraTemplates, int I,
+                                         int APageNumber, const QString& LumoraSignatureFileName)
+{
+    LoadPageLayout(templateFile(ExtraTemplates, I), LumoraSignatureFileName);
+    TKXDC dc(&APainter);
+    dc.Scale(ADpiX / KXEditFormBoxRules::NATIVE_DPI, ADpiY / KXEditFormBoxRules::NATIVE_DPI);
+    const TKXPoint2 corner = EditFormBox.GetPageLeftTopBorder();
+    dc.Translate(corner.X, corner.Y);
+    if (_StdBorder)
+        _StdBorder->SetPageNumber(APageNumber);
+    const bool names = EditFormBox.ShowFieldNames;
+    EditFormBox.SetShowFieldNames(false);
+    TKXSceneDrawVisitor visitor(dc);
+    EditFormBox.RootItem()->GetNode()->Accept(visitor);
+    EditFormBox.SetShowFieldNames(names);
+    DoDrawBorder(dc);
+}
+
+bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(TKELVRAPrinter& APrinter, bool StartNewJob,
+                                                        bool ExtraTemplates, int StartPageNumber,
+                                                        const QString& LumoraSignatureFileName)
+{
+    if (!_KelvraFrontData)
+        return false;
+    const int n = templateCount(ExtraTemplates);
+    if (n == 0)
+        return true;
+    CurrPrinter = &APrinter;
+    bool ok = true;
+    try {
+        const QPaintDevice* device = APrinter.GetHandle();
+        const double dpiX = device->logicalDpiX();
+        const double dpiY = device->logicalDpiY();
+        if (StartNewJob)
+            APrinter.BeginDoc();
+        APrinter.CheckPrinting(true);
+        for (int i = 0; i < n; ++i) {
+            QPainter* painter = static_cast<KXPainterCanvas&>(APrinter.GetCanvas()).painter();
+            if (!painter)
+                throw EPrinter(PrinterMessages::NotPrinting);
+            printOnPainter(*painter, dpiX, dpiY, ExtraTemplates, i, StartPageNumber + APrinter.PageNumber(),
+                           LumoraSignatureFileName);
+            if (i + 1 < n)
+                APrinter.NewPage();
+        }
+        if (StartNewJob)
+            APrinter.EndDoc();
+    } catch (const EPrinter& e) {
+        // a document begun here is not left open
+        if (StartNewJob && APrinter.Printing()) {
+            try {
+                APrinter.Abort();
+            } catch (const EPrinter&) {
+            }
+        }
+        report(e.message());
+        ok = false;
+    }
+    CurrPrinter = nullptr;
+    return ok;
+}
+
+bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(QPrinter& APrinter, bool StartNewJob, bool ExtraTemplates,
+                                                        int StartPageNumber, const QString& LumoraSignatureFileName,
+                                                        int* APageNumber)
+{
+    if (!_KelvraFrontData)
+        return false;
+    const int n = templateCount(ExtraTemplates);
+    if (n == 0)
+        return true;
+    QPainter own;
+    QPainter* painter = nullptr;
+    if (StartNewJob) {
+        if (!own.begin(&APrinter)) {
+            report(QObject::tr("The printer %1 could not be started.").arg(APrinter.printerName()));
+            return false;
+        }
+        painter = &own;
+    } else {
+        painter = APrinter.paintEngine() ? APrinter.paintEngine()->painter() : nullptr;
+        if (!painter || !painter->isActive()) {
+            report(QObject::tr("The printer is not printing."));
+            return false;
+        }
+    }
+    int page = (StartNewJob || !APageNumber) ? 1 : *APageNumber;
+    const double dpiX = APrinter.logicalDpiX();
+    const double dpiY = APrinter.logicalDpiY();
+    bool ok = true;
+    for (int i = 0; i < n && ok; ++i) {
+        printOnPainter(*painter, dpiX, dpiY, ExtraTemplates, i, StartPageNumber + page, LumoraSignatureFileName);
+        if (i + 1 < n) {
+            ok = APrinter.newPage();
+            ++page;
+        }
+    }
+    if (StartNewJob && !own.end())
+        ok = false;
+    if (!ok)
+        report(QObject::tr("The pages could not be printed on %1.")
+                   .arg(APrinter.outputFileName().isEmpty() ? APrinter.printerName() : APrinter.outputFileName()));
+    if (APageNumber)
+        *APageNumber = page;
+    return ok;
+}
+
 bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(KXPdfDocument& APdfDocument, bool StartNewJob,
                                                         bool ExtraTemplates, int StartPageNumber,
                                                         const QString& LumoraSignatureFileName)
 {
     if (!_KelvraFrontData)
         return false;
-    const int n = ExtraTemplates ? _KelvraFrontData->GetNumberOfExtraTemplatesToPrint()
-                                 : _KelvraFrontData->GetNumberOfTemplatesToPrint();
+    const int n = templateCount(ExtraTemplates);
     CurrPdfDocument = &APdfDocument;
     bool ok = true;
     if (n > 0) {
@@ -137,10 +266,12 @@ void TKelvraFrontEditBox::DoDrawBorder(TKXDC& ADC)
         if (_StdBorder)
             _StdBorder->Draw(ADC, TKXRect{0, 0, W, H});
     } else if (_DrawVantreesBorder) {
-        if (CurrPdfDocument)
+        if (CurrPrinter)
+            _VanrBorder.Draw(CurrPrinter, ADC.Canvas(), total);
+        else if (CurrPdfDocument)
             _VanrBorder.Draw(CurrPdfDocument, ADC.Canvas(), total);
         else
-            _VanrBorder.Draw(ADC.Canvas(), int(std::lround(H)), int(std::lround(W)), total);
+            _VanrBorder.Draw(ADC.Canvas(), int(std::lround(H)), int(std::lround(W)), 0);
     } else {
         TKXFont bold(QStringLiteral("Arial"), 6);
         bold.setStyle(fontStyleBit(fsBold));
@@ -339,4 +470,79 @@ void TKelvraFrontEditBox::FillVariables(const TKelvraSystemData& S, const TClien
     const QString entry = db.ReadString(QStringLiteral("Certified By"), ACertifier, QString());
     const int tilde = entry.indexOf(QLatin1Char('~'));
     set(QStringLiteral("CertifiedBy.Qualifications"), tilde < 0 ? QString() : entry.left(tilde));
+}
+
+void TKelvraFrontEditBox::FillSupplierVariables(const TLumoraClientdata* LumoraClientdata,
+                                                const TLumoraSystemData* LumoraSystemData,
+                                                const TTakeOffdataVariables* TakeOffdataVariables, int TakeOffLevel)
+{
+    TKXVar* root = KXVar::GlobalRootVar();
+    auto fill = [root](const QString& branch, const QList<std::pair<const char*, QString>>& values) {
+        for (const auto& [name, value] : values)
+            root->SetValue(branch + QLatin1Char('.') + QString::fromLatin1(name), value, true);
+    };
+    const TLumoraClientdata none;
+    const TLumoraClientdata& c = LumoraClientdata ? *LumoraClientdata : none;
+    fill(QStringLiteral("LUMORA Client Data"),
+         {{"ClientName", c.GetClientName()},
+          {"ClientAddress", c.GetClientAddress()},
+          {"ClientContact", c.GetClientContact()},
+          {"ClientEmail", c.GetClientEmail()},
+          {"ClientFax", c.GetClientFax()},
+          {"JobName", c.GetJobName()},
+          {"JobAddress", c.GetJobAddress()},
+          {"BuilderName", c.GetBuilderName()},
+          {"Reference", c.GetReference()},
+          {"Notes", c.GetNotes()},
+          {"StructureType", c.GetStructureTypeString_()},
+          {"ClientNumber", c.GetClientNumber()},
+          {"PurchaseOrderNumber", c.GetPurchaseOrderNumber()},
+          {"AmmendmentNumber", c.GetAmmendmentNumber()},
+          {"DetailerName", c.GetDetailerName()},
+          {"PrintDate", JobDateText(c.GetPrintDate())},
+          {"Number_Of_Pages", QStringLiteral("0")},
+          {"Lumora_Version", LumoraVersion}});
+    QList<std::pair<const char*, QString>> settings;
+    if (const TLumoraSystemData* S = LumoraSystemData)
+        settings = {{"Company", S->GetUserDetailsCompany()},
+                    {"SubHeading", S->GetUserDetailsSubHeading()},
+                    {"Address", S->GetUserDetailsAddress()},
+                    {"State", S->GetUserDetailsState()},
+                    {"PostCode", S->GetUserDetailsPostCode()},
+                    {"Phone", S->GetUserDetailsPhone()},
+                    {"Fax", S->GetUserDetailsFax()},
+                    {"RegNo", S->GetUserDetailsRegNo()},
+                    {"emailstr", S->GetEmailaddress_()},
+                    {"suburbstr", S->GetSuburb()},
+                    {"mobilestr", S->GetMobile()},
+                    {"NPERNo", S->GetUserDetailsVantreeLoadPathDocNumber()},
+                    {"LoadPathTrainingNo", S->GetUserDetailsEngineerRegNo()}};
+    else
+        for (const char* name : {"Company", "SubHeading", "Address", "State", "PostCode", "Phone", "Fax", "RegNo",
+                                 "emailstr", "suburbstr", "mobilestr", "NPERNo", "LoadPathTrainingNo"})
+            settings.append({name, QString()});
+    fill(QStringLiteral("LumoraSystemData"), settings);
+
+    // the floor must be one the record holds in every list
+    const TTakeOffdataVariables* T = TakeOffdataVariables;
+    const int i = TakeOffLevel;
+    const bool valid = T && i >= 0 && i < T->OrderScheduleCost.size() && i < T->OrderScheduleShippingCost.size()
+        && i < T->FloorLabel_.size() && i < T->JoistSpacings.size() && i < T->JoistSizes.size();
+    QList<std::pair<const char*, QString>> takeoff{{"Joist_Spacing", QStringLiteral("0")},
+                                                   {"Joist_Size", QStringLiteral("Size")},
+                                                   {"Cost", QStringLiteral("0")},
+                                                   {"GST", QStringLiteral("0")},
+                                                   {"Total_Cost", QStringLiteral("0")},
+                                                   {"Floor_Level_String", QStringLiteral("Floor Label")}};
+    if (valid) {
+        const double cost = T->OrderScheduleCost[i] + T->OrderScheduleShippingCost[i];
+        auto money = [](double v) { return KelvraCompString::Real_to_str(v, 0.0, 2, 2); };
+        takeoff = {{"Joist_Spacing", T->JoistSpacings[i]},
+                   {"Joist_Size", T->JoistSizes[i]},
+                   {"Cost", money(cost)},
+                   {"GST", money(cost * 10 / 100)},
+                   {"Total_Cost", money(cost * 1.1)},
+                   {"Floor_Level_String", T->FloorLabel_[i]}};
+    }
+    fill(QStringLiteral("Lumora Takeoff Data"), takeoff);
 }

@@ -5,6 +5,9 @@
 #include "drawing/forms/KelvraFrontDataClass.h"
 #include "drawing/forms/KXVar.h"
 #include "model/jobs/KelvraCompClientData.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/jobs/LumoraProgramConstants.h"
+#include "model/settings/LumoraSystemDataClass.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "testsupport/FullDiskWriters.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -204,4 +207,173 @@ TEST(KelvraFrontEditBox, VariablesFromClientJobUserAndCertifier)
               QStringLiteral(" "));
     EXPECT_EQ(KXVar::GlobalRootVar()->FindChildPath(QStringLiteral("FrontPageData.CertifiedBy.RegistrationNumber"))->Value().toString(),
               QStringLiteral(" "));
+}
+
+namespace {
+
+// The branch emptied, so that its children come in the order they are filled.
+void dropBranch(const QString& name)
+{
+    delete KXVar::GlobalRootVar()->FindChild(name);
+}
+
+QStringList childNames(const QString& branch)
+{
+    QStringList names;
+    const TKXVar* v = KXVar::GlobalRootVar()->FindChild(branch);
+    for (int i = 0; v && i < v->GetChildCount(); ++i)
+        names << v->GetChild(i)->Name();
+    return names;
+}
+
+QString valueOf(const QString& path)
+{
+    const TKXVar* v = KXVar::GlobalRootVar()->FindChildPath(path);
+    return v ? v->Value().toString() : QStringLiteral("<missing>");
+}
+
+} // namespace
+
+TEST(KelvraFrontEditBox, SupplierBranchesNamedAndFilledFromHeaderAndSettings)
+{
+    TestFolder folder;
+    TLumoraClientdata header;
+    header.PutClientName(QStringLiteral("Bay Homes"));
+    header.PutClientAddress(QStringLiteral("1 Wharf St"));
+    header.PutClientContact(QStringLiteral("Kim"));
+    header.PutClientEmail(QStringLiteral("kim@bay.example"));
+    header.PutClientFax(QString());
+    header.PutJobName(QStringLiteral("Lot 7"));
+    header.PutJobAddress(QStringLiteral("7 Hill Rd"));
+    header.PutBuilderName(QStringLiteral("B Build"));
+    header.PutReference(QStringLiteral("R-42"));
+    header.PutNotes(QStringLiteral("Check bearers"));
+    header.PutStructureType(2);
+    header.PutClientNumber(QStringLiteral("C9"));
+    header.PutPurchaseOrderNumber(QStringLiteral("PO-1"));
+    header.PutAmmendmentNumber(QStringLiteral("A3"));
+    header.PutDetailerName(QStringLiteral("Dee"));
+    header.PutPrintDate(44228);  // 1/2/2021
+    TLumoraSystemData settings(folder.path(), nullptr);
+    settings.PutUserDetailsCompany(QStringLiteral("Supply Co"));
+    settings.PutUserDetailsSubHeading(QStringLiteral("Frames"));
+    settings.PutUserDetailsAddress(QStringLiteral("2 Mill Rd"));
+    settings.PutUserDetailsState(QStringLiteral("VIC"));
+    settings.PutUserDetailsPostCode(QStringLiteral("3000"));
+    settings.PutUserDetailsPhone(QStringLiteral("03 1"));
+    settings.PutUserDetailsFax(QStringLiteral("03 2"));
+    settings.PutUserDetailsRegNo(QStringLiteral("REG5"));
+    settings.PutEmailaddress_(QStringLiteral("s@supply.example"));
+    settings.PutSuburb(QStringLiteral("Carlton"));
+    settings.PutMobile(QStringLiteral("04 3"));
+    settings.PutUserDetailsVantreeLoadPathDocNumber(QStringLiteral("LP-8"));
+    settings.PutUserDetailsEngineerRegNo(QStringLiteral("EN-6"));
+
+    for (const char* b : {"LUMORA Client Data", "LumoraSystemData", "Lumora Takeoff Data"})
+        dropBranch(QString::fromLatin1(b));
+    TKelvraFrontEditBox::FillSupplierVariables(&header, &settings, nullptr, 0);
+
+    struct Branch { const char* name; QList<std::pair<const char*, QString>> values; };
+    const Branch branches[] = {
+        {"LUMORA Client Data",
+         {{"ClientName", "Bay Homes"}, {"ClientAddress", "1 Wharf St"}, {"ClientContact", "Kim"},
+          {"ClientEmail", "kim@bay.example"}, {"ClientFax", " "}, {"JobName", "Lot 7"}, {"JobAddress", "7 Hill Rd"},
+          {"BuilderName", "B Build"}, {"Reference", "R-42"}, {"Notes", "Check bearers"}, {"StructureType", "2"},
+          {"ClientNumber", "C9"}, {"PurchaseOrderNumber", "PO-1"}, {"AmmendmentNumber", "A3"},
+          {"DetailerName", "Dee"}, {"PrintDate", "1/2/2021"}, {"Number_Of_Pages", "0"},
+          {"Lumora_Version", "14.04"}}},
+        {"LumoraSystemData",
+         {{"Company", "Supply Co"}, {"SubHeading", "Frames"}, {"Address", "2 Mill Rd"}, {"State", "VIC"},
+          {"PostCode", "3000"}, {"Phone", "03 1"}, {"Fax", "03 2"}, {"RegNo", "REG5"},
+          {"emailstr", "s@supply.example"}, {"suburbstr", "Carlton"}, {"mobilestr", "04 3"}, {"NPERNo", "LP-8"},
+          {"LoadPathTrainingNo", "EN-6"}}},
+        // no take-off record: the fallback values
+        {"Lumora Takeoff Data",
+         {{"Joist_Spacing", "0"}, {"Joist_Size", "Size"}, {"Cost", "0"}, {"GST", "0"}, {"Total_Cost", "0"},
+          {"Floor_Level_String", "Floor Label"}}},
+    };
+    for (const Branch& b : branches) {
+        const QString branch = QString::fromLatin1(b.name);
+        SCOPED_TRACE(b.name);
+        QStringList names;
+        for (const auto& [name, value] : b.values) {
+            names << QString::fromLatin1(name);
+            EXPECT_EQ(valueOf(branch + QLatin1Char('.') + QString::fromLatin1(name)), value) << name;
+        }
+        EXPECT_EQ(childNames(branch), names);
+    }
+    // the take-off names are the ones a template's references are tested against
+    QStringList takeOffNames;
+    for (const QString& n : KXEditFormBox::TakeOffVariableNames)
+        takeOffNames << n;
+    takeOffNames.sort();
+    QStringList filled = childNames(QStringLiteral("Lumora Takeoff Data"));
+    filled.sort();
+    EXPECT_EQ(filled, takeOffNames);
+}
+
+TEST(KelvraFrontEditBox, TakeOffValuesOfTheFloorWithTaxAndFallbacks)
+{
+    TTakeOffdataVariables t;
+    t.OrderScheduleCost = {1000.0, 99.9};
+    t.OrderScheduleShippingCost = {200.0, 0.1};
+    t.FloorLabel_ = QStringList{QStringLiteral("Ground"), QStringLiteral("First")};
+    t.JoistSpacings = QStringList{QStringLiteral("450"), QStringLiteral("600")};
+    t.JoistSizes = QStringList{QStringLiteral("240x45"), QStringLiteral("200x45")};
+    TTakeOffdataVariables shortLists = t;
+    shortLists.JoistSizes.removeLast();
+
+    auto money = [](double v) { return QString::number(v, 'f', 2); };
+    struct Case {
+        const char* name;
+        const TTakeOffdataVariables* record;
+        int level;
+        QStringList expected;  // spacing, size, cost, GST, total, floor
+    };
+    const QStringList fallback{"0", "Size", "0", "0", "0", "Floor Label"};
+    const double c0 = 1000.0 + 200.0, c1 = 99.9 + 0.1;
+    const Case cases[] = {
+        {"ground floor", &t, 0, {"450", "240x45", money(c0), money(c0 * 0.10), money(c0 + c0 * 0.10), "Ground"}},
+        {"first floor", &t, 1, {"600", "200x45", money(c1), money(c1 * 0.10), money(c1 + c1 * 0.10), "First"}},
+        {"no record", nullptr, 0, fallback},
+        {"floor past the lists", &t, 2, fallback},
+        {"negative floor", &t, -1, fallback},
+        {"a list short of the floor", &shortLists, 1, fallback},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKelvraFrontEditBox::FillSupplierVariables(nullptr, nullptr, c.record, c.level);
+        QStringList got;
+        for (const QString& n : KXEditFormBox::TakeOffVariableNames)
+            got << valueOf(QStringLiteral("Lumora Takeoff Data.") + n);
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(KelvraFrontEditBox, HostFillsSupplierBranchesOnlyWhenAskedAndSetsSpellChecking)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path());
+    TClientData client;
+    TKelvraFrontData data;
+    TTakeOffdataVariables t;
+    t.OrderScheduleCost = {10.0};
+    t.OrderScheduleShippingCost = {0.0};
+    t.FloorLabel_ = QStringList{QStringLiteral("Upper")};
+    t.JoistSpacings = QStringList{QStringLiteral("450")};
+    t.JoistSizes = QStringList{QStringLiteral("240x45")};
+    for (const bool supplier : {false, true}) {
+        for (const bool spell : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "supplier " << supplier << ", spelling " << spell);
+            dropBranch(QStringLiteral("Lumora Takeoff Data"));
+            settings.SetdoSpellCheck(spell);
+            TKelvraFrontEditBox host(folder.path(), folder.path(), &settings, &data, &client, {}, supplier, nullptr,
+                                     nullptr, &t, 0);
+            EXPECT_EQ(host.VantreesFeatures(), supplier);
+            EXPECT_EQ(host.EditFormBox.DoAutomaticSpellCheck, spell);
+            EXPECT_EQ(valueOf(QStringLiteral("Lumora Takeoff Data.Floor_Level_String")),
+                      supplier ? QStringLiteral("Upper") : QStringLiteral("<missing>"));
+            EXPECT_FALSE(host.Modified());
+        }
+    }
 }
