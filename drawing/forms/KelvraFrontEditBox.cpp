@@ -230,8 +230,10 @@ bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(KXPdfDocument& APdfDocum
                 if (!ok)
                     break;
             }
-            const double res = APdfDocument.pageSizePixels().width() / std::max(1.0, std::round(EditFormBox.PageWidth))
-                * KXEditFormBoxRules::NATIVE_DPI;
+            // the document's resolution, also on a caller's page of another size
+            const QPaintDevice* device = APdfDocument.canvas().device();
+            const double res = device && device->logicalDpiX() > 0 ? device->logicalDpiX()
+                                                                   : KXEditFormBoxRules::NATIVE_DPI;
             TKXPdfDc dc(APdfDocument);
             dc.Scale(res / KXEditFormBoxRules::NATIVE_DPI, res / KXEditFormBoxRules::NATIVE_DPI);
             EditFormBox.SetScreenDpi(res, res);
@@ -300,7 +302,10 @@ bool TKelvraFrontEditBox::LoadPageLayout(const QString& AFilename, const QString
 {
     bool loaded = false;
     if (!QFile::exists(AFilename)) {
+        // the empty page left refers to no take-off value, so a missing
+        // template is not printed once per floor
         EditFormBox.Reset();
+        _TakeOffVariable = false;
     } else {
         _TakeOffVariable = false;
         QFile file(AFilename);
