@@ -482,17 +482,29 @@ TEST(KelvraFrontPrint, PrintersNotPrintingAreReportedAndTheSupplierBorderGetsThe
     }
     KXStdBorder::setPrintOutBorder(before);
 
-    // continuing a job that is not printing: told, nothing printed
-    ScriptedPrompts prompts;
-    TKELVRAPrinter suite(std::make_unique<NoPrinters>());
-    suite.SetPDFFileName(folder.file(QStringLiteral("never.pdf")));
-    EXPECT_FALSE(host.PrintKelvraFrontSelectedPages(suite, false, false, 0, QString()));
-    QPrinter plain(QPrinter::HighResolution);
-    plain.setOutputFormat(QPrinter::PdfFormat);
-    plain.setOutputFileName(folder.file(QStringLiteral("never2.pdf")));
-    EXPECT_FALSE(host.PrintKelvraFrontSelectedPages(plain, false, false, 0, QString()));
-    ASSERT_EQ(prompts.asked().size(), 2);
-    EXPECT_EQ(prompts.asked()[0].text, PrinterMessages::NotPrinting);
-    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("never.pdf"))));
-    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("never2.pdf"))));
+    // continuing a job that is not printing, or a document that cannot be
+    // written: told, false, and the suite printer left ready for the next job
+    const QString unwritable = folder.file(QStringLiteral("no such folder/out.pdf"));
+    struct Case { const char* name; bool newJob; QString file; };
+    const Case cases[] = {
+        {"not printing", false, folder.file(QStringLiteral("never.pdf"))},
+        {"cannot be written", true, unwritable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts prompts;
+        TKELVRAPrinter suite(std::make_unique<NoPrinters>());
+        suite.SetPDFFileName(c.file);
+        EXPECT_FALSE(host.PrintKelvraFrontSelectedPages(suite, c.newJob, false, 0, QString()));
+        EXPECT_FALSE(suite.Printing());
+        QPrinter plain(QPrinter::HighResolution);
+        plain.setOutputFormat(QPrinter::PdfFormat);
+        plain.setOutputFileName(c.file);
+        EXPECT_FALSE(host.PrintKelvraFrontSelectedPages(plain, c.newJob, false, 0, QString()));
+        ASSERT_EQ(prompts.asked().size(), 2);
+        EXPECT_EQ(prompts.asked()[0].text, c.newJob ? PrinterMessages::NotValid : PrinterMessages::NotPrinting);
+        for (const PromptRequest& r : prompts.asked())
+            EXPECT_EQ(r.type, mtError);
+        EXPECT_FALSE(QFile::exists(c.file));
+    }
 }
