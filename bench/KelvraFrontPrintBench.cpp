@@ -1,4 +1,5 @@
 #include "core/print/KXPdfDocument.h"
+#include "core/print/TKELVRAPrinter.h"
 #include "drawing/forms/KXEditFormItem.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
 #include "drawing/forms/KelvraFrontEditBox.h"
@@ -6,6 +7,7 @@
 #include "model/settings/KelvraCompProgramSystemData.h"
 
 #include <QGuiApplication>
+#include <QPagedPaintDevice>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -25,13 +27,9 @@ void ensureApp()
     (void)app;
 }
 
-// Ten bordered templates of twenty text items each, printed into one PDF.
-void PrintTenTemplatesToOnePdf(benchmark::State& state)
+// Ten bordered templates of twenty text items each.
+void writeTenTemplates(const QString& folder, TKelvraFrontData& data)
 {
-    ensureApp();
-    QTemporaryDir dir;
-    const QString folder = dir.path() + QLatin1Char('/');
-    TKelvraFrontData data;
     for (int t = 0; t < 10; ++t) {
         TKelvraFrontEditBox author(folder, &data);
         for (int i = 0; i < 20; ++i) {
@@ -46,6 +44,24 @@ void PrintTenTemplatesToOnePdf(benchmark::State& state)
         author.SavePageLayout(folder + name + QStringLiteral(".PLF"));
         data.PutTemplatesToPrint(name);
     }
+}
+
+// A printing system without printers: the suite printer prints into its PDF file.
+class NoPrinters final : public TPrinterSystem {
+public:
+    std::vector<Entry> enumeratePrinters() override { return {}; }
+    QString defaultPrinterName() override { return {}; }
+    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override { return nullptr; }
+    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override { return nullptr; }
+};
+
+void PrintTenTemplatesToOnePdf(benchmark::State& state)
+{
+    ensureApp();
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    TKelvraFrontData data;
+    writeTenTemplates(folder, data);
     TKelvraSystemData settings(folder);
     settings.PutPageNumbers(true);
     TClientData client;
@@ -57,5 +73,26 @@ void PrintTenTemplatesToOnePdf(benchmark::State& state)
     }
 }
 BENCHMARK(PrintTenTemplatesToOnePdf)->Unit(benchmark::kMillisecond);
+
+// The same ten templates on the suite printer, whose document is a PDF file.
+void PrintTenTemplatesOnTheSuitePrinter(benchmark::State& state)
+{
+    ensureApp();
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    TKelvraFrontData data;
+    writeTenTemplates(folder, data);
+    TKelvraSystemData settings(folder);
+    settings.PutPageNumbers(true);
+    TClientData client;
+    TKELVRAPrinter printer(std::make_unique<NoPrinters>());
+    printer.SetPDFFileName(folder + QStringLiteral("suite.pdf"));
+    for (auto _ : state) {
+        TKelvraFrontEditBox host(folder, folder, &settings, &data, &client);
+        host.SetShowPageRef(true);
+        benchmark::DoNotOptimize(host.PrintKelvraFrontSelectedPages(printer, true, false, 0, QString()));
+    }
+}
+BENCHMARK(PrintTenTemplatesOnTheSuitePrinter)->Unit(benchmark::kMillisecond);
 
 } // namespace
