@@ -551,3 +551,20 @@ void TKelvraFrontEditBox::FillSupplierVariables(const TLumoraClientdata* LumoraC
     }
     fill(QStringLiteral("Lumora Takeoff Data"), takeoff);
 }
+
+TKelvraFrontEditBox::UserRecords TKelvraFrontEditBox::UserRecordsOf(const TLumoraSystemData& ALumoraSystemData)
+{
+    QList<std::pair<QString, QString>> users;
+    for (int pos = 1; pos <= 10; ++pos) {
+        const QString name = ALumoraSystemData.GetUserFromList(pos).trimmed();
+        if (!name.isEmpty())
+            users.append({name, ALumoraSystemData.GetUserRegNoInList(pos)});
+    }
+    return [users](const QString& ACertifier) {
+        const QString name = ACertifier.trimmed();
+        for (const auto& [user, regNo] : users)
+            if (user == name)
+                return regNo;
+        return QString();
+    };
+}

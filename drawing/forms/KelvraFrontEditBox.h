@@ -33,6 +33,10 @@ public:
 
     static const QString LumoraVersion;
 
+    // The registration numbers the suite settings keep for their users
+    // (the user list and its registration numbers, entries 1 to 10).
+    static UserRecords UserRecordsOf(const TLumoraSystemData& ALumoraSystemData);
+
     TKelvraFrontEditBox(const QString& ADatabaseSystemPath, TKelvraFrontData* AKelvraFrontData);
     // With the settings and the job the standard border can be drawn. With
     // AddVantreesData the supplier's client, settings and take-off branches

@@ -377,3 +377,30 @@ TEST(KelvraFrontEditBox, HostFillsSupplierBranchesOnlyWhenAskedAndSetsSpellCheck
         }
     }
 }
+
+TEST(KelvraFrontEditBox, CertifierRegistrationFromTheSuiteUsers)
+{
+    TestFolder folder;
+    TLumoraSystemData suite(folder.path(), nullptr);
+    suite.PutUserInList(1, QStringLiteral("A Jones"));
+    suite.PutUserRegNoInList(1, QStringLiteral("R77"));
+    suite.PutUserInList(10, QStringLiteral("B Smith"));
+    suite.PutUserRegNoInList(10, QStringLiteral("R10"));
+    suite.PutUserInList(4, QStringLiteral("C Brown"));
+    const TKelvraFrontEditBox::UserRecords lookup = TKelvraFrontEditBox::UserRecordsOf(suite);
+    struct Case { const char* certifier; const char* regNo; };
+    const Case cases[] = {
+        {"A Jones", "R77"}, {"B Smith", "R10"}, {" A Jones ", "R77"}, {"C Brown", ""}, {"a jones", ""}, {"", ""}, {"Nobody", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.certifier);
+        EXPECT_EQ(lookup(QString::fromLatin1(c.certifier)), QString::fromLatin1(c.regNo));
+    }
+    // through the host, into the certification variables
+    TKelvraSystemData settings(folder.path());
+    TClientData client;
+    TKelvraFrontData data;
+    data.PutCertifiedBy(QStringLiteral("B Smith"));
+    TKelvraFrontEditBox host(folder.path(), folder.path(), &settings, &data, &client, lookup);
+    EXPECT_EQ(valueOf(QStringLiteral("FrontPageData.CertifiedBy.RegistrationNumber")), QStringLiteral("R10"));
+}
