@@ -104,9 +104,9 @@ public:
 
     // Loads a page-layout file into the editor. A missing file empties the
     // editor and keeps the border flags; the empty page refers to no
-    // take-off value. A file that cannot be read, is
-    // damaged or comes from a newer version is reported through the message
-    // helpers and leaves an empty page, so a print run goes on. False then.
+    // take-off value. A file that cannot be read, is damaged or comes from
+    // a newer version is reported through the message helpers and leaves
+    // an empty page, so a print run goes on. False then.
     bool LoadPageLayout(const QString& AFilename, const QString& LumoraSignatureFileName);
     // Written in one step: a failed save keeps the old file (and says why).
     bool SavePageLayout(const QString& AFilename);
