@@ -113,37 +113,57 @@ TRunCache makeRunCache(const PointList& Points)
     return run;
 }
 
-TSegmentMoments SegmentMoments(const TSegment& Segment, const std::vector<double>& x,
+namespace {
+
+std::array<double, 5> stationsOf(const TSegment& Segment)
+{
+    const double a = Segment.Start;
+    const double b = Segment.End;
+    return {a, a + (b - a) / 4.0, (a + b) / 2.0, a + 3.0 * (b - a) / 4.0, b};
+}
+
+} // namespace
+
+TRunCache::Stations SegmentStations(const TSegment& Segment, const std::vector<double>& x)
+{
+    TRunCache::Stations s;
+    const std::array<double, 5> t = stationsOf(Segment);
+    const std::size_t n = x.size();
+    // one walk along the segment, never back
+    std::size_t i = std::size_t(std::lower_bound(x.begin(), x.end(), t[0]) - x.begin());
+    const std::size_t first = i;
+    for (int k = 0; k < 5; ++k) {
+        while (i < n && x[i] < t[k])
+            ++i;
+        s.At[k] = i;
+    }
+    // the points passed that lie strictly inside: those at the start are not
+    std::size_t from = first;
+    while (from < i && !(x[from] > t[0]))
+        ++from;
+    s.InsideFrom = from;
+    s.InsideTo = from < i && x[i - 1] < t[4] ? i : from;
+    return s;
+}
+
+TSegmentMoments SegmentMoments(const TSegment& Segment, const TRunCache::Stations& s, const std::vector<double>& x,
                                const std::vector<double>& m)
 {
     TSegmentMoments r;
     if (x.empty() || m.size() != x.size())
         return r;
-    const double a = Segment.Start;
-    const double b = Segment.End;
-    const double stations[5] = {a, a + (b - a) / 4.0, (a + b) / 2.0, a + 3.0 * (b - a) / 4.0, b};
-    double values[5];
+    const std::array<double, 5> t = stationsOf(Segment);
     const std::size_t n = x.size();
-    std::size_t i = std::size_t(std::lower_bound(x.begin(), x.end(), a) - x.begin());
-    // one walk along the segment: the five stations in order, and the first
-    // point strictly inside of the largest magnitude
-    bool anyInside = false;
-    double largest = 0.0;
+    double values[5];
     for (int k = 0; k < 5; ++k) {
-        const double t = stations[k];
-        for (; i < n && x[i] < t; ++i) {
-            if (x[i] > a && x[i] < b && (!anyInside || std::abs(m[i]) > std::abs(largest))) {
-                largest = m[i];
-                anyInside = true;
-            }
-        }
+        const std::size_t i = s.At[k];
         if (i >= n) {
             values[k] = m.back();
-        } else if (x[i] == t || i == 0) {
+        } else if (x[i] == t[k] || i == 0) {
             values[k] = m[i];
         } else {
             const double x0 = x[i - 1];
-            values[k] = m[i - 1] + (m[i] - m[i - 1]) * (t - x0) / (x[i] - x0);
+            values[k] = m[i - 1] + (m[i] - m[i - 1]) * (t[k] - x0) / (x[i] - x0);
         }
     }
     r.AtStart = values[0];
@@ -152,9 +172,25 @@ TSegmentMoments SegmentMoments(const TSegment& Segment, const std::vector<double
     r.AtThreeQuarters = values[3];
     r.AtEnd = values[4];
     r.Largest = std::abs(r.AtStart) >= std::abs(r.AtEnd) ? r.AtStart : r.AtEnd;
-    if (anyInside && std::abs(largest) > std::abs(r.Largest))
-        r.Largest = largest;
+    if (s.InsideFrom < s.InsideTo) {
+        // the first inside point of the largest magnitude
+        std::size_t best = s.InsideFrom;
+        double bestAbs = std::abs(m[best]);
+        for (std::size_t k = best + 1; k < s.InsideTo; ++k) {
+            const double v = std::abs(m[k]);
+            const bool larger = v > bestAbs;
+            best = larger ? k : best;
+            bestAbs = larger ? v : bestAbs;
+        }
+        if (bestAbs > std::abs(r.Largest))
+            r.Largest = m[best];
+    }
     return r;
+}
+
+TSegmentMoments SegmentMoments(const TSegment& Segment, const std::vector<double>& x, const std::vector<double>& m)
+{
+    return SegmentMoments(Segment, SegmentStations(Segment, x), x, m);
 }
 
 TCombinationCache makeCombinationCache(int Combination, int BaseCaseCount, const TDynamicLoadData& LoadData,
@@ -497,11 +533,12 @@ void segmentsOfPoint(RestraintSegments::BattenInput& in, const PointRec& P, bool
         place.Known = true;
         place.First = seg1;
         place.Second = seg2;
+        place.FirstStations = SegmentStations(seg1, run->Positions);
     } else {
         seg1 = place.First;
         seg2 = place.Second;
     }
-    first = SegmentMoments(seg1, run->Positions, cache.Moments);
+    first = SegmentMoments(seg1, place.FirstStations, run->Positions, cache.Moments);
 }
 
 // The section's effective modulus and slenderness values, the same at

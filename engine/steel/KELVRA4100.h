@@ -37,9 +37,15 @@ QString codeNameFor(SteelType type);
 struct TRunCache {
     std::vector<double> Positions; // |dist| of every point of the list, in order
     bool Ordered = false;          // the positions never fall
+    // Where a segment's stations and inside points fall among the points.
+    struct Stations {
+        std::array<std::size_t, 5> At{}; // the first point at or after each station
+        std::size_t InsideFrom = 0, InsideTo = 0; // the points strictly inside
+    };
     struct Places {
         bool Known = false;
         TSegment First, Second;
+        Stations FirstStations;
     };
     std::vector<std::array<Places, 2>> Segments; // per point: bottom, top edge in compression
     // The elastic buckling moment and slenderness reduction of the last
@@ -53,6 +59,9 @@ struct TRunCache {
     std::array<std::pair<bool, std::vector<locrange>>, 2> Discrete;
 };
 TRunCache makeRunCache(const PointList& Points);
+TRunCache::Stations SegmentStations(const TSegment& Segment, const std::vector<double>& Positions);
+TSegmentMoments SegmentMoments(const TSegment& Segment, const TRunCache::Stations& Stations,
+                               const std::vector<double>& Positions, const std::vector<double>& Moments);
 
 // The moments of a segment from the combination's moments at the points
 // (Positions as in TRunCache, in order): at its ends, quarter points and

@@ -643,8 +643,9 @@ TEST(KELVRA4100, MemberRunMatchesEveryPointCheckedOnItsOwn)
                     EXPECT_EQ(r.RestraintStr.toQString(), o.RestraintStr.toQString());
                 }
             }
-            if (c == 3)
+            if (c == 3) {
                 EXPECT_GT(notFullyRestrained, 10); // the buckling rules ran
+            }
         }
     }
 }
