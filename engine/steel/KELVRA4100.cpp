@@ -543,9 +543,9 @@ void segmentsOfPoint(RestraintSegments::BattenInput& in, const PointRec& P, bool
 
 // The section's effective modulus and slenderness values, the same at
 // every point.
-TCombinationCache::EffectiveModulus effectiveForCache(const TSteelProperties4100& sp, double Ze)
+TRunCache::EffectiveModulus effectiveForCache(const TSteelProperties4100& sp, double Ze)
 {
-    TCombinationCache::EffectiveModulus e;
+    TRunCache::EffectiveModulus e;
     e.Ready = true;
     e.Ze = Ze;
     e.lams = sp.lams; e.lamef = sp.lamef; e.lamew = sp.lamew;
@@ -553,7 +553,7 @@ TCombinationCache::EffectiveModulus effectiveForCache(const TSteelProperties4100
     return e;
 }
 
-double effectiveFromCache(TSteelProperties4100& sp, const TCombinationCache::EffectiveModulus& e)
+double effectiveFromCache(TSteelProperties4100& sp, const TRunCache::EffectiveModulus& e)
 {
     sp.lams = e.lams; sp.lamef = e.lamef; sp.lamew = e.lamew;
     sp.PL1 = e.PL1; sp.YL1 = e.YL1; sp.Pl2 = e.Pl2; sp.YL2 = e.YL2; sp.PL = e.PL; sp.YL = e.YL;
@@ -588,6 +588,7 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
     }
 
     const bool cached = cache && cache->Combination == c && cache->Moments.size() == Points.size();
+    TRunCache* run = cache ? cache->Run : nullptr;
     TSegmentMoments second, first;
     TSegment seg2, seg1;
     if (cached) {
@@ -627,12 +628,12 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
         Ze = aboutY ? std::min(sd.SD_ZeyL, sd.SD_ZeyR) : sd.SD_Zmax;
     else if (sd.SD_Zexx != 0.0)
         Ze = sd.SD_Zexx;
-    else if (cached && cache->Effective.Ready)
-        Ze = effectiveFromCache(sp, cache->Effective);
+    else if (run && run->Effective.Ready)
+        Ze = effectiveFromCache(sp, run->Effective);
     else {
         Ze = CalcEffectiveSectionModulas(sp, sd, Halted, app, screen);
-        if (cached && !Halted)
-            cache->Effective = effectiveForCache(sp, Ze);
+        if (run && !Halted)
+            run->Effective = effectiveForCache(sp, Ze);
     }
     sp.Ze = n * Ze;
 
@@ -706,14 +707,12 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
             const QString& text = topComp ? R.DiscreteLocationsTop : R.DiscreteLocationsBottom;
             std::vector<locrange> own;
             const std::vector<locrange>* list = &own;
-            if (TRunCache* run = cache ? cache->Run : nullptr) {
+            if (run) {
                 // the same restraint text at every point of the run
                 auto& known = run->Discrete[topComp ? 1 : 0];
-                if (!known.first) {
-                    known.first = true;
-                    known.second = locationList(text);
-                }
-                list = &known.second;
+                if (!known)
+                    known = locationList(text);
+                list = &*known;
             } else {
                 own = locationList(text);
             }
@@ -773,7 +772,7 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
             } else {
                 sp.Om = sp.Om1;
             }
-            TRunCache::Buckling* last = cache && cache->Run ? &cache->Run->LastBuckling : nullptr;
+            TRunCache::Buckling* last = run ? &run->LastBuckling : nullptr;
             if (sp.Le > 0 && last && last->Known && last->Le == sp.Le && last->Ms == sp.Ms) {
                 // the same effective length as the point before: the same moments
                 sp.Moa = last->Moa;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class TDynamicLoadData;
@@ -56,18 +57,27 @@ struct TRunCache {
     };
     Buckling LastBuckling;
     // The discrete restraint positions of the bottom and top edge, once read.
-    std::array<std::pair<bool, std::vector<locrange>>, 2> Discrete;
+    std::array<std::optional<std::vector<locrange>>, 2> Discrete;
+    // The effective modulus of the section, worked out at the first point.
+    struct EffectiveModulus {
+        bool Ready = false;
+        double Ze = 0.0, lams = 0.0, lamef = 0.0, lamew = 0.0;
+        qint32 PL1 = 0, YL1 = 0, Pl2 = 0, YL2 = 0, PL = 0, YL = 0;
+    };
+    EffectiveModulus Effective;
 };
 TRunCache makeRunCache(const PointList& Points);
-TRunCache::Stations SegmentStations(const TSegment& Segment, const std::vector<double>& Positions);
-TSegmentMoments SegmentMoments(const TSegment& Segment, const TRunCache::Stations& Stations,
-                               const std::vector<double>& Positions, const std::vector<double>& Moments);
 
 // The moments of a segment from the combination's moments at the points
 // (Positions as in TRunCache, in order): at its ends, quarter points and
 // middle, interpolated between points, and the largest by magnitude.
 TSegmentMoments SegmentMoments(const TSegment& Segment, const std::vector<double>& Positions,
                                const std::vector<double>& Moments);
+// The same in two steps: where the stations fall, the same for every
+// combination, then the moments of one combination.
+TRunCache::Stations SegmentStations(const TSegment& Segment, const std::vector<double>& Positions);
+TSegmentMoments SegmentMoments(const TSegment& Segment, const TRunCache::Stations& Stations,
+                               const std::vector<double>& Positions, const std::vector<double>& Moments);
 
 // What one combination needs at every point, worked out once: the factors
 // of the four actions and the moment at every point (for the restraint
@@ -92,13 +102,6 @@ struct TCombinationCache {
     // What stays the same for every combination of the run; null when the
     // point is checked on its own.
     TRunCache* Run = nullptr;
-    // The effective modulus of the section, worked out at the first point.
-    struct EffectiveModulus {
-        bool Ready = false;
-        double Ze = 0.0, lams = 0.0, lamef = 0.0, lamew = 0.0;
-        qint32 PL1 = 0, YL1 = 0, Pl2 = 0, YL2 = 0, PL = 0, YL = 0;
-    };
-    mutable EffectiveModulus Effective;
 };
 TCombinationCache makeCombinationCache(int Combination, int BaseCaseCount, const TDynamicLoadData& LoadData,
                                        const TMemData& MemData, PointList& Points, bool& Halted);
