@@ -98,6 +98,101 @@ QString codeNameFor(SteelType type)
     return isColdFormedPath(type) ? QStringLiteral("AS4600") : QStringLiteral("AS4100");
 }
 
+TRunCache makeRunCache(const PointList& Points)
+{
+    TRunCache run;
+    run.Positions.reserve(Points.size());
+    run.Ordered = true;
+    for (const PointRec& p : Points) {
+        const double x = std::abs(p.dist);
+        if (!run.Positions.empty() && x < run.Positions.back())
+            run.Ordered = false;
+        run.Positions.push_back(x);
+    }
+    run.Segments.resize(Points.size());
+    return run;
+}
+
+namespace {
+
+std::array<double, 5> stationsOf(const TSegment& Segment)
+{
+    const double a = Segment.Start;
+    const double b = Segment.End;
+    return {a, a + (b - a) / 4.0, (a + b) / 2.0, a + 3.0 * (b - a) / 4.0, b};
+}
+
+} // namespace
+
+TRunCache::Stations SegmentStations(const TSegment& Segment, const std::vector<double>& x)
+{
+    TRunCache::Stations s;
+    const std::array<double, 5> t = stationsOf(Segment);
+    const std::size_t n = x.size();
+    // one walk along the segment, never back
+    std::size_t i = std::size_t(std::lower_bound(x.begin(), x.end(), t[0]) - x.begin());
+    const std::size_t first = i;
+    for (int k = 0; k < 5; ++k) {
+        while (i < n && x[i] < t[k])
+            ++i;
+        s.At[k] = i;
+    }
+    // the points passed that lie strictly inside: those at the start are not
+    std::size_t from = first;
+    while (from < i && !(x[from] > t[0]))
+        ++from;
+    s.InsideFrom = from;
+    s.InsideTo = from < i && x[i - 1] < t[4] ? i : from;
+    return s;
+}
+
+TSegmentMoments SegmentMoments(const TSegment& Segment, const TRunCache::Stations& s, const std::vector<double>& x,
+                               const std::vector<double>& m)
+{
+    TSegmentMoments r;
+    if (x.empty() || m.size() != x.size())
+        return r;
+    const std::array<double, 5> t = stationsOf(Segment);
+    const std::size_t n = x.size();
+    double values[5];
+    for (int k = 0; k < 5; ++k) {
+        const std::size_t i = s.At[k];
+        if (i >= n) {
+            values[k] = m.back();
+        } else if (x[i] == t[k] || i == 0) {
+            values[k] = m[i];
+        } else {
+            const double x0 = x[i - 1];
+            values[k] = m[i - 1] + (m[i] - m[i - 1]) * (t[k] - x0) / (x[i] - x0);
+        }
+    }
+    r.AtStart = values[0];
+    r.AtQuarter = values[1];
+    r.AtMiddle = values[2];
+    r.AtThreeQuarters = values[3];
+    r.AtEnd = values[4];
+    r.Largest = std::abs(r.AtStart) >= std::abs(r.AtEnd) ? r.AtStart : r.AtEnd;
+    if (s.InsideFrom < s.InsideTo) {
+        // the first inside point of the largest magnitude
+        std::size_t best = s.InsideFrom;
+        double bestAbs = std::abs(m[best]);
+        for (std::size_t k = best + 1; k < s.InsideTo; ++k) {
+            const double v = std::abs(m[k]);
+            const bool larger = v > bestAbs;
+            best = larger ? k : best;
+            bestAbs = larger ? v : bestAbs;
+        }
+        if (bestAbs > std::abs(r.Largest))
+            r.Largest = m[best];
+    }
+    return r;
+}
+
+TSegmentMoments SegmentMoments(const TSegment& Segment, const std::vector<double>& x, const std::vector<double>& m)
+{
+    return SegmentMoments(Segment, SegmentStations(Segment, x), x, m);
+}
+
 TCombinationCache makeCombinationCache(int Combination, int BaseCaseCount, const TDynamicLoadData& LoadData,
                                        const TMemData& MemData, PointList& Points, bool& Halted)
 {
@@ -398,6 +493,74 @@ void SolvePRMomentCapacity(PointRec& Point, TSteelData& sd, const TMemData& MemD
 
 namespace {
 
+void setPointInput(RestraintSegments::BattenInput& in, const PointRec& P, bool topComp, bool centred)
+{
+    in.Point = &P;
+    in.Position = std::abs(P.dist);
+    in.TopFirst = topComp;
+    in.TensionFirst = P.Ltens < P.Lcomp;
+    in.ForceContraflexure = false;
+    in.Centred = centred;
+    in.SecondMoments = false; // only the segment's ends are read of the other edge
+}
+
+// The restraint segments around the point and the first one's moments.
+// Within a run the segments of a point are found once for each edge in
+// compression, and the moments are read from the run's block of positions
+// rather than walked along the list.
+void segmentsOfPoint(RestraintSegments::BattenInput& in, const PointRec& P, bool topComp, bool centred,
+                     PointList& Points, const TCombinationCache& cache, bool& Halted, TSegmentMoments& second,
+                     TSegmentMoments& first, TSegment& seg2, TSegment& seg1)
+{
+    setPointInput(in, P, topComp, centred);
+    in.Points = &Points;
+    TRunCache* run = cache.Run;
+    const std::size_t at = cache.PointIndex;
+    const bool indexed = run && run->Ordered && run->Positions.size() == Points.size() && at < Points.size()
+        && &Points[at] == &P;
+    if (!indexed || in.Restraints.PlaceBattensAtCFPoint) {
+        RestraintSegments::SetBattenLocations(in, Halted, second, first, seg2, seg1);
+        return;
+    }
+    TRunCache::Places& place = run->Segments[at][topComp ? 1 : 0];
+    if (!place.Known) {
+        // where the segments lie needs no moments
+        in.Points = nullptr;
+        RestraintSegments::SetBattenLocations(in, Halted, second, first, seg2, seg1);
+        in.Points = &Points;
+        if (Halted)
+            return;
+        place.Known = true;
+        place.First = seg1;
+        place.Second = seg2;
+        place.FirstStations = SegmentStations(seg1, run->Positions);
+    } else {
+        seg1 = place.First;
+        seg2 = place.Second;
+    }
+    first = SegmentMoments(seg1, place.FirstStations, run->Positions, cache.Moments);
+}
+
+// The section's effective modulus and slenderness values, the same at
+// every point.
+TRunCache::EffectiveModulus effectiveForCache(const TSteelProperties4100& sp, double Ze)
+{
+    TRunCache::EffectiveModulus e;
+    e.Ready = true;
+    e.Ze = Ze;
+    e.lams = sp.lams; e.lamef = sp.lamef; e.lamew = sp.lamew;
+    e.PL1 = sp.PL1; e.YL1 = sp.YL1; e.Pl2 = sp.Pl2; e.YL2 = sp.YL2; e.PL = sp.PL; e.YL = sp.YL;
+    return e;
+}
+
+double effectiveFromCache(TSteelProperties4100& sp, const TRunCache::EffectiveModulus& e)
+{
+    sp.lams = e.lams; sp.lamef = e.lamef; sp.lamew = e.lamew;
+    sp.PL1 = e.PL1; sp.YL1 = e.YL1; sp.Pl2 = e.Pl2; sp.YL2 = e.YL2; sp.PL = e.PL; sp.YL = e.YL;
+    sp.Ze = e.Ze;
+    return e.Ze;
+}
+
 // Bending capacity of the point; false on a halt.
 bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, const TResData& R, int c,
                      int BaseCaseCount, const TDynamicLoadData& LoadData, const TMemData& MD, TSteelData& sd,
@@ -424,38 +587,33 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
         centred = R.BotRestCent_;
     }
 
-    std::optional<RestraintSegments::BattenInput> local;
     const bool cached = cache && cache->Combination == c && cache->Moments.size() == Points.size();
-    if (!cached)
-        local.emplace();
-    RestraintSegments::BattenInput& in = cached ? cache->Batten : *local;
-    if (!cached) {
+    TRunCache* run = cache ? cache->Run : nullptr;
+    TSegmentMoments second, first;
+    TSegment seg2, seg1;
+    if (cached) {
+        RestraintSegments::BattenInput& in = cache->Batten;
+        in.Moments = &cache->Moments;
+        if (!cache->BattenReady) {
+            in.Spans = Spans;
+            in.Restraints = R;
+            cache->BattenReady = true;
+        }
+        segmentsOfPoint(in, P, topComp, centred, Points, *cache, Halted, second, first, seg2, seg1);
+    } else {
+        RestraintSegments::BattenInput in;
         in.Member = MD;
         in.Loads = &LoadData;
         in.BaseCaseCount = BaseCaseCount;
         in.Combination = c;
         in.LimitState = MD.UseLS_;
         in.Moisture = MD.Moisture_;
-        in.Points = &Points;
-    } else {
-        in.Moments = &cache->Moments;
-    }
-    if (!cached || !cache->BattenReady) {
         in.Spans = Spans;
         in.Restraints = R;
-        if (cached)
-            cache->BattenReady = true;
+        setPointInput(in, P, topComp, centred);
+        in.Points = &Points;
+        RestraintSegments::SetBattenLocations(in, Halted, second, first, seg2, seg1);
     }
-    in.Point = &P;
-    in.Position = std::abs(P.dist);
-    in.TopFirst = topComp;
-    in.TensionFirst = P.Ltens < P.Lcomp;
-    in.ForceContraflexure = false;
-    in.Centred = centred;
-    in.SecondMoments = false; // only the segment's ends are read of the other edge
-    TSegmentMoments second, first;
-    TSegment seg2, seg1;
-    RestraintSegments::SetBattenLocations(in, Halted, second, first, seg2, seg1);
     if (Halted)
         return false;
     const locrange aL = seg1.Start, aR = seg1.End, sL = seg2.Start, sR = seg2.End;
@@ -468,8 +626,15 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
         Ze = aboutY ? std::min(sd.SD_ZeyL, sd.SD_ZeyR) : sd.SD_Zxx;
     else if (t == PR)
         Ze = aboutY ? std::min(sd.SD_ZeyL, sd.SD_ZeyR) : sd.SD_Zmax;
-    else
-        Ze = sd.SD_Zexx != 0.0 ? sd.SD_Zexx : CalcEffectiveSectionModulas(sp, sd, Halted, app, screen);
+    else if (sd.SD_Zexx != 0.0)
+        Ze = sd.SD_Zexx;
+    else if (run && run->Effective.Ready)
+        Ze = effectiveFromCache(sp, run->Effective);
+    else {
+        Ze = CalcEffectiveSectionModulas(sp, sd, Halted, app, screen);
+        if (run && !Halted)
+            run->Effective = effectiveForCache(sp, Ze);
+    }
     sp.Ze = n * Ze;
 
     sp.Betam = sd.OverRideBM != 0.0 ? sd.OverRideBM : -0.8;
@@ -537,27 +702,32 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
         const double Mm = std::abs(first.Largest);
         sp.Om1 = std::min(1.7 * Mm / den, 2.5);
 
-        QString code;
+        char16_t code[2] = {u'P', u'P'};
         if (R.DiscreteLocations) {
-            const auto list = locationList(topComp ? R.DiscreteLocationsTop : R.DiscreteLocationsBottom);
-            if (list.empty()) {
-                code = QStringLiteral("PP");
+            const QString& text = topComp ? R.DiscreteLocationsTop : R.DiscreteLocationsBottom;
+            std::vector<locrange> own;
+            const std::vector<locrange>* list = &own;
+            if (run) {
+                // the same restraint text at every point of the run
+                auto& known = run->Discrete[topComp ? 1 : 0];
+                if (!known)
+                    known = locationList(text);
+                list = &*known;
             } else {
-                QChar left = u'P';
-                if (aL == 0 && list.front() != 0)
-                    left = u'U';
-                else if (std::find(list.begin(), list.end(), aL) != list.end())
-                    left = u'F';
-                QChar right;
-                if (aR == Spans.TotLength && list.back() != Spans.TotLength)
-                    right = u'U';
-                else if (std::find(list.begin(), list.end(), aR) != list.end())
-                    right = u'F';
-                else
-                    right = u'P';
-                code = QString(left) + right;
+                own = locationList(text);
             }
-            if (code == u"UU") {
+            if (!list->empty()) {
+                const auto has = [list](locrange at) { return std::find(list->begin(), list->end(), at) != list->end(); };
+                if (aL == 0 && list->front() != 0)
+                    code[0] = 'U';
+                else if (has(aL))
+                    code[0] = 'F';
+                if (aR == Spans.TotLength && list->back() != Spans.TotLength)
+                    code[1] = 'U';
+                else if (has(aR))
+                    code[1] = 'F';
+            }
+            if (code[0] == 'U' && code[1] == 'U') {
                 newkelvrawerr::KELVRAShowMessage(
                     QStringLiteral("No restraints were found at either end of an element.  Check the restraint conditions."),
                     app, screen);
@@ -566,11 +736,11 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
             }
         } else {
             const bool partial = P.Ltens < P.Lcomp;
-            const QChar pair[2] = {aL == sL ? u'F' : (partial ? u'P' : u'F'), aR == sR ? u'F' : (partial ? u'P' : u'F')};
-            code = QString(pair, 2);
+            code[0] = aL == sL ? 'F' : (partial ? 'P' : 'F');
+            code[1] = aR == sR ? 'F' : (partial ? 'P' : 'F');
         }
-        sp.RestraintStr = code;
-        const bool hasU = code.contains(u'U');
+        sp.RestraintStr.assign(QStringView(code, 2));
+        const bool hasU = code[0] == 'U' || code[1] == 'U';
         sp.Kl = sd.OverRideKl != 0.0 ? sd.OverRideKl : (hasU ? 2.0 : 1.4);
         sp.Kr = sd.OverRideKr != 0.0 ? sd.OverRideKr : 1.0;
         if (sd.OverRideKt != 0.0) {
@@ -585,7 +755,7 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
             }
             const double q = (t == MSF ? B : sd.SD_Flange_thk) / (2 * tw);
             const double x = q * q * q * sd.SD_d / double(aR - aL);
-            sp.Kt = code == u"PP" ? 1 + 2 * x : 1 + x;
+            sp.Kt = code[0] == 'P' && code[1] == 'P' ? 1 + 2 * x : 1 + x;
         }
         sp.Le = sp.Kt * sp.Kl * sp.Kr * P.Lcomp;
 
@@ -602,7 +772,12 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
             } else {
                 sp.Om = sp.Om1;
             }
-            if (sp.Le > 0) {
+            TRunCache::Buckling* last = run ? &run->LastBuckling : nullptr;
+            if (sp.Le > 0 && last && last->Known && last->Le == sp.Le && last->Ms == sp.Ms) {
+                // the same effective length as the point before: the same moments
+                sp.Moa = last->Moa;
+                sp.Os = last->Os;
+            } else if (sp.Le > 0) {
                 constexpr double p2 = (22.0 / 7.0) * (22.0 / 7.0);
                 const double E = sd.sd_ymod, Le2 = sp.Le * sp.Le;
                 sp.Moa = std::sqrt((p2 * E * sd.SD_Iyy / Le2) * (GJ + p2 * E * sd.SD_Iw / Le2)) / 1000000.0;
@@ -613,6 +788,8 @@ bool bendingCapacity(PointRec& P, PointList& Points, const ContSpanRec& Spans, c
                 }
                 const double q = sp.Ms / sp.Moa;
                 sp.Os = 0.6 * (std::sqrt(q * q + 3) - q);
+                if (last)
+                    *last = {true, sp.Le, sp.Ms, sp.Moa, sp.Os};
             } else {
                 sp.Os = 1.0;
             }
@@ -1245,6 +1422,25 @@ bool& deflectionLimitsSet()
     return set;
 }
 
+namespace {
+
+// A point checked on its own: the combination's values are worked out for it.
+void checkAtPointUncached(PointRec& P, PointRec* Other, PointList& Points, const ContSpanRec& Spans,
+                          const TResData& R, int c, int c2, int BaseCaseCount, const TDynamicLoadData& LoadData,
+                          const TDynamicLoadData* OtherLoadData, const TMemData& MD, TSteelData& sd,
+                          const QString& BearingText, const QString& SpanText, CritRec& Crit,
+                          const VariablesArray& DV, double MaxLimit, double RatioLimit, bool& Halted,
+                          TKelvraApplication* app, const TKelvraScreen* screen)
+{
+    const TCombinationCache own = makeCombinationCache(c, BaseCaseCount, LoadData, MD, Points, Halted);
+    if (Halted)
+        return;
+    CheckAtPoint(P, Other, Points, Spans, R, c, c2, BaseCaseCount, LoadData, OtherLoadData, MD, sd, BearingText,
+                 SpanText, Crit, DV, MaxLimit, RatioLimit, Halted, app, screen, &own);
+}
+
+} // namespace
+
 void CheckAtPoint(PointRec& P, PointRec* Other, PointList& Points, const ContSpanRec& Spans, const TResData& R,
                   int c, int c2, int BaseCaseCount, const TDynamicLoadData& LoadData,
                   const TDynamicLoadData* OtherLoadData, const TMemData& MD, TSteelData& sd,
@@ -1254,17 +1450,17 @@ void CheckAtPoint(PointRec& P, PointRec* Other, PointList& Points, const ContSpa
 {
     if (c < intlcFirst || c > intlcLast)
         return;
-    std::optional<TCombinationCache> own;
     if (!cache || cache->Combination != c) {
-        own.emplace(makeCombinationCache(c, BaseCaseCount, LoadData, MD, Points, Halted));
-        if (Halted)
-            return;
-        cache = &*own;
+        checkAtPointUncached(P, Other, Points, Spans, R, c, c2, BaseCaseCount, LoadData, OtherLoadData, MD, sd,
+                             BearingText, SpanText, Crit, DV, MaxLimit, RatioLimit, Halted, app, screen);
+        return;
     }
     ActArray<double> act;
     act[Axial] = CombinationTotals::GetTotalAtPt(Axial, c, false, cache->Axial, P);
     act[Shear] = CombinationTotals::GetTotalAtPt(Shear, c, false, cache->Shear, P);
-    act[Moment] = CombinationTotals::GetTotalAtPt(Moment, c, false, cache->Moment, P);
+    const std::size_t at = cache->PointIndex;
+    const bool known = at < Points.size() && cache->Moments.size() == Points.size() && &Points[at] == &P;
+    act[Moment] = known ? cache->Moments[at] : CombinationTotals::GetTotalAtPt(Moment, c, false, cache->Moment, P);
     act[Deflect] = CombinationTotals::GetTotalAtPt(Deflect, c, false, cache->Deflect, P);
     // the jump of the shear at the point is the load it carries there
     const double right = CombinationTotals::GetTotalAtPt(Shear, c, true, cache->Shear, P);
@@ -1325,15 +1521,18 @@ void Check4100Steel(PointList& Points, PointList* OtherPoints, const ContSpanRec
     int first = 0, last = 0;
     CombinationRange(Combination, LoadData, MD.UseLS_, first, last);
     const int count = LoadData.GetNumOfBaseLoadCases();
+    TRunCache run = makeRunCache(Points);
     for (int c = first; c <= last; ++c) {
         double cant = 0.0, ratioLimit = 0.0, maxLimit = 0.0;
         deflectionLimitsSet() = CombinationTotals::SetDefLimits(c, 1, MD.DesStr2.toQString(), LoadData, cant,
                                                                 ratioLimit, maxLimit);
-        const TCombinationCache cache = makeCombinationCache(c, count, LoadData, MD, Points, Halted);
+        TCombinationCache cache = makeCombinationCache(c, count, LoadData, MD, Points, Halted);
         if (Halted)
             return;
+        cache.Run = &run;
         const int c2 = LabelPosition(OtherLabels, Labels[c]);
         std::size_t cursor = 0;
+        cache.PointIndex = 0;
         for (PointRec& P : Points) {
             const bool cantilever = Spans.Cont_span[std::clamp(int(P.SN), 1, 9)] < 0;
             const double useRatio = cantilever ? 1.0 : ratioLimit;
@@ -1352,6 +1551,7 @@ void Check4100Steel(PointList& Points, PointList* OtherPoints, const ContSpanRec
                          SpanText, Crit, DV, useMax, useRatio, Halted, app, screen, &cache);
             if (Halted)
                 return;
+            ++cache.PointIndex;
         }
     }
     CheckBearingStresses(first, last, count, Spans, MD, sd, LoadData, R, Crit, app, screen, Points, Ctx);

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 class TDynamicLoadData;
@@ -28,6 +30,55 @@ namespace KELVRA4100 {
 QString& SteelCodeName();
 QString codeNameFor(SteelType type);
 
+// What every combination of one run of a member check shares: where the
+// points lie, in one block the restraint segments can be searched in, and
+// the restraint segments of each point for either edge in compression
+// (they move with the combination only when the battens go to the points
+// of contraflexure).
+struct TRunCache {
+    std::vector<double> Positions; // |dist| of every point of the list, in order
+    bool Ordered = false;          // the positions never fall
+    // Where a segment's stations and inside points fall among the points.
+    struct Stations {
+        std::array<std::size_t, 5> At{}; // the first point at or after each station
+        std::size_t InsideFrom = 0, InsideTo = 0; // the points strictly inside
+    };
+    struct Places {
+        bool Known = false;
+        TSegment First, Second;
+        Stations FirstStations;
+    };
+    std::vector<std::array<Places, 2>> Segments; // per point: bottom, top edge in compression
+    // The elastic buckling moment and slenderness reduction of the last
+    // effective length met (the section is the same all run).
+    struct Buckling {
+        bool Known = false;
+        double Le = 0.0, Ms = 0.0, Moa = 0.0, Os = 0.0;
+    };
+    Buckling LastBuckling;
+    // The discrete restraint positions of the bottom and top edge, once read.
+    std::array<std::optional<std::vector<locrange>>, 2> Discrete;
+    // The effective modulus of the section, worked out at the first point.
+    struct EffectiveModulus {
+        bool Ready = false;
+        double Ze = 0.0, lams = 0.0, lamef = 0.0, lamew = 0.0;
+        qint32 PL1 = 0, YL1 = 0, Pl2 = 0, YL2 = 0, PL = 0, YL = 0;
+    };
+    EffectiveModulus Effective;
+};
+TRunCache makeRunCache(const PointList& Points);
+
+// The moments of a segment from the combination's moments at the points
+// (Positions as in TRunCache, in order): at its ends, quarter points and
+// middle, interpolated between points, and the largest by magnitude.
+TSegmentMoments SegmentMoments(const TSegment& Segment, const std::vector<double>& Positions,
+                               const std::vector<double>& Moments);
+// The same in two steps: where the stations fall, the same for every
+// combination, then the moments of one combination.
+TRunCache::Stations SegmentStations(const TSegment& Segment, const std::vector<double>& Positions);
+TSegmentMoments SegmentMoments(const TSegment& Segment, const TRunCache::Stations& Stations,
+                               const std::vector<double>& Positions, const std::vector<double>& Moments);
+
 // What one combination needs at every point, worked out once: the factors
 // of the four actions and the moment at every point (for the restraint
 // segments). Built by Check4100Steel; SetAllowableStresses builds its own
@@ -45,6 +96,12 @@ struct TCombinationCache {
     // set for each point
     mutable RestraintSegments::BattenInput Batten;
     mutable bool BattenReady = false;
+    // The point under check when the caller walks Points in order (its
+    // index there); past the end when unknown.
+    mutable std::size_t PointIndex = std::size_t(-1);
+    // What stays the same for every combination of the run; null when the
+    // point is checked on its own.
+    TRunCache* Run = nullptr;
 };
 TCombinationCache makeCombinationCache(int Combination, int BaseCaseCount, const TDynamicLoadData& LoadData,
                                        const TMemData& MemData, PointList& Points, bool& Halted);

@@ -275,7 +275,7 @@ TEST(ShippedReferenceData, SteelDataBaseHoldsThePublishedSections)
         {"Circular Hollow Sections", "101.6x3.2CHS", CHS, 989, 1.2e6, 23.6e3, "C350L0", 350},
         {"Equal Angles", "75x75x6EA", EA, 878, 0.472e6, 8.7e3, "300PLUS", 320},
         {"Cold-formed C Purlins", "C15019", PR, 573, 2.11e6, 27.7e3, "G450", 450},
-        {"LiteSteel Beams", "200x45x1.6LSB", LSB, 636, 3.78e6, 37.8e3, "LSB", 450},
+        {"LiteSteel Beams", "200x45x1.6LSB", LSB, 638, 3.80e6, 38.0e3, "LSB", 450},
     };
     for (const Section& s : sections) {
         SCOPED_TRACE(s.size);

@@ -770,7 +770,8 @@ def equal_angle(name, b, t, r1, mass, grade="300PLUS", fy=320):
     rx = math.sqrt(ix / ag)
     return {
         "name": name, "depth": b, "width": b, "d": b - t, "mass": mass, "tf": t, "tw": t, "ymod": 200000,
-        "csa": sig3(ag), "J": sig3(2 * b * t ** 3 / 3 / 1e3), "Ix": sig3(ix / 1e6), "Zx": sig3(z / 1e3),
+        # J of the two legs over their centre lines, b - t/2 each
+        "csa": sig3(ag), "J": sig3((2 * b - t) * t ** 3 / 3 / 1e3), "Ix": sig3(ix / 1e6), "Zx": sig3(z / 1e3),
         "rx": sig3(rx), "cx": sig3(yc), "Iy": sig3(ix / 1e6), "Zy": sig3(z / 1e3), "ry": sig3(rx), "cy": sig3(xc),
         "Sx": sig3(sx / 1e3), "Sy": sig3(sx / 1e3), "Fu": 440, "Zmax": sig3(z / 1e3), "Zmin": sig3(z / 1e3),
         "Rmax": sig3(math.sqrt((ix + abs(ixy)) / ag)),
@@ -813,31 +814,34 @@ def litesteel(name, d, b, df, t, mass):
     all of wall t, over the centre lines; flange 450 MPa, web 380 MPa."""
     bf, hf = b - t, df - t
     aflange = 2 * (bf + hf) * t
-    hw = d - 2 * df
-    ag = 2 * aflange + hw * t
+    hw = d - 2 * df  # clear web between the flanges
+    lw = hw + t  # the web over the centre lines, from flange wall to flange wall
+    ag = 2 * aflange + lw * t
     yf = (d - df) / 2
     iflange = t * hf ** 3 / 6 + 2 * bf * t * (hf / 2) ** 2
-    ix = 2 * (iflange + aflange * yf ** 2) + t * hw ** 3 / 12
+    ix = 2 * (iflange + aflange * yf ** 2) + t * lw ** 3 / 12
     iyf = t * bf ** 3 / 6 + 2 * hf * t * (bf / 2) ** 2  # one flange about its own centre
     xf = bf / 2  # the web is at one edge of the flanges
-    iy = 2 * (iyf + aflange * xf ** 2) + hw * t ** 3 / 12 - ag * (2 * aflange * xf / ag) ** 2
-    xc = 2 * aflange * xf / ag
+    xc = 2 * aflange * xf / ag  # from the centre line of the web
+    iy = 2 * (iyf + aflange * xf ** 2) - ag * xc ** 2
     jf = 4 * (bf * hf) ** 2 * t / (2 * (bf + hf))
     iw = iyf * (d - df) ** 2 / 2
     zx = ix / (d / 2)
+    # the outer faces lie t/2 outside the centre lines
+    zyl, zyr = iy / (xc + t / 2), iy / (b - t / 2 - xc)
     rects = [(0, 0, b, t), (0, df - t, b, df), (0, t, t, df - t), (b - t, t, b, df - t),
              (0, d - t, b, d), (0, d - df, b, d - df + t), (0, d - df + t, t, d - t), (b - t, d - df + t, b, d - t),
              (0, df, t, d - df)]
     sx, sy = plastic_of_rects(rects, True), plastic_of_rects(rects, False)
     return {
         "name": name, "depth": d, "width": b, "d": hw, "sp1": df, "mass": mass, "tf": df, "tw": t, "ymod": 200000,
-        "csa": sig3(ag), "J": sig3((2 * jf + hw * t ** 3 / 3) / 1e3), "Iw": sig3(iw / 1e9), "Ix": sig3(ix / 1e6),
+        "csa": sig3(ag), "J": sig3((2 * jf + lw * t ** 3 / 3) / 1e3), "Iw": sig3(iw / 1e9), "Ix": sig3(ix / 1e6),
         "Zx": sig3(zx / 1e3), "rx": sig3(math.sqrt(ix / ag)), "cx": d / 2, "Iy": sig3(iy / 1e6),
-        "Zy": sig3(iy / (b - xc) / 1e3), "ry": sig3(math.sqrt(iy / ag)), "cy": sig3(xc), "Fu": 480,
+        "Zy": sig3(min(zyl, zyr) / 1e3), "ry": sig3(math.sqrt(iy / ag)), "cy": sig3(xc), "Fu": 480,
         "Sx": sig3(sx / 1e3), "Sy": sig3(sy / 1e3),
-        "Zmax": sig3(zx / 1e3), "Zmin": sig3(iy / (b - xc) / 1e3), "Rmax": sig3(math.sqrt(ix / ag)),
+        "Zmax": sig3(zx / 1e3), "Zmin": sig3(min(zyl, zyr) / 1e3), "Rmax": sig3(math.sqrt(ix / ag)),
         "Rmin": sig3(math.sqrt(iy / ag)), "d1": hw, "Ro": 2.0, "GJf": sig3(80000 * jf / 1e6), "Ae": sig3(ag),
-        "ZeyL": sig3(iy / xc / 1e3), "ZeyR": sig3(iy / (b - xc) / 1e3),
+        "ZeyL": sig3(zyl / 1e3), "ZeyR": sig3(zyr / 1e3),
         "grades": [("LSB", 450, 380, "", "", 1.0, sig3(zx / 1e3), 0)],
     }
 

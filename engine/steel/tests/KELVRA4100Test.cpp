@@ -562,3 +562,126 @@ TEST(KELVRA4100, HoggingSegmentHasAPositiveMomentFactor)
     EXPECT_GT(P.Mb, 0.0);
     EXPECT_LE(P.Mb, sp.Ms);
 }
+
+// The member check shares what points and combinations have in common
+// (restraint segments, their moments, buckling moments of one effective
+// length); every point must still get what it gets when checked on its own.
+TEST(KELVRA4100, MemberRunMatchesEveryPointCheckedOnItsOwn)
+{
+    struct Row {
+        const char* name;
+        int top, bottom;
+        const char* discreteTop;
+        const char* discreteBottom;
+        bool contraflexure, centreSupport, centred;
+    };
+    const Row rows[] = {
+        {"spacing", 1500, 3000, nullptr, nullptr, false, false, false},
+        {"discrete", 0, 0, "0 1500 3000 5000 6500 8000 10000", "0 5000 10000", false, false, false},
+        {"contraflexure", 1500, 3000, nullptr, nullptr, true, false, false},
+        {"centre support, centred", 2000, 4000, nullptr, nullptr, false, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SteelBeam b(QStringLiteral("5000 5000"), ub310());
+        b.load(QStringLiteral("U"), QStringLiteral("10")).load(QStringLiteral("P"), QStringLiteral("40"),
+                                                              QStringLiteral("2500"));
+        b.combination(1).combination(2, 1.5).combination(3, -0.8);
+        for (const char* d : {"LS1", "LS2"})
+            b.loads.PutCF(3, 2, QString::fromLatin1(d), 0.0); // the last one without the point load
+        b.run(40);
+        b.rest.DiscreteLocations = row.discreteTop != nullptr;
+        if (row.discreteTop) {
+            b.rest.DiscreteLocationsTop = QString::fromLatin1(row.discreteTop);
+            b.rest.DiscreteLocationsBottom = QString::fromLatin1(row.discreteBottom);
+        }
+        b.rest.PlaceBattensAtCFPoint = row.contraflexure;
+        b.rest.CentreSupportRestraint_ = row.centreSupport;
+        b.rest.TopRestCent_ = b.rest.BotRestCent_ = row.centred;
+        b.md.Complex_ = row.centred;
+        VariablesArray dv;
+        dv[lrtop] = row.top ? row.top : 10000;
+        dv[lrBot] = row.bottom ? row.bottom : 10000;
+        THeadLabelArray labels;
+        PointList alone = b.points;
+        CritRec crit;
+        bool halted = false;
+        Check4100Steel(b.points, nullptr, b.spans, b.md, b.rest, 0, crit, b.sd, QStringLiteral("100 100"),
+                       b.spanText, b.loads, nullptr, labels, labels, dv, halted, b.ctx);
+        ASSERT_FALSE(halted);
+        ASSERT_EQ(alone.size(), b.points.size());
+        CritRec aloneCrit;
+        for (int c = 1; c <= 3; ++c) {
+            for (PointRec& P : alone) {
+                CheckAtPoint(P, nullptr, alone, b.spans, b.rest, c, 0, 2, b.loads, nullptr, b.md, b.sd,
+                             QStringLiteral("100 100"), b.spanText, aloneCrit, dv, 0, 0, halted);
+                ASSERT_FALSE(halted);
+            }
+            int notFullyRestrained = 0;
+            for (std::size_t i = 0; i < alone.size(); ++i) {
+                const PointRec& run = b.points[i];
+                const PointRec& own = alone[i];
+                SCOPED_TRACE(testing::Message() << "combination " << c << " at " << own.dist);
+                // bitwise: the shared values are the very same numbers
+                EXPECT_EQ(run.AllowWS[c].F_t, own.AllowWS[c].F_t);
+                EXPECT_EQ(run.IntAct[Moment].Values[160 + c], own.IntAct[Moment].Values[160 + c]);
+                EXPECT_EQ(run.IntAct[Shear].Values[160 + c], own.IntAct[Shear].Values[160 + c]);
+                if (c == 3 && own.SteelData4100) {
+                    const TSteelProperties4100& r = *run.SteelData4100;
+                    const TSteelProperties4100& o = *own.SteelData4100;
+                    notFullyRestrained += o.FLR ? 0 : 1;
+                    EXPECT_EQ(run.Mb, own.Mb);
+                    EXPECT_EQ(run.Mm, own.Mm);
+                    for (auto f : {&TSteelProperties4100::Ml, &TSteelProperties4100::Mr, &TSteelProperties4100::M2,
+                                   &TSteelProperties4100::M3, &TSteelProperties4100::M4, &TSteelProperties4100::Om1,
+                                   &TSteelProperties4100::Om, &TSteelProperties4100::Kt, &TSteelProperties4100::Le,
+                                   &TSteelProperties4100::Moa, &TSteelProperties4100::Os, &TSteelProperties4100::Ze,
+                                   &TSteelProperties4100::lams, &TSteelProperties4100::Mb_oh1})
+                        EXPECT_EQ(r.*f, o.*f);
+                    EXPECT_EQ(r.LBatLoc, o.LBatLoc);
+                    EXPECT_EQ(r.RBatLoc, o.RBatLoc);
+                    EXPECT_EQ(r.RestraintStr.toQString(), o.RestraintStr.toQString());
+                }
+            }
+            if (c == 3) {
+                EXPECT_GT(notFullyRestrained, 10); // the buckling rules ran
+            }
+        }
+    }
+}
+
+// The moments of a restraint segment from the points' moments: the five
+// stations interpolated straight between points, the largest magnitude of
+// the ends and of the points strictly inside (the first of equal ones).
+TEST(KELVRA4100, SegmentMomentsInterpolateAndTakeTheLargest)
+{
+    const std::vector<double> x = {0, 1000, 2000, 3000, 4000};
+    const std::vector<double> m = {0, 30, -40, 40, 10};
+    struct Row {
+        int a, b;
+        double start, quarter, middle, three, end, largest;
+    };
+    const Row rows[] = {
+        // 0..4000: stations on points; inside -40 comes before +40
+        {0, 4000, 0, 30, -40, 40, 10, -40},
+        // 500..2500: quarter 1000 and three-quarter 2000 on points
+        {500, 2500, 15, 30, -5, -40, 0, -40},
+        // 1000..3000: only 2000 inside; the end 40 is as large and ends win ties
+        {1000, 3000, 30, -5, -40, 0, 40, 40},
+        // 3000..5000: past the last point the last moment
+        {3000, 5000, 40, 25, 10, 10, 10, 40},
+        // a segment between two points has nothing inside
+        {2200, 2600, -24, -16, -8, 0, 8, -24},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.a << ".." << r.b);
+        const TSegmentMoments s = SegmentMoments(TSegment{r.a, r.b}, x, m);
+        expectRel(s.AtStart, r.start);
+        expectRel(s.AtQuarter, r.quarter);
+        expectRel(s.AtMiddle, r.middle);
+        expectRel(s.AtThreeQuarters, r.three);
+        expectRel(s.AtEnd, r.end);
+        expectRel(s.Largest, r.largest);
+    }
+    EXPECT_EQ(SegmentMoments(TSegment{0, 1000}, {}, {}).Largest, 0.0);
+}
