@@ -16,6 +16,7 @@
 #include "engine/timber/ZAVU1684.h"
 #include "engine/timber/ZAVU1720.h"
 #include "model/materials/KelvraCompSteelClass.h"
+#include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/KelvraCompSystemData.h"
@@ -585,6 +586,9 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
                      const QString& FrameCriticalElements, TKelvraApplication* Application,
                      const TKelvraScreen* Screen, TSystemData* SystemData)
 {
+    // a size search calls this once per size: the reference files are
+    // found and read once per call
+    const KelvraCompTimber::TimberFileScope timberFile;
     Call call;
     call.Mct = MaterialCodeType;
     call.Design = Design;
