@@ -75,62 +75,6 @@ TEST(CountNumberOfMultipleLoads, CountsTheLoadsOfCaseM)
 
 namespace {
 
-TBeamLoads beamLoad(const char* comb, const char* type, const char* text, const char* locs = "0 SPN")
-{
-    TBeamLoads l;
-    l.LR_LCase = QString::fromLatin1(comb);
-    l.LR_LType = QString::fromLatin1(type);
-    l.LR_UDLVarible = QStringLiteral("NONE");
-    l.LR_Magnitude = QString::fromLatin1(text);
-    l.LR_Locs = QString::fromLatin1(locs);
-    l.LR_Calculate = true;
-    return l;
-}
-
-// A member of a job in a test folder, designed against the shipped data.
-struct Member {
-    TestFolder folder;
-    TKelvracompData comp;
-    TKelvraCompCalcData calc;
-    TTimberProp timber;
-    bool x = false;
-    bool y = false;
-    bool halted = false;
-
-    Member(const char* spans, std::initializer_list<TBeamLoads> loads, int depth = 300, int width = 50)
-    {
-        comp.PutBM_Mark("B1");
-        comp.Putmat(u'T');
-        TTimberRecord t;
-        t.Timber = QStringLiteral("Seasoned Hardwood");
-        t.Grade = QStringLiteral("F17");
-        t.Depth = depth;
-        t.Width = width;
-        t.NumberOf = 1;
-        comp.PutTimberRecord(t);
-        comp.PutBM_lengthXAxis(QString::fromLatin1(spans));
-        comp.PutSpacing(600);
-        const char* headings[] = {"Dead", "Live"};
-        for (int LC = 1; LC <= 2; ++LC)
-            comp.PutUserDefinedLoadCombHeading(LC, headings[LC - 1]);
-        int n = 0;
-        for (const TBeamLoads& l : loads)
-            comp.PutXLoadArray(++n, l);
-        comp.PutNumberOfLoadsX(n, false);
-        comp.PutNumberOfLoadsY(0, false);
-    }
-
-    bool limitState = false;
-
-    void calculate(bool design = true, int LC = 0, int criticalStud = 0, const QString& frameCritical = QString(),
-                   TSystemData* system = nullptr)
-    {
-        MemberCalculation::CalculateMember(mct_Australia, design, limitState, true, false, true, true, false, LC,
-                                           criticalStud, x, y, halted, comp, nullptr, &timber, calc, shippedData(),
-                                           folder.path(), "JOB", frameCritical, nullptr, nullptr, system);
-    }
-};
-
 TEST(CalculateMember, APlainTimberBeamIsDesignedAboutX)
 {
     Member m("4000", {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")});
