@@ -78,12 +78,14 @@ void forgetScopedFiles()
     scope().files.clear();
 }
 
-// Where the timber file of a folder was found, kept while the folder that
-// holds it is unchanged: finding it again walks the path on disk.
+// Where the timber file of a folder was found (or would be made), kept
+// while the folder that holds it is unchanged: finding it again walks the
+// path on disk.
 struct KnownFile {
     QString folder;
     bool standard = true;
     QString path;
+    bool existed = false;
     QDateTime folderModified;
 };
 
@@ -98,7 +100,7 @@ QString knownTimberFile(const QString& Path)
     for (const KnownFile& k : known) {
         if (k.folder == folder && k.standard == standard) {
             const QFileInfo file(k.path);
-            if (file.exists() && QFileInfo(file.absolutePath()).lastModified() == k.folderModified)
+            if (file.exists() == k.existed && QFileInfo(file.absolutePath()).lastModified() == k.folderModified)
                 return k.path;
         }
     }
@@ -107,7 +109,9 @@ QString knownTimberFile(const QString& Path)
     k.folder = folder;
     k.standard = standard;
     k.path = TKXIniFile(resolvedTimberFilePath(Path)).FileName();
-    k.folderModified = QFileInfo(QFileInfo(k.path).absolutePath()).lastModified();
+    const QFileInfo file(k.path);
+    k.existed = file.exists();
+    k.folderModified = QFileInfo(file.absolutePath()).lastModified();
     known.push_back(k);
     return k.path;
 }

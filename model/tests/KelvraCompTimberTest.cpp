@@ -156,4 +156,10 @@ TEST(KelvraCompTimber, AScopeReadsTheFileOnceAndSeesItsOwnWrites)
     const TimberFileScope scope;
     EXPECT_TRUE(GetTimberExists(mct_Australia, p, pine));
     EXPECT_TRUE(timberFilePath(p).endsWith(QStringLiteral("/timbprop.DTA")));
+    // a file that was missing is found once it is there
+    folder.write(QStringLiteral("TIMBER.dta"), timberFile);
+    SetUserTimberFile();
+    const bool userPine = GetTimberExists(mct_Australia, p, pine);
+    ClearUserTimberFile();
+    EXPECT_TRUE(userPine);
 }
