@@ -1,8 +1,5 @@
 #include "core/files/SuitePaths.h"
-#include "core/load/TKelvraCompCalcData.h"
-#include "engine/driver/MemberCalculation.h"
-#include "model/materials/KelvraCompTimberClass.h"
-#include "model/member/TKelvracompData.h"
+#include "engine/driver/tests/DriverMembers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,61 +7,36 @@
 
 namespace {
 
-TBeamLoads load(const QString& comb, const char* type, const char* text, const char* locs)
-{
-    TBeamLoads l;
-    l.LR_LCase = comb;
-    l.LR_LType = QString::fromLatin1(type);
-    l.LR_UDLVarible = QStringLiteral("NONE");
-    l.LR_Magnitude = QString::fromLatin1(text);
-    l.LR_Locs = QString::fromLatin1(locs);
-    l.LR_Calculate = true;
-    return l;
-}
-
 // A two-span floor joist with 6 loads in 15 combinations.
-struct Joist {
+struct Joist : DriverMember {
     QTemporaryDir dir;
-    QString path = dir.path() + u'/';
-    QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
-    TKelvracompData comp;
-    TKelvraCompCalcData calc;
-    TTimberProp timber;
 
     Joist()
+        : DriverMember("3600 4200",
+                       {beamLoad("A", "U", "0.4"), beamLoad("2", "U", "0.9"), beamLoad("3", "P", "1.8", "1800"),
+                        beamLoad("4", "U", "0.6", "3600 7800"), beamLoad("5", "P", "2.2", "5700"),
+                        beamLoad("6", "U", "0.3", "0 3600")},
+                       250, 50, headings())
     {
-        SuitePaths::setProgramFolder(path);
+        jobFolder = dir.path() + u'/';
+        SuitePaths::setProgramFolder(jobFolder);
         comp.PutBM_Mark("J1");
-        comp.Putmat(u'T');
-        TTimberRecord t;
-        t.Timber = QStringLiteral("Seasoned Hardwood");
-        t.Grade = QStringLiteral("F17");
-        t.Depth = 250;
-        t.Width = 50;
-        t.NumberOf = 1;
-        comp.PutTimberRecord(t);
-        comp.PutBM_lengthXAxis("3600 4200");
         comp.PutSpacing(450);
         comp.PutNumElementstoformGrid(100); // about 200 calculation points
-        for (int LC = 1; LC <= 15; ++LC)
-            comp.PutUserDefinedLoadCombHeading(LC, LC == 1 ? QStringLiteral("Dead") : QStringLiteral("Case%1").arg(LC));
-        const TBeamLoads loads[] = {
-            load("A", "U", "0.4", "0 SPN"),  load("2", "U", "0.9", "0 SPN"),  load("3", "P", "1.8", "1800"),
-            load("4", "U", "0.6", "3600 7800"), load("5", "P", "2.2", "5700"), load("6", "U", "0.3", "0 3600"),
-        };
-        int n = 0;
-        for (const TBeamLoads& l : loads)
-            comp.PutXLoadArray(++n, l);
-        comp.PutNumberOfLoadsX(n, false);
-        comp.PutNumberOfLoadsY(0, false);
+        limitState = true;
+    }
+
+    static QStringList headings()
+    {
+        QStringList h{QStringLiteral("Dead")};
+        for (int LC = 2; LC <= 15; ++LC)
+            h << QStringLiteral("Case%1").arg(LC);
+        return h;
     }
 
     bool calculate()
     {
-        bool x = true, y = true, halted = false;
-        MemberCalculation::CalculateMember(mct_Australia, true, true, true, false, true, true, false, 0, 0, x, y,
-                                           halted, comp, nullptr, &timber, calc, data, path, "JOB", QString(),
-                                           nullptr, nullptr, nullptr);
+        DriverMember::calculate();
         return x;
     }
 };

@@ -147,6 +147,12 @@ TKXIniFile::TKXIniFile(const QString& fileName)
 {
 }
 
+TKXIniFile::TKXIniFile(const QString& absolutePath, std::shared_ptr<const IniDocument> document)
+    : m_fileName(absolutePath)
+    , m_held(std::move(document))
+{
+}
+
 TKXIniFile::~TKXIniFile()
 {
     if (m_pending)
@@ -162,11 +168,14 @@ std::shared_ptr<const IniDocument> TKXIniFile::document() const
 {
     if (m_pending)
         return std::shared_ptr<const IniDocument>(std::shared_ptr<const IniDocument>(), &*m_pending);
+    if (m_held)
+        return m_held;
     return IniFileCache::document(m_fileName);
 }
 
 bool TKXIniFile::edit(const std::function<bool(IniDocument&)>& change)
 {
+    m_held.reset();
     if (m_pending) {
         change(*m_pending);
         return true;
@@ -183,6 +192,7 @@ bool TKXIniFile::beginUpdate()
 {
     if (m_pending)
         return true;
+    m_held.reset();
     std::shared_ptr<const IniDocument> doc;
     QString error;
     if (!IniFileCache::read(m_fileName, doc, &error)) {
@@ -195,6 +205,7 @@ bool TKXIniFile::beginUpdate()
 
 void TKXIniFile::beginFreshUpdate()
 {
+    m_held.reset();
     m_pending = IniDocument();
     m_fresh = true;
 }

@@ -47,6 +47,11 @@ public:
     // names found case-insensitively; a relative name is in the program
     // folder); FileName() gives the absolute path found.
     explicit TKXIniFile(const QString& fileName);
+    // A reader over `document`, already read from `absolutePath` (as
+    // FileName() gives it): reads touch no disk, so a caller that reads one
+    // file many times in one task finds and checks it once. A write goes to
+    // the file as usual, and later reads through this object see the file.
+    TKXIniFile(const QString& absolutePath, std::shared_ptr<const IniDocument> document);
     ~TKXIniFile();
     TKXIniFile(const TKXIniFile&) = delete;
     TKXIniFile& operator=(const TKXIniFile&) = delete;
@@ -121,5 +126,6 @@ private:
     QString m_fileName;
     mutable QString m_lastError;
     std::optional<IniDocument> m_pending;
+    std::shared_ptr<const IniDocument> m_held;
     bool m_fresh = false;
 };

@@ -514,3 +514,18 @@ TEST_F(IniTest, AUtf16FileOfOddLengthKeepsEveryLineReadableAfterAWrite)
         EXPECT_EQ(again.ReadString("T", "Last", ""), i == 2 ? "new" : "end");
     }
 }
+
+TEST_F(IniTest, AReaderOverAHeldDocumentTouchesNoDiskUntilItWrites)
+{
+    const TKXIniFile probe(given(Sample));
+    const std::shared_ptr<const IniDocument> held = IniFileCache::document(probe.FileName());
+    TKXIniFile ini(probe.FileName(), held);
+    folder.write(QStringLiteral("Kelvraprogram.sys"), "[Units]\r\nLength=m\r\n");
+    EXPECT_EQ(ini.ReadString("Units", "Length", ""), "mm");
+    EXPECT_EQ(ini.ReadString("Units", "Mass", "none"), "kg");
+    // the write goes to the file as it is now, and reads follow the file
+    ASSERT_TRUE(ini.WriteString("Units", "Mass", "t"));
+    EXPECT_EQ(ini.ReadString("Units", "Length", ""), "m");
+    EXPECT_EQ(ini.ReadString("Units", "Mass", ""), "t");
+    EXPECT_EQ(folder.read("Kelvraprogram.sys"), "[Units]\r\nLength=m\r\nMass=t\r\n");
+}

@@ -16,6 +16,7 @@
 #include "engine/timber/ZAVU1684.h"
 #include "engine/timber/ZAVU1720.h"
 #include "model/materials/KelvraCompSteelClass.h"
+#include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/KelvraCompSystemData.h"
@@ -443,6 +444,46 @@ void Call::DesignForCurrentCombination(int lc, bool FirstPass, TSteelProp* steel
 
 QString fixed2(double v) { return QString::number(v, 'f', 2); }
 
+// The reactions and axial loads stored on a member, kept across a pass that
+// must not change them.
+class StoredReactions {
+public:
+    explicit StoredReactions(const TKelvracompData& comp)
+        : m_changed(comp.GetReactionChanged())
+    {
+        for (int LC = 1; LC <= 15; ++LC) {
+            m_axial[LC][0] = comp.GetActualAxialLoad(LC);
+            m_axial[LC][1] = comp.GetElasticAxialLoad(LC);
+            for (int s = 1; s <= 10; ++s)
+                for (int a = 0; a < 2; ++a) {
+                    const LoadAxis axis = a == 0 ? LA_Xaxis_ : LA_Yaxis_;
+                    m_reacts[s][LC][a][0] = comp.GetActualReacts(s, LC, axis);
+                    m_reacts[s][LC][a][1] = comp.GetElasticReacts(s, LC, axis);
+                }
+        }
+    }
+
+    void restore(TKelvracompData& comp) const
+    {
+        comp.PutReactionChanged(m_changed);
+        for (int LC = 1; LC <= 15; ++LC) {
+            comp.PutActualAxialLoad(LC, m_axial[LC][0]);
+            comp.PutElasticAxialLoad(LC, m_axial[LC][1]);
+            for (int s = 1; s <= 10; ++s)
+                for (int a = 0; a < 2; ++a) {
+                    const LoadAxis axis = a == 0 ? LA_Xaxis_ : LA_Yaxis_;
+                    comp.PutActualReacts(s, LC, axis, m_reacts[s][LC][a][0]);
+                    comp.PutElasticReacts(s, LC, axis, m_reacts[s][LC][a][1]);
+                }
+        }
+    }
+
+private:
+    bool m_changed;
+    double m_axial[16][2] = {};
+    double m_reacts[11][16][2][2] = {};
+};
+
 } // namespace
 
 double StudStressEntry(const CritRec& Crit, double AllowStress)
@@ -545,6 +586,9 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
                      const QString& FrameCriticalElements, TKelvraApplication* Application,
                      const TKelvraScreen* Screen, TSystemData* SystemData)
 {
+    // a size search calls this once per size: the reference files are
+    // found and read once per call
+    const KelvraCompTimber::TimberFileScope timberFile;
     Call call;
     call.Mct = MaterialCodeType;
     call.Design = Design;
@@ -650,6 +694,12 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
             XAxisOn = true;
             YAxisOn = !studs;
             call.ApplyLoadsToAxis(CompData.GetBM_lengthXAxis(), LC, element);
+            const bool designing = Design && !CompData.GetAnalyseLoadsOnly();
+            // The member's own combinations are designed before the loop
+            // spans are applied: the loop replaces the axis records and the
+            // engine's reactions, which the own design reads.
+            if (designing)
+                call.DesignForCurrentCombination(LC, true, SteelProp);
             const TDynamicLoadData* xd = CalcData.XDynamicLoadData.get();
             const bool loop = XAxisOn && xd && xd->GetUseLoopAsSpan();
             if (loop) {
@@ -660,10 +710,13 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
                     words << xd->GetSpanLoopValue();
                 const QStringList cases = wordsOf(xd->GetSpanLCCases());
                 const int loopLC = cases.isEmpty() ? LC : Str_to_Int(cases.first());
+                // other members take this one's reactions as loads: they
+                // stay those of its own spans
+                const StoredReactions own(CompData);
                 call.ApplyLoadsToAxis(words.join(u' '), loopLC, 0);
+                own.restore(CompData);
             }
-            if (Design && !CompData.GetAnalyseLoadsOnly()) {
-                call.DesignForCurrentCombination(LC, true, SteelProp);
+            if (designing) {
                 const TDynamicLoadData* xl = CalcData.XDynamicLoadData.get();
                 if (XAxisOn && xl && xl->GetUseLoopAsSpan()) {
                     for (const QString& k : wordsOf(xl->GetSpanLCCases()))

@@ -1,12 +1,19 @@
 #include "model/materials/KelvraCompTimber.h"
 
+#include "core/files/IniFileCache.h"
 #include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
 #include "model/member/KelvraCompDeflectionProfiles.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <vector>
 
 namespace KelvraCompTimber {
 
@@ -42,9 +49,102 @@ bool& olderBuild()
     return older;
 }
 
+QString resolvedTimberFilePath(const QString& Path)
+{
+    return SuitePaths::resolve(Path, QLatin1String(standardFileInUse() ? StandardTimberFile : UserTimberFile));
+}
+
+// The timber file found and read in the open scopes, per folder.
+struct ScopedFile {
+    QString folder;
+    bool standard = true;
+    QString path;                               // absolute, as TKXIniFile keeps it
+    std::shared_ptr<const IniDocument> document;
+};
+
+struct Scope {
+    int depth = 0;
+    std::vector<ScopedFile> files;
+};
+
+Scope& scope()
+{
+    static Scope s;
+    return s;
+}
+
+void forgetScopedFiles()
+{
+    scope().files.clear();
+}
+
+// Where the timber file of a folder was found (or would be made), kept
+// while the folder that holds it is unchanged: finding it again walks the
+// path on disk.
+struct KnownFile {
+    QString folder;
+    bool standard = true;
+    QString path;
+    bool existed = false;
+    QDateTime folderModified;
+};
+
+QString knownTimberFile(const QString& Path)
+{
+    static std::vector<KnownFile> known;
+    const bool standard = standardFileInUse();
+    // a relative folder is found from the working and program folders
+    const QString folder = QDir::isRelativePath(Path)
+                               ? Path + u'|' + QDir::currentPath() + u'|' + SuitePaths::programFolder()
+                               : Path;
+    for (const KnownFile& k : known) {
+        if (k.folder == folder && k.standard == standard) {
+            const QFileInfo file(k.path);
+            if (file.exists() == k.existed && QFileInfo(file.absolutePath()).lastModified() == k.folderModified)
+                return k.path;
+        }
+    }
+    std::erase_if(known, [&](const KnownFile& k) { return k.folder == folder && k.standard == standard; });
+    KnownFile k;
+    k.folder = folder;
+    k.standard = standard;
+    k.path = TKXIniFile(resolvedTimberFilePath(Path)).FileName();
+    const QFileInfo file(k.path);
+    k.existed = file.exists();
+    k.folderModified = QFileInfo(file.absolutePath()).lastModified();
+    known.push_back(k);
+    return k.path;
+}
+
+const ScopedFile* scopedFile(const QString& Path)
+{
+    Scope& s = scope();
+    if (s.depth == 0)
+        return nullptr;
+    for (const ScopedFile& f : s.files)
+        if (f.folder == Path && f.standard == standardFileInUse())
+            return &f;
+    ScopedFile f;
+    f.folder = Path;
+    f.standard = standardFileInUse();
+    f.path = knownTimberFile(Path);
+    f.document = IniFileCache::document(f.path);
+    s.files.push_back(std::move(f));
+    return &s.files.back();
+}
+
 TKXIniFile OpenTimberFile(const QString& Path)
 {
+    if (const ScopedFile* f = scopedFile(Path))
+        return TKXIniFile(f->path, f->document);
     return TKXIniFile(timberFilePath(Path));
+}
+
+// Writers see the file itself, and the scope reads it again afterwards.
+TKXIniFile OpenTimberFileForWriting(const QString& Path)
+{
+    forgetScopedFiles();
+    return TKXIniFile(resolvedTimberFilePath(Path));
 }
 
 QString GetDepthSectionHeader(const QString& Timber) { return Timber + DepthSuffix; }
@@ -95,11 +195,25 @@ void ClearUserTimberFile()
 
 QString timberFilePath(const QString& Path)
 {
-    return SuitePaths::resolve(Path, QLatin1String(standardFileInUse() ? StandardTimberFile : UserTimberFile));
+    if (const ScopedFile* f = scopedFile(Path))
+        return f->path;
+    return resolvedTimberFilePath(Path);
+}
+
+TimberFileScope::TimberFileScope()
+{
+    ++scope().depth;
+}
+
+TimberFileScope::~TimberFileScope()
+{
+    if (--scope().depth == 0)
+        forgetScopedFiles();
 }
 
 void DeencryptTimberDataFile(const QString& Path)
 {
+    forgetScopedFiles();
     const QString scrambled = SuitePaths::resolve(Path, QLatin1String(ScrambledTimberFile));
     const QString standard = SuitePaths::resolve(Path, QLatin1String(StandardTimberFile));
     if (olderBuild() && !QFile::exists(standard))
@@ -110,6 +224,7 @@ void DeencryptTimberDataFile(const QString& Path)
 
 void EncryptTimberDataFile(const QString& Path)
 {
+    forgetScopedFiles();
     const QString standard = SuitePaths::resolve(Path, QLatin1String(StandardTimberFile));
     if (!QFile::exists(standard))
         return;
@@ -317,7 +432,7 @@ void StoreTimber(MaterialCodeTypeSet, const QString& Path, const QString& Timber
 {
     if (KelvraCompString::Strip(QLatin1Char('A'), QLatin1Char(' '), Timber).isEmpty())
         return;
-    TKXIniFile ini = OpenTimberFile(Path);
+    TKXIniFile ini = OpenTimberFileForWriting(Path);
     ini.beginUpdate(); // saved once, when the file is let go
     ini.WriteInteger(SpeciesList, Timber, 0);
     ini.WriteBool(Timber, QStringLiteral("Use AS1720"), UseAS1720);
@@ -354,7 +469,7 @@ void StoreTimber(MaterialCodeTypeSet, const QString& Path, const QString& Timber
 
 void DeleteTimber(MaterialCodeTypeSet, const QString& Path, const QString& Timber)
 {
-    TKXIniFile ini = OpenTimberFile(Path);
+    TKXIniFile ini = OpenTimberFileForWriting(Path);
     ini.beginUpdate(); // saved once, when the file is let go
     QStringList species;
     ini.ReadSection(SpeciesList, species);
@@ -385,27 +500,27 @@ void DeleteTimber(MaterialCodeTypeSet, const QString& Path, const QString& Timbe
 
 void WriteTimberMoisture(MaterialCodeTypeSet, const QString& Path, const QString& Timber, int Value)
 {
-    OpenTimberFile(Path).WriteInteger(Timber, QStringLiteral("Moisture"), Value);
+    OpenTimberFileForWriting(Path).WriteInteger(Timber, QStringLiteral("Moisture"), Value);
 }
 
 void WriteTimberDensity(MaterialCodeTypeSet, const QString& Path, const QString& Timber, int Value)
 {
-    OpenTimberFile(Path).WriteInteger(Timber, QStringLiteral("Density"), Value);
+    OpenTimberFileForWriting(Path).WriteInteger(Timber, QStringLiteral("Density"), Value);
 }
 
 void PutTimberNote(MaterialCodeTypeSet, const QString& Path, const QString& Timber, const QString& Value)
 {
-    OpenTimberFile(Path).WriteString(Timber, QStringLiteral("Notes"), Value);
+    OpenTimberFileForWriting(Path).WriteString(Timber, QStringLiteral("Notes"), Value);
 }
 
 void PutTimberDisplayFormat(MaterialCodeTypeSet, const QString& Path, const QString& Timber, const QString& Value)
 {
-    OpenTimberFile(Path).WriteString(Timber, QStringLiteral("TimberDisplayFormat"), Value);
+    OpenTimberFileForWriting(Path).WriteString(Timber, QStringLiteral("TimberDisplayFormat"), Value);
 }
 
 void PutTimberDeflectionProfile(MaterialCodeTypeSet, const QString& Path, const QString& Timber, const QString& Value)
 {
-    OpenTimberFile(Path).WriteString(Timber, QStringLiteral("Deflection Profile"), Value);
+    OpenTimberFileForWriting(Path).WriteString(Timber, QStringLiteral("Deflection Profile"), Value);
 }
 
 QString ReadFGradeProperties(MaterialCodeTypeSet, const QString& Path, const QString& Grade, bool UseLS, bool SoftWood)
@@ -435,14 +550,14 @@ void WriteFGradeProperties(MaterialCodeTypeSet, const QString& Path, const QStri
     QString section = AS1720Properties;
     if (UseLS)
         section = SoftWood ? LSPrefix + AS1720Properties + SoftwoodSuffix : LSPrefix + AS1720Properties;
-    OpenTimberFile(Path).WriteString(section, Grade, Properties);
+    OpenTimberFileForWriting(Path).WriteString(section, Grade, Properties);
 }
 
 void WriteInGradeGradeProperties(MaterialCodeTypeSet, const QString& Path, const QString& Timber,
     const QString& Grade, bool UseLS, const QString& Properties)
 {
     const QString section = (UseLS ? LSPrefix : QString()) + GetInGradeSectionHeader(Timber);
-    OpenTimberFile(Path).WriteString(section, Grade, Properties);
+    OpenTimberFileForWriting(Path).WriteString(section, Grade, Properties);
 }
 
 QString ReadFGradeCapacityFactors(MaterialCodeTypeSet mct, const QString& Path, const QString& Timber, int Category)
@@ -462,13 +577,13 @@ QString ReadInGradeCapacityFactors(MaterialCodeTypeSet mct, const QString& Path,
 void WriteFGradeCapacityFactors(MaterialCodeTypeSet, const QString& Path, const QString& Timber,
     const QString& Factors, int Category)
 {
-    OpenTimberFile(Path).WriteString(Timber, capacityKey(QStringLiteral("FG Thi"), Category), Factors);
+    OpenTimberFileForWriting(Path).WriteString(Timber, capacityKey(QStringLiteral("FG Thi"), Category), Factors);
 }
 
 void WriteInGradeCapacityFactors(MaterialCodeTypeSet, const QString& Path, const QString& Timber,
     const QString& Factors, int Category)
 {
-    OpenTimberFile(Path).WriteString(Timber, capacityKey(QStringLiteral("IG Thi"), Category), Factors);
+    OpenTimberFileForWriting(Path).WriteString(Timber, capacityKey(QStringLiteral("IG Thi"), Category), Factors);
 }
 
 QString GetNormHeader(const QString& Timber, const QString& Kind, const QString& Grade)
@@ -509,13 +624,13 @@ bool IsWidthNormalisationSet(MaterialCodeTypeSet, const QString& Path, const QSt
 void WriteDepthNormisationFactors(MaterialCodeTypeSet, const QString& Path, const QString& Timber,
     const QString& Grade, const QString& Size, const QString& Factors)
 {
-    OpenTimberFile(Path).WriteString(GetNormHeader(Timber, QStringLiteral("Depth"), Grade), Size, Factors);
+    OpenTimberFileForWriting(Path).WriteString(GetNormHeader(Timber, QStringLiteral("Depth"), Grade), Size, Factors);
 }
 
 void WriteWidthNormisationFactors(MaterialCodeTypeSet, const QString& Path, const QString& Timber,
     const QString& Grade, const QString& Size, const QString& Factors)
 {
-    OpenTimberFile(Path).WriteString(GetNormHeader(Timber, QStringLiteral("Width"), Grade), Size, Factors);
+    OpenTimberFileForWriting(Path).WriteString(GetNormHeader(Timber, QStringLiteral("Width"), Grade), Size, Factors);
 }
 
 void LoadSolidSectionProperties(MaterialCodeTypeSet mct, const QString& Path, const QString& Timber,
@@ -649,13 +764,13 @@ void WriteIBeamSizeProperties(MaterialCodeTypeSet, const QString& Path, const QS
         realToStr(Rec.MinInternalReaction, 2), realToStr(Rec.MaxInternalReaction, 2),
     };
     const QString section = (UseLS ? LSPrefix : QString()) + GetInGradeSectionHeader(Timber);
-    OpenTimberFile(Path).WriteString(section, Size, words.join(QLatin1Char(' ')));
+    OpenTimberFileForWriting(Path).WriteString(section, Size, words.join(QLatin1Char(' ')));
 }
 
 void WriteIBeamDesignProperties(MaterialCodeTypeSet, const QString& Path, const QString& Timber,
     const QString&, const TManufacturedDetails& Rec, bool UseLS)
 {
-    TKXIniFile ini = OpenTimberFile(Path);
+    TKXIniFile ini = OpenTimberFileForWriting(Path);
     ini.beginUpdate(); // saved once, when the file is let go
     ini.WriteInteger(Timber, QStringLiteral("End Bearing"), Rec.EndBearLengthMin);
     ini.WriteInteger(Timber, QStringLiteral("Internal Bearing"), Rec.InterBearLengthMin);
@@ -678,7 +793,7 @@ void WriteIBeamDesignProperties(MaterialCodeTypeSet, const QString& Path, const 
 
 void ClearIBeamSizeProperties(MaterialCodeTypeSet, const QString& Path, const QString& Timber)
 {
-    TKXIniFile ini = OpenTimberFile(Path);
+    TKXIniFile ini = OpenTimberFileForWriting(Path);
     ini.EraseSection(GetInGradeSectionHeader(Timber));
     ini.EraseSection(LSPrefix + GetInGradeSectionHeader(Timber));
 }

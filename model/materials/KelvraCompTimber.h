@@ -31,6 +31,18 @@ void SetUserTimberFile();
 void ClearUserTimberFile();
 QString timberFilePath(const QString& Path);
 
+// While one lives, the timber file of each folder is found and read once:
+// every read of the scope uses that document, and a write through these
+// routines (or the user-file switch) makes the next read look again.
+// A member calculation reads the file a few dozen times; scopes nest.
+class TimberFileScope {
+public:
+    TimberFileScope();
+    ~TimberFileScope();
+    TimberFileScope(const TimberFileScope&) = delete;
+    TimberFileScope& operator=(const TimberFileScope&) = delete;
+};
+
 // Scrambled standard file: unscrambled into "ZavuData.dta" at start (and,
 // in the older family, into a missing "TimbProp.dta"), scrambled back from
 // "TimbProp.dta" at close.

@@ -41,6 +41,7 @@ bool TTimberProp::Load(MaterialCodeTypeSet mct, const QString& DataBaseSystemPat
     const QString& Grade, int Dep, int Wid, int Lams, bool UseLS)
 {
     using namespace KelvraCompTimber;
+    const TimberFileScope oneRead;
     Depth = Dep;
     Width = Wid;
     NumberOf = Lams;

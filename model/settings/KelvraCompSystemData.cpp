@@ -1,5 +1,6 @@
 #include "model/settings/KelvraCompSystemData.h"
 
+#include "core/files/IniFileCache.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
@@ -157,7 +158,9 @@ bool TSystemData::Save(const QString& SystemPath)
 
 void TSystemData::LoadFromFile(const QString& FName)
 {
-    const TKXIniFile ini(FName);
+    // the settings are read key by key: the file is found and read once
+    const TKXIniFile file(FName);
+    const TKXIniFile ini(file.FileName(), IniFileCache::document(file.FileName()));
     Load1(ini);
 }
 

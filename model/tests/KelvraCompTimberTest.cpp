@@ -124,3 +124,42 @@ TEST(KelvraCompTimber, StoreDeleteAndTheScrambledFile)
     DeencryptTimberDataFile(p); // the newer programs never rebuild a missing work file
     EXPECT_FALSE(folder.exists(QStringLiteral("TimbProp.dta")));
 }
+
+TEST(KelvraCompTimber, AScopeReadsTheFileOnceAndSeesItsOwnWrites)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("TimbProp.dta"), timberFile);
+    const QString p = folder.path();
+    const QString pine = QStringLiteral("Pine");
+    const QByteArray withoutPine = "[Species List]\r\nJoist=0\r\n";
+    {
+        const TimberFileScope scope;
+        EXPECT_TRUE(GetTimberExists(mct_Australia, p, pine));
+        // the scope keeps the document it read
+        folder.write(QStringLiteral("TimbProp.dta"), withoutPine);
+        EXPECT_TRUE(GetTimberExists(mct_Australia, p, pine));
+        EXPECT_EQ(GetTimberMoisture(mct_Australia, p, pine), 15);
+        // a write of its own goes to the file, and the file is read again
+        WriteTimberMoisture(mct_Australia, p, pine, 20);
+        EXPECT_EQ(GetTimberMoisture(mct_Australia, p, pine), 20);
+        EXPECT_FALSE(GetTimberExists(mct_Australia, p, pine));
+        // the user-file switch is a file of its own
+        SetUserTimberFile();
+        EXPECT_FALSE(GetTimberExists(mct_Australia, p, QStringLiteral("Joist")));
+        ClearUserTimberFile();
+        EXPECT_TRUE(GetTimberExists(mct_Australia, p, QStringLiteral("Joist")));
+    }
+    // out of the scope the file on disk is read, also under another case
+    folder.write(QStringLiteral("TimbProp.dta"), timberFile);
+    EXPECT_TRUE(GetTimberExists(mct_Australia, p, pine));
+    ASSERT_TRUE(QFile::rename(folder.file(QStringLiteral("TimbProp.dta")), folder.file(QStringLiteral("timbprop.DTA"))));
+    const TimberFileScope scope;
+    EXPECT_TRUE(GetTimberExists(mct_Australia, p, pine));
+    EXPECT_TRUE(timberFilePath(p).endsWith(QStringLiteral("/timbprop.DTA")));
+    // a file that was missing is found once it is there
+    folder.write(QStringLiteral("TIMBER.dta"), timberFile);
+    SetUserTimberFile();
+    const bool userPine = GetTimberExists(mct_Australia, p, pine);
+    ClearUserTimberFile();
+    EXPECT_TRUE(userPine);
+}

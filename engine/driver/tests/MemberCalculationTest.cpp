@@ -75,62 +75,6 @@ TEST(CountNumberOfMultipleLoads, CountsTheLoadsOfCaseM)
 
 namespace {
 
-TBeamLoads beamLoad(const char* comb, const char* type, const char* text, const char* locs = "0 SPN")
-{
-    TBeamLoads l;
-    l.LR_LCase = QString::fromLatin1(comb);
-    l.LR_LType = QString::fromLatin1(type);
-    l.LR_UDLVarible = QStringLiteral("NONE");
-    l.LR_Magnitude = QString::fromLatin1(text);
-    l.LR_Locs = QString::fromLatin1(locs);
-    l.LR_Calculate = true;
-    return l;
-}
-
-// A member of a job in a test folder, designed against the shipped data.
-struct Member {
-    TestFolder folder;
-    TKelvracompData comp;
-    TKelvraCompCalcData calc;
-    TTimberProp timber;
-    bool x = false;
-    bool y = false;
-    bool halted = false;
-
-    Member(const char* spans, std::initializer_list<TBeamLoads> loads, int depth = 300, int width = 50)
-    {
-        comp.PutBM_Mark("B1");
-        comp.Putmat(u'T');
-        TTimberRecord t;
-        t.Timber = QStringLiteral("Seasoned Hardwood");
-        t.Grade = QStringLiteral("F17");
-        t.Depth = depth;
-        t.Width = width;
-        t.NumberOf = 1;
-        comp.PutTimberRecord(t);
-        comp.PutBM_lengthXAxis(QString::fromLatin1(spans));
-        comp.PutSpacing(600);
-        const char* headings[] = {"Dead", "Live"};
-        for (int LC = 1; LC <= 2; ++LC)
-            comp.PutUserDefinedLoadCombHeading(LC, headings[LC - 1]);
-        int n = 0;
-        for (const TBeamLoads& l : loads)
-            comp.PutXLoadArray(++n, l);
-        comp.PutNumberOfLoadsX(n, false);
-        comp.PutNumberOfLoadsY(0, false);
-    }
-
-    bool limitState = false;
-
-    void calculate(bool design = true, int LC = 0, int criticalStud = 0, const QString& frameCritical = QString(),
-                   TSystemData* system = nullptr)
-    {
-        MemberCalculation::CalculateMember(mct_Australia, design, limitState, true, false, true, true, false, LC,
-                                           criticalStud, x, y, halted, comp, nullptr, &timber, calc, shippedData(),
-                                           folder.path(), "JOB", frameCritical, nullptr, nullptr, system);
-    }
-};
-
 TEST(CalculateMember, APlainTimberBeamIsDesignedAboutX)
 {
     Member m("4000", {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")});
@@ -383,6 +327,138 @@ TEST(CalculateMember, WithoutSystemDataTheAllowedStressRatioIsOne)
         ASSERT_EQ(f.size(), 3u);
         EXPECT_EQ(f[2] < 0, r.negative) << f[2];
         EXPECT_EQ(m.comp.GetCriticalStud(), 2);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Reactions of a beam continuous over two spans L1, L2 (m) under w kN/m:
+// the support moment M = w (L1^3 + L2^3) / 8 (L1 + L2).
+struct TwoSpanReactions {
+    double R1, R2, R3;
+    TwoSpanReactions(double w, double L1, double L2)
+    {
+        const double M = w * (L1 * L1 * L1 + L2 * L2 * L2) / (8 * (L1 + L2));
+        R1 = w * L1 / 2 - M / L1;
+        R3 = w * L2 / 2 - M / L2;
+        R2 = w * (L1 + L2) - R1 - R3;
+    }
+};
+
+// A two-span joist that keeps its own load records: dead load, and an
+// uplift combination checked with the loop span between tie-downs.
+struct LoopJoist : Member {
+    LoopJoist(const char* loopCases, int upliftSpans)
+        : Member("3600 4200", {}, 200, 45)
+    {
+        comp.PutUseKelvraDLDLoadStructure(true);
+        TDynamicLoadData& g = *calc.GravityDynamicLoadData;
+        g.PutBaseLoads(1, "U", "0.5", "0 SPN", "T", "1", "1", "0.5", true);
+        g.PutBaseLoads(2, "U", "-2", "0 SPN", "T", "1", "1", "-2", true);
+        g.PutNumOfBaseLoadCases(2);
+        g.PutNumOfCombinedCases(3, "PS1");
+        const char* factors[3][2] = {{"1", "0"}, {"0.8", "1"}, {"1", "0.5"}};
+        for (int k = 1; k <= 3; ++k) {
+            for (int B = 1; B <= 2; ++B)
+                g.PutCFstr(k, B, factors[k - 1][B - 1], "PS1");
+            g.PutK1str(k, "1", "PS1");
+        }
+        g.PutUseLoopAsSpan(true);
+        g.PutSpanLoopValue("1200");
+        g.PutSpanLCCases(QString::fromLatin1(loopCases));
+        g.PutNumUpliftSpans(upliftSpans);
+    }
+};
+
+TEST(CalculateMember, ASpanLoopDesignsItsCombinationsOnTheLoopSpans)
+{
+    struct Row {
+        const char* cases;
+        int upliftSpans;
+        int loopSpans;     // words of the loop span text
+    };
+    const Row rows[] = {{"2", 0, 2}, {"2 3", 3, 3}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.cases << " / " << r.upliftSpans);
+        LoopJoist m(r.cases, r.upliftSpans);
+        ScriptedPrompts prompts;
+        m.calculate();
+        ASSERT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+        EXPECT_FALSE(m.halted);
+
+        // the member's own spans hold every combination
+        const ContSpanRec* own = m.calc.GetPcontSpans_(0);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->NumSpans, 2);
+        EXPECT_EQ(own->TotLength, 7800);
+        const PointList* ownPoints = m.calc.GetXPNstartLoc_(0);
+        ASSERT_TRUE(ownPoints && !ownPoints->empty());
+        EXPECT_EQ(std::abs(ownPoints->back().dist), 7800);
+
+        // the loop's combinations run on N spans of the loop value
+        const ContSpanRec* loop = m.calc.GetPcontSpans_(2);
+        ASSERT_NE(loop, nullptr);
+        ASSERT_NE(loop, own);
+        EXPECT_EQ(loop->NumSpans, r.loopSpans);
+        for (int s = 1; s <= r.loopSpans; ++s)
+            EXPECT_EQ(loop->Cont_span[s], 1200);
+        EXPECT_EQ(loop->TotLength, 1200 * r.loopSpans);
+        const PointList* loopPoints = m.calc.GetXPNstartLoc_(2);
+        ASSERT_TRUE(loopPoints && !loopPoints->empty());
+        EXPECT_EQ(std::abs(loopPoints->back().dist), 1200 * r.loopSpans);
+        // support moments per base case: w (L1^3 + L2^3) / 8 (L1 + L2) over
+        // the member's middle support, w L^2 / 8 over the first loop support
+        auto supportMoment = [](const PointList& points, int at, int B) {
+            for (const PointRec& p : points)
+                if (std::abs(p.dist) == at)
+                    return std::abs(p.IntAct[Moment].Values[B]);
+            return -1.0;
+        };
+        const double wB[] = {0, 0.5, 2};
+        for (int B = 1; B <= 2; ++B) {
+            SCOPED_TRACE(B);
+            expectRelative(supportMoment(*ownPoints, 3600, B),
+                           wB[B] * (3.6 * 3.6 * 3.6 + 4.2 * 4.2 * 4.2) / (8 * 7.8), 1e-3);
+            const double L = 1.2;
+            // three equal spans: w L^2 / 10
+            expectRelative(supportMoment(*loopPoints, 1200, B), wB[B] * L * L / (r.loopSpans == 2 ? 8 : 10), 1e-3);
+        }
+        // only the loop's combinations are checked on the loop spans
+        bool loopChecked = false;
+        for (const PointRec& p : *loopPoints) {
+            EXPECT_EQ(p.LoadRat[1][Moment], 0.0) << p.dist;
+            loopChecked = loopChecked || p.LoadRat[2][Moment] > 0.0;
+        }
+        EXPECT_TRUE(loopChecked);
+        // a combination outside the loop keeps the member's lists
+        EXPECT_EQ(m.calc.GetPcontSpans_(1), own);
+
+        // the member's reactions, which other members take as loads, are
+        // those of its own spans
+        for (int LC = 1; LC <= 3; ++LC) {
+            SCOPED_TRACE(LC);
+            const double w[] = {0.5, 0.8 * 0.5 - 2, 0.5 - 0.5 * 2};
+            const TwoSpanReactions R(w[LC - 1], 3.6, 4.2);
+            expectRelative(m.comp.GetActualReacts(1, LC, LA_Xaxis_), R.R1, 1e-4);
+            expectRelative(m.comp.GetActualReacts(2, LC, LA_Xaxis_), R.R2, 1e-4);
+            expectRelative(m.comp.GetActualReacts(3, LC, LA_Xaxis_), R.R3, 1e-4);
+            EXPECT_EQ(m.comp.GetActualReacts(4, LC, LA_Xaxis_), 0.0);
+        }
+
+        // the loop combination is checked on the loop spans and its result
+        // joins the member's: the critical record is at least that of a
+        // design of the combination alone
+        const CritRec* crit = m.calc.GetXTDes_CritResults();
+        ASSERT_NE(crit, nullptr);
+        LoopJoist alone("", 0);
+        alone.calc.GravityDynamicLoadData->PutUseLoopAsSpan(false);
+        alone.calculate();
+        ASSERT_TRUE(alone.x);
+        ASSERT_NE(alone.calc.GetXTDes_CritResults(), nullptr);
+        EXPECT_GE(crit->CriticalValues.StressFactor_,
+                  alone.calc.GetXTDes_CritResults()->CriticalValues.StressFactor_);
     }
 }
 
