@@ -126,6 +126,15 @@ private:
     std::array<std::size_t, SpanElements::kMaxSpans + 1> m_first{};
     std::array<std::size_t, SpanElements::kMaxSpans + 1> m_last{};
     std::array<bool, SpanElements::kMaxSpans + 1> m_hasPoints{};
+    std::array<SpanKind, SpanElements::kMaxSpans + 1> m_kind{};
+    // the points in order, reached without walking the list, and their
+    // absolute positions
+    std::vector<PointRec*> m_pts;
+    std::vector<locrange> m_abs;
+    // the reaction record of each support (1..spans + 1), nullptr for none
+    std::array<TReactionRec*, SpanElements::kMaxSpans + 2> m_reaction{};
+    // deflections on cantilevers held back while an element is applied
+    std::vector<double> m_cantD;
 };
 
 bool Applier::locationsOf(const TCurLoadRec& load, const QString& text, int pllSpacing,
@@ -141,6 +150,7 @@ void Applier::buildPoints()
     const int ns = m_spans.NumSpans;
     const locrange total = m_spans.TotLength;
     for (int s = 1, pos = 0; s <= ns; ++s) {
+        m_kind[s] = spanKind(m_spans, s);
         m_start[s] = pos;
         pos += spanLength(m_spans, s);
         m_end[s] = pos;
@@ -276,10 +286,16 @@ void Applier::buildPoints()
             }
         }
     }
+    m_pts.clear();
+    m_abs.clear();
+    for (PointRec& p : m_points) {
+        m_pts.push_back(&p);
+        m_abs.push_back(std::abs(p.dist));
+    }
     for (int s = 1; s <= ns; ++s) {
         m_hasPoints[s] = false;
-        for (std::size_t i = 0; i < m_points.size(); ++i) {
-            const locrange d = std::abs(m_points[i].dist);
+        for (std::size_t i = 0; i < m_abs.size(); ++i) {
+            const locrange d = m_abs[i];
             if (d < m_start[s] || d > m_end[s])
                 continue;
             if (!m_hasPoints[s])
@@ -292,8 +308,7 @@ void Applier::buildPoints()
 
 void Applier::addReaction(int support, int n, double value)
 {
-    bool unused = false;
-    if (TReactionRec* r = GetReactionPtr(m_ctx, support, false, false, unused, m_in.Axis))
+    if (TReactionRec* r = m_reaction[static_cast<std::size_t>(support)])
         r->Values[n] += value;
 }
 
@@ -309,12 +324,12 @@ void Applier::store(PointRec& p, int n, int s, const Actions& a, bool atStart, b
     }
     p.IntAct[Shear].Values[n] += a.V;
     if (atStart) {
-        if (!(s == 1 && spanKind(m_spans, 1) == SpanKind::LeftCantilever))
+        if (!(s == 1 && m_kind[1] == SpanKind::LeftCantilever))
             addReaction(s, n, a.V);
         p.IntAct[Shear].Values[80 + n] += a.V;
         p.IntAct[Shear].Values[n] -= a.V;
     }
-    if (atEnd && spanKind(m_spans, s) != SpanKind::RightCantilever)
+    if (atEnd && m_kind[s] != SpanKind::RightCantilever)
         addReaction(s + 1, n, -a.V);
 }
 
@@ -322,23 +337,25 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
 {
     const int ns = m_spans.NumSpans;
     const locrange total = m_spans.TotLength;
-    for (PointRec& p : m_points)
-        p.EndMoment = 0.0;
+    for (PointRec* p : m_pts)
+        p->EndMoment = 0.0;
     m_ctx.rotations = {};
     // deflections on the cantilevers of a multi-span member wait for the
     // rotation of the supporting span
-    std::vector<double> cantD(m_points.size(), 0.0);
     const bool holdCantilevers = ns > 1;
+    std::vector<double>& cantD = m_cantD;
+    if (holdCantilevers)
+        cantD.assign(m_pts.size(), 0.0);
 
     if (!e.isStretch && e.point.PtA != 0.0) {
-        for (PointRec& p : m_points) {
-            if (std::abs(p.dist) >= e.point.Ptloc)
-                p.IntAct[Axial].Values[n] += e.point.PtA;
+        for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
+            if (m_abs[idx] >= e.point.Ptloc)
+                m_pts[idx]->IntAct[Axial].Values[n] += e.point.PtA;
         }
     }
 
     for (int s = 1; s <= ns; ++s) {
-        const SpanKind kind = spanKind(m_spans, s);
+        const SpanKind kind = m_kind[s];
         const double start = m_start[s];
         const double end = m_end[s];
         const double L = end - start;
@@ -355,8 +372,8 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
             continue;
         }
         for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
-            PointRec& p = m_points[idx];
-            const locrange d = std::abs(p.dist);
+            PointRec& p = *m_pts[idx];
+            const locrange d = m_abs[idx];
             const bool atStart = d == start;
             const bool atEnd = d == end;
             const double x = d - start;
@@ -433,8 +450,8 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
 void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
 {
     const int ns = m_spans.NumSpans;
-    const bool leftCant = spanKind(m_spans, 1) == SpanKind::LeftCantilever;
-    const bool rightCant = spanKind(m_spans, ns) == SpanKind::RightCantilever;
+    const bool leftCant = m_kind[1] == SpanKind::LeftCantilever;
+    const bool rightCant = m_kind[static_cast<std::size_t>(ns)] == SpanKind::RightCantilever;
     auto& M = m_ctx.supportMoments;
     M = {};
     SpanElements::ContinuityInput in;
@@ -442,9 +459,9 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
     for (int s = 1; s <= ns; ++s)
         in.lengths[s] = spanLength(m_spans, s);
     auto endMomentAt = [&](locrange pos) {
-        for (const PointRec& p : m_points) {
-            if (std::abs(p.dist) == pos)
-                return p.EndMoment;
+        for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
+            if (m_abs[idx] == pos)
+                return m_pts[idx]->EndMoment;
         }
         return 0.0;
     };
@@ -464,7 +481,7 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         }
     }
     for (int s = 1; s <= ns; ++s) {
-        if (spanKind(m_spans, s) != SpanKind::Simple)
+        if (m_kind[s] != SpanKind::Simple)
             continue;
         const double start = m_start[s];
         const double end = m_end[s];
@@ -472,8 +489,8 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         if (!m_hasPoints[s])
             continue;
         for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
-            PointRec& p = m_points[idx];
-            const locrange d = std::abs(p.dist);
+            PointRec& p = *m_pts[idx];
+            const locrange d = m_abs[idx];
             const bool atStart = d == start;
             const bool atEnd = d == end;
             const double x = d - start;
@@ -491,9 +508,9 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
     // cantilever deflections: the element's own, plus the turn of the
     // supporting span carried out to the point
     const double divisor = m_in.CantileverDivisor != 0.0 ? m_in.CantileverDivisor : 1.0;
-    for (std::size_t idx = 0; idx < m_points.size(); ++idx) {
-        PointRec& p = m_points[idx];
-        const locrange d = std::abs(p.dist);
+    for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
+        PointRec& p = *m_pts[idx];
+        const locrange d = m_abs[idx];
         if (leftCant && d <= m_end[1]) {
             const double D = cantD[idx] / divisor + (m_end[1] - d) * m_ctx.rotations[2];
             p.IntAct[Deflect].Values[n] += D;
@@ -755,6 +772,14 @@ void Applier::applyLoads()
     }
     if (!m_in.FirstLoads)
         return;
+    // the records stay where they are while the loads are applied; an axis
+    // with no list is reported once here
+    if (std::vector<TReactionRec>* list = GetSartReaction(m_ctx, m_in.Axis)) {
+        for (TReactionRec& r : *list) {
+            if (r.SupportNo >= 1 && r.SupportNo <= m_spans.NumSpans + 1 && !m_reaction[r.SupportNo])
+                m_reaction[r.SupportNo] = &r;
+        }
+    }
     VariablesArray vars = m_in.Variables;
     int n = 0;
     for (TCurLoadRec& load : *m_in.FirstLoads) {
