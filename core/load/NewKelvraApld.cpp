@@ -135,6 +135,10 @@ private:
     std::array<TReactionRec*, SpanElements::kMaxSpans + 2> m_reaction{};
     // deflections on cantilevers held back while an element is applied
     std::vector<double> m_cantD;
+    // the deflection shapes of the end moments of each simple span at its
+    // points (from m_first[s] on), the same for every element
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1> m_shapeAtStart;
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1> m_shapeAtEnd;
 };
 
 bool Applier::locationsOf(const TCurLoadRec& load, const QString& text, int pllSpacing,
@@ -302,6 +306,17 @@ void Applier::buildPoints()
                 m_first[s] = i;
             m_last[s] = i;
             m_hasPoints[s] = true;
+        }
+        m_shapeAtStart[s].clear();
+        m_shapeAtEnd[s].clear();
+        if (!m_hasPoints[s] || m_kind[s] != SpanKind::Simple)
+            continue;
+        const double start = m_start[s];
+        const double L = m_end[s] - start;
+        for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
+            const double x = m_abs[idx] - start;
+            m_shapeAtStart[s].push_back(SpanElements::appliedMomentShape(L, 0.0, x));
+            m_shapeAtEnd[s].push_back(SpanElements::appliedMomentShape(L, L, x));
         }
     }
 }
@@ -488,16 +503,39 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         const double L = end - start;
         if (!m_hasPoints[s])
             continue;
+        const double EI6 = m_ctx.stiffness.EI6();
+        // an applied moment C at aPos with its shape K at x, worked as
+        // POINTLDS works it; the span's start point goes through POINTLDS
+        // itself, which also turns the span's ends
+        auto endMoment = [&](double C, double aPos, double K, double x) {
+            Actions r;
+            if (C != 0.0) {
+                r.V -= 1000.0 * C / L;
+                r.M -= C * x / L;
+                if (aPos <= x)
+                    r.M += C;
+                r.D -= 1.0e6 * C * K / (EI6 * L);
+            }
+            return r;
+        };
+        const double* shapeAtStart = m_shapeAtStart[s].data();
+        const double* shapeAtEnd = m_shapeAtEnd[s].data();
         for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
             PointRec& p = *m_pts[idx];
             const locrange d = m_abs[idx];
             const bool atStart = d == start;
             const bool atEnd = d == end;
             const double x = d - start;
-            Actions a = SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, x, 0.0, -M[s], m_ctx.stiffness,
-                                               m_ctx.rotations, s, atStart);
-            const Actions b = SpanElements::POINTLDS(SpanKind::Simple, L, L, x, 0.0, M[s + 1], m_ctx.stiffness,
-                                                     m_ctx.rotations, s, atStart);
+            Actions a, b;
+            if (atStart) {
+                a = SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, x, 0.0, -M[s], m_ctx.stiffness,
+                                           m_ctx.rotations, s, atStart);
+                b = SpanElements::POINTLDS(SpanKind::Simple, L, L, x, 0.0, M[s + 1], m_ctx.stiffness,
+                                           m_ctx.rotations, s, atStart);
+            } else {
+                a = endMoment(-M[s], 0.0, shapeAtStart[idx - m_first[s]], x);
+                b = endMoment(M[s + 1], L, shapeAtEnd[idx - m_first[s]], x);
+            }
             a.M += b.M;
             a.V += b.V;
             a.D += b.D;
