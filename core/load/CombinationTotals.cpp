@@ -28,6 +28,41 @@ double finish(ActType Action, int Combination, bool RightOnly, double left, doub
     return result;
 }
 
+bool sameText(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+// The last few factor texts read and what they read as: a combination
+// mostly has a factor or two and "0" in turn, so most cases read none.
+struct FactorTexts {
+    static constexpr int Size = 4;
+    std::array<QStringView, Size> text{};
+    std::array<double, Size> value{};
+    std::array<bool, Size> error{};
+    int count = 0;
+    int next = 0;
+
+    int find(QStringView t) const
+    {
+        for (int i = 0; i < count; ++i) {
+            if (sameText(text[static_cast<std::size_t>(i)], t))
+                return i;
+        }
+        return -1;
+    }
+    int put(QStringView t, double v, bool e)
+    {
+        const int i = next;
+        next = (next + 1) % Size;
+        count = std::max(count, i + 1);
+        text[static_cast<std::size_t>(i)] = t;
+        value[static_cast<std::size_t>(i)] = v;
+        error[static_cast<std::size_t>(i)] = e;
+        return i;
+    }
+};
+
 // Two points' sums side by side: lane j belongs to point j of the pair,
 // and each lane multiplies, adds and rounds as the plain loop does.
 typedef double Pair __attribute__((vector_size(16)));
@@ -45,13 +80,10 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     f.First = std::max(1, FirstBaseCase);
     f.Last = std::min(80, LastBaseCase);
     const bool timber = Member.Mat_ == u"T";
-    // Factors and creep factors are texts, mostly the same one case after
-    // case: a text met just before is not read again.
+    // Factors and creep factors are texts, mostly the same few case after
+    // case: a text met shortly before is not read again.
     const CombFactorRec* comb = Loads.combination(Combination, designType);
-    QStringView factorText;
-    double factorRead = 0.0;
-    bool factorError = false;
-    bool factorKnown = false;
+    FactorTexts factorTexts;
     QStringView j2Seasoned, j2Unseasoned;
     double j2Read = 1.0;
     bool j2Error = false;
@@ -63,20 +95,20 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
         if (!comb)
             continue; // no factors: every base case takes no part
         const QStringView text = comb->Factor[n].view();
-        if (!factorKnown || text != factorText) {
-            factorError = false;
-            factorRead = Loads.GetCF(Combination, n, designType, factorError);
-            factorText = text;
-            factorKnown = true;
+        int known = factorTexts.find(text);
+        if (known < 0) {
+            bool factorError = false;
+            const double read = Loads.GetCF(Combination, n, designType, factorError);
+            known = factorTexts.put(text, read, factorError);
         }
-        if (factorError)
+        if (factorTexts.error[static_cast<std::size_t>(known)])
             ErrorFlag = true;
-        double factor = factorRead;
+        double factor = factorTexts.value[static_cast<std::size_t>(known)];
         if (factor == 0.0)
             continue;
         const QStringView s = b->_j2S.view();
         const QStringView u = b->_j2US.view();
-        if (!j2Known || s != j2Seasoned || u != j2Unseasoned) {
+        if (!j2Known || !sameText(s, j2Seasoned) || !sameText(u, j2Unseasoned)) {
             j2Error = false;
             j2Read = Loads.GetJ2(n, Combination, Moisture, j2Error);
             j2Seasoned = s;

@@ -215,9 +215,11 @@ TEST(CombinationTotals, DeflectionLimitsOfEachDesignType)
 
 TEST(CombinationTotals, FactorsOfEachCaseReadFromTheirOwnTexts)
 {
-    // repeated, changed and damaged factor and creep texts from case to case
+    // repeated, changed and damaged factor and creep texts from case to
+    // case, some coming back after several others
     struct Case { const char* factor; const char* j2; };
-    const Case cases[] = {{"1.2", "2"}, {"1.2", "2"}, {"1.5", "1"}, {"x", "1"}, {"1.5", "3"}, {"", "2"}};
+    const Case cases[] = {{"1.2", "2"}, {"1.2", "2"}, {"1.5", "1"}, {"x", "1"}, {"1.5", "3"}, {"", "2"},
+                          {"0.8", "1"}, {"0.6", "2"}, {"1.2", "2"}, {"x", "3"}, {"1.5", "2"}, {"0.8", "1"}};
     const int count = static_cast<int>(std::size(cases));
     TDynamicLoadData loads;
     loads.PutNumOfBaseLoadCases(count);
