@@ -20,6 +20,10 @@ namespace {
 
 constexpr double kPi = 3.1415926535897932385;
 
+// Two sections worked side by side: each lane multiplies, divides and
+// rounds as the plain expression does for its section.
+typedef double Pair __attribute__((vector_size(16)));
+
 void error(bool& ErrorFlag, const QString& text)
 {
     newkelvrawerr::DesignCheckErr(nullptr, text);
@@ -90,7 +94,10 @@ struct Element {
 class Applier {
 public:
     Applier(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& points, bool& ErrorFlag)
-        : m_ctx(ctx), m_in(in), m_spans(in.Spans), m_points(points), m_error(ErrorFlag)
+        : m_ctx(ctx), m_in(in), m_spans(in.Spans), m_points(points), m_error(ErrorFlag),
+          m_pts(ctx.room.points), m_abs(ctx.room.positions), m_cantD(ctx.room.cantileverDeflections),
+          m_shapeAtStart(ctx.room.shapeAtStart), m_shapeAtEnd(ctx.room.shapeAtEnd),
+          m_section(ctx.room.section), m_fromStart(ctx.room.fromStart), m_fromEnd(ctx.room.fromEnd)
     {
     }
 
@@ -129,16 +136,21 @@ private:
     std::array<SpanKind, SpanElements::kMaxSpans + 1> m_kind{};
     // the points in order, reached without walking the list, and their
     // absolute positions
-    std::vector<PointRec*> m_pts;
-    std::vector<locrange> m_abs;
+    std::vector<PointRec*>& m_pts;
+    std::vector<locrange>& m_abs;
     // the reaction record of each support (1..spans + 1), nullptr for none
     std::array<TReactionRec*, SpanElements::kMaxSpans + 2> m_reaction{};
     // deflections on cantilevers held back while an element is applied
-    std::vector<double> m_cantD;
+    std::vector<double>& m_cantD;
     // the deflection shapes of the end moments of each simple span at its
-    // points (from m_first[s] on), the same for every element
-    std::array<std::vector<double>, SpanElements::kMaxSpans + 1> m_shapeAtStart;
-    std::array<std::vector<double>, SpanElements::kMaxSpans + 1> m_shapeAtEnd;
+    // points (from m_first[s] on), the same for every element, and the
+    // sections of those points from the span start
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_shapeAtStart;
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_shapeAtEnd;
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_section;
+    // the actions of the two end moments at the points of one span
+    std::vector<Actions>& m_fromStart;
+    std::vector<Actions>& m_fromEnd;
 };
 
 bool Applier::locationsOf(const TCurLoadRec& load, const QString& text, int pllSpacing,
@@ -309,12 +321,14 @@ void Applier::buildPoints()
         }
         m_shapeAtStart[s].clear();
         m_shapeAtEnd[s].clear();
+        m_section[s].clear();
         if (!m_hasPoints[s] || m_kind[s] != SpanKind::Simple)
             continue;
         const double start = m_start[s];
         const double L = m_end[s] - start;
         for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
             const double x = m_abs[idx] - start;
+            m_section[s].push_back(x);
             m_shapeAtStart[s].push_back(SpanElements::appliedMomentShape(L, 0.0, x));
             m_shapeAtEnd[s].push_back(SpanElements::appliedMomentShape(L, L, x));
         }
@@ -504,23 +518,48 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         if (!m_hasPoints[s])
             continue;
         const double EI6 = m_ctx.stiffness.EI6();
-        // an applied moment C at aPos with its shape K at x, worked as
-        // POINTLDS works it; the span's start point goes through POINTLDS
-        // itself, which also turns the span's ends
-        auto endMoment = [&](double C, double aPos, double K, double x) {
-            Actions r;
-            if (C != 0.0) {
-                r.V -= 1000.0 * C / L;
-                r.M -= C * x / L;
-                if (aPos <= x)
-                    r.M += C;
-                r.D -= 1.0e6 * C * K / (EI6 * L);
+        const std::size_t first = m_first[s];
+        const std::size_t count = m_last[s] - first + 1;
+        const double* sections = m_section[s].data();
+        // an applied moment C at aPos, worked at the span's points as
+        // POINTLDS works it, two points side by side, each lane rounding
+        // as the plain expression does; the span's start point goes through
+        // POINTLDS itself below, which also turns the span's ends
+        auto endMoment = [&](double C, double aPos, const double* shapes, std::vector<Actions>& out) {
+            out.assign(count, Actions{});
+            if (C == 0.0)
+                return; // POINTLDS adds nothing for no moment
+            const double V = 0.0 - 1000.0 * C / L;
+            const double C6 = 1.0e6 * C;
+            const double den = EI6 * L;
+            const Pair Cs = {C, C}, Ls = {L, L}, C6s = {C6, C6}, dens = {den, den}, zero = {0.0, 0.0};
+            std::size_t k = 0;
+            for (; k + 1 < count; k += 2) {
+                const Pair x = {sections[k], sections[k + 1]};
+                const Pair K = {shapes[k], shapes[k + 1]};
+                const Pair Mv = zero - Cs * x / Ls;
+                const Pair Dv = zero - C6s * K / dens;
+                for (int lane = 0; lane < 2; ++lane) {
+                    Actions& r = out[k + static_cast<std::size_t>(lane)];
+                    r.V = V;
+                    r.M = Mv[lane];
+                    if (aPos <= x[lane])
+                        r.M += C;
+                    r.D = Dv[lane];
+                }
             }
-            return r;
+            for (; k < count; ++k) {
+                Actions& r = out[k];
+                r.V = V;
+                r.M = 0.0 - C * sections[k] / L;
+                if (aPos <= sections[k])
+                    r.M += C;
+                r.D = 0.0 - C6 * shapes[k] / den;
+            }
         };
-        const double* shapeAtStart = m_shapeAtStart[s].data();
-        const double* shapeAtEnd = m_shapeAtEnd[s].data();
-        for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
+        endMoment(-M[s], 0.0, m_shapeAtStart[s].data(), m_fromStart);
+        endMoment(M[s + 1], L, m_shapeAtEnd[s].data(), m_fromEnd);
+        for (std::size_t idx = first; idx <= m_last[s]; ++idx) {
             PointRec& p = *m_pts[idx];
             const locrange d = m_abs[idx];
             const bool atStart = d == start;
@@ -533,8 +572,8 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
                 b = SpanElements::POINTLDS(SpanKind::Simple, L, L, x, 0.0, M[s + 1], m_ctx.stiffness,
                                            m_ctx.rotations, s, atStart);
             } else {
-                a = endMoment(-M[s], 0.0, shapeAtStart[idx - m_first[s]], x);
-                b = endMoment(M[s + 1], L, shapeAtEnd[idx - m_first[s]], x);
+                a = m_fromStart[idx - first];
+                b = m_fromEnd[idx - first];
             }
             a.M += b.M;
             a.V += b.V;
