@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -69,6 +71,7 @@ void BM_FiveSpanAnalysis(benchmark::State& state)
         // the three design sets: permissible stress, limit-state strength
         // (shear, moment) and serviceability (deflection)
         double sum = 0.0;
+        std::vector<double> totals;
         for (int set = 0; set < 3; ++set) {
             const bool limitState = set > 0;
             for (int k = 1; k <= 5; ++k) {
@@ -78,8 +81,9 @@ void BM_FiveSpanAnalysis(benchmark::State& state)
                     if (set == 2 && a != Deflect)
                         continue;
                     const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, limitState, loads, 40, 1);
-                    for (PointRec& p : points)
-                        sum += CombinationTotals::GetTotalAtPt(a, k, false, f, p);
+                    CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
+                    for (double t : totals)
+                        sum += t;
                 }
             }
         }

@@ -8,6 +8,67 @@
 
 namespace CombinationTotals {
 
+namespace {
+
+// The result and LoadRat of a point from its three sums.
+double finish(ActType Action, int Combination, bool RightOnly, double left, double right,
+              double longTerm, PointRec& Point)
+{
+    double result = 0.0;
+    if (RightOnly)
+        result = right;
+    else if (right == 0.0)
+        result = left;
+    else
+        result = KelvraCompMath::MaxAtPt(left, right, Point.dist);
+    if (Combination >= 1 && Combination <= 15) {
+        Point.LoadRat[Combination][Action] =
+            result == 0.0 ? 1.0 : std::max(0.25, std::min(1.0, (result - longTerm) / result));
+    }
+    return result;
+}
+
+bool sameText(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+// The last few factor texts read and what they read as: a combination
+// mostly has a factor or two and "0" in turn, so most cases read none.
+struct FactorTexts {
+    static constexpr int Size = 4;
+    std::array<QStringView, Size> text{};
+    std::array<double, Size> value{};
+    std::array<bool, Size> error{};
+    int count = 0;
+    int next = 0;
+
+    int find(QStringView t) const
+    {
+        for (int i = 0; i < count; ++i) {
+            if (sameText(text[static_cast<std::size_t>(i)], t))
+                return i;
+        }
+        return -1;
+    }
+    int put(QStringView t, double v, bool e)
+    {
+        const int i = next;
+        next = (next + 1) % Size;
+        count = std::max(count, i + 1);
+        text[static_cast<std::size_t>(i)] = t;
+        value[static_cast<std::size_t>(i)] = v;
+        error[static_cast<std::size_t>(i)] = e;
+        return i;
+    }
+};
+
+// Two points' sums side by side: lane j belongs to point j of the pair,
+// and each lane multiplies, adds and rounds as the plain loop does.
+typedef double Pair __attribute__((vector_size(16)));
+
+} // namespace
+
 TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& ErrorFlag,
                                        const TMemData& Member, double Moisture, bool LimitState,
                                        const TDynamicLoadData& Loads, int LastBaseCase,
@@ -19,13 +80,10 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     f.First = std::max(1, FirstBaseCase);
     f.Last = std::min(80, LastBaseCase);
     const bool timber = Member.Mat_ == u"T";
-    // Factors and creep factors are texts, mostly the same one case after
-    // case: a text met just before is not read again.
+    // Factors and creep factors are texts, mostly the same few case after
+    // case: a text met shortly before is not read again.
     const CombFactorRec* comb = Loads.combination(Combination, designType);
-    QStringView factorText;
-    double factorRead = 0.0;
-    bool factorError = false;
-    bool factorKnown = false;
+    FactorTexts factorTexts;
     QStringView j2Seasoned, j2Unseasoned;
     double j2Read = 1.0;
     bool j2Error = false;
@@ -37,20 +95,20 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
         if (!comb)
             continue; // no factors: every base case takes no part
         const QStringView text = comb->Factor[n].view();
-        if (!factorKnown || text != factorText) {
-            factorError = false;
-            factorRead = Loads.GetCF(Combination, n, designType, factorError);
-            factorText = text;
-            factorKnown = true;
+        int known = factorTexts.find(text);
+        if (known < 0) {
+            bool factorError = false;
+            const double read = Loads.GetCF(Combination, n, designType, factorError);
+            known = factorTexts.put(text, read, factorError);
         }
-        if (factorError)
+        if (factorTexts.error[static_cast<std::size_t>(known)])
             ErrorFlag = true;
-        double factor = factorRead;
+        double factor = factorTexts.value[static_cast<std::size_t>(known)];
         if (factor == 0.0)
             continue;
         const QStringView s = b->_j2S.view();
         const QStringView u = b->_j2US.view();
-        if (!j2Known || s != j2Seasoned || u != j2Unseasoned) {
+        if (!j2Known || !sameText(s, j2Seasoned) || !sameText(u, j2Unseasoned)) {
             j2Error = false;
             j2Read = Loads.GetJ2(n, Combination, Moisture, j2Error);
             j2Seasoned = s;
@@ -121,18 +179,97 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
         left += v;
         longTerm += longTerms[i] ? v : 0.0;
     }
-    double result = 0.0;
-    if (RightOnly)
-        result = right;
-    else if (right == 0.0)
-        result = left;
-    else
-        result = KelvraCompMath::MaxAtPt(left, right, Point.dist);
-    if (Combination >= 1 && Combination <= 15) {
-        Point.LoadRat[Combination][Action] =
-            result == 0.0 ? 1.0 : std::max(0.25, std::min(1.0, (result - longTerm) / result));
+    return finish(Action, Combination, RightOnly, left, right, longTerm, Point);
+}
+
+void GetTotalsAtPoints(ActType Action, int Combination, bool RightOnly,
+                       const TCombinationFactors& Factors, PointList& Points,
+                       std::vector<double>& Totals)
+{
+    Totals.assign(Points.size(), 0.0);
+    const int count = Factors.Count;
+    const int lastCase = count > 0 ? Factors.Case[static_cast<std::size_t>(count - 1)] : 0;
+    const bool withRight = Action != Deflect;
+    // a point holding every value the factors reach is summed in a block of
+    // eight; any other one alone, as GetTotalAtPt does it (a value it has
+    // no room for is not added at all, not even as a 0)
+    const int needed = withRight ? 80 + lastCase : lastCase;
+    constexpr int Block = 8;
+    constexpr int Pairs = Block / 2;
+    std::array<PointRec*, Block> pts{};
+    std::array<std::size_t, Block> at{};
+    int filled = 0;
+    const int* cases = Factors.Case.data();
+    const double* factors = Factors.CaseFactor.data();
+    const bool* longTerms = Factors.CaseLongTerm.data();
+    auto flush = [&]() {
+        // the lanes of a part-filled block repeat the first point
+        std::array<const double*, Block> v{};
+        for (std::size_t j = 0; j < Block; ++j)
+            v[j] = pts[static_cast<int>(j) < filled ? j : 0]->IntAct[Action].Values.data();
+        const double *v0 = v[0], *v1 = v[1], *v2 = v[2], *v3 = v[3];
+        const double *v4 = v[4], *v5 = v[5], *v6 = v[6], *v7 = v[7];
+        // named, so that the sums stay in registers
+        Pair l0 = {}, l1 = {}, l2 = {}, l3 = {};
+        Pair r0 = {}, r1 = {}, r2 = {}, r3 = {};
+        Pair t0 = {}, t1 = {}, t2 = {}, t3 = {};
+        const Pair zero = {0.0, 0.0};
+        for (int i = 0; i < count; ++i) {
+            const int l = cases[i] - 1; // value n at [n - 1], its right value at [79 + n]
+            const Pair f = {factors[i], factors[i]};
+            const Pair a0 = f * Pair{v0[l], v1[l]};
+            const Pair a1 = f * Pair{v2[l], v3[l]};
+            const Pair a2 = f * Pair{v4[l], v5[l]};
+            const Pair a3 = f * Pair{v6[l], v7[l]};
+            l0 += a0;
+            l1 += a1;
+            l2 += a2;
+            l3 += a3;
+            // adding 0 leaves any sum as it was, as in GetTotalAtPt
+            if (longTerms[i]) {
+                t0 += a0;
+                t1 += a1;
+                t2 += a2;
+                t3 += a3;
+            } else {
+                t0 += zero;
+                t1 += zero;
+                t2 += zero;
+                t3 += zero;
+            }
+            if (withRight) {
+                const int r = 80 + l;
+                r0 += f * Pair{v0[r], v1[r]};
+                r1 += f * Pair{v2[r], v3[r]};
+                r2 += f * Pair{v4[r], v5[r]};
+                r3 += f * Pair{v6[r], v7[r]};
+            }
+        }
+        const Pair left[Pairs] = {l0, l1, l2, l3};
+        const Pair right[Pairs] = {r0, r1, r2, r3};
+        const Pair longTerm[Pairs] = {t0, t1, t2, t3};
+        for (std::size_t j = 0; j < static_cast<std::size_t>(filled); ++j) {
+            const std::size_t k = j / 2;
+            const int lane = static_cast<int>(j % 2);
+            Totals[at[j]] = finish(Action, Combination, RightOnly, left[k][lane], right[k][lane],
+                                   longTerm[k][lane], *pts[j]);
+        }
+        filled = 0;
+    };
+    std::size_t i = 0;
+    for (PointRec& p : Points) {
+        if (count > 0 && p.IntAct[Action].Values.used() >= needed) {
+            pts[static_cast<std::size_t>(filled)] = &p;
+            at[static_cast<std::size_t>(filled)] = i;
+            if (++filled == Block)
+                flush();
+        } else {
+            Totals[i] = GetTotalAtPt(Action, Combination, RightOnly, Factors, p);
+        }
+        ++i;
     }
-    return result;
+    if (filled > 0)
+        flush();
 }
 
 double GetTotalAtPt(ActType Action, int Combination, bool RightOnly, bool& ErrorFlag,

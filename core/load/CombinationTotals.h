@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/load/Kelvraatyp.h"
+#include "core/load/LoadLists.h"
 
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class TDynamicLoadData;
 
@@ -45,6 +47,14 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
 // GetTotalAtPt with the factors read beforehand.
 double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
                     const TCombinationFactors& Factors, PointRec& Point);
+
+// GetTotalAtPt at every point of a list, in list order: Totals[i] (and
+// the LoadRat of point i) are what GetTotalAtPt gives point i, bit for
+// bit. The sums of several points run side by side, each in base case
+// order as GetTotalAtPt adds them.
+void GetTotalsAtPoints(ActType Action, int Combination, bool RightOnly,
+                       const TCombinationFactors& Factors, PointList& Points,
+                       std::vector<double>& Totals);
 
 // Keeps the governing design values and stress ratios of a point.
 void critsave(int Combination, const ActArray<double>& DesignValues, CritRec& Crit,

@@ -86,14 +86,19 @@ private:
     T& slot(int index)
     {
         const auto i = static_cast<std::size_t>(index - First);
-        if (i >= m_items.size()) {
-            // grow geometrically, from a small block on, so that writing
-            // index after index stays linear and allocates seldom
-            const std::size_t room = std::max({i + 1, 2 * m_items.size(), std::size_t(16)});
-            m_items.reserve(std::min<std::size_t>(room, Count));
-            m_items.resize(i + 1);
-        }
+        if (i >= m_items.size()) [[unlikely]]
+            grow(i);
         return m_items[i];
+    }
+    // kept out of line, so that a write within the room stays a compare
+    // and a store wherever it is inlined
+    Q_NEVER_INLINE void grow(std::size_t i)
+    {
+        // geometrically, from a small block on, so that writing index
+        // after index stays linear and allocates seldom
+        const std::size_t room = std::max({i + 1, 2 * m_items.size(), std::size_t(16)});
+        m_items.reserve(std::min<std::size_t>(room, Count));
+        m_items.resize(i + 1);
     }
     const T& read(int index) const
     {

@@ -523,7 +523,12 @@ struct ActionBlock {
 };
 
 // A calculation point of the member, ordered by position in its list.
+// Every field starts from its own initialiser; the constructor is written
+// out so that making a point does not first clear its 6 KB and then fill
+// them again.
 struct PointRec {
+    PointRec() {}
+
     locrange dist = 0;              // negative at the end of a span
     bool MomentPlotPoint = false;   // 2 mm before or after an applied moment
     quint8 SN = 0;                  // span number, from 1

@@ -20,6 +20,10 @@ namespace {
 
 constexpr double kPi = 3.1415926535897932385;
 
+// Two sections worked side by side: each lane multiplies, divides and
+// rounds as the plain expression does for its section.
+typedef double Pair __attribute__((vector_size(16)));
+
 void error(bool& ErrorFlag, const QString& text)
 {
     newkelvrawerr::DesignCheckErr(nullptr, text);
@@ -90,7 +94,10 @@ struct Element {
 class Applier {
 public:
     Applier(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& points, bool& ErrorFlag)
-        : m_ctx(ctx), m_in(in), m_spans(in.Spans), m_points(points), m_error(ErrorFlag)
+        : m_ctx(ctx), m_in(in), m_spans(in.Spans), m_points(points), m_error(ErrorFlag),
+          m_pts(ctx.room.points), m_abs(ctx.room.positions), m_cantD(ctx.room.cantileverDeflections),
+          m_shapeAtStart(ctx.room.shapeAtStart), m_shapeAtEnd(ctx.room.shapeAtEnd),
+          m_section(ctx.room.section), m_fromStart(ctx.room.fromStart), m_fromEnd(ctx.room.fromEnd)
     {
     }
 
@@ -126,6 +133,24 @@ private:
     std::array<std::size_t, SpanElements::kMaxSpans + 1> m_first{};
     std::array<std::size_t, SpanElements::kMaxSpans + 1> m_last{};
     std::array<bool, SpanElements::kMaxSpans + 1> m_hasPoints{};
+    std::array<SpanKind, SpanElements::kMaxSpans + 1> m_kind{};
+    // the points in order, reached without walking the list, and their
+    // absolute positions
+    std::vector<PointRec*>& m_pts;
+    std::vector<locrange>& m_abs;
+    // the reaction record of each support (1..spans + 1), nullptr for none
+    std::array<TReactionRec*, SpanElements::kMaxSpans + 2> m_reaction{};
+    // deflections on cantilevers held back while an element is applied
+    std::vector<double>& m_cantD;
+    // the deflection shapes of the end moments of each simple span at its
+    // points (from m_first[s] on), the same for every element, and the
+    // sections of those points from the span start
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_shapeAtStart;
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_shapeAtEnd;
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_section;
+    // the actions of the two end moments at the points of one span
+    std::vector<Actions>& m_fromStart;
+    std::vector<Actions>& m_fromEnd;
 };
 
 bool Applier::locationsOf(const TCurLoadRec& load, const QString& text, int pllSpacing,
@@ -141,6 +166,7 @@ void Applier::buildPoints()
     const int ns = m_spans.NumSpans;
     const locrange total = m_spans.TotLength;
     for (int s = 1, pos = 0; s <= ns; ++s) {
+        m_kind[s] = spanKind(m_spans, s);
         m_start[s] = pos;
         pos += spanLength(m_spans, s);
         m_end[s] = pos;
@@ -276,10 +302,16 @@ void Applier::buildPoints()
             }
         }
     }
+    m_pts.clear();
+    m_abs.clear();
+    for (PointRec& p : m_points) {
+        m_pts.push_back(&p);
+        m_abs.push_back(std::abs(p.dist));
+    }
     for (int s = 1; s <= ns; ++s) {
         m_hasPoints[s] = false;
-        for (std::size_t i = 0; i < m_points.size(); ++i) {
-            const locrange d = std::abs(m_points[i].dist);
+        for (std::size_t i = 0; i < m_abs.size(); ++i) {
+            const locrange d = m_abs[i];
             if (d < m_start[s] || d > m_end[s])
                 continue;
             if (!m_hasPoints[s])
@@ -287,13 +319,25 @@ void Applier::buildPoints()
             m_last[s] = i;
             m_hasPoints[s] = true;
         }
+        m_shapeAtStart[s].clear();
+        m_shapeAtEnd[s].clear();
+        m_section[s].clear();
+        if (!m_hasPoints[s] || m_kind[s] != SpanKind::Simple)
+            continue;
+        const double start = m_start[s];
+        const double L = m_end[s] - start;
+        for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
+            const double x = m_abs[idx] - start;
+            m_section[s].push_back(x);
+            m_shapeAtStart[s].push_back(SpanElements::appliedMomentShape(L, 0.0, x));
+            m_shapeAtEnd[s].push_back(SpanElements::appliedMomentShape(L, L, x));
+        }
     }
 }
 
 void Applier::addReaction(int support, int n, double value)
 {
-    bool unused = false;
-    if (TReactionRec* r = GetReactionPtr(m_ctx, support, false, false, unused, m_in.Axis))
+    if (TReactionRec* r = m_reaction[static_cast<std::size_t>(support)])
         r->Values[n] += value;
 }
 
@@ -309,12 +353,12 @@ void Applier::store(PointRec& p, int n, int s, const Actions& a, bool atStart, b
     }
     p.IntAct[Shear].Values[n] += a.V;
     if (atStart) {
-        if (!(s == 1 && spanKind(m_spans, 1) == SpanKind::LeftCantilever))
+        if (!(s == 1 && m_kind[1] == SpanKind::LeftCantilever))
             addReaction(s, n, a.V);
         p.IntAct[Shear].Values[80 + n] += a.V;
         p.IntAct[Shear].Values[n] -= a.V;
     }
-    if (atEnd && spanKind(m_spans, s) != SpanKind::RightCantilever)
+    if (atEnd && m_kind[s] != SpanKind::RightCantilever)
         addReaction(s + 1, n, -a.V);
 }
 
@@ -322,23 +366,25 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
 {
     const int ns = m_spans.NumSpans;
     const locrange total = m_spans.TotLength;
-    for (PointRec& p : m_points)
-        p.EndMoment = 0.0;
+    for (PointRec* p : m_pts)
+        p->EndMoment = 0.0;
     m_ctx.rotations = {};
     // deflections on the cantilevers of a multi-span member wait for the
     // rotation of the supporting span
-    std::vector<double> cantD(m_points.size(), 0.0);
     const bool holdCantilevers = ns > 1;
+    std::vector<double>& cantD = m_cantD;
+    if (holdCantilevers)
+        cantD.assign(m_pts.size(), 0.0);
 
     if (!e.isStretch && e.point.PtA != 0.0) {
-        for (PointRec& p : m_points) {
-            if (std::abs(p.dist) >= e.point.Ptloc)
-                p.IntAct[Axial].Values[n] += e.point.PtA;
+        for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
+            if (m_abs[idx] >= e.point.Ptloc)
+                m_pts[idx]->IntAct[Axial].Values[n] += e.point.PtA;
         }
     }
 
     for (int s = 1; s <= ns; ++s) {
-        const SpanKind kind = spanKind(m_spans, s);
+        const SpanKind kind = m_kind[s];
         const double start = m_start[s];
         const double end = m_end[s];
         const double L = end - start;
@@ -355,8 +401,8 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
             continue;
         }
         for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
-            PointRec& p = m_points[idx];
-            const locrange d = std::abs(p.dist);
+            PointRec& p = *m_pts[idx];
+            const locrange d = m_abs[idx];
             const bool atStart = d == start;
             const bool atEnd = d == end;
             const double x = d - start;
@@ -433,8 +479,8 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
 void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
 {
     const int ns = m_spans.NumSpans;
-    const bool leftCant = spanKind(m_spans, 1) == SpanKind::LeftCantilever;
-    const bool rightCant = spanKind(m_spans, ns) == SpanKind::RightCantilever;
+    const bool leftCant = m_kind[1] == SpanKind::LeftCantilever;
+    const bool rightCant = m_kind[static_cast<std::size_t>(ns)] == SpanKind::RightCantilever;
     auto& M = m_ctx.supportMoments;
     M = {};
     SpanElements::ContinuityInput in;
@@ -442,9 +488,9 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
     for (int s = 1; s <= ns; ++s)
         in.lengths[s] = spanLength(m_spans, s);
     auto endMomentAt = [&](locrange pos) {
-        for (const PointRec& p : m_points) {
-            if (std::abs(p.dist) == pos)
-                return p.EndMoment;
+        for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
+            if (m_abs[idx] == pos)
+                return m_pts[idx]->EndMoment;
         }
         return 0.0;
     };
@@ -464,23 +510,71 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         }
     }
     for (int s = 1; s <= ns; ++s) {
-        if (spanKind(m_spans, s) != SpanKind::Simple)
+        if (m_kind[s] != SpanKind::Simple)
             continue;
         const double start = m_start[s];
         const double end = m_end[s];
         const double L = end - start;
         if (!m_hasPoints[s])
             continue;
-        for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
-            PointRec& p = m_points[idx];
-            const locrange d = std::abs(p.dist);
+        const double EI6 = m_ctx.stiffness.EI6();
+        const std::size_t first = m_first[s];
+        const std::size_t count = m_last[s] - first + 1;
+        const double* sections = m_section[s].data();
+        // an applied moment C at aPos, worked at the span's points as
+        // POINTLDS works it, two points side by side, each lane rounding
+        // as the plain expression does; the span's start point goes through
+        // POINTLDS itself below, which also turns the span's ends
+        auto endMoment = [&](double C, double aPos, const double* shapes, std::vector<Actions>& out) {
+            out.assign(count, Actions{});
+            if (C == 0.0)
+                return; // POINTLDS adds nothing for no moment
+            const double V = 0.0 - 1000.0 * C / L;
+            const double C6 = 1.0e6 * C;
+            const double den = EI6 * L;
+            const Pair Cs = {C, C}, Ls = {L, L}, C6s = {C6, C6}, dens = {den, den}, zero = {0.0, 0.0};
+            std::size_t k = 0;
+            for (; k + 1 < count; k += 2) {
+                const Pair x = {sections[k], sections[k + 1]};
+                const Pair K = {shapes[k], shapes[k + 1]};
+                const Pair Mv = zero - Cs * x / Ls;
+                const Pair Dv = zero - C6s * K / dens;
+                for (int lane = 0; lane < 2; ++lane) {
+                    Actions& r = out[k + static_cast<std::size_t>(lane)];
+                    r.V = V;
+                    r.M = Mv[lane];
+                    if (aPos <= x[lane])
+                        r.M += C;
+                    r.D = Dv[lane];
+                }
+            }
+            for (; k < count; ++k) {
+                Actions& r = out[k];
+                r.V = V;
+                r.M = 0.0 - C * sections[k] / L;
+                if (aPos <= sections[k])
+                    r.M += C;
+                r.D = 0.0 - C6 * shapes[k] / den;
+            }
+        };
+        endMoment(-M[s], 0.0, m_shapeAtStart[s].data(), m_fromStart);
+        endMoment(M[s + 1], L, m_shapeAtEnd[s].data(), m_fromEnd);
+        for (std::size_t idx = first; idx <= m_last[s]; ++idx) {
+            PointRec& p = *m_pts[idx];
+            const locrange d = m_abs[idx];
             const bool atStart = d == start;
             const bool atEnd = d == end;
             const double x = d - start;
-            Actions a = SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, x, 0.0, -M[s], m_ctx.stiffness,
-                                               m_ctx.rotations, s, atStart);
-            const Actions b = SpanElements::POINTLDS(SpanKind::Simple, L, L, x, 0.0, M[s + 1], m_ctx.stiffness,
-                                                     m_ctx.rotations, s, atStart);
+            Actions a, b;
+            if (atStart) {
+                a = SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, x, 0.0, -M[s], m_ctx.stiffness,
+                                           m_ctx.rotations, s, atStart);
+                b = SpanElements::POINTLDS(SpanKind::Simple, L, L, x, 0.0, M[s + 1], m_ctx.stiffness,
+                                           m_ctx.rotations, s, atStart);
+            } else {
+                a = m_fromStart[idx - first];
+                b = m_fromEnd[idx - first];
+            }
             a.M += b.M;
             a.V += b.V;
             a.D += b.D;
@@ -491,9 +585,9 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
     // cantilever deflections: the element's own, plus the turn of the
     // supporting span carried out to the point
     const double divisor = m_in.CantileverDivisor != 0.0 ? m_in.CantileverDivisor : 1.0;
-    for (std::size_t idx = 0; idx < m_points.size(); ++idx) {
-        PointRec& p = m_points[idx];
-        const locrange d = std::abs(p.dist);
+    for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
+        PointRec& p = *m_pts[idx];
+        const locrange d = m_abs[idx];
         if (leftCant && d <= m_end[1]) {
             const double D = cantD[idx] / divisor + (m_end[1] - d) * m_ctx.rotations[2];
             p.IntAct[Deflect].Values[n] += D;
@@ -755,6 +849,14 @@ void Applier::applyLoads()
     }
     if (!m_in.FirstLoads)
         return;
+    // the records stay where they are while the loads are applied; an axis
+    // with no list is reported once here
+    if (std::vector<TReactionRec>* list = GetSartReaction(m_ctx, m_in.Axis)) {
+        for (TReactionRec& r : *list) {
+            if (r.SupportNo >= 1 && r.SupportNo <= m_spans.NumSpans + 1 && !m_reaction[r.SupportNo])
+                m_reaction[r.SupportNo] = &r;
+        }
+    }
     VariablesArray vars = m_in.Variables;
     int n = 0;
     for (TCurLoadRec& load : *m_in.FirstLoads) {

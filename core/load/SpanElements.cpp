@@ -120,9 +120,7 @@ Actions POINTLDS(SpanKind kind, double L, double a, double x, double P, double C
         if (a <= x)
             r.M += C;
         if (kind == SpanKind::Simple) {
-            const double K = x < a ? x * (6.0 * a * L - 3.0 * a * a - 2.0 * L * L - x * x)
-                                   : 3.0 * a * a * L + 3.0 * x * x * L - x * x * x - 2.0 * L * L * x
-                    - 3.0 * a * a * x;
+            const double K = appliedMomentShape(L, a, x);
             r.D -= 1.0e6 * C * K / (EI6 * L);
             if (atSpanStart && spanNo >= 1 && spanNo <= kMaxSpans) {
                 rotations[spanNo] -= (3.0 * a * a / L + 2.0 * L - 6.0 * a) * 1.0e6 * C / EI6;

@@ -40,6 +40,14 @@ using RotationTable = std::array<double, 21>;
 
 constexpr int kMaxSpans = 9;
 
+// The shape of the deflection under an applied moment at a on a simple
+// span of length L, at the section x: D = -10^6 C K / (EI6 L).
+inline double appliedMomentShape(double L, double a, double x)
+{
+    return x < a ? x * (6.0 * a * L - 3.0 * a * a - 2.0 * L * L - x * x)
+                 : 3.0 * a * a * L + 3.0 * x * x * L - x * x * x - 2.0 * L * L * x - 3.0 * a * a * x;
+}
+
 // Point load P (kN) and/or applied moment C (kNm) at distance a from the
 // span start, at the section x from the span start, on a span of length L.
 // The simple-span rotation terms are added to `rotations` only when

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -213,9 +215,11 @@ TEST(CombinationTotals, DeflectionLimitsOfEachDesignType)
 
 TEST(CombinationTotals, FactorsOfEachCaseReadFromTheirOwnTexts)
 {
-    // repeated, changed and damaged factor and creep texts from case to case
+    // repeated, changed and damaged factor and creep texts from case to
+    // case, some coming back after several others
     struct Case { const char* factor; const char* j2; };
-    const Case cases[] = {{"1.2", "2"}, {"1.2", "2"}, {"1.5", "1"}, {"x", "1"}, {"1.5", "3"}, {"", "2"}};
+    const Case cases[] = {{"1.2", "2"}, {"1.2", "2"}, {"1.5", "1"}, {"x", "1"}, {"1.5", "3"}, {"", "2"},
+                          {"0.8", "1"}, {"0.6", "2"}, {"1.2", "2"}, {"x", "3"}, {"1.5", "2"}, {"0.8", "1"}};
     const int count = static_cast<int>(std::size(cases));
     TDynamicLoadData loads;
     loads.PutNumOfBaseLoadCases(count);
@@ -268,4 +272,60 @@ TEST(CombinationTotals, FactorsOfEachCaseReadFromTheirOwnTexts)
     EXPECT_DOUBLE_EQ(again.Factor[2], 0.9);
     EXPECT_DOUBLE_EQ(again.Factor[3], 1.5);
     EXPECT_FALSE(err);
+}
+
+TEST(CombinationTotals, TotalsOfAListMatchEachPointBitForBit)
+{
+    // eleven base cases, some without a factor, some creeping; the sums
+    // mix magnitudes so that any other order of adding would round apart
+    TDynamicLoadData loads;
+    loads.PutNumOfBaseLoadCases(11);
+    for (int n = 1; n <= 11; ++n) {
+        loads.PutBaseLoads(n, QStringLiteral("U"), QStringLiteral("1"), QString(), QString(),
+                           n % 3 == 0 ? QStringLiteral("2") : QString(), QString(), QString(), true);
+        loads.PutCF(1, n, QStringLiteral("PS1"), n % 4 == 0 ? 0.0 : 1.0 / (n + 2.0));
+    }
+    TMemData timber;
+    timber.Mat_ = QStringLiteral("T");
+    auto value = [](int p, int i) {
+        const double big = (p + i) % 5 == 0 ? 1.0e16 : 1.0;
+        return ((p * 7 + i * 13) % 17 - 8) * 0.1 * big + 1.0 / (i + p + 1.0);
+    };
+    // 21 points: whole blocks and a part-filled one; points holding every
+    // value, only the left ones, only the first cases, none, and zeros
+    // of either sign
+    PointList points;
+    for (int k = 0; k < 21; ++k) {
+        PointRec& p = points.emplace_back();
+        p.dist = k % 4 == 3 ? -(k * 100) : k * 100;
+        const int reach = k == 5 ? 6 : (k == 9 ? 0 : 11);
+        for (ActType a : {Shear, Moment, Deflect, Axial}) {
+            ActionBlock& b = p.IntAct[a];
+            if (a == Axial && k % 2 == 0)
+                continue;
+            for (int i = 1; i <= reach; ++i) {
+                b.Values[i] = k == 12 ? -0.0 : value(k, i);
+                if (a != Deflect && k != 7)
+                    b.Values[80 + i] = k == 12 ? 0.0 : value(i, k);
+            }
+        }
+    }
+    for (ActType a : {Shear, Moment, Deflect, Axial}) {
+        for (bool rightOnly : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "action " << int(a) << " right only " << rightOnly);
+            bool err = false;
+            const auto f = CombinationTotals::CombinationFactors(a, 1, err, timber, 12, false, loads, 11, 1);
+            PointList each = points;
+            PointList batch = points;
+            std::vector<double> totals;
+            CombinationTotals::GetTotalsAtPoints(a, 1, rightOnly, f, batch, totals);
+            ASSERT_EQ(totals.size(), points.size());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                SCOPED_TRACE(i);
+                const double one = CombinationTotals::GetTotalAtPt(a, 1, rightOnly, f, each[i]);
+                EXPECT_EQ(std::memcmp(&one, &totals[i], sizeof one), 0) << one << " " << totals[i];
+                EXPECT_TRUE(each[i].LoadRat == batch[i].LoadRat);
+            }
+        }
+    }
 }

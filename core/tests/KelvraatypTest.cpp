@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 TEST(BoundedArray, IndexesFromItsFirstValue)
@@ -58,6 +60,21 @@ TEST(SharedRecords, StartEmptyWithTheDocumentedExceptions)
     const ParseResultRec result;
     EXPECT_TRUE(result.NumType.isEmpty());
     EXPECT_EQ(ParsNumType::Capacity, 20);
+}
+
+TEST(SharedRecords, CalculationPointStartsTheSameWhateverItsMemoryHeld)
+{
+    // a field left to chance would keep the bytes the memory held before
+    for (const unsigned char fill : {0x00, 0xA5, 0xFF}) {
+        SCOPED_TRACE(int(fill));
+        alignas(PointRec) unsigned char memory[sizeof(PointRec)];
+        std::memset(memory, fill, sizeof memory);
+        PointRec* p = new (memory) PointRec;
+        EXPECT_TRUE(*p == PointRec{});
+        EXPECT_EQ(p->IntAct[Moment].Values.used(), 0);
+        EXPECT_EQ(p->AllowWS[intlcLast].F_b, 0.0);
+        p->~PointRec();
+    }
 }
 
 TEST(SharedRecords, LocationRange)
