@@ -24,15 +24,17 @@ QString turned(const QString& orientation)
     return orientation == QLatin1String("L") ? QStringLiteral("R") : QStringLiteral("L");
 }
 
-// The skin and cavity lines of a wall from its drawn line. The drawn line
-// is handed over as a copy: a centred wall ("C") would otherwise be moved
-// again by every computation.
+// The skin and cavity lines of a wall from its drawn line. A centred wall
+// ("C") has its drawn line moved to its "L" face; it is then a wall of
+// that face with its thickness on the "R" side and is kept so, as moving
+// the line again at every computation would walk the wall across the plan.
 void setSkins(TWallData& w, int intSkin, int cavity, int extSkin)
 {
-    QPoint s = w.StartActualCo_ord, e = w.EndActualCo_ord;
-    TakeoffUtilities::SetSkinCo_ordinates(s, e, w.StartIntActual, w.EndIntActual, w.StartCavity1Actual,
-                                          w.EndCavity1Actual, w.StartCavity2Actual, w.EndCavity2Actual,
-                                          w.WallOrientation, intSkin, cavity, extSkin);
+    TakeoffUtilities::SetSkinCo_ordinates(w.StartActualCo_ord, w.EndActualCo_ord, w.StartIntActual, w.EndIntActual,
+                                          w.StartCavity1Actual, w.EndCavity1Actual, w.StartCavity2Actual,
+                                          w.EndCavity2Actual, w.WallOrientation, intSkin, cavity, extSkin);
+    if (w.WallOrientation == QLatin1String("C"))
+        w.WallOrientation = QStringLiteral("R");
 }
 
 // The start of the internal skin line of a line at 100 mm on the given side.

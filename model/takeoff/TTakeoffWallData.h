@@ -207,7 +207,10 @@ public:
     int GetLastSearchMark(int S, int CurrFloor) const;
     int GetLastWallNumber() const { return LastWallNumber; }
 
-    // Skins, screen points, search, renumbering and geometry.
+    // Skins, screen points, search, renumbering and geometry. Thicknesses
+    // of 0 are looked up from the wall type first. A centred wall ("C")
+    // has its drawn line moved to its "L" face once and is an "R" wall
+    // from then on.
     void SetExternalWallIntSkin(int CurrFloor, const QString& SystemPath, const QString& DataBaseSystemPath,
                                 const QString& OrigionalDataBaseSystemPath, const TTakeoffData* PTOD, bool Showerror,
                                 bool DefaultTopPlateGrade);

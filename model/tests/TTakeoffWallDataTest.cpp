@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -580,4 +582,50 @@ TEST(TTakeoffWallData, FloorCopyListsEveryMarkAndFeedsASubFloorPlan)
     EXPECT_EQ(marks, QStringList({QString("%1 %2").arg(a).arg(j.job.LastMark - 1),
                                   QString("%1 %2").arg(b).arg(j.job.LastMark)}));
     EXPECT_EQ(j.walls().externalCount(3), 0);
+}
+
+TEST(TTakeoffWallData, TheJobCopiesSizesAndEmptiesItsWallsWithItsFloors)
+{
+    Job j(2);
+    const int a = j.ext({0, 0}, {0, 3000}, "BV", "R", false, 2);
+    const int c = j.intw({1000, 0}, {1000, 3000}, "R", 2);
+    // The bearing widths of a wall: external skin, cavity and frame; an internal wall's thickness.
+    int ext = -1, cav = -1, width = -1;
+    j.job.GetElementWidth(mct_Australia, a, 2, ext, cav, width, j.sys);
+    EXPECT_EQ(std::tuple(ext, cav, width), std::tuple(110, 70, 90));
+    j.job.GetElementWidth(mct_Australia, c, 2, ext, cav, width, j.sys);
+    EXPECT_EQ(std::tuple(ext, cav, width), std::tuple(0, 0, 70));
+    j.job.GetElementWidth(mct_Australia, c, 1, ext, cav, width, j.sys);
+    EXPECT_EQ(width, 0);
+
+    TTakeoffData copy;
+    copy.CopyFromClass(j.job);
+    EXPECT_EQ(copy.GetTakeoffWallData().GetStartExternalWall(2), j.walls().GetStartExternalWall(2));
+    EXPECT_EQ(copy.GetTakeoffWallData().GetStartInternalWall(2), j.walls().GetStartInternalWall(2));
+    EXPECT_EQ(copy.GetTakeoffWallData().GetLastWallNumber(), 2);
+
+    j.job.PutNumberOfFloors_(1);
+    j.job.PutNumberOfFloors_(2);
+    EXPECT_EQ(j.walls().externalCount(2), 0);   // a floor given back starts empty
+    copy.DisposeCurrentFloor(2, QString(), QString(), false);
+    EXPECT_EQ(copy.GetTakeoffWallData().externalCount(2), 0);
+    EXPECT_EQ(copy.GetTakeoffWallData().internalCount(2), 0);
+}
+
+TEST(TTakeoffWallData, ACentredWallIsPlacedOnceAndStaysThere)
+{
+    Job j;
+    const int c = j.intw({0, 0}, {0, 1000}, "C");
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(j.walls().SetInternalLBWall(c, 1));
+        QPoint s, e;
+        j.walls().GetInternalActual(s, e);
+        EXPECT_EQ(s, QPoint(-35, 0));   // the "L" face of a 70 wall centred on X = 0
+        EXPECT_EQ(e, QPoint(-35, 1000));
+        j.walls().GetInternalIntSkinActual(s, e);
+        EXPECT_EQ(s, QPoint(35, 0));
+        EXPECT_EQ(j.walls().GetInternalWallOrientation(), "R");
+        j.walls().SetInternalWallIntSkin(1, j.sys, j.db, j.orig, &j.job, false, false);
+    }
 }
