@@ -12,6 +12,7 @@
 
 using TElementList = std::list<TElemenData>;
 
+
 // The list heads of one floor.
 struct TStartElementData {
     TElementList StartFloorBeam;
@@ -69,6 +70,16 @@ public:
     static QString GetElementNotes(const TElemenData& P, bool ConvertShortCutNotes, const QString& SystemPath);
     static void GetElementDimensions(MaterialCodeTypeSet mct, const TElemenData& P, int& FBDepth, int& FBWidth,
                                      int& NumOf, const QString& SystemPath);
+
+    // The floor's lists without moving a cursor; nullptr outside the job.
+    const TElementList* floorBeams(int CurrFloor) const
+    {
+        return validFloor(CurrFloor) ? &StartElementData.at(CurrFloor).StartFloorBeam : nullptr;
+    }
+    const TElementList* lintels(int CurrFloor) const
+    {
+        return validFloor(CurrFloor) ? &StartElementData.at(CurrFloor).StartLintels : nullptr;
+    }
 
     int floors() const { return static_cast<int>(StartElementData.size()) - 1; }
 
