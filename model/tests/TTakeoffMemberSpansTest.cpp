@@ -1,41 +1,13 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffSupportFamilies.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "model/tests/SupportFamiliesFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QMap>
 
 namespace {
-
-// Walls and bearers of a hand-built floor, as their owners would hand them
-// to the member searches.
-class PlanFamilies : public TakeoffSupportFamilies {
-public:
-    QList<TSupportLines> external, internal, boundaries, bearers;
-    QList<TJoistAreaSupports> joists;
-    QList<TSupportLines> ExternalWalls(int) const override { return external; }
-    QList<TSupportLines> InternalWalls(int) const override { return internal; }
-    QList<TSupportLines> SubFloorBoundaries(int) const override { return boundaries; }
-    QList<TSupportLines> InternalBearers(int) const override { return bearers; }
-    QList<TJoistAreaSupports> JoistAreas(int) const override { return joists; }
-    bool Present() const override { return true; }
-};
-
-// An upright internal wall: its wall line at x, its skin at x + t.
-TSupportLines uprightWall(int mark, int x, int t = 90, bool loadBearing = true)
-{
-    TSupportLines w;
-    w.SearchMark = mark;
-    w.LoadBearing = loadBearing;
-    w.Start = QPoint(x, -1000);
-    w.End = QPoint(x, 1000);
-    w.IntStart = QPoint(x + t, -1000);
-    w.IntEnd = QPoint(x + t, 1000);
-    w.ExtSkin = t;
-    w.Orientation = "R";
-    return w;
-}
 
 struct SpanCase {
     QString text;
@@ -57,9 +29,7 @@ protected:
     void endWalls(int clear = 4000)
     {
         walls.internal.append(uprightWall(1, -90));
-        TSupportLines right = uprightWall(2, clear + 90, -90);
-        right.ExtSkin = 90;
-        walls.internal.append(right);
+        walls.internal.append(uprightWall(2, clear + 90, -90));
     }
 
     struct Options {
@@ -123,9 +93,7 @@ TEST_F(MemberSpans, SupportsAlongTheMemberSplitItAtTheirFaces)
 TEST_F(MemberSpans, EverySupportCountsWithoutALimit)
 {
     walls.internal.append(uprightWall(1, -90));
-    TSupportLines right = uprightWall(2, 21090, -90);
-    right.ExtSkin = 90;
-    walls.internal.append(right);
+    walls.internal.append(uprightWall(2, 21090, -90));
     for (int k = 1; k <= 20; ++k)
         walls.internal.append(uprightWall(100 + k, 1000 * k));
     Options o;
