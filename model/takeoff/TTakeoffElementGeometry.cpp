@@ -135,7 +135,7 @@ QPoint TTakeoffElementData::endAtSupport(MaterialCodeTypeSet mct, const QPoint& 
     int ext = 0;
     int cav = 0;
     int T = 0;
-    const TakeoffSupportFamilies& families = PTOD.GetSupportFamilies();
+    const TakeoffJobSupports families = PTOD.GetSupportFamilies();
     const QList<TSupportLines> externalWalls = families.ExternalWalls(CurrFloor);
     const QList<TSupportLines> internalWalls = families.InternalWalls(CurrFloor);
     const QList<TSupportLines> boundaries = families.SubFloorBoundaries(CurrFloor);

@@ -20,12 +20,6 @@ namespace {
 using KelvraCompMath::FindDistanceBetweenPoints;
 using KelvraCompMath::FindLineIntersectPoint;
 
-const TakeoffSupportFamilies& noFamilies()
-{
-    static const TakeoffSupportFamilies none;
-    return none;
-}
-
 // Nearest integer, halves to the even neighbour.
 int roundEven(double v)
 {
@@ -164,14 +158,14 @@ struct Spans {
 
 } // namespace
 
-const TakeoffSupportFamilies& TTakeoffData::GetSupportFamilies() const
+TakeoffJobSupports TTakeoffData::GetSupportFamilies() const
 {
-    return SupportFamilies ? *SupportFamilies : noFamilies();
+    return TakeoffJobSupports(*this, SupportFamilies);
 }
 
 namespace {
 
-Owner findOwner(const TTakeoffData& job, const TakeoffSupportFamilies& families, int mark, int floor)
+Owner findOwner(const TTakeoffData& job, const TakeoffJobSupports& families, int mark, int floor)
 {
     Owner o;
     if (floor < 1 || floor > job.GetNumberOfFloors())
@@ -501,7 +495,7 @@ int TTakeoffData::FindJoistBearMark(const QStringList& CornerX, const QStringLis
             return overlap(a.x(), b.x(), l1.x(), l2.x());
         return false;
     };
-    const TakeoffSupportFamilies& families = GetSupportFamilies();
+    const TakeoffJobSupports families = GetSupportFamilies();
     const int step = StartCnt < EndCnt ? 1 : -1;
     for (qsizetype i = StartCnt; i != EndCnt && i >= 0 && i < n; i += step) {
         const qsizetype next = (i + 1) % n;
@@ -593,7 +587,7 @@ QString TTakeoffData::DetermineMemberSpan(
 {
     constexpr int DefaultBearing = 37;
     FlipSpan = false;
-    const TakeoffSupportFamilies& families = GetSupportFamilies();
+    const TakeoffJobSupports families = GetSupportFamilies();
     const QList<TSupportLines> boundaries = families.SubFloorBoundaries(CurrFloor);
     const QList<TSupportLines> bearers = families.InternalBearers(CurrFloor);
     const QList<TSupportLines> externalWalls = families.ExternalWalls(CurrFloor);

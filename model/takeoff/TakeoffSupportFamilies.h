@@ -60,3 +60,26 @@ public:
     // missing from the job.
     virtual bool Present() const;
 };
+
+class TTakeoffData;
+
+// What the member searches of a job see: the job's own walls, and the
+// walls, sub-floor and joist areas of the families installed in the job.
+class TakeoffJobSupports {
+public:
+    TakeoffJobSupports(const TTakeoffData& Job, const TakeoffSupportFamilies* Installed)
+        : m_job(Job), m_installed(Installed)
+    {
+    }
+    QList<TSupportLines> ExternalWalls(int CurrFloor) const;
+    QList<TSupportLines> InternalWalls(int CurrFloor) const;
+    QList<TSupportLines> SubFloorBoundaries(int CurrFloor) const;
+    QList<TSupportLines> InternalBearers(int CurrFloor) const;
+    QList<TJoistAreaSupports> JoistAreas(int CurrFloor) const;
+    // Whether the families beyond the walls are installed.
+    bool Present() const { return m_installed && m_installed->Present(); }
+
+private:
+    const TTakeoffData& m_job;
+    const TakeoffSupportFamilies* m_installed;
+};

@@ -109,7 +109,7 @@ int FindClosestElementToPoint(const TTakeoffData& TakeoffData, int CurrFloor, in
     if (CurrFloor < 1 || CurrFloor > TakeoffData.GetNumberOfFloors())
         return -1;
     Search search(CurrMark, EndPoint, OtherPoint, MemberAngle, IgnoreGreater);
-    const TakeoffSupportFamilies& families = TakeoffData.GetSupportFamilies();
+    const TakeoffJobSupports families = TakeoffData.GetSupportFamilies();
     for (const TSupportLines& b : families.SubFloorBoundaries(CurrFloor)) {
         search.line(b.SearchMark, b.Start, b.End);
         search.line(b.SearchMark, b.IntStart, b.IntEnd);

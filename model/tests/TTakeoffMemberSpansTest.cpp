@@ -331,12 +331,33 @@ TEST_F(MemberSpans, JoistBearMarksAndSupportedMembers)
     EXPECT_EQ(marks, "");
 }
 
-TEST(MemberSpansWithoutFamilies, WallsAreMissingUntilTheirOwnerJoins)
+TEST(MemberSpansOfTheJob, TheJobsOwnWallsAreSupportsWithoutInstalledFamilies)
 {
     TTakeoffData job;
     EXPECT_FALSE(job.GetSupportFamilies().Present());
     QPoint s, e;
     EXPECT_FALSE(job.GetLineMarkInternalActual(1, 1, s, e));
+
+    TTakeoffWallData& walls = job.GetTakeoffWallData();
+    QList<TWallData>& list = *walls.InternalList(1);
+    for (const TSupportLines& w : {uprightWall(1, -90), uprightWall(2, 4090, -90), uprightWall(3, 2000)}) {
+        PWallData wall = walls.AddWallPtr(list, w.SearchMark, -1, job.LastMark, false);
+        wall->StartActualCo_ord = w.Start;
+        wall->EndActualCo_ord = w.End;
+        wall->StartIntActual = w.IntStart;
+        wall->EndIntActual = w.IntEnd;
+        wall->ExtSkin = w.ExtSkin;
+        wall->LoadBearing = true;
+    }
+    bool flip = false;
+    int minBearing = 0;
+    QString supports;
+    EXPECT_EQ(job.DetermineMemberSpan(mct_Australia, QPoint(-45, 0), QPoint(4045, 0), false, true, false, false,
+                                      false, false, false, false, false, false, false, false, false, false, false,
+                                      false, 1, 2, 0, 0, 0, 0, 0, 1, 1000, 0, QString(), nullptr, nullptr, nullptr,
+                                      0.0, flip, false, minBearing, supports, 0, 0),
+              "2000 2000 ");
+    EXPECT_EQ(supports, "1 3 2");
 }
 
 } // namespace
