@@ -99,6 +99,31 @@ public:
                             const QString& SystemPath, const TTakeoffData* PTOD);
     void RotateImage(MaterialCodeTypeSet mct, int CurrFloor, int RotateAngle, const QString& SystemPath,
                      const TTakeoffData* PTOD, const QPoint& RotateByPoint);
+    // Spans and applied reactions (TTakeoffElementReactions.cpp).
+    // The span text of the record under the floor-beam (lintel) cursor;
+    // its applied reactions are rebuilt from the members that bear on it.
+    // A floor beam whose span comes back reversed has its ends exchanged
+    // and is worked again; the cursor is left on the record.
+    QString GetFloorBeamSpan(MaterialCodeTypeSet mct, int CurrFloor, const QString& SystemPath,
+                             const TTakeoffData* PTOD, bool AddBearing, bool DesignSpansOnly,
+                             int& MinInternalBearingLength, QStringList* BearMarkList = nullptr);
+    QString GetLintelsSpan(MaterialCodeTypeSet mct, int CurrFloor, const QString& SystemPath,
+                           const TTakeoffData* PTOD, bool AddBearing, bool DesignSpansOnly,
+                           int& MinInternalBearingLength, QStringList* BearMarkList = nullptr);
+    // Flags for a new design every design element of the floor that the
+    // member of that mark bears on.
+    void SetRecalcFlag(const QString& CurrMark, int CurrFloor);
+    void RemoveMarkFromAppliedReactionsReactions(const QString& MarkToDelete, int CurrFloor);
+    void RenameMarkInAppliedReactions(const QString& OldMark, const QString& NewMark, int CurrFloor);
+    static void ElementAddSelectReactionFromOtherLevel_(TElemenData& P, int Level_, int ReactionNumber_,
+                                                        int Location_, const QString& MemberMark_,
+                                                        const QString& KelvraCompFile_);
+    static void ElementClearSelectReactionFromOtherLevel(TElemenData& P);
+    static int ElementGetNumberOfSelectReactionFromOtherLevel(const TElemenData& P);
+    static void ElementGetSelectReactionFromOtherLevel(const TElemenData& P, int Position, int& Level_,
+                                                       int& ReactionNumber_, int& Location_, QString& MemberMark_,
+                                                       QString& KelvraCompFile_);
+
     // The width of the member across its plies, at least 1.
     static int totalWidth(MaterialCodeTypeSet mct, const TElemenData& P, const QString& SystemPath);
 
@@ -117,6 +142,11 @@ private:
     bool toMark(TElementList TStartElementData::*kind, Cursor& cursor, const QString& mark, int floor,
                 QStringList* existing);
 
+    QString elementSpan(MaterialCodeTypeSet mct, TElemenData& R, bool floorBeam, int CurrFloor,
+                        const QString& SystemPath, const TTakeoffData& PTOD, bool AddBearing, bool DesignSpansOnly,
+                        int& MinInternalBearingLength, QStringList* BearMarkList);
+    void rebuildAppliedReactions(MaterialCodeTypeSet mct, TElemenData& R, bool floorBeam, int totalSpan, bool flip,
+                                 int CurrFloor, const QString& SystemPath, const TTakeoffData& PTOD);
     void setActualCoOrds(MaterialCodeTypeSet mct, TElemenData& P, const QString& SystemPath, int CurrFloor,
                          const TTakeoffData& PTOD, bool UseEnteredPoints);
     void setScreenCoOrds(TElemenData& P, const TTakeoffData& PTOD, int ox, int oy) const;
