@@ -6,6 +6,7 @@
 #include "model/takeoff/TTakeConstructData.h"
 #include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffElementData.h"
+#include "model/takeoff/TakeoffJoistDataClass.h"
 #include "model/takeoff/TakeoffDataRecords.h"
 
 #include <QList>
@@ -183,6 +184,9 @@ public:
     // Element families owned by the job.
     TTakeConstructData& GetConstructData() { return ConstructData; }
     TTakeOffTextData& GetTextData() { return TextData; }
+    // The joist and rafter areas of the job.
+    TTakeJoistData& GetJoistData() { return JoistData; }
+    const TTakeJoistData& GetJoistData() const { return JoistData; }
 
     // Plan extents, scale and screen conversion. Screen Y runs down and is
     // mirrored about 2 x YCentre; OffsetDist is the margin round the plan.
@@ -409,7 +413,12 @@ private:
     // sheeting join beside these.
     TTakeConstructData ConstructData;
     TTakeOffTextData TextData;
+    TTakeJoistData JoistData;
 
     void writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& tam, int f) const;
     void readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f);
+    // The job being read, for the readers that look up its design-mark file.
+    QString LoadFPath;
+    QString LoadFName;
+    QString LoadSystemPath;
 };
