@@ -1,5 +1,10 @@
 #include "model/takeoff/TakeoffJoistDataClass.h"
 
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/tests/SupportFamiliesFixture.h"
+#include "testsupport/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 TEST(TakeoffJoistSpans, ShortSpansMergeIntoANeighbour)
@@ -148,4 +153,117 @@ TEST(TakeoffJoistSpans, CornersMarksAndExtentsOfAnArea)
     EXPECT_EQ(data.ElementPartOfJoistBoundary(2, 1), "J2");
     EXPECT_EQ(data.ElementPartOfJoistBoundary(7, 1), "");
     EXPECT_EQ(data.GetJoistDataPtr(), nullptr);
+}
+
+namespace {
+
+// An area of floor 1 between walls 1 (x -90..0) and 2 (x 4000..4090) of a
+// hand-built floor, its joists drawn between the wall centres.
+struct SpanFloor {
+    TestFolder folder;
+    TTakeoffData job;
+    PlanFamilies walls;
+    TTakeJoistData& data = job.GetJoistData();
+    PJoistData area = nullptr;
+
+    SpanFloor()
+    {
+        job.SetSupportFamilies(&walls);
+        walls.internal.append(uprightWall(1, -90));
+        walls.internal.append(uprightWall(2, 4090, -90));
+        const QStringList lines{"1 0 -1000 0 1000 0", "2 4000 -1000 4000 1000 0"};
+        data.AddJoistArea(1, &lines, job.LastMark, nullptr, false, nullptr);
+        area = data.GetJoistDataPtr();
+        area->Depth = "240";
+        area->Width = "45";
+    }
+    PJoistPointData joist(int y, int left = 1, int right = 2)
+    {
+        PJoistPointData p = TTakeJoistData::AddJoistPointData(false, false, false, 1, *area);
+        p->JoistNumber = static_cast<int>(area->StartJoistPointData.size());
+        p->StartActualPoint = p->StartActualDisplayPoint = QPoint(-45, y);
+        p->EndActualPoint = p->EndActualDisplayPoint = QPoint(4045, y);
+        p->StartBearMark = left;
+        p->EndBearMark = right;
+        return p;
+    }
+    QString spans(QStringList* list = nullptr, QStringList* num = nullptr, QStringList* left = nullptr,
+                  QStringList* right = nullptr, QStringList* coords = nullptr)
+    {
+        data.SetJoistData(area->SearchMark, 1);
+        return data.GetJoistSpans(mct_Australia, job, list, num, left, right, coords, 1, folder.path(),
+                                  folder.path(), false, 0.0, true, false, false, nullptr);
+    }
+};
+
+} // namespace
+
+TEST(TakeoffJoistSpans, JoistsAreCutAtEverySupportTheyCross)
+{
+    struct Case {
+        QList<int> wallsAt;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, "4000"},
+        {{2000}, "2000 2000"},
+        {{300}, "4000"},   // 300 <= 2 x 240 and 600 < 3700: merged
+        {{1000, 2000, 3000}, "1000 1000 1000 1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.wallsAt));
+        SpanFloor f;
+        int mark = 10;
+        for (int x : c.wallsAt)
+            f.walls.internal.append(uprightWall(mark++, x));
+        f.joist(0);
+        EXPECT_EQ(f.spans(), c.expected);
+    }
+}
+
+TEST(TakeoffJoistSpans, TheLongestJoistGivesTheResultAndEqualSpansShareAListLine)
+{
+    SpanFloor f;
+    // the right support is two walls end to end: 15 below y 0, 16 above
+    TSupportLines w15 = uprightWall(15, 4090, -90), w16 = uprightWall(16, 4090, -90);
+    w15.End.setY(0);
+    w15.IntEnd.setY(0);
+    w16.Start.setY(0);
+    w16.IntStart.setY(0);
+    f.walls.internal.replace(1, w15);
+    f.walls.internal.append(w16);
+    f.walls.internal.append(uprightWall(12, -90));
+    f.walls.internal.append(uprightWall(20, 2000));
+    f.walls.internal.last().Start.setY(600);   // a wall under the upper joists only
+    f.joist(-500, 12, 15);
+    f.joist(500, 12, 16);
+    f.joist(800, 12, 16);
+    f.joist(-800, 12, 15);
+    QStringList list, num, left, right, coords;
+    EXPECT_EQ(f.spans(&list, &num, &left, &right, &coords), "4000");
+    EXPECT_EQ(list, QStringList({"4000", "2000 2000"}));
+    EXPECT_EQ(num, QStringList({"1", "3"}));
+    EXPECT_EQ(left, QStringList({"12", "12"}));
+    EXPECT_EQ(right, QStringList({"15 16", "16"}));
+    EXPECT_EQ(coords.first(), "-45 -500 4045 -500");
+}
+
+TEST(TakeoffJoistSpans, NamedEndBlockingShortensTheEndSpan)
+{
+    SpanFloor f;
+    f.folder.write("ZODURUDIV.IVA", "[Blocking Timber]\r\nLVL 45=\r\n[Blocking Timber LVL 45]\r\nWidth=45\r\n");
+    TJoistBoundaryRecord& b = f.area->StartJoistBoundaryRecord[0];
+    b.BearingDistance = 90;
+    b.ApplyEndBlocking = true;
+    b.NewBlockingMaterialSelection = 1;
+    b.SpecificBlocingMaterial = "LVL 45";
+    f.joist(0);
+    const int width = KelvraComp_LumoraTimberSize::GetSpecificBlockingMaterialWidth(mct_Australia, f.folder.path(),
+                                                                                   "LVL 45");
+    ASSERT_EQ(width, 45);
+    EXPECT_EQ(f.spans(), "3955");
+    // a removed joist is passed over, an additional one without a hanger too
+    f.area->StartAdditionalJoistInfo.append(TAdditionalJoistInfo{1, 1, true, false, 0, 0});
+    f.joist(0)->AdditionalJoist = true;
+    EXPECT_EQ(f.spans(), "");
 }
