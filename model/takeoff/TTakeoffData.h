@@ -6,6 +6,7 @@
 #include "model/takeoff/TTakeConstructData.h"
 #include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffElementData.h"
+#include "model/takeoff/TakeoffJobSupportFamilies.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
@@ -500,4 +501,6 @@ public:
 
 private:
     const TakeoffSupportFamilies* SupportFamilies = nullptr;
+    // Without families given, the job's own walls and joist areas answer.
+    TakeoffJobSupportFamilies OwnSupportFamilies{*this};
 };

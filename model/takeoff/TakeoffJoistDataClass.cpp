@@ -11,6 +11,7 @@
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffTextFields.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
@@ -2238,4 +2239,93 @@ int TTakeJoistData::FindClosestMidSpanBlocking(MaterialCodeTypeSet mct, int X, i
             test(s2, e2, n);
     }
     return found;
+}
+
+// Setout sentence.
+
+TTakeJoistData::AdjacentJoists TTakeJoistData::FindClosestJoistLeftandRight(const TJoistData& area, const QPoint& A1,
+                                                                            const QPoint& A2, const QPoint& B1,
+                                                                            const QPoint& B2)
+{
+    constexpr int NoDistance = -9999;
+    AdjacentJoists r;
+    for (const TJoistPointData& p : area.StartJoistPointData) {
+        if (p.AdditionalJoist)
+            continue;
+        const int a = TakeoffUtilities::FindPerpDistance(p.StartActualPoint, p.EndActualPoint, A1, A2);
+        const int c = TakeoffUtilities::FindPerpDistance(p.StartActualPoint, p.EndActualPoint, B1, B2);
+        if (a == NoDistance || c == NoDistance)
+            continue;
+        if (a < 0 && c < 0) {
+            if (!r.First || std::abs(a) < std::abs(r.FirstDistance)) {
+                r.First = &p;
+                r.FirstDistance = a;
+            }
+        } else if (a > 0 && c > 0) {
+            if (!r.Second || std::abs(a) < std::abs(r.SecondDistance)) {
+                r.Second = &p;
+                r.SecondDistance = a;
+            }
+        }
+    }
+    if (area.JoistAngle != 0) {
+        std::swap(r.First, r.Second);
+        std::swap(r.FirstDistance, r.SecondDistance);
+        r.FirstDistance = -r.FirstDistance;
+        r.SecondDistance = -r.SecondDistance;
+    }
+    return r;
+}
+
+QString TTakeJoistData::DetermineJoistSetoutString(TTakeoffData& PTOD, int CurrFloor)
+{
+    if (!JoistData)
+        return {};
+    const TJoistData& a = *JoistData;
+    const bool floorPlan = PTOD.GetFloorPlan(CurrFloor);
+    const QString W = TakeoffJoistDataClass::GetJoistStr(floorPlan, false);
+    const bool anySetout = std::any_of(a.StartJoistPointData.cbegin(), a.StartJoistPointData.cend(),
+                                       [](const TJoistPointData& p) { return p.SetoutJoist_; });
+    if (!anySetout)
+        return QStringLiteral("An error was found when determining the setout point of the ") + W +
+               QStringLiteral("s.");
+    const QPoint endP = a.JoistSetoutPoint + QPoint(RealToInt::roundHalfEvenToInt(100 * KelvraCompMath::DCos(a.JoistAngle)),
+                                                    RealToInt::roundHalfEvenToInt(100 * KelvraCompMath::DSin(a.JoistAngle)));
+    const AdjacentJoists sides = FindClosestJoistLeftandRight(a, a.JoistSetoutPoint, endP, a.JoistSetoutPoint, endP);
+
+    QString s = QStringLiteral("Setout ") + TakeoffJoistDataClass::GetJoistStr(floorPlan, true) +
+                QStringLiteral(" is located at ");
+    s += QString::number(a.FirstJoistAtJoistSpacing ? a.Spacing : a.FirstJoistOffSetDistance);
+    s += QStringLiteral("mm from the ");
+    s += a.FirstJoistAlignment == 0   ? QStringLiteral("inside face")
+         : a.FirstJoistAlignment == 1 ? QStringLiteral("centre line")
+                                      : QStringLiteral("outside face");
+    s += u' ';
+    const bool level = a.JoistAngle == 0;
+    const bool upright = a.JoistAngle == 90 || a.JoistAngle == -90;
+    if (sides.First)
+        s += level ? QStringLiteral("to the bottom") : upright ? QStringLiteral("to the right")
+                                                               : QStringLiteral("to the bottom right");
+    else if (sides.Second)
+        s += level ? QStringLiteral("to the top") : upright ? QStringLiteral("to the left")
+                                                            : QStringLiteral("to the top left");
+    s += u' ';
+
+    const int support = a.JoistSetoutfromElementMark;
+    TTakeoffWallData& walls = PTOD.GetTakeoffWallData();
+    TTakeoffElementData& elements = PTOD.GetElementData();
+    if (walls.SetExternalLBWall(support, CurrFloor) && walls.GetExternalWallLoadBearing()) {
+        QPoint c1, c2;
+        if (PTOD.GetLineMarkExternalCavity2Screen(support, CurrFloor, c1, c2))
+            s += QStringLiteral("of the internal skin ");
+        s += QStringLiteral("of ") + walls.GetExternalWallnumberStr();
+    } else if (walls.SetInternalLBWall(support, CurrFloor) && walls.GetInternalWallLoadBearing()) {
+        s += QStringLiteral("of ") + walls.GetInternalWallnumberStr();
+    } else if (elements.SetFloorBeam(support, CurrFloor)) {
+        s += QStringLiteral("of ") + elements.GetFloorBeamPtr()->Mark;
+    } else if (elements.SetLintels(support, CurrFloor)) {
+        s += QStringLiteral("of ") + elements.GetLintelsPtr()->Mark;
+    }
+    s += QStringLiteral(" to the centre of the first ") + W;
+    return s;
 }

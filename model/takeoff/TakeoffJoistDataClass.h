@@ -483,6 +483,23 @@ public:
                                    const QString& SystemPath, const TTakeoffData& PTOD, QPoint& StartP, QPoint& EndP,
                                    double& Dist);
 
+    // The nearest ordinary joists on either side of a support whose two
+    // face lines are A1-A2 and B1-B2: a joist is on the first side when it
+    // lies on the negative side of both, on the second when on the
+    // positive side of both; the nearer to the first face wins. With a
+    // joist angle other than 0 the sides change places and signs.
+    struct AdjacentJoists {
+        const TJoistPointData* First = nullptr;
+        int FirstDistance = 0;
+        const TJoistPointData* Second = nullptr;
+        int SecondDistance = 0;
+    };
+    static AdjacentJoists FindClosestJoistLeftandRight(const TJoistData& area, const QPoint& A1, const QPoint& A2,
+                                                       const QPoint& B1, const QPoint& B2);
+    // The builder's sentence on where the cursor area's first joist is set
+    // out, or the error text when the layout marked no setout joist.
+    QString DetermineJoistSetoutString(TTakeoffData& PTOD, int CurrFloor);
+
     // Setout points of a floor, index 1..5.
     int PutSetoutPoint(int CurrFloor, const QPoint& S);
     int DeleteSetoutPoint(int CurrFloor, const QPoint& Point);

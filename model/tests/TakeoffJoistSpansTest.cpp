@@ -267,3 +267,55 @@ TEST(TakeoffJoistSpans, NamedEndBlockingShortensTheEndSpan)
     f.joist(0)->AdditionalJoist = true;
     EXPECT_EQ(f.spans(), "");
 }
+
+TEST(TakeoffJoistSpans, SetoutSentenceNamesTheSupportAndTheSide)
+{
+    TestFolder folder;
+    folder.write("WallType.dta", "[Wall Types]\nIW=1\n[IW]\nInternal Thickness=90\n");
+    folder.write("UserWallType.dta", "[Wall Types]\n");
+    TTakeoffData job;
+    job.CacScale(1.0, 0.0, 0.0);
+    TTakeoffWallData& walls = job.GetTakeoffWallData();
+    const QString p = folder.path();
+    const int wall = walls.AddInternalData({0, -500}, {0, 3000}, job.LastMark, 1, "IW", p, p, p, "R", &job);
+    ASSERT_TRUE(walls.SetInternalLBWall(wall, 1));
+    walls.PutInternalWallLoadBearing(true);
+    walls.PutInternalPrintWallNumber(3);
+
+    TTakeJoistData& data = job.GetJoistData();
+    PJoistData a = data.AddJoistData(1, -1, job.LastMark, nullptr, nullptr);
+    data.SetJoistData(a->SearchMark, 1);
+    a->Spacing = 450;
+    a->JoistAngle = 90;
+    a->FirstJoistAtJoistSpacing = true;
+    a->FirstJoistAlignment = 1;
+    a->JoistSetoutfromElementMark = wall;
+    EXPECT_EQ(data.DetermineJoistSetoutString(job, 1),
+              "An error was found when determining the setout point of the joists.");
+    for (int x : {-900, -450}) {
+        PJoistPointData j = TTakeJoistData::AddJoistPointData(false, false, false, 1, *a);
+        j->StartActualPoint = QPoint(x, 0);
+        j->EndActualPoint = QPoint(x, 3000);
+        j->SetoutJoist_ = x == -450;
+    }
+    EXPECT_EQ(data.DetermineJoistSetoutString(job, 1),
+              "Setout Joist is located at 450mm from the centre line to the right of W3 to the centre of the "
+              "first joist");
+    // on the other side, measured from the inside face at an offset
+    for (TJoistPointData& j : a->StartJoistPointData) {
+        j.StartActualPoint.rx() *= -1;
+        j.EndActualPoint.rx() *= -1;
+    }
+    a->FirstJoistAtJoistSpacing = false;
+    a->FirstJoistOffSetDistance = 300;
+    a->FirstJoistAlignment = 0;
+    EXPECT_EQ(data.DetermineJoistSetoutString(job, 1),
+              "Setout Joist is located at 300mm from the inside face to the left of W3 to the centre of the "
+              "first joist");
+
+    job.PutFloorPlan(1, false);
+    for (TJoistPointData& j : a->StartJoistPointData)
+        j.SetoutJoist_ = false;
+    EXPECT_EQ(data.DetermineJoistSetoutString(job, 1),
+              "An error was found when determining the setout point of the rafters.");
+}
