@@ -18,6 +18,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -1826,7 +1827,10 @@ int TTakeJoistData::FindClosestJoist(int X, int Y, int SearchLineMark, int Curre
 
 QList<int> TTakeJoistData::ApplyEndBlockingWidths(QList<int> Spans, int LeftWidth, int RightWidth)
 {
-    auto less = [](int s, int w) { return s < 0 ? -(-s - w) : s - w; };
+    auto less = [](int s, int w) {
+        const qint64 shorter = s < 0 ? -(-qint64(s) - w) : qint64(s) - w;
+        return static_cast<int>(std::clamp<qint64>(shorter, INT_MIN, INT_MAX));
+    };
     if (Spans.isEmpty())
         return Spans;
     if (LeftWidth != 0)
@@ -1844,7 +1848,8 @@ QList<int> TTakeJoistData::MergeShortSpans(QList<int> s, int MemberDepth)
     // 0-based here; a neighbour past either end counts as 0
     auto at = [&s](qsizetype i) -> qint64 { return i >= 0 && i < s.size() ? s.at(i) : 0; };
     auto merge = [&s](qsizetype first) {
-        s[first] += s.at(first + 1);
+        const qint64 sum = qint64(s.at(first)) + s.at(first + 1);
+        s[first] = static_cast<int>(std::clamp<qint64>(sum, INT_MIN, INT_MAX));
         s.removeAt(first + 1);
     };
     qsizetype i = 0;

@@ -319,3 +319,70 @@ TEST(TakeoffJoistSpans, SetoutSentenceNamesTheSupportAndTheSide)
     EXPECT_EQ(data.DetermineJoistSetoutString(job, 1),
               "An error was found when determining the setout point of the rafters.");
 }
+
+TEST(TakeoffJoistSpans, BlockingRowsStandAtMidSpanOrThirdPointsBetweenTheirLines)
+{
+    SpanFloor f;
+    // ends 7201 apart: wall 2 moved, an internal wall at 3000 gives 3000 and 4201
+    f.walls.internal.replace(1, uprightWall(2, 7291, -90));
+    f.walls.internal.append(uprightWall(10, 3000));
+    // the rows end on two plan lines along the joists
+    for (int mark : {14, 15}) {
+        TSupportLines w;
+        w.SearchMark = mark;
+        const int y = mark == 14 ? -1000 : 1000;
+        const int inner = mark == 14 ? -910 : 910;
+        w.Start = QPoint(-500, y);
+        w.End = QPoint(8000, y);
+        w.IntStart = QPoint(-500, inner);
+        w.IntEnd = QPoint(8000, inner);
+        f.walls.internal.append(w);
+    }
+    for (int y : {-450, 0, 450}) {
+        PJoistPointData p = f.joist(y);
+        p->EndActualPoint.setX(7246);
+    }
+    f.data.SetJoistData(f.area->SearchMark, 1);
+    f.data.PutMidSpanBlockingString_("3 2 -14 -15 0");
+    f.data.PutMidSpanBlockingString_("3 2 -14 -15 1");
+    f.data.PutMidSpanBlockingString_("3 2 -14 -99 0");
+    f.data.PutMidSpanBlockingString_("7 1 -14 -15 0");
+    QPoint s, e, s2, e2;
+    bool third = true;
+    ASSERT_TRUE(f.data.GetMidSpanBlockingStartAndEndPoints_(mct_Australia, 1, 1, f.folder.path(), f.job, s, e, s2,
+                                                            e2, third));
+    EXPECT_FALSE(third);
+    EXPECT_EQ(s, QPoint(-45 + 5100, -910));   // 3000 + 4201 div 2 from the joist's start
+    EXPECT_EQ(e, QPoint(-45 + 5100, 910));
+    EXPECT_EQ(s2, s);
+    EXPECT_EQ(e2, e);
+    ASSERT_TRUE(f.data.GetMidSpanBlockingStartAndEndPoints_(mct_Australia, 2, 1, f.folder.path(), f.job, s, e, s2,
+                                                            e2, third));
+    EXPECT_TRUE(third);
+    EXPECT_EQ(s, QPoint(-45 + 4400, -910));
+    EXPECT_EQ(s2, QPoint(-45 + 5800, -910));
+    EXPECT_EQ(e2, QPoint(-45 + 5800, 910));
+    // an end line that is not there leaves the row half clipped
+    EXPECT_FALSE(f.data.GetMidSpanBlockingStartAndEndPoints_(mct_Australia, 3, 1, f.folder.path(), f.job, s, e, s2,
+                                                             e2, third));
+    EXPECT_EQ(s, QPoint(-45 + 5100, -910));
+    EXPECT_EQ(e, QPoint(-45 + 5100, 450 + 100));
+    // no joist 7, no row 5
+    EXPECT_FALSE(f.data.GetMidSpanBlockingStartAndEndPoints_(mct_Australia, 4, 1, f.folder.path(), f.job, s, e, s2,
+                                                             e2, third));
+    EXPECT_FALSE(f.data.GetMidSpanBlockingStartAndEndPoints_(mct_Australia, 5, 1, f.folder.path(), f.job, s, e, s2,
+                                                             e2, third));
+
+    // picking on the screen: the second row of an entry at third points too
+    f.job.PutPlanScale(0.1);
+    auto pick = [&](int x) {
+        const QPoint p = f.job.ConverttoScreen(QPoint(x, 0), true);
+        QPoint ps, pe;
+        double dist = 99999.0;
+        return f.data.FindClosestMidSpanBlocking(mct_Australia, p.x(), p.y(), f.area->SearchMark, 1,
+                                                 f.folder.path(), f.job, ps, pe, dist);
+    };
+    EXPECT_EQ(pick(-45 + 4400), 2);
+    EXPECT_EQ(pick(-45 + 5800), 2);
+    EXPECT_EQ(pick(2000), -1);
+}
