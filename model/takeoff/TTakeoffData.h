@@ -6,6 +6,7 @@
 #include "model/takeoff/TTakeConstructData.h"
 #include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffElementData.h"
+#include "model/takeoff/TakeoffJoistDataClass.h"
 #include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
 
@@ -186,6 +187,9 @@ public:
     // Element families owned by the job.
     TTakeConstructData& GetConstructData() { return ConstructData; }
     TTakeOffTextData& GetTextData() { return TextData; }
+    // The joist and rafter areas of the job.
+    TTakeJoistData& GetJoistData() { return JoistData; }
+    const TTakeJoistData& GetJoistData() const { return JoistData; }
 
     // Walls of the job.
     TTakeoffWallData& GetTakeoffWallData() { return TakeoffWallData; }
@@ -430,6 +434,7 @@ private:
     // sheeting join beside these.
     TTakeConstructData ConstructData;
     TTakeOffTextData TextData;
+    TTakeJoistData JoistData;
     TTakeoffWallData TakeoffWallData;
     QString WallSystemPath;
     QString WallDataBaseSystemPath;
@@ -438,6 +443,10 @@ private:
 
     void writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& tam, int f) const;
     void readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f);
+    // The job being read, for the readers that look up its design-mark file.
+    QString LoadFPath;
+    QString LoadFName;
+    QString LoadSystemPath;
 
     // Member spans and bearing marks (TTakeoffMemberSpans.cpp).
 public:

@@ -102,5 +102,17 @@ QList<TSupportLines> TakeoffJobSupports::InternalBearers(int CurrFloor) const
 
 QList<TJoistAreaSupports> TakeoffJobSupports::JoistAreas(int CurrFloor) const
 {
-    return m_installed ? m_installed->JoistAreas(CurrFloor) : QList<TJoistAreaSupports>();
+    QList<TJoistAreaSupports> out;
+    if (const TJoistAreaList* areas = m_job.GetJoistData().GetJoistAreaList(CurrFloor))
+        for (const TJoistData& a : *areas) {
+            TJoistAreaSupports s;
+            s.SearchMark = a.SearchMark;
+            s.Mark = a.Mark;
+            for (const TJoistPointData& p : a.StartJoistPointData)
+                s.SupportingMemberSearchMarks.append(p.SupportingMemberSearchMarks);
+            out.append(s);
+        }
+    if (m_installed)
+        out.append(m_installed->JoistAreas(CurrFloor));
+    return out;
 }

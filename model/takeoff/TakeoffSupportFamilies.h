@@ -63,7 +63,7 @@ public:
 
 class TTakeoffData;
 
-// What the member searches of a job see: the job's own walls, and the
+// What the member searches of a job see: the job's own walls and joist areas, and the
 // walls, sub-floor and joist areas of the families installed in the job.
 class TakeoffJobSupports {
 public:
