@@ -255,6 +255,7 @@ void TTakeoffData::SetArraySizes()
     ConstructData.SetArraySizes(L, N);
     TextData.SetArraySizes(L, N);
     ElementData.SetArraySizes(L, N);
+    SubFloorData.SetArraySizes(L, N);
 
     const int kept = L > 0 ? std::min(N, L) : 0;
     for (int f = 1; f <= kept; ++f)
@@ -326,6 +327,7 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     ConstructData.CopyFromClass(source.ConstructData, NumberOfFloors);
     TextData.CopyFromClass(source.TextData, NumberOfFloors);
     ElementData.CopyFromClass(source.ElementData, NumberOfFloors);
+    SubFloorData.CopyFromClass(source.SubFloorData, NumberOfFloors);
 }
 
 void TTakeoffData::DisposeAllData()
@@ -346,6 +348,7 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     ConstructData.DisposeConstructData(CurrFloor);
     TextData.DisposeData(CurrFloor);
     ElementData.DisposeElementdata(CurrFloor, FPath, FName, DeleteFromDesignFile);
+    SubFloorData.DisposeCurrentFloor(CurrFloor, FPath, FName, DeleteFromDesignFile, true, true);
     StartData[CurrFloor] = TStartData();
     resetCursors();
 }
@@ -510,6 +513,7 @@ void TTakeoffData::GetAllMarks(QStringList& AllMarkList) const
         // joist areas and sub-floor members come first here as their
         // families join
         QStringList elements;
+        SubFloorData.GetAllMarks(elements, f);
         ElementData.GetAllMarks(elements, f);
         for (const QString& mark : std::as_const(elements))
             if (!mark.isEmpty())
@@ -570,6 +574,11 @@ bool TTakeoffData::TakeOffMarkExists(const QString& Mark, const QString& FPath, 
     for (int f = 1; f <= NumberOfFloors; ++f) {
         // sub-floor members come before the floor beams and lintels, joist
         // areas after them, as their families join
+        if (SubFloorData.markInUse(Mark, f, ExistingMarkList)) {
+            found = true;
+            if (!ExistingMarkList)
+                return true;
+        }
         if (ElementData.markInUse(Mark, f, ExistingMarkList)) {
             found = true;
             if (!ExistingMarkList)
@@ -593,6 +602,9 @@ int TTakeoffData::GetMarkSearchMark(const QString& MarkToFind, int& Floor) const
     for (int f = 1; f <= NumberOfFloors; ++f) {
         // joist areas and sub-floor members are asked first here as their
         // families join
+        const int subFloor = SubFloorData.GetMarkSearchMark(MarkToFind, f, Floor);
+        if (subFloor >= 0)
+            return subFloor;
         const int element = ElementData.GetMarkSearchMark(MarkToFind, f, Floor);
         if (element >= 0)
             return element;

@@ -6,6 +6,7 @@
 #include "model/takeoff/TTakeConstructData.h"
 #include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffElementData.h"
+#include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TakeoffDataRecords.h"
 
 #include <QList>
@@ -100,6 +101,9 @@ public:
     // The floor beams and lintels of the job.
     TTakeoffElementData& GetElementData() { return ElementData; }
     const TTakeoffElementData& GetElementData() const { return ElementData; }
+    // The sub-floors of the job.
+    TSubFloorDataClass& GetSubFloorData() { return SubFloorData; }
+    const TSubFloorDataClass& GetSubFloorData() const { return SubFloorData; }
 
     // Default loads by the load engine's variable; other variables read 0
     // and are not written.
@@ -409,6 +413,7 @@ private:
     // sheeting join beside these.
     TTakeConstructData ConstructData;
     TTakeOffTextData TextData;
+    TSubFloorDataClass SubFloorData;
 
     void writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& tam, int f) const;
     void readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f);
