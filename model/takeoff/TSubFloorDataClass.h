@@ -383,6 +383,23 @@ public:
                                            int ClientDataOverRideOrderLength, bool ClientDataUseMaximumStockLengths,
                                            int MaximumStockLength, const std::function<int(int)>& OrderLength);
 
+    // What the job root loads the sub-floor with: the job's material code,
+    // stock-length settings and folders, set by whoever opens the job.
+    struct JobSettings {
+        MaterialCodeTypeSet mct = mct_Australia;
+        int ClientDataOverrideMaximumStockLength = 0;
+        bool ClientDataUseMaximumStockLengths = false;
+        QString SystemPath;
+        QString DataBaseSystemPath;
+        QString OrigionalDataBaseSystemPath;
+        QString FPath;
+        QString FName;
+        bool ShowError = false;
+        bool LoadDataOnly = false;
+    };
+    JobSettings& jobSettings() { return Settings; }
+    const JobSettings& jobSettings() const { return Settings; }
+
     // Job files (TSubFloorDataClassFiles.cpp). Stream read errors propagate
     // (TKXReadError) to the job's loader.
     void Save(TKXIniFile& S, TKXIniFile& AllMarksFile, TKXWriter& Writer, int CurrFloor, bool SubFloorPlan) const;
@@ -446,4 +463,5 @@ private:
     Cursor<TIGBeamList> IGBeamData;
     std::vector<TStartSubFloorData> StartSubFloorData;
     const SubFloorServices* Services = nullptr;
+    JobSettings Settings;
 };

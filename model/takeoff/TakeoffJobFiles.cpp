@@ -182,6 +182,7 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
     // walls join here
     ConstructData.Save(ini, w, f);
     // sub-floor joins here
+    SubFloorData.Save(ini, tam, w, f, SubFloorPlan.at(f));
 
     w.WriteInteger(qint32(lists.StartPosts.size()));
     int n = 0;
@@ -470,6 +471,13 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
     // walls join here
     ConstructData.Load(ini, r, LastMark, f, this);
     // sub-floor joins here
+    {
+        const TSubFloorDataClass::JobSettings& j = SubFloorData.jobSettings();
+        SubFloorData.Load(j.mct, ini, r, LastMark, f, j.ClientDataOverrideMaximumStockLength, j.SystemPath,
+                          j.DataBaseSystemPath, j.OrigionalDataBaseSystemPath, j.FPath, j.FName, this,
+                          SubFloorPlan.at(f), j.ClientDataUseMaximumStockLengths, j.ShowError, j.LoadDataOnly,
+                          TakeoffDataMarkList);
+    }
 
     auto addPost = [&](const QString& data, const QString& notes) {
         const FieldReader fr(data);
@@ -690,6 +698,10 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
         }
     }
     UpgradeJob = !QFile::exists(ext(base, ".TOF")) && !QFile::exists(ext(base, ".TOFN"));
+    // the sub-floor reads its members' timber from this job's design file
+    SubFloorData.jobSettings().FPath = FPath;
+    SubFloorData.jobSettings().FName = FName;
+    SubFloorData.jobSettings().SystemPath = SystemPath;
 
     const TKXIniFile ini(iniPath);
     QByteArray bytes;
