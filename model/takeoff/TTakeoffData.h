@@ -7,6 +7,7 @@
 #include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TSubFloorDataClass.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
 
 #include <QList>
@@ -187,6 +188,24 @@ public:
     // Element families owned by the job.
     TTakeConstructData& GetConstructData() { return ConstructData; }
     TTakeOffTextData& GetTextData() { return TextData; }
+
+    // Walls of the job.
+    TTakeoffWallData& GetTakeoffWallData() { return TakeoffWallData; }
+    const TTakeoffWallData& GetTakeoffWallData() const { return TakeoffWallData; }
+    // The wall-type tables the wall skins are read from when a job is
+    // loaded: the working and the shared database folders (the program's
+    // own table is in Load's SystemPath), and whether an unknown type is
+    // reported then.
+    void PutWallTypeFolders(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                            bool Showerror);
+    // A new external or internal wall; its search mark.
+    int AddExternalData(const QPoint& StartP, const QPoint& EndP, int CurrFloor, const QString& WallType,
+                        const QString& SystemPath, const QString& DataBaseSystemPath,
+                        const QString& OrigionalDataBaseSystemPath, const QString& WallOrientation,
+                        bool CheckIfClose);
+    int AddInternalData(const QPoint& StartP, const QPoint& EndP, int CurrFloor, const QString& WallType,
+                        const QString& SystemPath, const QString& DataBaseSystemPath,
+                        const QString& OrigionalDataBaseSystemPath, const QString& WallOrientation);
 
     // Plan extents, scale and screen conversion. Screen Y runs down and is
     // mirrored about 2 x YCentre; OffsetDist is the margin round the plan.
@@ -414,6 +433,11 @@ private:
     TTakeConstructData ConstructData;
     TTakeOffTextData TextData;
     TSubFloorDataClass SubFloorData;
+    TTakeoffWallData TakeoffWallData;
+    QString WallSystemPath;
+    QString WallDataBaseSystemPath;
+    QString WallOrigionalDataBaseSystemPath;
+    bool WallTypeShowerror = false;
 
     void writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& tam, int f) const;
     void readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f);
