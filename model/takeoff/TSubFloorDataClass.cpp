@@ -6,6 +6,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
 #include <algorithm>
@@ -25,13 +26,38 @@ bool SubFloorServices::GetLineMarkExternalActual(const TTakeoffData*, int, int, 
     return false;
 }
 
-bool SubFloorServices::AddExternalData(TTakeoffData*, int, const QPoint&, const QPoint&, const QString&,
-                                       const QString&, int&, int&) const
-{
-    return false;
-}
 
 namespace {
+
+// Copied external walls become boundary segments of a sub-floor plan.
+[[maybe_unused]] const bool wallHooksInstalled = [] {
+    WallSubFloorHooks& hooks = wallSubFloorHooks();
+    hooks.AddSubExternalData = [](MaterialCodeTypeSet mct, const QPoint& StartP, const QPoint& EndP, int& LastMark,
+                                  int& NewMark, int CurrFloor, int ClientDataOverrideMaximumStockLength,
+                                  bool ClientDataUseMaximumStockLengths, const QString& WallType,
+                                  const QString& SystemPath, const QString& DataBaseSystemPath,
+                                  const QString& OrigionalDataBaseSystemPath, TTakeoffData* PTOD) {
+        NewMark = -1;
+        if (PTOD)
+            PTOD->GetSubFloorData().AddSubExternalData(mct, StartP, EndP, LastMark, NewMark, CurrFloor,
+                                                       ClientDataOverrideMaximumStockLength,
+                                                       ClientDataUseMaximumStockLengths, WallType, SystemPath,
+                                                       DataBaseSystemPath, OrigionalDataBaseSystemPath, PTOD, true,
+                                                       nullptr);
+        return NewMark >= 0;
+    };
+    hooks.PlaceSubExternalIntoOrder = [](MaterialCodeTypeSet mct, int CurrFloor,
+                                         int ClientDataOverrideMaximumStockLength,
+                                         bool ClientDataUseMaximumStockLengths, const QString& SystemPath,
+                                         const QString& DataBaseSystemPath,
+                                         const QString& OrigionalDataBaseSystemPath, TTakeoffData* PTOD) {
+        if (PTOD)
+            PTOD->GetSubFloorData().PlaceSubExternalIntoOrder(mct, CurrFloor, ClientDataOverrideMaximumStockLength,
+                                                             ClientDataUseMaximumStockLengths, SystemPath,
+                                                             DataBaseSystemPath, OrigionalDataBaseSystemPath, PTOD);
+    };
+    return true;
+}();
 
 const SubFloorServices& defaultServices()
 {
@@ -770,10 +796,12 @@ void TSubFloorDataClass::CopyAllSubFloorData(MaterialCodeTypeSet mct, int CurrFl
                                               TakeoffSystemdata, s));
                 continue;
             }
-            int newMark = -1;
-            // without the wall class nothing is added and nothing listed
-            if (Services->AddExternalData(PTOD, CurrFloor, s.ActualStartPoint, s.ActualEndPoint, s.WallOrientation,
-                                          s.WallType, LastMark, newMark))
+            if (!PTOD)
+                continue;
+            const int newMark = PTOD->GetTakeoffWallData().AddExternalData(
+                s.ActualStartPoint, s.ActualEndPoint, LastMark, CurrFloor, s.WallType, SystemPath, DataBaseSystemPath,
+                OrigionalDataBaseSystemPath, s.WallOrientation, PTOD, false);
+            if (newMark >= 0)
                 note(s.SearchMark, newMark);
         }
     }

@@ -221,9 +221,8 @@ struct TStartSubFloorData {
 };
 
 // What the sub-floor asks of the rest of the job beyond its own lists: the
-// member found under a bearer end, the line of any member and the wall
-// class. The defaults know no other member and have no wall class, and say
-// so through available().
+// member found under a bearer end and the line of any member. The defaults
+// know no other member, and say so through available().
 class SubFloorServices {
 public:
     virtual ~SubFloorServices() = default;
@@ -235,10 +234,6 @@ public:
     // The external line of any member of the job; false when unknown.
     virtual bool GetLineMarkExternalActual(const TTakeoffData* PTOD, int LineMark, int CurrFloor, QPoint& Start,
                                            QPoint& End) const;
-    // Adds an external wall to a floor; false when it could not.
-    virtual bool AddExternalData(TTakeoffData* PTOD, int CurrFloor, const QPoint& StartP, const QPoint& EndP,
-                                 const QString& WallOrientation, const QString& WallType, int& LastMark,
-                                 int& NewMark) const;
 };
 
 // The sub-floors of a job: per floor the boundary segments, internal

@@ -4,6 +4,7 @@
 #include "model/member/TDesignData.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -36,26 +37,6 @@ QStringList order(TSubFloorDataClass& data, int floor = 1)
     }
     return out;
 }
-
-// The wall class stand-in: records the walls it is asked to add.
-struct WallServices : SubFloorServices {
-    mutable QStringList walls;
-    bool available() const override { return true; }
-    bool AddExternalData(TTakeoffData*, int CurrFloor, const QPoint& StartP, const QPoint& EndP,
-                         const QString& Orientation, const QString& WallType, int& LastMark,
-                         int& NewMark) const override
-    {
-        NewMark = ++LastMark;
-        walls.append(QStringLiteral("%1:%2,%3-%4,%5 %6 %7")
-                         .arg(CurrFloor)
-                         .arg(StartP.x())
-                         .arg(StartP.y())
-                         .arg(EndP.x())
-                         .arg(EndP.y())
-                         .arg(Orientation, WallType));
-        return true;
-    }
-};
 
 } // namespace
 
@@ -327,17 +308,29 @@ TEST(TSubFloorDataClass, CopiesTakeNewMarksAndTheirOwnDesigns)
     // boundary segments go to a floor that is no sub-floor plan as walls
     job.PutSubFloorPlan(2, false);
     chain(data, {{0, 0}, {4000, 0}}, last);
+    data.SetSubExternalBoundaryToStart(1);
+    data.GetSubExternalBoundaryPtr()->WallOrientation = "L";
     copied.clear();
     data.CopyAllSubFloorData(mct_Australia, 2, 1, 0, last, dir.path(), "", "", dir.path(), Job, &job, true, false,
                              false, copied, settings);
-    EXPECT_TRUE(copied.isEmpty()) << "no wall class, nothing copied";
-    WallServices walls;
-    data.setServices(&walls);
-    data.CopyAllSubFloorData(mct_Australia, 2, 1, 0, last, dir.path(), "", "", dir.path(), Job, &job, true, false,
-                             false, copied, settings);
-    EXPECT_EQ(walls.walls, QStringList({"2:0,0-4000,0  "}));
-    EXPECT_EQ(copied.size(), 1);
+    const QList<TWallData>& walls = job.GetTakeoffWallData().GetStartExternalWall(2);
+    ASSERT_EQ(walls.size(), 1);
+    EXPECT_EQ(walls[0].EndActualCo_ord, QPoint(4000, 0));
+    EXPECT_EQ(walls[0].WallOrientation, "L");
+    EXPECT_EQ(copied, QStringList({QStringLiteral("3 %1").arg(walls[0].SearchMark)}));
     EXPECT_FALSE(data.SetSubExternalBoundaryToStart(2));
+
+    // and copied external walls become boundary segments of a sub-floor plan
+    job.PutSubFloorPlan(2, true);
+    data.DisposeCurrentFloor(2, "", "", false, true, true);
+    job.GetTakeoffWallData().AddExternalData({0, 0}, {0, 3000}, job.LastMark, 1, "BV", "", "", "", "R", &job, false);
+    copied.clear();
+    EXPECT_TRUE(job.GetTakeoffWallData().CopyAllWallData(mct_Australia, 2, 1, 0, job.LastMark, "", "", "", &job, true,
+                                                         false, false, copied));
+    ASSERT_TRUE(data.SetSubExternalBoundaryToStart(2));
+    EXPECT_EQ(data.GetSubExternalBoundaryPtr()->ActualEndPoint, QPoint(0, 3000));
+    EXPECT_EQ(data.GetSubExternalBoundaryPtr()->WallType, "BV");
+    EXPECT_EQ(copied, QStringList({QStringLiteral("%1 %2").arg(job.LastMark - 1).arg(job.LastMark)}));
 }
 
 TEST(TSubFloorDataClass, DisposingAFloorRemovesItsDesignsWhenAsked)
