@@ -635,40 +635,7 @@ void TTakeoffData::DeleteMemberSchedulePointer(qint32 SearchMark, qint32 FloorSh
     }
 }
 
-void TTakeoffData::GetElementWidth(MaterialCodeTypeSet mct, int BearingMark, int CurrFloor, int& ExtSkin_,
-                                   int& Cavity_, int& FBWidth_, const QString& SystemPath) const
-{
-    Q_UNUSED(mct);
-    Q_UNUSED(SystemPath);
-    ExtSkin_ = 0;
-    Cavity_ = 0;
-    FBWidth_ = 0;
-    if (!validFloor(CurrFloor))
-        return;
-    // sub-floor boundaries answer before walls, internal bearers after
-    // them, floor beams and lintels after internal walls, as their
-    // families join
-    for (const TWallData& w : TakeoffWallData.GetStartExternalWall(CurrFloor)) {
-        if (w.SearchMark == BearingMark) {
-            ExtSkin_ = w.ExtSkin;
-            Cavity_ = w.Cavity;
-            FBWidth_ = w.IntSkin;
-            return;
-        }
-    }
-    const QList<TPosts>& posts = StartData.at(CurrFloor).StartPosts;
-    const qsizetype i = indexOfMark(posts, BearingMark);
-    if (i >= 0) {
-        FBWidth_ = posts.at(i).Width;
-        return;
-    }
-    for (const TWallData& w : TakeoffWallData.GetStartInternalWall(CurrFloor)) {
-        if (w.SearchMark == BearingMark) {
-            FBWidth_ = w.ExtSkin;
-            return;
-        }
-    }
-}
+// GetElementWidth: TTakeoffMemberSpans.cpp, with the other support lookups.
 
 bool TTakeoffData::RebuildMemberSchedule(const TakeoffOutputContext& context)
 {

@@ -12,6 +12,8 @@
 
 using TElementList = std::list<TElemenData>;
 
+class TTakeoffData;
+
 // The list heads of one floor.
 struct TStartElementData {
     TElementList StartFloorBeam;
@@ -70,6 +72,61 @@ public:
     static void GetElementDimensions(MaterialCodeTypeSet mct, const TElemenData& P, int& FBDepth, int& FBWidth,
                                      int& NumOf, const QString& SystemPath);
 
+    // The floor's lists without moving a cursor; nullptr outside the job.
+    const TElementList* floorBeams(int CurrFloor) const
+    {
+        return validFloor(CurrFloor) ? &StartElementData.at(CurrFloor).StartFloorBeam : nullptr;
+    }
+    const TElementList* lintels(int CurrFloor) const
+    {
+        return validFloor(CurrFloor) ? &StartElementData.at(CurrFloor).StartLintels : nullptr;
+    }
+
+    // Element ends, bearing marks and skin lines (TTakeoffElementGeometry.cpp).
+    // The supports under P's entered start (left) and end (right), created
+    // before P; then the ends are put in order: start at the smaller X, or
+    // at the same X the smaller Y, every per-end value going with its end.
+    void FindElementBearingMarks(TElemenData& P, const QString& SystemPath, int CurrFloor, const TTakeoffData* PTOD);
+    // With Start: actual ends and skins of every record of that list, then
+    // the members they carry pulled back onto them and the screen points;
+    // else the same for CurrPointer alone (no pulling back).
+    void SetElementSkinValues(MaterialCodeTypeSet mct, TElementList* Start, TElemenData* CurrPointer,
+                              const QString& SystemPath, int CurrFloor, const TTakeoffData* PTOD,
+                              bool UseEnteredPoints);
+    void CalcElementScreenCoordinates(int OffSetX, int OffSetY, int CurrFloor, const QString& SystemPath,
+                                      const TTakeoffData* PTOD);
+    void MirrorElementImage(MaterialCodeTypeSet mct, int CurrFloor, int MirrorLine, bool AboutXXAxis,
+                            const QString& SystemPath, const TTakeoffData* PTOD);
+    void RotateImage(MaterialCodeTypeSet mct, int CurrFloor, int RotateAngle, const QString& SystemPath,
+                     const TTakeoffData* PTOD, const QPoint& RotateByPoint);
+    // Spans and applied reactions (TTakeoffElementReactions.cpp).
+    // The span text of the record under the floor-beam (lintel) cursor;
+    // its applied reactions are rebuilt from the members that bear on it.
+    // A floor beam whose span comes back reversed has its ends exchanged
+    // and is worked again; the cursor is left on the record.
+    QString GetFloorBeamSpan(MaterialCodeTypeSet mct, int CurrFloor, const QString& SystemPath,
+                             const TTakeoffData* PTOD, bool AddBearing, bool DesignSpansOnly,
+                             int& MinInternalBearingLength, QStringList* BearMarkList = nullptr);
+    QString GetLintelsSpan(MaterialCodeTypeSet mct, int CurrFloor, const QString& SystemPath,
+                           const TTakeoffData* PTOD, bool AddBearing, bool DesignSpansOnly,
+                           int& MinInternalBearingLength, QStringList* BearMarkList = nullptr);
+    // Flags for a new design every design element of the floor that the
+    // member of that mark bears on.
+    void SetRecalcFlag(const QString& CurrMark, int CurrFloor);
+    void RemoveMarkFromAppliedReactionsReactions(const QString& MarkToDelete, int CurrFloor);
+    void RenameMarkInAppliedReactions(const QString& OldMark, const QString& NewMark, int CurrFloor);
+    static void ElementAddSelectReactionFromOtherLevel_(TElemenData& P, int Level_, int ReactionNumber_,
+                                                        int Location_, const QString& MemberMark_,
+                                                        const QString& KelvraCompFile_);
+    static void ElementClearSelectReactionFromOtherLevel(TElemenData& P);
+    static int ElementGetNumberOfSelectReactionFromOtherLevel(const TElemenData& P);
+    static void ElementGetSelectReactionFromOtherLevel(const TElemenData& P, int Position, int& Level_,
+                                                       int& ReactionNumber_, int& Location_, QString& MemberMark_,
+                                                       QString& KelvraCompFile_);
+
+    // The width of the member across its plies, at least 1.
+    static int totalWidth(MaterialCodeTypeSet mct, const TElemenData& P, const QString& SystemPath);
+
     int floors() const { return static_cast<int>(StartElementData.size()) - 1; }
 
 private:
@@ -84,6 +141,20 @@ private:
     bool toSearchMark(TElementList TStartElementData::*kind, Cursor& cursor, int mark, int floor);
     bool toMark(TElementList TStartElementData::*kind, Cursor& cursor, const QString& mark, int floor,
                 QStringList* existing);
+
+    QString elementSpan(MaterialCodeTypeSet mct, TElemenData& R, bool floorBeam, int CurrFloor,
+                        const QString& SystemPath, const TTakeoffData& PTOD, bool AddBearing, bool DesignSpansOnly,
+                        int& MinInternalBearingLength, QStringList* BearMarkList);
+    void rebuildAppliedReactions(MaterialCodeTypeSet mct, TElemenData& R, bool floorBeam, int totalSpan, bool flip,
+                                 int CurrFloor, const QString& SystemPath, const TTakeoffData& PTOD);
+    void setActualCoOrds(MaterialCodeTypeSet mct, TElemenData& P, const QString& SystemPath, int CurrFloor,
+                         const TTakeoffData& PTOD, bool UseEnteredPoints);
+    void setScreenCoOrds(TElemenData& P, const TTakeoffData& PTOD, int ox, int oy) const;
+    void checkSupportedBeams(MaterialCodeTypeSet mct, const TElemenData& R, const QString& SystemPath,
+                             int CurrFloor, const TTakeoffData& PTOD);
+    QPoint endAtSupport(MaterialCodeTypeSet mct, const QPoint& E, const QPoint& O, int M, bool Parallel,
+                        bool Overhang, bool OutsideFace, int OverhangLength, int BearingType,
+                        const QString& SystemPath, int CurrFloor, const TTakeoffData& PTOD) const;
 
     QList<TStartElementData> StartElementData;
     Cursor FloorBeam;

@@ -1,0 +1,298 @@
+// Element spans and the reactions of the members that bear on an element:
+// the applied-reaction texts, the recalculation flag, renaming and removing
+// marks in them, and reactions brought in from other levels.
+#include "model/takeoff/TTakeoffElementData.h"
+
+#include "core/maths/KelvraCompMath.h"
+#include "core/text/KelvraCompString.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "model/takeoff/TTakeoffData.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+struct Dimensions {
+    int depth = 0;
+    int width = 0;
+};
+
+Dimensions dimensionsOf(MaterialCodeTypeSet mct, const QString& SystemPath, const TElemenData& e)
+{
+    Dimensions d;
+    KelvraCompTimber::GetTimberDimensions(mct, SystemPath, e.Material, e.Grade, e.Depth, e.Width, d.depth,
+                                          d.width);
+    return d;
+}
+
+// The span of one member as the element searches work it.
+QString memberSpan(MaterialCodeTypeSet mct, TElemenData& e, int CurrFloor, const QString& SystemPath,
+                   const TTakeoffData& job, bool AddBearing, bool DesignSpansOnly, bool& flip, int& minBearing,
+                   QStringList* BearMarkList)
+{
+    const Dimensions d = dimensionsOf(mct, SystemPath, e);
+    return job.DetermineMemberSpan(mct, e.EnteredStartPoint, e.EnteredEndPoint, false, true, e.AddOverHangLeft,
+                                   e.AddOverHangRight, e.OHToOutSideFaceLeft, e.OHToOutSideFaceRight, e.LeftIntSkin,
+                                   e.RightIntSkin, e.LeftParallel, e.RightParallel, false, AddBearing, false, false,
+                                   BearMarkList != nullptr, DesignSpansOnly, e.LeftBearMark, e.RightBearMark,
+                                   e.FullBearingLeft, e.FullBearingRight, e.OHLengthLeft, e.OHLengthRight, d.width,
+                                   CurrFloor, e.SearchMark, d.depth, SystemPath, nullptr, nullptr, BearMarkList, 0.0,
+                                   flip, false, minBearing, e.SupportingMemberSearchMarks,
+                                   e.SpecificBearingLengthLeft, e.SpecificBearingLengthRight);
+}
+
+bool isConstructionLine(const TTakeoffData& job, int floor, int mark)
+{
+    if (const QList<TConstructData>* lines = job.GetConstructData().lines(floor))
+        for (const TConstructData& c : *lines)
+            if (c.SearchMark == mark)
+                return true;
+    return false;
+}
+
+QStringList entriesOf(const QString& text)
+{
+    return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Removes the first entry whose first comma field is the mark; the text
+// before and after it are joined by one blank, blanks alone become empty.
+bool removeEntry(QString& text, const QString& mark)
+{
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && text.at(pos) == QLatin1Char(' '))
+            ++pos;
+        if (pos >= text.size())
+            break;
+        qsizetype end = text.indexOf(QLatin1Char(' '), pos);
+        if (end < 0)
+            end = text.size();
+        const QString entry = text.mid(pos, end - pos);
+        if (KelvraCompString::ExtractCommaWord(entry, 1) == mark) {
+            const QString before = text.left(pos).trimmed();
+            const QString after = end < text.size() ? text.mid(end + 1) : QString();
+            text = before + QLatin1Char(' ') + after;
+            if (text.trimmed().isEmpty())
+                text.clear();
+            return true;
+        }
+        pos = end;
+    }
+    return false;
+}
+
+bool removeField(QString& text, const QString& mark)
+{
+    const QStringList fields = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QString rebuilt;
+    bool removed = false;
+    for (const QString& f : fields) {
+        if (f == mark) {
+            removed = true;
+            continue;
+        }
+        rebuilt += f + QLatin1Char(',');
+    }
+    if (removed)
+        text = rebuilt;
+    return removed;
+}
+
+void renameEntries(QString& text, const QString& oldMark, const QString& newMark)
+{
+    if (text.isEmpty())
+        return;
+    QStringList entries = entriesOf(text);
+    for (QString& entry : entries)
+        if (KelvraCompString::ExtractCommaWord(entry, 1) == oldMark)
+            entry = newMark + QLatin1Char(',') + KelvraCompString::ExtractCommaWord(entry, 2) + QLatin1Char(',') +
+                    KelvraCompString::ExtractCommaWord(entry, 3);
+    text = entries.join(QLatin1Char(' ')).trimmed();
+}
+
+} // namespace
+
+QString TTakeoffElementData::elementSpan(MaterialCodeTypeSet mct, TElemenData& R, bool floorBeam, int CurrFloor,
+                                         const QString& SystemPath, const TTakeoffData& PTOD, bool AddBearing,
+                                         bool DesignSpansOnly, int& MinInternalBearingLength,
+                                         QStringList* BearMarkList)
+{
+    bool flip = false;
+    QStringList supports;
+    QString span = memberSpan(mct, R, CurrFloor, SystemPath, PTOD, AddBearing, DesignSpansOnly, flip,
+                              MinInternalBearingLength, BearMarkList ? &supports : nullptr);
+    if (floorBeam && flip) {
+        // the beam is turned round and worked again from its new start
+        SwapStartandEndPoints(R);
+        flip = false;
+        supports.clear();
+        span = memberSpan(mct, R, CurrFloor, SystemPath, PTOD, AddBearing, DesignSpansOnly, flip,
+                          MinInternalBearingLength, BearMarkList ? &supports : nullptr);
+    }
+    if (BearMarkList)
+        BearMarkList->append(supports);
+    int total = 0;
+    for (const QString& w : entriesOf(span))
+        total += std::abs(KelvraCompString::Str_to_Int(w));
+    rebuildAppliedReactions(mct, R, floorBeam, total, flip, CurrFloor, SystemPath, PTOD);
+    return span;
+}
+
+void TTakeoffElementData::rebuildAppliedReactions(MaterialCodeTypeSet mct, TElemenData& R, bool floorBeam,
+                                                  int totalSpan, bool flip, int CurrFloor,
+                                                  const QString& SystemPath, const TTakeoffData& PTOD)
+{
+    R.AppliedReactions.clear();
+    R.AppliedReactionsAtSupport_.clear();
+    if (!validFloor(CurrFloor))
+        return;
+    TStartElementData& f = StartElementData[CurrFloor];
+    TElementList& own = floorBeam ? f.StartFloorBeam : f.StartLintels;
+    TElementList& other = floorBeam ? f.StartLintels : f.StartFloorBeam;
+    const QString rMark = QString::number(R.SearchMark);
+    const auto consider = [&](TElemenData& C) {
+        bool cFlip = false;
+        int minBearing = 0;
+        QStringList supports;
+        memberSpan(mct, C, CurrFloor, SystemPath, PTOD, false, false, cFlip, minBearing, &supports);
+        const qsizetype i = supports.indexOf(rMark);
+        if (i < 0)
+            return;
+        const auto free = [&](const QString& entry) {
+            const int m = KelvraCompString::Str_to_Int(entry);
+            return m < 0 || isConstructionLine(PTOD, CurrFloor, m);
+        };
+        const bool firstFree = free(supports.first());
+        int reaction = 0;
+        if (cFlip) {
+            int n = int(supports.size());
+            if (firstFree)
+                --n;
+            if (free(supports.last()))
+                --n;
+            reaction = n - int(i);
+        } else {
+            reaction = firstFree ? int(i) : int(i) + 1;
+        }
+        QPoint at;
+        if (!KelvraCompMath::FindLineIntersectPoint(R.StartActualCo_ord, R.EndActualCo_ord, C.StartActualCo_ord,
+                                                    C.EndActualCo_ord, at))
+            return;
+        int distance = std::abs(int(std::nearbyint(KelvraCompMath::FindDistanceBetweenPoints(R.StartActualCo_ord, at))));
+        if (flip)
+            distance = std::max(0, totalSpan - distance);
+        R.AppliedReactions += C.Mark + QLatin1Char(',') + QString::number(reaction) + QLatin1Char(',') +
+                              QString::number(distance) + QLatin1Char(' ');
+    };
+    for (TElemenData& C : own)
+        if (&C != &R && C.SearchMark > R.SearchMark)
+            consider(C);
+    for (TElemenData& C : other)
+        if (&C != &R)
+            consider(C);
+}
+
+QString TTakeoffElementData::GetFloorBeamSpan(MaterialCodeTypeSet mct, int CurrFloor, const QString& SystemPath,
+                                              const TTakeoffData* PTOD, bool AddBearing, bool DesignSpansOnly,
+                                              int& MinInternalBearingLength, QStringList* BearMarkList)
+{
+    TElemenData* R = GetFloorBeamPtr();
+    if (!R || !PTOD)
+        return QString();
+    const QString span = elementSpan(mct, *R, true, CurrFloor, SystemPath, *PTOD, AddBearing, DesignSpansOnly,
+                                     MinInternalBearingLength, BearMarkList);
+    SetFloorBeam(R->SearchMark, CurrFloor);
+    return span;
+}
+
+QString TTakeoffElementData::GetLintelsSpan(MaterialCodeTypeSet mct, int CurrFloor, const QString& SystemPath,
+                                            const TTakeoffData* PTOD, bool AddBearing, bool DesignSpansOnly,
+                                            int& MinInternalBearingLength, QStringList* BearMarkList)
+{
+    TElemenData* R = GetLintelsPtr();
+    if (!R || !PTOD)
+        return QString();
+    const QString span = elementSpan(mct, *R, false, CurrFloor, SystemPath, *PTOD, AddBearing, DesignSpansOnly,
+                                     MinInternalBearingLength, BearMarkList);
+    SetLintels(R->SearchMark, CurrFloor);
+    return span;
+}
+
+void TTakeoffElementData::SetRecalcFlag(const QString& CurrMark, int CurrFloor)
+{
+    if (!validFloor(CurrFloor))
+        return;
+    const auto names = [&CurrMark](const QString& text) {
+        for (const QString& entry : entriesOf(text))
+            if (KelvraCompString::ExtractCommaWord(entry, 1) == CurrMark)
+                return true;
+        return false;
+    };
+    TStartElementData& f = StartElementData[CurrFloor];
+    for (TElementList* list : {&f.StartFloorBeam, &f.StartLintels})
+        for (TElemenData& e : *list)
+            if (!e.NeedsReCalculate_ && e.DesignBeam &&
+                (names(e.AppliedReactions) || names(e.AppliedReactionsAtSupport_)))
+                e.NeedsReCalculate_ = true;
+}
+
+void TTakeoffElementData::RemoveMarkFromAppliedReactionsReactions(const QString& MarkToDelete, int CurrFloor)
+{
+    if (!validFloor(CurrFloor))
+        return;
+    TStartElementData& f = StartElementData[CurrFloor];
+    for (TElementList* list : {&f.StartFloorBeam, &f.StartLintels})
+        for (TElemenData& e : *list) {
+            bool removed = removeEntry(e.AppliedReactions, MarkToDelete);
+            removed = removeEntry(e.AppliedReactionsAtSupport_, MarkToDelete) || removed;
+            removed = removeField(e.AppliedReactionsByOthers, MarkToDelete) || removed;
+            if (removed && e.DesignBeam)
+                e.NeedsReCalculate_ = true;
+        }
+}
+
+void TTakeoffElementData::RenameMarkInAppliedReactions(const QString& OldMark, const QString& NewMark, int CurrFloor)
+{
+    if (!validFloor(CurrFloor))
+        return;
+    TStartElementData& f = StartElementData[CurrFloor];
+    for (TElementList* list : {&f.StartFloorBeam, &f.StartLintels})
+        for (TElemenData& e : *list) {
+            renameEntries(e.AppliedReactions, OldMark, NewMark);
+            renameEntries(e.AppliedReactionsAtSupport_, OldMark, NewMark);
+            renameEntries(e.AppliedReactionsByOthers, OldMark, NewMark);
+        }
+}
+
+void TTakeoffElementData::ElementAddSelectReactionFromOtherLevel_(TElemenData& P, int Level_, int ReactionNumber_,
+                                                                 int Location_, const QString& MemberMark_,
+                                                                 const QString& KelvraCompFile_)
+{
+    P.ApplyReactionFromOtherLevel_.append({Level_, ReactionNumber_, Location_, MemberMark_, KelvraCompFile_});
+}
+
+void TTakeoffElementData::ElementClearSelectReactionFromOtherLevel(TElemenData& P)
+{
+    P.ApplyReactionFromOtherLevel_.clear();
+}
+
+int TTakeoffElementData::ElementGetNumberOfSelectReactionFromOtherLevel(const TElemenData& P)
+{
+    return int(P.ApplyReactionFromOtherLevel_.size());
+}
+
+void TTakeoffElementData::ElementGetSelectReactionFromOtherLevel(const TElemenData& P, int Position, int& Level_,
+                                                                 int& ReactionNumber_, int& Location_,
+                                                                 QString& MemberMark_, QString& KelvraCompFile_)
+{
+    if (Position < 0 || Position >= P.ApplyReactionFromOtherLevel_.size())
+        return;
+    const TApplyReactionFromOtherLevelRecord& r = P.ApplyReactionFromOtherLevel_.at(Position);
+    Level_ = r.Level;
+    ReactionNumber_ = r.ReactionNumber;
+    Location_ = r.Location;
+    MemberMark_ = r.MemberMark;
+    KelvraCompFile_ = r.KelvraCompFile;
+}
