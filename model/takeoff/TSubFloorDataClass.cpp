@@ -7,6 +7,7 @@
 #include "model/member/TDesignData.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TTakeoffWallData.h"
+#include "model/takeoff/TakeoffSupportFamilies.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
 #include <algorithm>
@@ -15,15 +16,23 @@
 
 using KelvraCompString::Int_to_Str;
 
-int SubFloorServices::FindClosestElementToPoint(const TTakeoffData*, int, int, const QPoint&, const QPoint&, double,
-                                                bool, bool, bool) const
+int SubFloorServices::FindClosestElementToPoint(const TTakeoffData* PTOD, int CurrFloor, int SearchMark,
+                                                const QPoint& P1, const QPoint& P2, double Angle, bool IgnoreGreater,
+                                                bool IgnoreConstructionLines, bool) const
 {
-    return -1;
+    return PTOD ? TakeoffUtilities::FindClosestElementToPoint(*PTOD, CurrFloor, SearchMark, P1, P2, Angle,
+                                                              IgnoreGreater, IgnoreConstructionLines)
+                : -1;
 }
 
-bool SubFloorServices::GetLineMarkExternalActual(const TTakeoffData*, int, int, QPoint&, QPoint&) const
+bool SubFloorServices::GetLineMarkExternalActual(const TTakeoffData* PTOD, int LineMark, int CurrFloor,
+                                                 QPoint& Start, QPoint& End) const
 {
-    return false;
+    if (!PTOD)
+        return false;
+    Start = End = QPoint(0, 0);
+    PTOD->GetLineMarkExternalActual(LineMark, CurrFloor, Start, End);
+    return Start != End;
 }
 
 
@@ -521,6 +530,83 @@ bool TSubFloorDataClass::markInUse(const QString& Mark, int CurrFloor, QStringLi
     for (const TInternalBearerRecord& b : lists->StartInternalBearerRecord)
         check(b.Mark);
     return found;
+}
+
+QList<TSupportLines> TSubFloorDataClass::boundaryLines(int CurrFloor) const
+{
+    QList<TSupportLines> out;
+    const TStartSubFloorData* lists = floorLists(CurrFloor);
+    if (!lists)
+        return out;
+    for (const TSubExternalBoundary& s : lists->StartExternalBoundary) {
+        TSupportLines l;
+        l.SearchMark = s.SearchMark;
+        l.Start = s.StartPlotPoint;
+        l.End = s.EndPlotPoint;
+        l.IntStart = s.StartInt;
+        l.IntEnd = s.EndInt;
+        l.Cav1Start = s.StartCavity1;
+        l.Cav1End = s.EndCavity1;
+        l.Cav2Start = s.StartCavity2;
+        l.Cav2End = s.EndCavity2;
+        l.ControlStart = s.StartControlPoint;
+        l.ControlEnd = s.EndControlPoint;
+        l.ScreenStart = s.StartPointScreen;
+        l.ScreenEnd = s.EndPointScreen;
+        l.IntScreenStart = s.StartIntScreen;
+        l.IntScreenEnd = s.EndIntScreen;
+        l.Cav1ScreenStart = s.StartCavity1Screen;
+        l.Cav1ScreenEnd = s.EndCavity1Screen;
+        l.Cav2ScreenStart = s.StartCavity2Screen;
+        l.Cav2ScreenEnd = s.EndCavity2Screen;
+        l.ExtSkin = s.ExtSkin;
+        l.Cavity = s.Cavity;
+        l.IntSkin = s.IntSkin;
+        l.Orientation = s.WallOrientation;
+        l.PlaceBearerAlongBoundary = s.PlaceBearerAlongBoundary;
+        l.Material = s.Material;
+        l.Depth = s.Depth;
+        l.Width = s.Width;
+        l.Grade = s.Grade_;
+        l.NumberOf = s.NumberOf;
+        out.append(l);
+    }
+    return out;
+}
+
+QList<TSupportLines> TSubFloorDataClass::bearerLines(int CurrFloor) const
+{
+    QList<TSupportLines> out;
+    const TStartSubFloorData* lists = floorLists(CurrFloor);
+    if (!lists)
+        return out;
+    auto screenPoint = [](const QStringList& list, bool last) {
+        QPoint p;
+        TakeoffUtilities::GetPointfromList(list, last ? int(list.size()) - 1 : 0, p);
+        return p;
+    };
+    for (const TInternalBearerRecord& b : lists->StartInternalBearerRecord) {
+        TSupportLines l;
+        l.SearchMark = b.SearchMark;
+        l.Start = b.StartPointLeft;
+        l.End = b.EndPointLeft;
+        l.IntStart = b.StartPointRight;
+        l.IntEnd = b.EndPointRight;
+        l.ControlStart = b.StartPointCenter;
+        l.ControlEnd = b.EndPointCenter;
+        l.ScreenStart = screenPoint(b.BearerLeftStartScreenList, false);
+        l.ScreenEnd = screenPoint(b.BearerLeftEndScreenList, true);
+        l.IntScreenStart = screenPoint(b.BearerRightStartScreenList, false);
+        l.IntScreenEnd = screenPoint(b.BearerRightEndScreenList, true);
+        l.PlaceBearerAlongBoundary = true;
+        l.Material = b.Material;
+        l.Depth = b.Depth;
+        l.Width = b.Width;
+        l.Grade = b.Grade_;
+        l.NumberOf = b.NumberOf;
+        out.append(l);
+    }
+    return out;
 }
 
 int TSubFloorDataClass::addPier(int CurrFloor, const QPoint& P, bool IGWallPier, const QString& Entry)

@@ -18,6 +18,7 @@ class TKXWriter;
 class TLumoraClientdata;
 class TTakeoffData;
 class TTakeoffSystemdata;
+struct TSupportLines;
 
 // One segment of a sub-floor's outline (the outer face of a boundary wall),
 // with the bearer or IG wall beam laid along it and its wall faces. Points
@@ -222,11 +223,10 @@ struct TStartSubFloorData {
 
 // What the sub-floor asks of the rest of the job beyond its own lists: the
 // member found under a bearer end and the line of any member. The defaults
-// know no other member, and say so through available().
+// ask the job's member searches; without a job there is none to find.
 class SubFloorServices {
 public:
     virtual ~SubFloorServices() = default;
-    virtual bool available() const { return false; }
     // The search mark of the member under the end P1 of the line P1-P2
     // (direction Angle, degrees), other than SearchMark; -1 when none.
     virtual int FindClosestElementToPoint(const TTakeoffData* PTOD, int CurrFloor, int SearchMark, const QPoint& P1,
@@ -317,6 +317,10 @@ public:
     // Whether a member of the floor has that mark (exact); with a list,
     // every member mark of the floor is appended to it.
     bool markInUse(const QString& Mark, int CurrFloor, QStringList* ExistingMarkList) const;
+    // The boundary segments and internal bearers of a floor as the job's
+    // member searches read supports.
+    QList<TSupportLines> boundaryLines(int CurrFloor) const;
+    QList<TSupportLines> bearerLines(int CurrFloor) const;
 
     // Copies and transforms.
     int CopySubFloorExternalData(MaterialCodeTypeSet mct, int CurrFloor, int ClientDataOverrideMaximumStockLength,

@@ -1,6 +1,7 @@
 #include "model/takeoff/TSubFloorDataClass.h"
 
 #include "model/member/TDesignData.h"
+#include "model/takeoff/TTakeoffData.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -57,7 +58,6 @@ QMap<QString, QString> piers(TSubFloorDataClass& data)
 // Supports found under bearer ends by where the end is drawn.
 struct Supports : SubFloorServices {
     QMap<QPair<int, int>, int> under;
-    bool available() const override { return true; }
     int FindClosestElementToPoint(const TTakeoffData*, int, int, const QPoint& P1, const QPoint&, double, bool, bool,
                                   bool) const override
     {
@@ -417,4 +417,32 @@ TEST(TSubFloorLayout, FootingTypesFromTheDesignReactions)
     EXPECT_EQ(data.GetPierDataPtr()->FootingType, 3);
     data.SetPierData(c, 1);
     EXPECT_EQ(data.GetPierDataPtr()->FootingType, 0);
+}
+
+TEST(TSubFloorLayout, TheJobFindsWhatABearerEndSitsOn)
+{
+    TTakeoffData job;
+    job.PutSubFloorPlan(1, true);
+    TSubFloorDataClass& data = job.GetSubFloorData();
+    const QList<QPoint> corners{{0, 0}, {4180, 0}, {4180, 6000}, {0, 6000}};
+    QList<int> walls;
+    for (qsizetype i = 0; i < corners.size(); ++i) {
+        int mark = 0;
+        data.AddSubExternalData(mct_Australia, corners.at(i), corners.at((i + 1) % corners.size()), job.LastMark, mark,
+                                1, 0, false, "", "", "", "", &job, false, nullptr);
+        walls.append(mark);
+    }
+    int mark = 0;
+    data.AddInternalBearerRecord({300, 3000}, {3900, 3000}, job.LastMark, mark, 1);
+    data.DetermineSubFloorLayOut(mct_Australia, 1, -1, 0, true, true, true, false, "", "", "", &job, false);
+    ASSERT_TRUE(data.SetInternalBearerRecord(mark, 1));
+    const TInternalBearerRecord& b = *data.GetInternalBearerRecordPtr();
+    EXPECT_EQ(b.StartBearMark, walls.at(3));
+    EXPECT_EQ(b.EndBearMark, walls.at(1));
+    EXPECT_EQ(b.StartPointCenter, QPoint(90, 3000));
+    EXPECT_EQ(b.EndPointCenter, QPoint(4090, 3000));
+    // the job's line query answers for the sub-floor's members too
+    QPoint s, e;
+    job.GetLineMarkExternalActual(mark, 1, s, e);
+    EXPECT_EQ(s, b.StartPointLeft);
 }
