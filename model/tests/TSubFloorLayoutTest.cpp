@@ -446,3 +446,27 @@ TEST(TSubFloorLayout, TheJobFindsWhatABearerEndSitsOn)
     job.GetLineMarkExternalActual(mark, 1, s, e);
     EXPECT_EQ(s, b.StartPointLeft);
 }
+
+TEST(TSubFloorLayout, AnIGWallBeamIsLengthenedAtItsReEntrantCornerWhicheverWayItRuns)
+{
+    for (bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        TSubFloorDataClass data;
+        int last = 0;
+        outline(data, {{0, 0}, {6000, 0}, {6000, 3000}, {3000, 3000}, {3000, 6000}, {0, 6000}}, false, last);
+        PSubExternalBoundary s = segment(data, 2); // (6000,3000) to (3000,3000), re-entrant at its end
+        s->IGWallBeam = true;
+        s->ReverseIGBeam = reversed;
+        layout(data);
+        // 3000 and the 45 corner width: 2700 and 345 over, shared with the last
+        EXPECT_EQ(s->ActualPierSpacing, 2700);
+        const QMap<QString, QString> p = piers(data);
+        // no pier at the re-entrant corner (the neighbour carries the beam
+        // end there), one 50 in from the convex corner
+        EXPECT_EQ(p.size(), 2);
+        EXPECT_TRUE(p.contains("5950,2950"));
+        EXPECT_TRUE(p.contains(reversed ? "4522,2950" : "4428,2950"));
+        for (auto it = p.cbegin(); it != p.cend(); ++it)
+            EXPECT_TRUE(it.value().startsWith(reversed ? "I," : it.key() == "5950,2950" ? "E," : "I,"));
+    }
+}
