@@ -258,6 +258,7 @@ void TTakeoffData::SetArraySizes()
     TextData.SetArraySizes(L, N);
     ElementData.SetArraySizes(L, N);
     JoistData.SetArraySizes(L, N);
+    SubFloorData.SetArraySizes(L, N);
 
     const int kept = L > 0 ? std::min(N, L) : 0;
     for (int f = 1; f <= kept; ++f)
@@ -331,6 +332,7 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     TextData.CopyFromClass(source.TextData, NumberOfFloors);
     ElementData.CopyFromClass(source.ElementData, NumberOfFloors);
     JoistData.CopyFromClass(source.JoistData, NumberOfFloors);
+    SubFloorData.CopyFromClass(source.SubFloorData, NumberOfFloors);
 }
 
 void TTakeoffData::DisposeAllData()
@@ -353,6 +355,7 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     TextData.DisposeData(CurrFloor);
     ElementData.DisposeElementdata(CurrFloor, FPath, FName, DeleteFromDesignFile);
     JoistData.DisposeJoistData(CurrFloor, FPath, FName, DeleteFromDesignFile);
+    SubFloorData.DisposeCurrentFloor(CurrFloor, FPath, FName, DeleteFromDesignFile, true, true);
     StartData[CurrFloor] = TStartData();
     resetCursors();
 }
@@ -518,6 +521,7 @@ void TTakeoffData::GetAllMarks(QStringList& AllMarkList) const
         // families join
         QStringList elements;
         JoistData.GetAllMarks(elements, f);
+        SubFloorData.GetAllMarks(elements, f);
         ElementData.GetAllMarks(elements, f);
         for (const QString& mark : std::as_const(elements))
             if (!mark.isEmpty())
@@ -578,6 +582,11 @@ bool TTakeoffData::TakeOffMarkExists(const QString& Mark, const QString& FPath, 
     for (int f = 1; f <= NumberOfFloors; ++f) {
         // sub-floor members come before the floor beams and lintels, joist
         // areas after them, as their families join
+        if (SubFloorData.markInUse(Mark, f, ExistingMarkList)) {
+            found = true;
+            if (!ExistingMarkList)
+                return true;
+        }
         if (ElementData.markInUse(Mark, f, ExistingMarkList)) {
             found = true;
             if (!ExistingMarkList)
@@ -609,6 +618,9 @@ int TTakeoffData::GetMarkSearchMark(const QString& MarkToFind, int& Floor) const
         const int joist = JoistData.GetMarkSearchMark(MarkToFind, f, Floor);
         if (joist >= 0)
             return joist;
+        const int subFloor = SubFloorData.GetMarkSearchMark(MarkToFind, f, Floor);
+        if (subFloor >= 0)
+            return subFloor;
         const int element = ElementData.GetMarkSearchMark(MarkToFind, f, Floor);
         if (element >= 0)
             return element;

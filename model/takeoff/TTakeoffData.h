@@ -7,6 +7,7 @@
 #include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
+#include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
 
@@ -104,6 +105,9 @@ public:
     // The floor beams and lintels of the job.
     TTakeoffElementData& GetElementData() { return ElementData; }
     const TTakeoffElementData& GetElementData() const { return ElementData; }
+    // The sub-floors of the job.
+    TSubFloorDataClass& GetSubFloorData() { return SubFloorData; }
+    const TSubFloorDataClass& GetSubFloorData() const { return SubFloorData; }
 
     // Default loads by the load engine's variable; other variables read 0
     // and are not written.
@@ -435,6 +439,7 @@ private:
     TTakeConstructData ConstructData;
     TTakeOffTextData TextData;
     TTakeJoistData JoistData;
+    TSubFloorDataClass SubFloorData;
     TTakeoffWallData TakeoffWallData;
     QString WallSystemPath;
     QString WallDataBaseSystemPath;

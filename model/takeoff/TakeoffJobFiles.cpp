@@ -192,6 +192,7 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
     TakeoffWallData.Save(ini, w, f, SubFloorPlan.at(f));
     ConstructData.Save(ini, w, f);
     // sub-floor joins here
+    SubFloorData.Save(ini, tam, w, f, SubFloorPlan.at(f));
 
     w.WriteInteger(qint32(lists.StartPosts.size()));
     int n = 0;
@@ -500,6 +501,13 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
                          this, WallTypeShowerror, false);
     ConstructData.Load(ini, r, LastMark, f, this);
     // sub-floor joins here
+    {
+        const TSubFloorDataClass::JobSettings& j = SubFloorData.jobSettings();
+        SubFloorData.Load(j.mct, ini, r, LastMark, f, j.ClientDataOverrideMaximumStockLength, j.SystemPath,
+                          j.DataBaseSystemPath, j.OrigionalDataBaseSystemPath, j.FPath, j.FName, this,
+                          SubFloorPlan.at(f), j.ClientDataUseMaximumStockLengths, j.ShowError, j.LoadDataOnly,
+                          TakeoffDataMarkList);
+    }
 
     auto addPost = [&](const QString& data, const QString& notes) {
         const FieldReader fr(data);
@@ -728,6 +736,10 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
         }
     }
     UpgradeJob = !QFile::exists(ext(base, ".TOF")) && !QFile::exists(ext(base, ".TOFN"));
+    // the sub-floor reads its members' timber from this job's design file
+    SubFloorData.jobSettings().FPath = FPath;
+    SubFloorData.jobSettings().FName = FName;
+    SubFloorData.jobSettings().SystemPath = SystemPath;
 
     // The ini file is all there is without a stream: one that is there but
     // cannot be read must not pass for an empty job (a save would replace it).

@@ -92,12 +92,18 @@ QList<TSupportLines> TakeoffJobSupports::InternalWalls(int CurrFloor) const
 
 QList<TSupportLines> TakeoffJobSupports::SubFloorBoundaries(int CurrFloor) const
 {
-    return m_installed ? m_installed->SubFloorBoundaries(CurrFloor) : QList<TSupportLines>();
+    QList<TSupportLines> all = m_job.GetSubFloorData().boundaryLines(CurrFloor);
+    if (m_installed)
+        all.append(m_installed->SubFloorBoundaries(CurrFloor));
+    return all;
 }
 
 QList<TSupportLines> TakeoffJobSupports::InternalBearers(int CurrFloor) const
 {
-    return m_installed ? m_installed->InternalBearers(CurrFloor) : QList<TSupportLines>();
+    QList<TSupportLines> all = m_job.GetSubFloorData().bearerLines(CurrFloor);
+    if (m_installed)
+        all.append(m_installed->InternalBearers(CurrFloor));
+    return all;
 }
 
 QList<TJoistAreaSupports> TakeoffJobSupports::JoistAreas(int CurrFloor) const

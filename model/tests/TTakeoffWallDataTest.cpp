@@ -556,6 +556,8 @@ TEST(TTakeoffWallData, FloorCopyListsEveryMarkAndFeedsASubFloorPlan)
     // Onto a sub-floor plan the external walls become boundary segments.
     j.job.PutSubFloorPlan(3, true);
     marks.clear();
+    const WallSubFloorHooks installed = wallSubFloorHooks();
+    wallSubFloorHooks() = WallSubFloorHooks();
     EXPECT_FALSE(j.walls().CopyAllWallData(mct_Australia, 3, 1, 0, j.job.LastMark, j.sys, j.db, j.orig, &j.job, true,
                                            false, false, marks));   // no sub-floor model installed
     EXPECT_TRUE(marks.isEmpty());
@@ -578,7 +580,7 @@ TEST(TTakeoffWallData, FloorCopyListsEveryMarkAndFeedsASubFloorPlan)
     };
     EXPECT_TRUE(j.walls().CopyAllWallData(mct_Australia, 3, 1, 0, j.job.LastMark, j.sys, j.db, j.orig, &j.job, true,
                                           false, false, marks));
-    wallSubFloorHooks() = WallSubFloorHooks();
+    wallSubFloorHooks() = installed;
     EXPECT_EQ(segments, QList<QPoint>({{0, 0}, {0, 3000}, {0, 3000}, {4000, 3000}}));
     EXPECT_EQ(ordered, 1);
     EXPECT_EQ(marks, QStringList({QString("%1 %2").arg(a).arg(j.job.LastMark - 1),
