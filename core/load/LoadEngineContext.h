@@ -58,9 +58,17 @@ struct LoadApplicationRoom {
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> section;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtStart;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtEnd;
-    // the actions of a span's two end moments at its points
-    std::vector<SpanElements::Actions> fromStart;
-    std::vector<SpanElements::Actions> fromEnd;
+    // the actions of the base case being applied, one entry per point, kept
+    // side by side and written to the points once the case is applied:
+    // shear and moment left and right of the point, deflection, and the
+    // moment of the current element alone
+    std::vector<double> shearLeft;
+    std::vector<double> shearRight;
+    std::vector<double> momentLeft;
+    std::vector<double> momentRight;
+    std::vector<double> deflection;
+    std::vector<double> endMoment;
+    std::vector<SpanElements::Actions> stretchActions;
 };
 
 // The working state of the load engine for one member calculation: the
