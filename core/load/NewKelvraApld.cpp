@@ -98,8 +98,7 @@ public:
           m_pts(ctx.room.points), m_abs(ctx.room.positions), m_cantD(ctx.room.cantileverDeflections),
           m_shapeAtStart(ctx.room.shapeAtStart), m_shapeAtEnd(ctx.room.shapeAtEnd),
           m_section(ctx.room.section),
-          m_VL(ctx.room.shearLeft), m_VR(ctx.room.shearRight), m_ML(ctx.room.momentLeft),
-          m_MR(ctx.room.momentRight), m_D(ctx.room.deflection), m_EM(ctx.room.endMoment),
+          m_EM(ctx.room.endMoment),
           m_stretchActions(ctx.room.stretchActions)
     {
     }
@@ -108,6 +107,7 @@ public:
     void applyLoads();
 
 private:
+    void applyEach();
     void applyLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     bool setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
     bool setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
@@ -119,8 +119,8 @@ private:
     void continuity(int n, bool importFrame, std::vector<double>& cantD);
     void store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
                bool storeMoment = true, bool deflectionOnly = false);
-    void beginCase();
-    void finishCase(int n);
+    void beginCase(int n);
+    void finishCases();
     void addReaction(int support, int n, double value);
     void combineMomentSupports();
     bool locationsOf(const TCurLoadRec& load, const QString& text, int pllSpacing,
@@ -154,13 +154,14 @@ private:
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_shapeAtEnd;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_section;
     // the actions of the base case being applied, per point (indexes as
-    // m_pts): added up here in the order the elements give them, then
-    // written to the points by finishCase
-    std::vector<double>& m_VL;
-    std::vector<double>& m_VR;
-    std::vector<double>& m_ML;
-    std::vector<double>& m_MR;
-    std::vector<double>& m_D;
+    // m_pts): rows of the case tables of the room, added up in the order
+    // the elements give them and written to the points by finishCases
+    double* m_VL = nullptr;
+    double* m_VR = nullptr;
+    double* m_ML = nullptr;
+    double* m_MR = nullptr;
+    double* m_D = nullptr;
+    // the moments of the current element alone, per point
     std::vector<double>& m_EM;
     // the actions of one stretch at the points of one span
     std::vector<Actions>& m_stretchActions;
@@ -378,29 +379,52 @@ void Applier::store(std::size_t idx, int n, int s, const Actions& a, bool atStar
         addReaction(s + 1, n, -a.V);
 }
 
-void Applier::beginCase()
+void Applier::beginCase(int n)
 {
+    LoadApplicationRoom& room = m_ctx.room;
     const std::size_t count = m_pts.size();
-    for (std::vector<double>* v : {&m_VL, &m_VR, &m_ML, &m_MR, &m_D, &m_EM})
-        v->assign(count, 0.0);
+    const std::size_t row = room.cases.size() * count;
+    room.cases.push_back(n);
+    std::vector<double>* tables[] = {&room.shearLeft, &room.shearRight, &room.momentLeft,
+                                     &room.momentRight, &room.deflection};
+    for (std::vector<double>* t : tables)
+        t->resize(row + count, 0.0);
+    m_VL = room.shearLeft.data() + row;
+    m_VR = room.shearRight.data() + row;
+    m_ML = room.momentLeft.data() + row;
+    m_MR = room.momentRight.data() + row;
+    m_D = room.deflection.data() + row;
+    m_EM.assign(count, 0.0);
 }
 
-// Each value of the case was added up from 0 in the order the elements
-// came, as it would have been at the point itself; the point holds 0 for
-// a case not applied yet, so adding the sum gives the same value.
-void Applier::finishCase(int n)
+// Each value of a case was added up from 0 in the order the elements came,
+// as it would have been at the point itself; the point holds 0 for a case
+// not written yet, so adding the sum gives the same value. Point by point,
+// so that each point's values are written in one go.
+void Applier::finishCases()
 {
-    for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
+    LoadApplicationRoom& room = m_ctx.room;
+    const std::size_t count = m_pts.size();
+    for (std::size_t idx = 0; idx < count; ++idx) {
         PointRec& p = *m_pts[idx];
         GrowingArray<double, 1, 320>& shear = p.IntAct[Shear].Values;
         GrowingArray<double, 1, 320>& moment = p.IntAct[Moment].Values;
-        shear[n] += m_VL[idx];
-        shear[80 + n] += m_VR[idx];
-        moment[n] += m_ML[idx];
-        moment[80 + n] += m_MR[idx];
-        p.IntAct[Deflect].Values[n] += m_D[idx];
-        p.EndMoment = m_EM[idx];
+        GrowingArray<double, 1, 320>& deflection = p.IntAct[Deflect].Values;
+        for (std::size_t k = 0, at = idx; k < room.cases.size(); ++k, at += count) {
+            const int n = room.cases[k];
+            shear[n] += room.shearLeft[at];
+            shear[80 + n] += room.shearRight[at];
+            moment[n] += room.momentLeft[at];
+            moment[80 + n] += room.momentRight[at];
+            deflection[n] += room.deflection[at];
+        }
+        if (!room.cases.empty())
+            p.EndMoment = m_EM[idx];
     }
+    room.cases.clear();
+    for (std::vector<double>* t : {&room.shearLeft, &room.shearRight, &room.momentLeft, &room.momentRight,
+                                   &room.deflection})
+        t->clear();
 }
 
 void Applier::applyElement(const Element& e, int n, bool importFrame)
@@ -626,10 +650,10 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         const double V = (0.0 - 1000.0 * Cs / L) + (0.0 - 1000.0 * Ce / L);
         const Pair Css = {Cs, Cs}, Ces = {Ce, Ce}, Ls = {L, L}, zero = {0.0, 0.0};
         const Pair C6s = {1.0e6 * Cs, 1.0e6 * Cs}, C6e = {1.0e6 * Ce, 1.0e6 * Ce}, dens = {den, den};
-        double* __restrict D = m_D.data();
-        double* __restrict ML = m_ML.data();
+        double* __restrict D = m_D;
+        double* __restrict ML = m_ML;
         double* __restrict EM = m_EM.data();
-        double* __restrict VL = m_VL.data();
+        double* __restrict VL = m_VL;
         auto lanes = [&](std::size_t idx, Pair& Mv, Pair& Dv) {
             const std::size_t k = idx - first;
             const Pair x = {sections[k], sections[k + 1]};
@@ -873,13 +897,12 @@ void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
     } else {
         return;
     }
-    beginCase();
+    beginCase(n);
     for (const Element& e : elements) {
         applyElement(e, n, load.ImportFrame);
         if (m_error)
-            break;
+            return;
     }
-    finishCase(n);
 }
 
 void Applier::combineMomentSupports()
@@ -939,6 +962,25 @@ void Applier::applyLoads()
                 m_reaction[r.SupportNo] = &r;
         }
     }
+    LoadApplicationRoom& room = m_ctx.room;
+    room.cases.clear();
+    // room for every case that may be applied, asked for at once
+    std::size_t applied = 0;
+    for (const TCurLoadRec& load : *m_in.FirstLoads)
+        applied += load.Calculate ? 1 : 0;
+    applied = std::min<std::size_t>(applied, 80) * m_pts.size();
+    for (std::vector<double>* t : {&room.shearLeft, &room.shearRight, &room.momentLeft, &room.momentRight,
+                                   &room.deflection})
+        t->reserve(applied);
+    applyEach();
+    // what was applied reaches the points, also when a load failed
+    finishCases();
+    if (!m_error)
+        combineMomentSupports();
+}
+
+void Applier::applyEach()
+{
     VariablesArray vars = m_in.Variables;
     int n = 0;
     for (TCurLoadRec& load : *m_in.FirstLoads) {
@@ -954,7 +996,6 @@ void Applier::applyLoads()
         if (m_error)
             return;
     }
-    combineMomentSupports();
 }
 
 } // namespace
