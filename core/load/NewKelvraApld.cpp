@@ -101,6 +101,14 @@ public:
           m_EM(ctx.room.endMoment),
           m_stretchActions(ctx.room.stretchActions)
     {
+        // the base cases the list names, each entry being the number as
+        // QString::number writes it
+        for (const QString& entry : in.BaseCaseList) {
+            bool ok = false;
+            const int n = entry.toInt(&ok);
+            if (ok && n >= 1 && n <= 80 && entry == QString::number(n))
+                m_listed[n] = true;
+        }
     }
 
     void buildPoints();
@@ -128,6 +136,7 @@ private:
 
     LoadEngineContext& m_ctx;
     const ApplyAllLoadsInput& m_in;
+    BoundedArray<bool, 1, 80> m_listed; // base cases to apply
     const ContSpanRec& m_spans;
     PointList& m_points;
     bool& m_error;
@@ -274,7 +283,7 @@ void Applier::buildPoints()
         for (const TCurLoadRec& load : *m_in.FirstLoads) {
             if (++n > 80)
                 break;
-            if (load.Calculate && m_in.BaseCaseList.contains(QString::number(n)))
+            if (load.Calculate && m_listed[n])
                 lastCase = n;
         }
     }
@@ -990,7 +999,7 @@ void Applier::applyEach()
                                           "Calculation Process Halted"));
             return;
         }
-        if (!load.Calculate || !m_in.BaseCaseList.contains(QString::number(n)))
+        if (!load.Calculate || !m_listed[n])
             continue;
         applyLoad(load, n, vars);
         if (m_error)
