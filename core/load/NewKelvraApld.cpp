@@ -446,7 +446,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
     // rotation of the supporting span
     const bool holdCantilevers = ns > 1;
     std::vector<double>& cantD = m_cantD;
-    if (holdCantilevers)
+    if (holdCantilevers && (m_kind[1] != SpanKind::Simple || m_kind[static_cast<std::size_t>(ns)] != SpanKind::Simple))
         cantD.assign(m_pts.size(), 0.0);
 
     if (!e.isStretch && e.point.PtA != 0.0) {
@@ -699,7 +699,7 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
     // cantilever deflections: the element's own, plus the turn of the
     // supporting span carried out to the point
     const double divisor = m_in.CantileverDivisor != 0.0 ? m_in.CantileverDivisor : 1.0;
-    for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
+    for (std::size_t idx = 0; (leftCant || rightCant) && idx < m_pts.size(); ++idx) {
         const locrange d = m_abs[idx];
         if (leftCant && d <= m_end[1]) {
             const double D = cantD[idx] / divisor + (m_end[1] - d) * m_ctx.rotations[2];
