@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace CombinationTotals {
 
@@ -28,30 +29,33 @@ double finish(ActType Action, int Combination, bool RightOnly, double left, doub
     return result;
 }
 
-bool sameText(QStringView a, QStringView b)
+// The same text field, unit for unit (what follows the end of the text
+// included, so fields holding the same text may still differ here).
+template <int N>
+bool sameField(const FixedString<N>& a, const FixedString<N>& b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    return std::memcmp(a.data(), b.data(), sizeof(FixedString<N>)) == 0;
 }
 
 // The last few factor texts read and what they read as: a combination
 // mostly has a factor or two and "0" in turn, so most cases read none.
 struct FactorTexts {
     static constexpr int Size = 4;
-    std::array<QStringView, Size> text{};
+    std::array<const str6*, Size> text{};
     std::array<double, Size> value{};
     std::array<bool, Size> error{};
     int count = 0;
     int next = 0;
 
-    int find(QStringView t) const
+    int find(const str6& t) const
     {
         for (int i = 0; i < count; ++i) {
-            if (sameText(text[static_cast<std::size_t>(i)], t))
+            if (sameField(*text[static_cast<std::size_t>(i)], t))
                 return i;
         }
         return -1;
     }
-    int put(QStringView t, double v, bool e)
+    int put(const str6* t, double v, bool e)
     {
         const int i = next;
         next = (next + 1) % Size;
@@ -84,35 +88,37 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     // case: a text met shortly before is not read again.
     const CombFactorRec* comb = Loads.combination(Combination, designType);
     FactorTexts factorTexts;
-    QStringView j2Seasoned, j2Unseasoned;
+    const str6* j2Seasoned = nullptr;
+    const str6* j2Unseasoned = nullptr;
     double j2Read = 1.0;
     bool j2Error = false;
     bool j2Known = false;
-    for (int n = f.First; n <= f.Last; ++n) {
-        const WykBaseCaseRec* b = Loads.baseCase(n);
-        if (!b || !b->_calculate)
+    // base cases past the last one stored read as cleared: not calculated
+    const GrowingArray<WykBaseCaseRec, 1, 80>& baseCases = Loads.DLD.BaseLoads;
+    const int lastStored = std::min(f.Last, baseCases.used());
+    for (int n = f.First; n <= lastStored; ++n) {
+        const WykBaseCaseRec* b = &baseCases[n];
+        if (!b->_calculate)
             continue;
         if (!comb)
             continue; // no factors: every base case takes no part
-        const QStringView text = comb->Factor[n].view();
+        const str6& text = comb->Factor[n];
         int known = factorTexts.find(text);
         if (known < 0) {
             bool factorError = false;
             const double read = Loads.GetCF(Combination, n, designType, factorError);
-            known = factorTexts.put(text, read, factorError);
+            known = factorTexts.put(&text, read, factorError);
         }
         if (factorTexts.error[static_cast<std::size_t>(known)])
             ErrorFlag = true;
         double factor = factorTexts.value[static_cast<std::size_t>(known)];
         if (factor == 0.0)
             continue;
-        const QStringView s = b->_j2S.view();
-        const QStringView u = b->_j2US.view();
-        if (!j2Known || !sameText(s, j2Seasoned) || !sameText(u, j2Unseasoned)) {
+        if (!j2Known || !sameField(b->_j2S, *j2Seasoned) || !sameField(b->_j2US, *j2Unseasoned)) {
             j2Error = false;
             j2Read = Loads.GetJ2(n, Combination, Moisture, j2Error);
-            j2Seasoned = s;
-            j2Unseasoned = u;
+            j2Seasoned = &b->_j2S;
+            j2Unseasoned = &b->_j2US;
             j2Known = true;
         }
         if (j2Error)

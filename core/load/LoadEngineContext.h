@@ -58,9 +58,18 @@ struct LoadApplicationRoom {
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> section;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtStart;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtEnd;
-    // the actions of a span's two end moments at its points
-    std::vector<SpanElements::Actions> fromStart;
-    std::vector<SpanElements::Actions> fromEnd;
+    // the actions of the base cases applied (`cases`, in order), a row of
+    // one entry per point for each, written to the points once every case
+    // is applied: shear and moment left and right of the point and the
+    // deflection; and the moment of the current element alone
+    std::vector<int> cases;
+    std::vector<double> shearLeft;
+    std::vector<double> shearRight;
+    std::vector<double> momentLeft;
+    std::vector<double> momentRight;
+    std::vector<double> deflection;
+    std::vector<double> endMoment;
+    std::vector<SpanElements::Actions> stretchActions;
 };
 
 // The working state of the load engine for one member calculation: the

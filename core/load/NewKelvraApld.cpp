@@ -97,14 +97,25 @@ public:
         : m_ctx(ctx), m_in(in), m_spans(in.Spans), m_points(points), m_error(ErrorFlag),
           m_pts(ctx.room.points), m_abs(ctx.room.positions), m_cantD(ctx.room.cantileverDeflections),
           m_shapeAtStart(ctx.room.shapeAtStart), m_shapeAtEnd(ctx.room.shapeAtEnd),
-          m_section(ctx.room.section), m_fromStart(ctx.room.fromStart), m_fromEnd(ctx.room.fromEnd)
+          m_section(ctx.room.section),
+          m_EM(ctx.room.endMoment),
+          m_stretchActions(ctx.room.stretchActions)
     {
+        // the base cases the list names, each entry being the number as
+        // QString::number writes it
+        for (const QString& entry : in.BaseCaseList) {
+            bool ok = false;
+            const int n = entry.toInt(&ok);
+            if (ok && n >= 1 && n <= 80 && entry == QString::number(n))
+                m_listed[n] = true;
+        }
     }
 
     void buildPoints();
     void applyLoads();
 
 private:
+    void applyEach();
     void applyLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     bool setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
     bool setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
@@ -114,8 +125,10 @@ private:
     void roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     void applyElement(const Element& e, int n, bool importFrame);
     void continuity(int n, bool importFrame, std::vector<double>& cantD);
-    void store(PointRec& p, int n, int s, const Actions& a, bool atStart, bool atEnd,
+    void store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
                bool storeMoment = true, bool deflectionOnly = false);
+    void beginCase(int n);
+    void finishCases();
     void addReaction(int support, int n, double value);
     void combineMomentSupports();
     bool locationsOf(const TCurLoadRec& load, const QString& text, int pllSpacing,
@@ -123,6 +136,7 @@ private:
 
     LoadEngineContext& m_ctx;
     const ApplyAllLoadsInput& m_in;
+    BoundedArray<bool, 1, 80> m_listed; // base cases to apply
     const ContSpanRec& m_spans;
     PointList& m_points;
     bool& m_error;
@@ -148,9 +162,18 @@ private:
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_shapeAtStart;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_shapeAtEnd;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_section;
-    // the actions of the two end moments at the points of one span
-    std::vector<Actions>& m_fromStart;
-    std::vector<Actions>& m_fromEnd;
+    // the actions of the base case being applied, per point (indexes as
+    // m_pts): rows of the case tables of the room, added up in the order
+    // the elements give them and written to the points by finishCases
+    double* m_VL = nullptr;
+    double* m_VR = nullptr;
+    double* m_ML = nullptr;
+    double* m_MR = nullptr;
+    double* m_D = nullptr;
+    // the moments of the current element alone, per point
+    std::vector<double>& m_EM;
+    // the actions of one stretch at the points of one span
+    std::vector<Actions>& m_stretchActions;
 };
 
 bool Applier::locationsOf(const TCurLoadRec& load, const QString& text, int pllSpacing,
@@ -260,7 +283,7 @@ void Applier::buildPoints()
         for (const TCurLoadRec& load : *m_in.FirstLoads) {
             if (++n > 80)
                 break;
-            if (load.Calculate && m_in.BaseCaseList.contains(QString::number(n)))
+            if (load.Calculate && m_listed[n])
                 lastCase = n;
         }
     }
@@ -322,13 +345,16 @@ void Applier::buildPoints()
         m_shapeAtStart[s].clear();
         m_shapeAtEnd[s].clear();
         m_section[s].clear();
-        if (!m_hasPoints[s] || m_kind[s] != SpanKind::Simple)
+        if (!m_hasPoints[s])
             continue;
         const double start = m_start[s];
         const double L = m_end[s] - start;
+        for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx)
+            m_section[s].push_back(m_abs[idx] - start);
+        if (m_kind[s] != SpanKind::Simple)
+            continue;
         for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
             const double x = m_abs[idx] - start;
-            m_section[s].push_back(x);
             m_shapeAtStart[s].push_back(SpanElements::appliedMomentShape(L, 0.0, x));
             m_shapeAtEnd[s].push_back(SpanElements::appliedMomentShape(L, L, x));
         }
@@ -341,39 +367,86 @@ void Applier::addReaction(int support, int n, double value)
         r->Values[n] += value;
 }
 
-void Applier::store(PointRec& p, int n, int s, const Actions& a, bool atStart, bool atEnd,
+void Applier::store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
                     bool storeMoment, bool deflectionOnly)
 {
-    p.IntAct[Deflect].Values[n] += a.D;
+    m_D[idx] += a.D;
     if (deflectionOnly)
         return;
     if (storeMoment) {
-        p.IntAct[Moment].Values[n] += a.M;
-        p.EndMoment += a.M;
+        m_ML[idx] += a.M;
+        m_EM[idx] += a.M;
     }
-    p.IntAct[Shear].Values[n] += a.V;
+    m_VL[idx] += a.V;
     if (atStart) {
         if (!(s == 1 && m_kind[1] == SpanKind::LeftCantilever))
             addReaction(s, n, a.V);
-        p.IntAct[Shear].Values[80 + n] += a.V;
-        p.IntAct[Shear].Values[n] -= a.V;
+        m_VR[idx] += a.V;
+        m_VL[idx] -= a.V;
     }
     if (atEnd && m_kind[s] != SpanKind::RightCantilever)
         addReaction(s + 1, n, -a.V);
+}
+
+void Applier::beginCase(int n)
+{
+    LoadApplicationRoom& room = m_ctx.room;
+    const std::size_t count = m_pts.size();
+    const std::size_t row = room.cases.size() * count;
+    room.cases.push_back(n);
+    std::vector<double>* tables[] = {&room.shearLeft, &room.shearRight, &room.momentLeft,
+                                     &room.momentRight, &room.deflection};
+    for (std::vector<double>* t : tables)
+        t->resize(row + count, 0.0);
+    m_VL = room.shearLeft.data() + row;
+    m_VR = room.shearRight.data() + row;
+    m_ML = room.momentLeft.data() + row;
+    m_MR = room.momentRight.data() + row;
+    m_D = room.deflection.data() + row;
+    m_EM.assign(count, 0.0);
+}
+
+// Each value of a case was added up from 0 in the order the elements came,
+// as it would have been at the point itself; the point holds 0 for a case
+// not written yet, so adding the sum gives the same value. Point by point,
+// so that each point's values are written in one go.
+void Applier::finishCases()
+{
+    LoadApplicationRoom& room = m_ctx.room;
+    const std::size_t count = m_pts.size();
+    for (std::size_t idx = 0; idx < count; ++idx) {
+        PointRec& p = *m_pts[idx];
+        GrowingArray<double, 1, 320>& shear = p.IntAct[Shear].Values;
+        GrowingArray<double, 1, 320>& moment = p.IntAct[Moment].Values;
+        GrowingArray<double, 1, 320>& deflection = p.IntAct[Deflect].Values;
+        for (std::size_t k = 0, at = idx; k < room.cases.size(); ++k, at += count) {
+            const int n = room.cases[k];
+            shear[n] += room.shearLeft[at];
+            shear[80 + n] += room.shearRight[at];
+            moment[n] += room.momentLeft[at];
+            moment[80 + n] += room.momentRight[at];
+            deflection[n] += room.deflection[at];
+        }
+        if (!room.cases.empty())
+            p.EndMoment = m_EM[idx];
+    }
+    room.cases.clear();
+    for (std::vector<double>* t : {&room.shearLeft, &room.shearRight, &room.momentLeft, &room.momentRight,
+                                   &room.deflection})
+        t->clear();
 }
 
 void Applier::applyElement(const Element& e, int n, bool importFrame)
 {
     const int ns = m_spans.NumSpans;
     const locrange total = m_spans.TotLength;
-    for (PointRec* p : m_pts)
-        p->EndMoment = 0.0;
+    std::fill(m_EM.begin(), m_EM.end(), 0.0);
     m_ctx.rotations = {};
     // deflections on the cantilevers of a multi-span member wait for the
     // rotation of the supporting span
     const bool holdCantilevers = ns > 1;
     std::vector<double>& cantD = m_cantD;
-    if (holdCantilevers)
+    if (holdCantilevers && (m_kind[1] != SpanKind::Simple || m_kind[static_cast<std::size_t>(ns)] != SpanKind::Simple))
         cantD.assign(m_pts.size(), 0.0);
 
     if (!e.isStretch && e.point.PtA != 0.0) {
@@ -399,6 +472,19 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
                 continue;
         } else if (std::min<double>(e.stretch.EndLoc, end) <= std::max<double>(e.stretch.StartLoc, start)) {
             continue;
+        } else {
+            // the stretch at every point of the span at once; the span's
+            // start point is worked again below, which also turns its ends
+            const TUDLSegment& st = e.stretch;
+            const double x1 = std::max<double>(st.StartLoc, start);
+            const double x2 = std::min<double>(st.EndLoc, end);
+            const double len = st.EndLoc - st.StartLoc;
+            auto magAt = [&](double pos) {
+                return len > 0 ? st.StartMag + (st.EndMag - st.StartMag) * (pos - st.StartLoc) / len : st.StartMag;
+            };
+            m_stretchActions.resize(m_section[s].size());
+            SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
+                                   m_section[s].size(), m_ctx.stiffness, m_stretchActions.data());
         }
         for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
             PointRec& p = *m_pts[idx];
@@ -435,7 +521,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
                     }
                     if ((typ == u"A" || typ == u"M") && !atEnd) {
                         const double m = kind == SpanKind::RightCantilever ? -el.PtM : el.PtM;
-                        p.IntAct[Moment].Values[80 + n] += m;
+                        m_MR[idx] += m;
                         ActionBlock& axial = p.IntAct[Axial];
                         if (!axial.PlotStepSet) {
                             axial.PlotStepSet = true;
@@ -444,13 +530,13 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
                         axial.PlotStep = axial.PlotStep || el.PlotStep;
                     }
                     if (typ == u"P" && !atEnd)
-                        p.IntAct[Shear].Values[80 + n] -= el.PtL;
+                        m_VR[idx] -= el.PtL;
                     // a moment right over the root of a right cantilever: the
                     // cantilever's value there is the one on its free side,
                     // but the back span has to take the moment on the support
                     // side, M0 less
                     if (el.PtM != 0.0 && kind == SpanKind::RightCantilever && atStart && ns > 1)
-                        p.EndMoment -= el.PtM;
+                        m_EM[idx] -= el.PtM;
                 }
             } else {
                 const TUDLSegment& st = e.stretch;
@@ -462,14 +548,17 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
                 auto magAt = [&](double pos) {
                     return len > 0 ? st.StartMag + (st.EndMag - st.StartMag) * (pos - st.StartLoc) / len : st.StartMag;
                 };
-                a = SpanElements::varLDS(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), x,
-                                         m_ctx.stiffness, m_ctx.rotations, s, atStart);
+                if (atStart)
+                    a = SpanElements::varLDS(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), x,
+                                             m_ctx.stiffness, m_ctx.rotations, s, atStart);
+                else
+                    a = m_stretchActions[idx - m_first[s]];
             }
             if (holdCantilevers && kind != SpanKind::Simple) {
                 cantD[idx] += a.D;
                 a.D = 0.0;
             }
-            store(p, n, s, a, atStart, atEnd);
+            store(idx, n, s, a, atStart, atEnd);
         }
     }
     if (ns > 1)
@@ -490,7 +579,7 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
     auto endMomentAt = [&](locrange pos) {
         for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
             if (m_abs[idx] == pos)
-                return m_pts[idx]->EndMoment;
+                return m_EM[idx];
         }
         return 0.0;
     };
@@ -519,81 +608,105 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
             continue;
         const double EI6 = m_ctx.stiffness.EI6();
         const std::size_t first = m_first[s];
-        const std::size_t count = m_last[s] - first + 1;
+        const std::size_t last = m_last[s];
         const double* sections = m_section[s].data();
-        // an applied moment C at aPos, worked at the span's points as
-        // POINTLDS works it, two points side by side, each lane rounding
-        // as the plain expression does; the span's start point goes through
-        // POINTLDS itself below, which also turns the span's ends
-        auto endMoment = [&](double C, double aPos, const double* shapes, std::vector<Actions>& out) {
-            out.assign(count, Actions{});
-            if (C == 0.0)
-                return; // POINTLDS adds nothing for no moment
-            const double V = 0.0 - 1000.0 * C / L;
+        const double* shapesStart = m_shapeAtStart[s].data();
+        const double* shapesEnd = m_shapeAtEnd[s].data();
+        const double den = EI6 * L;
+        const double Cs = -M[s];
+        const double Ce = M[s + 1];
+        // an applied moment C at aPos at the section x, as POINTLDS works
+        // it (no moment gives 0 throughout, as POINTLDS adds nothing)
+        auto endMoment = [&](double C, double aPos, double x, double K) {
+            Actions r;
+            r.V = 0.0 - 1000.0 * C / L;
+            r.M = 0.0 - C * x / L;
+            if (aPos <= x)
+                r.M += C;
             const double C6 = 1.0e6 * C;
-            const double den = EI6 * L;
-            const Pair Cs = {C, C}, Ls = {L, L}, C6s = {C6, C6}, dens = {den, den}, zero = {0.0, 0.0};
-            std::size_t k = 0;
-            for (; k + 1 < count; k += 2) {
-                const Pair x = {sections[k], sections[k + 1]};
-                const Pair K = {shapes[k], shapes[k + 1]};
-                const Pair Mv = zero - Cs * x / Ls;
-                const Pair Dv = zero - C6s * K / dens;
-                for (int lane = 0; lane < 2; ++lane) {
-                    Actions& r = out[k + static_cast<std::size_t>(lane)];
-                    r.V = V;
-                    r.M = Mv[lane];
-                    if (aPos <= x[lane])
-                        r.M += C;
-                    r.D = Dv[lane];
-                }
-            }
-            for (; k < count; ++k) {
-                Actions& r = out[k];
-                r.V = V;
-                r.M = 0.0 - C * sections[k] / L;
-                if (aPos <= sections[k])
-                    r.M += C;
-                r.D = 0.0 - C6 * shapes[k] / den;
-            }
+            r.D = 0.0 - C6 * K / den;
+            return r;
         };
-        endMoment(-M[s], 0.0, m_shapeAtStart[s].data(), m_fromStart);
-        endMoment(M[s + 1], L, m_shapeAtEnd[s].data(), m_fromEnd);
-        for (std::size_t idx = first; idx <= m_last[s]; ++idx) {
-            PointRec& p = *m_pts[idx];
-            const locrange d = m_abs[idx];
-            const bool atStart = d == start;
-            const bool atEnd = d == end;
-            const double x = d - start;
-            Actions a, b;
-            if (atStart) {
-                a = SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, x, 0.0, -M[s], m_ctx.stiffness,
-                                           m_ctx.rotations, s, atStart);
-                b = SpanElements::POINTLDS(SpanKind::Simple, L, L, x, 0.0, M[s + 1], m_ctx.stiffness,
-                                           m_ctx.rotations, s, atStart);
-            } else {
-                a = m_fromStart[idx - first];
-                b = m_fromEnd[idx - first];
-            }
+        // the span's start point goes through POINTLDS itself, which also
+        // turns the span's ends; its end point stores no moment
+        std::size_t inner = first;
+        std::size_t innerEnd = last + 1;
+        if (m_abs[first] == start) {
+            const double x = 0.0;
+            Actions a = SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, x, 0.0, Cs, m_ctx.stiffness,
+                                               m_ctx.rotations, s, true);
+            const Actions b = SpanElements::POINTLDS(SpanKind::Simple, L, L, x, 0.0, Ce, m_ctx.stiffness,
+                                                     m_ctx.rotations, s, true);
             a.M += b.M;
             a.V += b.V;
             a.D += b.D;
-            const bool storeMoment = !atEnd && !(atStart && s == 2 && leftCant);
-            store(p, n, s, a, atStart, atEnd, storeMoment, importFrame);
+            const bool atEnd = m_abs[first] == end;
+            store(first, n, s, a, true, atEnd, !atEnd && !(s == 2 && leftCant), importFrame);
+            ++inner;
+        }
+        if (innerEnd > inner && m_abs[last] == end) {
+            const std::size_t k = last - first;
+            Actions a = endMoment(Cs, 0.0, sections[k], shapesStart[k]);
+            const Actions b = endMoment(Ce, L, sections[k], shapesEnd[k]);
+            a.M += b.M;
+            a.V += b.V;
+            a.D += b.D;
+            store(last, n, s, a, false, true, false, importFrame);
+            --innerEnd;
+        }
+        // the points between the ends, two side by side: each lane works
+        // its point as endMoment and store do, in the same order
+        const double V = (0.0 - 1000.0 * Cs / L) + (0.0 - 1000.0 * Ce / L);
+        const Pair Css = {Cs, Cs}, Ces = {Ce, Ce}, Ls = {L, L}, zero = {0.0, 0.0};
+        const Pair C6s = {1.0e6 * Cs, 1.0e6 * Cs}, C6e = {1.0e6 * Ce, 1.0e6 * Ce}, dens = {den, den};
+        double* __restrict D = m_D;
+        double* __restrict ML = m_ML;
+        double* __restrict EM = m_EM.data();
+        double* __restrict VL = m_VL;
+        auto lanes = [&](std::size_t idx, Pair& Mv, Pair& Dv) {
+            const std::size_t k = idx - first;
+            const Pair x = {sections[k], sections[k + 1]};
+            const Pair Ks = {shapesStart[k], shapesStart[k + 1]};
+            const Pair Ke = {shapesEnd[k], shapesEnd[k + 1]};
+            Mv = ((zero - Css * x / Ls) + Css) + (zero - Ces * x / Ls);
+            Dv = (zero - C6s * Ks / dens) + (zero - C6e * Ke / dens);
+        };
+        std::size_t idx = inner;
+        for (; idx + 1 < innerEnd; idx += 2) {
+            Pair Mv, Dv;
+            lanes(idx, Mv, Dv);
+            D[idx] += Dv[0];
+            D[idx + 1] += Dv[1];
+            if (importFrame)
+                continue;
+            ML[idx] += Mv[0];
+            ML[idx + 1] += Mv[1];
+            EM[idx] += Mv[0];
+            EM[idx + 1] += Mv[1];
+            VL[idx] += V;
+            VL[idx + 1] += V;
+        }
+        for (; idx < innerEnd; ++idx) {
+            const std::size_t k = idx - first;
+            Actions a = endMoment(Cs, 0.0, sections[k], shapesStart[k]);
+            const Actions b = endMoment(Ce, L, sections[k], shapesEnd[k]);
+            a.M += b.M;
+            a.V += b.V;
+            a.D += b.D;
+            store(idx, n, s, a, false, false, true, importFrame);
         }
     }
     // cantilever deflections: the element's own, plus the turn of the
     // supporting span carried out to the point
     const double divisor = m_in.CantileverDivisor != 0.0 ? m_in.CantileverDivisor : 1.0;
-    for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
-        PointRec& p = *m_pts[idx];
+    for (std::size_t idx = 0; (leftCant || rightCant) && idx < m_pts.size(); ++idx) {
         const locrange d = m_abs[idx];
         if (leftCant && d <= m_end[1]) {
             const double D = cantD[idx] / divisor + (m_end[1] - d) * m_ctx.rotations[2];
-            p.IntAct[Deflect].Values[n] += D;
+            m_D[idx] += D;
         } else if (rightCant && d >= m_start[ns]) {
             const double D = cantD[idx] - (d - m_start[ns]) * m_ctx.rotations[ns - 1 + 10];
-            p.IntAct[Deflect].Values[n] += D;
+            m_D[idx] += D;
         }
     }
 }
@@ -793,6 +906,7 @@ void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
     } else {
         return;
     }
+    beginCase(n);
     for (const Element& e : elements) {
         applyElement(e, n, load.ImportFrame);
         if (m_error)
@@ -857,6 +971,25 @@ void Applier::applyLoads()
                 m_reaction[r.SupportNo] = &r;
         }
     }
+    LoadApplicationRoom& room = m_ctx.room;
+    room.cases.clear();
+    // room for every case that may be applied, asked for at once
+    std::size_t applied = 0;
+    for (const TCurLoadRec& load : *m_in.FirstLoads)
+        applied += load.Calculate ? 1 : 0;
+    applied = std::min<std::size_t>(applied, 80) * m_pts.size();
+    for (std::vector<double>* t : {&room.shearLeft, &room.shearRight, &room.momentLeft, &room.momentRight,
+                                   &room.deflection})
+        t->reserve(applied);
+    applyEach();
+    // what was applied reaches the points, also when a load failed
+    finishCases();
+    if (!m_error)
+        combineMomentSupports();
+}
+
+void Applier::applyEach()
+{
     VariablesArray vars = m_in.Variables;
     int n = 0;
     for (TCurLoadRec& load : *m_in.FirstLoads) {
@@ -866,13 +999,12 @@ void Applier::applyLoads()
                                           "Calculation Process Halted"));
             return;
         }
-        if (!load.Calculate || !m_in.BaseCaseList.contains(QString::number(n)))
+        if (!load.Calculate || !m_listed[n])
             continue;
         applyLoad(load, n, vars);
         if (m_error)
             return;
     }
-    combineMomentSupports();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/load/SpanElements.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace SpanElements {
@@ -22,61 +23,133 @@ Actions pointOnLeftCantilever(double L, double a, double x, double P, const Stif
     return r;
 }
 
+// Two sections worked side by side: each lane computes as the plain
+// expression does for its section.
+typedef double Pair __attribute__((vector_size(16)));
+
+double positivePart(double v)
+{
+    return std::max(v, 0.0);
+}
+
+Pair positivePart(Pair v)
+{
+    const Pair zero = {0.0, 0.0};
+    return v < zero ? zero : v; // as std::max(v, 0.0) in each lane
+}
+
+template <typename T>
+struct ActionsOf {
+    T M, V, D;
+};
+
 // Distributed load from x1 to the span end, w1 at x1 rising by Dw over the
 // loaded length c = L - x1. Simple span, or a left cantilever fixed at L.
-Actions loadToSpanEnd(bool cantilever, double L, double x1, double w1, double Dw, double x,
-                      const Stiffness& k, double& rotLeft, double& rotRight)
-{
-    Actions r;
-    const double c = L - x1;
-    if (c <= 0.0)
-        return r;
-    const double EI = k.EI();
-    const double o = std::max(x - x1, 0.0);
-    const double o2 = o * o;
-    const double R = cantilever ? 0.0 : w1 * c * c / (2.0 * L) + Dw * c * c / (6.0 * L);
-    r.V = (R - w1 * o - Dw * o2 / (2.0 * c)) / 1000.0;
-    r.M = (R * x - w1 * o2 / 2.0 - Dw * o2 * o / (6.0 * c)) / 1.0e6;
-    double constant = 0.0;
-    if (cantilever) {
-        // the free-end rotation and the constant that keeps the fixed end still
-        rotLeft = w1 * c * c * c / (6.0 * EI) + Dw * c * c * c / (24.0 * EI);
-        rotRight = 0.0;
-        constant = w1 * c * c * c * (x1 + 3.0 * L) / (24.0 * EI)
-            + Dw * c * c * c * (x1 + 4.0 * L) / (120.0 * EI);
-    } else {
-        rotLeft = -w1 * c * c * (L * L + 2.0 * x1 * L - x1 * x1) / (24.0 * EI * L)
-            - Dw * c * c * (7.0 * L * L + 6.0 * x1 * L - 3.0 * x1 * x1) / (360.0 * EI * L);
-        const double q = L * L - x1 * x1;
-        rotRight = w1 * q * q / (24.0 * EI * L)
-            + Dw * c * c * (3.0 * x1 * x1 + 8.0 * L * L + 9.0 * L * x1) / (360.0 * EI * L);
+// What does not depend on the section is worked once.
+struct ToSpanEnd {
+    bool none = true; // nothing loaded: every action 0
+    double x1 = 0.0, w1 = 0.0, Dw = 0.0, R = 0.0;
+    double rotLeft = 0.0, rotRight = 0.0, constant = 0.0;
+    double twoC = 0.0, sixC = 0.0, sixEI = 0.0, twentyFourEI = 0.0, hundredTwentyEIc = 0.0;
+
+    ToSpanEnd(bool cantilever, double L, double x1_, double w1_, double Dw_, const Stiffness& k)
+    {
+        const double c = L - x1_;
+        if (c <= 0.0)
+            return;
+        none = false;
+        x1 = x1_;
+        w1 = w1_;
+        Dw = Dw_;
+        const double EI = k.EI();
+        R = cantilever ? 0.0 : w1 * c * c / (2.0 * L) + Dw * c * c / (6.0 * L);
+        if (cantilever) {
+            // the free-end rotation and the constant that keeps the fixed end still
+            rotLeft = w1 * c * c * c / (6.0 * EI) + Dw * c * c * c / (24.0 * EI);
+            rotRight = 0.0;
+            constant = w1 * c * c * c * (x1 + 3.0 * L) / (24.0 * EI)
+                + Dw * c * c * c * (x1 + 4.0 * L) / (120.0 * EI);
+        } else {
+            rotLeft = -w1 * c * c * (L * L + 2.0 * x1 * L - x1 * x1) / (24.0 * EI * L)
+                - Dw * c * c * (7.0 * L * L + 6.0 * x1 * L - 3.0 * x1 * x1) / (360.0 * EI * L);
+            const double q = L * L - x1 * x1;
+            rotRight = w1 * q * q / (24.0 * EI * L)
+                + Dw * c * c * (3.0 * x1 * x1 + 8.0 * L * L + 9.0 * L * x1) / (360.0 * EI * L);
+        }
+        twoC = 2.0 * c;
+        sixC = 6.0 * c;
+        sixEI = 6.0 * EI;
+        twentyFourEI = 24.0 * EI;
+        hundredTwentyEIc = 120.0 * EI * c;
     }
-    r.D = -(x * rotLeft + R * x * x * x / (6.0 * EI) - w1 * o2 * o2 / (24.0 * EI)
-            - Dw * o2 * o2 * o / (120.0 * EI * c))
-        + constant;
-    return r;
-}
+
+    // the actions at the section x (a double, or a Pair of two sections)
+    template <typename T>
+    ActionsOf<T> at(T x) const
+    {
+        if (none)
+            return {x - x, x - x, x - x}; // 0 throughout
+        const T o = positivePart(x - x1);
+        const T o2 = o * o;
+        ActionsOf<T> r;
+        r.V = (R - w1 * o - Dw * o2 / twoC) / 1000.0;
+        r.M = (R * x - w1 * o2 / 2.0 - Dw * o2 * o / sixC) / 1.0e6;
+        r.D = -(x * rotLeft + R * x * x * x / sixEI - w1 * o2 * o2 / twentyFourEI
+                - Dw * o2 * o2 * o / hundredTwentyEIc)
+            + constant;
+        return r;
+    }
+};
 
 // A stretch x1..x2 on a simple span or a left cantilever: the load from x1
 // to the span end minus the load from x2 to the span end, same slope.
-Actions stretch(bool cantilever, double L, double x1, double x2, double w1, double w2, double x,
-                const Stiffness& k, double& rotLeft, double& rotRight)
-{
-    rotLeft = rotRight = 0.0;
-    if (x2 <= x1)
-        return {};
-    const double slope = (w2 - w1) / (x2 - x1);
-    double l1 = 0.0, r1 = 0.0, l2 = 0.0, r2 = 0.0;
-    Actions a = loadToSpanEnd(cantilever, L, x1, w1, slope * (L - x1), x, k, l1, r1);
-    if (x2 < L) {
-        const Actions b = loadToSpanEnd(cantilever, L, x2, w2, slope * (L - x2), x, k, l2, r2);
-        a.M -= b.M;
-        a.V -= b.V;
-        a.D -= b.D;
+struct Stretch {
+    bool empty = true;
+    bool cut = false; // the stretch ends before the span does
+    ToSpanEnd from;
+    ToSpanEnd to;
+    double rotLeft = 0.0;
+    double rotRight = 0.0;
+
+    static double slopeOf(double x1, double x2, double w1, double w2)
+    {
+        return x2 <= x1 ? 0.0 : (w2 - w1) / (x2 - x1);
     }
-    rotLeft = l1 - l2;
-    rotRight = r1 - r2;
-    return a;
+
+    Stretch(bool cantilever, double L, double x1, double x2, double w1, double w2, const Stiffness& k)
+        : empty(x2 <= x1), cut(x2 < L),
+          from(cantilever, L, x1, w1, slopeOf(x1, x2, w1, w2) * (L - x1), k),
+          to(cantilever, L, x2, w2, slopeOf(x1, x2, w1, w2) * (L - x2), k)
+    {
+        if (empty)
+            return;
+        rotLeft = from.rotLeft - (cut ? to.rotLeft : 0.0);
+        rotRight = from.rotRight - (cut ? to.rotRight : 0.0);
+    }
+
+    template <typename T>
+    ActionsOf<T> at(T x) const
+    {
+        if (empty)
+            return {x - x, x - x, x - x};
+        ActionsOf<T> a = from.at(x);
+        if (cut) {
+            const ActionsOf<T> b = to.at(x);
+            a.M -= b.M;
+            a.V -= b.V;
+            a.D -= b.D;
+        }
+        return a;
+    }
+};
+
+Actions plain(const ActionsOf<double>& a)
+{
+    Actions r;
+    r.M = a.M;
+    r.V = a.V;
+    r.D = a.D;
+    return r;
 }
 
 } // namespace
@@ -176,19 +249,44 @@ Actions POINTLDSMOM(SpanKind kind, double L, double b, double x, double M0, cons
 Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double w2, double x,
                const Stiffness& k, RotationTable& rotations, int spanNo, bool atSpanStart)
 {
-    double rotLeft = 0.0, rotRight = 0.0;
     Actions r;
     if (kind == SpanKind::RightCantilever) {
-        r = stretch(true, L, L - x2, L - x1, w2, w1, L - x, k, rotLeft, rotRight);
+        r = plain(Stretch(true, L, L - x2, L - x1, w2, w1, k).at(L - x));
         r.V = -r.V;
         return r;
     }
-    r = stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, x, k, rotLeft, rotRight);
+    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k);
+    r = plain(st.at(x));
     if (atSpanStart && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
-        rotations[spanNo] = rotLeft;
-        rotations[spanNo + 10] = rotRight;
+        rotations[spanNo] = st.rotLeft;
+        rotations[spanNo + 10] = st.rotRight;
     }
     return r;
+}
+
+void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
+              std::size_t count, const Stiffness& k, Actions* out)
+{
+    const bool right = kind == SpanKind::RightCantilever;
+    const Stretch st = right ? Stretch(true, L, L - x2, L - x1, w2, w1, k)
+                             : Stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k);
+    const Pair Ls = {L, L};
+    std::size_t i = 0;
+    for (; i + 1 < count; i += 2) {
+        const Pair x = {xs[i], xs[i + 1]};
+        const ActionsOf<Pair> a = st.at(right ? Ls - x : x);
+        for (int lane = 0; lane < 2; ++lane) {
+            Actions& r = out[i + static_cast<std::size_t>(lane)];
+            r.M = a.M[lane];
+            r.V = right ? -a.V[lane] : a.V[lane];
+            r.D = a.D[lane];
+        }
+    }
+    for (; i < count; ++i) {
+        out[i] = plain(st.at(right ? L - xs[i] : xs[i]));
+        if (right)
+            out[i].V = -out[i].V;
+    }
 }
 
 bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // Closed-form actions of one load element on one span, and the continuity
 // moments that make a chain of simple spans act as a continuous beam.
@@ -65,6 +66,12 @@ Actions POINTLDSMOM(SpanKind kind, double L, double b, double x, double M0,
 // when atSpanStart.
 Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double w2, double x,
                const Stiffness& k, RotationTable& rotations, int spanNo, bool atSpanStart);
+
+// varLDS at each of the sections xs[0 .. count - 1] of one span, into
+// out[0 .. count - 1], giving what varLDS gives there to the last bit; the
+// span's rotations are left alone.
+void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
+              std::size_t count, const Stiffness& k, Actions* out);
 
 // Support moments (kNm, hogging positive) that make the simple spans act as
 // one continuous member. supportMoments[1..n+1]: the end supports stay 0
