@@ -163,7 +163,23 @@ void fillCache(const TimberAxis& A, int K)
     for (int i = 0; i < 4; ++i)
         c.Totals[std::size_t(i)] = CombinationTotals::CombinationFactors(acts[i], K, err, mem, mem.Moisture_, mem.UseLS_,
                                                                          *A.Loads, A.BaseCases, 1);
+    c.MomentsKnown = false;
     c.Valid = true;
+}
+
+// The moment of combination K at every point, from the cache (null
+// outside a member check). Working them out leaves on each point what
+// GetTotalAtPt leaves there.
+const std::vector<double>* cachedMoments(const TimberAxis& A, int K)
+{
+    if (!cached(A, K) || !A.Points)
+        return nullptr;
+    CombinationCache& c = A.Ctx->Combinations[std::size_t(K)];
+    if (!c.MomentsKnown || c.Moments.size() != A.Points->size()) {
+        CombinationTotals::GetTotalsAtPoints(Moment, K, false, c.Totals[2], *A.Points, c.Moments);
+        c.MomentsKnown = true;
+    }
+    return &c.Moments;
 }
 
 // The moment of combination K at a position, linear between points.
@@ -213,6 +229,7 @@ Segment restraintSegment(const TimberAxis& A, int K, const PointRec& P, bool ten
     in.TensionFirst = tensionEdge;
     in.Centred = centred;
     in.Restraints = *A.Res;
+    in.Moments = walk ? cachedMoments(A, K) : nullptr;
     bool err = false;   // an error inside the segment search is ignored
     TSegmentMoments second, first;
     TSegment secondSeg, firstSeg;
