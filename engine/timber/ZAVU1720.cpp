@@ -1627,7 +1627,18 @@ void SetLoadReductionFactors(const TimberAxis& A, TCalcLoadReduct& Record, bool&
 
 namespace {
 
-double& ratio(PointRec& P, ActType a, int K) { return P.IntAct[a].Values[160 + K]; }
+// A result of combination K kept at `index` of a point's values. The first
+// one written makes room for those of every combination at once, rather
+// than growing the values again for later ones.
+double& resultSlot(ActionBlock& block, int index)
+{
+    constexpr int lastResult = 160 + 15;
+    if (block.Values.used() < index)
+        block.Values.makeRoomTo(std::max(index, lastResult));
+    return block.Values[index];
+}
+
+double& ratio(PointRec& P, ActType a, int K) { return resultSlot(P.IntAct[a], 160 + K); }
 
 const PtNrec* notchOf(const PointRec& P) { return P.PNotchData.empty() ? nullptr : &P.PNotchData.front(); }
 
@@ -1922,8 +1933,8 @@ double Check_Deflection(const TimberAxis& A, int K, PointRec& P, bool& Halt, boo
     TMemData& mem = *A.Mem;
     ActionBlock& d = P.IntAct[Deflect];
     if (SpanRatioLimit == 0.0 || AbsoluteLimit == 0.0) {
-        d.Values[80 + K] = 0.0;
-        d.Values[160 + K] = 0.0;
+        resultSlot(d, 80 + K) = 0.0;
+        resultSlot(d, 160 + K) = 0.0;
         return 0.0;
     }
     const double span = spanLength(*A.Spans, P.SN);
@@ -1971,8 +1982,8 @@ double Check_Deflection(const TimberAxis& A, int K, PointRec& P, bool& Halt, boo
         }
     }
     const double spanRatio = std::abs(total) <= 0.1 ? 0.0 : std::abs(span / total);
-    d.Values[80 + K] = total / AbsoluteLimit;
-    d.Values[160 + K] = spanRatio == 0.0 ? 0.0 : SpanRatioLimit / spanRatio;
+    resultSlot(d, 80 + K) = total / AbsoluteLimit;
+    resultSlot(d, 160 + K) = spanRatio == 0.0 ? 0.0 : SpanRatioLimit / spanRatio;
     return total;
 }
 
