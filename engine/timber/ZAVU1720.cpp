@@ -163,7 +163,23 @@ void fillCache(const TimberAxis& A, int K)
     for (int i = 0; i < 4; ++i)
         c.Totals[std::size_t(i)] = CombinationTotals::CombinationFactors(acts[i], K, err, mem, mem.Moisture_, mem.UseLS_,
                                                                          *A.Loads, A.BaseCases, 1);
+    c.MomentsKnown = false;
     c.Valid = true;
+}
+
+// The moment of combination K at every point, from the cache (null
+// outside a member check). Working them out leaves on each point what
+// GetTotalAtPt leaves there.
+const std::vector<double>* cachedMoments(const TimberAxis& A, int K)
+{
+    if (!cached(A, K) || !A.Points)
+        return nullptr;
+    CombinationCache& c = A.Ctx->Combinations[std::size_t(K)];
+    if (!c.MomentsKnown || c.Moments.size() != A.Points->size()) {
+        CombinationTotals::GetTotalsAtPoints(Moment, K, false, c.Totals[2], *A.Points, c.Moments);
+        c.MomentsKnown = true;
+    }
+    return &c.Moments;
 }
 
 // The moment of combination K at a position, linear between points.
@@ -213,6 +229,7 @@ Segment restraintSegment(const TimberAxis& A, int K, const PointRec& P, bool ten
     in.TensionFirst = tensionEdge;
     in.Centred = centred;
     in.Restraints = *A.Res;
+    in.Moments = walk ? cachedMoments(A, K) : nullptr;
     bool err = false;   // an error inside the segment search is ignored
     TSegmentMoments second, first;
     TSegment secondSeg, firstSeg;
@@ -1610,7 +1627,18 @@ void SetLoadReductionFactors(const TimberAxis& A, TCalcLoadReduct& Record, bool&
 
 namespace {
 
-double& ratio(PointRec& P, ActType a, int K) { return P.IntAct[a].Values[160 + K]; }
+// A result of combination K kept at `index` of a point's values. The first
+// one written makes room for those of every combination at once, rather
+// than growing the values again for later ones.
+double& resultSlot(ActionBlock& block, int index)
+{
+    constexpr int lastResult = 160 + 15;
+    if (block.Values.used() < index)
+        block.Values.makeRoomTo(std::max(index, lastResult));
+    return block.Values[index];
+}
+
+double& ratio(PointRec& P, ActType a, int K) { return resultSlot(P.IntAct[a], 160 + K); }
 
 const PtNrec* notchOf(const PointRec& P) { return P.PNotchData.empty() ? nullptr : &P.PNotchData.front(); }
 
@@ -1905,8 +1933,8 @@ double Check_Deflection(const TimberAxis& A, int K, PointRec& P, bool& Halt, boo
     TMemData& mem = *A.Mem;
     ActionBlock& d = P.IntAct[Deflect];
     if (SpanRatioLimit == 0.0 || AbsoluteLimit == 0.0) {
-        d.Values[80 + K] = 0.0;
-        d.Values[160 + K] = 0.0;
+        resultSlot(d, 80 + K) = 0.0;
+        resultSlot(d, 160 + K) = 0.0;
         return 0.0;
     }
     const double span = spanLength(*A.Spans, P.SN);
@@ -1954,8 +1982,8 @@ double Check_Deflection(const TimberAxis& A, int K, PointRec& P, bool& Halt, boo
         }
     }
     const double spanRatio = std::abs(total) <= 0.1 ? 0.0 : std::abs(span / total);
-    d.Values[80 + K] = total / AbsoluteLimit;
-    d.Values[160 + K] = spanRatio == 0.0 ? 0.0 : SpanRatioLimit / spanRatio;
+    resultSlot(d, 80 + K) = total / AbsoluteLimit;
+    resultSlot(d, 160 + K) = spanRatio == 0.0 ? 0.0 : SpanRatioLimit / spanRatio;
     return total;
 }
 

@@ -83,6 +83,9 @@ struct CombinationCache {
     BLC_array Service;    // serviceability set
     BLC_array J2;         // creep factor at the member's moisture
     std::array<CombinationTotals::TCombinationFactors, 4> Totals;   // axial, shear, moment, deflection
+    // the moment at every calculation point, worked out when first needed
+    bool MomentsKnown = false;
+    std::vector<double> Moments;
 };
 
 // State of one member calculation, owned by the caller.

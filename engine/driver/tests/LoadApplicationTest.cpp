@@ -209,9 +209,15 @@ TEST(ApplyTheLoads, ContinuousAndCantileverReactionsAgreeWithClosedForms)
     // two equal spans L: 3wL/8, 10wL/8, 3wL/8; span L with right overhang
     // a: w(L^2 - a^2)/2L and w(L + a)^2/2L
     const double L = 3.0, a = 0.9;
+    // two equal spans L with a right overhang a, by three moments: Mc =
+    // -wa^2/2 over the last support, Mb = -wL^2/8 - Mc/4 over the middle one
+    const double w = 1.2;
+    const double Mc = -w * a * a / 2, Mb = -w * L * L / 8 - Mc / 4;
     const Row rows[] = {
         {"3000 3000", 2.0, 1e-4, 3 * 2.0 * L / 8, 10 * 2.0 * L / 8, 3 * 2.0 * L / 8},
         {"3000 -900", 1.5, 1e-6, 1.5 * (L * L - a * a) / (2 * L), 1.5 * (L + a) * (L + a) / (2 * L), 0},
+        {"3000 3000 -900", w, 1e-4, w * L / 2 + Mb / L, w * L - Mb / L + (Mc - Mb) / L,
+         w * L / 2 - (Mc - Mb) / L + w * a},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.spans);

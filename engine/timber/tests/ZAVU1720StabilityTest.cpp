@@ -371,3 +371,56 @@ TEST(TimberStability, SupportBucklesOverTheLongerOfItsTwoSidesCutAtContraflexure
         expectRel(p.s1_Complex, b.S1complexC5);
     }
 }
+
+TEST(TimberStability, EachCombinationOfACheckIsCutAtItsOwnContraflexurePoints)
+{
+    // spans 4 m and 2.5 m; base case 2 loads only the short span, so the
+    // two combinations change sign at different places in the long one
+    TimberBeam beam(QStringLiteral("4000 2500"));
+    beam.load(QStringLiteral("U"), QStringLiteral("2"), QString());
+    beam.load(QStringLiteral("U"), QStringLiteral("8"), QStringLiteral("4000 6500"));
+    beam.combination(1, {QStringLiteral("1"), QStringLiteral("0")}, QStringLiteral("0.8"));
+    beam.combination(2, {QStringLiteral("1"), QStringLiteral("1")}, QStringLiteral("0.8"));
+    beam.run(20);
+    ASSERT_FALSE(beam.error);
+    beam.mem.Complex_ = true;
+    beam.res.PlaceBattensAtCFPoint = true;
+    beam.res.TopRest_ = beam.res.BotRest_ = 20000;
+    beam.res.XAxisRest_ = beam.res.YaxisRest_ = 99999;
+    ZAVU1720::TimberAxis a = beam.axis();
+    for (PointRec& p : beam.points)
+        p.Pcomplex.reset();
+    // both combinations point by point as the check goes, each restraint
+    // segment from its own walk of the moment diagram
+    std::vector<std::optional<ComplexRec>> single;
+    std::vector<std::optional<ComplexRec>> first;
+    bool halt = false;
+    for (int K = 1; K <= 2; ++K) {
+        beam.ctx.LastMoment = 0.0;
+        for (std::size_t i = 0; i < beam.points.size(); ++i) {
+            PointRec& p = beam.points[i];
+            bool unused = false;
+            const double M = CombinationTotals::GetTotalAtPt(Moment, K, false, unused, beam.mem, 12, false, p,
+                                                             beam.loads, 2, 1);
+            SetLateralRestraints(a, &p, halt);
+            SetAllowableTimberStresses(a, K, halt, true, M, i);
+            ASSERT_FALSE(halt);
+            (K == 1 ? first : single).push_back(p.Pcomplex);
+        }
+    }
+    ASSERT_NE(first, single);
+    // the member check of both combinations, from the same start
+    for (PointRec& p : beam.points)
+        p.Pcomplex.reset();
+    CritRec crit;
+    QString failed;
+    CHECKTimberMember(a, 0, halt, {}, {}, nullptr, crit, false, QStringLiteral("B1"), nullptr, failed, QString());
+    ASSERT_FALSE(halt);
+    int complex = 0;
+    for (std::size_t i = 0; i < beam.points.size(); ++i) {
+        SCOPED_TRACE(beam.points[i].dist);
+        EXPECT_EQ(beam.points[i].Pcomplex, single[i]);
+        complex += single[i].has_value() && single[i]->LD > 0;
+    }
+    EXPECT_GE(complex, 3);
+}
