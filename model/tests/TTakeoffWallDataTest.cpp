@@ -347,11 +347,14 @@ TEST(TTakeoffWallData, MirrorTurnsByTheAxis)
 
 TEST(TTakeoffWallData, RotationKeepsTheSkinOnItsSide)
 {
+    // A sloping wall turned through a full circle: the rounded rotation
+    // must not put its skin on the other side.
+    Job j;
     for (const char* orient : {"L", "R"}) {
-        for (int angle : {90, 180, 270, 30, 45, 137}) {
+        for (int angle = 1; angle < 360; angle += 6) {
             SCOPED_TRACE(std::string(orient) + " " + std::to_string(angle));
-            Job j;
-            j.ext({1000, 1000}, {1000, 4000}, "FR", orient, false);
+            j.walls().DisposeWallData(1);
+            j.ext({1234, 1077}, {3311, 4093}, "FR", orient, false);
             const TWallData before = j.walls().GetStartExternalWall(1).first();
             j.walls().RotateImage(1, angle, j.sys, j.db, j.orig, &j.job, {0, 0});
             const TWallData& after = j.walls().GetStartExternalWall(1).first();
