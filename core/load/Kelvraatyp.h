@@ -524,7 +524,7 @@ struct ActionBlock {
 
 // A calculation point of the member, ordered by position in its list.
 // Every field starts from its own initialiser; the constructor is written
-// out so that making a point does not first clear its 6 KB and then fill
+// out so that making a point does not first clear its 4 KB and then fill
 // them again.
 struct PointRec {
     PointRec() {}
@@ -553,12 +553,15 @@ struct PointRec {
     double rhoC = 0.0;
     double _G47_ = 0.0;
     double ROundZxx = 0.0;
-    LCArray<WorkStressRec> AllowWS;
+    // the design's working stresses per combination and load-share values
+    // take room only once written: most points of an analysis never hold
+    // any, and clearing them for every point cost more than the analysis
+    GrowingArray<WorkStressRec, intlcFirst, intlcLast> AllowWS;
     TIBeamHoledata IBeamHoleData;
     std::vector<PtNrec> PNotchData;                 // notches at the point, in order
     std::optional<ComplexRec> Pcomplex;
     ActArray<double> Kprod;
-    BoundedArray<double, 1, 120> LoadShare;
+    GrowingArray<double, 1, 120> LoadShare;
     GrowingArray<ActArray<double>, intlcFirst, intlcLast> LoadRat; // up to the last combination met
     BoundedArray<quint8, 1, 92> failmode;
     ActArray<ActionBlock> IntAct;

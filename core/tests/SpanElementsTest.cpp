@@ -250,3 +250,30 @@ TEST(SpanElements, SupportMomentsFromNonFiniteRotationsFail)
     M = {};
     EXPECT_FALSE(solveSupportMoments(three, bad, kStiff, M));
 }
+
+TEST(SpanElements, StretchOverAWholeSpanAtOnceMatchesSectionBySection)
+{
+    const double L = 3600;
+    // odd in number, so both the paired sections and the last one are met
+    const std::vector<double> xs = {0, 450, 900, 1200, 1800, 2400, 2999.5, 3300, L};
+    struct Stretch {
+        double x1, x2, w1, w2;
+    };
+    const Stretch stretches[] = {
+        {0, L, 2.5, 2.5}, {900, 2400, 1, 4}, {0, 1200, 3, 0}, {1800, L, -1.5, 2}, {1200, 1200, 1, 1},
+    };
+    for (SpanKind kind : {SpanKind::Simple, SpanKind::LeftCantilever, SpanKind::RightCantilever}) {
+        for (const Stretch& st : stretches) {
+            SCOPED_TRACE(testing::Message() << int(kind) << " " << st.x1 << ".." << st.x2);
+            std::vector<Actions> all(xs.size());
+            varLDSAt(kind, L, st.x1, st.x2, st.w1, st.w2, xs.data(), xs.size(), kStiff, all.data());
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                RotationTable rot{};
+                const Actions one = varLDS(kind, L, st.x1, st.x2, st.w1, st.w2, xs[i], kStiff, rot, 1, false);
+                EXPECT_EQ(all[i].M, one.M) << xs[i];
+                EXPECT_EQ(all[i].V, one.V) << xs[i];
+                EXPECT_EQ(all[i].D, one.D) << xs[i];
+            }
+        }
+    }
+}
