@@ -255,6 +255,7 @@ void TTakeoffData::SetArraySizes()
     ConstructData.SetArraySizes(L, N);
     TextData.SetArraySizes(L, N);
     ElementData.SetArraySizes(L, N);
+    JoistData.SetArraySizes(L, N);
 
     const int kept = L > 0 ? std::min(N, L) : 0;
     for (int f = 1; f <= kept; ++f)
@@ -326,6 +327,7 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     ConstructData.CopyFromClass(source.ConstructData, NumberOfFloors);
     TextData.CopyFromClass(source.TextData, NumberOfFloors);
     ElementData.CopyFromClass(source.ElementData, NumberOfFloors);
+    JoistData.CopyFromClass(source.JoistData, NumberOfFloors);
 }
 
 void TTakeoffData::DisposeAllData()
@@ -346,6 +348,7 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     ConstructData.DisposeConstructData(CurrFloor);
     TextData.DisposeData(CurrFloor);
     ElementData.DisposeElementdata(CurrFloor, FPath, FName, DeleteFromDesignFile);
+    JoistData.DisposeJoistData(CurrFloor, FPath, FName, DeleteFromDesignFile);
     StartData[CurrFloor] = TStartData();
     resetCursors();
 }
@@ -510,6 +513,7 @@ void TTakeoffData::GetAllMarks(QStringList& AllMarkList) const
         // joist areas and sub-floor members come first here as their
         // families join
         QStringList elements;
+        JoistData.GetAllMarks(elements, f);
         ElementData.GetAllMarks(elements, f);
         for (const QString& mark : std::as_const(elements))
             if (!mark.isEmpty())
@@ -575,6 +579,11 @@ bool TTakeoffData::TakeOffMarkExists(const QString& Mark, const QString& FPath, 
             if (!ExistingMarkList)
                 return true;
         }
+        if (JoistData.SetJoistMark(Mark, f, ExistingMarkList)) {
+            found = true;
+            if (!ExistingMarkList)
+                return true;
+        }
         for (const TPosts& post : StartData.at(f).StartPosts) {
             if (ExistingMarkList)
                 ExistingMarkList->append(post.Mark);
@@ -593,6 +602,9 @@ int TTakeoffData::GetMarkSearchMark(const QString& MarkToFind, int& Floor) const
     for (int f = 1; f <= NumberOfFloors; ++f) {
         // joist areas and sub-floor members are asked first here as their
         // families join
+        const int joist = JoistData.GetMarkSearchMark(MarkToFind, f, Floor);
+        if (joist >= 0)
+            return joist;
         const int element = ElementData.GetMarkSearchMark(MarkToFind, f, Floor);
         if (element >= 0)
             return element;
@@ -620,24 +632,7 @@ void TTakeoffData::DeleteMemberSchedulePointer(qint32 SearchMark, qint32 FloorSh
     }
 }
 
-void TTakeoffData::GetElementWidth(MaterialCodeTypeSet mct, int BearingMark, int CurrFloor, int& ExtSkin_,
-                                   int& Cavity_, int& FBWidth_, const QString& SystemPath) const
-{
-    Q_UNUSED(mct);
-    Q_UNUSED(SystemPath);
-    ExtSkin_ = 0;
-    Cavity_ = 0;
-    FBWidth_ = 0;
-    if (!validFloor(CurrFloor))
-        return;
-    // sub-floor boundaries, walls and internal bearers answer before posts,
-    // internal walls, floor beams and lintels after them, as their
-    // families join
-    const QList<TPosts>& posts = StartData.at(CurrFloor).StartPosts;
-    const qsizetype i = indexOfMark(posts, BearingMark);
-    if (i >= 0)
-        FBWidth_ = posts.at(i).Width;
-}
+// GetElementWidth: TTakeoffMemberSpans.cpp, with the other support lookups.
 
 bool TTakeoffData::RebuildMemberSchedule(const TakeoffOutputContext& context)
 {

@@ -232,6 +232,7 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
         w.WriteString(text);
     }
     // joist areas and floor sheeting join here
+    JoistData.Save(ini, tam, w, f);
 }
 
 bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile)
@@ -648,6 +649,10 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
         }
     });
     // joist areas and floor sheeting join here
+    // The job's defaults are not known here, so areas read with the
+    // defaults of a new record; an area's own fields override them.
+    JoistData.Load(mct_Australia, ini, r, LastMark, f, LoadSystemPath, LoadFPath, LoadFName, nullptr, nullptr,
+                   TakeoffDataMarkList);
 
     for (const TPosts& p : lists.StartPosts)
         LastMark = std::max(LastMark, p.SearchMark);
@@ -656,6 +661,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
     for (const TDimensionLine& d : lists.StartDimensionLine)
         LastMark = std::max(LastMark, d.SearchMark);
     LastMark = ConstructData.GetLastSearchMark(LastMark, f);
+    LastMark = JoistData.GetLastJoistMark(LastMark, f);
 }
 
 bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QString& SystemPath,
@@ -858,6 +864,9 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
         TextData.ResetLastLeaderCounter();
         TakeoffDataMarkList.clear();
 
+        LoadFPath = FPath;
+        LoadFName = FName;
+        LoadSystemPath = SystemPath;
         for (int f = 1; f <= NumberOfFloors; ++f)
             readFloorBlocks(ini, r, f);
 
