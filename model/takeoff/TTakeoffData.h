@@ -396,6 +396,23 @@ public:
     double GetSawCutPercentageCostIncrease() const { return SawCutPercentageCostIncrease; }
     void PutSawCutPercentageCostIncrease(double S) { SawCutPercentageCostIncrease = S; }
 
+    // Hanging brackets and web stiffening (TTakeoffDataBrackets.cpp).
+    // Adds to Start2, the floor's bracket list, a bracket for every hung
+    // member end (internal bearers, floor beams, lintels, joists) and
+    // 1.2 lm of web stiffening for every stiffened rafter-cut I-joist end;
+    // brackets of one name and fixing detail are merged into one record.
+    // When Start2 was empty on entry and Start, the floor's member
+    // schedule, has records, the brackets are appended to Start as well.
+    void AddHangingBrackets(MaterialCodeTypeSet mct, QList<TSchedulePointer>& Start,
+                            QList<TSchedulePointer>& Start2, int CurrFloor, int VanrUserID,
+                            const QString& SystemPath, const QString& DataBaseSystemPath,
+                            const QString& OrigionalDataBaseSystemPath, const QString& TimberCostProfile,
+                            const QString& BracketCostProfile, const QString& FPath, const QString& FName,
+                            bool ShowFileNotFoundError);
+    // Whether the floor has an I-joist end with a rafter cut resting on a
+    // bearing (a floor beam, lintel or joist end).
+    bool RafterCutsToIJoistPresent(MaterialCodeTypeSet mct, const QString& SystemPath, int CurrFloor) const;
+
 private:
     static constexpr int ToiletSize = 120;   // mm, both ways
 
