@@ -1,6 +1,7 @@
 #include "model/takeoff/TKodrelCodes.h"
 
 #include "core/files/AtomicSave.h"
+#include "testsupport/MutationFuzzer.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -238,4 +239,30 @@ TEST(TKodrelCodes, ShippedTableHoldsValidBarCodes)
     // the retailer-only record reads back with an empty supplier code
     codes.GetProductBarCode("JH300-63", "", "", 0, 0, 0, false, false, "", final_, retail);
     EXPECT_TRUE(validEan13(retail));
+}
+
+TEST(TKodrelCodes, MutatedFilesAreReadOrRefused)
+{
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    TKodrelCodes seed;
+    seed.records() = {record("LVL45X240-6", "2001000240609", "2901000240602", true), record("P", "", "123"),
+                      record("Q", "9", "")};
+    ASSERT_TRUE(seed.WriteFile(folder.file("seed.SYS")));
+    MutationFuzzer fuzzer({folder.read("seed.SYS")});
+    const int runs = MutationFuzzer::iterations(300);
+    for (int i = 0; i < runs; ++i) {
+        const QByteArray input = fuzzer.next();
+        folder.write("KODRELCODES.SYS", input);
+        TKodrelCodes codes(folder.path());
+        if (codes.readFailed()) {
+            EXPECT_TRUE(codes.records().isEmpty()) << i;
+            continue;
+        }
+        // what was read is written and read back the same
+        ASSERT_TRUE(codes.WriteFile(folder.file("again.SYS"))) << i;
+        TKodrelCodes again;
+        ASSERT_TRUE(again.LoadFile(folder.file("again.SYS"))) << i;
+        EXPECT_EQ(again.records(), codes.records()) << i;
+    }
 }

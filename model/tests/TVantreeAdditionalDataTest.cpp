@@ -2,6 +2,7 @@
 
 #include "core/files/AtomicSave.h"
 #include "core/files/TKXIniFile.h"
+#include "testsupport/MutationFuzzer.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -283,4 +284,39 @@ TEST(TVantreeAdditionalData, AFileThatCouldNotBeReadIsNotSavedOver)
     ASSERT_EQ(prompts.asked().size(), 1);
     EXPECT_TRUE(prompts.asked().at(0).text.contains("could not be read"));
     EXPECT_TRUE(QFileInfo(folder.file("JOB.TAD")).isDir());
+}
+
+TEST(TVantreeAdditionalData, WhatAnyFileLoadsSavesAndLoadsTheSame)
+{
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    TVantreeAdditionalData seed;
+    fillFloors(seed, {1, 2});
+    seed.AddPointer("Nails ~ &#126; 75", ".5 box", "N~75", 3, 1, 12.5, 4.876, false, true);
+    ASSERT_TRUE(seed.Save(folder.path(), "SEED"));
+    QList<QByteArray> seeds{folder.read("SEED.TAD")};
+    for (const char* name : {"LISTFORM.TAD", "NUMBERED.TAD", "PERFLOOR.TAD"}) {
+        QFile f(fixtures() + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        seeds << f.readAll();
+    }
+    MutationFuzzer fuzzer(seeds);
+    const int runs = MutationFuzzer::iterations(80);
+    for (int i = 0; i < runs; ++i) {
+        folder.write("JOB.TAD", fuzzer.next());
+        TVantreeAdditionalData a;
+        a.Load(folder.path(), "JOB", 3);
+        ASSERT_TRUE(a.Save(folder.path(), "AGAIN")) << i;
+        TVantreeAdditionalData b;
+        b.Load(folder.path(), "AGAIN", 3);
+        // the first save rounds reals to two decimals and numbers to what
+        // the field reader takes; from then on the file stays as it is
+        ASSERT_TRUE(b.Save(folder.path(), "THIRD")) << i;
+        TVantreeAdditionalData c;
+        c.Load(folder.path(), "THIRD", 3);
+        ASSERT_TRUE(c.Save(folder.path(), "FOURTH")) << i;
+        EXPECT_EQ(folder.read("FOURTH.TAD").toStdString(), folder.read("THIRD.TAD").toStdString()) << i;
+        EXPECT_EQ(b.additionalTimberItems().size(), a.additionalTimberItems().size()) << i;
+        EXPECT_EQ(b.aditionalData().size(), a.aditionalData().size()) << i;
+    }
 }
