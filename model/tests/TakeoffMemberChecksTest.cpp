@@ -244,3 +244,21 @@ TEST(TakeoffMemberChecks, TreatmentsFollowTheClientsState)
     EXPECT_TRUE(records.at(1).UpdatedTimber.LOSPTreated);
     EXPECT_EQ(records.at(1).UpdatedTimber.TreatmentClass, 2);
 }
+
+TEST(TakeoffMemberChecks, AManufacturedSizeOutOfStockTakesTheFirstStockedSize)
+{
+    TimberData data;
+    TUpdatedTimberDataClass lists(QString(), mct_Australia);
+    TUpDatedTimberRecordArray records;
+    auto ijoist = [&](const char* size) {
+        return CheckForUpdateTimber(mct_Australia, lists, data.path(), records, 1, 0, false, "45", "240", size,
+                                    "I-Joist", data.path(), data.path());
+    };
+    for (const char* size : {"300x63", "360x63"})
+        KelvraComp_LumoraTimberSize::PutSizeAvaliable(mct_Australia, data.path(), "I-Joist", size, size, false, 0,
+                                                      {true, true, true, true, true, true});
+    EXPECT_FALSE(ijoist("360x63"));
+    ASSERT_TRUE(ijoist("240x45"));
+    EXPECT_EQ(records.at(0).CurrentTimber.Grade, "240x45");
+    EXPECT_EQ(records.at(0).UpdatedTimber.Grade, "300x63");
+}
