@@ -4,10 +4,13 @@
 #include "core/files/TKXReadError.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
+#include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <cmath>
 
@@ -491,6 +494,47 @@ TEST_F(ElementSections, ADamagedStreamEndsInAReadError)
     QStringList marks;
     TKXReader reader(bytes);
     EXPECT_THROW(load("old.TOF", 1, 1, last, marks, &reader), TKXReadError);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ElementJobFiles, BeamsOfAJobComeBackOnTheirSupports)
+{
+    TestFolder dir;
+    TTakeoffData job;
+    // 90 mm walls with their faces at x 0 and x 4000 towards the room
+    const int left = job.AddInternalData(QPoint(-90, -1000), QPoint(-90, 1000), 1, QString(), QString(), QString(),
+                                         QString(), QStringLiteral("R"));
+    const int right = job.AddInternalData(QPoint(4090, -1000), QPoint(4090, 1000), 1, QString(), QString(),
+                                          QString(), QString(), QStringLiteral("L"));
+    TTakeoffElementData& elements = job.GetElementData();
+    PElementData beam = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), nullptr, -1, job.LastMark, true, 1);
+    beam->Mark = "B1";
+    beam->EnteredStartPoint = QPoint(-45, 0);
+    beam->EnteredEndPoint = QPoint(4045, 0);
+    beam->FullBearingLeft = beam->FullBearingRight = 1;
+    ASSERT_TRUE(job.Save(dir.file("JOB1"), dir.path(), false));
+
+    for (bool stream : {true, false}) {
+        SCOPED_TRACE(stream);
+        if (!stream)
+            QFile::remove(dir.file("JOB1.TOFN"));
+        TTakeoffData back;
+        ASSERT_TRUE(back.Load(dir.path(), "JOB1", dir.path(), nullptr, 600, 640, 20, false));
+        const TElementList& beams = *back.GetElementData().GetFloorBeamstartPtr(1);
+        ASSERT_EQ(beams.size(), 1u);
+        const TElemenData& b = beams.front();
+        EXPECT_EQ(b.Mark, "B1");
+        EXPECT_EQ(b.LeftBearMark, left);
+        EXPECT_EQ(b.RightBearMark, right);
+        // half bearing on each 90 mm wall
+        EXPECT_EQ(b.StartActualCo_ord, QPoint(-45, 0));
+        EXPECT_EQ(b.EndActualCo_ord, QPoint(4045, 0));
+        EXPECT_GE(back.LastMark, b.SearchMark);
+        EXPECT_TRUE(back.GetTakeoffDataMarkList().contains("B1"));
+    }
 }
 
 } // namespace
