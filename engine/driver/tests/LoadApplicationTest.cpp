@@ -203,7 +203,7 @@ TEST(ApplyTheLoads, ContinuousAndCantileverReactionsAgreeWithClosedForms)
     struct Row {
         const char* spans;
         double w;
-        double rel;   // the continuity moments are solved to 0.001 kNm
+        double rel;
         double R1, R2, R3;
     };
     // two equal spans L: 3wL/8, 10wL/8, 3wL/8; span L with right overhang
@@ -214,9 +214,9 @@ TEST(ApplyTheLoads, ContinuousAndCantileverReactionsAgreeWithClosedForms)
     const double w = 1.2;
     const double Mc = -w * a * a / 2, Mb = -w * L * L / 8 - Mc / 4;
     const Row rows[] = {
-        {"3000 3000", 2.0, 1e-4, 3 * 2.0 * L / 8, 10 * 2.0 * L / 8, 3 * 2.0 * L / 8},
+        {"3000 3000", 2.0, 1e-9, 3 * 2.0 * L / 8, 10 * 2.0 * L / 8, 3 * 2.0 * L / 8},
         {"3000 -900", 1.5, 1e-6, 1.5 * (L * L - a * a) / (2 * L), 1.5 * (L + a) * (L + a) / (2 * L), 0},
-        {"3000 3000 -900", w, 1e-4, w * L / 2 + Mb / L, w * L - Mb / L + (Mc - Mb) / L,
+        {"3000 3000 -900", w, 1e-9, w * L / 2 + Mb / L, w * L - Mb / L + (Mc - Mb) / L,
          w * L / 2 - (Mc - Mb) / L + w * a},
     };
     for (const Row& r : rows) {

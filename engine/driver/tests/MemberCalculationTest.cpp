@@ -441,9 +441,9 @@ TEST(CalculateMember, ASpanLoopDesignsItsCombinationsOnTheLoopSpans)
             SCOPED_TRACE(LC);
             const double w[] = {0.5, 0.8 * 0.5 - 2, 0.5 - 0.5 * 2};
             const TwoSpanReactions R(w[LC - 1], 3.6, 4.2);
-            expectRelative(m.comp.GetActualReacts(1, LC, LA_Xaxis_), R.R1, 1e-4);
-            expectRelative(m.comp.GetActualReacts(2, LC, LA_Xaxis_), R.R2, 1e-4);
-            expectRelative(m.comp.GetActualReacts(3, LC, LA_Xaxis_), R.R3, 1e-4);
+            expectRelative(m.comp.GetActualReacts(1, LC, LA_Xaxis_), R.R1, 1e-9);
+            expectRelative(m.comp.GetActualReacts(2, LC, LA_Xaxis_), R.R2, 1e-9);
+            expectRelative(m.comp.GetActualReacts(3, LC, LA_Xaxis_), R.R3, 1e-9);
             EXPECT_EQ(m.comp.GetActualReacts(4, LC, LA_Xaxis_), 0.0);
         }
 
