@@ -171,10 +171,11 @@ public:
     bool GetLoadError() const { return LoadError; }
 
     // Job files (TakeoffJobFiles.cpp). FName is the job folder and base
-    // name without extension. Each file is written whole to a temporary
-    // file beside it and renamed over; the previous ".TOF"/".TOFN" become
-    // ".TO_"/".TO_N" only once the new pair is whole. False, every file as
-    // it was, after a message: a failed write, or a job that did not load.
+    // name without extension. Every file of the set (".TOF", ".TOFN",
+    // ".TVF", ".TAM" and, of a job save, the previous pair as ".TO_" and
+    // ".TO_N") is written whole beside its place before any is renamed
+    // over. False, every file as it was, after a message: a failed write,
+    // or a job that did not load.
     bool Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile);
     // Reads FPath + FName (".TOFN" stream when present, else ".TOF"); may
     // ask whether to open the autosave pair. False on a read error that

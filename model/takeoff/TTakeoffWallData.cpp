@@ -9,8 +9,12 @@
 #include "model/takeoff/TakeoffTextFields.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 using KelvraCompString::Int_to_Str;
 
@@ -45,10 +49,19 @@ QPoint probe(const QPoint& start, const QPoint& end, const QString& orientation)
     return is;
 }
 
-qint64 squaredDistance(const QPoint& a, const QPoint& b)
+double squaredDistance(const QPoint& a, const QPoint& b)
 {
-    const qint64 dx = qint64(a.x()) - b.x(), dy = qint64(a.y()) - b.y();
+    const double dx = double(a.x()) - b.x(), dy = double(a.y()) - b.y();
     return dx * dx + dy * dy;
+}
+
+// The counter moved on by one; it stops at the largest value a mark can
+// hold (a damaged file may carry it) rather than overflow.
+int advance(int& counter)
+{
+    if (counter < std::numeric_limits<int>::max())
+        ++counter;
+    return counter;
 }
 
 QPoint screenOf(const TTakeoffData* PTOD, const QPoint& p)
@@ -202,15 +215,12 @@ PWallData TTakeoffWallData::AddWallPtr(QList<TWallData>& StartPtr, int LMark, in
                                        bool ExternalWall)
 {
     TWallData w;
-    if (LMark >= 0) {
+    if (LMark >= 0)
         w.SearchMark = LMark;
-    } else {
-        ++LastMark;
-        w.SearchMark = LastMark;
-    }
+    else
+        w.SearchMark = advance(LastMark);
     if (LastWall < 0) {
-        ++LastWallNumber;
-        w.WallNumber = LastWallNumber;
+        w.WallNumber = advance(LastWallNumber);
     } else {
         w.WallNumber = LastWall;
         LastWallNumber = std::max(LastWallNumber, LastWall);
@@ -646,19 +656,54 @@ void TTakeoffWallData::SetExternalWallIntSkin(int CurrFloor, const QString& Syst
     QList<TWallData>* list = ExternalList(CurrFloor);
     if (!list)
         return;
+    // Each type is looked up once per computation (a type that is missing
+    // is so reported once, not once per wall).
+    struct Dimensions {
+        int ext = 0, cavity = 0, in = 0;
+        QString grade;
+    };
+    QHash<QString, Dimensions> types;
     for (TWallData& w : *list) {
         if (w.ExtSkin == 0 && w.IntSkin == 0) {
-            QString grade;
-            TakeoffUtilities::GetExtWallDimensions_(w.ExtSkin, w.Cavity, w.IntSkin, SystemPath, DataBaseSystemPath,
-                                                    OrigionalDataBaseSystemPath, w.WallType, Showerror, grade);
+            auto found = types.constFind(w.WallType);
+            if (found == types.constEnd()) {
+                Dimensions d;
+                TakeoffUtilities::GetExtWallDimensions_(d.ext, d.cavity, d.in, SystemPath, DataBaseSystemPath,
+                                                        OrigionalDataBaseSystemPath, w.WallType, Showerror, d.grade);
+                found = types.insert(w.WallType, d);
+            }
+            w.ExtSkin = found->ext;
+            w.Cavity = found->cavity;
+            w.IntSkin = found->in;
             if (DefaultTopPlateGrade)
-                w.TopPlateGrade_ = grade;
+                w.TopPlateGrade_ = found->grade;
         }
         setSkins(w, w.IntSkin, w.Cavity, w.ExtSkin);
     }
-    // Corner mitres: every pair sharing a drawn corner, met both ways round.
-    for (qsizetype a = 0; a < list->size(); ++a) {
-        for (qsizetype b = 0; b < list->size(); ++b) {
+    // Corner mitres: every pair sharing a drawn corner, met both ways round
+    // in list order. Only walls with an end at one of A's ends can share a
+    // corner with it, so those are the ones looked at; a point that more
+    // than kMostWallsAtACorner walls end at is no corner of a plan (only a
+    // damaged file makes one) and is not joined.
+    constexpr qsizetype kMostWallsAtACorner = 64;
+    QHash<QPoint, QList<int>> ends;
+    ends.reserve(list->size() * 2);
+    for (int i = 0; i < int(list->size()); ++i) {
+        ends[list->at(i).StartActualCo_ord].append(i);
+        if (list->at(i).EndActualCo_ord != list->at(i).StartActualCo_ord)
+            ends[list->at(i).EndActualCo_ord].append(i);
+    }
+    QList<int> near;
+    for (int a = 0; a < int(list->size()); ++a) {
+        near.clear();
+        for (const QPoint& p : {list->at(a).StartActualCo_ord, list->at(a).EndActualCo_ord}) {
+            const QList<int> here = ends.value(p);
+            if (here.size() <= kMostWallsAtACorner)
+                near.append(here);
+        }
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        for (const int b : std::as_const(near)) {
             if (a == b)
                 continue;
             TWallData& A = (*list)[a];
@@ -699,13 +744,19 @@ void TTakeoffWallData::SetInternalWallIntSkin(int CurrFloor, const QString& Syst
     QList<TWallData>* list = InternalList(CurrFloor);
     if (!list)
         return;
+    QHash<QString, std::pair<int, QString>> types;   // looked up once per computation
     for (TWallData& w : *list) {
         if (w.ExtSkin == 0) {
-            QString grade;
-            TakeoffUtilities::GetIntWallDimensions_(w.ExtSkin, SystemPath, DataBaseSystemPath,
-                                                    OrigionalDataBaseSystemPath, w.WallType, Showerror, grade);
+            auto found = types.constFind(w.WallType);
+            if (found == types.constEnd()) {
+                std::pair<int, QString> d;
+                TakeoffUtilities::GetIntWallDimensions_(d.first, SystemPath, DataBaseSystemPath,
+                                                        OrigionalDataBaseSystemPath, w.WallType, Showerror, d.second);
+                found = types.insert(w.WallType, d);
+            }
+            w.ExtSkin = found->first;
             if (DefaultTopPlateGrade)
-                w.TopPlateGrade_ = grade;
+                w.TopPlateGrade_ = found->second;
         }
         setSkins(w, w.ExtSkin, 0, 0);
     }
@@ -828,7 +879,11 @@ void TTakeoffWallData::ChangeWallCreationNumber(int CurrentLineMark, int NewLine
             const int m = w.SearchMark;
             if (m < NewLineMark)
                 continue;
-            const int next = m == CurrentLineMark ? NewLineMark : m + 1;
+            int next = m;
+            if (m == CurrentLineMark)
+                next = NewLineMark;
+            else
+                advance(next);
             w.SearchMark = next;
             NewMarks.append(Int_to_Str(m) + u' ' + Int_to_Str(next));
         }

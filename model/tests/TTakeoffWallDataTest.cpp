@@ -1,11 +1,13 @@
 #include "model/takeoff/TTakeoffWallData.h"
 
 #include "core/files/TKXIniFile.h"
+#include "core/files/TKXReadError.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 #include "core/maths/KelvraCompMath.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "testsupport/ScriptedPrompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -345,11 +347,14 @@ TEST(TTakeoffWallData, MirrorTurnsByTheAxis)
 
 TEST(TTakeoffWallData, RotationKeepsTheSkinOnItsSide)
 {
+    // A sloping wall turned through a full circle: the rounded rotation
+    // must not put its skin on the other side.
+    Job j;
     for (const char* orient : {"L", "R"}) {
-        for (int angle : {90, 180, 270, 30, 45, 137}) {
+        for (int angle = 1; angle < 360; angle += 6) {
             SCOPED_TRACE(std::string(orient) + " " + std::to_string(angle));
-            Job j;
-            j.ext({1000, 1000}, {1000, 4000}, "FR", orient, false);
+            j.walls().DisposeWallData(1);
+            j.ext({1234, 1077}, {3311, 4093}, "FR", orient, false);
             const TWallData before = j.walls().GetStartExternalWall(1).first();
             j.walls().RotateImage(1, angle, j.sys, j.db, j.orig, &j.job, {0, 0});
             const TWallData& after = j.walls().GetStartExternalWall(1).first();
@@ -630,4 +635,51 @@ TEST(TTakeoffWallData, ACentredWallIsPlacedOnceAndStaysThere)
         EXPECT_EQ(j.walls().GetInternalWallOrientation(), "R");
         j.walls().SetInternalWallIntSkin(1, j.sys, j.db, j.orig, &j.job, false, false);
     }
+}
+
+TEST(TTakeoffWallData, AMissingTypeIsReportedOncePerComputation)
+{
+    Job j;
+    ScriptedPrompts prompts;
+    for (int i = 0; i < 3; ++i) {
+        TWallData* w = j.walls().AddWallPtr(*j.walls().InternalList(1), -1, -1, j.job.LastMark, false);
+        w->EndActualCo_ord = QPoint(1000, 1000 * i);
+        w->WallType = "NOPE";
+    }
+    j.walls().SetInternalWallIntSkin(1, j.sys, j.db, j.orig, &j.job, true, false);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().startsWith("NOPE not found."));
+    for (const TWallData& w : j.walls().GetStartInternalWall(1))
+        EXPECT_EQ(w.ExtSkin, 90);
+}
+
+TEST(TTakeoffWallData, DamagedStreamsNeitherHangNorOverrun)
+{
+    Job j;
+    // Many empty records: every wall ends at one point, which is no corner.
+    QByteArray bytes;
+    {
+        TKXWriter out(&bytes);
+        out.WriteInteger(50000);
+        for (int i = 0; i < 50000; ++i)
+            out.WriteString(QString());
+        out.WriteInteger(0);
+    }
+    TKXIniFile none(j.dir.filePath("none.TOF"));
+    {
+        TKXReader r(bytes);
+        j.walls().Load(none, &r, j.job.LastMark, 1, j.sys, j.db, j.orig, &j.job, false, false);
+        EXPECT_TRUE(r.atEnd());
+    }
+    EXPECT_EQ(j.walls().externalCount(1), 50000);
+    // A count beyond the records ends in a read error, not a read past the end.
+    Job k;
+    QByteArray cut;
+    {
+        TKXWriter out(&cut);
+        out.WriteInteger(1000000);
+        out.WriteString(QStringLiteral("0 0 1 1~BV~C~R~1~1~1~0~0~0~0~"));
+    }
+    TKXReader r(cut);
+    EXPECT_THROW(k.walls().Load(none, &r, k.job.LastMark, 1, k.sys, k.db, k.orig, &k.job, false, false), TKXReadError);
 }
