@@ -181,6 +181,7 @@ void TTakeoffData::Init(const QString& DefaultLoadProfile, const QString& System
     SawCutPercentageCostIncrease = 0.0;
     SetArraySizes();
     LastMark = 0;
+    ElementMct = MCT;
 
     const QString fileName = MCT == mct_NewZealand ? LoadProfileNZFile : LoadProfileFile;
     const QString working = LumoraSystemData ? LumoraSystemData->GetDataBaseSystemPath(SystemPath, false) : SystemPath;

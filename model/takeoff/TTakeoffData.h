@@ -497,6 +497,12 @@ public:
     bool LineSupportsaStructuralelement(int CurrLineMark, int CurrFloor, QString& MembersSupportedList,
                                         QString& MembersSuportedMarkList) const;
 
+    // The timber tables the element readers use (set by Init).
+    void PutMaterialCodeType(MaterialCodeTypeSet mct) { ElementMct = mct; }
+
 private:
     const TakeoffSupportFamilies* SupportFamilies = nullptr;
+    MaterialCodeTypeSet ElementMct = mct_Australia;
+    QString ElementFPath;   // the job being read: its design-mark file
+    QString ElementFName;
 };

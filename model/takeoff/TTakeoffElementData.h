@@ -13,6 +13,9 @@
 using TElementList = std::list<TElemenData>;
 
 class TTakeoffData;
+class TKXIniFile;
+class TKXReader;
+class TKXWriter;
 
 // The list heads of one floor.
 struct TStartElementData {
@@ -99,6 +102,21 @@ public:
                             const QString& SystemPath, const TTakeoffData* PTOD);
     void RotateImage(MaterialCodeTypeSet mct, int CurrFloor, int RotateAngle, const QString& SystemPath,
                      const TTakeoffData* PTOD, const QPoint& RotateByPoint);
+    // Job files (TakeOffElementDataReadandWrite.cpp): the floor's floor
+    // beams, then its lintels, into the ini file, the all-marks file and
+    // the value stream; Load reads them back (the stream when Reader is
+    // given), older forms included, and then, unless LoadDataOnly, works
+    // out every element's ends: all at their entered points first, then
+    // each at its supports, floor beams before lintels. A stream that ends
+    // early throws TKXReadError.
+    void Save(TKXIniFile& S, TKXIniFile& AllMarksFile, TKXWriter& Writer, int CurrFloor) const;
+    void Load(MaterialCodeTypeSet mct, const TKXIniFile& S, TKXReader* Reader, qint32& LastMark, int CurrFloor,
+              const QString& SystemPath, const QString& FPath, const QString& FName, const TTakeoffData* PTOD,
+              bool LoadDataOnly, QStringList& TakeoffDataMarkList);
+    // A design element's timber from its mark in the job's design file.
+    static void SetDataFromDesignFile(MaterialCodeTypeSet mct, TElemenData& P, const QString& SystemPath,
+                                      const QString& FPath, const QString& FName);
+
     // Spans and applied reactions (TTakeoffElementReactions.cpp).
     // The span text of the record under the floor-beam (lintel) cursor;
     // its applied reactions are rebuilt from the members that bear on it.

@@ -66,7 +66,8 @@ QPoint skinStartOf(const QPoint& start, const QPoint& end, const QString& orient
 
 int TTakeoffElementData::totalWidth(MaterialCodeTypeSet mct, const TElemenData& P, const QString& SystemPath)
 {
-    const int w = actualWidth(mct, SystemPath, P.Material, P.Grade, P.Depth, P.Width) * std::max(1, P.NumberOf_);
+    const int w = clampedInt(qint64(actualWidth(mct, SystemPath, P.Material, P.Grade, P.Depth, P.Width)) *
+                             std::max(1, P.NumberOf_));
     return std::max(1, w);
 }
 
@@ -149,25 +150,25 @@ QPoint TTakeoffElementData::endAtSupport(MaterialCodeTypeSet mct, const QPoint& 
         outside = false;
     } else if (const TSupportLines* sb = supportByMark(boundaries, M)) {
         if (sb->PlaceBearerAlongBoundary) {
-            T = actualWidth(mct, SystemPath, sb->Material, sb->Grade, sb->Depth, sb->Width) * sb->NumberOf;
+            T = clampedInt(qint64(actualWidth(mct, SystemPath, sb->Material, sb->Grade, sb->Depth, sb->Width) * qint64(sb->NumberOf)));
         } else {
             ext = sb->ExtSkin;
             cav = sb->Cavity;
             T = sb->IntSkin;
         }
     } else if (const TSupportLines* br = supportByMark(bearers, M)) {
-        T = actualWidth(mct, SystemPath, br->Material, br->Grade, br->Depth, br->Width) * br->NumberOf;
+        T = clampedInt(qint64(actualWidth(mct, SystemPath, br->Material, br->Grade, br->Depth, br->Width) * qint64(br->NumberOf)));
     } else if (const TElemenData* el = elementByMark(floorBeams(CurrFloor), M)) {
-        T = actualWidth(mct, SystemPath, el->Material, el->Grade, el->Depth, el->Width) * el->NumberOf_;
+        T = clampedInt(qint64(actualWidth(mct, SystemPath, el->Material, el->Grade, el->Depth, el->Width) * qint64(el->NumberOf_)));
     } else if (const TElemenData* li = elementByMark(lintels(CurrFloor), M)) {
-        T = actualWidth(mct, SystemPath, li->Material, li->Grade, li->Depth, li->Width) * li->NumberOf_;
+        T = clampedInt(qint64(actualWidth(mct, SystemPath, li->Material, li->Grade, li->Depth, li->Width) * qint64(li->NumberOf_)));
     } else {
         return end;
     }
-    int D = 0;
+    qint64 D = 0;
     switch (BearingType) {
     case 0:
-        D = outside ? -(ext + cav) : 0;
+        D = outside ? -(qint64(ext) + cav) : 0;
         break;
     case 1:
         D = T / 2;
@@ -175,14 +176,14 @@ QPoint TTakeoffElementData::endAtSupport(MaterialCodeTypeSet mct, const QPoint& 
     case 2:
         D = T;
         if (!outside && Overhang && OutsideFace)
-            D += ext + cav;
+            D += qint64(ext) + cav;
         if (Overhang)
             D += OverhangLength;
         break;
     default:
         break;
     }
-    return KelvraCompMath::StretchPoint(end, O, D);
+    return KelvraCompMath::StretchPoint(end, O, clampedInt(D));
 }
 
 void TTakeoffElementData::setActualCoOrds(MaterialCodeTypeSet mct, TElemenData& P, const QString& SystemPath,

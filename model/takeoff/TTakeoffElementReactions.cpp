@@ -4,11 +4,14 @@
 #include "model/takeoff/TTakeoffElementData.h"
 
 #include "core/maths/KelvraCompMath.h"
+#include "core/maths/RealToInt.h"
 #include "core/text/KelvraCompString.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffSupportFamilies.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 
 namespace {
@@ -133,10 +136,10 @@ QString TTakeoffElementData::elementSpan(MaterialCodeTypeSet mct, TElemenData& R
     }
     if (BearMarkList)
         BearMarkList->append(supports);
-    int total = 0;
+    qint64 total = 0;
     for (const QString& w : entriesOf(span))
-        total += std::abs(KelvraCompString::Str_to_Int(w));
-    rebuildAppliedReactions(mct, R, floorBeam, total, flip, CurrFloor, SystemPath, PTOD);
+        total += std::abs(qint64(KelvraCompString::Str_to_Int(w)));
+    rebuildAppliedReactions(mct, R, floorBeam, clampedInt(total), flip, CurrFloor, SystemPath, PTOD);
     return span;
 }
 
@@ -180,7 +183,8 @@ void TTakeoffElementData::rebuildAppliedReactions(MaterialCodeTypeSet mct, TElem
         if (!KelvraCompMath::FindLineIntersectPoint(R.StartActualCo_ord, R.EndActualCo_ord, C.StartActualCo_ord,
                                                     C.EndActualCo_ord, at))
             return;
-        int distance = std::abs(int(std::nearbyint(KelvraCompMath::FindDistanceBetweenPoints(R.StartActualCo_ord, at))));
+        int distance = RealToInt::roundHalfEvenToInt(
+            KelvraCompMath::FindDistanceBetweenPoints(R.StartActualCo_ord, at), std::numeric_limits<int>::max());
         if (flip)
             distance = std::max(0, totalSpan - distance);
         R.AppliedReactions += C.Mark + QLatin1Char(',') + QString::number(reaction) + QLatin1Char(',') +

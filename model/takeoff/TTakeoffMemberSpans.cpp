@@ -4,6 +4,7 @@
 #include "model/takeoff/TTakeoffData.h"
 
 #include "core/maths/KelvraCompMath.h"
+#include "core/maths/RealToInt.h"
 #include "core/text/KelvraCompString.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/takeoff/TakeoffSupportFamilies.h"
@@ -12,6 +13,7 @@
 #include <QList>
 
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <optional>
 
@@ -23,7 +25,8 @@ using KelvraCompMath::FindLineIntersectPoint;
 // Nearest integer, halves to the even neighbour.
 int roundEven(double v)
 {
-    return int(std::nearbyint(v));
+    // a distance past the integer range is as far as can be
+    return RealToInt::roundHalfEvenToInt(v, std::numeric_limits<int>::max());
 }
 
 int distance(const QPoint& a, const QPoint& b)
@@ -139,12 +142,13 @@ struct Spans {
         S[i] -= diff;
         B.insert(i + 1, 0);
         M.insert(i, m);
+        const int bearing = c == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(c);
         if (c > 0)
-            B[i + 1] += std::abs(c);
+            B[i + 1] = clampedInt(qint64(B.at(i + 1)) + bearing);
         else
-            B[i] += std::abs(c);
-        if (minBearing == 0 || std::abs(c) < minBearing)
-            minBearing = std::abs(c);
+            B[i] = clampedInt(qint64(B.at(i)) + bearing);
+        if (minBearing == 0 || bearing < minBearing)
+            minBearing = bearing;
         return true;
     }
 
@@ -425,13 +429,13 @@ void TTakeoffData::GetElementWidth(MaterialCodeTypeSet mct, int BearingMark, int
         } else {
             w = KelvraCompString::Str_to_Int(e.Width);
         }
-        FBWidth_ = w * e.NumberOf_;
+        FBWidth_ = clampedInt(qint64(w) * e.NumberOf_);
         break;
     }
     case Kind::Lintel: {
         const TElemenData& e = *o.element;
         TakeoffUtilities::CheckTimberPropertiesFileExists(mct, SystemPath);
-        FBWidth_ = timberWidth(mct, SystemPath, e.Material, e.Grade, e.Depth, e.Width) * e.NumberOf_;
+        FBWidth_ = clampedInt(qint64(timberWidth(mct, SystemPath, e.Material, e.Grade, e.Depth, e.Width)) * e.NumberOf_);
         break;
     }
     case Kind::Post:
@@ -693,7 +697,7 @@ QString TTakeoffData::DetermineMemberSpan(
     const auto bearing = [&](int width, std::optional<QPoint> other, int a) {
         int c = 0;
         if (DesignSpansOnly && other) {
-            c = width;
+            c = std::max(0, width);   // a negative width bears as none
             if (distance(O, *other) < a)
                 c = -c;
         }
@@ -727,7 +731,7 @@ QString TTakeoffData::DetermineMemberSpan(
     };
     const auto elementSupport = [&](const TElemenData& e) {
         return twoLineSupport(e.SearchMark, e.StartActualCo_ord, e.EndActualCo_ord, e.StartIntActual, e.EndIntActual,
-                              KelvraCompString::Str_to_Int(e.Width) * e.NumberOf_, false, true);
+                              clampedInt(qint64(KelvraCompString::Str_to_Int(e.Width)) * e.NumberOf_), false, true);
     };
 
     if (CheckBeamsOnly) {
@@ -810,7 +814,7 @@ QString TTakeoffData::DetermineMemberSpan(
 
         if (DesignSpansOnly)
             for (int k = 0; k < sp.count(); ++k)
-                sp.S[k] -= sp.B.at(k);
+                sp.S[k] = clampedInt(qint64(sp.S.at(k)) - sp.B.at(k));
 
         // Short spans go into a neighbour unless they stand at a bare end.
         QList<int>& S = sp.S;
@@ -829,7 +833,7 @@ QString TTakeoffData::DetermineMemberSpan(
                     ++i;
                     continue;
                 }
-                S[1] += v;
+                S[1] = clampedInt(qint64(S.at(1)) + v);
                 if (BearMarkList && BearMarkList->size() > 2)
                     BearMarkList->removeFirst();
             } else {
@@ -838,9 +842,9 @@ QString TTakeoffData::DetermineMemberSpan(
                     continue;
                 }
                 if (at(i + 1) < at(i - 1))
-                    S[i - 1] += v;
+                    S[i - 1] = clampedInt(qint64(S.at(i - 1)) + v);
                 else
-                    S[i + 1] += v;
+                    S[i + 1] = clampedInt(qint64(S.at(i + 1)) + v);
                 if (AddAllSupportsToList && BearMarkList && BearMarkList->size() >= i + 1)
                     BearMarkList->removeAt(i);
             }
@@ -852,7 +856,7 @@ QString TTakeoffData::DetermineMemberSpan(
                                   const QPoint& farEnd) {
             if (r.SP) {
                 if (AddBearing)
-                    span += r.OHL;
+                    span = clampedInt(qint64(span) + r.OHL);
                 return span;
             }
             const Owner o = findOwner(*this, families, r.mark, CurrFloor);
@@ -895,8 +899,9 @@ QString TTakeoffData::DetermineMemberSpan(
                     break;
                 case Kind::FloorBeam:
                 case Kind::Lintel:
-                    w = o.element->NumberOf_ * timberWidth(mct, SystemPath, o.element->Material,
-                                                           o.element->Grade, o.element->Depth, o.element->Width);
+                    w = clampedInt(qint64(o.element->NumberOf_) *
+                                   timberWidth(mct, SystemPath, o.element->Material, o.element->Grade,
+                                               o.element->Depth, o.element->Width));
                     break;
                 default:
                     return span;
@@ -905,7 +910,7 @@ QString TTakeoffData::DetermineMemberSpan(
             int d = 0;
             switch (r.FB) {
             case 0:
-                d = outward ? -(a + b) : 0;
+                d = outward ? clampedInt(-(qint64(a) + b)) : 0;
                 overhang = false;
                 break;
             case 1:
@@ -913,15 +918,15 @@ QString TTakeoffData::DetermineMemberSpan(
                 overhang = false;
                 break;
             case 2:
-                d = w + (!outward && r.OSF ? a + b : 0);
+                d = clampedInt(qint64(w) + (!outward && r.OSF ? qint64(a) + b : 0));
                 break;
             case 3:
-                d = r.specBearLength + (!outward && r.OSF ? a + b : 0);
+                d = clampedInt(qint64(r.specBearLength) + (!outward && r.OSF ? qint64(a) + b : 0));
                 break;
             default:
                 break;
             }
-            return span + d;
+            return clampedInt(qint64(span) + d);
         };
 
         bool ohl = AddOHL;
@@ -960,7 +965,7 @@ QString TTakeoffData::DetermineMemberSpan(
         const int o = MinInternalBearingLength;
         for (qsizetype k = 0; k < numbers.size(); ++k) {
             const int signedO = numbers.at(k) < 0 ? -o : o;
-            numbers[k] += (k == 0 || k == numbers.size() - 1) ? signedO / 2 : signedO;
+            numbers[k] = clampedInt(qint64(numbers.at(k)) + ((k == 0 || k == numbers.size() - 1) ? signedO / 2 : signedO));
         }
         trailingBlank = false;
     }

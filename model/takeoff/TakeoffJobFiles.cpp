@@ -205,7 +205,7 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
         w.WriteString(text);
         w.WriteString(p.Notes);
     }
-    // elements join here
+    ElementData.Save(ini, tam, w, f);
 
     w.WriteInteger(qint32(lists.StartServiceData.size()));
     n = 0;
@@ -564,7 +564,8 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
             lists.StartPosts.append(p);
         }
     });
-    // elements join here
+    ElementData.Load(ElementMct, ini, r, LastMark, f, WallSystemPath, ElementFPath, ElementFName, this, false,
+                     TakeoffDataMarkList);
 
     auto finishService = [&](TServiceData& s) {
         TakeoffUtilities::CalculateServiceLeftAndRight(s.ActualCo_ord_CL, s.ActualCo_ord_Left, s.ActualCo_ord_Right,
@@ -694,6 +695,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
         LastMark = std::max(LastMark, d.SearchMark);
     LastMark = TakeoffWallData.GetLastSearchMark(LastMark, f);
     LastMark = ConstructData.GetLastSearchMark(LastMark, f);
+    LastMark = ElementData.GetLastElementMark(LastMark, f);
 }
 
 bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QString& SystemPath,
@@ -910,6 +912,8 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
         TextData.ResetLastLeaderCounter();
         TakeoffDataMarkList.clear();
         WallSystemPath = SystemPath;
+        ElementFPath = FPath;
+        ElementFName = FName;
 
         for (int f = 1; f <= NumberOfFloors; ++f)
             readFloorBlocks(ini, r, f);

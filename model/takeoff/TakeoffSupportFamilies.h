@@ -5,6 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+
+// Widths times plies and lengths plus allowances, as the member searches
+// add them up: held within the integer range whatever a job file holds.
+inline int clampedInt(qint64 v)
+{
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // A wall, sub-floor boundary or internal bearer as the member searches of
 // the job read it: its lines (plan millimetres and screen units), its
 // layers and, for bearers, its timber. Which line is which:

@@ -1,12 +1,14 @@
 #include "model/takeoff/TakeoffUtilities.h"
 
 #include "core/maths/KelvraCompMath.h"
+#include "core/maths/RealToInt.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffSupportFamilies.h"
 
 #include <QList>
 
 #include <cmath>
+#include <limits>
 
 namespace TakeoffUtilities {
 
@@ -81,7 +83,10 @@ public:
     int best() const { return m_best.mark; }
 
 private:
-    static int roundEven(double v) { return int(std::nearbyint(v)); }
+    static int roundEven(double v)
+    {
+        return RealToInt::roundHalfEvenToInt(v, std::numeric_limits<int>::max());
+    }
     bool allowed(int mark) const { return mark < m_currMark || !m_ignoreGreater; }
     double squareness(double lineAngle) const { return std::fabs(std::fabs(lineAngle - m_angle) - 90.0); }
     void keep(int mark, int d, double lineAngle)

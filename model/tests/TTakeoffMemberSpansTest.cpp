@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QMap>
+#include <limits>
+
 
 namespace {
 
@@ -44,6 +45,7 @@ protected:
         int LB = 1, RB = 2;
         QPoint start{-45, 0}, end{4045, 0};
         bool setJoistSpans = false;
+        int specRight = 0;
     };
 
     SpanCase span(const Options& o)
@@ -54,7 +56,7 @@ protected:
                                          false, false, false, false, false, o.addBearing, false, o.setJoistSpans,
                                          o.supportsList, o.designSpans, o.LB, o.RB, o.FBL, o.FBR, 0, o.OHLR, 0, 1,
                                          1000, o.depth, QString(), nullptr, nullptr, &list, o.pitch, r.flip,
-                                         o.pitch != 0.0, r.minBearing, r.supports, 0, 0);
+                                         o.pitch != 0.0, r.minBearing, r.supports, 0, o.specRight);
         r.bearMarks = list;
         return r;
     }
@@ -208,6 +210,16 @@ TEST_F(MemberSpans, PostsAndPitch)
     pitched.depth = 200;
     // 4000 / cos 30 + tan 30 x 200
     EXPECT_EQ(span(pitched).text, "4734 ");
+}
+
+TEST_F(MemberSpans, AbsurdLengthsFromADamagedJobStayInRange)
+{
+    endWalls();
+    Options o;
+    o.addBearing = true;
+    o.FBR = 3;
+    o.specRight = std::numeric_limits<int>::max();
+    EXPECT_EQ(span(o).text, QString::number(std::numeric_limits<int>::max()) + " ");
 }
 
 TEST_F(MemberSpans, AZeroLengthMemberHasNoSpan)

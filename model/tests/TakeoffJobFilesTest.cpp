@@ -155,8 +155,8 @@ TEST(TakeoffJobFiles, FreshJobStreamStartsWithTheRootValues)
     EXPECT_EQ(r.ReadInteger(), 0);
     r.ReadString();
     EXPECT_EQ(r.ReadFloat(), 0.0);
-    for (int block = 0; block < 8; ++block)
-        EXPECT_EQ(r.ReadInteger(), 0) << block;   // leaders, walls .. override lengths of floor 1
+    for (int block = 0; block < 10; ++block)
+        EXPECT_EQ(r.ReadInteger(), 0) << block;   // leaders, walls .. beams, lintels .. override lengths of floor 1
     EXPECT_EQ(r.ReadInteger(), 0);                // cost increases
     EXPECT_EQ(r.ReadFloat(), 0.0);
     EXPECT_EQ(r.ReadFloat(), 0.0);
