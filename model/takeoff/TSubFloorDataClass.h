@@ -230,7 +230,8 @@ public:
     // The search mark of the member under the end P1 of the line P1-P2
     // (direction Angle, degrees), other than SearchMark; -1 when none.
     virtual int FindClosestElementToPoint(const TTakeoffData* PTOD, int CurrFloor, int SearchMark, const QPoint& P1,
-                                          const QPoint& P2, double Angle, bool, bool, bool) const;
+                                          const QPoint& P2, double Angle, bool IgnoreGreater,
+                                          bool IgnoreConstructionLines, bool) const;
     // The external line of any member of the job; false when unknown.
     virtual bool GetLineMarkExternalActual(const TTakeoffData* PTOD, int LineMark, int CurrFloor, QPoint& Start,
                                            QPoint& End) const;
