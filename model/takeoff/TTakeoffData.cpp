@@ -255,6 +255,7 @@ void TTakeoffData::SetArraySizes()
     ConstructData.SetArraySizes(L, N);
     TextData.SetArraySizes(L, N);
     ElementData.SetArraySizes(L, N);
+    TakeoffSheetingData.SetArraySizes(L, N);
 
     const int kept = L > 0 ? std::min(N, L) : 0;
     for (int f = 1; f <= kept; ++f)
@@ -326,6 +327,7 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     ConstructData.CopyFromClass(source.ConstructData, NumberOfFloors);
     TextData.CopyFromClass(source.TextData, NumberOfFloors);
     ElementData.CopyFromClass(source.ElementData, NumberOfFloors);
+    TakeoffSheetingData.CopyFromClass(source.TakeoffSheetingData, NumberOfFloors);
 }
 
 void TTakeoffData::DisposeAllData()
@@ -346,6 +348,7 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     ConstructData.DisposeConstructData(CurrFloor);
     TextData.DisposeData(CurrFloor);
     ElementData.DisposeElementdata(CurrFloor, FPath, FName, DeleteFromDesignFile);
+    TakeoffSheetingData.DisposeSheetingData_(CurrFloor, -1);
     StartData[CurrFloor] = TStartData();
     resetCursors();
 }

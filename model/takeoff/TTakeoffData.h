@@ -7,6 +7,7 @@
 #include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
+#include "model/takeoff/TakeoffSheetingDataClass.h"
 
 #include <QList>
 #include <QPoint>
@@ -183,6 +184,8 @@ public:
     // Element families owned by the job.
     TTakeConstructData& GetConstructData() { return ConstructData; }
     TTakeOffTextData& GetTextData() { return TextData; }
+    TTakeoffSheetingData& GetTakeoffSheetingData() { return TakeoffSheetingData; }
+    const TTakeoffSheetingData& GetTakeoffSheetingData() const { return TakeoffSheetingData; }
 
     // Plan extents, scale and screen conversion. Screen Y runs down and is
     // mirrored about 2 x YCentre; OffsetDist is the margin round the plan.
@@ -409,6 +412,7 @@ private:
     // sheeting join beside these.
     TTakeConstructData ConstructData;
     TTakeOffTextData TextData;
+    TTakeoffSheetingData TakeoffSheetingData;
 
     void writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& tam, int f) const;
     void readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f);

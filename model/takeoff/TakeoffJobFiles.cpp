@@ -232,6 +232,7 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
         w.WriteString(text);
     }
     // joist areas and floor sheeting join here
+    TakeoffSheetingData.Save(ini, w, f);
 }
 
 bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile)
@@ -648,6 +649,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
         }
     });
     // joist areas and floor sheeting join here
+    TakeoffSheetingData.Load(ini, r, LastMark, f);
 
     for (const TPosts& p : lists.StartPosts)
         LastMark = std::max(LastMark, p.SearchMark);
@@ -656,6 +658,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
     for (const TDimensionLine& d : lists.StartDimensionLine)
         LastMark = std::max(LastMark, d.SearchMark);
     LastMark = ConstructData.GetLastSearchMark(LastMark, f);
+    LastMark = TakeoffSheetingData.GetLastSheetingMark(LastMark, f);
 }
 
 bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QString& SystemPath,
