@@ -256,6 +256,7 @@ void TTakeoffData::SetArraySizes()
     TextData.SetArraySizes(L, N);
     ElementData.SetArraySizes(L, N);
     TakeoffSheetingData.SetArraySizes(L, N);
+    JoistData.SetArraySizes(L, N);
 
     const int kept = L > 0 ? std::min(N, L) : 0;
     for (int f = 1; f <= kept; ++f)
@@ -327,6 +328,7 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     ConstructData.CopyFromClass(source.ConstructData, NumberOfFloors);
     TextData.CopyFromClass(source.TextData, NumberOfFloors);
     ElementData.CopyFromClass(source.ElementData, NumberOfFloors);
+    JoistData.CopyFromClass(source.JoistData, NumberOfFloors);
     TakeoffSheetingData.CopyFromClass(source.TakeoffSheetingData, NumberOfFloors);
 }
 
@@ -349,6 +351,7 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     TextData.DisposeData(CurrFloor);
     ElementData.DisposeElementdata(CurrFloor, FPath, FName, DeleteFromDesignFile);
     TakeoffSheetingData.DisposeSheetingData_(CurrFloor, -1);
+    JoistData.DisposeJoistData(CurrFloor, FPath, FName, DeleteFromDesignFile);
     StartData[CurrFloor] = TStartData();
     resetCursors();
 }
@@ -513,6 +516,7 @@ void TTakeoffData::GetAllMarks(QStringList& AllMarkList) const
         // joist areas and sub-floor members come first here as their
         // families join
         QStringList elements;
+        JoistData.GetAllMarks(elements, f);
         ElementData.GetAllMarks(elements, f);
         for (const QString& mark : std::as_const(elements))
             if (!mark.isEmpty())
@@ -578,6 +582,11 @@ bool TTakeoffData::TakeOffMarkExists(const QString& Mark, const QString& FPath, 
             if (!ExistingMarkList)
                 return true;
         }
+        if (JoistData.SetJoistMark(Mark, f, ExistingMarkList)) {
+            found = true;
+            if (!ExistingMarkList)
+                return true;
+        }
         for (const TPosts& post : StartData.at(f).StartPosts) {
             if (ExistingMarkList)
                 ExistingMarkList->append(post.Mark);
@@ -596,6 +605,9 @@ int TTakeoffData::GetMarkSearchMark(const QString& MarkToFind, int& Floor) const
     for (int f = 1; f <= NumberOfFloors; ++f) {
         // joist areas and sub-floor members are asked first here as their
         // families join
+        const int joist = JoistData.GetMarkSearchMark(MarkToFind, f, Floor);
+        if (joist >= 0)
+            return joist;
         const int element = ElementData.GetMarkSearchMark(MarkToFind, f, Floor);
         if (element >= 0)
             return element;

@@ -232,6 +232,7 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
         w.WriteString(text);
     }
     // joist areas and floor sheeting join here
+    JoistData.Save(ini, tam, w, f);
     TakeoffSheetingData.Save(ini, w, f);
 }
 
@@ -649,6 +650,10 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
         }
     });
     // joist areas and floor sheeting join here
+    // The job's defaults are not known here, so areas read with the
+    // defaults of a new record; an area's own fields override them.
+    JoistData.Load(mct_Australia, ini, r, LastMark, f, LoadSystemPath, LoadFPath, LoadFName, nullptr, nullptr,
+                   TakeoffDataMarkList);
     TakeoffSheetingData.Load(ini, r, LastMark, f);
 
     for (const TPosts& p : lists.StartPosts)
@@ -658,6 +663,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
     for (const TDimensionLine& d : lists.StartDimensionLine)
         LastMark = std::max(LastMark, d.SearchMark);
     LastMark = ConstructData.GetLastSearchMark(LastMark, f);
+    LastMark = JoistData.GetLastJoistMark(LastMark, f);
     LastMark = TakeoffSheetingData.GetLastSheetingMark(LastMark, f);
 }
 
@@ -861,6 +867,9 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
         TextData.ResetLastLeaderCounter();
         TakeoffDataMarkList.clear();
 
+        LoadFPath = FPath;
+        LoadFName = FName;
+        LoadSystemPath = SystemPath;
         for (int f = 1; f <= NumberOfFloors; ++f)
             readFloorBlocks(ini, r, f);
 
