@@ -77,6 +77,8 @@ public:
     void RotateImage(int CurrFloor, int RotateAngle, const QPoint& RotateByPoint);
 
     int lineCount(int CurrFloor) const;
+    // The floor's lines, or nullptr outside the job.
+    const QList<TConstructData>* lines(int CurrFloor) const { return floor(CurrFloor); }
 
 private:
     QList<TConstructData>* floor(int f);

@@ -635,24 +635,7 @@ void TTakeoffData::DeleteMemberSchedulePointer(qint32 SearchMark, qint32 FloorSh
     }
 }
 
-void TTakeoffData::GetElementWidth(MaterialCodeTypeSet mct, int BearingMark, int CurrFloor, int& ExtSkin_,
-                                   int& Cavity_, int& FBWidth_, const QString& SystemPath) const
-{
-    Q_UNUSED(mct);
-    Q_UNUSED(SystemPath);
-    ExtSkin_ = 0;
-    Cavity_ = 0;
-    FBWidth_ = 0;
-    if (!validFloor(CurrFloor))
-        return;
-    // sub-floor boundaries, walls and internal bearers answer before posts,
-    // internal walls, floor beams and lintels after them, as their
-    // families join
-    const QList<TPosts>& posts = StartData.at(CurrFloor).StartPosts;
-    const qsizetype i = indexOfMark(posts, BearingMark);
-    if (i >= 0)
-        FBWidth_ = posts.at(i).Width;
-}
+// GetElementWidth: TTakeoffMemberSpans.cpp, with the other support lookups.
 
 bool TTakeoffData::RebuildMemberSchedule(const TakeoffOutputContext& context)
 {

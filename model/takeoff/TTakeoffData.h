@@ -16,6 +16,7 @@
 #include <QStringList>
 
 class TLumoraSystemData;
+class TakeoffSupportFamilies;
 class TTakeoffSystemdata;
 struct TakeoffOutputContext;
 
@@ -425,4 +426,58 @@ private:
     QString LoadFPath;
     QString LoadFName;
     QString LoadSystemPath;
+
+    // Member spans and bearing marks (TTakeoffMemberSpans.cpp).
+public:
+    // The families the member searches walk besides the root's own lists
+    // (not owned); none installed means walls, sub-floor and joist areas
+    // are missing and give no supports.
+    void SetSupportFamilies(const TakeoffSupportFamilies* Families) { SupportFamilies = Families; }
+    const TakeoffSupportFamilies& GetSupportFamilies() const;
+    const TTakeConstructData& GetConstructData() const { return ConstructData; }
+
+    // Support lines by search mark: the first owner of the floor that holds
+    // the mark answers; both points are (0, 0) when none does.
+    void GetLineMarkExternalScreen(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const;
+    void GetLineMarkInternalScreen(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const;
+    bool GetLineMarkExternalCavity1Screen(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const;
+    bool GetLineMarkExternalCavity2Screen(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const;
+    void GetLineMarkExternalActual(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const;
+    bool GetLineMarkInternalActual(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const;
+    bool GetLineMarkExternalCavity1Actual(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const;
+    bool GetLineMarkExternalCavity2Actual(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const;
+    // "L", "R" or "C" of a wall, floor beam or lintel; "L" for anything else.
+    QString GetLineMarkWallOrientation(int LineMark, int CurrentFloor) const;
+
+    // The support under the member end EndPoint of the member from
+    // CurrPoint, or -1; IntSkin and Parallel tell how the member meets it.
+    int FindElementBearMark(const QPoint& CurrPoint, const QPoint& EndPoint, bool& IntSkin, bool& Parallel,
+                            bool IgnoreSearchMarksGreaterThanCurrent, bool IgnoreConstructionLinesIfPossible,
+                            int CurrMark, int CurrFloor, const QString& SystemPath) const;
+    // The wall, floor beam or lintel along the joist-area edges from corner
+    // StartCnt towards EndCnt; 0 when none.
+    int FindJoistBearMark(const QStringList& CornerX, const QStringList& CornerY, int StartCnt, int EndCnt,
+                          int CurrFloor, bool ReverseXY, bool& InternalSkin, const QString& SystemPath) const;
+    // The span text of a member: its spans between the supports that cross
+    // it, each followed by a blank, a cantilever negative. Every support
+    // counts, however many there are.
+    QString DetermineMemberSpan(MaterialCodeTypeSet mct, const QPoint& StartCo_ord, const QPoint& EndCo_ord,
+                                bool SearchAll, bool SearchBeamByOthers, bool AddOHL, bool AddOHR, bool OSFL,
+                                bool OSFR, bool LInSkin, bool RInSkin, bool LSP, bool RSP, bool SetJoistSpan,
+                                bool AddBearing, bool CheckBeamsOnly, bool SetJoistSpans, bool AddAllSupportsToList,
+                                bool DesignSpansOnly, int LBMark, int RBMark, int FBL, int FBR, int OHLL, int OHLR,
+                                int ElementWidth, int CurrFloor, int CurrMark, int ElementDepth,
+                                const QString& SystemPath, const QStringList* JoistBoundaryCornerX,
+                                const QStringList* JoistBoundaryCornerY, QStringList* BearMarkList, double Pitch,
+                                bool& FlipSpan, bool ModifyLengthByPitch, int& MinInternalBearingLength,
+                                QString& SupportingMemberSearchMarks, int SpecBearLengthLeft,
+                                int SpecBearLengthRight) const;
+    // True when a designed floor beam, a lintel or a joist area of the
+    // floor names the line among its supports; their search marks and
+    // marks, each followed by a blank, go to the two texts.
+    bool LineSupportsaStructuralelement(int CurrLineMark, int CurrFloor, QString& MembersSupportedList,
+                                        QString& MembersSuportedMarkList) const;
+
+private:
+    const TakeoffSupportFamilies* SupportFamilies = nullptr;
 };

@@ -12,6 +12,8 @@
 
 using TElementList = std::list<TElemenData>;
 
+class TTakeoffData;
+
 // The list heads of one floor.
 struct TStartElementData {
     TElementList StartFloorBeam;
@@ -70,6 +72,36 @@ public:
     static void GetElementDimensions(MaterialCodeTypeSet mct, const TElemenData& P, int& FBDepth, int& FBWidth,
                                      int& NumOf, const QString& SystemPath);
 
+    // The floor's lists without moving a cursor; nullptr outside the job.
+    const TElementList* floorBeams(int CurrFloor) const
+    {
+        return validFloor(CurrFloor) ? &StartElementData.at(CurrFloor).StartFloorBeam : nullptr;
+    }
+    const TElementList* lintels(int CurrFloor) const
+    {
+        return validFloor(CurrFloor) ? &StartElementData.at(CurrFloor).StartLintels : nullptr;
+    }
+
+    // Element ends, bearing marks and skin lines (TTakeoffElementGeometry.cpp).
+    // The supports under P's entered start (left) and end (right), created
+    // before P; then the ends are put in order: start at the smaller X, or
+    // at the same X the smaller Y, every per-end value going with its end.
+    void FindElementBearingMarks(TElemenData& P, const QString& SystemPath, int CurrFloor, const TTakeoffData* PTOD);
+    // With Start: actual ends and skins of every record of that list, then
+    // the members they carry pulled back onto them and the screen points;
+    // else the same for CurrPointer alone (no pulling back).
+    void SetElementSkinValues(MaterialCodeTypeSet mct, TElementList* Start, TElemenData* CurrPointer,
+                              const QString& SystemPath, int CurrFloor, const TTakeoffData* PTOD,
+                              bool UseEnteredPoints);
+    void CalcElementScreenCoordinates(int OffSetX, int OffSetY, int CurrFloor, const QString& SystemPath,
+                                      const TTakeoffData* PTOD);
+    void MirrorElementImage(MaterialCodeTypeSet mct, int CurrFloor, int MirrorLine, bool AboutXXAxis,
+                            const QString& SystemPath, const TTakeoffData* PTOD);
+    void RotateImage(MaterialCodeTypeSet mct, int CurrFloor, int RotateAngle, const QString& SystemPath,
+                     const TTakeoffData* PTOD, const QPoint& RotateByPoint);
+    // The width of the member across its plies, at least 1.
+    static int totalWidth(MaterialCodeTypeSet mct, const TElemenData& P, const QString& SystemPath);
+
     int floors() const { return static_cast<int>(StartElementData.size()) - 1; }
 
 private:
@@ -84,6 +116,15 @@ private:
     bool toSearchMark(TElementList TStartElementData::*kind, Cursor& cursor, int mark, int floor);
     bool toMark(TElementList TStartElementData::*kind, Cursor& cursor, const QString& mark, int floor,
                 QStringList* existing);
+
+    void setActualCoOrds(MaterialCodeTypeSet mct, TElemenData& P, const QString& SystemPath, int CurrFloor,
+                         const TTakeoffData& PTOD, bool UseEnteredPoints);
+    void setScreenCoOrds(TElemenData& P, const TTakeoffData& PTOD, int ox, int oy) const;
+    void checkSupportedBeams(MaterialCodeTypeSet mct, const TElemenData& R, const QString& SystemPath,
+                             int CurrFloor, const TTakeoffData& PTOD);
+    QPoint endAtSupport(MaterialCodeTypeSet mct, const QPoint& E, const QPoint& O, int M, bool Parallel,
+                        bool Overhang, bool OutsideFace, int OverhangLength, int BearingType,
+                        const QString& SystemPath, int CurrFloor, const TTakeoffData& PTOD) const;
 
     QList<TStartElementData> StartElementData;
     Cursor FloorBeam;

@@ -1761,3 +1761,222 @@ double TTakeJoistData::GetFloorJoistArea(int CurrFloor) const
             total += a.JoistArea;
     return total;
 }
+
+// Mid-span blocking rows and joist picking.
+
+void TTakeJoistData::PutMidSpanBlockingString_(const QString& S)
+{
+    if (JoistData)
+        JoistData->MidSpanBlockingString += S + u',';
+}
+
+void TTakeJoistData::DeleteMidSpanBlockingString(int BlockingNumber)
+{
+    if (!JoistData)
+        return;
+    const QString rows = JoistData->MidSpanBlockingString;
+    QString out;
+    // the rows before it end at the first empty one as well, so no empty
+    // row is made up past the end
+    for (int n = 1; n < BlockingNumber; ++n) {
+        const QString row = KelvraCompString::ExtractCommaWord(rows, n);
+        if (row.isEmpty()) {
+            JoistData->MidSpanBlockingString = out;
+            return;
+        }
+        out += row + u',';
+    }
+    // a row past the end reads as empty, so this ends
+    for (int n = std::max(BlockingNumber, 0) + 1;; ++n) {
+        const QString row = KelvraCompString::ExtractCommaWord(rows, n);
+        if (row.isEmpty())
+            break;
+        out += row + u',';
+    }
+    JoistData->MidSpanBlockingString = out;
+}
+
+int TTakeJoistData::FindClosestJoist(int X, int Y, int SearchLineMark, int CurrentFloor, QPoint& StartP,
+                                     QPoint& EndP, double& Dist)
+{
+    if (!SetJoistData(SearchLineMark, CurrentFloor))
+        return -1;
+    int found = -1;
+    Dist = 99999.0;
+    for (const TJoistPointData& p : JoistData->StartJoistPointData) {
+        if (p.AdditionalJoist)
+            continue;
+        double d = 0.0;
+        if (TakeoffUtilities::SearchCurrLine(X, Y, p.StartScreenPoint, p.EndScreenPoint, d, 10) && d < Dist) {
+            Dist = d;
+            StartP = p.StartScreenPoint;
+            EndP = p.EndScreenPoint;
+            found = p.JoistNumber;
+        }
+    }
+    return found;
+}
+
+// Span texts.
+
+QList<int> TTakeJoistData::ApplyEndBlockingWidths(QList<int> Spans, int LeftWidth, int RightWidth)
+{
+    auto less = [](int s, int w) { return s < 0 ? -(-s - w) : s - w; };
+    if (Spans.isEmpty())
+        return Spans;
+    if (LeftWidth != 0)
+        Spans.first() = less(Spans.first(), LeftWidth);
+    if (RightWidth != 0)
+        Spans.last() = less(Spans.last(), RightWidth);
+    return Spans;
+}
+
+QList<int> TTakeJoistData::MergeShortSpans(QList<int> s, int MemberDepth)
+{
+    if (s.size() <= 1)
+        return s;
+    const qint64 limit = 2 * qint64(MemberDepth);
+    // 0-based here; a neighbour past either end counts as 0
+    auto at = [&s](qsizetype i) -> qint64 { return i >= 0 && i < s.size() ? s.at(i) : 0; };
+    auto merge = [&s](qsizetype first) {
+        s[first] += s.at(first + 1);
+        s.removeAt(first + 1);
+    };
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const qint64 v = s.at(i);
+        if (v > 0 && v <= limit && s.size() > 1) {
+            const qint64 prev = at(i - 1), next = at(i + 1);
+            if (i == 0 && 2 * v < next) {
+                merge(i);
+                continue;
+            }
+            if (i == s.size() - 1 && 2 * v < prev) {
+                merge(i - 1);
+                continue;
+            }
+            if (i > 0 && next < prev && 2 * v < prev) {
+                merge(i - 1);
+                continue;
+            }
+            if (i + 1 < s.size() && 2 * v < next) {
+                merge(i);
+                continue;
+            }
+        }
+        ++i;
+    }
+    return s;
+}
+
+void TTakeJoistData::CollateJoistSpans(const QList<JoistSpanEntry>& Entries, QStringList& List, QStringList& ListNum,
+                                       QStringList* LeftBearList, QStringList* RightBearList,
+                                       QStringList* SpanCoordinates)
+{
+    List.clear();
+    ListNum.clear();
+    auto addWord = [](QStringList& lines, qsizetype l, int mark) {
+        if (l >= lines.size())
+            return;
+        const QString m = QString::number(mark);
+        if (!lines.at(l).split(u' ', Qt::SkipEmptyParts).contains(m))
+            lines[l] += u' ' + m;
+    };
+    for (const JoistSpanEntry& e : Entries) {
+        const qsizetype l = List.indexOf(e.Spans);
+        if (l < 0) {
+            List.append(e.Spans);
+            ListNum.append(QString::number(e.JoistCount));
+            if (LeftBearList) {
+                LeftBearList->append(QString::number(e.LeftBearMark));
+                if (RightBearList)
+                    RightBearList->append(QString::number(e.RightBearMark));
+                if (SpanCoordinates)
+                    SpanCoordinates->append(e.Coordinates);
+            }
+        } else if (LeftBearList) {
+            addWord(*LeftBearList, l, e.LeftBearMark);
+            if (RightBearList)
+                addWord(*RightBearList, l, e.RightBearMark);
+        }
+    }
+}
+
+// Boundaries and supports of an area.
+
+void TTakeJoistData::GetJoistBoundaries(QStringList& List)
+{
+    List.clear();
+    if (!JoistData || JoistData->StartJoistBoundaryRecord.isEmpty())
+        return;
+    List.append(TakeoffUtilities::PointToString(JoistData->StartJoistBoundaryRecord.first().StartExtent));
+    for (const TJoistBoundaryRecord& b : JoistData->StartJoistBoundaryRecord)
+        List.append(TakeoffUtilities::PointToString(b.EndExtent));
+}
+
+void TTakeJoistData::GetJoistBearingList(QStringList& List)
+{
+    GetJoistBoundaryElements(List);
+    QStringList internal;
+    GetJoistInternalElements(internal);
+    List.append(internal);
+}
+
+void TTakeJoistData::GetJoistBoundaryElements(QStringList& List)
+{
+    List.clear();
+    if (JoistData)
+        for (const TJoistBoundaryRecord& b : JoistData->StartJoistBoundaryRecord)
+            List.append(QString::number(b.SearchMark));
+}
+
+void TTakeJoistData::GetJoistInternalElements(QStringList& List)
+{
+    List.clear();
+    if (JoistData)
+        for (const TInternalSupportRecord& s : JoistData->StartInternalSupportRecord)
+            List.append(QString::number(s.SearchMark));
+}
+
+bool TTakeJoistData::IsLinePartOfBoundary(int SearchLineMark)
+{
+    for (bool on = SetJoistBoundaryToStart(); on; on = SetNextJoistBoundary())
+        if (boundary()->SearchMark == SearchLineMark)
+            return true;
+    return false;
+}
+
+bool TTakeJoistData::GetElementParallel(int SearchLineMark)
+{
+    return IsLinePartOfBoundary(SearchLineMark) && boundary()->ElementParallel;
+}
+
+void TTakeJoistData::GetJoistExtents(int& X, int& Y, int& MinX, int& MinY)
+{
+    MinX = MinY = 9999999;
+    int maxX = -9999999, maxY = -9999999;
+    if (JoistData)
+        for (const TJoistBoundaryRecord& b : JoistData->StartJoistBoundaryRecord)
+            for (const QPoint& p : {b.StartExtent, b.EndExtent}) {
+                MinX = std::min(MinX, p.x());
+                MinY = std::min(MinY, p.y());
+                maxX = std::max(maxX, p.x());
+                maxY = std::max(maxY, p.y());
+            }
+    X = maxX - MinX;
+    Y = maxY - MinY;
+}
+
+QString TTakeJoistData::ElementPartOfJoistBoundary(int LineMark, int CurrFloor)
+{
+    QStringList marks;
+    clearCursor();
+    if (const TJoistAreaList* list = GetJoistAreaList(CurrFloor))
+        for (const TJoistData& a : *list)
+            for (const TJoistBoundaryRecord& b : a.StartJoistBoundaryRecord)
+                if (b.SearchMark == LineMark) {
+                    marks.append(a.Mark);
+                    break;
+                }
+    return marks.join(u',');
+}

@@ -411,6 +411,54 @@ public:
     void CheckJoistBoundariesforNewSearchNumber(int CurrentFloor, const QStringList& NewMarkList);
     double GetFloorJoistArea(int CurrFloor) const;
 
+    // Mid-span blocking rows of the cursor area: entries of five words
+    // (reference joist, span number, start line, end line, third points),
+    // each ending with ",".
+    void PutMidSpanBlockingString_(const QString& S);
+    // Removes row BlockingNumber; the rows after it are kept up to the
+    // first empty one.
+    void DeleteMidSpanBlockingString(int BlockingNumber);
+    // The joist of area SearchLineMark whose screen line passes within 10
+    // of (X, Y), nearest first; additional joists are not picked. -1 when
+    // none.
+    int FindClosestJoist(int X, int Y, int SearchLineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP,
+                         double& Dist);
+
+    // Span texts of the joists ("s1 s2 ...", a negative span an overhang).
+    // The first span less the left end-blocking width and the last less the
+    // right one, each keeping its sign.
+    static QList<int> ApplyEndBlockingWidths(QList<int> Spans, int LeftWidth, int RightWidth);
+    // Spans no longer than twice the member depth merged into a neighbour.
+    static QList<int> MergeShortSpans(QList<int> Spans, int MemberDepth);
+    // One joist's contribution to the span lists.
+    struct JoistSpanEntry {
+        int JoistCount = 0;
+        QString Spans;
+        int LeftBearMark = -1;
+        int RightBearMark = -1;
+        QString Coordinates;
+    };
+    // The distinct span texts in order with the count of the first joist of
+    // each and, per text, the distinct supports at either end.
+    static void CollateJoistSpans(const QList<JoistSpanEntry>& Entries, QStringList& List, QStringList& ListNum,
+                                  QStringList* LeftBearList, QStringList* RightBearList, QStringList* SpanCoordinates);
+
+    // Boundaries and supports of the cursor area. Each fills a cleared
+    // list: the corner points ("X Y", the first start then every end), the
+    // boundary then internal-support marks, or either kind alone.
+    void GetJoistBoundaries(QStringList& List);
+    void GetJoistBearingList(QStringList& List);
+    void GetJoistBoundaryElements(QStringList& List);
+    void GetJoistInternalElements(QStringList& List);
+    bool IsLinePartOfBoundary(int SearchLineMark);
+    bool GetElementParallel(int SearchLineMark);
+    // Extents of the boundary points: MinX, MinY the smallest coordinates,
+    // X, Y the largest less them (sentinels 9999999 and -9999999 when the
+    // area has no boundary).
+    void GetJoistExtents(int& X, int& Y, int& MinX, int& MinY);
+    // The marks of the floor's areas bounded by that plan line, joined by ",".
+    QString ElementPartOfJoistBoundary(int LineMark, int CurrFloor);
+
     // Setout points of a floor, index 1..5.
     int PutSetoutPoint(int CurrFloor, const QPoint& S);
     int DeleteSetoutPoint(int CurrFloor, const QPoint& Point);

@@ -205,3 +205,18 @@ QString GetBrickLedgeReinforcementTimber(MaterialCodeTypeSet mct, const QString&
 int GetBrickLedgeReinforcementWidth(MaterialCodeTypeSet mct, const QString& SystemPath);
 
 } // namespace TakeoffUtilities
+
+// The element a member end bears on (TakeoffUtilitiesClosest.cpp).
+namespace TakeoffUtilities {
+
+// The search mark of the support nearest the member end EndPoint of the
+// member from OtherPoint (angle MemberAngle, degrees, folded), within an
+// eighth of the member's length; -1 when none. With IgnoreGreater only
+// supports created before CurrMark count; with IgnoreConstructionLines a
+// construction line is looked at only when no other support lies right at
+// the end.
+int FindClosestElementToPoint(const TTakeoffData& TakeoffData, int CurrFloor, int CurrMark, const QPoint& EndPoint,
+                              const QPoint& OtherPoint, double MemberAngle, bool IgnoreGreater,
+                              bool IgnoreConstructionLines);
+
+} // namespace TakeoffUtilities

@@ -1,9 +1,11 @@
 #include "model/takeoff/TakeoffJoistDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
 
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 #include "model/member/TDesignData.h"
+#include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QFile>
@@ -179,7 +181,7 @@ TEST(TTakeJoistDataFiles, MissingFieldsTakeTheirDefaults)
         {"4~0 0~10 0~0~0~0~0~0~0~0~5", 1, "LVL 45", 1, 1},
         {"4~0 0~10 0~0~0~0~0~0~0~0~0", 0, "", 1, 1},
         {"4~0 0~10 0~0~0~0~0~0~0~0~5~~~~~~~~~~~~~~0~~3~Pine~~~~~0", 3, "Pine", 1, 1},
-        {"4~0 0~10 0~0~0~0~0~0~0~0~5~~~~~~~~~~~~~~7~~1~Pine~~~~~0~2", 1, "Pine", 7, 2},
+        {"4~0 0~10 0~0~0~0~0~0~0~0~5~~~~~~~~~~~~~~7~~1~Pine~~~~~2", 1, "Pine", 7, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boundary);
@@ -375,4 +377,36 @@ TEST(TTakeJoistDataFiles, ATruncatedStreamRaisesWithoutHanging)
     qint32 last = 0;
     QStringList marks;
     EXPECT_ANY_THROW(back.Load(mct_Australia, TKXIniFile(QString()), &r, last, 1, "", "", "", nullptr, nullptr, marks));
+}
+
+TEST(TTakeJoistDataFiles, TheJobSavesAndLoadsItsJoistAreas)
+{
+    ScriptedPrompts prompts;
+    TestFolder dir;
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    TTakeJoistData& data = job.GetJoistData();
+    const QStringList lines{"7 0 0 3000 0 0", "8 3000 0 3000 2000 1"};
+    data.AddJoistArea(2, &lines, job.LastMark, nullptr, false, nullptr);
+    data.PutJoistMark("J5");
+    data.PutSetoutPoint(2, QPoint(10, 20));
+    const int mark = data.GetJoistLineMark();
+    ASSERT_TRUE(job.Save(dir.file("JOB"), dir.path(), false));
+    EXPECT_TRUE(TKXIniFile(dir.file("JOB.TAM")).ValueExists("All Marks", "J5"));
+    for (bool stream : {true, false}) {
+        SCOPED_TRACE(stream);
+        if (!stream)
+            QFile::remove(dir.file("JOB.TOFN"));
+        TTakeoffData back;
+        ASSERT_TRUE(back.Load(dir.path(), "JOB", dir.path(), nullptr, 600, 800, 10, false));
+        TTakeJoistData& got = back.GetJoistData();
+        EXPECT_FALSE(got.SetJoistAreaToStart(1));
+        ASSERT_TRUE(got.SetJoistData(mark, 2));
+        EXPECT_EQ(got.GetJoistMark(), "J5");
+        EXPECT_EQ(got.GetJoistDataPtr()->StartJoistBoundaryRecord.size(), 2);
+        EXPECT_EQ(got.GetSetoutPoint(2, 1), QPoint(10, 20));
+        EXPECT_GE(back.LastMark, mark);
+        EXPECT_TRUE(back.GetTakeoffDataMarkList().contains("J5"));
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("\n").toStdString();
 }

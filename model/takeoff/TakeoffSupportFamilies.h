@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+// A wall, sub-floor boundary or internal bearer as the member searches of
+// the job read it: its lines (plan millimetres and screen units), its
+// layers and, for bearers, its timber. Which line is which:
+//   wall:              Start-End the wall (external) line, Int the internal
+//                      skin, Cav1/Cav2 the cavity lines;
+//   sub-floor boundary: Start-End the plot line, Int the internal line,
+//                      Cav1/Cav2 the cavity lines, Control the control line;
+//   internal bearer:   Start-End the left line, Int the right line.
+struct TSupportLines {
+    qint32 SearchMark = 0;
+    bool LoadBearing = true;
+    QPoint Start, End;
+    QPoint IntStart, IntEnd;
+    QPoint Cav1Start, Cav1End;
+    QPoint Cav2Start, Cav2End;
+    QPoint ControlStart, ControlEnd;
+    QPoint ScreenStart, ScreenEnd;
+    QPoint IntScreenStart, IntScreenEnd;
+    QPoint Cav1ScreenStart, Cav1ScreenEnd;
+    QPoint Cav2ScreenStart, Cav2ScreenEnd;
+    qint32 ExtSkin = 0;
+    qint32 Cavity = 0;
+    qint32 IntSkin = 0;
+    QString Orientation;   // walls: "L", "R" or "C"
+    // bearers, and boundaries that carry a bearer along them
+    bool PlaceBearerAlongBoundary = false;
+    QString Material, Depth, Width, Grade;
+    qint32 NumberOf = 1;
+};
+
+// The joist runs of one joist area: the search marks of the supports of
+// each joist, as the span search wrote them.
+struct TJoistAreaSupports {
+    qint32 SearchMark = 0;
+    QString Mark;
+    QStringList SupportingMemberSearchMarks;
+};
+
+// The families of a floor that the member searches walk besides the job
+// root's own posts, construction lines, girder trusses, floor beams and
+// lintels. Each family's owner answers for its records; the default
+// answers that the family is not there (no records), so a job without it
+// finds no walls, boundaries, bearers or joist areas to bear on.
+class TakeoffSupportFamilies {
+public:
+    virtual ~TakeoffSupportFamilies() = default;
+    virtual QList<TSupportLines> ExternalWalls(int CurrFloor) const;
+    virtual QList<TSupportLines> InternalWalls(int CurrFloor) const;
+    virtual QList<TSupportLines> SubFloorBoundaries(int CurrFloor) const;
+    virtual QList<TSupportLines> InternalBearers(int CurrFloor) const;
+    virtual QList<TJoistAreaSupports> JoistAreas(int CurrFloor) const;
+    // False for the default: the walls, sub-floor and joist families are
+    // missing from the job.
+    virtual bool Present() const;
+};

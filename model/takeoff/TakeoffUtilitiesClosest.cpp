@@ -1,0 +1,156 @@
+#include "model/takeoff/TakeoffUtilities.h"
+
+#include "core/maths/KelvraCompMath.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffSupportFamilies.h"
+
+#include <QList>
+
+#include <cmath>
+
+namespace TakeoffUtilities {
+
+namespace {
+
+using KelvraCompMath::FindDistanceBetweenPoints;
+using KelvraCompMath::GetLineAngle;
+
+struct Candidate {
+    int mark = -1;
+    int dist = 0;
+    double lineAngle = 0.0;
+};
+
+// Difference of two folded directions, 0 .. 90.
+double foldedDifference(double a, double b)
+{
+    const double d = std::fabs(a - b);
+    return std::min(d, 180.0 - d);
+}
+
+// Difference of two directions, 0 .. 180.
+double turn(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360.0 - d);
+}
+
+class Search {
+public:
+    Search(int currMark, const QPoint& end, const QPoint& other, double angle, bool ignoreGreater)
+        : m_currMark(currMark), m_end(end), m_other(other), m_angle(angle), m_ignoreGreater(ignoreGreater),
+          m_limit(std::nearbyint(FindDistanceBetweenPoints(end, other)) / 8.0)
+    {
+    }
+
+    void point(int mark, const QPoint& p)
+    {
+        if (!allowed(mark))
+            return;
+        const int d = roundEven(FindDistanceBetweenPoints(m_end, p));
+        if (d < m_limit)
+            keep(mark, d, std::fmod(m_angle + 90.0, 180.0));
+    }
+
+    void line(int mark, const QPoint& a, const QPoint& b)
+    {
+        if (!allowed(mark))
+            return;
+        const double lineAngle = GetLineAngle(a, b, true);
+        QPoint at;
+        if (KelvraCompMath::FindLineCommonPoint(m_end, m_other, a, b, 0, at)) {
+            const int d = roundEven(FindDistanceBetweenPoints(m_end, at));
+            if (d < m_limit)
+                keep(mark, d, lineAngle);
+            return;
+        }
+        if (foldedDifference(lineAngle, m_angle) <= 5.0)
+            return;
+        if (!KelvraCompMath::FindLineIntersectPoint(m_end, m_other, a, b, at))
+            return;
+        const int d = roundEven(FindDistanceBetweenPoints(m_end, at));
+        if (d >= m_limit)
+            return;
+        // the line's ends lie on either side of the member end
+        if (turn(GetLineAngle(a, m_end, false), GetLineAngle(b, m_end, false)) > 90.0)
+            keep(mark, d, lineAngle);
+    }
+
+    bool found() const { return m_best.mark >= 0; }
+    int bestDistance() const { return m_best.dist; }
+    int best() const { return m_best.mark; }
+
+private:
+    static int roundEven(double v) { return int(std::nearbyint(v)); }
+    bool allowed(int mark) const { return mark < m_currMark || !m_ignoreGreater; }
+    double squareness(double lineAngle) const { return std::fabs(std::fabs(lineAngle - m_angle) - 90.0); }
+    void keep(int mark, int d, double lineAngle)
+    {
+        if (!found() || d < m_best.dist ||
+            (d == m_best.dist && squareness(lineAngle) < squareness(m_best.lineAngle)))
+            m_best = {mark, d, lineAngle};
+    }
+
+    int m_currMark;
+    QPoint m_end;
+    QPoint m_other;
+    double m_angle;
+    bool m_ignoreGreater;
+    double m_limit;
+    Candidate m_best;
+};
+
+} // namespace
+
+int FindClosestElementToPoint(const TTakeoffData& TakeoffData, int CurrFloor, int CurrMark, const QPoint& EndPoint,
+                              const QPoint& OtherPoint, double MemberAngle, bool IgnoreGreater,
+                              bool IgnoreConstructionLines)
+{
+    if (CurrFloor < 1 || CurrFloor > TakeoffData.GetNumberOfFloors())
+        return -1;
+    Search search(CurrMark, EndPoint, OtherPoint, MemberAngle, IgnoreGreater);
+    const TakeoffSupportFamilies& families = TakeoffData.GetSupportFamilies();
+    for (const TSupportLines& b : families.SubFloorBoundaries(CurrFloor)) {
+        search.line(b.SearchMark, b.Start, b.End);
+        search.line(b.SearchMark, b.IntStart, b.IntEnd);
+        search.line(b.SearchMark, b.Cav2Start, b.Cav2End);
+    }
+    for (const TSupportLines& b : families.InternalBearers(CurrFloor)) {
+        search.line(b.SearchMark, b.Start, b.End);
+        search.line(b.SearchMark, b.IntStart, b.IntEnd);
+    }
+    for (const TSupportLines& w : families.ExternalWalls(CurrFloor)) {
+        if (w.SearchMark == CurrMark)
+            continue;
+        search.line(w.SearchMark, w.Start, w.End);
+        search.line(w.SearchMark, w.IntStart, w.IntEnd);
+        if (w.Cav2Start != w.Cav2End)
+            search.line(w.SearchMark, w.Cav2Start, w.Cav2End);
+    }
+    for (const TSupportLines& w : families.InternalWalls(CurrFloor)) {
+        if (w.SearchMark == CurrMark)
+            continue;
+        search.line(w.SearchMark, w.Start, w.End);
+        search.line(w.SearchMark, w.IntStart, w.IntEnd);
+    }
+    const TTakeoffElementData& elements = TakeoffData.GetElementData();
+    for (const TElementList* list : {elements.floorBeams(CurrFloor), elements.lintels(CurrFloor)})
+        if (list)
+            for (const TElemenData& e : *list) {
+                if (e.SearchMark == CurrMark)
+                    continue;
+                search.line(e.SearchMark, e.StartActualCo_ord, e.EndActualCo_ord);
+                search.line(e.SearchMark, e.StartIntActual, e.EndIntActual);
+            }
+    if (const TStartData* start = TakeoffData.GetStartData(CurrFloor))
+        for (const TPosts& post : start->StartPosts)
+            search.point(post.SearchMark, post.ActualCo_ord);
+    if (!IgnoreConstructionLines || !search.found() || search.bestDistance() != 0) {
+        if (const QList<TConstructData>* lines = TakeoffData.GetConstructData().lines(CurrFloor))
+            for (const TConstructData& c : *lines)
+                search.line(c.SearchMark, c.StartActualCo_ord, c.EndActualCo_ord);
+    }
+    return search.best();
+}
+
+} // namespace TakeoffUtilities
