@@ -15,6 +15,7 @@ struct Floor {
 
     Floor()
     {
+        TJoistData& joists = *job.GetJoistData().AddJoistData(1, 5, job.LastMark, nullptr, nullptr);
         joists.JoistAngle = 0;
         joists.Spacing = 450;
         for (int y = 450; y < Width; y += 450) {
@@ -43,16 +44,12 @@ struct Floor {
         beam({0, 0}, {0, Width}, {45, 0});
         beam({Length, 0}, {Length, Width}, {-45, 0});
         TTakeoffSheetingData& sheeting = job.GetTakeoffSheetingData();
-        SheetingJoistAreas seam;
-        seam.find = [this](int, int mark) { return mark == 5 ? &joists : nullptr; };
-        sheeting.setJoistAreas(seam);
         sheeting.AddSheetingArea({QStringLiteral("5")}, job.LastMark, 1);
         sheeting.SetSheetingAreaToStart(1);
         sheeting.PutSheetingSheetingMaterial(QStringLiteral("Particleboard 19mm"));
     }
 
     TTakeoffData job;
-    TJoistData joists;
     QTemporaryDir db;
 };
 

@@ -159,8 +159,7 @@ void UpdateFloorBeamHoleStrings(MaterialCodeTypeSet mct, const QString& SystemPa
     }
 }
 
-bool CheckServicesThroughSolidTimber(MaterialCodeTypeSet mct, TTakeoffData& PTOD, const QString& SystemPath,
-                                     const JoistAreasOfFloor& JoistAreas)
+bool CheckServicesThroughSolidTimber(MaterialCodeTypeSet mct, TTakeoffData& PTOD, const QString& SystemPath)
 {
     QString marks;
     for (int f = 1; f <= PTOD.GetNumberOfFloors(); ++f) {
@@ -177,15 +176,16 @@ bool CheckServicesThroughSolidTimber(MaterialCodeTypeSet mct, TTakeoffData& PTOD
                     marks += beam.Mark + u',';
             }
         }
-        if (!JoistAreas)
+        const TJoistAreaList* areas = PTOD.GetJoistData().GetJoistAreaList(f);
+        if (!areas)
             continue;
-        for (const TJoistData* area : JoistAreas(f)) {
-            if (!area || KelvraCompTimber::GetTimberManufactured(mct, SystemPath, area->Material))
+        for (const TJoistData& area : *areas) {
+            if (KelvraCompTimber::GetTimberManufactured(mct, SystemPath, area.Material))
                 continue;
-            for (const TJoistPointData& j : area->StartJoistPointData) {
+            for (const TJoistPointData& j : area.StartJoistPointData) {
                 if (CheckSquareHole(j.SquareHoleStr) || CheckRoundHole(j.RoundHoleStrJ) ||
                     CheckOvalHole(j.OvalHoleStr)) {
-                    marks += area->Mark + u',';
+                    marks += area.Mark + u',';
                     break;
                 }
             }

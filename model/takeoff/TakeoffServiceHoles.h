@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 class TTakeoffData;
 
@@ -37,14 +36,10 @@ void SetHoleStr_(const QString& LineText, const QPoint& Start, const QPoint& End
 void UpdateFloorBeamHoleStrings(MaterialCodeTypeSet mct, const QString& SystemPath, int CurrFloor, QString& Marks,
                                 TTakeoffData& PTOD);
 
-// The joist areas of a floor, as the joist data of the job gives them.
-using JoistAreasOfFloor = std::function<QList<const TJoistData*>(int CurrFloor)>;
-
 // Warns (and answers true) when a solid-timber floor beam or joist area of
 // a floor with services carries a hole over 50 mm; the caller then holds
-// its print or schedule back. Without JoistAreas no joist area is checked.
-bool CheckServicesThroughSolidTimber(MaterialCodeTypeSet mct, TTakeoffData& PTOD, const QString& SystemPath,
-                                     const JoistAreasOfFloor& JoistAreas = {});
+// its print or schedule back.
+bool CheckServicesThroughSolidTimber(MaterialCodeTypeSet mct, TTakeoffData& PTOD, const QString& SystemPath);
 
 // A hole of the text over 50 mm (depth or width; the diameter of a round one).
 bool CheckSquareHole(const QString& HoleText);

@@ -578,9 +578,8 @@ void LayoutCurrentFloorSheets(const QString& SystemPath, const QString& DataBase
     double joistAngle = 0;
     int spacing = 0;
     bool haveArea = false;
-    const SheetingJoistAreas& joists = sheeting.joistAreas();
     for (const QString& m : area->JoistAreaMarks.split(u' ', Qt::SkipEmptyParts)) {
-        const TJoistData* j = joists.find ? joists.find(CurrFloor, KelvraCompString::Str_to_Int(m)) : nullptr;
+        const TJoistData* j = TTakeoffSheetingData::joistArea(PTOD, CurrFloor, KelvraCompString::Str_to_Int(m));
         if (!j)
             continue;
         if (!haveArea)

@@ -250,25 +250,36 @@ int TTakeoffSheetingData::GetSheetingSearchMark() const
     return d ? d->SearchMark : 0;
 }
 
-bool TTakeoffSheetingData::PointInSheetingArea(const TTakeoffData& PTOD, int X, int Y, int CurrFloor, int& LineMark)
+bool TTakeoffSheetingData::PointInSheetingArea(TTakeoffData& PTOD, int X, int Y, int CurrFloor, int& LineMark)
 {
-    Q_UNUSED(PTOD);
     cursorFloor = 0;
     cursorIndex = -1;
-    if (!validFloor(CurrFloor) || !JoistAreas.hit)
+    if (!validFloor(CurrFloor))
         return false;
+    TTakeJoistData& joists = PTOD.GetJoistData();
     for (const TSheetingData& d : StartSheetingData.at(CurrFloor)) {
         for (const QString& m : markWords(d.JoistAreaMarks)) {
-            const int mark = Str_to_Int(m);
-            if (JoistAreas.find && !JoistAreas.find(CurrFloor, mark))
+            // each joist area is tested alone
+            if (!joists.SetJoistData(Str_to_Int(m), CurrFloor))
                 continue;
-            if (JoistAreas.hit(CurrFloor, mark, X, Y, LineMark)) {
+            if (joists.SearchForJoistArea(X, Y, CurrFloor, LineMark, PTOD, true)) {
                 LineMark = d.SearchMark;
                 return true;
             }
         }
     }
     return false;
+}
+
+const TJoistData* TTakeoffSheetingData::joistArea(const TTakeoffData& PTOD, int CurrFloor, int Mark)
+{
+    if (const TJoistAreaList* list = PTOD.GetJoistData().GetJoistAreaList(CurrFloor)) {
+        for (const TJoistData& a : *list) {
+            if (a.SearchMark == Mark)
+                return &a;
+        }
+    }
+    return nullptr;
 }
 
 QString TTakeoffSheetingData::ElementPartOfSheetingSupport(int LineMark, int CurrFloor) const
@@ -482,7 +493,7 @@ void TTakeoffSheetingData::GenerateSheetingSupportList(TTakeoffData& PTOD, int C
         TSheetingSupportChain& list = area->StartSheetingSupportList;
         TTakeoffElementData& elements = PTOD.GetElementData();
         for (const QString& m : markWords(area->JoistAreaMarks)) {
-            const TJoistData* joists = JoistAreas.find ? JoistAreas.find(CurrFloor, Str_to_Int(m)) : nullptr;
+            const TJoistData* joists = joistArea(PTOD, CurrFloor, Str_to_Int(m));
             if (!joists)
                 continue;
             for (const TJoistPointData& j : joists->StartJoistPointData) {

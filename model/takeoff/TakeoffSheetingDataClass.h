@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class TKXIniFile;
 class TKXReader;
 class TKXWriter;
@@ -97,15 +95,6 @@ struct TSheetingData {
 };
 using PSheetingData = TSheetingData*;
 
-// The joist areas a sheeting area lies on, as the joist data of the job
-// gives them. Until a job has joist data these answer that none exist.
-struct SheetingJoistAreas {
-    // The joist area with that mark on the floor; none when missing.
-    std::function<const TJoistData*(int CurrFloor, int Mark)> find;
-    // The screen point (X, Y) picks that joist area alone; LineMark set.
-    std::function<bool(int CurrFloor, int Mark, int X, int Y, int& LineMark)> hit;
-};
-
 // The sheeting areas of every floor, one list per floor (index 1 ..
 // number of floors; entry 0 stays empty), and one cursor. Accessors
 // without a floor work on the cursor's area and do nothing (or give an
@@ -130,7 +119,7 @@ public:
     PSheetingData GetSheetingData();
     int GetSheetingAreaNumber(int CurrFloor) const;
     int GetSheetingSearchMark() const;
-    bool PointInSheetingArea(const TTakeoffData& PTOD, int X, int Y, int CurrFloor, int& LineMark);
+    bool PointInSheetingArea(TTakeoffData& PTOD, int X, int Y, int CurrFloor, int& LineMark);
     QString ElementPartOfSheetingSupport(int LineMark, int CurrFloor) const;
 
     QString GetSheetingJoistAreaMarks() const;
@@ -187,9 +176,10 @@ public:
     static QString dataLine(const TSheetingData& P);
     static QString boundaryLine(const TSheetingData& P);
 
-    void setJoistAreas(const SheetingJoistAreas& areas) { JoistAreas = areas; }
-    const SheetingJoistAreas& joistAreas() const { return JoistAreas; }
+    // The first area of the floor that covers that joist area.
     const TSheetingData* joistAreaOwner(int CurrFloor, int Mark) const;
+    // The joist area with that mark on the floor of the job; none when missing.
+    static const TJoistData* joistArea(const TTakeoffData& PTOD, int CurrFloor, int Mark);
 
 private:
     bool validFloor(int floor) const { return floor >= 1 && floor < StartSheetingData.size(); }
@@ -203,7 +193,6 @@ private:
     int cursorIndex = -1;
     qint32 CurrOffSetX = 0;
     qint32 CurrOffSetY = 0;
-    SheetingJoistAreas JoistAreas;
 };
 
 // One row of the sheet material table.

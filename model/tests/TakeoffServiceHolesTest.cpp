@@ -172,25 +172,22 @@ TEST(TakeoffServiceHoles, SolidTimberPenetrationsAreListedOnce)
     byOthers.BeamSuppliedByOthers = true;
     addBeam(job, "B5", "Pine", 44).OvalHoleStr = QStringLiteral("60,60,100,");
 
-    TJoistData joists;
+    TJoistData& joists = *job.GetJoistData().AddJoistData(1, 7, job.LastMark, nullptr, nullptr);
     joists.Mark = QStringLiteral("J1");
     joists.Material = QStringLiteral("Pine");
     joists.StartJoistPointData = {TJoistPointData(), TJoistPointData(), TJoistPointData()};
     joists.StartJoistPointData[1].SquareHoleStr = QStringLiteral("70,70,10,");
     joists.StartJoistPointData[2].RoundHoleStrJ = QStringLiteral("90,10,");
-    const JoistAreasOfFloor areas = [&joists](int floor) {
-        return floor == 1 ? QList<const TJoistData*>{&joists} : QList<const TJoistData*>{};
-    };
 
     {
         // a floor without services is not looked at
         ScriptedPrompts prompts;
-        EXPECT_FALSE(CheckServicesThroughSolidTimber(mct_Australia, job, sys.path(), areas));
+        EXPECT_FALSE(CheckServicesThroughSolidTimber(mct_Australia, job, sys.path()));
         EXPECT_TRUE(prompts.asked().isEmpty());
     }
     addService(job, Across, 100, 100, 0, true);
     ScriptedPrompts prompts;
-    EXPECT_TRUE(CheckServicesThroughSolidTimber(mct_Australia, job, sys.path(), areas));
+    EXPECT_TRUE(CheckServicesThroughSolidTimber(mct_Australia, job, sys.path()));
     ASSERT_EQ(prompts.asked().size(), 1);
     EXPECT_EQ(prompts.asked().first().text,
               QStringLiteral("One or more penetrations were found to pass through the following marks.\n"

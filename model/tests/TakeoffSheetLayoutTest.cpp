@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 
 namespace {
 
@@ -24,7 +23,7 @@ class Floor {
 public:
     Floor(double angle, int width, int length, int joistCount = -1, bool strayJoist = false) : angle(angle)
     {
-        TJoistData& area = areas[{1, 5}];
+        TJoistData& area = *job.GetJoistData().AddJoistData(1, 5, job.LastMark, nullptr, nullptr);
         area.JoistAngle = angle;
         area.Spacing = Spacing;
         const int count = joistCount >= 0 ? joistCount : width / Spacing - 1;
@@ -52,12 +51,6 @@ public:
             beam({length, 0}, {length, width}, {-45, 0});
         }
         TTakeoffSheetingData& sheeting = job.GetTakeoffSheetingData();
-        SheetingJoistAreas seam;
-        seam.find = [this](int floor, int mark) -> const TJoistData* {
-            const auto it = areas.find({floor, mark});
-            return it == areas.end() ? nullptr : &it->second;
-        };
-        sheeting.setJoistAreas(seam);
         sheeting.AddSheetingArea({QStringLiteral("5")}, job.LastMark, 1);
         sheeting.SetSheetingAreaToStart(1);
         sheeting.PutSheetingSheetingMaterial(Material);
@@ -94,7 +87,6 @@ public:
 
     double angle;
     TTakeoffData job;
-    std::map<std::pair<int, int>, TJoistData> areas;
     QTemporaryDir db;
 };
 

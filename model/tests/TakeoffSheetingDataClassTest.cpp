@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 
 namespace {
 
@@ -30,20 +29,6 @@ TLocatedSheetingMaterial sheet(bool full, int cut)
     s.SheetCutNumber = cut;
     return s;
 }
-
-// Joist areas held by the test, reached through the sheeting's seam.
-struct JoistAreas {
-    std::map<std::pair<int, int>, TJoistData> areas;
-    SheetingJoistAreas seam()
-    {
-        SheetingJoistAreas s;
-        s.find = [this](int floor, int mark) -> const TJoistData* {
-            const auto it = areas.find({floor, mark});
-            return it == areas.end() ? nullptr : &it->second;
-        };
-        return s;
-    }
-};
 
 TJoistPointData joist(QPoint start, QPoint end, int number)
 {
@@ -221,8 +206,7 @@ TEST(TTakeoffSheetingData, SupportDirectionAgainstTheJoists)
 TEST(TTakeoffSheetingData, SupportListFromJoistsAndBoundaryElements)
 {
     TTakeoffData job;
-    JoistAreas joists;
-    TJoistData& area = joists.areas[{1, 5}];
+    TJoistData& area = *job.GetJoistData().AddJoistData(1, 5, job.LastMark, nullptr, nullptr);
     area.JoistAngle = 0;
     area.Spacing = 450;
     area.StartJoistPointData = {joist({0, 450}, {3000, 450}, 1), joist({0, 900}, {3000, 900}, 2),
@@ -246,7 +230,6 @@ TEST(TTakeoffSheetingData, SupportListFromJoistsAndBoundaryElements)
     area.StartJoistBoundaryRecord[2].SearchMark = 77;   // names no element
 
     TTakeoffSheetingData& d = job.GetTakeoffSheetingData();
-    d.setJoistAreas(joists.seam());
     int lastMark = 20;
     d.AddSheetingArea({QStringLiteral("5"), QStringLiteral("6")}, lastMark, 1);
     ASSERT_TRUE(d.SetSheetingAreaToStart(1));
@@ -278,6 +261,31 @@ TEST(TTakeoffSheetingData, SupportListFromJoistsAndBoundaryElements)
     d.PutBoundaryConditionsPlaceSheetingOn(10, true);
     d.GenerateSheetingSupportList(job, 1, false);
     EXPECT_TRUE(d.GetStartSheetingSupportList()->at(2).Include);
+}
+
+TEST(TTakeoffSheetingData, PointPicksTheAreaOverAJoistArea)
+{
+    TTakeoffData job;
+    job.PutExtentXY_(10000, 10000, 0, 0);
+    job.CacScale(600, 640, 20);
+    TJoistData& area = *job.GetJoistData().AddJoistData(1, 5, job.LastMark, nullptr, nullptr);
+    const QPoint corners[] = {{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}};
+    for (int i = 0; i < 4; ++i) {
+        TJoistBoundaryRecord b;
+        b.StartExtent = corners[i];
+        b.EndExtent = corners[(i + 1) % 4];
+        area.StartJoistBoundaryRecord.append(b);
+    }
+    TTakeoffSheetingData& d = job.GetTakeoffSheetingData();
+    d.AddSheetingArea({QStringLiteral("9"), QStringLiteral("5")}, job.LastMark, 1);
+    const int mark = job.LastMark;
+    int lineMark = -1;
+    const QPoint inside = job.ConverttoScreen(QPoint(2000, 1500), true);
+    EXPECT_TRUE(d.PointInSheetingArea(job, inside.x(), inside.y(), 1, lineMark));
+    EXPECT_EQ(lineMark, mark);
+    EXPECT_EQ(d.GetSheetingData(), nullptr);
+    const QPoint outside = job.ConverttoScreen(QPoint(5000, 1500), true);
+    EXPECT_FALSE(d.PointInSheetingArea(job, outside.x(), outside.y(), 1, lineMark));
 }
 
 TEST(TTakeoffSheetingData, CountsFullSheetsAndOneSheetPerCutNumber)
