@@ -514,17 +514,29 @@ TSheetingArray Layout::run(const QString& material)
             setoutTries = 0;
             const int g = endsOnBoundary ? 0 : unsheetedParallel();
             if ((g == 1 || g == 2) && g != prevG && retries < 2) {
-                // lay the row again from one support spacing further back
+                // Lay the row again with its joints one support spacing
+                // further back: the first sheet, one spacing shorter, is
+                // carried as the first piece and the row keeps its start.
                 prevG = g;
                 ++retries;
                 nextCut = cutAtRowStart;
                 carried = carriedAtRowStart;
                 const Placed& f = placed.front();
-                if ((placed.size() == 1 && f.len < L) || (f.len < L && f.len - g * S < 2 * S)) {
+                double step = S;
+                const std::vector<int> under = underSheet(f);
+                if (under.size() >= 2) {
+                    const double mid = (stripMin + stripMax) / 2;
+                    const std::optional<double> c1 = meet(row[under[under.size() - 2]].centre, mid, f.u0);
+                    const std::optional<double> c2 = meet(row[under.back()].centre, mid, f.u0);
+                    if (c1 && c2 && std::fabs(*c2 - *c1) > Eps)
+                        step = std::fabs(*c2 - *c1);
+                }
+                if ((placed.size() == 1 && f.len < L) || (f.len < L && f.len - g * S < 2 * S) ||
+                    f.len - step < 1.5 * S) {
                     carried.reset();
                 } else {
-                    startU = rowStart - S;
-                    carried.reset();
+                    carried = Piece{f.len - step, carriedAtRowStart ? carriedAtRowStart->cut : 0};
+                    startU = f.u0;
                 }
                 continue;
             }

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -198,6 +200,33 @@ TEST(TakeoffSheetLayout, SupportStandingApartIsIgnored)
     Floor plain(0, 4500, 6000);
     Floor stray(0, 4500, 6000, -1, true);
     EXPECT_EQ(stray.lay(), plain.lay());
+}
+
+TEST(TakeoffSheetLayout, RowLeavingASupportBareIsLaidAgainWithItsJointsOneSpacingBack)
+{
+    // joists only, the two outer ones over walls (boundaries): a second
+    // 3600 sheet from the joist at 3600 would end on the last joist 473
+    // long, too short to lay, and leave that joist bare
+    Floor floor(0, 4500, 2700, 10);
+    TJoistData& area = *floor.job.GetJoistData().GetJoistAreaList(1)->begin();
+    area.StartJoistPointData.clear();
+    for (int k = 0; k < 10; ++k) {
+        area.StartJoistPointData.append(floor.joist(k * Spacing, 2700, k + 1));
+        area.StartJoistPointData.last().AdditionalJoistOverElementNumber_ = (k == 0 || k == 9) ? 1 : 0;
+    }
+    std::map<int, std::pair<int, int>> rows;   // row: lowest and highest Y
+    for (const TLocatedSheetingMaterial& s : floor.lay()) {
+        EXPECT_GE(length(s), 1.5 * Spacing);
+        auto [it, added] = rows.try_emplace(s.ActualRect.BotLeft.x(), std::pair{INT_MAX, INT_MIN});
+        it->second.first = std::min({it->second.first, s.ActualRect.BotLeft.y(), s.ActualRect.BotRight.y()});
+        it->second.second = std::max({it->second.second, s.ActualRect.BotLeft.y(), s.ActualRect.BotRight.y()});
+    }
+    EXPECT_EQ(rows.size(), 3u);
+    for (const auto& [x, span] : rows) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(span.first, 0);                   // from the first joist's centre
+        EXPECT_EQ(span.second, 9 * Spacing + 23);   // over the last one to its far face
+    }
 }
 
 TEST(TakeoffSheetLayout, AwkwardFloorsEnd)
