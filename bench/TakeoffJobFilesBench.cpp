@@ -6,8 +6,10 @@
 
 namespace {
 
-// A three-floor job with 2,000 each of construction lines, posts,
-// services and leader texts spread over its floors.
+// A three-floor job with 2,000 each of walls, construction lines, posts,
+// services and leader texts spread over its floors. Walls alternate
+// external and internal; the external walls of a floor run as one chain of
+// rooms 4 m wide, so their skins meet at shared corners.
 void fill(TTakeoffData& job)
 {
     job.PutNumberOfFloors_(3);
@@ -25,6 +27,14 @@ void fill(TTakeoffData& job)
         job.PutServiceServiceWidth(100);
         job.GetTextData().AddNewLeader(QPoint(x, y), QPoint(x + 500, y + 500), f, KXFont());
         job.GetTextData().PutLeaderText(QStringLiteral("Check bearing under post"));
+        const int k = i / 3;   // the wall's place on its floor
+        if (i % 2 == 0)
+            job.AddExternalData(QPoint(4000 * (k / 2), 0), QPoint(4000 * (k / 2 + k % 2), 3000 * (1 - k % 2)), f,
+                                QStringLiteral("Brick veneer"), QString(), QString(), QString(), QStringLiteral("R"),
+                                false);
+        else
+            job.AddInternalData(QPoint(x, y), QPoint(x, y + 2400), f, QStringLiteral("Frame"), QString(), QString(),
+                                QString(), QStringLiteral("L"));
     }
 }
 

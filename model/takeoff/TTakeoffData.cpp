@@ -252,6 +252,7 @@ void TTakeoffData::SetArraySizes()
     TakeOffdataVariables.JoistSpacings.resize(size);
     TakeOffdataVariables.JoistSizes.resize(size);
     // the element families resize their own per-floor data here
+    TakeoffWallData.SetArraySizes(L, N);
     ConstructData.SetArraySizes(L, N);
     TextData.SetArraySizes(L, N);
     ElementData.SetArraySizes(L, N);
@@ -325,6 +326,7 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     // the element families copy themselves here, in the order walls,
     // construction lines, leader texts, joist areas, elements, sub-floor,
     // sheeting
+    TakeoffWallData.CopyFromClass(source.TakeoffWallData, NumberOfFloors);
     ConstructData.CopyFromClass(source.ConstructData, NumberOfFloors);
     TextData.CopyFromClass(source.TextData, NumberOfFloors);
     ElementData.CopyFromClass(source.ElementData, NumberOfFloors);
@@ -347,6 +349,7 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     // job and the design flag name the design-mark file they clean
     if (!validFloor(CurrFloor))
         return;
+    TakeoffWallData.DisposeWallData(CurrFloor);
     ConstructData.DisposeConstructData(CurrFloor);
     TextData.DisposeData(CurrFloor);
     ElementData.DisposeElementdata(CurrFloor, FPath, FName, DeleteFromDesignFile);
@@ -1661,4 +1664,29 @@ void TTakeoffData::CopyServicePointers(const QList<TServiceData>& StartPointer, 
         service->ScreenLeft.append(old.ScreenLeft);
         service->ScreenRight.append(old.ScreenRight);
     }
+}
+
+void TTakeoffData::PutWallTypeFolders(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                                      bool Showerror)
+{
+    WallDataBaseSystemPath = DataBaseSystemPath;
+    WallOrigionalDataBaseSystemPath = OrigionalDataBaseSystemPath;
+    WallTypeShowerror = Showerror;
+}
+
+int TTakeoffData::AddExternalData(const QPoint& StartP, const QPoint& EndP, int CurrFloor, const QString& WallType,
+                                  const QString& SystemPath, const QString& DataBaseSystemPath,
+                                  const QString& OrigionalDataBaseSystemPath, const QString& WallOrientation,
+                                  bool CheckIfClose)
+{
+    return TakeoffWallData.AddExternalData(StartP, EndP, LastMark, CurrFloor, WallType, SystemPath, DataBaseSystemPath,
+                                           OrigionalDataBaseSystemPath, WallOrientation, this, CheckIfClose);
+}
+
+int TTakeoffData::AddInternalData(const QPoint& StartP, const QPoint& EndP, int CurrFloor, const QString& WallType,
+                                  const QString& SystemPath, const QString& DataBaseSystemPath,
+                                  const QString& OrigionalDataBaseSystemPath, const QString& WallOrientation)
+{
+    return TakeoffWallData.AddInternalData(StartP, EndP, LastMark, CurrFloor, WallType, SystemPath, DataBaseSystemPath,
+                                           OrigionalDataBaseSystemPath, WallOrientation, this);
 }

@@ -6,7 +6,9 @@
 #include "model/takeoff/TTakeConstructData.h"
 #include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffElementData.h"
+#include "model/takeoff/TakeoffJobSupportFamilies.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
 #include "model/takeoff/TakeoffSheetingDataClass.h"
 
@@ -191,6 +193,24 @@ public:
     const TTakeJoistData& GetJoistData() const { return JoistData; }
     TTakeoffSheetingData& GetTakeoffSheetingData() { return TakeoffSheetingData; }
     const TTakeoffSheetingData& GetTakeoffSheetingData() const { return TakeoffSheetingData; }
+
+    // Walls of the job.
+    TTakeoffWallData& GetTakeoffWallData() { return TakeoffWallData; }
+    const TTakeoffWallData& GetTakeoffWallData() const { return TakeoffWallData; }
+    // The wall-type tables the wall skins are read from when a job is
+    // loaded: the working and the shared database folders (the program's
+    // own table is in Load's SystemPath), and whether an unknown type is
+    // reported then.
+    void PutWallTypeFolders(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                            bool Showerror);
+    // A new external or internal wall; its search mark.
+    int AddExternalData(const QPoint& StartP, const QPoint& EndP, int CurrFloor, const QString& WallType,
+                        const QString& SystemPath, const QString& DataBaseSystemPath,
+                        const QString& OrigionalDataBaseSystemPath, const QString& WallOrientation,
+                        bool CheckIfClose);
+    int AddInternalData(const QPoint& StartP, const QPoint& EndP, int CurrFloor, const QString& WallType,
+                        const QString& SystemPath, const QString& DataBaseSystemPath,
+                        const QString& OrigionalDataBaseSystemPath, const QString& WallOrientation);
 
     // Plan extents, scale and screen conversion. Screen Y runs down and is
     // mirrored about 2 x YCentre; OffsetDist is the margin round the plan.
@@ -419,6 +439,11 @@ private:
     TTakeOffTextData TextData;
     TTakeJoistData JoistData;
     TTakeoffSheetingData TakeoffSheetingData;
+    TTakeoffWallData TakeoffWallData;
+    QString WallSystemPath;
+    QString WallDataBaseSystemPath;
+    QString WallOrigionalDataBaseSystemPath;
+    bool WallTypeShowerror = false;
 
     void writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& tam, int f) const;
     void readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f);
@@ -480,4 +505,6 @@ public:
 
 private:
     const TakeoffSupportFamilies* SupportFamilies = nullptr;
+    // Without families given, the job's own walls and joist areas answer.
+    TakeoffJobSupportFamilies OwnSupportFamilies{*this};
 };

@@ -20,12 +20,6 @@ namespace {
 using KelvraCompMath::FindDistanceBetweenPoints;
 using KelvraCompMath::FindLineIntersectPoint;
 
-const TakeoffSupportFamilies& noFamilies()
-{
-    static const TakeoffSupportFamilies none;
-    return none;
-}
-
 // Nearest integer, halves to the even neighbour.
 int roundEven(double v)
 {
@@ -166,7 +160,7 @@ struct Spans {
 
 const TakeoffSupportFamilies& TTakeoffData::GetSupportFamilies() const
 {
-    return SupportFamilies ? *SupportFamilies : noFamilies();
+    return SupportFamilies ? *SupportFamilies : static_cast<const TakeoffSupportFamilies&>(OwnSupportFamilies);
 }
 
 namespace {

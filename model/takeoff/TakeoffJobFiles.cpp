@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <unistd.h>
+
 using namespace TakeoffTextFields;
 using KelvraCompString::Int_to_Str;
 using KelvraCompString::Str_to_Int;
@@ -170,6 +172,14 @@ bool replaceFile(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// A second name for a whole file (a copy where links are not to be had).
+bool linkOrCopy(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ||
+           QFile::copy(from, to);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- saving
@@ -179,7 +189,7 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
     const QString F = Int_to_Str(f);
     const TStartData& lists = StartData.at(f);
     TextData.Save(ini, w, f);
-    // walls join here
+    TakeoffWallData.Save(ini, w, f, SubFloorPlan.at(f));
     ConstructData.Save(ini, w, f);
     // sub-floor joins here
 
@@ -250,10 +260,14 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     const QString iniTemp = iniPath + QStringLiteral(".saving");
     const QString streamTemp = streamPath + QStringLiteral(".saving");
     const QString tvfTemp = tvfPath + QStringLiteral(".saving");
+    const QString tamPath = ext(FName, ".TAM");
+    const QString tamTemp = tamPath + QStringLiteral(".saving");
+    const QString backupIni = ext(FName, ".TO_"), backupStream = ext(FName, ".TO_N");
+    const QString backupIniTemp = backupIni + QStringLiteral(".saving");
+    const QString backupStreamTemp = backupStream + QStringLiteral(".saving");
     auto dropTemps = [&] {
-        QFile::remove(iniTemp);
-        QFile::remove(streamTemp);
-        QFile::remove(tvfTemp);
+        for (const QString& t : {iniTemp, streamTemp, tvfTemp, tamTemp, backupIniTemp, backupStreamTemp})
+            QFile::remove(t);
     };
     auto fail = [&](const QString& why) {
         dropTemps();
@@ -262,7 +276,12 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     };
 
     QByteArray bytes;
-    TKXIniFile tam(ext(FName, ".TAM"));
+    // The all-marks file gathers marks over the saves: its new state is
+    // the old one with this save's marks, written beside it like the rest.
+    QFile::remove(tamTemp);
+    if (QFile::exists(tamPath) && !QFile::copy(tamPath, tamTemp))
+        return fail(QStringLiteral("cannot read ") + tamPath);
+    TKXIniFile tam(tamTemp);
     if (!tam.beginUpdate())
         return fail(tam.lastError());
     {
@@ -428,15 +447,24 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     if (!tam.endUpdate())
         return fail(tam.lastError());
 
-    // The new files are whole: only now does the previous pair become the backup.
-    if (!AutoSaveFile) {
-        if (QFile::exists(iniPath) && !replaceFile(iniPath, ext(FName, ".TO_")))
-            return fail(QStringLiteral("cannot keep the backup of ") + iniPath);
-        if (QFile::exists(streamPath) && !replaceFile(streamPath, ext(FName, ".TO_N")))
-            return fail(QStringLiteral("cannot keep the backup of ") + streamPath);
-    }
-    if (!replaceFile(iniTemp, iniPath) || !replaceFile(streamTemp, streamPath) || !replaceFile(tvfTemp, tvfPath))
-        return fail(QStringLiteral("cannot put the new files in place in ") + QFileInfo(iniPath).absolutePath());
+    // The new files are whole: only now is the previous pair kept as the
+    // backup, under a second name, so that the job file is never missing.
+    const bool backup = !AutoSaveFile && QFile::exists(iniPath);
+    const bool backupN = !AutoSaveFile && QFile::exists(streamPath);
+    if (backup && !linkOrCopy(iniPath, backupIniTemp))
+        return fail(QStringLiteral("cannot keep the backup of ") + iniPath);
+    if (backupN && !linkOrCopy(streamPath, backupStreamTemp))
+        return fail(QStringLiteral("cannot keep the backup of ") + streamPath);
+    // Every file of the set is whole beside its place; each rename replaces one.
+    QList<std::pair<QString, QString>> moves;
+    if (backup)
+        moves.append({backupIniTemp, backupIni});
+    if (backupN)
+        moves.append({backupStreamTemp, backupStream});
+    moves.append({{iniTemp, iniPath}, {streamTemp, streamPath}, {tvfTemp, tvfPath}, {tamTemp, tamPath}});
+    for (const auto& [from, to] : std::as_const(moves))
+        if (!replaceFile(from, to))
+            return fail(QStringLiteral("cannot put the new files in place in ") + QFileInfo(iniPath).absolutePath());
     if (!AutoSaveFile) {
         QFile::remove(ext(FName, ".ASV"));
         QFile::remove(ext(FName, ".ASVN"));
@@ -469,7 +497,8 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
     const QString F = Int_to_Str(f);
     TStartData& lists = StartData[f];
     TextData.Load(ini, r, f, this);
-    // walls join here
+    TakeoffWallData.Load(ini, r, LastMark, f, WallSystemPath, WallDataBaseSystemPath, WallOrigionalDataBaseSystemPath,
+                         this, WallTypeShowerror, false);
     ConstructData.Load(ini, r, LastMark, f, this);
     // sub-floor joins here
 
@@ -662,6 +691,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
         LastMark = std::max(LastMark, s.SearchMark);
     for (const TDimensionLine& d : lists.StartDimensionLine)
         LastMark = std::max(LastMark, d.SearchMark);
+    LastMark = TakeoffWallData.GetLastSearchMark(LastMark, f);
     LastMark = ConstructData.GetLastSearchMark(LastMark, f);
     LastMark = JoistData.GetLastJoistMark(LastMark, f);
     LastMark = TakeoffSheetingData.GetLastSheetingMark(LastMark, f);
@@ -700,6 +730,16 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
     }
     UpgradeJob = !QFile::exists(ext(base, ".TOF")) && !QFile::exists(ext(base, ".TOFN"));
 
+    // The ini file is all there is without a stream: one that is there but
+    // cannot be read must not pass for an empty job (a save would replace it).
+    if (!QFile::exists(streamPath) && QFile::exists(iniPath)) {
+        QFile f(iniPath);
+        if (!f.open(QIODevice::ReadOnly)) {
+            LoadError = true;
+            LoadErrorText = QStringLiteral("Cannot read ") + iniPath + QStringLiteral(": ") + f.errorString();
+            return false;
+        }
+    }
     const TKXIniFile ini(iniPath);
     QByteArray bytes;
     bool haveStream = false;
@@ -866,6 +906,7 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
         LastMark = 0;
         TextData.ResetLastLeaderCounter();
         TakeoffDataMarkList.clear();
+        WallSystemPath = SystemPath;
 
         LoadFPath = FPath;
         LoadFName = FName;

@@ -4,15 +4,21 @@
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 #include "core/maths/KelvraCompMath.h"
+#include "core/maths/RealToInt.h"
 #include "core/text/KelvraCompString.h"
 #include "model/member/TDesignData.h"
+#include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffTextFields.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -1821,7 +1827,10 @@ int TTakeJoistData::FindClosestJoist(int X, int Y, int SearchLineMark, int Curre
 
 QList<int> TTakeJoistData::ApplyEndBlockingWidths(QList<int> Spans, int LeftWidth, int RightWidth)
 {
-    auto less = [](int s, int w) { return s < 0 ? -(-s - w) : s - w; };
+    auto less = [](int s, int w) {
+        const qint64 shorter = s < 0 ? -(-qint64(s) - w) : qint64(s) - w;
+        return static_cast<int>(std::clamp<qint64>(shorter, INT_MIN, INT_MAX));
+    };
     if (Spans.isEmpty())
         return Spans;
     if (LeftWidth != 0)
@@ -1839,7 +1848,8 @@ QList<int> TTakeJoistData::MergeShortSpans(QList<int> s, int MemberDepth)
     // 0-based here; a neighbour past either end counts as 0
     auto at = [&s](qsizetype i) -> qint64 { return i >= 0 && i < s.size() ? s.at(i) : 0; };
     auto merge = [&s](qsizetype first) {
-        s[first] += s.at(first + 1);
+        const qint64 sum = qint64(s.at(first)) + s.at(first + 1);
+        s[first] = static_cast<int>(std::clamp<qint64>(sum, INT_MIN, INT_MAX));
         s.removeAt(first + 1);
     };
     qsizetype i = 0;
@@ -1979,4 +1989,348 @@ QString TTakeJoistData::ElementPartOfJoistBoundary(int LineMark, int CurrFloor)
                     break;
                 }
     return marks.join(u',');
+}
+
+// Joist spans and mid-span blocking rows on the plan.
+
+namespace {
+
+QList<int> spanValues(const QString& text)
+{
+    QList<int> out;
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    out.reserve(words.size());
+    for (const QString& w : words)
+        out.append(KelvraCompString::Str_to_Int(w));
+    return out;
+}
+
+QString spanText(const QList<int>& spans)
+{
+    QStringList words;
+    words.reserve(spans.size());
+    for (int s : spans)
+        words.append(QString::number(s));
+    return words.join(u' ');
+}
+
+QString pointsText(const QPoint& a, const QPoint& b)
+{
+    return TakeoffUtilities::PointToString(a) + u' ' + TakeoffUtilities::PointToString(b);
+}
+
+// The spans of a member with none of the end conditions applied.
+QString bareSpans(const TTakeoffData& PTOD, MaterialCodeTypeSet mct, TJoistPointData& R, int CurrFloor, int CurrMark,
+                  const QString& SystemPath)
+{
+    bool flip = false;
+    int minBearing = 0;
+    return PTOD.DetermineMemberSpan(mct, R.StartActualPoint, R.EndActualPoint, true, false, false, false, false,
+                                    false, false, false, false, false, true, false, false, true, false, false,
+                                    R.StartBearMark, R.EndBearMark, 0, 0, 0, 0, 0, CurrFloor, CurrMark, 0, SystemPath,
+                                    nullptr, nullptr, nullptr, 0.0, flip, false, minBearing,
+                                    R.SupportingMemberSearchMarks, 0, 0);
+}
+
+} // namespace
+
+QString TTakeJoistData::GetJoistSpans(MaterialCodeTypeSet mct, const TTakeoffData& PTOD, QStringList* List,
+                                      QStringList* ListNum, QStringList* LeftBearList, QStringList* RightBearList,
+                                      QStringList* SpanCoordinates, int CurrFloor, const QString& SystemPath,
+                                      const QString& DataBaseSystemPath, bool AddBearing, double Pitch,
+                                      bool IgnoreRemovedJoists, bool ModifyLengthByPitch, bool DesignSpansOnly,
+                                      PJoistPointData CheckJoistPointData)
+{
+    Q_UNUSED(DataBaseSystemPath);
+    if (!JoistData)
+        return {};
+    TJoistData& area = *JoistData;
+    // a product of the timber database gives its own size, any other
+    // material the area's depth and width
+    int depth = 0, width = 0;
+    KelvraCompTimber::GetTimberDimensions(mct, SystemPath, area.Material, area.Grade, area.Depth, area.Width, depth,
+                                          width);
+    struct End {
+        bool AddOH = false;
+        bool ToOutsideFace = false;
+        int Bearing = 0;
+        int Overhang = 0;
+        int SpecificBearing = 0;
+        int BlockingWidth = 0;
+    };
+    // the blocking file is read once per material and call
+    QHash<QString, int> blockingWidths;
+    auto endAt = [&](int mark) {
+        End e;
+        if (!SetJoistBoundary(mark))
+            return e;
+        const TJoistBoundaryRecord& b = *boundary();
+        e.AddOH = b.AddOH;
+        e.ToOutsideFace = b.OHToOutSideFace_;
+        e.Bearing = b.BearingDistance;
+        e.Overhang = b.OHDistance;
+        e.SpecificBearing = b.SpecificBearingLength;
+        if (b.BearingDistance != 0 && b.ApplyEndBlocking && b.NewBlockingMaterialSelection == 1) {
+            auto it = blockingWidths.find(b.SpecificBlocingMaterial);
+            if (it == blockingWidths.end())
+                it = blockingWidths.insert(b.SpecificBlocingMaterial,
+                                           KelvraComp_LumoraTimberSize::GetSpecificBlockingMaterialWidth(
+                                               mct, SystemPath, b.SpecificBlocingMaterial));
+            e.BlockingWidth = it.value();
+        }
+        return e;
+    };
+    auto removed = [&](int number) {
+        for (const TAdditionalJoistInfo& x : area.StartAdditionalJoistInfo)
+            if (x.JoistNumber == number)
+                return x.Remove;
+        return false;
+    };
+
+    QList<JoistSpanEntry> entries;
+    QString best;
+    qint64 bestTotal = 0;
+    int n = 0;
+    auto visit = [&](TJoistPointData& J) {
+        ++n;
+        if (J.AdditionalJoist && !J.DrawAdditionalHanger)
+            return;
+        if (IgnoreRemovedJoists && removed(J.JoistNumber))
+            return;
+        const End left = endAt(J.StartBearMark);
+        const End right = endAt(J.EndBearMark);
+        bool flip = false;
+        int minBearing = 0;
+        const QString text = PTOD.DetermineMemberSpan(
+            mct, J.StartActualPoint, J.EndActualPoint, true, false, left.AddOH, right.AddOH, left.ToOutsideFace,
+            right.ToOutsideFace, false, false, false, false, true, AddBearing, false, true, false, DesignSpansOnly,
+            J.StartBearMark, J.EndBearMark, left.Bearing, right.Bearing, left.Overhang, right.Overhang, width / 2,
+            CurrFloor, area.SearchMark, depth, SystemPath, nullptr, nullptr, nullptr, Pitch, flip,
+            ModifyLengthByPitch, minBearing, J.SupportingMemberSearchMarks, left.SpecificBearing,
+            right.SpecificBearing);
+        QList<int> spans = ApplyEndBlockingWidths(spanValues(text), left.BlockingWidth, right.BlockingWidth);
+        qint64 total = 0;
+        for (int s : spans)
+            total += std::abs(qint64(s));
+        if (total <= 0)
+            return;
+        spans = MergeShortSpans(spans, depth);
+        const QString result = spanText(spans);
+        if (List) {
+            JoistSpanEntry e{n, result, J.StartBearMark, J.EndBearMark,
+                             pointsText(J.StartActualDisplayPoint, J.EndActualDisplayPoint)};
+            if (flip) {
+                std::swap(e.LeftBearMark, e.RightBearMark);
+                e.Coordinates = pointsText(J.EndActualDisplayPoint, J.StartActualDisplayPoint);
+            }
+            entries.append(e);
+        }
+        if (total > bestTotal) {
+            bestTotal = total;
+            best = result;
+        }
+    };
+    if (CheckJoistPointData)
+        visit(*CheckJoistPointData);
+    else
+        for (TJoistPointData& J : area.StartJoistPointData)
+            visit(J);
+    if (List && ListNum)
+        CollateJoistSpans(entries, *List, *ListNum, LeftBearList, RightBearList, SpanCoordinates);
+    return best;
+}
+
+bool TTakeJoistData::GetMidSpanBlockingStartAndEndPoints_(MaterialCodeTypeSet mct, int BlockingNumber, int CurrFloor,
+                                                          const QString& SystemPath, const TTakeoffData& PTOD,
+                                                          QPoint& StartP, QPoint& EndP, QPoint& StartP2,
+                                                          QPoint& EndP2, bool& BlockingAtThirdPoints)
+{
+    if (!JoistData)
+        return false;
+    const QString row = KelvraCompString::ExtractCommaWord(JoistData->MidSpanBlockingString, BlockingNumber);
+    if (row.isEmpty())
+        return false;
+    auto joist = [this](int number) -> TJoistPointData* {
+        for (TJoistPointData& p : JoistData->StartJoistPointData)
+            if (p.JoistNumber == number)
+                return &p;
+        return nullptr;
+    };
+    TJoistPointData* R = joist(wordInt(row, 1));
+    if (!R)
+        return false;
+    BlockingAtThirdPoints = wordInt(row, 5) == 1;
+    const QList<int> spans =
+        spanValues(bareSpans(PTOD, mct, *R, CurrFloor, JoistData->SearchMark, SystemPath));
+    const int spanNumber = wordInt(row, 2);
+    qint64 offset = 0;
+    for (int i = 1; i < spanNumber && i <= spans.size(); ++i)
+        offset += spans.at(i - 1);
+    const qint64 length = spanNumber >= 1 && spanNumber <= spans.size() ? spans.at(spanNumber - 1) : 0;
+    const double A = KelvraCompMath::GetLineAngle(R->StartActualPoint, R->EndActualPoint, false);
+    const QPoint across(RealToInt::roundHalfEvenToInt(100 * KelvraCompMath::DCos(A - 90)),
+                        RealToInt::roundHalfEvenToInt(100 * KelvraCompMath::DSin(A - 90)));
+    auto rowAt = [&](qint64 o, QPoint& s, QPoint& e) {
+        s = KelvraCompMath::StretchPoint(R->StartActualPoint, R->EndActualPoint, int(-o));
+        e = s + across;
+    };
+    if (BlockingAtThirdPoints) {
+        offset += length / 3;
+        rowAt(offset, StartP, EndP);
+        offset += length / 3;
+        rowAt(offset, StartP2, EndP2);
+    } else {
+        offset += length / 2;
+        rowAt(offset, StartP, EndP);
+    }
+    // the line of a row end: a joist by number, or minus a plan line's mark
+    auto lineOf = [&](int w, QPoint& a, QPoint& b) {
+        if (w > 0) {
+            const TJoistPointData* p = joist(w);
+            if (!p)
+                return false;
+            a = p->StartActualPoint;
+            b = p->EndActualPoint;
+            return true;
+        }
+        return PTOD.GetLineMarkInternalActual(-w, CurrFloor, a, b);
+    };
+    QPoint s1, s2, e1, e2;
+    if (!lineOf(wordInt(row, 3), s1, s2))
+        return false;
+    const bool endFound = lineOf(wordInt(row, 4), e1, e2);
+    auto clip = [&](QPoint& s, QPoint& e) {
+        const QPoint a = s, b = e;
+        KelvraCompMath::FindLineIntersectPoint(a, b, s1, s2, s);
+        if (endFound)
+            KelvraCompMath::FindLineIntersectPoint(a, b, e1, e2, e);
+    };
+    clip(StartP, EndP);
+    if (BlockingAtThirdPoints)
+        clip(StartP2, EndP2);
+    else {
+        StartP2 = StartP;
+        EndP2 = EndP;
+    }
+    return endFound;
+}
+
+int TTakeJoistData::FindClosestMidSpanBlocking(MaterialCodeTypeSet mct, int X, int Y, int SearchLineMark,
+                                               int CurrentFloor, const QString& SystemPath,
+                                               const TTakeoffData& PTOD, QPoint& StartP, QPoint& EndP, double& Dist)
+{
+    if (!SetJoistData(SearchLineMark, CurrentFloor))
+        return -1;
+    int found = -1;
+    const QPoint shift(JoistXOffSet, JoistYOffSet);
+    auto test = [&](const QPoint& a, const QPoint& b, int number) {
+        const QPoint s = PTOD.ConverttoScreen(a, true) + shift;
+        const QPoint e = PTOD.ConverttoScreen(b, true) + shift;
+        double d = 0.0;
+        if (TakeoffUtilities::SearchCurrLine(X, Y, s, e, d, 10) && d < Dist) {
+            Dist = d;
+            StartP = s;
+            EndP = e;
+            found = number;
+        }
+    };
+    QPoint s, e, s2, e2;
+    bool third = false;
+    for (int n = 1; GetMidSpanBlockingStartAndEndPoints_(mct, n, CurrentFloor, SystemPath, PTOD, s, e, s2, e2, third);
+         ++n) {
+        test(s, e, n);
+        // the second row of an entry at third points can be picked as well
+        if (third)
+            test(s2, e2, n);
+    }
+    return found;
+}
+
+// Setout sentence.
+
+TTakeJoistData::AdjacentJoists TTakeJoistData::FindClosestJoistLeftandRight(const TJoistData& area, const QPoint& A1,
+                                                                            const QPoint& A2, const QPoint& B1,
+                                                                            const QPoint& B2)
+{
+    constexpr int NoDistance = -9999;
+    AdjacentJoists r;
+    for (const TJoistPointData& p : area.StartJoistPointData) {
+        if (p.AdditionalJoist)
+            continue;
+        const int a = TakeoffUtilities::FindPerpDistance(p.StartActualPoint, p.EndActualPoint, A1, A2);
+        const int c = TakeoffUtilities::FindPerpDistance(p.StartActualPoint, p.EndActualPoint, B1, B2);
+        if (a == NoDistance || c == NoDistance)
+            continue;
+        if (a < 0 && c < 0) {
+            if (!r.First || std::abs(a) < std::abs(r.FirstDistance)) {
+                r.First = &p;
+                r.FirstDistance = a;
+            }
+        } else if (a > 0 && c > 0) {
+            if (!r.Second || std::abs(a) < std::abs(r.SecondDistance)) {
+                r.Second = &p;
+                r.SecondDistance = a;
+            }
+        }
+    }
+    if (area.JoistAngle != 0) {
+        std::swap(r.First, r.Second);
+        std::swap(r.FirstDistance, r.SecondDistance);
+        r.FirstDistance = -r.FirstDistance;
+        r.SecondDistance = -r.SecondDistance;
+    }
+    return r;
+}
+
+QString TTakeJoistData::DetermineJoistSetoutString(TTakeoffData& PTOD, int CurrFloor)
+{
+    if (!JoistData)
+        return {};
+    const TJoistData& a = *JoistData;
+    const bool floorPlan = PTOD.GetFloorPlan(CurrFloor);
+    const QString W = TakeoffJoistDataClass::GetJoistStr(floorPlan, false);
+    const bool anySetout = std::any_of(a.StartJoistPointData.cbegin(), a.StartJoistPointData.cend(),
+                                       [](const TJoistPointData& p) { return p.SetoutJoist_; });
+    if (!anySetout)
+        return QStringLiteral("An error was found when determining the setout point of the ") + W +
+               QStringLiteral("s.");
+    const QPoint endP = a.JoistSetoutPoint + QPoint(RealToInt::roundHalfEvenToInt(100 * KelvraCompMath::DCos(a.JoistAngle)),
+                                                    RealToInt::roundHalfEvenToInt(100 * KelvraCompMath::DSin(a.JoistAngle)));
+    const AdjacentJoists sides = FindClosestJoistLeftandRight(a, a.JoistSetoutPoint, endP, a.JoistSetoutPoint, endP);
+
+    QString s = QStringLiteral("Setout ") + TakeoffJoistDataClass::GetJoistStr(floorPlan, true) +
+                QStringLiteral(" is located at ");
+    s += QString::number(a.FirstJoistAtJoistSpacing ? a.Spacing : a.FirstJoistOffSetDistance);
+    s += QStringLiteral("mm from the ");
+    s += a.FirstJoistAlignment == 0   ? QStringLiteral("inside face")
+         : a.FirstJoistAlignment == 1 ? QStringLiteral("centre line")
+                                      : QStringLiteral("outside face");
+    s += u' ';
+    const bool level = a.JoistAngle == 0;
+    const bool upright = a.JoistAngle == 90 || a.JoistAngle == -90;
+    if (sides.First)
+        s += level ? QStringLiteral("to the bottom") : upright ? QStringLiteral("to the right")
+                                                               : QStringLiteral("to the bottom right");
+    else if (sides.Second)
+        s += level ? QStringLiteral("to the top") : upright ? QStringLiteral("to the left")
+                                                            : QStringLiteral("to the top left");
+    s += u' ';
+
+    const int support = a.JoistSetoutfromElementMark;
+    TTakeoffWallData& walls = PTOD.GetTakeoffWallData();
+    TTakeoffElementData& elements = PTOD.GetElementData();
+    if (walls.SetExternalLBWall(support, CurrFloor) && walls.GetExternalWallLoadBearing()) {
+        QPoint c1, c2;
+        if (PTOD.GetLineMarkExternalCavity2Screen(support, CurrFloor, c1, c2))
+            s += QStringLiteral("of the internal skin ");
+        s += QStringLiteral("of ") + walls.GetExternalWallnumberStr();
+    } else if (walls.SetInternalLBWall(support, CurrFloor) && walls.GetInternalWallLoadBearing()) {
+        s += QStringLiteral("of ") + walls.GetInternalWallnumberStr();
+    } else if (elements.SetFloorBeam(support, CurrFloor)) {
+        s += QStringLiteral("of ") + elements.GetFloorBeamPtr()->Mark;
+    } else if (elements.SetLintels(support, CurrFloor)) {
+        s += QStringLiteral("of ") + elements.GetLintelsPtr()->Mark;
+    }
+    s += QStringLiteral(" to the centre of the first ") + W;
+    return s;
 }

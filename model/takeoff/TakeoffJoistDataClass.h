@@ -459,6 +459,47 @@ public:
     // The marks of the floor's areas bounded by that plan line, joined by ",".
     QString ElementPartOfJoistBoundary(int LineMark, int CurrFloor);
 
+    // The span text of the cursor area's joists (or of CheckJoistPointData
+    // alone) with the largest total length; empty when none. Every joist
+    // is cut at each support that crosses it (the job's member spans), its
+    // end spans shortened by named end blocking, and short spans merged.
+    // With List and ListNum the distinct span texts and the count of their
+    // first joist; with LeftBearList (and RightBearList, SpanCoordinates,
+    // passed empty) the supports at each end of the joists sharing each.
+    QString GetJoistSpans(MaterialCodeTypeSet mct, const TTakeoffData& PTOD, QStringList* List, QStringList* ListNum,
+                          QStringList* LeftBearList, QStringList* RightBearList, QStringList* SpanCoordinates,
+                          int CurrFloor, const QString& SystemPath, const QString& DataBaseSystemPath,
+                          bool AddBearing, double Pitch, bool IgnoreRemovedJoists, bool ModifyLengthByPitch,
+                          bool DesignSpansOnly, PJoistPointData CheckJoistPointData);
+    // Plan points of blocking row BlockingNumber of the cursor area (two
+    // rows at third points); true when both its end lines were found.
+    bool GetMidSpanBlockingStartAndEndPoints_(MaterialCodeTypeSet mct, int BlockingNumber, int CurrFloor,
+                                              const QString& SystemPath, const TTakeoffData& PTOD, QPoint& StartP,
+                                              QPoint& EndP, QPoint& StartP2, QPoint& EndP2,
+                                              bool& BlockingAtThirdPoints);
+    // The blocking row of area SearchLineMark nearest the screen point,
+    // within 10 and nearer than Dist; -1 when none.
+    int FindClosestMidSpanBlocking(MaterialCodeTypeSet mct, int X, int Y, int SearchLineMark, int CurrentFloor,
+                                   const QString& SystemPath, const TTakeoffData& PTOD, QPoint& StartP, QPoint& EndP,
+                                   double& Dist);
+
+    // The nearest ordinary joists on either side of a support whose two
+    // face lines are A1-A2 and B1-B2: a joist is on the first side when it
+    // lies on the negative side of both, on the second when on the
+    // positive side of both; the nearer to the first face wins. With a
+    // joist angle other than 0 the sides change places and signs.
+    struct AdjacentJoists {
+        const TJoistPointData* First = nullptr;
+        int FirstDistance = 0;
+        const TJoistPointData* Second = nullptr;
+        int SecondDistance = 0;
+    };
+    static AdjacentJoists FindClosestJoistLeftandRight(const TJoistData& area, const QPoint& A1, const QPoint& A2,
+                                                       const QPoint& B1, const QPoint& B2);
+    // The builder's sentence on where the cursor area's first joist is set
+    // out, or the error text when the layout marked no setout joist.
+    QString DetermineJoistSetoutString(TTakeoffData& PTOD, int CurrFloor);
+
     // Setout points of a floor, index 1..5.
     int PutSetoutPoint(int CurrFloor, const QPoint& S);
     int DeleteSetoutPoint(int CurrFloor, const QPoint& Point);

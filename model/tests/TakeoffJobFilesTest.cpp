@@ -41,7 +41,14 @@ void fill(TTakeoffData& job)
         job.GetConstructData().AddConstructData(QPoint(0, 0), QPoint(0, 5000), job.LastMark, f, &job);
         job.GetTextData().AddNewLeader(QPoint(10, 10), QPoint(500, 500), f, KXFont());
         job.GetTextData().PutLeaderText(QStringLiteral("Check  bearer"));
+        job.AddInternalData(QPoint(1000, 0), QPoint(1000, 3000), f, QStringLiteral("Frame ~ 70"), QString(), QString(),
+                            QString(), QStringLiteral("R"));
     }
+    // Floor 1 is a sub-floor plan: its external walls are not stored.
+    for (const auto& [s, e] : {std::pair{QPoint(0, 0), QPoint(0, 3000)}, {QPoint(0, 3000), QPoint(4000, 3000)},
+                               {QPoint(4000, 3000), QPoint(4000, 0)}, {QPoint(4000, 0), QPoint(0, 0)}})
+        job.AddExternalData(s, e, 2, QStringLiteral("Brick"), QString(), QString(), QString(), QStringLiteral("L"),
+                            true);
 }
 
 QString base(const TestFolder& dir)
@@ -93,6 +100,12 @@ void expectSameJob(TTakeoffData& a, TTakeoffData& b, bool dimensionPoints)
         EXPECT_EQ(b.GetTextData().GetLeaderText_(), QStringLiteral("Check  bearer"));
         EXPECT_EQ(b.GetTextData().GetLeaderSearchMark(), a.GetTextData().GetLeaderSearchMark());
         EXPECT_EQ(b.GetTextData().GetLeaderEndPoint(), QPoint(500, 500));
+        const TTakeoffWallData& wa = a.GetTakeoffWallData();
+        const TTakeoffWallData& wb = b.GetTakeoffWallData();
+        EXPECT_EQ(wb.GetStartInternalWall(f), wa.GetStartInternalWall(f));
+        EXPECT_EQ(wb.GetStartExternalWall(f), wa.GetStartExternalWall(f));
+        EXPECT_EQ(wb.internalCount(f), 1);
+        EXPECT_EQ(wb.externalCount(f), f == 2 ? 4 : 0);
     }
 }
 
@@ -142,8 +155,8 @@ TEST(TakeoffJobFiles, FreshJobStreamStartsWithTheRootValues)
     EXPECT_EQ(r.ReadInteger(), 0);
     r.ReadString();
     EXPECT_EQ(r.ReadFloat(), 0.0);
-    for (int block = 0; block < 6; ++block)
-        EXPECT_EQ(r.ReadInteger(), 0) << block;   // leaders .. override lengths of floor 1
+    for (int block = 0; block < 8; ++block)
+        EXPECT_EQ(r.ReadInteger(), 0) << block;   // leaders, walls .. override lengths of floor 1
     EXPECT_EQ(r.ReadString(), QStringLiteral("~~~~~"));   // joist areas: no setout points,
     EXPECT_EQ(r.ReadInteger(), 0);                         // no areas
     EXPECT_EQ(r.ReadInteger(), 0);                         // no floor sheeting areas
@@ -321,6 +334,19 @@ TEST(TakeoffJobFiles, OldestSingleFloorKeysLoadOntoFloorOne)
     ASSERT_TRUE(job.GetTextData().SetLeader(3, 1));
     EXPECT_EQ(job.GetTextData().GetLeaderText_(), QStringLiteral("Beam  over"));
     EXPECT_FALSE(job.GetTextData().GetShowLeader());
+    const TTakeoffWallData& walls = job.GetTakeoffWallData();
+    const QList<TWallData>& ext = walls.GetStartExternalWall(1);
+    ASSERT_EQ(ext.size(), 2);
+    EXPECT_EQ(ext[0].SearchMark, 5);
+    EXPECT_EQ(ext[0].WallOrientation, QStringLiteral("L"));
+    EXPECT_EQ(ext[0].WallType, QStringLiteral("Brick"));
+    EXPECT_EQ(ext[1].WallNumber, 2);   // no number stored: the next one
+    EXPECT_EQ(ext[1].WallOrientation, QStringLiteral("R"));
+    EXPECT_EQ(ext[1].WallPosition, QStringLiteral("C"));
+    EXPECT_EQ(ext[1].IntSkin, 90);      // an unknown type: a single skin of 90
+    ASSERT_EQ(walls.internalCount(1), 1);
+    EXPECT_FALSE(walls.GetStartInternalWall(1)[0].LoadBearing);
+    EXPECT_EQ(walls.GetStartInternalWall(1)[0].WallPosition, QStringLiteral("X"));
     // the post that drew its mark came after the largest stored one
     EXPECT_EQ(d.StartPosts[1].SearchMark, 1);
     EXPECT_EQ(job.LastMark, 9);
@@ -357,7 +383,49 @@ TEST(TakeoffJobFiles, DataKeysOfATwoFloorJobWithoutAStream)
     ASSERT_EQ(d.StartToilets.size(), 1);
     EXPECT_EQ(d.StartToilets[0].SearchMark, 15);
     EXPECT_EQ(job.LastMark, 16);
+    const TTakeoffWallData& walls = job.GetTakeoffWallData();
+    ASSERT_EQ(walls.externalCount(2), 1);
+    const TWallData& brick = walls.GetStartExternalWall(2)[0];
+    EXPECT_EQ(brick.SearchMark, 13);
+    EXPECT_EQ(brick.Cavity, 50);
+    EXPECT_EQ(brick.TopPlateGrade_, QStringLiteral("MGP10"));
+    EXPECT_TRUE(brick.ShowOutLineBelow);
+    EXPECT_EQ(brick.StartIntActual, QPoint(0, -250));   // 110 + 50 + 90 on the "R" side of a level line
+    ASSERT_EQ(walls.internalCount(2), 1);
+    EXPECT_EQ(walls.GetStartInternalWall(2)[0].ExtSkin, 70);
+    EXPECT_EQ(walls.GetLastWallNumber(), 9);
     EXPECT_DOUBLE_EQ(job.GetTakeOffdataVariables()->OrderScheduleCost[2], 1234.5);
     EXPECT_EQ(job.GetTakeOffdataVariables()->JoistSizes[2], QStringLiteral("240x45"));
     EXPECT_TRUE(job.GetStartData(1)->StartPosts.isEmpty());
+}
+
+TEST(TakeoffJobFiles, AJobFileThatCannotBeReadIsNotTakenForAnEmptyJob)
+{
+    TestFolder dir;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("JOB1.TOF"))));   // there, but no file to read
+    TTakeoffData job;
+    EXPECT_FALSE(load(job, dir));
+    EXPECT_TRUE(job.GetLoadError());
+    EXPECT_FALSE(job.Save(base(dir), dir.path(), false));
+    EXPECT_EQ(prompts.texts(), QStringList({QString::fromLatin1(TakeoffJobFiles::LoadErrorSaveMessage)}));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(TakeoffJobFiles, TheAllMarksFileKeepsTheMarksOfEarlierSaves)
+{
+    TestFolder dir;
+    ScriptedPrompts quiet;
+    TTakeoffData job;
+    job.AddPostsData(QPoint(1, 2), QStringLiteral("P1"), -1, 1, QString(), QString(), 90, 90);
+    ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    ASSERT_TRUE(job.SetPosts(job.LastMark, 1));
+    job.ModifyPostsPtr(QStringLiteral("P7"), QString(), QString(), 90, 90);
+    ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    const QByteArray tam = dir.read(QStringLiteral("JOB1.TAM"));
+    EXPECT_TRUE(tam.contains("P1=0"));
+    EXPECT_TRUE(tam.contains("P7=0"));
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    EXPECT_EQ(files, QStringList({"JOB1.TAM", "JOB1.TOF", "JOB1.TOFN", "JOB1.TO_", "JOB1.TO_N", "JOB1.TVF"}));
 }
