@@ -10,6 +10,7 @@
 #include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
+#include "model/takeoff/TakeoffSheetingDataClass.h"
 
 #include <QList>
 #include <QPoint>
@@ -195,6 +196,8 @@ public:
     // The joist and rafter areas of the job.
     TTakeJoistData& GetJoistData() { return JoistData; }
     const TTakeJoistData& GetJoistData() const { return JoistData; }
+    TTakeoffSheetingData& GetTakeoffSheetingData() { return TakeoffSheetingData; }
+    const TTakeoffSheetingData& GetTakeoffSheetingData() const { return TakeoffSheetingData; }
 
     // Walls of the job.
     TTakeoffWallData& GetTakeoffWallData() { return TakeoffWallData; }
@@ -511,6 +514,7 @@ private:
     TTakeOffTextData TextData;
     TTakeJoistData JoistData;
     TSubFloorDataClass SubFloorData;
+    TTakeoffSheetingData TakeoffSheetingData;
     TTakeoffWallData TakeoffWallData;
     QString WallSystemPath;
     QString WallDataBaseSystemPath;
