@@ -367,6 +367,76 @@ public:
     QStringList* GetServiceScreenRight();
     void CopyServicePointers(const QList<TServiceData>& StartPointer, int CurrentFloor);
 
+    // Order, saw-cut and cost data (TTakeoffDataOrder.cpp). Levels are
+    // floors; I and Pos count from 0. A level or position outside the job
+    // is ignored by a setter and gives an empty value from a getter.
+    int GetNumberofItemsTOBeCutBySaw(int Level) const;
+    // The level's saw list becomes I blank entries.
+    void PutNumberOfItemsTOBeCutBySaw(int Level, int I);
+    QString GetItemsTOBeCutBySawMark(int Level, int I) const;
+    void PutItemsTOBeCutBySawMark(int Level, int I, const QString& S);
+    TCutToType GetItemsTOBeCutBySawCutTo(int Level, int I) const;
+    void PutItemsTOBeCutBySawCutTo(int Level, int I, TCutToType S);
+    // The first entry of exactly that mark: true and its rule, else false
+    // and Stock_Length.
+    bool GetCurrentMarkCutBySaw_(const QString& Mark, int Level, TCutToType& CutTo) const;
+    int GetNumberofBlockingItemsToBeCutBySaw() const { return int(BlockingItemsToBeCutBySaw.size()); }
+    void PutNumberofBlockingItemsToBeCutBySaw(int S);
+    QString GetBlockingItemsToBeCutBySawMaterial(int I) const;
+    void PutBlockingItemsToBeCutBySawMaterial(int I, const QString& S);
+    int GetBlockingItemsToBeCutBySawFloorLevel(int I) const;
+    void PutBlockingItemsToBeCutBySawFloorLevel(int I, int S);
+    QString GetBlockingItemsToBeCutBySawCutIntoLengthsOf(int I) const;
+    void PutBlockingItemsToBeCutBySawCutIntoLengthsOf(int I, const QString& S);
+    // Looks for Material, or Material + " " + LOSPString when that is not
+    // empty: true and the first such entry's lengths, else false and "".
+    bool GetCurrentMaterielBlockingItemsToBeCutBySaw(const QString& Material, const QString& LOSPString,
+                                                     QString& CutIntoLengthsOfStr) const;
+    int GetNumOrderScheduleCostIncrease(int Level) const;
+    // Entry Pos; outside the list an empty label and zeros, the flags left
+    // as they were.
+    void GetOrderScheduleCostIncrease(int Pos, int Level, QString& Material_Label_, double& PercentageIncrease_,
+                                      double& OverRideCost_, double& OverRideUnitCost_, bool& SuppliedByYard,
+                                      bool& ItemCutBySaw_, bool& CutBySawSet_) const;
+    // Updates the first entry labelled Material_Label_ + TreatmentLabel
+    // (run together) with the same saw flag, or appends one; CutBySawSet
+    // becomes true.
+    void PutOrderScheduleCostIncrease(const QString& Material_Label_, const QString& TreatmentLabel, int Level_,
+                                      double PercentageIncrease_, double OverRideCost_, double OverRideUnitCost_,
+                                      bool SuppliedByYard, bool ItemCutBySaw_);
+    void ClearOrderScheduleCostIncrease(int Level);
+    // Zeroes the three values of every entry; labels and flags stay.
+    void ClearOrderScheduleCostIncreaseComponentOnly(int Level);
+    double GetOrderScheduleCost(int Level) const;
+    double GetOrderScheduleShippingCost_(int Level) const;
+    double GetOrderScheduleDiscountCost(int Level) const;
+    void PutOrderScheduleCost(int Level, double S);
+    void PutOrderScheduleShippingCost(int Level, double S);
+    void PutOrderScheduleDiscountCost(int Level, double S);
+    QString GetJoistSpacings(int Level) const;
+    QString GetJoistSizes(int Level) const;
+    void PutJoistSpacings(int Level, const QString& S);
+    void PutJoistSizes(int Level, const QString& S);
+    double GetSawCutPercentageCostIncrease() const { return SawCutPercentageCostIncrease; }
+    void PutSawCutPercentageCostIncrease(double S) { SawCutPercentageCostIncrease = S; }
+
+    // Hanging brackets and web stiffening (TTakeoffDataBrackets.cpp).
+    // Adds to Start2, the floor's bracket list, a bracket for every hung
+    // member end (internal bearers, floor beams, lintels, joists) and
+    // 1.2 lm of web stiffening for every stiffened rafter-cut I-joist end;
+    // brackets of one name and fixing detail are merged into one record.
+    // When Start2 was empty on entry and Start, the floor's member
+    // schedule, has records, the brackets are appended to Start as well.
+    void AddHangingBrackets(MaterialCodeTypeSet mct, QList<TSchedulePointer>& Start,
+                            QList<TSchedulePointer>& Start2, int CurrFloor, int VanrUserID,
+                            const QString& SystemPath, const QString& DataBaseSystemPath,
+                            const QString& OrigionalDataBaseSystemPath, const QString& TimberCostProfile,
+                            const QString& BracketCostProfile, const QString& FPath, const QString& FName,
+                            bool ShowFileNotFoundError);
+    // Whether the floor has an I-joist end with a rafter cut resting on a
+    // bearing (a floor beam, lintel or joist end).
+    bool RafterCutsToIJoistPresent(MaterialCodeTypeSet mct, const QString& SystemPath, int CurrFloor) const;
+
 private:
     static constexpr int ToiletSize = 120;   // mm, both ways
 
