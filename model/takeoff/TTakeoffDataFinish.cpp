@@ -90,9 +90,12 @@ void TTakeoffData::FinishLoad(const QString& FPath, const QString& FName, const 
                             JoistData.PutNewBlockingMaterialSelection(3);
         }
     }
-    // 2. the autosave pair
-    QFile::remove(FPath + FName + QStringLiteral(".ASV"));
-    QFile::remove(FPath + FName + QStringLiteral(".ASVN"));
+    // 2. the autosave pair; kept when the job did not read whole, since it
+    // may then be the only sound copy of the work
+    if (!LoadError) {
+        QFile::remove(FPath + FName + QStringLiteral(".ASV"));
+        QFile::remove(FPath + FName + QStringLiteral(".ASVN"));
+    }
     // 3. layouts
     if (Finish.Layouts && !Finish.LoadDataOnly) {
         for (int f = 1; f <= NumberOfFloors; ++f) {

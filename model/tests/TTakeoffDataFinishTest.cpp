@@ -82,6 +82,8 @@ int addJoistArea(TTakeoffData& job, int floor, const QString& mark)
     area->Grade = QStringLiteral("MGP10");
     area->Depth = QStringLiteral("190");
     area->Width = QStringLiteral("45");
+    for (bool a = joists.SetJoistAreaToStart(floor); a && joists.GetJoistDataPtr() != area; a = joists.SetNextJoist()) {
+    }
     for (int selection = 0; selection < 4; ++selection) {
         PJoistBoundaryRecord b = joists.AddJoistBoundaryRecord(nullptr, false, false);
         b->SearchMark = ++job.LastMark;
@@ -480,4 +482,17 @@ TEST(TakeoffFloorCopy, NothingChosenEmptiesTheTargetAndMissingCopiersAreReported
                                   false, context));
     EXPECT_FALSE(job.CopyFloorData(1, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds,
                                    false, context));
+}
+
+TEST(TakeoffLoadFinish, AnAutosaveIsKeptWhenTheJobDidNotRead)
+{
+    TestFolder dir;
+    ScriptedPrompts prompts({mrYes});
+    dir.write(Job + ".ASV", "[General]\nData=1~1~0~0~1\n");
+    dir.write(Job + ".ASVN", QByteArray("\x05\x00", 2));   // cut short
+    TTakeoffData job;
+    EXPECT_FALSE(job.Load(dir.path(), Job, dir.path(), nullptr, 600, 640, 20, true));
+    EXPECT_TRUE(job.GetLoadError());
+    EXPECT_TRUE(dir.exists(Job + ".ASV"));
+    EXPECT_TRUE(dir.exists(Job + ".ASVN"));
 }
