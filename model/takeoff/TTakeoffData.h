@@ -22,6 +22,8 @@ class TakeoffSupportFamilies;
 class TakeoffJobSupports;
 class TTakeoffSystemdata;
 struct TakeoffOutputContext;
+struct TakeoffLoadFinish;
+struct TakeoffFloorCopyKinds;
 
 // The takeoff job: a building of one or more floors, numbered from 1. The
 // root keeps, per floor, the posts, services, dimension lines, girder
@@ -182,9 +184,11 @@ public:
     // Reads FPath + FName (".TOFN" stream when present, else ".TOF"); may
     // ask whether to open the autosave pair. False on a read error that
     // ended the load (LoadError set, lastLoadError() says why).
+    // Then finishes the job as Finish asks (the default: the end-blocking
+    // upgrade question and the removal of the autosave files only).
     bool Load(const QString& FPath, const QString& FName, const QString& SystemPath,
               const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
-              bool AskForAutoSave);
+              bool AskForAutoSave, const TakeoffLoadFinish* Finish = nullptr);
     QString lastLoadError() const { return LoadErrorText; }
     // The neither-file-existed mark of the last load, and the ini's
     // "Init Cut To Length" then.
@@ -588,4 +592,25 @@ private:
     MaterialCodeTypeSet ElementMct = mct_Australia;
     QString ElementFPath;   // the job being read: its design-mark file
     QString ElementFName;
+
+    // Finishing a job that was read (TTakeoffDataFinish.cpp).
+public:
+    // The work done once the job's files are read: the end-blocking
+    // upgrade, the autosave files removed, layouts, the mark list, the
+    // updated-timber check, the schedule rebuild and the size warning.
+    void FinishLoad(const QString& FPath, const QString& FName, const QString& SystemPath,
+                    const TakeoffLoadFinish& Finish);
+    // Replaces floor CurrFloor by copies of the chosen kinds of FromFloor.
+    // False when a kind asked for has no copier installed (the rest is
+    // copied all the same).
+    bool CopyFloorData(int CurrFloor, int FromFloor, int ClientDataOverrideMaximumStockLength,
+                       const QString& SystemPath, const QString& DataBaseSystemPath,
+                       const QString& OrigionalDataBaseSystemPath, const QString& FPath, const QString& FName,
+                       const TTakeoffSystemdata& TakeoffSystemdata, const TakeoffFloorCopyKinds& Kinds,
+                       bool ClientDataUseMaximumStockLengths, const TakeoffOutputContext& Context);
+
+private:
+    bool ReadJobFiles(const QString& FPath, const QString& FName, const QString& SystemPath,
+                      const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
+                      bool AskForAutoSave);
 };

@@ -707,9 +707,9 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
     LastMark = TakeoffSheetingData.GetLastSheetingMark(LastMark, f);
 }
 
-bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QString& SystemPath,
-                        const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
-                        bool AskForAutoSave)
+bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, const QString& SystemPath,
+                                const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
+                                bool AskForAutoSave)
 {
     LoadError = false;
     LoadErrorText.clear();

@@ -273,8 +273,9 @@ TEST(TakeoffJobFiles, AutosaveQuestion)
         ASSERT_TRUE(load(back, dir, true));
         ASSERT_EQ(prompts.texts(), QStringList({QString::fromLatin1(TakeoffJobFiles::AutoSaveQuestion)}));
         EXPECT_EQ(back.GetFloorLabel(1), answer == mrYes ? QStringLiteral("Autosaved") : QStringLiteral("1st Floor"));
-        EXPECT_EQ(dir.exists(QStringLiteral("JOB1.ASV")), answer == mrYes);
-        EXPECT_EQ(dir.exists(QStringLiteral("JOB1.ASVN")), answer == mrYes);
+        // read or refused, the autosave pair is gone once the job is open
+        EXPECT_FALSE(dir.exists(QStringLiteral("JOB1.ASV")));
+        EXPECT_FALSE(dir.exists(QStringLiteral("JOB1.ASVN")));
     }
 }
 
