@@ -257,6 +257,7 @@ void TTakeoffData::SetArraySizes()
     ConstructData.SetArraySizes(L, N);
     TextData.SetArraySizes(L, N);
     ElementData.SetArraySizes(L, N);
+    TakeoffSheetingData.SetArraySizes(L, N);
     JoistData.SetArraySizes(L, N);
     SubFloorData.SetArraySizes(L, N);
 
@@ -333,6 +334,7 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     ElementData.CopyFromClass(source.ElementData, NumberOfFloors);
     JoistData.CopyFromClass(source.JoistData, NumberOfFloors);
     SubFloorData.CopyFromClass(source.SubFloorData, NumberOfFloors);
+    TakeoffSheetingData.CopyFromClass(source.TakeoffSheetingData, NumberOfFloors);
 }
 
 void TTakeoffData::DisposeAllData()
@@ -354,6 +356,7 @@ void TTakeoffData::DisposeCurrentFloor(int CurrFloor, const QString& FPath, cons
     ConstructData.DisposeConstructData(CurrFloor);
     TextData.DisposeData(CurrFloor);
     ElementData.DisposeElementdata(CurrFloor, FPath, FName, DeleteFromDesignFile);
+    TakeoffSheetingData.DisposeSheetingData_(CurrFloor, -1);
     JoistData.DisposeJoistData(CurrFloor, FPath, FName, DeleteFromDesignFile);
     SubFloorData.DisposeCurrentFloor(CurrFloor, FPath, FName, DeleteFromDesignFile, true, true);
     StartData[CurrFloor] = TStartData();

@@ -10,6 +10,7 @@
 #include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffDataRecords.h"
+#include "model/takeoff/TakeoffSheetingDataClass.h"
 
 #include <QList>
 #include <QPoint>
@@ -194,6 +195,8 @@ public:
     // The joist and rafter areas of the job.
     TTakeJoistData& GetJoistData() { return JoistData; }
     const TTakeJoistData& GetJoistData() const { return JoistData; }
+    TTakeoffSheetingData& GetTakeoffSheetingData() { return TakeoffSheetingData; }
+    const TTakeoffSheetingData& GetTakeoffSheetingData() const { return TakeoffSheetingData; }
 
     // Walls of the job.
     TTakeoffWallData& GetTakeoffWallData() { return TakeoffWallData; }
@@ -445,6 +448,7 @@ private:
     QString WallDataBaseSystemPath;
     QString WallOrigionalDataBaseSystemPath;
     bool WallTypeShowerror = false;
+    TTakeoffSheetingData TakeoffSheetingData;
 
     void writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& tam, int f) const;
     void readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f);

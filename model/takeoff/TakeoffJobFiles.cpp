@@ -244,6 +244,7 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
     }
     // joist areas and floor sheeting join here
     JoistData.Save(ini, tam, w, f);
+    TakeoffSheetingData.Save(ini, w, f);
 }
 
 bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile)
@@ -691,6 +692,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
     // defaults of a new record; an area's own fields override them.
     JoistData.Load(ElementMct, ini, r, LastMark, f, LoadSystemPath, LoadFPath, LoadFName, nullptr, nullptr,
                    TakeoffDataMarkList);
+    TakeoffSheetingData.Load(ini, r, LastMark, f);
 
     for (const TPosts& p : lists.StartPosts)
         LastMark = std::max(LastMark, p.SearchMark);
@@ -702,6 +704,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
     LastMark = ConstructData.GetLastSearchMark(LastMark, f);
     LastMark = ElementData.GetLastElementMark(LastMark, f);
     LastMark = JoistData.GetLastJoistMark(LastMark, f);
+    LastMark = TakeoffSheetingData.GetLastSheetingMark(LastMark, f);
 }
 
 bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QString& SystemPath,

@@ -159,6 +159,7 @@ TEST(TakeoffJobFiles, FreshJobStreamStartsWithTheRootValues)
         EXPECT_EQ(r.ReadInteger(), 0) << block;   // leaders, walls .. beams, lintels .. override lengths of floor 1
     EXPECT_EQ(r.ReadString(), QStringLiteral("~~~~~"));   // joist areas: no setout points,
     EXPECT_EQ(r.ReadInteger(), 0);                         // no areas
+    EXPECT_EQ(r.ReadInteger(), 0);                         // no floor sheeting areas
     EXPECT_EQ(r.ReadInteger(), 0);                // cost increases
     EXPECT_EQ(r.ReadFloat(), 0.0);
     EXPECT_EQ(r.ReadFloat(), 0.0);

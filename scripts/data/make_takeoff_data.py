@@ -106,6 +106,19 @@ def order_lengths():
     ])
 
 
+def sheeting_materials():
+    # Flooring sheets as the mills sell them: particleboard flooring (AS/NZS
+    # 1860.1) 3600 x 900 in 19 mm for joists at 450 centres and 22 mm for
+    # 600 centres; structural plywood flooring (AS/NZS 2269) 2400 x 1200 x 17.
+    rows = [("Particleboard 19mm", 3600, 900, 19), ("Particleboard 22mm", 3600, 900, 22),
+            ("Plywood 17mm", 2400, 1200, 17)]
+    sections = [("Sheeting Material", [(name, "") for name, _, _, _ in rows])]
+    for name, length, width, depth in rows:
+        sections.append((name, [("Length", str(length)), ("Width", str(width)), ("Depth", str(depth)),
+                                ("Product Code", "")]))
+    return ini_text(sections)
+
+
 def main():
     os.makedirs(DATA, exist_ok=True)
     write("LoadProfile.dta", load_profiles())
@@ -113,6 +126,7 @@ def main():
     write("WallType.dta", wall_types())
     write("UserWallType.dta", user_wall_types())
     write("ORDER LENGTHS.DTA", order_lengths())
+    write("Sheeting Material Data.DTA", sheeting_materials())
 
 
 if __name__ == "__main__":
