@@ -102,3 +102,29 @@ TEST(PlanEdits, RotateTurnsPointsAboutTheMinimumAndTogglesDimensionLines)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlanEdits, DeletingAFloorSheetAreaDropsItsScheduleEntryOnly)
+{
+    TTakeoffData job;
+    TTakeoffSheetingData& sheets = job.GetTakeoffSheetingData();
+    const int keep = sheets.AddSheetingDataPtr(1, -1, job.LastMark)->SearchMark;
+    const int gone = sheets.AddSheetingDataPtr(1, -1, job.LastMark)->SearchMark;
+    QList<TSchedulePointer> schedule;
+    for (int mark : {keep, gone}) {
+        TSchedulePointer entry;
+        entry.FloorSheetingSearchMark = mark;
+        entry.IsFloorSheet = true;
+        schedule.append(entry);
+    }
+    job.PutStartMemberSchedule(schedule);
+
+    EXPECT_TRUE(job.DeleteFloorSheetArea(1, gone));
+    ASSERT_EQ(job.GetStartMemberSchedule().size(), 1);
+    EXPECT_EQ(job.GetStartMemberSchedule().first().FloorSheetingSearchMark, keep);
+    EXPECT_FALSE(job.DeleteFloorSheetArea(1, gone));
+    EXPECT_EQ(job.GetStartMemberSchedule().size(), 1);
+}
+
+} // namespace
