@@ -46,7 +46,13 @@ void BM_CalcScreenCoordinates(benchmark::State& state)
 }
 BENCHMARK(BM_CalcScreenCoordinates)->Unit(benchmark::kMillisecond);
 
-void BM_SnapAndPick(benchmark::State& state)
+// Mouse points spread over the plan.
+QPoint mouse(int n)
+{
+    return QPoint(20 + (n * 37) % 960, 20 + (n * 53) % 960);
+}
+
+void BM_Snap(benchmark::State& state)
 {
     TTakeoffData job;
     fillFloor(job);
@@ -54,14 +60,24 @@ void BM_SnapAndPick(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         QPoint a, s;
-        const int x = 20 + (n * 37) % 960;
-        const int y = 20 + (n * 53) % 960;
-        ++n;
-        benchmark::DoNotOptimize(job.SearchForPoint(x, y, 1, 0, true, true, a, s, nullptr));
-        int mark = 0;
-        benchmark::DoNotOptimize(job.SearchForLineMatch(x, y, 1, mark));
+        const QPoint m = mouse(n++);
+        benchmark::DoNotOptimize(job.SearchForPoint(m.x(), m.y(), 1, 0, true, true, a, s, nullptr));
     }
 }
-BENCHMARK(BM_SnapAndPick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Snap)->Unit(benchmark::kMillisecond);
+
+void BM_Pick(benchmark::State& state)
+{
+    TTakeoffData job;
+    fillFloor(job);
+    job.CalcScreenCoordinate_(mct_Australia, 0, 0, 1, QString());
+    int n = 0;
+    for (auto _ : state) {
+        int mark = 0;
+        const QPoint m = mouse(n++);
+        benchmark::DoNotOptimize(job.SearchForLineMatch(m.x(), m.y(), 1, mark));
+    }
+}
+BENCHMARK(BM_Pick)->Unit(benchmark::kMillisecond);
 
 } // namespace
