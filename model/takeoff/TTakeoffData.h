@@ -24,6 +24,7 @@ class TTakeoffSystemdata;
 struct TakeoffOutputContext;
 struct TakeoffLoadFinish;
 struct TakeoffFloorCopyKinds;
+class TakeoffElementSearches;
 
 // The takeoff job: a building of one or more floors, numbered from 1. The
 // root keeps, per floor, the posts, services, dimension lines, girder
@@ -587,8 +588,41 @@ public:
     // The timber tables the element readers use (set by Init).
     void PutMaterialCodeType(MaterialCodeTypeSet mct) { ElementMct = mct; }
 
+    // Plan search and screen coordinates (TTakeoffPlanSearch.cpp).
+    // Screen points of every object of one floor (and the walls of the
+    // floor above) at the given scroll offsets.
+    void CalcScreenCoordinate_(MaterialCodeTypeSet mct, int ScreenOffSetX, int ScreenOffSetY, int CurrFloor,
+                               const QString& SystemPath);
+    // The nearest point within 20 screen units, or with List every
+    // candidate listed; AltFloorSerachNum > 0 also offers that floor.
+    bool SearchForPoint(int X, int Y, int CurrFloor, int AltFloorSerachNum, bool SnapInternalLines,
+                        bool SearchCavityLines, QPoint& CurrActualPoint, QPoint& CurrScreenPoint,
+                        QStringList* List);
+    bool SearchForLine(int X, int Y, int CurrFloor, int AltFloorSerachNum, QPoint& StartP1, QPoint& EndP1,
+                       QPoint& StartP2, QPoint& EndP2, int& LineMark, bool& IntSkin, double& Dist);
+    // Any object of the floor under (X, Y); LineMark -1 when none.
+    bool SearchForLineMatch(int X, int Y, int CurrFloor, int& LineMark);
+    bool SearchForPost(int X, int Y, int CurrFloor, QPoint& StartP, int& LineMark, double& Dist);
+    bool SearchForServiceData(int X, int Y, int CurrFloor, int& LineMark);
+    void SetElementSearches(const TakeoffElementSearches* Searches) { ElementSearches = Searches; }
+
+    // Plan edits (TTakeoffPlanEdits.cpp).
+    // The plan box of one floor, or of every floor for 0, with the leader
+    // texts' box when IncludeText.
+    void RecalcExtents_(int FloorNo, bool IncludeText);
+    bool DeleteFloorSheetArea(int CurrentFloor, int SMark);
+    // About the middle of the extents, across Y (AboutXXAxis) or across X.
+    void MirrorImage(MaterialCodeTypeSet mct, int CurrFloor, int ClientDataOverrideMaximumStockLength,
+                     bool AboutXXAxis, bool ClientDataUseMaximumStockLengths, const QString& SystemPath,
+                     const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath);
+    // About (MinX, MinY) by whole degrees.
+    void RotateImage(MaterialCodeTypeSet mct, int CurrFloor, int RotateAngle, int ClientDataOverrideMaximumStockLength,
+                     bool ClientDataUseMaximumStockLengths, const QString& SystemPath,
+                     const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath);
+
 private:
     const TakeoffSupportFamilies* SupportFamilies = nullptr;
+    const TakeoffElementSearches* ElementSearches = nullptr;
     MaterialCodeTypeSet ElementMct = mct_Australia;
     QString ElementFPath;   // the job being read: its design-mark file
     QString ElementFName;
@@ -613,4 +647,19 @@ private:
     bool ReadJobFiles(const QString& FPath, const QString& FName, const QString& SystemPath,
                       const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
                       bool AskForAutoSave);
+};
+
+// The point and line searches of the floor beams and lintels, reached
+// through this seam; none installed means they are missing and the plan
+// searches meet no beam or lintel.
+class TakeoffElementSearches {
+public:
+    virtual ~TakeoffElementSearches() = default;
+    virtual bool SearchElementForPointMatch(const TTakeoffElementData& Elements, int X, int Y, int OffsetDist,
+                                            int CurrFloor, bool SnapInternalLines, double& Dist,
+                                            QPoint& CurrActualPoint, QPoint& CurrScreenPoint, QStringList* List,
+                                            bool IsFloorPlan) const = 0;
+    virtual bool SearchElementForLineMatch(const TTakeoffElementData& Elements, int X, int Y, int CurrFloor,
+                                           double& Dist, QPoint& StartP1, QPoint& StartP2, QPoint& EndP1,
+                                           QPoint& EndP2, int& LineMark, bool& IntSkin) const = 0;
 };
