@@ -10,6 +10,7 @@
 #include <array>
 #include <list>
 
+class KXCanvas;
 class TKXIniFile;
 class TKXReader;
 class TKXWriter;
@@ -496,6 +497,19 @@ public:
     };
     static AdjacentJoists FindClosestJoistLeftandRight(const TJoistData& area, const QPoint& A1, const QPoint& A2,
                                                        const QPoint& B1, const QPoint& B2);
+    // Draws, in the section view of support SuppMark (its outside face at
+    // StartX, the view mirrored by XMult = 1 or -1, millimetres taken to
+    // pixels by CurrScale), the cursor area's nearest joist on each side of
+    // the support as a group of NumOf sections FJWidth x FJDepth hanging
+    // down from StartY and centred on the joist, each with a dimension
+    // FBDepth below StartY from the support's bearing face to the group,
+    // written as the whole mm from that face to the joist's centre line;
+    // then the first joist lying within the support, dashed. Nothing when
+    // the area has no joists. Defined in the drawing library.
+    void DrawAdjacentJoistsTosupport(MaterialCodeTypeSet mct, KXCanvas& OutCanvas, const TTakeoffData& PTOD,
+                                     int SuppMark, int StartX, int StartY, int FJWidth, int FJDepth, int NumOf,
+                                     int FBDepth, int XMult, int CurrFloor, double CurrScale,
+                                     const QString& SystemPath, const QString& DataBaseSystemPath) const;
     // The builder's sentence on where the cursor area's first joist is set
     // out, or the error text when the layout marked no setout joist.
     QString DetermineJoistSetoutString(TTakeoffData& PTOD, int CurrFloor);
