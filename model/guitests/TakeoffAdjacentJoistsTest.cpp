@@ -4,6 +4,7 @@
 #include "core/print/NewKelvraGraf.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TTakeoffWallData.h"
+#include "model/tests/SupportFamiliesFixture.h"
 #include "testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -78,24 +79,24 @@ TEST(TakeoffAdjacentJoists, NearestJoistOnEachSideIsDrawnWithItsDimensionAndTheO
 
         // Sections: x(mm) = 1000 + m round(mm / 2), halves to even, 120 px deep downwards.
         QList<Segment> expected;
-        // first side, centre -450: sections at -495..-450 and -450..-405
-        addCrossedBox(expected, 1000 - 248 * m, 100, 1000 - 225 * m, 220);
-        addCrossedBox(expected, 1000 - 225 * m, 100, 1000 - 202 * m, 220);
+        // first side, 450 mm inwards: sections at 405..450 and 450..495
+        addCrossedBox(expected, 1000 + 202 * m, 100, 1000 + 225 * m, 220);
+        addCrossedBox(expected, 1000 + 225 * m, 100, 1000 + 248 * m, 220);
         // dimension 150 px down from the bearing face (the wall has no skins)
-        // to the near side of the group at -405
+        // to the near side of the group at 405
         const int h = NewKelvraGraf::GetMyTextHeight(canvas, "450");
-        expected += {{{1000, 250}, {1000 - 202 * m, 250}},
+        expected += {{{1000, 250}, {1000 + 202 * m, 250}},
                      {{1000, 250 - h / 2}, {1000, 250 - h / 2 + h}},
-                     {{1000 - 202 * m, 250 - h / 2}, {1000 - 202 * m, 250 - h / 2 + h}}};
-        // second side, centre 300: sections at 255..300 and 300..345, near side 255
-        addCrossedBox(expected, 1000 + 128 * m, 100, 1000 + 150 * m, 220);
-        addCrossedBox(expected, 1000 + 150 * m, 100, 1000 + 172 * m, 220);
-        expected += {{{1000, 250}, {1000 + 128 * m, 250}},
+                     {{1000 + 202 * m, 250 - h / 2}, {1000 + 202 * m, 250 - h / 2 + h}}};
+        // second side, 300 mm outside: sections at -345..-300 and -300..-255, near side -255
+        addCrossedBox(expected, 1000 - 172 * m, 100, 1000 - 150 * m, 220);
+        addCrossedBox(expected, 1000 - 150 * m, 100, 1000 - 128 * m, 220);
+        expected += {{{1000, 250}, {1000 - 128 * m, 250}},
                      {{1000, 250 - h / 2}, {1000, 250 - h / 2 + h}},
-                     {{1000 + 128 * m, 250 - h / 2}, {1000 + 128 * m, 250 - h / 2 + h}}};
-        // the joist on the wall, centre -45: sections at -90..-45 and -45..0
-        addCrossedBox(expected, 1000 - 45 * m, 100, 1000 - 22 * m, 220);
-        addCrossedBox(expected, 1000 - 22 * m, 100, 1000, 220);
+                     {{1000 - 128 * m, 250 - h / 2}, {1000 - 128 * m, 250 - h / 2 + h}}};
+        // the joist on the wall, 45 mm in: sections at 0..45 and 45..90
+        addCrossedBox(expected, 1000, 100, 1000 + 22 * m, 220);
+        addCrossedBox(expected, 1000 + 22 * m, 100, 1000 + 45 * m, 220);
 
         QList<Segment> drawn;
         for (const auto& line : canvas.lines)
@@ -112,8 +113,8 @@ TEST(TakeoffAdjacentJoists, NearestJoistOnEachSideIsDrawnWithItsDimensionAndTheO
 
         // whole mm from the face to each joist's centre, centred under the line
         ASSERT_EQ(canvas.texts.size(), 2);
-        const struct { QString text; int x1, x2; } labels[] = {{"450", 1000, 1000 - 202 * m},
-                                                               {"300", 1000, 1000 + 128 * m}};
+        const struct { QString text; int x1, x2; } labels[] = {{"450", 1000, 1000 + 202 * m},
+                                                               {"300", 1000, 1000 - 128 * m}};
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(canvas.texts[i].text, labels[i].text);
             const int w = NewKelvraGraf::GetMyTextWidth(canvas, labels[i].text);
@@ -138,4 +139,35 @@ TEST(TakeoffAdjacentJoists, NothingIsDrawnWithoutJoistsOrOnOneSideAlone)
     EXPECT_EQ(one.lines.size(), 15);
     ASSERT_EQ(one.texts.size(), 1);
     EXPECT_EQ(one.texts[0].text, "300");
+}
+
+TEST(TakeoffAdjacentJoists, DimensionsRunFromTheBearingFaceOfACavityWall)
+{
+    // an external wall, outside face x = 0, 110 skin and 70 cavity, inside face x = 270
+    PlanFamilies families;
+    TSupportLines ext = uprightWall(5, 0, 270);
+    ext.ExtSkin = 110;
+    ext.Cavity = 70;
+    ext.IntSkin = 90;
+    families.external.append(ext);
+    AdjacentFixture f;
+    f.job.SetSupportFamilies(&families);
+    f.wall = 5;
+    f.joist(600);    // inside, 420 from the bearing face at 180
+    f.joist(-400);   // outside, 580 from it
+
+    for (int m : {1, -1}) {
+        SCOPED_TRACE(m);
+        RecordingCanvas canvas;
+        f.draw(canvas, m);
+        ASSERT_EQ(canvas.lines.size(), 30);
+        ASSERT_EQ(canvas.texts.size(), 2);
+        EXPECT_EQ(canvas.texts[0].text, "420");
+        EXPECT_EQ(canvas.texts[1].text, "580");
+        // face at 1000 + round(180 / 2) m; near sides at 555 and -355 mm
+        EXPECT_EQ(canvas.lines[12].from, QPoint(1000 + 90 * m, 250));
+        EXPECT_EQ(canvas.lines[12].to, QPoint(1000 + 278 * m, 250));
+        EXPECT_EQ(canvas.lines[27].from, QPoint(1000 + 90 * m, 250));
+        EXPECT_EQ(canvas.lines[27].to, QPoint(1000 - 178 * m, 250));
+    }
 }

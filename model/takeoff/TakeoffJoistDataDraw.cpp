@@ -23,8 +23,8 @@ int round(double v)
 }
 
 // The section view of one support: its outside face at StartX, its
-// bearing face BearingFace mm further in the XMult direction, the
-// positive side of the plan face lines lying in the XMult direction.
+// inside and its bearing face (BearingFace mm in) in the XMult direction;
+// distances are mm from the outside face, positive inwards.
 struct SectionView {
     KXCanvas& canvas;
     int startX;
@@ -95,13 +95,19 @@ void TTakeJoistData::DrawAdjacentJoistsTosupport(MaterialCodeTypeSet mct, KXCanv
     const SectionView view{OutCanvas, StartX, StartY, static_cast<double>(FJWidth), static_cast<double>(FJDepth),
                            std::max(NumOf, 1), CurrScale, XMult < 0 ? -1 : 1};
 
+    // The view draws the support's inside in the XMult direction: a plan
+    // distance on the side of the inside face keeps its sign, one on the
+    // other side changes it.
+    const int insideSide = TakeoffUtilities::FindPerpDistance(int1, int2, ext1, ext2);
+    const int inward = insideSide < 0 && insideSide != NoDistance ? -1 : 1;
+
     const AdjacentJoists sides = FindClosestJoistLeftandRight(area, ext1, ext2, int1, int2);
     for (const auto& [joist, distance] : {std::pair{sides.First, sides.FirstDistance},
                                           std::pair{sides.Second, sides.SecondDistance}}) {
         if (!joist)
             continue;
-        view.group(distance);
-        view.dimension(distance, bearingFace, FBDepth);
+        view.group(inward * distance);
+        view.dimension(inward * distance, bearingFace, FBDepth);
     }
 
     // The joist standing on the support itself, drawn dashed.
@@ -118,7 +124,7 @@ void TTakeJoistData::DrawAdjacentJoistsTosupport(MaterialCodeTypeSet mct, KXCanv
             dashed.setWidth(1);
             dashed.setStyle(Qt::DashLine);
             OutCanvas.setPen(dashed);
-            view.group(area.JoistAngle == 0 ? a : -a);
+            view.group(inward * (area.JoistAngle == 0 ? a : -a));
             OutCanvas.setPen(callers);
             break;
         }
