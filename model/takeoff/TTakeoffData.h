@@ -635,8 +635,7 @@ public:
     void FinishLoad(const QString& FPath, const QString& FName, const QString& SystemPath,
                     const TakeoffLoadFinish& Finish);
     // Replaces floor CurrFloor by copies of the chosen kinds of FromFloor.
-    // False when a kind asked for has no copier installed (the rest is
-    // copied all the same).
+    // False, changing nothing, unless both are floors of the job and differ.
     bool CopyFloorData(int CurrFloor, int FromFloor, int ClientDataOverrideMaximumStockLength,
                        const QString& SystemPath, const QString& DataBaseSystemPath,
                        const QString& OrigionalDataBaseSystemPath, const QString& FPath, const QString& FName,

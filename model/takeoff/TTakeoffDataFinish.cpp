@@ -17,7 +17,6 @@ using KelvraCompString::Int_to_Str;
 using KelvraCompString::Str_to_Int;
 
 UpdatedTimberChooser* installedChooser = nullptr;
-TakeoffFloorCopiers* installedCopiers = nullptr;
 
 // The first record of that search mark and blocking search mark.
 const UpDatedTimberRecord* findRecord(const TUpDatedTimberRecordArray& list, qint32 searchMark, qint32 blockingMark)
@@ -32,6 +31,17 @@ bool sameSize(const TimberRecord& t, const QString& material, const QString& gra
               const QString& width)
 {
     return t.Timber == material && t.Grade == grade && t.Depth == depth && t.Width == width;
+}
+
+// Every sheeting area of the floor laid out again on its supports.
+void layoutFloorSheets(TTakeoffData& job, int floor, const QString& SystemPath, const QString& DataBaseSystemPath,
+                       const QString& OrigionalDataBaseSystemPath)
+{
+    TTakeoffSheetingData& sheeting = job.GetTakeoffSheetingData();
+    for (bool a = sheeting.SetSheetingAreaToStart(floor); a; a = sheeting.SetNextSheetingArea()) {
+        sheeting.GenerateSheetingSupportList(job, floor, true);
+        sheeting.LayoutFloorSheets(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, job, floor);
+    }
 }
 
 } // namespace
@@ -51,14 +61,6 @@ bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& 
     return installedChooser && installedChooser->ShowUpdatedTimberDlg(List, SystemPath, LumoraSystemData);
 }
 
-TakeoffFloorCopiers* takeoffFloorCopiers() { return installedCopiers; }
-
-TakeoffFloorCopiers* setTakeoffFloorCopiers(TakeoffFloorCopiers* copiers)
-{
-    TakeoffFloorCopiers* previous = installedCopiers;
-    installedCopiers = copiers;
-    return previous;
-}
 
 bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QString& SystemPath,
                         const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
@@ -104,9 +106,7 @@ void TTakeoffData::FinishLoad(const QString& FPath, const QString& FName, const 
                 areas.append(JoistData.GetJoistDataPtr()->SearchMark);
             for (int i = 0; i < areas.size(); ++i)
                 LayoutJoistArea(context, f, areas.at(i), i == 0);
-            if (TakeoffFloorCopiers* copiers = takeoffFloorCopiers())
-                copiers->LayoutFloorSheets(*this, f, SystemPath, context.DataBaseSystemPath,
-                                           context.OrigionalDataBaseSystemPath);
+            layoutFloorSheets(*this, f, SystemPath, context.DataBaseSystemPath, context.OrigionalDataBaseSystemPath);
         }
     }
     // 4. the job's marks
@@ -268,8 +268,6 @@ bool TTakeoffData::CopyFloorData(int CurrFloor, int FromFloor, int ClientDataOve
     if (!validFloor(CurrFloor) || !validFloor(FromFloor) || CurrFloor == FromFloor)
         return false;
     const MaterialCodeTypeSet mct = Context.mct;
-    TakeoffFloorCopiers* copiers = takeoffFloorCopiers();
-    bool complete = true;
 
     DisposeCurrentFloor(CurrFloor, FPath, FName, true);
     QStringList marks;
@@ -310,16 +308,10 @@ bool TTakeoffData::CopyFloorData(int CurrFloor, int FromFloor, int ClientDataOve
             record(d.SearchMark, d.SearchMark);
         }
     }
+    // the sub-floor bearers lie on the floor beams: copying them copies the beams
     const bool beams = Kinds.CopyFloorBeam || Kinds.CopySubFloorBearers;
-    if (copiers) {
-        copiers->CopyAllElementData(mct, CurrFloor, FromFloor, LastMark, TakeoffSystemdata, SystemPath, FPath, FName,
-                                    *this, beams, Kinds.CopyLintels, marks);
-    } else {
-        const bool hasBeams = ElementData.SetFloorBeamToStart(FromFloor);
-        const bool hasLintels = ElementData.SetLintelsToStart(FromFloor);
-        if ((beams && hasBeams) || (Kinds.CopyLintels && hasLintels))
-            complete = false;
-    }
+    ElementData.CopyAllElementData(mct, CurrFloor, FromFloor, LastMark, TakeoffSystemdata, SystemPath, FPath, FName,
+                                   *this, beams, Kinds.CopyLintels, marks);
     SubFloorData.CopyAllSubFloorData(mct, CurrFloor, FromFloor, ClientDataOverrideMaximumStockLength, LastMark,
                                      SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, FPath, FName, this,
                                      Kinds.CopySubFloorExtents, Kinds.CopySubFloorBearers,
@@ -327,12 +319,8 @@ bool TTakeoffData::CopyFloorData(int CurrFloor, int FromFloor, int ClientDataOve
     if (Kinds.CopyFloorJoists)
         JoistData.CopyFloorJoistData(mct, CurrFloor, FromFloor, LastMark, marks, *this, TakeoffSystemdata, FPath,
                                      FName, SystemPath);
-    if (Kinds.CopyFloorSheets) {
-        if (copiers)
-            copiers->CopyFloorSheetsToFloor(*this, FromFloor, CurrFloor, LastMark, marks);
-        else
-            complete = false;
-    }
+    if (Kinds.CopyFloorSheets)
+        TakeoffSheetingData.CopyFloorSheetsToFloor(FromFloor, CurrFloor, LastMark, marks);
     marks.clear();
 
     if (Kinds.CopyFloorJoists) {
@@ -341,10 +329,10 @@ bool TTakeoffData::CopyFloorData(int CurrFloor, int FromFloor, int ClientDataOve
             areas.append(JoistData.GetJoistDataPtr()->SearchMark);
         for (int i = 0; i < areas.size(); ++i)
             LayoutJoistArea(Context, CurrFloor, areas.at(i), i == 0);
-        if (Kinds.CopyFloorSheets && copiers)
-            copiers->LayoutFloorSheets(*this, CurrFloor, SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath);
+        if (Kinds.CopyFloorSheets)
+            layoutFloorSheets(*this, CurrFloor, SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath);
     }
     StartMemberSchedule.clear();
     RebuildMemberSchedule(Context);
-    return complete;
+    return true;
 }

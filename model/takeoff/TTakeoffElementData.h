@@ -13,6 +13,7 @@
 using TElementList = std::list<TElemenData>;
 
 class TTakeoffData;
+class TTakeoffSystemdata;
 class TKXIniFile;
 class TKXReader;
 class TKXWriter;
@@ -66,6 +67,21 @@ public:
     // mark leaves the job's design-mark file first.
     void DisposeElementdata(int CurrFloor, const QString& FPath, const QString& FName, bool DeleteFromDesignFile);
     void CopyFromClass(const TTakeoffElementData& CopyFromElementData, int NumberOfFloors);
+    // Copying (TTakeoffElementCopy.cpp). A copy of CurrElement appended to
+    // the floor-beam (else lintel) list of CurrFloor with a new search mark
+    // and member mark; a design stored under the source's mark is saved
+    // again under the new one. Returns the new search mark.
+    int CopyCurrentElementData(MaterialCodeTypeSet mct, int CurrFloor, qint32& LastMark,
+                               const TTakeoffSystemdata& TakeoffSystemdata, const QString& SystemPath,
+                               const QString& FPath, const QString& FName, TTakeoffData& PTOD, bool CopyFloorBeam,
+                               bool SetSupportMarks, const TElemenData& CurrElement);
+    // The floor beams and lintels of FromFloor onto another floor, each
+    // recorded as "old new" search marks; then the supports and skins of
+    // every record of the copied kinds on CurrFloor.
+    void CopyAllElementData(MaterialCodeTypeSet mct, int CurrFloor, int FromFloor, qint32& LastMark,
+                            const TTakeoffSystemdata& TakeoffSystemdata, const QString& SystemPath,
+                            const QString& FPath, const QString& FName, TTakeoffData& PTOD, bool CopyFloorBeam,
+                            bool CopyLintels, QStringList& CopySearchMarkList);
 
     // Accessors with more to them than the field.
     static bool GetElementShowOnJoistPlan(const TElemenData& P) { return P.ShowOnJoistPlan && P.DesignBeam; }

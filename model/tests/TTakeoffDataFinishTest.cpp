@@ -336,39 +336,6 @@ TEST(TakeoffLoadFinish, TheOkFlagStaysOnlyWhenTheSizeStays)
     }
 }
 
-namespace {
-
-class RecordingCopiers final : public TakeoffFloorCopiers {
-public:
-    RecordingCopiers() { previous = setTakeoffFloorCopiers(this); }
-    ~RecordingCopiers() override { setTakeoffFloorCopiers(previous); }
-    void CopyAllElementData(MaterialCodeTypeSet, int CurrFloor, int FromFloor, int& LastMark,
-                            const TTakeoffSystemdata&, const QString&, const QString&, const QString&, TTakeoffData&,
-                            bool CopyFloorBeam, bool CopyLintels, QStringList& CopySearchMarkList) override
-    {
-        elements.append({CurrFloor, FromFloor, CopyFloorBeam, CopyLintels});
-        marksSeen = CopySearchMarkList;
-        ++LastMark;
-    }
-    void CopyFloorSheetsToFloor(TTakeoffData&, int, int, int&, const QStringList&) override { ++sheetCopies; }
-    void LayoutFloorSheets(TTakeoffData&, int, const QString&, const QString&, const QString&) override
-    {
-        ++sheetLayouts;
-    }
-    struct Call {
-        int to, from;
-        bool beams, lintels;
-        bool operator==(const Call&) const = default;
-    };
-    QList<Call> elements;
-    QStringList marksSeen;
-    int sheetCopies = 0;
-    int sheetLayouts = 0;
-    TakeoffFloorCopiers* previous = nullptr;
-};
-
-} // namespace
-
 TEST(TakeoffFloorCopy, TheTargetFloorHoldsOnlyTheCopiesWithFreshMarks)
 {
     TestFolder dir;
@@ -384,19 +351,31 @@ TEST(TakeoffFloorCopy, TheTargetFloorHoldsOnlyTheCopiesWithFreshMarks)
     QStringList points{QStringLiteral("0 0"), QStringLiteral("900 0")};
     job.AddDimensionLineData(QPoint(0, 0), QPoint(900, 0), QPoint(0, -300), -1, 1, TAligned, &points);
     const qint32 dimension = job.LastMark;
+    TElemenData& beam = addBeam(job, 1, QStringLiteral("B1"), true);
+    beam.EnteredStartPoint = QPoint(0, 0);
+    beam.EnteredEndPoint = QPoint(3000, 0);
+    const qint32 beamMark = beam.SearchMark;
+    TTakeoffElementData& elements = job.GetElementData();
+    PElementData lintel =
+        elements.AddElementPtr(*elements.GetLintelsstartPtr(1), nullptr, -1, job.LastMark, true, 1);
+    lintel->Mark = QStringLiteral("L1");
+    lintel->Depth = QStringLiteral("240");
+    const qint32 lintelMark = lintel->SearchMark;
+    TDesignData design;
+    design.PutMark(QStringLiteral("B1"));
+    design.PutTimber(QStringLiteral("Radiata Pine"));
+    ASSERT_TRUE(design.SaveMark(dir.path(), Job, dir.path()));
     // the target's own designed beam goes, and with it its design mark
     addBeam(job, 2, QStringLiteral("OLD"), true);
-    TDesignData design;
     design.PutMark(QStringLiteral("OLD"));
     ASSERT_TRUE(design.SaveMark(dir.path(), Job, dir.path()));
     job.AddPostsData(QPoint(7, 7), QStringLiteral("P9"), -1, 2, QString(), QString(), 90, 90);
 
     TakeoffFloorCopyKinds kinds;
-    kinds.CopyPosts = kinds.CopyToilets = kinds.CopyDimensionLines = true;
+    kinds.CopyPosts = kinds.CopyToilets = kinds.CopyDimensionLines = kinds.CopyLintels = true;
     kinds.CopySubFloorBearers = true;   // beams travel with the bearers
     TakeoffOutputContext context;
     context.TakeoffSystemData = &settings;
-    RecordingCopiers copiers;
     const qint32 before = job.LastMark;
     EXPECT_TRUE(job.CopyFloorData(2, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds,
                                   false, context));
@@ -404,36 +383,54 @@ TEST(TakeoffFloorCopy, TheTargetFloorHoldsOnlyTheCopiesWithFreshMarks)
     const TStartData* to = job.GetStartData(2);
     const TStartData* from = job.GetStartData(1);
     ASSERT_EQ(to->StartPosts.size(), 2);
-    QSet<qint32> searchMarks;
     for (int n = 0; n < 2; ++n) {
         const TPosts& p = to->StartPosts.at(n);
         EXPECT_EQ(p.ActualCo_ord, from->StartPosts.at(n).ActualCo_ord);
         EXPECT_EQ(p.Notes, QStringLiteral("note"));
-        EXPECT_FALSE(p.Mark == QStringLiteral("P1") || p.Mark == QStringLiteral("P2") || p.Mark.isEmpty()) << p.Mark.toStdString();
+        EXPECT_FALSE(p.Mark == QStringLiteral("P1") || p.Mark == QStringLiteral("P2") || p.Mark.isEmpty())
+            << p.Mark.toStdString();
         EXPECT_GT(p.SearchMark, before);
-        searchMarks.insert(p.SearchMark);
     }
     EXPECT_NE(to->StartPosts.at(0).Mark, to->StartPosts.at(1).Mark);
     ASSERT_EQ(to->StartToilets.size(), 1);
     EXPECT_GT(to->StartToilets.at(0).SearchMark, before);
     ASSERT_EQ(to->StartDimensionLine.size(), 1);
     EXPECT_EQ(to->StartDimensionLine.at(0).SearchMark, dimension);
-    // two posts, a toilet and the one element the copier made; the
-    // dimension line keeps its mark
-    EXPECT_EQ(job.LastMark, before + 4);
-    EXPECT_FALSE(job.GetElementData().SetFloorBeamToStart(2));
+    // two posts, a toilet, the beam and the lintel; the dimension line keeps its mark
+    EXPECT_EQ(job.LastMark, before + 5);
     EXPECT_FALSE(design.CheckMarkExists(dir.path(), Job, QStringLiteral("OLD"), false));
 
-    EXPECT_EQ(copiers.elements, QList<RecordingCopiers::Call>({{2, 1, true, false}}));
-    // the copiers after the posts see their marks, the dimension line's against itself
-    EXPECT_TRUE(copiers.marksSeen.contains(QString::number(from->StartPosts.at(0).SearchMark) + " " +
-                                           QString::number(to->StartPosts.at(0).SearchMark)));
-    EXPECT_TRUE(copiers.marksSeen.contains(QString::number(dimension) + " " + QString::number(dimension)));
+    const TElementList* beams = elements.floorBeams(2);
+    const TElementList* lintels = elements.lintels(2);
+    ASSERT_EQ(beams->size(), 1u);
+    ASSERT_EQ(lintels->size(), 1u);
+    const TElemenData& newBeam = beams->front();
+    EXPECT_GT(newBeam.SearchMark, before);
+    EXPECT_NE(newBeam.SearchMark, beamMark);
+    EXPECT_TRUE(newBeam.DesignBeam);
+    EXPECT_EQ(newBeam.EnteredEndPoint, QPoint(3000, 0));
+    EXPECT_FALSE(newBeam.Mark.isEmpty());
+    EXPECT_NE(newBeam.Mark, QStringLiteral("B1"));
+    EXPECT_NE(lintels->front().SearchMark, lintelMark);
+    EXPECT_EQ(lintels->front().Depth, QStringLiteral("240"));
+    EXPECT_FALSE(lintels->front().Mark.isEmpty());
+    EXPECT_NE(lintels->front().Mark, QStringLiteral("L1"));
+    EXPECT_NE(lintels->front().Mark, newBeam.Mark);
+    // the copied beam has a design of its own; the source keeps its design;
+    // the lintel had none and gets none
+    TDesignData copied;
+    EXPECT_TRUE(copied.CheckMarkExists(dir.path(), Job, newBeam.Mark, false));
+    ASSERT_TRUE(copied.LoadMark(MaterialCodeTypeSet(), dir.path(), Job, dir.path(), newBeam.Mark));
+    EXPECT_EQ(copied.GetTimber(), QStringLiteral("Radiata Pine"));
+    EXPECT_TRUE(copied.CheckMarkExists(dir.path(), Job, QStringLiteral("B1"), false));
+    EXPECT_FALSE(copied.CheckMarkExists(dir.path(), Job, lintels->front().Mark, false));
+    // the source floor is untouched
+    EXPECT_EQ(elements.floorBeams(1)->size(), 1u);
+    EXPECT_EQ(elements.floorBeams(1)->front().Mark, QStringLiteral("B1"));
     EXPECT_EQ(installed.outputs.schedules, 1);
-    EXPECT_EQ(copiers.sheetLayouts, 0);
 }
 
-TEST(TakeoffFloorCopy, NothingChosenEmptiesTheTargetAndMissingCopiersAreReported)
+TEST(TakeoffFloorCopy, SheetsFollowTheCopiedJoistAreasAndAreLaidOutOnlyWithThem)
 {
     TestFolder dir;
     ScriptedPrompts prompts;
@@ -443,44 +440,51 @@ TEST(TakeoffFloorCopy, NothingChosenEmptiesTheTargetAndMissingCopiersAreReported
     job.PutNumberOfFloors_(2);
     addBeam(job, 1, QStringLiteral("B1"), false);
     const int area = addJoistArea(job, 1, QStringLiteral("J1"));
+    TTakeoffSheetingData& sheeting = job.GetTakeoffSheetingData();
+    PSheetingData sheet = sheeting.AddSheetingDataPtr(1, -1, job.LastMark);
+    sheet->JoistAreaMarks = QString::number(area) + QLatin1Char(' ');
+    sheet->SheetingMaterial = QStringLiteral("Particle board");
     job.AddPostsData(QPoint(7, 7), QStringLiteral("P9"), -1, 2, QString(), QString(), 90, 90);
     TakeoffOutputContext context;
     context.TakeoffSystemData = &settings;
-    TakeoffFloorCopyKinds kinds;
-    {
-        RecordingCopiers copiers;
-        EXPECT_TRUE(job.CopyFloorData(2, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds,
-                                      false, context));
-        EXPECT_EQ(copiers.elements, QList<RecordingCopiers::Call>({{2, 1, false, false}}));   // called all the same
-        EXPECT_TRUE(job.GetStartData(2)->StartPosts.isEmpty());
-        EXPECT_FALSE(job.GetJoistData().SetJoistAreaToStart(2));
 
-        // sheets are laid out only when the joists are copied too
-        kinds.CopyFloorSheets = true;
-        job.CopyFloorData(2, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds, false,
-                          context);
-        EXPECT_EQ(copiers.sheetCopies, 1);
-        EXPECT_EQ(copiers.sheetLayouts, 0);
-        kinds.CopyFloorJoists = true;
-        installed.outputs.layouts.clear();
-        job.CopyFloorData(2, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds, false,
-                          context);
-        EXPECT_EQ(copiers.sheetLayouts, 1);
-        ASSERT_EQ(installed.outputs.layouts.size(), 1);
-        EXPECT_EQ(installed.outputs.layouts.at(0).floor, 2);
-        EXPECT_NE(installed.outputs.layouts.at(0).mark, area);
-        EXPECT_TRUE(installed.outputs.layouts.at(0).first);
-    }
-    // no element copier: the beams asked for cannot be copied
-    kinds = TakeoffFloorCopyKinds();
-    kinds.CopyFloorBeam = true;
-    EXPECT_FALSE(job.CopyFloorData(2, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds,
-                                   false, context));
-    kinds.CopyFloorBeam = false;
-    kinds.CopyLintels = true;   // the floor has none
+    // nothing chosen: the target is emptied and nothing else is copied
+    TakeoffFloorCopyKinds kinds;
     EXPECT_TRUE(job.CopyFloorData(2, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds,
                                   false, context));
+    EXPECT_TRUE(job.GetStartData(2)->StartPosts.isEmpty());
+    EXPECT_FALSE(job.GetJoistData().SetJoistAreaToStart(2));
+    EXPECT_FALSE(job.GetElementData().SetFloorBeamToStart(2));
+    EXPECT_FALSE(sheeting.SetSheetingAreaToStart(2));
+
+    // sheets without joists: their joist areas are not on the target
+    kinds.CopyFloorSheets = true;
+    job.CopyFloorData(2, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds, false,
+                      context);
+    ASSERT_TRUE(sheeting.SetSheetingAreaToStart(2));
+    EXPECT_TRUE(sheeting.GetSheetingData()->JoistAreaMarks.trimmed().isEmpty());
+    EXPECT_EQ(sheeting.GetSheetingData()->SheetingMaterial, QStringLiteral("Particle board"));
+    EXPECT_TRUE(installed.outputs.layouts.isEmpty());
+
+    // with the joists: the sheet names the copied area, which is laid out
+    kinds.CopyFloorJoists = true;
+    job.CopyFloorData(2, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds, false,
+                      context);
+    ASSERT_TRUE(job.GetJoistData().SetJoistAreaToStart(2));
+    const int copiedArea = job.GetJoistData().GetJoistDataPtr()->SearchMark;
+    EXPECT_NE(copiedArea, area);
+    ASSERT_TRUE(sheeting.SetSheetingAreaToStart(2));
+    EXPECT_EQ(sheeting.GetSheetingData()->JoistAreaMarks.trimmed(), QString::number(copiedArea));
+    EXPECT_FALSE(sheeting.SetNextSheetingArea());
+    ASSERT_EQ(installed.outputs.layouts.size(), 1);
+    EXPECT_EQ(installed.outputs.layouts.at(0).floor, 2);
+    EXPECT_EQ(installed.outputs.layouts.at(0).mark, copiedArea);
+    EXPECT_TRUE(installed.outputs.layouts.at(0).first);
+
+    // the source and the target must be two floors of the job
     EXPECT_FALSE(job.CopyFloorData(1, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds,
+                                   false, context));
+    EXPECT_FALSE(job.CopyFloorData(3, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds,
                                    false, context));
 }
 

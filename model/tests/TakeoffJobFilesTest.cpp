@@ -1,6 +1,7 @@
 #include "model/takeoff/TakeoffJobFiles.h"
 
 #include "core/files/TKXReader.h"
+#include "core/files/TKXIniFile.h"
 #include "core/files/TKXWriter.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "testsupport/FullDisk.h"
@@ -429,4 +430,143 @@ TEST(TakeoffJobFiles, TheAllMarksFileKeepsTheMarksOfEarlierSaves)
     QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     EXPECT_EQ(files, QStringList({"JOB1.TAM", "JOB1.TOF", "JOB1.TOFN", "JOB1.TO_", "JOB1.TO_N", "JOB1.TVF"}));
+}
+
+namespace {
+
+// The stream bytes an element object writes for its part of a floor.
+template <typename Save>
+QByteArray objectBytes(const TestFolder& dir, Save save)
+{
+    QByteArray bytes;
+    TKXIniFile ini(dir.file(QStringLiteral("scratch.ini")));
+    TKXIniFile marks(dir.file(QStringLiteral("scratch.TAM")));
+    {
+        TKXWriter w(&bytes);
+        save(ini, marks, w);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(TakeoffJobFiles, OneFloorStreamFollowsTheFileOrderByteForByte)
+{
+    TestFolder dir;
+    ScriptedPrompts quiet;
+    TTakeoffData job;
+    job.PutNumberOfFloors_(1);
+    job.CacScale(600, 640, 20);
+    job.GetTextData().AddNewLeader(QPoint(10, 10), QPoint(500, 500), 1, KXFont());
+    job.GetTextData().PutLeaderText(QStringLiteral("Check bearer"));
+    job.AddInternalData(QPoint(1000, 0), QPoint(1000, 3000), 1, QStringLiteral("Frame"), QString(), QString(),
+                        QString(), QStringLiteral("R"));
+    job.AddExternalData(QPoint(0, 0), QPoint(0, 3000), 1, QStringLiteral("Brick"), QString(), QString(), QString(),
+                        QStringLiteral("L"), true);
+    job.GetConstructData().AddConstructData(QPoint(0, 0), QPoint(0, 5000), job.LastMark, 1, &job);
+    int bearer = -1;
+    job.GetSubFloorData().AddInternalBearerRecord(QPoint(0, 1000), QPoint(4000, 1000), job.LastMark, bearer, 1);
+    job.AddPostsData(QPoint(100, 200), QStringLiteral("P1"), -1, 1, QStringLiteral("Post"), QStringLiteral("note"),
+                     90, 90);
+    TTakeoffElementData& elements = job.GetElementData();
+    elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), nullptr, -1, job.LastMark, true, 1)->Mark =
+        QStringLiteral("B1");
+    elements.AddElementPtr(*elements.GetLintelsstartPtr(1), nullptr, -1, job.LastMark, true, 1)->Mark =
+        QStringLiteral("L1");
+    job.AddNewServiceData(QStringList{QStringLiteral("0 0"), QStringLiteral("1000 0")}, 1);
+    job.PutServicedataServiceName(QStringLiteral("Duct"));
+    QStringList points{QStringLiteral("0 0"), QStringLiteral("900 0")};
+    job.AddDimensionLineData(QPoint(0, 0), QPoint(900, 0), QPoint(0, -300), -1, 1, TAligned, &points);
+    job.AddOverRideOrderLengthPtr(1, QStringLiteral("MGP10 90x45"));
+    job.PutGroupedOrderLength(QStringList{QStringLiteral("4.8")});
+    PJoistData area = job.GetJoistData().AddJoistData(1, -1, job.LastMark, nullptr, nullptr);
+    area->Mark = QStringLiteral("J1");
+    job.GetTakeoffSheetingData().AddSheetingDataPtr(1, -1, job.LastMark)->JoistAreaMarks =
+        QString::number(area->SearchMark) + u' ';
+    job.AddGirderTruss(QPoint(0, 3000), QPoint(6000, 3000), 1, QStringLiteral("GT1"));
+    job.AddToiletsData(QPoint(2000, 2000), -1, 1);
+    ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    const QByteArray stream = dir.read(QStringLiteral("JOB1.TOFN"));
+
+    // An independent walk over the stream: the root's values read one by
+    // one, each element object's part compared with the bytes it writes.
+    qsizetype at = 0;
+    auto read = [&](auto what) {
+        TKXReader r(stream.mid(at));
+        what(r);
+        at += r.position();
+    };
+    auto object = [&](const char* name, const QByteArray& bytes) {
+        EXPECT_EQ(stream.mid(at, bytes.size()), bytes) << name;
+        at += bytes.size();
+    };
+    const TStartData& floor = *job.GetStartData(1);
+    read([&](TKXReader& r) {
+        for (int i = 0; i < 3; ++i)   // default loads, general, nails
+            r.ReadString();
+        EXPECT_TRUE(r.ReadString().startsWith(u'~'));   // floor text: no label
+        r.ReadString();                                 // saw-cut items
+        EXPECT_EQ(r.ReadInteger(), 0);                  // blocking items
+        r.ReadString();
+        EXPECT_EQ(r.ReadFloat(), 0.0);
+    });
+    object("leaders", objectBytes(dir, [&](TKXIniFile& s, TKXIniFile&, TKXWriter& w) {
+               job.GetTextData().Save(s, w, 1);
+           }));
+    object("walls", objectBytes(dir, [&](TKXIniFile& s, TKXIniFile&, TKXWriter& w) {
+               job.GetTakeoffWallData().Save(s, w, 1, job.GetSubFloorPlan(1));
+           }));
+    object("construction", objectBytes(dir, [&](TKXIniFile& s, TKXIniFile&, TKXWriter& w) {
+               job.GetConstructData().Save(s, w, 1);
+           }));
+    object("sub-floor", objectBytes(dir, [&](TKXIniFile& s, TKXIniFile& m, TKXWriter& w) {
+               job.GetSubFloorData().Save(s, m, w, 1, job.GetSubFloorPlan(1));
+           }));
+    read([&](TKXReader& r) {
+        ASSERT_EQ(r.ReadInteger(), 1);
+        const QStringList data = r.ReadString().split(u'~');
+        ASSERT_GE(data.size(), 7);
+        EXPECT_EQ(data.at(1), QStringLiteral("P1"));
+        EXPECT_EQ(data.at(2).toInt(), floor.StartPosts.at(0).SearchMark);
+        EXPECT_EQ(data.at(3), QStringLiteral("Post"));
+        EXPECT_EQ(data.at(4), QString());
+        EXPECT_EQ(r.ReadString(), QStringLiteral("note"));
+    });
+    object("elements", objectBytes(dir, [&](TKXIniFile& s, TKXIniFile& m, TKXWriter& w) {
+               elements.Save(s, m, w, 1);
+           }));
+    read([&](TKXReader& r) {
+        ASSERT_EQ(r.ReadInteger(), 1);   // services
+        const QStringList service = r.ReadString().split(u'~');
+        ASSERT_GE(service.size(), 2);
+        EXPECT_EQ(service.at(1), QStringLiteral("Duct"));
+        ASSERT_EQ(r.ReadInteger(), 2);
+        r.ReadString();
+        r.ReadString();
+        ASSERT_EQ(r.ReadInteger(), 1);   // dimension lines
+        EXPECT_TRUE(r.ReadString().startsWith(QString::number(floor.StartDimensionLine.at(0).SearchMark) + u' '));
+        ASSERT_EQ(r.ReadInteger(), 1);   // override order lengths
+        EXPECT_EQ(r.ReadString(), QStringLiteral("MGP10 90x45~4.8~"));
+    });
+    object("joist areas", objectBytes(dir, [&](TKXIniFile& s, TKXIniFile& m, TKXWriter& w) {
+               job.GetJoistData().Save(s, m, w, 1);
+           }));
+    object("floor sheeting", objectBytes(dir, [&](TKXIniFile& s, TKXIniFile&, TKXWriter& w) {
+               job.GetTakeoffSheetingData().Save(s, w, 1);
+           }));
+    read([&](TKXReader& r) {
+        EXPECT_EQ(r.ReadInteger(), 0);   // cost increases
+        EXPECT_EQ(r.ReadFloat(), 0.0);
+        EXPECT_EQ(r.ReadFloat(), 0.0);
+        r.ReadString();   // joist spacings
+        r.ReadString();   // joist sizes
+        EXPECT_EQ(r.ReadFloat(), 0.0);
+        ASSERT_EQ(r.ReadInteger(), 1);   // girder trusses
+        EXPECT_TRUE(r.ReadString().endsWith(QStringLiteral("~GT1~")));
+        ASSERT_EQ(r.ReadInteger(), 1);   // toilets
+        EXPECT_EQ(r.ReadString(),
+                  QStringLiteral("2000 2000~") + QString::number(floor.StartToilets.at(0).SearchMark));
+        EXPECT_TRUE(r.atEnd());
+    });
+    EXPECT_EQ(at, stream.size());
 }
