@@ -198,10 +198,17 @@ void IniDocument::reindex()
             }
         }
         if (current)
-            current->keys.append({folded(keyName(i)), i, text.indexOf(u'=', p) >= 0});
+            addKey(*current, {folded(keyName(i)), i, text.indexOf(u'=', p) >= 0});
     }
     if (current)
         current->end = int(m_lines.size());
+}
+
+void IniDocument::addKey(Section& s, Key key)
+{
+    if (!s.firstKey.contains(key.folded)) // the first key of a name wins
+        s.firstKey.insert(key.folded, int(s.keys.size()));
+    s.keys.append(std::move(key));
 }
 
 QString IniDocument::keyName(int line) const
@@ -231,7 +238,11 @@ int IniDocument::findSection(const QString& section) const
 int IniDocument::findKey(const Section& s, const QString& key, bool withValue) const
 {
     const QString name = folded(key);
-    for (int i = 0; i < s.keys.size(); ++i) {
+    // the first key of the name, then (for a read) the first of it that has a value
+    const int first = s.firstKey.value(name, -1);
+    if (first < 0)
+        return -1;
+    for (int i = first; i < s.keys.size(); ++i) {
         if (s.keys[i].folded == name && (s.keys[i].hasValue || !withValue))
             return i;
     }
@@ -338,7 +349,7 @@ void IniDocument::writeValue(const QString& section, const QString& key, const Q
         if (atEnd) {
             // a key added at the end of the file moves no other line: the
             // index grows by it alone, so a batch of new keys stays linear
-            m_sections[s].keys.append({folded(keyName(after + 1)), after + 1, true});
+            addKey(m_sections[s], {folded(keyName(after + 1)), after + 1, true});
             m_sections[s].end = int(m_lines.size());
             return;
         }
@@ -352,7 +363,7 @@ void IniDocument::writeValue(const QString& section, const QString& key, const Q
             sec.folded = folded(sec.name);
             sec.header = end;
             sec.end = end + 2;
-            sec.keys.append({folded(keyName(end + 1)), end + 1, true});
+            addKey(sec, {folded(keyName(end + 1)), end + 1, true});
             if (!m_sectionIndex.contains(sec.folded))
                 m_sectionIndex.insert(sec.folded, int(m_sections.size()));
             m_sections.append(std::move(sec));
