@@ -78,7 +78,7 @@ private:
         int header = -1;
         int end = -1;        // one past the section's last line
         QList<Key> keys;
-        QHash<QString, int> firstKey;   // folded name -> first key of it
+        QHash<QString, int> firstKey;   // folded name -> first key of it (long sections only)
     };
 
     void reindex();
