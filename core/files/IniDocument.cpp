@@ -160,9 +160,34 @@ QByteArray IniDocument::encode(const QString& text) const
 
 QByteArray IniDocument::toBytes() const
 {
-    QByteArray out = m_bom;
+    qsizetype size = m_bom.size() + m_tail.size();
+    for (const Line& line : m_lines)
+        size += (line.changed ? line.text.size() : line.raw.size()) + line.ending.size();
+    QByteArray out;
+    out.reserve(size);
+    out += m_bom;
     for (const Line& line : m_lines) {
-        out += line.changed ? encode(line.text) : line.raw;
+        if (!line.changed) {
+            out += line.raw;
+        } else if (m_encoding == Encoding::WinAnsi) {
+            // plain ASCII text is its own Windows-1252 bytes
+            const QChar* p = line.text.constData();
+            const qsizetype n = line.text.size();
+            qsizetype i = 0;
+            while (i < n && p[i].unicode() < 0x80)
+                ++i;
+            if (i == n) {
+                const qsizetype at = out.size();
+                out.resize(at + n);
+                char* dst = out.data() + at;
+                for (qsizetype j = 0; j < n; ++j)
+                    dst[j] = char(p[j].unicode());
+            } else {
+                out += encode(line.text);
+            }
+        } else {
+            out += encode(line.text);
+        }
         out += line.ending;
     }
     out += m_tail;
@@ -198,10 +223,27 @@ void IniDocument::reindex()
             }
         }
         if (current)
-            current->keys.append({folded(keyName(i)), i, text.indexOf(u'=', p) >= 0});
+            addKey(*current, {folded(keyName(i)), i, text.indexOf(u'=', p) >= 0});
     }
     if (current)
         current->end = int(m_lines.size());
+}
+
+void IniDocument::addKey(Section& s, Key key)
+{
+    // a short section is searched key by key; a long one gets its names
+    // hashed (the first key of a name wins)
+    constexpr int HashFrom = 16;
+    s.keys.append(std::move(key));
+    const int n = int(s.keys.size());
+    if (n == HashFrom) {
+        for (int i = 0; i < n; ++i) {
+            if (!s.firstKey.contains(s.keys[i].folded))
+                s.firstKey.insert(s.keys[i].folded, i);
+        }
+    } else if (n > HashFrom && !s.firstKey.contains(s.keys.last().folded)) {
+        s.firstKey.insert(s.keys.last().folded, n - 1);
+    }
 }
 
 QString IniDocument::keyName(int line) const
@@ -231,7 +273,14 @@ int IniDocument::findSection(const QString& section) const
 int IniDocument::findKey(const Section& s, const QString& key, bool withValue) const
 {
     const QString name = folded(key);
-    for (int i = 0; i < s.keys.size(); ++i) {
+    // the first key of the name, then (for a read) the first of it that has a value
+    int first = 0;
+    if (!s.firstKey.isEmpty()) {
+        first = s.firstKey.value(name, -1);
+        if (first < 0)
+            return -1;
+    }
+    for (int i = first; i < s.keys.size(); ++i) {
         if (s.keys[i].folded == name && (s.keys[i].hasValue || !withValue))
             return i;
     }
@@ -297,7 +346,10 @@ void IniDocument::insertLine(int at, const QString& text)
 {
     // the line before must end, or the new one would join it; a file of CR
     // line ends keeps them, as one LF would turn all its lines into one
-    const QByteArray ending = encode(m_crOnly ? QStringLiteral("\r") : QStringLiteral("\r\n"));
+    static const QByteArray crLf("\r\n"), cr("\r");
+    const bool wide = m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE;
+    const QByteArray ending = wide ? encode(m_crOnly ? QStringLiteral("\r") : QStringLiteral("\r\n"))
+                                   : (m_crOnly ? cr : crLf);
     if (at > 0 && m_lines[at - 1].ending.isEmpty())
         m_lines[at - 1].ending = ending;
     Line line;
@@ -338,7 +390,7 @@ void IniDocument::writeValue(const QString& section, const QString& key, const Q
         if (atEnd) {
             // a key added at the end of the file moves no other line: the
             // index grows by it alone, so a batch of new keys stays linear
-            m_sections[s].keys.append({folded(keyName(after + 1)), after + 1, true});
+            addKey(m_sections[s], {folded(keyName(after + 1)), after + 1, true});
             m_sections[s].end = int(m_lines.size());
             return;
         }
@@ -352,7 +404,7 @@ void IniDocument::writeValue(const QString& section, const QString& key, const Q
             sec.folded = folded(sec.name);
             sec.header = end;
             sec.end = end + 2;
-            sec.keys.append({folded(keyName(end + 1)), end + 1, true});
+            addKey(sec, {folded(keyName(end + 1)), end + 1, true});
             if (!m_sectionIndex.contains(sec.folded))
                 m_sectionIndex.insert(sec.folded, int(m_sections.size()));
             m_sections.append(std::move(sec));

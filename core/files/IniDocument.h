@@ -78,9 +78,11 @@ private:
         int header = -1;
         int end = -1;        // one past the section's last line
         QList<Key> keys;
+        QHash<QString, int> firstKey;   // folded name -> first key of it (long sections only)
     };
 
     void reindex();
+    static void addKey(Section& s, Key key);
     int findSection(const QString& section) const;
     int findKey(const Section& s, const QString& key, bool withValue = false) const;
     QString keyName(int line) const;

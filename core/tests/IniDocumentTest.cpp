@@ -74,3 +74,39 @@ TEST(IniDocument, LinesOfCrOnlyFilesAreReadAndKeepTheirLineEnds)
     ASSERT_TRUE(mixed.readValue("A", "B", &value));
     EXPECT_EQ(value, QString("1\rC=2"));
 }
+
+// A long section is searched through a hash of its key names: the first
+// key of a name must still win, and a bare name must still be skipped by a
+// read but taken by a write.
+TEST(IniDocument, LongSectionsKeepFirstKeyRules)
+{
+    QByteArray bytes = "[S]\r\nDup\r\n";
+    for (int i = 0; i < 20; ++i)
+        bytes += "K" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    bytes += "k5=second\r\nDUP=2\r\n[T]\r\nA=1\r\n";
+    IniDocument doc = IniDocument::fromBytes(bytes);
+    QString value;
+    ASSERT_TRUE(doc.readValue(QStringLiteral("s"), QStringLiteral("k5"), &value));
+    EXPECT_EQ(value, QStringLiteral("5"));
+    ASSERT_TRUE(doc.readValue(QStringLiteral("S"), QStringLiteral("dup"), &value));
+    EXPECT_EQ(value, QStringLiteral("2"));
+    EXPECT_FALSE(doc.readValue(QStringLiteral("S"), QStringLiteral("K20"), &value));
+
+    doc.writeValue(QStringLiteral("S"), QStringLiteral("K5"), QStringLiteral("x"));
+    doc.writeValue(QStringLiteral("S"), QStringLiteral("dup"), QStringLiteral("\xe9"));   // e acute
+    doc.writeValue(QStringLiteral("S"), QStringLiteral("New"), QStringLiteral("n"));
+    doc.writeValue(QStringLiteral("T"), QStringLiteral("B"), QStringLiteral("b"));
+    for (int i = 0; i < 20; ++i)
+        doc.writeValue(QStringLiteral("T"), QStringLiteral("T%1").arg(i), QStringLiteral("t"));
+    doc.writeValue(QStringLiteral("T"), QStringLiteral("t3"), QStringLiteral("u"));
+    ASSERT_TRUE(doc.readValue(QStringLiteral("S"), QStringLiteral("new"), &value));
+    EXPECT_EQ(value, QStringLiteral("n"));
+
+    QByteArray expected = "[S]\r\nDup=\xe9\r\n";
+    for (int i = 0; i < 20; ++i)
+        expected += "K" + QByteArray::number(i) + "=" + (i == 5 ? QByteArray("x") : QByteArray::number(i)) + "\r\n";
+    expected += "k5=second\r\nDUP=2\r\nNew=n\r\n[T]\r\nA=1\r\nB=b\r\n";
+    for (int i = 0; i < 20; ++i)
+        expected += "T" + QByteArray::number(i) + (i == 3 ? "=u" : "=t") + "\r\n";
+    EXPECT_EQ(doc.toBytes(), expected);
+}
