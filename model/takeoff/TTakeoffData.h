@@ -531,7 +531,6 @@ private:
     // The job being read, for the readers that look up its design-mark file.
     QString LoadFPath;
     QString LoadFName;
-    QString LoadSystemPath;
 
     // Member spans and bearing marks (TTakeoffMemberSpans.cpp).
 public:
@@ -624,8 +623,6 @@ private:
     const TakeoffSupportFamilies* SupportFamilies = nullptr;
     const TakeoffElementSearches* ElementSearches = nullptr;
     MaterialCodeTypeSet ElementMct = mct_Australia;
-    QString ElementFPath;   // the job being read: its design-mark file
-    QString ElementFName;
 
     // Finishing a job that was read (TTakeoffDataFinish.cpp).
 public:

@@ -566,7 +566,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
             lists.StartPosts.append(p);
         }
     });
-    ElementData.Load(ElementMct, ini, r, LastMark, f, WallSystemPath, ElementFPath, ElementFName, this, false,
+    ElementData.Load(ElementMct, ini, r, LastMark, f, WallSystemPath, LoadFPath, LoadFName, this, false,
                      TakeoffDataMarkList);
 
     auto finishService = [&](TServiceData& s) {
@@ -690,7 +690,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
     // joist areas and floor sheeting join here
     // The job's defaults are not known here, so areas read with the
     // defaults of a new record; an area's own fields override them.
-    JoistData.Load(ElementMct, ini, r, LastMark, f, LoadSystemPath, LoadFPath, LoadFName, nullptr, nullptr,
+    JoistData.Load(ElementMct, ini, r, LastMark, f, WallSystemPath, LoadFPath, LoadFName, nullptr, nullptr,
                    TakeoffDataMarkList);
     TakeoffSheetingData.Load(ini, r, LastMark, f);
 
@@ -921,12 +921,8 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
         TextData.ResetLastLeaderCounter();
         TakeoffDataMarkList.clear();
         WallSystemPath = SystemPath;
-        ElementFPath = FPath;
-        ElementFName = FName;
-
         LoadFPath = FPath;
         LoadFName = FName;
-        LoadSystemPath = SystemPath;
         for (int f = 1; f <= NumberOfFloors; ++f)
             readFloorBlocks(ini, r, f);
 
