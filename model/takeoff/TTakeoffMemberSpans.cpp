@@ -223,6 +223,20 @@ int timberWidth(MaterialCodeTypeSet mct, const QString& SystemPath, const QStrin
     return w;
 }
 
+// One cavity line of an external wall or sub-floor boundary (both keep their
+// skins in the same record); false for any other owner or a wall without
+// that cavity.
+bool cavityLine(const Owner& o, QPoint TSupportLines::*start, QPoint TSupportLines::*end, QPoint& StartP,
+                QPoint& EndP)
+{
+    StartP = EndP = QPoint(0, 0);
+    if (o.kind != Kind::SubFloorBoundary && o.kind != Kind::ExternalWall)
+        return false;
+    StartP = o.lines.*start;
+    EndP = o.lines.*end;
+    return StartP != EndP;
+}
+
 } // namespace
 
 void TTakeoffData::GetLineMarkExternalScreen(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const
@@ -278,25 +292,19 @@ void TTakeoffData::GetLineMarkInternalScreen(int LineMark, int CurrentFloor, QPo
 bool TTakeoffData::GetLineMarkExternalCavity1Screen(int LineMark, int CurrentFloor, QPoint& StartP,
                                                     QPoint& EndP) const
 {
-    StartP = EndP = QPoint(0, 0);
     const Owner o = findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor);
-    if (o.kind != Kind::SubFloorBoundary && o.kind != Kind::ExternalWall)
-        return false;
-    StartP = o.lines.Cav1ScreenStart;
-    EndP = o.lines.Cav1ScreenEnd;
-    return o.kind == Kind::ExternalWall && StartP != EndP;
+    return cavityLine(o, &TSupportLines::Cav1ScreenStart, &TSupportLines::Cav1ScreenEnd,
+                      StartP, EndP) &&
+           o.kind == Kind::ExternalWall;
 }
 
 bool TTakeoffData::GetLineMarkExternalCavity2Screen(int LineMark, int CurrentFloor, QPoint& StartP,
                                                     QPoint& EndP) const
 {
-    StartP = EndP = QPoint(0, 0);
     const Owner o = findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor);
-    if (o.kind != Kind::SubFloorBoundary && o.kind != Kind::ExternalWall)
-        return false;
-    StartP = o.lines.Cav2ScreenStart;
-    EndP = o.lines.Cav2ScreenEnd;
-    return o.kind == Kind::ExternalWall && StartP != EndP;
+    return cavityLine(o, &TSupportLines::Cav2ScreenStart, &TSupportLines::Cav2ScreenEnd,
+                      StartP, EndP) &&
+           o.kind == Kind::ExternalWall;
 }
 
 void TTakeoffData::GetLineMarkExternalActual(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const
@@ -364,25 +372,17 @@ bool TTakeoffData::GetLineMarkInternalActual(int LineMark, int CurrentFloor, QPo
 bool TTakeoffData::GetLineMarkExternalCavity1Actual(int LineMark, int CurrentFloor, QPoint& StartP,
                                                     QPoint& EndP) const
 {
-    StartP = EndP = QPoint(0, 0);
     const Owner o = findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor);
-    if (o.kind != Kind::SubFloorBoundary && o.kind != Kind::ExternalWall)
-        return false;
-    StartP = o.lines.Cav1Start;
-    EndP = o.lines.Cav1End;
-    return o.kind == Kind::ExternalWall && StartP != EndP;
+    return cavityLine(o, &TSupportLines::Cav1Start, &TSupportLines::Cav1End,
+                      StartP, EndP) &&
+           o.kind == Kind::ExternalWall;
 }
 
 bool TTakeoffData::GetLineMarkExternalCavity2Actual(int LineMark, int CurrentFloor, QPoint& StartP,
                                                     QPoint& EndP) const
 {
-    StartP = EndP = QPoint(0, 0);
     const Owner o = findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor);
-    if (o.kind != Kind::SubFloorBoundary && o.kind != Kind::ExternalWall)
-        return false;
-    StartP = o.lines.Cav2Start;
-    EndP = o.lines.Cav2End;
-    return StartP != EndP;
+    return cavityLine(o, &TSupportLines::Cav2Start, &TSupportLines::Cav2End, StartP, EndP);
 }
 
 QString TTakeoffData::GetLineMarkWallOrientation(int LineMark, int CurrentFloor) const
