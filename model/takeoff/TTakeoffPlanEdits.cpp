@@ -524,7 +524,7 @@ void TTakeoffData::ChangeCreationNumber(int CurrentLineMark, int NewLineMark)
     const CreationNumberRule rule{CurrentLineMark, NewLineMark};
 
     // the marks that rise must have room to
-    qint32 highest = LastMark;
+    qint32 highest = std::numeric_limits<qint32>::min();
     for (int f = 1; f <= NumberOfFloors; ++f) {
         eachOwnMark(*this, StartData[f], f, [&](qint32& m) { highest = std::max(highest, m); });
         highest = TakeoffWallData.GetLastSearchMark(highest, f);

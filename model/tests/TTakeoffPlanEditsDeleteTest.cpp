@@ -329,6 +329,16 @@ TEST(PlanRenumber, AMarkThatCannotRiseLeavesTheJobAsItWas)
     job.ChangeCreationNumber(post, 1);
     EXPECT_TRUE(job.SetPosts(1, 1));
     EXPECT_TRUE(job.SetPosts(6, 1));
+
+    // a counter at the top holds nothing back by itself
+    TTakeoffData other;
+    const int a = other.AddPostsData({0, 0}, "P1", -1, 1, "", "", 90, 90);
+    const int b = other.AddPostsData({0, 0}, "P2", -1, 1, "", "", 90, 90);
+    other.LastMark = 2147483647;
+    other.ChangeCreationNumber(b, a);
+    EXPECT_EQ(other.GetStartData(1)->StartPosts.at(0).SearchMark, b);
+    EXPECT_EQ(other.GetStartData(1)->StartPosts.at(1).SearchMark, a);
+    EXPECT_EQ(other.LastMark, 2147483647);
 }
 
 } // namespace
