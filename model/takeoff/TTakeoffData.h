@@ -18,6 +18,7 @@
 #include <QStringList>
 
 class TLumoraSystemData;
+class TLumoraClientdata;
 class TakeoffSupportFamilies;
 class TakeoffJobSupports;
 class TTakeoffSystemdata;
@@ -618,8 +619,35 @@ public:
     void RotateImage(MaterialCodeTypeSet mct, int CurrFloor, int RotateAngle, int ClientDataOverrideMaximumStockLength,
                      bool ClientDataUseMaximumStockLengths, const QString& SystemPath,
                      const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath);
+    // Deletes the object of that search mark from the floor; true when one
+    // was deleted. A line bounding a joist area, or a joist area under
+    // floor sheets, is refused with a message; with CheckForSupport a line
+    // carrying members is deleted only when the user agrees, and those
+    // members are marked for a new design. The member marks of deleted
+    // members leave the design-mark file FPath + FName. ChangeExtents is
+    // set when the extents were recomputed, ServiceDeleted when a service
+    // went. The client and suite settings (either may be none) give the
+    // cost profile of the schedule entries rebuilt.
+    bool DeleteLine(int LineMark, int CurrFloor, const QString& FPath, const QString& FName, bool CheckForSupport,
+                    bool CheckIfFormsPartOfJoistBoundary, bool& ChangeExtents, const QString& SystemPath,
+                    const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                    TLumoraClientdata* LumoraClientdata, TLumoraSystemData* LumoraSystemData,
+                    bool& ServiceDeleted);
+    // Gives the object CurrentLineMark the creation number NewLineMark:
+    // over every floor, marks below NewLineMark stay, CurrentLineMark
+    // becomes NewLineMark and every other mark rises by one. Every object
+    // that carries a search mark is renumbered and every reference to one
+    // (supports, boundaries, bear marks, setout and blocking lines, sheeting
+    // areas, schedule entries) follows; LastMark rises to the highest mark.
+    // Nothing changes when a mark would pass the largest value a mark holds.
+    void ChangeCreationNumber(int CurrentLineMark, int NewLineMark);
 
 private:
+    // The members DeleteLine found on a line: not OK, schedule entries rebuilt.
+    void markSupportedMembers(const QString& Supported, int CurrFloor, const QString& FPath, const QString& FName,
+                              const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                              const QString& SystemPath, TLumoraClientdata* LumoraClientdata,
+                              TLumoraSystemData* LumoraSystemData);
     const TakeoffSupportFamilies* SupportFamilies = nullptr;
     const TakeoffElementSearches* ElementSearches = nullptr;
     MaterialCodeTypeSet ElementMct = mct_Australia;

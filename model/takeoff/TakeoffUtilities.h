@@ -220,3 +220,39 @@ int FindClosestElementToPoint(const TTakeoffData& TakeoffData, int CurrFloor, in
                               bool IgnoreConstructionLines);
 
 } // namespace TakeoffUtilities
+
+class TLumoraClientdata;
+class TLumoraSystemData;
+class TTakeoffSystemdata;
+
+// Moving, copying and deleting elements of one floor of the plan
+// (TakeoffUtilitiesEdits.cpp). Elements are named by their search marks;
+// offsets are plan millimetres.
+namespace TakeoffUtilities {
+
+// Whether the move (Moving) or delete may go ahead: when the element of
+// SearchMark, or with a selection list (entries start with a search mark)
+// one of the listed elements, carries a floor beam, a lintel or an internal
+// bearer, the user is asked once. Always true without CheckFlag.
+bool OKToDeleteLine_(int SearchMark, int CurrFloor, const QStringList* SelectionList, const TTakeoffData& PTOD,
+                     bool Moving, bool CheckFlag);
+// Moves the element of SearchMark by Offset with the joist-area corners on
+// it and the member ends bearing on it, then the floor's screen points.
+// ServiceMoved is set when the element was a service.
+void MoveCurrentLine(MaterialCodeTypeSet mct, const QPoint& Offset, int SearchMark, int CurrFloor,
+                     int ClientDataOverrideMaximumStockLength, bool ClientDataUseMaximumStockLengths,
+                     const QString& SystemPath, const QString& DataBaseSystemPath,
+                     const QString& OrigionalDataBaseSystemPath, TTakeoffData& PTOD, bool& ServiceMoved);
+// A copy of the element of SearchMark moved Distance square to its line,
+// XFactor and YFactor (+1 or -1) choosing the side. With Schedule the
+// copied member gets its schedule entries from the installed takeoff
+// outputs (none installed: no entries). The new search mark, or -1 when
+// the element cannot be copied.
+int OffSetCurrentElement(MaterialCodeTypeSet mct, int SearchMark, int CurrFloor, int Distance, int XFactor,
+                         int YFactor, int ClientDataOverrideMaximumStockLength, bool ClientDataUseMaximumStockLengths,
+                         const QString& SystemPath, const QString& DataBaseSystemPath,
+                         const QString& OrigionalDataBaseSystemPath, const QString& FPath, const QString& FName,
+                         TTakeoffData& PTOD, const TTakeoffSystemdata& TakeoffSystemdata,
+                         TLumoraClientdata* LumoraClientdata, TLumoraSystemData* LumoraSystemData, bool Schedule);
+
+} // namespace TakeoffUtilities

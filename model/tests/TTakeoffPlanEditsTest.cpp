@@ -128,3 +128,63 @@ TEST(PlanEdits, DeletingAFloorSheetAreaDropsItsScheduleEntryOnly)
 }
 
 } // namespace
+
+#include "model/settings/TakeoffSystemDataClass.h"
+#include "model/takeoff/TakeoffFloorCopy.h"
+#include "model/takeoff/TakeoffOutputs.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The job's floor-wide operations carry the walls along with the rest.
+TEST(PlanEdits, MirrorRotateCopyAndDeleteOfAFloorReachTheWalls)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + QLatin1Char('/');
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    TTakeoffWallData& walls = job.GetTakeoffWallData();
+    const int mark = internalWall(job, {100, 0}, {100, 1000}, 1);
+    ASSERT_TRUE(walls.SetInternalLBWall(mark, 1));
+    walls.GetInternalWallPtr()->WallOrientation = QStringLiteral("L");
+    job.PutExtentXY_(1000, 1000, 0, 0);
+
+    QPoint s, e;
+    job.MirrorImage(mct_Australia, 1, 0, false, false, folder, folder, folder);   // about X = 500
+    ASSERT_TRUE(walls.SetInternalLBWall(mark, 1));
+    walls.GetInternalActual(s, e);
+    EXPECT_EQ(s, QPoint(900, 0));
+    EXPECT_EQ(e, QPoint(900, 1000));
+    EXPECT_EQ(walls.GetInternalWallOrientation(), "R");
+
+    job.RotateImage(mct_Australia, 1, 90, 0, false, folder, folder, folder);   // about (0, 0)
+    ASSERT_TRUE(walls.SetInternalLBWall(mark, 1));
+    walls.GetInternalActual(s, e);
+    EXPECT_EQ(s.y(), e.y());
+    EXPECT_EQ(std::abs(s.x() - e.x()), 1000);
+
+    TTakeoffSystemdata settings;
+    TakeoffFloorCopyKinds kinds;
+    kinds.CopyInternal = true;
+    TakeoffOutputContext context;
+    ASSERT_TRUE(job.CopyFloorData(2, 1, 0, folder, folder, folder, folder, QStringLiteral("JOB"), settings, kinds,
+                                  false, context));
+    ASSERT_EQ(walls.internalCount(2), 1);
+    const TWallData& copy = walls.GetStartInternalWall(2).first();
+    EXPECT_NE(copy.SearchMark, mark);
+    EXPECT_EQ(copy.StartActualCo_ord, s);
+    EXPECT_EQ(copy.EndActualCo_ord, e);
+
+    job.DisposeCurrentFloor(1, folder, QStringLiteral("JOB"), false);
+    EXPECT_EQ(walls.internalCount(1), 0);
+    EXPECT_EQ(walls.internalCount(2), 1);
+    job.RecalcExtents_(0, false);
+    EXPECT_EQ(job.GetMinY(), std::min(s.y(), e.y()));
+}
+
+} // namespace
