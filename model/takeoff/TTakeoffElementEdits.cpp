@@ -7,6 +7,7 @@
 #include "model/takeoff/TakeoffUtilities.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -263,7 +264,10 @@ void TTakeoffElementData::ChangeElementCreationNumber(int CurrentLineMark, int N
             const int old = e.SearchMark;
             if (old < NewLineMark)
                 continue;
-            e.SearchMark = old == CurrentLineMark ? NewLineMark : old + 1;
+            // the highest number a file may hold has nowhere further to go
+            e.SearchMark = old == CurrentLineMark                   ? NewLineMark
+                           : old == std::numeric_limits<int>::max() ? old
+                                                                    : old + 1;
             NewMarks.append(markPair(old, e.SearchMark));
         }
 }

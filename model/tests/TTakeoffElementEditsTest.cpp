@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -246,6 +247,14 @@ TEST_F(ElementEdits, CreationNumbersMoveDownAndTheBearMarksFollow)
     EXPECT_EQ(e->RightBearMark, 2);
     EXPECT_EQ(f->LeftBearMark, 1);
     EXPECT_EQ(f->RightBearMark, -1);
+
+    // a damaged job's highest number stays where it is
+    PElementData top = record(true, std::numeric_limits<int>::max());
+    pairs.clear();
+    elements().ChangeElementCreationNumber(21, 20, 1, pairs);
+    EXPECT_EQ(top->SearchMark, std::numeric_limits<int>::max());
+    EXPECT_EQ(e->SearchMark, 21);
+    EXPECT_EQ(f->SearchMark, 20);
 }
 
 TEST_F(ElementEdits, PointSearchListsEveryEndOnceAndOtherwiseKeepsTheNearest)
