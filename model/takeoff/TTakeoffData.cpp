@@ -87,6 +87,7 @@ TTakeoffData::TTakeoffData()
 {
     // the element families join here as they are built
     SetArraySizes();
+    SetElementSearches(&TTakeoffElementData::ElementSearches());
 }
 
 template <typename T>

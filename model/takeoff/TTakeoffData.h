@@ -667,6 +667,20 @@ public:
                        const TTakeoffSystemdata& TakeoffSystemdata, const TakeoffFloorCopyKinds& Kinds,
                        bool ClientDataUseMaximumStockLengths, const TakeoffOutputContext& Context);
 
+    // Adding a floor beam or lintel drawn on the plan with the job's mark
+    // counter (TTakeoffElementEdits.cpp); returns its search mark.
+    int AddFloorBeamData(MaterialCodeTypeSet mct, const QString& Mark, const QPoint& StartP, const QPoint& EndP,
+                         const QString& Description, const QString& Notes, const QString& Material,
+                         const QString& Depth, const QString& Width, const QString& Grade,
+                         const QString& GlueLamFinishGrade, const QString& WO, const QString& SystemPath,
+                         int CurrFloor, int LineMark_, bool Design, bool DefaultData,
+                         const TDefaultFloorBeamData& DefaultFloorBeamData);
+    int AddLintelsData(MaterialCodeTypeSet mct, const QString& Mark, const QPoint& StartP, const QPoint& EndP,
+                       const QString& Description, const QString& Notes, const QString& Material,
+                       const QString& Depth, const QString& Width, const QString& Grade,
+                       const QString& GlueLamFinishGrade, const QString& WO, const QString& SystemPath,
+                       int CurrFloor, bool DefaultData, const TDefaultFloorBeamData& DefaultFloorBeamData);
+
 private:
     bool ReadJobFiles(const QString& FPath, const QString& FName, const QString& SystemPath,
                       const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,

@@ -13,6 +13,7 @@
 using TElementList = std::list<TElemenData>;
 
 class TTakeoffData;
+class TakeoffElementSearches;
 class TTakeoffSystemdata;
 class TKXIniFile;
 class TKXReader;
@@ -82,6 +83,69 @@ public:
                             const TTakeoffSystemdata& TakeoffSystemdata, const QString& SystemPath,
                             const QString& FPath, const QString& FName, TTakeoffData& PTOD, bool CopyFloorBeam,
                             bool CopyLintels, QStringList& CopySearchMarkList);
+
+    // Editing, renumbering and searches (TTakeoffElementEdits.cpp).
+    // A floor beam drawn from StartP to EndP, appended to the floor's list
+    // under LineMark_ (a negative one takes the next from LastMark). With
+    // DefaultData it takes the default bearing and hanger before its ends
+    // are worked out; its ends are put in order (start at the smaller X,
+    // or at the same X the smaller Y), every per-end value going with its
+    // end, and every floor beam of the floor is placed again. Returns the
+    // search mark.
+    int AddNewFloorBeamData(MaterialCodeTypeSet mct, const QString& MK, const QPoint& StartP, const QPoint& EndP,
+                            const QString& D, const QString& Nt, const QString& Mat, const QString& DepthStr,
+                            const QString& WidthStr, const QString& GradeStr, const QString& GlueLamFinishGradeStr,
+                            const QString& WO, const QString& SystemPath, qint32& LastMark, int CurrFloor,
+                            int LineMark_, const TTakeoffData* PTOD, bool Design, bool DefaultData,
+                            const TDefaultFloorBeamData& DefaultFloorBeamData);
+    // The same for a lintel: always a new search mark, always designed.
+    int AddNewLintelsData(MaterialCodeTypeSet mct, const QString& MK, const QPoint& StartP, const QPoint& EndP,
+                          const QString& D, const QString& Nt, const QString& Mat, const QString& DepthStr,
+                          const QString& WidthStr, const QString& GradeStr, const QString& GlueLamFinishGradeStr,
+                          const QString& WO, const QString& SystemPath, qint32& LastMark, int CurrFloor,
+                          const TTakeoffData* PTOD, bool DefaultData, const TDefaultFloorBeamData& DefaultFloorBeamData);
+    // Mark, texts and size of EP; a changed mark is renamed in the applied
+    // reactions of the floor.
+    void ModifyElementPtr(TElemenData& EP, const QString& Mk, const QString& D, const QString& Nt, const QString& Mat,
+                          const QString& FBD, const QString& FBW, const QString& FBG,
+                          const QString& GlueLamFinishGrade_, int NumOf, int CurrFloor);
+    // ModifyElementPtr on the record under that cursor (nothing without
+    // one), then every record of that list of the floor placed again.
+    void ModifyFloorBeamPtr(MaterialCodeTypeSet mct, const QString& Mk, const QString& D, const QString& Nt,
+                            const QString& Mat, const QString& FBD, const QString& FBW, const QString& FBG,
+                            const QString& GlueLamFinishGradeStr, const QString& SystemPath, int NumOf, int CurrFloor,
+                            const TTakeoffData* PTOD);
+    void ModifyLintelPtr(MaterialCodeTypeSet mct, const QString& Mk, const QString& D, const QString& Nt,
+                         const QString& Mat, const QString& FBD, const QString& FBW, const QString& FBG,
+                         const QString& GlueLamFinishGradeStr, const QString& SystemPath, int NumOf, int CurrFloor,
+                         const TTakeoffData* PTOD);
+    // The lintel of that search mark becomes a floor beam, placed before
+    // the first floor beam of a greater search mark. The record stays
+    // where it is in memory; both cursors end on none.
+    void MoveLintelToFloorBeam(int LMark, int CurrFloor);
+    // Frees the floor beam (else lintel) of that search mark, giving back
+    // its mark and actual ends; its mark leaves the applied reactions of
+    // the floor. False, changing nothing, when there is none. Both cursors
+    // end on none.
+    bool DeleteElementLine(int LineMark, int CurrFloor, QString& DeleteMark, const TTakeoffData* PTOD,
+                           QPoint& DeletedMarkStartCoord, QPoint& DeletedMarkEndCoord, bool CheckForSupport);
+    // Search marks below NewLineMark stay, CurrentLineMark takes
+    // NewLineMark and every other one of NewLineMark or more goes up by
+    // one; each of those is recorded in NewMarks as "old new".
+    void ChangeElementCreationNumber(int CurrentLineMark, int NewLineMark, int CurrentFloor, QStringList& NewMarks);
+    // Bear marks follow the "old new" pairs (the first pair of each).
+    void CheckElementSupportsForNewSearchNumber(int CurrentFloor, const QStringList& NewMarkList);
+    // Snap search at the element ends: skin ends (with SnapInternalLines)
+    // and reference ends within OffsetDist; the nearest kept, or with List
+    // each listed once per kind and actual point.
+    bool SearchElementForPointMatch(int X, int Y, int OffsetDist, int CurrFloor, bool SnapInternalLines,
+                                    double& Dist, QPoint& CurrActualPoint, QPoint& CurrScreenPoint,
+                                    QStringList* List, bool IsFloorPlan) const;
+    // Pick search of the nearest skin or reference line within 10.
+    bool SearchElementForLineMatch(int X, int Y, int CurrFloor, double& Dist, QPoint& StartP1, QPoint& StartP2,
+                                   QPoint& EndP1, QPoint& EndP2, int& LineMark, bool& IntSkin) const;
+    // The searches above as the job root's plan searches reach them.
+    static const TakeoffElementSearches& ElementSearches();
 
     // Accessors with more to them than the field.
     static bool GetElementShowOnJoistPlan(const TElemenData& P) { return P.ShowOnJoistPlan && P.DesignBeam; }
@@ -189,6 +253,12 @@ private:
     QPoint endAtSupport(MaterialCodeTypeSet mct, const QPoint& E, const QPoint& O, int M, bool Parallel,
                         bool Overhang, bool OutsideFace, int OverhangLength, int BearingType,
                         const QString& SystemPath, int CurrFloor, const TTakeoffData& PTOD) const;
+
+    // The shared steps of adding a floor beam or lintel: ends, defaults,
+    // supports, end order, then the whole list placed again.
+    int placeNewElement(MaterialCodeTypeSet mct, TElementList& list, TElemenData& P, const QPoint& StartP,
+                        const QPoint& EndP, const QString& SystemPath, int CurrFloor, const TTakeoffData* PTOD,
+                        bool DefaultData, const TDefaultFloorBeamData& DefaultFloorBeamData);
 
     QList<TStartElementData> StartElementData;
     Cursor FloorBeam;
