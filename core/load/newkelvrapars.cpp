@@ -103,7 +103,7 @@ std::optional<double> plainDecimal(QStringView text)
     return v;
 }
 
-std::optional<double> toNumber(const QString& text)
+std::optional<double> toNumber(QStringView text)
 {
     if (text.isEmpty())
         return std::nullopt;
@@ -113,6 +113,12 @@ std::optional<double> toNumber(const QString& text)
     // only plain decimal numbers; no "inf" or "nan"
     if (!(first.isDigit() || first == u'.' || first == u'+' || first == u'-'))
         return std::nullopt;
+    // a word with anything but digits, points, signs and exponents is no
+    // number in the C locale: a formula, read by the word parser
+    for (const QChar c : text) {
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'e' || c == u'E'))
+            return std::nullopt;
+    }
     bool ok = false;
     const double v = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(v))
@@ -796,7 +802,7 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
         qsizetype end = pos;
         while (end < text.size() && !isSeparator(text.at(end)))
             ++end;
-        const QString word = text.mid(pos, end - pos);
+        const QStringView word = QStringView(text).mid(pos, end - pos);
         const QChar separator = end < text.size() ? text.at(end) : QChar();
         pos = end < text.size() ? end + 1 : end;
 
@@ -815,7 +821,7 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
         if (const std::optional<double> number = toNumber(word)) {
             value = *number;
         } else {
-            WordParser parser(word, variables, convert, repeating);
+            WordParser parser(word.toString(), variables, convert, repeating);
             const Outcome outcome = parser.run(value, &unit);
             if (outcome == Outcome::Syntax || outcome == Outcome::Maths) {
                 result.ParsErrMsg = (parser.message().isEmpty()
