@@ -12,7 +12,7 @@ namespace CombinationTotals {
 namespace {
 
 // The result and LoadRat of a point from its three sums.
-double finish(ActType Action, int Combination, bool RightOnly, double left, double right,
+Q_ALWAYS_INLINE double finish(ActType Action, int Combination, bool RightOnly, double left, double right,
               double longTerm, PointRec& Point)
 {
     double result = 0.0;
@@ -96,8 +96,9 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     // base cases past the last one stored read as cleared: not calculated
     const GrowingArray<WykBaseCaseRec, 1, 80>& baseCases = Loads.DLD.BaseLoads;
     const int lastStored = std::min(f.Last, baseCases.used());
+    const WykBaseCaseRec* stored = baseCases.data(); // case n at [n - 1]
     for (int n = f.First; n <= lastStored; ++n) {
-        const WykBaseCaseRec* b = &baseCases[n];
+        const WykBaseCaseRec* b = stored + (n - 1);
         if (!b->_calculate)
             continue;
         if (!comb)

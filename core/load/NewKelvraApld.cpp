@@ -438,8 +438,8 @@ void Applier::addReaction(int support, int n, double value)
         r->Values[n] += value;
 }
 
-void Applier::store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
-                    bool storeMoment, bool deflectionOnly)
+Q_ALWAYS_INLINE void Applier::store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
+                                    bool storeMoment, bool deflectionOnly)
 {
     m_D[idx] += a.D;
     if (deflectionOnly)

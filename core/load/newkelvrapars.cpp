@@ -129,8 +129,8 @@ std::optional<double> toNumber(QStringView text)
 // Shift-reduce evaluation of one word.
 class WordParser {
 public:
-    WordParser(const QString& word, const VariablesArray& variables, bool convert, bool repeating)
-        : m_text(word.toUpper()), m_variables(variables), m_convert(convert), m_repeating(repeating)
+    WordParser(QString word, const VariablesArray& variables, bool convert, bool repeating)
+        : m_text(std::move(word).toUpper()), m_variables(variables), m_convert(convert), m_repeating(repeating)
     {
     }
 
@@ -209,13 +209,15 @@ WordParser::Lexeme WordParser::next()
             }
             m_pos = p;
         }
-        QString number = m_text.mid(start, m_pos - start);
-        if (number == u".") {
+        const QStringView written = QStringView(m_text).mid(start, m_pos - start);
+        if (written == u".") {
             lx.token = TBad;
             return lx;
         }
-        if (number.startsWith(u'.'))
-            number.prepend(u'0');
+        QString withZero;
+        if (written.startsWith(u'.'))
+            withZero = u'0' + written.toString();
+        const QStringView number = withZero.isEmpty() ? written : QStringView(withZero);
         bool ok = false;
         const std::optional<double> plain = plainDecimal(number);
         const double v = plain ? *plain : QLocale::c().toDouble(number, &ok);
