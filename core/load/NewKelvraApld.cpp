@@ -483,19 +483,26 @@ void Applier::finishCase()
         return;
     const int n = m_case;
     m_case = 0;
-    LoadApplicationRoom& room = m_ctx.room;
     const std::size_t count = m_pts.size();
+    const double* EM = m_EM.data();
     for (std::size_t idx = 0; idx < count; ++idx) {
         PointRec& p = *m_pts[idx];
         GrowingArray<double, 1, 320>& shear = p.IntAct[Shear].Values;
         GrowingArray<double, 1, 320>& moment = p.IntAct[Moment].Values;
         GrowingArray<double, 1, 320>& deflection = p.IntAct[Deflect].Values;
-        shear[n] += room.shearLeft[idx];
-        shear[80 + n] += room.shearRight[idx];
-        moment[n] += room.momentLeft[idx];
-        moment[80 + n] += room.momentRight[idx];
-        deflection[n] += room.deflection[idx];
-        p.EndMoment = m_EM[idx];
+        shear.makeRoomTo(80 + n);
+        moment.makeRoomTo(80 + n);
+        deflection.makeRoomTo(n);
+        // the point's own values, with room for them now (value k at [k - 1])
+        double* S = const_cast<double*>(shear.data());
+        double* M = const_cast<double*>(moment.data());
+        double* D = const_cast<double*>(deflection.data());
+        S[n - 1] += m_VL[idx];
+        S[79 + n] += m_VR[idx];
+        M[n - 1] += m_ML[idx];
+        M[79 + n] += m_MR[idx];
+        D[n - 1] += m_D[idx];
+        p.EndMoment = EM[idx];
     }
 }
 
@@ -954,8 +961,11 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 {
     const char16_t typ = typeLetter(load);
-    if (load.Mag.contains(QLatin1String("RLL"), Qt::CaseInsensitive)
-        || load.Mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive)) {
+    // only an "r" of either case starts "RLL" or "RLS" in any case
+    const bool mayNameRoofLoad = load.Mag.contains(u'R') || load.Mag.contains(u'r');
+    if (mayNameRoofLoad
+        && (load.Mag.contains(QLatin1String("RLL"), Qt::CaseInsensitive)
+            || load.Mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive))) {
         if (m_in.LoadRecords && n - 1 < static_cast<int>(m_in.LoadRecords->size()))
             (*m_in.LoadRecords)[static_cast<std::size_t>(n - 1)] = {0.0, 0.0};
         roofLiveLoad(load, n, vars);
