@@ -365,7 +365,10 @@ void Applier::buildPoints()
             p.IntAct[Shear].Values.makeRoomTo(80 + lastCase);
             p.IntAct[Moment].Values.makeRoomTo(80 + lastCase);
             p.IntAct[Deflect].Values.makeRoomTo(lastCase);
-            p.LoadRat.makeRoomTo(1);
+            // and the non-creeping shares of every combination, which the
+            // combination totals write one after the other: asked for
+            // with the point, nothing large is asked for after the points
+            p.LoadRat.makeRoomTo(intlcLast);
         }
         const locrange d = merged[i];
         const locrange a = std::abs(d);
@@ -1097,7 +1100,8 @@ void disect_spans(LoadEngineContext& ctx, const QString& SpanText, ContSpanRec& 
 {
     static const QRegularExpression momentSupport(QStringLiteral("(^|[ ,;])[Rr](?=$|[ ,;])"));
     QString text = SpanText;
-    text.replace(momentSupport, QStringLiteral("\\1 1 "));
+    if (text.contains(u'R') || text.contains(u'r'))
+        text.replace(momentSupport, QStringLiteral("\\1 1 "));
     ParseResultRec r;
     std::vector<newkelvrapars::ResultUnit> units;
     const int count = newkelvrapars::expand(text, Variables, r, true, units);
@@ -1166,6 +1170,8 @@ void disect_spans(LoadEngineContext& ctx, const QString& SpanText, ContSpanRec& 
     if (!MakeReactions)
         return;
     DisposeReactionData(ctx, Axis);
+    if (Axis == 1 || Axis == 2)
+        ctx.reactions[static_cast<std::size_t>(Axis)].reserve(static_cast<std::size_t>(count) + 1);
     for (int s = 1; s <= count + 1; ++s) {
         if (s == 1 && Spans.Cont_span[1] < 0)
             continue;
