@@ -12,7 +12,7 @@ namespace CombinationTotals {
 namespace {
 
 // The result and LoadRat of a point from its three sums.
-double finish(ActType Action, int Combination, bool RightOnly, double left, double right,
+Q_ALWAYS_INLINE double finish(ActType Action, int Combination, bool RightOnly, double left, double right,
               double longTerm, PointRec& Point)
 {
     double result = 0.0;
@@ -96,8 +96,9 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     // base cases past the last one stored read as cleared: not calculated
     const GrowingArray<WykBaseCaseRec, 1, 80>& baseCases = Loads.DLD.BaseLoads;
     const int lastStored = std::min(f.Last, baseCases.used());
+    const WykBaseCaseRec* stored = baseCases.data(); // case n at [n - 1]
     for (int n = f.First; n <= lastStored; ++n) {
-        const WykBaseCaseRec* b = &baseCases[n];
+        const WykBaseCaseRec* b = stored + (n - 1);
         if (!b->_calculate)
             continue;
         if (!comb)
@@ -188,14 +189,82 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
     return finish(Action, Combination, RightOnly, left, right, longTerm, Point);
 }
 
+namespace {
+
+// How the long-term sum of the cases taking part relates to the sum of all
+// of them: the same when every case creeps (the same terms added in the
+// same order), 0 when none does (only zeros added to 0), else a sum of
+// its own.
+enum class LongTerms { All, None, Some };
+
+LongTerms longTermsOf(const TCombinationFactors& f)
+{
+    int count = 0;
+    for (int i = 0; i < f.Count; ++i)
+        count += f.CaseLongTerm[static_cast<std::size_t>(i)] ? 1 : 0;
+    return count == f.Count ? LongTerms::All : count == 0 ? LongTerms::None : LongTerms::Some;
+}
+
+// The sums of eight points side by side over values at `offset` + case - 1
+// (the left values at 0, the right ones at 80): lane j of sum[j / 2]
+// belongs to point j, and each lane multiplies, adds and rounds as the plain
+// loop does. With the long-term sum when `Some` cases creep.
+template <bool WithLongTerm>
+void sumEight(const std::array<const double*, 8>& v, int offset, const TCombinationFactors& f,
+              Pair (&sum)[4], Pair (&longTerm)[4])
+{
+    const double *v0 = v[0] + offset, *v1 = v[1] + offset, *v2 = v[2] + offset, *v3 = v[3] + offset;
+    const double *v4 = v[4] + offset, *v5 = v[5] + offset, *v6 = v[6] + offset, *v7 = v[7] + offset;
+    // named, so that the sums stay in registers
+    Pair s0 = {}, s1 = {}, s2 = {}, s3 = {};
+    Pair t0 = {}, t1 = {}, t2 = {}, t3 = {};
+    const int count = f.Count;
+    const int* cases = f.Case.data();
+    const double* factors = f.CaseFactor.data();
+    const bool* longTerms = f.CaseLongTerm.data();
+    for (int i = 0; i < count; ++i) {
+        const int l = cases[i] - 1;
+        const Pair k = {factors[i], factors[i]};
+        const Pair a0 = k * Pair{v0[l], v1[l]};
+        const Pair a1 = k * Pair{v2[l], v3[l]};
+        const Pair a2 = k * Pair{v4[l], v5[l]};
+        const Pair a3 = k * Pair{v6[l], v7[l]};
+        s0 += a0;
+        s1 += a1;
+        s2 += a2;
+        s3 += a3;
+        if constexpr (WithLongTerm) {
+            // a sum from 0 is never -0, so adding 0 (as GetTotalAtPt
+            // does) would leave it as it is
+            if (longTerms[i]) {
+                t0 += a0;
+                t1 += a1;
+                t2 += a2;
+                t3 += a3;
+            }
+        }
+    }
+    sum[0] = s0;
+    sum[1] = s1;
+    sum[2] = s2;
+    sum[3] = s3;
+    longTerm[0] = t0;
+    longTerm[1] = t1;
+    longTerm[2] = t2;
+    longTerm[3] = t3;
+}
+
+} // namespace
+
 void GetTotalsAtPoints(ActType Action, int Combination, bool RightOnly,
                        const TCombinationFactors& Factors, PointList& Points,
                        std::vector<double>& Totals)
 {
-    Totals.assign(Points.size(), 0.0);
+    Totals.resize(Points.size());
     const int count = Factors.Count;
     const int lastCase = count > 0 ? Factors.Case[static_cast<std::size_t>(count - 1)] : 0;
     const bool withRight = Action != Deflect;
+    const LongTerms longTerms = longTermsOf(Factors);
     // a point holding every value the factors reach is summed in a block of
     // eight; any other one alone, as GetTotalAtPt does it (a value it has
     // no room for is not added at all, not even as a 0)
@@ -205,55 +274,20 @@ void GetTotalsAtPoints(ActType Action, int Combination, bool RightOnly,
     std::array<PointRec*, Block> pts{};
     std::array<std::size_t, Block> at{};
     int filled = 0;
-    const int* cases = Factors.Case.data();
-    const double* factors = Factors.CaseFactor.data();
-    const bool* longTerms = Factors.CaseLongTerm.data();
     auto flush = [&]() {
         // the lanes of a part-filled block repeat the first point
         std::array<const double*, Block> v{};
         for (std::size_t j = 0; j < Block; ++j)
             v[j] = pts[static_cast<int>(j) < filled ? j : 0]->IntAct[Action].Values.data();
-        const double *v0 = v[0], *v1 = v[1], *v2 = v[2], *v3 = v[3];
-        const double *v4 = v[4], *v5 = v[5], *v6 = v[6], *v7 = v[7];
-        // named, so that the sums stay in registers
-        Pair l0 = {}, l1 = {}, l2 = {}, l3 = {};
-        Pair r0 = {}, r1 = {}, r2 = {}, r3 = {};
-        Pair t0 = {}, t1 = {}, t2 = {}, t3 = {};
-        const Pair zero = {0.0, 0.0};
-        for (int i = 0; i < count; ++i) {
-            const int l = cases[i] - 1; // value n at [n - 1], its right value at [79 + n]
-            const Pair f = {factors[i], factors[i]};
-            const Pair a0 = f * Pair{v0[l], v1[l]};
-            const Pair a1 = f * Pair{v2[l], v3[l]};
-            const Pair a2 = f * Pair{v4[l], v5[l]};
-            const Pair a3 = f * Pair{v6[l], v7[l]};
-            l0 += a0;
-            l1 += a1;
-            l2 += a2;
-            l3 += a3;
-            // adding 0 leaves any sum as it was, as in GetTotalAtPt
-            if (longTerms[i]) {
-                t0 += a0;
-                t1 += a1;
-                t2 += a2;
-                t3 += a3;
-            } else {
-                t0 += zero;
-                t1 += zero;
-                t2 += zero;
-                t3 += zero;
-            }
-            if (withRight) {
-                const int r = 80 + l;
-                r0 += f * Pair{v0[r], v1[r]};
-                r1 += f * Pair{v2[r], v3[r]};
-                r2 += f * Pair{v4[r], v5[r]};
-                r3 += f * Pair{v6[r], v7[r]};
-            }
-        }
-        const Pair left[Pairs] = {l0, l1, l2, l3};
-        const Pair right[Pairs] = {r0, r1, r2, r3};
-        const Pair longTerm[Pairs] = {t0, t1, t2, t3};
+        Pair left[Pairs], right[Pairs] = {}, longTerm[Pairs], unused[Pairs];
+        if (longTerms == LongTerms::Some)
+            sumEight<true>(v, 0, Factors, left, longTerm);
+        else
+            sumEight<false>(v, 0, Factors, left, longTerm);
+        if (longTerms == LongTerms::All)
+            std::copy(std::begin(left), std::end(left), std::begin(longTerm));
+        if (withRight)
+            sumEight<false>(v, 80, Factors, right, unused);
         for (std::size_t j = 0; j < static_cast<std::size_t>(filled); ++j) {
             const std::size_t k = j / 2;
             const int lane = static_cast<int>(j % 2);

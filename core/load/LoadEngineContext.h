@@ -58,11 +58,10 @@ struct LoadApplicationRoom {
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> section;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtStart;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtEnd;
-    // the actions of the base cases applied (`cases`, in order), a row of
-    // one entry per point for each, written to the points once every case
-    // is applied: shear and moment left and right of the point and the
-    // deflection; and the moment of the current element alone
-    std::vector<int> cases;
+    // the actions of the base case being applied, one entry per point,
+    // written to the points once the case is applied: shear and moment
+    // left and right of the point and the deflection; and the moment of
+    // the current element alone
     std::vector<double> shearLeft;
     std::vector<double> shearRight;
     std::vector<double> momentLeft;

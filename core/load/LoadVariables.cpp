@@ -97,7 +97,20 @@ std::optional<Variables> findVariable(QStringView name, Qt::CaseSensitivity cs)
 
 std::optional<Variables> findVariableAtStart(QStringView word, Qt::CaseSensitivity cs)
 {
+    if (word.isEmpty())
+        return std::nullopt;
+    // a name can only start a word that starts with its first letter
+    const char16_t first = word[0].unicode();
+    const bool ascii = first < 0x80;
+    const char16_t upper = first >= u'a' && first <= u'z' ? static_cast<char16_t>(first - u'a' + u'A') : first;
     for (int v = spn; v <= sl3; ++v) {
+        const char16_t* name = LoadVariableTable[v].Name.data();
+        if (ascii && name[0] < 0x80) {
+            const char16_t n = name[0] >= u'a' && name[0] <= u'z' ? static_cast<char16_t>(name[0] - u'a' + u'A')
+                                                                   : name[0];
+            if (cs == Qt::CaseSensitive ? name[0] != first : n != upper)
+                continue;
+        }
         if (word.startsWith(LoadVariableTable[v].Name.view(), cs))
             return static_cast<Variables>(v);
     }

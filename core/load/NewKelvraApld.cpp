@@ -85,6 +85,48 @@ bool realSpan(const ContSpanRec& spans, int n, locrange& start, locrange& length
     return false;
 }
 
+bool parseLocations(const QString& LocationText, const ContSpanRec& Spans, const VariablesArray& Variables,
+                    ParsedLocations& out)
+{
+    out = ParsedLocations{};
+    const QString trimmed = LocationText.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    QString text = trimmed;
+    if (text.startsWith(u'C') || text.startsWith(u'c')) {
+        out.centred = true;
+        text.remove(0, 1);
+        if (!text.contains(QLatin1String("9@")))
+            text.prepend(QString::number(Spans.TotLength / 2) + u',');
+    }
+    out.stepped = text.contains(QLatin1String("9@"));
+    out.count = newkelvrapars::expand(text, Variables, out.result, false);
+    // what no variable can change: digits, points, signs and separators
+    // (after a leading "C"), so that other values of the variables read
+    // the same
+    out.plain = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u' ' || c == u','
+            || c == u';' || c == u'@';
+    });
+    out.given = true;
+    return out.count > 0;
+}
+
+// The type letter of a load in capitals; 0 for a type of any other length.
+char16_t typeLetter(const TCurLoadRec& load)
+{
+    const QStringView t = load.Typ.view();
+    if (t.size() != 1)
+        return 0;
+    const char16_t c = t[0].unicode();
+    if (c >= u'a' && c <= u'z')
+        return static_cast<char16_t>(c - u'a' + u'A');
+    if (c < 0x80)
+        return c;
+    const QString upper = t.toString().toUpper();
+    return upper.size() == 1 ? upper.at(0).unicode() : 0;
+}
+
 struct Element {
     bool isStretch = false;
     PtLrec point;
@@ -120,7 +162,7 @@ private:
     bool setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
     bool setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
     // the loaded stretches of a distributed load with magnitudes `mags`
-    std::vector<TUDLSegment> stretchesOf(const TCurLoadRec& load, const std::vector<double>& mags,
+    std::vector<TUDLSegment> stretchesOf(const TCurLoadRec& load, int n, const std::vector<double>& mags,
                                          const VariablesArray& vars);
     void roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     void applyElement(const Element& e, int n, bool importFrame);
@@ -128,11 +170,11 @@ private:
     void store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
                bool storeMoment = true, bool deflectionOnly = false);
     void beginCase(int n);
-    void finishCases();
+    void finishCase();
     void addReaction(int support, int n, double value);
     void combineMomentSupports();
-    bool locationsOf(const TCurLoadRec& load, const QString& text, int pllSpacing,
-                     bool pullBack, LocationArray& locs, bool& parsed);
+    bool locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
+                     const VariablesArray& vars, LocationArray& locs, bool& parsed);
 
     LoadEngineContext& m_ctx;
     const ApplyAllLoadsInput& m_in;
@@ -164,24 +206,39 @@ private:
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_section;
     // the actions of the base case being applied, per point (indexes as
     // m_pts): rows of the case tables of the room, added up in the order
-    // the elements give them and written to the points by finishCases
+    // the elements give them and written to the points by finishCase
     double* m_VL = nullptr;
     double* m_VR = nullptr;
     double* m_ML = nullptr;
     double* m_MR = nullptr;
     double* m_D = nullptr;
+    int m_case = 0; // the base case being applied, 0 between cases
     // the moments of the current element alone, per point
     std::vector<double>& m_EM;
     // the actions of one stretch at the points of one span
     std::vector<Actions>& m_stretchActions;
+    // the location texts of the loads (by load number) as the points
+    // were built from them, with the member's variables
+    std::vector<ParsedLocations> m_locationTexts;
+    std::vector<bool> m_locationTextRead;
 };
 
-bool Applier::locationsOf(const TCurLoadRec& load, const QString& text, int pllSpacing,
-                          bool pullBack, LocationArray& locs, bool& parsed)
+bool Applier::locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
+                          const VariablesArray& vars, LocationArray& locs, bool& parsed)
 {
-    QString t = text;
-    return AddLoadLocations(locs, pllSpacing, nullptr, m_error, false, pullBack, load.Typ,
-                            m_spans, m_in.Variables, parsed, t);
+    const auto k = static_cast<std::size_t>(n);
+    // read once: a text naming no variable reads the same whatever their
+    // values, any other the same with the same values
+    ParsedLocations again;
+    const ParsedLocations* text = &again;
+    if (k < m_locationTextRead.size() && m_locationTextRead[k]
+        && (m_locationTexts[k].plain || vars == m_in.Variables))
+        text = &m_locationTexts[k];
+    else
+        parseLocations(load.Loc, m_spans, vars, again);
+    QString t = load.Loc;
+    return PlaceLoadLocations(*text, locs, pllSpacing, nullptr, m_error, false, pullBack,
+                              typeLetter(load) == u'U', m_spans, parsed, t);
 }
 
 void Applier::buildPoints()
@@ -236,17 +293,30 @@ void Applier::buildPoints()
                 return;
         }
     }
+    m_locationTexts.clear();
+    m_locationTextRead.clear();
+    if (m_in.FirstLoads) {
+        m_locationTexts.resize(m_in.FirstLoads->size() + 1);
+        m_locationTextRead.resize(m_in.FirstLoads->size() + 1);
+    }
     for (TCurLoadList* list : {m_in.FirstLoads, m_in.SecondLoads}) {
         if (!list)
             continue;
+        std::size_t n = 0;
         for (TCurLoadRec& load : *list) {
+            ++n;
             if (!load.Calculate)
                 continue;
-            const QString typ = load.Typ.toQString().toUpper();
+            const char16_t typ = typeLetter(load);
+            ParsedLocations again;
+            ParsedLocations& text = list == m_in.FirstLoads ? m_locationTexts[n] : again;
+            parseLocations(load.Loc, m_spans, m_in.Variables, text);
+            if (list == m_in.FirstLoads)
+                m_locationTextRead[n] = true;
             bool parsed = true;
-            QString text = load.Loc;
-            AddLoadLocations(locs, 0, &marks, m_error, typ == u"M", typ == u"M" || typ == u"P", typ,
-                             m_spans, m_in.Variables, parsed, text);
+            QString given = load.Loc;
+            PlaceLoadLocations(text, locs, 0, &marks, m_error, typ == u'M', typ == u'M' || typ == u'P',
+                               typ == u'U', m_spans, parsed, given);
             if (!parsed)
                 load.Calculate = false;
             if (m_error)
@@ -295,6 +365,10 @@ void Applier::buildPoints()
             p.IntAct[Shear].Values.makeRoomTo(80 + lastCase);
             p.IntAct[Moment].Values.makeRoomTo(80 + lastCase);
             p.IntAct[Deflect].Values.makeRoomTo(lastCase);
+            // and the non-creeping shares of every combination, which the
+            // combination totals write one after the other: asked for
+            // with the point, nothing large is asked for after the points
+            p.LoadRat.makeRoomTo(intlcLast);
         }
         const locrange d = merged[i];
         const locrange a = std::abs(d);
@@ -367,8 +441,8 @@ void Applier::addReaction(int support, int n, double value)
         r->Values[n] += value;
 }
 
-void Applier::store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
-                    bool storeMoment, bool deflectionOnly)
+Q_ALWAYS_INLINE void Applier::store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
+                                    bool storeMoment, bool deflectionOnly)
 {
     m_D[idx] += a.D;
     if (deflectionOnly)
@@ -392,48 +466,47 @@ void Applier::beginCase(int n)
 {
     LoadApplicationRoom& room = m_ctx.room;
     const std::size_t count = m_pts.size();
-    const std::size_t row = room.cases.size() * count;
-    room.cases.push_back(n);
-    std::vector<double>* tables[] = {&room.shearLeft, &room.shearRight, &room.momentLeft,
-                                     &room.momentRight, &room.deflection};
-    for (std::vector<double>* t : tables)
-        t->resize(row + count, 0.0);
-    m_VL = room.shearLeft.data() + row;
-    m_VR = room.shearRight.data() + row;
-    m_ML = room.momentLeft.data() + row;
-    m_MR = room.momentRight.data() + row;
-    m_D = room.deflection.data() + row;
-    m_EM.assign(count, 0.0);
+    m_case = n;
+    for (std::vector<double>* t : {&room.shearLeft, &room.shearRight, &room.momentLeft, &room.momentRight,
+                                   &room.deflection, &room.endMoment})
+        t->assign(count, 0.0);
+    m_VL = room.shearLeft.data();
+    m_VR = room.shearRight.data();
+    m_ML = room.momentLeft.data();
+    m_MR = room.momentRight.data();
+    m_D = room.deflection.data();
 }
 
-// Each value of a case was added up from 0 in the order the elements came,
-// as it would have been at the point itself; the point holds 0 for a case
-// not written yet, so adding the sum gives the same value. Point by point,
-// so that each point's values are written in one go.
-void Applier::finishCases()
+// Each value of the case was added up from 0 in the order the elements
+// came, as it would have been at the point itself; the point holds 0 for a
+// case not written yet, so adding the sum gives the same value.
+void Applier::finishCase()
 {
-    LoadApplicationRoom& room = m_ctx.room;
+    if (m_case == 0)
+        return;
+    const int n = m_case;
+    m_case = 0;
     const std::size_t count = m_pts.size();
+    const double* EM = m_EM.data();
     for (std::size_t idx = 0; idx < count; ++idx) {
         PointRec& p = *m_pts[idx];
         GrowingArray<double, 1, 320>& shear = p.IntAct[Shear].Values;
         GrowingArray<double, 1, 320>& moment = p.IntAct[Moment].Values;
         GrowingArray<double, 1, 320>& deflection = p.IntAct[Deflect].Values;
-        for (std::size_t k = 0, at = idx; k < room.cases.size(); ++k, at += count) {
-            const int n = room.cases[k];
-            shear[n] += room.shearLeft[at];
-            shear[80 + n] += room.shearRight[at];
-            moment[n] += room.momentLeft[at];
-            moment[80 + n] += room.momentRight[at];
-            deflection[n] += room.deflection[at];
-        }
-        if (!room.cases.empty())
-            p.EndMoment = m_EM[idx];
+        shear.makeRoomTo(80 + n);
+        moment.makeRoomTo(80 + n);
+        deflection.makeRoomTo(n);
+        // the point's own values, with room for them now (value k at [k - 1])
+        double* S = const_cast<double*>(shear.data());
+        double* M = const_cast<double*>(moment.data());
+        double* D = const_cast<double*>(deflection.data());
+        S[n - 1] += m_VL[idx];
+        S[79 + n] += m_VR[idx];
+        M[n - 1] += m_ML[idx];
+        M[79 + n] += m_MR[idx];
+        D[n - 1] += m_D[idx];
+        p.EndMoment = EM[idx];
     }
-    room.cases.clear();
-    for (std::vector<double>* t : {&room.shearLeft, &room.shearRight, &room.momentLeft, &room.momentRight,
-                                   &room.deflection})
-        t->clear();
 }
 
 void Applier::applyElement(const Element& e, int n, bool importFrame)
@@ -509,7 +582,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
                     a.D += m.D;
                 }
                 if (d == el.Ptloc) {
-                    const QString typ = el.LTyp.toQString();
+                    const QStringView typ = el.LTyp.view();
                     if (typ == u"P" && p.dist > 0) {
                         if (p.PtLoadBearingLength == 0 && p.PtLoadBearingWidth == 0) {
                             p.PtLoadBearingLength = el.PtLoadBearLength;
@@ -713,15 +786,15 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
 
 bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out)
 {
-    const QString typ = load.Typ.toQString().toUpper();
+    const char16_t typ = typeLetter(load);
     LocationArray locs;
     bool parsed = true;
-    locationsOf(load, load.Loc, 0, load.AtEnd, locs, parsed);
+    locationsOf(load, n, 0, load.AtEnd, m_in.Variables, locs, parsed);
     if (m_error)
         return false;
     if (locs.Count == 0)
         locs.Pos[static_cast<std::size_t>(locs.Count++)] = 0;
-    if (typ == u"P" && load.Mag.contains(QLatin1String("G42")) && m_in.Table)
+    if (typ == u'P' && load.Mag.contains(QLatin1String("G42")) && m_in.Table)
         vars[g42] = m_in.Table->G4_val[2][n];
     double magnitude = 0.0;
     double eccentricity = 0.0;
@@ -733,11 +806,11 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
     }
     for (int k = 0; k < locs.Count; ++k) {
         locrange pos = std::abs(locs.Pos[static_cast<std::size_t>(k)]);
-        if ((typ == u"P" || typ == u"M") && pos == m_spans.TotLength)
+        if ((typ == u'P' || typ == u'M') && pos == m_spans.TotLength)
             pos = m_spans.TotLength - 1;
         Element e;
         PtLrec& el = e.point;
-        el.LTyp = typ;
+        el.LTyp.assign(QStringView(&typ, 1));
         el.Ptloc = pos;
         el.PtLoadBearLength = load.BearLength;
         el.PtLoadBearWidth = load.BearWidth;
@@ -745,11 +818,11 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         el.LCN = n;
         el.PlotStep = load.NotTaper;
         el.G42 = vars[g42];
-        if (typ == u"P")
+        if (typ == u'P')
             el.PtL = magnitude;
-        else if (typ == u"M")
+        else if (typ == u'M')
             el.PtM = magnitude;
-        else if (typ == u"A") {
+        else if (typ == u'A') {
             el.PtA = magnitude;
             el.PtM = -(eccentricity * magnitude);
         }
@@ -758,22 +831,24 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
     return true;
 }
 
-std::vector<TUDLSegment> Applier::stretchesOf(const TCurLoadRec& load, const std::vector<double>& mags,
+std::vector<TUDLSegment> Applier::stretchesOf(const TCurLoadRec& load, int n, const std::vector<double>& mags,
                                               const VariablesArray& vars)
 {
-    const QString typ = load.Typ.toQString().toUpper();
     LocationArray locs;
     bool parsed = true;
     const int pllSpacing = load.Mag.contains(QLatin1String("PLL")) ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
-    QString text = load.Loc;
-    AddLoadLocations(locs, pllSpacing, nullptr, m_error, false, load.AtEnd, typ, m_spans, vars, parsed, text);
+    locationsOf(load, n, pllSpacing, load.AtEnd, vars, locs, parsed);
     if (m_error)
         return {};
     std::vector<locrange> pos;
     for (int k = 0; k < locs.Count; ++k)
         pos.push_back(std::abs(locs.Pos[static_cast<std::size_t>(k)]));
     const locrange total = m_spans.TotLength;
-    const int words = static_cast<int>(load.Mag.split(u' ', Qt::SkipEmptyParts).size());
+    int words = 0;
+    for (qsizetype i = 0; i < load.Mag.size(); ++i) {
+        if (load.Mag.at(i) != u' ' && (i == 0 || load.Mag.at(i - 1) == u' '))
+            ++words;
+    }
     std::vector<TUDLSegment> stretches;
     if (pos.empty()) {
         stretches.push_back({mags[0], mags.size() > 1 ? mags[1] : mags[0], 0, total});
@@ -805,9 +880,9 @@ std::vector<TUDLSegment> Applier::stretchesOf(const TCurLoadRec& load, const std
 
 bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out)
 {
-    const QString typ = load.Typ.toQString().toUpper();
+    const char16_t typ = typeLetter(load);
     double g43v = 1.0;
-    if (typ == u"U" && m_in.Table) {
+    if (typ == u'U' && m_in.Table) {
         vars[pll] = m_in.Table->_PLL[n];
         g43v = m_in.Table->G4_val[3][n];
     } else {
@@ -823,7 +898,7 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
     std::vector<double> mags;
     for (int k = 1; k <= count; ++k)
         mags.push_back(newkelvrapars::GetRealResult(k, r));
-    const std::vector<TUDLSegment> stretches = stretchesOf(load, mags, vars);
+    const std::vector<TUDLSegment> stretches = stretchesOf(load, n, mags, vars);
     if (m_error)
         return false;
     if (stretches.empty() || stretches.front().StartLoc == stretches.front().EndLoc) {
@@ -842,16 +917,15 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
 
 void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 {
-    Q_UNUSED(n);
-    const QString typ = load.Typ.toQString().toUpper();
+    const char16_t typ = typeLetter(load);
     vars[rll] = 1.0;
     vars[rls] = 1.0;
     const double factor = m_in.AreaFactor;
     double added = 0.0;
     LocationArray locs;
     bool parsed = true;
-    if (typ == u"A" || typ == u"P") {
-        locationsOf(load, load.Loc, 0, load.AtEnd, locs, parsed);
+    if (typ == u'A' || typ == u'P') {
+        locationsOf(load, n, 0, load.AtEnd, m_in.Variables, locs, parsed);
         VariablesArray v = vars;
         v[g42] = 1.0;
         QString mag = load.Mag;
@@ -864,7 +938,7 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
         const int c = newkelvrapars::expand(mag, v, r, true);
         const double m = c > 0 ? newkelvrapars::GetRealResult(c, r) : 0.0;
         added = std::max(1, locs.Count) * m * factor;
-    } else if (typ == u"U") {
+    } else if (typ == u'U') {
         // the roof over every stretch the load is applied over
         ParseResultRec r;
         const int c = newkelvrapars::expand(load.Mag, vars, r, true);
@@ -872,13 +946,13 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
         for (int k = 1; k <= c; ++k)
             mags.push_back(newkelvrapars::GetRealResult(k, r));
         if (!mags.empty()) {
-            for (const TUDLSegment& st : stretchesOf(load, mags, vars))
+            for (const TUDLSegment& st : stretchesOf(load, n, mags, vars))
                 added += (st.EndLoc - st.StartLoc) / 1000.0 * (st.StartMag + st.EndMag) / 2.0 * factor;
         }
     }
     m_ctx.roofArea += added;
     double area = m_ctx.roofArea;
-    if ((typ == u"A" || typ == u"P") && load.Mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive)) {
+    if ((typ == u'A' || typ == u'P') && load.Mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive)) {
         area = std::max(area, m_in.Variables[spn] * m_in.Variables[spc] / 1.0e6 * factor);
         vars[rls] = RoofLiveLoad(area);
     } else {
@@ -889,18 +963,21 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 
 void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 {
-    const QString typ = load.Typ.toQString().toUpper();
-    if (load.Mag.contains(QLatin1String("RLL"), Qt::CaseInsensitive)
-        || load.Mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive)) {
+    const char16_t typ = typeLetter(load);
+    // only an "r" of either case starts "RLL" or "RLS" in any case
+    const bool mayNameRoofLoad = load.Mag.contains(u'R') || load.Mag.contains(u'r');
+    if (mayNameRoofLoad
+        && (load.Mag.contains(QLatin1String("RLL"), Qt::CaseInsensitive)
+            || load.Mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive))) {
         if (m_in.LoadRecords && n - 1 < static_cast<int>(m_in.LoadRecords->size()))
             (*m_in.LoadRecords)[static_cast<std::size_t>(n - 1)] = {0.0, 0.0};
         roofLiveLoad(load, n, vars);
     }
     std::vector<Element> elements;
-    if (typ == u"P" || typ == u"M" || typ == u"A") {
+    if (typ == u'P' || typ == u'M' || typ == u'A') {
         if (!setPTLoads(load, n, vars, elements))
             return;
-    } else if (typ == u"U" || typ == u"S") {
+    } else if (typ == u'U' || typ == u'S') {
         if (!setUDLoads(load, n, vars, elements))
             return;
     } else {
@@ -909,9 +986,11 @@ void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
     beginCase(n);
     for (const Element& e : elements) {
         applyElement(e, n, load.ImportFrame);
+        // what was applied reaches the points, also when a load failed
         if (m_error)
-            return;
+            break;
     }
+    finishCase();
 }
 
 void Applier::combineMomentSupports()
@@ -971,19 +1050,7 @@ void Applier::applyLoads()
                 m_reaction[r.SupportNo] = &r;
         }
     }
-    LoadApplicationRoom& room = m_ctx.room;
-    room.cases.clear();
-    // room for every case that may be applied, asked for at once
-    std::size_t applied = 0;
-    for (const TCurLoadRec& load : *m_in.FirstLoads)
-        applied += load.Calculate ? 1 : 0;
-    applied = std::min<std::size_t>(applied, 80) * m_pts.size();
-    for (std::vector<double>* t : {&room.shearLeft, &room.shearRight, &room.momentLeft, &room.momentRight,
-                                   &room.deflection})
-        t->reserve(applied);
     applyEach();
-    // what was applied reaches the points, also when a load failed
-    finishCases();
     if (!m_error)
         combineMomentSupports();
 }
@@ -1033,7 +1100,8 @@ void disect_spans(LoadEngineContext& ctx, const QString& SpanText, ContSpanRec& 
 {
     static const QRegularExpression momentSupport(QStringLiteral("(^|[ ,;])[Rr](?=$|[ ,;])"));
     QString text = SpanText;
-    text.replace(momentSupport, QStringLiteral("\\1 1 "));
+    if (text.contains(u'R') || text.contains(u'r'))
+        text.replace(momentSupport, QStringLiteral("\\1 1 "));
     ParseResultRec r;
     std::vector<newkelvrapars::ResultUnit> units;
     const int count = newkelvrapars::expand(text, Variables, r, true, units);
@@ -1102,6 +1170,8 @@ void disect_spans(LoadEngineContext& ctx, const QString& SpanText, ContSpanRec& 
     if (!MakeReactions)
         return;
     DisposeReactionData(ctx, Axis);
+    if (Axis == 1 || Axis == 2)
+        ctx.reactions[static_cast<std::size_t>(Axis)].reserve(static_cast<std::size_t>(count) + 1);
     for (int s = 1; s <= count + 1; ++s) {
         if (s == 1 && Spans.Cont_span[1] < 0)
             continue;
@@ -1203,20 +1273,24 @@ bool AddLoadLocations(LocationArray& Locations, int PLLSpacing, std::vector<locr
                       const QString& LoadType, const ContSpanRec& Spans,
                       const VariablesArray& Variables, bool& Parsed, QString& LocationText)
 {
+    ParsedLocations parsed;
+    parseLocations(LocationText, Spans, Variables, parsed);
+    return PlaceLoadLocations(parsed, Locations, PLLSpacing, MarkList, ErrorFlag, AddMomentPoints, PullBackAtEnd,
+                              LoadType.toUpper() == u"U", Spans, Parsed, LocationText);
+}
+
+bool PlaceLoadLocations(const ParsedLocations& Text, LocationArray& Locations, int PLLSpacing,
+                        std::vector<locrange>* MarkList, bool& ErrorFlag, bool AddMomentPoints,
+                        bool PullBackAtEnd, bool Distributed, const ContSpanRec& Spans, bool& Parsed,
+                        QString& LocationText)
+{
     Parsed = true;
     const locrange total = Spans.TotLength;
-    QString text = LocationText.trimmed();
-    if (text.isEmpty())
+    if (!Text.given)
         return false;
-    bool centred = false;
-    if (text.startsWith(u'C') || text.startsWith(u'c')) {
-        centred = true;
-        text.remove(0, 1);
-        if (!text.contains(QLatin1String("9@")))
-            text.prepend(QString::number(total / 2) + u',');
-    }
-    ParseResultRec r;
-    const int count = newkelvrapars::expand(text, Variables, r, false);
+    const ParseResultRec& r = Text.result;
+    const int count = Text.count;
+    const bool centred = Text.centred;
     if (count == 0) {
         Parsed = false;
         return false;
@@ -1227,8 +1301,8 @@ bool AddLoadLocations(LocationArray& Locations, int PLLSpacing, std::vector<locr
             p = total + p;
         return addLocation(Locations, p, ErrorFlag);
     };
-    const bool isU = LoadType.toUpper() == u"U";
-    if (text.contains(QLatin1String("9@"))) {
+    const bool isU = Distributed;
+    if (Text.stepped) {
         const double start = centred ? total / 2 : newkelvrapars::GetRealResult(1, r);
         const double step = count > 1 ? newkelvrapars::GetRealResult(2, r) : 0.0;
         if (!withinMembers(start, LocationText, ErrorFlag) || !withinMembers(step, LocationText, ErrorFlag))

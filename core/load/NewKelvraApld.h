@@ -59,6 +59,24 @@ bool AddLoadLocations(LocationArray& Locations, int PLLSpacing, std::vector<locr
                       const QString& LoadType, const ContSpanRec& Spans,
                       const VariablesArray& Variables, bool& Parsed, QString& LocationText);
 
+// A location text as read: its values before they become positions, so
+// that a text met again need not be read again.
+struct ParsedLocations {
+    bool given = false;    // the text is not blank
+    bool centred = false;  // written with a leading "C"
+    bool stepped = false;  // a start and a step ("9@")
+    bool plain = false;    // names no variable: the same whatever their values
+    int count = 0;         // values read; 0 when the text does not evaluate
+    ParseResultRec result;
+};
+
+// AddLoadLocations with the text read beforehand; Distributed for a load
+// of type "U" (a span number then also gives the span's start).
+bool PlaceLoadLocations(const ParsedLocations& Text, LocationArray& Locations, int PLLSpacing,
+                        std::vector<locrange>* MarkList, bool& ErrorFlag, bool AddMomentPoints,
+                        bool PullBackAtEnd, bool Distributed, const ContSpanRec& Spans, bool& Parsed,
+                        QString& LocationText);
+
 // The roof live load (kPa) from a loaded area (m^2).
 double RoofLiveLoad(double area);
 

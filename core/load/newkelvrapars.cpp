@@ -103,7 +103,7 @@ std::optional<double> plainDecimal(QStringView text)
     return v;
 }
 
-std::optional<double> toNumber(const QString& text)
+std::optional<double> toNumber(QStringView text)
 {
     if (text.isEmpty())
         return std::nullopt;
@@ -113,6 +113,12 @@ std::optional<double> toNumber(const QString& text)
     // only plain decimal numbers; no "inf" or "nan"
     if (!(first.isDigit() || first == u'.' || first == u'+' || first == u'-'))
         return std::nullopt;
+    // a word with anything but digits, points, signs and exponents is no
+    // number in the C locale: a formula, read by the word parser
+    for (const QChar c : text) {
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'e' || c == u'E'))
+            return std::nullopt;
+    }
     bool ok = false;
     const double v = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(v))
@@ -123,8 +129,8 @@ std::optional<double> toNumber(const QString& text)
 // Shift-reduce evaluation of one word.
 class WordParser {
 public:
-    WordParser(const QString& word, const VariablesArray& variables, bool convert, bool repeating)
-        : m_text(word.toUpper()), m_variables(variables), m_convert(convert), m_repeating(repeating)
+    WordParser(QString word, const VariablesArray& variables, bool convert, bool repeating)
+        : m_text(std::move(word).toUpper()), m_variables(variables), m_convert(convert), m_repeating(repeating)
     {
     }
 
@@ -203,13 +209,15 @@ WordParser::Lexeme WordParser::next()
             }
             m_pos = p;
         }
-        QString number = m_text.mid(start, m_pos - start);
-        if (number == u".") {
+        const QStringView written = QStringView(m_text).mid(start, m_pos - start);
+        if (written == u".") {
             lx.token = TBad;
             return lx;
         }
-        if (number.startsWith(u'.'))
-            number.prepend(u'0');
+        QString withZero;
+        if (written.startsWith(u'.'))
+            withZero = u'0' + written.toString();
+        const QStringView number = withZero.isEmpty() ? written : QStringView(withZero);
         bool ok = false;
         const std::optional<double> plain = plainDecimal(number);
         const double v = plain ? *plain : QLocale::c().toDouble(number, &ok);
@@ -796,7 +804,7 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
         qsizetype end = pos;
         while (end < text.size() && !isSeparator(text.at(end)))
             ++end;
-        const QString word = text.mid(pos, end - pos);
+        const QStringView word = QStringView(text).mid(pos, end - pos);
         const QChar separator = end < text.size() ? text.at(end) : QChar();
         pos = end < text.size() ? end + 1 : end;
 
@@ -815,7 +823,7 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
         if (const std::optional<double> number = toNumber(word)) {
             value = *number;
         } else {
-            WordParser parser(word, variables, convert, repeating);
+            WordParser parser(word.toString(), variables, convert, repeating);
             const Outcome outcome = parser.run(value, &unit);
             if (outcome == Outcome::Syntax || outcome == Outcome::Maths) {
                 result.ParsErrMsg = (parser.message().isEmpty()

@@ -276,15 +276,21 @@ TEST(CombinationTotals, FactorsOfEachCaseReadFromTheirOwnTexts)
 
 TEST(CombinationTotals, TotalsOfAListMatchEachPointBitForBit)
 {
-    // eleven base cases, some without a factor, some creeping; the sums
-    // mix magnitudes so that any other order of adding would round apart
-    TDynamicLoadData loads;
-    loads.PutNumOfBaseLoadCases(11);
-    for (int n = 1; n <= 11; ++n) {
-        loads.PutBaseLoads(n, QStringLiteral("U"), QStringLiteral("1"), QString(), QString(),
-                           n % 3 == 0 ? QStringLiteral("2") : QString(), QString(), QString(), true);
-        loads.PutCF(1, n, QStringLiteral("PS1"), n % 4 == 0 ? 0.0 : 1.0 / (n + 2.0));
-    }
+    // eleven base cases, some without a factor, and some, all or none of
+    // them creeping; the sums mix magnitudes so that any other order of
+    // adding would round apart
+    enum class Creep { Some, All, None };
+    auto givenLoads = [](Creep creep) {
+        TDynamicLoadData loads;
+        loads.PutNumOfBaseLoadCases(11);
+        for (int n = 1; n <= 11; ++n) {
+            const bool creeps = creep == Creep::All || (creep == Creep::Some && n % 3 == 0);
+            loads.PutBaseLoads(n, QStringLiteral("U"), QStringLiteral("1"), QString(), QString(),
+                               creeps ? QStringLiteral("2") : QString(), QString(), QString(), true);
+            loads.PutCF(1, n, QStringLiteral("PS1"), n % 4 == 0 ? 0.0 : 1.0 / (n + 2.0));
+        }
+        return loads;
+    };
     TMemData timber;
     timber.Mat_ = QStringLiteral("T");
     auto value = [](int p, int i) {
@@ -310,21 +316,25 @@ TEST(CombinationTotals, TotalsOfAListMatchEachPointBitForBit)
             }
         }
     }
-    for (ActType a : {Shear, Moment, Deflect, Axial}) {
-        for (bool rightOnly : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "action " << int(a) << " right only " << rightOnly);
-            bool err = false;
-            const auto f = CombinationTotals::CombinationFactors(a, 1, err, timber, 12, false, loads, 11, 1);
-            PointList each = points;
-            PointList batch = points;
-            std::vector<double> totals;
-            CombinationTotals::GetTotalsAtPoints(a, 1, rightOnly, f, batch, totals);
-            ASSERT_EQ(totals.size(), points.size());
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                SCOPED_TRACE(i);
-                const double one = CombinationTotals::GetTotalAtPt(a, 1, rightOnly, f, each[i]);
-                EXPECT_EQ(std::memcmp(&one, &totals[i], sizeof one), 0) << one << " " << totals[i];
-                EXPECT_TRUE(each[i].LoadRat == batch[i].LoadRat);
+    for (Creep creep : {Creep::Some, Creep::All, Creep::None}) {
+        const TDynamicLoadData loads = givenLoads(creep);
+        for (ActType a : {Shear, Moment, Deflect, Axial}) {
+            for (bool rightOnly : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "creep " << int(creep) << " action " << int(a)
+                                                << " right only " << rightOnly);
+                bool err = false;
+                const auto f = CombinationTotals::CombinationFactors(a, 1, err, timber, 12, false, loads, 11, 1);
+                PointList each = points;
+                PointList batch = points;
+                std::vector<double> totals;
+                CombinationTotals::GetTotalsAtPoints(a, 1, rightOnly, f, batch, totals);
+                ASSERT_EQ(totals.size(), points.size());
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    SCOPED_TRACE(i);
+                    const double one = CombinationTotals::GetTotalAtPt(a, 1, rightOnly, f, each[i]);
+                    EXPECT_EQ(std::memcmp(&one, &totals[i], sizeof one), 0) << one << " " << totals[i];
+                    EXPECT_TRUE(each[i].LoadRat == batch[i].LoadRat);
+                }
             }
         }
     }
