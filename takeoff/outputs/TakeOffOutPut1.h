@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/load/Kelvraatyp.h"
+#include "model/jobs/LumoraProgramConstants.h"
 
 #include <QPoint>
 #include <QString>
@@ -55,5 +56,13 @@ void DrawJoistReferenceCircle(QPoint Point, KXCanvas& Canvas, const TTakeoffSyst
 // Small squares round the posts of the floor on the screen plan. The pen
 // keeps the post colour and width afterwards.
 void DrawLoadPoints(KXCanvas& Canvas, int CurrFloor, const TTakeoffSystemdata& TOSysData, TTakeoffData& TakeoffData);
+
+// The legend of a printed plan at PrintLoc (TopX, TopY of its first line;
+// moved down line by line): a bold title and one line per symbol the page
+// uses, each a small sample and its explanation.
+void DisplayLegend(KXCanvas& Canvas, bool TopMount, bool FaceMount, bool ScheduleRef, bool MidSpanBlocking,
+                   bool LoadBearingWalls, bool JoistPlan, bool NonLoadBearingWalls, PrintLocRec& PrintLoc,
+                   const TBlockingScheduleArray& BlockingScheduleList, const TTakeoffSystemdata& TakeoffSystemdata,
+                   const TTakeoffData& TakeoffData, int CurrFloor);
 
 } // namespace TakeOffOutPut1
