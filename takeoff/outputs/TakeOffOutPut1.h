@@ -3,6 +3,7 @@
 #include "core/load/Kelvraatyp.h"
 #include "model/jobs/LumoraProgramConstants.h"
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -64,5 +65,92 @@ void DisplayLegend(KXCanvas& Canvas, bool TopMount, bool FaceMount, bool Schedul
                    bool LoadBearingWalls, bool JoistPlan, bool NonLoadBearingWalls, PrintLocRec& PrintLoc,
                    const TBlockingScheduleArray& BlockingScheduleList, const TTakeoffSystemdata& TakeoffSystemdata,
                    const TTakeoffData& TakeoffData, int CurrFloor);
+
+
+// One label of a plan, collected while the lines are drawn and written
+// after them.
+struct TTextRec {
+    QString Text;
+    int XPos = 0;
+    int YPos = 0;
+    TColor Color = 0;
+    int Angle = 0;              // degrees, counter-clockwise
+    bool PointTopLeft = true;   // false: the anchor is the bottom-left corner
+    bool DrawBoxAround = false; // a box, and a leader when far from its member
+    bool ShowLeader = false;
+    QPoint BeamMidPoint;
+    QPoint LeaderEP;
+};
+
+// The arrow of a leader from TailPoint to ArrowPoint, its head scaled with
+// the canvas font times ArrowRatio (the takeoff setting). Nothing when
+// ShowLeader is false.
+void DrawLeaderAndArrow(KXCanvas& Canvas, double ArrowRatio, QPoint ArrowPoint, QPoint TailPoint, bool ShowLeader);
+
+// The reaction pick points of a designed beam or lintel along its screen
+// line Start-End, one after each support of SpanText (blank-separated span
+// lengths in mm; a negative length is a cantilever, and no support follows
+// it), appended to ReactionList.
+void SetReactionSelections(QList<TSelectReactionPtr>& ReactionList, int SearchMark, const QString& Mark,
+                           QPoint Start, QPoint End, const QString& SpanText);
+
+// What the plan drawing's label, dimension and leader routines share for
+// one drawing: the output, its text height H, the line width factor, the
+// takeoff settings, the plan kind, the extents drawn so far and the labels
+// collected.
+class PlanLabels {
+public:
+    PlanLabels(KXCanvas& Canvas, const TTakeoffSystemdata& TakeoffSystemdata, int LineWidthFactor, bool OnScreen,
+               bool PrintInColour);
+
+    KXCanvas& canvas() { return m_canvas; }
+    int H() const { return m_H; }
+    TRect PlanExtents;
+    QList<TTextRec> TextList;
+
+    // Widens PlanExtents by both points.
+    void UpDateResult(QPoint P, QPoint Q);
+    // A line in the canvas's pen that widens the extents when Widen.
+    void Line(QPoint P, QPoint Q, bool Widen = true);
+
+    void AddOutTextRec(const QString& Text, int XPos, int YPos, TColor Color, int Angle, bool PointTopLeft,
+                       bool DrawBoxAround, QPoint BeamMidPoint);
+    // Anchor (X, Y) and angle of a label along the screen line A-B; with
+    // Outside the label keeps to the side away from Inside.
+    int DetermineTextAngle(QPoint A, QPoint B, QPoint Inside, QPoint AngleFrom, QPoint AngleTo, int& X, int& Y,
+                           const QString& Text, bool Outside);
+    // A label of a member with a stored position: a stored label keeps its
+    // screen point while its angle follows the member; otherwise the
+    // computed anchor is stored. Boxed labels store their text size.
+    void AddStoredLabel(TLabelPositionRecord& Label, const QString& Text, QPoint A, QPoint B, QPoint Inside,
+                        QPoint AngleFrom, QPoint AngleTo, bool Outside, bool Boxed, QPoint BeamMidPoint);
+
+    // One dimension segment of the running dimension line, its text
+    // DimensionText; the plot points go to the job's current dimension line
+    // when a job is given.
+    void DrawHorizontialDimensionLine(QPoint Start, QPoint Finish, QPoint TextLine, TTakeoffData* TakeoffData = nullptr);
+    void DrawVerticalDimensionLine(QPoint Start, QPoint Finish, QPoint TextLine, TTakeoffData* TakeoffData = nullptr);
+    QString DimensionText;
+    bool Stagger = false;
+
+    // The floor's dimension lines, when the plan shows them.
+    void DrawDimensionLines(TTakeoffData& TakeoffData, int CurrFloor, bool JoistPlan, bool SubFloorPlan);
+    // Writes every label collected, boxes and leaders included, and empties
+    // the list.
+    void DrawTextList();
+    // The floor's leader texts with their arrows.
+    void DrawLeaderTexts(TTakeoffData& TakeoffData, int CurrFloor, const QString& SystemPath);
+
+private:
+    TColor contrast() const;
+    TColor onPaper(TColor colour) const;
+
+    KXCanvas& m_canvas;
+    const TTakeoffSystemdata& m_settings;
+    int m_factor;
+    bool m_onScreen;
+    bool m_printInColour;
+    int m_H = 0;
+};
 
 } // namespace TakeOffOutPut1
