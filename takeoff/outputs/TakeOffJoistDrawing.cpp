@@ -829,8 +829,9 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
         const QPointF side(-u.y() * h / 3.0, u.x() * h / 3.0);
         p.line(b, (back + side).toPoint(), p.lineColour, 2);
         p.line(b, (back - side).toPoint(), p.lineColour, 2);
+        // beside the arrow, across the joists
         const QPointF beside = (QPointF(a) + QPointF(b)) / 2 + QPointF(u.y(), -u.x()) * h;
-        p.centredText(text, beside, angle);
+        p.centredText(text, beside, angle + 90);
     }
 
     QPen pen = canvas.pen();

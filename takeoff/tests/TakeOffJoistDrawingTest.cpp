@@ -274,3 +274,82 @@ TEST(AddBlockingToBlockingSchedule, EqualSizeAndLengthShareANumber)
     EXPECT_EQ(TakeOffJoistDrawing::AddBlockingToBlockingSchedule(schedule, "190x45", 0), 1);
     EXPECT_EQ(schedule.size(), 3);
 }
+
+namespace {
+
+QString findPython()
+{
+    QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+    return python.isEmpty() ? QStandardPaths::findExecutable("python3") : python;
+}
+
+} // namespace
+
+// The area drawn onto a PDF page and into a DXF drawing: the joist texts
+// and the spacing label come out as text both readers find.
+TEST_F(JoistDrawing, AreaDrawnToPdfAndDxfReadsBack)
+{
+    joistsAt(everySpacing(225, 9));
+    bottom().ApplyEndBlocking = true;
+    area->ShowSetoutLabel = true;
+    area->SetoutLabelPoint = {1100, 1500};
+    area->JoistAngle = 90;
+    const QString pdfFile = dir.filePath("joists.pdf");
+    {
+        // 300 dpi page units: the plan in about 1700 x 2300 of the page
+        job.CacScale(2300.0, 1700.0, 100.0);
+        area->CalculateScreenPoints_ = true;
+        KXPdfDocument pdf(pdfFile);
+        ASSERT_TRUE(pdf.newPage());
+        KXCanvas& page = pdf.canvas();
+        page.setFont(QFont("Arial", 10));
+        draw(&page);
+        ASSERT_TRUE(pdf.close());
+    }
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (!pdftotext.isEmpty()) {
+        QProcess text;
+        text.start(pdftotext, {"-raw", pdfFile, "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char* t : {"J1.1", "J1.5", "J1.9", "450 CRS"})
+            EXPECT_TRUE(out.contains(QLatin1String(t))) << t << " not in:\n" << out.toStdString();
+    }
+
+    const QString dxfFile = dir.filePath("joists.dxf");
+    {
+        job.CacScale(700.0, 900.0, 50.0);
+        area->CalculateScreenPoints_ = true;
+        TDXFCanvas canvas(1000, 800);
+        draw(&canvas);
+        ASSERT_EQ(canvas.DXF().save(dxfFile), 0);
+    }
+    const QString python = findPython();
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    QProcess probe;
+    probe.start(python, {"-c", "import ezdxf"});
+    probe.waitForFinished(30000);
+    if (probe.exitCode() != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const char* script = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("errors", len(doc.audit().errors))
+for e in doc.modelspace():
+    if e.dxftype() in ("TEXT", "MTEXT"):
+        print("text", e.dxf.text)
+    else:
+        print("entity", e.dxftype())
+)";
+    QProcess reader;
+    reader.start(python, {"-c", script, dxfFile});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains("errors 0"));
+    for (const char* t : {"text J1.1", "text J1.9", "text 450 CRS", "text 1"})
+        EXPECT_TRUE(lines.contains(QLatin1String(t))) << t;
+    // nine joists, arrowheads, blocks with their strokes, the spacing arrow
+    EXPECT_GE(lines.filter("entity ").size(), 9 + 2 * 5 + 3 * 10 + 3);
+}
