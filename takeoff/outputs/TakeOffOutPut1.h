@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class KXCanvas;
 class TLumoraClientdata;
 class TLumoraSystemData;
@@ -157,59 +155,6 @@ private:
     int m_H = 0;
 };
 
-// What the plan hands the joist drawing for one joist area of the floor;
-// the legend flags come back set where the area drew such a symbol.
-struct PlanJoistAreaCall {
-    MaterialCodeTypeSet mct = mct_Australia;
-    KXCanvas* Canvas = nullptr;
-    int CurrFloor = 0;
-    const TTakeoffSystemdata* TOSysData = nullptr;
-    QString SystemPath;
-    QString DataBaseSystemPath;
-    QString TimberCostProfile;
-    TTakeoffData* TakeoffData = nullptr;
-    bool ShowJoistTexts = false;
-    bool ShowSizeLabel = false;
-    bool ShowInternalSupports = false;
-    bool OnScreen = false;
-    bool ShowSetoutPoints = false;
-    double Scale = 1.0;
-    TJoistData* JoistData = nullptr;
-    const TLumoraClientdata* ClientData = nullptr;
-    TBlockingScheduleArray* BlockingSchedule = nullptr;
-    bool BlockingLegend = false;
-    bool TopMountLegend = false;
-    bool FaceMountLegend = false;
-    bool ScheduleRefLegend = false;
-    bool MidSpanBlockingLegend = false;
-    bool LoadBearingWallLegend = false;
-};
-
-// What the plan hands the floor sheet drawing for one sheeting area (the
-// area under the job's sheeting cursor).
-struct PlanFloorSheetCall {
-    MaterialCodeTypeSet mct = mct_Australia;
-    KXCanvas* Canvas = nullptr;
-    QString OrigionalDataBaseSystemPath;
-    QString DataBaseSystemPath;
-    const TLumoraClientdata* ClientData = nullptr;
-    bool PrintInColour = false;
-    bool OnScreen = false;
-    QString SystemPath;
-    int CurrFloor = 0;
-    TTakeoffData* TakeoffData = nullptr;
-    const TTakeoffSystemdata* TOSysData = nullptr;
-};
-
-// The joist and floor sheet drawings live in units of their own, which
-// install them here; each setter gives back the routine before. Until one
-// is installed the plan draws no joist area (or floor sheet), and
-// planAreaDrawingsMissing() names what is missing.
-using PlanJoistAreaRoutine = std::function<void(PlanJoistAreaCall&)>;
-using PlanFloorSheetRoutine = std::function<void(PlanFloorSheetCall&)>;
-PlanJoistAreaRoutine setPlanJoistAreaDrawing(PlanJoistAreaRoutine routine);
-PlanFloorSheetRoutine setPlanFloorSheetDrawing(PlanFloorSheetRoutine routine);
-QStringList planAreaDrawingsMissing();
 
 // The plan of floor CurrFloor on any output (screen, image, printer, PDF
 // page or DXF drawing, by the canvas's target), of the kind the flags ask

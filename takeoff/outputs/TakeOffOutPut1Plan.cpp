@@ -12,6 +12,8 @@
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/outputs/TakeOffFloorSheetDrawing.h"
+#include "takeoff/outputs/TakeOffJoistDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +21,6 @@
 namespace TakeOffOutPut1 {
 
 namespace {
-
-PlanJoistAreaRoutine& joistAreaRoutine()
-{
-    static PlanJoistAreaRoutine routine;
-    return routine;
-}
-
-PlanFloorSheetRoutine& floorSheetRoutine()
-{
-    static PlanFloorSheetRoutine routine;
-    return routine;
-}
 
 int roundi(double value)
 {
@@ -136,30 +126,6 @@ public:
 
 } // namespace
 
-PlanJoistAreaRoutine setPlanJoistAreaDrawing(PlanJoistAreaRoutine routine)
-{
-    PlanJoistAreaRoutine before = std::move(joistAreaRoutine());
-    joistAreaRoutine() = std::move(routine);
-    return before;
-}
-
-PlanFloorSheetRoutine setPlanFloorSheetDrawing(PlanFloorSheetRoutine routine)
-{
-    PlanFloorSheetRoutine before = std::move(floorSheetRoutine());
-    floorSheetRoutine() = std::move(routine);
-    return before;
-}
-
-QStringList planAreaDrawingsMissing()
-{
-    QStringList missing;
-    if (!joistAreaRoutine())
-        missing << QStringLiteral("The joist drawing is not installed.");
-    if (!floorSheetRoutine())
-        missing << QStringLiteral("The floor sheet drawing is not installed.");
-    return missing;
-}
-
 TRect DrawLines(KXCanvas& Canvas, const QStringList* WallNumberMarks, bool JoistPlan, bool SubFloorPlan,
                 bool ServicePlan, bool OnScreen, bool OutlineOnly, bool JoistSizesOnScreen,
                 bool ExternalBuildingDimensions, bool InternalBuildingDimensions, bool InternalSupports,
@@ -176,6 +142,10 @@ TRect DrawLines(KXCanvas& Canvas, const QStringList* WallNumberMarks, bool Joist
         SystemData ? SystemData->GetDataBaseSystemPath(SystemPath, true) : SystemPath;
     const bool printInColour = SystemData && SystemData->GetPrintInColor();
     const MaterialCodeTypeSet mct = ClientData ? ClientData->GetMaterialCodeType() : mct_Australia;
+    // the joist and floor sheet drawings read the job header; a plan drawn
+    // without one (a trace bitmap) gives them an empty header
+    TLumoraClientdata noHeader;
+    TLumoraClientdata& client = ClientData ? *ClientData : noHeader;
     LoadBearingWallLegend = false;
     ScheduleRefLegend = false;
     FaceMountLegend = false;
@@ -592,53 +562,31 @@ TRect DrawLines(KXCanvas& Canvas, const QStringList* WallNumberMarks, bool Joist
     if (JoistPlan || ServicePlan) {
         P.kindPen(S.GetJoistColor(), roundi(S.GetJoistThick()), true, (ServicePlan || P.pdf) ? 2 * F : 8 * F);
         TTakeJoistData& joists = TakeoffData.GetJoistData();
-        const PlanJoistAreaRoutine& drawArea = joistAreaRoutine();
-        if (drawArea && joists.SetJoistAreaToStart(CurrFloor)) {
+        if (joists.SetJoistAreaToStart(CurrFloor)) {
             QList<PJoistData> areas;
             do {
                 areas << joists.GetJoistDataPtr();
             } while (joists.SetNextJoist());
             const QString costProfile =
-                ClientData && SystemData
-                    ? ClientData->GetTimberCostProfileToUse(
-                          DataBaseSystemPath, OrigionalDataBaseSystemPath, SystemData->GetLastFilePath(),
-                          SystemData->GetLastFileName())
-                    : QString();
+                SystemData && ClientData ? client.GetTimberCostProfileToUse(DataBaseSystemPath, OrigionalDataBaseSystemPath,
+                                                              SystemData->GetLastFilePath(),
+                                                              SystemData->GetLastFileName())
+                           : QString();
+            TJoistLegendFlags legend;
             bool first = true;
             for (PJoistData area : areas) {
-                PlanJoistAreaCall call;
-                call.mct = mct;
-                call.Canvas = &Canvas;
-                call.CurrFloor = CurrFloor;
-                call.TOSysData = &S;
-                call.SystemPath = SystemPath;
-                call.DataBaseSystemPath = DataBaseSystemPath;
-                call.TimberCostProfile = costProfile;
-                call.TakeoffData = &TakeoffData;
-                call.ShowJoistTexts = (!OnScreen && !ServicePlan) || MemberMarks;
-                call.ShowSizeLabel = JoistSizesOnScreen;
-                call.ShowInternalSupports = InternalSupports;
-                call.OnScreen = OnScreen;
-                call.ShowSetoutPoints = first;
-                call.Scale = TakeoffData.GetPlanScale();
-                call.JoistData = area;
-                call.ClientData = ClientData;
-                call.BlockingSchedule = &BlockingScheduleList;
-                call.BlockingLegend = BlockingLegend;
-                call.TopMountLegend = TopMountLegend;
-                call.FaceMountLegend = FaceMountLegend;
-                call.ScheduleRefLegend = ScheduleRefLegend;
-                call.MidSpanBlockingLegend = MidSpanBlockingLegend;
-                call.LoadBearingWallLegend = LoadBearingWallLegend;
-                drawArea(call);
-                BlockingLegend = call.BlockingLegend;
-                TopMountLegend = call.TopMountLegend;
-                FaceMountLegend = call.FaceMountLegend;
-                ScheduleRefLegend = call.ScheduleRefLegend;
-                MidSpanBlockingLegend = call.MidSpanBlockingLegend;
-                LoadBearingWallLegend = call.LoadBearingWallLegend;
+                TakeOffJoistDrawing::DrawCurrentJoists(
+                    mct, true, &Canvas, CurrFloor, 0, S, SystemPath, DataBaseSystemPath, costProfile, TakeoffData,
+                    legend, (!OnScreen && !ServicePlan) || MemberMarks, JoistSizesOnScreen, InternalSupports, OnScreen,
+                    first, false, TakeoffData.GetPlanScale(), *area, client, BlockingScheduleList);
                 first = false;
             }
+            BlockingLegend = BlockingLegend || legend.Blocking;
+            MidSpanBlockingLegend = MidSpanBlockingLegend || legend.MidSpanBlocking;
+            TopMountLegend = TopMountLegend || legend.TopMount;
+            FaceMountLegend = FaceMountLegend || legend.FaceMount;
+            ScheduleRefLegend = ScheduleRefLegend || legend.ScheduleRef;
+            LoadBearingWallLegend = LoadBearingWallLegend || legend.InternalSupport;
         }
     }
 
@@ -651,27 +599,16 @@ TRect DrawLines(KXCanvas& Canvas, const QStringList* WallNumberMarks, bool Joist
                       BlockingScheduleList, S, TakeoffData, CurrFloor);
 
     // 20. floor sheets
-    if (FloorSheetPlan && floorSheetRoutine()) {
+    if (FloorSheetPlan) {
         TTakeoffSheetingData& sheets = TakeoffData.GetTakeoffSheetingData();
         QList<int> marks;
         for (bool s = sheets.SetSheetingAreaToStart(CurrFloor); s; s = sheets.SetNextSheetingArea())
             marks << sheets.GetSheetingSearchMark();
         for (int mark : marks) {
-            if (!sheets.SetSheetingArea(mark, CurrFloor))
-                continue;
-            PlanFloorSheetCall call;
-            call.mct = mct;
-            call.Canvas = &Canvas;
-            call.OrigionalDataBaseSystemPath = OrigionalDataBaseSystemPath;
-            call.DataBaseSystemPath = DataBaseSystemPath;
-            call.ClientData = ClientData;
-            call.PrintInColour = printInColour;
-            call.OnScreen = OnScreen;
-            call.SystemPath = SystemPath;
-            call.CurrFloor = CurrFloor;
-            call.TakeoffData = &TakeoffData;
-            call.TOSysData = &S;
-            floorSheetRoutine()(call);
+            if (sheets.SetSheetingArea(mark, CurrFloor))
+                TakeOffFloorSheetDrawing::DrawCurrentFloorSheet(mct, Canvas, S, TakeoffData, CurrFloor, SystemPath,
+                                                                false, OnScreen, printInColour, client,
+                                                                DataBaseSystemPath, OrigionalDataBaseSystemPath);
         }
     }
 
