@@ -15,6 +15,8 @@
 #include "takeoff/outputs/TakeOffFloorSheetDrawing.h"
 #include "takeoff/outputs/TakeOffJoistDrawing.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -324,6 +326,7 @@ TRect DrawLines(KXCanvas& Canvas, const QStringList* WallNumberMarks, bool Joist
 
     TTakeoffWallData& walls = TakeoffData.GetTakeoffWallData();
     // 7. internal walls
+    QHash<QString, int> wallThickness;
     if (OutlineOnly)
         P.pen(wallColourOutline, F);
     else
@@ -342,11 +345,17 @@ TRect DrawLines(KXCanvas& Canvas, const QStringList* WallNumberMarks, bool Joist
         const int full = P.width();
         P.width(std::max(1, full / 2));
         if (loadBearing && !OutlineOnly) {
-            int thickness = 0;
-            QString grade;
-            TakeoffUtilities::GetIntWallDimensions_(thickness, SystemPath, DataBaseSystemPath,
-                                                    OrigionalDataBaseSystemPath, walls.GetInternalWallType(), false,
-                                                    grade);
+            // the wall-type files are read once per type for the drawing
+            const QString type = walls.GetInternalWallType();
+            auto known = wallThickness.constFind(type);
+            if (known == wallThickness.cend()) {
+                int t = 0;
+                QString grade;
+                TakeoffUtilities::GetIntWallDimensions_(t, SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath,
+                                                        type, false, grade);
+                known = wallThickness.insert(type, t);
+            }
+            const int thickness = *known;
             if (thickness > 0)
                 DrawWallXHHatch(Canvas, a, b, sa, sb, thickness);
         }
