@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/load/Kelvraatyp.h"
+#include "drawing/forms/KXStdBorder.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,8 +67,8 @@ void PrintPreliminary(TKELVRAPrinter* Printer, KXPdfDocument* PDFDoc, KXCanvas* 
                       const TLumoraClientdata* ClientData);
 
 // Makes PrintOutBorder the border of the suite's front pages and report
-// forms; gives nothing back, the previous routine is replaced for good.
-void InstallSuitePageBorder();
+// forms, and gives back the routine it replaces.
+KXStdBorder::PrintOutBorderRoutine InstallSuitePageBorder();
 
 // The builder-and-job line of the title block split in two at " at ", else
 // at the blank nearest its middle.

@@ -643,9 +643,9 @@ void PrintPreliminary(TKELVRAPrinter* Printer, KXPdfDocument* PDFDoc, KXCanvas* 
     }
 }
 
-void InstallSuitePageBorder()
+KXStdBorder::PrintOutBorderRoutine InstallSuitePageBorder()
 {
-    KXStdBorder::setPrintOutBorder([](const PrintOutBorderCall& c) {
+    return KXStdBorder::setPrintOutBorder([](const PrintOutBorderCall& c) {
         KXCanvas* canvas = nullptr;
         KXPainterCanvas painterCanvas(c.Canvas ? c.Canvas->device() : nullptr, c.Canvas);
         if (c.Canvas)

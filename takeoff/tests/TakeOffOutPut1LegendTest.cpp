@@ -3,11 +3,13 @@
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/NewKelvraGraf.h"
+#include "drawing/dxf/TDXFCanvas.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "testsupport/TestFolder.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -140,4 +142,27 @@ TEST(DisplayLegend, DrawsOnAnImage)
     EXPECT_GT(red, 20) << "wall samples in the internal wall colour";
     if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
         image.save(qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + QStringLiteral("/legend.png"));
+}
+
+TEST(DisplayLegend, BlockingNumbersReachTheDxfDrawing)
+{
+    ensureGuiApp();
+    Fixture f;
+    TDXFCanvas dxf(1000, 1000);
+    PrintLocRec loc = at(10, 10);
+    DisplayLegend(dxf, false, false, false, false, false, false, false, loc,
+                  {{QStringLiteral("90x45 MGP10"), 450}, {QStringLiteral("Solid"), 0}}, f.settings, f.job, 1);
+    const QString file = f.folder.file(QStringLiteral("legend.dxf"));
+    ASSERT_EQ(dxf.DXF().save(file), 0);
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = in.readAll().split('\n');
+    // the text values (group code 1) of the drawing
+    QStringList values;
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        if (lines.at(i).trimmed() == "1")
+            values << QString::fromLatin1(lines.at(i + 1).trimmed());
+    EXPECT_TRUE(values.contains(QStringLiteral("1"))) << values.join(u'|').toStdString();
+    EXPECT_TRUE(values.contains(QStringLiteral("2")));
+    EXPECT_TRUE(values.contains(QStringLiteral("450mm 90x45 MGP10 blocking")));
 }

@@ -2,6 +2,7 @@
 
 #include "core/files/SuitePaths.h"
 #include "core/guitests/GuiTestApp.h"
+#include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/TDateTime.h"
@@ -291,4 +292,49 @@ TEST(PrintOutBorder, DrawsToImageAndPdf)
     EXPECT_TRUE(frame);
     if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
         image.save(qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + QStringLiteral("/border.png"));
+}
+
+TEST(PrintOutBorder, LogoFromTheSystemFolderOrLeftOut)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    writeSupplier(folder);
+    PlanRecordingCanvas none;
+    PrintOutBorder(nullptr, nullptr, &none, 3508, 2480, 0, folder.path(), nullptr, nullptr);
+    EXPECT_TRUE(none.pictures.isEmpty()) << "a missing logo is left out";
+
+    // a damaged metafile (and no converter for it) falls back to the JPEG
+    folder.write(LogoMetafile, "not a metafile");
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(folder.file(LogoJpeg), "JPG"));
+    PlanRecordingCanvas canvas;
+    PrintOutBorder(nullptr, nullptr, &canvas, 3508, 2480, 0, folder.path(), nullptr, nullptr);
+    ASSERT_EQ(canvas.pictures.size(), 1);
+    const QRect box = canvas.pictures.front();
+    // preview frame: Left 10 dots, Top 10 dots + 2 pen widths of 5 dots
+    EXPECT_EQ(box.left(), 10 + 15);
+    EXPECT_EQ(box.top(), 10 + 2 * 5 + 30 + 2);
+    EXPECT_EQ(box.width(), 2 * box.height());
+}
+
+TEST(PrintOutBorder, IsTheSuitesBorderOnceInstalled)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    writeSupplier(folder);
+    const auto before = InstallSuitePageBorder();
+    QImage image(1240, 1754, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TVANRStdBorder border(folder.path(), nullptr, nullptr);
+        border.Draw(&painter, image.height(), image.width(), 0);
+    }
+    KXStdBorder::setPrintOutBorder(before);
+    int dark = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+    EXPECT_GT(dark, 200) << "the title block is drawn";
 }
