@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPen>
 #include <QPoint>
 #include <QSize>
+#include <QRect>
 #include <QString>
+#include <QVector>
 
 // The surface the suite's printouts draw on: a screen or printer canvas, a
 // PDF page or a DXF drawing. It keeps a canvas's pen, brush and font and
@@ -64,6 +67,17 @@ public:
     // The arc of the ellipse in the rectangle (x1, y1)-(x2, y2), counter-
     // clockwise from the radial through (x3, y3) to the radial through (x4, y4).
     virtual void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+    // The rectangle from (x1, y1) to (x2, y2) with its corners rounded by
+    // ellipses of cornerWidth by cornerHeight, filled as rectangle() is.
+    // The base draws the outline from lines and arcs.
+    virtual void roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    // The polygon through the points, closed, outlined with the pen and
+    // filled with the brush by the winding rule (a point inside any loop
+    // is filled). The base draws the outline only.
+    virtual void polygon(const QVector<QPoint>& points);
+    // The picture stretched into the box; a device that takes no pictures
+    // leaves it out.
+    virtual void stretchDraw(const QRect& box, const QImage& picture);
 
 protected:
     QPoint m_penPos;

@@ -8,6 +8,7 @@ QString deviceFamily(const QString& family)
 {
     static const QHash<QString, QString> faces = {
         {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("arial narrow"), QStringLiteral("Liberation Sans Narrow")},
         {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("ms sans serif"), QStringLiteral("Liberation Sans")},
         {QStringLiteral("symbol"), QStringLiteral("Liberation Sans")},

@@ -137,3 +137,23 @@ void KXPainterCanvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4
     m_painter->drawArc(QRectF(x1, y1, x2 - x1, y2 - y1), RealToInt::roundHalfEvenToInt(start * 16.0),
                        RealToInt::roundHalfEvenToInt(span * 16.0));
 }
+
+void KXPainterCanvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
+{
+    if (prepare(false))
+        m_painter->drawRoundedRect(QRectF(x1, y1, x2 - x1, y2 - y1), cornerWidth / 2.0, cornerHeight / 2.0);
+}
+
+void KXPainterCanvas::polygon(const QVector<QPoint>& points)
+{
+    if (points.isEmpty() || !prepare(false))
+        return;
+    m_painter->drawPolygon(points.constData(), static_cast<int>(points.size()), Qt::WindingFill);
+}
+
+void KXPainterCanvas::stretchDraw(const QRect& box, const QImage& picture)
+{
+    if (picture.isNull() || box.isEmpty() || !prepare(false))
+        return;
+    m_painter->drawImage(box, picture);
+}

@@ -33,6 +33,9 @@ public:
     void rectangle(int x1, int y1, int x2, int y2) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    void roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) override;
+    void polygon(const QVector<QPoint>& points) override;
+    void stretchDraw(const QRect& box, const QImage& picture) override;
 
 protected:
     // Runs before every drawing operation; the printer's canvas refuses

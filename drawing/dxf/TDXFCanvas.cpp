@@ -244,3 +244,17 @@ void TDXFCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     Rectangle(x1, y1, x2, y2);
 }
+
+void TDXFCanvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
+{
+    RoundRect(qMin(x1, x2), qMin(y1, y2), qMax(x1, x2), qMax(y1, y2), cornerWidth, cornerHeight);
+}
+
+void TDXFCanvas::polygon(const QVector<QPoint>& points)
+{
+    if (points.isEmpty())
+        return;
+    QVector<QPoint> closed = points;
+    closed.append(points.front());
+    PolyLine(closed);
+}

@@ -65,6 +65,9 @@ public:
     void ellipse(int x1, int y1, int x2, int y2) override;
     // A DXF drawing takes no arcs from the primitives.
     void arc(int, int, int, int, int, int, int, int) override {}
+    void roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) override;
+    // The outline as a closed polyline; a DXF drawing keeps no fills.
+    void polygon(const QVector<QPoint>& points) override;
 
     TDXFPolyLineObj* currPolyLine = nullptr;
     TDXFCircleObj* currCircleObj = nullptr;
