@@ -7,6 +7,7 @@
 #include "model/member/TDesignData.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TTakeoffWallData.h"
+#include "model/takeoff/TakeoffBracketEnds.h"
 #include "model/takeoff/TakeoffSupportFamilies.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
@@ -955,3 +956,27 @@ QString TSubFloorDataClass::SetIGBeamLengthStr(int Length)
     return (tenths < 0 ? QStringLiteral("-") : QString()) + Int_to_Str(std::abs(tenths / 10)) + u'.'
            + Int_to_Str(std::abs(tenths % 10));
 }
+
+// The bracket schedule takes the hanger ends of the internal bearers from
+// here: start, then end, of each bearer of the floor in list order.
+namespace {
+
+bool listInternalBearerEnds(const TTakeoffData& TakeoffData, int CurrFloor,
+                            QList<TakeoffBracketEnds::TBearerBracketEnd>& Ends)
+{
+    const TStartSubFloorData* lists = TakeoffData.GetSubFloorData().floorLists(CurrFloor);
+    if (!lists)
+        return true;
+    for (const TInternalBearerRecord& b : lists->StartInternalBearerRecord) {
+        Ends.append({b.StartBracketName, b.StartBracketFixingDetail, b.StartConnectionsByOthers, b.FullBearingStart});
+        Ends.append({b.EndBracketName, b.EndBracketFixingDetail, b.EndConnectionsByOthers, b.FullBearingEnd});
+    }
+    return true;
+}
+
+const bool bearerEndsInstalled = [] {
+    TakeoffBracketEnds::setInternalBearerEnds(listInternalBearerEnds);
+    return true;
+}();
+
+} // namespace

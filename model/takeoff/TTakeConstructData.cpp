@@ -8,7 +8,10 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <cstdint>
 
 using KelvraCompString::Int_to_Str;
 using KelvraCompString::Str_to_Int;
@@ -352,14 +355,29 @@ bool TTakeConstructData::SearchConstructForScreenPointMatch(int X, int Y, int Of
                      Int_to_Str(s.x()) + u',' + Int_to_Str(s.y()));
     };
     auto inBox = [&](const QPoint& p) { return TakeoffUtilities::Match(p, X, Y, OffsetDist); };
-    for (qsizetype i = 0; i < list->size(); ++i) {
-        const TConstructData& L = list->at(i);
+
+    // An end in the box, or a crossing accepted within both segments' boxes
+    // and lying in the search box, needs each line concerned to reach the
+    // search box; lines that do not are left out of the walk.
+    const std::int64_t left = std::int64_t(X) - OffsetDist, right = std::int64_t(X) + OffsetDist;
+    const std::int64_t top = std::int64_t(Y) - OffsetDist, bottom = std::int64_t(Y) + OffsetDist;
+    QVarLengthArray<const TConstructData*, 64> near;
+    for (const TConstructData& L : *list) {
+        const QPoint& p = L.StartScreenCo_ord;
+        const QPoint& q = L.EndScreenCo_ord;
+        if (std::max(p.x(), q.x()) >= left && std::min(p.x(), q.x()) <= right && std::max(p.y(), q.y()) >= top &&
+            std::min(p.y(), q.y()) <= bottom)
+            near.append(&L);
+    }
+
+    for (qsizetype i = 0; i < near.size(); ++i) {
+        const TConstructData& L = *near[i];
         if (inBox(L.StartScreenCo_ord))
             take(L.StartScreenCo_ord, L.StartActualCo_ord, L.SearchMark);
         if (inBox(L.EndScreenCo_ord))
             take(L.EndScreenCo_ord, L.EndActualCo_ord, L.SearchMark);
-        for (qsizetype j = i + 1; j < list->size(); ++j) {
-            const TConstructData& K = list->at(j);
+        for (qsizetype j = i + 1; j < near.size(); ++j) {
+            const TConstructData& K = *near[j];
             QPoint c;
             if (!KelvraCompMath::FindLineCommonPoint(L.StartScreenCo_ord, L.EndScreenCo_ord, K.StartScreenCo_ord,
                                                      K.EndScreenCo_ord, 0, c))

@@ -13,6 +13,8 @@
 #include "model/takeoff/TakeoffBracketEnds.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
+#include <utility>
+
 using KelvraCompString::Int_to_Str;
 
 namespace TakeoffBracketEnds {
@@ -27,9 +29,9 @@ InternalBearerEnds& installed()
 
 } // namespace
 
-void setInternalBearerEnds(InternalBearerEnds function)
+InternalBearerEnds setInternalBearerEnds(InternalBearerEnds function)
 {
-    installed() = std::move(function);
+    return std::exchange(installed(), std::move(function));
 }
 
 bool internalBearerEnds(const TTakeoffData& TakeoffData, int CurrFloor, QList<TBearerBracketEnd>& Ends)

@@ -9,7 +9,7 @@ class TTakeoffData;
 
 // The hanger ends of a floor's sub-floor internal bearers, as the bracket
 // schedule needs them. The sub-floor family installs the function that
-// lists them; without one a floor has none to give.
+// lists them when the program starts; without one a floor has none to give.
 namespace TakeoffBracketEnds {
 
 struct TBearerBracketEnd {
@@ -23,8 +23,9 @@ struct TBearerBracketEnd {
 // the floor, in list order; false when no sub-floor family is installed.
 using InternalBearerEnds = std::function<bool(const TTakeoffData&, int CurrFloor, QList<TBearerBracketEnd>& Ends)>;
 
-// The installed function (nullptr gives the default, which has none).
-void setInternalBearerEnds(InternalBearerEnds function);
+// Installs a function (nullptr: none, so no ends) and hands back the one
+// installed before, for a caller that puts it back.
+InternalBearerEnds setInternalBearerEnds(InternalBearerEnds function);
 bool internalBearerEnds(const TTakeoffData& TakeoffData, int CurrFloor, QList<TBearerBracketEnd>& Ends);
 
 } // namespace TakeoffBracketEnds

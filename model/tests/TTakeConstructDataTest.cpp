@@ -3,11 +3,18 @@
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
+#include "core/maths/KelvraCompMath.h"
+#include "core/text/KelvraCompString.h"
+#include "model/takeoff/TakeoffUtilities.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -30,6 +37,54 @@ struct Lines {
         return out;
     }
 };
+
+// The snap search as a plain walk over every pair of lines: the reference
+// the search of the class must agree with, point for point.
+bool bruteSnap(const QList<TConstructData>& lines, int X, int Y, int box, double& Dist, QPoint& actual,
+               QPoint& screen, QStringList* List)
+{
+    bool found = false;
+    auto take = [&](const QPoint& s, const QPoint& a, int mark) {
+        found = true;
+        if (!List) {
+            if (TakeoffUtilities::Closest(s, X, Y, Dist)) {
+                actual = a;
+                screen = s;
+            }
+            return;
+        }
+        const QString ax = QString::number(a.x()), ay = QString::number(a.y());
+        for (const QString& entry : std::as_const(*List))
+            if (KelvraCompString::ExtractCommaWord(entry, 1).contains(QLatin1String("Construction Line")) &&
+                KelvraCompString::ExtractCommaWord(entry, 3) == ax && KelvraCompString::ExtractCommaWord(entry, 4) == ay)
+                return;
+        List->append(QStringLiteral("Construction Line,%1,%2,%3,%4,%5").arg(mark).arg(ax, ay).arg(s.x()).arg(s.y()));
+    };
+    auto inBox = [&](const QPoint& p) { return TakeoffUtilities::Match(p, X, Y, box); };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const TConstructData& L = lines[i];
+        if (inBox(L.StartScreenCo_ord))
+            take(L.StartScreenCo_ord, L.StartActualCo_ord, L.SearchMark);
+        if (inBox(L.EndScreenCo_ord))
+            take(L.EndScreenCo_ord, L.EndActualCo_ord, L.SearchMark);
+        for (qsizetype j = i + 1; j < lines.size(); ++j) {
+            const TConstructData& K = lines[j];
+            QPoint c;
+            if (!KelvraCompMath::FindLineCommonPoint(L.StartScreenCo_ord, L.EndScreenCo_ord, K.StartScreenCo_ord,
+                                                     K.EndScreenCo_ord, 0, c))
+                continue;
+            if (c == L.StartScreenCo_ord || c == L.EndScreenCo_ord || c == K.StartScreenCo_ord ||
+                c == K.EndScreenCo_ord || !inBox(c))
+                continue;
+            QPoint a;
+            KelvraCompMath::FindLineIntersectPoint(L.StartActualCo_ord, L.EndActualCo_ord, K.StartActualCo_ord,
+                                                   K.EndActualCo_ord, a);
+            take(c, a, L.SearchMark);
+            break;
+        }
+    }
+    return found;
+}
 
 QByteArray tagString(const char* s)
 {
@@ -105,6 +160,66 @@ TEST(TTakeConstructData, SnapSearchOffersEndsAndInteriorCrossingsOnce)
     EXPECT_TRUE(l.data.SearchConstructForScreenPointMatch(97, 50, 60, 1, false, dist, a, s, nullptr));
     EXPECT_EQ(a, QPoint(100, 50));
     EXPECT_DOUBLE_EQ(dist, 3.0);
+}
+
+TEST(TTakeConstructData, SnapSearchAgreesWithTheWalkOverEveryPair)
+{
+    // Lines on a coarse grid, so that ends are shared, lines are collinear,
+    // overlap, cross at ends and in interiors; a few are single points.
+    // Actual points are the screen points scaled, so a crossing's actual
+    // point is told apart from its screen point.
+    std::mt19937 rng(26);
+    std::uniform_int_distribution<int> grid(0, 20);
+    std::uniform_int_distribution<int> kind(0, 9);
+    Lines l;
+    std::set<std::pair<int, int>> ends;
+    for (int n = 0; n < 100; ++n) {
+        QPoint s(grid(rng) * 10, grid(rng) * 10);
+        QPoint e(grid(rng) * 10, grid(rng) * 10);
+        switch (kind(rng)) {
+        case 0: e.setY(s.y()); break;   // horizontal
+        case 1: e.setX(s.x()); break;   // vertical
+        case 2: e = s; break;           // a point
+        case 3: s += QPoint(grid(rng) - 10, grid(rng) - 10); break;   // off the grid
+        default: break;
+        }
+        PConstructData d = l.data.AddConstructPtr(1, -1, l.lastMark);
+        d->StartScreenCo_ord = s;
+        d->EndScreenCo_ord = e;
+        d->StartActualCo_ord = s * 5 + QPoint(3, -7);
+        d->EndActualCo_ord = e * 5 + QPoint(3, -7);
+        ends.insert({d->StartActualCo_ord.x(), d->StartActualCo_ord.y()});
+        ends.insert({d->EndActualCo_ord.x(), d->EndActualCo_ord.y()});
+    }
+    const QList<TConstructData> lines = *l.data.lines(1);
+    std::uniform_int_distribution<int> where(-20, 220);
+    std::uniform_int_distribution<int> boxes(0, 40);
+    int hits = 0, crossings = 0;
+    for (int q = 0; q < 300; ++q) {
+        const int x = where(rng), y = where(rng), box = q % 30 == 0 ? 1000 : boxes(rng);
+        SCOPED_TRACE(QStringLiteral("(%1, %2) box %3").arg(x).arg(y).arg(box).toStdString());
+        // nearest kept
+        double dist = q % 3 == 0 ? 4.0 : 1e9, wantDist = dist;
+        QPoint a(-1, -1), s(-1, -1), wantA = a, wantS = s;
+        const bool want = bruteSnap(lines, x, y, box, wantDist, wantA, wantS, nullptr);
+        EXPECT_EQ(l.data.SearchConstructForScreenPointMatch(x, y, box, 1, false, dist, a, s, nullptr), want);
+        EXPECT_EQ(dist, wantDist);
+        EXPECT_EQ(a, wantA);
+        EXPECT_EQ(s, wantS);
+        // every point listed, after an entry already there
+        QStringList list{QStringLiteral("Wall,1,0,0,0,0")}, wantList = list;
+        bruteSnap(lines, x, y, box, wantDist, wantA, wantS, &wantList);
+        EXPECT_EQ(l.data.SearchConstructForScreenPointMatch(x, y, box, 1, false, dist, a, s, &list), want);
+        EXPECT_EQ(list, wantList);
+        hits += want;
+        for (qsizetype i = 1; box < 1000 && i < wantList.size(); ++i)
+            crossings += !ends.contains({KelvraCompString::ExtractCommaWord(wantList[i], 3).toInt(),
+                                         KelvraCompString::ExtractCommaWord(wantList[i], 4).toInt()});
+    }
+    // the fixture does reach the cases it is there for
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(300 - hits, 10);
+    EXPECT_GT(crossings, 20);
 }
 
 TEST(TTakeConstructData, FileFormsAndTheOlderSingleFloorSection)

@@ -53,3 +53,33 @@ TEST(TUndoDataClass, OneChangeOneUndoAndANewChangeAfterIt)
     undo.DisposeAll();
     EXPECT_FALSE(undo.GetAnyUndoLeft());
 }
+
+TEST(TUndoDataClass, RecordsChangedInPlaceAfterASnapshotComeBackOnUndo)
+{
+    // The editor changes records through pointers into the job's lists: a
+    // snapshot must not share them with the job.
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    job.AddInternalData({0, 0}, {0, 2400}, 2, "Frame", "", "", "", "L");
+    job.GetConstructData().AddConstructData({0, 0}, {3000, 0}, job.LastMark, 2, &job);
+    TTakeoffElementData& elements = job.GetElementData();
+    elements.AddElementPtr(*elements.GetFloorBeamstartPtr(2), nullptr, -1, job.LastMark, true, 2)->Mark = "B1";
+    const QStringList bounds{"1 0 0 4000 0 0", "2 4000 0 4000 3000 0"};
+    job.GetJoistData().AddJoistArea(2, &bounds, job.LastMark, nullptr, false, nullptr);
+    TTakeJoistData::AddJoistPointData(false, false, false, 1, *job.GetJoistData().GetJoistDataPtr())->JoistNumber = 7;
+    TUndoDataClass undo;
+    undo.AddToUnDoList(job);
+
+    job.GetTakeoffWallData().InternalList(2)->first().StartActualCo_ord = {5, 5};
+    job.GetConstructData().SetConstructToStart(2);
+    job.GetConstructData().PutConstructActual({9, 9}, {10, 10});
+    elements.GetFloorBeamstartPtr(2)->front().Mark = "B2";
+    job.GetJoistData().GetJoistAreaList(2)->front().StartJoistPointData.first().JoistNumber = 8;
+    undo.AddToUnDoList(job);
+    undo.RestoreLastUndo(job);
+
+    EXPECT_EQ(job.GetTakeoffWallData().InternalList(2)->first().StartActualCo_ord, QPoint(0, 0));
+    EXPECT_EQ(job.GetConstructData().lines(2)->first().StartActualCo_ord, QPoint(0, 0));
+    EXPECT_EQ(job.GetElementData().GetFloorBeamstartPtr(2)->front().Mark, "B1");
+    EXPECT_EQ(job.GetJoistData().GetJoistAreaList(2)->front().StartJoistPointData.first().JoistNumber, 7);
+}

@@ -144,19 +144,58 @@ TEST(TakeoffHangingBrackets, StiffenedRafterCutsAddOnePointTwoMetresAnEnd)
     EXPECT_TRUE(j.job.RafterCutsToIJoistPresent(mct_Australia, j.path(), 1));
 }
 
-TEST(TakeoffHangingBrackets, InternalBearersComeThroughTheSubFloorFamily)
+TEST(TakeoffHangingBrackets, InternalBearersOfTheSubFloorGetTheirBrackets)
 {
     BracketJob j;
-    TakeoffBracketEnds::setInternalBearerEnds(
+    TSubFloorDataClass& sub = j.job.GetSubFloorData();
+    int last = 0, mark = 0;
+    sub.AddInternalBearerRecord({0, 1000}, {4000, 1000}, last, mark, 1);
+    sub.AddInternalBearerRecord({0, 2000}, {4000, 2000}, last, mark, 1);
+    sub.AddInternalBearerRecord({0, 3000}, {4000, 3000}, last, mark, 1);
+    std::list<TInternalBearerRecord>& bearers = sub.floorLists(1)->StartInternalBearerRecord;
+    auto b = bearers.begin();
+    // butting in at both ends: the start hung, the end by others
+    b->StartBracketName = b->EndBracketName = "HD 240";
+    b->StartBracketFixingDetail = b->EndBracketFixingDetail = 2;
+    b->EndConnectionsByOthers = true;
+    ++b;
+    // bearing on its support at the start; no bracket named at the end
+    b->StartBracketName = "HD 240";
+    b->StartBracketFixingDetail = 2;
+    b->FullBearingStart = 2;
+    ++b;
+    // the same bracket and detail as the first, and another one
+    b->StartBracketName = "HD 240";
+    b->StartBracketFixingDetail = 2;
+    b->EndBracketName = "OPEN";
+    b->EndBracketFixingDetail = 1;
+
+    EXPECT_EQ(describe(j.brackets()), "HD 240/2 x2 25 |OPEN/1 x1 2 ");
+    // another floor's bearers are not this floor's
+    j.job.PutNumberOfFloors_(2);
+    int other = 0;
+    sub.AddInternalBearerRecord({0, 0}, {10, 0}, last, other, 2);
+    sub.floorLists(2)->StartInternalBearerRecord.front().StartBracketName = "OPEN";
+    EXPECT_EQ(describe(j.brackets()), "HD 240/2 x2 25 |OPEN/1 x1 2 ");
+}
+
+TEST(TakeoffHangingBrackets, TheBearerEndsCanBeReplacedAndPutBack)
+{
+    BracketJob j;
+    const TakeoffBracketEnds::InternalBearerEnds subFloor = TakeoffBracketEnds::setInternalBearerEnds(
         [](const TTakeoffData&, int floor, QList<TakeoffBracketEnds::TBearerBracketEnd>& ends) {
             ends = {{"HD 240", 2, false, 0}, {"HD 240", 2, true, 0}, {"HD 240", 2, false, 100}, {"", 2, false, 0}};
             return floor == 1;
         });
+    ASSERT_TRUE(subFloor);   // the sub-floor family's, installed at start
     const QList<TSchedulePointer> list = j.brackets();
     TakeoffBracketEnds::setInternalBearerEnds(nullptr);
     EXPECT_EQ(describe(list), "HD 240/2 x1 12.5 ");
     QList<TakeoffBracketEnds::TBearerBracketEnd> ends;
     EXPECT_FALSE(TakeoffBracketEnds::internalBearerEnds(j.job, 1, ends));   // none installed
+    TakeoffBracketEnds::setInternalBearerEnds(subFloor);
+    EXPECT_TRUE(TakeoffBracketEnds::internalBearerEnds(j.job, 1, ends));
+    EXPECT_TRUE(ends.isEmpty());
 }
 
 TEST(TakeoffHangingBrackets, ABracketListEmptyOnEntryJoinsTheMemberSchedule)
