@@ -15,7 +15,9 @@
 #include "model/takeoff/TakeOffLookups.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/outputs/TakeOffJoistLayout.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
+#include "takeoff/outputs/TakeOffOutputsObject.h"
 
 #include <QPolygon>
 
@@ -26,7 +28,7 @@ namespace TakeOffJoistDrawing {
 
 namespace {
 
-TJoistLayoutFunction g_layout = nullptr;
+TJoistLayoutFunction g_layout = &CalculateJoistLayOut;
 
 // Blocking gaps are measured along an element in these steps (mm).
 constexpr int BlockingRun = 1800;
@@ -838,6 +840,23 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
     pen.setColor(startPen.color());
     pen.setWidth(startPen.width());
     canvas.setPen(pen);
+}
+
+void installJoistDrawing(TakeOffOutputsObject& outputs)
+{
+    outputs.setJoistDrawing([](const TakeoffOutputContext& context, TTakeoffData& TakeoffData, int CurrFloor,
+                               TJoistData& Area, bool FirstAreaOfFloor) {
+        // With drawing off only the client's joist defaults are read.
+        static const TLumoraClientdata noClient;
+        static const TTakeoffSystemdata noSettings;
+        const TLumoraClientdata& client = context.LumoraClientData ? *context.LumoraClientData : noClient;
+        const TTakeoffSystemdata& settings = context.TakeoffSystemData ? *context.TakeoffSystemData : noSettings;
+        TJoistLegendFlags legend;
+        TBlockingScheduleArray schedule;
+        DrawCurrentJoists(context.mct, false, nullptr, CurrFloor, 0, settings, context.SystemPath,
+                          context.DataBaseSystemPath, context.CostProfile, TakeoffData, legend, false, false, false,
+                          false, FirstAreaOfFloor, false, TakeoffData.GetPlanScale(), Area, client, schedule);
+    });
 }
 
 } // namespace TakeOffJoistDrawing
