@@ -760,10 +760,10 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
             const double gap = KelvraCompMath::FindDistanceBetweenPoints(x1, x2);
             const int H = roundHalfEven(gap);
             bool place = !support.BlockingAt1800_ && !support.BlockingEvery2ndJoist;
-            if (support.BlockingAt1800_) {
-                const long long T = S + H;
-                place = T == 0 || T / BlockingRun < (T + H) / BlockingRun;
-            }
+            // Blocked where the running length passes 1800, 3600 ..., as
+            // along a bearing element (the gap itself counted once).
+            if (support.BlockingAt1800_)
+                place = S / BlockingRun < (S + H) / BlockingRun;
             if (!place && support.BlockingEvery2ndJoist)
                 place = A % 2 == 0;
             if (place) {

@@ -7,6 +7,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 
@@ -388,4 +389,35 @@ TEST_F(JoistDrawing, OutputsObjectBringsAreasUpToDateThroughTheDrawing)
         EXPECT_EQ(area->OverRideOrderLengths,
                   QStringList({QString::number(onBottom->PrintoutJoistNumber) + " 6.0"}));
     EXPECT_FALSE(area->CalculateScreenPoints_);
+}
+
+// Over an internal support the running length is the same sum of gaps as
+// along a bearing element: the block goes in the gap that passes 1800
+// (it used to go one gap early, as the gap was counted twice).
+TEST_F(JoistDrawing, InternalSupportBlockingWhereTheRunPasses1800)
+{
+    joistsAt(everySpacing(225, 9));
+    TTakeoffWallData& walls = job.GetTakeoffWallData();
+    TWallData* w = walls.AddWallPtr(*walls.InternalList(1), -1, -1, job.LastMark, false);
+    w->StartActualCo_ord = {0, 1500};
+    w->EndActualCo_ord = {4000, 1500};
+    w->StartIntActual = {0, 1590};
+    w->EndIntActual = {4000, 1590};
+    TInternalSupportRecord support;
+    support.SearchMark = w->SearchMark;
+    support.ApplyBlocking_ = true;
+    support.BlockingAt1800_ = true;
+    area->StartInternalSupportRecord.append(support);
+    RecordingCanvas canvas;
+    draw(&canvas);
+    // gaps of 450 from x 225: the fourth (1575 to 2025) and the eighth (3375 to 3825)
+    EXPECT_DOUBLE_EQ(area->BlockingLength, 900);
+    QList<int> at;
+    for (const auto& t : canvas.texts)
+        if (t.text == "1")
+            at << t.x;
+    ASSERT_EQ(at.size(), 2);
+    const int x1 = job.ConverttoScreen({1575, 0}, true).x(), x2 = job.ConverttoScreen({2025, 0}, true).x();
+    EXPECT_GT(at.first(), x1);
+    EXPECT_LT(at.first(), x2);
 }
