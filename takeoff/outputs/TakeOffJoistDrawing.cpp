@@ -15,7 +15,9 @@
 #include "model/takeoff/TakeOffLookups.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/outputs/TakeOffJoistLayout.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
+#include "takeoff/outputs/TakeOffOutputsObject.h"
 
 #include <QPolygon>
 
@@ -26,7 +28,7 @@ namespace TakeOffJoistDrawing {
 
 namespace {
 
-TJoistLayoutFunction g_layout = nullptr;
+TJoistLayoutFunction g_layout = &CalculateJoistLayOut;
 
 // Blocking gaps are measured along an element in these steps (mm).
 constexpr int BlockingRun = 1800;
@@ -120,11 +122,18 @@ struct JoistPainter {
         return nullptr;
     }
 
-    // The size text of the area's own timber.
-    QString areaSizeText() const
+    // The size text of the area's own timber, looked up once a drawing.
+    QString areaSizeText()
     {
-        return TakeoffUtilities::SetSizeStr(mct, area.Material, area.Depth, area.Width, area.Grade, SystemPath, 1);
+        if (!m_sizeTextSet) {
+            m_sizeText = TakeoffUtilities::SetSizeStr(mct, area.Material, area.Depth, area.Width, area.Grade,
+                                                      SystemPath, 1);
+            m_sizeTextSet = true;
+        }
+        return m_sizeText;
     }
+    QString m_sizeText;
+    bool m_sizeTextSet = false;
 
     void addOtherBlockingLength(const QString& material, const QString& depth, const QString& width,
                                 const QString& grade, bool treated, int treatmentClass, double quantity,
@@ -381,13 +390,40 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
     JoistPainter p{mct, canvas, CurrFloor, TOSysData, SystemPath, TimberCostProfile, TakeoffData, Legend, Scale,
                    JoistData, ClientData, BlockingSchedule, colourOf(TakeoffUtilities::SetColor(JoistData.LineColor,
                                                                                                  screenColour)),
-                   std::max(1, int(JoistData.LineThickness)), OnScreen};
+                   std::max(1, int(JoistData.LineThickness)), OnScreen, QString(), false};
     const int h = p.textHeight() > 0 ? p.textHeight() : 20;
     const QList<TJoistPointData>& joists = JoistData.StartJoistPointData;
     const double angle = JoistData.JoistAngle;
     QRect extents;
     int drawn = 0;
     const TJoistPointData* runStart = nullptr;
+
+    // The joist ends of each side in their order across the joists (along
+    // the normal FindPerpDistance counts positive), so that a neighbour is
+    // sought among the joists close by only.
+    QPointF across(-KelvraCompMath::DSin(angle), KelvraCompMath::DCos(angle));
+    if (across.y() < 0 || (across.y() == 0 && across.x() < 0))
+        across = -across;
+    struct Ordered {
+        QList<std::pair<double, qsizetype>> keys;   // (place across the joists, joist)
+        QList<qsizetype> position;                  // of each joist in keys
+    };
+    const auto order = [&](bool start) {
+        Ordered o;
+        o.position.resize(joists.size());
+        for (qsizetype k = 0; k < joists.size(); ++k) {
+            const QPoint q = endOf(joists.at(k), start).point;
+            o.keys.append({q.x() * across.x() + q.y() * across.y(), k});
+        }
+        std::sort(o.keys.begin(), o.keys.end());
+        for (qsizetype n = 0; n < o.keys.size(); ++n)
+            o.position[o.keys.at(n).second] = n;
+        return o;
+    };
+    const Ordered startOrder = order(true), endOrder = order(false);
+    // A neighbour further than this is none; the margin covers joists not
+    // quite parallel.
+    const double reach = 2.0 * JoistData.Spacing + 100.0;
 
     // The joist of the same side whose end is nearest on the element, going
     // forwards (positive side) or backwards.
@@ -407,20 +443,27 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
                 && KelvraCompMath::FindLineCommonPoint(B.StartExtent, B.EndExtent, n.StartExtent, n.EndExtent, 1, x))
                 marks.append(n.SearchMark);
         }
+        const Ordered& o = start ? startOrder : endOrder;
+        const qsizetype here = o.position.at(index);
+        const double key = o.keys.at(here).first;
         qsizetype best = -1;
         int bestDistance = 0;
-        for (qsizetype k = 0; k < joists.size(); ++k) {
-            if (k == index)
-                continue;
-            const JoistEnd o = endOf(joists.at(k), start);
-            if (!marks.contains(o.mark) || o.mark == end.otherMark)
-                continue;
-            const int d = TakeoffUtilities::FindPerpDistance(end.point, end.other, o.point, o.other);
-            if (d == -9999 || d == 0)
-                continue;
-            if (forwards ? (d > 0 && (best < 0 || d < bestDistance)) : (d < 0 && (best < 0 || d > bestDistance))) {
-                best = k;
-                bestDistance = d;
+        for (int dirn : {-1, 1}) {
+            for (qsizetype n = here + dirn; n >= 0 && n < o.keys.size(); n += dirn) {
+                if (std::abs(o.keys.at(n).first - key) > reach)
+                    break;
+                const qsizetype k = o.keys.at(n).second;
+                const JoistEnd other = endOf(joists.at(k), start);
+                if (!marks.contains(other.mark) || other.mark == end.otherMark)
+                    continue;
+                const int d = TakeoffUtilities::FindPerpDistance(end.point, end.other, other.point, other.other);
+                if (d == -9999 || d == 0)
+                    continue;
+                if (forwards ? (d > 0 && (best < 0 || d < bestDistance))
+                             : (d < 0 && (best < 0 || d > bestDistance))) {
+                    best = k;
+                    bestDistance = d;
+                }
             }
         }
         if (best < 0 || std::abs(bestDistance) > 2 * JoistData.Spacing)
@@ -717,10 +760,10 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
             const double gap = KelvraCompMath::FindDistanceBetweenPoints(x1, x2);
             const int H = roundHalfEven(gap);
             bool place = !support.BlockingAt1800_ && !support.BlockingEvery2ndJoist;
-            if (support.BlockingAt1800_) {
-                const long long T = S + H;
-                place = T == 0 || T / BlockingRun < (T + H) / BlockingRun;
-            }
+            // Blocked where the running length passes 1800, 3600 ..., as
+            // along a bearing element (the gap itself counted once).
+            if (support.BlockingAt1800_)
+                place = S / BlockingRun < (S + H) / BlockingRun;
             if (!place && support.BlockingEvery2ndJoist)
                 place = A % 2 == 0;
             if (place) {
@@ -838,6 +881,23 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
     pen.setColor(startPen.color());
     pen.setWidth(startPen.width());
     canvas.setPen(pen);
+}
+
+void installJoistDrawing(TakeOffOutputsObject& outputs)
+{
+    outputs.setJoistDrawing([](const TakeoffOutputContext& context, TTakeoffData& TakeoffData, int CurrFloor,
+                               TJoistData& Area, bool FirstAreaOfFloor) {
+        // With drawing off only the client's joist defaults are read.
+        static const TLumoraClientdata noClient;
+        static const TTakeoffSystemdata noSettings;
+        const TLumoraClientdata& client = context.LumoraClientData ? *context.LumoraClientData : noClient;
+        const TTakeoffSystemdata& settings = context.TakeoffSystemData ? *context.TakeoffSystemData : noSettings;
+        TJoistLegendFlags legend;
+        TBlockingScheduleArray schedule;
+        DrawCurrentJoists(context.mct, false, nullptr, CurrFloor, 0, settings, context.SystemPath,
+                          context.DataBaseSystemPath, context.CostProfile, TakeoffData, legend, false, false, false,
+                          false, FirstAreaOfFloor, false, TakeoffData.GetPlanScale(), Area, client, schedule);
+    });
 }
 
 } // namespace TakeOffJoistDrawing

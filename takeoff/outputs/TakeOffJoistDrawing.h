@@ -6,6 +6,7 @@
 #include <QString>
 
 class KXCanvas;
+class TakeOffOutputsObject;
 class TLumoraClientdata;
 class TTakeoffData;
 class TTakeoffSystemdata;
@@ -26,8 +27,9 @@ using TJoistLayoutFunction = void (*)(MaterialCodeTypeSet, TTakeoffData&, int, c
 
 namespace TakeOffJoistDrawing {
 
-// The layout DrawCurrentJoists runs for an area whose layout is pending;
-// gives the previous one. Without one a pending layout stays pending.
+// The layout DrawCurrentJoists runs for an area whose layout is pending
+// (CalculateJoistLayOut unless replaced); gives the previous one. Without
+// one a pending layout stays pending.
 TJoistLayoutFunction setJoistLayout(TJoistLayoutFunction layout);
 
 // The screen points of the area's joists and size label from their plan
@@ -54,5 +56,10 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
 // in the schedule, appended when new. A length of 0 is blocking cut from
 // stock and matches only 0.
 int AddBlockingToBlockingSchedule(TBlockingScheduleArray& BlockingSchedule, const QString& Material, int Length);
+
+// Gives the outputs object the job model calls the joist drawing with
+// drawing off, so that loading a job or copying a floor brings its areas up
+// to date (layout, screen points, override lines kept over a mirroring).
+void installJoistDrawing(TakeOffOutputsObject& outputs);
 
 } // namespace TakeOffJoistDrawing

@@ -42,6 +42,7 @@ protected:
         TJoistData* area = job.GetJoistData().AddJoistData(1, -1, mark, nullptr, nullptr);
         area->Spacing = 450;
         area->JoistAngle = 90;
+        area->CalculateLayout_ = false;   // the joists are laid here by hand
         for (int x : {225, 675}) {
             TJoistPointData j;
             j.StartActualDisplayPoint = {x, 0};

@@ -7,7 +7,9 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
+#include "takeoff/outputs/TakeOffOutputsObject.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -49,6 +51,7 @@ protected:
         area = job.GetJoistData().AddJoistData(1, -1, mark, nullptr, nullptr);
         ASSERT_NE(area, nullptr);
         area->Mark = "J1";
+        area->CalculateLayout_ = false;   // the joists are laid here by hand
         area->Spacing = 450;
         area->JoistAngle = 90;
         area->Material = "Radiata Pine";
@@ -210,8 +213,10 @@ TEST_F(JoistDrawing, PendingLayoutWaitsForTheLayoutAndRunsItWhenInstalled)
 {
     area->CalculateLayout_ = true;
     RecordingCanvas canvas;
+    const TJoistLayoutFunction installed = TakeOffJoistDrawing::setJoistLayout(nullptr);
+    EXPECT_NE(installed, nullptr);
     draw(&canvas);
-    EXPECT_TRUE(area->CalculateLayout_);   // no layout installed: still pending
+    EXPECT_TRUE(area->CalculateLayout_);   // no layout: still pending
 
     static int calls = 0;
     calls = 0;
@@ -232,9 +237,9 @@ TEST_F(JoistDrawing, PendingLayoutWaitsForTheLayoutAndRunsItWhenInstalled)
     old.PrintoutJoistNumber = 2;
     area->StartPreMirroredJoists = {old};
     area->OverRideOrderLengths = {"1 4.8", "2 5.4 cut"};
-    const TJoistLayoutFunction previous = TakeOffJoistDrawing::setJoistLayout(layout);
+    TakeOffJoistDrawing::setJoistLayout(layout);
     draw(&canvas, false);
-    TakeOffJoistDrawing::setJoistLayout(previous);
+    TakeOffJoistDrawing::setJoistLayout(installed);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(area->CalculateLayout_);
     EXPECT_EQ(area->OverRideOrderLengths, QStringList({"5 5.4 cut"}));
@@ -352,4 +357,67 @@ for e in doc.modelspace():
         EXPECT_TRUE(lines.contains(QLatin1String(t))) << t;
     // nine joists, arrowheads, blocks with their strokes, the spacing arrow
     EXPECT_GE(lines.filter("entity ").size(), 9 + 2 * 5 + 3 * 10 + 3);
+}
+
+TEST_F(JoistDrawing, OutputsObjectBringsAreasUpToDateThroughTheDrawing)
+{
+    joistsAt({225});
+    area->CalculateLayout_ = true;
+    TJoistPointData old;
+    old.StartBearMark = 1;
+    old.PrintoutJoistNumber = 4;
+    area->StartPreMirroredJoists = {old};
+    area->OverRideOrderLengths = {"4 6.0"};
+    TakeOffOutputsObject outputs;
+    TakeOffJoistDrawing::installJoistDrawing(outputs);
+    TakeoffOutputContext context;
+    context.SystemPath = path;
+    context.DataBaseSystemPath = path;
+    context.LumoraClientData = &client;
+    outputs.DrawCurrentJoists(context, job, 1, area->SearchMark, true);
+    // the layout ran over the area's outline; the override line of the old
+    // joist on the bottom wall went to the first new joist there, renumbered
+    EXPECT_FALSE(area->CalculateLayout_);
+    EXPECT_TRUE(area->StartPreMirroredJoists.isEmpty());
+    const auto onBottom = std::find_if(area->StartJoistPointData.begin(), area->StartJoistPointData.end(),
+                                       [](const TJoistPointData& j) {
+                                           return j.StartBearMark == 1 || j.EndBearMark == 1;
+                                       });
+    if (onBottom == area->StartJoistPointData.end())
+        EXPECT_TRUE(area->OverRideOrderLengths.isEmpty());
+    else
+        EXPECT_EQ(area->OverRideOrderLengths,
+                  QStringList({QString::number(onBottom->PrintoutJoistNumber) + " 6.0"}));
+    EXPECT_FALSE(area->CalculateScreenPoints_);
+}
+
+// Over an internal support the running length is the same sum of gaps as
+// along a bearing element: the block goes in the gap that passes 1800
+// (it used to go one gap early, as the gap was counted twice).
+TEST_F(JoistDrawing, InternalSupportBlockingWhereTheRunPasses1800)
+{
+    joistsAt(everySpacing(225, 9));
+    TTakeoffWallData& walls = job.GetTakeoffWallData();
+    TWallData* w = walls.AddWallPtr(*walls.InternalList(1), -1, -1, job.LastMark, false);
+    w->StartActualCo_ord = {0, 1500};
+    w->EndActualCo_ord = {4000, 1500};
+    w->StartIntActual = {0, 1590};
+    w->EndIntActual = {4000, 1590};
+    TInternalSupportRecord support;
+    support.SearchMark = w->SearchMark;
+    support.ApplyBlocking_ = true;
+    support.BlockingAt1800_ = true;
+    area->StartInternalSupportRecord.append(support);
+    RecordingCanvas canvas;
+    draw(&canvas);
+    // gaps of 450 from x 225: the fourth (1575 to 2025) and the eighth (3375 to 3825)
+    EXPECT_DOUBLE_EQ(area->BlockingLength, 900);
+    QList<int> at;
+    for (const auto& t : canvas.texts)
+        if (t.text == "1")
+            at << t.x;
+    ASSERT_EQ(at.size(), 2);
+    const int x1 = job.ConverttoScreen({1575, 0}, true).x(), x2 = job.ConverttoScreen({2025, 0}, true).x();
+    EXPECT_GT(at.first(), x1);
+    EXPECT_LT(at.first(), x2);
 }
