@@ -1,22 +1,14 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffOutputs.h"
+#include "model/tests/PlanEditFixtures.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-int internalWall(TTakeoffData& job, QPoint s, QPoint e, int floor = 1)
-{
-    TTakeoffWallData& w = job.GetTakeoffWallData();
-    TWallData* p = w.AddWallPtr(*w.InternalList(floor), -1, -1, job.LastMark, false);
-    p->StartActualCo_ord = s;
-    p->EndActualCo_ord = e;
-    p->StartIntActual = s;
-    p->EndIntActual = e;
-    return p->SearchMark;
-}
+using PlanEditFixtures::internalWall;
 
 TElemenData* floorBeam(TTakeoffData& job, QPoint s, QPoint e, const QString& mark, int floor = 1)
 {
