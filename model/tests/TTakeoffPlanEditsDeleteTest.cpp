@@ -322,6 +322,15 @@ TEST(PlanRenumber, AMarkThatCannotRiseLeavesTheJobAsItWas)
     EXPECT_TRUE(job.SetPosts(1, 1));
     EXPECT_TRUE(job.SetPosts(6, 1));
 
+    // a floor beam at the top holds the job back the same way
+    TTakeoffData withBeam;
+    TElemenData* beam = floorBeam(withBeam, {0, 0}, {1000, 0}, "B1");
+    beam->SearchMark = 2147483647;
+    const int lowPost = withBeam.AddPostsData({0, 0}, "P1", 5, 1, "", "", 90, 90);
+    withBeam.ChangeCreationNumber(lowPost, 1);
+    EXPECT_TRUE(withBeam.SetPosts(lowPost, 1));
+    EXPECT_EQ(beam->SearchMark, 2147483647);
+
     // a counter at the top holds nothing back by itself
     TTakeoffData other;
     const int a = other.AddPostsData({0, 0}, "P1", -1, 1, "", "", 90, 90);
