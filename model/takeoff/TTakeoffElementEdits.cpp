@@ -6,6 +6,8 @@
 #include "core/text/KelvraCompString.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 
@@ -25,9 +27,13 @@ QString markPair(int oldMark, int newMark)
     return KelvraCompString::Int_to_Str(oldMark) + QLatin1Char(' ') + KelvraCompString::Int_to_Str(newMark);
 }
 
-// The new number of an "old new" pair list for Mark, or Mark itself.
-int followPairs(const QStringList& pairs, int Mark)
+// The moves of an "old new" pair list; the first pair naming a mark is the
+// one that counts. Read once, so that a whole floor's references follow a
+// long list without reading it again for each.
+QHash<int, int> pairMoves(const QStringList& pairs)
 {
+    QHash<int, int> moves;
+    moves.reserve(pairs.size());
     for (const QString& pair : pairs) {
         const QStringList f = pair.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (f.size() < 2)
@@ -36,10 +42,10 @@ int followPairs(const QStringList& pairs, int Mark)
         bool okNew = false;
         const int oldMark = f[0].toInt(&okOld);
         const int newMark = f[1].toInt(&okNew);
-        if (okOld && okNew && oldMark == Mark)
-            return newMark;
+        if (okOld && okNew && !moves.contains(oldMark))
+            moves.insert(oldMark, newMark);
     }
-    return Mark;
+    return moves;
 }
 
 // An entry of the point search's list for this kind at this actual point.
@@ -276,11 +282,14 @@ void TTakeoffElementData::CheckElementSupportsForNewSearchNumber(int CurrentFloo
 {
     if (!validFloor(CurrentFloor))
         return;
+    const QHash<int, int> moves = pairMoves(NewMarkList);
+    if (moves.isEmpty())
+        return;
     TStartElementData& floor = StartElementData[CurrentFloor];
     for (TElementList* list : {&floor.StartFloorBeam, &floor.StartLintels})
         for (TElemenData& e : *list) {
-            e.LeftBearMark = followPairs(NewMarkList, e.LeftBearMark);
-            e.RightBearMark = followPairs(NewMarkList, e.RightBearMark);
+            e.LeftBearMark = moves.value(e.LeftBearMark, e.LeftBearMark);
+            e.RightBearMark = moves.value(e.RightBearMark, e.RightBearMark);
         }
 }
 
@@ -336,32 +345,26 @@ bool TTakeoffElementData::SearchElementForLineMatch(int X, int Y, int CurrFloor,
     if (!validFloor(CurrFloor))
         return false;
     bool found = false;
+    // one line of a record, the record's other line going with it
+    const auto consider = [&](const TElemenData& e, const QPoint& start, const QPoint& end, const QPoint& otherStart,
+                              const QPoint& otherEnd, bool skin) {
+        double d = 0.0;
+        if (!TakeoffUtilities::SearchCurrLine(X, Y, start, end, d, LineTolerance) || !(d < Dist))
+            return;
+        Dist = d;
+        LineMark = e.SearchMark;
+        StartP1 = start;
+        EndP1 = end;
+        StartP2 = otherStart;
+        EndP2 = otherEnd;
+        IntSkin = skin;
+        found = true;
+    };
     const TStartElementData& floor = StartElementData.at(CurrFloor);
     for (const TElementList* list : {&floor.StartFloorBeam, &floor.StartLintels})
         for (const TElemenData& e : *list) {
-            double d = 0.0;
-            if (TakeoffUtilities::SearchCurrLine(X, Y, e.StartIntScreen, e.EndIntScreen, d, LineTolerance) &&
-                d < Dist) {
-                Dist = d;
-                LineMark = e.SearchMark;
-                StartP1 = e.StartIntScreen;
-                EndP1 = e.EndIntScreen;
-                StartP2 = e.StartScreenCo_ord_;
-                EndP2 = e.EndScreenCo_ord;
-                IntSkin = true;
-                found = true;
-            }
-            if (TakeoffUtilities::SearchCurrLine(X, Y, e.StartScreenCo_ord_, e.EndScreenCo_ord, d, LineTolerance) &&
-                d < Dist) {
-                Dist = d;
-                LineMark = e.SearchMark;
-                StartP1 = e.StartScreenCo_ord_;
-                EndP1 = e.EndScreenCo_ord;
-                StartP2 = e.StartIntScreen;
-                EndP2 = e.EndIntScreen;
-                IntSkin = false;
-                found = true;
-            }
+            consider(e, e.StartIntScreen, e.EndIntScreen, e.StartScreenCo_ord_, e.EndScreenCo_ord, true);
+            consider(e, e.StartScreenCo_ord_, e.EndScreenCo_ord, e.StartIntScreen, e.EndIntScreen, false);
         }
     return found;
 }

@@ -6,7 +6,6 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/maths/KelvraCompMath.h"
 #include "core/text/KelvraCompString.h"
-#include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TakeoffOutputs.h"
 #include "model/takeoff/TakeoffUtilities.h"
@@ -235,30 +234,6 @@ bool takeOut(List& list, int LineMark, QPoint& StartP, QPoint& EndP, Ends ends)
     return true;
 }
 
-// Removes a floor beam (else a lintel) of that search mark. The element
-// cursors are put back at the floor's first records: one of them may have
-// stood on the record removed.
-bool deleteElement(TTakeoffElementData& elements, int LineMark, int CurrFloor, QString& DeleteMark, QPoint& StartP,
-                   QPoint& EndP)
-{
-    for (TElementList* list : {elements.GetFloorBeamstartPtr(CurrFloor), elements.GetLintelsstartPtr(CurrFloor)}) {
-        if (!list)
-            continue;
-        const bool removed = takeOut(*list, LineMark, StartP, EndP, [&](const TElemenData& e, QPoint& s, QPoint& t) {
-            DeleteMark = e.Mark;
-            s = e.StartActualCo_ord;
-            t = e.EndActualCo_ord;
-        });
-        if (removed) {
-            elements.SetFloorBeamToStart(CurrFloor);
-            elements.SetLintelsToStart(CurrFloor);
-            elements.RemoveMarkFromAppliedReactionsReactions(DeleteMark, CurrFloor);
-            return true;
-        }
-    }
-    return false;
-}
-
 void removeDesignMark(const QString& Mark, const QString& FPath, const QString& FName)
 {
     if (!Mark.isEmpty())
@@ -320,7 +295,7 @@ bool TTakeoffData::DeleteLine(int LineMark, int CurrFloor, const QString& FPath,
         || ConstructData.DeleteConstructLine(LineMark, CurrFloor, StartP, EndP)) {
         deleted = true;
     } else if (JoistData.DeleteJoistArea(LineMark, CurrFloor, DeleteMark, nullptr, false)
-               || deleteElement(ElementData, LineMark, CurrFloor, DeleteMark, StartP, EndP)) {
+               || ElementData.DeleteElementLine(LineMark, CurrFloor, DeleteMark, this, StartP, EndP, CheckForSupport)) {
         deleted = true;
         removeDesignMark(DeleteMark, FPath, FName);
     } else if (sub) {
@@ -385,19 +360,8 @@ void TTakeoffData::markSupportedMembers(const QString& Supported, int CurrFloor,
                                         TLumoraClientdata* LumoraClientdata, TLumoraSystemData* LumoraSystemData)
 {
     TakeoffOutputs* outputs = takeoffOutputs();
-    TakeoffOutputContext context;
-    context.mct = ElementMct;
-    context.SystemPath = SystemPath;
-    context.DataBaseSystemPath = DataBaseSystemPath;
-    context.OrigionalDataBaseSystemPath = OrigionalDataBaseSystemPath;
-    context.LumoraSystemData = LumoraSystemData;
-    context.LumoraClientData = LumoraClientdata;
-    // cost profiles are looked up only when an entry is to be rebuilt
-    const auto costProfile = [&](const QString& path, const QString& name) {
-        return LumoraClientdata ? LumoraClientdata->GetTimberCostProfileToUse(DataBaseSystemPath,
-                                                                              OrigionalDataBaseSystemPath, path, name)
-                                : QString();
-    };
+    TakeoffOutputContext context = TakeoffOutputContext::forEdit(
+        ElementMct, SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, LumoraClientdata, LumoraSystemData);
     const auto entry = [this](int mark) -> TSchedulePointer* {
         for (TSchedulePointer& e : StartMemberSchedule)
             if (e.SearchMark == mark)
@@ -420,9 +384,11 @@ void TTakeoffData::markSupportedMembers(const QString& Supported, int CurrFloor,
                 e.MemberOK = false;
                 TSchedulePointer* record = entry(mark);
                 if (outputs && record) {
-                    context.CostProfile = LumoraSystemData ? costProfile(LumoraSystemData->GetLastFilePath(),
-                                                                         LumoraSystemData->GetLastFileName())
-                                                           : QString();
+                    // cost profiles are looked up only when an entry is to be rebuilt
+                    context.CostProfile = LumoraSystemData
+                                              ? context.timberCostProfile(LumoraSystemData->GetLastFilePath(),
+                                                                          LumoraSystemData->GetLastFileName())
+                                              : QString();
                     if (floorBeam)
                         outputs->SetFloorBeamMemberSchedulePtr(context, *record, *this, CurrFloor, mark);
                     else
@@ -437,7 +403,7 @@ void TTakeoffData::markSupportedMembers(const QString& Supported, int CurrFloor,
                 a.MemberOK = false;
                 TSchedulePointer* record = entry(mark);
                 if (outputs && record) {
-                    context.CostProfile = costProfile(FPath, FName);
+                    context.CostProfile = context.timberCostProfile(FPath, FName);
                     context.SpecifyIBeamHoles = PenetrationFound;
                     outputs->SetFloorJoistMemberSchedulePtr(context, *record, *this, CurrFloor, mark);
                     context.SpecifyIBeamHoles = false;
@@ -461,8 +427,9 @@ struct CreationNumberRule {
     }
 };
 
-// Every search mark an object of the job owns (not the references to
-// them), for one floor.
+// Every search mark of one floor that the job root renumbers itself (not
+// the references to them); the walls, construction lines, floor beams,
+// lintels and joist areas renumber their own.
 template <typename Visit>
 void eachOwnMark(TTakeoffData& job, TStartData& floor, int f, Visit visit)
 {
@@ -476,11 +443,6 @@ void eachOwnMark(TTakeoffData& job, TStartData& floor, int f, Visit visit)
         visit(d.SearchMark);
     for (TGirderTrussData& g : floor.startGirderTrussData)
         visit(g.SearchMark);
-    for (TElementList* list :
-         {job.GetElementData().GetFloorBeamstartPtr(f), job.GetElementData().GetLintelsstartPtr(f)})
-        if (list)
-            for (TElemenData& e : *list)
-                visit(e.SearchMark);
     if (TStartSubFloorData* sub = job.GetSubFloorData().floorLists(f)) {
         for (TSubExternalBoundary& b : sub->StartExternalBoundary)
             visit(b.SearchMark);
@@ -529,6 +491,7 @@ void TTakeoffData::ChangeCreationNumber(int CurrentLineMark, int NewLineMark)
         eachOwnMark(*this, StartData[f], f, [&](qint32& m) { highest = std::max(highest, m); });
         highest = TakeoffWallData.GetLastSearchMark(highest, f);
         highest = ConstructData.GetLastSearchMark(highest, f);
+        highest = ElementData.GetLastElementMark(highest, f);
         highest = JoistData.GetLastJoistMark(highest, f);
     }
     if (highest == std::numeric_limits<qint32>::max() && highest >= NewLineMark && highest != CurrentLineMark)
@@ -548,6 +511,7 @@ void TTakeoffData::ChangeCreationNumber(int CurrentLineMark, int NewLineMark)
         });
         TakeoffWallData.ChangeWallCreationNumber(CurrentLineMark, NewLineMark, f, pairs);
         ConstructData.ChangeConstructCreationNumber(CurrentLineMark, NewLineMark, f, pairs);
+        ElementData.ChangeElementCreationNumber(CurrentLineMark, NewLineMark, f, pairs);
         JoistData.ChangeJoistCreationNumber(CurrentLineMark, NewLineMark, f, pairs);
         for (const QString& pair : std::as_const(pairs)) {
             const qint32 from = KelvraCompString::Str_to_Int(KelvraCompString::ExtractWords(1, 1, pair));
@@ -563,17 +527,15 @@ void TTakeoffData::ChangeCreationNumber(int CurrentLineMark, int NewLineMark)
     // the references follow
     for (int f = 1; f <= NumberOfFloors; ++f) {
         JoistData.CheckJoistBoundariesforNewSearchNumber(f, floorPairs.at(f));
+        ElementData.CheckElementSupportsForNewSearchNumber(f, floorPairs.at(f));
         if (TJoistAreaList* areas = JoistData.GetJoistAreaList(f))
             for (TJoistData& a : *areas)
                 for (TJoistPointData& p : a.StartJoistPointData)
                     p.SupportingMemberSearchMarks = movedMarkText(p.SupportingMemberSearchMarks, moved);
         for (TElementList* list : {ElementData.GetFloorBeamstartPtr(f), ElementData.GetLintelsstartPtr(f)})
             if (list)
-                for (TElemenData& e : *list) {
-                    moveMark(e.LeftBearMark, moved);
-                    moveMark(e.RightBearMark, moved);
+                for (TElemenData& e : *list)
                     e.SupportingMemberSearchMarks = movedMarkText(e.SupportingMemberSearchMarks, moved);
-                }
         if (TStartSubFloorData* sub = SubFloorData.floorLists(f))
             for (TInternalBearerRecord& b : sub->StartInternalBearerRecord) {
                 moveMark(b.StartBearMark, moved);

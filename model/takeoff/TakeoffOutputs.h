@@ -23,6 +23,16 @@ struct TakeoffOutputContext {
     TTakeoffSystemdata* TakeoffSystemData = nullptr;
     bool ShowPostByOthers = false;
     bool SpecifyIBeamHoles = false;
+
+    // The context of a job's edit: its folders and settings, no cost
+    // profile yet.
+    static TakeoffOutputContext forEdit(MaterialCodeTypeSet mct, const QString& SystemPath,
+                                        const QString& DataBaseSystemPath,
+                                        const QString& OrigionalDataBaseSystemPath,
+                                        TLumoraClientdata* LumoraClientData, TLumoraSystemData* LumoraSystemData);
+    // The timber cost profile the client settings give the job in
+    // FPath/FName; empty without client settings.
+    QString timberCostProfile(const QString& FPath, const QString& FName) const;
 };
 
 // What the job model asks of the takeoff outputs above it: the member

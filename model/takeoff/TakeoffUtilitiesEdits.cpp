@@ -2,7 +2,6 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/maths/KelvraCompMath.h"
 #include "core/text/KelvraCompString.h"
-#include "model/jobs/LumoraClientDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffOutputs.h"
@@ -405,31 +404,21 @@ int OffSetCurrentElement(MaterialCodeTypeSet mct, int SearchMark, int CurrFloor,
     TakeoffOutputs* outputs = takeoffOutputs();
     if (!Schedule || !outputs)
         return newMark;
-    TakeoffOutputContext context;
-    context.mct = mct;
-    context.SystemPath = SystemPath;
-    context.DataBaseSystemPath = DataBaseSystemPath;
-    context.OrigionalDataBaseSystemPath = OrigionalDataBaseSystemPath;
-    context.LumoraClientData = LumoraClientdata;
-    context.LumoraSystemData = LumoraSystemData;
-    const auto profile = [&] {
-        return LumoraClientdata ? LumoraClientdata->GetTimberCostProfileToUse(DataBaseSystemPath,
-                                                                              OrigionalDataBaseSystemPath, FPath, FName)
-                                : QString();
-    };
+    TakeoffOutputContext context = TakeoffOutputContext::forEdit(
+        mct, SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, LumoraClientdata, LumoraSystemData);
     QList<TSchedulePointer> schedule = PTOD.GetStartMemberSchedule();
     if (kind == CopiedKind::Bearer) {
         const TInternalBearerRecord* b = findMark(&sub->StartInternalBearerRecord, newMark);
         if (!b || b->Mark.isEmpty())
             return newMark;
         const qsizetype spans = b->DesignSpanStr.size();
-        context.CostProfile = profile();
+        context.CostProfile = context.timberCostProfile(FPath, FName);
         for (qsizetype i = 0; i < spans; ++i) {
             TSchedulePointer& entry = TakeOffScheduleUnit::AddSchedulePointer_(schedule, CurrFloor, newMark, 0);
             outputs->SetSubFloorInternalBearersMemberSchedulePtr(context, entry, PTOD, CurrFloor, newMark, int(i));
         }
     } else if (kind == CopiedKind::FloorBeam || kind == CopiedKind::Lintel) {
-        context.CostProfile = profile();
+        context.CostProfile = context.timberCostProfile(FPath, FName);
         TSchedulePointer& entry = TakeOffScheduleUnit::AddSchedulePointer_(schedule, CurrFloor, newMark, 0);
         if (kind == CopiedKind::FloorBeam)
             outputs->SetFloorBeamMemberSchedulePtr(context, entry, PTOD, CurrFloor, newMark);

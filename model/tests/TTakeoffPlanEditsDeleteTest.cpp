@@ -1,22 +1,14 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffOutputs.h"
+#include "model/tests/PlanEditFixtures.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-int internalWall(TTakeoffData& job, QPoint s, QPoint e, int floor = 1)
-{
-    TTakeoffWallData& w = job.GetTakeoffWallData();
-    TWallData* p = w.AddWallPtr(*w.InternalList(floor), -1, -1, job.LastMark, false);
-    p->StartActualCo_ord = s;
-    p->EndActualCo_ord = e;
-    p->StartIntActual = s;
-    p->EndIntActual = e;
-    return p->SearchMark;
-}
+using PlanEditFixtures::internalWall;
 
 TElemenData* floorBeam(TTakeoffData& job, QPoint s, QPoint e, const QString& mark, int floor = 1)
 {
@@ -329,6 +321,15 @@ TEST(PlanRenumber, AMarkThatCannotRiseLeavesTheJobAsItWas)
     job.ChangeCreationNumber(post, 1);
     EXPECT_TRUE(job.SetPosts(1, 1));
     EXPECT_TRUE(job.SetPosts(6, 1));
+
+    // a floor beam at the top holds the job back the same way
+    TTakeoffData withBeam;
+    TElemenData* beam = floorBeam(withBeam, {0, 0}, {1000, 0}, "B1");
+    beam->SearchMark = 2147483647;
+    const int lowPost = withBeam.AddPostsData({0, 0}, "P1", 5, 1, "", "", 90, 90);
+    withBeam.ChangeCreationNumber(lowPost, 1);
+    EXPECT_TRUE(withBeam.SetPosts(lowPost, 1));
+    EXPECT_EQ(beam->SearchMark, 2147483647);
 
     // a counter at the top holds nothing back by itself
     TTakeoffData other;

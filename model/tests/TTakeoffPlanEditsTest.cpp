@@ -1,4 +1,5 @@
 #include "model/takeoff/TTakeoffData.h"
+#include "model/tests/PlanEditFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,7 @@ Extents extents(const TTakeoffData& job)
     return {job.GetMinX(), job.GetMinY(), job.GetExtentX(), job.GetExtentY()};
 }
 
-int internalWall(TTakeoffData& job, QPoint s, QPoint e, int floor)
-{
-    TTakeoffWallData& w = job.GetTakeoffWallData();
-    TWallData* p = w.AddWallPtr(*w.InternalList(floor), -1, -1, job.LastMark, false);
-    p->StartActualCo_ord = s;
-    p->EndActualCo_ord = e;
-    p->StartIntActual = s;
-    p->EndIntActual = e;
-    return p->SearchMark;
-}
+using PlanEditFixtures::internalWall;
 
 TEST(PlanExtents, BoxOfEveryKindOverOneOrAllFloors)
 {
