@@ -27,10 +27,14 @@ namespace {
 QString folded(const QString& name)
 {
     QString out = profileTrimmed(name);
+    bool upper = false;
     for (const QChar c : std::as_const(out)) {
         if (c.unicode() >= 0x80)
             return out.toCaseFolded();
+        upper = upper || (c.unicode() >= u'A' && c.unicode() <= u'Z');
     }
+    if (!upper)
+        return out; // already in its folded form: no copy
     char16_t* p = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < out.size(); ++i) {
         if (p[i] >= u'A' && p[i] <= u'Z')
@@ -198,6 +202,8 @@ void IniDocument::reindex()
 {
     m_sections.clear();
     m_sectionIndex.clear();
+    m_writeSection = -1;
+    m_writeSectionName.clear();
     Section* current = nullptr;
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString& text = m_lines[i].text;
@@ -272,7 +278,23 @@ int IniDocument::findSection(const QString& section) const
 
 int IniDocument::findKey(const Section& s, const QString& key, bool withValue) const
 {
-    const QString name = folded(key);
+    return findFoldedKey(s, folded(key), withValue);
+}
+
+int IniDocument::sectionToWrite(const QString& section)
+{
+    if (m_writeSection >= 0 && section == m_writeSectionName)
+        return m_writeSection;
+    const int s = findSection(section);
+    if (s >= 0) {
+        m_writeSection = s;
+        m_writeSectionName = section;
+    }
+    return s;
+}
+
+int IniDocument::findFoldedKey(const Section& s, const QString& name, bool withValue) const
+{
     // the first key of the name, then (for a read) the first of it that has a value
     int first = 0;
     if (!s.firstKey.isEmpty()) {
@@ -356,8 +378,25 @@ void IniDocument::insertLine(int at, const QString& text)
     line.text = text;
     line.changed = true;
     line.ending = ending;
-    m_lines.insert(at, std::move(line));
+    if (at == m_lines.size())
+        m_lines.append(std::move(line));
+    else
+        m_lines.insert(at, std::move(line));
 }
+
+namespace {
+
+// "key=value" in one piece.
+QString keyLine(const QString& key, const QString& value)
+{
+    const QString k = profileTrimmed(key);
+    QString line;
+    line.reserve(k.size() + 1 + value.size());
+    line.append(k).append(u'=').append(value);
+    return line;
+}
+
+} // namespace
 
 // A key whose line the index reads back as that key: not blank, no
 // comment or section start, no "=" or line break inside.
@@ -371,40 +410,43 @@ static bool plainKey(const QString& key)
 void IniDocument::writeValue(const QString& section, const QString& key, const QString& value)
 {
     QString clean = value;
-    clean.replace(u'\r', u' ').replace(u'\n', u' ');
-    const int s = findSection(section);
+    if (clean.contains(u'\r') || clean.contains(u'\n'))
+        clean.replace(u'\r', u' ').replace(u'\n', u' ');
+    const int s = sectionToWrite(section);
     if (s >= 0) {
         const Section& sec = m_sections[s];
-        const int k = findKey(sec, key);
+        const QString name = folded(key);
+        const int k = findFoldedKey(sec, name, false);
         if (k >= 0) {
             const int at = sec.keys[k].line;
             Line& line = m_lines[at];
-            line.text = keyName(at) + u'=' + clean;
+            line.text = keyLine(keyName(at), clean);
             line.changed = true;
             m_sections[s].keys[k].hasValue = true;
             return; // otherwise the index is unchanged: same line, same key
         }
         const int after = sec.keys.isEmpty() ? sec.header : sec.keys.last().line;
         const bool atEnd = after + 1 == int(m_lines.size()) && plainKey(key);
-        insertLine(after + 1, profileTrimmed(key) + u'=' + clean);
+        insertLine(after + 1, keyLine(key, clean));
         if (atEnd) {
             // a key added at the end of the file moves no other line: the
             // index grows by it alone, so a batch of new keys stays linear
-            addKey(m_sections[s], {folded(keyName(after + 1)), after + 1, true});
+            // (the line's key is the trimmed key, so its folded name is `name`)
+            addKey(m_sections[s], {name, after + 1, true});
             m_sections[s].end = int(m_lines.size());
             return;
         }
     } else {
         const int end = int(m_lines.size());
         insertLine(end, u'[' + profileTrimmed(section) + u']');
-        insertLine(end + 1, profileTrimmed(key) + u'=' + clean);
+        insertLine(end + 1, keyLine(key, clean));
         if (plainKey(key) && !section.contains(u']') && !section.contains(u'\r') && !section.contains(u'\n')) {
             Section sec;
             sec.name = profileTrimmed(section);
             sec.folded = folded(sec.name);
             sec.header = end;
             sec.end = end + 2;
-            addKey(sec, {folded(keyName(end + 1)), end + 1, true});
+            addKey(sec, {folded(key), end + 1, true});
             if (!m_sectionIndex.contains(sec.folded))
                 m_sectionIndex.insert(sec.folded, int(m_sections.size()));
             m_sections.append(std::move(sec));

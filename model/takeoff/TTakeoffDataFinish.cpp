@@ -10,6 +10,9 @@
 #include "model/takeoff/TakeoffMemberChecks.h"
 
 #include <QFile>
+#include <QHash>
+
+#include <optional>
 
 namespace {
 
@@ -119,18 +122,33 @@ void TTakeoffData::FinishLoad(const QString& FPath, const QString& FName, const 
     const MaterialCodeTypeSet mct = context.mct;
     TUpdatedTimberDataClass updates(SystemPath, mct);
     TUpDatedTimberRecordArray list;
+    // The decision depends on the timber alone (the supplier's lists and
+    // the reference files stay as they are while the job is checked), so
+    // each timber is looked up once: members of one size share its answer.
+    QHash<QString, std::optional<UpDatedTimberRecord>> decided;
     auto check = [&](const QString& material, const QString& grade, const QString& depth, const QString& width,
                      bool losp, int treatment, const QString& markStr, qint32 searchMark, qint32 blockingMark) {
-        const qsizetype before = list.size();
-        if (TakeoffUtilities::CheckForUpdateTimber(mct, updates, SystemPath, list, Finish.ClientState, treatment,
-                                                   losp, width, depth, grade, material,
-                                                   context.OrigionalDataBaseSystemPath, context.DataBaseSystemPath) &&
-            list.size() > before) {
-            UpDatedTimberRecord& r = list.last();
-            r.MarkStr = markStr;
-            r.SearchMark = searchMark;
-            r.BlockingMaterialSearchMark = blockingMark;
+        const QString key = material + QChar(0) + grade + QChar(0) + depth + QChar(0) + width + QChar(0) +
+                            QChar(losp ? u'1' : u'0') + Int_to_Str(treatment);
+        auto known = decided.constFind(key);
+        if (known == decided.constEnd()) {
+            TUpDatedTimberRecordArray one;
+            std::optional<UpDatedTimberRecord> answer;
+            if (TakeoffUtilities::CheckForUpdateTimber(mct, updates, SystemPath, one, Finish.ClientState, treatment,
+                                                       losp, width, depth, grade, material,
+                                                       context.OrigionalDataBaseSystemPath,
+                                                       context.DataBaseSystemPath) &&
+                !one.isEmpty())
+                answer = one.last();
+            known = decided.insert(key, answer);
         }
+        if (!known->has_value())
+            return;
+        UpDatedTimberRecord r = **known;
+        r.MarkStr = markStr;
+        r.SearchMark = searchMark;
+        r.BlockingMaterialSearchMark = blockingMark;
+        list.append(r);
     };
     auto offered = [](const TElemenData& e) {
         return e.DesignBeam || (e.SpecifyByOthersSize && !e.BeamSuppliedByOthers);
