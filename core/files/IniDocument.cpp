@@ -43,6 +43,28 @@ QString folded(const QString& name)
     return out;
 }
 
+// folded() for key names: the same few names recur in every section of a
+// file, so each thread keeps the folded form of the names it has met and
+// gives out shared copies of it instead of folding each anew.
+QString foldedKey(const QString& name)
+{
+    constexpr qsizetype LongestKept = 48;
+    constexpr qsizetype MostKept = 2048;
+    if (name.size() > LongestKept)
+        return folded(name);
+    thread_local QHash<QString, QString> known;
+    const auto it = known.constFind(name);
+    if (it != known.constEnd())
+        return *it;
+    QString f = folded(name);
+    if (f.constData() == name.constData())
+        return f; // nothing to fold: no copy was made
+    if (known.size() >= MostKept)
+        known.clear();
+    known.insert(name, f);
+    return f;
+}
+
 // 8-bit text that is plain ASCII needs no code page.
 QString decodeWinAnsi(const char* data, qsizetype size)
 {
@@ -229,7 +251,7 @@ void IniDocument::reindex()
             }
         }
         if (current)
-            addKey(*current, {folded(keyName(i)), i, text.indexOf(u'=', p) >= 0});
+            addKey(*current, {foldedKey(keyName(i)), i, text.indexOf(u'=', p) >= 0});
     }
     if (current)
         current->end = int(m_lines.size());
@@ -278,7 +300,7 @@ int IniDocument::findSection(const QString& section) const
 
 int IniDocument::findKey(const Section& s, const QString& key, bool withValue) const
 {
-    return findFoldedKey(s, folded(key), withValue);
+    return findFoldedKey(s, foldedKey(key), withValue);
 }
 
 int IniDocument::sectionToWrite(const QString& section)
@@ -415,7 +437,7 @@ void IniDocument::writeValue(const QString& section, const QString& key, const Q
     const int s = sectionToWrite(section);
     if (s >= 0) {
         const Section& sec = m_sections[s];
-        const QString name = folded(key);
+        const QString name = foldedKey(key);
         const int k = findFoldedKey(sec, name, false);
         if (k >= 0) {
             const int at = sec.keys[k].line;
@@ -446,7 +468,7 @@ void IniDocument::writeValue(const QString& section, const QString& key, const Q
             sec.folded = folded(sec.name);
             sec.header = end;
             sec.end = end + 2;
-            addKey(sec, {folded(key), end + 1, true});
+            addKey(sec, {foldedKey(key), end + 1, true});
             if (!m_sectionIndex.contains(sec.folded))
                 m_sectionIndex.insert(sec.folded, int(m_sections.size()));
             m_sections.append(std::move(sec));
