@@ -69,11 +69,22 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
                         const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
                         bool AskForAutoSave, const TakeoffLoadFinish* Finish)
 {
+    const TakeoffLoadFinish none;
+    const TakeoffLoadFinish& finish = Finish ? *Finish : none;
+    // what the element readers are given
+    PutWallTypeFolders(finish.Context.DataBaseSystemPath, finish.Context.OrigionalDataBaseSystemPath,
+                       finish.Showerror);
+    ReadDataOnly = finish.LoadDataOnly;
+    TSubFloorDataClass::JobSettings& subFloor = SubFloorData.jobSettings();
+    subFloor.DataBaseSystemPath = finish.Context.DataBaseSystemPath;
+    subFloor.OrigionalDataBaseSystemPath = finish.Context.OrigionalDataBaseSystemPath;
+    subFloor.ShowError = finish.Showerror;
+    subFloor.LoadDataOnly = finish.LoadDataOnly;
     const bool read =
         ReadJobFiles(FPath, FName, SystemPath, LumoraSystemData, Hid, Wid, ScreenOffsetDist, AskForAutoSave);
     // a job that failed to read still goes through the same steps; its save
     // is refused later
-    FinishLoad(FPath, FName, SystemPath, Finish ? *Finish : TakeoffLoadFinish{});
+    FinishLoad(FPath, FName, SystemPath, finish);
     return read;
 }
 
