@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 bool isProfileSpace(QChar c)
 {
     return c.isSpace() || c.unicode() == 0x1A;
@@ -412,9 +414,11 @@ namespace {
 QString keyLine(const QString& key, const QString& value)
 {
     const QString k = profileTrimmed(key);
-    QString line;
-    line.reserve(k.size() + 1 + value.size());
-    line.append(k).append(u'=').append(value);
+    QString line(k.size() + 1 + value.size(), Qt::Uninitialized);
+    QChar* out = line.data();
+    out = std::copy_n(k.constData(), k.size(), out);
+    *out++ = u'=';
+    std::copy_n(value.constData(), value.size(), out);
     return line;
 }
 
@@ -424,9 +428,14 @@ QString keyLine(const QString& key, const QString& value)
 // comment or section start, no "=" or line break inside.
 static bool plainKey(const QString& key)
 {
-    const QString k = key.trimmed();
-    return !k.isEmpty() && k.front() != u';' && k.front() != u'[' && !k.contains(u'=') && !k.contains(u'\r') &&
-           !k.contains(u'\n');
+    const QStringView k = QStringView(key).trimmed();
+    if (k.isEmpty() || k.front() == u';' || k.front() == u'[')
+        return false;
+    for (const QChar c : k) {
+        if (c == u'=' || c == u'\r' || c == u'\n')
+            return false;
+    }
+    return true;
 }
 
 void IniDocument::writeValue(const QString& section, const QString& key, const QString& value)
