@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 bool isProfileSpace(QChar c)
 {
     return c.isSpace() || c.unicode() == 0x1A;
@@ -27,16 +29,42 @@ namespace {
 QString folded(const QString& name)
 {
     QString out = profileTrimmed(name);
+    bool upper = false;
     for (const QChar c : std::as_const(out)) {
         if (c.unicode() >= 0x80)
             return out.toCaseFolded();
+        upper = upper || (c.unicode() >= u'A' && c.unicode() <= u'Z');
     }
+    if (!upper)
+        return out; // already in its folded form: no copy
     char16_t* p = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < out.size(); ++i) {
         if (p[i] >= u'A' && p[i] <= u'Z')
             p[i] = char16_t(p[i] + 32);
     }
     return out;
+}
+
+// folded() for key names: the same few names recur in every section of a
+// file, so each thread keeps the folded form of the names it has met and
+// gives out shared copies of it instead of folding each anew.
+QString foldedKey(const QString& name)
+{
+    constexpr qsizetype LongestKept = 48;
+    constexpr qsizetype MostKept = 2048;
+    if (name.size() > LongestKept)
+        return folded(name);
+    thread_local QHash<QString, QString> known;
+    const auto it = known.constFind(name);
+    if (it != known.constEnd())
+        return *it;
+    QString f = folded(name);
+    if (f.constData() == name.constData())
+        return f; // nothing to fold: no copy was made
+    if (known.size() >= MostKept)
+        known.clear();
+    known.insert(name, f);
+    return f;
 }
 
 // 8-bit text that is plain ASCII needs no code page.
@@ -198,6 +226,8 @@ void IniDocument::reindex()
 {
     m_sections.clear();
     m_sectionIndex.clear();
+    m_writeSection = -1;
+    m_writeSectionName.clear();
     Section* current = nullptr;
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString& text = m_lines[i].text;
@@ -223,7 +253,7 @@ void IniDocument::reindex()
             }
         }
         if (current)
-            addKey(*current, {folded(keyName(i)), i, text.indexOf(u'=', p) >= 0});
+            addKey(*current, {foldedKey(keyName(i)), i, text.indexOf(u'=', p) >= 0});
     }
     if (current)
         current->end = int(m_lines.size());
@@ -272,7 +302,23 @@ int IniDocument::findSection(const QString& section) const
 
 int IniDocument::findKey(const Section& s, const QString& key, bool withValue) const
 {
-    const QString name = folded(key);
+    return findFoldedKey(s, foldedKey(key), withValue);
+}
+
+int IniDocument::sectionToWrite(const QString& section)
+{
+    if (m_writeSection >= 0 && section == m_writeSectionName)
+        return m_writeSection;
+    const int s = findSection(section);
+    if (s >= 0) {
+        m_writeSection = s;
+        m_writeSectionName = section;
+    }
+    return s;
+}
+
+int IniDocument::findFoldedKey(const Section& s, const QString& name, bool withValue) const
+{
     // the first key of the name, then (for a read) the first of it that has a value
     int first = 0;
     if (!s.firstKey.isEmpty()) {
@@ -356,55 +402,82 @@ void IniDocument::insertLine(int at, const QString& text)
     line.text = text;
     line.changed = true;
     line.ending = ending;
-    m_lines.insert(at, std::move(line));
+    if (at == m_lines.size())
+        m_lines.append(std::move(line));
+    else
+        m_lines.insert(at, std::move(line));
 }
+
+namespace {
+
+// "key=value" in one piece.
+QString keyLine(const QString& key, const QString& value)
+{
+    const QString k = profileTrimmed(key);
+    QString line(k.size() + 1 + value.size(), Qt::Uninitialized);
+    QChar* out = line.data();
+    out = std::copy_n(k.constData(), k.size(), out);
+    *out++ = u'=';
+    std::copy_n(value.constData(), value.size(), out);
+    return line;
+}
+
+} // namespace
 
 // A key whose line the index reads back as that key: not blank, no
 // comment or section start, no "=" or line break inside.
 static bool plainKey(const QString& key)
 {
-    const QString k = key.trimmed();
-    return !k.isEmpty() && k.front() != u';' && k.front() != u'[' && !k.contains(u'=') && !k.contains(u'\r') &&
-           !k.contains(u'\n');
+    const QStringView k = QStringView(key).trimmed();
+    if (k.isEmpty() || k.front() == u';' || k.front() == u'[')
+        return false;
+    for (const QChar c : k) {
+        if (c == u'=' || c == u'\r' || c == u'\n')
+            return false;
+    }
+    return true;
 }
 
 void IniDocument::writeValue(const QString& section, const QString& key, const QString& value)
 {
     QString clean = value;
-    clean.replace(u'\r', u' ').replace(u'\n', u' ');
-    const int s = findSection(section);
+    if (clean.contains(u'\r') || clean.contains(u'\n'))
+        clean.replace(u'\r', u' ').replace(u'\n', u' ');
+    const int s = sectionToWrite(section);
     if (s >= 0) {
         const Section& sec = m_sections[s];
-        const int k = findKey(sec, key);
+        const QString name = foldedKey(key);
+        const int k = findFoldedKey(sec, name, false);
         if (k >= 0) {
             const int at = sec.keys[k].line;
             Line& line = m_lines[at];
-            line.text = keyName(at) + u'=' + clean;
+            line.text = keyLine(keyName(at), clean);
             line.changed = true;
             m_sections[s].keys[k].hasValue = true;
             return; // otherwise the index is unchanged: same line, same key
         }
         const int after = sec.keys.isEmpty() ? sec.header : sec.keys.last().line;
         const bool atEnd = after + 1 == int(m_lines.size()) && plainKey(key);
-        insertLine(after + 1, profileTrimmed(key) + u'=' + clean);
+        insertLine(after + 1, keyLine(key, clean));
         if (atEnd) {
             // a key added at the end of the file moves no other line: the
             // index grows by it alone, so a batch of new keys stays linear
-            addKey(m_sections[s], {folded(keyName(after + 1)), after + 1, true});
+            // (the line's key is the trimmed key, so its folded name is `name`)
+            addKey(m_sections[s], {name, after + 1, true});
             m_sections[s].end = int(m_lines.size());
             return;
         }
     } else {
         const int end = int(m_lines.size());
         insertLine(end, u'[' + profileTrimmed(section) + u']');
-        insertLine(end + 1, profileTrimmed(key) + u'=' + clean);
+        insertLine(end + 1, keyLine(key, clean));
         if (plainKey(key) && !section.contains(u']') && !section.contains(u'\r') && !section.contains(u'\n')) {
             Section sec;
             sec.name = profileTrimmed(section);
             sec.folded = folded(sec.name);
             sec.header = end;
             sec.end = end + 2;
-            addKey(sec, {folded(keyName(end + 1)), end + 1, true});
+            addKey(sec, {foldedKey(key), end + 1, true});
             if (!m_sectionIndex.contains(sec.folded))
                 m_sectionIndex.insert(sec.folded, int(m_sections.size()));
             m_sections.append(std::move(sec));

@@ -84,7 +84,10 @@ private:
     void reindex();
     static void addKey(Section& s, Key key);
     int findSection(const QString& section) const;
+    // findSection for a write: a run of writes to one section finds it once.
+    int sectionToWrite(const QString& section);
     int findKey(const Section& s, const QString& key, bool withValue = false) const;
+    int findFoldedKey(const Section& s, const QString& name, bool withValue) const;
     QString keyName(int line) const;
     QString valueOf(int line) const;
     QByteArray encode(const QString& text) const;
@@ -97,7 +100,20 @@ private:
     QList<Line> m_lines;
     QList<Section> m_sections;
     QHash<QString, int> m_sectionIndex;   // folded name -> first section of it
+    // The section the last write went to, under the name it was given;
+    // only writes use it, so a shared document is never changed by a read.
+    QString m_writeSectionName;
+    int m_writeSection = -1;
+
+    friend class QTypeInfo<Line>;
+    friend class QTypeInfo<Key>;
+    friend class QTypeInfo<Section>;
 };
+
+// Lines, keys and sections move as their bytes when their lists grow.
+Q_DECLARE_TYPEINFO(IniDocument::Line, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(IniDocument::Key, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(IniDocument::Section, Q_RELOCATABLE_TYPE);
 
 // Blank test and trimming of the private-profile functions: white space
 // and the end-of-file character 0x1A.

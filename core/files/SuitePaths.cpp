@@ -2,7 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -19,6 +27,94 @@ QString withSlash(QString path)
     return path;
 }
 
+// What tells one state of a folder from another: any entry added, removed
+// or renamed changes its modification and change times.
+struct FolderStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 modifiedSec = 0;
+    qint64 modifiedNsec = 0;
+    qint64 changedSec = 0;
+    qint64 changedNsec = 0;
+
+    friend bool operator==(const FolderStamp&, const FolderStamp&) = default;
+};
+
+struct Listing {
+    FolderStamp stamp;
+    QStringList entries;
+    quint64 lastUse = 0;
+};
+
+// The entries of the folders looked into, so that names looked up again
+// and again (a file that is not there, a name in another letter case) do
+// not read the folder each time. A listing is used only while the folder's
+// stamp is the same, and kept only once the folder has been left alone for
+// a while: a change within the time stamps' resolution cannot go unseen.
+struct ListingCache {
+    QMutex mutex;
+    QHash<QString, Listing> listings;
+    quint64 clock = 0;
+};
+
+ListingCache& listingCache()
+{
+    static ListingCache c;
+    return c;
+}
+
+constexpr int MaxListings = 64;
+
+// The entries of the folder `dir` (absolute, ending in '/'), or nothing
+// with false when it is not a folder.
+bool folderEntries(const QString& dir, QStringList& entries)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    FolderStamp stamp;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.modifiedSec = st.st_mtim.tv_sec;
+    stamp.modifiedNsec = st.st_mtim.tv_nsec;
+    stamp.changedSec = st.st_ctim.tv_sec;
+    stamp.changedNsec = st.st_ctim.tv_nsec;
+    ListingCache& c = listingCache();
+    {
+        QMutexLocker lock(&c.mutex);
+        auto it = c.listings.find(dir);
+        if (it != c.listings.end() && it->stamp == stamp) {
+            it->lastUse = ++c.clock;
+            entries = it->entries;
+            return true;
+        }
+    }
+    entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // A change within the same tick of the folder's clock would keep its
+    // stamp: a listing is kept only when taken well after the last change.
+    // Times in whole seconds come from a file system that may count in two
+    // seconds; the others count in clock ticks of a few milliseconds.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const bool wholeSeconds = stamp.modifiedNsec == 0 && stamp.changedNsec == 0;
+    const qint64 settleNsec = wholeSeconds ? 3'000'000'000LL : 100'000'000LL;
+    auto nsec = [](qint64 sec, qint64 ns) { return sec * 1'000'000'000LL + ns; };
+    const qint64 latest = std::max(nsec(stamp.modifiedSec, stamp.modifiedNsec), nsec(stamp.changedSec, stamp.changedNsec));
+    if (nsec(now.tv_sec, now.tv_nsec) - latest < settleNsec)
+        return true; // changed just now: it may change again within the same stamp
+    QMutexLocker lock(&c.mutex);
+    if (c.listings.size() >= MaxListings && !c.listings.contains(dir)) {
+        auto oldest = c.listings.begin();
+        for (auto it = c.listings.begin(); it != c.listings.end(); ++it) {
+            if (it->lastUse < oldest->lastUse)
+                oldest = it;
+        }
+        c.listings.erase(oldest);
+    }
+    c.listings.insert(dir, Listing{stamp, entries, ++c.clock});
+    return true;
+}
+
 // The entry of `dir` whose name equals `component` ignoring case, or the
 // component itself when the folder holds none.
 QString matchComponent(const QString& dir, const QString& component)
@@ -28,15 +124,28 @@ QString matchComponent(const QString& dir, const QString& component)
     const QString exact = dir + component;
     if (QFileInfo::exists(exact))
         return component;
-    const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
-    if (!d.exists())
-        return component;
-    const QStringList entries = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
+    QStringList entries;
+    if (dir.startsWith(QLatin1Char('/'))) {
+        if (!folderEntries(dir, entries))
+            return component;
+    } else {
+        const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
+        if (!d.exists())
+            return component;
+        entries = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    for (const QString& entry : std::as_const(entries)) {
         if (entry.compare(component, Qt::CaseInsensitive) == 0)
             return entry;
     }
     return component;
+}
+
+// The executable's folder, found once: it does not move while it runs.
+QString executableFolder()
+{
+    static const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return folder;
 }
 
 } // namespace
@@ -49,7 +158,7 @@ QString programFolder()
         return overriddenFolder();
     QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
     if (dir.isEmpty())
-        dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+        dir = executableFolder();
     return withSlash(dir);
 }
 

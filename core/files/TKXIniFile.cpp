@@ -141,9 +141,21 @@ int rightEdge(int lastInside)
 
 } // namespace
 
+namespace {
+
+// An absolute name is resolved from the root: the program folder is not
+// needed for it.
+QString resolvedIniPath(const QString& fileName)
+{
+    const bool absolute = fileName.startsWith(u'/') || fileName.startsWith(u'\\');
+    const QString path = SuitePaths::resolve(absolute ? QString() : SuitePaths::programFolder(), fileName);
+    return QDir::cleanPath(absolute ? path : QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
 TKXIniFile::TKXIniFile(const QString& fileName)
-    : m_fileName(QDir::cleanPath(
-        QFileInfo(SuitePaths::resolve(SuitePaths::programFolder(), fileName)).absoluteFilePath()))
+    : m_fileName(resolvedIniPath(fileName))
 {
 }
 

@@ -3,8 +3,13 @@
 #include "testsupport/TestFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 TEST(SuitePaths, ResolvesStoredNamesCaseInsensitivelyInsideTheFolder)
 {
@@ -35,6 +40,39 @@ TEST(SuitePaths, AbsoluteStoredPathIgnoresTheFolderAndExactNameWins)
     EXPECT_EQ(SuitePaths::resolve("/elsewhere", folder.path() + "A.txt"), folder.path() + "A.txt");
     EXPECT_EQ(SuitePaths::resolve(folder.path(), "a.txt"), folder.path() + "a.txt");
     EXPECT_EQ(SuitePaths::fromStored("C:\\Jobs\\x.nbm"), QString("C:/Jobs/x.nbm"));
+}
+
+// The folder's modification time.
+struct timespec modified(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mtim;
+}
+
+TEST(SuitePaths, FolderChangesAreSeenByTheNextLookUp)
+{
+    // a folder's entries may be kept between look-ups once it has been left
+    // alone a moment; any entry added, removed or renamed is seen at once,
+    // even when the folder's modification time is put back as it was
+    TestFolder folder;
+    folder.write("Sub/a.txt", "x");
+    const QString sub = folder.path() + "Sub";
+    QThread::msleep(200);
+    EXPECT_EQ(SuitePaths::resolve(folder.path(), "SUB/A.TXT"), sub + "/a.txt");
+    EXPECT_EQ(SuitePaths::resolve(folder.path(), "SUB/B.TXT"), sub + "/B.TXT");
+
+    folder.write("Sub/b.txt", "y");
+    EXPECT_EQ(SuitePaths::resolve(folder.path(), "SUB/B.TXT"), sub + "/b.txt");
+    QThread::msleep(200);
+    EXPECT_EQ(SuitePaths::resolve(folder.path(), "SUB/B.TXT"), sub + "/b.txt");
+
+    const struct timespec before = modified(sub);
+    ASSERT_TRUE(QFile::rename(sub + "/a.txt", sub + "/c.txt"));
+    const struct timespec times[2] = {before, before};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(sub).constData(), times, 0), 0);
+    EXPECT_EQ(SuitePaths::resolve(folder.path(), "SUB/A.TXT"), sub + "/A.TXT");
+    EXPECT_EQ(SuitePaths::resolve(folder.path(), "sub/C.TXT"), sub + "/c.txt");
 }
 
 TEST(SuitePaths, JobsFolderIsCreatedInTheProgramFolder)

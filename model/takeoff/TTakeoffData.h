@@ -188,7 +188,8 @@ public:
     // ask whether to open the autosave pair. False on a read error that
     // ended the load (LoadError set, lastLoadError() says why).
     // Then finishes the job as Finish asks (the default: the end-blocking
-    // upgrade question and the removal of the autosave files only).
+    // upgrade question and the removal of the autosave files only). The
+    // readers take Finish's database folders, Showerror and LoadDataOnly.
     bool Load(const QString& FPath, const QString& FName, const QString& SystemPath,
               const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
               bool AskForAutoSave, const TakeoffLoadFinish* Finish = nullptr);
@@ -527,6 +528,9 @@ private:
     QString WallDataBaseSystemPath;
     QString WallOrigionalDataBaseSystemPath;
     bool WallTypeShowerror = false;
+    // The load in progress reads the values only: no skins, design data
+    // or layouts are derived from them.
+    bool ReadDataOnly = false;
 
     void writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& tam, int f) const;
     void readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f);

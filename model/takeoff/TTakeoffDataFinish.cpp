@@ -10,6 +10,9 @@
 #include "model/takeoff/TakeoffMemberChecks.h"
 
 #include <QFile>
+#include <QHash>
+
+#include <optional>
 
 namespace {
 
@@ -66,11 +69,22 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
                         const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
                         bool AskForAutoSave, const TakeoffLoadFinish* Finish)
 {
+    const TakeoffLoadFinish none;
+    const TakeoffLoadFinish& finish = Finish ? *Finish : none;
+    // what the element readers are given
+    PutWallTypeFolders(finish.Context.DataBaseSystemPath, finish.Context.OrigionalDataBaseSystemPath,
+                       finish.Showerror);
+    ReadDataOnly = finish.LoadDataOnly;
+    TSubFloorDataClass::JobSettings& subFloor = SubFloorData.jobSettings();
+    subFloor.DataBaseSystemPath = finish.Context.DataBaseSystemPath;
+    subFloor.OrigionalDataBaseSystemPath = finish.Context.OrigionalDataBaseSystemPath;
+    subFloor.ShowError = finish.Showerror;
+    subFloor.LoadDataOnly = finish.LoadDataOnly;
     const bool read =
         ReadJobFiles(FPath, FName, SystemPath, LumoraSystemData, Hid, Wid, ScreenOffsetDist, AskForAutoSave);
     // a job that failed to read still goes through the same steps; its save
     // is refused later
-    FinishLoad(FPath, FName, SystemPath, Finish ? *Finish : TakeoffLoadFinish{});
+    FinishLoad(FPath, FName, SystemPath, finish);
     return read;
 }
 
@@ -119,18 +133,33 @@ void TTakeoffData::FinishLoad(const QString& FPath, const QString& FName, const 
     const MaterialCodeTypeSet mct = context.mct;
     TUpdatedTimberDataClass updates(SystemPath, mct);
     TUpDatedTimberRecordArray list;
+    // The decision depends on the timber alone (the supplier's lists and
+    // the reference files stay as they are while the job is checked), so
+    // each timber is looked up once: members of one size share its answer.
+    QHash<QString, std::optional<UpDatedTimberRecord>> decided;
     auto check = [&](const QString& material, const QString& grade, const QString& depth, const QString& width,
                      bool losp, int treatment, const QString& markStr, qint32 searchMark, qint32 blockingMark) {
-        const qsizetype before = list.size();
-        if (TakeoffUtilities::CheckForUpdateTimber(mct, updates, SystemPath, list, Finish.ClientState, treatment,
-                                                   losp, width, depth, grade, material,
-                                                   context.OrigionalDataBaseSystemPath, context.DataBaseSystemPath) &&
-            list.size() > before) {
-            UpDatedTimberRecord& r = list.last();
-            r.MarkStr = markStr;
-            r.SearchMark = searchMark;
-            r.BlockingMaterialSearchMark = blockingMark;
+        const QString key = material + QChar(0) + grade + QChar(0) + depth + QChar(0) + width + QChar(0) +
+                            QChar(losp ? u'1' : u'0') + Int_to_Str(treatment);
+        auto known = decided.constFind(key);
+        if (known == decided.constEnd()) {
+            TUpDatedTimberRecordArray one;
+            std::optional<UpDatedTimberRecord> answer;
+            if (TakeoffUtilities::CheckForUpdateTimber(mct, updates, SystemPath, one, Finish.ClientState, treatment,
+                                                       losp, width, depth, grade, material,
+                                                       context.OrigionalDataBaseSystemPath,
+                                                       context.DataBaseSystemPath) &&
+                !one.isEmpty())
+                answer = one.last();
+            known = decided.insert(key, answer);
         }
+        if (!known->has_value())
+            return;
+        UpDatedTimberRecord r = **known;
+        r.MarkStr = markStr;
+        r.SearchMark = searchMark;
+        r.BlockingMaterialSearchMark = blockingMark;
+        list.append(r);
     };
     auto offered = [](const TElemenData& e) {
         return e.DesignBeam || (e.SpecifyByOthersSize && !e.BeamSuppliedByOthers);

@@ -499,7 +499,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
     TStartData& lists = StartData[f];
     TextData.Load(ini, r, f, this);
     TakeoffWallData.Load(ini, r, LastMark, f, WallSystemPath, WallDataBaseSystemPath, WallOrigionalDataBaseSystemPath,
-                         this, WallTypeShowerror, false);
+                         this, WallTypeShowerror, ReadDataOnly);
     ConstructData.Load(ini, r, LastMark, f, this);
     // sub-floor joins here
     {
@@ -566,7 +566,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
             lists.StartPosts.append(p);
         }
     });
-    ElementData.Load(ElementMct, ini, r, LastMark, f, WallSystemPath, LoadFPath, LoadFName, this, false,
+    ElementData.Load(ElementMct, ini, r, LastMark, f, WallSystemPath, LoadFPath, LoadFName, this, ReadDataOnly,
                      TakeoffDataMarkList);
 
     auto finishService = [&](TServiceData& s) {

@@ -27,16 +27,24 @@ UpdatedTimberChooser* setUpdatedTimberChooser(UpdatedTimberChooser* chooser);
 bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& SystemPath,
                           const TLumoraSystemData* LumoraSystemData);
 
-// What a caller of the job reader asks to be done once the files are read.
-// The default asks only for what every load does: the end-blocking
-// upgrade question and the removal of the autosave files.
+// What a caller of the job reader asks of the reading and of the work done
+// once the files are read. The default asks only for what every load
+// does: the end-blocking upgrade question and the removal of the autosave
+// files.
 struct TakeoffLoadFinish {
     // Folders, settings, client data and material code type; the takeoff
-    // settings are needed for the layouts and the schedule rebuild.
+    // settings are needed for the layouts and the schedule rebuild. The
+    // walls and the sub-floor read their wall types from the two database
+    // folders.
     TakeoffOutputContext Context;
     // A canvas was given to lay out joists and sheets on.
     bool Layouts = false;
+    // The walls, elements and sub-floor are read without deriving skins,
+    // design data or layouts from them, and no layout is run afterwards.
     bool LoadDataOnly = false;
+    // A wall type missing from the wall-type tables is reported while the
+    // job is read.
+    bool Showerror = false;
     QStringList* AllMarkList = nullptr;
     bool CheckUpdatedTimbers = false;
     bool CheckSizesAreOK = false;

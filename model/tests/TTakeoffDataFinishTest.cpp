@@ -257,7 +257,12 @@ TEST(TakeoffLoadFinish, UpdatedTimbersAreOfferedAndAppliedToTheMembersChosen)
     byOthersSize.SpecifyByOthersSize = true;
     TElemenData& unloadable = addBeam(job, 1, QStringLiteral("B4"), true);   // no design mark stored
     unloadable.Grade = QStringLiteral("F5");
-    const qint32 b1 = designed.SearchMark, b3 = byOthersSize.SearchMark;
+    // the same timber in another depth keeps its own depth
+    TElemenData& deeper = addBeam(job, 1, QStringLiteral("B5"), false);
+    deeper.Grade = QStringLiteral("F5");
+    deeper.Depth = QStringLiteral("240");
+    deeper.SpecifyByOthersSize = true;
+    const qint32 b1 = designed.SearchMark, b3 = byOthersSize.SearchMark, b5 = deeper.SearchMark;
     saveDesign(folder.path(), QStringLiteral("B1"), true);
 
     TakeoffLoadFinish finish;
@@ -274,13 +279,19 @@ TEST(TakeoffLoadFinish, UpdatedTimbersAreOfferedAndAppliedToTheMembersChosen)
     ASSERT_EQ(chooser.shown.size(), 1);
     const TUpDatedTimberRecordArray& list = chooser.shown.first();
     QStringList offered;
+    QList<qint32> marks;
     for (const UpDatedTimberRecord& r : list) {
         offered.append(r.MarkStr);
+        marks.append(r.SearchMark);
         EXPECT_EQ(r.BlockingMaterialSearchMark, -1);
         EXPECT_EQ(r.UpdatedTimber.Grade, QStringLiteral("MGP10"));
+        EXPECT_EQ(r.UpdatedTimber.Depth, r.MarkStr == QLatin1String("B5") ? QStringLiteral("240")
+                                                                           : QStringLiteral("190"));
     }
-    EXPECT_EQ(offered, QStringList({"B1", "B3", "B4"}));
+    EXPECT_EQ(offered, QStringList({"B1", "B3", "B4", "B5"}));
     EXPECT_EQ(list.at(0).SearchMark, b1);
+    EXPECT_EQ(marks.at(1), b3);
+    EXPECT_EQ(marks.at(3), b5);
 
     QStringList grades;
     QList<bool> oks;
@@ -288,8 +299,8 @@ TEST(TakeoffLoadFinish, UpdatedTimbersAreOfferedAndAppliedToTheMembersChosen)
         grades.append(job.GetElementData().GetFloorBeamPtr()->Grade);
         oks.append(job.GetElementData().GetFloorBeamPtr()->MemberOK);
     }
-    EXPECT_EQ(grades, QStringList({"MGP10", "F5", "MGP10", "MGP10"}));
-    EXPECT_EQ(oks, QList<bool>({false, true, false, false}));   // a grade change clears the OK flag
+    EXPECT_EQ(grades, QStringList({"MGP10", "F5", "MGP10", "MGP10", "MGP10"}));
+    EXPECT_EQ(oks, QList<bool>({false, true, false, false, false}));   // a grade change clears the OK flag
     ASSERT_TRUE(job.GetElementData().SetFloorBeam(b3, 1));
 
     TDesignData d;

@@ -4,6 +4,7 @@
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXWriter.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffLoadFinish.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -569,4 +570,57 @@ TEST(TakeoffJobFiles, OneFloorStreamFollowsTheFileOrderByteForByte)
         EXPECT_TRUE(r.atEnd());
     });
     EXPECT_EQ(at, stream.size());
+}
+
+TEST(TakeoffJobFiles, TheWallReaderTakesTheCallersFoldersShowerrorAndLoadDataOnly)
+{
+    // two internal walls whose thickness is to be looked up when read: one
+    // of a type only the working database folder's table holds, one of a
+    // type no table holds
+    TestFolder database;
+    TestFolder dir;   // the program folder
+    database.write("UserWallType.dta", "[Wall Types]\nClad=1\n[Clad]\nInternal Thickness=120\n");
+    {
+        ScriptedPrompts quiet;
+        TTakeoffData job;
+        job.CacScale(600, 640, 20);
+        for (const char* type : {"Clad", "Nowhere"})
+            job.AddInternalData(QPoint(1000, 0), QPoint(1000, 3000), 1, QString::fromLatin1(type), dir.path(),
+                                QString(), QString(), QStringLiteral("R"));
+        TTakeoffWallData& walls = job.GetTakeoffWallData();
+        for (bool w = walls.SetInternalToStart(1); w; w = walls.SetNextInternal())
+            walls.GetInternalWallPtr()->ExtSkin = 0;
+        ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    }
+    struct Case {
+        bool folders, showerror, dataOnly;
+        QList<int> thickness;
+        int messages;
+    };
+    const Case cases[] = {
+        {true, false, false, {120, 90}, 0},
+        {true, true, false, {120, 90}, 1},
+        {false, true, false, {90, 90}, 2},   // the program's own table alone
+        {true, true, true, {0, 0}, 0},       // values only: nothing looked up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.folders << c.showerror << c.dataOnly);
+        ScriptedPrompts prompts;
+        TakeoffLoadFinish finish;
+        if (c.folders)
+            finish.Context.DataBaseSystemPath = finish.Context.OrigionalDataBaseSystemPath = database.path();
+        finish.Showerror = c.showerror;
+        finish.LoadDataOnly = c.dataOnly;
+        TTakeoffData back;
+        ASSERT_TRUE(back.Load(dir.path(), QStringLiteral("JOB1"), dir.path(), nullptr, 600, 640, 20, false, &finish));
+        QList<int> thickness;
+        TTakeoffWallData& walls = back.GetTakeoffWallData();
+        for (bool w = walls.SetInternalToStart(1); w; w = walls.SetNextInternal())
+            thickness.append(walls.GetInternalWallPtr()->ExtSkin);
+        EXPECT_EQ(thickness, c.thickness);
+        int messages = 0;
+        for (const QString& t : prompts.texts())
+            messages += t.contains(QLatin1String(" not found."));
+        EXPECT_EQ(messages, c.messages);
+    }
 }
