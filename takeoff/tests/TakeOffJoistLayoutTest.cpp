@@ -446,3 +446,61 @@ TEST(TakeOffJoistLayout, DamagedAreasNeverHang)
         EXPECT_TRUE(f.joists().isEmpty());
     }
 }
+
+TEST(TakeOffJoistLayout, DoubledJoistsTakeTheDoubleHangerAndBothPlies)
+{
+    LayoutFloor f(Rectangle);
+    TJoistBoundaryRecord& bottom = f.area->StartJoistBoundaryRecord[0];
+    bottom.BearingDistance = 0;
+    bottom.SupplyBracket = true;
+    bottom.JoisthangerName = "JH1";
+    bottom.DoubleJoistHangerName = "JH2";
+    TJoistBoundaryRecord& top = f.area->StartJoistBoundaryRecord[2];
+    top.BearingDistance = 0;
+    top.SupplyBracket = false;
+    top.BracketByOther = "By others";
+    top.DoubleBracketByOther = "Double by others";
+    TAdditionalJoistInfo doubled;
+    doubled.JoistNumber = 3;
+    doubled.NumberOf = 2;
+    f.area->StartAdditionalJoistInfo << doubled;
+    f.layout();
+    const QList<TJoistPointData> joists = f.joists();
+    ASSERT_EQ(joists.size(), 9);
+    for (const TJoistPointData& j : joists) {
+        SCOPED_TRACE(j.JoistNumber);
+        const bool two = j.JoistNumber == 3;
+        EXPECT_EQ(j.StartBearStr, two ? "JH2" : "JH1");
+        EXPECT_EQ(j.EndBearStr, two ? "Double by others" : "By others");
+        // the face lines stand one or two plies of 45 apart, about the joist
+        EXPECT_EQ(std::abs(j.StartActualLeftDisplayPoint.x() - j.StartActualRightDisplayPoint.x()), two ? 90 : 45);
+        EXPECT_EQ(j.StartActualLeftDisplayPoint.y(), 0);
+    }
+    QList<int> numbers;
+    for (const TJoistPointData& j : joists)
+        numbers << j.PrintoutJoistNumber;
+    EXPECT_EQ(numbers, QList<int>({1, 1, 2, 3, 3, 3, 3, 3, 3}));
+}
+
+TEST(TakeOffJoistLayout, BearingEndsReachOntoTheWallAndAddTheirStripToTheArea)
+{
+    // The bottom is a wall 90 thick drawn along y = 0 with its inside face
+    // at y = 90: the joists run from that face and bear fully on the wall.
+    LayoutFloor f(Rectangle, {0});
+    TSupportLines& wall = f.walls.internal.first();
+    wall.ExtSkin = 90;
+    wall.IntStart = QPoint(0, 90);
+    wall.IntEnd = QPoint(4000, 90);
+    f.area->StartJoistBoundaryRecord[0].BearingDistance = 2;   // full bearing
+    f.layout();
+    const QList<TJoistPointData> joists = f.joists();
+    ASSERT_EQ(joists.size(), 9);
+    for (const TJoistPointData& j : joists) {
+        EXPECT_EQ(j.StartActualPoint.y(), 90);
+        EXPECT_EQ(j.StartActualDisplayPoint, QPoint(j.StartActualPoint.x(), 0));
+        EXPECT_EQ(j.EndActualDisplayPoint, j.EndActualPoint);
+        EXPECT_EQ(j.StartBearStr, "Full bear onto");
+    }
+    // The area inside the faces plus a 90 mm strip per joist at 450 centres.
+    EXPECT_NEAR(f.area->JoistArea, 4.0 * 2.91 + 9 * 90 * 450 / 1e6, 1e-9);
+}
