@@ -218,6 +218,13 @@ TEST(TakeOffJoistLayout, OnTheOutlineOnlyTheSideTheAreaLiesOnIsInside)
     for (int y : {1, 50, 99})
         EXPECT_NE(InsideArea(square, {100, y}), InsideArea(right, {100, y}));
     EXPECT_FALSE(InsideArea({{0, 0}, {10, 10}}, {5, 5}));
+    // Coordinates at the ends of the range are worked exactly.
+    const int big = 2000000000;
+    const QList<QPoint> huge{{-big, -big}, {big, -big}, {big, big}, {-big, big}};
+    EXPECT_TRUE(InsideArea(huge, {0, 0}));
+    EXPECT_TRUE(InsideArea(huge, {-big, 5}));
+    EXPECT_FALSE(InsideArea(huge, {big, 5}));
+    EXPECT_FALSE(InsideArea(huge, {big, big - 1}));
 }
 
 TEST(TakeOffJoistLayout, AreasSharingAnEdgeNeverBothHoldAJoistOnIt)
@@ -399,12 +406,20 @@ TEST(TakeOffJoistLayout, DamagedAreasNeverHang)
 {
     {
         SCOPED_TRACE("angles outside 0..180 fold in");
-        for (double angle : {270.0, -90.0, 450.0}) {
+        for (double angle : {270.0, -90.0, 450.0, 90.0 + 1e-12, 90.0 - 1e-9}) {
             LayoutFloor f(Rectangle);
             f.area->JoistAngle = angle;
             f.layout();
             ASSERT_EQ(f.joists().size(), 9) << angle;
             EXPECT_EQ(f.joists().first().StartActualPoint, QPoint(225, 0));
+        }
+        for (double angle : {1e-300, 180.0 - 1e-12}) {
+            LayoutFloor f(Rectangle);
+            f.area->JoistAngle = angle;
+            f.layout();   // lies along X: one joist every 450 up the side
+            ASSERT_FALSE(f.joists().isEmpty()) << angle;
+            for (const TJoistPointData& j : f.joists())
+                EXPECT_EQ(j.StartActualPoint.y(), j.EndActualPoint.y());
         }
         LayoutFloor nan(Rectangle);
         nan.area->JoistAngle = std::nan("");
