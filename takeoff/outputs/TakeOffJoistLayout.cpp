@@ -30,7 +30,10 @@ constexpr qint64 MaximumJoistLines = 100000;
 // The short-gap rule: pieces closer than this keep only the longer.
 constexpr double ShortGap = 200.0;
 
-qint64 sign(qint64 v)
+// Wide enough for the product of two differences of 32-bit coordinates.
+__extension__ typedef __int128 Wide;
+
+qint64 sign(Wide v)
 {
     return (v > 0) - (v < 0);
 }
@@ -315,13 +318,14 @@ void TrimJoists(LayoutWork& w, const QList<Line>& lines, const QList<ClipEdge>& 
 // distance so that a far set-out point costs nothing.
 qint64 stepsBack(qint64 from, double limit, qint64 step)
 {
-    if (step <= 0 || !(double(from) > limit))
+    if (step <= 0 || !std::isfinite(limit) || !(double(from) > limit))
         return 0;
     const double k = std::ceil((double(from) - limit) / double(step));
     qint64 n = k > 0 && k < 1e15 ? qint64(k) : 0;
-    while (n > 0 && !(double(from - (n - 1) * step) > limit))
+    // the division may be a step out either way
+    for (int i = 0; i < 4 && n > 0 && !(double(from - (n - 1) * step) > limit); ++i)
         --n;
-    while (double(from - n * step) > limit)
+    for (int i = 0; i < 4 && double(from - n * step) > limit; ++i)
         ++n;
     return n;
 }
@@ -550,8 +554,9 @@ bool InsideArea(const QList<QPoint>& Polygon, const QPoint& P)
         const qint64 ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
         const qint64 px = P.x(), py = P.y();
         const auto side = [&]() {
-            // sign of (b - a) x (P' - a), P' = P + (e, e*e)
-            const qint64 c0 = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+            // sign of (b - a) x (P' - a), P' = P + (e, e*e); the products of
+            // two coordinate differences need more than 64 bits
+            const Wide c0 = Wide(bx - ax) * (py - ay) - Wide(by - ay) * (px - ax);
             if (c0 != 0)
                 return sign(c0);
             if (by != ay)
@@ -660,6 +665,13 @@ void CalculateJoistLayOut(MaterialCodeTypeSet MaterialCodeType, TTakeoffData& Ta
     w.DataBaseSystemPath = DataBaseSystemPath;
     w.TimberCostProfile = TimberCostProfile;
     w.Angle = FoldAngle(area.JoistAngle);
+    // An angle a hair off an axis (damaged, never drawn) is the axis: its
+    // steps of Spacing / sin would not fit a coordinate.
+    constexpr double AxisSnap = 1e-4;
+    if (w.Angle < AxisSnap || w.Angle > 180.0 - AxisSnap)
+        w.Angle = 0.0;
+    else if (std::fabs(w.Angle - 90.0) < AxisSnap)
+        w.Angle = 90.0;
 
     // The box and polygon of the boundary.
     const QList<TJoistBoundaryRecord>& records = area.StartJoistBoundaryRecord;

@@ -218,6 +218,13 @@ TEST(TakeOffJoistLayout, OnTheOutlineOnlyTheSideTheAreaLiesOnIsInside)
     for (int y : {1, 50, 99})
         EXPECT_NE(InsideArea(square, {100, y}), InsideArea(right, {100, y}));
     EXPECT_FALSE(InsideArea({{0, 0}, {10, 10}}, {5, 5}));
+    // Coordinates at the ends of the range are worked exactly.
+    const int big = 2000000000;
+    const QList<QPoint> huge{{-big, -big}, {big, -big}, {big, big}, {-big, big}};
+    EXPECT_TRUE(InsideArea(huge, {0, 0}));
+    EXPECT_TRUE(InsideArea(huge, {-big, 5}));
+    EXPECT_FALSE(InsideArea(huge, {big, 5}));
+    EXPECT_FALSE(InsideArea(huge, {big, big - 1}));
 }
 
 TEST(TakeOffJoistLayout, AreasSharingAnEdgeNeverBothHoldAJoistOnIt)
@@ -399,12 +406,20 @@ TEST(TakeOffJoistLayout, DamagedAreasNeverHang)
 {
     {
         SCOPED_TRACE("angles outside 0..180 fold in");
-        for (double angle : {270.0, -90.0, 450.0}) {
+        for (double angle : {270.0, -90.0, 450.0, 90.0 + 1e-12, 90.0 - 1e-9}) {
             LayoutFloor f(Rectangle);
             f.area->JoistAngle = angle;
             f.layout();
             ASSERT_EQ(f.joists().size(), 9) << angle;
             EXPECT_EQ(f.joists().first().StartActualPoint, QPoint(225, 0));
+        }
+        for (double angle : {1e-300, 180.0 - 1e-12}) {
+            LayoutFloor f(Rectangle);
+            f.area->JoistAngle = angle;
+            f.layout();   // lies along X: one joist every 450 up the side
+            ASSERT_FALSE(f.joists().isEmpty()) << angle;
+            for (const TJoistPointData& j : f.joists())
+                EXPECT_EQ(j.StartActualPoint.y(), j.EndActualPoint.y());
         }
         LayoutFloor nan(Rectangle);
         nan.area->JoistAngle = std::nan("");
@@ -445,4 +460,62 @@ TEST(TakeOffJoistLayout, DamagedAreasNeverHang)
         f.layout();
         EXPECT_TRUE(f.joists().isEmpty());
     }
+}
+
+TEST(TakeOffJoistLayout, DoubledJoistsTakeTheDoubleHangerAndBothPlies)
+{
+    LayoutFloor f(Rectangle);
+    TJoistBoundaryRecord& bottom = f.area->StartJoistBoundaryRecord[0];
+    bottom.BearingDistance = 0;
+    bottom.SupplyBracket = true;
+    bottom.JoisthangerName = "JH1";
+    bottom.DoubleJoistHangerName = "JH2";
+    TJoistBoundaryRecord& top = f.area->StartJoistBoundaryRecord[2];
+    top.BearingDistance = 0;
+    top.SupplyBracket = false;
+    top.BracketByOther = "By others";
+    top.DoubleBracketByOther = "Double by others";
+    TAdditionalJoistInfo doubled;
+    doubled.JoistNumber = 3;
+    doubled.NumberOf = 2;
+    f.area->StartAdditionalJoistInfo << doubled;
+    f.layout();
+    const QList<TJoistPointData> joists = f.joists();
+    ASSERT_EQ(joists.size(), 9);
+    for (const TJoistPointData& j : joists) {
+        SCOPED_TRACE(j.JoistNumber);
+        const bool two = j.JoistNumber == 3;
+        EXPECT_EQ(j.StartBearStr, two ? "JH2" : "JH1");
+        EXPECT_EQ(j.EndBearStr, two ? "Double by others" : "By others");
+        // the face lines stand one or two plies of 45 apart, about the joist
+        EXPECT_EQ(std::abs(j.StartActualLeftDisplayPoint.x() - j.StartActualRightDisplayPoint.x()), two ? 90 : 45);
+        EXPECT_EQ(j.StartActualLeftDisplayPoint.y(), 0);
+    }
+    QList<int> numbers;
+    for (const TJoistPointData& j : joists)
+        numbers << j.PrintoutJoistNumber;
+    EXPECT_EQ(numbers, QList<int>({1, 1, 2, 3, 3, 3, 3, 3, 3}));
+}
+
+TEST(TakeOffJoistLayout, BearingEndsReachOntoTheWallAndAddTheirStripToTheArea)
+{
+    // The bottom is a wall 90 thick drawn along y = 0 with its inside face
+    // at y = 90: the joists run from that face and bear fully on the wall.
+    LayoutFloor f(Rectangle, {0});
+    TSupportLines& wall = f.walls.internal.first();
+    wall.ExtSkin = 90;
+    wall.IntStart = QPoint(0, 90);
+    wall.IntEnd = QPoint(4000, 90);
+    f.area->StartJoistBoundaryRecord[0].BearingDistance = 2;   // full bearing
+    f.layout();
+    const QList<TJoistPointData> joists = f.joists();
+    ASSERT_EQ(joists.size(), 9);
+    for (const TJoistPointData& j : joists) {
+        EXPECT_EQ(j.StartActualPoint.y(), 90);
+        EXPECT_EQ(j.StartActualDisplayPoint, QPoint(j.StartActualPoint.x(), 0));
+        EXPECT_EQ(j.EndActualDisplayPoint, j.EndActualPoint);
+        EXPECT_EQ(j.StartBearStr, "Full bear onto");
+    }
+    // The area inside the faces plus a 90 mm strip per joist at 450 centres.
+    EXPECT_NEAR(f.area->JoistArea, 4.0 * 2.91 + 9 * 90 * 450 / 1e6, 1e-9);
 }
