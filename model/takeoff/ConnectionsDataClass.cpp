@@ -7,6 +7,7 @@
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/member/TDesignData.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -252,28 +253,67 @@ TNailAndScrewDataClass::TNailAndScrewDataClass(const QString& SystemPath)
     const TKXIniFile ini(path);
     QStringList sections;
     ini.ReadSections(sections);
-    // a count larger than the sections present reads nothing more
-    const int count = std::clamp(ini.ReadInteger(GeneralSection, ArraySizeKey, 0), 0, int(sections.size()));
-    for (int i = 0; i < count; ++i) {
+    QString damage;
+    // A whole number of 0 or more, or the reason it is not.
+    const auto count = [&](const QString& section, const QString& key, bool required, int& value) {
+        const QString text = ini.ReadString(section, key, QString()).trimmed();
+        if (text.isEmpty() && !required) {
+            value = 0;
+            return true;
+        }
+        bool ok = false;
+        value = text.toInt(&ok);
+        if (ok && value >= 0)
+            return true;
+        damage = QStringLiteral("[%1] %2 is \"%3\", not a whole number of 0 or more").arg(section, key, text);
+        return false;
+    };
+    QList<TNailAndScrewDataRecord> fresh;
+    int kinds = 0;
+    if (count(GeneralSection, ArraySizeKey, true, kinds) && kinds > sections.size())
+        damage = QStringLiteral("it lists %1 kinds, more than it holds").arg(kinds);
+    for (int i = 0; damage.isEmpty() && i < kinds; ++i) {
         const QString section = QString::number(i);
+        if (!sections.contains(section, Qt::CaseInsensitive)) {
+            damage = QStringLiteral("kind %1 is missing").arg(section);
+            break;
+        }
         TNailAndScrewDataRecord kind;
         kind.Description = ini.ReadString(section, DescriptionKey, QString());
         if (isBlank(kind.Description))
             continue;
         QStringList keys;
         ini.ReadSection(section, keys);
-        const int boxes = std::clamp(std::max({ini.ReadInteger(section, NumberPerBoxKey, 0),
-                                               ini.ReadInteger(section, SizeofBoxKey, 0),
-                                               ini.ReadInteger(section, KODRELCODEKey, 0)}),
-                                     0, int(keys.size()));
+        int numbers = 0, sizes = 0, codes = 0;
+        if (!count(section, NumberPerBoxKey, false, numbers) || !count(section, SizeofBoxKey, false, sizes)
+            || !count(section, KODRELCODEKey, false, codes))
+            break;
+        // Every box size takes a key of its own: a larger count is damage.
+        const int boxes = std::max({numbers, sizes, codes});
+        if (boxes > keys.size()) {
+            damage = QStringLiteral("kind %1 lists %2 box sizes, more than it holds").arg(section).arg(boxes);
+            break;
+        }
         for (int b = 0; b < boxes; ++b) {
             const QString n = QString::number(b);
-            kind.NumberPerBox.append(ini.ReadInteger(section, NumberPerBoxKey + n, 0));
+            int perBox = 0;
+            if (!count(section, NumberPerBoxKey + n, false, perBox))
+                break;
+            kind.NumberPerBox.append(perBox);
             kind.SizeofBox.append(ini.ReadString(section, SizeofBoxKey + n, QString()));
             kind.KODRELCODE.append(ini.ReadString(section, KODRELCODEKey + n, QString()));
         }
-        m_data.append(kind);
+        fresh.append(kind);
     }
+    if (!damage.isEmpty()) {
+        m_loaded = false;
+        m_lastError = QStringLiteral("The nail and screw list %1 is damaged: %2. No nails or screws have been read "
+                                     "from it.")
+                          .arg(path, damage);
+        newkelvrawerr::KELVRAShowMessage(m_lastError);
+        return;
+    }
+    m_data = fresh;
 }
 
 bool TNailAndScrewDataClass::Save(const QString& SystemPath)
@@ -465,4 +505,247 @@ double TConnectCostData::GetCostPerBox(const QString& ConnectName) const
 {
     const qsizetype i = find(ConnectName);
     return i < 0 ? 0.0 : KelvraCompString::Str_to_Real(CostPerBoxList.at(i));
+}
+
+// ---- Selected connections of a job
+
+namespace ConnectionsDataClass {
+
+namespace {
+
+constexpr int OptionOffset = 1536;
+
+void putText(QByteArray& record, int offset, const QString& text)
+{
+    const QString cut = text.left(TConnectDetails::TextUnits - 1);
+    for (qsizetype i = 0; i < cut.size(); ++i)
+        qToLittleEndian<quint16>(cut.at(i).unicode(), record.data() + offset + 2 * i);
+}
+
+bool getText(QByteArrayView record, int offset, QString& text)
+{
+    text.clear();
+    for (int i = 0; i < TConnectDetails::TextUnits; ++i) {
+        const quint16 unit = qFromLittleEndian<quint16>(record.data() + offset + 2 * i);
+        if (unit == 0)
+            return true;
+        text.append(QChar(unit));
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray writeConnectDetails(const TConnectDetails& d)
+{
+    QByteArray record(TConnectDetails::RecordSize, '\0');
+    putText(record, 0, d.SelectedMarks);
+    putText(record, 512, d.ConnectFName);
+    putText(record, 1024, d.Notes);
+    qToLittleEndian<qint32>(d.ConnectionOption, record.data() + OptionOffset);
+    putText(record, 1544, d.Spare1);
+    putText(record, 2056, d.Spare2);
+    putText(record, 2568, d.Spare3);
+    return record;
+}
+
+bool readConnectDetails(QByteArrayView b, TConnectDetails& d, QString& why)
+{
+    if (b.size() < TConnectDetails::RecordSize) {
+        why = QStringLiteral("it ends inside a record");
+        return false;
+    }
+    const std::pair<int, QString*> texts[] = {{0, &d.SelectedMarks}, {512, &d.ConnectFName}, {1024, &d.Notes},
+                                              {1544, &d.Spare1},     {2056, &d.Spare2},      {2568, &d.Spare3}};
+    for (const auto& [offset, text] : texts) {
+        if (!getText(b, offset, *text)) {
+            why = QStringLiteral("a text has no end");
+            return false;
+        }
+    }
+    d.ConnectionOption = qFromLittleEndian<qint32>(b.data() + OptionOffset);
+    if (d.ConnectionOption < -1 || d.ConnectionOption > 4) {
+        why = QStringLiteral("a fixing option is %1, not one of -1 to 4").arg(d.ConnectionOption);
+        return false;
+    }
+    return true;
+}
+
+} // namespace ConnectionsDataClass
+
+void TSelectedDetails::DisposeCD()
+{
+    m_entries.clear();
+    CD = -1;
+}
+
+TSelectedDetails::TConnectDetails& TSelectedDetails::AddNewCD()
+{
+    m_entries.append(TConnectDetails());
+    CD = m_entries.size() - 1;
+    return m_entries.last();
+}
+
+bool TSelectedDetails::Load(const QString& FPath, const QString& FName)
+{
+    m_lastError.clear();
+    const QString path = SuitePaths::resolve(FPath, FName + SelectionFileExtension);
+    QList<TConnectDetails> fresh;
+    QFile file(path);
+    if (file.exists()) {
+        QString why;
+        QByteArray bytes;
+        if (!file.open(QIODevice::ReadOnly))
+            why = file.errorString();
+        else
+            bytes = file.readAll();
+        if (why.isEmpty() && bytes.size() % TConnectDetails::RecordSize != 0)
+            why = QStringLiteral("it ends inside a record");
+        for (qsizetype pos = 0; why.isEmpty() && pos < bytes.size(); pos += TConnectDetails::RecordSize) {
+            TConnectDetails d;
+            if (!readConnectDetails(QByteArrayView(bytes).sliced(pos, TConnectDetails::RecordSize), d, why))
+                break;
+            fresh.append(d);
+        }
+        if (!why.isEmpty()) {
+            m_lastError = QStringLiteral("The connections selected for the job could not be read from %1: %2. "
+                                         "The selections have not been changed.")
+                              .arg(path, why);
+            newkelvrawerr::KELVRAShowMessage(m_lastError);
+            return false;
+        }
+    }
+    m_entries = fresh;
+    CD = -1;
+    LoadMarksList(FPath, FName);
+    return true;
+}
+
+bool TSelectedDetails::Save(const QString& FPath, const QString& FName)
+{
+    m_lastError.clear();
+    if (m_entries.isEmpty())
+        return true;
+    QByteArray bytes;
+    bytes.reserve(m_entries.size() * TConnectDetails::RecordSize);
+    for (const TConnectDetails& d : std::as_const(m_entries))
+        bytes += writeConnectDetails(d);
+    const QString path = SuitePaths::resolve(FPath, FName + SelectionFileExtension);
+    if (!AtomicSave::saveFile(path, bytes, &m_lastError)) {
+        newkelvrawerr::KELVRAShowMessage(m_lastError);
+        return false;
+    }
+    return true;
+}
+
+void TSelectedDetails::LoadMarksList(const QString& FPath, const QString& FName)
+{
+    MarkList.clear();
+    Reactions = {};
+    TDesignData design;
+    design.LoadAllMarks(FPath, FName, &MarkList, true);
+}
+
+double TSelectedDetails::GetReact(int ReactNum, int LC) const
+{
+    if (ReactNum < 1 || ReactNum > 10 || LC < 1 || LC > 15)
+        return 0.0;
+    return Reactions[std::size_t(ReactNum - 1)][std::size_t(LC - 1)];
+}
+
+QString TSelectedDetails::GetMark() const
+{
+    return CD >= 0 && CD < m_entries.size() ? m_entries.at(CD).SelectedMarks : QString();
+}
+
+QString TSelectedDetails::GetNotes() const
+{
+    return CD >= 0 && CD < m_entries.size() ? m_entries.at(CD).Notes : QString();
+}
+
+QString TSelectedDetails::GetConnectFName() const
+{
+    return CD >= 0 && CD < m_entries.size() ? m_entries.at(CD).ConnectFName : QString();
+}
+
+int TSelectedDetails::GetConnectionOption() const
+{
+    return CD >= 0 && CD < m_entries.size() ? m_entries.at(CD).ConnectionOption : 0;
+}
+
+void TSelectedDetails::PutConnectDetails(const QString& Marks, const QString& ConnectFName, const QString& Notes,
+                                         int ConnectionOption)
+{
+    const QString name = ConnectFName.left(TConnectDetails::TextUnits - 1);
+    TConnectDetails* entry = nullptr;
+    for (TConnectDetails& d : m_entries) {
+        if (d.ConnectFName == name && d.ConnectionOption == ConnectionOption) {
+            entry = &d;
+            break;
+        }
+    }
+    if (!entry)
+        entry = &AddNewCD();
+    entry->SelectedMarks = Marks.left(TConnectDetails::TextUnits - 1);
+    entry->ConnectFName = name;
+    entry->Notes = Notes.left(TConnectDetails::TextUnits - 1);
+    entry->ConnectionOption = ConnectionOption;
+}
+
+bool TSelectedDetails::loadCurrent(const QString& SystemPath, TConnectionDesignData* ConnData)
+{
+    if (CD < 0 || CD >= m_entries.size()) {
+        CD = -1;
+        return false;
+    }
+    if (ConnData)
+        ConnData->Load(SystemPath, m_entries.at(CD).ConnectFName, QString(), -1);
+    return true;
+}
+
+bool TSelectedDetails::SetStartCD(const QString& SystemPath, TConnectionDesignData* ConnData)
+{
+    CD = 0;
+    return loadCurrent(SystemPath, ConnData);
+}
+
+bool TSelectedDetails::SetNextCD(const QString& SystemPath, TConnectionDesignData* ConnData)
+{
+    if (CD < 0)
+        return false;
+    ++CD;
+    return loadCurrent(SystemPath, ConnData);
+}
+
+bool TSelectedDetails::FoundConnection(const QString& ConnectFName, const QString& SystemPath,
+                                       TConnectionDesignData* ConnData)
+{
+    for (bool more = SetStartCD(SystemPath, ConnData); more; more = SetNextCD(SystemPath, ConnData)) {
+        if (m_entries.at(CD).ConnectFName == ConnectFName)
+            return true;
+    }
+    return false;
+}
+
+bool TSelectedDetails::MarkExists(const QString& Mark, const QString& ConnectFName)
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const TConnectDetails& d = m_entries.at(i);
+        if (d.ConnectFName != ConnectFName && d.SelectedMarks.contains(Mark)) {
+            CD = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TSelectedDetails::DeleteConnection(const QString& ConnectFName)
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).ConnectFName == ConnectFName) {
+            m_entries.removeAt(i);
+            CD = -1;
+            return;
+        }
+    }
 }

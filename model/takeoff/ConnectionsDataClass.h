@@ -134,8 +134,12 @@ public:
     };
 
     // Reads SystemPath + "Nail and Screw Data.DTA", or takes the four
-    // built-in kinds when there is no such file.
+    // built-in kinds when there is no such file. A damaged file (no kind
+    // count, a kind or count that is not there or not a whole number of 0
+    // or more) is reported and gives no kinds: see loaded().
     explicit TNailAndScrewDataClass(const QString& SystemPath);
+    // False when the file was there and damaged.
+    bool loaded() const { return m_loaded; }
 
     // Rewrites the file from the list, then empties the list. A failed
     // write is reported, keeps the list and the old file, and gives false.
@@ -167,6 +171,7 @@ private:
     QList<TNailAndScrewDataRecord> m_data;
     int CurrentPosition = -1;
     QString m_lastError;
+    bool m_loaded = true;
 };
 
 // The bracket costs of one cost profile (ini text, one file per profile in
@@ -196,4 +201,96 @@ private:
     QStringList CostPerBoxList;
     QString m_costFile;
     QString m_altCostFile;
+};
+
+namespace ConnectionsDataClass {
+
+inline const QString SelectionFileExtension = QStringLiteral(".TCN");
+
+// One selection of a job: the bracket chosen for some marks, the record of
+// the job's ".TCN" file (3080 bytes, little-endian, no header; texts of at
+// most 255 UTF-16 code units, zero-terminated in 256).
+struct TConnectDetails {
+    QString SelectedMarks;     // the marks served, each followed by ","
+    QString ConnectFName;      // the bracket's picture file name
+    QString Notes;
+    qint32 ConnectionOption = 0;   // fixing option 1..4, -1 when none was determined
+    QString Spare1;
+    QString Spare2;
+    QString Spare3;
+
+    static constexpr int RecordSize = 3080;
+    static constexpr int TextUnits = 256;
+
+    friend bool operator==(const TConnectDetails&, const TConnectDetails&) = default;
+};
+
+QByteArray writeConnectDetails(const TConnectDetails& details);
+// False (with the reason) when the record is not one this layout can hold.
+bool readConnectDetails(QByteArrayView bytes, TConnectDetails& details, QString& why);
+
+} // namespace ConnectionsDataClass
+
+// The connections selected for a job, in selection order, with the job's
+// marks for the selector's pickers.
+class TSelectedDetails {
+public:
+    using TConnectDetails = ConnectionsDataClass::TConnectDetails;
+
+    void DisposeCD();
+    // Appends an empty entry (option 0) and makes it current.
+    TConnectDetails& AddNewCD();
+
+    // Replaces the entries by those of FPath + FName + ".TCN" (none when
+    // there is no file), then reads the job's marks. A damaged file is
+    // reported and changes nothing: false with lastError().
+    bool Load(const QString& FPath, const QString& FName);
+    // Writes the entries to FPath + FName + ".TCN"; nothing (true) when
+    // there are none. A failed write is reported: false with lastError().
+    bool Save(const QString& FPath, const QString& FName);
+    const QString& lastError() const { return m_lastError; }
+
+    // The marks of the job's design-marks file; none without one.
+    void LoadMarksList(const QString& FPath, const QString& FName);
+    void GetMarks(QStringList& S) const { S = MarkList; }
+    QString GetDescription() const { return Description; }
+    // Reaction (kN, downward positive) of support 1..10 under combination
+    // 1..15 of the mark last loaded; 0 outside those ranges.
+    double GetReact(int ReactNum, int LC) const;
+    QString GetSpanStr() const { return SpanStr; }
+
+    // The current entry; empty values without one.
+    QString GetMark() const;
+    QString GetNotes() const;
+    QString GetConnectFName() const;
+    int GetConnectionOption() const;
+
+    // Updates the entry of that picture with that option, or appends one;
+    // texts are cut to 255 characters.
+    void PutConnectDetails(const QString& Marks, const QString& ConnectFName, const QString& Notes,
+                           int ConnectionOption);
+    // The first or next entry becomes current (false past the last); its
+    // bracket is loaded by picture name into ConnData when one is given.
+    bool SetStartCD(const QString& SystemPath, TConnectionDesignData* ConnData);
+    bool SetNextCD(const QString& SystemPath, TConnectionDesignData* ConnData);
+    // Walks to the first entry of that picture.
+    bool FoundConnection(const QString& ConnectFName, const QString& SystemPath, TConnectionDesignData* ConnData);
+    // The first entry of another picture whose marks text contains Mark
+    // (the caller passes the mark with its comma) becomes current.
+    bool MarkExists(const QString& Mark, const QString& ConnectFName);
+    // Removes the first entry of that picture.
+    void DeleteConnection(const QString& ConnectFName);
+
+    const QList<TConnectDetails>& entries() const { return m_entries; }
+
+private:
+    bool loadCurrent(const QString& SystemPath, TConnectionDesignData* ConnData);
+
+    QList<TConnectDetails> m_entries;
+    qsizetype CD = -1;
+    QStringList MarkList;
+    QString Description;
+    std::array<std::array<double, 15>, 10> Reactions{};
+    QString SpanStr;
+    QString m_lastError;
 };

@@ -656,7 +656,7 @@ void TTakeoffData::DeleteMemberSchedulePointer(qint32 SearchMark, qint32 FloorSh
 bool TTakeoffData::RebuildMemberSchedule(const TakeoffOutputContext& context)
 {
     TakeoffOutputs* outputs = takeoffOutputs();
-    if (!outputs || !context.TakeoffSystemData)
+    if (!outputs || !context.TakeoffSystemData || !outputs->ScheduleBuildersPresent())
         return false;
     bool penetrations = false;
     QList<TSchedulePointer> schedule = outputs->SetScheduleList(context, {}, *this, penetrations, true);

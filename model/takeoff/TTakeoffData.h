@@ -168,7 +168,8 @@ public:
                          int& FBWidth_, const QString& SystemPath) const;
 
     // Through the installed takeoff outputs; false (nothing done) without
-    // them or without takeoff settings in the context.
+    // them, without their schedule builders or without takeoff settings in
+    // the context.
     bool RebuildMemberSchedule(const TakeoffOutputContext& context);
     bool LayoutJoistArea(const TakeoffOutputContext& context, int CurrFloor, int JoistSearchMark,
                          bool FirstAreaOfFloor);

@@ -1,10 +1,14 @@
 #include "model/takeoff/TakeOffLookups.h"
 
+#include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/materials/KelvraCompTimber.h"
+#include "model/takeoff/TakeoffUtilities.h"
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -74,7 +78,9 @@ double VanrGetCost(MaterialCodeTypeSet MaterialCodeType, const QString& SystemPa
         }
     }
     const TKXIniFile ini(CostProfileFile);
-    return std::max(ini.ReadFloat(section, key, 0.0), 0.0);
+    const double cost = ini.ReadFloat(section, key, 0.0);
+    // A negative cost, or one that is not a number at all, costs nothing.
+    return cost > 0.0 && std::isfinite(cost) ? cost : 0.0;
 }
 
 double GetTimberMaxiumumStockLength(MaterialCodeTypeSet MaterialCodeType, const QString& SystemPath,
@@ -94,6 +100,66 @@ double GetTimberMaxiumumStockLength(MaterialCodeTypeSet MaterialCodeType, const 
         return longest;
     return KelvraComp_LumoraTimberSize::GetTimberMaximumOrderLength(MaterialCodeType, SystemPath, Material, Grade,
                                                                    size, LOSPTreated, TreatmentClass);
+}
+
+QString GetWindSpeedString(bool Cyclonic, MaterialCodeTypeSet MaterialCodeType, double Speed)
+{
+    struct Band {
+        double speed;
+        const char* text;
+    };
+    static constexpr Band NewZealand[] = {{32, "Wind Speed Low"},       {37, "Wind Speed Medium"},
+                                          {44, "Wind Speed High"},      {50, "Wind Speed Very High"},
+                                          {55, "Wind Speed Extra High"}};
+    static constexpr Band Cyclone[] = {
+        {50, "Wind Speed C1"}, {61, "Wind Speed C2"}, {74, "Wind Speed C3"}, {86, "Wind Speed C4"}};
+    static constexpr Band NonCyclone[] = {{34, "Wind Speed N1"}, {40, "Wind Speed N2"}, {50, "Wind Speed N3"},
+                                          {61, "Wind Speed N4"}, {74, "Wind Speed N5"}, {86, "Wind Speed N6"}};
+    const QString error = QStringLiteral("Error determining wind speed");
+    if (!std::isfinite(Speed))
+        return error;
+    // Halves go to the even neighbour (the default rounding mode).
+    const double whole = std::nearbyint(Speed);
+    const auto find = [&](const auto& table) {
+        for (const Band& b : table)
+            if (b.speed == whole)
+                return QString::fromLatin1(b.text);
+        return error;
+    };
+    if (MaterialCodeType == mct_NewZealand)
+        return find(NewZealand);
+    return Cyclonic ? find(Cyclone) : find(NonCyclone);
+}
+
+bool CheckTimberOrderLength(MaterialCodeTypeSet MaterialCodeType, const QString& SystemPath, const QString& Material,
+                            const QString& Grade, int Length, int Depth, int Width, bool ShowMessage,
+                            bool LOSPTreated, int TreatmentClass, bool UseOverride, int OverrideOrderLength)
+{
+    double M = GetTimberMaxiumumStockLength(MaterialCodeType, SystemPath, Material, Grade, Depth, Width, LOSPTreated,
+                                            TreatmentClass);
+    // An override of 0 or less is no override: it would otherwise switch
+    // the check off.
+    bool overrideInForce = false;
+    if (UseOverride && OverrideOrderLength > 0) {
+        const double override = OverrideOrderLength / 1000.0;
+        if (M == 0.0 || M > override) {
+            M = override;
+            overrideInForce = true;
+        }
+    }
+    const bool tooLong = M > 0.0 && M < Length / 1000.0;
+    if (tooLong && ShowMessage) {
+        QString text = QStringLiteral("The length of the current member exceeds the maximum ");
+        if (overrideInForce)
+            text += QStringLiteral("override order length of ") + QString::number(M, 'f', 1) + u'm';
+        else
+            text += QStringLiteral("stock length of ") + QString::number(M, 'f', 1) + QStringLiteral("m for ") +
+                    TakeoffUtilities::SetSizeStr(MaterialCodeType, Material, QString::number(Depth),
+                                                 QString::number(Width), Grade, SystemPath, 1) +
+                    QStringLiteral(", ") + TakeoffUtilities::GetLOSPString(LOSPTreated, TreatmentClass);
+        newkelvrawerr::KELVRAMessageDlg(text, mtWarning, mbOK, 0);
+    }
+    return tooLong;
 }
 
 } // namespace TakeOffLookups

@@ -30,4 +30,20 @@ double GetTimberMaxiumumStockLength(MaterialCodeTypeSet MaterialCodeType, const 
                                     const QString& Material, const QString& Grade, int Depth, int Width,
                                     bool LOSPTreated, int TreatmentClass);
 
+// The wind class of an ultimate wind speed (m/s), rounded to a whole
+// number with halves to even: "Wind Speed N1" .. "N6", "C1" .. "C4" in
+// Australia (cyclonic or not), "Wind Speed Low" .. "Extra High" in New
+// Zealand whatever the cyclonic flag; any other speed gives
+// "Error determining wind speed".
+QString GetWindSpeedString(bool Cyclonic, MaterialCodeTypeSet MaterialCodeType, double Speed);
+
+// True when a member of Length mm is longer than its timber can be
+// ordered: the longest stock length, or with UseOverride an override
+// maximum (mm) that is shorter than the stock length (or the only one
+// known). An override of 0 or less is no override. With ShowMessage a
+// member too long is reported in a warning box.
+bool CheckTimberOrderLength(MaterialCodeTypeSet MaterialCodeType, const QString& SystemPath, const QString& Material,
+                            const QString& Grade, int Length, int Depth, int Width, bool ShowMessage,
+                            bool LOSPTreated, int TreatmentClass, bool UseOverride, int OverrideOrderLength);
+
 } // namespace TakeOffLookups

@@ -50,6 +50,9 @@ public:
     virtual void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext& context,
                                                              TSchedulePointer& Entry, TTakeoffData& TakeoffData,
                                                              int CurrFloor, int SearchMark, int Span) = 0;
+    // Whether the member schedule builders above are there. Without them
+    // the job keeps the schedule it has and reports that nothing was built.
+    virtual bool ScheduleBuildersPresent() const { return true; }
     // Lays out the joists of one joist area (drawn on no visible canvas);
     // afterwards the area holds its joist records.
     virtual void DrawCurrentJoists(const TakeoffOutputContext& context, TTakeoffData& TakeoffData, int CurrFloor,

@@ -158,27 +158,62 @@ TEST(TNailAndScrewDataClass, BuiltInKindsWithoutAFile)
     EXPECT_FALSE(nails.SetCurrentNailAndScrew("3.75X35 NAILS", 9));
 }
 
-TEST(TNailAndScrewDataClass, ReadsTheListDroppingBlankKindsAndBoundingCounts)
+TEST(TNailAndScrewDataClass, ReadsTheListDroppingBlankKindsAndMissingBoxKeysReadEmpty)
 {
     TestFolder folder;
     folder.write(QStringLiteral("Nail and Screw Data.DTA"),
-                 "[General]\r\nArraySize=2000000000\r\n"
+                 "[General]\r\nArraySize=3\r\n"
                  "[0]\r\nDescription=Screw 10g\r\nNumberPerBox=2\r\nSizeofBox=1\r\nKODRELCODE=0\r\n"
                  "NumberPerBox0=50\r\nSizeofBox0=Pack of\r\nNumberPerBox1=500\r\n"
                  "[1]\r\nDescription=  \r\n"
-                 "[2]\r\nDescription=Nail 2.8\r\nNumberPerBox=99999\r\nKODRELCODE0=N28\r\n");
+                 "[2]\r\nDescription=Nail 2.8\r\nNumberPerBox=1\r\nKODRELCODE0=N28\r\n");
+    ScriptedPrompts prompts;
     TNailAndScrewDataClass nails(folder.path());
+    EXPECT_TRUE(nails.loaded());
+    EXPECT_TRUE(prompts.asked().isEmpty());
     ASSERT_EQ(nails.NailAndScrewData().size(), 2);
     const auto& screw = nails.NailAndScrewData().at(0);
     EXPECT_EQ(screw.Description, "Screw 10g");
     EXPECT_EQ(screw.NumberPerBox, QList<qint32>({50, 500}));
     EXPECT_EQ(screw.SizeofBox, QStringList({"Pack of", ""}));
     EXPECT_EQ(screw.KODRELCODE, QStringList({"", ""}));
-    // a huge count reads no further than the keys of the section
     const auto& nail = nails.NailAndScrewData().at(1);
     EXPECT_EQ(nail.Description, "Nail 2.8");
-    EXPECT_LE(nail.NumberPerBox.size(), 3);
+    EXPECT_EQ(nail.NumberPerBox, QList<qint32>({0}));
     EXPECT_EQ(nail.KODRELCODE.value(0), "N28");
+}
+
+// A damaged list used to be read as far as it went, so a box count or kind
+// count out of reach silently dropped or zeroed the boxes ordered.
+TEST(TNailAndScrewDataClass, DamagedListIsReportedAndNothingOfItIsUsed)
+{
+    struct Case { const char* name; const char* text; const char* reason; };
+    const Case cases[] = {
+        {"more kinds than sections", "[General]\r\nArraySize=2000000000\r\n[0]\r\nDescription=A\r\n",
+         "lists 2000000000 kinds"},
+        {"kind missing", "[General]\r\nArraySize=2\r\n[0]\r\nDescription=A\r\n[5]\r\nDescription=B\r\n",
+         "kind 1 is missing"},
+        {"no kind count", "[0]\r\nDescription=A\r\n", "ArraySize"},
+        {"kind count no number", "[General]\r\nArraySize=two\r\n", "ArraySize is \"two\""},
+        {"box count out of reach", "[General]\r\nArraySize=1\r\n[0]\r\nDescription=A\r\nNumberPerBox=99999\r\n",
+         "lists 99999 box sizes"},
+        {"negative number per box",
+         "[General]\r\nArraySize=1\r\n[0]\r\nDescription=A\r\nNumberPerBox=1\r\nNumberPerBox0=-5\r\n",
+         "NumberPerBox0 is \"-5\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        folder.write(QStringLiteral("Nail and Screw Data.DTA"), c.text);
+        ScriptedPrompts prompts;
+        TNailAndScrewDataClass nails(folder.path());
+        EXPECT_FALSE(nails.loaded());
+        EXPECT_TRUE(nails.NailAndScrewData().isEmpty());
+        ASSERT_EQ(prompts.asked().size(), 1);
+        EXPECT_TRUE(prompts.texts().first().contains("is damaged")) << prompts.texts().first().toStdString();
+        EXPECT_TRUE(prompts.texts().first().contains(QLatin1String(c.reason))) << prompts.texts().first().toStdString();
+        EXPECT_FALSE(nails.SetCurrentNailAndScrew("A", -1));
+    }
 }
 
 TEST(TNailAndScrewDataClass, SaveWritesTheDocumentedKeysAndReadsBack)

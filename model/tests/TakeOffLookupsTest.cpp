@@ -1,8 +1,12 @@
 #include "model/takeoff/TakeOffLookups.h"
+#include "model/takeoff/TakeoffUtilities.h"
 
+#include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QFile>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -100,4 +104,91 @@ TEST(TakeOffLookups, ShippedOrderLengthsServeTheShippedSizes)
               6.0);
     EXPECT_EQ(GetTimberMaxiumumStockLength(mct_Australia, folder.path(), "I-Joist", "300x63", 300, 63, false, 0),
               12.0);
+}
+
+TEST(TakeOffLookups, WindSpeedTextRoundsHalvesToEven)
+{
+    struct Case { const char* name; bool cyclonic; MaterialCodeTypeSet mct; double speed; const char* expected; };
+    const Case cases[] = {
+        {"N1", false, mct_Australia, 34, "Wind Speed N1"},
+        {"N2", false, mct_Australia, 40, "Wind Speed N2"},
+        {"N3", false, mct_Australia, 50, "Wind Speed N3"},
+        {"60.6 rounds up to N4", false, mct_Australia, 60.6, "Wind Speed N4"},
+        {"N5", false, mct_Australia, 74, "Wind Speed N5"},
+        {"N6", false, mct_Australia, 86, "Wind Speed N6"},
+        {"C1", true, mct_Australia, 50, "Wind Speed C1"},
+        {"60.6 cyclonic is C2", true, mct_Australia, 60.6, "Wind Speed C2"},
+        {"C3", true, mct_Australia, 74.4, "Wind Speed C3"},
+        {"C4", true, mct_Australia, 86, "Wind Speed C4"},
+        {"cyclonic has no 34", true, mct_Australia, 34, "Error determining wind speed"},
+        {"60.5 goes to even 60", false, mct_Australia, 60.5, "Error determining wind speed"},
+        {"61.5 goes to even 62", true, mct_Australia, 61.5, "Error determining wind speed"},
+        {"50.5 goes to even 50", false, mct_Australia, 50.5, "Wind Speed N3"},
+        {"NZ low", false, mct_NewZealand, 32, "Wind Speed Low"},
+        {"NZ medium", true, mct_NewZealand, 37, "Wind Speed Medium"},
+        {"NZ high", false, mct_NewZealand, 44, "Wind Speed High"},
+        {"NZ very high, cyclonic ignored", true, mct_NewZealand, 50, "Wind Speed Very High"},
+        {"NZ extra high", false, mct_NewZealand, 55, "Wind Speed Extra High"},
+        {"NZ has no N classes", false, mct_NewZealand, 34, "Error determining wind speed"},
+        {"not a number", false, mct_Australia, std::nan(""), "Error determining wind speed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GetWindSpeedString(c.cyclonic, c.mct, c.speed), QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(TakeOffLookups, OrderLengthCheckAgainstStockAndOverride)
+{
+    TestFolder folder;
+    givenShippedTables(folder);
+    folder.write("ORDER LENGTHS.DTA", "[Radiata Pine MGP10]\r\n90x45=4.8 6.0 5.4\r\n");
+    ScriptedPrompts prompts;
+    const auto tooLong = [&](int length, bool useOverride, int overrideLength) {
+        return CheckTimberOrderLength(mct_Australia, folder.path(), "Radiata Pine", "MGP10", length, 90, 45, false,
+                                      false, 0, useOverride, overrideLength);
+    };
+    EXPECT_FALSE(tooLong(6000, false, 0));
+    EXPECT_TRUE(tooLong(6001, false, 0));
+    // A longer override than the stock leaves the stock maximum in force;
+    // a shorter one caps it.
+    EXPECT_TRUE(tooLong(6001, true, 7200));
+    EXPECT_FALSE(tooLong(5000, true, 5000));
+    EXPECT_TRUE(tooLong(5001, true, 5000));
+    // An override of 0 or less is none: the stock maximum still holds.
+    EXPECT_TRUE(tooLong(6001, true, 0));
+    EXPECT_TRUE(tooLong(6001, true, -100));
+    EXPECT_FALSE(tooLong(6000, true, 0));
+    // A size nobody knows is never too long, unless an override is given.
+    EXPECT_FALSE(CheckTimberOrderLength(mct_Australia, folder.path(), "Oregon", "F8", 99000, 90, 45, false, false, 0,
+                                        false, 0));
+    EXPECT_TRUE(CheckTimberOrderLength(mct_Australia, folder.path(), "Oregon", "F8", 4001, 90, 45, false, false, 0,
+                                       true, 4000));
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST(TakeOffLookups, OrderLengthWarningsSayWhichMaximum)
+{
+    TestFolder folder;
+    givenShippedTables(folder);
+    folder.write("ORDER LENGTHS.DTA", "[Radiata Pine MGP10]\r\n90x45=4.8 6.0 5.4\r\n");
+    ScriptedPrompts prompts;
+    EXPECT_TRUE(CheckTimberOrderLength(mct_Australia, folder.path(), "Radiata Pine", "MGP10", 6500, 90, 45, true,
+                                       true, 1, false, 0));
+    EXPECT_TRUE(CheckTimberOrderLength(mct_Australia, folder.path(), "Radiata Pine", "MGP10", 5600, 90, 45, true,
+                                       false, 0, true, 5500));
+    EXPECT_FALSE(CheckTimberOrderLength(mct_Australia, folder.path(), "Radiata Pine", "MGP10", 5000, 90, 45, true,
+                                        false, 0, false, 0));
+    ASSERT_EQ(prompts.asked().size(), 2);
+    EXPECT_EQ(prompts.asked().at(0).type, mtWarning);
+    EXPECT_EQ(prompts.asked().at(0).buttons, mbOK);
+    // The member is named by its size text, one piece, and its treatment.
+    const QString size = TakeoffUtilities::SetSizeStr(mct_Australia, "Radiata Pine", "90", "45", "MGP10",
+                                                      folder.path(), 1);
+    EXPECT_FALSE(size.isEmpty());
+    EXPECT_EQ(prompts.asked().at(0).text,
+              "The length of the current member exceeds the maximum stock length of 6.0m for " + size +
+                  ", H3 Treated");
+    EXPECT_EQ(prompts.asked().at(1).text.toStdString(),
+              "The length of the current member exceeds the maximum override order length of 5.5m");
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/takeoff/TakeoffOutputs.h"
+
+#include <functional>
+
+struct TJoistData;
+
+// The takeoff outputs the program installs for the job model
+// (setTakeoffOutputs). Joist areas are laid out here; the member schedule
+// builders are not there yet: the object says so, and its builders leave
+// the job's schedule and entries as they are.
+class TakeOffOutputsObject final : public TakeoffOutputs {
+public:
+    // The joist drawing of one area with drawing off (screen points and
+    // blocking totals brought up to date, a pending layout recomputed).
+    using JoistDrawing = std::function<void(const TakeoffOutputContext& context, TTakeoffData& TakeoffData,
+                                            int CurrFloor, TJoistData& Area, bool FirstAreaOfFloor)>;
+
+    // With a joist drawing, areas go to it whole; without one only a
+    // pending layout is recomputed, and an area holding joists from before
+    // a mirroring of its floor waits for the drawing, which carries their
+    // override lengths across.
+    void setJoistDrawing(JoistDrawing drawing) { m_drawing = std::move(drawing); }
+
+    QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
+                                            const QList<TSchedulePointer>& StartSchedule, TTakeoffData& TakeoffData,
+                                            bool& HasPenetrations, bool Rebuild) override;
+    void SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
+                                        TTakeoffData& TakeoffData, int CurrFloor, int SearchMark) override;
+    void SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
+                                       TTakeoffData& TakeoffData, int CurrFloor, int SearchMark) override;
+    void SetLintelMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
+                                    TTakeoffData& TakeoffData, int CurrFloor, int SearchMark) override;
+    void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
+                                                     TTakeoffData& TakeoffData, int CurrFloor, int SearchMark,
+                                                     int Span) override;
+    bool ScheduleBuildersPresent() const override { return false; }
+    void DrawCurrentJoists(const TakeoffOutputContext& context, TTakeoffData& TakeoffData, int CurrFloor,
+                           int JoistSearchMark, bool FirstAreaOfFloor) override;
+
+private:
+    JoistDrawing m_drawing;
+};
