@@ -1,0 +1,220 @@
+#include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
+
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeOffScheduleUnit.h"
+
+#include <gtest/gtest.h>
+
+using namespace TakeOffScheduleUnit;
+
+namespace {
+
+TSchedulePointer entry(const QString& mark)
+{
+    TSchedulePointer e = AddSchedulePointer_(1, 0, 0);
+    e.Mark = mark;
+    return e;
+}
+
+TJoistSupplyListRecord joist(const QString& length, const QString& number)
+{
+    TJoistSupplyListRecord r;
+    r.ActualLength = length;
+    r.PrintoutJoistNumber = number;
+    r.LHSupportStr_ = QStringLiteral("Full~bear~onto ");
+    r.RHSupportStr = QStringLiteral("Full~bear~onto");
+    r.NumberOf = 1;
+    return r;
+}
+
+} // namespace
+
+TEST(ScheduleHoleTexts, RectanglesRoundAndOvalHoles)
+{
+    EXPECT_EQ(SetSquareHoleStr(QStringLiteral("200,100,900,250,120,2400")),
+              QStringLiteral("200mm deep x 100mm wide rectangle located at 900mm from end.,"
+                             "250mm deep x 120mm wide rectangle located at 2400mm from end."));
+    // The round hole's distance is rounded, its diameter kept as written.
+    EXPECT_EQ(SetRoundHoleStr(QStringLiteral("50.5,1200.6")),
+              QStringLiteral("50.5mm dia. hole located at 1201mm from end."));
+    EXPECT_EQ(SetOvalHoleStr(QStringLiteral("100,300,1500")),
+              QStringLiteral("100mm deep x 300mm wide oval located at 1500mm from end."));
+    // Missing fields of the last hole stay empty; an empty source gives nothing.
+    EXPECT_EQ(SetSquareHoleStr(QStringLiteral("200,100")),
+              QStringLiteral("200mm deep x 100mm wide rectangle located at mm from end."));
+    EXPECT_EQ(SetRoundHoleStr(QStringLiteral("60")), QStringLiteral("60mm dia. hole located at mm from end."));
+    EXPECT_EQ(SetOvalHoleStr(QString()), QString());
+}
+
+TEST(ScheduleJoistNumbers, RunsCompactAndShortListsStay)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"1 2 3 5 7 8", "1..3 5 7..8"}, {"4 5", "4 5"}, {"9", "9"}, {"1 2 3", "1..3"}, {"3 1 2", "3 1..2"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SetJoistNum(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+TEST(ScheduleJoistLengths, LinesOfOnePrintoutNumberAndLengthFormOneGroup)
+{
+    const QList<TJoistSupplyListRecord> lines = {joist("3600", "1"), joist("3600", "1"), joist("3600", "1"),
+                                                 joist("4200", "2"), joist("4200", "2")};
+    SupplyListArray supply;
+    QStringList generated;
+    SetJoistLengths(mct_Australia, supply, lines, generated, QStringLiteral("MGP10"), QStringLiteral("240"),
+                    QStringLiteral("45"), QStringLiteral("MGP10"), QString(), QString(), 2, 0, false, nullptr,
+                    Cut_To_Length);
+    ASSERT_EQ(supply.size(), 2);
+    EXPECT_EQ(supply[0].Count, 6);
+    EXPECT_EQ(supply[1].Count, 4);
+    EXPECT_EQ(supply[0].ActualLength1, QStringLiteral("3.600"));
+    EXPECT_EQ(supply[0].SupplyLength, QStringLiteral("3.600"));
+    EXPECT_EQ(supply[1].SupplyLength, QStringLiteral("4.200"));
+    EXPECT_EQ(supply[0].LHSupportStr_, QStringLiteral("Full~bear~onto"));
+    EXPECT_EQ(supply[1].JoistNumbers, QStringLiteral("2"));
+    ASSERT_EQ(generated.size(), 2);
+    EXPECT_TRUE(generated[0].startsWith(QStringLiteral("1 3 ")));
+    EXPECT_TRUE(generated[1].startsWith(QStringLiteral("2 2 ")));
+
+    // Another hole text on a line splits the group; no lines give nothing.
+    QList<TJoistSupplyListRecord> holed = lines;
+    holed[1].RoundHoleStrT = QStringLiteral("hole");
+    supply.clear();
+    generated.clear();
+    SetJoistLengths(mct_Australia, supply, holed, generated, QString(), QString(), QString(), QString(), QString(),
+                    QString(), 1, 0, false, nullptr, Cut_To_Length);
+    EXPECT_EQ(supply.size(), 4);
+    supply.clear();
+    SetJoistLengths(mct_Australia, supply, {}, generated, QString(), QString(), QString(), QString(), QString(),
+                    QString(), 1, 0, false, nullptr, Cut_To_Length);
+    EXPECT_TRUE(supply.isEmpty());
+}
+
+TEST(ScheduleLengths, PitchAddsTheSlopeAndTheDepthCut)
+{
+    SupplyListArray supply;
+    QStringList generated;
+    SetLengths(mct_Australia, supply, generated, QStringLiteral("1500 -2500"), QStringLiteral("MGP10"),
+               QStringLiteral("240"), QStringLiteral("45"), QStringLiteral("MGP10"), QStringLiteral(" Full bear "),
+               QStringLiteral("Hanger"), 2, 0, 1, 3, false, false, false, true, false, false, true, false, 0.0, 30.0,
+               Cut_To_Length, 240, QString(), QString());
+    ASSERT_EQ(supply.size(), 1);
+    // round(tan 30 x 240) + round(4000 / cos 30) = 139 + 4619.
+    EXPECT_EQ(supply[0].ActualLength1, QStringLiteral("4.758"));
+    EXPECT_EQ(supply[0].Count, 2);
+    EXPECT_EQ(supply[0].LHSupportStr_, QStringLiteral("Full bear"));
+    EXPECT_TRUE(supply[0].RHIsBracket);
+    EXPECT_EQ(supply[0].RHFixingDetail, 3);
+    ASSERT_EQ(generated.size(), 1);
+
+    // Pitch 0 keeps the plain sum; an override is the supply and stock length.
+    supply.clear();
+    generated.clear();
+    SetLengths(mct_Australia, supply, generated, QStringLiteral("4000"), QString(), QString(), QString(), QString(),
+               QString(), QString(), 1, 0, 0, 0, false, true, false, false, false, false, true, false, 5.4, 0.0,
+               Stock_Length, 240, QString(), QString());
+    EXPECT_EQ(supply[0].ActualLength1, QStringLiteral("4.000"));
+    EXPECT_EQ(supply[0].SupplyLength, QStringLiteral("5.400"));
+    EXPECT_EQ(supply[0].StockLength_, QStringLiteral("5.40"));
+    EXPECT_TRUE(supply[0].UseOverRideOrderLength_);
+}
+
+TEST(ScheduleList, CleanUpAndSortByMarkWithUnmarkedEntriesLast)
+{
+    QList<TSchedulePointer> start = {entry("B10"), entry(""), entry("J1"), entry("B2"), entry("IG3")};
+    TSchedulePointer item = entry("");
+    item.IsAdditionalItem = true;
+    item.SizeStr = QStringLiteral("item");
+    start.insert(1, item);
+    TSchedulePointer secondB2 = entry("B2");
+    secondB2.Description = QStringLiteral("second");
+    start.append(secondB2);
+
+    TTakeoffData job;
+    bool penetrations = true;
+    const QList<TSchedulePointer> list = SetScheduleList(TakeoffOutputContext(), start, job, penetrations, false);
+    EXPECT_FALSE(penetrations);
+    QStringList marks;
+    for (const TSchedulePointer& e : list)
+        marks << e.Mark + QLatin1Char('/') + e.Description + e.SizeStr;
+    EXPECT_EQ(marks, QStringList({"B2/", "B2/second", "B10/", "J1/", "/item"}));
+}
+
+TEST(ScheduleList, SawCutIncreaseIsAppliedOnce)
+{
+    TSchedulePointer cut = entry("B1");
+    cut.ItemToBeCutBySaw = true;
+    cut.UnitCost_ = 12.50;
+    TSupplyListRecord line;
+    line.StockLength_ = QStringLiteral("4.80");
+    line.Count = 2;
+    cut.NewSupplyList << line;
+    TAdditionalSupplyListRecord add;
+    add.Add_ItemToBeCutBySaw = true;
+    add.Add_UnitCost = 10.0;
+    add.Add_StockLength = QStringLiteral("3.00");
+    add.Add_Count = 4;
+    cut.NewAdditionalList << add;
+    TSchedulePointer plain = entry("B2");
+    plain.UnitCost_ = 12.50;
+
+    TTakeoffData job;
+    job.PutSawCutPercentageCostIncrease(10.0);
+    bool penetrations = false;
+    QList<TSchedulePointer> list = SetScheduleList(TakeoffOutputContext(), {cut, plain}, job, penetrations, false);
+    for (int call = 0; call < 2; ++call) {
+        ASSERT_EQ(list.size(), 2);
+        EXPECT_DOUBLE_EQ(list[0].UnitCost_, 13.75) << call;
+        EXPECT_DOUBLE_EQ(list[0].NewSupplyList[0].Cost, 4.80 * 2 * 13.75) << call;
+        EXPECT_DOUBLE_EQ(list[0].NewAdditionalList[0].Add_UnitCost, 11.0) << call;
+        EXPECT_DOUBLE_EQ(list[0].NewAdditionalList[0].Add_Cost, 3.0 * 11.0 * 4) << call;
+        EXPECT_DOUBLE_EQ(list[1].UnitCost_, 12.50) << call;
+        list = SetScheduleList(TakeoffOutputContext(), list, job, penetrations, false);
+    }
+}
+
+TEST(ScheduleBuilders, BeamByOthersWithoutSizeAndFlagsOfAFormerBuildCleared)
+{
+    TElemenData beam;
+    beam.Mark = QStringLiteral("B4");
+    beam.Description = QStringLiteral("steel");
+    beam.Material = QStringLiteral("MGP10");
+    beam.LOSPTreaded = true;
+    beam.TreatmentClass = 1;
+    TSchedulePointer e = AddSchedulePointer_(1, 4, 0);
+    e.IsIBeam = true;
+    e.UnableToSpecifySize = true;
+    e.ShowN2 = true;
+    e.SizeStr = QStringLiteral("old size");
+    e.NewSupplyList << TSupplyListRecord();
+    TTakeoffData job;
+    SetFloorBeamMemberSchedulePtr(mct_Australia, e, job, beam, 1, QString(), QString(), QString(), QString(), true,
+                                  nullptr);
+    EXPECT_EQ(e.Mark, QStringLiteral("B4"));
+    EXPECT_TRUE(e.ByOthers);
+    EXPECT_TRUE(e.SizeStr.isEmpty());
+    EXPECT_EQ(e.Description, QStringLiteral("BEAM BY OTHERS : steel"));
+    EXPECT_FALSE(e.LOSPTreated);
+    EXPECT_TRUE(e.Material.isEmpty());
+    EXPECT_TRUE(e.NewSupplyList.isEmpty());
+    EXPECT_FALSE(e.IsIBeam);
+    EXPECT_FALSE(e.UnableToSpecifySize);
+    EXPECT_FALSE(e.ShowN2);
+}
+
+TEST(ScheduleBuilders, CopyKeepsEveryFieldAndLine)
+{
+    TSchedulePointer source = entry("J3");
+    source.ProgramGeneratedSupplyList_ << QStringLiteral("1 3 4.20");
+    source.NewSupplyList << TSupplyListRecord{};
+    source.NewSupplyList[0].Count = 7;
+    source.NewAdditionalList << TAdditionalSupplyListRecord{};
+    source.UnitCost_ = 3.5;
+    TSchedulePointer dest = entry("X");
+    dest.ProgramGeneratedSupplyList_ << QStringLiteral("stale");
+    CopySchedulePointer(dest, &source);
+    EXPECT_EQ(dest, source);
+    CopySchedulePointer(dest, nullptr);
+    EXPECT_EQ(dest, source);
+}
