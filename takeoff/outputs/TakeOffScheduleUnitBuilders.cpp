@@ -10,6 +10,7 @@
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "model/settings/TakeoffShortCutNoteUnit.h"
 
 #include <QtMath>
 
@@ -478,6 +479,175 @@ void SetLintelMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry
     elementLengths(mct, Entry, e, span, CutTo, SystemPath, CostProfile);
 }
 
+namespace {
+
+// Adds Number (followed by a blank) to List unless it holds it already.
+void addOnce(QString& List, const QString& Number)
+{
+    if (!List.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(Number))
+        List += Number + QLatin1Char(' ');
+}
+
+// Support text, bracket flag and fixing detail of one joist end.
+void joistEnd(const TJoistData& Area, int BearMark, bool Doubled, QString& Support, bool& IsBracket, int& Fixing)
+{
+    for (const TJoistBoundaryRecord& b : Area.StartJoistBoundaryRecord) {
+        if (b.SearchMark != BearMark)
+            continue;
+        IsBracket = b.BearingDistance == 0 && !b.JoisthangerName.trimmed().isEmpty();
+        const bool doubleHanger = IsBracket && Doubled;
+        Support = TakeoffUtilities::GetBearingStr(
+            b.BearingDistance, b.OHDistance, doubleHanger ? b.DoubleJoistHangerName : b.JoisthangerName,
+            b.ConnectionsByOthersDescription, b.ConnectionsByOthersType, b.ConnectionsByOthers, b.StiffenRafterCut,
+            b.AddRafterCut, b.OHToOutSideFace_, b.AddOH, false, b.SupplyBracket,
+            doubleHanger ? b.DoubleBracketByOther : b.BracketByOther);
+        Fixing = doubleHanger ? b.DoubleJoistHangerFixingNumber : b.JoistHangerFixingNumber;
+        Support = TakeoffUtilities::AddSpaceCharacters(Support);
+        return;
+    }
+    Support = TakeoffUtilities::AddSpaceCharacters(QStringLiteral("Full bear onto"));
+    IsBracket = false;
+    Fixing = 0;
+}
+
+const TAdditionalJoistInfo* additionalInfo(const TJoistData& Area, int JoistNumber)
+{
+    for (const TAdditionalJoistInfo& a : Area.StartAdditionalJoistInfo)
+        if (a.JoistNumber == JoistNumber)
+            return &a;
+    return nullptr;
+}
+
+} // namespace
+
+QList<TJoistSupplyListRecord> JoistLinesOfArea(MaterialCodeTypeSet mct, TTakeoffData& TakeoffData, TJoistData& Area,
+                                               int CurrFloor, const QString& SystemPath,
+                                               const QString& DataBaseSystemPath, bool SpecifyIBeamHoles,
+                                               TSchedulePointer& Entry, bool& HasPenetrations,
+                                               QString& WebStiffeners, QString& OnePly, QString& TwoPly)
+{
+    QList<TJoistSupplyListRecord> lines;
+    const QStringList stiffened = Area.WebStiffenerStr.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList reinforced = Area.CantReinforcementStr.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const double pitch = Area.MemberPitch_;
+    const int depth = Entry.Depth;
+    TTakeJoistData& joists = TakeoffData.GetJoistData();
+    for (TJoistPointData& j : Area.StartJoistPointData) {
+        if (j.AdditionalJoist)
+            continue;
+        const TAdditionalJoistInfo* info = additionalInfo(Area, j.JoistNumber);
+        if (info && info->Remove)
+            continue;
+        TJoistSupplyListRecord line;
+        const QString spans = joists.GetJoistSpans(mct, TakeoffData, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                   CurrFloor, SystemPath, DataBaseSystemPath, true, 0.0, false, false,
+                                                   false, &j);
+        double sum = 0;
+        for (const QString& w : spans.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            sum += std::abs(Str_to_Real(w));
+        if (pitch > 0)
+            sum = roundHalfEven(sum / std::cos(qDegreesToRadians(pitch)))
+                  + roundHalfEven(std::tan(qDegreesToRadians(pitch)) * depth);
+        line.ActualLength = QString::number(static_cast<qint64>(std::llround(sum)));
+        if (SpecifyIBeamHoles) {
+            line.SquareHoleStr_ = SetSquareHoleStr(j.SquareHoleStr);
+            line.RoundHoleStrT = SetRoundHoleStr(j.RoundHoleStrJ);
+            line.OvalHoleStr = SetOvalHoleStr(j.OvalHoleStr);
+        }
+        const bool holes =
+            !line.SquareHoleStr_.isEmpty() || !line.RoundHoleStrT.isEmpty() || !line.OvalHoleStr.isEmpty();
+        if (holes) {
+            Entry.ItemToBeCutBySaw = true;
+            HasPenetrations = true;
+        }
+        if (j.HoleTooBig)
+            Entry.HoleTooBig = true;
+        line.PrintoutJoistNumber = QString::number(j.PrintoutJoistNumber);
+        const QString number = QString::number(j.JoistNumber);
+        if (stiffened.contains(number))
+            addOnce(WebStiffeners, line.PrintoutJoistNumber);
+        for (const QString& r : reinforced) {
+            const QStringList words = r.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.size() >= 1 && words[0] == number)
+                addOnce(words.size() >= 2 && Str_to_Int(words[1]) == 1 ? OnePly : TwoPly, line.PrintoutJoistNumber);
+        }
+        const bool doubled = info && info->NumberOf > 1;
+        joistEnd(Area, j.StartBearMark, doubled, line.LHSupportStr_, line.LHIsBracket, line.LHFixingDetail_);
+        joistEnd(Area, j.EndBearMark, doubled, line.RHSupportStr, line.RHIsBracket, line.RHFixingDetail);
+        line.NumberOf = doubled ? info->NumberOf : j.NumberOf;
+        lines << line;
+    }
+    return lines;
+}
+
+void SetFloorJoistMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry, TTakeoffData& TakeoffData,
+                                    int CurrFloor, const QString& SystemPath, const QString& DataBaseSystemPath,
+                                    const QString&, const QString& CostProfile, bool SpecifyIBeamHoles,
+                                    bool& HasPenetrations, const TLumoraClientdata* ClientData)
+{
+    TTakeJoistData& joists = TakeoffData.GetJoistData();
+    TJoistData* area = joists.GetJoistDataPtr();
+    if (!area)
+        return;
+    clearSetOnlyFlags(Entry);
+    Entry.HoleTooBig = false;
+    MemberValues v;
+    v.Mark = area->Mark;
+    v.Material = area->Material;
+    v.Depth = area->Depth;
+    v.Width = area->Width;
+    v.Grade = area->Grade;
+    v.GlueLamFinishGrade = area->GlueLamFinishGrade;
+    v.LOSPTreated = area->LOSPTreaded;
+    v.TreatmentClass = area->TreatmentClass;
+    v.NumberOf = area->NumberOf;
+    TCutToType CutTo = Stock_Length;
+    sharedSteps(mct, Entry, TakeoffData, v, CurrFloor, SystemPath, CostProfile, ClientData, CutTo, true);
+    Entry.ShowN2 = area->SizeSpecifiedByOthers;
+    Entry.SizeOK = Entry.ShowN2 || area->MemberOK;
+
+    const int point = area->SelectedSetoutPoint;
+    Entry.Description2.clear();
+    if (point > 0 && joists.GetSetoutPointSet(CurrFloor, point)) {
+        Entry.Description = QStringLiteral("Joists are spaced at ") + QString::number(area->Spacing)
+                            + QStringLiteral("mm c/c. from setout point ") + QString::number(point);
+    } else {
+        Entry.Description = joists.DetermineJoistSetoutString(TakeoffData, CurrFloor);
+        Entry.Description2 =
+            QStringLiteral("All other joists are spaced at ") + QString::number(area->Spacing) + QStringLiteral("mm c/c.");
+    }
+    if (!area->Description.isEmpty())
+        Entry.Description2 += QStringLiteral("\r\n") + area->Description;
+    Entry.Notes = area->Notes;
+    TakeoffShortCutNoteUnit::InsertShortCutNotes(SystemPath, Entry.Notes);
+
+    QString webStiffeners;
+    QString onePly;
+    QString twoPly;
+    const QList<TJoistSupplyListRecord> lines =
+        JoistLinesOfArea(mct, TakeoffData, *area, CurrFloor, SystemPath, DataBaseSystemPath, SpecifyIBeamHoles, Entry,
+                         HasPenetrations, webStiffeners, onePly, twoPly);
+    const QString ending = QStringLiteral(". Refer to SPANZA Installation Guide regarding fixing requirements. "
+                                          "15mm F11 Plywood not supplied.");
+    if (!onePly.isEmpty())
+        appendNote(Entry.Notes,
+                   QStringLiteral("1/15mm F11 Ply reinforcement is required along cant. for joists ") + onePly + ending);
+    if (!twoPly.isEmpty())
+        appendNote(Entry.Notes,
+                   QStringLiteral("2/15mm F11 Ply reinforcement is required along cant. for joists ") + twoPly + ending);
+    if (!webStiffeners.isEmpty())
+        appendNote(Entry.Notes, QStringLiteral("Web stiffeners required at support points for joists ") + webStiffeners
+                                    + QStringLiteral(". Refer to SPANZA Installation Guide regarding fixing "
+                                                     "requirements. Web stiffener not supplied."));
+
+    Entry.ProgramGeneratedSupplyList_.clear();
+    Entry.NewSupplyList.clear();
+    Entry.NewAdditionalList.clear();
+    SetJoistLengths(mct, Entry.NewSupplyList, lines, Entry.ProgramGeneratedSupplyList_, area->Material, area->Depth,
+                    area->Width, area->Grade, SystemPath, CostProfile, area->NumberOf, area->TreatmentClass,
+                    area->LOSPTreaded, &TakeoffData, CutTo);
+}
+
 void SetPostMemberSchedulePtr(TSchedulePointer& Entry, TTakeoffData& TakeoffData, const QString& SystemPath,
                               const QString&, const QString&)
 {
@@ -549,6 +719,21 @@ QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
     if (Rebuild) {
         TTakeoffElementData& elements = TakeoffData.GetElementData();
         for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
+            TTakeJoistData& joists = TakeoffData.GetJoistData();
+            // Areas by search mark: the builder's look-ups may move the cursor.
+            QList<qint32> areaMarks;
+            if (const TJoistAreaList* areas = joists.GetJoistAreaList(floor))
+                for (const TJoistData& a : *areas)
+                    areaMarks << a.SearchMark;
+            for (qint32 mark : areaMarks) {
+                if (!joists.SetJoistData(mark, floor))
+                    continue;
+                TSchedulePointer& entry = AddSchedulePointer_(list, floor, mark, 0);
+                SetFloorJoistMemberSchedulePtr(context.mct, entry, TakeoffData, floor, context.SystemPath,
+                                               context.DataBaseSystemPath, context.OrigionalDataBaseSystemPath,
+                                               context.CostProfile, context.SpecifyIBeamHoles, HasPenetrations,
+                                               context.LumoraClientData);
+            }
             if (elements.SetFloorBeamToStart(floor))
                 do {
                     TElemenData* e = elements.GetFloorBeamPtr();

@@ -56,6 +56,23 @@ void SetLintelMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry
                                 const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
                                 const QString& CostProfile, bool SpecifyIBeamHoles,
                                 const TLumoraClientdata* ClientData);
+// The joist area under the job's joist-area cursor. HasPenetrations is
+// only ever set. The wall numbers of the floor are not brought up to date
+// here, and the area's additional lines (blocking, boundary joists) are
+// not made yet: NewAdditionalList is left empty.
+void SetFloorJoistMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry, TTakeoffData& TakeoffData,
+                                    int CurrFloor, const QString& SystemPath, const QString& DataBaseSystemPath,
+                                    const QString& OrigionalDataBaseSystemPath, const QString& CostProfile,
+                                    bool SpecifyIBeamHoles, bool& HasPenetrations,
+                                    const TLumoraClientdata* ClientData);
+// The joist lines of an area (one per joist that is not an additional
+// joist nor removed), with the web-stiffener and cantilever lists.
+QList<TJoistSupplyListRecord> JoistLinesOfArea(MaterialCodeTypeSet mct, TTakeoffData& TakeoffData, TJoistData& Area,
+                                               int CurrFloor, const QString& SystemPath,
+                                               const QString& DataBaseSystemPath, bool SpecifyIBeamHoles,
+                                               TSchedulePointer& Entry, bool& HasPenetrations,
+                                               QString& WebStiffeners, QString& OnePly, QString& TwoPly);
+
 // The post under the job's post cursor.
 void SetPostMemberSchedulePtr(TSchedulePointer& Entry, TTakeoffData& TakeoffData, const QString& SystemPath,
                               const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath);

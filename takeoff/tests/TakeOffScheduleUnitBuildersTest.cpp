@@ -218,3 +218,61 @@ TEST(ScheduleBuilders, CopyKeepsEveryFieldAndLine)
     CopySchedulePointer(dest, nullptr);
     EXPECT_EQ(dest, source);
 }
+
+#include "takeoff/tests/JoistLayoutFixture.h"
+
+TEST(ScheduleBuilders, JoistAreaLinesCountEveryJoistAndAdvisoriesNeverAccumulate)
+{
+    LayoutFloor floor(Rectangle, {1, 3});
+    floor.layout();
+    const QList<TJoistPointData> laid = floor.joists();
+    ASSERT_GE(laid.size(), 3);
+    floor.area->NumberOf = 2;
+    floor.area->Notes = QStringLiteral("Own note");
+    floor.area->WebStiffenerStr = QString::number(laid[0].JoistNumber) + QLatin1Char(' ')
+                                  + QString::number(laid[1].JoistNumber);
+    floor.area->CantReinforcementStr = QString::number(laid[0].JoistNumber) + QStringLiteral(" 1,")
+                                       + QString::number(laid[2].JoistNumber) + QStringLiteral(" 2");
+    TAdditionalJoistInfo removed;
+    removed.JoistNumber = laid[2].JoistNumber;
+    removed.NumberOf = 2;
+    removed.Remove = true;
+    floor.area->StartAdditionalJoistInfo << removed;
+
+    TakeoffOutputContext context;
+    context.SystemPath = context.DataBaseSystemPath = floor.folder.path();
+    bool penetrations = false;
+    QList<TSchedulePointer> list = SetScheduleList(context, {}, floor.job, penetrations, true);
+    ASSERT_EQ(list.size(), 1);
+    const TSchedulePointer& e = list[0];
+    EXPECT_EQ(e.Mark, QStringLiteral("J1"));
+    EXPECT_TRUE(e.IsTimber);
+    qint64 count = 0;
+    for (const TSupplyListRecord& s : e.NewSupplyList)
+        count += s.Count;
+    // Every joist but the removed one, times the area's two members.
+    EXPECT_EQ(count, 2 * (laid.size() - 1));
+    EXPECT_EQ(e.ProgramGeneratedSupplyList_.size(), e.NewSupplyList.size());
+    const QString p0 = QString::number(laid[0].PrintoutJoistNumber);
+    const QString p1 = QString::number(laid[1].PrintoutJoistNumber);
+    QString stiffeners = p0 + QLatin1Char(' ');
+    if (p1 != p0)
+        stiffeners += p1 + QLatin1Char(' ');
+    const QString expected =
+        QStringLiteral("Own note\n1/15mm F11 Ply reinforcement is required along cant. for joists ") + p0
+        + QStringLiteral(" . Refer to SPANZA Installation Guide regarding fixing requirements. 15mm F11 Plywood not "
+                         "supplied.\nWeb stiffeners required at support points for joists ")
+        + stiffeners
+        + QStringLiteral(". Refer to SPANZA Installation Guide regarding fixing requirements. Web stiffener not "
+                         "supplied.");
+    EXPECT_EQ(e.Notes, expected);
+    EXPECT_EQ(floor.area->Notes, QStringLiteral("Own note"));
+
+    // A second build of the same entry gives the same notes.
+    TSchedulePointer again = e;
+    ASSERT_TRUE(floor.job.GetJoistData().SetJoistData(floor.area->SearchMark, 1));
+    SetFloorJoistMemberSchedulePtr(mct_Australia, again, floor.job, 1, context.SystemPath, context.SystemPath,
+                                   QString(), QString(), false, penetrations, nullptr);
+    EXPECT_EQ(again.Notes, expected);
+    EXPECT_EQ(again.NewSupplyList, e.NewSupplyList);
+}
