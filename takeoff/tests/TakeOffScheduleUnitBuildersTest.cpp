@@ -276,3 +276,62 @@ TEST(ScheduleBuilders, JoistAreaLinesCountEveryJoistAndAdvisoriesNeverAccumulate
     EXPECT_EQ(again.Notes, expected);
     EXPECT_EQ(again.NewSupplyList, e.NewSupplyList);
 }
+
+#include "model/takeoff/TTakeoffElementData.h"
+#include "takeoff/outputs/TakeOffOutputsObject.h"
+
+TEST(ScheduleBuilders, SpecifiedBeamAndLintelBySearchMark)
+{
+    TestFolder folder;
+    for (const char* name : {"TimbProp.dta", "ZODURUDIV.IVA", "ORDER LENGTHS.DTA"})
+        folder.write(QString::fromLatin1(name), shipped(QString::fromLatin1(name)));
+    TTakeoffData job;
+    job.PutNumberOfFloors_(1);
+    TTakeoffElementData& elements = job.GetElementData();
+    auto add = [&](TElementList& list, const QString& mark) {
+        PElementData e = elements.AddElementPtr(list, nullptr, -1, job.LastMark, true, 1);
+        e->Mark = mark;
+        e->EnteredStartPoint = e->StartActualCo_ord = QPoint(0, 0);
+        e->EnteredEndPoint = e->EndActualCo_ord = QPoint(3600, 0);
+        e->Material = QStringLiteral("Radiata Pine");
+        e->Grade = QStringLiteral("MGP10");
+        e->Depth = QStringLiteral("190");
+        e->Width = QStringLiteral("45");
+        e->NumberOf_ = 1;
+        e->SquareHoleStr = QStringLiteral("100,50,900");
+        return e;
+    };
+    PElementData beam = add(*elements.GetFloorBeamstartPtr(1), QStringLiteral("B1"));
+    beam->DesignBeam = false;
+    beam->SpecifyByOthersSize = true;
+    beam->BeamByOthersDesigned = true;
+    beam->BeamSuppliedByOthers = true;
+    PElementData lintel = add(*elements.GetLintelsstartPtr(1), QStringLiteral("L1"));
+    lintel->DesignBeam = true;
+    lintel->MemberOK = false;   // a failed lintel
+
+    TakeOffOutputsObject outputs;
+    TakeoffOutputContext context;
+    context.SystemPath = context.DataBaseSystemPath = folder.path();
+    TSchedulePointer b = AddSchedulePointer_(1, beam->SearchMark, 0);
+    b.UnitCost_ = 99;
+    outputs.SetFloorBeamMemberSchedulePtr(context, b, job, 1, beam->SearchMark);
+    EXPECT_EQ(b.Mark, QStringLiteral("B1"));
+    EXPECT_TRUE(b.ByOthers);
+    EXPECT_TRUE(b.ShowN2);
+    EXPECT_TRUE(b.ShowN4);
+    EXPECT_FALSE(b.ShowN1 || b.ShowN3);
+    EXPECT_FALSE(b.SizeStr.isEmpty());
+    EXPECT_DOUBLE_EQ(b.UnitCost_, 99);   // supplied by others: no cost taken
+    ASSERT_EQ(b.NewSupplyList.size(), 1);
+    EXPECT_EQ(b.NewSupplyList[0].SquareHoleStr_,
+              QStringLiteral("100mm deep x 50mm wide rectangle located at 900mm from end."));
+
+    TSchedulePointer l = AddSchedulePointer_(1, lintel->SearchMark, 0);
+    outputs.SetLintelMemberSchedulePtr(context, l, job, 1, lintel->SearchMark);
+    EXPECT_EQ(l.Mark, QStringLiteral("L1"));
+    EXPECT_FALSE(l.SizeOK);
+    ASSERT_EQ(l.NewSupplyList.size(), 1);
+    EXPECT_TRUE(l.NewSupplyList[0].SquareHoleStr_.isEmpty());
+    EXPECT_EQ(l.ProgramGeneratedSupplyList_.size(), 1);
+}
