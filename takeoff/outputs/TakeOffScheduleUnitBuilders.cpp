@@ -12,6 +12,7 @@
 #include "model/takeoff/TakeoffUtilities.h"
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 
+#include <QHash>
 #include <QtMath>
 
 #include <cmath>
@@ -295,14 +296,21 @@ void SetJoistLengths(MaterialCodeTypeSet mct, SupplyListArray& Supply, const QLi
         QString LH;
         QString RH;
     };
+    QHash<qint64, double> orderLengths;
     auto makeLine = [&](const TJoistSupplyListRecord& r) {
         Line l;
         l.rec = &r;
         l.A = Str_to_Int(r.ActualLength);
+        // The joists of an area share few lengths: each is looked up once.
         auto order = [&](bool stock) {
-            return TakeoffUtilities::SetOrderLength(mct, l.A, SystemPath, Material, Grade, Depth, Width, LOSPTreated,
-                                                    TreatmentClass, CutTo, stock, false)
-                   / 1000.0;
+            const qint64 key = (qint64(l.A) << 1) | (stock ? 1 : 0);
+            auto it = orderLengths.constFind(key);
+            if (it == orderLengths.cend())
+                it = orderLengths.insert(key, TakeoffUtilities::SetOrderLength(mct, l.A, SystemPath, Material, Grade,
+                                                                               Depth, Width, LOSPTreated,
+                                                                               TreatmentClass, CutTo, stock, false)
+                                                  / 1000.0);
+            return *it;
         };
         l.O = order(false);
         l.S = order(true);
