@@ -335,3 +335,24 @@ TEST(ScheduleBuilders, SpecifiedBeamAndLintelBySearchMark)
     EXPECT_TRUE(l.NewSupplyList[0].SquareHoleStr_.isEmpty());
     EXPECT_EQ(l.ProgramGeneratedSupplyList_.size(), 1);
 }
+
+TEST(ScheduleList, PostsByOthersOnlyWhenShown)
+{
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    job.AddPostsData(QPoint(0, 0), QStringLiteral("P2"), -1, 2, QStringLiteral("90x90 F7"), QString(), 90, 90);
+    job.AddPostsData(QPoint(10, 0), QStringLiteral("P1"), -1, 1, QString(), QString(), 90, 90);
+    TakeoffOutputContext context;
+    bool penetrations = false;
+    EXPECT_TRUE(SetScheduleList(context, {}, job, penetrations, true).isEmpty());
+    context.ShowPostByOthers = true;
+    const QList<TSchedulePointer> list = SetScheduleList(context, {}, job, penetrations, true);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].Mark, QStringLiteral("P1"));
+    EXPECT_EQ(list[0].Floor, 1);
+    EXPECT_EQ(list[0].Description, QStringLiteral("POST BY OTHERS"));
+    EXPECT_EQ(list[1].Description, QStringLiteral("POST BY OTHERS : 90x90 F7"));
+    EXPECT_EQ(list[1].Floor, 2);
+    EXPECT_TRUE(list[1].ByOthers);
+    EXPECT_TRUE(list[1].SizeStr.isEmpty());
+}
