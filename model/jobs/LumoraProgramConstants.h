@@ -604,6 +604,10 @@ struct TAdditionalSupplyListRecord {
     QString Add_SquareHoleStr;
     QString Add_RoundHoleStr;
     QString Add_OvalHoleStr;
+    // The unit cost the builder set, kept once the saw-cut increase has
+    // been applied so that the increase is never applied twice.
+    bool Add_SawCutApplied = false;
+    double Add_BuilderUnitCost = 0.0;
 
     friend bool operator==(const TAdditionalSupplyListRecord&, const TAdditionalSupplyListRecord&) = default;
 };
@@ -656,6 +660,10 @@ struct TSchedulePointer {
     TCostType CostType = ct_Others;
     bool ShowOnSchedule = false;
     bool SteelToTimberDesign = false;
+    // The unit cost the builder set, kept once the saw-cut increase has
+    // been applied; a builder setting UnitCost_ clears SawCutApplied_.
+    bool SawCutApplied_ = false;
+    double BuilderUnitCost_ = 0.0;
 
     friend bool operator==(const TSchedulePointer&, const TSchedulePointer&) = default;
 };

@@ -2,36 +2,62 @@
 
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
+#include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 #include "takeoff/outputs/TakeOffJoistLayout.h"
 
-QList<TSchedulePointer> TakeOffOutputsObject::SetScheduleList(const TakeoffOutputContext&,
+QList<TSchedulePointer> TakeOffOutputsObject::SetScheduleList(const TakeoffOutputContext& context,
                                                               const QList<TSchedulePointer>& StartSchedule,
-                                                              TTakeoffData&, bool&, bool)
+                                                              TTakeoffData& TakeoffData, bool& HasPenetrations,
+                                                              bool Rebuild)
 {
-    // No builders: the schedule given stays what it was.
-    return StartSchedule;
+    return TakeOffScheduleUnit::SetScheduleList(context, StartSchedule, TakeoffData, HasPenetrations, Rebuild);
 }
 
-void TakeOffOutputsObject::SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&,
-                                                          TTakeoffData&, int, int)
+// The element dialogs and plan-editor operations always give hole texts.
+void TakeOffOutputsObject::SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext& context,
+                                                          TSchedulePointer& Entry, TTakeoffData& TakeoffData,
+                                                          int CurrFloor, int SearchMark)
 {
+    if (!TakeoffData.GetJoistData().SetJoistData(SearchMark, CurrFloor))
+        return;
+    bool penetrations = false;
+    TakeOffScheduleUnit::SetFloorJoistMemberSchedulePtr(
+        context.mct, Entry, TakeoffData, CurrFloor, context.SystemPath, context.DataBaseSystemPath,
+        context.OrigionalDataBaseSystemPath, context.CostProfile, true, penetrations, context.LumoraClientData);
 }
 
-void TakeOffOutputsObject::SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&,
-                                                         TTakeoffData&, int, int)
+void TakeOffOutputsObject::SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext& context,
+                                                         TSchedulePointer& Entry, TTakeoffData& TakeoffData,
+                                                         int CurrFloor, int SearchMark)
 {
+    TTakeoffElementData& elements = TakeoffData.GetElementData();
+    if (!elements.SetFloorBeam(SearchMark, CurrFloor) || !elements.GetFloorBeamPtr())
+        return;
+    TakeOffScheduleUnit::SetFloorBeamMemberSchedulePtr(
+        context.mct, Entry, TakeoffData, *elements.GetFloorBeamPtr(), CurrFloor, context.SystemPath,
+        context.DataBaseSystemPath, context.OrigionalDataBaseSystemPath, context.CostProfile, true,
+        context.LumoraClientData);
 }
 
-void TakeOffOutputsObject::SetLintelMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&,
-                                                      int, int)
+void TakeOffOutputsObject::SetLintelMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
+                                                      TTakeoffData& TakeoffData, int CurrFloor, int SearchMark)
 {
+    TTakeoffElementData& elements = TakeoffData.GetElementData();
+    if (!elements.SetLintels(SearchMark, CurrFloor) || !elements.GetLintelsPtr())
+        return;
+    TakeOffScheduleUnit::SetLintelMemberSchedulePtr(context.mct, Entry, TakeoffData, *elements.GetLintelsPtr(),
+                                                    CurrFloor, context.SystemPath, context.DataBaseSystemPath,
+                                                    context.OrigionalDataBaseSystemPath, context.CostProfile, true,
+                                                    context.LumoraClientData);
 }
 
 void TakeOffOutputsObject::SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext&,
                                                                        TSchedulePointer&, TTakeoffData&, int, int,
                                                                        int)
 {
+    // Bearer entries are not built yet: the entry stays as it is.
 }
 
 void TakeOffOutputsObject::DrawCurrentJoists(const TakeoffOutputContext& context, TTakeoffData& TakeoffData,
