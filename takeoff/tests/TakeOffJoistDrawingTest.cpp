@@ -311,6 +311,8 @@ TEST_F(JoistDrawing, AreaDrawnToPdfAndDxfReadsBack)
         draw(&page);
         ASSERT_TRUE(pdf.close());
     }
+    if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
+        QFile::copy(pdfFile, qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + QStringLiteral("/joists.pdf"));
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (!pdftotext.isEmpty()) {
         QProcess text;
