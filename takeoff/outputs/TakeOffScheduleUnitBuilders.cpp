@@ -722,6 +722,9 @@ QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
                                         const QList<TSchedulePointer>& StartSchedule, TTakeoffData& TakeoffData,
                                         bool& HasPenetrations, bool Rebuild)
 {
+    // every member looks its timber up several times: the timber file is
+    // found and read once for the whole schedule
+    const KelvraCompTimber::TimberFileScope timberFile;
     HasPenetrations = false;
     QList<TSchedulePointer> list;
     if (Rebuild) {
