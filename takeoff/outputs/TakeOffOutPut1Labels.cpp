@@ -57,6 +57,28 @@ int printedWidth(const KXCanvas& canvas, QString text)
     return GetMyTextWidth(canvas, text);
 }
 
+// The text of a dimension stands off its line by one gap or two in turn, so
+// that the texts of a chain never meet. A dimension line at or before the
+// measured points (D <= Start) has its text on its outer side, a text height
+// further out; a text wider than its dimension ends the turn.
+void staggerDimensionText(bool& Stagger, int& D, int Start, int Length, int Wt, int Ht, int G)
+{
+    int s = 1;
+    if (!(D > Start)) {
+        D -= roundi(1.2 * Ht);
+        s = -1;
+    }
+    if (Wt >= std::abs(Length)) {
+        Stagger = false;
+    } else if (Stagger) {
+        D += 2 * s * G;
+        Stagger = false;
+    } else {
+        D += s * G;
+        Stagger = true;
+    }
+}
+
 } // namespace
 
 void DrawLeaderAndArrow(KXCanvas& Canvas, double ArrowRatio, QPoint ArrowPoint, QPoint TailPoint, bool ShowLeader)
@@ -260,20 +282,7 @@ void PlanLabels::DrawHorizontialDimensionLine(QPoint Start, QPoint Finish, QPoin
     const int Wt = GetMyTextWidth(m_canvas, DimensionText);
     const int Ht = GetMyTextHeight(m_canvas, DimensionText.isEmpty() ? QStringLiteral("H") : DimensionText);
     const int X = S.x() + (F.x() - S.x()) / 2 - Wt / 2;
-    int s = 1;
-    if (!(D > S.y())) {
-        D -= roundi(1.2 * Ht);
-        s = -1;
-    }
-    if (Wt >= std::abs(F.x() - S.x())) {
-        Stagger = false;
-    } else if (Stagger) {
-        D += 2 * s * G;
-        Stagger = false;
-    } else {
-        D += s * G;
-        Stagger = true;
-    }
+    staggerDimensionText(Stagger, D, S.y(), F.x() - S.x(), Wt, Ht, G);
     AddOutTextRec(DimensionText, X, D, KXFontMap::fromQColor(m_canvas.fontColor()), 0, true, false, QPoint());
 }
 
@@ -297,20 +306,7 @@ void PlanLabels::DrawVerticalDimensionLine(QPoint Start, QPoint Finish, QPoint T
     const int Wt = GetMyTextWidth(m_canvas, DimensionText);
     const int Ht = GetMyTextHeight(m_canvas, DimensionText.isEmpty() ? QStringLiteral("H") : DimensionText);
     const int Y = S.y() + (F.y() - S.y()) / 2 + Wt / 2;
-    int s = 1;
-    if (!(D > S.x())) {
-        D -= roundi(1.2 * Ht);
-        s = -1;
-    }
-    if (Wt >= std::abs(F.y() - S.y())) {
-        Stagger = false;
-    } else if (Stagger) {
-        D += 2 * s * G;
-        Stagger = false;
-    } else {
-        D += s * G;
-        Stagger = true;
-    }
+    staggerDimensionText(Stagger, D, S.x(), F.y() - S.y(), Wt, Ht, G);
     AddOutTextRec(DimensionText, D, Y, KXFontMap::fromQColor(m_canvas.fontColor()), 90, true, false, QPoint());
 }
 
