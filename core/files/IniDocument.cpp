@@ -305,18 +305,6 @@ int IniDocument::findKey(const Section& s, const QString& key, bool withValue) c
     return findFoldedKey(s, foldedKey(key), withValue);
 }
 
-int IniDocument::sectionToWrite(const QString& section)
-{
-    if (m_writeSection >= 0 && section == m_writeSectionName)
-        return m_writeSection;
-    const int s = findSection(section);
-    if (s >= 0) {
-        m_writeSection = s;
-        m_writeSectionName = section;
-    }
-    return s;
-}
-
 int IniDocument::findFoldedKey(const Section& s, const QString& name, bool withValue) const
 {
     // the first key of the name, then (for a read) the first of it that has a value
@@ -441,9 +429,25 @@ static bool plainKey(const QString& key)
 void IniDocument::writeValue(const QString& section, const QString& key, const QString& value)
 {
     QString clean = value;
-    if (clean.contains(u'\r') || clean.contains(u'\n'))
-        clean.replace(u'\r', u' ').replace(u'\n', u' ');
-    const int s = sectionToWrite(section);
+    for (const QChar c : value) {
+        if (c == u'\r' || c == u'\n') {
+            clean.replace(u'\r', u' ').replace(u'\n', u' ');
+            break;
+        }
+    }
+    // the section's folded name, once: a new section needs it again below
+    QString sectionFolded;
+    int s = -1;
+    if (m_writeSection >= 0 && section == m_writeSectionName) {
+        s = m_writeSection;
+    } else {
+        sectionFolded = folded(section);
+        s = m_sectionIndex.value(sectionFolded, -1);
+        if (s >= 0) {
+            m_writeSection = s;
+            m_writeSectionName = section;
+        }
+    }
     if (s >= 0) {
         const Section& sec = m_sections[s];
         const QString name = foldedKey(key);
@@ -469,17 +473,18 @@ void IniDocument::writeValue(const QString& section, const QString& key, const Q
         }
     } else {
         const int end = int(m_lines.size());
-        insertLine(end, u'[' + profileTrimmed(section) + u']');
+        const QString name = profileTrimmed(section);
+        insertLine(end, u'[' + name + u']');
         insertLine(end + 1, keyLine(key, clean));
         if (plainKey(key) && !section.contains(u']') && !section.contains(u'\r') && !section.contains(u'\n')) {
             Section sec;
-            sec.name = profileTrimmed(section);
-            sec.folded = folded(sec.name);
+            sec.name = name;
+            sec.folded = std::move(sectionFolded); // folded(name): folding trims first
             sec.header = end;
             sec.end = end + 2;
             addKey(sec, {foldedKey(key), end + 1, true});
-            if (!m_sectionIndex.contains(sec.folded))
-                m_sectionIndex.insert(sec.folded, int(m_sections.size()));
+            // the name was looked up above and not found: it is new
+            m_sectionIndex.insert(sec.folded, int(m_sections.size()));
             m_sections.append(std::move(sec));
             return;
         }

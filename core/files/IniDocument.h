@@ -84,8 +84,6 @@ private:
     void reindex();
     static void addKey(Section& s, Key key);
     int findSection(const QString& section) const;
-    // findSection for a write: a run of writes to one section finds it once.
-    int sectionToWrite(const QString& section);
     int findKey(const Section& s, const QString& key, bool withValue = false) const;
     int findFoldedKey(const Section& s, const QString& name, bool withValue) const;
     QString keyName(int line) const;

@@ -424,20 +424,40 @@ void TKXIniFile::ReadFont(const QString& Section, const QString& Ident, KXFont& 
     }
 }
 
+namespace {
+
+// The decimal digits of `value` added to `text` without a string of their own.
+void appendNumber(QString& text, int value)
+{
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text += QLatin1StringView(digits, result.ptr - digits);
+}
+
+} // namespace
+
 bool TKXIniFile::WriteFont(const QString& Section, const QString& Ident, const KXFont& Font)
 {
-    QString styles;
+    // built in one string: a job writes a font for every leader text
+    QString text;
+    text.reserve(Font.name.size() + 48);
+    text += Font.name;
+    text += u',';
+    appendNumber(text, Font.size());
+    text += u',';
+    appendNumber(text, Font.height);
+    text += u',';
+    appendNumber(text, Font.color);
+    text += u',';
     if (Font.hasStyle(fsBold))
-        styles = QStringLiteral("0");
+        text += u'0';
     if (Font.hasStyle(fsItalic))
-        styles += QStringLiteral(" 1");
+        text += QLatin1String(" 1");
     if (Font.hasStyle(fsUnderline))
-        styles += QStringLiteral(" 2");
+        text += QLatin1String(" 2");
     if (Font.hasStyle(fsStrikeOut))
-        styles += QStringLiteral(" 3");
-    return WriteString(Section, Ident,
-                       Font.name + u',' + Int_to_Str(Font.size()) + u',' + Int_to_Str(Font.height) + u','
-                           + Int_to_Str(Font.color) + u',' + styles);
+        text += QLatin1String(" 3");
+    return WriteString(Section, Ident, text);
 }
 
 void TKXIniFile::ReadPen(const QString& Section, const QString& Ident, KXPen& Pen) const

@@ -9,6 +9,7 @@
 #include "model/takeoff/TakeoffUtilities.h"
 
 #include <algorithm>
+#include <charconv>
 
 using KelvraCompString::Int_to_Str;
 using KelvraCompString::Str_to_Int;
@@ -30,11 +31,29 @@ QString rest(const QString& text, int from)
     return KelvraCompString::ExtractWords(from, KelvraCompString::WordCnt(text), text);
 }
 
-QString pointsText(const TLeaderData& d)
+// `value` and a blank added to `text`, without a string of its own.
+void appendNumber(QString& text, int value)
 {
-    return Int_to_Str(d.LeaderSearchMark) + u' ' + Int_to_Str(d.StartPoint.x()) + u' ' +
-           Int_to_Str(d.StartPoint.y()) + u' ' + Int_to_Str(d.EndPoint.x()) + u' ' + Int_to_Str(d.EndPoint.y()) +
-           u' ' + d.Text;
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text += QLatin1StringView(digits, result.ptr - digits);
+    text += u' ';
+}
+
+// "mark x1 y1 x2 y2 text", after `head` (a leader is saved once per job
+// save, so the record is built in one string).
+QString pointsText(const TLeaderData& d, QLatin1StringView head = {})
+{
+    QString out;
+    out.reserve(head.size() + 5 * 12 + d.Text.size());
+    out += head;
+    appendNumber(out, d.LeaderSearchMark);
+    appendNumber(out, d.StartPoint.x());
+    appendNumber(out, d.StartPoint.y());
+    appendNumber(out, d.EndPoint.x());
+    appendNumber(out, d.EndPoint.y());
+    out += d.Text;
+    return out;
 }
 
 void copyLook(const KXFont& from, KXFont& to)
@@ -182,15 +201,23 @@ void TTakeOffTextData::Save(TKXIniFile& S, TKXWriter& Writer, int CurrFloor) con
     if (!list)
         return;
     int n = 0;
+    static const QLatin1StringView flags[4] = {QLatin1StringView("0 0 "), QLatin1StringView("0 1 "),
+                                               QLatin1StringView("1 0 "), QLatin1StringView("1 1 ")};
+    QString key;
     for (const TLeaderData& d : *list) {
-        const QString key = Int_to_Str(++n);
+        key = Int_to_Str(++n);
+        const qsizetype number = key.size();
         const QString text = pointsText(d);
         S.WriteString(section, key, text);
-        S.WriteBool(section, key + QStringLiteral("ShowOnJoistPlan"), d.ShowOnJoistPlan);
-        S.WriteBool(section, key + QStringLiteral("ShowLeader"), d.ShowLeader);
-        S.WriteFont(section, key + QStringLiteral("Font"), d.Font);
-        Writer.WriteString(KelvraCompString::GetBoolStr(d.ShowOnJoistPlan) + u' ' +
-                           KelvraCompString::GetBoolStr(d.ShowLeader) + u' ' + text);
+        key += QLatin1StringView("ShowOnJoistPlan");
+        S.WriteBool(section, key, d.ShowOnJoistPlan);
+        key.truncate(number);
+        key += QLatin1StringView("ShowLeader");
+        S.WriteBool(section, key, d.ShowLeader);
+        key.truncate(number);
+        key += QLatin1StringView("Font");
+        S.WriteFont(section, key, d.Font);
+        Writer.WriteString(pointsText(d, flags[(d.ShowOnJoistPlan ? 2 : 0) + (d.ShowLeader ? 1 : 0)]));
         Writer.WriteTFont(d.Font);
     }
 }
