@@ -31,7 +31,7 @@ QString decimals(double value, int places)
     return Real_to_str(value, 0.0, places, places);
 }
 
-// The comma-separated fields of a hole specification, blanks trimmed.
+// The comma-separated fields of a hole description, blanks trimmed.
 QStringList holeFields(const QString& Source)
 {
     if (Source.trimmed().isEmpty())

@@ -15,7 +15,7 @@ class TTakeoffData;
 // areas, and the list of a whole job.
 namespace TakeOffScheduleUnit {
 
-// Hole texts of a comma-separated hole specification (three fields per
+// Hole texts of a comma-separated hole description (three fields per
 // rectangle or oval hole, two per round hole).
 QString SetSquareHoleStr(const QString& Source);
 QString SetRoundHoleStr(const QString& Source);
