@@ -55,6 +55,29 @@ void movePointList(QStringList& points, Move move)
     }
 }
 
+// The points the job root keeps itself (posts, toilets, services, dimension
+// lines and girder trusses of one floor), each moved in place.
+template <typename Move>
+void moveRootPoints(TStartData& floor, Move move)
+{
+    for (TPosts& p : floor.StartPosts)
+        p.ActualCo_ord = move(p.ActualCo_ord);
+    for (TToilet& t : floor.StartToilets)
+        t.ActualCo_ord = move(t.ActualCo_ord);
+    for (TServiceData& s : floor.StartServiceData)
+        movePointList(s.ActualCo_ord_CL, move);
+    for (TDimensionLine& d : floor.StartDimensionLine) {
+        d.StartActual = move(d.StartActual);
+        d.EndActual = move(d.EndActual);
+        d.TextLineActual = move(d.TextLineActual);
+        movePointList(d.PointsActual, move);
+    }
+    for (TGirderTrussData& g : floor.startGirderTrussData) {
+        g.ActualStartPoint = move(g.ActualStartPoint);
+        g.ActualEndPoint = move(g.ActualEndPoint);
+    }
+}
+
 } // namespace
 
 void TTakeoffData::RecalcExtents_(int FloorNo, bool IncludeText)
@@ -142,23 +165,7 @@ void TTakeoffData::MirrorImage(MaterialCodeTypeSet mct, int CurrFloor, int Clien
         return r;
     };
 
-    TStartData& floor = StartData[CurrFloor];
-    for (TPosts& p : floor.StartPosts)
-        p.ActualCo_ord = mirror(p.ActualCo_ord);
-    for (TToilet& t : floor.StartToilets)
-        t.ActualCo_ord = mirror(t.ActualCo_ord);
-    for (TServiceData& s : floor.StartServiceData)
-        movePointList(s.ActualCo_ord_CL, mirror);
-    for (TDimensionLine& d : floor.StartDimensionLine) {
-        d.StartActual = mirror(d.StartActual);
-        d.EndActual = mirror(d.EndActual);
-        d.TextLineActual = mirror(d.TextLineActual);
-        movePointList(d.PointsActual, mirror);
-    }
-    for (TGirderTrussData& g : floor.startGirderTrussData) {
-        g.ActualStartPoint = mirror(g.ActualStartPoint);
-        g.ActualEndPoint = mirror(g.ActualEndPoint);
-    }
+    moveRootPoints(StartData[CurrFloor], mirror);
 
     TakeoffWallData.MirrorWallImage(CurrFloor, line, AboutXXAxis, SystemPath, DataBaseSystemPath,
                                     OrigionalDataBaseSystemPath, this);
@@ -186,25 +193,12 @@ void TTakeoffData::RotateImage(MaterialCodeTypeSet mct, int CurrFloor, int Rotat
     };
 
     TStartData& floor = StartData[CurrFloor];
-    for (TPosts& p : floor.StartPosts)
-        p.ActualCo_ord = rotate(p.ActualCo_ord);
-    for (TToilet& t : floor.StartToilets)
-        t.ActualCo_ord = rotate(t.ActualCo_ord);
-    for (TServiceData& s : floor.StartServiceData)
-        movePointList(s.ActualCo_ord_CL, rotate);
+    moveRootPoints(floor, rotate);
     for (TDimensionLine& d : floor.StartDimensionLine) {
-        d.StartActual = rotate(d.StartActual);
-        d.EndActual = rotate(d.EndActual);
-        d.TextLineActual = rotate(d.TextLineActual);
-        movePointList(d.PointsActual, rotate);
         if (d.Alignment == THorizontial)
             d.Alignment = TVertical;
         else if (d.Alignment == TVertical)
             d.Alignment = THorizontial;
-    }
-    for (TGirderTrussData& g : floor.startGirderTrussData) {
-        g.ActualStartPoint = rotate(g.ActualStartPoint);
-        g.ActualEndPoint = rotate(g.ActualEndPoint);
     }
 
     TakeoffWallData.RotateImage(CurrFloor, RotateAngle, SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath,
