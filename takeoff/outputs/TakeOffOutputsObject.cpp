@@ -53,11 +53,18 @@ void TakeOffOutputsObject::SetLintelMemberSchedulePtr(const TakeoffOutputContext
                                                     context.LumoraClientData);
 }
 
-void TakeOffOutputsObject::SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext&,
-                                                                       TSchedulePointer&, TTakeoffData&, int, int,
-                                                                       int)
+void TakeOffOutputsObject::SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext& context,
+                                                                       TSchedulePointer& Entry,
+                                                                       TTakeoffData& TakeoffData, int CurrFloor,
+                                                                       int SearchMark, int Span)
 {
-    // Bearer entries are not built yet: the entry stays as it is.
+    TSubFloorDataClass& subFloor = TakeoffData.GetSubFloorData();
+    if (!subFloor.SetInternalBearerRecordSearchMark(SearchMark, CurrFloor) || !subFloor.GetInternalBearerRecordPtr())
+        return;
+    TakeOffScheduleUnit::SetSubFloorInternalBearersMemberSchedulePtr(
+        context.mct, Entry, TakeoffData, *subFloor.GetInternalBearerRecordPtr(), context.SystemPath,
+        context.DataBaseSystemPath, context.OrigionalDataBaseSystemPath, context.CostProfile, CurrFloor, Span,
+        context.LumoraClientData);
 }
 
 void TakeOffOutputsObject::DrawCurrentJoists(const TakeoffOutputContext& context, TTakeoffData& TakeoffData,

@@ -7,9 +7,8 @@
 struct TJoistData;
 
 // The takeoff outputs the program installs for the job model
-// (setTakeoffOutputs). Joist areas are laid out here; the member schedule
-// builders are not there yet: the object says so, and its builders leave
-// the job's schedule and entries as they are.
+// (setTakeoffOutputs): joist areas are laid out and the member schedule
+// and its entries built here.
 class TakeOffOutputsObject final : public TakeoffOutputs {
 public:
     // The joist drawing of one area with drawing off (screen points and
@@ -35,7 +34,7 @@ public:
     void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
                                                      TTakeoffData& TakeoffData, int CurrFloor, int SearchMark,
                                                      int Span) override;
-    bool ScheduleBuildersPresent() const override { return false; }
+    bool ScheduleBuildersPresent() const override { return true; }
     void DrawCurrentJoists(const TakeoffOutputContext& context, TTakeoffData& TakeoffData, int CurrFloor,
                            int JoistSearchMark, bool FirstAreaOfFloor) override;
 

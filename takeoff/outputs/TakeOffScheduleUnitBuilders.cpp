@@ -1,5 +1,7 @@
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 
+#include "takeoff/outputs/TakeOffScheduleUnitWork.h"
+
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimber.h"
@@ -9,7 +11,11 @@
 #include "model/takeoff/TakeOffLookups.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
+#include "model/takeoff/TakeoffSheetingDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "model/takeoff/TVantreeAdditionalData.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/settings/TakeoffSystemDataClass.h"
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 
 #include <QHash>
@@ -23,13 +29,10 @@ using KelvraCompString::CompareTwoMarks;
 using KelvraCompString::Real_to_str;
 using KelvraCompString::Str_to_Int;
 using KelvraCompString::Str_to_Real;
+using Work::decimals;
+using Work::roundHalfEven;
 
 namespace {
-
-QString decimals(double value, int places)
-{
-    return Real_to_str(value, 0.0, places, places);
-}
 
 // The comma-separated fields of a hole description, blanks trimmed.
 QStringList holeFields(const QString& Source)
@@ -56,11 +59,6 @@ QString holeTexts(const QString& Source, int FieldsPerHole, Format format)
         texts << format(hole);
     }
     return texts.join(QLatin1Char(','));
-}
-
-int roundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value));
 }
 
 // The element values the designed-member builders share.
@@ -654,6 +652,10 @@ void SetFloorJoistMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& E
     SetJoistLengths(mct, Entry.NewSupplyList, lines, Entry.ProgramGeneratedSupplyList_, area->Material, area->Depth,
                     area->Width, area->Grade, SystemPath, CostProfile, area->NumberOf, area->TreatmentClass,
                     area->LOSPTreaded, &TakeoffData, CutTo);
+    GetJoistAllAdditionalSpan(mct, Entry.NewAdditionalList, Entry.ProgramGeneratedSupplyList_, CurrFloor, Entry.Depth,
+                              Entry.Width, CostProfile, true, area->LOSPTreaded, area->TreatmentClass, TakeoffData,
+                              SystemPath, Entry, ClientData, SpecifyIBeamHoles, Entry.ItemToBeCutBySaw,
+                              Entry.HoleTooBig, HasPenetrations);
 }
 
 void SetPostMemberSchedulePtr(TSchedulePointer& Entry, TTakeoffData& TakeoffData, const QString& SystemPath,
@@ -668,6 +670,318 @@ void SetPostMemberSchedulePtr(TSchedulePointer& Entry, TTakeoffData& TakeoffData
         Entry.Description += QStringLiteral(" : ") + description;
     Entry.Notes = TakeoffData.GetPostsNotes(true, SystemPath);
 }
+
+namespace {
+
+// What the two bearer builders take from their record.
+struct BearerValues {
+    MemberValues member;
+    QString Description;
+    QString Notes;
+    bool MemberOK = false;
+    int ActualPierSpacing = 0;
+    QStringList DesignSpans;
+    bool NotesWithPierSpacing = true;
+    double OverRideOrderLength = 0.0;
+    bool UseOverRideOrderLength = false;
+    // Internal bearers only: the two ends.
+    QString LHSupport;
+    QString RHSupport;
+    int LHFixingDetail = 0;
+    int RHFixingDetail = 0;
+    bool LHHangs = false;
+    bool RHHangs = false;
+};
+
+void bearerEntry(MaterialCodeTypeSet mct, TSchedulePointer& Entry, const TTakeoffData& TakeoffData,
+                 BearerValues b, const QString& SystemPath, const QString& CostProfile, int CurrFloor,
+                 int SpanIndex, const TLumoraClientdata* ClientData)
+{
+    clearSetOnlyFlags(Entry);
+    if (b.DesignSpans.size() > 1)
+        b.member.Mark += QLatin1Char('-') + Work::spanLetter(SpanIndex);
+    Entry.SubFloorBearerNumber = SpanIndex;
+    TCutToType CutTo = Stock_Length;
+    sharedSteps(mct, Entry, TakeoffData, b.member, CurrFloor, SystemPath, CostProfile, ClientData, CutTo, true);
+    Entry.Description = b.Description;
+    Entry.SizeOK = b.MemberOK;
+    Entry.Notes = b.Notes;
+    if (b.NotesWithPierSpacing) {
+        Entry.Notes = QStringLiteral("Bearer supported on piers/stumps at ") + QString::number(b.ActualPierSpacing)
+                      + QStringLiteral(" c/c. max.");
+        if (!b.Notes.isEmpty())
+            Entry.Notes += QStringLiteral("\r\n") + b.Notes;
+    }
+    TakeoffShortCutNoteUnit::InsertShortCutNotes(SystemPath, Entry.Notes);
+    Entry.ProgramGeneratedSupplyList_.clear();
+    Entry.NewSupplyList.clear();
+    Entry.NewAdditionalList.clear();
+    const QString span = SpanIndex >= 0 && SpanIndex < b.DesignSpans.size() ? b.DesignSpans.at(SpanIndex) : QString();
+    SetLengths(mct, Entry.NewSupplyList, Entry.ProgramGeneratedSupplyList_, span, b.member.Material, b.member.Depth,
+               b.member.Width, b.member.Grade, b.LHSupport, b.RHSupport, b.member.NumberOf, b.member.TreatmentClass,
+               b.LHFixingDetail, b.RHFixingDetail, b.member.LOSPTreated, b.UseOverRideOrderLength, b.LHHangs,
+               b.RHHangs, false, false, false, false, b.OverRideOrderLength, 0.0, CutTo, Entry.Depth, SystemPath,
+               CostProfile);
+}
+
+} // namespace
+
+void SetSubFloorInternalBearersMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry,
+                                                 TTakeoffData& TakeoffData, const TInternalBearerRecord& Bearer,
+                                                 const QString& SystemPath, const QString&, const QString&,
+                                                 const QString& CostProfile, int CurrFloor, int SpanIndex,
+                                                 const TLumoraClientdata* ClientData)
+{
+    const TInternalBearerRecord& r = Bearer;
+    BearerValues b;
+    b.member.Mark = r.Mark;
+    b.member.Material = r.Material;
+    b.member.Depth = r.Depth;
+    b.member.Width = r.Width;
+    b.member.Grade = r.Grade_;
+    b.member.GlueLamFinishGrade = r.GlueLamFinishGrade;
+    b.member.LOSPTreated = r.LOSPTreated;
+    b.member.TreatmentClass = r.TreatmentClass;
+    b.member.NumberOf = r.NumberOf;
+    b.Description = r.Description;
+    b.Notes = r.Notes;
+    b.MemberOK = r.MemberOK_;
+    b.ActualPierSpacing = r.ActualPierSpacing;
+    b.DesignSpans = r.DesignSpanStr;
+    b.OverRideOrderLength = r.OverRideOrderLength;
+    b.UseOverRideOrderLength = r.UseOverRideOrderLength;
+    b.LHSupport = TakeoffUtilities::GetBearingStr(
+        r.FullBearingStart, r.OHLengthStart, r.StartBracketName, r.StartConnectionsByOthersDescription,
+        r.StartConnectionsByOthersType, r.StartConnectionsByOthers, false, false, r.OHOutSideStart,
+        r.FullBearingStart == 2 && r.OHLengthStart != 0, r.StartSupportParallel, r.StartSupplyBracket,
+        r.StartBracketByOthers);
+    b.RHSupport = TakeoffUtilities::GetBearingStr(
+        r.FullBearingEnd, r.OHLengthEnd, r.EndBracketName, r.EndConnectionsByOthersDescription,
+        r.EndConnectionsByOthersType, r.EndConnectionsByOthers, false, false, r.OHOutSideEnd,
+        r.FullBearingEnd == 2 && r.OHLengthEnd != 0, r.EndSupportParallel, r.EndSupplyBracket,
+        r.EndBracketsByOthers);
+    b.LHFixingDetail = r.StartBracketFixingDetail;
+    b.RHFixingDetail = r.EndBracketFixingDetail;
+    b.LHHangs = r.FullBearingStart == 0 && !r.StartBracketName.trimmed().isEmpty();
+    b.RHHangs = r.FullBearingEnd == 0 && !r.EndBracketName.trimmed().isEmpty();
+    bearerEntry(mct, Entry, TakeoffData, b, SystemPath, CostProfile, CurrFloor, SpanIndex, ClientData);
+}
+
+void SetSubFloorExternalBearersMemberSchedule(MaterialCodeTypeSet mct, TSchedulePointer& Entry,
+                                              TTakeoffData& TakeoffData, const TSubExternalBoundary& Boundary,
+                                              const QString& SystemPath, const QString&, const QString&,
+                                              const QString& CostProfile, int CurrFloor, int SpanIndex,
+                                              const TLumoraClientdata* ClientData)
+{
+    const TSubExternalBoundary& r = Boundary;
+    BearerValues b;
+    b.member.Mark = r.Mark;
+    b.member.Material = r.Material;
+    b.member.Depth = r.Depth;
+    b.member.Width = r.Width;
+    b.member.Grade = r.Grade_;
+    b.member.GlueLamFinishGrade = r.GlueLamFinishGrade;
+    b.member.LOSPTreated = r.LOSPTreated;
+    b.member.TreatmentClass = r.TreatmentClass;
+    b.member.NumberOf = r.NumberOf;
+    b.Description = r.Description;
+    b.Notes = r.Notes;
+    b.MemberOK = r.MemberOK;
+    b.ActualPierSpacing = r.ActualPierSpacing;
+    b.DesignSpans = r.DesignSpanStr1;
+    b.NotesWithPierSpacing = !r.IGWallBeam;
+    b.OverRideOrderLength = r.OverRideOrderLength;
+    b.UseOverRideOrderLength = r.UseOverRideOrderLength;
+    bearerEntry(mct, Entry, TakeoffData, b, SystemPath, CostProfile, CurrFloor, SpanIndex, ClientData);
+}
+
+void SetFloorSheetMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry, TTakeoffData& TakeoffData,
+                                    const TTakeoffSystemdata* TakeoffSystemData, int CurrFloor,
+                                    const QString& SystemPath, const QString& CostProfile,
+                                    const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath)
+{
+    TTakeoffSheetingData& sheeting = TakeoffData.GetTakeoffSheetingData();
+    const TSheetingData* area = sheeting.GetSheetingData();
+    if (!area)
+        return;
+    Entry.IsFloorSheet = true;
+    Entry.Mark = (TakeoffSystemData ? TakeoffSystemData->GetDefaultSheetingCode() : QString())
+                 + QString::number(sheeting.GetSheetingAreaNumber(CurrFloor));
+    Entry.Material = area->SheetingMaterial;
+    Entry.SizeStr = area->SheetingMaterial;
+    QStringList covered;
+    for (const QString& word : area->JoistAreaMarks.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (const TJoistData* joists = TTakeoffSheetingData::joistArea(TakeoffData, CurrFloor, Str_to_Int(word)))
+            covered << joists->Mark;
+    Entry.Description = QStringLiteral("Floor Sheets over joist areas ") + covered.join(QStringLiteral(", "));
+    TDefaultSheetingData table(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath);
+    int length = 0;
+    int width = 0;
+    int depth = 0;
+    QString code;
+    bool user = false;
+    if (table.GetSheetingMaterialData(area->SheetingMaterial, length, width, depth, code, user)) {
+        Entry.Width = width;
+        Entry.Depth = depth;
+        Entry.KodrelProductCode = code;
+    } else {
+        Entry.Width = 0;
+        Entry.Depth = 0;
+        Entry.KodrelProductCode.clear();
+    }
+    table.Free(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, false);
+    Entry.ProgramGeneratedSupplyList_.clear();
+    Entry.NewSupplyList.clear();
+    Entry.NewAdditionalList.clear();
+    AddNewSupplyList(Entry.NewSupplyList);
+    TSupplyListRecord& line = Entry.NewSupplyList.last();
+    line.Count = area->ManualSetNumberOfSheets && area->ManualNumberOfSheets > 0 ? area->ManualNumberOfSheets
+                                                                                 : sheeting.CountNumberOfSheets();
+    setUnitCost(Entry, TakeOffLookups::VanrGetCost(mct, SystemPath, TakeOffLookups::FloorSheetsMaterial,
+                                                   area->SheetingMaterial, QString(), QString(), CostProfile, 0,
+                                                   false));
+    line.Cost = line.Count * Entry.UnitCost_;
+}
+
+namespace {
+
+// An order length in metres as the item list writes it: its own decimals.
+QString orderLengthText(double Length)
+{
+    const int places = TakeoffAdditionalItemsDataClass::CountDecimalPlaces(Length);
+    return decimals(Length, places);
+}
+
+// One supply line of an additional item by its order length: per metre
+// when it has one, else per piece.
+void additionalLine(TSchedulePointer& Entry, double OrderLength, const QString& OrderLengthText, int Quantity,
+                    double UnitCost)
+{
+    AddNewSupplyList(Entry.NewSupplyList);
+    TSupplyListRecord& line = Entry.NewSupplyList.last();
+    line.Count = Quantity;
+    if (OrderLength != 0) {
+        line.SupplyLength = OrderLengthText;
+        line.Cost = Quantity * UnitCost * OrderLength;
+    } else {
+        line.Cost = Quantity * UnitCost;
+    }
+    line.ActualLength1 = line.SupplyLength;
+    line.StockLength_ = line.SupplyLength;
+}
+
+// The entry of an item added by hand that is shown on the schedule.
+TSchedulePointer& handItem(QList<TSchedulePointer>& List, int Floor, const TAditionalData& item)
+{
+    TSchedulePointer& e = AddSchedulePointer_(List, Floor, 0, 0);
+    e.ShowOnSchedule = item.ShowOnMemberschedule;
+    e.SizeStr = item.Description;
+    setUnitCost(e, item.UnitCost);
+    e.KodrelProductCode = item.ProductCode;
+    additionalLine(e, item.OrderLength, orderLengthText(item.OrderLength),
+                   item.Quantity, item.UnitCost);
+    return e;
+}
+
+// The items added by hand to one floor, in the order of their four kinds.
+void additionalItemEntries(MaterialCodeTypeSet mct, QList<TSchedulePointer>& List, const TVantreeAdditionalData& items,
+                           int Floor, const QString& SystemPath, const QString& CostProfile)
+{
+    for (const TAditionalData& item : items.aditionalData())
+        if (item.Floor == Floor && item.ShowOnMemberschedule)
+            handItem(List, Floor, item).IsAdditionalItem = true;
+    for (const TAdditionalTimberItems& item : items.additionalTimberItems()) {
+        if (item.Floor != Floor)
+            continue;
+        TSchedulePointer& e = AddSchedulePointer_(List, Floor, 0, 0);
+        e.Mark = item.Label_;
+        e.IsAdditionalTimberItem = true;
+        e.CostType = item.CostType;
+        e.ShowOnSchedule = item.ShowOnSchedule;
+        e.LOSPTreated = item.ApplyTreatement;
+        e.TreatmentClass = item.Treatmentclass;
+        e.LOSPString = TakeoffUtilities::GetLOSPString(item.ApplyTreatement, item.Treatmentclass);
+        e.Material = item.Timber;
+        e.Description = item.Description;
+        e.Grade = item.Grade;
+        e.IsTimber = true;
+        if (KelvraCompTimber::GetTimberManufactured(mct, SystemPath, item.Timber)) {
+            e.IsIBeam = true;
+            e.IBeamSize = item.Grade;
+        }
+        const QString depth = QString::number(item.Depth);
+        const QString width = QString::number(item.Width);
+        int d = 0;
+        int w = 0;
+        KelvraCompTimber::GetTimberDimensions(mct, SystemPath, item.Timber, item.Grade, depth, width, d, w);
+        e.Depth = d;
+        e.Width = w;
+        e.KodrelProductCode =
+            KelvraComp_LumoraTimberSize::GetApplyProductCode(mct, SystemPath, item.Timber, item.Grade)
+                ? KelvraComp_LumoraTimberSize::GetProductCode(mct, SystemPath, item.Timber, item.Grade)
+                : QString();
+        e.FinishGrade_ =
+            KelvraCompTimber::GetIsTimberAGlueLam(mct, SystemPath, item.Timber) ? item.FinishGrade : QString();
+        e.SizeOK = true;
+        setUnitCost(e, TakeOffLookups::VanrGetCost(mct, SystemPath, item.Timber, item.Grade, depth, width,
+                                                   CostProfile, item.Treatmentclass, item.ApplyTreatement));
+        e.ByOthers = false;
+        e.SizeStr = TakeoffUtilities::SetSizeStr(mct, item.Timber, depth, width, item.Grade, SystemPath, 1);
+        AddNewSupplyList(e.NewSupplyList);
+        TSupplyListRecord& line = e.NewSupplyList.last();
+        line.SupplyLength = orderLengthText(item.OrderLength);
+        line.Count = item.NumberOf;
+        line.Cost = item.NumberOf * e.UnitCost_ * Str_to_Real(line.SupplyLength);
+        line.ActualLength1 = line.SupplyLength;
+        line.StockLength_ = line.SupplyLength;
+    }
+    for (const TAditionalData& item : items.steelBeamPackingTimberItems())
+        if (item.Floor == Floor && item.ShowOnMemberschedule)
+            handItem(List, Floor, item).SteelPackinItem = true;
+    for (const TAditionalData& item : items.flooringItems())
+        if (item.Floor == Floor && item.ShowOnMemberschedule)
+            handItem(List, Floor, item).IsFloorSheet = true;
+}
+
+// The IG lintels of a floor's sub-floor grouped by mark: one entry per
+// mark with the count of its beams and the length of the first.
+void igLintelEntries(QList<TSchedulePointer>& List, const TTakeoffData& TakeoffData, int Floor)
+{
+    const TStartSubFloorData* sub = TakeoffData.GetSubFloorData().floorLists(Floor);
+    if (!sub)
+        return;
+    struct Group {
+        QString mark;
+        int count = 0;
+        QString length;
+    };
+    QList<Group> groups;
+    for (const TIGBeamData& beam : sub->StartIGBeamData) {
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.mark == beam.Mark; });
+        if (it != groups.end()) {
+            ++it->count;
+            continue;
+        }
+        const double dx = double(beam.BeamEnd.x()) - beam.BeamStart.x();
+        const double dy = double(beam.BeamEnd.y()) - beam.BeamStart.y();
+        groups.append({beam.Mark, 1, TSubFloorDataClass::SetIGBeamLengthStr(roundHalfEven(std::hypot(dx, dy)))});
+    }
+    for (const Group& g : groups) {
+        TSchedulePointer& e = AddSchedulePointer_(List, Floor, 0, 0);
+        e.Mark = g.mark;
+        e.SizeStr = QStringLiteral("INGAL Lintel");
+        e.KodrelProductCode.clear();
+        setUnitCost(e, 0.0);
+        AddNewSupplyList(e.NewSupplyList);
+        TSupplyListRecord& line = e.NewSupplyList.last();
+        line.ActualLength1 = g.length;
+        line.SupplyLength = g.length;
+        line.Count = g.count;
+        line.Cost = 0;
+    }
+}
+
+} // namespace
 
 void CleanUpScheduleList(QList<TSchedulePointer>& List)
 {
@@ -713,7 +1027,12 @@ void ApplySawCutCostIncrease(QList<TSchedulePointer>& List, double Percent)
                 a.Add_SawCutApplied = true;
             }
             a.Add_UnitCost = Str_to_Real(decimals(a.Add_BuilderUnitCost * factor, 2));
-            a.Add_Cost = Str_to_Real(a.Add_StockLength) * a.Add_UnitCost * a.Add_Count;
+            // A random-length line is priced per lineal metre: its count
+            // is 0 and its supply length reads "3.00 lm".
+            if (a.Add_Count == 0 && a.Add_SupplyLength_.endsWith(QStringLiteral(" lm")))
+                a.Add_Cost = Str_to_Real(a.Add_SupplyLength_.chopped(3)) * a.Add_UnitCost;
+            else
+                a.Add_Cost = Str_to_Real(a.Add_StockLength) * a.Add_UnitCost * a.Add_Count;
         }
     }
 }
@@ -728,8 +1047,40 @@ QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
     HasPenetrations = false;
     QList<TSchedulePointer> list;
     if (Rebuild) {
+        const MaterialCodeTypeSet mct = context.mct;
         TTakeoffElementData& elements = TakeoffData.GetElementData();
+        TSubFloorDataClass& subFloor = TakeoffData.GetSubFloorData();
+        TTakeoffSheetingData& sheeting = TakeoffData.GetTakeoffSheetingData();
+        // The items added by hand are read once for all floors.
+        TVantreeAdditionalData additional;
+        if (context.LumoraSystemData)
+            additional.Load(context.LumoraSystemData->GetLastFilePath(), context.LumoraSystemData->GetLastFileName(),
+                            TakeoffData.GetNumberOfFloors());
         for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
+            if (TStartSubFloorData* sub = subFloor.floorLists(floor)) {
+                for (const TSubExternalBoundary& b : sub->StartExternalBoundary) {
+                    if (!b.PlaceBearerAlongBoundary || b.Mark.isEmpty())
+                        continue;
+                    for (int span = 0; span < b.DesignSpanStr1.size(); ++span) {
+                        TSchedulePointer& entry = AddSchedulePointer_(list, floor, b.SearchMark, 0);
+                        SetSubFloorExternalBearersMemberSchedule(
+                            mct, entry, TakeoffData, b, context.SystemPath, context.DataBaseSystemPath,
+                            context.OrigionalDataBaseSystemPath, context.CostProfile, floor, span,
+                            context.LumoraClientData);
+                    }
+                }
+                for (const TInternalBearerRecord& b : sub->StartInternalBearerRecord) {
+                    if (b.Mark.isEmpty())
+                        continue;
+                    for (int span = 0; span < b.DesignSpanStr.size(); ++span) {
+                        TSchedulePointer& entry = AddSchedulePointer_(list, floor, b.SearchMark, 0);
+                        SetSubFloorInternalBearersMemberSchedulePtr(
+                            mct, entry, TakeoffData, b, context.SystemPath, context.DataBaseSystemPath,
+                            context.OrigionalDataBaseSystemPath, context.CostProfile, floor, span,
+                            context.LumoraClientData);
+                    }
+                }
+            }
             TTakeJoistData& joists = TakeoffData.GetJoistData();
             // Areas by search mark: the builder's look-ups may move the cursor.
             QList<qint32> areaMarks;
@@ -740,7 +1091,7 @@ QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
                 if (!joists.SetJoistData(mark, floor))
                     continue;
                 TSchedulePointer& entry = AddSchedulePointer_(list, floor, mark, 0);
-                SetFloorJoistMemberSchedulePtr(context.mct, entry, TakeoffData, floor, context.SystemPath,
+                SetFloorJoistMemberSchedulePtr(mct, entry, TakeoffData, floor, context.SystemPath,
                                                context.DataBaseSystemPath, context.OrigionalDataBaseSystemPath,
                                                context.CostProfile, context.SpecifyIBeamHoles, HasPenetrations,
                                                context.LumoraClientData);
@@ -751,7 +1102,7 @@ QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
                     if (!e)
                         break;
                     TSchedulePointer& entry = AddSchedulePointer_(list, floor, e->SearchMark, 0);
-                    SetFloorBeamMemberSchedulePtr(context.mct, entry, TakeoffData, *e, floor, context.SystemPath,
+                    SetFloorBeamMemberSchedulePtr(mct, entry, TakeoffData, *e, floor, context.SystemPath,
                                                   context.DataBaseSystemPath, context.OrigionalDataBaseSystemPath,
                                                   context.CostProfile, context.SpecifyIBeamHoles,
                                                   context.LumoraClientData);
@@ -762,11 +1113,18 @@ QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
                     if (!e)
                         break;
                     TSchedulePointer& entry = AddSchedulePointer_(list, floor, e->SearchMark, 0);
-                    SetLintelMemberSchedulePtr(context.mct, entry, TakeoffData, *e, floor, context.SystemPath,
+                    SetLintelMemberSchedulePtr(mct, entry, TakeoffData, *e, floor, context.SystemPath,
                                                context.DataBaseSystemPath, context.OrigionalDataBaseSystemPath,
                                                context.CostProfile, context.SpecifyIBeamHoles,
                                                context.LumoraClientData);
                 } while (elements.SetNextLintels());
+            if (sheeting.SetSheetingAreaToStart(floor))
+                do {
+                    TSchedulePointer& entry = AddSchedulePointer_(list, floor, 0, sheeting.GetSheetingSearchMark());
+                    SetFloorSheetMemberSchedulePtr(mct, entry, TakeoffData, context.TakeoffSystemData, floor,
+                                                   context.SystemPath, context.CostProfile,
+                                                   context.DataBaseSystemPath, context.OrigionalDataBaseSystemPath);
+                } while (sheeting.SetNextSheetingArea());
             if (context.ShowPostByOthers && TakeoffData.SetPostsToStart(floor))
                 do {
                     TSchedulePointer& entry =
@@ -774,6 +1132,8 @@ QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
                     SetPostMemberSchedulePtr(entry, TakeoffData, context.SystemPath, context.DataBaseSystemPath,
                                              context.OrigionalDataBaseSystemPath);
                 } while (TakeoffData.SetNextPosts());
+            additionalItemEntries(mct, list, additional, floor, context.SystemPath, context.CostProfile);
+            igLintelEntries(list, TakeoffData, floor);
         }
     } else {
         list = StartSchedule;

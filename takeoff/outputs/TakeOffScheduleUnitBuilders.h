@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load/KelvraProgramConstants.h"
 #include "model/jobs/LumoraProgramConstants.h"
 #include "model/takeoff/TakeoffOutputs.h"
 
@@ -7,8 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+class TConnectionDesignData;
 class TLumoraClientdata;
 class TTakeoffData;
+class TTakeoffSystemdata;
+struct TInternalBearerRecord;
+struct TSubExternalBoundary;
 
 // The member schedule: the builders that fill one entry from the element
 // it stands for, the supply lines of beams, lintels, bearers and joist
@@ -58,8 +63,7 @@ void SetLintelMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry
                                 const TLumoraClientdata* ClientData);
 // The joist area under the job's joist-area cursor. HasPenetrations is
 // only ever set. The wall numbers of the floor are not brought up to date
-// here, and the area's additional lines (blocking, boundary joists) are
-// not made yet: NewAdditionalList is left empty.
+// here.
 void SetFloorJoistMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry, TTakeoffData& TakeoffData,
                                     int CurrFloor, const QString& SystemPath, const QString& DataBaseSystemPath,
                                     const QString& OrigionalDataBaseSystemPath, const QString& CostProfile,
@@ -76,6 +80,79 @@ QList<TJoistSupplyListRecord> JoistLinesOfArea(MaterialCodeTypeSet mct, TTakeoff
 // The post under the job's post cursor.
 void SetPostMemberSchedulePtr(TSchedulePointer& Entry, TTakeoffData& TakeoffData, const QString& SystemPath,
                               const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath);
+
+// One entry per design span of a bearer (SpanIndex from 0): a bearer of
+// more than one span gets the span's letter after its mark ("B1-A").
+void SetSubFloorInternalBearersMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry,
+                                                 TTakeoffData& TakeoffData, const TInternalBearerRecord& Bearer,
+                                                 const QString& SystemPath, const QString& DataBaseSystemPath,
+                                                 const QString& OrigionalDataBaseSystemPath,
+                                                 const QString& CostProfile, int CurrFloor, int SpanIndex,
+                                                 const TLumoraClientdata* ClientData = nullptr);
+// The bearer along a sub-floor boundary: no support texts; an integrated
+// wall beam keeps its own notes without the pier spacing.
+void SetSubFloorExternalBearersMemberSchedule(MaterialCodeTypeSet mct, TSchedulePointer& Entry,
+                                              TTakeoffData& TakeoffData, const TSubExternalBoundary& Boundary,
+                                              const QString& SystemPath, const QString& DataBaseSystemPath,
+                                              const QString& OrigionalDataBaseSystemPath, const QString& CostProfile,
+                                              int CurrFloor, int SpanIndex,
+                                              const TLumoraClientdata* ClientData = nullptr);
+
+// The sheets of the sheeting area under the job's sheeting cursor. Without
+// takeoff settings the mark has no sheeting code.
+void SetFloorSheetMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry, TTakeoffData& TakeoffData,
+                                    const TTakeoffSystemdata* TakeoffSystemData, int CurrFloor,
+                                    const QString& SystemPath, const QString& CostProfile,
+                                    const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath);
+
+// The additional lines of the joist area under the job's joist-area cursor:
+// its boundary joists, then its blocking lines marked area mark + "-B1",
+// "-B2", ... in the order met (cut-to-length end blocking, random-length end
+// blocking, mid-span blocking, specific materials, standard blocks and
+// random lengths of other sizes). The three flags are only ever set.
+void GetJoistAllAdditionalSpan(MaterialCodeTypeSet mct, AdditionalListArray& Additional,
+                               QStringList& ProgramGenerated, int CurrFloor, int Depth, int Width,
+                               const QString& CostProfile, bool ApplyPitch, bool LOSPTreated, int TreatmentClass,
+                               TTakeoffData& TakeoffData, const QString& SystemPath, TSchedulePointer& Entry,
+                               const TLumoraClientdata* ClientData, bool SpecifyIBeamHoles, bool& ItemToBeCutBySaw,
+                               bool& HoleTooBig, bool& HasPenetrations);
+// Appends a random-length line of Metres lineal metres ("3.00 lm"); a
+// manufactured material is ordered in its end-blocking size.
+void SetScheduleItem(AdditionalListArray& Additional, const TLumoraClientdata* ClientData, const QString& SystemPath,
+                     const QString& Mark, const QString& CostProfile, const QString& Description,
+                     const QString& Material, const QString& Depth, const QString& Width, const QString& Grade,
+                     double Metres, bool TreatedForCost, bool LOSPTreated, int TreatmentClass);
+// Appends a line of NumberOfBlocks blocks cut to BlockLength metres; its
+// unit cost is looked up under the blocks' size text.
+void SetCutToLengthScheduleItem(AdditionalListArray& Additional, const TLumoraClientdata* ClientData,
+                                const QString& SystemPath, const QString& Mark, const QString& CostProfile,
+                                const QString& Description, const QString& Material, const QString& Depth,
+                                const QString& Width, const QString& Grade, int NumberOfBlocks, int Spacing,
+                                double BlockLength, bool LOSPTreated, int TreatmentClass);
+// The size text of cut-to-length blocks of Length mm, the key of their cost.
+QString SetCutToLengthBlockingSizeStr(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Material,
+                                      const QString& Grade, const QString& Depth, const QString& Length,
+                                      TState State);
+
+// One mid-span blocking run of RunLength mm: with selection 2 whole blocks
+// of the joist spacing are counted and the rest is random length;
+// otherwise the whole run is. Two rows at third points count twice.
+struct MidSpanBlocks {
+    int Blocks = 0;
+    qint64 RandomLength = 0;   // mm
+};
+MidSpanBlocks MidSpanRunBlocks(int RunLength, int Spacing, int Selection, bool BlockingAtThirdPoints);
+
+// The brackets the members of a floor hang in, once per bracket and fixing
+// option, with the nail and number of nails of that option from the
+// catalogue; ordered by bracket name (natural order), then option. Empty
+// when no member of the floor hangs in a bracket.
+QList<TBracketSchedulePointer> SetBracketScheduleList(const QString& SystemPath, int CurrFloor,
+                                                      const QList<TSchedulePointer>& MemberSchedule);
+void DisposeBracketScheduleList(QList<TBracketSchedulePointer>& Start);
+// Appends the bracket with that fixing option unless the list holds it.
+void AddBracketToList(QList<TBracketSchedulePointer>& List, TConnectionDesignData& Catalogue,
+                      const QString& SystemPath, const QString& Bracket, int FixingDetailNum);
 
 // The clean-up, sort and saw-cut increase every list build ends with.
 void CleanUpScheduleList(QList<TSchedulePointer>& List);

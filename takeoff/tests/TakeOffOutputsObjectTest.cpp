@@ -2,6 +2,7 @@
 
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
+#include "model/takeoff/TakeOffScheduleUnit.h"
 #include "takeoff/tests/JoistLayoutFixture.h"
 
 #include <gtest/gtest.h>
@@ -67,32 +68,51 @@ TEST(TakeOffOutputsObject, APendingLayoutIsRecomputedWithTheClientsJoistDefaults
     EXPECT_EQ(drawn.size(), 3);
 }
 
-TEST(TakeOffOutputsObject, WithoutScheduleBuildersTheJobKeepsItsSchedule)
+TEST(TakeOffOutputsObject, TheJobRebuildsItsScheduleThroughTheBuilders)
 {
     Installed installed;
     TTakeoffData job;
+    job.PutNumberOfFloors_(1);
     TTakeoffSystemdata settings;
     TakeoffOutputContext context;
     context.TakeoffSystemData = &settings;
-    TSchedulePointer entry;
-    entry.SearchMark = 12;
-    entry.Mark = "B1";
-    job.PutStartMemberSchedule({entry});
+    context.ShowPostByOthers = true;
+    job.AddPostsData(QPoint(0, 0), QStringLiteral("P1"), -1, 1, QString(), QString(), 90, 90);
+    TSchedulePointer stale;
+    stale.SearchMark = 12;
+    stale.Mark = "B1";
+    job.PutStartMemberSchedule({stale});
     job.PutPenetrationFound(true);
-    EXPECT_FALSE(installed.outputs.ScheduleBuildersPresent());
-    EXPECT_FALSE(job.RebuildMemberSchedule(context));
+    EXPECT_TRUE(installed.outputs.ScheduleBuildersPresent());
+    EXPECT_TRUE(job.RebuildMemberSchedule(context));
     ASSERT_EQ(job.GetStartMemberSchedule().size(), 1);
-    EXPECT_EQ(job.GetStartMemberSchedule().first().Mark, "B1");
-    EXPECT_TRUE(job.GetPenetrationFound());
+    EXPECT_EQ(job.GetStartMemberSchedule().first().Mark, "P1");
+    EXPECT_FALSE(job.GetPenetrationFound());
 
-    // The builders leave what they are given as it was.
-    bool penetrations = false;
-    const QList<TSchedulePointer> kept =
-        installed.outputs.SetScheduleList(context, {entry}, job, penetrations, false);
-    ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(kept.first().Mark, "B1");
-    TSchedulePointer filled = entry;
+    // A member the floor does not hold leaves the entry as it was.
+    TSchedulePointer filled = stale;
     installed.outputs.SetFloorBeamMemberSchedulePtr(context, filled, job, 1, 12);
-    EXPECT_EQ(filled.Mark, "B1");
-    EXPECT_EQ(filled.SearchMark, 12);
+    installed.outputs.SetSubFloorInternalBearersMemberSchedulePtr(context, filled, job, 1, 12, 0);
+    EXPECT_EQ(filled, stale);
+}
+
+TEST(TakeOffOutputsObject, ABearerSpanIsBuiltBySearchMark)
+{
+    Installed installed;
+    TTakeoffData job;
+    job.PutNumberOfFloors_(1);
+    TInternalBearerRecord bearer = TSubFloorDataClass::newInternalBearer();
+    bearer.SearchMark = 40;
+    bearer.Mark = "B7";
+    bearer.NumberOf = 1;
+    bearer.ActualPierSpacing = 1800;
+    bearer.DesignSpanStr = QStringList{"1800 1800", "1800 900"};
+    job.GetSubFloorData().floorLists(1)->StartInternalBearerRecord.push_back(bearer);
+    TakeoffOutputContext context;
+    TSchedulePointer entry = TakeOffScheduleUnit::AddSchedulePointer_(1, 40, 0);
+    installed.outputs.SetSubFloorInternalBearersMemberSchedulePtr(context, entry, job, 1, 40, 1);
+    EXPECT_EQ(entry.Mark, "B7-B");
+    EXPECT_EQ(entry.SubFloorBearerNumber, 1);
+    ASSERT_EQ(entry.NewSupplyList.size(), 1);
+    EXPECT_EQ(entry.NewSupplyList.first().ActualLength1, "2.700");
 }
