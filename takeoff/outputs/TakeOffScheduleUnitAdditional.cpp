@@ -58,7 +58,7 @@ void sectionDimensions(MaterialCodeTypeSet mct, const QString& SystemPath, const
 {
     Depth = 0;
     Width = 0;
-    KelvraCompTimber::GetTimberDimensions(mct, SystemPath, Material, Size, QString(), QString(), Depth, Width);
+    Work::dimensions(mct, SystemPath, Material, Size, QString(), QString(), Depth, Width);
 }
 
 // The number of the element a boundary joist lies over or beside: an
@@ -122,7 +122,7 @@ QString SetCutToLengthBlockingSizeStr(MaterialCodeTypeSet mct, const QString& Sy
                                       TState State)
 {
     using namespace KelvraComp_LumoraTimberSize;
-    const bool manufactured = KelvraCompTimber::GetTimberManufactured(mct, SystemPath, Material);
+    const bool manufactured = Work::manufactured(mct, SystemPath, Material);
     // The cut-to-length tables key a manufactured material by its size,
     // sawn timber by its grade and depth.
     const int perPack = manufactured
@@ -144,17 +144,17 @@ QString SetCutToLengthBlockingSizeStr(MaterialCodeTypeSet mct, const QString& Sy
                    + QStringLiteral("mm");
         }
         return text + depth + QStringLiteral(" Deep ")
-               + TakeoffUtilities::SetSizeStr(mct, Material, QString(), QString(), Grade, SystemPath, 1)
+               + Work::sizeStr(mct, Material, QString(), QString(), Grade, SystemPath, 1)
                + QStringLiteral(" Blocking, Length ") + Length + QStringLiteral("mm");
     }
     const QString key = manufactured ? Grade : Depth;
     const QString size = GetApplyCutToLengthBlockingSizeToUse(mct, SystemPath, Material, tableGrade, key, State);
     QString sizeText;
     if (manufactured) {
-        sizeText = TakeoffUtilities::SetSizeStr(mct, Material, QString(), QString(), size, SystemPath, 1);
+        sizeText = Work::sizeStr(mct, Material, QString(), QString(), size, SystemPath, 1);
     } else {
         const qsizetype x = size.indexOf(QLatin1Char('x'));
-        sizeText = TakeoffUtilities::SetSizeStr(mct, Material, x < 0 ? size : size.left(x),
+        sizeText = Work::sizeStr(mct, Material, x < 0 ? size : size.left(x),
                                                 x < 0 ? QString() : size.mid(x + 1), Grade, SystemPath, 1);
     }
     return text + sizeText + QStringLiteral(" Blocking, Length : ") + Length + QStringLiteral("mm");
@@ -169,26 +169,26 @@ void SetScheduleItem(AdditionalListArray& Additional, const TLumoraClientdata* C
     Additional.append(TAdditionalSupplyListRecord());
     TAdditionalSupplyListRecord& line = Additional.last();
     line.Add_Mark = Mark;
-    const QString endSize = KelvraCompTimber::GetTimberManufactured(mct, SystemPath, Material)
+    const QString endSize = Work::manufactured(mct, SystemPath, Material)
                                 ? KelvraComp_LumoraTimberSize::GetIBeamEndBlockingMaterial(mct, SystemPath, Material,
                                                                                            Grade)
                                 : Grade;
     if (endSize != Grade) {
-        line.Add_SizeStr = TakeoffUtilities::SetSizeStr(mct, Material, QString(), QString(), endSize, SystemPath, 1);
+        line.Add_SizeStr = Work::sizeStr(mct, Material, QString(), QString(), endSize, SystemPath, 1);
         sectionDimensions(mct, SystemPath, Material, endSize, line.Add_CurrDepth, line.Add_CurrWidth);
         line.Add_CurrKodrelProductCode_ =
             KelvraComp_LumoraTimberSize::GetProductCode(mct, SystemPath, Material, endSize);
-        line.Add_UnitCost = TakeOffLookups::VanrGetCost(mct, SystemPath, Material, endSize, QString(), QString(),
+        line.Add_UnitCost = Work::cost(mct, SystemPath, Material, endSize, QString(), QString(),
                                                         CostProfile, TreatmentClass, TreatedForCost);
         if (!line.Add_ItemToBeCutBySaw && ClientData)
             line.Add_ItemToBeCutBySaw = ClientData->GetAutoSelectIBeamsToSaw_();
     } else {
-        line.Add_SizeStr = TakeoffUtilities::SetSizeStr(mct, Material, Depth, Width, Grade, SystemPath, 1);
+        line.Add_SizeStr = Work::sizeStr(mct, Material, Depth, Width, Grade, SystemPath, 1);
         line.Add_CurrDepth = Str_to_Int(Depth);
         line.Add_CurrWidth = Str_to_Int(Width);
         line.Add_Grade_ = Grade;
         line.Add_CurrKodrelProductCode_ = KelvraComp_LumoraTimberSize::GetProductCode(mct, SystemPath, Material, Grade);
-        line.Add_UnitCost = TakeOffLookups::VanrGetCost(mct, SystemPath, Material, Grade, Depth, Width, CostProfile,
+        line.Add_UnitCost = Work::cost(mct, SystemPath, Material, Grade, Depth, Width, CostProfile,
                                                         TreatmentClass, TreatedForCost);
     }
     line.Add_Material_ = Material;
@@ -210,14 +210,14 @@ void SetCutToLengthScheduleItem(AdditionalListArray& Additional, const TLumoraCl
 {
     using namespace KelvraComp_LumoraTimberSize;
     const MaterialCodeTypeSet mct = codeType(ClientData);
-    const bool manufactured = KelvraCompTimber::GetTimberManufactured(mct, SystemPath, Material);
+    const bool manufactured = Work::manufactured(mct, SystemPath, Material);
     const QString tableGrade = manufactured ? QString() : Grade;
     Additional.append(TAdditionalSupplyListRecord());
     TAdditionalSupplyListRecord& line = Additional.last();
     line.Add_Mark = Mark;
     line.Add_IsCutToLength = true;
     line.Add_IsCutToLength_UseAnyWidthForDepth = GetUseAnyWidthForSameDepth(mct, SystemPath, Material, tableGrade);
-    line.Add_SizeStr = TakeoffUtilities::SetSizeStr(mct, Material, Depth, Width, Grade, SystemPath, 1);
+    line.Add_SizeStr = Work::sizeStr(mct, Material, Depth, Width, Grade, SystemPath, 1);
     line.Add_LOSPString = TakeoffUtilities::GetLOSPString(LOSPTreated, TreatmentClass);
     line.Add_LOSPTreated = LOSPTreated;
     line.Add_TreatmentClass = TreatmentClass;
@@ -243,7 +243,7 @@ void SetCutToLengthScheduleItem(AdditionalListArray& Additional, const TLumoraCl
     // (a block of a metre or more keeps its metres: 1.2 m is "1200").
     const QString length = QString::number(roundHalfEven(Str_to_Real(line.Add_ActualLength) * 1000.0));
     const TState state = ClientData ? ClientData->GetState(false) : ALL;
-    line.Add_UnitCost = TakeOffLookups::VanrGetCost(
+    line.Add_UnitCost = Work::cost(
         mct, SystemPath, TakeOffLookups::CutToLengthBlockingMaterial,
         SetCutToLengthBlockingSizeStr(mct, SystemPath, Material, Grade, Depth, length, state), QString(), QString(),
         CostProfile, TreatmentClass, LOSPTreated);
@@ -266,7 +266,7 @@ void GetJoistAllAdditionalSpan(MaterialCodeTypeSet mct, AdditionalListArray& Add
     const bool floorPlan = TakeoffData.GetFloorPlan(CurrFloor);
     const QString word = TakeoffJoistDataClass::GetJoistStr(floorPlan, false);
     const QString Word = TakeoffJoistDataClass::GetJoistStr(floorPlan, true);
-    const bool areaManufactured = KelvraCompTimber::GetTimberManufactured(mct, SystemPath, area.Material);
+    const bool areaManufactured = Work::manufactured(mct, SystemPath, area.Material);
 
     // 1. Boundary joists.
     for (const TJoistPointData& j : area.StartJoistPointData) {
@@ -287,9 +287,9 @@ void GetJoistAllAdditionalSpan(MaterialCodeTypeSet mct, AdditionalListArray& Add
         const QString width = own ? j.AdditionalWidth : area.Width;
         const bool treated = own ? j.AdditionalLOSPTreated : LOSPTreated;
         const int treatment = own ? j.AdditionalTreatmentClass : TreatmentClass;
-        const bool manufactured = own ? KelvraCompTimber::GetTimberManufactured(mct, SystemPath, material)
+        const bool manufactured = own ? Work::manufactured(mct, SystemPath, material)
                                       : areaManufactured;
-        line.Add_SizeStr = TakeoffUtilities::SetSizeStr(mct, material, depth, width, grade, SystemPath, j.NumberOf);
+        line.Add_SizeStr = Work::sizeStr(mct, material, depth, width, grade, SystemPath, j.NumberOf);
         line.Add_LOSPString = TakeoffUtilities::GetLOSPString(treated, treatment);
         line.Add_Material_ = material;
         line.Add_Grade_ = grade;
@@ -300,10 +300,10 @@ void GetJoistAllAdditionalSpan(MaterialCodeTypeSet mct, AdditionalListArray& Add
             line.Add_ItemToBeCutBySaw = ClientData->GetAutoSelectIBeamsToSaw_();
         }
         // Order and stock lengths with the cut-to choice the line ends with.
-        const double O = TakeoffUtilities::SetOrderLength(mct, L, SystemPath, material, grade, depth, width, treated,
+        const double O = Work::orderLength(mct, L, SystemPath, material, grade, depth, width, treated,
                                                           treatment, CutTo, false, false)
                          / 1000.0;
-        double S = TakeoffUtilities::SetOrderLength(mct, L, SystemPath, material, grade, depth, width, treated,
+        double S = Work::orderLength(mct, L, SystemPath, material, grade, depth, width, treated,
                                                     treatment, CutTo, true, false)
                    / 1000.0;
         if (own) {
@@ -320,7 +320,7 @@ void GetJoistAllAdditionalSpan(MaterialCodeTypeSet mct, AdditionalListArray& Add
             line.Add_CurrWidth = Width;
             line.Add_CurrKodrelProductCode_ = Entry.KodrelProductCode;
         }
-        line.Add_UnitCost = TakeOffLookups::VanrGetCost(mct, SystemPath, material, grade, depth, width, CostProfile,
+        line.Add_UnitCost = Work::cost(mct, SystemPath, material, grade, depth, width, CostProfile,
                                                         treatment, treated);
         const int places = CutTo == Cut_To_Length ? 3 : 2;
         line.Add_ActualLength = decimals(L / 1000.0, places);
@@ -492,7 +492,7 @@ void GetJoistAllAdditionalSpan(MaterialCodeTypeSet mct, AdditionalListArray& Add
         line.Add_CurrKodrelProductCode_ =
             KelvraComp_LumoraTimberSize::GetProductCode(mct, SystemPath, r.Material, QString());
         line.Add_Count = 0;
-        line.Add_UnitCost = TakeOffLookups::VanrGetCost(mct, SystemPath, r.Material, QString(), depth, QString(),
+        line.Add_UnitCost = Work::cost(mct, SystemPath, r.Material, QString(), depth, QString(),
                                                         CostProfile, TreatmentClass, LOSPTreated);
         line.Add_Cost = line.Add_UnitCost * E;
         line.Add_Description = QStringLiteral("Required for blocking for ") + areaText;

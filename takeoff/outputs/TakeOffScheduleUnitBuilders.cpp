@@ -104,21 +104,18 @@ void sharedSteps(MaterialCodeTypeSet mct, TSchedulePointer& Entry, const TTakeof
     Entry.LOSPString = TakeoffUtilities::GetLOSPString(v.LOSPTreated, v.TreatmentClass);
     int depth = 0;
     int width = 0;
-    KelvraCompTimber::GetTimberDimensions(mct, SystemPath, v.Material, v.Grade, v.Depth, v.Width, depth, width);
+    Work::dimensions(mct, SystemPath, v.Material, v.Grade, v.Depth, v.Width, depth, width);
     Entry.Depth = depth;
     Entry.Width = width;
-    Entry.KodrelProductCode =
-        KelvraComp_LumoraTimberSize::GetApplyProductCode(mct, SystemPath, v.Material, v.Grade)
-            ? KelvraComp_LumoraTimberSize::GetProductCode(mct, SystemPath, v.Material, v.Grade)
-            : QString();
+    Entry.KodrelProductCode = Work::appliedProductCode(mct, SystemPath, v.Material, v.Grade);
     Entry.FinishGrade_ =
-        KelvraCompTimber::GetIsTimberAGlueLam(mct, SystemPath, v.Material) ? v.GlueLamFinishGrade : QString();
+        Work::glueLam(mct, SystemPath, v.Material) ? v.GlueLamFinishGrade : QString();
     Entry.ByOthers = false;
-    Entry.SizeStr = TakeoffUtilities::SetSizeStr(mct, v.Material, v.Depth, v.Width, v.Grade, SystemPath, v.NumberOf);
+    Entry.SizeStr = Work::sizeStr(mct, v.Material, v.Depth, v.Width, v.Grade, SystemPath, v.NumberOf);
     Entry.Material = v.Material;
     Entry.Grade = v.Grade;
     Entry.IsTimber = true;
-    if (KelvraCompTimber::GetTimberManufactured(mct, SystemPath, v.Material)) {
+    if (Work::manufactured(mct, SystemPath, v.Material)) {
         Entry.IsIBeam = true;
         Entry.IBeamSize = v.Grade;
         if (!Entry.ItemToBeCutBySaw && ClientData) {
@@ -127,7 +124,7 @@ void sharedSteps(MaterialCodeTypeSet mct, TSchedulePointer& Entry, const TTakeof
         }
     }
     if (SetCost)
-        setUnitCost(Entry, TakeOffLookups::VanrGetCost(mct, SystemPath, v.Material, v.Grade, v.Depth, v.Width,
+        setUnitCost(Entry, Work::cost(mct, SystemPath, v.Material, v.Grade, v.Depth, v.Width,
                                                        CostProfile, v.TreatmentClass, v.LOSPTreated));
 }
 
@@ -249,12 +246,12 @@ void SetLengths(MaterialCodeTypeSet mct, SupplyListArray& Supply, QStringList& P
     if (ApplyPitch && Pitch > 0)
         L = roundHalfEven(std::tan(qDegreesToRadians(Pitch)) * DepthMM)
             + roundHalfEven(L / std::cos(qDegreesToRadians(Pitch)));
-    const double U = TakeOffLookups::VanrGetCost(mct, SystemPath, Material, Grade, Depth, Width, CostProfile,
+    const double U = Work::cost(mct, SystemPath, Material, Grade, Depth, Width, CostProfile,
                                                  TreatmentClass, LOSPTreated);
     line.ActualLength1 = decimals(L / 1000.0, 3);
     const int whole = static_cast<int>(std::min(L, 2.0e9));
     auto order = [&](bool stock, int cut) {
-        return TakeoffUtilities::SetOrderLength(mct, whole, SystemPath, Material, Grade, Depth, Width, LOSPTreated,
+        return Work::orderLength(mct, whole, SystemPath, Material, Grade, Depth, Width, LOSPTreated,
                                                 TreatmentClass, cut, stock, ShorterStockCheck)
                / 1000.0;
     };
@@ -282,7 +279,7 @@ void SetJoistLengths(MaterialCodeTypeSet mct, SupplyListArray& Supply, const QLi
                      const QString& CostProfile, int NumberOf, int TreatmentClass, bool LOSPTreated,
                      const TTakeoffData* Job, TCutToType CutTo)
 {
-    const double U = TakeOffLookups::VanrGetCost(mct, SystemPath, Material, Grade, Depth, Width, CostProfile,
+    const double U = Work::cost(mct, SystemPath, Material, Grade, Depth, Width, CostProfile,
                                                  TreatmentClass, LOSPTreated);
     struct Line {
         const TJoistSupplyListRecord* rec = nullptr;
@@ -304,7 +301,7 @@ void SetJoistLengths(MaterialCodeTypeSet mct, SupplyListArray& Supply, const QLi
             const qint64 key = (qint64(l.A) << 1) | (stock ? 1 : 0);
             auto it = orderLengths.constFind(key);
             if (it == orderLengths.cend())
-                it = orderLengths.insert(key, TakeoffUtilities::SetOrderLength(mct, l.A, SystemPath, Material, Grade,
+                it = orderLengths.insert(key, Work::orderLength(mct, l.A, SystemPath, Material, Grade,
                                                                                Depth, Width, LOSPTreated,
                                                                                TreatmentClass, CutTo, stock, false)
                                                   / 1000.0);
@@ -837,7 +834,7 @@ void SetFloorSheetMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& E
     TSupplyListRecord& line = Entry.NewSupplyList.last();
     line.Count = area->ManualSetNumberOfSheets && area->ManualNumberOfSheets > 0 ? area->ManualNumberOfSheets
                                                                                  : sheeting.CountNumberOfSheets();
-    setUnitCost(Entry, TakeOffLookups::VanrGetCost(mct, SystemPath, TakeOffLookups::FloorSheetsMaterial,
+    setUnitCost(Entry, Work::cost(mct, SystemPath, TakeOffLookups::FloorSheetsMaterial,
                                                    area->SheetingMaterial, QString(), QString(), CostProfile, 0,
                                                    false));
     line.Cost = line.Count * Entry.UnitCost_;
@@ -905,7 +902,7 @@ void additionalItemEntries(MaterialCodeTypeSet mct, QList<TSchedulePointer>& Lis
         e.Description = item.Description;
         e.Grade = item.Grade;
         e.IsTimber = true;
-        if (KelvraCompTimber::GetTimberManufactured(mct, SystemPath, item.Timber)) {
+        if (Work::manufactured(mct, SystemPath, item.Timber)) {
             e.IsIBeam = true;
             e.IBeamSize = item.Grade;
         }
@@ -913,7 +910,7 @@ void additionalItemEntries(MaterialCodeTypeSet mct, QList<TSchedulePointer>& Lis
         const QString width = QString::number(item.Width);
         int d = 0;
         int w = 0;
-        KelvraCompTimber::GetTimberDimensions(mct, SystemPath, item.Timber, item.Grade, depth, width, d, w);
+        Work::dimensions(mct, SystemPath, item.Timber, item.Grade, depth, width, d, w);
         e.Depth = d;
         e.Width = w;
         e.KodrelProductCode =
@@ -921,12 +918,12 @@ void additionalItemEntries(MaterialCodeTypeSet mct, QList<TSchedulePointer>& Lis
                 ? KelvraComp_LumoraTimberSize::GetProductCode(mct, SystemPath, item.Timber, item.Grade)
                 : QString();
         e.FinishGrade_ =
-            KelvraCompTimber::GetIsTimberAGlueLam(mct, SystemPath, item.Timber) ? item.FinishGrade : QString();
+            Work::glueLam(mct, SystemPath, item.Timber) ? item.FinishGrade : QString();
         e.SizeOK = true;
-        setUnitCost(e, TakeOffLookups::VanrGetCost(mct, SystemPath, item.Timber, item.Grade, depth, width,
+        setUnitCost(e, Work::cost(mct, SystemPath, item.Timber, item.Grade, depth, width,
                                                    CostProfile, item.Treatmentclass, item.ApplyTreatement));
         e.ByOthers = false;
-        e.SizeStr = TakeoffUtilities::SetSizeStr(mct, item.Timber, depth, width, item.Grade, SystemPath, 1);
+        e.SizeStr = Work::sizeStr(mct, item.Timber, depth, width, item.Grade, SystemPath, 1);
         AddNewSupplyList(e.NewSupplyList);
         TSupplyListRecord& line = e.NewSupplyList.last();
         line.SupplyLength = orderLengthText(item.OrderLength);
@@ -1044,6 +1041,8 @@ QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
     // every member looks its timber up several times: the timber file is
     // found and read once for the whole schedule
     const KelvraCompTimber::TimberFileScope timberFile;
+    // and the few sizes of a job are looked up once each
+    const Work::LookupScope lookups;
     HasPenetrations = false;
     QList<TSchedulePointer> list;
     if (Rebuild) {

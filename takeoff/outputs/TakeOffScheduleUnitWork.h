@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load/Kelvraatyp.h"
 #include "core/text/KelvraCompString.h"
 
 #include <QString>
@@ -35,5 +36,40 @@ inline QString spanLetter(int index)
     } while (n >= 0);
     return text;
 }
+
+} // namespace TakeOffScheduleUnit::Work
+
+// Look-ups of the timber, size and cost files that a whole schedule makes
+// over and over for the few sizes of a job. While a LookupScope lives the
+// answers are kept, keyed by every argument; without one each call goes to
+// the files. The files do not change while a schedule is built.
+namespace TakeOffScheduleUnit::Work {
+
+class LookupScope {
+public:
+    LookupScope();
+    ~LookupScope();
+    LookupScope(const LookupScope&) = delete;
+    LookupScope& operator=(const LookupScope&) = delete;
+
+private:
+    bool m_owner = false;
+};
+
+bool manufactured(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Material);
+bool glueLam(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Material);
+void dimensions(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Material, const QString& Grade,
+                const QString& DepthText, const QString& WidthText, int& Depth, int& Width);
+// The product code when the size file applies one to the material and grade.
+QString appliedProductCode(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Material,
+                           const QString& Grade);
+double cost(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Material, const QString& Grade,
+            const QString& Depth, const QString& Width, const QString& CostProfile, int TreatmentClass,
+            bool LOSPTreated);
+int orderLength(MaterialCodeTypeSet mct, int L, const QString& SystemPath, const QString& Material,
+                const QString& Grade, const QString& Depth, const QString& Width, bool Treated, int TreatmentClass,
+                int CutTo, bool Stock, bool ShorterStock);
+QString sizeStr(MaterialCodeTypeSet mct, const QString& Material, const QString& Depth, const QString& Width,
+                const QString& Grade, const QString& SystemPath, int NumberOf);
 
 } // namespace TakeOffScheduleUnit::Work
