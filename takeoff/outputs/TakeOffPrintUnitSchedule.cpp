@@ -743,14 +743,13 @@ bool DisplaySchedule(KXCanvas& Canvas, KXCanvas* DXFCanvas, KXPdfDocument* PDF, 
     auto entryAcrossPages = [&](const TSchedulePointer& e) {
         const QFont kept = out.font();
         SetFontStyle(out, 0, false, false, e.UnableToSpecifySize || e.HoleTooBig);
-        const int rowTop = L.lowest();
-        P.text(out, cMark, e.Mark);
         if (e.UnableToSpecifySize || !(e.HoleTooBig || e.SizeOK)) {
-            L.reset(rowTop);
+            // no supply lines to break between
             P.entry(out, e);
             out.setFont(kept);
             return;
         }
+        P.text(out, cMark, e.Mark);
         P.sizeWithEstimate(out, e);
         bool notesPending = false;
         if (L.notes) {

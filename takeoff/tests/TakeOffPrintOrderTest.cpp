@@ -726,3 +726,30 @@ TEST(CuttingSchedule, ContinuesOnANewPage)
     for (int i = 1; i <= 70; ++i)
         EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("\\bMat%1 2.40 %1 1.2 1.2").arg(i))), 1) << i;
 }
+
+TEST_F(OrderSchedule, APageThatCannotBeStartedStopsThePrintout)
+{
+    for (int i = 0; i < 80; ++i)
+        list.append(timber(QStringLiteral("Item%1 90x35").arg(i), 1.0, {adopted("2.4", 1)}));
+    auto idle = officePrinter(folder.file(QStringLiteral("idle.pdf")));
+    ScriptedPrompts prompts;
+    PlanRecordingCanvas canvas;
+    TNewNumNails nails;
+    QList<TSchedulePointer> members;
+    PrintLocRec page;
+    int maxX = 0;
+    int maxY = 0;
+    double total = 0.0;
+    job.PutOrderScheduleCost(1, 5.0);
+    EXPECT_FALSE(DisplayOrderSchedule(canvas, nullptr, nullptr, maxY, maxX, 1, members, &list, 'P', nails, true,
+                                      true, false, false, false, false, true, false, true, false, false, false, false,
+                                      0, 0, folder.path(), &client, nullptr, idle.get(), &job, rects, page, total,
+                                      nullptr, false, QString()));
+    ASSERT_EQ(prompts.texts(), QStringList({NewSchedulePageFailed}));
+    EXPECT_FALSE(canvas.textsWith(QStringLiteral("Item0 ")).isEmpty());
+    EXPECT_TRUE(canvas.textsWith(QStringLiteral("Item79 ")).isEmpty());
+    for (const auto& t : canvas.texts)
+        EXPECT_LT(t.y, page.BotY) << t.text.toStdString();
+    // an unfinished printout stores no cost
+    EXPECT_DOUBLE_EQ(job.GetOrderScheduleCost(1), 5.0);
+}

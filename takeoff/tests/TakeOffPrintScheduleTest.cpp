@@ -3,6 +3,7 @@
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/KXPdfDocument.h"
 #include "core/print/TKELVRAPrinter.h"
+#include "drawing/dxf/TDXFCanvas.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/tests/ScheduleFixture.h"
@@ -55,14 +56,14 @@ protected:
 
     // A PDF of the list on landscape pages in a 10 point font; the text
     // of each page, whitespace runs made single blanks.
-    QStringList printPdf(QList<TSchedulePointer>& list, const QString& name, bool* result = nullptr)
+    QStringList printPdf(QList<TSchedulePointer>& list, const QString& name, bool* result = nullptr,
+                         Options o = Options())
     {
         const QString file = folder.file(name);
         {
             KXPdfDocument pdf(file);
             EXPECT_TRUE(pdf.newPage(QPageSize(QPageSize::A4), QPageLayout::Landscape));
             pdf.canvas().setFont(QFont(QStringLiteral("Arial"), 10));
-            Options o;
             o.destination = 'P';
             width = 0;
             const bool ok = draw(pdf.canvas(), list, o, &pdf);
@@ -397,4 +398,103 @@ TEST_F(MemberSchedule, APageThatCannotBeStartedStopsThePrintout)
     // nothing printed below the page area
     for (const auto& t : canvas.texts)
         EXPECT_LT(t.y, area.BotY) << t.text.toStdString();
+}
+
+TEST_F(MemberSchedule, WholeEntriesMoveToTheNextPage)
+{
+    // Part I of a split schedule over pages: an entry that does not fit
+    // the rest of a page starts the next one, titled without the part
+    QList<TSchedulePointer> list;
+    for (int i = 1; i <= 60; ++i) {
+        TSchedulePointer e = entry(QStringLiteral("E%1").arg(i), QStringLiteral("90x45"));
+        for (int j = 0; j < 3; ++j)
+            e.NewSupplyList.append(supply(QStringLiteral("%1.%2").arg(i).arg(j + 1), 1));
+        list.append(e);
+    }
+    Options o;
+    o.split = true;
+    const QStringList pages = printPdf(list, QStringLiteral("split-pages.pdf"), nullptr, o);
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages.first().contains(QStringLiteral("MEMBER SCHEDULE (Part I), Ground Floor")));
+    for (int i = 1; i < pages.size(); ++i) {
+        EXPECT_TRUE(pages.at(i).contains(QStringLiteral("MEMBER SCHEDULE, Ground Floor"))) << i;
+        EXPECT_FALSE(pages.at(i).contains(QStringLiteral("(Part"))) << i;
+    }
+    // Part I holds E1 to E30; each entry's three lines share its page
+    for (int i = 1; i <= 60; ++i) {
+        int holding = 0;
+        for (const QString& p : pages) {
+            const QRegularExpression mark(QStringLiteral("\\bE%1\\b").arg(i));
+            if (!p.contains(mark))
+                continue;
+            ++holding;
+            for (int j = 1; j <= 3; ++j)
+                EXPECT_TRUE(p.contains(QStringLiteral("%1.%2").arg(i).arg(j))) << i << " " << j;
+        }
+        EXPECT_EQ(holding, i <= 30 ? 1 : 0) << i;
+    }
+}
+
+TEST_F(MemberSchedule, PrinterPagesComeFromThePrinter)
+{
+    QList<TSchedulePointer> list;
+    for (int i = 1; i <= 70; ++i) {
+        TSchedulePointer e = entry(QStringLiteral("P%1").arg(i), QStringLiteral("90x45"));
+        e.NewSupplyList = {supply(QStringLiteral("2.400"), i)};
+        list.append(e);
+    }
+    const QString file = folder.file(QStringLiteral("printer.pdf"));
+    auto printer = officePrinter(file);
+    printer->BeginDoc();
+    printer->GetCanvas().setFont(QFont(QStringLiteral("Arial"), 10));
+    Options o;
+    o.destination = 'P';
+    width = 0;
+    EXPECT_TRUE(draw(printer->GetCanvas(), list, o, nullptr, printer.get()));
+    const int pagesPrinted = printer->PageNumber();
+    printer->EndDoc();
+    EXPECT_GE(pagesPrinted, 2);
+    QStringList pages = pdfPages(file);
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(pages.size(), pagesPrinted);
+    for (const QString& p : pages)
+        EXPECT_TRUE(p.simplified().contains(QStringLiteral("MEMBER SCHEDULE, Ground Floor")));
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("P70")));
+}
+
+TEST_F(MemberSchedule, DxfDrawingReadsBack)
+{
+    QList<TSchedulePointer> list = jobSchedule();
+    TDXFCanvas dxf(4000, 3000);
+    dxf.setFont(QFont(QStringLiteral("Arial"), 10));
+    PlanRecordingCanvas unused;
+    Options o;
+    o.destination = 'P';
+    height = 0;
+    ASSERT_TRUE(draw(unused, list, o, nullptr, nullptr, &dxf));
+    EXPECT_TRUE(unused.texts.isEmpty());
+    EXPECT_GT(height, 0);
+    const QString file = folder.file(QStringLiteral("schedule.dxf"));
+    ASSERT_EQ(dxf.DXF().save(file), 0);
+    const char* script = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("errors", len(doc.audit().errors))
+for e in doc.modelspace():
+    if e.dxftype() == "TEXT":
+        print("text", e.dxf.text)
+)";
+    int exitCode = -1;
+    const QString out =
+        run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), file}, &exitCode);
+    if (exitCode != 0 || out.isEmpty())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(QStringLiteral("errors 0"))) << out.toStdString();
+    for (const char* text : {"text MEMBER SCHEDULE, Ground Floor", "text 1,2,3,", "text 4,5,6,", "text 7",
+                             "text GENERAL NOTES", "text J1", "text General Note N5"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(text))) << text << "\n" << out.toStdString();
 }
