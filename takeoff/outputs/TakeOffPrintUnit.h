@@ -111,3 +111,4 @@ void ShowFloorSheetLegend(KXCanvas& Canvas, PrintLocRec& Area, int th, int cw, T
                           int Floor, const TTakeoffSystemdata* TakeoffSystemdata);
 
 } // namespace TakeOffPrintUnit
+#include "takeoff/outputs/TakeOffPrintUnitPlan.h"
