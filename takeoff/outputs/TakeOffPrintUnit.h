@@ -113,3 +113,4 @@ void ShowFloorSheetLegend(KXCanvas& Canvas, PrintLocRec& Area, int th, int cw, T
 } // namespace TakeOffPrintUnit
 #include "takeoff/outputs/TakeOffPrintUnitPrintCheck.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
+#include "takeoff/outputs/TakeOffPrintUnitPlan.h"
