@@ -1,0 +1,268 @@
+#pragma once
+
+#include "takeoff/editor/PlanEditorHost.h"
+
+#include <QList>
+#include <QPoint>
+#include <QPolygon>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum TDrawingMode {
+    dmNone,
+    dmExternalWalls,
+    dmInternalWalls,
+    dmFloorBeams,
+    dmStumpBearers,
+    dmBeamByOthers,
+    dmLintels,
+    dmSinglePost,
+    dmWasteOutlet,
+    dmPostArray,
+    dmPostArea,
+    dmServices,
+    dmConstructionLine,
+    dmGirderTruss,
+    dmLeader,
+    dmDimHorizontal,
+    dmDimVertical,
+    dmDimAligned,
+    dmContDimHorizontal,
+    dmContDimVertical,
+    dmContDimAligned,
+    dmFloorSheeting,
+    dmJoistBoundary,
+    dmMeasure,
+    dmArea,
+    dmZoomWindow,
+    dmMove,
+    dmMoveLabel,
+    dmMovePoints,
+    dmCopyLeader,
+    dmCopyPost,
+    dmCopyOutlet,
+    dmCopyPostsMany,
+    dmOffset,
+    dmExtend,
+    dmTrim,
+    dmFillet,
+    dmReactionPick,
+};
+
+enum TPointModifier {
+    pmNone,
+    pmTrackToStart,
+    pmTrackToEnd,
+    pmTrackAlongLine,
+    pmSnapPerpendicular,
+    pmSnapToLine,
+    pmParallel,
+};
+
+enum class TParallelStep { Element, Start, End };
+enum class TArrayPrompt { ReferencePoint, Columns, Rows, ColumnSpacing, RowSpacing };
+
+// The draw popup as it is prepared on a right click.
+struct DrawPopupItems {
+    bool StartHere = false;
+    QString StartHereCaption;
+    bool EndHere = false;
+    bool DrawParallel = false;
+    bool TrackToStart = false;
+    bool TrackAlongLine = false;
+    bool TrackToEnd = false;
+    bool SnapPerpendicular = false;
+    bool SnapToLine = false;
+    bool PenUp = true;
+    QString PenUpCaption;
+    bool SnapAssistantChecked = false;
+};
+
+// What the window paints over the plan picture while a tool runs.
+struct PlanRubberBand {
+    int PenWidth = 1;
+    QList<QPolygon> Lines; // screen points, each an open polyline
+    bool isEmpty() const { return Lines.isEmpty(); }
+};
+
+// The plan editor's drawing state: the current drawing mode and point
+// modifier, the points and lists of the running operation, and the routines
+// that route mouse clicks, keys and typed input to the mode until it adds or
+// changes elements of the job. It talks to the window only through the host.
+class TPlanEditorState {
+public:
+    explicit TPlanEditorState(PlanEditorHost& Host);
+
+    // State.
+    TDrawingMode Mode = dmNone;
+    TPointModifier Modifier = pmNone;
+    bool AwaitingFirstPoint = false;
+    bool StartMayBeTracked = false;
+    QPoint StartPoint;
+    QPoint LastScreenPoint;
+    bool PendingPerpendicular = false;
+    QPoint PerpLineStart;
+    QPoint PerpLineEnd;
+    QPoint TrackStartPoint;
+    QPoint TrackEndPoint;
+    int TrackStep = 0;
+    TParallelStep ParallelStep = TParallelStep::Element;
+    double ParallelAngle = 0.0;
+    int SelectedLine = -1;
+    int SelectedLeader = -1;
+    int SelectedDimension = -1;
+    int SelectedSheetArea = -1;
+    std::optional<QStringList> MultiSelection;
+    bool ShiftHeld = false;
+    QString WallType;
+    QStringList ServicePoints;
+    QStringList AreaPoints;
+    QStringList SheetingJoistAreas;
+    QStringList BoundaryLines;
+    QStringList BoundaryInnerLines;
+    QStringList ContinuousDimPoints;
+    QStringList SnapCandidates;
+    TArrayPrompt ArrayPrompt = TArrayPrompt::ReferencePoint;
+    int ArrayColumns = 0;
+    int ArrayRows = 0;
+    int ColumnSpacing = 0;
+    int RowSpacing = 0;
+    int OffsetDistance = 0;
+    bool SwallowMouseDown = false;
+    std::optional<int> DirectionAngle;
+    QString TypedInput;
+    std::optional<QPoint> PlacingPoint;
+    bool ShowFloorSheets = false;
+    // Sub-steps: the positioning click of a dimension line is awaited; the
+    // post boundary closed and the array input runs; the zoom window's first
+    // corner; the snap assistant is shown.
+    bool DimensionPositioning = false;
+    bool PostAreaClosed = false;
+    QPoint ZoomCorner;
+    bool SnapAssistantShown = false;
+    bool BlankTyped = false;
+    bool Drawing = false;
+    bool KeyPreview = false;
+
+    // Tool selection.
+    void selectTool(TDrawingMode NewMode);
+    void selectPostButton();
+    void startBoundaries(bool Posts);
+    void startSubFloorJoistBoundaries();
+    void startBuildingOutline();
+    void startStumpBearers();
+    void selectButton();
+    void startMeasure();
+    void startArea();
+    void startZoomWindow();
+    void startCopy(TDrawingMode CopyMode, int LineMark);
+
+    // Mouse and keys.
+    enum class Button { Left, Right };
+    void mouseDown(Button B, const QPoint& Screen);
+    PlanRubberBand mouseMove(const QPoint& Screen);
+    void mouseUp(const QPoint& Screen);
+    void keyPress(QChar Key);
+    // Qt key codes of the direction keys, Escape, Shift and Delete.
+    void keyDown(int Key);
+    void keyUp(int Key);
+    void enterPressed();
+    void escape();
+
+    // The draw popup.
+    DrawPopupItems drawPopupItems() const;
+    void penUp();
+    void trackToStart();
+    void startHere();
+    void trackToEnd();
+    void endHere();
+    void trackAlongLine();
+    void snapPerpendicular();
+    void snapToALine();
+    void drawParallel();
+    void toggleSnapAssistant();
+
+    void EndDrawingOperation();
+    void ShowDrawingHint();
+    void UpdateSubFloorTools();
+    void closeSnapAssistant(bool End);
+
+    // Snapping and points.
+    bool FindSnapPoint(int ScreenX, int ScreenY, bool SearchOtherFloors, QPoint& ScreenPoint, QPoint& ModelPoint,
+                       int& Floor);
+    // A click on an entry of the snap assistant.
+    void snapAssistantClicked(int Index);
+    bool ProcessPlanPoint(int LineMark, int PointFloor, int ScreenX, int ScreenY, const QPoint& ModelPoint);
+    void AcceptPoint(const QPoint& ModelPoint, int ScreenX, int ScreenY, bool Absolute);
+    static QPoint PerpendicularFoot(const QPoint& LineStart, const QPoint& LineEnd, const QPoint& Point);
+    void SnapPerpendicularToLine(int LineMark, bool InnerFace);
+    void SnapToLine(int LineMark, int ScreenX, int ScreenY, bool InnerFace);
+
+    // Segments and typed input.
+    void CommitSegment(QPoint& Start, const QPoint& End);
+    static int EvaluateTypedNumber(const QString& Text);
+    void AcceptRelativePoint(const QPoint& Offset);
+
+    // Posts and arrays.
+    void NextArrayPrompt();
+    void CreatePostArray();
+
+    // Boundaries and sheeting.
+    void AddBoundaryLine(int LineMark);
+    void CloseBoundaryCorners();
+    void ToggleSheetingJoistArea(int LineMark);
+    bool SheetingAreasConnected();
+
+    // The direction arrow of a direction key: the Wingdings character and
+    // the angle; false for any other key.
+    static bool directionKey(int Key, QChar& Arrow, int& Angle);
+
+private:
+    PlanEditorHost& host;
+
+    bool isBoundaryMode() const { return Mode == dmJoistBoundary || (Mode == dmPostArea && !PostAreaClosed); }
+    bool isTracking() const
+    {
+        return Modifier == pmTrackToStart || Modifier == pmTrackToEnd || Modifier == pmTrackAlongLine;
+    }
+    bool isElementMode() const;
+    bool isPostMode() const;
+    bool isSingleDimMode() const { return Mode == dmDimHorizontal || Mode == dmDimVertical || Mode == dmDimAligned; }
+    bool isContDimMode() const
+    {
+        return Mode == dmContDimHorizontal || Mode == dmContDimVertical || Mode == dmContDimAligned;
+    }
+    int outlineFloor() const;
+    QString hintText() const;
+    void setInput(const QString& Text);
+    void message(const QString& Text, bool Warning = false);
+    void recordUndo();
+    void movePointerTo(const QPoint& Model);
+    void beginElementMode(TDrawingMode NewMode);
+
+    // Left-click work of the modes.
+    bool snapPick(const QPoint& Screen);
+    bool searchLine(const QPoint& Screen, int& LineMark, bool& InnerFace);
+    void measurePoint(const QPoint& P);
+    void areaPoint(const QPoint& P);
+    void dimensionClick(const QPoint& Screen);
+    void boundaryClick(const QPoint& Screen);
+    void sheetingClick(const QPoint& Screen);
+    void parallelEndClick(const QPoint& Screen);
+    void finishBoundary();
+    void finishSheeting();
+    void finishService();
+    void postPoint(const QPoint& ModelPoint, const QPoint& Screen, bool Absolute);
+    void alongLineDistance(int Distance);
+    void typedPair(const QString& Text);
+    void typedSingle(const QString& Text);
+    void addPostsAt(const QList<QPoint>& Positions, const PlanEditorPostData& Data);
+    QList<QPoint> areaArrayPositions() const;
+
+public:
+    // Area popup.
+    void removeLastAreaPoint();
+    void finishArea();
+};
