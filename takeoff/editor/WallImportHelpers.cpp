@@ -150,12 +150,12 @@ QString word(const QString& line, int n)
 
 } // namespace
 
-void SelectFirstEmptyFloor(WallImportContext& Context)
+void SelectFirstEmptyFloor(WallImportContext& Context, const QList<int>& Taken)
 {
     TTakeoffData& job = *Context.TakeoffData;
     int chosen = 0;
     for (int floor = 1; floor <= job.GetNumberOfFloors(); ++floor) {
-        if (!floorHoldsElements(job, floor)) {
+        if (!Taken.contains(floor) && !floorHoldsElements(job, floor)) {
             chosen = floor;
             break;
         }

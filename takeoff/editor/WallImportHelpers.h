@@ -3,6 +3,7 @@
 #include "core/load/Kelvraatyp.h"
 #include "model/jobs/LumoraProgramConstants.h"
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -64,8 +65,10 @@ extern const QString UserWallTypeFile; // "UserWallType.dta", working data-base 
 extern const QString WallTypesSection; // "Wall Types"
 
 // Makes the first floor without any element current (adding a floor when
-// every floor holds something) and updates the floor selector.
-void SelectFirstEmptyFloor(WallImportContext& Context);
+// every floor holds something) and updates the floor selector. Floors in
+// Taken (those an import already gave a level or building that turned out
+// empty) count as used.
+void SelectFirstEmptyFloor(WallImportContext& Context, const QList<int>& Taken = {});
 
 // Finds or creates the external wall type of these sizes (mm); OuterSkin 0
 // asks for a single-skin type of thickness Frame. A created type never

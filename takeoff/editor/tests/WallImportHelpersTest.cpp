@@ -62,6 +62,17 @@ TEST(SelectFirstEmptyFloor, TakesTheFirstFloorWithoutElementsOrAddsOne)
     }
 }
 
+TEST(SelectFirstEmptyFloor, PassesOverFloorsAnImportHasTaken)
+{
+    WallImportFixture fx(3);
+    externalWall(fx.job, 2);
+    SelectFirstEmptyFloor(fx.context, {1});
+    EXPECT_EQ(fx.context.CurrFloor, 3);
+    SelectFirstEmptyFloor(fx.context, {1, 3});
+    EXPECT_EQ(fx.context.CurrFloor, 4);
+    EXPECT_EQ(fx.job.GetNumberOfFloors(), 4);
+}
+
 TEST(WallTypes, AreFoundInEitherFileOrCreatedOnceInTheProgramFile)
 {
     WallImportFixture fx;
