@@ -13,7 +13,7 @@ struct WallImportContext;
 namespace MultinailJobImport {
 
 // The highest level a job may have: one floor per level.
-constexpr int MaxLevel = 99;
+constexpr int MaxLevel = 99; // WallImportHelpers::MaxImportFloors
 
 void WallSource1Click(WallImportContext& Context);
 void FrameSource1Click(WallImportContext& Context);

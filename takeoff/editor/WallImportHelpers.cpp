@@ -150,16 +150,20 @@ QString word(const QString& line, int n)
 
 } // namespace
 
+int FirstEmptyFloor(const WallImportContext& Context, const QList<int>& Taken)
+{
+    TTakeoffData& job = *Context.TakeoffData;
+    for (int floor = 1; floor <= job.GetNumberOfFloors(); ++floor) {
+        if (!Taken.contains(floor) && !floorHoldsElements(job, floor))
+            return floor;
+    }
+    return 0;
+}
+
 void SelectFirstEmptyFloor(WallImportContext& Context, const QList<int>& Taken)
 {
     TTakeoffData& job = *Context.TakeoffData;
-    int chosen = 0;
-    for (int floor = 1; floor <= job.GetNumberOfFloors(); ++floor) {
-        if (!Taken.contains(floor) && !floorHoldsElements(job, floor)) {
-            chosen = floor;
-            break;
-        }
-    }
+    int chosen = FirstEmptyFloor(Context, Taken);
     if (chosen == 0) {
         job.PutNumberOfFloors_(job.GetNumberOfFloors() + 1);
         chosen = job.GetNumberOfFloors();

@@ -69,6 +69,12 @@ extern const QString WallTypesSection; // "Wall Types"
 // Taken (those an import already gave a level or building that turned out
 // empty) count as used.
 void SelectFirstEmptyFloor(WallImportContext& Context, const QList<int>& Taken = {});
+// The floor SelectFirstEmptyFloor would take without adding one; 0 when
+// every floor is used.
+int FirstEmptyFloor(const WallImportContext& Context, const QList<int>& Taken = {});
+// The most floors an import fills: imported levels and buildings beyond
+// them are reported and left out.
+constexpr int MaxImportFloors = 99;
 
 // Finds or creates the external wall type of these sizes (mm); OuterSkin 0
 // asks for a single-skin type of thickness Frame. A created type never
