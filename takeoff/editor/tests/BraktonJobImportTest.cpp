@@ -2,6 +2,7 @@
 
 #include "takeoff/editor/tests/BraktonJobFixture.h"
 #include "takeoff/editor/tests/WallImportFixture.h"
+#include "testsupport/MutationFuzzer.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QDirIterator>
@@ -350,6 +351,28 @@ TEST(BraktonJobImport, WallSidesAreFoundByNumberAndLineInsideRegionTakesBothEnds
     EXPECT_TRUE(LineInsideRegion({0, 0}, {100, 50}, square));
     EXPECT_FALSE(LineInsideRegion({10, 10}, {110, 90}, square));
     EXPECT_FALSE(LineInsideRegion({-1, 10}, {50, 50}, square));
+}
+
+TEST(BraktonJobImport, DamagedFilesAreReadOrRefused)
+{
+    MutationFuzzer fuzzer({twoBuildings().text()});
+    const int runs = MutationFuzzer::iterations(150);
+    for (int i = 0; i < runs; ++i) {
+        SCOPED_TRACE(i);
+        WallImportFixture fx;
+        fx.write(fx.file("job.JOB"), fuzzer.next());
+        fx.dialogs.wallTypes = {"BV", "FR90"};
+        fx.dialogs.references = {"0", "1"};
+        ScriptedPrompts prompts;
+        ImportBraktonFile(fx.context, fx.file("job.JOB"));
+        for (const QString& text : prompts.texts()) {
+            EXPECT_TRUE(text == InvalidFileMessage || text == BeamsQuestion || text == LoadBearingQuestion ||
+                        text.startsWith(missingSidesMessage({}).chopped(1)))
+                << text.toStdString();
+        }
+        EXPECT_LE(fx.job.GetNumberOfFloors(), 1 + 2);
+        EXPECT_EQ(fx.zooms, 1);
+    }
 }
 
 } // namespace

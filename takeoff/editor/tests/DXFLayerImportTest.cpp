@@ -1,6 +1,7 @@
 #include "takeoff/editor/DXFLayerImport.h"
 
 #include "takeoff/editor/tests/WallImportFixture.h"
+#include "testsupport/MutationFuzzer.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <algorithm>
@@ -169,6 +170,25 @@ TEST(DXFLayerImport, ACancelEndsTheImportAndAnUnreadableDrawingIsReported)
         ScriptedPrompts prompts;
         ImportLayers1Click(fx.context); // the file dialog cancelled
         EXPECT_EQ(fx.dialogs.defineWallsShown, 0);
+        EXPECT_EQ(fx.zooms, 1);
+    }
+}
+
+TEST(DXFLayerImport, DamagedDrawingsAreReadOrRefused)
+{
+    QFile seed(drawing("two_storeys.dxf"));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    MutationFuzzer fuzzer({seed.readAll()});
+    const int runs = MutationFuzzer::iterations(60);
+    for (int i = 0; i < runs; ++i) {
+        SCOPED_TRACE(i);
+        WallImportFixture fx;
+        fx.write(fx.file("job.dxf"), fuzzer.next());
+        fx.dialogs.wallTypes = {"FR90"};
+        ScriptedPrompts prompts;
+        const bool read = ImportDXFLayers(fx.context, fx.file("job.dxf"));
+        EXPECT_EQ(prompts.texts().size(), read ? 0 : 1);
+        EXPECT_LE(fx.job.GetNumberOfFloors(), 3);
         EXPECT_EQ(fx.zooms, 1);
     }
 }

@@ -1,6 +1,7 @@
 #include "takeoff/editor/MiTeKJobImport.h"
 
 #include "takeoff/editor/tests/WallImportFixture.h"
+#include "testsupport/MutationFuzzer.h"
 #include "testsupport/ScriptedPrompts.h"
 
 using namespace MiTeKJobImport;
@@ -200,6 +201,24 @@ TEST(MiTeKJobImport, WithoutTheDialogsNothingIsImported)
     EXPECT_TRUE(ImportMiTeKFile(fx.context, fx.file("house.ATM")));
     EXPECT_TRUE(fx.externals(1).isEmpty());
     EXPECT_EQ(prompts.texts(), QStringList({PlanImportServices::DialogsMissingMessage}));
+}
+
+TEST(MiTeKJobImport, DamagedFilesAreReadOrRefused)
+{
+    MutationFuzzer fuzzer({atmFile(butted()), atmFile({butted().first(), butted().last()})});
+    const int runs = MutationFuzzer::iterations(150);
+    for (int i = 0; i < runs; ++i) {
+        SCOPED_TRACE(i);
+        WallImportFixture fx;
+        fx.write(fx.file("job.ATM"), fuzzer.next());
+        fx.dialogs.wallTypes = {"BV", "FR90"};
+        fx.dialogs.references = {"0", "1"};
+        ScriptedPrompts prompts;
+        const bool valid = ImportMiTeKFile(fx.context, fx.file("job.ATM"));
+        EXPECT_EQ(prompts.texts(), valid ? QStringList() : QStringList({InvalidFileMessage}));
+        EXPECT_LE(fx.job.GetNumberOfFloors(), 2);
+        EXPECT_EQ(fx.zooms, 1);
+    }
 }
 
 } // namespace

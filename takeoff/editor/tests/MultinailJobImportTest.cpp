@@ -1,6 +1,7 @@
 #include "takeoff/editor/MultinailJobImport.h"
 
 #include "takeoff/editor/tests/WallImportFixture.h"
+#include "testsupport/MutationFuzzer.h"
 #include "testsupport/ScriptedPrompts.h"
 
 using namespace MultinailJobImport;
@@ -175,6 +176,29 @@ TEST(MultinailJobImport, ACancelledFileDialogChangesNothing)
     EXPECT_EQ(fx.dialogs.fileDialogs, 1);
     EXPECT_TRUE(prompts.texts().isEmpty());
     EXPECT_EQ(fx.zooms, 0);
+}
+
+TEST(MultinailJobImport, DamagedFilesAreReadOrRefused)
+{
+    MutationFuzzer fuzzer({multinailFile(levelsOneAndThree())});
+    const int runs = MutationFuzzer::iterations(150);
+    for (int i = 0; i < runs; ++i) {
+        SCOPED_TRACE(i);
+        WallImportFixture fx;
+        const QString name = fx.file("job.WLJ");
+        fx.write(name, fuzzer.next());
+        TKXIniFile::clearCache();
+        ScriptedPrompts prompts;
+        ImportMultinailFile(fx.context, name);
+        for (const QString& text : prompts.texts()) {
+            EXPECT_TRUE(text == LoadBearingQuestion || text == noWallsMessage(name) ||
+                        text.startsWith("No external wall information was found for level ") ||
+                        text.startsWith("The file " + name + " holds walls for level "))
+                << text.toStdString();
+        }
+        EXPECT_LE(fx.job.GetNumberOfFloors(), MaxLevel);
+        EXPECT_EQ(fx.zooms, 1);
+    }
 }
 
 } // namespace
