@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -14,13 +15,15 @@
 
 FullDisk::FullDisk(long long room)
 {
-    auto left = std::make_shared<long long>(room);
+    // saves may run on two threads at once (a job's ini mirror has its own)
+    auto left = std::make_shared<std::atomic<long long>>(room);
     AtomicSave::setWriteFunction([left](int fd, const char* data, long long size) -> long long {
-        if (*left <= 0) {
+        const long long room = left->load();
+        if (room <= 0) {
             errno = ENOSPC;
             return -1;
         }
-        const long long n = ::write(fd, data, static_cast<size_t>(std::min(*left, size)));
+        const long long n = ::write(fd, data, static_cast<size_t>(std::min(room, size)));
         if (n > 0)
             *left -= n;
         return n;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QObject>
 
 #include <cerrno>
@@ -45,8 +46,13 @@ QString systemError(int code)
 }
 
 // The mode a new file gets: what the process's umask leaves of rw-rw-rw-.
+// The umask can only be read by setting it, so two saves on two threads
+// must not read it at once: the second would read the first one's 0 and
+// leave the process without a umask.
 mode_t newFileMode()
 {
+    static QMutex umaskMutex;
+    QMutexLocker lock(&umaskMutex);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;

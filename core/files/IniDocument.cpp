@@ -271,8 +271,12 @@ void IniDocument::addKey(Section& s, Key key)
             if (!s.firstKey.contains(s.keys[i].folded))
                 s.firstKey.insert(s.keys[i].folded, i);
         }
-    } else if (n > HashFrom && !s.firstKey.contains(s.keys.last().folded)) {
-        s.firstKey.insert(s.keys.last().folded, n - 1);
+    } else if (n > HashFrom) {
+        // one look-up: a name met before keeps its first key
+        const qsizetype before = s.firstKey.size();
+        int& first = s.firstKey[s.keys.last().folded];
+        if (s.firstKey.size() != before)
+            first = n - 1;
     }
 }
 

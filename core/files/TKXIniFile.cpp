@@ -1,5 +1,6 @@
 #include "core/files/TKXIniFile.h"
 
+#include "core/files/IniBackgroundWriter.h"
 #include "core/files/IniFileCache.h"
 #include "core/files/SuitePaths.h"
 #include "core/text/KelvraCommonFormatFunctions.h"
@@ -167,8 +168,17 @@ TKXIniFile::TKXIniFile(const QString& absolutePath, std::shared_ptr<const IniDoc
 
 TKXIniFile::~TKXIniFile()
 {
-    if (m_pending)
+    if (m_pending || m_background)
         endUpdate();
+    waitForUpdate();
+}
+
+void TKXIniFile::settle() const
+{
+    if (!m_background)
+        return;
+    m_pending = m_background->takeDocument();
+    m_background.reset();
 }
 
 void TKXIniFile::clearCache()
@@ -178,6 +188,7 @@ void TKXIniFile::clearCache()
 
 std::shared_ptr<const IniDocument> TKXIniFile::document() const
 {
+    settle();
     if (m_pending)
         return std::shared_ptr<const IniDocument>(std::shared_ptr<const IniDocument>(), &*m_pending);
     if (m_held)
@@ -187,6 +198,7 @@ std::shared_ptr<const IniDocument> TKXIniFile::document() const
 
 bool TKXIniFile::edit(const std::function<bool(IniDocument&)>& change)
 {
+    settle();
     m_held.reset();
     if (m_pending) {
         change(*m_pending);
@@ -202,6 +214,7 @@ bool TKXIniFile::edit(const std::function<bool(IniDocument&)>& change)
 
 bool TKXIniFile::beginUpdate()
 {
+    settle();
     if (m_pending)
         return true;
     m_held.reset();
@@ -217,6 +230,7 @@ bool TKXIniFile::beginUpdate()
 
 void TKXIniFile::beginFreshUpdate()
 {
+    m_background.reset();
     m_held.reset();
     m_pending = IniDocument();
     m_fresh = true;
@@ -224,12 +238,52 @@ void TKXIniFile::beginFreshUpdate()
 
 void TKXIniFile::cancelUpdate()
 {
+    if (m_background) {
+        m_background->cancel();
+        m_background.reset();
+    }
     m_pending.reset();
     m_fresh = false;
 }
 
+void TKXIniFile::beginFreshUpdateInBackground()
+{
+    waitForUpdate();
+    m_held.reset();
+    m_pending.reset();
+    m_fresh = true; // what settle() takes back is a fresh batch
+    m_background = std::make_unique<IniBackgroundWriter>(m_fileName);
+}
+
+void TKXIniFile::endUpdateInBackground()
+{
+    if (!m_background) {
+        endUpdate();
+        return;
+    }
+    m_background->saveInBackground();
+    m_saving = std::move(m_background);
+    m_fresh = false;
+}
+
+bool TKXIniFile::waitForUpdate()
+{
+    if (!m_saving)
+        return true;
+    QString error;
+    const bool saved = m_saving->wait(&error);
+    m_saving.reset();
+    if (!saved)
+        m_lastError = error;
+    return saved;
+}
+
 bool TKXIniFile::endUpdate()
 {
+    if (m_background) {
+        endUpdateInBackground();
+        return waitForUpdate();
+    }
     if (!m_pending)
         return true;
     IniDocument pending = std::move(*m_pending);
@@ -276,6 +330,16 @@ bool TKXIniFile::WriteString(const QString& Section, const QString& Ident, const
     if (isBlankName(Section) || isBlankName(Ident)) {
         m_lastError = QStringLiteral("A value cannot be written to \"%1\" without a section and key name.").arg(m_fileName);
         return false;
+    }
+    // a batch writes straight into its document: a job save writes tens
+    // of thousands of keys
+    if (m_pending) {
+        m_pending->writeValue(Section, Ident, Value);
+        return true;
+    }
+    if (m_background) {
+        m_background->writeValue(Section, Ident, Value);
+        return true;
     }
     return edit([&](IniDocument& doc) {
         doc.writeValue(Section, Ident, Value);
@@ -514,10 +578,18 @@ bool TKXIniFile::ValueExists(const QString& Section, const QString& Ident) const
 
 bool TKXIniFile::EraseSection(const QString& Section)
 {
+    if (m_background) {
+        m_background->eraseSection(Section);
+        return true;
+    }
     return edit([&](IniDocument& doc) { return doc.eraseSection(Section); });
 }
 
 bool TKXIniFile::DeleteKey(const QString& Section, const QString& Ident)
 {
+    if (m_background) {
+        m_background->deleteKey(Section, Ident);
+        return true;
+    }
     return edit([&](IniDocument& doc) { return doc.deleteKey(Section, Ident); });
 }

@@ -41,6 +41,8 @@
 //           blank except a leading bold: "Arial,8,-11,0,0 2"
 //   pen     "width,colour,style ordinal" 1,0,0
 //   Boolean "1" / "0"; any non-zero integer reads as true
+class IniBackgroundWriter;
+
 class TKXIniFile {
 public:
     // `fileName` goes through SuitePaths::resolve (stored backslash separators,
@@ -113,6 +115,16 @@ public:
     // Drops the writes gathered since beginUpdate(); the file stays as it was.
     void cancelUpdate();
 
+    // As beginFreshUpdate(), with the writes applied on a thread of their
+    // own while the caller goes on (a read through this object first waits
+    // for them). endUpdate() waits for that thread; endUpdateInBackground()
+    // lets it save the file and waitForUpdate() gives the outcome, so that
+    // the caller can save other files meanwhile.
+    void beginFreshUpdateInBackground();
+    void endUpdateInBackground();
+    // True when there was nothing to wait for or the save succeeded.
+    bool waitForUpdate();
+
     // The text WriteReal writes for `value`.
     static QString realText(double value);
     // Forgets every parsed ini file of the process.
@@ -120,12 +132,17 @@ public:
 
 private:
     std::shared_ptr<const IniDocument> document() const;
+    // Takes back the document from a background batch, as a batch in place.
+    void settle() const;
     bool edit(const std::function<bool(IniDocument&)>& change);
     bool readValue(const QString& Section, const QString& Ident, QString* value) const;
 
     QString m_fileName;
     mutable QString m_lastError;
-    std::optional<IniDocument> m_pending;
+    mutable std::optional<IniDocument> m_pending;
+    mutable std::unique_ptr<IniBackgroundWriter> m_background;
+    // a background batch that saves: waitForUpdate() gives its outcome
+    std::unique_ptr<IniBackgroundWriter> m_saving;
     std::shared_ptr<const IniDocument> m_held;
     bool m_fresh = false;
 };

@@ -37,6 +37,21 @@ TEST(FullDiskSave, CoreWritersReportTheFailureAndKeepTheOldFile)
              return Outcome{saved, file.lastError()};
          },
          QStringLiteral("Job.ini")},
+        {"ini written afresh on a thread of its own",
+         [&](const TestFolder& f) {
+             f.write(QStringLiteral("Job.ini"), ini);
+             return QStringLiteral("Job.ini");
+         },
+         [](const TestFolder& f) {
+             TKXIniFile file(f.file(QStringLiteral("Job.ini")));
+             file.beginFreshUpdateInBackground();
+             for (int n = 0; n < 2000; ++n)
+                 file.WriteString(QStringLiteral("Other"), QString::number(n), QStringLiteral("a value of some length"));
+             file.endUpdateInBackground();
+             const bool saved = file.waitForUpdate();
+             return Outcome{saved, file.lastError()};
+         },
+         QStringLiteral("Job.ini")},
         {"file copy",
          [](const TestFolder& f) {
              f.write(QStringLiteral("Job.bak"), "the backup");

@@ -529,3 +529,95 @@ TEST_F(IniTest, AReaderOverAHeldDocumentTouchesNoDiskUntilItWrites)
     EXPECT_EQ(ini.ReadString("Units", "Mass", ""), "t");
     EXPECT_EQ(folder.read("Kelvraprogram.sys"), "[Units]\r\nLength=m\r\nMass=t\r\n");
 }
+
+// A fresh batch applied on a thread of its own leaves the same bytes as the
+// same calls made in place, whatever the calls: keys written again, a
+// section met again after others, erased sections and keys, odd names,
+// reads half way (which take the batch back), and more keys than one
+// hand-over holds.
+TEST_F(IniTest, AFreshBatchOnItsOwnThreadWritesWhatTheSameCallsWriteInPlace)
+{
+    using Script = std::function<void(TKXIniFile&)>;
+    auto many = [](TKXIniFile& ini) {
+        for (int n = 0; n < 1500; ++n) {
+            ini.WriteInteger(QStringLiteral("Leader%1").arg(n % 3), QString::number(n), n);
+            ini.WriteBool(QStringLiteral("Leader%1").arg(n % 3), QString::number(n) + "Show", n % 2);
+        }
+    };
+    struct Case { const char* name; Script script; };
+    const Case cases[] = {
+        {"keys in order", [](TKXIniFile& ini) {
+             ini.WriteString("General", "Data", "1~2~3");
+             ini.WriteReal("General", "Cost", 12.5);
+             ini.WritePoint("General", "Shift", QPoint(3, -4));
+         }},
+        {"a key written again and a section met again", [](TKXIniFile& ini) {
+             ini.WriteString("General", "Data", "first");
+             ini.WriteString("Walls", "1", "a");
+             ini.WriteString("General", "Data", "second");   // changes its line
+             ini.WriteString("general", "Later", "x");        // added inside the first section
+             ini.WriteString(" Walls ", " 2 ", "b");
+         }},
+        {"erased and deleted", [](TKXIniFile& ini) {
+             ini.WriteString("Leader1", "1", "gone");
+             ini.WriteString("Keep", "K", "kept");
+             ini.EraseSection("Leader1");
+             ini.WriteString("Leader1", "1", "new");
+             ini.DeleteKey("Keep", "K");
+             ini.WriteString("Keep", "L", "l");
+         }},
+        {"line breaks and odd names", [](TKXIniFile& ini) {
+             ini.WriteString("S", "K", "two\r\nlines");
+             ini.WriteString("S]x", "K", "v");
+             ini.WriteString("T", "a=b", "v");
+             ini.WriteString("", "K", "refused");
+         }},
+        {"a read half way", [](TKXIniFile& ini) {
+             ini.WriteString("A", "K", "1");
+             EXPECT_EQ(ini.ReadString("A", "K", ""), "1");
+             ini.WriteString("A", "L", "2");
+             ini.WriteString("B", "K", "3");
+         }},
+        {"many keys", many},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString inPlace = folder.file("InPlace.ini");
+        const QString threaded = folder.file("Threaded.ini");
+        {
+            TKXIniFile ini(inPlace);
+            ini.beginFreshUpdate();
+            c.script(ini);
+            ASSERT_TRUE(ini.endUpdate());
+        }
+        for (bool waitApart : {false, true}) {
+            folder.write("Threaded.ini", "[Old]\r\nStale=1\r\n");
+            TKXIniFile ini(threaded);
+            ini.beginFreshUpdateInBackground();
+            c.script(ini);
+            if (waitApart) {
+                ini.endUpdateInBackground();
+                ASSERT_TRUE(ini.waitForUpdate());
+            } else {
+                ASSERT_TRUE(ini.endUpdate());
+            }
+            EXPECT_EQ(folder.read("Threaded.ini"), folder.read("InPlace.ini"));
+            EXPECT_FALSE(folder.read("Threaded.ini").contains("Stale"));
+        }
+    }
+}
+
+TEST_F(IniTest, ACancelledBatchOnItsOwnThreadLeavesTheFileAsItWas)
+{
+    const QString path = given(Sample);
+    {
+        TKXIniFile ini(path);
+        ini.beginFreshUpdateInBackground();
+        for (int n = 0; n < 1000; ++n)
+            ini.WriteInteger("S", QString::number(n), n);
+        ini.cancelUpdate();
+        EXPECT_TRUE(ini.waitForUpdate()); // nothing to wait for
+        EXPECT_EQ(ini.ReadString("Units", "Length", ""), "mm");
+    }
+    EXPECT_EQ(folder.read("Kelvraprogram.sys"), Sample);
+}

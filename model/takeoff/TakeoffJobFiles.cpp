@@ -270,7 +270,11 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
         for (const QString& t : {iniTemp, streamTemp, tvfTemp, tamTemp, backupIniTemp, backupStreamTemp})
             QFile::remove(t);
     };
+    // The ini mirror is built and saved on a thread of its own while the
+    // value stream and the small files are written here.
+    TKXIniFile ini(iniTemp);
     auto fail = [&](const QString& why) {
+        ini.waitForUpdate(); // its file is not to appear after the clean-up
         dropTemps();
         message(QStringLiteral("The job could not be saved: ") + why);
         return false;
@@ -286,8 +290,7 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     if (!tam.beginUpdate())
         return fail(tam.lastError());
     {
-        TKXIniFile ini(iniTemp);
-        ini.beginFreshUpdate();
+        ini.beginFreshUpdateInBackground();
         {
             TKXWriter w(&bytes, 1024);
             const QString loads = DefaultLoadsText(DefaultLoads);
@@ -416,10 +419,7 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
                 }
             }
         }
-        if (!ini.endUpdate()) {
-            tam.cancelUpdate();
-            return fail(ini.lastError());
-        }
+        ini.endUpdateInBackground();
     }
     QString error;
     if (!AtomicSave::saveFile(streamTemp, bytes, &error)) {
@@ -447,6 +447,8 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     }
     if (!tam.endUpdate())
         return fail(tam.lastError());
+    if (!ini.waitForUpdate())
+        return fail(ini.lastError());
 
     // The new files are whole: only now is the previous pair kept as the
     // backup, under a second name, so that the job file is never missing.
