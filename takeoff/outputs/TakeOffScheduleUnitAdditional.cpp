@@ -9,6 +9,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TTakeoffWallData.h"
+#include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeOffLookups.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
@@ -166,7 +167,7 @@ void SetScheduleItem(AdditionalListArray& Additional, const TLumoraClientdata* C
                      double Metres, bool TreatedForCost, bool LOSPTreated, int TreatmentClass)
 {
     const MaterialCodeTypeSet mct = codeType(ClientData);
-    Additional.append(TAdditionalSupplyListRecord());
+    AddNewAdditionalList(Additional);
     TAdditionalSupplyListRecord& line = Additional.last();
     line.Add_Mark = Mark;
     const QString endSize = Work::manufactured(mct, SystemPath, Material)
@@ -212,7 +213,7 @@ void SetCutToLengthScheduleItem(AdditionalListArray& Additional, const TLumoraCl
     const MaterialCodeTypeSet mct = codeType(ClientData);
     const bool manufactured = Work::manufactured(mct, SystemPath, Material);
     const QString tableGrade = manufactured ? QString() : Grade;
-    Additional.append(TAdditionalSupplyListRecord());
+    AddNewAdditionalList(Additional);
     TAdditionalSupplyListRecord& line = Additional.last();
     line.Add_Mark = Mark;
     line.Add_IsCutToLength = true;

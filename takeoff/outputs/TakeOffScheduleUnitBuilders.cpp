@@ -1,5 +1,6 @@
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 
+#include "takeoff/outputs/TakeOffPrintUnit.h"
 #include "takeoff/outputs/TakeOffScheduleUnitWork.h"
 
 #include "core/text/KelvraCompString.h"
@@ -11,6 +12,7 @@
 #include "model/takeoff/TakeOffLookups.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffSheetingDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "model/takeoff/TVantreeAdditionalData.h"
@@ -608,6 +610,18 @@ void SetFloorJoistMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& E
     sharedSteps(mct, Entry, TakeoffData, v, CurrFloor, SystemPath, CostProfile, ClientData, CutTo, true);
     Entry.ShowN2 = area->SizeSpecifiedByOthers;
     Entry.SizeOK = Entry.ShowN2 || area->MemberOK;
+
+    // Boundary joists are described by the walls they lie over: the walls
+    // get their printed numbers first when the floor has none yet.
+    const TTakeoffWallData& walls = TakeoffData.GetTakeoffWallData();
+    const QList<TWallData>& external = walls.GetStartExternalWall(CurrFloor);
+    const QList<TWallData>& internal = walls.GetStartInternalWall(CurrFloor);
+    if ((!external.isEmpty() && external.first().PrintWallNumber_ == 0)
+        || (!internal.isEmpty() && internal.first().PrintWallNumber_ == 0)) {
+        PrintLocRec legendArea;
+        PrintLocRec legendLoc;
+        TakeOffPrintUnit::ShowWallLegend(nullptr, nullptr, legendArea, TakeoffData, CurrFloor, legendLoc);
+    }
 
     const int point = area->SelectedSetoutPoint;
     Entry.Description2.clear();
