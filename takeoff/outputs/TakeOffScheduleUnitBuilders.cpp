@@ -1069,6 +1069,17 @@ QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
         if (context.LumoraSystemData)
             additional.Load(context.LumoraSystemData->GetLastFilePath(), context.LumoraSystemData->GetLastFileName(),
                             TakeoffData.GetNumberOfFloors());
+        // The entries of the members, so that the list grows once.
+        qsizetype members = 0;
+        for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
+            if (const TJoistAreaList* areas = TakeoffData.GetJoistData().GetJoistAreaList(floor))
+                members += areas->size();
+            if (const TElementList* beams = elements.GetFloorBeamstartPtr(floor))
+                members += beams->size();
+            if (const TElementList* lintels = elements.GetLintelsstartPtr(floor))
+                members += lintels->size();
+        }
+        list.reserve(members + 16);
         for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
             if (TStartSubFloorData* sub = subFloor.floorLists(floor)) {
                 for (const TSubExternalBoundary& b : sub->StartExternalBoundary) {
