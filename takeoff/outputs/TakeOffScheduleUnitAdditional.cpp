@@ -18,7 +18,9 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace TakeOffScheduleUnit {
 
@@ -107,14 +109,14 @@ void hangerEnd(const TJoistData& Area, int BearMark, bool Doubled, QString& Supp
 MidSpanBlocks MidSpanRunBlocks(int RunLength, int Spacing, int Selection, bool BlockingAtThirdPoints)
 {
     MidSpanBlocks r;
-    const int rows = BlockingAtThirdPoints ? 2 : 1;
-    int rest = RunLength;
+    const qint64 rows = BlockingAtThirdPoints ? 2 : 1;
+    qint64 rest = RunLength;
     if (Selection == 2 && Spacing > 0) {
-        const int n = RunLength / Spacing;
-        r.Blocks = n * rows;
+        const qint64 n = RunLength / Spacing;
+        r.Blocks = int(std::min<qint64>(n * rows, INT32_MAX));
         rest = RunLength - n * Spacing;
     }
-    r.RandomLength = qint64(rest) * rows;
+    r.RandomLength = rest * rows;
     return r;
 }
 
