@@ -26,6 +26,11 @@ void AddNewSupplyList(SupplyListArray& List)
     List.append(TSupplyListRecord());
 }
 
+void AddNewAdditionalList(AdditionalListArray& List)
+{
+    List.append(TAdditionalSupplyListRecord());
+}
+
 void DisposeScheduleList(QList<TSchedulePointer>& Start, qsizetype Entry)
 {
     if (Entry < 0) {

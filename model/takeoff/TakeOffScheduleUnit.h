@@ -19,6 +19,8 @@ TSchedulePointer& AddSchedulePointer_(QList<TSchedulePointer>& Start, qint32 Flo
 
 // Appends a blank supply line.
 void AddNewSupplyList(SupplyListArray& List);
+// Appends a blank additional line.
+void AddNewAdditionalList(AdditionalListArray& List);
 
 // With no entry (-1) every entry is freed; otherwise the entry at that
 // position only (an entry outside the list frees nothing).

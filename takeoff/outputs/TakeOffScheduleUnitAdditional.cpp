@@ -9,6 +9,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TTakeoffWallData.h"
+#include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeOffLookups.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
@@ -17,7 +18,9 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace TakeOffScheduleUnit {
 
@@ -106,14 +109,14 @@ void hangerEnd(const TJoistData& Area, int BearMark, bool Doubled, QString& Supp
 MidSpanBlocks MidSpanRunBlocks(int RunLength, int Spacing, int Selection, bool BlockingAtThirdPoints)
 {
     MidSpanBlocks r;
-    const int rows = BlockingAtThirdPoints ? 2 : 1;
-    int rest = RunLength;
+    const qint64 rows = BlockingAtThirdPoints ? 2 : 1;
+    qint64 rest = RunLength;
     if (Selection == 2 && Spacing > 0) {
-        const int n = RunLength / Spacing;
-        r.Blocks = n * rows;
+        const qint64 n = RunLength / Spacing;
+        r.Blocks = int(std::min<qint64>(n * rows, INT32_MAX));
         rest = RunLength - n * Spacing;
     }
-    r.RandomLength = qint64(rest) * rows;
+    r.RandomLength = rest * rows;
     return r;
 }
 
@@ -166,7 +169,7 @@ void SetScheduleItem(AdditionalListArray& Additional, const TLumoraClientdata* C
                      double Metres, bool TreatedForCost, bool LOSPTreated, int TreatmentClass)
 {
     const MaterialCodeTypeSet mct = codeType(ClientData);
-    Additional.append(TAdditionalSupplyListRecord());
+    AddNewAdditionalList(Additional);
     TAdditionalSupplyListRecord& line = Additional.last();
     line.Add_Mark = Mark;
     const QString endSize = Work::manufactured(mct, SystemPath, Material)
@@ -212,7 +215,7 @@ void SetCutToLengthScheduleItem(AdditionalListArray& Additional, const TLumoraCl
     const MaterialCodeTypeSet mct = codeType(ClientData);
     const bool manufactured = Work::manufactured(mct, SystemPath, Material);
     const QString tableGrade = manufactured ? QString() : Grade;
-    Additional.append(TAdditionalSupplyListRecord());
+    AddNewAdditionalList(Additional);
     TAdditionalSupplyListRecord& line = Additional.last();
     line.Add_Mark = Mark;
     line.Add_IsCutToLength = true;

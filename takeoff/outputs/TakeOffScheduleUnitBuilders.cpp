@@ -1,5 +1,6 @@
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 
+#include "takeoff/outputs/TakeOffPrintUnit.h"
 #include "takeoff/outputs/TakeOffScheduleUnitWork.h"
 
 #include "core/text/KelvraCompString.h"
@@ -11,6 +12,7 @@
 #include "model/takeoff/TakeOffLookups.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffSheetingDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "model/takeoff/TVantreeAdditionalData.h"
@@ -609,6 +611,18 @@ void SetFloorJoistMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& E
     Entry.ShowN2 = area->SizeSpecifiedByOthers;
     Entry.SizeOK = Entry.ShowN2 || area->MemberOK;
 
+    // Boundary joists are described by the walls they lie over: the walls
+    // get their printed numbers first when the floor has none yet.
+    const TTakeoffWallData& walls = TakeoffData.GetTakeoffWallData();
+    const QList<TWallData>& external = walls.GetStartExternalWall(CurrFloor);
+    const QList<TWallData>& internal = walls.GetStartInternalWall(CurrFloor);
+    if ((!external.isEmpty() && external.first().PrintWallNumber_ == 0)
+        || (!internal.isEmpty() && internal.first().PrintWallNumber_ == 0)) {
+        PrintLocRec legendArea;
+        PrintLocRec legendLoc;
+        TakeOffPrintUnit::ShowWallLegend(nullptr, nullptr, legendArea, TakeoffData, CurrFloor, legendLoc);
+    }
+
     const int point = area->SelectedSetoutPoint;
     Entry.Description2.clear();
     if (point > 0 && joists.GetSetoutPointSet(CurrFloor, point)) {
@@ -1055,6 +1069,17 @@ QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext& context,
         if (context.LumoraSystemData)
             additional.Load(context.LumoraSystemData->GetLastFilePath(), context.LumoraSystemData->GetLastFileName(),
                             TakeoffData.GetNumberOfFloors());
+        // The entries of the members, so that the list grows once.
+        qsizetype members = 0;
+        for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
+            if (const TJoistAreaList* areas = TakeoffData.GetJoistData().GetJoistAreaList(floor))
+                members += areas->size();
+            if (const TElementList* beams = elements.GetFloorBeamstartPtr(floor))
+                members += beams->size();
+            if (const TElementList* lintels = elements.GetLintelsstartPtr(floor))
+                members += lintels->size();
+        }
+        list.reserve(members + 16);
         for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
             if (TStartSubFloorData* sub = subFloor.floorLists(floor)) {
                 for (const TSubExternalBoundary& b : sub->StartExternalBoundary) {

@@ -62,8 +62,8 @@ void SetLintelMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry
                                 const QString& CostProfile, bool SpecifyIBeamHoles,
                                 const TLumoraClientdata* ClientData);
 // The joist area under the job's joist-area cursor. HasPenetrations is
-// only ever set. The wall numbers of the floor are not brought up to date
-// here.
+// only ever set. Walls of the floor without printed numbers are numbered
+// first, as the wall legend numbers them.
 void SetFloorJoistMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& Entry, TTakeoffData& TakeoffData,
                                     int CurrFloor, const QString& SystemPath, const QString& DataBaseSystemPath,
                                     const QString& OrigionalDataBaseSystemPath, const QString& CostProfile,

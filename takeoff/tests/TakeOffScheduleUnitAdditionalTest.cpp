@@ -4,6 +4,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/takeoff/TTakeoffElementData.h"
+#include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/outputs/TakeOffScheduleUnitWork.h"
@@ -308,4 +309,37 @@ TEST(ScheduleBlocking, RandomLengthsArePricedPerLinealMetreAlsoWhenSawn)
     list = SetScheduleList(TakeoffOutputContext(), list, job, penetrations, false);
     EXPECT_DOUBLE_EQ(list[0].NewAdditionalList[0].Add_UnitCost, 2.2);
     EXPECT_DOUBLE_EQ(list[0].NewAdditionalList[0].Add_Cost, 3.0 * 2.2);
+}
+
+TEST(ScheduleBlocking, ABoundaryJoistOverAWallNamesTheWallsPrintedNumber)
+{
+    AdditionalFloor f;
+    TTakeoffWallData& walls = f.floor.job.GetTakeoffWallData();
+    PWallData wall = walls.AddWallPtr(*walls.ExternalList(1), -1, -1, f.floor.job.LastMark, true);
+    wall->StartActualCo_ord = QPoint(0, 0);
+    wall->EndActualCo_ord = QPoint(0, 3000);
+    wall->LoadBearing = true;
+    ASSERT_EQ(wall->PrintWallNumber_, 0);
+    TJoistPointData j;
+    j.AdditionalJoist = true;
+    j.AdditionalJoistVisible = true;
+    j.JoistLetter = u'A';
+    j.StartActualDisplayPoint = QPoint(0, 0);
+    j.EndActualDisplayPoint = QPoint(0, 3000);
+    j.AdditionalJoistOverElementNumber_ = wall->SearchMark;
+    j.AdditionalJoistOverAlignment = 1;
+    j.NumberOf = 1;
+    f.floor.area->StartJoistPointData << j;
+
+    ASSERT_TRUE(f.floor.job.GetJoistData().SetJoistData(f.floor.area->SearchMark, 1));
+    TSchedulePointer entry = AddSchedulePointer_(1, f.floor.area->SearchMark, 0);
+    bool penetrations = false;
+    SetFloorJoistMemberSchedulePtr(mct_Australia, entry, f.floor.job, 1, f.path(), f.path(), QString(), QString(),
+                                   false, penetrations, &f.client);
+    EXPECT_EQ(walls.GetStartExternalWall(1).first().PrintWallNumber_, 1);
+    ASSERT_EQ(entry.NewAdditionalList.size(), 1);
+    EXPECT_EQ(entry.NewAdditionalList.first().Add_Description, QStringLiteral("Joists over W1, aligned from outside"));
+    // the area's own material: its size and the entry's product code
+    EXPECT_EQ(entry.NewAdditionalList.first().Add_Material_, Pine);
+    EXPECT_EQ(entry.NewAdditionalList.first().Add_CurrDepth, entry.Depth);
 }

@@ -43,13 +43,14 @@ TEST(ScheduleBrackets, OncePerBracketAndOptionInNaturalOrder)
     for (int i = 0; i < 20; ++i)
         joists.NewSupplyList << hung(QStringLiteral("JH 190/45"), 1, QStringLiteral("JH 190/45"), 1);
     TSchedulePointer beams = AddSchedulePointer_(1, 2, 0);
+    // met first: HB10 before HB9, option 2 of the hanger before option 1
     beams.NewSupplyList << hung(QStringLiteral("HB10"), 1, QStringLiteral("HB9"), 1)
                         << hung(QStringLiteral("JH 190/45"), 2) << hung(QString(), 0, QStringLiteral("HB9"), 1);
     TSchedulePointer upstairs = AddSchedulePointer_(2, 3, 0);
     upstairs.NewSupplyList << hung(QStringLiteral("TMH 240/45"), 1);
 
     const QList<TBracketSchedulePointer> list =
-        SetBracketScheduleList(folder.path(), 1, {joists, beams, upstairs});
+        SetBracketScheduleList(folder.path(), 1, {beams, joists, upstairs});
     EXPECT_EQ(names(list), QStringList({"HB9/1", "HB10/1", "JH 190/45/1", "JH 190/45/2"}));
     // The catalogue's fixing of each option; a bracket it does not hold has none.
     TConnectionDesignData catalogue;
