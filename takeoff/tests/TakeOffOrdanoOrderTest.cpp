@@ -323,3 +323,41 @@ TEST(OrdanoOrder, NoItemWithABarCodeGivesNoOrderAndTheOfficeSettingIsOffByDefaul
                                            "be generated with out these barcodes."});
     EXPECT_FALSE(InSupplierOffice());
 }
+
+namespace {
+QList<TOrderList> s_printed;
+int s_printedLevel = 0;
+bool recordPrint(QList<TOrderList>& OrderList, const QString&, TLumoraSystemData&, TTakeoffData*, TLumoraClientdata&,
+                 KXCanvas*, int Level)
+{
+    s_printed = OrderList;
+    s_printedLevel = Level;
+    return true;
+}
+} // namespace
+
+TEST(OrdanoOrder, ItemsWithoutABarCodeArePrintedOnRequest)
+{
+    OrderFixture f;
+    f.client.PutDeliveryDate(DateTimeValue::fromDate(QDate::currentDate().addDays(3)));
+    bool settings = false, details = false;
+    // No printout installed: the user is told, nothing is claimed printed.
+    {
+        ScriptedPrompts prompts({mrYes});
+        EXPECT_TRUE(GenerateOrdanoPurchaseOrderXMLFile(f.folder.path(), false, false, 2, f.orders, f.system, nullptr,
+                                                       nullptr, nullptr, f.client, settings, details));
+        ASSERT_EQ(prompts.texts().size(), 3);
+        EXPECT_EQ(prompts.texts().at(1), "Order has been generated and sent.");
+        EXPECT_FALSE(prompts.texts().at(2).contains("have now been printed"));
+    }
+    const NotInOrderPrintRun previous = SetNotInOrderPrintRun(&recordPrint);
+    ScriptedPrompts prompts({mrYes});
+    EXPECT_TRUE(GenerateOrdanoPurchaseOrderXMLFile(f.folder.path(), false, false, 2, f.orders, f.system, nullptr,
+                                                   nullptr, nullptr, f.client, settings, details));
+    SetNotInOrderPrintRun(previous);
+    EXPECT_EQ(prompts.texts().last(), "Items not part of the XML order have now been printed.");
+    ASSERT_EQ(s_printed.size(), 1);
+    EXPECT_EQ(s_printed.first().KodrelBarCode_, "  ");
+    EXPECT_EQ(s_printedLevel, 2);
+    EXPECT_TRUE(fileBytes(f.orderFile(2)).contains("REF-CUST-ORD=\"PO9-2\""));
+}
