@@ -563,6 +563,11 @@ bool GenerateOrdanoPurchaseOrderXMLFile(const QString& SystemPath, bool InSuppli
     }
     const QString folder = SuitePaths::fromStored(IsQuote ? SystemData.GetOrdanoQuoteFileLocation()
                                                           : SystemData.GetOrdanoOrderFileLocation());
+    // Without a folder the order would land wherever the program runs.
+    if (folder.trimmed().isEmpty()) {
+        inform(failed + QStringLiteral("\n\nNo folder is set for the order file."));
+        return false;
+    }
     const QString path = SuitePaths::resolve(folder, OrderFileName(ClientData, Level));
     const double discount = TakeoffData ? TakeoffData->GetOrderScheduleDiscountCost(Level) : 0.0;
     QString error;

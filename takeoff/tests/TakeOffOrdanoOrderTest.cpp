@@ -127,6 +127,11 @@ TEST(OrdanoOrder, TheFileIsByteForByteTheReferenceOrder)
     EXPECT_TRUE(quote.contains(QStringLiteral("ID-CUST=\"C&lt;1&gt;\" ")));
     EXPECT_TRUE(quote.contains(QStringLiteral("ADDRESS-SHIP-LINE-1=\"1 Main St\" ")));
     EXPECT_TRUE(quote.contains(QStringLiteral(" TYPE=\"QUOTE\" REPRICE-REQD=\"\" WEB-REF=\"\">\r\n")));
+
+    // Eight-bit text of the Windows code page.
+    f.client.PutClientAddress(QStringLiteral("Caf\u00e9 \u20ac"));
+    const QByteArray bytes = OrderFileBytes(false, false, 1, f.orders, f.system, f.client, 0.0, f.folder.path(), Today);
+    EXPECT_TRUE(bytes.contains("ADDRESS-CUST-1=\"Caf\xe9 \x80\" "));
 }
 
 TEST(OrdanoOrder, ItemsCutFromStockLengthsAreOrderedByTheirStockLines)
@@ -301,6 +306,15 @@ TEST(OrdanoOrder, AFailedWriteLeavesNoFileAndNoSentFlag)
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(prompts.texts().first().startsWith(
         "There was an error createing the XML order.  Order has not been generated and sent."));
+
+    // Without an order folder nothing is written anywhere.
+    f.system.PutOrdanoOrderFileLocation(QString());
+    ScriptedPrompts noFolder;
+    EXPECT_FALSE(GenerateOrdanoPurchaseOrderXMLFile(f.folder.path(), false, false, 1, f.orders, f.system, &job,
+                                                    nullptr, nullptr, f.client, settings, details));
+    EXPECT_EQ(noFolder.texts().size(), 1);
+    EXPECT_FALSE(job.GetTESSORorOrdanoOrderSent(1));
+    f.system.PutOrdanoOrderFileLocation(f.folder.path() + QStringLiteral("orders/"));
 
     // Without a branch id nothing is written either.
     f.system.PutOrdano_Branch_ID(QStringLiteral("  "));
