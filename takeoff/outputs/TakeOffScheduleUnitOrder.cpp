@@ -829,6 +829,21 @@ void SetOrderScheduleList(QList<TOrderList>& OrderList, const QString& SystemPat
     }
 }
 
+void SplitSteelToTimberCost(double Cost, int NumOffSteelToTimber, int Pieces, double& SteelToTimber,
+                            double& Material)
+{
+    if (NumOffSteelToTimber <= 0) {
+        SteelToTimber = 0.0;
+        Material = Cost;
+    } else if (Pieces <= 0) {
+        SteelToTimber = Cost;
+        Material = 0.0;
+    } else {
+        SteelToTimber = Cost * NumOffSteelToTimber / Pieces;
+        Material = Cost * (Pieces - NumOffSteelToTimber) / Pieces;
+    }
+}
+
 namespace {
 OrderScheduleCostRun s_costRun = nullptr;
 }

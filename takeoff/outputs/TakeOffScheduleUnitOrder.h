@@ -131,6 +131,13 @@ inline const QString ErrorFindingLength = QStringLiteral("Error finding length")
 // separated cut lengths, and the offcut.
 void DetermineBlockingCutting(const QString& CutLengths, int& Number, double& Offcut, double StockLength);
 
+// An item's cost C split between the steel-to-timber sum and the material
+// sum by the pieces that replace steel beams (NumOffSteelToTimber) among
+// all its pieces. An item that counts no pieces puts its whole cost to the
+// steel-to-timber sum; one without steel-to-timber pieces all to material.
+void SplitSteelToTimberCost(double Cost, int NumOffSteelToTimber, int Pieces, double& SteelToTimber,
+                            double& Material);
+
 // The total cost of a level, from a cost-only layout of its order
 // schedule. Without a layout installed there is no cost to give: NaN.
 double GetOverAllCost(const QString& SystemPath, TTakeoffData& TakeoffData, TTakeoffSystemdata& TakeoffSystemdata,

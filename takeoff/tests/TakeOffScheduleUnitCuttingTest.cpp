@@ -1,6 +1,7 @@
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/takeoff/TRoofData.h"
 #include "testsupport/TestFolder.h"
 
 #include "takeoff/tests/OrderTestPrinters.h"
@@ -170,4 +171,25 @@ TEST(OrderCutting, BlockingFromAStockLength)
         EXPECT_EQ(number, c.number) << c.cuts;
         EXPECT_NEAR(offcut, c.offcut, 1e-9) << c.cuts;
     }
+}
+
+TEST(OrderCutting, RoofGroupedLengthsApplyToTheItemAndStayAsTheyWere)
+{
+    TRoofData roof;
+    roof.AddOverRideOrderLengthPtr(QStringLiteral("190x45 H3 Treated"));
+    ASSERT_TRUE(roof.SetOverRideOrderLengthPtr(QStringLiteral("190x45 H3 Treated"), false));
+    const QStringList grouped{QStringLiteral("3.0 3.0,6.0,2"), QStringLiteral("9.9,9.9,1")};
+    roof.PutGroupedOrderLength(grouped);
+    TOrderList item = itemWithLines({}, 10.0);
+    AddOrderScheuleArray(item.AdoptedListArray, QStringLiteral("3.00"), QString(), 5, 150.0);
+    DoRoofDataGroupedOrderLengths(item, roof, QStringLiteral("190x45 H3 Treated"));
+    EXPECT_EQ(item.AdoptedListArray,
+              (TOrderScheduleArray{{QStringLiteral("3.0"), QStringLiteral("3.00"), 1, 30.0},
+                                   {QStringLiteral("6.0"), QStringLiteral("6.0"), 2, 120.0}}));
+    ASSERT_TRUE(roof.SetOverRideOrderLengthPtr(QStringLiteral("190x45 H3 Treated"), false));
+    EXPECT_EQ(*roof.GetGroupedOrderLength(), grouped);
+    // Another material has no grouped lengths: the item stays.
+    const TOrderList before = item;
+    DoRoofDataGroupedOrderLengths(item, roof, QStringLiteral("190x45"));
+    EXPECT_EQ(item, before);
 }

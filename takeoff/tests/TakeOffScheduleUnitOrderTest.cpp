@@ -6,7 +6,12 @@
 #include "model/takeoff/TKodrelCodes.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
+#include "model/settings/TakeoffSystemDataClass.h"
+#include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
+
+#include <QDir>
+#include <QFile>
 
 #include "takeoff/tests/OrderTestPrinters.h"
 
@@ -369,4 +374,110 @@ TEST(OrderList, BuildingChangesNeitherTheJobsGroupedLengthsNorTheProductCodeFile
     ASSERT_NE(job.GetGroupedOrderLength(), nullptr);
     EXPECT_EQ(*job.GetGroupedOrderLength(), grouped);
     EXPECT_EQ(s.folder.read(TKodrelCodes::FileName), codes);
+}
+
+TEST(OrderList, BracketsOfTheCatalogueGiveBoxesOfBracketsAndOfTheirNails)
+{
+    Settings s;
+    s.folder.write(QStringLiteral("CONNECT DATA.SYS"), [] {
+        QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/connect_two.sys"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    QDir(s.folder.path()).mkpath(QStringLiteral("COST PROFILES/BRACKET COSTS"));
+    s.folder.write(QStringLiteral("COST PROFILES/BRACKET COSTS/DEFAULT.DTA"),
+                   "[Cost]\r\nJH 45=1\r\n1.0 kg Box of 3.75x40 nails=7.5\r\n[Cost Per Box]\r\nJH 45=40\r\n");
+    s.system.PutBracketsAsBoxes(true);
+
+    // 120 hangers "JH 45" (50 per box) fixed by option 2: six 3.75x40 nails each.
+    TSchedulePointer hangers = AddSchedulePointer_(1, 0, 0);
+    hangers.Mark = QStringLiteral("JH");
+    hangers.SizeStr = QStringLiteral("JH 45");
+    hangers.UnitCost_ = 1.0;
+    hangers.BracketFixingDetail_ = 2;
+    AddNewSupplyList(hangers.NewSupplyList);
+    hangers.NewSupplyList.last().Count = 100;
+    hangers.NewSupplyList.last().Cost = 100.0;
+    TSchedulePointer more = hangers;
+    more.NewSupplyList.last().Count = 20;
+    more.NewSupplyList.last().Cost = 20.0;
+
+    ScriptedPrompts prompts;
+    QList<TOrderList> orders;
+    TNewNumNails nails{{QStringLiteral("stale"), 1, QString()}};
+    SetOrderScheduleList(orders, s.folder.path(), nullptr, s.client, s.system, {hangers, more}, 1, 1, nails, false,
+                         false, true, nullptr);
+    QStringList items;
+    for (const TOrderList& o : orders)
+        items << o.MaterialLabel_ + u':' + o.ProgramGeneratedList.join(u'|');
+    // 720 nails: two boxes of 250, and the 220 left fit only a box of 250.
+    EXPECT_EQ(items, QStringList({"Box of JH 45 (50 per box):,2,80.00", "JH 45:,20,20.00",
+                                  "1.0 kg Box of 3.75x40 nails:,3,22.50"}));
+    EXPECT_TRUE(orders.at(0).IsBoxOfBrackets);
+    EXPECT_TRUE(orders.at(1).IsBracket);
+    EXPECT_TRUE(orders.at(2).IsBoxOfNails_);
+    EXPECT_TRUE(nails.isEmpty());
+    EXPECT_TRUE(prompts.asked().isEmpty());
+
+    // Nails the job leaves out stay loose in the nail list.
+    s.client.PutNailAndScrewList_({QStringLiteral("3.75x40 nails")});
+    s.client.PutIncludeNaleAndScrew(0, false);
+    orders.clear();
+    SetOrderScheduleList(orders, s.folder.path(), nullptr, s.client, s.system, {hangers, more}, 1, 1, nails, false,
+                         false, true, nullptr);
+    EXPECT_EQ(orders.size(), 2);
+    EXPECT_EQ(nails, (TNewNumNails{{QStringLiteral("3.75x40 nails"), 720, QString()}}));
+}
+
+TEST(OrderList, SteelToTimberShareFollowsThePiecesAndTakesAllWithoutPieces)
+{
+    const struct {
+        double cost;
+        int steel;
+        int pieces;
+        double toSteel;
+        double toMaterial;
+    } cases[] = {{100.0, 1, 4, 25.0, 75.0}, {100.0, 0, 4, 0.0, 100.0}, {100.0, 2, 0, 100.0, 0.0},
+                 {90.0, 3, 3, 90.0, 0.0}};
+    for (const auto& c : cases) {
+        double toSteel = -1.0, toMaterial = -1.0;
+        SplitSteelToTimberCost(c.cost, c.steel, c.pieces, toSteel, toMaterial);
+        EXPECT_DOUBLE_EQ(toSteel, c.toSteel) << c.steel << "/" << c.pieces;
+        EXPECT_DOUBLE_EQ(toMaterial, c.toMaterial) << c.steel << "/" << c.pieces;
+        EXPECT_DOUBLE_EQ(toSteel + toMaterial, c.cost);
+    }
+}
+
+namespace {
+QList<TOrderList> s_costedLevel;
+double sumOfLines(KXCanvas*, QList<TOrderList>& OrderList, const QString&, TTakeoffData&, TLumoraClientdata&,
+                  TLumoraSystemData&, int)
+{
+    s_costedLevel = OrderList;
+    double total = 0.0;
+    for (const TOrderList& o : OrderList)
+        for (const TOrderScheduleRecord& r : o.AdoptedListArray)
+            total += r.Cost;
+    return total;
+}
+} // namespace
+
+TEST(OrderList, OverallCostComesFromTheInstalledCostRunOrIsUnknown)
+{
+    Settings s;
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    job.PutStartMemberSchedule({timberEntry(QStringLiteral("190x45"), 1, {{QStringLiteral("3.60"), 10}}),
+                                timberEntry(QStringLiteral("240x45"), 2, {{QStringLiteral("2.40"), 5}})});
+    const QList<TSchedulePointer> before = job.GetStartMemberSchedule();
+    TTakeoffSystemdata takeoffSettings;
+    EXPECT_TRUE(std::isnan(GetOverAllCost(s.folder.path(), job, takeoffSettings, s.client, s.system, 1, nullptr)));
+
+    const OrderScheduleCostRun previous = SetOrderScheduleCostRun(&sumOfLines);
+    // 3.6 m x 10 at 5.00 a metre on level 1, 2.4 m x 5 on level 2.
+    EXPECT_DOUBLE_EQ(GetOverAllCost(s.folder.path(), job, takeoffSettings, s.client, s.system, 1, nullptr), 180.0);
+    ASSERT_EQ(s_costedLevel.size(), 1);
+    EXPECT_EQ(s_costedLevel.first().MaterialLabel_, "190x45");
+    EXPECT_DOUBLE_EQ(GetOverAllCost(s.folder.path(), job, takeoffSettings, s.client, s.system, 2, nullptr), 60.0);
+    SetOrderScheduleCostRun(previous);
+    EXPECT_EQ(job.GetStartMemberSchedule(), before);
 }
