@@ -7,6 +7,7 @@
 #include "core/text/WinAnsi.h"
 #include "drawing/dxf/TDXFCanvas.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/tests/ScheduleFixture.h"
@@ -752,4 +753,56 @@ TEST_F(OrderSchedule, APageThatCannotBeStartedStopsThePrintout)
         EXPECT_LT(t.y, page.BotY) << t.text.toStdString();
     // an unfinished printout stores no cost
     EXPECT_DOUBLE_EQ(job.GetOrderScheduleCost(1), 5.0);
+}
+
+TEST_F(OrderSchedule, ListFromTheInstalledBuilder)
+{
+    TNewNumNails nails;
+    QList<TSchedulePointer> members = {entry(QStringLiteral("B1"), QStringLiteral("90x45"))};
+    PrintLocRec page;
+    int maxX = 2000;
+    int maxY = 0;
+    double total = 0.0;
+    auto show = [&](PlanRecordingCanvas& canvas) {
+        return DisplayOrderSchedule(canvas, nullptr, nullptr, maxY, maxX, 1, members, nullptr, 'S', nails, true, true,
+                                    false, false, false, false, true, false, true, false, false, false, false, 0, 0,
+                                    folder.path(), &client, nullptr, nullptr, &job, rects, page, total, nullptr,
+                                    false, QString());
+    };
+    // without a builder there is no list to show
+    PlanRecordingCanvas none;
+    EXPECT_FALSE(show(none));
+    EXPECT_TRUE(none.texts.isEmpty());
+
+    int level = 0;
+    const QList<TOrderList> built = list;
+    const OrderScheduleListBuilder previous = SetOrderScheduleListBuilder(
+        [&](QList<TOrderList>& out, const QString&, TTakeoffData* data, const TLumoraClientdata*,
+            const TLumoraSystemData*, const QList<TSchedulePointer>& schedule, int Level, int floors, TNewNumNails&,
+            bool, TRoofData*) {
+            EXPECT_EQ(data, &job);
+            EXPECT_EQ(schedule.size(), 1);
+            EXPECT_EQ(floors, 1);
+            level = Level;
+            out = built;
+        });
+    PlanRecordingCanvas canvas;
+    EXPECT_TRUE(show(canvas));
+    SetOrderScheduleListBuilder(previous);
+    EXPECT_EQ(level, 1);
+    EXPECT_FALSE(canvas.textsWith(QStringLiteral("MGP10 90x45")).isEmpty());
+    EXPECT_NEAR(total, 276.0, 1e-9);
+}
+
+TEST_F(OrderSchedule, CostOnlyPassForTheOverallCost)
+{
+    list[0].AdoptedListArray[0].Cost = 180.0;
+    list[0].AdoptedListArray[1].Cost = 60.0;
+    list[0].OverRideCost = 250.0;
+    list[1].AdoptedListArray[0].Cost = 36.0;
+    TLumoraSystemData settings(folder.path(), nullptr);
+    job.PutOrderScheduleCost(1, 7.0);
+    EXPECT_NEAR(OrderScheduleCostOnly(nullptr, list, folder.path(), job, client, settings, 1), 250.0 + 36.0, 1e-9);
+    EXPECT_NEAR(list.at(0).MaterialTotalCost_, 240.0, 1e-9);
+    EXPECT_DOUBLE_EQ(job.GetOrderScheduleCost(1), 7.0);
 }
