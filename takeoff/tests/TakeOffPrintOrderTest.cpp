@@ -806,3 +806,23 @@ TEST_F(OrderSchedule, CostOnlyPassForTheOverallCost)
     EXPECT_NEAR(list.at(0).MaterialTotalCost_, 240.0, 1e-9);
     EXPECT_DOUBLE_EQ(job.GetOrderScheduleCost(1), 7.0);
 }
+
+TEST(OrderScheduleRows, CuttingLinesWithoutALengthAreMissingCosts)
+{
+    ensureGuiApp();
+    TOrderList item = timber("MGP10 90x45", 5.0, {});
+    item.DisplayCuttingSchedule = true;
+    item.CuttingSchedule = {QStringLiteral("1.800,1,3.60,18.00"), QStringLiteral("7.2,1,Error finding length")};
+    OrderRowOptions o = Row::costs();
+    o.ShowCuttingLengths = true;
+    Row row(item, o);
+    EXPECT_EQ(row.in(row.columns.SupplyLength).mid(0, 2), QStringList({"3.60", "Error finding length"}));
+    EXPECT_EQ(row.in(row.columns.CuttingLengths), QStringList({"1.800", "7.2"}));
+    EXPECT_TRUE(row.sums.MissingCost);
+    // priced lines alone are no missing cost
+    item.CuttingSchedule.removeLast();
+    Row priced(item, o);
+    EXPECT_FALSE(priced.sums.MissingCost);
+    EXPECT_NEAR(item.TotLength, 3.6, 1e-9);
+    EXPECT_NEAR(item.MaterialTotalCost_, 18.0, 1e-9);
+}
