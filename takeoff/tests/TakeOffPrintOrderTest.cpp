@@ -826,3 +826,73 @@ TEST(OrderScheduleRows, CuttingLinesWithoutALengthAreMissingCosts)
     EXPECT_NEAR(item.TotLength, 3.6, 1e-9);
     EXPECT_NEAR(item.MaterialTotalCost_, 18.0, 1e-9);
 }
+
+TEST(OrderScheduleColumnsLayout, ColumnsFollowTheOptions)
+{
+    ensureGuiApp();
+    PlanRecordingCanvas canvas;
+    const int cw = NewKelvraGraf::GetMyTextWidth(canvas, QStringLiteral("H"));
+    auto bold = [&](const char* text) {
+        QFont f = canvas.font();
+        f.setBold(true);
+        const QFont kept = canvas.font();
+        canvas.setFont(f);
+        const int w = NewKelvraGraf::GetMyTextWidth(canvas, QString::fromLatin1(text));
+        canvas.setFont(kept);
+        return w;
+    };
+    TOrderList sawn = timber("LVL", 5.0, {adopted("3.6", 1, "4.2")});
+    sawn.IsItemToBeCutBySaw = true;
+    TOrderList noCode = timber("A", 0.0, {adopted("12.5 lm", 1)});
+    noCode.FinalKodrelProductCode.clear();
+    struct Case {
+        const char* name;
+        QList<TOrderList> list;
+        bool cost;
+        bool unitCost;
+        bool invoice;
+        bool costColumns;
+        bool productCode;
+    } cases[] = {
+        {"saw without costs", {sawn}, false, false, true, false, true},
+        {"saw with costs", {sawn}, true, true, false, true, true},
+        {"unit cost without cost", {sawn}, false, true, true, false, true},
+        {"no product code", {noCode}, true, true, false, true, false},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderScheduleColumns C;
+        bool markup = false;
+        bool saw = false;
+        SetupOrderScheduleWidths(canvas, c.list, C, cw, c.cost, c.unitCost && c.cost, false, false, true, false, false,
+                                 markup, saw);
+        EXPECT_EQ(saw, c.invoice);
+        EXPECT_EQ(C.InvoiceLength.BotX > C.InvoiceLength.TopX && C.InvoiceLength.TopX != C.SupplyLength.TopX,
+                  c.invoice);
+        if (c.invoice) {
+            EXPECT_EQ(C.InvoiceLength.BotX - C.InvoiceLength.TopX, C.SupplyLength.BotX - C.SupplyLength.TopX);
+        }
+        EXPECT_EQ(C.Cost.BotX > C.Cost.TopX, c.costColumns);
+        EXPECT_EQ(C.ProductCode.BotX > C.ProductCode.TopX, c.productCode);
+        EXPECT_EQ(C.Description.TopX, c.productCode ? C.ProductCode.BotX + 2 * cw : 6 * cw);
+        EXPECT_GE(C.SupplyLength.BotX - C.SupplyLength.TopX, bold("SUPPLY LENGTH"));
+    }
+    // a lineal-metre record makes room for its second line
+    OrderScheduleColumns C;
+    bool markup = false;
+    bool saw = false;
+    QList<TOrderList> lineal = {noCode};
+    SetupOrderScheduleWidths(canvas, lineal, C, cw, false, false, false, false, true, false, false, markup, saw);
+    EXPECT_GE(C.Description.BotX - C.Description.TopX,
+              NewKelvraGraf::GetMyTextWidth(canvas, QStringLiteral("plus random lengths")));
+    // without costs no unit-cost text is printed
+    PlanRecordingCanvas printed;
+    OrderRowOptions o;
+    o.ShowUnitCost = true;
+    ReSetOrderScheduleBottomY(C, 100);
+    OrderScheduleSums sums;
+    TOrderList item = timber("MGP10", 5.0, {adopted("3.6", 10)});
+    PrintOrderScheduleMarks(mct_Australia, printed, item, o, C, sums, QString(), nullptr);
+    EXPECT_TRUE(printed.textsWith(QStringLiteral("Unit Cost")).isEmpty());
+    EXPECT_TRUE(printed.textsWith(QStringLiteral("$")).isEmpty());
+}
