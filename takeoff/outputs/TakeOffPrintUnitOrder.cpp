@@ -3,6 +3,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/AtomicSave.h"
 #include "core/print/KXCanvas.h"
+#include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
@@ -294,8 +295,8 @@ bool DisplayOrderSchedule(KXCanvas& Canvas, KXCanvas* DXFCanvas, KXPdfDocument* 
     QList<TOrderList> built;
     QList<TOrderList>* list = OrderList;
     if (!list && TakeoffData && builder()) {
-        built = builder()(SystemPath, *TakeoffData, RoofData, ShowCuttingLengths, NumNails,
-                          TakeoffData->GetNumberOfFloors(), Level, MemberSchedule, SystemData, ClientData);
+        builder()(built, SystemPath, TakeoffData, ClientData, SystemData, MemberSchedule, Level,
+                  TakeoffData->GetNumberOfFloors(), NumNails, ShowCuttingLengths, RoofData);
         list = &built;
     }
     if (!list) {
@@ -551,6 +552,26 @@ bool DisplayOrderSchedule(KXCanvas& Canvas, KXCanvas* DXFCanvas, KXPdfDocument* 
     out.setFont(keptFont);
     out.setBrushStyle(keptBrush);
     return ok;
+}
+
+double OrderScheduleCostOnly(KXCanvas* Canvas, QList<TOrderList>& OrderList, const QString& SystemPath,
+                             TTakeoffData& TakeoffData, TLumoraClientdata& ClientData, TLumoraSystemData& SystemData,
+                             int Level)
+{
+    KXPainterCanvas measuring;
+    KXCanvas& canvas = Canvas ? *Canvas : static_cast<KXCanvas&>(measuring);
+    int maxX = 0;
+    int maxY = 0;
+    TNewNumNails nails;
+    QList<TSchedulePointer> members;
+    TselectRectList rects;
+    PrintLocRec page;
+    double total = 0.0;
+    DisplayOrderSchedule(canvas, nullptr, nullptr, maxY, maxX, Level, members, &OrderList, 'S', nails, true, true,
+                         false, false, false, false, true, false, true, false, false, true, false, 0, 0, SystemPath,
+                         &ClientData, &SystemData, nullptr, &TakeoffData, rects, page, total, nullptr, false,
+                         QString());
+    return total;
 }
 
 } // namespace TakeOffPrintUnit

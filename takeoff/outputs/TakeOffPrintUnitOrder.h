@@ -162,13 +162,15 @@ bool ShowCuttingSchedule(KXCanvas& Canvas, KXCanvas* DXFCanvas, KXPdfDocument* P
                          const TLumoraClientdata* ClientData, QStringList& Lines, char Destination,
                          PrintLocRec& PrintLoc, const QString& SystemPath);
 
-// The order list of one level, as the order list unit builds it: system
-// folder, job, roof data, cutting lengths, nail schedule (filled), number
-// of floors, level, member schedule, settings and job header.
-using OrderScheduleListBuilder = std::function<QList<TOrderList>(
-    const QString& SystemPath, TTakeoffData& TakeoffData, TRoofData* RoofData, bool ShowCuttingLengths,
-    TNewNumNails& NumNails, int NumberOfFloors, int Level, QList<TSchedulePointer>& MemberSchedule,
-    const TLumoraSystemData* SystemData, const TLumoraClientdata* ClientData)>;
+// The order list of one level as the order list unit builds it into
+// OrderList: system folder, job, job header, settings, member schedule,
+// level, number of floors, nail schedule (filled), cutting-schedule mode
+// and roof data.
+using OrderScheduleListBuilder = std::function<void(
+    QList<TOrderList>& OrderList, const QString& SystemPath, TTakeoffData* TakeoffData,
+    const TLumoraClientdata* ClientData, const TLumoraSystemData* SystemData,
+    const QList<TSchedulePointer>& MemberSchedule, int Level, int NumberOfFloors, TNewNumNails& NailList,
+    bool CuttingScheduleMode, TRoofData* RoofData)>;
 // Installs the builder the printout uses when it is given no order list
 // and gives back the previous one. Without one, a printout given no list
 // has nothing to show.
@@ -195,5 +197,13 @@ bool DisplayOrderSchedule(KXCanvas& Canvas, KXCanvas* DXFCanvas, KXPdfDocument* 
                           const TLumoraSystemData* SystemData, TKELVRAPrinter* Printer, TTakeoffData* TakeoffData,
                           TselectRectList& SelectRects, PrintLocRec& PrintLoc, double& TotalCost,
                           TRoofData* RoofData, bool WriteCSV, const QString& CSVFileName);
+
+// The cost-only pass of the order schedule over a built list, as the
+// level's overall cost asks for it: the marked-up total of the list, whose
+// items keep the costs worked out. Canvas may be null; nothing is drawn or
+// stored.
+double OrderScheduleCostOnly(KXCanvas* Canvas, QList<TOrderList>& OrderList, const QString& SystemPath,
+                             TTakeoffData& TakeoffData, TLumoraClientdata& ClientData, TLumoraSystemData& SystemData,
+                             int Level);
 
 } // namespace TakeOffPrintUnit

@@ -250,7 +250,9 @@ int PrintOrderScheduleMarks(MaterialCodeTypeSet mct, KXCanvas& Canvas, TOrderLis
                     Item.TotLength += Str_to_Real(number) * Str_to_Real(supply);
                 if (counter == 2 && unitCostText)
                     PrintUnitCostString(Canvas, markupOnly, Item, C.Description);
-                put(Canvas, C.SupplyLength, OrderMoney(Str_to_Real(supply)));
+                // a pattern no stock length takes says so instead of 0.00
+                const bool found = Str_to_Real(supply) != 0.0;
+                put(Canvas, C.SupplyLength, found ? OrderMoney(Str_to_Real(supply)) : supply);
                 if (o.ShowCuttingLengths)
                     put(Canvas, C.CuttingLengths, cuts);
                 put(Canvas, C.NumberOf, number);
@@ -258,6 +260,10 @@ int PrintOrderScheduleMarks(MaterialCodeTypeSet mct, KXCanvas& Canvas, TOrderLis
                     blank(Canvas, C.Cost);
                     blank(Canvas, C.MarkupCost);
                     Item.MaterialTotalCost_ += cost;
+                } else if (o.ShowCost) {
+                    // a length that could not be priced is a missing cost,
+                    // not a free one
+                    S.MissingCost = true;
                 }
                 C.Description.TopY = C.Description.BotY = C.SupplyLength.TopY;
             }

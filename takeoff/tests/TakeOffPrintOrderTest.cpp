@@ -7,6 +7,7 @@
 #include "core/text/WinAnsi.h"
 #include "drawing/dxf/TDXFCanvas.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/tests/ScheduleFixture.h"
@@ -752,4 +753,146 @@ TEST_F(OrderSchedule, APageThatCannotBeStartedStopsThePrintout)
         EXPECT_LT(t.y, page.BotY) << t.text.toStdString();
     // an unfinished printout stores no cost
     EXPECT_DOUBLE_EQ(job.GetOrderScheduleCost(1), 5.0);
+}
+
+TEST_F(OrderSchedule, ListFromTheInstalledBuilder)
+{
+    TNewNumNails nails;
+    QList<TSchedulePointer> members = {entry(QStringLiteral("B1"), QStringLiteral("90x45"))};
+    PrintLocRec page;
+    int maxX = 2000;
+    int maxY = 0;
+    double total = 0.0;
+    auto show = [&](PlanRecordingCanvas& canvas) {
+        return DisplayOrderSchedule(canvas, nullptr, nullptr, maxY, maxX, 1, members, nullptr, 'S', nails, true, true,
+                                    false, false, false, false, true, false, true, false, false, false, false, 0, 0,
+                                    folder.path(), &client, nullptr, nullptr, &job, rects, page, total, nullptr,
+                                    false, QString());
+    };
+    // without a builder there is no list to show
+    PlanRecordingCanvas none;
+    EXPECT_FALSE(show(none));
+    EXPECT_TRUE(none.texts.isEmpty());
+
+    int level = 0;
+    const QList<TOrderList> built = list;
+    const OrderScheduleListBuilder previous = SetOrderScheduleListBuilder(
+        [&](QList<TOrderList>& out, const QString&, TTakeoffData* data, const TLumoraClientdata*,
+            const TLumoraSystemData*, const QList<TSchedulePointer>& schedule, int Level, int floors, TNewNumNails&,
+            bool, TRoofData*) {
+            EXPECT_EQ(data, &job);
+            EXPECT_EQ(schedule.size(), 1);
+            EXPECT_EQ(floors, 1);
+            level = Level;
+            out = built;
+        });
+    PlanRecordingCanvas canvas;
+    EXPECT_TRUE(show(canvas));
+    SetOrderScheduleListBuilder(previous);
+    EXPECT_EQ(level, 1);
+    EXPECT_FALSE(canvas.textsWith(QStringLiteral("MGP10 90x45")).isEmpty());
+    EXPECT_NEAR(total, 276.0, 1e-9);
+}
+
+TEST_F(OrderSchedule, CostOnlyPassForTheOverallCost)
+{
+    list[0].AdoptedListArray[0].Cost = 180.0;
+    list[0].AdoptedListArray[1].Cost = 60.0;
+    list[0].OverRideCost = 250.0;
+    list[1].AdoptedListArray[0].Cost = 36.0;
+    TLumoraSystemData settings(folder.path(), nullptr);
+    job.PutOrderScheduleCost(1, 7.0);
+    EXPECT_NEAR(OrderScheduleCostOnly(nullptr, list, folder.path(), job, client, settings, 1), 250.0 + 36.0, 1e-9);
+    EXPECT_NEAR(list.at(0).MaterialTotalCost_, 240.0, 1e-9);
+    EXPECT_DOUBLE_EQ(job.GetOrderScheduleCost(1), 7.0);
+}
+
+TEST(OrderScheduleRows, CuttingLinesWithoutALengthAreMissingCosts)
+{
+    ensureGuiApp();
+    TOrderList item = timber("MGP10 90x45", 5.0, {});
+    item.DisplayCuttingSchedule = true;
+    item.CuttingSchedule = {QStringLiteral("1.800,1,3.60,18.00"), QStringLiteral("7.2,1,Error finding length")};
+    OrderRowOptions o = Row::costs();
+    o.ShowCuttingLengths = true;
+    Row row(item, o);
+    EXPECT_EQ(row.in(row.columns.SupplyLength).mid(0, 2), QStringList({"3.60", "Error finding length"}));
+    EXPECT_EQ(row.in(row.columns.CuttingLengths), QStringList({"1.800", "7.2"}));
+    EXPECT_TRUE(row.sums.MissingCost);
+    // priced lines alone are no missing cost
+    item.CuttingSchedule.removeLast();
+    Row priced(item, o);
+    EXPECT_FALSE(priced.sums.MissingCost);
+    EXPECT_NEAR(item.TotLength, 3.6, 1e-9);
+    EXPECT_NEAR(item.MaterialTotalCost_, 18.0, 1e-9);
+}
+
+TEST(OrderScheduleColumnsLayout, ColumnsFollowTheOptions)
+{
+    ensureGuiApp();
+    PlanRecordingCanvas canvas;
+    const int cw = NewKelvraGraf::GetMyTextWidth(canvas, QStringLiteral("H"));
+    auto bold = [&](const char* text) {
+        QFont f = canvas.font();
+        f.setBold(true);
+        const QFont kept = canvas.font();
+        canvas.setFont(f);
+        const int w = NewKelvraGraf::GetMyTextWidth(canvas, QString::fromLatin1(text));
+        canvas.setFont(kept);
+        return w;
+    };
+    TOrderList sawn = timber("LVL", 5.0, {adopted("3.6", 1, "4.2")});
+    sawn.IsItemToBeCutBySaw = true;
+    TOrderList noCode = timber("A", 0.0, {adopted("12.5 lm", 1)});
+    noCode.FinalKodrelProductCode.clear();
+    struct Case {
+        const char* name;
+        QList<TOrderList> list;
+        bool cost;
+        bool unitCost;
+        bool invoice;
+        bool costColumns;
+        bool productCode;
+    } cases[] = {
+        {"saw without costs", {sawn}, false, false, true, false, true},
+        {"saw with costs", {sawn}, true, true, false, true, true},
+        {"unit cost without cost", {sawn}, false, true, true, false, true},
+        {"no product code", {noCode}, true, true, false, true, false},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderScheduleColumns C;
+        bool markup = false;
+        bool saw = false;
+        SetupOrderScheduleWidths(canvas, c.list, C, cw, c.cost, c.unitCost && c.cost, false, false, true, false, false,
+                                 markup, saw);
+        EXPECT_EQ(saw, c.invoice);
+        EXPECT_EQ(C.InvoiceLength.BotX > C.InvoiceLength.TopX && C.InvoiceLength.TopX != C.SupplyLength.TopX,
+                  c.invoice);
+        if (c.invoice) {
+            EXPECT_EQ(C.InvoiceLength.BotX - C.InvoiceLength.TopX, C.SupplyLength.BotX - C.SupplyLength.TopX);
+        }
+        EXPECT_EQ(C.Cost.BotX > C.Cost.TopX, c.costColumns);
+        EXPECT_EQ(C.ProductCode.BotX > C.ProductCode.TopX, c.productCode);
+        EXPECT_EQ(C.Description.TopX, c.productCode ? C.ProductCode.BotX + 2 * cw : 6 * cw);
+        EXPECT_GE(C.SupplyLength.BotX - C.SupplyLength.TopX, bold("SUPPLY LENGTH"));
+    }
+    // a lineal-metre record makes room for its second line
+    OrderScheduleColumns C;
+    bool markup = false;
+    bool saw = false;
+    QList<TOrderList> lineal = {noCode};
+    SetupOrderScheduleWidths(canvas, lineal, C, cw, false, false, false, false, true, false, false, markup, saw);
+    EXPECT_GE(C.Description.BotX - C.Description.TopX,
+              NewKelvraGraf::GetMyTextWidth(canvas, QStringLiteral("plus random lengths")));
+    // without costs no unit-cost text is printed
+    PlanRecordingCanvas printed;
+    OrderRowOptions o;
+    o.ShowUnitCost = true;
+    ReSetOrderScheduleBottomY(C, 100);
+    OrderScheduleSums sums;
+    TOrderList item = timber("MGP10", 5.0, {adopted("3.6", 10)});
+    PrintOrderScheduleMarks(mct_Australia, printed, item, o, C, sums, QString(), nullptr);
+    EXPECT_TRUE(printed.textsWith(QStringLiteral("Unit Cost")).isEmpty());
+    EXPECT_TRUE(printed.textsWith(QStringLiteral("$")).isEmpty());
 }

@@ -498,3 +498,56 @@ for e in doc.modelspace():
                              "text GENERAL NOTES", "text J1", "text General Note N5"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(text))) << text << "\n" << out.toStdString();
 }
+
+TEST_F(MemberSchedule, EntryStatesPrintTheirTexts)
+{
+    TSchedulePointer unable = entry(QStringLiteral("B1"), QStringLiteral("300x63"));
+    unable.UnableToSpecifySize = true;
+    unable.NewSupplyList = {supply(QStringLiteral("9.900"), 1)};
+    TSchedulePointer failed = entry(QStringLiteral("B2"), QStringLiteral("300x63"));
+    failed.SizeOK = false;
+    failed.NewSupplyList = {supply(QStringLiteral("8.800"), 1)};
+    TSchedulePointer holed = entry(QStringLiteral("B3"), QStringLiteral("300x63"));
+    holed.SizeOK = false;
+    holed.HoleTooBig = true;
+    // on screen the notes column is half the widest note
+    holed.Description = QStringLiteral("over garage, with the opening for the door to the laundry and the stair");
+    holed.NewSupplyList = {supply(QStringLiteral("7.700"), 1,
+                                  QStringLiteral("Wall~with~a~support~text~far~wider~than~its~column~allows"))};
+    QList<TSchedulePointer> list = {unable, failed, holed};
+    PlanRecordingCanvas canvas;
+    Options o;
+    ASSERT_TRUE(draw(canvas, list, o));
+    const QString all = canvas.allTexts().join(u' ');
+    const struct {
+        const char* text;
+        bool present;
+    } cases[] = {
+        {"No size adopted", true},
+        {"B1 has been found to support beams by other.", true},
+        {"9.900", false},
+        {"Size not suitable", true},
+        {"Member not calculated or selected size was not suitable", true},
+        {"8.800", false},
+        {"Estimate only.", true},
+        {"One or more penetrations were found to exceed maximum width allowable.", true},
+        {"7.700", true},
+        {"over garage", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(all.simplified().contains(QString::fromLatin1(c.text)), c.present)
+            << c.text << "\n" << canvas.allTexts().join(u'|').toStdString();
+    // the support wraps within its column (twice its heading's width at most)
+    const auto pieces = canvas.textsWith(QStringLiteral("Wall"));
+    ASSERT_EQ(pieces.size(), 1);
+    int lines = 0;
+    for (const auto& t : canvas.texts)
+        if (t.x == pieces.first().x && t.y >= pieces.first().y && !t.text.isEmpty())
+            ++lines;
+    EXPECT_GE(lines, 2);
+    QString joined;
+    for (const auto& t : canvas.texts)
+        if (t.x == pieces.first().x && t.y >= pieces.first().y)
+            joined += t.text + u' ';
+    EXPECT_TRUE(joined.simplified().startsWith(QStringLiteral("Wall with a support text far wider")));
+}
