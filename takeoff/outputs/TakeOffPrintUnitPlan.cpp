@@ -219,11 +219,13 @@ void DisplayPlan(KXCanvas& Canvas, KXCanvas& MeasureCanvas, int Floor, int PageN
     } else if (!SystemData.GetPrintToScale()) {
         TakeoffData.CacScale(H, W, 0);
     } else {
+        // the room is that of this very page
+        Q_UNUSED(MeasureCanvas);
         bool planToScale = true;
-        const bool toScale = SystemData.GetPrintScale() >= 1 &&
-                             (ScaleConfirmed || CanPrintToScale(MeasureCanvas, SystemPath, SystemData, TakeoffData,
-                                                                Printer, PDFDocument, ClientData, Floor, Floor,
-                                                                false, planToScale));
+        const QSizeF room(W / P * 25.4, H / P * 25.4);
+        const bool toScale =
+            SystemData.GetPrintScale() >= 1 &&
+            (ScaleConfirmed || CanPrintToScaleInRoom(room, SystemData, TakeoffData, Floor, false, planToScale));
         // the fit test measured the plans without their texts
         TakeoffData.RecalcExtents_(Floor, true);
         TakeoffData.CacScale(H, W, 0);
@@ -354,10 +356,16 @@ bool CanPrintToScale(KXCanvas& MeasureCanvas, const QString& SystemPath, TLumora
                      bool& PlanToScale)
 {
     PrinterInstalled installed(Printer);
-    PlanToScale = true;
     const QSizeF room = PlanRoomMillimetres(MeasureCanvas, SystemPath, SystemData, TakeoffData, Printer, PDF,
                                             ClientData, HeaderFloor, Interactive);
+    return CanPrintToScaleInRoom(room, SystemData, TakeoffData, Floor, Interactive, PlanToScale);
+}
 
+bool CanPrintToScaleInRoom(const QSizeF& Room, TLumoraSystemData& SystemData, TTakeoffData& TakeoffData, int Floor,
+                           bool Interactive, bool& PlanToScale)
+{
+    PlanToScale = true;
+    const QSizeF room = Room;
     // the plan sizes do not change with the scale: measured once
     QList<QSizeF> plans;
     const int first = Floor == 0 ? 1 : Floor;
