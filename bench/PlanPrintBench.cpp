@@ -9,6 +9,7 @@
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitPrintAll.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -107,4 +108,44 @@ void CanPrintToScaleInRoomThreeFloors(benchmark::State& state)
     }
 }
 BENCHMARK(CanPrintToScaleInRoomThreeFloors)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+// Every plan of the three floors (beam plans with their posts and walls,
+// a service plan and its notes on each floor) printed into one PDF.
+void PrintAllThreeFloorsToPdf(benchmark::State& state)
+{
+    ensureGuiApp();
+    ThreeFloors j;
+    for (int f = 1; f <= 3; ++f) {
+        PServiceData s = j.job.AddServiceDataPtr(f, -1);
+        s->ServiceName = QStringLiteral("DUCT%1").arg(f);
+        s->Notes = QStringLiteral("Under the hall");
+        s->ActualCo_ord_CL = {QStringLiteral("1000 1000"), QStringLiteral("9000 1000")};
+    }
+    int n = 0;
+    for (auto _ : state) {
+        KXPdfDocument pdf(j.path + QStringLiteral("job%1.pdf").arg(n++));
+        pdf.newPage(QPageSize(QPageSize::A4), QPageLayout::Landscape);
+        int page = 0;
+        PrintLocRec area;
+        TakeOffPrintUnit::PrintAll(j.measure, false, false, page, 0, j.path, j.job, j.settings, j.takeoffSettings,
+                                   &j.client, nullptr, &pdf, area);
+        pdf.close();
+        state.counters["pages"] = page;
+    }
+}
+BENCHMARK(PrintAllThreeFloorsToPdf)->Unit(benchmark::kMillisecond);
+
+void PrintToDxfThreeFloors(benchmark::State& state)
+{
+    ensureGuiApp();
+    ThreeFloors j;
+    j.job.RecalcExtents_(0, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TakeOffPrintUnit::PrintToDXF(j.measure, false, j.path, j.path,
+                                                              QStringLiteral("JOB.DXF"), j.job, j.settings,
+                                                              j.takeoffSettings, &j.client));
+}
+BENCHMARK(PrintToDxfThreeFloors)->Unit(benchmark::kMillisecond);
 } // namespace
