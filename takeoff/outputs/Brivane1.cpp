@@ -211,7 +211,7 @@ void PrintConnectionSchedule(KXCanvas& Canvas, KXCanvas& MeasureCanvas, int& Max
 
     auto border = [&]() {
         out.setBrushStyle(Qt::NoBrush);
-        const PrintLocRec area = TakeOffPrintUnit::PrintOutBorder(KELVRAPrinter(), PDF, &out, 0, 0, PageNumberOffset,
+        const PrintLocRec area = TakeOffPrintUnit::PrintOutBorder(Printer, PDF, &out, 0, 0, PageNumberOffset,
                                                                   SystemPath, ClientData, SystemData);
         t.page = PrintLocRec{};
         t.page.TopX = area.TopX;
@@ -307,9 +307,9 @@ void PrintConnectionSchedule(KXCanvas& Canvas, KXCanvas& MeasureCanvas, int& Max
                 SystemData->GetFontRec(pageFont);
             const QFont font = out.font();
             bool started = false;
-            if (!PDF && KELVRAPrinter() && KELVRAPrinter()->Printing()) {
+            if (!PDF && Printer && Printer->Printing()) {
                 try {
-                    KELVRAPrinter()->NewPage();
+                    Printer->NewPage();
                     started = true;
                 } catch (const EPrinter&) {
                 }

@@ -234,7 +234,7 @@ void DisplayPlan(KXCanvas& Canvas, KXCanvas& MeasureCanvas, int Floor, int PageN
             TakeoffData.CacScale(P / 25.4 / S, 0, 0);
             const QString note = QStringLiteral("Scale 1 : ") + QString::number(S);
             const int y = PlanArea.BotY - RealToInt::roundHalfEvenToInt(1.5 * th);
-            int R = DXFWidth != 0 ? DXFWidth : outputPageWidth(KELVRAPrinter(), PDFDocument);
+            int R = DXFWidth != 0 ? DXFWidth : outputPageWidth(Printer, PDFDocument);
             if (R <= 0)
                 R = PrintLoc.BotX;
             const int x = std::min(PlanArea.BotX + textWidth(out, QStringLiteral("WW")),

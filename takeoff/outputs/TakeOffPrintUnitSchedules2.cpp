@@ -25,9 +25,9 @@ namespace {
 // title and headings again.
 class SchedulePage {
 public:
-    SchedulePage(KXCanvas& out, KXPdfDocument* pdf, QChar destination, int startY, int pageNumber,
+    SchedulePage(KXCanvas& out, TKELVRAPrinter* printer, KXPdfDocument* pdf, QChar destination, int startY, int pageNumber,
                  const QString& systemPath, const TLumoraClientdata* client, const TLumoraSystemData* settings)
-        : m_out(out), m_pdf(pdf), m_pageNumber(pageNumber), m_systemPath(systemPath), m_client(client),
+        : m_out(out), m_printer(printer), m_pdf(pdf), m_pageNumber(pageNumber), m_systemPath(systemPath), m_client(client),
           m_settings(settings)
     {
         dxf = out.target() == KXCanvas::Target::Dxf;
@@ -125,7 +125,7 @@ public:
         const bool landscape =
             m_pdf ? m_pdf->pageSizePixels().width() > m_pdf->pageSizePixels().height() : true;
         closeTable(false);
-        if (!newPrintedPage(m_pdf, m_out, landscape, m_settings))
+        if (!newPrintedPage(m_printer, m_pdf, m_out, landscape, m_settings))
             return false;
         border();
         printTitle();
@@ -137,10 +137,11 @@ private:
     void border()
     {
         m_out.setBrushStyle(Qt::NoBrush);
-        page = PrintOutBorder(KELVRAPrinter(), m_pdf, &m_out, 0, 0, m_pageNumber, m_systemPath, m_client, m_settings);
+        page = PrintOutBorder(m_printer, m_pdf, &m_out, 0, 0, m_pageNumber, m_systemPath, m_client, m_settings);
     }
 
     KXCanvas& m_out;
+    TKELVRAPrinter* m_printer;
     KXPdfDocument* m_pdf;
     int m_pageNumber;
     QString m_systemPath;
@@ -202,7 +203,7 @@ bool DisplayPenetrationSchedule(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdf
     CanvasKept kept(out);
     setStyle(out, false, false);
 
-    SchedulePage t(out, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
+    SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
     const int H = t.H;
     t.blankLine = !Compact;
     t.titleX = 6 * H;
@@ -326,7 +327,7 @@ void ShowBracketSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfDocumen
     CanvasKept kept(out);
     setStyle(out, false, false);
 
-    SchedulePage t(out, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
+    SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
     const int H = t.H;
     const int W = t.W;
     t.titleX = 6 * W;

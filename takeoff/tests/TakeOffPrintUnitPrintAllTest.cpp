@@ -3,6 +3,7 @@
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/KXPdfDocument.h"
 #include "core/print/NewKelvraGraf.h"
+#include "core/print/TKELVRAPrinter.h"
 #include "drawing/tests/DxfStructure.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -12,6 +13,7 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QPdfWriter>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -157,6 +159,53 @@ TEST(PrintAll, PlansOfEachFloorThenTheSchedulesPageByPage)
         ASSERT_TRUE(check.waitForFinished(30000));
         EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
     }
+}
+
+// A printer whose document goes to a PDF file.
+class PdfPrinters final : public TPrinterSystem {
+public:
+    explicit PdfPrinters(QString file) : m_file(std::move(file)) {}
+    std::vector<Entry> enumeratePrinters() override { return {{QStringLiteral("Office"), QString()}}; }
+    QString defaultPrinterName() override { return QStringLiteral("Office"); }
+    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override
+    {
+        return std::make_unique<TDeviceMode>();
+    }
+    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override
+    {
+        auto writer = std::make_unique<QPdfWriter>(m_file);
+        writer->setResolution(300);
+        return writer;
+    }
+
+private:
+    QString m_file;
+};
+
+TEST(PrintAll, OnThePrinterThePagesAreTheSame)
+{
+    TwoFloorJob j;
+    const QString file = j.folder.file(QStringLiteral("printer.pdf"));
+    TKELVRAPrinter printer(std::make_unique<PdfPrinters>(file));
+    printer.SetPrinterIndex(0);
+    printer.SetOrientation(poLandscape);
+    printer.BeginDoc();
+    TKELVRAPrinter* before = KELVRAPrinter();
+    int pageNumber = 0;
+    PrintLocRec area;
+    PrintAll(j.measure, true, false, pageNumber, 0, j.folder.path(), j.job, j.settings, j.fixture.settings,
+             &j.client, &printer, nullptr, area, j.schedules());
+    EXPECT_EQ(KELVRAPrinter(), before);
+    EXPECT_EQ(pageNumber, printer.PageNumber());
+    EXPECT_EQ(pageNumber, 16);
+    printer.EndDoc();
+    const QList<PdfPage> pages = pdfWords(file);
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_EQ(pages.size(), 16);
+    EXPECT_EQ(pageKind(pages[0]), QStringLiteral("FLOOR BEAM PLAN, 1st Floor"));
+    EXPECT_EQ(pageKind(pages[9]), QStringLiteral("PRE-CUT PENETRATION SCHEDULE, 1st Floor"));
+    EXPECT_EQ(pageKind(pages[15]), QStringLiteral("OTHERS 2"));
 }
 
 TEST(PrintAll, AFloorWithoutPlansStartsTheSchedulesOnANewPageAndOthersAreMissing)
