@@ -287,9 +287,10 @@ QSizeF PlanRoomMillimetres(KXCanvas& MeasureCanvas, const QString& SystemPath, c
         if (!dir.isValid())
             return QSizeF();
         KXPdfDocument trial(dir.filePath(QStringLiteral("room.pdf")), PDF->canvas().logicalDpiY());
-        const QSize size = PDF->pageCount() > 0 ? PDF->pageSizePixels() : QSize(1, 0);
-        trial.newPage(QPageSize(QPageSize::A4),
-                      size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        // a document without a page yet is printed in landscape
+        const QSize size = PDF->pageSizePixels();
+        const bool landscape = PDF->pageCount() == 0 || size.width() > size.height();
+        trial.newPage(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         dpi = layOut(nullptr, &trial, trial.canvas());
         trial.close();
     } else {
