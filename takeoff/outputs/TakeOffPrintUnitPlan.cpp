@@ -219,11 +219,13 @@ void DisplayPlan(KXCanvas& Canvas, KXCanvas& MeasureCanvas, int Floor, int PageN
     } else if (!SystemData.GetPrintToScale()) {
         TakeoffData.CacScale(H, W, 0);
     } else {
+        // the room is that of this very page
+        Q_UNUSED(MeasureCanvas);
         bool planToScale = true;
-        const bool toScale = SystemData.GetPrintScale() >= 1 &&
-                             (ScaleConfirmed || CanPrintToScale(MeasureCanvas, SystemPath, SystemData, TakeoffData,
-                                                                Printer, PDFDocument, ClientData, Floor, Floor,
-                                                                false, planToScale));
+        const QSizeF room(W / P * 25.4, H / P * 25.4);
+        const bool toScale =
+            SystemData.GetPrintScale() >= 1 &&
+            (ScaleConfirmed || CanPrintToScaleInRoom(room, SystemData, TakeoffData, Floor, false, planToScale));
         // the fit test measured the plans without their texts
         TakeoffData.RecalcExtents_(Floor, true);
         TakeoffData.CacScale(H, W, 0);
@@ -232,7 +234,7 @@ void DisplayPlan(KXCanvas& Canvas, KXCanvas& MeasureCanvas, int Floor, int PageN
             TakeoffData.CacScale(P / 25.4 / S, 0, 0);
             const QString note = QStringLiteral("Scale 1 : ") + QString::number(S);
             const int y = PlanArea.BotY - RealToInt::roundHalfEvenToInt(1.5 * th);
-            int R = DXFWidth != 0 ? DXFWidth : outputPageWidth(KELVRAPrinter(), PDFDocument);
+            int R = DXFWidth != 0 ? DXFWidth : outputPageWidth(Printer, PDFDocument);
             if (R <= 0)
                 R = PrintLoc.BotX;
             const int x = std::min(PlanArea.BotX + textWidth(out, QStringLiteral("WW")),
@@ -285,9 +287,10 @@ QSizeF PlanRoomMillimetres(KXCanvas& MeasureCanvas, const QString& SystemPath, c
         if (!dir.isValid())
             return QSizeF();
         KXPdfDocument trial(dir.filePath(QStringLiteral("room.pdf")), PDF->canvas().logicalDpiY());
-        const QSize size = PDF->pageCount() > 0 ? PDF->pageSizePixels() : QSize(1, 0);
-        trial.newPage(QPageSize(QPageSize::A4),
-                      size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+        // a document without a page yet is printed in landscape
+        const QSize size = PDF->pageSizePixels();
+        const bool landscape = PDF->pageCount() == 0 || size.width() > size.height();
+        trial.newPage(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         dpi = layOut(nullptr, &trial, trial.canvas());
         trial.close();
     } else {
@@ -354,10 +357,16 @@ bool CanPrintToScale(KXCanvas& MeasureCanvas, const QString& SystemPath, TLumora
                      bool& PlanToScale)
 {
     PrinterInstalled installed(Printer);
-    PlanToScale = true;
     const QSizeF room = PlanRoomMillimetres(MeasureCanvas, SystemPath, SystemData, TakeoffData, Printer, PDF,
                                             ClientData, HeaderFloor, Interactive);
+    return CanPrintToScaleInRoom(room, SystemData, TakeoffData, Floor, Interactive, PlanToScale);
+}
 
+bool CanPrintToScaleInRoom(const QSizeF& Room, TLumoraSystemData& SystemData, TTakeoffData& TakeoffData, int Floor,
+                           bool Interactive, bool& PlanToScale)
+{
+    PlanToScale = true;
+    const QSizeF room = Room;
     // the plan sizes do not change with the scale: measured once
     QList<QSizeF> plans;
     const int first = Floor == 0 ? 1 : Floor;

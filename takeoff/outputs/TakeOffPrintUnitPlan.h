@@ -93,6 +93,11 @@ bool CanPrintToScale(KXCanvas& MeasureCanvas, const QString& SystemPath, TLumora
                      const TLumoraClientdata* ClientData, int HeaderFloor, int Floor, bool Interactive,
                      bool& PlanToScale);
 
+// The same test for a room already known (width, height in mm), as a plan
+// page has it once its frame is drawn.
+bool CanPrintToScaleInRoom(const QSizeF& Room, TLumoraSystemData& SystemData, TTakeoffData& TakeoffData, int Floor,
+                           bool Interactive, bool& PlanToScale);
+
 // The text of the hole a service needs through the joists, by its
 // penetration shape (0 round, 1 oval, 2 rectangular), depth and width in mm.
 QString ServiceHoleText(int Shape, int Depth, int Width);

@@ -179,21 +179,20 @@ inline PrintLocRec at(int x, int y)
 
 // Whether a printout goes to pages: the program-wide printer object is
 // printing, or a PDF document is given.
-inline bool printing(KXPdfDocument* pdf)
+inline bool printing(TKELVRAPrinter* printer, KXPdfDocument* pdf)
 {
     if (pdf)
         return true;
-    TKELVRAPrinter* printer = KELVRAPrinter();
     return printer && printer->Printing();
 }
 
 // Starts the next page: on the printer object when it is printing, else a
 // new page of the PDF document (landscape or portrait) in the settings'
 // font. The canvas keeps the font it had. False when there is neither.
-inline bool newPrintedPage(KXPdfDocument* pdf, KXCanvas& canvas, bool landscape, const TLumoraSystemData* settings)
+inline bool newPrintedPage(TKELVRAPrinter* printer, KXPdfDocument* pdf, KXCanvas& canvas, bool landscape,
+                           const TLumoraSystemData* settings)
 {
     const QFont font = canvas.font();
-    TKELVRAPrinter* printer = KELVRAPrinter();
     if (!pdf && printer && printer->Printing()) {
         try {
             printer->NewPage();

@@ -4,7 +4,9 @@
 #include "core/print/KXPdfDocument.h"
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
+#include "core/text/KelvraCompString.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TVantreeAdditionalData.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
 
@@ -25,9 +27,9 @@ namespace {
 // title and headings again.
 class SchedulePage {
 public:
-    SchedulePage(KXCanvas& out, KXPdfDocument* pdf, QChar destination, int startY, int pageNumber,
+    SchedulePage(KXCanvas& out, TKELVRAPrinter* printer, KXPdfDocument* pdf, QChar destination, int startY, int pageNumber,
                  const QString& systemPath, const TLumoraClientdata* client, const TLumoraSystemData* settings)
-        : m_out(out), m_pdf(pdf), m_pageNumber(pageNumber), m_systemPath(systemPath), m_client(client),
+        : m_out(out), m_printer(printer), m_pdf(pdf), m_pageNumber(pageNumber), m_systemPath(systemPath), m_client(client),
           m_settings(settings)
     {
         dxf = out.target() == KXCanvas::Target::Dxf;
@@ -125,7 +127,7 @@ public:
         const bool landscape =
             m_pdf ? m_pdf->pageSizePixels().width() > m_pdf->pageSizePixels().height() : true;
         closeTable(false);
-        if (!newPrintedPage(m_pdf, m_out, landscape, m_settings))
+        if (!newPrintedPage(m_printer, m_pdf, m_out, landscape, m_settings))
             return false;
         border();
         printTitle();
@@ -137,10 +139,11 @@ private:
     void border()
     {
         m_out.setBrushStyle(Qt::NoBrush);
-        page = PrintOutBorder(KELVRAPrinter(), m_pdf, &m_out, 0, 0, m_pageNumber, m_systemPath, m_client, m_settings);
+        page = PrintOutBorder(m_printer, m_pdf, &m_out, 0, 0, m_pageNumber, m_systemPath, m_client, m_settings);
     }
 
     KXCanvas& m_out;
+    TKELVRAPrinter* m_printer;
     KXPdfDocument* m_pdf;
     int m_pageNumber;
     QString m_systemPath;
@@ -202,7 +205,7 @@ bool DisplayPenetrationSchedule(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdf
     CanvasKept kept(out);
     setStyle(out, false, false);
 
-    SchedulePage t(out, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
+    SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
     const int H = t.H;
     t.blankLine = !Compact;
     t.titleX = 6 * H;
@@ -326,7 +329,7 @@ void ShowBracketSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfDocumen
     CanvasKept kept(out);
     setStyle(out, false, false);
 
-    SchedulePage t(out, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
+    SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
     const int H = t.H;
     const int W = t.W;
     t.titleX = 6 * W;
@@ -396,6 +399,98 @@ void ShowBracketSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfDocumen
     } else if (t.dxf) {
         Height = bottom + H;
     }
+}
+
+QString ByOthersLabel(const QString& SizeText)
+{
+    if (SizeText.size() >= 2 && SizeText.at(1) == u'/' && SizeText.at(0) >= u'1' && SizeText.at(0) <= u'4')
+        return SizeText.mid(2);
+    return SizeText;
+}
+
+namespace {
+
+// One order line; an empty stock length takes the supply length when that
+// is a length.
+void addOrderLine(TOrderList& record, const QString& supply, const QString& stock, int number, double cost)
+{
+    TOrderScheduleRecord line;
+    line.SupplyLength = supply;
+    line.StockLength = stock.isEmpty() && KelvraCompString::Str_to_Real(supply) > 0.0 ? supply : stock;
+    line.NumberOf7 = number;
+    line.Cost = cost;
+    record.AdoptedListArray.append(line);
+}
+
+// The record of that label and treatment text, appended when there is
+// none; its place in the list (which may grow, so no reference is kept).
+qsizetype recordFor(QList<TOrderList>& list, const QString& label, const QString& treatment, bool& created)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (list.at(i).MaterialLabel_ == label && list.at(i).LOSPString_ == treatment) {
+            created = false;
+            return i;
+        }
+    created = true;
+    TOrderList r;
+    r.MaterialLabel_ = label;
+    r.LOSPString_ = treatment;
+    list.append(r);
+    return list.size() - 1;
+}
+
+} // namespace
+
+QList<TOrderList> ByOthersOrderList(const QList<TSchedulePointer>& List, int CurrFloor,
+                                    TVantreeAdditionalData* Additional)
+{
+    QList<TOrderList> list;
+    if (Additional && Additional->SetByOthersToStart()) {
+        do {
+            if (Additional->GetByOthersFloor() != CurrFloor)
+                continue;
+            TOrderList r;
+            r.MaterialLabel_ = Additional->GetByOthersDescription();
+            r.Size = r.MaterialLabel_;
+            addOrderLine(r, Additional->GetByOthersOrderLengthStr(), QString(), Additional->GetByOthersQuantity(),
+                         0.0);
+            list.append(r);
+        } while (Additional->SetByOthersNextPointer());
+    }
+    for (const TSchedulePointer& e : List) {
+        if (!e.ByOthers || e.SizeStr.isEmpty() || e.Floor != CurrFloor)
+            continue;
+        bool created = false;
+        const qsizetype at = recordFor(list, ByOthersLabel(e.SizeStr), e.LOSPString, created);
+        TOrderList& r = list[at];
+        if (created) {
+            r.Grade = e.Grade;
+            r.Material_ = e.Material;
+            r.Size = e.SizeStr;
+            r.MaterialDepth_ = e.Depth;
+            r.MaterialWidth = e.Width;
+            r.KodrelProductCode = e.KodrelProductCode;
+            r.FinishGrade = e.FinishGrade_;
+            r.TreatmentClass = e.TreatmentClass;
+            r.LOSPTreated = e.LOSPTreated;
+            r.IsBracket = false;
+        }
+        for (const TSupplyListRecord& s : e.NewSupplyList)
+            addOrderLine(r, s.SupplyLength, s.StockLength_, s.Count, s.Cost);
+        for (const TAdditionalSupplyListRecord& a : e.NewAdditionalList) {
+            TOrderList& ar = list[recordFor(list, ByOthersLabel(a.Add_SizeStr), a.Add_LOSPString, created)];
+            if (created) {
+                ar.MaterialDepth_ = e.Depth;
+                ar.MaterialWidth = e.Width;
+                ar.KodrelProductCode = e.KodrelProductCode;
+                ar.FinishGrade = e.FinishGrade_;
+                ar.TreatmentClass = e.TreatmentClass;
+                ar.LOSPTreated = e.LOSPTreated;
+            }
+            addOrderLine(ar, a.Add_SupplyLength_, a.Add_StockLength, a.Add_Count, a.Add_Cost);
+        }
+    }
+    return list;
 }
 
 } // namespace TakeOffPrintUnit

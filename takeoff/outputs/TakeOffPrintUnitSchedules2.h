@@ -14,6 +14,7 @@ class TKELVRAPrinter;
 class TLumoraClientdata;
 class TLumoraSystemData;
 class TTakeoffData;
+class TVantreeAdditionalData;
 
 // The schedules printed beside the member schedule of a floor: the members
 // delivered with pre-cut holes, and the brackets with their fixing. Each
@@ -71,5 +72,18 @@ void ShowBracketSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfDocumen
                          const TLumoraClientdata* ClientData, TKELVRAPrinter* Printer, int CurrFloor, int PageNumber,
                          int StartY, const QString& SystemPath, int& Height, int& Width,
                          const QList<TBracketSchedulePointer>& List);
+
+// The label of a member supplied by others: its size text less a leading
+// "1/" to "4/" (the number of pieces); "5/90x45" keeps its prefix.
+QString ByOthersLabel(const QString& SizeText);
+
+// The items others supply on CurrFloor, grouped like an order schedule:
+// each by-others item of the job's additional items (Additional may be
+// none) as a record of its own, then every member-schedule entry marked by
+// others with a size text, and each of its additional lines, added to the
+// record of the same label and treatment text (a new one when there is
+// none) with one order line per supply line.
+QList<TOrderList> ByOthersOrderList(const QList<TSchedulePointer>& List, int CurrFloor,
+                                    TVantreeAdditionalData* Additional);
 
 } // namespace TakeOffPrintUnit

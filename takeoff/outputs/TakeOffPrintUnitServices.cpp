@@ -145,7 +145,7 @@ bool PrintServiceNotes(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdfDocument*
 
     CanvasKept kept(out);
     setStyle(out, false, false);
-    const bool paged = printing(PDFDocument) && out.target() != KXCanvas::Target::Dxf;
+    const bool paged = printing(Printer, PDFDocument) && out.target() != KXCanvas::Target::Dxf;
     ServiceTable t{out, 0, 0, 0, PrintLocRec{}, PrintLocRec{}};
     t.th = textHeightH(out);
     t.cw = textWidth(out, QStringLiteral("H"));
@@ -163,7 +163,7 @@ bool PrintServiceNotes(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdfDocument*
             pageWidth = PDFDocument->pageSizePixels().width();
         } else {
             try {
-                pageWidth = KELVRAPrinter()->GetPageWidth();
+                pageWidth = Printer->GetPageWidth();
             } catch (const EPrinter&) {
             }
         }
@@ -180,7 +180,7 @@ bool PrintServiceNotes(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdfDocument*
         PrintLocRec title;
         if (paged) {
             out.setBrushStyle(Qt::NoBrush);
-            PrintLoc = PrintOutBorder(KELVRAPrinter(), PDFDocument, &out, 0, 0, PageNumberOffset, SystemPath,
+            PrintLoc = PrintOutBorder(Printer, PDFDocument, &out, 0, 0, PageNumberOffset, SystemPath,
                                       ClientData, SystemData);
             title.TopX = PrintLoc.TopX;
             title.TopY = PrintLoc.TopY;
@@ -219,7 +219,7 @@ bool PrintServiceNotes(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdfDocument*
                     const bool landscape = PDFDocument ? PDFDocument->pageSizePixels().width() >
                                                              PDFDocument->pageSizePixels().height()
                                                        : true;
-                    if (newPrintedPage(PDFDocument, out, landscape, SystemData))
+                    if (newPrintedPage(Printer, PDFDocument, out, landscape, SystemData))
                         startTable();
                     else
                         t.place(sLeft, sWidth, notesWidth(nLeft));

@@ -362,7 +362,7 @@ void PrintReactionList(const TMemberList& List, KXCanvas& Canvas, KXPdfDocument*
     ReportLayout layout;
     auto startPage = [&](bool title) {
         out.setBrushStyle(Qt::NoBrush);
-        PageArea = TakeOffPrintUnit::PrintOutBorder(KELVRAPrinter(), PDF, &out, 0, 0, 0, SystemPath, ClientData,
+        PageArea = TakeOffPrintUnit::PrintOutBorder(Printer, PDF, &out, 0, 0, 0, SystemPath, ClientData,
                                                     SystemData);
         layout.setup(out, PageArea, List);
         layout.reset(PageArea.TopY);
@@ -388,7 +388,7 @@ void PrintReactionList(const TMemberList& List, KXCanvas& Canvas, KXPdfDocument*
         ReportLayout probe = layout;
         probe.member(trial, m);
         if (!firstOnPage && probe.current() + layout.th > PageArea.BotY &&
-            newPrintedPage(PDF, out, landscape, SystemData)) {
+            newPrintedPage(Printer, PDF, out, landscape, SystemData)) {
             startPage(false);
         } else {
             layout.reset(top);

@@ -6,6 +6,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TVantreeAdditionalData.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/tests/PrintPageFixture.h"
 #include "testsupport/TestFolder.h"
@@ -296,6 +297,87 @@ TEST(SchedulePrintouts, PageBreaksRepeatTitleAndHeadingsAndKeepEveryRowOnce)
         EXPECT_EQ(rowsSeen.count(QStringLiteral("HB%1").arg(i)), 1) << i;
     for (int i = 1; i <= 40; ++i)
         EXPECT_EQ(rowsSeen.count(QStringLiteral("J%1.1").arg(i)), 1) << i;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ByOthersLabel, OnlyOneToFourPiecesAreDropped)
+{
+    struct Case {
+        const char* size;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"1/240x45", "240x45"}, {"2/240x45", "240x45"}, {"4/90x45", "90x45"}, {"5/90x45", "5/90x45"},
+        {"0/90x45", "0/90x45"}, {"240x45", "240x45"}, {"2-240x45", "2-240x45"}, {"2", "2"}, {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(ByOthersLabel(QLatin1String(c.size)), QLatin1String(c.label));
+    }
+}
+
+TSchedulePointer byOthers(const char* mark, int floor, const char* size, const char* treatment,
+                          QList<TSupplyListRecord> lines)
+{
+    TSchedulePointer e = entry(mark, floor, size, treatment);
+    e.ByOthers = true;
+    e.Depth = 240;
+    e.Width = 45;
+    e.NewSupplyList = lines;
+    return e;
+}
+
+TEST(ByOthersOrderList, MembersOfOneLabelAndTreatmentShareARecord)
+{
+    TVantreeAdditionalData additional;
+    additional.AddPointer(QStringLiteral("Steel post"), QString(), QString(), 3, 1, 0.0, 2.4, true, false);
+    additional.AddPointer(QStringLiteral("Upstairs post"), QString(), QString(), 1, 2, 0.0, 2.4, true, false);
+    additional.AddPointer(QStringLiteral("Not by others"), QString(), QString(), 1, 1, 0.0, 2.4, false, false);
+    QList<TSchedulePointer> list;
+    list << byOthers("B1", 1, "2/240x45", "H3", {supply("", "4.8", 2)})
+         << byOthers("B2", 1, "240x45", "H3", {supply("", "3.6", 1), supply("", "2.4", 4)})
+         << byOthers("B3", 1, "5/90x45", "H3", {supply("", "3.0", 1)})
+         << byOthers("B4", 1, "240x45", "", {supply("", "3.0", 1)})
+         << byOthers("B5", 2, "240x45", "H3", {supply("", "3.0", 1)})
+         << byOthers("B6", 1, "", "H3", {supply("", "3.0", 1)});
+    TSchedulePointer own = entry("B7", 1, "240x45", "H3");
+    own.NewSupplyList = {supply("", "9.9", 1)};
+    list << own;
+    // an additional line of another treatment gets its own record
+    TAdditionalSupplyListRecord add;
+    add.Add_SizeStr = QStringLiteral("2/240x45");
+    add.Add_LOSPString = QStringLiteral("H4");
+    add.Add_SupplyLength_ = QStringLiteral("1.2");
+    add.Add_Count = 6;
+    list[0].NewAdditionalList = {add};
+
+    const QList<TOrderList> records = ByOthersOrderList(list, 1, &additional);
+    QStringList labels;
+    for (const TOrderList& r : records)
+        labels << r.MaterialLabel_ + u'|' + r.LOSPString_;
+    EXPECT_EQ(labels, (QStringList{"Steel post|", "240x45|H3", "240x45|H4", "5/90x45|H3", "240x45|"}));
+    ASSERT_EQ(records.size(), 5);
+    // the additional item: its description, its order length, its quantity
+    ASSERT_EQ(records[0].AdoptedListArray.size(), 1);
+    EXPECT_EQ(records[0].Size, QStringLiteral("Steel post"));
+    EXPECT_EQ(records[0].AdoptedListArray[0].SupplyLength, QStringLiteral("2.4"));
+    EXPECT_EQ(records[0].AdoptedListArray[0].NumberOf7, 3);
+    // 2/240x45 and 240x45 of one treatment: one record with both members' lines
+    QStringList lengths;
+    for (const TOrderScheduleRecord& l : records[1].AdoptedListArray)
+        lengths << l.SupplyLength + u'x' + QString::number(l.NumberOf7);
+    EXPECT_EQ(lengths, (QStringList{"4.8x2", "3.6x1", "2.4x4"}));
+    EXPECT_EQ(records[1].Size, QStringLiteral("2/240x45"));
+    EXPECT_EQ(records[1].MaterialDepth_, 240);
+    EXPECT_FALSE(records[1].IsBracket);
+    ASSERT_EQ(records[2].AdoptedListArray.size(), 1);
+    EXPECT_EQ(records[2].AdoptedListArray[0].NumberOf7, 6);
+    EXPECT_EQ(records[2].MaterialWidth, 45);
+
+    EXPECT_TRUE(ByOthersOrderList(list, 3, nullptr).isEmpty());
 }
 
 } // namespace
