@@ -2,9 +2,16 @@
 
 #include "core/controls/newkelvrawerr.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
+
+bool ProgramStarter::openDocument(const QString& File)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(File));
+}
 
 namespace {
 

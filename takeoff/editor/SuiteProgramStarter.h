@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Starts the other programs of the suite. A program the suite names
+// Starts the other programs of the suite and opens documents. A program the suite names
 // "NAME.EXE" is the executable "NAME" in the program folder, whatever the
 // letter case on disk; it is started detached, with no arguments, in the
 // program folder, and the caller does not wait for it.
@@ -11,6 +11,9 @@ public:
     virtual ~ProgramStarter() = default;
     // Starts the executable at Program; false when it could not be started.
     virtual bool startDetached(const QString& Program, const QString& WorkingFolder) = 0;
+    // Opens a document (the user guide) with the desktop's viewer for its
+    // kind; false when none could open it.
+    virtual bool openDocument(const QString& File);
 };
 
 // The starter in force: tests install one that records each start. Without

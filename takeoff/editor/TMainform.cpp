@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,7 +30,6 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUrl>
 #include <QWheelEvent>
 
 namespace {
@@ -557,7 +555,7 @@ void TMainform::HelpGuide1Click()
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files)) {
         if (entry.fileName().compare(HelpGuideName, Qt::CaseInsensitive) == 0
             || entry.completeBaseName().compare(HelpGuideName, Qt::CaseInsensitive) == 0) {
-            if (QDesktopServices::openUrl(QUrl::fromLocalFile(entry.absoluteFilePath())))
+            if (programStarter()->openDocument(entry.absoluteFilePath()))
                 return;
             break;
         }

@@ -92,7 +92,13 @@ public:
         started.append(QFileInfo(Program).fileName());
         return true;
     }
+    bool openDocument(const QString& File) override
+    {
+        documents.append(File);
+        return true;
+    }
     QStringList started;
+    QStringList documents;
 
 private:
     ProgramStarter* m_previous = nullptr;
