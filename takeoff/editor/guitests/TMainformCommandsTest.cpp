@@ -153,3 +153,59 @@ TEST(TMainformCommands, EmailAsksTheSaveQuestionFirstAndPrintWithoutSelectionSay
     EXPECT_EQ(prompts.texts().last(), QStringLiteral("No connections have been selected for the current job."));
 }
 
+
+TEST(TMainformCommands, SwitchingToAnEmptyFloorStartsItsOutlineWithoutAskingTheFloors)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "BV", 1);
+    ScriptedPrompts prompts;
+    RecordingElementDialogs elements;
+    TMainform window;
+    window.show();
+    window.FormPaint();
+    EXPECT_FALSE(window.drawingStart().ExternalWalls) << "floor 1 has its walls";
+    window.floorSelect()->setValue(2);
+    EXPECT_EQ(window.currentFloor(), 2);
+    EXPECT_TRUE(window.drawingStart().ExternalWalls);
+    EXPECT_EQ(window.drawingStart().FirstPoint, QPoint(0, 0));
+    EXPECT_EQ(elements.numberOfFloors, 0);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST(TMainformCommands, UndoMenuFollowsTheSnapshotsAndClientDetailsRebuildOnlyForCostChanges)
+{
+    OpenWindow w(1);
+    TakeoffJobSession& session = w.window->session();
+    EXPECT_FALSE(w.window->undoAction()->isEnabled());
+    session.TakeoffData.AddPostsData(QPoint(500, 500), QStringLiteral("PX"), -1, 1, QString(), QString(), 90, 90);
+    session.TakeSnapshot();
+    w.window->UpdateUndoMenu();
+    EXPECT_TRUE(w.window->undoAction()->isEnabled());
+    ScriptedPrompts prompts;
+    w.window->Undo1Click();
+    EXPECT_FALSE(w.window->undoAction()->isEnabled());
+    int floor = 0;
+    EXPECT_LE(session.TakeoffData.GetMarkSearchMark(QStringLiteral("PX"), floor), 0) << "the post is gone again";
+
+    class ClientDialog final : public TakeoffJobDialogs {
+    public:
+        bool ShowClientDataDlg(const TakeoffDialogContext& Context, bool) override
+        {
+            Context.ClientData->PutJobName(QStringLiteral("Renamed"));
+            Context.ClientData->PutTimberCostIncrease(Context.ClientData->GetTimberCostIncrease() + increase);
+            return true;
+        }
+        bool Available() const override { return true; }
+        double increase = 0.0;
+    } dialog;
+    TakeoffJobDialogs* previous = TakeoffDialogServices::install(&dialog);
+    const quint64 before = session.Revision();
+    w.window->ClientDetails1Click();
+    EXPECT_EQ(session.Revision(), before) << "the schedule is not rebuilt for a new job name";
+    EXPECT_EQ(w.window->jobLabel()->text(), QStringLiteral("Job : Renamed"));
+    dialog.increase = 5.0;
+    w.window->ClientDetails1Click();
+    EXPECT_GT(session.Revision(), before) << "a cost increase rebuilds the schedule";
+    TakeoffDialogServices::install(previous);
+}

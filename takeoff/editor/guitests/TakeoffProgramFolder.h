@@ -46,8 +46,9 @@ public:
 
     // A job "House" in Jobs/ made current in the suite settings: its header
     // (naming the default external wall) and, with floors > 0, a model of
-    // that many floors with a walled box and posts on each.
-    void job(int floors, const char* defaultWall = "")
+    // that many floors with a walled box and posts on each, and emptyFloors
+    // floors above them with nothing drawn.
+    void job(int floors, const char* defaultWall = "", int emptyFloors = 0)
     {
         TakeoffJobSession maker(folder.path());
         const QString jobs = folder.path() + QStringLiteral("Jobs/");
@@ -61,9 +62,10 @@ public:
         if (floors > 0) {
             maker.StartNewModel();
             TTakeoffData& job = maker.TakeoffData;
-            job.PutNumberOfFloors_(floors);
-            for (int f = 1; f <= floors; ++f) {
+            job.PutNumberOfFloors_(floors + emptyFloors);
+            for (int f = 1; f <= floors + emptyFloors; ++f)
                 job.PutFloorPlan(f, true);
+            for (int f = 1; f <= floors; ++f) {
                 const QPoint corners[] = {{0, 0}, {12000, 0}, {12000, 9000}, {0, 9000}};
                 for (int i = 0; i < 4; ++i)
                     job.AddExternalData(corners[i], corners[(i + 1) % 4], f, QStringLiteral("BV"), folder.path(),
