@@ -291,6 +291,7 @@ void TMainform::LoadJobIntoWindow(const QString& FPath, const QString& FName)
     const TakeoffJobSession::JobLoad result = m_session->LoadJob(
         FPath, FName, QSize(m_view.BasePlanWidth, m_view.BasePlanHeight), m_view.ScreenOffsetDist);
     fillFindMarks();
+    m_selectedLine = -1;
     UpdateUndoMenu();
     UpdateJobLabels();
     UpdateFileLabel(true);
@@ -783,6 +784,8 @@ void TMainform::FloorLevelSelectChange(const QString& Text)
         return;
     }
     setFloor(*value);
+    // a selection belongs to the floor it was made on
+    m_selectedLine = -1;
     m_plan->update();
     if (TakeoffPlanViewRules::FloorIsEmpty(m_session->TakeoffData, m_currentFloor))
         StartDrawingExternalWalls(false);

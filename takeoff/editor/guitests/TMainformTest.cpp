@@ -131,6 +131,9 @@ TEST(TMainformClose, NoDeletesTheAutosaveAndCancelKeepsTheWindow)
     }
     QFile(program.jobFile(".ASV")).open(QIODevice::WriteOnly);
     QFile(program.jobFile(".ASVN")).open(QIODevice::WriteOnly);
+    // the work copy of the timber properties, edited while the program ran
+    program.folder.write(QStringLiteral("TimbProp.dta"), "[Radiata Pine]\r\nMGP10=1\r\n");
+    program.folder.write(QStringLiteral("ZavuData.dta"), "work");
     RecordingStarter starter;
     {
         ScriptedPrompts cancel({mrCancel});
@@ -146,6 +149,9 @@ TEST(TMainformClose, NoDeletesTheAutosaveAndCancelKeepsTheWindow)
     EXPECT_FALSE(QFileInfo::exists(program.jobFile(".ASVN")));
     EXPECT_EQ(starter.started, QStringList({QStringLiteral("Lumora")}));
     EXPECT_TRUE(program.folder.exists(QStringLiteral("LumoraSystemData.sys")));
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("Takesys.sys")));
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("Timbprop.sys"))) << "scrambled back at close";
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("ZavuData.dta")));
 }
 
 TEST(TMainformClose, HandOverStartsTheChosenProgramAfterOneQuestion)
