@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// Starts the other programs of the suite and opens documents. A program the suite names
+// "NAME.EXE" is the executable "NAME" in the program folder, whatever the
+// letter case on disk; it is started detached, with no arguments, in the
+// program folder, and the caller does not wait for it.
+class ProgramStarter {
+public:
+    virtual ~ProgramStarter() = default;
+    // Starts the executable at Program; false when it could not be started.
+    virtual bool startDetached(const QString& Program, const QString& WorkingFolder) = 0;
+    // Opens a document (the user guide) with the desktop's viewer for its
+    // kind; false when none could open it.
+    virtual bool openDocument(const QString& File);
+};
+
+// The starter in force: tests install one that records each start. Without
+// one installed the programs are started with QProcess.
+ProgramStarter* programStarter();
+// Installs `starter` (not owned), nullptr for the default; gives back the
+// previous one.
+ProgramStarter* setProgramStarter(ProgramStarter* starter);
+
+namespace SuiteProgramStarter {
+
+// The executable of ExeName ("LUMORADESIGN.EXE") in SystemPath, found
+// without regard to case; empty when there is none.
+QString FindProgram(const QString& SystemPath, const QString& ExeName);
+
+// The message shown when a program is missing or does not start.
+QString MissingProgramMessage(const QString& ExeName);
+
+// Starts ExeName from SystemPath through the starter in force; a missing
+// program or a failed start is reported and gives false.
+bool StartSuiteProgram(const QString& SystemPath, const QString& ExeName);
+
+} // namespace SuiteProgramStarter

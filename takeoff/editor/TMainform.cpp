@@ -1,0 +1,910 @@
+#include "takeoff/editor/TMainform.h"
+
+#include "core/controls/newkelvrawerr.h"
+#include "core/files/SuitePaths.h"
+#include "core/print/KXFontMap.h"
+#include "core/print/KXPainterCanvas.h"
+#include "dialogs/JobEmail.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/editor/SuiteProgramStarter.h"
+#include "takeoff/editor/TakeoffPlanHighlight.h"
+#include "takeoff/editor/TakeoffPlanWidget.h"
+#include "takeoff/outputs/TakeOffOutPut1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWheelEvent>
+
+namespace {
+
+const QString HelpGuideName = QStringLiteral("Lumora_UserGuide");
+const QString HelpGuideMissing =
+    QStringLiteral("Users guide was not found. Try re-installing LUMORA or contact Vantree Timber");
+const QString MirrorQuestion = QStringLiteral(
+    "After mirroring the plan, check that the midspan blocking, joists set as double joists and joists removed are "
+    "still correct.  Mirroring the image can, in some cases, cause these settings to be incorrect. Do you wish to "
+    "continue?");
+
+struct ShowOptionEntry {
+    const char* caption;
+    bool floorLevelMenu;
+    bool (TTakeoffSystemdata::*get)() const;
+    void (TTakeoffSystemdata::*put)(bool);
+};
+
+const ShowOptionEntry ShowOptions[] = {
+    {"S&how Joist Sizes on Screen", false, &TTakeoffSystemdata::GetJoistSizesOnScreen,
+     &TTakeoffSystemdata::PutJoistSizesOnScreen},
+    {"&External Wall Dimensions", false, &TTakeoffSystemdata::GetExternalBuildingDimensions,
+     &TTakeoffSystemdata::PutExternalBuildingDimensions},
+    {"I&nternal Wall Dimensions", false, &TTakeoffSystemdata::GetInternalBuildingDimensions,
+     &TTakeoffSystemdata::PutInternalBuildingDimensions},
+    {"&Internal Supports", false, &TTakeoffSystemdata::GetInternalSupports, &TTakeoffSystemdata::PutInternalSupports},
+    {"&Member Marks", false, &TTakeoffSystemdata::GetMemberMarks, &TTakeoffSystemdata::PutMemberMarks},
+    {"Construction Lines", false, &TTakeoffSystemdata::GetShowConstructionLines,
+     &TTakeoffSystemdata::PutShowConstructionLines},
+    {"Wall Number/Mark", false, &TTakeoffSystemdata::GetShowWallNumbersOnScreen,
+     &TTakeoffSystemdata::PutShowWallNumbersOnScreen},
+    {"Post Mark", false, &TTakeoffSystemdata::GetShowPostMark, &TTakeoffSystemdata::PutShowPostMark},
+    {"Show Outline of Floor Below", true, &TTakeoffSystemdata::GetOutLineFloorBelow,
+     &TTakeoffSystemdata::PutOutLineFloorBelow},
+    {"Show Outline of Floor Above", true, &TTakeoffSystemdata::GetOutLineFloorAbove,
+     &TTakeoffSystemdata::PutOutLineFloorAbove},
+    {"Show Load Points from Upper Floor", true, &TTakeoffSystemdata::GetPointLoadsfromUpperFloor,
+     &TTakeoffSystemdata::PutPointLoadsfromUpperFloor},
+};
+
+} // namespace
+
+TMainform::TMainform(QWidget* parent)
+    : QMainWindow(parent)
+    , m_reactionSpots(new QList<TSelectReactionPtr>)
+{
+    setWindowTitle(QStringLiteral("Lumora Takeoff"));
+    setMinimumSize(600, 480);
+    SuitePaths::jobsFolder();
+    m_session = std::make_unique<TakeoffJobSession>(SuitePaths::programFolder());
+
+    m_scrollBox = new QScrollArea(this);
+    m_plan = new TakeoffPlanWidget;
+    m_plan->setPainter([this](QPainter& painter) { Image1Paint(painter); });
+    m_scrollBox->setWidget(m_plan);
+    m_scrollBox->setWidgetResizable(false);
+    setCentralWidget(m_scrollBox);
+
+    buildMenus();
+    buildFooter();
+
+    // a normalised "Construction Lines" is stored back
+    TTakeoffSystemdata& settings = m_session->TakeoffSettings;
+    settings.PutShowConstructionLines(settings.GetShowConstructionLines());
+    for (std::size_t i = 0; i < m_showActions.size(); ++i)
+        m_showActions[i]->setChecked((settings.*ShowOptions[i].get)());
+
+    KelvraCompTimber::DeencryptTimberDataFile(m_session->SystemPath);
+    m_session->LoadModelLists();
+    connect(&m_timer, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    SetupAutoSaveTimer();
+}
+
+TMainform::~TMainform()
+{
+    delete m_reactionSpots;
+}
+
+void TMainform::buildMenus()
+{
+    // every command is one unit for the autosave, which waits for its end
+    const auto command = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, [this, handler] {
+            TakeoffCommandScope scope(*m_session);
+            handler();
+        });
+        return action;
+    };
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* newAction = command(file->addAction(tr("&New")), [this] { New1Click(); });
+    QAction* openAction = command(file->addAction(tr("&Open")), [this] { OpenBtnClick(); });
+    QAction* saveAction = command(file->addAction(tr("&Save")), [this] { Save1Click(); });
+    command(file->addAction(tr("Save &As")), [this] { SaveAs1Click(); });
+    file->addSeparator();
+    QAction* exitAction = file->addAction(tr("&Exit"));
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    m_recentSeparator = file->addSeparator();
+    for (int i = 0; i < 10; ++i) {
+        m_lastFiles[std::size_t(i)] = command(file->addAction(QString()), [this, i] { OpenLastFile(i + 1); });
+        m_lastFiles[std::size_t(i)]->setVisible(false);
+    }
+    m_recentSeparator->setVisible(false);
+
+    QMenu* draw = menuBar()->addMenu(tr("&Draw"));
+    m_undo = command(draw->addAction(tr("&Undo")), [this] { Undo1Click(); });
+    m_undo->setEnabled(false);
+
+    QMenu* tools = menuBar()->addMenu(tr("Drawing &Tools"));
+    QMenu* mirror = tools->addMenu(tr("Mirror Image"));
+    command(mirror->addAction(tr("About &X-X Axis")), [this] { MirrorImage(true); });
+    command(mirror->addAction(tr("About &Y-Y Axis")), [this] { MirrorImage(false); });
+    QMenu* rotate = tools->addMenu(tr("Rotate"));
+    command(rotate->addAction(tr("Current level by 90")), [this] { RotateImage(false); });
+    command(rotate->addAction(tr("All levels by 90")), [this] { RotateImage(true); });
+
+    QMenu* show = menuBar()->addMenu(tr("&Show"));
+    QMenu* floorLevel = menuBar()->addMenu(tr("Floor Level"));
+    for (std::size_t i = 0; i < m_showActions.size(); ++i) {
+        QMenu* menu = ShowOptions[i].floorLevelMenu ? floorLevel : show;
+        QAction* action = menu->addAction(tr(ShowOptions[i].caption));
+        action->setCheckable(true);
+        m_showActions[i] = command(action, [this, i] { ToggleShowOption(ShowOption(i)); });
+    }
+    command(show->addAction(tr("Show Floor Sheets")), [this] { ShowFloorSheets2Click(); });
+
+    QMenu* zoom = menuBar()->addMenu(tr("&Zoom"));
+    command(zoom->addAction(tr("&Extents")), [this] { Extents2Click(true); });
+    m_zoomIn = command(zoom->addAction(tr("Zoom &In")), [this] { ZoomInBtnClick(); });
+    m_zoomOut = command(zoom->addAction(tr("Zoom &Out")), [this] { ZoomOutBtnClick(); });
+    m_zoomAll = command(zoom->addAction(tr("&Zoom All")), [this] { ZoomAll1Click(); });
+    m_zoomArea = zoom->addAction(tr("Zoom &Area"));
+
+    QAction* clientDetails = command(menuBar()->addAction(tr("&Client Details")), [this] { ClientDetails1Click(); });
+    QMenu* print = menuBar()->addMenu(tr("&Print"));
+    command(print->addAction(tr("Connection Details")), [this] { IJoistDetails1Click(); });
+    QMenu* system = menuBar()->addMenu(tr("&System"));
+    command(system->addAction(tr("Email job to Vantree")), [this] { EmailjobtoVantree1Click(); });
+    QMenu* help = menuBar()->addMenu(tr("Help"));
+    command(help->addAction(tr("Help Guide")), [this] { HelpGuide1Click(); });
+    command(help->addAction(tr("&About")), [this] { About1Click(); });
+
+    QToolBar* bar = addToolBar(tr("Commands"));
+    bar->addAction(exitAction);
+    bar->addAction(newAction);
+    newAction->setToolTip(tr("Create a new job"));
+    bar->addAction(openAction);
+    openAction->setToolTip(tr("Open an existing job"));
+    bar->addAction(saveAction);
+    saveAction->setToolTip(tr("Save the current job"));
+    bar->addAction(m_zoomIn);
+    bar->addAction(m_zoomOut);
+    command(bar->addAction(tr("Lumora Design")), [this] { LumoraDesignBtnClick(); });
+    bar->addAction(clientDetails);
+    command(bar->addAction(tr("Connection Details")), [this] { ConnectionDetailsBtnClick(); });
+    m_findMark = new QComboBox(bar);
+    m_findMark->setMinimumWidth(90);
+    m_findMark->setToolTip(tr("Find a mark"));
+    bar->addWidget(m_findMark);
+    connect(m_findMark, &QComboBox::activated, this, [this](int index) {
+        TakeoffCommandScope scope(*m_session);
+        FindMark(m_findMark->itemText(index));
+    });
+    m_floorDynamics = new QComboBox(bar);
+    m_floorDynamics->addItems({tr("AS1684 - Standard Floor Dynamic"), tr("Spanza - Preferred Floor Dynamic")});
+    bar->addWidget(m_floorDynamics);
+}
+
+void TMainform::buildFooter()
+{
+    auto* footer = new QWidget(this);
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(2, 0, 2, 0);
+    m_hintLabel = new QLabel(footer);
+    m_fileLabel = new QLabel(footer);
+    m_coordLabel = new QLabel(footer);
+    m_drawingHintLabel = new QLabel(footer);
+    m_inputLabel = new QLabel(footer);
+    m_floorLabel = new QLabel(footer);
+    m_floorSelect = new QSpinBox(footer);
+    m_floorSelect->setRange(1, 99);
+    m_floorSelect->setValue(1);
+    m_floorSelect->setPrefix(QString());
+    m_floorSelect->setToolTip(tr("Floor"));
+    m_jobLabel = new QLabel(footer);
+    m_referenceLabel = new QLabel(footer);
+    m_costLabel = new QLabel(footer);
+    m_showCostLabel = new QLabel(tr("Click here to show costs"), footer);
+    m_showCostLabel->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_hintLabel, m_fileLabel, m_coordLabel, m_drawingHintLabel,
+                                                      m_inputLabel, m_floorLabel, m_floorSelect, m_jobLabel,
+                                                      m_referenceLabel, m_costLabel, m_showCostLabel})
+        row->addWidget(w);
+    // the file label gives way first; its text is shortened folder by folder
+    m_fileLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->setStretch(1, 1);
+    statusBar()->addWidget(footer, 1);
+    connect(m_floorSelect, &QSpinBox::textChanged, this, [this](const QString& text) {
+        TakeoffCommandScope scope(*m_session);
+        FloorLevelSelectChange(text);
+    });
+    for (QLabel* label : {m_costLabel, m_showCostLabel}) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+}
+
+void TMainform::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_firstPaint)
+        // the checks show message boxes, which a paint must not
+        QTimer::singleShot(0, this, [this] { FormPaint(); });
+}
+
+void TMainform::FormPaint()
+{
+    if (!m_firstPaint)
+        return;
+    m_firstPaint = false;
+    m_startupIncomplete = true;
+    UpdateZoomButtons();
+
+    m_link = TakeoffStartup::ReadProgramLink(m_session->SystemPath);
+    const QString linkMessage = TakeoffStartup::LinkCheckMessage(m_link);
+    if (!linkMessage.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(linkMessage);
+        close();
+        return;
+    }
+    const QString referenceMessage = TakeoffStartup::CheckReferenceFiles(
+        m_session->SystemPath, m_session->ClientData.GetMaterialCodeType(), m_link.DisplayName);
+    if (!referenceMessage.isEmpty()) {
+        newkelvrawerr::KELVRAMessageDlg(referenceMessage, mtError, mbOK, 0);
+        close();
+        return;
+    }
+    m_startupIncomplete = false;
+
+    m_loadingJob = true;
+    m_view.Extents(m_scrollBox->viewport()->size());
+    m_session->UndoData.DisposeAll();
+    const QString header = m_session->JobFile(QStringLiteral(".TCT"));
+    if (!header.isEmpty() && QFileInfo(header).isFile()) {
+        LoadJobIntoWindow(m_session->LastPath(), m_session->LastName());
+        if (QFileInfo(m_session->JobFile(QStringLiteral(".TOF"))).isFile()
+            || QFileInfo(m_session->JobFile(QStringLiteral(".TOFN"))).isFile())
+            FloorLevelSelectChange(QString::number(m_currentFloor));
+    } else {
+        New1Click();
+    }
+    m_loadingJob = false;
+    Extents2Click(true);
+}
+
+void TMainform::LoadJobIntoWindow(const QString& FPath, const QString& FName)
+{
+    const TakeoffJobSession::JobLoad result = m_session->LoadJob(
+        FPath, FName, QSize(m_view.BasePlanWidth, m_view.BasePlanHeight), m_view.ScreenOffsetDist);
+    fillFindMarks();
+    m_selectedLine = -1;
+    UpdateUndoMenu();
+    UpdateJobLabels();
+    UpdateFileLabel(true);
+    SetFloorSelectRange();
+    setFloorDynamics();
+    if (result == TakeoffJobSession::JobLoad::NewModel)
+        StartDrawingExternalWalls(true);
+}
+
+void TMainform::fillFindMarks()
+{
+    m_findMark->clear();
+    m_findMark->addItems(m_session->FindMarks);
+}
+
+void TMainform::setFloorDynamics()
+{
+    m_floorDynamics->setCurrentIndex(m_session->ClientData.GetUseEuroCodeDynamicCheckEquations() ? 1 : 0);
+}
+
+bool TMainform::AskSaveCurrentJob()
+{
+    return m_session->AskSaveCurrentJob();
+}
+
+void TMainform::CloseSnapAssistant(bool EndOperation)
+{
+    // no snap assistant is open until the drawing tools open one
+    Q_UNUSED(EndOperation);
+}
+
+void TMainform::UpdateJobLabels()
+{
+    m_jobLabel->setText(QStringLiteral("Job : ") + m_session->ClientData.GetJobName());
+    m_referenceLabel->setText(QStringLiteral("Reference : ") + m_session->ClientData.GetReference());
+}
+
+void TMainform::UpdateFileLabel(bool RefreshRecentFiles)
+{
+    if (!m_session->HasJob()) {
+        m_fileLabel->clear();
+    } else {
+        QString text = m_session->LastPath() + m_session->LastName() + QStringLiteral(".TCT");
+        m_fileLabel->setText(text);
+        const QFontMetrics metrics(m_fileLabel->font());
+        const int limit = m_floorLabel->x();
+        while (limit > 0 && m_fileLabel->x() + metrics.horizontalAdvance(text) + 5 > limit) {
+            const QString shorter = TakeoffPlanViewRules::ShortenFileLabel(text);
+            if (shorter == text)
+                break;
+            text = shorter;
+            m_fileLabel->setText(text);
+        }
+    }
+    if (RefreshRecentFiles) {
+        JobFileOperations::TRecentFileItem separator;
+        std::array<JobFileOperations::TRecentFileItem, 10> items;
+        QList<JobFileOperations::TRecentFileItem*> pointers;
+        for (auto& item : items)
+            pointers.append(&item);
+        JobFileOperations::SetLastFileMenuItems(*m_session->SystemData, separator, pointers);
+        m_recentSeparator->setVisible(separator.Visible);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            m_lastFiles[i]->setVisible(items[i].Visible);
+            // a caption's "&" would be taken as a shortcut
+            m_lastFiles[i]->setText(QString(items[i].Caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        }
+    }
+}
+
+void TMainform::UpdateCostLabel()
+{
+    const std::optional<double> cost = m_session->OverAllCost();
+    m_costLabel->setText(cost ? TakeoffPlanViewRules::CostLabelText(*cost)
+                              : QStringLiteral("Total Cost: not available"));
+}
+
+void TMainform::UpdateUndoMenu()
+{
+    m_undo->setEnabled(m_session->UndoData.GetAnyUndoLeft());
+}
+
+void TMainform::SetupAutoSaveTimer()
+{
+    const int interval = m_session->AutoSaveInterval();
+    if (interval <= 0) {
+        m_timer.stop();
+        return;
+    }
+    m_timer.start(interval);
+}
+
+void TMainform::Timer1Timer()
+{
+    m_session->AutoSave();
+}
+
+void TMainform::StartDrawingExternalWalls(bool AskNumberOfFloors)
+{
+    const QString wall = m_session->ClientData.GetDefaultExternalWall();
+    if (wall.trimmed().isEmpty())
+        return;
+    if (AskNumberOfFloors)
+        TakeoffDialogServices::elementDialogs().ShowNumberOfFloorsDlg(m_session->DialogContext(m_currentFloor));
+    SetFloorSelectRange();
+    m_drawingStart.ExternalWalls = true;
+    m_drawingStart.FirstPoint = QPoint(0, 0);
+    m_drawingStart.WallType = wall;
+    m_inputLabel->clear();
+    m_drawingHintLabel->setText(tr("External Walls: select the next point"));
+    setFocus();
+}
+
+void TMainform::RebuildMemberSchedule(bool StorePenetrationFlag)
+{
+    m_session->RebuildMemberSchedule(StorePenetrationFlag);
+}
+
+void TMainform::New1Click()
+{
+    CloseSnapAssistant(true);
+    TakeoffJobDialogs& dialogs = TakeoffDialogServices::jobDialogs();
+    bool ok = dialogs.ShowClientDataDlg(m_session->DialogContext(m_currentFloor), true);
+    while (!ok) {
+        if (m_session->HasJob()) {
+            m_session->ReloadHeader();
+            break;
+        }
+        // without the dialog no job can ever be made: asking again would never end
+        if (!dialogs.Available())
+            break;
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("A job must be created before continuing."));
+        ok = dialogs.ShowClientDataDlg(m_session->DialogContext(m_currentFloor), true);
+    }
+    if (ok) {
+        m_session->StartNewModel();
+        fillFindMarks();
+        m_plan->update();
+        UpdateUndoMenu();
+        UpdateFileLabel(true);
+        StartDrawingExternalWalls(true);
+    }
+    m_session->LoadModelLists();
+    setFloorDynamics();
+    UpdateJobLabels();
+}
+
+void TMainform::OpenBtnClick()
+{
+    CloseSnapAssistant(true);
+    if (!AskSaveCurrentJob())
+        return;
+    TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
+    if (!chooser)
+        return;
+    const QString initial = m_session->HasJob() ? SuitePaths::fromStored(m_session->LastPath())
+                                                : m_session->SystemPath + QStringLiteral("Jobs/");
+    const QString file = chooser->OpenJobFile(initial);
+    if (file.isEmpty())
+        return;
+    m_session->MakeFileCurrent(file);
+    m_loadingJob = true;
+    m_session->UndoData.DisposeAll();
+    LoadJobIntoWindow(m_session->LastPath(), m_session->LastName());
+    setFloor(1);
+    m_loadingJob = false;
+    Extents2Click(true);
+}
+
+void TMainform::OpenLastFile(int I)
+{
+    CloseSnapAssistant(true);
+    if (!AskSaveCurrentJob())
+        return;
+    if (!m_session->MakeRecentFileCurrent(I))
+        return;
+    m_loadingJob = true;
+    m_session->UndoData.DisposeAll();
+    LoadJobIntoWindow(m_session->LastPath(), m_session->LastName());
+    setFloor(1);
+    m_loadingJob = false;
+    Extents2Click(true);
+}
+
+void TMainform::Save1Click()
+{
+    CloseSnapAssistant(true);
+    if (!m_session->HasJob()) {
+        SaveAs1Click();
+        return;
+    }
+    m_session->Save();
+}
+
+void TMainform::SaveAs1Click()
+{
+    CloseSnapAssistant(true);
+    TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
+    if (!chooser)
+        return;
+    const bool hasJob = m_session->HasJob();
+    const QString file = chooser->SaveJobFile(
+        hasJob ? SuitePaths::fromStored(m_session->LastPath()) : m_session->SystemPath,
+        hasJob ? m_session->LastName() : QString());
+    if (file.isEmpty())
+        return;
+    m_session->SaveAs(file);
+    UpdateFileLabel(true);
+}
+
+void TMainform::ClientDetails1Click()
+{
+    CloseSnapAssistant(true);
+    TLumoraClientdata& header = m_session->ClientData;
+    const auto costs = [&] {
+        return std::make_tuple(
+            m_session->HasJob()
+                ? header.GetTimberCostProfileToUse(m_session->DataBaseSystemPath(),
+                                                   m_session->OrigionalDataBaseSystemPath(),
+                                                   SuitePaths::fromStored(m_session->LastPath()), m_session->LastName())
+                : QString(),
+            header.GetMetalCostIncrease(), header.GetOverAllCostIncrease(), header.GetTimberCostIncrease());
+    };
+    const auto before = costs();
+    if (TakeoffDialogServices::jobDialogs().ShowClientDataDlg(m_session->DialogContext(m_currentFloor), false)) {
+        setFloorDynamics();
+        if (costs() != before) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            RebuildMemberSchedule(true);
+            UpdateCostLabel();
+            QApplication::restoreOverrideCursor();
+        }
+        m_plan->update();
+    }
+    UpdateJobLabels();
+}
+
+void TMainform::EmailjobtoVantree1Click()
+{
+    if (AskSaveCurrentJob())
+        JobEmail::EmailJob(*m_session->SystemData);
+}
+
+void TMainform::Undo1Click()
+{
+    CloseSnapAssistant(true);
+    m_session->Undo();
+    recomputeScreen(false);
+    m_plan->update();
+    UpdateUndoMenu();
+}
+
+void TMainform::About1Click()
+{
+    CloseSnapAssistant(true);
+    TakeoffDialogServices::jobDialogs().ShowAboutDlg();
+}
+
+void TMainform::HelpGuide1Click()
+{
+    const QDir folder(m_session->SystemPath);
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files)) {
+        if (entry.fileName().compare(HelpGuideName, Qt::CaseInsensitive) == 0
+            || entry.completeBaseName().compare(HelpGuideName, Qt::CaseInsensitive) == 0) {
+            if (programStarter()->openDocument(entry.absoluteFilePath()))
+                return;
+            break;
+        }
+    }
+    newkelvrawerr::KELVRAShowMessage(HelpGuideMissing);
+}
+
+void TMainform::LumoraDesignBtnClick()
+{
+    CloseSnapAssistant(true);
+    if (!m_designRequested) {
+        if (!AskSaveCurrentJob())
+            return;
+        m_handOverAsked = true;
+    }
+    m_designRequested = true;
+    close();
+}
+
+void TMainform::ConnectionDetailsBtnClick()
+{
+    CloseSnapAssistant(true);
+    if (!m_joistDetailsRequested) {
+        if (!AskSaveCurrentJob())
+            return;
+        m_handOverAsked = true;
+    }
+    m_joistDetailsRequested = true;
+    close();
+}
+
+void TMainform::IJoistDetails1Click()
+{
+    const QString selection = m_session->JobFile(QStringLiteral(".WPZ"));
+    if (selection.isEmpty() || !QFileInfo(selection).isFile()) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("No connections have been selected for the current job."));
+        return;
+    }
+    TakeoffDialogServices::joistDetailsServices().PrintSelectedSchedule(m_session->DialogContext(m_currentFloor));
+}
+
+void TMainform::CostLabelClick()
+{
+    m_showCostLabel->setVisible(!m_showCostLabel->isVisible());
+    m_costLabel->setVisible(!m_showCostLabel->isVisible());
+}
+
+void TMainform::closeEvent(QCloseEvent* event)
+{
+    CloseSnapAssistant(true);
+    const bool handedOver = m_handOverAsked && (m_designRequested || m_joistDetailsRequested);
+    if (!m_startupIncomplete && !handedOver && !AskSaveCurrentJob()) {
+        m_handOverAsked = false;
+        event->ignore();
+        return;
+    }
+    m_timer.stop();
+    m_session->CloseDown();
+    const QString next =
+        TakeoffStartup::ProgramToStart(m_link, m_designRequested, m_joistDetailsRequested);
+    if (!next.isEmpty()) {
+        if (m_designRequested || m_joistDetailsRequested)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        SuiteProgramStarter::StartSuiteProgram(m_session->SystemPath, next);
+        if (m_designRequested || m_joistDetailsRequested)
+            QApplication::restoreOverrideCursor();
+    }
+    m_windowClosing = true;
+    event->accept();
+}
+
+bool TMainform::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_costLabel || watched == m_showCostLabel) && event->type() == QEvent::MouseButtonRelease) {
+        CostLabelClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainform::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_windowClosing)
+        return;
+    UpdateFloorControls();
+}
+
+void TMainform::wheelEvent(QWheelEvent* event)
+{
+    if (m_findMark->hasFocus()) {
+        QMainWindow::wheelEvent(event);
+        return;
+    }
+    const int delta = event->angleDelta().y();
+    TakeoffCommandScope scope(*m_session);
+    if (delta < 0 && m_zoomIn->isEnabled())
+        ZoomInBtnClick();
+    else if (delta > 0 && m_zoomOut->isEnabled())
+        ZoomOutBtnClick();
+    event->accept();
+}
+
+void TMainform::UpdateZoomButtons()
+{
+    m_zoomIn->setEnabled(m_view.CanZoomIn());
+    m_zoomArea->setEnabled(m_view.CanZoomIn());
+    m_zoomOut->setEnabled(m_view.CanZoomOut());
+    m_zoomAll->setEnabled(m_view.CanZoomOut());
+}
+
+void TMainform::setPlanSize(QSize Size)
+{
+    m_plan->resize(Size);
+}
+
+void TMainform::recomputeScreen(bool AllFloors)
+{
+    TTakeoffData& job = m_session->TakeoffData;
+    const int offsetX = job.ConvertPointtoScreen(job.GetMinX());
+    const int offsetY = job.ConvertPointtoScreen(job.GetMinY());
+    const MaterialCodeTypeSet mct = m_session->ClientData.GetMaterialCodeType();
+    if (AllFloors) {
+        for (int floor = 1; floor <= job.GetNumberOfFloors(); ++floor)
+            job.CalcScreenCoordinate_(mct, offsetX, offsetY, floor, m_session->SystemPath);
+    } else {
+        job.CalcScreenCoordinate_(mct, offsetX, offsetY, m_currentFloor, m_session->SystemPath);
+    }
+}
+
+void TMainform::Extents2Click(bool Repaint)
+{
+    TTakeoffData& job = m_session->TakeoffData;
+    job.RecalcExtents_(0, true);
+    const QSize size = m_view.Extents(m_scrollBox->viewport()->size());
+    setPlanSize(size);
+    UpdateZoomButtons();
+    job.CacScale(size.height(), size.width(), m_view.ScreenOffsetDist);
+    recomputeScreen(true);
+    // the labels of the plan take their places on a drawing nobody sees, so
+    // that a paint only reads them
+    QImage dummy(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
+    QPainter painter(&dummy);
+    KXPainterCanvas canvas(&dummy, &painter);
+    DrawPlanView(canvas);
+    if (Repaint)
+        m_plan->update();
+}
+
+void TMainform::ZoomInBtnClick()
+{
+    CloseSnapAssistant(false);
+    const QSize size = m_view.ZoomIn(m_scrollBox->viewport()->size());
+    setPlanSize(size);
+    m_session->TakeoffData.CacScale(size.height(), size.width(), m_view.ScreenOffsetDist);
+    recomputeScreen(true);
+    for (QScrollBar* bar : {m_scrollBox->horizontalScrollBar(), m_scrollBox->verticalScrollBar()})
+        bar->setValue(m_view.ScrollAfterZoomIn(bar->value(), bar->maximum()));
+    m_plan->update();
+    UpdateZoomButtons();
+}
+
+void TMainform::ZoomOutBtnClick()
+{
+    CloseSnapAssistant(false);
+    const QSize size = m_view.ZoomOut(m_scrollBox->viewport()->size());
+    setPlanSize(size);
+    m_session->TakeoffData.CacScale(size.height(), size.width(), m_view.ScreenOffsetDist);
+    recomputeScreen(true);
+    for (QScrollBar* bar : {m_scrollBox->horizontalScrollBar(), m_scrollBox->verticalScrollBar()})
+        bar->setValue(m_view.ScrollAfterZoomOut(bar->value(), bar->maximum()));
+    m_plan->update();
+    UpdateZoomButtons();
+}
+
+void TMainform::ZoomAll1Click()
+{
+    const QSize size = m_view.ZoomAll();
+    setPlanSize(size);
+    m_session->TakeoffData.CacScale(size.height(), size.width(), m_view.ScreenOffsetDist);
+    recomputeScreen(false);
+    m_plan->update();
+    UpdateZoomButtons();
+}
+
+void TMainform::SetFloorSelectRange()
+{
+    const int floors = std::max(1, m_session->TakeoffData.GetNumberOfFloors());
+    const QSignalBlocker block(m_floorSelect);
+    if (floors < m_floorSelect->value())
+        m_floorSelect->setValue(1);
+    m_floorSelect->setMaximum(floors);
+    UpdateFloorControls();
+}
+
+void TMainform::UpdateFloorControls()
+{
+    m_floorLabel->setText(m_session->TakeoffData.GetFloorLabel(m_currentFloor));
+    UpdateFileLabel(false);
+}
+
+void TMainform::setFloor(int Floor)
+{
+    m_currentFloor = Floor;
+    m_showFloorSheets = false;
+    recomputeScreen(false);
+    {
+        const QSignalBlocker block(m_floorSelect);
+        m_floorSelect->setValue(Floor);
+    }
+    UpdateFloorControls();
+}
+
+void TMainform::FloorLevelSelectChange(const QString& Text)
+{
+    const std::optional<int> value = TakeoffPlanViewRules::AcceptFloorText(
+        Text, m_floorSelect->minimum(), m_floorSelect->maximum(), m_currentFloor);
+    if (!value)
+        return;
+    bool numeric = false;
+    if (Text.trimmed().toInt(&numeric) != *value || !numeric) {
+        // out of range: the selector shows the floor in view again
+        const QSignalBlocker block(m_floorSelect);
+        m_floorSelect->setValue(m_currentFloor);
+        return;
+    }
+    setFloor(*value);
+    // a selection belongs to the floor it was made on
+    m_selectedLine = -1;
+    m_plan->update();
+    if (TakeoffPlanViewRules::FloorIsEmpty(m_session->TakeoffData, m_currentFloor))
+        StartDrawingExternalWalls(false);
+}
+
+void TMainform::ToggleShowOption(ShowOption Option)
+{
+    TTakeoffSystemdata& settings = m_session->TakeoffSettings;
+    const std::size_t i = std::size_t(Option);
+    const bool on = !(settings.*ShowOptions[i].get)();
+    (settings.*ShowOptions[i].put)(on);
+    m_showActions[i]->setChecked(on);
+    // the outlines and the load points share the view of the other floors
+    const auto turnOff = [&](ShowOption other) {
+        const std::size_t o = std::size_t(other);
+        (settings.*ShowOptions[o].put)(false);
+        m_showActions[o]->setChecked(false);
+    };
+    if (on) {
+        if (Option == ShowOption::OutLineFloorBelow) {
+            turnOff(ShowOption::OutLineFloorAbove);
+        } else if (Option == ShowOption::OutLineFloorAbove) {
+            turnOff(ShowOption::OutLineFloorBelow);
+            turnOff(ShowOption::PointLoadsfromUpperFloor);
+        } else if (Option == ShowOption::PointLoadsfromUpperFloor) {
+            turnOff(ShowOption::OutLineFloorAbove);
+        }
+    }
+    m_plan->update();
+}
+
+void TMainform::ShowFloorSheets2Click()
+{
+    m_showFloorSheets = !m_showFloorSheets;
+    m_plan->update();
+}
+
+void TMainform::MirrorImage(bool AboutXXAxis)
+{
+    TTakeoffData& job = m_session->TakeoffData;
+    if (TakeoffPlanViewRules::FloorHasJoistSettings(job, m_currentFloor)
+        && newkelvrawerr::KELVRAMessageDlg(MirrorQuestion, mtInformation, mbOK | mbCancel, 0) != mrOk)
+        return;
+    const TLumoraClientdata& header = m_session->ClientData;
+    job.MirrorImage(header.GetMaterialCodeType(), m_currentFloor, header.GetOverrideMaximumStockLength(), AboutXXAxis,
+                    header.GetUseMaximumStockLengths(), m_session->SystemPath, m_session->DataBaseSystemPath(),
+                    m_session->OrigionalDataBaseSystemPath());
+    m_session->MarkChanged();
+    Extents2Click(true);
+}
+
+void TMainform::RotateImage(bool AllLevels)
+{
+    TTakeoffData& job = m_session->TakeoffData;
+    const TLumoraClientdata& header = m_session->ClientData;
+    const int first = AllLevels ? 1 : m_currentFloor;
+    const int last = AllLevels ? job.GetNumberOfFloors() : m_currentFloor;
+    for (int floor = first; floor <= last; ++floor)
+        job.RotateImage(header.GetMaterialCodeType(), floor, 90, header.GetOverrideMaximumStockLength(),
+                        header.GetUseMaximumStockLengths(), m_session->SystemPath, m_session->DataBaseSystemPath(),
+                        m_session->OrigionalDataBaseSystemPath());
+    m_session->MarkChanged();
+    Extents2Click(true);
+}
+
+void TMainform::FindMark(const QString& Mark)
+{
+    int floor = 0;
+    const int searchMark = m_session->TakeoffData.GetMarkSearchMark(Mark, floor);
+    if (searchMark <= 0)
+        return;
+    if (floor != m_currentFloor)
+        setFloor(floor);
+    m_selectedLine = searchMark;
+    m_plan->update();
+}
+
+void TMainform::Image1Paint(QPainter& Painter)
+{
+    if (m_loadingJob)
+        return;
+    TTakeoffSystemdata& settings = m_session->TakeoffSettings;
+    Painter.fillRect(m_plan->rect(), KXFontMap::toQColor(settings.GetScreenColor()));
+    KXPainterCanvas canvas(m_plan, &Painter);
+    DrawPlanView(canvas);
+    TTakeoffData& job = m_session->TakeoffData;
+    if (settings.GetPointLoadsfromUpperFloor() && m_currentFloor < job.GetNumberOfFloors())
+        TakeOffOutPut1::DrawLoadPoints(canvas, m_currentFloor + 1, settings, job);
+    if (m_selectedLine > 0)
+        TakeoffPlanHighlight::HighlightSelectedItems(canvas, job, m_currentFloor, settings.GetScreenColor(),
+                                                     m_selectedLine, -1, -1, -1, nullptr);
+}
+
+void TMainform::DrawPlanView(KXCanvas& Canvas)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    Canvas.setFont(font);
+    TTakeoffData& job = m_session->TakeoffData;
+    TTakeoffSystemdata& settings = m_session->TakeoffSettings;
+    TLumoraSystemData* system = m_session->SystemData.get();
+    bool loadBearing = false, scheduleRef = false, faceMount = false, topMount = false;
+    int outlineFloor = 0;
+    if (settings.GetOutLineFloorBelow() && m_currentFloor > 1)
+        outlineFloor = m_currentFloor - 1;
+    else if (settings.GetOutLineFloorAbove() && m_currentFloor < job.GetNumberOfFloors())
+        outlineFloor = m_currentFloor + 1;
+    if (outlineFloor > 0) {
+        QList<TSelectReactionPtr> reactions;
+        TakeOffOutPut1::DrawLines(Canvas, nullptr, true, true, true, true, true, false, false, false, false, false,
+                                  true, false, false, outlineFloor, PrintLocRec{}, settings, system,
+                                  m_session->SystemPath, job, &m_session->ClientData, reactions, 1, loadBearing,
+                                  scheduleRef, faceMount, topMount);
+    }
+    TakeOffOutPut1::DrawLines(Canvas, nullptr, true, true, true, true, false, settings.GetJoistSizesOnScreen(),
+                              settings.GetExternalBuildingDimensions(), settings.GetInternalBuildingDimensions(),
+                              settings.GetInternalSupports(), settings.GetMemberMarks(), true, m_showFloorSheets,
+                              false, m_currentFloor, PrintLocRec{}, settings, system, m_session->SystemPath, job,
+                              &m_session->ClientData, *m_reactionSpots, 1, loadBearing, scheduleRef, faceMount,
+                              topMount);
+    UpdateCostLabel();
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "model/jobs/JobFileOperations.h"
+#include "takeoff/editor/TakeoffJobSession.h"
+#include "takeoff/editor/TakeoffPlanViewState.h"
+#include "takeoff/editor/TakeoffStartup.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class KXCanvas;
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QSpinBox;
+class QToolBar;
+class TakeoffPlanWidget;
+struct TSelectReactionPtr;
+
+// The takeoff program's one window, "Lumora Takeoff": the plan of one floor
+// of the open job, its menus and tool bars, and the footer with the job,
+// file, floor and cost. It owns the job and settings through its session,
+// runs the start-up checks at the first paint, keeps the job with the
+// autosave and the undo store, and starts the next program when it closes.
+class TMainform : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainform(QWidget* parent = nullptr);
+    ~TMainform() override;
+
+    TakeoffJobSession& session() { return *m_session; }
+    const TakeoffPlanViewState& view() const { return m_view; }
+    int currentFloor() const { return m_currentFloor; }
+    bool startupIncomplete() const { return m_startupIncomplete; }
+    bool designRequested() const { return m_designRequested; }
+    bool joistDetailsRequested() const { return m_joistDetailsRequested; }
+    const TakeoffStartup::TProgramLink& programLink() const { return m_link; }
+
+    // The start-up checks and the last job; runs once, from the first
+    // paint (tests call it directly).
+    void FormPaint();
+
+    // Where the external-wall tool was started, until the drawing tools
+    // take over from it.
+    struct DrawingStart {
+        bool ExternalWalls = false;
+        QPoint FirstPoint;
+        QString WallType;
+    };
+    const DrawingStart& drawingStart() const { return m_drawingStart; }
+
+    // Helpers the other commands of the window share.
+    bool AskSaveCurrentJob();
+    void CloseSnapAssistant(bool EndOperation);
+    void UpdateJobLabels();
+    void UpdateFileLabel(bool RefreshRecentFiles);
+    void UpdateCostLabel();
+    void UpdateUndoMenu();
+    void SetupAutoSaveTimer();
+    void StartDrawingExternalWalls(bool AskNumberOfFloors);
+    void RebuildMemberSchedule(bool StorePenetrationFlag);
+    void LoadJobIntoWindow(const QString& FPath, const QString& FName);
+    void UpdateFloorControls();
+    void SetFloorSelectRange();
+    void UpdateZoomButtons();
+    // Draws the current floor (and the outline floor) onto Canvas.
+    void DrawPlanView(KXCanvas& Canvas);
+
+    // Commands.
+    void New1Click();
+    void OpenBtnClick();
+    void OpenLastFile(int I);
+    void Save1Click();
+    void SaveAs1Click();
+    void ClientDetails1Click();
+    void EmailjobtoVantree1Click();
+    void Undo1Click();
+    void About1Click();
+    void HelpGuide1Click();
+    void LumoraDesignBtnClick();
+    void ConnectionDetailsBtnClick();
+    void IJoistDetails1Click();
+    void CostLabelClick();
+    void Timer1Timer();
+    void Extents2Click(bool Repaint);
+    void ZoomInBtnClick();
+    void ZoomOutBtnClick();
+    void ZoomAll1Click();
+    void FloorLevelSelectChange(const QString& Text);
+    void MirrorImage(bool AboutXXAxis);
+    void RotateImage(bool AllLevels);
+    void FindMark(const QString& Mark);
+    void ShowFloorSheets2Click();
+
+    // The Show and Floor Level toggles, by their setting.
+    enum class ShowOption {
+        JoistSizesOnScreen, ExternalBuildingDimensions, InternalBuildingDimensions, InternalSupports, MemberMarks,
+        ShowConstructionLines, ShowWallNumbersOnScreen, ShowPostMark, OutLineFloorBelow, OutLineFloorAbove,
+        PointLoadsfromUpperFloor
+    };
+    void ToggleShowOption(ShowOption Option);
+    QAction* showAction(ShowOption Option) const { return m_showActions.at(std::size_t(Option)); }
+
+    // Controls the tests look at.
+    QAction* zoomInAction() const { return m_zoomIn; }
+    QAction* zoomOutAction() const { return m_zoomOut; }
+    QAction* zoomAreaAction() const { return m_zoomArea; }
+    QAction* zoomAllAction() const { return m_zoomAll; }
+    QAction* undoAction() const { return m_undo; }
+    QAction* recentFileAction(int I) const { return m_lastFiles.at(std::size_t(I - 1)); }
+    QAction* recentFileSeparator() const { return m_recentSeparator; }
+    QSpinBox* floorSelect() const { return m_floorSelect; }
+    QLabel* fileLabel() const { return m_fileLabel; }
+    QLabel* costLabel() const { return m_costLabel; }
+    QLabel* jobLabel() const { return m_jobLabel; }
+    QComboBox* findMarkList() const { return m_findMark; }
+    QScrollArea* scrollBox() const { return m_scrollBox; }
+    TakeoffPlanWidget* planWidget() const { return m_plan; }
+    int selectedLine() const { return m_selectedLine; }
+    bool showFloorSheets() const { return m_showFloorSheets; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildFooter();
+    void Image1Paint(QPainter& Painter);
+    void recomputeScreen(bool AllFloors);
+    void setPlanSize(QSize Size);
+    void setFloor(int Floor);
+    void fillFindMarks();
+    void setFloorDynamics();
+
+    std::unique_ptr<TakeoffJobSession> m_session;
+    TakeoffPlanViewState m_view;
+    TakeoffStartup::TProgramLink m_link;
+    QTimer m_timer;
+
+    bool m_firstPaint = true;
+    bool m_startupIncomplete = false;
+    bool m_loadingJob = false;
+    bool m_designRequested = false;
+    bool m_joistDetailsRequested = false;
+    // a hand-over button asked the save question already
+    bool m_handOverAsked = false;
+    bool m_windowClosing = false;
+    bool m_showFloorSheets = false;
+    int m_currentFloor = 1;
+    int m_selectedLine = -1;
+    DrawingStart m_drawingStart;
+    QList<TSelectReactionPtr>* m_reactionSpots = nullptr;
+
+    QScrollArea* m_scrollBox = nullptr;
+    TakeoffPlanWidget* m_plan = nullptr;
+    QLabel* m_hintLabel = nullptr;
+    QLabel* m_fileLabel = nullptr;
+    QLabel* m_coordLabel = nullptr;
+    QLabel* m_drawingHintLabel = nullptr;
+    QLabel* m_inputLabel = nullptr;
+    QLabel* m_floorLabel = nullptr;
+    QLabel* m_jobLabel = nullptr;
+    QLabel* m_referenceLabel = nullptr;
+    QLabel* m_costLabel = nullptr;
+    QLabel* m_showCostLabel = nullptr;
+    QSpinBox* m_floorSelect = nullptr;
+    QComboBox* m_findMark = nullptr;
+    QComboBox* m_floorDynamics = nullptr;
+    QAction* m_zoomIn = nullptr;
+    QAction* m_zoomOut = nullptr;
+    QAction* m_zoomArea = nullptr;
+    QAction* m_zoomAll = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    std::array<QAction*, 10> m_lastFiles{};
+    std::array<QAction*, 11> m_showActions{};
+};

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+class TLumoraClientdata;
+class TLumoraSystemData;
+class TTakeoffData;
+class TTakeoffSystemdata;
+
+// What the takeoff window hands the dialogs of the other subsystems: its
+// folders, the job and the settings it owns.
+struct TakeoffDialogContext {
+    QString SystemPath;
+    QString DataBaseSystemPath;
+    QString OrigionalDataBaseSystemPath;
+    QString FPath;   // the current job's folder
+    QString FName;   // and its name
+    TLumoraSystemData* SystemData = nullptr;
+    TLumoraClientdata* ClientData = nullptr;
+    TTakeoffData* TakeoffData = nullptr;
+    TTakeoffSystemdata* TakeoffSettings = nullptr;
+    int CurrentFloor = 1;
+};
+
+// The dialogs of other subsystems reach the takeoff window through one
+// replaceable service per subsystem, named after its operations. Each
+// default says the dialog is not available yet, changes nothing and gives
+// the answer of a cancelled dialog. Tests install scripted services; the
+// subsystems install theirs when they exist.
+
+// Element dialogs.
+class TakeoffElementDialogs {
+public:
+    virtual ~TakeoffElementDialogs() = default;
+    // Number of floors and floor labels; true on OK.
+    virtual bool ShowNumberOfFloorsDlg(const TakeoffDialogContext& Context);
+    // Line colour, style and thickness of the plan elements; true on OK.
+    virtual bool ShowLineSetupDlg(const TakeoffDialogContext& Context);
+    // The wall types editor (the default wall types when DefaultWalls).
+    virtual bool ShowSetWallTypesDlg(const TakeoffDialogContext& Context, bool DefaultWalls);
+    // The wall type to draw with, picked at Position; empty when none.
+    virtual QString ShowSelectWallDlg(const TakeoffDialogContext& Context, bool External, QPoint Position);
+};
+
+// Job, client and system dialogs.
+class TakeoffJobDialogs {
+public:
+    virtual ~TakeoffJobDialogs() = default;
+    // "Client Details" of a new job (NewJob; on OK the dialog has made the
+    // job current and saved its header) or of the current one; true on OK.
+    virtual bool ShowClientDataDlg(const TakeoffDialogContext& Context, bool NewJob);
+    virtual void ShowAboutDlg();
+    virtual bool ShowUserDetailsDlg(const TakeoffDialogContext& Context);
+    virtual bool ShowLoadsDlg(const TakeoffDialogContext& Context);
+    // "System Data": database folder, printing, autosave; true on OK.
+    virtual bool ShowSystemDataDlg(const TakeoffDialogContext& Context);
+    // Whether the service is there: the new-job loop gives up without it.
+    virtual bool Available() const { return false; }
+};
+
+// Order and schedule dialogs.
+class TakeoffOrderDialogs {
+public:
+    virtual ~TakeoffOrderDialogs() = default;
+    virtual bool ShowScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualLength);
+    virtual bool ShowA3Dlg(const TakeoffDialogContext& Context);
+    virtual bool ShowAdditionalItemsDlg(const TakeoffDialogContext& Context);
+    virtual bool ShowSetDisplayOrderDlg(const TakeoffDialogContext& Context);
+    // The job's total order cost of all levels ($); none while the order
+    // schedule is not there.
+    virtual std::optional<double> GetOverAllCost(const TakeoffDialogContext& Context);
+};
+
+// Design program.
+class TakeoffDesignServices {
+public:
+    virtual ~TakeoffDesignServices() = default;
+    virtual bool ShowSetTimberCostsDlg(const TakeoffDialogContext& Context);
+    virtual bool ShowUserDefinedTimberListDlg(const TakeoffDialogContext& Context);
+};
+
+// Launcher.
+class TakeoffLauncherServices {
+public:
+    virtual ~TakeoffLauncherServices() = default;
+    virtual bool ShowPrintReportDlg(const TakeoffDialogContext& Context, bool NewJob);
+};
+
+// I-joist details program.
+class TakeoffJoistDetailsServices {
+public:
+    virtual ~TakeoffJoistDetailsServices() = default;
+    // Prints the connection details chosen for the job (its ".WPZ").
+    virtual bool PrintSelectedSchedule(const TakeoffDialogContext& Context);
+};
+
+// The file dialogs of the window's job commands.
+class TakeoffFileChooser {
+public:
+    virtual ~TakeoffFileChooser() = default;
+    // A ".TCT" to open, starting in InitialFolder; empty when cancelled.
+    virtual QString OpenJobFile(const QString& InitialFolder) = 0;
+    // A ".TCT" to save to (overwriting asked); empty when cancelled.
+    virtual QString SaveJobFile(const QString& InitialFolder, const QString& InitialName) = 0;
+};
+
+// The services in force; each getter gives the default when none is
+// installed. Installing (not owned; nullptr for the default) gives back
+// the previous one.
+namespace TakeoffDialogServices {
+
+TakeoffElementDialogs& elementDialogs();
+TakeoffJobDialogs& jobDialogs();
+TakeoffOrderDialogs& orderDialogs();
+TakeoffDesignServices& designServices();
+TakeoffLauncherServices& launcherServices();
+TakeoffJoistDetailsServices& joistDetailsServices();
+// No default: without a chooser every file dialog counts as cancelled.
+TakeoffFileChooser* fileChooser();
+
+TakeoffElementDialogs* install(TakeoffElementDialogs* service);
+TakeoffJobDialogs* install(TakeoffJobDialogs* service);
+TakeoffOrderDialogs* install(TakeoffOrderDialogs* service);
+TakeoffDesignServices* install(TakeoffDesignServices* service);
+TakeoffLauncherServices* install(TakeoffLauncherServices* service);
+TakeoffJoistDetailsServices* install(TakeoffJoistDetailsServices* service);
+TakeoffFileChooser* install(TakeoffFileChooser* service);
+
+// The text a missing dialog shows.
+QString NotAvailableMessage(const QString& Operation);
+
+} // namespace TakeoffDialogServices

@@ -1,0 +1,297 @@
+#include "takeoff/editor/TakeoffJobSession.h"
+
+#include "core/controls/newkelvrawerr.h"
+#include "core/files/SuitePaths.h"
+#include "design/LumoraModelList.h"
+#include "model/jobs/JobFileNames.h"
+#include "model/jobs/JobFileOperations.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TakeoffLoadFinish.h"
+#include "model/takeoff/TakeoffOutputs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("Do you wish to save the current work file?");
+
+} // namespace
+
+TakeoffJobSession::TakeoffJobSession(const QString& SystemPath_)
+    : SystemPath(SystemPath_)
+    , SystemData(std::make_unique<TLumoraSystemData>(SystemPath_, nullptr))
+{
+    TakeoffSettings.Load(SystemPath);
+}
+
+TakeoffJobSession::~TakeoffJobSession() = default;
+
+QString TakeoffJobSession::LastPath() const
+{
+    return SystemData->GetLastFilePath();
+}
+
+QString TakeoffJobSession::LastName() const
+{
+    return SystemData->GetLastFileName();
+}
+
+bool TakeoffJobSession::HasJob() const
+{
+    return !LastName().trimmed().isEmpty();
+}
+
+QString TakeoffJobSession::JobFile(const QString& Suffix) const
+{
+    if (!HasJob())
+        return {};
+    return SuitePaths::resolve(SuitePaths::fromStored(LastPath()), LastName() + Suffix);
+}
+
+QString TakeoffJobSession::DataBaseSystemPath() const
+{
+    return SystemData->GetDataBaseSystemPath(SystemPath, false);
+}
+
+QString TakeoffJobSession::OrigionalDataBaseSystemPath() const
+{
+    return SystemData->GetDataBaseSystemPath(SystemPath, true);
+}
+
+TakeoffDialogContext TakeoffJobSession::DialogContext(int CurrentFloor)
+{
+    TakeoffDialogContext c;
+    c.SystemPath = SystemPath;
+    c.DataBaseSystemPath = DataBaseSystemPath();
+    c.OrigionalDataBaseSystemPath = OrigionalDataBaseSystemPath();
+    c.FPath = LastPath();
+    c.FName = LastName();
+    c.SystemData = SystemData.get();
+    c.ClientData = &ClientData;
+    c.TakeoffData = &TakeoffData;
+    c.TakeoffSettings = &TakeoffSettings;
+    c.CurrentFloor = CurrentFloor;
+    return c;
+}
+
+void TakeoffJobSession::LoadModelLists()
+{
+    LumoraModelList::LoadAllLumoraModels(SystemPath, ModelMarks, ModelDescriptions, ClientData.GetMaterialCodeType(),
+                                         ModelLocations, ModelPictures);
+}
+
+TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, const QString& FName, QSize BaseSize,
+                                                      int ScreenOffsetDist)
+{
+    const QString folder = SuitePaths::fromStored(FPath);
+    ClientData.Load(folder, FName, SystemPath, *SystemData, 0, false, true);
+    LoadModelLists();
+    MarkChanged();
+
+    const bool hasModel = QFileInfo(SuitePaths::resolve(folder, FName + QStringLiteral(".TOF"))).isFile()
+        || QFileInfo(SuitePaths::resolve(folder, FName + QStringLiteral(".TOFN"))).isFile();
+    if (!hasModel) {
+        FindMarks.clear();
+        TakeoffData.DisposeAllData();
+        TakeoffData.Init(ClientData.GetDefaultLoadProfile(), SystemPath, SystemData.get(),
+                         ClientData.GetMaterialCodeType());
+        UndoData.AddToUnDoList(TakeoffData);
+        return JobLoad::NewModel;
+    }
+
+    TakeoffLoadFinish finish;
+    finish.Context = TakeoffOutputContext::forEdit(ClientData.GetMaterialCodeType(), SystemPath,
+                                                   DataBaseSystemPath(), OrigionalDataBaseSystemPath(), &ClientData,
+                                                   SystemData.get());
+    finish.Context.TakeoffSystemData = &TakeoffSettings;
+    finish.Context.CostProfile = ClientData.GetTimberCostProfileToUse(DataBaseSystemPath(),
+                                                                      OrigionalDataBaseSystemPath(), folder, FName);
+    finish.Layouts = true;
+    finish.AllMarkList = &FindMarks;
+    finish.CheckUpdatedTimbers = true;
+    finish.CheckSizesAreOK = true;
+    FindMarks.clear();
+    TakeoffData.PutWallTypeFolders(DataBaseSystemPath(), OrigionalDataBaseSystemPath(), false);
+    const bool loaded = TakeoffData.Load(folder, FName, SystemPath, SystemData.get(), BaseSize.height(),
+                                         BaseSize.width(), ScreenOffsetDist, true, &finish);
+    FindMarks.removeDuplicates();
+    FindMarks.sort();
+    UndoData.AddToUnDoList(TakeoffData);
+    return loaded ? JobLoad::Loaded : JobLoad::Failed;
+}
+
+void TakeoffJobSession::StartNewModel()
+{
+    TakeoffData.DisposeAllData();
+    TakeoffData.Init(ClientData.GetDefaultLoadProfile(), SystemPath, SystemData.get(),
+                     ClientData.GetMaterialCodeType());
+    FindMarks.clear();
+    UndoData.DisposeAll();
+    UndoData.AddToUnDoList(TakeoffData);
+    MarkChanged();
+}
+
+void TakeoffJobSession::ReloadHeader()
+{
+    if (HasJob())
+        ClientData.Load(SuitePaths::fromStored(LastPath()), LastName(), SystemPath, *SystemData, 0, false, true);
+}
+
+bool TakeoffJobSession::AskSaveCurrentJob()
+{
+    const TModalResult answer =
+        newkelvrawerr::KELVRAMessageDlg(SaveQuestion, mtInformation, mbYes | mbNo | mbCancel, 0);
+    if (answer == mrYes)
+        Save();
+    else if (answer != mrNo)
+        return false;
+    if (HasJob()) {
+        QFile::remove(JobFile(QStringLiteral(".ASV")));
+        QFile::remove(JobFile(QStringLiteral(".ASVN")));
+    }
+    return true;
+}
+
+bool TakeoffJobSession::Save()
+{
+    if (!HasJob())
+        return false;
+    const QString folder = SuitePaths::fromStored(LastPath());
+    bool ok = ClientData.Save(folder, LastName(), DataBaseSystemPath(), OrigionalDataBaseSystemPath(), SystemPath, 0);
+    if (!ok)
+        newkelvrawerr::KELVRAShowMessage(ClientData.lastError());
+    // the model reports its own failures
+    ok = TakeoffData.Save(SuitePaths::resolve(folder, LastName()), SystemPath, false) && ok;
+    return ok;
+}
+
+void TakeoffJobSession::MakeFileCurrent(const QString& FileName)
+{
+    const QFileInfo info(FileName);
+    const QString name = JobFileNames::LumoraChangeFileExt(info.fileName(), QString());
+    QString folder = info.absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    SystemData->PutLastFileName(folder, name);
+}
+
+bool TakeoffJobSession::SaveAs(const QString& FileName)
+{
+    const QString oldPath = LastPath();
+    const QString oldName = LastName();
+    MakeFileCurrent(FileName);
+    if (!oldName.trimmed().isEmpty())
+        JobFileOperations::SaveFileAs(SuitePaths::fromStored(oldPath), oldName, LastPath(), LastName());
+    const bool model = TakeoffData.Save(SuitePaths::resolve(LastPath(), LastName()), SystemPath, false);
+    const bool header =
+        ClientData.Save(LastPath(), LastName(), DataBaseSystemPath(), OrigionalDataBaseSystemPath(), SystemPath, 0);
+    if (!header)
+        newkelvrawerr::KELVRAShowMessage(ClientData.lastError());
+    return model && header;
+}
+
+bool TakeoffJobSession::MakeRecentFileCurrent(int I)
+{
+    QString path;
+    QString name;
+    SystemData->GetLastFile(I, path, name);
+    if (name.trimmed().isEmpty())
+        return false;
+    SystemData->PutLastFileName(path, name);
+    return true;
+}
+
+void TakeoffJobSession::TakeSnapshot()
+{
+    UndoData.AddToUnDoList(TakeoffData);
+    MarkChanged();
+}
+
+bool TakeoffJobSession::Undo()
+{
+    const bool any = UndoData.GetAnyUndoLeft();
+    UndoData.RestoreLastUndo(TakeoffData);
+    RebuildMemberSchedule(false);
+    MarkChanged();
+    return any;
+}
+
+bool TakeoffJobSession::RebuildMemberSchedule(bool StorePenetrationFlag)
+{
+    const bool penetrations = TakeoffData.GetPenetrationFound();
+    // the schedule of the job as it was goes first, so that no entry of a
+    // member that is gone outlives it
+    TakeoffData.PutStartMemberSchedule({});
+    TakeoffOutputContext context = TakeoffOutputContext::forEdit(
+        ClientData.GetMaterialCodeType(), SystemPath, DataBaseSystemPath(), OrigionalDataBaseSystemPath(), &ClientData,
+        SystemData.get());
+    context.TakeoffSystemData = &TakeoffSettings;
+    context.CostProfile = HasJob() ? ClientData.GetTimberCostProfileToUse(DataBaseSystemPath(),
+                                                                          OrigionalDataBaseSystemPath(),
+                                                                          SuitePaths::fromStored(LastPath()), LastName())
+                                   : QString();
+    context.ShowPostByOthers = SystemData->GetShowPostByOthers();
+    context.SpecifyIBeamHoles = ClientData.GetSpecifyIBeamHoles();
+    const bool built = TakeoffData.RebuildMemberSchedule(context);
+    if (!StorePenetrationFlag)
+        TakeoffData.PutPenetrationFound(penetrations);
+    MarkChanged();
+    return built;
+}
+
+int TakeoffJobSession::AutoSaveInterval()
+{
+    if (!SystemData->GetAutoSaveTakeoffData())
+        return 0;
+    const qint64 minutes = SystemData->GetAutoSaveDelay();
+    // a delay the timer cannot take falls back to an hour
+    if (minutes <= 0 || minutes * 60 * 1000 > std::numeric_limits<int>::max()) {
+        SystemData->PutAutoSaveDelay(60);
+        return 60 * 60 * 1000;
+    }
+    return int(minutes * 60 * 1000);
+}
+
+void TakeoffJobSession::EndCommand()
+{
+    if (m_commandDepth > 0)
+        --m_commandDepth;
+    if (m_commandDepth == 0 && m_autoSavePending) {
+        m_autoSavePending = false;
+        AutoSave();
+    }
+}
+
+bool TakeoffJobSession::AutoSave()
+{
+    if (!HasJob())
+        return false;
+    if (CommandRunning()) {
+        // a half-made change is never saved: the save waits for the command's end
+        m_autoSavePending = true;
+        return false;
+    }
+    return TakeoffData.Save(SuitePaths::resolve(SuitePaths::fromStored(LastPath()), LastName()), SystemPath, true);
+}
+
+std::optional<double> TakeoffJobSession::OverAllCost()
+{
+    if (m_costRevision != m_revision) {
+        m_cost = TakeoffDialogServices::orderDialogs().GetOverAllCost(DialogContext());
+        m_costRevision = m_revision;
+    }
+    return m_cost;
+}
+
+bool TakeoffJobSession::CloseDown()
+{
+    bool ok = SystemData->Save(SystemPath, nullptr);
+    if (!ok)
+        newkelvrawerr::KELVRAShowMessage(SystemData->lastError());
+    if (!TakeoffSettings.Save(SystemPath))
+        ok = false;
+    KelvraCompTimber::EncryptTimberDataFile(SystemPath);
+    return ok;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/jobs/LumoraProgramConstants.h"
+
+#include <QString>
+
+// The checks the takeoff program makes at its first paint and the choice of
+// the program it starts when it closes.
+namespace TakeoffStartup {
+
+inline const QString LinkFileName = QStringLiteral("LumoraLink.Dta");
+inline const QString DesignProgram = QStringLiteral("LUMORADESIGN.EXE");
+inline const QString JoistDetailsProgram = QStringLiteral("LUMORASPANZA.EXE");
+
+// What the launcher's link file says.
+struct TProgramLink {
+    bool LinkFileExists = false;
+    // the link file is missing or names another program
+    bool OtherProgramRunning = true;
+    QString HostProgramName;
+    // "\"LUMORA\"" or "\"VELTRUM\"" for the two known hosts, else empty
+    QString DisplayName;
+};
+
+TProgramLink ReadProgramLink(const QString& SystemPath);
+
+// The host's quoted name for the messages, or empty for an unknown host.
+QString DisplayNameOf(const QString& HostProgramName);
+
+// The message of a failed link check, empty when the takeoff may run.
+QString LinkCheckMessage(const TProgramLink& Link);
+
+// The first reference file missing from SystemPath, as the message that
+// names it; empty when all are there. The timber size data base is that of
+// the material code type.
+QString CheckReferenceFiles(const QString& SystemPath, MaterialCodeTypeSet mct, const QString& DisplayName);
+
+// The program to start when the window closes: the design program or the
+// I-joist details program when one was asked for, else the host; empty when
+// nothing is to be started.
+QString ProgramToStart(const TProgramLink& Link, bool DesignRequested, bool JoistDetailsRequested);
+
+} // namespace TakeoffStartup

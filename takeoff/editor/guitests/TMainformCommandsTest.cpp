@@ -1,0 +1,211 @@
+#include "takeoff/editor/TMainform.h"
+
+#include "dialogs/JobEmail.h"
+#include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Picks the files of the open and save dialogs from a script.
+class ScriptedChooser final : public TakeoffFileChooser {
+public:
+    explicit ScriptedChooser(QString file) : m_file(std::move(file)) { m_previous = TakeoffDialogServices::install(this); }
+    ~ScriptedChooser() override { TakeoffDialogServices::install(m_previous); }
+    QString OpenJobFile(const QString& InitialFolder) override
+    {
+        folders.append(InitialFolder);
+        return m_file;
+    }
+    QString SaveJobFile(const QString& InitialFolder, const QString&) override
+    {
+        folders.append(InitialFolder);
+        return m_file;
+    }
+    QStringList folders;
+
+private:
+    QString m_file;
+    TakeoffFileChooser* m_previous = nullptr;
+};
+
+struct OpenWindow {
+    TakeoffProgramFolder program;
+    std::unique_ptr<TMainform> window;
+    explicit OpenWindow(int floors)
+    {
+        program.link(1, "LUMORA.EXE");
+        program.job(floors);
+        ScriptedPrompts none;
+        window = std::make_unique<TMainform>();
+        window->show();
+        window->FormPaint();
+    }
+};
+
+} // namespace
+
+TEST(TMainformCommands, HelpOpensTheGuideWithTheDesktopViewerElseSaysItIsMissing)
+{
+    OpenWindow w(1);
+    RecordingStarter urls;
+    {
+        ScriptedPrompts prompts;
+        w.window->HelpGuide1Click();
+        EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral(
+                                       "Users guide was not found. Try re-installing LUMORA or contact Vantree Timber")}));
+    }
+    w.program.folder.write(QStringLiteral("lumora_userguide.pdf"), "%PDF");
+    ScriptedPrompts prompts;
+    w.window->HelpGuide1Click();
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_EQ(urls.documents, QStringList({w.program.folder.file(QStringLiteral("lumora_userguide.pdf"))}));
+    EXPECT_TRUE(urls.started.isEmpty());
+}
+
+TEST(TMainformCommands, OpenShowsFloorOneOfTheJobPicked)
+{
+    OpenWindow w(2);
+    w.window->floorSelect()->setValue(2);
+    ASSERT_EQ(w.window->currentFloor(), 2);
+    ScriptedChooser chooser(w.program.jobFile(".TCT"));
+    ScriptedPrompts prompts({mrNo});
+    w.window->OpenBtnClick();
+    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Do you wish to save the current work file?")}));
+    EXPECT_EQ(chooser.folders, QStringList({w.program.folder.path() + QStringLiteral("Jobs/")}));
+    EXPECT_EQ(w.window->currentFloor(), 1);
+    EXPECT_EQ(w.window->floorSelect()->value(), 1);
+    EXPECT_EQ(w.window->session().TakeoffData.GetNumberOfFloors(), 2);
+    EXPECT_FALSE(w.window->undoAction()->isEnabled()) << "nothing to undo right after opening";
+}
+
+TEST(TMainformCommands, RecentFileMenuListsTheJobsAndSaveAsAddsTheNewName)
+{
+    OpenWindow w(1);
+    EXPECT_TRUE(w.window->recentFileSeparator()->isVisible());
+    EXPECT_EQ(w.window->recentFileAction(1)->text(), QStringLiteral("House"));
+    EXPECT_FALSE(w.window->recentFileAction(2)->isVisible());
+
+    ScriptedChooser chooser(w.program.folder.path() + QStringLiteral("Copy.TCT"));
+    ScriptedPrompts prompts;
+    w.window->SaveAs1Click();
+    EXPECT_EQ(w.window->session().LastName(), QStringLiteral("Copy"));
+    EXPECT_TRUE(w.program.folder.exists(QStringLiteral("Copy.TOFN")));
+    EXPECT_TRUE(w.program.folder.exists(QStringLiteral("Copy.TCT")));
+    EXPECT_EQ(w.window->recentFileAction(1)->text(), QStringLiteral("Copy"));
+    EXPECT_TRUE(w.window->recentFileAction(2)->isVisible());
+    EXPECT_TRUE(w.window->fileLabel()->text().endsWith(QStringLiteral("Copy.TCT")));
+}
+
+TEST(TMainformCommands, MirroringAsksOnlyWhenJoistSettingsMaySuffer)
+{
+    OpenWindow w(1);
+    ScriptedPrompts prompts({mrCancel});
+    w.window->MirrorImage(true);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+
+    TTakeoffData& job = w.window->session().TakeoffData;
+    qint32 mark = job.LastMark;
+    PJoistData area = job.GetJoistData().AddJoistData(1, -1, mark, nullptr, nullptr);
+    job.LastMark = mark;
+    area->MidSpanBlockingString = QStringLiteral("1 2");
+    QPoint before;
+    int floor = 0;
+    ASSERT_TRUE(job.SetPosts(job.GetMarkSearchMark(QStringLiteral("P11"), floor), 1));
+    job.GetPostsActual(before);
+    w.window->MirrorImage(true);
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().startsWith(QStringLiteral("After mirroring the plan")));
+    QPoint after;
+    job.GetPostsActual(after);
+    EXPECT_EQ(after, before) << "Cancel leaves the plan as it was";
+}
+
+TEST(TMainformCommands, EmailAsksTheSaveQuestionFirstAndPrintWithoutSelectionSaysSo)
+{
+    OpenWindow w(1);
+    class Mail final : public JobEmail::MailProgram {
+    public:
+        int run(const QStringList& Arguments) override
+        {
+            calls.append(Arguments);
+            return 0;
+        }
+        QList<QStringList> calls;
+    } mail;
+    JobEmail::MailProgram* previous = JobEmail::setMailProgram(&mail);
+    {
+        ScriptedPrompts cancel({mrCancel});
+        w.window->EmailjobtoVantree1Click();
+        EXPECT_TRUE(mail.calls.isEmpty());
+    }
+    ScriptedPrompts prompts({mrNo});
+    w.window->EmailjobtoVantree1Click();
+    ASSERT_EQ(mail.calls.size(), 1);
+    EXPECT_TRUE(mail.calls.first().contains(w.program.jobFile(".TOFN")));
+    JobEmail::setMailProgram(previous);
+
+    w.window->IJoistDetails1Click();
+    EXPECT_EQ(prompts.texts().last(), QStringLiteral("No connections have been selected for the current job."));
+}
+
+
+TEST(TMainformCommands, SwitchingToAnEmptyFloorStartsItsOutlineWithoutAskingTheFloors)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "BV", 1);
+    ScriptedPrompts prompts;
+    RecordingElementDialogs elements;
+    TMainform window;
+    window.show();
+    window.FormPaint();
+    EXPECT_FALSE(window.drawingStart().ExternalWalls) << "floor 1 has its walls";
+    window.floorSelect()->setValue(2);
+    EXPECT_EQ(window.currentFloor(), 2);
+    EXPECT_TRUE(window.drawingStart().ExternalWalls);
+    EXPECT_EQ(window.drawingStart().FirstPoint, QPoint(0, 0));
+    EXPECT_EQ(elements.numberOfFloors, 0);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST(TMainformCommands, UndoMenuFollowsTheSnapshotsAndClientDetailsRebuildOnlyForCostChanges)
+{
+    OpenWindow w(1);
+    TakeoffJobSession& session = w.window->session();
+    EXPECT_FALSE(w.window->undoAction()->isEnabled());
+    session.TakeoffData.AddPostsData(QPoint(500, 500), QStringLiteral("PX"), -1, 1, QString(), QString(), 90, 90);
+    session.TakeSnapshot();
+    w.window->UpdateUndoMenu();
+    EXPECT_TRUE(w.window->undoAction()->isEnabled());
+    ScriptedPrompts prompts;
+    w.window->Undo1Click();
+    EXPECT_FALSE(w.window->undoAction()->isEnabled());
+    int floor = 0;
+    EXPECT_LE(session.TakeoffData.GetMarkSearchMark(QStringLiteral("PX"), floor), 0) << "the post is gone again";
+
+    class ClientDialog final : public TakeoffJobDialogs {
+    public:
+        bool ShowClientDataDlg(const TakeoffDialogContext& Context, bool) override
+        {
+            Context.ClientData->PutJobName(QStringLiteral("Renamed"));
+            Context.ClientData->PutTimberCostIncrease(Context.ClientData->GetTimberCostIncrease() + increase);
+            return true;
+        }
+        bool Available() const override { return true; }
+        double increase = 0.0;
+    } dialog;
+    TakeoffJobDialogs* previous = TakeoffDialogServices::install(&dialog);
+    const quint64 before = session.Revision();
+    w.window->ClientDetails1Click();
+    EXPECT_EQ(session.Revision(), before) << "the schedule is not rebuilt for a new job name";
+    EXPECT_EQ(w.window->jobLabel()->text(), QStringLiteral("Job : Renamed"));
+    dialog.increase = 5.0;
+    w.window->ClientDetails1Click();
+    EXPECT_GT(session.Revision(), before) << "a cost increase rebuilds the schedule";
+    TakeoffDialogServices::install(previous);
+}

@@ -1,0 +1,200 @@
+#include "takeoff/editor/TakeoffJobSession.h"
+
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TakeoffOutputs.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Member schedule builders that list one entry per post of the job.
+class PostSchedule final : public TakeoffOutputs {
+public:
+    PostSchedule() { m_previous = setTakeoffOutputs(this); }
+    ~PostSchedule() override { setTakeoffOutputs(m_previous); }
+    QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext&, const QList<TSchedulePointer>&,
+                                            TTakeoffData& job, bool& HasPenetrations, bool) override
+    {
+        QList<TSchedulePointer> list;
+        for (int floor = 1; floor <= job.GetNumberOfFloors(); ++floor)
+            for (bool more = job.SetPostsToStart(floor); more; more = job.SetNextPosts()) {
+                TSchedulePointer entry;
+                entry.SearchMark = job.GetPostsSearchMark();
+                entry.Mark = job.GetPostMark();
+                list.append(entry);
+            }
+        HasPenetrations = true;
+        return list;
+    }
+    void SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
+                                        int) override {}
+    void SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
+                                       int) override {}
+    void SetLintelMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
+                                    int) override {}
+    void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&,
+                                                     int, int, int) override {}
+    void DrawCurrentJoists(const TakeoffOutputContext&, TTakeoffData&, int, int, bool) override {}
+
+private:
+    TakeoffOutputs* m_previous = nullptr;
+};
+
+QStringList scheduleMarks(const TTakeoffData& job)
+{
+    QStringList marks;
+    for (const TSchedulePointer& e : job.GetStartMemberSchedule())
+        marks.append(e.Mark);
+    return marks;
+}
+
+void addPost(TakeoffJobSession& session, int n)
+{
+    session.TakeoffData.AddPostsData(QPoint(n * 1000, 0), QStringLiteral("P%1").arg(n), -1, 1, QString(), QString(),
+                                     90, 90);
+    session.TakeSnapshot();
+}
+
+} // namespace
+
+TEST(TakeoffJobSession, AutosaveWithoutAJobDoesNothing)
+{
+    TestFolder folder;
+    TakeoffJobSession session(folder.path());
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+    EXPECT_FALSE(session.AutoSave());
+    EXPECT_FALSE(session.AutoSavePending());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
+}
+
+TEST(TakeoffJobSession, AutosaveWaitsForTheRunningCommandAndSavesAtItsEnd)
+{
+    ScriptedPrompts prompts;
+    TestFolder folder;
+    TakeoffJobSession session(folder.path());
+    session.SystemData->PutLastFileName(folder.path(), QStringLiteral("House"));
+    session.StartNewModel();
+    {
+        TakeoffCommandScope outer(session);
+        {
+            TakeoffCommandScope dialog(session);
+            EXPECT_FALSE(session.AutoSave()) << "a half-made change is never saved";
+            EXPECT_TRUE(session.AutoSavePending());
+        }
+        EXPECT_FALSE(folder.exists(QStringLiteral("House.ASVN"))) << "the command still runs";
+    }
+    EXPECT_FALSE(session.AutoSavePending());
+    EXPECT_TRUE(folder.exists(QStringLiteral("House.ASV")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("House.ASVN")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("House.TCT"))) << "the header is not autosaved";
+}
+
+TEST(TakeoffJobSession, SaveQuestionDeletesTheAutosaveOnNoAndKeepsAllOnCancel)
+{
+    TestFolder folder;
+    TakeoffJobSession session(folder.path());
+    session.SystemData->PutLastFileName(folder.path(), QStringLiteral("House"));
+    folder.write(QStringLiteral("House.ASV"), "a");
+    folder.write(QStringLiteral("House.ASVN"), "b");
+    {
+        ScriptedPrompts prompts({mrCancel});
+        EXPECT_FALSE(session.AskSaveCurrentJob());
+        EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Do you wish to save the current work file?")}));
+        EXPECT_EQ(prompts.asked().first().buttons, mbYes | mbNo | mbCancel);
+    }
+    EXPECT_TRUE(folder.exists(QStringLiteral("House.ASV")));
+    ScriptedPrompts prompts({mrNo});
+    EXPECT_TRUE(session.AskSaveCurrentJob());
+    EXPECT_FALSE(folder.exists(QStringLiteral("House.ASV")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("House.ASVN")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("House.TCT"))) << "No saves nothing";
+}
+
+TEST(TakeoffJobSession, UndoGoesBackNineStepsAndRebuildsTheScheduleOfTheJobPutBack)
+{
+    ScriptedPrompts prompts;
+    PostSchedule outputs;
+    TestFolder folder;
+    TakeoffJobSession session(folder.path());
+    session.StartNewModel();
+    for (int n = 1; n <= 12; ++n)
+        addPost(session, n);
+    ASSERT_TRUE(session.RebuildMemberSchedule(true));
+    EXPECT_EQ(scheduleMarks(session.TakeoffData).size(), 12);
+
+    for (int step = 1; step <= 9; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_TRUE(session.Undo());
+        // the schedule is that of the job put back, none of the undone post's entries left
+        EXPECT_EQ(scheduleMarks(session.TakeoffData).size(), 12 - step);
+        EXPECT_FALSE(scheduleMarks(session.TakeoffData).contains(QStringLiteral("P%1").arg(13 - step)));
+    }
+    EXPECT_FALSE(session.UndoData.GetAnyUndoLeft());
+    EXPECT_FALSE(session.Undo());
+    EXPECT_EQ(scheduleMarks(session.TakeoffData).size(), 3);
+}
+
+TEST(TakeoffJobSession, SaveAsCopiesTheJobAndMakesTheNewNameCurrent)
+{
+    ScriptedPrompts prompts({mrNo, mrNo, mrNo});
+    TestFolder folder;
+    TakeoffJobSession session(folder.path());
+    session.SystemData->PutLastFileName(folder.path(), QStringLiteral("Old"));
+    folder.write(QStringLiteral("Old.WPZ"), "details");
+    folder.write(QStringLiteral("OldCost.DTA"), "costs");
+    session.StartNewModel();
+    ASSERT_TRUE(session.SaveAs(folder.file(QStringLiteral("New.TCT"))));
+    EXPECT_EQ(session.LastName(), QStringLiteral("New"));
+    EXPECT_EQ(folder.read(QStringLiteral("New.WPZ")), QByteArray("details"));
+    EXPECT_EQ(folder.read(QStringLiteral("NewCost.DTA")), QByteArray("costs"));
+    EXPECT_TRUE(folder.exists(QStringLiteral("New.TCT")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("New.TOFN")));
+    QString path, name;
+    session.SystemData->GetLastFile(2, path, name);
+    EXPECT_EQ(name, QStringLiteral("Old"));
+}
+
+TEST(TakeoffJobSession, RecentFileThreeBecomesItemOneAndCurrent)
+{
+    TestFolder folder;
+    TakeoffJobSession session(folder.path());
+    for (const char* name : {"A", "B", "C", "D"})
+        session.SystemData->PutLastFileName(QStringLiteral("/jobs/"), QLatin1String(name));
+    ASSERT_TRUE(session.MakeRecentFileCurrent(3));
+    EXPECT_EQ(session.LastName(), QStringLiteral("B"));
+    QStringList order;
+    for (int i = 1; i <= 4; ++i) {
+        QString path, name;
+        session.SystemData->GetLastFile(i, path, name);
+        order.append(name);
+    }
+    EXPECT_EQ(order, QStringList({"B", "D", "C", "A"}));
+    EXPECT_FALSE(session.MakeRecentFileCurrent(7));
+    EXPECT_EQ(session.LastName(), QStringLiteral("B"));
+}
+
+TEST(TakeoffJobSession, CostIsAskedAgainOnlyAfterTheJobChanged)
+{
+    class CountingCosts final : public TakeoffOrderDialogs {
+    public:
+        std::optional<double> GetOverAllCost(const TakeoffDialogContext&) override
+        {
+            ++calls;
+            return 12.5 * calls;
+        }
+        int calls = 0;
+    } costs;
+    TakeoffOrderDialogs* previous = TakeoffDialogServices::install(&costs);
+    TestFolder folder;
+    TakeoffJobSession session(folder.path());
+    EXPECT_EQ(session.OverAllCost(), 12.5);
+    EXPECT_EQ(session.OverAllCost(), 12.5);
+    EXPECT_EQ(costs.calls, 1);
+    session.TakeSnapshot();
+    EXPECT_EQ(session.OverAllCost(), 25.0);
+    TakeoffDialogServices::install(previous);
+}

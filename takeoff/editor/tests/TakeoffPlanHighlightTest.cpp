@@ -1,0 +1,74 @@
+#include "takeoff/editor/TakeoffPlanHighlight.h"
+
+#include "model/takeoff/TTakeoffData.h"
+#include "takeoff/tests/PlanRecordingCanvas.h"
+#include "testsupport/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PostJob {
+    TestFolder folder;
+    TTakeoffData job;
+    int post = 0;
+    int outlet = 0;
+    PostJob()
+    {
+        job.CacScale(0.1, 0.0, 0.0);
+        job.PutNumberOfFloors_(1);
+        post = job.AddPostsData(QPoint(1000, 2000), QStringLiteral("P1"), -1, 1, QString(), QString(), 90, 90);
+        outlet = job.AddToiletsData(QPoint(3000, 2000), -1, 1);
+        job.CalcScreenCoordinate_(mct_Australia, 0, 0, 1, folder.path());
+    }
+    QPoint screen(int mark)
+    {
+        QPoint p;
+        if (job.SetPosts(mark, 1))
+            job.GetPostsScreen(p);
+        else if (job.SetToilets(mark, 1))
+            job.GetToiletsScreen(p);
+        return p;
+    }
+};
+
+} // namespace
+
+TEST(TakeoffPlanHighlight, PostAndOutletBoxesFollowTheScaleInAThickContrastingPen)
+{
+    PostJob f;
+    struct Case { const char* what; int mark; int size; };
+    const Case cases[] = {{"post 90 x 90 at 0.1", f.post, 9}, {"outlet 120 x 120", f.outlet, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlanRecordingCanvas canvas;
+        TakeoffPlanHighlight::HighlightItem(canvas, f.job, 1, 0x000000, c.mark, -1, -1, -1);
+        ASSERT_EQ(canvas.rectangles.size(), 1);
+        const QRect r = canvas.rectangles.first();
+        const QPoint centre = f.screen(c.mark);
+        EXPECT_EQ(r.topLeft(), centre - QPoint(c.size / 2, c.size / 2));
+        EXPECT_EQ(r.bottomRight() - r.topLeft(), QPoint(c.size, c.size));
+        EXPECT_EQ(canvas.pen().width(), 4);
+        EXPECT_EQ(canvas.pen().color(), QColor(Qt::white)) << "white on a black screen";
+    }
+}
+
+TEST(TakeoffPlanHighlight, FirstGivenKindDecidesAndListsSkipOtherKinds)
+{
+    PostJob f;
+    PlanRecordingCanvas canvas;
+    // a leader mark decides even when no such leader exists: the post is not drawn
+    TakeoffPlanHighlight::HighlightItem(canvas, f.job, 1, 0xFFFFFF, f.post, 7, 3, -1);
+    EXPECT_TRUE(canvas.rectangles.isEmpty());
+    EXPECT_TRUE(canvas.lines.isEmpty());
+
+    const QStringList list = {QStringLiteral("%1 L").arg(f.post), QStringLiteral("%1 X").arg(f.outlet),
+                              QStringLiteral("%1 L").arg(f.outlet)};
+    TakeoffPlanHighlight::HighlightSelectedItems(canvas, f.job, 1, 0xFFFFFF, -1, -1, -1, -1, &list);
+    ASSERT_EQ(canvas.rectangles.size(), 2);
+    EXPECT_EQ(canvas.pen().color(), QColor(Qt::black));
+
+    PlanRecordingCanvas none;
+    TakeoffPlanHighlight::HighlightItem(none, f.job, 1, 0xFFFFFF, 999, -1, -1, -1);
+    EXPECT_TRUE(none.rectangles.isEmpty() && none.lines.isEmpty());
+}

@@ -1,0 +1,33 @@
+#include "core/controls/MessageBoxPromptHandler.h"
+#include "core/controls/newkelvrawerr.h"
+#include "takeoff/editor/TMainform.h"
+#include "takeoff/editor/TSelectWallDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+
+int main(int argc, char* argv[])
+{
+    // floating-point exceptions stay masked (the platform's default), so a
+    // division by zero in a calculation gives an infinity, never a trap
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumora Takeoff"));
+    installMessageBoxPromptHandler();
+
+    // one takeoff at a time per user: a second copy would fight over the
+    // settings and the job files
+    QLockFile guard(QDir::temp().filePath(QStringLiteral("LumoraTakeoff-%1.lock").arg(qEnvironmentVariable("USER"))));
+    guard.setStaleLockTime(0);
+    if (!guard.tryLock(0)) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("Lumora Takeoff is already running."));
+        return 1;
+    }
+
+    TakeoffWindowElementDialogs elementDialogs;
+    TakeoffDialogServices::install(&elementDialogs);
+
+    TMainform window;
+    window.showMaximized();
+    return application.exec();
+}
