@@ -353,9 +353,10 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         int mark = -1;
         bool inner = false;
         if (searchLine(Screen, mark, inner)) {
-            QPoint s, e, s2, e2;
-            TTakeoffData& job = host.job();
-            job.GetLineMarkExternalScreen(mark, host.currentFloor(), s, e);
+            // The angle of the model line: the screen line's angle, taken
+            // with Y running downwards, would mirror a sloping line.
+            QPoint s, e;
+            host.job().GetLineMarkExternalActual(mark, host.currentFloor(), s, e);
             double angle = KelvraCompMath::GetLineAngle(s, e, false);
             if (angle > 180.0)
                 angle -= 360.0;
