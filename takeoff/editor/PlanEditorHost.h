@@ -19,6 +19,25 @@ enum class PlanEditorMenu {
     Tools,
 };
 
+// The kinds of plan element the editor tells apart by their marks.
+enum class PlanElementKind {
+    None,
+    ExternalWall,
+    InternalWall,
+    FloorBeam,
+    Lintel,
+    ConstructionLine,
+    GirderTruss,
+    Post,
+    WasteOutlet,
+    Service,
+    OutlineSegment,
+    SubFloorBearer,
+    JoistArea,
+    Leader,
+    SheetingArea,
+};
+
 // Tool availability on a sub-floor plan.
 struct SubFloorTools {
     bool BuildingOutline = false;
@@ -129,7 +148,14 @@ public:
         Q_UNUSED(SheetingMark);
         return false;
     }
-    // A one-line input box; false when cancelled.
+    // The properties dialog of an element, or of several walls of one kind.
+    virtual bool editProperties(PlanElementKind Kind, const QList<int>& Marks)
+    {
+        Q_UNUSED(Kind);
+        Q_UNUSED(Marks);
+        return false;
+    }
+    // A one-line input box holding Value; false when cancelled.
     virtual bool inputText(const QString& Caption, const QString& Prompt, QString& Value)
     {
         Q_UNUSED(Caption);
@@ -207,11 +233,16 @@ public:
     // outline segment of a sub-floor (true when the outline now closes) with
     // the sub-floor layout, a sub-floor internal bearer (its mark), the
     // supports a member from Start to End bears on, a copy of the selected
-    // post, a new post mark, the job header's default font for leaders.
+    // post, a new post mark, a leader in the suite's default font.
     virtual bool addSubFloorOutline(const QPoint& Start, const QPoint& End, const QString& WallType) = 0;
     virtual void layoutSubFloor(bool InternalBearers) = 0;
     virtual int addSubFloorBearer(const QPoint& Start, const QPoint& End) = 0;
-    virtual void removeElement(int LineMark) = 0;
+    // The job model's deletion of an element with its support and boundary
+    // checks; true when it was deleted.
+    virtual bool deleteElement(int LineMark, bool& ChangeExtents, bool& ServiceDeleted) = 0;
+    virtual void rebuildMemberSchedule() = 0;
+    // The marks of the floor beams whose holes a deleted service touched.
+    virtual QString beamsAffectedByServices() = 0;
     virtual QStringList memberBearings(const QPoint& Start, const QPoint& End) = 0;
     virtual void copySelectedPost(const QPoint& Target) = 0;
     virtual QString newPostMark() = 0;

@@ -70,7 +70,8 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
                     recordUndo();
                     host.refreshMarks();
                 } else {
-                    host.removeElement(SelectedLine);
+                    bool extents = false, service = false;
+                    host.deleteElement(SelectedLine, extents, service);
                     host.updateUndoMenu();
                 }
                 host.layoutSubFloor(true);

@@ -368,6 +368,8 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         }
     } else if (Modifier == pmParallel && ParallelStep == TParallelStep::End) {
         parallelEndClick(Screen);
+    } else if (Mode == dmNone) {
+        selectAt(Screen);
     }
     ShowDrawingHint();
 }

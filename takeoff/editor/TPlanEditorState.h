@@ -80,6 +80,28 @@ struct DrawPopupItems {
     bool SnapAssistantChecked = false;
 };
 
+// The element menu as it is prepared for the selection.
+struct ElementMenuItems {
+    bool Properties = false;
+    QString PropertiesCaption;
+    bool PrintOnJoistPlan = false;
+    bool PrintOnJoistPlanChecked = false;
+    bool Move = false;
+    bool Offset = false;
+    bool MoveLabel = false;
+    bool Copy = false;
+    QString CopyCaption;
+    bool CopyMany = false;
+    bool LeftRight = false;
+    bool ExtendTrim = false;
+    QString ExtendCaption;
+    QString TrimCaption;
+    bool Fillet = false;
+    bool Orientation = false;
+    QString OrientationChecked; // "L", "C" or "R"
+    bool Delete = true;
+};
+
 // What the window paints over the plan picture while a tool runs.
 struct PlanRubberBand {
     int PenWidth = 1;
@@ -262,6 +284,17 @@ private:
     QList<QPoint> areaArrayPositions() const;
 
 public:
+    // Selection, deletion and properties.
+    PlanElementKind elementKind(int LineMark) const;
+    void selectAt(const QPoint& Screen);
+    bool AllSelectedWallsOfOneKind(bool& AllExternal, bool& AllInternal) const;
+    ElementMenuItems elementMenuItems() const;
+    void deleteSelection();
+    void properties();
+    void doubleClick();
+    void deleteAllSetoutPoints();
+    void deleteAllGirderLines();
+
     // Area popup.
     void removeLastAreaPoint();
     void finishArea();

@@ -21,6 +21,7 @@ struct RecordingDialogs final : PlanEditorDialogs {
     QStringList asked;
     QStringList lastBoundary;
     QStringList lastBearings;
+    QString inputAnswer;
     PlanEditorPostData postData{QString(), QStringLiteral("POST"), QString(), 90, 90};
 
     bool pickWallType(bool, QString& WallType) override
@@ -66,6 +67,20 @@ struct RecordingDialogs final : PlanEditorDialogs {
         asked << "sheeting";
         return sheetingAnswer;
     }
+    bool editProperties(PlanElementKind Kind, const QList<int>& Marks) override
+    {
+        QStringList m;
+        for (int k : Marks)
+            m << QString::number(k);
+        asked << QStringLiteral("properties %1 %2").arg(int(Kind)).arg(m.join(u' '));
+        return true;
+    }
+    bool inputText(const QString&, const QString&, QString& Value) override
+    {
+        asked << "input " + Value;
+        Value = inputAnswer;
+        return !inputAnswer.isEmpty();
+    }
     bool addService(const QStringList& points) override
     {
         asked << "service " + points.join(u';');
@@ -103,6 +118,9 @@ public:
     bool subFloorCloses = false;
     QList<std::pair<QPoint, QPoint>> outline;
     QStringList bearings;
+    QList<int> deleted;
+    int scheduleRebuilds = 0;
+    QList<int> highlighted;
 
     FakeHost()
     {
@@ -155,7 +173,7 @@ public:
     void setDrawingCursor(bool) override {}
     void setKeyPreview(bool On) override { keyPreview = On; }
     void showMenu(PlanEditorMenu Menu) override { menus << Menu; }
-    void highlight(const QList<int>&) override {}
+    void highlight(const QList<int>& Marks) override { highlighted = Marks; }
     void setHint(const QString& First, const QString& Second) override
     {
         hint1 = First;
@@ -187,7 +205,15 @@ public:
     }
     void layoutSubFloor(bool) override {}
     int addSubFloorBearer(const QPoint&, const QPoint&) override { return -1; }
-    void removeElement(int) override {}
+    bool deleteElement(int LineMark, bool& ChangeExtents, bool& ServiceDeleted) override
+    {
+        deleted << LineMark;
+        const PlanEditorJobContext c = jobContext();
+        return model.DeleteLine(LineMark, floor, c.JobPath, c.JobName, true, true, ChangeExtents, c.SystemPath,
+                                c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath, nullptr, nullptr, ServiceDeleted);
+    }
+    void rebuildMemberSchedule() override { ++scheduleRebuilds; }
+    QString beamsAffectedByServices() override { return QString(); }
     QStringList memberBearings(const QPoint&, const QPoint&) override { return bearings; }
     void copySelectedPost(const QPoint& Target) override
     {
