@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/jobs/LumoraProgramConstants.h"
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -247,6 +249,14 @@ public:
     virtual void copySelectedPost(const QPoint& Target) = 0;
     virtual QString newPostMark() = 0;
     virtual int addLeader(const QPoint& Start, const QPoint& End) = 0;
+
+    // Reaction picking: the spots the plan drawing made for the floor shown,
+    // the controls disabled meanwhile (toolbar buttons, menus, floor
+    // selector), the two reaction panels and the floor controls.
+    virtual QList<TSelectReactionPtr> reactionSpots() = 0;
+    virtual void setReactionPickControls(bool Enabled) = 0;
+    virtual void showReactionPanels(bool Show, const QString& Mark, const QString& Number, const QPoint& At) = 0;
+    virtual void updateFloorControls() = 0;
 
     virtual PlanEditorDialogs& dialogs() = 0;
 };

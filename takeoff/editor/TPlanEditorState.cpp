@@ -303,6 +303,7 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
     }
 
     if (Mode == dmReactionPick) {
+        reactionClick();
         ShowDrawingHint();
         return;
     }
@@ -379,6 +380,27 @@ PlanRubberBand TPlanEditorState::mouseMove(const QPoint& Screen)
     const QPoint model = host.toModel(Screen);
     host.setCoordLabel(QString::number(model.x()) + QLatin1Char(',') + QString::number(model.y()));
     PlanRubberBand band;
+    if (Mode == dmReactionPick) {
+        std::optional<TSelectReactionPtr> best;
+        double bestDist = 0;
+        for (const TSelectReactionPtr& spot : std::as_const(ReactionSpots)) {
+            const TRect& r = spot.SearchRect;
+            if (Screen.x() < r.Left || Screen.x() > r.Right || Screen.y() < r.Top || Screen.y() > r.Bottom)
+                continue;
+            const double d = KelvraCompMath::FindDistanceBetweenPoints(spot.ScreenPoint, Screen);
+            if (!best || d < bestDist) {
+                best = spot;
+                bestDist = d;
+            }
+        }
+        ReactionUnderPointer = best;
+        if (best)
+            host.showReactionPanels(true, best->Mark, QStringLiteral("Reaction ") + QString::number(best->ReactNumber),
+                                    QPoint(best->SearchRect.Left, best->SearchRect.Top));
+        else
+            host.showReactionPanels(false, QString(), QString(), QPoint());
+        return band;
+    }
     const auto line = [&](std::initializer_list<QPoint> points) { band.Lines.append(QPolygon(QList<QPoint>(points))); };
 
     if (Mode == dmZoomWindow && !AwaitingFirstPoint) {
@@ -602,7 +624,14 @@ void TPlanEditorState::EndDrawingOperation()
     BoundaryLines.clear();
     BoundaryInnerLines.clear();
     SnapCandidates.clear();
-    Q_UNUSED(was);
+    if (was == dmReactionPick) {
+        host.setReactionPickControls(true);
+        ReactionSpots.clear();
+        ReactionUnderPointer.reset();
+        host.showReactionPanels(false, QString(), QString(), QPoint());
+        host.setCurrentFloor(ReturnFloor);
+        host.updateFloorControls();
+    }
 
     setInput(QString());
     host.setDirectionLabel(QString());

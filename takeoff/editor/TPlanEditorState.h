@@ -164,6 +164,12 @@ public:
     bool PostAreaClosed = false;
     QPoint ZoomCorner;
     bool SnapAssistantShown = false;
+    int ReactionFloor = 0;
+    int ReactionMember = -1;
+    int ReturnFloor = 0;
+    QList<TSelectReactionPtr> ReactionSpots;
+    // The reaction under the pointer while the reaction panels are shown.
+    std::optional<TSelectReactionPtr> ReactionUnderPointer;
     bool BlankTyped = false;
     bool Drawing = false;
     bool KeyPreview = false;
@@ -221,6 +227,11 @@ public:
     static QPoint PerpendicularFoot(const QPoint& LineStart, const QPoint& LineEnd, const QPoint& Point);
     void SnapPerpendicularToLine(int LineMark, bool InnerFace);
     void SnapToLine(int LineMark, int ScreenX, int ScreenY, bool InnerFace);
+
+    // Beams, lintels and their reactions from other floors.
+    bool EditBeamOrLintel(int& LineMark, int& ReactionFloorInOut, const QPoint& Start, const QPoint& End,
+                          const QStringList& BearingMarks, int BearingChoice, bool IsLintel, bool IsNew);
+    void reactionClick();
 
     // Segments and typed input.
     void CommitSegment(QPoint& Start, const QPoint& End);

@@ -75,7 +75,7 @@ TEST_F(Commit, BeamsAskTheirBearing)
     EXPECT_EQ(host.undoSnapshots, 0);
     host.dialogBox.bearingAnswer = true;
     type("4000");
-    EXPECT_EQ(host.dialogBox.asked, (QStringList{"bearing", "bearing", "beam"}));
+    EXPECT_EQ(host.dialogBox.asked, (QStringList{"bearing", "bearing", "beam new 0"}));
     EXPECT_EQ(host.dialogBox.lastBearings, (QStringList{"3", "4"}));
     EXPECT_EQ(host.undoSnapshots, 1);
     EXPECT_EQ(state.Mode, dmNone);
@@ -90,7 +90,7 @@ TEST_F(Commit, BeamsAskTheirBearing)
     host.bearings = {"3"};
     type("0,0");
     type("4000");
-    EXPECT_EQ(host.dialogBox.asked, (QStringList{"beam", "lintel"}));
+    EXPECT_EQ(host.dialogBox.asked, (QStringList{"beam new 0", "lintel new 0"}));
 }
 
 TEST_F(Commit, GirderTrussLeaderAndService)
@@ -182,6 +182,77 @@ TEST_F(Boundary, AnOpenBoundaryAddsNoJoists)
     EXPECT_EQ(prompts.texts(), QStringList{"Joist boundaries do not close.\nJoist data not added."});
     EXPECT_FALSE(host.dialogBox.asked.contains("joist area"));
     EXPECT_EQ(state.Mode, dmNone);
+}
+
+} // namespace
+
+namespace {
+
+// A beam on the first floor takes a reaction picked on the second.
+class ReactionPick : public PlanEditorTest {
+protected:
+    int beam = 0;
+    void SetUp() override
+    {
+        beam = host.model.AddFloorBeamData(mct_Australia, "B1", QPoint(0, 0), QPoint(4000, 0), "", "", "", "", "", "",
+                                           "", "L", host.jobContext().SystemPath, 1, -1, true, false,
+                                           TDefaultFloorBeamData{});
+        host.dialogBox.newBeamMark = beam;
+        host.dialogBox.askReactionOn = 2;
+        host.spots = {
+            TSelectReactionPtr{.SearchMark = 5, .ReactNumber = 2, .Mark = "B7", .ScreenPoint = QPoint(500, 500),
+                               .SearchRect = TRect{490, 490, 510, 510}},
+            TSelectReactionPtr{.SearchMark = 5, .ReactNumber = 3, .Mark = "B7", .ScreenPoint = QPoint(505, 505),
+                               .SearchRect = TRect{495, 495, 515, 515}},
+        };
+        state.selectTool(dmFloorBeams);
+        type("0,0");
+        host.pointer = host.screenOf(QPoint(5000, 0));
+        type("4000");
+    }
+    int reactions()
+    {
+        TTakeoffElementData& e = host.model.GetElementData();
+        return e.SetFloorBeam(beam, 1) ? TTakeoffElementData::ElementGetNumberOfSelectReactionFromOtherLevel(
+                                             *e.GetFloorBeamPtr())
+                                       : -1;
+    }
+};
+
+TEST_F(ReactionPick, TheNearestSpotUnderThePointerIsTaken)
+{
+    ASSERT_EQ(state.Mode, dmReactionPick);
+    EXPECT_EQ(host.floor, 2);
+    EXPECT_FALSE(host.controlsEnabled);
+    EXPECT_EQ(host.hint1, "Select reaction to apply to the beam");
+    state.mouseMove(QPoint(504, 504));
+    EXPECT_EQ(host.panels, "B7/Reaction 3");
+    state.mouseMove(QPoint(100, 100));
+    EXPECT_TRUE(host.panels.isEmpty());
+    state.mouseMove(QPoint(492, 492));
+    EXPECT_EQ(host.panels, "B7/Reaction 2");
+    clickScreen(QPoint(492, 492));
+    EXPECT_EQ(reactions(), 1);
+    const TElemenData& data = *host.model.GetElementData().GetFloorBeamPtr();
+    ASSERT_EQ(data.ApplyReactionFromOtherLevel_.size(), 1);
+    EXPECT_EQ(data.ApplyReactionFromOtherLevel_.first(),
+              (TApplyReactionFromOtherLevelRecord{2, 2, 0, QStringLiteral("B7"), QString()}));
+    EXPECT_EQ(host.floor, 1);
+    EXPECT_TRUE(host.controlsEnabled);
+    EXPECT_EQ(state.Mode, dmNone);
+    EXPECT_EQ(host.dialogBox.asked, (QStringList{"beam new 0", "beam existing 2"}));
+}
+
+TEST_F(ReactionPick, EscapeReturnsWithoutAReaction)
+{
+    ASSERT_EQ(state.Mode, dmReactionPick);
+    clickScreen(QPoint(100, 100)); // no reaction there
+    EXPECT_EQ(state.Mode, dmReactionPick);
+    state.keyDown(Qt::Key_Escape);
+    EXPECT_EQ(state.Mode, dmNone);
+    EXPECT_EQ(host.floor, 1);
+    EXPECT_TRUE(host.controlsEnabled);
+    EXPECT_EQ(reactions(), 0);
 }
 
 } // namespace

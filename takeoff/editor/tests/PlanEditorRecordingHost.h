@@ -22,6 +22,8 @@ struct RecordingDialogs final : PlanEditorDialogs {
     QStringList lastBoundary;
     QStringList lastBearings;
     QString inputAnswer;
+    int newBeamMark = 77;
+    int askReactionOn = 0; // the floor the dialog asks a reaction to be picked on, once
     PlanEditorPostData postData{QString(), QStringLiteral("POST"), QString(), 90, 90};
 
     bool pickWallType(bool, QString& WallType) override
@@ -37,12 +39,15 @@ struct RecordingDialogs final : PlanEditorDialogs {
         BearingChoice = 1;
         return bearingAnswer;
     }
-    bool editBeamOrLintel(int& LineMark, int&, const QPoint&, const QPoint&, const QStringList& BearMarks, int,
-                          bool IsLintel, bool) override
+    bool editBeamOrLintel(int& LineMark, int& ReactionFloor, const QPoint&, const QPoint&,
+                          const QStringList& BearMarks, int, bool IsLintel, bool IsNew) override
     {
-        asked << (IsLintel ? "lintel" : "beam");
+        asked << QStringLiteral("%1 %2 %3").arg(IsLintel ? "lintel" : "beam", IsNew ? "new" : "existing").arg(ReactionFloor);
         lastBearings = BearMarks;
-        LineMark = 77;
+        if (IsNew)
+            LineMark = newBeamMark;
+        ReactionFloor = askReactionOn;
+        askReactionOn = 0;
         return beamAnswer;
     }
     bool askPostData(const QPoint&, bool IsArray, PlanEditorPostData& Data) override
@@ -121,6 +126,9 @@ public:
     QList<int> deleted;
     int scheduleRebuilds = 0;
     QList<int> highlighted;
+    QList<TSelectReactionPtr> spots;
+    bool controlsEnabled = true;
+    QString panels;
 
     FakeHost()
     {
@@ -224,6 +232,13 @@ public:
     {
         return model.GetTextData().AddNewLeader(Start, End, floor, KXFont());
     }
+    QList<TSelectReactionPtr> reactionSpots() override { return spots; }
+    void setReactionPickControls(bool Enabled) override { controlsEnabled = Enabled; }
+    void showReactionPanels(bool Show, const QString& Mark, const QString& Number, const QPoint&) override
+    {
+        panels = Show ? Mark + u'/' + Number : QString();
+    }
+    void updateFloorControls() override {}
     PlanEditorDialogs& dialogs() override { return dialogBox; }
 
     // Element helpers.
