@@ -290,8 +290,9 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
             host.showMenu(PlanEditorMenu::Area);
         } else if (Mode == dmFloorSheeting) {
             host.showMenu(PlanEditorMenu::Draw);
-        } else if (SelectedLine >= 0 && !isBoundaryMode() && Modifier != pmParallel && Modifier != pmSnapToLine
-                   && Modifier != pmSnapPerpendicular && Modifier != pmTrackAlongLine && Mode == dmNone) {
+        } else if ((SelectedLine >= 0 || SelectedLeader >= 1 || SelectedSheetArea >= 1 || MultiSelection)
+                   && !isBoundaryMode() && Modifier != pmParallel && Modifier != pmSnapToLine
+                   && Modifier != pmSnapPerpendicular) {
             host.showMenu(PlanEditorMenu::Element);
         } else if (KeyPreview || isBoundaryMode()) {
             host.showMenu(PlanEditorMenu::Draw);

@@ -129,3 +129,49 @@ TEST_F(Selection, GirderTrussLabel)
 }
 
 } // namespace
+
+namespace {
+
+using SubFloorSelection = PlanEditorTest;
+
+TEST_F(SubFloorSelection, OnlyTheLastOutlineSegmentIsDeleted)
+{
+    host.subFloor = true;
+    host.model.PutSubFloorPlan(1, true);
+    const PlanEditorJobContext c = host.jobContext();
+    QList<int> marks;
+    const QList<QPoint> corners{{1000, 1000}, {5000, 1000}, {5000, 4000}};
+    for (int i = 0; i < 2; ++i) {
+        int mark = -1;
+        host.model.GetSubFloorData().AddSubExternalData(mct_Australia, corners[i], corners[i + 1], host.model.LastMark,
+                                                        mark, 1, 0, false, "FR", c.SystemPath, c.DataBaseSystemPath,
+                                                        c.OrigionalDataBaseSystemPath, &host.model, false, nullptr);
+        marks << mark;
+    }
+    ASSERT_EQ(state.elementKind(marks[0]), PlanElementKind::OutlineSegment);
+    state.SelectedLine = marks[0];
+    prompts.script(mrYes);
+    state.deleteSelection();
+    EXPECT_EQ(prompts.texts().last(),
+              "You can only delete the last sub floor boundary in the list. This element is now highlighted.");
+    EXPECT_EQ(state.SelectedLine, marks[1]);
+    EXPECT_EQ(host.highlighted, QList<int>{marks[1]});
+    EXPECT_TRUE(host.deleted.isEmpty());
+    EXPECT_EQ(host.tools.BuildingOutline, true);
+
+    // the last one goes; nothing depends on it
+    prompts.script(mrYes);
+    state.deleteSelection();
+    EXPECT_EQ(host.deleted, QList<int>{marks[1]});
+    EXPECT_EQ(host.undoSnapshots, 1);
+}
+
+TEST_F(SubFloorSelection, ARightClickOnASelectionOpensTheElementMenu)
+{
+    host.constructionLine(QPoint(1000, 1000), QPoint(6000, 1000));
+    click(QPoint(3000, 1000));
+    state.mouseDown(TPlanEditorState::Button::Right, host.screenOf(QPoint(3000, 1000)));
+    EXPECT_EQ(host.menus.last(), PlanEditorMenu::Element);
+}
+
+} // namespace
