@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/jobs/LumoraProgramConstants.h"
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -17,6 +19,25 @@ enum class PlanEditorMenu {
     Element,       // the element menu of the selection
     SubFloorTools,
     Tools,
+};
+
+// The kinds of plan element the editor tells apart by their marks.
+enum class PlanElementKind {
+    None,
+    ExternalWall,
+    InternalWall,
+    FloorBeam,
+    Lintel,
+    ConstructionLine,
+    GirderTruss,
+    Post,
+    WasteOutlet,
+    Service,
+    OutlineSegment,
+    SubFloorBearer,
+    JoistArea,
+    Leader,
+    SheetingArea,
 };
 
 // Tool availability on a sub-floor plan.
@@ -129,7 +150,14 @@ public:
         Q_UNUSED(SheetingMark);
         return false;
     }
-    // A one-line input box; false when cancelled.
+    // The properties dialog of an element, or of several walls of one kind.
+    virtual bool editProperties(PlanElementKind Kind, const QList<int>& Marks)
+    {
+        Q_UNUSED(Kind);
+        Q_UNUSED(Marks);
+        return false;
+    }
+    // A one-line input box holding Value; false when cancelled.
     virtual bool inputText(const QString& Caption, const QString& Prompt, QString& Value)
     {
         Q_UNUSED(Caption);
@@ -207,15 +235,28 @@ public:
     // outline segment of a sub-floor (true when the outline now closes) with
     // the sub-floor layout, a sub-floor internal bearer (its mark), the
     // supports a member from Start to End bears on, a copy of the selected
-    // post, a new post mark, the job header's default font for leaders.
+    // post, a new post mark, a leader in the suite's default font.
     virtual bool addSubFloorOutline(const QPoint& Start, const QPoint& End, const QString& WallType) = 0;
     virtual void layoutSubFloor(bool InternalBearers) = 0;
     virtual int addSubFloorBearer(const QPoint& Start, const QPoint& End) = 0;
-    virtual void removeElement(int LineMark) = 0;
+    // The job model's deletion of an element with its support and boundary
+    // checks; true when it was deleted.
+    virtual bool deleteElement(int LineMark, bool& ChangeExtents, bool& ServiceDeleted) = 0;
+    virtual void rebuildMemberSchedule() = 0;
+    // The marks of the floor beams whose holes a deleted service touched.
+    virtual QString beamsAffectedByServices() = 0;
     virtual QStringList memberBearings(const QPoint& Start, const QPoint& End) = 0;
     virtual void copySelectedPost(const QPoint& Target) = 0;
     virtual QString newPostMark() = 0;
     virtual int addLeader(const QPoint& Start, const QPoint& End) = 0;
+
+    // Reaction picking: the spots the plan drawing made for the floor shown,
+    // the controls disabled meanwhile (toolbar buttons, menus, floor
+    // selector), the two reaction panels and the floor controls.
+    virtual QList<TSelectReactionPtr> reactionSpots() = 0;
+    virtual void setReactionPickControls(bool Enabled) = 0;
+    virtual void showReactionPanels(bool Show, const QString& Mark, const QString& Number, const QPoint& At) = 0;
+    virtual void updateFloorControls() = 0;
 
     virtual PlanEditorDialogs& dialogs() = 0;
 };

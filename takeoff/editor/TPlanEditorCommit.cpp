@@ -70,7 +70,8 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
                     recordUndo();
                     host.refreshMarks();
                 } else {
-                    host.removeElement(SelectedLine);
+                    bool extents = false, service = false;
+                    host.deleteElement(SelectedLine, extents, service);
                     host.updateUndoMenu();
                 }
                 host.layoutSubFloor(true);
@@ -105,13 +106,18 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
             }
             int mark = -1;
             int reactionFloor = 0;
-            const bool confirmed = host.dialogs().editBeamOrLintel(mark, reactionFloor, Start, End, bearings, choice,
-                                                                   mode == dmLintels, true);
+            const bool confirmed
+                = EditBeamOrLintel(mark, reactionFloor, Start, End, bearings, choice, mode == dmLintels, true);
             if (confirmed) {
                 recordUndo();
                 host.refreshMarks();
             }
             host.updateUndoMenu();
+            if (Mode == dmReactionPick) {
+                // the dialog asked for a reaction: the pick replaces the run
+                Start = End;
+                return;
+            }
             EndDrawingOperation();
             SelectedLine = -1;
             Start = End;
@@ -159,6 +165,57 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
     if (movePointer)
         host.movePointer(screen);
     LastScreenPoint = screen;
+}
+
+bool TPlanEditorState::EditBeamOrLintel(int& LineMark, int& ReactionFloorInOut, const QPoint& Start, const QPoint& End,
+                                        const QStringList& BearingMarks, int BearingChoice, bool IsLintel, bool IsNew)
+{
+    const bool confirmed = host.dialogs().editBeamOrLintel(LineMark, ReactionFloorInOut, Start, End, BearingMarks,
+                                                           BearingChoice, IsLintel, IsNew);
+    if (ReactionFloorInOut > 0) {
+        Mode = dmReactionPick;
+        ReactionFloor = ReactionFloorInOut;
+        ReactionMember = LineMark;
+        ReturnFloor = host.currentFloor();
+        host.setCurrentFloor(ReactionFloor);
+        ShowDrawingHint();
+        host.updateFloorControls();
+        KeyPreview = true;
+        host.setKeyPreview(true);
+        host.setReactionPickControls(false);
+        host.repaint();
+        ReactionSpots = host.reactionSpots();
+    }
+    return confirmed;
+}
+
+void TPlanEditorState::reactionClick()
+{
+    if (!ReactionUnderPointer)
+        return;
+    const TSelectReactionPtr spot = *ReactionUnderPointer;
+    TTakeoffData& job = host.job();
+    TTakeoffElementData& elements = job.GetElementData();
+    const int pickedFloor = host.currentFloor();
+    const bool isLintel = elements.SetLintels(ReactionMember, ReturnFloor);
+    TElemenData* member = isLintel ? elements.GetLintelsPtr()
+                                   : (elements.SetFloorBeam(ReactionMember, ReturnFloor) ? elements.GetFloorBeamPtr()
+                                                                                          : nullptr);
+    if (member)
+        TTakeoffElementData::ElementAddSelectReactionFromOtherLevel_(*member, pickedFloor, spot.ReactNumber, 0,
+                                                                     spot.Mark, QString());
+    const int memberMark = ReactionMember;
+    host.setCurrentFloor(ReturnFloor);
+    ReactionUnderPointer.reset();
+    host.showReactionPanels(false, QString(), QString(), QPoint());
+    EndDrawingOperation();
+    SelectedLine = memberMark;
+    host.updateFloorControls();
+    int mark = memberMark;
+    int reactionFloor = pickedFloor;
+    QPoint s, e;
+    job.GetLineMarkExternalActual(mark, host.currentFloor(), s, e);
+    EditBeamOrLintel(mark, reactionFloor, s, e, QStringList(), 0, isLintel, false);
 }
 
 void TPlanEditorState::finishService()

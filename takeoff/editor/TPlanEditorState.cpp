@@ -290,8 +290,9 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
             host.showMenu(PlanEditorMenu::Area);
         } else if (Mode == dmFloorSheeting) {
             host.showMenu(PlanEditorMenu::Draw);
-        } else if (SelectedLine >= 0 && !isBoundaryMode() && Modifier != pmParallel && Modifier != pmSnapToLine
-                   && Modifier != pmSnapPerpendicular && Modifier != pmTrackAlongLine && Mode == dmNone) {
+        } else if ((SelectedLine >= 0 || SelectedLeader >= 1 || SelectedSheetArea >= 1 || MultiSelection)
+                   && !isBoundaryMode() && Modifier != pmParallel && Modifier != pmSnapToLine
+                   && Modifier != pmSnapPerpendicular) {
             host.showMenu(PlanEditorMenu::Element);
         } else if (KeyPreview || isBoundaryMode()) {
             host.showMenu(PlanEditorMenu::Draw);
@@ -303,6 +304,7 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
     }
 
     if (Mode == dmReactionPick) {
+        reactionClick();
         ShowDrawingHint();
         return;
     }
@@ -353,9 +355,10 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         int mark = -1;
         bool inner = false;
         if (searchLine(Screen, mark, inner)) {
-            QPoint s, e, s2, e2;
-            TTakeoffData& job = host.job();
-            job.GetLineMarkExternalScreen(mark, host.currentFloor(), s, e);
+            // The angle of the model line: the screen line's angle, taken
+            // with Y running downwards, would mirror a sloping line.
+            QPoint s, e;
+            host.job().GetLineMarkExternalActual(mark, host.currentFloor(), s, e);
             double angle = KelvraCompMath::GetLineAngle(s, e, false);
             if (angle > 180.0)
                 angle -= 360.0;
@@ -367,6 +370,8 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         }
     } else if (Modifier == pmParallel && ParallelStep == TParallelStep::End) {
         parallelEndClick(Screen);
+    } else if (Mode == dmNone) {
+        selectAt(Screen);
     }
     ShowDrawingHint();
 }
@@ -376,6 +381,27 @@ PlanRubberBand TPlanEditorState::mouseMove(const QPoint& Screen)
     const QPoint model = host.toModel(Screen);
     host.setCoordLabel(QString::number(model.x()) + QLatin1Char(',') + QString::number(model.y()));
     PlanRubberBand band;
+    if (Mode == dmReactionPick) {
+        std::optional<TSelectReactionPtr> best;
+        double bestDist = 0;
+        for (const TSelectReactionPtr& spot : std::as_const(ReactionSpots)) {
+            const TRect& r = spot.SearchRect;
+            if (Screen.x() < r.Left || Screen.x() > r.Right || Screen.y() < r.Top || Screen.y() > r.Bottom)
+                continue;
+            const double d = KelvraCompMath::FindDistanceBetweenPoints(spot.ScreenPoint, Screen);
+            if (!best || d < bestDist) {
+                best = spot;
+                bestDist = d;
+            }
+        }
+        ReactionUnderPointer = best;
+        if (best)
+            host.showReactionPanels(true, best->Mark, QStringLiteral("Reaction ") + QString::number(best->ReactNumber),
+                                    QPoint(best->SearchRect.Left, best->SearchRect.Top));
+        else
+            host.showReactionPanels(false, QString(), QString(), QPoint());
+        return band;
+    }
     const auto line = [&](std::initializer_list<QPoint> points) { band.Lines.append(QPolygon(QList<QPoint>(points))); };
 
     if (Mode == dmZoomWindow && !AwaitingFirstPoint) {
@@ -599,7 +625,14 @@ void TPlanEditorState::EndDrawingOperation()
     BoundaryLines.clear();
     BoundaryInnerLines.clear();
     SnapCandidates.clear();
-    Q_UNUSED(was);
+    if (was == dmReactionPick) {
+        host.setReactionPickControls(true);
+        ReactionSpots.clear();
+        ReactionUnderPointer.reset();
+        host.showReactionPanels(false, QString(), QString(), QPoint());
+        host.setCurrentFloor(ReturnFloor);
+        host.updateFloorControls();
+    }
 
     setInput(QString());
     host.setDirectionLabel(QString());

@@ -80,6 +80,28 @@ struct DrawPopupItems {
     bool SnapAssistantChecked = false;
 };
 
+// The element menu as it is prepared for the selection.
+struct ElementMenuItems {
+    bool Properties = false;
+    QString PropertiesCaption;
+    bool PrintOnJoistPlan = false;
+    bool PrintOnJoistPlanChecked = false;
+    bool Move = false;
+    bool Offset = false;
+    bool MoveLabel = false;
+    bool Copy = false;
+    QString CopyCaption;
+    bool CopyMany = false;
+    bool LeftRight = false;
+    bool ExtendTrim = false;
+    QString ExtendCaption;
+    QString TrimCaption;
+    bool Fillet = false;
+    bool Orientation = false;
+    QString OrientationChecked; // "L", "C" or "R"
+    bool Delete = true;
+};
+
 // What the window paints over the plan picture while a tool runs.
 struct PlanRubberBand {
     int PenWidth = 1;
@@ -142,6 +164,12 @@ public:
     bool PostAreaClosed = false;
     QPoint ZoomCorner;
     bool SnapAssistantShown = false;
+    int ReactionFloor = 0;
+    int ReactionMember = -1;
+    int ReturnFloor = 0;
+    QList<TSelectReactionPtr> ReactionSpots;
+    // The reaction under the pointer while the reaction panels are shown.
+    std::optional<TSelectReactionPtr> ReactionUnderPointer;
     bool BlankTyped = false;
     bool Drawing = false;
     bool KeyPreview = false;
@@ -199,6 +227,11 @@ public:
     static QPoint PerpendicularFoot(const QPoint& LineStart, const QPoint& LineEnd, const QPoint& Point);
     void SnapPerpendicularToLine(int LineMark, bool InnerFace);
     void SnapToLine(int LineMark, int ScreenX, int ScreenY, bool InnerFace);
+
+    // Beams, lintels and their reactions from other floors.
+    bool EditBeamOrLintel(int& LineMark, int& ReactionFloorInOut, const QPoint& Start, const QPoint& End,
+                          const QStringList& BearingMarks, int BearingChoice, bool IsLintel, bool IsNew);
+    void reactionClick();
 
     // Segments and typed input.
     void CommitSegment(QPoint& Start, const QPoint& End);
@@ -262,6 +295,17 @@ private:
     QList<QPoint> areaArrayPositions() const;
 
 public:
+    // Selection, deletion and properties.
+    PlanElementKind elementKind(int LineMark) const;
+    void selectAt(const QPoint& Screen);
+    bool AllSelectedWallsOfOneKind(bool& AllExternal, bool& AllInternal) const;
+    ElementMenuItems elementMenuItems() const;
+    void deleteSelection();
+    void properties();
+    void doubleClick();
+    void deleteAllSetoutPoints();
+    void deleteAllGirderLines();
+
     // Area popup.
     void removeLastAreaPoint();
     void finishArea();

@@ -82,6 +82,11 @@ void TPlanEditorState::keyDown(int Key)
         escape();
         return;
     }
+    if (Key == Qt::Key_Delete) {
+        if (SelectedLine >= 0 || SelectedLeader >= 0 || SelectedDimension >= 0 || MultiSelection)
+            deleteSelection();
+        return;
+    }
     if (Key == Qt::Key_Backspace) {
         keyPress(QChar(0x08));
         return;
