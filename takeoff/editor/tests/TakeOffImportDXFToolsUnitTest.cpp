@@ -290,6 +290,8 @@ TEST(TakeOffImportDXFToolsUnit, TheMouseShowsWhereItIsAndWhatItWouldSnapTo)
     EXPECT_EQ(img.pixelColor(corner.x() - 5, corner.y()), QColor(0, 255, 0));
     EXPECT_EQ(img.pixelColor(corner.x(), corner.y() - 5), QColor(0, 255, 0));
     EXPECT_NE(fx.panel.bitmap().pixelColor(corner.x() - 5, corner.y() - 5), QColor(0, 255, 0));
+    if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
+        img.save(qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + QStringLiteral("/trace-panel.png"));
 }
 
 } // namespace
