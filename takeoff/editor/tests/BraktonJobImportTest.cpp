@@ -370,7 +370,9 @@ TEST(BraktonJobImport, DamagedFilesAreReadOrRefused)
                         text.startsWith(missingSidesMessage({}).chopped(1)))
                 << text.toStdString();
         }
-        EXPECT_LE(fx.job.GetNumberOfFloors(), 1 + 2);
+        // a floor for each building at most, and a building has a wall
+        const qsizetype walls = fx.dialogs.wallListsSeen.isEmpty() ? 0 : fx.dialogs.wallListsSeen.first().size();
+        EXPECT_LE(fx.job.GetNumberOfFloors(), 1 + walls);
         EXPECT_EQ(fx.zooms, 1);
     }
 }
