@@ -85,7 +85,8 @@ TEST(JobFileOperations, RecentFileItemsShowUpToTheFirstEmptyEntry)
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(items[std::size_t(i)].Visible, i < 3);
-        if (i < 3)
+        if (i < 3) {
             EXPECT_EQ(items[std::size_t(i)].Caption, expected.at(i));
+        }
     }
 }
