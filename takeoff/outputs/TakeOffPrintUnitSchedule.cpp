@@ -394,8 +394,11 @@ void setupColumns(Layout& L, KXCanvas& c, const QList<TSchedulePointer>& list, i
             continue;
         widen(cMark, e.Mark);
         widenSize(e.SizeStr, e.LOSPString);
-        if (!e.Description.isEmpty() || !e.Description2.isEmpty() || !e.Notes.isEmpty())
+        // a general note needs the column as much as a description does
+        if (!e.Description.isEmpty() || !e.Description2.isEmpty() || !e.Notes.isEmpty() || e.ShowN1 ||
+            e.ShowN2 || e.ShowN3 || e.ShowN4 || e.ShowN5_ || e.HoleTooBig || e.UnableToSpecifySize || !e.SizeOK)
             anyNote = true;
+        widen(cNotes, QStringLiteral("General Note N1"));
         widen(cNotes, e.Description);
         widen(cNotes, e.Description2);
         if (!e.Notes.isEmpty())
