@@ -552,7 +552,8 @@ int generalNotesBox(KXCanvas& c, Layout& L)
     SetFontStyle(c, 0, true);
     GotoTxy(c, label, QStringLiteral("GENERAL NOTES"));
     c.setFont(kept);
-    ruleAcross(4);
+    // the heading spans both columns; the divider starts under it
+    const int dividerTop = ruleAcross(4);
     const QStringList& texts = ScheduleGeneralNotes();
     bool first = true;
     for (int i = 0; i < 5; ++i) {
@@ -570,7 +571,7 @@ int generalNotesBox(KXCanvas& c, Layout& L)
     const int bottom = ruleAcross(4);
     rule(c, left, top, left, bottom, 4);
     rule(c, right, top, right, bottom, 4);
-    rule(c, body.TopX - H, top, body.TopX - H, bottom, 4);
+    rule(c, body.TopX - H, dividerTop, body.TopX - H, bottom, 4);
     c.setPen(QPen(c.pen().color(), 1));
     return std::max(label.TopY, body.TopY);
 }
