@@ -394,8 +394,11 @@ void setupColumns(Layout& L, KXCanvas& c, const QList<TSchedulePointer>& list, i
             continue;
         widen(cMark, e.Mark);
         widenSize(e.SizeStr, e.LOSPString);
-        if (!e.Description.isEmpty() || !e.Description2.isEmpty() || !e.Notes.isEmpty())
+        // a general note needs the column as much as a description does
+        if (!e.Description.isEmpty() || !e.Description2.isEmpty() || !e.Notes.isEmpty() || e.ShowN1 ||
+            e.ShowN2 || e.ShowN3 || e.ShowN4 || e.ShowN5_ || e.HoleTooBig || e.UnableToSpecifySize || !e.SizeOK)
             anyNote = true;
+        widen(cNotes, QStringLiteral("General Note N1"));
         widen(cNotes, e.Description);
         widen(cNotes, e.Description2);
         if (!e.Notes.isEmpty())
@@ -549,7 +552,8 @@ int generalNotesBox(KXCanvas& c, Layout& L)
     SetFontStyle(c, 0, true);
     GotoTxy(c, label, QStringLiteral("GENERAL NOTES"));
     c.setFont(kept);
-    ruleAcross(4);
+    // the heading spans both columns; the divider starts under it
+    const int dividerTop = ruleAcross(4);
     const QStringList& texts = ScheduleGeneralNotes();
     bool first = true;
     for (int i = 0; i < 5; ++i) {
@@ -567,7 +571,7 @@ int generalNotesBox(KXCanvas& c, Layout& L)
     const int bottom = ruleAcross(4);
     rule(c, left, top, left, bottom, 4);
     rule(c, right, top, right, bottom, 4);
-    rule(c, body.TopX - H, top, body.TopX - H, bottom, 4);
+    rule(c, body.TopX - H, dividerTop, body.TopX - H, bottom, 4);
     c.setPen(QPen(c.pen().color(), 1));
     return std::max(label.TopY, body.TopY);
 }

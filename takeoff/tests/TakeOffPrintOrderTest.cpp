@@ -896,3 +896,40 @@ TEST(OrderScheduleColumnsLayout, ColumnsFollowTheOptions)
     EXPECT_TRUE(printed.textsWith(QStringLiteral("Unit Cost")).isEmpty());
     EXPECT_TRUE(printed.textsWith(QStringLiteral("$")).isEmpty());
 }
+
+TEST_F(OrderSchedule, PrinterPagesCarryTheTableAndTotals)
+{
+    for (int i = 0; i < 60; ++i)
+        list.append(timber(QStringLiteral("Item%1 90x35").arg(i), 1.0, {adopted("2.4", 1)}));
+    const QString file = folder.file(QStringLiteral("order-printer.pdf"));
+    auto printer = officePrinter(file);
+    printer->BeginDoc();
+    printer->GetCanvas().setFont(QFont(QStringLiteral("Arial"), 10));
+    TNewNumNails nails = {{QStringLiteral("75mm"), 40, QString()}};
+    QList<TSchedulePointer> members;
+    PrintLocRec page;
+    int maxX = 0;
+    int maxY = 0;
+    double total = 0.0;
+    ASSERT_TRUE(DisplayOrderSchedule(printer->GetCanvas(), nullptr, nullptr, maxY, maxX, 1, members, &list, 'P', nails,
+                                     true, true, false, false, false, false, true, false, true, false, false, false,
+                                     false, 0, 0, folder.path(), &client, nullptr, printer.get(), &job, rects, page,
+                                     total, nullptr, false, QString()));
+    const int printed = printer->PageNumber();
+    printer->EndDoc();
+    // 240.00 + 36.00 + 60 x 2.40
+    EXPECT_NEAR(total, 276.0 + 144.0, 1e-6);
+    EXPECT_GE(printed, 2);
+    QStringList pages = pdfPages(file);
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_EQ(pages.size(), printed);
+    for (QString& p : pages)
+        p = p.simplified();
+    for (const QString& p : pages)
+        EXPECT_TRUE(p.contains(QStringLiteral("ORDER SCHEDULE, Ground Floor")));
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Total Cost for Ground Floor $410.00")));
+    EXPECT_TRUE(pages.last().contains(
+        QStringLiteral("NOTE : 40/75mm are required but are not included as part of this order.")));
+    EXPECT_FALSE(pages.first().contains(QStringLiteral("Total Cost for")));
+}

@@ -551,3 +551,48 @@ TEST_F(MemberSchedule, EntryStatesPrintTheirTexts)
             joined += t.text + u' ';
     EXPECT_TRUE(joined.simplified().startsWith(QStringLiteral("Wall with a support text far wider")));
 }
+
+TEST_F(MemberSchedule, GeneralNotesBoxIsNeverSplitAcrossPages)
+{
+    // for tables ending ever lower on the page the box either fits under
+    // the table or starts the next page
+    bool moved = false;
+    for (int n = 20; n <= 70; n += 2) {
+        QList<TSchedulePointer> list;
+        for (int i = 1; i <= n; ++i) {
+            TSchedulePointer e = entry(QStringLiteral("R%1").arg(i), QStringLiteral("90x45"));
+            e.ShowN2 = i == 1;
+            e.NewSupplyList = {supply(QStringLiteral("2.400"), 1)};
+            list.append(e);
+        }
+        auto printer = officePrinter(folder.file(QStringLiteral("box.pdf")));
+        printer->BeginDoc();
+        PlanRecordingCanvas canvas;
+        Options o;
+        o.destination = 'P';
+        width = 0;
+        ASSERT_TRUE(draw(canvas, list, o, nullptr, printer.get())) << n;
+        printer->EndDoc();
+        int page = 0;
+        int lastRowPage = 0;
+        int boxPage = -1;
+        bool inBox = false;
+        for (const auto& t : canvas.texts) {
+            if (t.text == QStringLiteral("Page "))
+                ++page;
+            if (t.text == QStringLiteral("R%1").arg(n))
+                lastRowPage = page;
+            if (t.text == QStringLiteral("GENERAL NOTES")) {
+                inBox = true;
+                boxPage = page;
+            }
+            if (inBox && t.y > area.TopY) {
+                EXPECT_EQ(page, boxPage) << n << " " << t.text.toStdString();
+                EXPECT_LT(t.y, area.BotY) << n << " " << t.text.toStdString();
+            }
+        }
+        ASSERT_GE(boxPage, lastRowPage) << n;
+        moved = moved || boxPage > lastRowPage;
+    }
+    EXPECT_TRUE(moved);
+}
