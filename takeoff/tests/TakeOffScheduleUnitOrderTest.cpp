@@ -285,6 +285,8 @@ TEST(OrderList, NailsGoIntoBoxesAndTheRestBelowTheMinimumStaysLoose)
         {600, 0, {0, 500}, {{1, 2}}, 0},              // a box holding nothing is never taken
         {600, 0, {0, 0}, {}, 600},
         {0, 0, {100}, {}, 0},
+        {600, 300, {250}, {{0, 2}}, 100},               // the minimum stops the boxing early
+        {2000000000, 0, {250}, {{0, 8000000}}, 0},
     };
     for (const auto& c : cases) {
         int loose = -1;
