@@ -249,6 +249,11 @@ void CutItemFromStock(TOrderList& Item, const QList<int>& StockLengths, bool Cut
     }
 }
 
+bool IsErrorCuttingLine(const QString& Line)
+{
+    return ExtractCommaWord(Line, 3) == ErrorFindingLength;
+}
+
 void DetermineCuttingSchedule(QList<TOrderList>& OrderList, const TLumoraSystemData& SystemData,
                               const TLumoraClientdata& ClientData, const QString& SystemPath,
                               bool CuttingScheduleMode)

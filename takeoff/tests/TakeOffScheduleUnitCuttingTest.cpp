@@ -70,6 +70,8 @@ TEST(OrderCutting, PiecesArePackedLongestFirstIntoTheShortestStockThatHoldsThem)
         EXPECT_TRUE(item.ProgramGeneratedList.isEmpty());
         EXPECT_EQ(item.CuttingSchedule, c.cutting);
         EXPECT_EQ(item.OrderSchedule, c.order);
+        for (const QString& line : std::as_const(item.CuttingSchedule))
+            EXPECT_EQ(IsErrorCuttingLine(line), line.contains(ErrorFindingLength)) << line.toStdString();
 
         TOrderList cuttingMode = itemWithLines(c.lines);
         CutItemFromStock(cuttingMode, c.stock, true);
