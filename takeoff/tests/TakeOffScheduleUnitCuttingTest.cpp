@@ -1,6 +1,7 @@
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/takeoff/TRoofData.h"
 #include "testsupport/TestFolder.h"
 
@@ -194,4 +195,25 @@ TEST(OrderCutting, RoofGroupedLengthsApplyToTheItemAndStayAsTheyWere)
     const TOrderList before = item;
     DoRoofDataGroupedOrderLengths(item, roof, QStringLiteral("190x45"));
     EXPECT_EQ(item, before);
+}
+
+TEST(OrderCutting, WithoutListedStockTheLongestOrderLengthIsCappedByAPositiveOverrideOnly)
+{
+    TestFolder folder;
+    // Minimum 1.8 m, steps of 0.3 m to 6.0 m and 0.6 m to 7.2 m, then 7.8 m.
+    KelvraComp_LumoraTimberSize::WriteOrderLengthStr(mct_Australia, folder.path(), QStringLiteral("Pine"),
+                                                     QStringLiteral("F7"), QStringLiteral("190x45"),
+                                                     QStringLiteral("1.8,0.3,6.0,0.6,7.2,7.8"), false, 0);
+    const TOrderList item = itemWithLines({});
+    const struct {
+        bool useMaximum;
+        int overrideMax;
+        QList<int> stock;
+    } cases[] = {{true, 4800, {7800}}, {false, 4800, {4800}}, {false, 0, {7800}}, {false, -5, {7800}}};
+    for (const auto& c : cases) {
+        TLumoraClientdata client;
+        client.PutUseMaximumStockLengths(c.useMaximum);
+        client.PutOverrideMaximumStockLength(c.overrideMax);
+        EXPECT_EQ(CuttingStockLengths(mct_Australia, folder.path(), item, client), c.stock) << c.overrideMax;
+    }
 }
