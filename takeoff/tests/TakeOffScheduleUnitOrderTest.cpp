@@ -483,3 +483,46 @@ TEST(OrderList, OverallCostComesFromTheInstalledCostRunOrIsUnknown)
     SetOrderScheduleCostRun(previous);
     EXPECT_EQ(job.GetStartMemberSchedule(), before);
 }
+
+TEST(OrderList, CostIncreasesOfTheJobAndOfTheHeaderReachTheirItems)
+{
+    Settings s;
+    TTakeoffData job;
+    job.PutNumberOfFloors_(1);
+    // The sawn 190x45 is supplied by the yard at 12.5 % more; the other
+    // entry of that label is not cut by saw and keeps no job increase.
+    job.PutOrderScheduleCostIncrease(QStringLiteral("190x45"), QString(), 1, 12.5, 3.0, 4.0, true, true);
+    TSchedulePointer sawn = timberEntry(QStringLiteral("190x45"), 1, {{QStringLiteral("3.60"), 1}});
+    sawn.ItemToBeCutBySaw = true;
+    TSchedulePointer plain = timberEntry(QStringLiteral("190x45"), 1, {{QStringLiteral("4.80"), 1}});
+    TSchedulePointer sheet = timberEntry(QStringLiteral("Floor sheet"), 1, {{QStringLiteral("2.40"), 1}});
+    sheet.Grade.clear();
+    QList<TOrderList> orders;
+    TNewNumNails nails;
+    SetOrderScheduleList(orders, s.folder.path(), &job, s.client, s.system, {sawn, plain, sheet}, 1, 1, nails, false,
+                         false, true, nullptr);
+    ASSERT_EQ(orders.size(), 3);
+    EXPECT_TRUE(orders.at(0).IsItemToBeCutBySaw);
+    EXPECT_EQ(orders.at(0).PercentageIncrease, 12.5);
+    EXPECT_EQ(orders.at(0).OverRideCost, 3.0);
+    EXPECT_EQ(orders.at(0).OverRideUnitCost, 4.0);
+    EXPECT_TRUE(orders.at(0).SuppliedByYard);
+    EXPECT_EQ(orders.at(1).PercentageIncrease, 0.0);
+    EXPECT_FALSE(orders.at(1).SuppliedByYard);
+    for (const TOrderList& o : orders)
+        EXPECT_TRUE(o.MarkupSet);
+
+    // The header's timber increase goes to every timber item; the overall
+    // increase to every item.
+    for (const auto& [timber, overall] : {std::pair{7.0, 0.0}, std::pair{7.0, 2.0}}) {
+        s.client.PutTimberCostIncrease(timber);
+        s.client.PutOverAllCostIncrease(overall);
+        orders.clear();
+        SetOrderScheduleList(orders, s.folder.path(), &job, s.client, s.system, {sawn, plain, sheet}, 1, 1, nails,
+                             false, false, true, nullptr);
+        ASSERT_EQ(orders.size(), 3);
+        EXPECT_EQ(orders.at(0).PercentageIncrease, overall != 0.0 ? overall : timber);
+        EXPECT_EQ(orders.at(1).PercentageIncrease, overall != 0.0 ? overall : timber);
+        EXPECT_EQ(orders.at(2).PercentageIncrease, overall);   // no grade: not timber
+    }
+}
