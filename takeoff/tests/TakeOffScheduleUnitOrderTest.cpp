@@ -5,6 +5,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TKodrelCodes.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TVantreeAdditionalData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -525,4 +526,43 @@ TEST(OrderList, CostIncreasesOfTheJobAndOfTheHeaderReachTheirItems)
         EXPECT_EQ(orders.at(1).PercentageIncrease, overall != 0.0 ? overall : timber);
         EXPECT_EQ(orders.at(2).PercentageIncrease, overall);   // no grade: not timber
     }
+}
+
+TEST(OrderList, TheLevelsWallPiersAndHiddenAdditionalItemsAreOrderedToo)
+{
+    Settings s;
+    s.system.PutLastFileName(s.folder.path(), QStringLiteral("JOB1"));
+    TTakeoffData job;
+    job.PutNumberOfFloors_(1);
+    job.GetSubFloorData().addPier(1, QPoint(0, 0), true, QStringLiteral("E,B1"));
+    job.GetSubFloorData().addPier(1, QPoint(5000, 0), true, QStringLiteral("E,B1"));
+    job.GetSubFloorData().addPier(1, QPoint(9000, 0), false, QStringLiteral("E,B1"));
+    TVantreeAdditionalData additional;
+    additional.AddPointer(QStringLiteral("Joist glue"), QString(), QStringLiteral("GLUE1"), 4, 1, 12.5, 0.0, false,
+                          false);
+    additional.AddPointer(QStringLiteral("Shown already"), QString(), QString(), 1, 1, 1.0, 0.0, false, true);
+    additional.AddSteelBeamPackingTimberItems(QStringLiteral("Packing 90x45"), QString(), QString(), 2, 1, 3.0, 2.4,
+                                              false, false);
+    ASSERT_TRUE(additional.Save(s.folder.path(), QStringLiteral("JOB1")));
+
+    QList<TOrderList> orders;
+    TNewNumNails nails;
+    SetOrderScheduleList(orders, s.folder.path(), &job, s.client, s.system,
+                         {timberEntry(QStringLiteral("190x45"), 1, {{QStringLiteral("3.60"), 1}})}, 1, 1, nails,
+                         false, false, true, nullptr);
+    QStringList items;
+    for (const TOrderList& o : orders)
+        items << o.MaterialLabel_ + u':' + o.ProgramGeneratedList.join(u'|') + (o.IsAdditional_ ? " +" : "");
+    EXPECT_EQ(items, QStringList({"190x45:3.60,1,18.00,,3.60", "Permagal Piers:,2,0.00,,", "Joist glue:,4,50.00,, +",
+                                  "Packing 90x45:2.40,2,14.40,,2.40 +"}));
+    EXPECT_TRUE(orders.at(3).IsSteelPackingItem);
+
+    // A schedule whose first entry has no mark, size or description gets
+    // no extra entries.
+    TSchedulePointer blank = timberEntry(QString(), 1, {{QStringLiteral("3.60"), 1}});
+    blank.Mark.clear();
+    orders.clear();
+    SetOrderScheduleList(orders, s.folder.path(), &job, s.client, s.system, {blank}, 1, 1, nails, false, false, true,
+                         nullptr);
+    EXPECT_EQ(orders.size(), 1);
 }
