@@ -217,3 +217,30 @@ TEST(OrderCutting, WithoutListedStockTheLongestOrderLengthIsCappedByAPositiveOve
         EXPECT_EQ(CuttingStockLengths(mct_Australia, folder.path(), item, client), c.stock) << c.overrideMax;
     }
 }
+
+TEST(OrderCutting, LargeCountsAreCutAsRepeatsOfOnePattern)
+{
+    const struct {
+        const char* name;
+        QStringList lines;
+        QStringList cutting;
+    } cases[] = {
+        // 6000 mm holds one 4.0 m piece at a time, cut from 4.2 m.
+        {"one length", {"4.000,2000000,0.00,,4.000"}, {"4.000,2000000,4.20,42000000.00"}},
+        // Two 2.4 m a length until they run out, then three 1.8 m, and the
+        // last 1.8 m alone from 3.6 m.
+        {"two lengths",
+         {"1.800,1000000,0.00,,1.800", "2.400,1000000,0.00,,2.400"},
+         {"1.800,1,3.60,18.00", "2.400 2.400,500000,4.80,12000000.00", "1.800 1.800 1.800,333333,6.00,9999990.00"}},
+        // The odd 2.4 m takes two 1.8 m with it; the last 1.8 m goes alone.
+        {"odd count",
+         {"1.800,3,0.00,,1.800", "2.400,3,0.00,,2.400"},
+         {"1.800,1,3.60,18.00", "2.400 2.400,1,4.80,24.00", "2.400 1.800 1.800,1,6.00,30.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOrderList item = itemWithLines(c.lines);
+        CutItemFromStock(item, {3600, 4200, 4800, 6000}, true);
+        EXPECT_EQ(item.CuttingSchedule, c.cutting);
+    }
+}
