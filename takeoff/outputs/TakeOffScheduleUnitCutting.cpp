@@ -190,11 +190,8 @@ void CutItemFromStock(TOrderList& Item, const QList<int>& StockLengths, bool Cut
     auto record = [&](const QString& cuts, int used, int times) {
         const auto fit = std::find_if(stock.cbegin(), stock.cend(), [used](int s) { return s >= used; });
         const QString stockText = fit == stock.cend() ? QString() : Round2(*fit / 1000.0);
-        if (stockText.isEmpty()) {
-            for (int t = 0; t < times; ++t)
-                patterns.append({cuts, 1, stockText});
-            return;
-        }
+        // Equal patterns share a line, those without a stock length too: a
+        // count of pieces too long for every length is one line, not many.
         auto same = std::find_if(patterns.begin(), patterns.end(),
                                  [&](const Pattern& p) { return p.cuts == cuts && p.stock == stockText; });
         if (same != patterns.end())
@@ -264,7 +261,8 @@ void CutItemFromStock(TOrderList& Item, const QList<int>& StockLengths, bool Cut
     });
     for (const Pattern& p : std::as_const(patterns)) {
         if (p.stock.isEmpty()) {
-            Item.CuttingSchedule.append(p.cuts + QStringLiteral(",1,") + ErrorFindingLength + QStringLiteral(",0.00"));
+            Item.CuttingSchedule.append(p.cuts + u',' + Int_to_Str(p.number) + u',' + ErrorFindingLength +
+                                        QStringLiteral(",0.00"));
         } else {
             Item.CuttingSchedule.append(p.cuts + u',' + Int_to_Str(p.number) + u',' + p.stock + u',' +
                                         Round2(p.number * Str_to_Real(p.stock) * Item.UnitCost));

@@ -62,6 +62,11 @@ TEST(OrderCutting, PiecesArePackedLongestFirstIntoTheShortestStockThatHoldsThem)
          {6000},
          {"7.200,1,Error finding length,0.00"},
          {"Error finding length,1,0.00"}},
+        {"many too long",
+         {"2.400,1,12.00,,2.400", "7.200,3000000,0.00,,7.200"},
+         {6000},
+         {"7.200,3000000,Error finding length,0.00", "2.400,1,6.00,30.00"},
+         {"Error finding length,3000000,0.00", "6.00,1,30.00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
