@@ -191,34 +191,46 @@ QByteArray IniDocument::toBytes() const
     qsizetype size = m_bom.size() + m_tail.size();
     for (const Line& line : m_lines)
         size += (line.changed ? line.text.size() : line.raw.size()) + line.ending.size();
-    QByteArray out;
-    out.reserve(size);
-    out += m_bom;
+    // every line but a changed one that is not plain ASCII goes straight
+    // into the room reserved for it
+    QByteArray out(size, Qt::Uninitialized);
+    char* dst = out.data();
+    qsizetype used = 0;
+    auto put = [&](const char* data, qsizetype n) {
+        std::copy_n(data, n, dst + used);
+        used += n;
+    };
+    put(m_bom.constData(), m_bom.size());
     for (const Line& line : m_lines) {
         if (!line.changed) {
-            out += line.raw;
-        } else if (m_encoding == Encoding::WinAnsi) {
-            // plain ASCII text is its own Windows-1252 bytes
+            put(line.raw.constData(), line.raw.size());
+        } else {
             const QChar* p = line.text.constData();
             const qsizetype n = line.text.size();
             qsizetype i = 0;
-            while (i < n && p[i].unicode() < 0x80)
-                ++i;
-            if (i == n) {
-                const qsizetype at = out.size();
-                out.resize(at + n);
-                char* dst = out.data() + at;
-                for (qsizetype j = 0; j < n; ++j)
-                    dst[j] = char(p[j].unicode());
-            } else {
-                out += encode(line.text);
+            if (m_encoding == Encoding::WinAnsi) {
+                // plain ASCII text is its own Windows-1252 bytes
+                while (i < n && p[i].unicode() < 0x80)
+                    ++i;
             }
-        } else {
-            out += encode(line.text);
+            if (m_encoding == Encoding::WinAnsi && i == n) {
+                char* d = dst + used;
+                for (qsizetype j = 0; j < n; ++j)
+                    d[j] = char(p[j].unicode());
+                used += n;
+            } else {
+                // its bytes may be more than its characters
+                const QByteArray bytes = encode(line.text);
+                size += bytes.size() - n;
+                out.resize(size);
+                dst = out.data();
+                put(bytes.constData(), bytes.size());
+            }
         }
-        out += line.ending;
+        put(line.ending.constData(), line.ending.size());
     }
-    out += m_tail;
+    put(m_tail.constData(), m_tail.size());
+    Q_ASSERT(used == out.size());
     return out;
 }
 
@@ -384,7 +396,8 @@ void IniDocument::insertLine(int at, const QString& text)
 {
     // the line before must end, or the new one would join it; a file of CR
     // line ends keeps them, as one LF would turn all its lines into one
-    static const QByteArray crLf("\r\n"), cr("\r");
+    // literals: copying them into every line touches no reference count
+    static const QByteArray crLf = QByteArrayLiteral("\r\n"), cr = QByteArrayLiteral("\r");
     const bool wide = m_encoding == Encoding::Utf16LE || m_encoding == Encoding::Utf16BE;
     const QByteArray ending = wide ? encode(m_crOnly ? QStringLiteral("\r") : QStringLiteral("\r\n"))
                                    : (m_crOnly ? cr : crLf);

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 namespace IniFileCache {
@@ -56,9 +58,11 @@ struct Entry {
 constexpr int MaxEntries = 64;
 
 struct Cache {
-    QMutex mutex;        // guards the entries
-    QMutex writeMutex;   // one read-edit-save at a time within the process
+    QMutex mutex;        // guards the entries and the write locks
     QHash<QString, Entry> entries;
+    // one read-edit-save of a file at a time within the process; saves of
+    // different files (a job's files on their threads) go side by side
+    QHash<QString, std::shared_ptr<QMutex>> writeLocks;
     quint64 clock = 0;
 };
 
@@ -91,6 +95,18 @@ void remember(const QString& key, const FileStamp& stamp, std::shared_ptr<const 
         c.entries.erase(oldest);
     }
     c.entries.insert(key, Entry{stamp, std::move(doc), ++c.clock});
+}
+
+// The lock that keeps the saves of one file apart. Locks stay for the
+// process's life: a program writes a few dozen files.
+std::shared_ptr<QMutex> writeLockOf(const QString& key)
+{
+    Cache& c = cache();
+    QMutexLocker lock(&c.mutex);
+    std::shared_ptr<QMutex>& m = c.writeLocks[key];
+    if (!m)
+        m = std::make_shared<QMutex>();
+    return m;
 }
 
 // Writes the document over the file through the atomic-save helper and
@@ -155,9 +171,9 @@ std::shared_ptr<const IniDocument> document(const QString& path)
 
 bool update(const QString& path, const std::function<bool(IniDocument&)>& edit, QString* error)
 {
-    Cache& c = cache();
-    QMutexLocker writing(&c.writeMutex);
     const QString key = keyOf(path);
+    const std::shared_ptr<QMutex> writeLock = writeLockOf(key);
+    QMutexLocker writing(writeLock.get());
     std::shared_ptr<const IniDocument> current;
     // a file that cannot be read is never written over
     if (!read(key, current, error))
@@ -171,9 +187,10 @@ bool update(const QString& path, const std::function<bool(IniDocument&)>& edit, 
 
 bool replace(const QString& path, IniDocument doc, QString* error)
 {
-    Cache& c = cache();
-    QMutexLocker writing(&c.writeMutex);
-    return save(keyOf(path), path, std::move(doc), error);
+    const QString key = keyOf(path);
+    const std::shared_ptr<QMutex> writeLock = writeLockOf(key);
+    QMutexLocker writing(writeLock.get());
+    return save(key, path, std::move(doc), error);
 }
 
 void clear()

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <future>
 
 #include <unistd.h>
 
@@ -421,34 +422,37 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
         }
         ini.endUpdateInBackground();
     }
-    QString error;
-    if (!AtomicSave::saveFile(streamTemp, bytes, &error)) {
-        tam.cancelUpdate();
-        return fail(error);
+    // The value stream and the all-marks file are saved on threads of their
+    // own as well, so that the four files reach the disk together.
+    QString streamError;
+    std::future<bool> streamSaved =
+        std::async(std::launch::async, [&] { return AtomicSave::saveFile(streamTemp, bytes, &streamError); });
+    std::future<bool> tamSaved = std::async(std::launch::async, [&] { return tam.endUpdate(); });
+    TKXIniFile tvf(tvfTemp);
+    tvf.beginFreshUpdate();
+    tvf.WriteInteger(General, QStringLiteral("NumberOfFloors"), NumberOfFloors);
+    for (int f = 1; f <= NumberOfFloors; ++f) {
+        const QString F = Int_to_Str(f);
+        const TTakeOffdataVariables& v = TakeOffdataVariables;
+        tvf.WriteReal(General, QStringLiteral("OrderScheduleCost") + F, v.OrderScheduleCost.at(f));
+        tvf.WriteReal(General, QStringLiteral("OrderScheduleShippingCost") + F, v.OrderScheduleShippingCost.at(f));
+        tvf.WriteReal(General, QStringLiteral("OrderScheduleDiscountCost") + F, v.OrderScheduleDiscountCost.at(f));
+        tvf.WriteString(General, QStringLiteral("JoistSpacings") + F, v.JoistSpacings.at(f));
+        tvf.WriteString(General, QStringLiteral("JoistSizes") + F, v.JoistSizes.at(f));
+        tvf.WriteString(General, QStringLiteral("FloorLabel") + F, FloorLabel.at(f));
     }
-    {
-        TKXIniFile tvf(tvfTemp);
-        tvf.beginFreshUpdate();
-        tvf.WriteInteger(General, QStringLiteral("NumberOfFloors"), NumberOfFloors);
-        for (int f = 1; f <= NumberOfFloors; ++f) {
-            const QString F = Int_to_Str(f);
-            const TTakeOffdataVariables& v = TakeOffdataVariables;
-            tvf.WriteReal(General, QStringLiteral("OrderScheduleCost") + F, v.OrderScheduleCost.at(f));
-            tvf.WriteReal(General, QStringLiteral("OrderScheduleShippingCost") + F, v.OrderScheduleShippingCost.at(f));
-            tvf.WriteReal(General, QStringLiteral("OrderScheduleDiscountCost") + F, v.OrderScheduleDiscountCost.at(f));
-            tvf.WriteString(General, QStringLiteral("JoistSpacings") + F, v.JoistSpacings.at(f));
-            tvf.WriteString(General, QStringLiteral("JoistSizes") + F, v.JoistSizes.at(f));
-            tvf.WriteString(General, QStringLiteral("FloorLabel") + F, FloorLabel.at(f));
-        }
-        if (!tvf.endUpdate()) {
-            tam.cancelUpdate();
-            return fail(tvf.lastError());
-        }
-    }
-    if (!tam.endUpdate())
-        return fail(tam.lastError());
+    const bool tvfOk = tvf.endUpdate();
+    const bool streamOk = streamSaved.get();
+    const bool tamOk = tamSaved.get();
+    // every file is finished before any is reported or cleaned up
     if (!ini.waitForUpdate())
         return fail(ini.lastError());
+    if (!streamOk)
+        return fail(streamError);
+    if (!tvfOk)
+        return fail(tvf.lastError());
+    if (!tamOk)
+        return fail(tam.lastError());
 
     // The new files are whole: only now is the previous pair kept as the
     // backup, under a second name, so that the job file is never missing.
