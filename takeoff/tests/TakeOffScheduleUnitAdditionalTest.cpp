@@ -343,3 +343,30 @@ TEST(ScheduleBlocking, ABoundaryJoistOverAWallNamesTheWallsPrintedNumber)
     EXPECT_EQ(entry.NewAdditionalList.first().Add_Material_, Pine);
     EXPECT_EQ(entry.NewAdditionalList.first().Add_CurrDepth, entry.Depth);
 }
+
+TEST(ScheduleLookups, AnswersAreKeptOnlyWhileAScheduleIsBuilt)
+{
+    TestFolder folder;
+    for (const char* name : {"TimbProp.dta", "ZODURUDIV.IVA"})
+        folder.write(QString::fromLatin1(name), shipped(QString::fromLatin1(name)));
+    using namespace KelvraComp_LumoraTimberSize;
+    const QString path = folder.path();
+    PutApplyProductCode(mct_Australia, path, Pine, MGP10, true);
+    PutProductCode(mct_Australia, path, Pine, MGP10, QStringLiteral("OLD"));
+    {
+        const Work::LookupScope scope;
+        EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("OLD"));
+        PutProductCode(mct_Australia, path, Pine, MGP10, QStringLiteral("NEW"));
+        // one build sees one answer
+        EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("OLD"));
+        // a scope inside another shares its answers and keeps them
+        { const Work::LookupScope inner; }
+        EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("OLD"));
+        // other arguments are other answers
+        EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, QStringLiteral("NO GRADE")), QString());
+    }
+    // the next build reads the files again
+    EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("NEW"));
+    const Work::LookupScope scope;
+    EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("NEW"));
+}
