@@ -135,9 +135,17 @@ void TMainform::buildMenus()
     }
     m_recentSeparator->setVisible(false);
 
-    QMenu* draw = menuBar()->addMenu(tr("&Draw"));
-    m_undo = command(draw->addAction(tr("&Undo")), [this] { Undo1Click(); });
+    // one Draw menu for floor and rafter plans, one for sub-floor plans; the
+    // drawing tools add their items to both
+    m_drawMenu = menuBar()->addMenu(tr("&Draw"));
+    m_boundaryAction = m_drawMenu->addAction(tr("Floor Joist Boundaries"));
+    m_beamAction = m_drawMenu->addAction(tr("Floor Beams"));
+    m_drawMenu->addSeparator();
+    m_undo = command(m_drawMenu->addAction(tr("&Undo")), [this] { Undo1Click(); });
     m_undo->setEnabled(false);
+    m_subFloorDrawMenu = menuBar()->addMenu(tr("&Draw"));
+    m_subFloorDrawMenu->addAction(m_undo);
+    m_subFloorDrawMenu->menuAction()->setVisible(false);
 
     QMenu* tools = menuBar()->addMenu(tr("Drawing &Tools"));
     QMenu* mirror = tools->addMenu(tr("Mirror Image"));
@@ -166,6 +174,8 @@ void TMainform::buildMenus()
 
     QAction* clientDetails = command(menuBar()->addAction(tr("&Client Details")), [this] { ClientDetails1Click(); });
     QMenu* print = menuBar()->addMenu(tr("&Print"));
+    m_printPlan1 = print->addAction(tr("Floor Joist Plan"));
+    m_printPlan2 = print->addAction(tr("Beam && Lintel Plan"));
     command(print->addAction(tr("Connection Details")), [this] { IJoistDetails1Click(); });
     QMenu* system = menuBar()->addMenu(tr("&System"));
     command(system->addAction(tr("Email job to Vantree")), [this] { EmailjobtoVantree1Click(); });
@@ -754,8 +764,20 @@ void TMainform::SetFloorSelectRange()
 
 void TMainform::UpdateFloorControls()
 {
-    m_floorLabel->setText(m_session->TakeoffData.GetFloorLabel(m_currentFloor));
+    TTakeoffData& job = m_session->TakeoffData;
+    m_floorLabel->setText(job.GetFloorLabel(m_currentFloor));
     UpdateFileLabel(false);
+    // a rafter level has rafter boundaries and plain beams
+    const bool floorPlan = job.GetFloorPlan(m_currentFloor);
+    const bool subFloor = job.GetSubFloorPlan(m_currentFloor);
+    m_boundaryAction->setText(floorPlan ? tr("Floor Joist Boundaries") : tr("Rafter Boundaries"));
+    m_boundaryAction->setToolTip(floorPlan ? tr("Select Floor Joist Boundaries") : tr("Select Rafter Boundaries"));
+    m_beamAction->setText(floorPlan ? tr("Floor Beams") : tr("Beams"));
+    m_beamAction->setToolTip(floorPlan ? tr("Draw a Floor Beam") : tr("Draw a Beam"));
+    m_printPlan1->setText(floorPlan ? tr("Floor Joist Plan") : tr("Rafter Plan"));
+    m_printPlan2->setText(floorPlan && subFloor ? tr("Bearer Plan") : tr("Beam && Lintel Plan"));
+    m_subFloorDrawMenu->menuAction()->setVisible(subFloor);
+    m_drawMenu->menuAction()->setVisible(!subFloor);
 }
 
 void TMainform::setFloor(int Floor)

@@ -113,6 +113,11 @@ public:
     QAction* zoomAreaAction() const { return m_zoomArea; }
     QAction* zoomAllAction() const { return m_zoomAll; }
     QAction* undoAction() const { return m_undo; }
+    QMenu* drawMenu() const { return m_drawMenu; }
+    QMenu* subFloorDrawMenu() const { return m_subFloorDrawMenu; }
+    QAction* boundaryAction() const { return m_boundaryAction; }
+    QAction* beamAction() const { return m_beamAction; }
+    QAction* printPlanAction(int I) const { return I == 1 ? m_printPlan1 : m_printPlan2; }
     QAction* recentFileAction(int I) const { return m_lastFiles.at(std::size_t(I - 1)); }
     QAction* recentFileSeparator() const { return m_recentSeparator; }
     QSpinBox* floorSelect() const { return m_floorSelect; }
@@ -181,6 +186,12 @@ private:
     QAction* m_zoomArea = nullptr;
     QAction* m_zoomAll = nullptr;
     QAction* m_undo = nullptr;
+    QMenu* m_drawMenu = nullptr;
+    QMenu* m_subFloorDrawMenu = nullptr;
+    QAction* m_boundaryAction = nullptr;
+    QAction* m_beamAction = nullptr;
+    QAction* m_printPlan1 = nullptr;
+    QAction* m_printPlan2 = nullptr;
     QAction* m_recentSeparator = nullptr;
     std::array<QAction*, 10> m_lastFiles{};
     std::array<QAction*, 11> m_showActions{};

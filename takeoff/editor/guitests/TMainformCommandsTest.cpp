@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -208,4 +209,27 @@ TEST(TMainformCommands, UndoMenuFollowsTheSnapshotsAndClientDetailsRebuildOnlyFo
     w.window->ClientDetails1Click();
     EXPECT_GT(session.Revision(), before) << "a cost increase rebuilds the schedule";
     TakeoffDialogServices::install(previous);
+}
+
+TEST(TMainformCommands, FloorControlsFollowTheKindOfLevelShown)
+{
+    OpenWindow w(2);
+    TTakeoffData& job = w.window->session().TakeoffData;
+    job.PutFloorPlan(2, false);
+    job.PutSubFloorPlan(1, true);
+    struct Case { int floor; const char* boundary; const char* beams; const char* plan1; const char* plan2; bool sub; };
+    const Case cases[] = {
+        {2, "Rafter Boundaries", "Beams", "Rafter Plan", "Beam && Lintel Plan", false},
+        {1, "Floor Joist Boundaries", "Floor Beams", "Floor Joist Plan", "Bearer Plan", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        w.window->floorSelect()->setValue(c.floor);
+        EXPECT_EQ(w.window->boundaryAction()->text(), QLatin1String(c.boundary));
+        EXPECT_EQ(w.window->beamAction()->text(), QLatin1String(c.beams));
+        EXPECT_EQ(w.window->printPlanAction(1)->text(), QLatin1String(c.plan1));
+        EXPECT_EQ(w.window->printPlanAction(2)->text(), QLatin1String(c.plan2));
+        EXPECT_EQ(w.window->subFloorDrawMenu()->menuAction()->isVisible(), c.sub);
+        EXPECT_EQ(w.window->drawMenu()->menuAction()->isVisible(), !c.sub);
+    }
 }
