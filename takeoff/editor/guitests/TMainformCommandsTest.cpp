@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -232,4 +233,40 @@ TEST(TMainformCommands, FloorControlsFollowTheKindOfLevelShown)
         EXPECT_EQ(w.window->subFloorDrawMenu()->menuAction()->isVisible(), c.sub);
         EXPECT_EQ(w.window->drawMenu()->menuAction()->isVisible(), !c.sub);
     }
+}
+
+TEST(TMainformCommands, RotatingAllLevelsTurnsEachFloorOnceAndTheWheelZooms)
+{
+    OpenWindow w(2);
+    TTakeoffData& job = w.window->session().TakeoffData;
+    const auto postOf = [&](const char* mark) {
+        int floor = 0;
+        QPoint p;
+        const int searchMark = job.GetMarkSearchMark(QLatin1String(mark), floor);
+        if (job.SetPosts(searchMark, floor))
+            job.GetPostsActual(p);
+        return p;
+    };
+    const QPoint first = postOf("P11");
+    const QPoint second = postOf("P21");
+    ASSERT_EQ(first, second);
+    ScriptedPrompts prompts;
+    w.window->RotateImage(true);
+    const QPoint turned = postOf("P11");
+    EXPECT_NE(turned, first);
+    EXPECT_EQ(postOf("P21"), turned) << "both floors turned by the same quarter";
+    w.window->RotateImage(false);
+    EXPECT_NE(postOf("P11"), postOf("P21")) << "only the floor shown turns";
+    EXPECT_EQ(w.window->view().ZoomFactor, 1.0) << "the extents are taken again";
+
+    QWheelEvent towards(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.window.get(), &towards);
+    EXPECT_EQ(w.window->view().ZoomFactor, 2.0);
+    QWheelEvent away(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.window.get(), &away);
+    QCoreApplication::sendEvent(w.window.get(), &away);
+    EXPECT_EQ(w.window->view().ZoomFactor, 0.5);
+    EXPECT_TRUE(prompts.asked().isEmpty());
 }
