@@ -9,6 +9,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/editor/SuiteProgramStarter.h"
+#include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/TakeoffPlanHighlight.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
@@ -172,12 +173,18 @@ void TMainform::buildMenus()
     m_zoomAll = command(zoom->addAction(tr("&Zoom All")), [this] { ZoomAll1Click(); });
     m_zoomArea = zoom->addAction(tr("Zoom &Area"));
 
+    // opening a menu ends the drawing operation the snap assistant belongs to
+    for (QMenu* menu : {file, m_drawMenu, m_subFloorDrawMenu, tools, show, floorLevel, zoom})
+        connect(menu, &QMenu::aboutToShow, this, [this] { CloseSnapAssistant(true); });
+
     QAction* clientDetails = command(menuBar()->addAction(tr("&Client Details")), [this] { ClientDetails1Click(); });
     QMenu* print = menuBar()->addMenu(tr("&Print"));
     m_printPlan1 = print->addAction(tr("Floor Joist Plan"));
     m_printPlan2 = print->addAction(tr("Beam && Lintel Plan"));
     command(print->addAction(tr("Connection Details")), [this] { IJoistDetails1Click(); });
     QMenu* system = menuBar()->addMenu(tr("&System"));
+    for (QMenu* menu : {print, system})
+        connect(menu, &QMenu::aboutToShow, this, [this] { CloseSnapAssistant(true); });
     command(system->addAction(tr("Email job to Vantree")), [this] { EmailjobtoVantree1Click(); });
     QMenu* help = menuBar()->addMenu(tr("Help"));
     command(help->addAction(tr("Help Guide")), [this] { HelpGuide1Click(); });
@@ -327,10 +334,37 @@ bool TMainform::AskSaveCurrentJob()
     return m_session->AskSaveCurrentJob();
 }
 
+void TMainform::ShowSnapAssistant(const QStringList& Candidates, QPoint Pointer)
+{
+    CloseSnapAssistant(false);
+    m_snapAssistant = new TSnapToAssitantDlg(
+        Candidates,
+        [this](int mark) {
+            m_hoverMark = mark;
+            m_plan->repaint();
+        },
+        [this](const TakeoffSnapAssistant::TSnapCandidate& candidate) {
+            m_hoverMark = -1;
+            if (m_planPointHandler)
+                m_planPointHandler(candidate);
+            m_plan->update();
+        },
+        this);
+    m_snapAssistant->setAttribute(Qt::WA_DeleteOnClose);
+    m_snapAssistant->showAt(Pointer, size());
+}
+
 void TMainform::CloseSnapAssistant(bool EndOperation)
 {
-    // no snap assistant is open until the drawing tools open one
-    Q_UNUSED(EndOperation);
+    if (!m_snapAssistant)
+        return;
+    m_snapAssistant->close();
+    m_snapAssistant = nullptr;
+    m_hoverMark = -1;
+    if (EndOperation && m_endDrawingOperation)
+        m_endDrawingOperation();
+    else
+        m_plan->update();
 }
 
 void TMainform::UpdateJobLabels()
@@ -899,6 +933,10 @@ void TMainform::Image1Paint(QPainter& Painter)
     if (m_selectedLine > 0)
         TakeoffPlanHighlight::HighlightSelectedItems(canvas, job, m_currentFloor, settings.GetScreenColor(),
                                                      m_selectedLine, -1, -1, -1, nullptr);
+    // the candidate under the pointer of the snap assistant
+    if (m_hoverMark > 0)
+        TakeoffPlanHighlight::HighlightSelectedItems(canvas, job, m_currentFloor, settings.GetScreenColor(),
+                                                     m_hoverMark, -1, -1, -1, nullptr);
 }
 
 void TMainform::DrawPlanView(KXCanvas& Canvas)

@@ -3,13 +3,17 @@
 #include "model/jobs/JobFileOperations.h"
 #include "takeoff/editor/TakeoffJobSession.h"
 #include "takeoff/editor/TakeoffPlanViewState.h"
+#include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/TakeoffStartup.h"
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QTimer>
 
+#include <QPointer>
+
 #include <array>
+#include <functional>
 #include <memory>
 
 class KXCanvas;
@@ -21,6 +25,7 @@ class QScrollArea;
 class QSpinBox;
 class QToolBar;
 class TakeoffPlanWidget;
+
 struct TSelectReactionPtr;
 
 // The takeoff program's one window, "Lumora Takeoff": the plan of one floor
@@ -54,6 +59,17 @@ public:
         QString WallType;
     };
     const DrawingStart& drawingStart() const { return m_drawingStart; }
+
+    // The snap assistant: the list of Candidates (snap candidate texts)
+    // at Pointer (window coordinates). Hovering highlights the candidate's
+    // item; a pick goes to the plan-point handler.
+    void ShowSnapAssistant(const QStringList& Candidates, QPoint Pointer);
+    TSnapToAssitantDlg* snapAssistant() const { return m_snapAssistant.data(); }
+    int hoverMark() const { return m_hoverMark; }
+    // Where the drawing tools take a picked point and end their operation.
+    using PlanPointHandler = std::function<void(const TakeoffSnapAssistant::TSnapCandidate&)>;
+    void setPlanPointHandler(PlanPointHandler Handler) { m_planPointHandler = std::move(Handler); }
+    void setEndDrawingOperation(std::function<void()> End) { m_endDrawingOperation = std::move(End); }
 
     // Helpers the other commands of the window share.
     bool AskSaveCurrentJob();
@@ -164,6 +180,10 @@ private:
     int m_currentFloor = 1;
     int m_selectedLine = -1;
     DrawingStart m_drawingStart;
+    QPointer<TSnapToAssitantDlg> m_snapAssistant;
+    int m_hoverMark = -1;
+    PlanPointHandler m_planPointHandler;
+    std::function<void()> m_endDrawingOperation;
     QList<TSelectReactionPtr>* m_reactionSpots = nullptr;
 
     QScrollArea* m_scrollBox = nullptr;

@@ -1,6 +1,7 @@
 #include "takeoff/editor/TMainform.h"
 
 #include "dialogs/JobEmail.h"
+#include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 
 #include <QAction>
@@ -269,4 +270,32 @@ TEST(TMainformCommands, RotatingAllLevelsTurnsEachFloorOnceAndTheWheelZooms)
     QCoreApplication::sendEvent(w.window.get(), &away);
     EXPECT_EQ(w.window->view().ZoomFactor, 0.5);
     EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST(TMainformCommands, SnapAssistantHighlightsHandsOverThePickAndClosesForACommand)
+{
+    OpenWindow w(1);
+    ScriptedPrompts prompts;
+    QList<int> picked;
+    int ended = 0;
+    w.window->setPlanPointHandler([&](const TakeoffSnapAssistant::TSnapCandidate& c) { picked.append(c.Mark); });
+    w.window->setEndDrawingOperation([&] { ++ended; });
+    const QStringList candidates = {QStringLiteral("Post,41,3000,4500,300,200,1"),
+                                    QStringLiteral("Wall end,7,0,0,20,400,1")};
+    w.window->ShowSnapAssistant(candidates, QPoint(100, 100));
+    ASSERT_TRUE(w.window->snapAssistant());
+    w.window->snapAssistant()->pointerAt(w.window->snapAssistant()->itemHeight() + 1);
+    EXPECT_EQ(w.window->hoverMark(), 7);
+    w.window->snapAssistant()->clickAt(1);
+    EXPECT_EQ(picked, QList<int>({41}));
+    EXPECT_EQ(w.window->hoverMark(), -1);
+
+    w.window->ShowSnapAssistant(candidates, QPoint(100, 100));
+    w.window->ZoomInBtnClick();   // zooming closes the list and keeps the operation
+    EXPECT_EQ(w.window->snapAssistant(), nullptr);
+    EXPECT_EQ(ended, 0);
+    w.window->ShowSnapAssistant(candidates, QPoint(100, 100));
+    w.window->Undo1Click();       // every other command ends it
+    EXPECT_EQ(w.window->snapAssistant(), nullptr);
+    EXPECT_EQ(ended, 1);
 }
