@@ -5,6 +5,7 @@
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
@@ -298,4 +299,37 @@ TEST(TMainformCommands, SnapAssistantHighlightsHandsOverThePickAndClosesForAComm
     w.window->Undo1Click();       // every other command ends it
     EXPECT_EQ(w.window->snapAssistant(), nullptr);
     EXPECT_EQ(ended, 1);
+}
+
+TEST(TMainformCommands, AutosaveFiringInsideADialogWaitsForTheCommandsEnd)
+{
+    OpenWindow w(1);
+    class SlowDialog final : public TakeoffJobDialogs {
+    public:
+        bool ShowClientDataDlg(const TakeoffDialogContext& Context, bool) override
+        {
+            // the timer fires while the dialog is open, the header half edited
+            Context.ClientData->PutJobName(QStringLiteral("Half"));
+            window->Timer1Timer();
+            savedInside = QFileInfo::exists(file);
+            return false;
+        }
+        bool Available() const override { return true; }
+        TMainform* window = nullptr;
+        QString file;
+        bool savedInside = true;
+    } dialog;
+    dialog.window = w.window.get();
+    dialog.file = w.program.jobFile(".ASVN");
+    TakeoffJobDialogs* previous = TakeoffDialogServices::install(&dialog);
+    QAction* clientDetails = nullptr;
+    for (QAction* a : w.window->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("&Client Details"))
+            clientDetails = a;
+    ASSERT_TRUE(clientDetails);
+    ScriptedPrompts prompts;
+    clientDetails->trigger();
+    EXPECT_FALSE(dialog.savedInside);
+    EXPECT_TRUE(QFileInfo::exists(dialog.file)) << "saved once the command ended";
+    TakeoffDialogServices::install(previous);
 }
