@@ -72,3 +72,23 @@ TEST(TakeoffPlanHighlight, FirstGivenKindDecidesAndListsSkipOtherKinds)
     TakeoffPlanHighlight::HighlightItem(none, f.job, 1, 0xFFFFFF, 999, -1, -1, -1);
     EXPECT_TRUE(none.rectangles.isEmpty() && none.lines.isEmpty());
 }
+
+TEST(TakeoffPlanHighlight, BoundarySelectionDrawsThePictureThenEveryPickedLine)
+{
+    PostJob f;
+    PlanRecordingCanvas canvas;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    const QStringList outer = {QStringLiteral("900 0 0 0 0"), QStringLiteral("901 0 0 4000 0"),
+                               QStringLiteral("902 4000 0 4000 3000"), QStringLiteral("903 0 0 0 0")};
+    TakeoffPlanHighlight::ShowBoundarySelection(canvas, f.job, 1, 0xFFFFFF, picture, QRect(0, 0, 400, 300), outer,
+                                                {QStringLiteral("904 0 0 0 0")});
+    ASSERT_EQ(canvas.pictures.size(), 1);
+    EXPECT_EQ(canvas.pictures.first(), QRect(0, 0, 400, 300));
+    ASSERT_EQ(canvas.lines.size(), 5) << "four outer lines and one inner";
+    // the middle entries come from their plan points at the scale of 0.1
+    const QPoint origin = f.job.ConverttoScreen(QPoint(0, 0), true);
+    EXPECT_EQ(canvas.lines.at(1).from, origin);
+    EXPECT_EQ(canvas.lines.at(1).to, origin + QPoint(400, 0));
+    EXPECT_EQ(canvas.lines.at(2).to, origin + QPoint(400, -300));
+    EXPECT_EQ(canvas.lines.at(1).pen.width(), 4);
+}
