@@ -9,6 +9,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/editor/SuiteProgramStarter.h"
+#include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/TakeoffPlanHighlight.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
@@ -135,9 +136,17 @@ void TMainform::buildMenus()
     }
     m_recentSeparator->setVisible(false);
 
-    QMenu* draw = menuBar()->addMenu(tr("&Draw"));
-    m_undo = command(draw->addAction(tr("&Undo")), [this] { Undo1Click(); });
+    // one Draw menu for floor and rafter plans, one for sub-floor plans; the
+    // drawing tools add their items to both
+    m_drawMenu = menuBar()->addMenu(tr("&Draw"));
+    m_boundaryAction = m_drawMenu->addAction(tr("Floor Joist Boundaries"));
+    m_beamAction = m_drawMenu->addAction(tr("Floor Beams"));
+    m_drawMenu->addSeparator();
+    m_undo = command(m_drawMenu->addAction(tr("&Undo")), [this] { Undo1Click(); });
     m_undo->setEnabled(false);
+    m_subFloorDrawMenu = menuBar()->addMenu(tr("&Draw"));
+    m_subFloorDrawMenu->addAction(m_undo);
+    m_subFloorDrawMenu->menuAction()->setVisible(false);
 
     QMenu* tools = menuBar()->addMenu(tr("Drawing &Tools"));
     QMenu* mirror = tools->addMenu(tr("Mirror Image"));
@@ -164,10 +173,18 @@ void TMainform::buildMenus()
     m_zoomAll = command(zoom->addAction(tr("&Zoom All")), [this] { ZoomAll1Click(); });
     m_zoomArea = zoom->addAction(tr("Zoom &Area"));
 
+    // opening a menu ends the drawing operation the snap assistant belongs to
+    for (QMenu* menu : {file, m_drawMenu, m_subFloorDrawMenu, tools, show, floorLevel, zoom})
+        connect(menu, &QMenu::aboutToShow, this, [this] { CloseSnapAssistant(true); });
+
     QAction* clientDetails = command(menuBar()->addAction(tr("&Client Details")), [this] { ClientDetails1Click(); });
     QMenu* print = menuBar()->addMenu(tr("&Print"));
+    m_printPlan1 = print->addAction(tr("Floor Joist Plan"));
+    m_printPlan2 = print->addAction(tr("Beam && Lintel Plan"));
     command(print->addAction(tr("Connection Details")), [this] { IJoistDetails1Click(); });
     QMenu* system = menuBar()->addMenu(tr("&System"));
+    for (QMenu* menu : {print, system})
+        connect(menu, &QMenu::aboutToShow, this, [this] { CloseSnapAssistant(true); });
     command(system->addAction(tr("Email job to Vantree")), [this] { EmailjobtoVantree1Click(); });
     QMenu* help = menuBar()->addMenu(tr("Help"));
     command(help->addAction(tr("Help Guide")), [this] { HelpGuide1Click(); });
@@ -317,10 +334,37 @@ bool TMainform::AskSaveCurrentJob()
     return m_session->AskSaveCurrentJob();
 }
 
+void TMainform::ShowSnapAssistant(const QStringList& Candidates, QPoint Pointer)
+{
+    CloseSnapAssistant(false);
+    m_snapAssistant = new TSnapToAssitantDlg(
+        Candidates,
+        [this](int mark) {
+            m_hoverMark = mark;
+            m_plan->repaint();
+        },
+        [this](const TakeoffSnapAssistant::TSnapCandidate& candidate) {
+            m_hoverMark = -1;
+            if (m_planPointHandler)
+                m_planPointHandler(candidate);
+            m_plan->update();
+        },
+        this);
+    m_snapAssistant->setAttribute(Qt::WA_DeleteOnClose);
+    m_snapAssistant->showAt(Pointer, size());
+}
+
 void TMainform::CloseSnapAssistant(bool EndOperation)
 {
-    // no snap assistant is open until the drawing tools open one
-    Q_UNUSED(EndOperation);
+    if (!m_snapAssistant)
+        return;
+    m_snapAssistant->close();
+    m_snapAssistant = nullptr;
+    m_hoverMark = -1;
+    if (EndOperation && m_endDrawingOperation)
+        m_endDrawingOperation();
+    else
+        m_plan->update();
 }
 
 void TMainform::UpdateJobLabels()
@@ -754,8 +798,20 @@ void TMainform::SetFloorSelectRange()
 
 void TMainform::UpdateFloorControls()
 {
-    m_floorLabel->setText(m_session->TakeoffData.GetFloorLabel(m_currentFloor));
+    TTakeoffData& job = m_session->TakeoffData;
+    m_floorLabel->setText(job.GetFloorLabel(m_currentFloor));
     UpdateFileLabel(false);
+    // a rafter level has rafter boundaries and plain beams
+    const bool floorPlan = job.GetFloorPlan(m_currentFloor);
+    const bool subFloor = job.GetSubFloorPlan(m_currentFloor);
+    m_boundaryAction->setText(floorPlan ? tr("Floor Joist Boundaries") : tr("Rafter Boundaries"));
+    m_boundaryAction->setToolTip(floorPlan ? tr("Select Floor Joist Boundaries") : tr("Select Rafter Boundaries"));
+    m_beamAction->setText(floorPlan ? tr("Floor Beams") : tr("Beams"));
+    m_beamAction->setToolTip(floorPlan ? tr("Draw a Floor Beam") : tr("Draw a Beam"));
+    m_printPlan1->setText(floorPlan ? tr("Floor Joist Plan") : tr("Rafter Plan"));
+    m_printPlan2->setText(floorPlan && subFloor ? tr("Bearer Plan") : tr("Beam && Lintel Plan"));
+    m_subFloorDrawMenu->menuAction()->setVisible(subFloor);
+    m_drawMenu->menuAction()->setVisible(!subFloor);
 }
 
 void TMainform::setFloor(int Floor)
@@ -877,6 +933,10 @@ void TMainform::Image1Paint(QPainter& Painter)
     if (m_selectedLine > 0)
         TakeoffPlanHighlight::HighlightSelectedItems(canvas, job, m_currentFloor, settings.GetScreenColor(),
                                                      m_selectedLine, -1, -1, -1, nullptr);
+    // the candidate under the pointer of the snap assistant
+    if (m_hoverMark > 0)
+        TakeoffPlanHighlight::HighlightSelectedItems(canvas, job, m_currentFloor, settings.GetScreenColor(),
+                                                     m_hoverMark, -1, -1, -1, nullptr);
 }
 
 void TMainform::DrawPlanView(KXCanvas& Canvas)

@@ -3,13 +3,17 @@
 #include "model/jobs/JobFileOperations.h"
 #include "takeoff/editor/TakeoffJobSession.h"
 #include "takeoff/editor/TakeoffPlanViewState.h"
+#include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/TakeoffStartup.h"
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QTimer>
 
+#include <QPointer>
+
 #include <array>
+#include <functional>
 #include <memory>
 
 class KXCanvas;
@@ -21,6 +25,7 @@ class QScrollArea;
 class QSpinBox;
 class QToolBar;
 class TakeoffPlanWidget;
+
 struct TSelectReactionPtr;
 
 // The takeoff program's one window, "Lumora Takeoff": the plan of one floor
@@ -54,6 +59,17 @@ public:
         QString WallType;
     };
     const DrawingStart& drawingStart() const { return m_drawingStart; }
+
+    // The snap assistant: the list of Candidates (snap candidate texts)
+    // at Pointer (window coordinates). Hovering highlights the candidate's
+    // item; a pick goes to the plan-point handler.
+    void ShowSnapAssistant(const QStringList& Candidates, QPoint Pointer);
+    TSnapToAssitantDlg* snapAssistant() const { return m_snapAssistant.data(); }
+    int hoverMark() const { return m_hoverMark; }
+    // Where the drawing tools take a picked point and end their operation.
+    using PlanPointHandler = std::function<void(const TakeoffSnapAssistant::TSnapCandidate&)>;
+    void setPlanPointHandler(PlanPointHandler Handler) { m_planPointHandler = std::move(Handler); }
+    void setEndDrawingOperation(std::function<void()> End) { m_endDrawingOperation = std::move(End); }
 
     // Helpers the other commands of the window share.
     bool AskSaveCurrentJob();
@@ -113,6 +129,11 @@ public:
     QAction* zoomAreaAction() const { return m_zoomArea; }
     QAction* zoomAllAction() const { return m_zoomAll; }
     QAction* undoAction() const { return m_undo; }
+    QMenu* drawMenu() const { return m_drawMenu; }
+    QMenu* subFloorDrawMenu() const { return m_subFloorDrawMenu; }
+    QAction* boundaryAction() const { return m_boundaryAction; }
+    QAction* beamAction() const { return m_beamAction; }
+    QAction* printPlanAction(int I) const { return I == 1 ? m_printPlan1 : m_printPlan2; }
     QAction* recentFileAction(int I) const { return m_lastFiles.at(std::size_t(I - 1)); }
     QAction* recentFileSeparator() const { return m_recentSeparator; }
     QSpinBox* floorSelect() const { return m_floorSelect; }
@@ -159,6 +180,10 @@ private:
     int m_currentFloor = 1;
     int m_selectedLine = -1;
     DrawingStart m_drawingStart;
+    QPointer<TSnapToAssitantDlg> m_snapAssistant;
+    int m_hoverMark = -1;
+    PlanPointHandler m_planPointHandler;
+    std::function<void()> m_endDrawingOperation;
     QList<TSelectReactionPtr>* m_reactionSpots = nullptr;
 
     QScrollArea* m_scrollBox = nullptr;
@@ -181,6 +206,12 @@ private:
     QAction* m_zoomArea = nullptr;
     QAction* m_zoomAll = nullptr;
     QAction* m_undo = nullptr;
+    QMenu* m_drawMenu = nullptr;
+    QMenu* m_subFloorDrawMenu = nullptr;
+    QAction* m_boundaryAction = nullptr;
+    QAction* m_beamAction = nullptr;
+    QAction* m_printPlan1 = nullptr;
+    QAction* m_printPlan2 = nullptr;
     QAction* m_recentSeparator = nullptr;
     std::array<QAction*, 10> m_lastFiles{};
     std::array<QAction*, 11> m_showActions{};

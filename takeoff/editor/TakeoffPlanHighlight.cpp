@@ -206,6 +206,49 @@ void HighlightItem(KXCanvas& Canvas, TTakeoffData& TakeoffData, int CurrentFloor
     highlightElement(Canvas, TakeoffData, CurrentFloor, LineMark, SheetingSearchMark);
 }
 
+void HighlightSheetingJoistAreas(KXCanvas& Canvas, TTakeoffData& TakeoffData, int CurrentFloor, TColor ScreenColor,
+                                 const QStringList& SheetingJoistAreas)
+{
+    Canvas.setPen(QPen(KXFontMap::toQColor(TakeoffUtilities::SetColor(Black, ScreenColor)), 4));
+    for (const QString& entry : SheetingJoistAreas)
+        if (TakeoffData.GetJoistData().SetJoistData(KelvraCompString::Str_to_Int(entry), CurrentFloor))
+            DrawJoistBoundary(Canvas, TakeoffData);
+}
+
+void ShowBoundarySelection(KXCanvas& Canvas, TTakeoffData& TakeoffData, int CurrentFloor, TColor ScreenColor,
+                           const QImage& PlanPicture, const QRect& Client, const QStringList& BoundaryLines,
+                           const QStringList& BoundaryInnerLines)
+{
+    if (!PlanPicture.isNull())
+        Canvas.stretchDraw(Client, PlanPicture);
+    Canvas.setPen(QPen(KXFontMap::toQColor(TakeoffUtilities::SetColor(Black, ScreenColor)), 4));
+    const QPoint offset(TakeoffData.ConvertPointtoScreen(TakeoffData.GetMinX()),
+                        TakeoffData.ConvertPointtoScreen(TakeoffData.GetMinY()));
+    const auto drawList = [&](const QStringList& list, bool inner) {
+        for (int i = 0; i < list.size(); ++i) {
+            const QStringList words = list.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.isEmpty())
+                continue;
+            QPoint a, b;
+            if (i == 0 || i == list.size() - 1) {
+                const int mark = KelvraCompString::Str_to_Int(words.at(0));
+                if (inner)
+                    TakeoffData.GetLineMarkInternalScreen(mark, CurrentFloor, a, b);
+                else
+                    TakeoffData.GetLineMarkExternalScreen(mark, CurrentFloor, a, b);
+            } else {
+                const auto word = [&](int n) { return n < words.size() ? KelvraCompString::Str_to_Int(words.at(n)) : 0; };
+                const QPoint shift(-offset.x(), offset.y());
+                a = TakeoffData.ConverttoScreen(QPoint(word(1), word(2)), true) + shift;
+                b = TakeoffData.ConverttoScreen(QPoint(word(3), word(4)), true) + shift;
+            }
+            line(Canvas, a, b);
+        }
+    };
+    drawList(BoundaryLines, false);
+    drawList(BoundaryInnerLines, true);
+}
+
 void HighlightSelectedItems(KXCanvas& Canvas, TTakeoffData& TakeoffData, int CurrentFloor, TColor ScreenColor,
                             int LineMark, int LeaderMark, int DimensionMark, int SheetingSearchMark,
                             const QStringList* List)

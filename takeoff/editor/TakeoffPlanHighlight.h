@@ -2,6 +2,8 @@
 
 #include "core/load/Kelvraatyp.h"
 
+#include <QImage>
+#include <QRect>
 #include <QStringList>
 
 class KXCanvas;
@@ -29,5 +31,18 @@ void HighlightItem(KXCanvas& Canvas, TTakeoffData& TakeoffData, int CurrentFloor
 
 // The boundary polygon of the joist area the job's joist data stands on.
 void DrawJoistBoundary(KXCanvas& Canvas, TTakeoffData& TakeoffData);
+
+// The boundary polygons of the joist areas whose line marks SheetingJoistAreas
+// lists (one per entry); marks of no joist area of the floor are skipped.
+void HighlightSheetingJoistAreas(KXCanvas& Canvas, TTakeoffData& TakeoffData, int CurrentFloor, TColor ScreenColor,
+                                 const QStringList& SheetingJoistAreas);
+
+// The boundary picked so far: PlanPicture stretched over Client, then each
+// entry of BoundaryLines and BoundaryInnerLines ("mark x1 y1 x2 y2", plan
+// mm) as a line; the first and last entry of a list follow their element's
+// external (inner list: internal) screen line.
+void ShowBoundarySelection(KXCanvas& Canvas, TTakeoffData& TakeoffData, int CurrentFloor, TColor ScreenColor,
+                           const QImage& PlanPicture, const QRect& Client, const QStringList& BoundaryLines,
+                           const QStringList& BoundaryInnerLines);
 
 } // namespace TakeoffPlanHighlight

@@ -2,10 +2,9 @@
 #include "core/controls/newkelvrawerr.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TSelectWallDlg.h"
+#include "takeoff/editor/TakeoffProgramGuard.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLockFile>
 
 int main(int argc, char* argv[])
 {
@@ -17,9 +16,8 @@ int main(int argc, char* argv[])
 
     // one takeoff at a time per user: a second copy would fight over the
     // settings and the job files
-    QLockFile guard(QDir::temp().filePath(QStringLiteral("LumoraTakeoff-%1.lock").arg(qEnvironmentVariable("USER"))));
-    guard.setStaleLockTime(0);
-    if (!guard.tryLock(0)) {
+    TakeoffProgramGuard guard;
+    if (!guard.tryAcquire()) {
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("Lumora Takeoff is already running."));
         return 1;
     }

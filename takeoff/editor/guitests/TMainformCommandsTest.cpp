@@ -1,11 +1,15 @@
 #include "takeoff/editor/TMainform.h"
 
 #include "dialogs/JobEmail.h"
+#include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QSpinBox>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -207,5 +211,125 @@ TEST(TMainformCommands, UndoMenuFollowsTheSnapshotsAndClientDetailsRebuildOnlyFo
     dialog.increase = 5.0;
     w.window->ClientDetails1Click();
     EXPECT_GT(session.Revision(), before) << "a cost increase rebuilds the schedule";
+    TakeoffDialogServices::install(previous);
+}
+
+TEST(TMainformCommands, FloorControlsFollowTheKindOfLevelShown)
+{
+    OpenWindow w(2);
+    TTakeoffData& job = w.window->session().TakeoffData;
+    job.PutFloorPlan(2, false);
+    job.PutSubFloorPlan(1, true);
+    struct Case { int floor; const char* boundary; const char* beams; const char* plan1; const char* plan2; bool sub; };
+    const Case cases[] = {
+        {2, "Rafter Boundaries", "Beams", "Rafter Plan", "Beam && Lintel Plan", false},
+        {1, "Floor Joist Boundaries", "Floor Beams", "Floor Joist Plan", "Bearer Plan", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        w.window->floorSelect()->setValue(c.floor);
+        EXPECT_EQ(w.window->boundaryAction()->text(), QLatin1String(c.boundary));
+        EXPECT_EQ(w.window->beamAction()->text(), QLatin1String(c.beams));
+        EXPECT_EQ(w.window->printPlanAction(1)->text(), QLatin1String(c.plan1));
+        EXPECT_EQ(w.window->printPlanAction(2)->text(), QLatin1String(c.plan2));
+        EXPECT_EQ(w.window->subFloorDrawMenu()->menuAction()->isVisible(), c.sub);
+        EXPECT_EQ(w.window->drawMenu()->menuAction()->isVisible(), !c.sub);
+    }
+}
+
+TEST(TMainformCommands, RotatingAllLevelsTurnsEachFloorOnceAndTheWheelZooms)
+{
+    OpenWindow w(2);
+    TTakeoffData& job = w.window->session().TakeoffData;
+    const auto postOf = [&](const char* mark) {
+        int floor = 0;
+        QPoint p;
+        const int searchMark = job.GetMarkSearchMark(QLatin1String(mark), floor);
+        if (job.SetPosts(searchMark, floor))
+            job.GetPostsActual(p);
+        return p;
+    };
+    const QPoint first = postOf("P11");
+    const QPoint second = postOf("P21");
+    ASSERT_EQ(first, second);
+    ScriptedPrompts prompts;
+    w.window->RotateImage(true);
+    const QPoint turned = postOf("P11");
+    EXPECT_NE(turned, first);
+    EXPECT_EQ(postOf("P21"), turned) << "both floors turned by the same quarter";
+    w.window->RotateImage(false);
+    EXPECT_NE(postOf("P11"), postOf("P21")) << "only the floor shown turns";
+    EXPECT_EQ(w.window->view().ZoomFactor, 1.0) << "the extents are taken again";
+
+    QWheelEvent towards(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.window.get(), &towards);
+    EXPECT_EQ(w.window->view().ZoomFactor, 2.0);
+    QWheelEvent away(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.window.get(), &away);
+    QCoreApplication::sendEvent(w.window.get(), &away);
+    EXPECT_EQ(w.window->view().ZoomFactor, 0.5);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST(TMainformCommands, SnapAssistantHighlightsHandsOverThePickAndClosesForACommand)
+{
+    OpenWindow w(1);
+    ScriptedPrompts prompts;
+    QList<int> picked;
+    int ended = 0;
+    w.window->setPlanPointHandler([&](const TakeoffSnapAssistant::TSnapCandidate& c) { picked.append(c.Mark); });
+    w.window->setEndDrawingOperation([&] { ++ended; });
+    const QStringList candidates = {QStringLiteral("Post,41,3000,4500,300,200,1"),
+                                    QStringLiteral("Wall end,7,0,0,20,400,1")};
+    w.window->ShowSnapAssistant(candidates, QPoint(100, 100));
+    ASSERT_TRUE(w.window->snapAssistant());
+    w.window->snapAssistant()->pointerAt(w.window->snapAssistant()->itemHeight() + 1);
+    EXPECT_EQ(w.window->hoverMark(), 7);
+    w.window->snapAssistant()->clickAt(1);
+    EXPECT_EQ(picked, QList<int>({41}));
+    EXPECT_EQ(w.window->hoverMark(), -1);
+
+    w.window->ShowSnapAssistant(candidates, QPoint(100, 100));
+    w.window->ZoomInBtnClick();   // zooming closes the list and keeps the operation
+    EXPECT_EQ(w.window->snapAssistant(), nullptr);
+    EXPECT_EQ(ended, 0);
+    w.window->ShowSnapAssistant(candidates, QPoint(100, 100));
+    w.window->Undo1Click();       // every other command ends it
+    EXPECT_EQ(w.window->snapAssistant(), nullptr);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST(TMainformCommands, AutosaveFiringInsideADialogWaitsForTheCommandsEnd)
+{
+    OpenWindow w(1);
+    class SlowDialog final : public TakeoffJobDialogs {
+    public:
+        bool ShowClientDataDlg(const TakeoffDialogContext& Context, bool) override
+        {
+            // the timer fires while the dialog is open, the header half edited
+            Context.ClientData->PutJobName(QStringLiteral("Half"));
+            window->Timer1Timer();
+            savedInside = QFileInfo::exists(file);
+            return false;
+        }
+        bool Available() const override { return true; }
+        TMainform* window = nullptr;
+        QString file;
+        bool savedInside = true;
+    } dialog;
+    dialog.window = w.window.get();
+    dialog.file = w.program.jobFile(".ASVN");
+    TakeoffJobDialogs* previous = TakeoffDialogServices::install(&dialog);
+    QAction* clientDetails = nullptr;
+    for (QAction* a : w.window->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("&Client Details"))
+            clientDetails = a;
+    ASSERT_TRUE(clientDetails);
+    ScriptedPrompts prompts;
+    clientDetails->trigger();
+    EXPECT_FALSE(dialog.savedInside);
+    EXPECT_TRUE(QFileInfo::exists(dialog.file)) << "saved once the command ended";
     TakeoffDialogServices::install(previous);
 }

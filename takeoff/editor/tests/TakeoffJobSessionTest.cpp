@@ -198,3 +198,23 @@ TEST(TakeoffJobSession, CostIsAskedAgainOnlyAfterTheJobChanged)
     EXPECT_EQ(session.OverAllCost(), 25.0);
     TakeoffDialogServices::install(previous);
 }
+
+TEST(TakeoffJobSession, AutosaveIntervalIsTheDelayInMinutesOrAnHourWhenTheTimerCannotTakeIt)
+{
+    TestFolder folder;
+    TakeoffJobSession session(folder.path());
+    struct Case { bool on; int minutes; int interval; int stored; };
+    const Case cases[] = {
+        {false, 5, 0, 5},
+        {true, 5, 5 * 60 * 1000, 5},
+        {true, 0, 60 * 60 * 1000, 60},
+        {true, 100000, 60 * 60 * 1000, 60},   // past the timer's range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        session.SystemData->PutAutoSaveTakeoffData(c.on);
+        session.SystemData->PutAutoSaveDelay(c.minutes);
+        EXPECT_EQ(session.AutoSaveInterval(), c.interval);
+        EXPECT_EQ(session.SystemData->GetAutoSaveDelay(), c.stored);
+    }
+}

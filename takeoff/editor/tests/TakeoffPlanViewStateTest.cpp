@@ -1,5 +1,7 @@
 #include "takeoff/editor/TakeoffPlanViewState.h"
 
+#include "model/takeoff/TTakeoffData.h"
+
 #include <gtest/gtest.h>
 
 TEST(TakeoffPlanViewState, ZoomsDoubleUpToEightAndHalveDownToAHalf)
@@ -80,4 +82,31 @@ TEST(TakeoffPlanViewRules, CostLabelHasTwoDecimals)
 {
     EXPECT_EQ(TakeoffPlanViewRules::CostLabelText(1234.5), QStringLiteral("Total Cost $1234.50"));
     EXPECT_EQ(TakeoffPlanViewRules::CostLabelText(0.125), QStringLiteral("Total Cost $0.12"));
+}
+
+TEST(TakeoffPlanViewRules, EmptyFloorsByTheKindOfLevel)
+{
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    job.PutFloorPlan(1, true);
+    job.PutSubFloorPlan(2, true);
+    EXPECT_TRUE(TakeoffPlanViewRules::FloorIsEmpty(job, 1));
+    EXPECT_TRUE(TakeoffPlanViewRules::FloorIsEmpty(job, 2));
+
+    // a post counts on a floor plan, not on a sub-floor plan
+    job.AddPostsData(QPoint(100, 100), QStringLiteral("P1"), -1, 1, QString(), QString(), 90, 90);
+    job.AddPostsData(QPoint(100, 100), QStringLiteral("P2"), -1, 2, QString(), QString(), 90, 90);
+    EXPECT_FALSE(TakeoffPlanViewRules::FloorIsEmpty(job, 1));
+    EXPECT_TRUE(TakeoffPlanViewRules::FloorIsEmpty(job, 2));
+    int lineMark = -1;
+    ASSERT_TRUE(job.GetSubFloorData().AddInternalBearerRecord(QPoint(0, 0), QPoint(3000, 0), job.LastMark, lineMark, 2));
+    EXPECT_FALSE(TakeoffPlanViewRules::FloorIsEmpty(job, 2));
+
+    EXPECT_FALSE(TakeoffPlanViewRules::FloorHasJoistSettings(job, 1));
+    qint32 mark = job.LastMark;
+    PJoistData area = job.GetJoistData().AddJoistData(1, -1, mark, nullptr, nullptr);
+    job.LastMark = mark;
+    EXPECT_FALSE(TakeoffPlanViewRules::FloorHasJoistSettings(job, 1));
+    area->StartAdditionalJoistInfo.append(TAdditionalJoistInfo{});
+    EXPECT_TRUE(TakeoffPlanViewRules::FloorHasJoistSettings(job, 1));
 }

@@ -1,0 +1,19 @@
+#include "takeoff/editor/TakeoffProgramGuard.h"
+
+#include <QDir>
+
+TakeoffProgramGuard::TakeoffProgramGuard(const QString& Folder)
+{
+    const QDir folder(Folder.isEmpty() ? QDir::tempPath() : Folder);
+    QString user = qEnvironmentVariable("USER");
+    user.remove(QLatin1Char('/'));
+    m_path = folder.filePath(QStringLiteral("LumoraTakeoff-%1.lock").arg(user));
+    m_lock = std::make_unique<QLockFile>(m_path);
+    // a lock is never stale by age: a takeoff may run for days
+    m_lock->setStaleLockTime(0);
+}
+
+bool TakeoffProgramGuard::tryAcquire()
+{
+    return m_lock->isLocked() || m_lock->tryLock(0);
+}

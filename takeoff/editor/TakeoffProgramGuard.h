@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+#include <memory>
+
+// Keeps a second copy of the takeoff from running for the same user: the
+// two would fight over the settings and the job files. The lock is a file
+// in the temporary folder, dropped when its holder ends (also when it
+// crashed, as the lock names a process that is gone).
+class TakeoffProgramGuard {
+public:
+    // The lock file of the user; Folder empty for the temporary folder.
+    explicit TakeoffProgramGuard(const QString& Folder = QString());
+
+    // True when this copy holds the lock (now or before).
+    bool tryAcquire();
+    QString lockFile() const { return m_path; }
+
+private:
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+};
