@@ -326,6 +326,8 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         }
     } else if (isSingleDimMode() || isContDimMode()) {
         dimensionClick(Screen);
+    } else if (Mode == dmCopyLeader) {
+        copyLeaderClick(Screen);
     } else if (Mode == dmZoomWindow) {
         ZoomCorner = Screen;
         AwaitingFirstPoint = false;
@@ -343,6 +345,8 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
             else
                 SnapToLine(mark, Screen.x(), Screen.y(), inner);
         }
+    } else if (Mode == dmTrim || Mode == dmExtend || Mode == dmFillet) {
+        trimExtendFilletClick(Screen);
     } else if (Modifier == pmTrackAlongLine && TrackStep == 1) {
         int mark = -1;
         bool inner = false;
@@ -370,7 +374,9 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         }
     } else if (Modifier == pmParallel && ParallelStep == TParallelStep::End) {
         parallelEndClick(Screen);
-    } else if (Mode == dmNone) {
+    } else if (Mode == dmOffset) {
+        offsetClick(Screen);
+    } else if (Mode == dmNone && !leaderHandleClick(Screen)) {
         selectAt(Screen);
     }
     ShowDrawingHint();
@@ -403,6 +409,20 @@ PlanRubberBand TPlanEditorState::mouseMove(const QPoint& Screen)
         return band;
     }
     const auto line = [&](std::initializer_list<QPoint> points) { band.Lines.append(QPolygon(QList<QPoint>(points))); };
+
+    if (LeaderHandle != TLeaderHandle::None) {
+        TTakeOffTextData& texts = host.job().GetTextData();
+        texts.SetLeader(SelectedLeader, host.currentFloor());
+        const QPoint s = texts.GetLeaderStartScreenPoint();
+        const QPoint e = texts.GetLeaderEndScreenPoint();
+        if (LeaderHandle == TLeaderHandle::Start)
+            line({Screen, e});
+        else if (LeaderHandle == TLeaderHandle::End)
+            line({Screen, s});
+        else
+            line({s + Screen - (s + e) / 2, e + Screen - (s + e) / 2});
+        return band;
+    }
 
     if (Mode == dmZoomWindow && !AwaitingFirstPoint) {
         line({ZoomCorner, QPoint(Screen.x(), ZoomCorner.y()), Screen, QPoint(ZoomCorner.x(), Screen.y()), ZoomCorner});
@@ -495,6 +515,27 @@ PlanRubberBand TPlanEditorState::mouseMove(const QPoint& Screen)
 
 void TPlanEditorState::mouseUp(const QPoint& Screen)
 {
+    if (LeaderHandle != TLeaderHandle::None) {
+        TTakeOffTextData& texts = host.job().GetTextData();
+        const int floor = host.currentFloor();
+        if (texts.SetLeader(SelectedLeader, floor)) {
+            const QPoint model = host.toModel(Screen);
+            if (LeaderHandle == TLeaderHandle::Start) {
+                texts.PutLeaderStartPoint(model);
+                texts.PutLeaderStartScreenPoint(Screen);
+            } else if (LeaderHandle == TLeaderHandle::End) {
+                texts.PutLeaderEndPoint(model);
+                texts.PutLeaderEndScreenPoint(Screen);
+            } else {
+                texts.MoveLeader(floor, model, Screen, true);
+            }
+        }
+        LeaderHandle = TLeaderHandle::None;
+        SelectedLeader = -1;
+        host.freePlanPicture();
+        EndDrawingOperation();
+        return;
+    }
     if (Mode != dmZoomWindow || AwaitingFirstPoint)
         return;
     const int w = std::abs(Screen.x() - ZoomCorner.x());
@@ -725,7 +766,7 @@ QString TPlanEditorState::hintText() const
     }
     if (Mode == dmFloorSheeting)
         return QStringLiteral("Click onto the joists areas that you wish to lay the floor sheeting over.");
-    if (Mode != dmNone && first)
+    if (Mode != dmNone && first && Mode != dmCopyLeader)
         return QStringLiteral("Click onto a start point or type in the co-ordinates of the start point.");
     switch (Mode) {
     case dmExternalWalls:
@@ -745,6 +786,10 @@ QString TPlanEditorState::hintText() const
         return QStringLiteral("Enter the X and Y offset co-ordinates");
     case dmMoveLabel:
         return QStringLiteral("Click onto new position for label");
+    case dmTrim:
+        return QStringLiteral("Click onto the line to trim the ") + editKindWords() + QStringLiteral(" to");
+    case dmExtend:
+        return QStringLiteral("Click onto the line to extend the ") + editKindWords() + QStringLiteral(" to");
     case dmCopyLeader:
         return QStringLiteral("Click onto the arrow postition for the new leader");
     case dmOffset:

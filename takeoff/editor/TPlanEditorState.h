@@ -164,6 +164,8 @@ public:
     bool PostAreaClosed = false;
     QPoint ZoomCorner;
     bool SnapAssistantShown = false;
+    // The element a trim, extension or fillet changes.
+    int EditElement = -1;
     int ReactionFloor = 0;
     int ReactionMember = -1;
     int ReturnFloor = 0;
@@ -292,6 +294,10 @@ private:
     void typedPair(const QString& Text);
     void typedSingle(const QString& Text);
     void addPostsAt(const QList<QPoint>& Positions, const PlanEditorPostData& Data);
+    void copyLeaderClick(const QPoint& Screen);
+    void offsetClick(const QPoint& Screen);
+    void trimExtendFilletClick(const QPoint& Screen);
+    QString editKindWords() const;
     QList<QPoint> areaArrayPositions() const;
 
 public:
@@ -305,6 +311,18 @@ public:
     void doubleClick();
     void deleteAllSetoutPoints();
     void deleteAllGirderLines();
+
+    // Edit commands of the element menu.
+    void startMove();
+    void MoveSelection(const QPoint& Offset);
+    void startCopyLeader();
+    void startOffset();
+    void startTrimExtendFillet(TDrawingMode EditMode);
+    void ApplyTrimOrExtend(const QPoint& P);
+    void flipWallOrientation();
+    enum class TLeaderHandle { None, Start, Middle, End };
+    TLeaderHandle LeaderHandle = TLeaderHandle::None;
+    bool leaderHandleClick(const QPoint& Screen);
 
     // Area popup.
     void removeLastAreaPoint();

@@ -1,0 +1,315 @@
+// Edit commands of the element menu: move, copy leader, offset, trim,
+// extend, fillet, wall orientation and the leader drag.
+
+#include "takeoff/editor/TPlanEditorState.h"
+
+#include "core/controls/PromptHandler.h"
+#include "core/maths/KelvraCompMath.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffUtilities.h"
+
+namespace {
+
+double distance(const QPoint& a, const QPoint& b)
+{
+    return KelvraCompMath::FindDistanceBetweenPoints(a, b);
+}
+
+bool onHandle(const QPoint& handle, const QPoint& p)
+{
+    return std::abs(p.x() - handle.x()) <= 4 && std::abs(p.y() - handle.y()) <= 4;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Move
+
+void TPlanEditorState::startMove()
+{
+    closeSnapAssistant(false);
+    if (SelectedLine < 0 && !MultiSelection)
+        return;
+    const QStringList* list = MultiSelection ? &*MultiSelection : nullptr;
+    if (!TakeoffUtilities::OKToDeleteLine_(SelectedLine, host.currentFloor(), list, host.job(), true, true))
+        return;
+    setInput(QString());
+    host.setDirectionLabel(QString());
+    KeyPreview = true;
+    host.setKeyPreview(true);
+    AwaitingFirstPoint = false;
+    host.setDrawingCursor(true);
+    Mode = dmMove;
+    ShowDrawingHint();
+}
+
+void TPlanEditorState::MoveSelection(const QPoint& Offset)
+{
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    const PlanEditorJobContext ctx = host.jobContext();
+    QList<int> marks;
+    if (MultiSelection) {
+        for (const QString& e : std::as_const(*MultiSelection))
+            if (e.endsWith(u'L'))
+                marks.append(e.section(u' ', 0, 0).toInt());
+    } else if (SelectedLine >= 0) {
+        marks.append(SelectedLine);
+    }
+    bool serviceMoved = false;
+    for (int mark : std::as_const(marks)) {
+        bool moved = false;
+        TakeoffUtilities::MoveCurrentLine(ctx.MaterialCodeType, Offset, mark, floor, ctx.OverrideMaximumStockLength,
+                                          ctx.UseMaximumStockLengths, ctx.SystemPath, ctx.DataBaseSystemPath,
+                                          ctx.OrigionalDataBaseSystemPath, job, moved);
+        serviceMoved = serviceMoved || moved;
+    }
+    if (serviceMoved) {
+        const QString beams = host.beamsAffectedByServices();
+        if (!beams.isEmpty())
+            message(QStringLiteral("The following beams may be affected by moving the service : ") + beams
+                    + QStringLiteral(". Check that the size for these marks are still suitable."));
+    }
+    SelectedLine = -1;
+    EndDrawingOperation();
+    host.repaint();
+    recordUndo();
+}
+
+// ---------------------------------------------------------------------------
+// Copy leader and offset
+
+void TPlanEditorState::startCopyLeader()
+{
+    Mode = dmCopyLeader;
+    AwaitingFirstPoint = true;
+    Drawing = true;
+    ShowDrawingHint();
+}
+
+void TPlanEditorState::copyLeaderClick(const QPoint& Screen)
+{
+    TTakeOffTextData& texts = host.job().GetTextData();
+    const int floor = host.currentFloor();
+    int copy = -1;
+    if (texts.CopyLeader(floor, SelectedLeader, copy)) {
+        texts.MoveLeader(floor, host.toModel(Screen), Screen, false);
+        EndDrawingOperation();
+        recordUndo();
+        return;
+    }
+    EndDrawingOperation();
+}
+
+void TPlanEditorState::startOffset()
+{
+    Mode = dmOffset;
+    OffsetDistance = 0;
+    KeyPreview = true;
+    host.setKeyPreview(true);
+    ShowDrawingHint();
+}
+
+void TPlanEditorState::offsetClick(const QPoint& Screen)
+{
+    if (OffsetDistance == 0) {
+        message(QStringLiteral("Enter an offset distance first before selecting which side to offset the element."));
+        return;
+    }
+    const QPoint a = host.toModel(Screen);
+    QPoint s, e;
+    host.job().GetLineMarkExternalActual(SelectedLine, host.currentFloor(), s, e);
+    const double angle = KelvraCompMath::GetLineAngle(s, e, false) + 90.0;
+    const QPoint b(a.x() + KelvraCompMath::RoundReal(1000.0 * KelvraCompMath::DCos(angle)),
+                   a.y() + KelvraCompMath::RoundReal(1000.0 * KelvraCompMath::DSin(angle)));
+    QPoint f;
+    KelvraCompMath::FindLineIntersectPoint(s, e, a, b, f);
+    const int xSide = a.x() < f.x() ? -1 : 1;
+    const int ySide = a.y() < f.y() ? -1 : 1;
+    QList<int> marks;
+    if (MultiSelection) {
+        for (const QString& entry : std::as_const(*MultiSelection))
+            marks.append(entry.section(u' ', 0, 0).toInt());
+    } else {
+        marks.append(SelectedLine);
+    }
+    for (int mark : std::as_const(marks))
+        host.offsetElement(mark, OffsetDistance, xSide, ySide);
+    EndDrawingOperation();
+    recordUndo();
+}
+
+// ---------------------------------------------------------------------------
+// Trim, extend, fillet
+
+QString TPlanEditorState::editKindWords() const
+{
+    switch (elementKind(EditElement)) {
+    case PlanElementKind::ConstructionLine:
+        return QStringLiteral("Construction Line");
+    case PlanElementKind::FloorBeam:
+        return QStringLiteral("Beam");
+    case PlanElementKind::Lintel:
+        return QStringLiteral("Lintel");
+    case PlanElementKind::GirderTruss:
+        return QStringLiteral("GT");
+    default:
+        return QStringLiteral("Wall");
+    }
+}
+
+void TPlanEditorState::startTrimExtendFillet(TDrawingMode EditMode)
+{
+    Mode = EditMode;
+    EditElement = SelectedLine;
+    ShowDrawingHint();
+}
+
+void TPlanEditorState::trimExtendFilletClick(const QPoint& Screen)
+{
+    int target = -1;
+    bool inner = false;
+    if (!searchLine(Screen, target, inner))
+        return;
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    const PlanEditorJobContext ctx = host.jobContext();
+    SelectedLine = target;
+    const QString words = editKindWords();
+    QPoint xs, xe, ts, te, p, ignored;
+    job.GetLineMarkExternalActual(EditElement, floor, xs, xe);
+    if (!inner || !job.GetLineMarkInternalActual(target, floor, ts, te))
+        job.GetLineMarkExternalActual(target, floor, ts, te);
+
+    if (Mode == dmFillet) {
+        if (elementKind(target) != PlanElementKind::InternalWall) {
+            message(QStringLiteral("Internal walls can only be fillet to internal walls."));
+        } else if (!KelvraCompMath::FindLineIntersectPoint(xs, xe, ts, te, p)) {
+            message(QStringLiteral("The selected walls do not intersect."));
+        } else {
+            TTakeoffWallData& walls = job.GetTakeoffWallData();
+            for (int mark : {EditElement, target}) {
+                if (!walls.SetInternalLBWall(mark, floor))
+                    continue;
+                QPoint s, e;
+                walls.GetInternalActual(s, e);
+                if (distance(s, p) < distance(e, p))
+                    s = p;
+                else
+                    e = p;
+                walls.PutInternalActual(s, e);
+            }
+            walls.SetInternalWallIntSkin(floor, ctx.SystemPath, ctx.DataBaseSystemPath, ctx.OrigionalDataBaseSystemPath,
+                                         &job, false, false);
+            host.recomputeFloor();
+            recordUndo();
+        }
+    } else if (Mode == dmTrim) {
+        if (KelvraCompMath::FindLineCommonPoint(xs, xe, ts, te, 0, p))
+            ApplyTrimOrExtend(p);
+        else
+            message(QStringLiteral("The ") + words
+                    + QStringLiteral(" does not cross the selected line. Try using the extend command."));
+    } else if (KelvraCompMath::FindLineIntersectPoint(xs, xe, ts, te, p)) {
+        if (KelvraCompMath::FindLineCommonPoint(xs, xe, ts, te, 0, ignored))
+            message(QStringLiteral("The ") + words
+                    + QStringLiteral(" already crosses the current line. Try using the trim command."));
+        else
+            ApplyTrimOrExtend(p);
+    } else {
+        message(QStringLiteral("Unable to extent the ") + words + QStringLiteral(" to the selected line."));
+    }
+    EndDrawingOperation();
+    SelectedLine = -1;
+    host.repaint();
+}
+
+void TPlanEditorState::ApplyTrimOrExtend(const QPoint& P)
+{
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    const PlanEditorJobContext ctx = host.jobContext();
+    const int mark = EditElement;
+    QPoint s, e;
+    job.GetLineMarkExternalActual(mark, floor, s, e);
+    const bool endMoves = distance(e, P) <= distance(s, P);
+    (endMoves ? e : s) = P;
+    TTakeoffWallData& walls = job.GetTakeoffWallData();
+    switch (elementKind(mark)) {
+    case PlanElementKind::InternalWall:
+        walls.SetInternalLBWall(mark, floor);
+        walls.PutInternalActual(s, e);
+        walls.SetInternalWallIntSkin(floor, ctx.SystemPath, ctx.DataBaseSystemPath, ctx.OrigionalDataBaseSystemPath,
+                                     &job, false, false);
+        break;
+    case PlanElementKind::ExternalWall:
+        walls.SetExternalLBWall(mark, floor);
+        walls.PutExternalActual(s, e);
+        walls.SetExternalWallIntSkin(floor, ctx.SystemPath, ctx.DataBaseSystemPath, ctx.OrigionalDataBaseSystemPath,
+                                     &job, false, false);
+        break;
+    case PlanElementKind::FloorBeam:
+    case PlanElementKind::Lintel:
+        host.putMemberLine(mark, s, e, Mode == dmExtend);
+        break;
+    case PlanElementKind::ConstructionLine:
+        job.GetConstructData().SetConstructData(mark, floor);
+        job.GetConstructData().PutConstructActual(s, e);
+        break;
+    case PlanElementKind::GirderTruss:
+        job.SetGirderTrussData(mark, floor);
+        if (endMoves)
+            job.PutGirderTrussActualEndPoint(P);
+        else
+            job.PutGirderTrussActualStartPoint(P);
+        break;
+    default:
+        return;
+    }
+    host.recomputeFloor();
+    recordUndo();
+}
+
+void TPlanEditorState::flipWallOrientation()
+{
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    const PlanEditorJobContext ctx = host.jobContext();
+    TTakeoffWallData& walls = job.GetTakeoffWallData();
+    if (walls.SetExternalLBWall(SelectedLine, floor)) {
+        const QString o = walls.GetExternalWallOrientation() == QLatin1String("L") ? QStringLiteral("R")
+                                                                                   : QStringLiteral("L");
+        walls.PutExternalWallOrientation(o, ctx.SystemPath, ctx.DataBaseSystemPath, ctx.OrigionalDataBaseSystemPath,
+                                         floor, &job);
+    } else if (walls.SetInternalLBWall(SelectedLine, floor)) {
+        const QString o = walls.GetInternalWallOrientation() == QLatin1String("L") ? QStringLiteral("R")
+                                                                                   : QStringLiteral("L");
+        walls.PutInternalWallOrientation(o, ctx.SystemPath, ctx.DataBaseSystemPath, ctx.OrigionalDataBaseSystemPath,
+                                         floor, &job);
+    }
+    host.repaint();
+}
+
+// ---------------------------------------------------------------------------
+// Leader drag
+
+bool TPlanEditorState::leaderHandleClick(const QPoint& Screen)
+{
+    if (SelectedLeader < 1 || ShiftHeld)
+        return false;
+    TTakeOffTextData& texts = host.job().GetTextData();
+    if (!texts.SetLeader(SelectedLeader, host.currentFloor()))
+        return false;
+    const QPoint s = texts.GetLeaderStartScreenPoint();
+    const QPoint e = texts.GetLeaderEndScreenPoint();
+    if (onHandle(s, Screen))
+        LeaderHandle = TLeaderHandle::Start;
+    else if (onHandle((s + e) / 2, Screen))
+        LeaderHandle = TLeaderHandle::Middle;
+    else if (onHandle(e, Screen))
+        LeaderHandle = TLeaderHandle::End;
+    else
+        return false;
+    host.capturePlanPicture();
+    return true;
+}
