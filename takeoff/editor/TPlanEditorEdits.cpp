@@ -313,3 +313,65 @@ bool TPlanEditorState::leaderHandleClick(const QPoint& Screen)
     host.capturePlanPicture();
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// Moving outline points
+
+void TPlanEditorState::startMovePoints()
+{
+    closeSnapAssistant(true);
+    Mode = dmMovePoints;
+    MovePointsPicking = true;
+    MovePointList.clear();
+    KeyPreview = true;
+    host.setKeyPreview(true);
+    ShowDrawingHint();
+    host.repaint();
+}
+
+void TPlanEditorState::movePointsClick(const QPoint& Screen)
+{
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    QPoint actual, screen;
+    if (!job.SearchForPoint(Screen.x(), Screen.y(), floor, outlineFloor(), false, false, actual, screen, nullptr))
+        return;
+    const QString words = job.GetSubFloorData().GetSubFloorPointLineMarks(floor, actual).trimmed();
+    if (words.isEmpty())
+        return;
+    const QString entry = QStringLiteral("%1 %2 %3 %4 ").arg(screen.x()).arg(screen.y()).arg(actual.x()).arg(actual.y())
+        + words;
+    if (MovePointList.contains(entry))
+        MovePointList.removeAll(entry);
+    else
+        MovePointList.append(entry);
+    host.repaint();
+}
+
+void TPlanEditorState::endMovePointsPicking()
+{
+    if (MovePointList.isEmpty()) {
+        message(QStringLiteral("No points were selected to move."));
+        EndDrawingOperation();
+        return;
+    }
+    MovePointsPicking = false;
+    ShowDrawingHint();
+}
+
+void TPlanEditorState::movePoints(const QPoint& Offset)
+{
+    TSubFloorDataClass& sub = host.job().GetSubFloorData();
+    const int floor = host.currentFloor();
+    for (const QString& entry : std::as_const(MovePointList)) {
+        const QStringList words = entry.split(u' ', Qt::SkipEmptyParts);
+        for (qsizetype i = 4; i < words.size(); ++i) {
+            const QString& w = words.at(i);
+            sub.SubExternalBoundaryModifyPoint(floor, w.chopped(1).toInt(), w.endsWith(u'S'), Offset);
+        }
+    }
+    host.layoutSubFloor(true);
+    host.recomputeFloor();
+    EndDrawingOperation();
+    host.repaint();
+}

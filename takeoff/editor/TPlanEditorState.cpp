@@ -284,6 +284,8 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
             return;
         if (ShiftHeld && !MultiSelection) {
             snapPick(Screen);
+        } else if (Mode == dmMovePoints && MovePointsPicking) {
+            endMovePointsPicking();
         } else if (SelectedDimension >= 1) {
             host.showMenu(PlanEditorMenu::DimensionLine);
         } else if (Mode == dmArea) {
@@ -374,6 +376,8 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         }
     } else if (Modifier == pmParallel && ParallelStep == TParallelStep::End) {
         parallelEndClick(Screen);
+    } else if (Mode == dmMovePoints && MovePointsPicking) {
+        movePointsClick(Screen);
     } else if (Mode == dmOffset) {
         offsetClick(Screen);
     } else if (Mode == dmNone && !leaderHandleClick(Screen)) {
@@ -663,6 +667,8 @@ void TPlanEditorState::EndDrawingOperation()
     ServicePoints.clear();
     MultiSelection.reset();
     AreaPoints.clear();
+    MovePointList.clear();
+    MovePointsPicking = false;
     BoundaryLines.clear();
     BoundaryInnerLines.clear();
     SnapCandidates.clear();
@@ -696,6 +702,10 @@ QString TPlanEditorState::hintText() const
     case dmArea:
         return first ? QStringLiteral("Click onto the first corner of the area to measure.")
                      : QStringLiteral("Click onto the next corner which forms the area boundary.");
+    case dmMovePoints:
+        return MovePointsPicking ? QStringLiteral("Click onto the points which you want to modify. Right click when "
+                                                  "selected all points to modify")
+                                 : QStringLiteral("Enter the X and Y offset co-ordinates");
     case dmJoistBoundary:
         return QStringLiteral("Click onto elements which form the joist boundaries.");
     case dmSinglePost:

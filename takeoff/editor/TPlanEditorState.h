@@ -295,6 +295,7 @@ private:
     void typedSingle(const QString& Text);
     void addPostsAt(const QList<QPoint>& Positions, const PlanEditorPostData& Data);
     void copyLeaderClick(const QPoint& Screen);
+    void movePointsClick(const QPoint& Screen);
     void offsetClick(const QPoint& Screen);
     void trimExtendFilletClick(const QPoint& Screen);
     QString editKindWords() const;
@@ -323,6 +324,14 @@ public:
     enum class TLeaderHandle { None, Start, Middle, End };
     TLeaderHandle LeaderHandle = TLeaderHandle::None;
     bool leaderHandleClick(const QPoint& Screen);
+    // Moving corner points of the sub-floor outline: each entry the screen
+    // X and Y and the model X and Y of a picked point, then one word per
+    // outline segment ending there (its mark and "S" or "E").
+    QStringList MovePointList;
+    bool MovePointsPicking = false;
+    void startMovePoints();
+    void endMovePointsPicking();
+    void movePoints(const QPoint& Offset);
 
     // Area popup.
     void removeLastAreaPoint();

@@ -208,6 +208,9 @@ void TPlanEditorState::typedPair(const QString& Text)
         AcceptRelativePoint(offset);
     } else if (Mode == dmMove) {
         MoveSelection(offset);
+    } else if (Mode == dmMovePoints) {
+        if (!MovePointsPicking)
+            movePoints(offset);
     } else if (AwaitingFirstPoint) {
         // The first point of a run is given absolutely; a post or outlet
         // copy takes the pair as an offset from the copied element.

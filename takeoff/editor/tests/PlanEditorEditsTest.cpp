@@ -160,3 +160,57 @@ TEST_F(Edits, LeaderCopyAndDrag)
 }
 
 } // namespace
+
+namespace {
+
+using MovePoints = PlanEditorTest;
+
+TEST_F(MovePoints, EverySegmentEndingAtAPickedPointMoves)
+{
+    host.subFloor = true;
+    host.model.PutSubFloorPlan(1, true);
+    const PlanEditorJobContext c = host.jobContext();
+    const QList<QPoint> corners{{1000, 1000}, {5000, 1000}, {5000, 4000}};
+    QList<int> marks;
+    for (int i = 0; i < 2; ++i) {
+        int mark = -1;
+        host.model.GetSubFloorData().AddSubExternalData(mct_Australia, corners[i], corners[i + 1], host.model.LastMark,
+                                                        mark, 1, 0, false, "FR", c.SystemPath, c.DataBaseSystemPath,
+                                                        c.OrigionalDataBaseSystemPath, &host.model, false, nullptr);
+        marks << mark;
+    }
+    host.model.CalcScreenCoordinate_(mct_Australia, 0, 0, 1, c.SystemPath);
+    TSubFloorDataClass& sub = host.model.GetSubFloorData();
+    const auto ends = [&](int mark) {
+        sub.SetSubExternalBoundary(mark, 1);
+        // the plotted points follow when the sub-floor is laid out again
+        return std::make_pair(sub.GetSubExternalBoundaryPtr()->ActualStartPoint,
+                              sub.GetSubExternalBoundaryPtr()->ActualEndPoint);
+    };
+
+    // nothing picked: the right click ends the command
+    state.startMovePoints();
+    state.mouseDown(TPlanEditorState::Button::Right, QPoint(5, 5));
+    EXPECT_EQ(prompts.texts(), QStringList{"No points were selected to move."});
+    EXPECT_EQ(state.Mode, dmNone);
+
+    state.startMovePoints();
+    EXPECT_EQ(host.hint1,
+              "Click onto the points which you want to modify. Right click when selected all points to modify");
+    click(QPoint(5000, 1000));
+    ASSERT_EQ(state.MovePointList.size(), 1);
+    click(QPoint(1000, 1000));
+    click(QPoint(1000, 1000)); // picked again: dropped
+    EXPECT_EQ(state.MovePointList.size(), 1);
+    state.mouseDown(TPlanEditorState::Button::Right, QPoint(5, 5));
+    EXPECT_EQ(host.hint1, "Enter the X and Y offset co-ordinates");
+    type("700");
+    EXPECT_EQ(prompts.texts().last(), "When moving points you must specify an X and Y value, seperated by a comma.");
+    EXPECT_EQ(state.Mode, dmMovePoints);
+    type("500,0");
+    EXPECT_EQ(state.Mode, dmNone);
+    EXPECT_EQ(ends(marks[0]), std::make_pair(QPoint(1000, 1000), QPoint(5500, 1000)));
+    EXPECT_EQ(ends(marks[1]), std::make_pair(QPoint(5500, 1000), QPoint(5000, 4000)));
+}
+
+} // namespace
