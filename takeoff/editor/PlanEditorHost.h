@@ -252,6 +252,10 @@ public:
     // a trim or an extension, with its bearings, skins and schedule entry.
     virtual void offsetElement(int LineMark, int Distance, int XFactor, int YFactor) = 0;
     virtual void putMemberLine(int LineMark, const QPoint& Start, const QPoint& End, bool Extended) = 0;
+    // A floor beam's or lintel's position in its wall ("L", "C" or "R")
+    // with its skin values; the joist sizes shown on the plan.
+    virtual void putMemberPosition(int LineMark, const QString& Orientation) = 0;
+    virtual void showJoistSizes() = 0;
     // The marks of the floor beams whose holes a deleted or moved service
     // touched.
     virtual QString beamsAffectedByServices() = 0;

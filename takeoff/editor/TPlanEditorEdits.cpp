@@ -375,3 +375,107 @@ void TPlanEditorState::movePoints(const QPoint& Offset)
     EndDrawingOperation();
     host.repaint();
 }
+
+// ---------------------------------------------------------------------------
+// Size labels and member positions
+
+TLabelPositionRecord* TPlanEditorState::labelRecord() const
+{
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    TTakeoffElementData& elements = job.GetElementData();
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+    QList<TLabelPositionRecord>* spans = nullptr;
+    switch (elementKind(SelectedLine)) {
+    case PlanElementKind::FloorBeam:
+        elements.SetFloorBeam(SelectedLine, floor);
+        return &elements.GetFloorBeamPtr()->LabelPositionRecord;
+    case PlanElementKind::Lintel:
+        elements.SetLintels(SelectedLine, floor);
+        return &elements.GetLintelsPtr()->LabelPositionRecord;
+    case PlanElementKind::OutlineSegment:
+        sub.SetSubExternalBoundary(SelectedLine, floor);
+        spans = &sub.GetSubExternalBoundaryPtr()->LabelPositionRecord;
+        break;
+    case PlanElementKind::SubFloorBearer:
+        sub.SetInternalBearerRecord(SelectedLine, floor);
+        spans = &sub.GetInternalBearerRecordPtr()->LabelPositionRecord;
+        break;
+    default:
+        return nullptr;
+    }
+    if (LabelIndex < 1 || LabelIndex > spans->size())
+        return nullptr;
+    return &(*spans)[LabelIndex - 1];
+}
+
+void TPlanEditorState::startMoveLabel(const QPoint& Pointer)
+{
+    Mode = dmMoveLabel;
+    ShowDrawingHint();
+    host.capturePlanPicture();
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    const PlanElementKind kind = elementKind(SelectedLine);
+    LabelIndex = 0;
+    if (kind == PlanElementKind::JoistArea) {
+        host.showJoistSizes();
+        job.GetJoistData().SetJoistData(SelectedLine, floor);
+        LabelAngle = 0;
+        LabelWidth = job.GetJoistData().GetSizeLabelTWidth();
+        LabelHeight = job.GetJoistData().GetSizeLabelTHeight();
+        return;
+    }
+    if (kind == PlanElementKind::OutlineSegment || kind == PlanElementKind::SubFloorBearer) {
+        TSubFloorDataClass& sub = job.GetSubFloorData();
+        const QList<TLabelPositionRecord>& spans = kind == PlanElementKind::OutlineSegment
+            ? (sub.SetSubExternalBoundary(SelectedLine, floor), sub.GetSubExternalBoundaryPtr()->LabelPositionRecord)
+            : (sub.SetInternalBearerRecord(SelectedLine, floor), sub.GetInternalBearerRecordPtr()->LabelPositionRecord);
+        LabelIndex = spans.isEmpty() ? 0 : 1;
+        double best = 0;
+        for (qsizetype i = 0; spans.size() > 1 && i < spans.size(); ++i) {
+            const double d = distance(spans.at(i).LabelScrenPoint, Pointer);
+            if (i == 0 || d < best) {
+                best = d;
+                LabelIndex = int(i + 1);
+            }
+        }
+    }
+    const TLabelPositionRecord* record = labelRecord();
+    if (!record) {
+        EndDrawingOperation();
+        return;
+    }
+    LabelAngle = record->LabelAngle;
+    LabelWidth = record->LabelTWidth;
+    LabelHeight = record->LabelTHeight;
+}
+
+void TPlanEditorState::moveLabelClick(const QPoint& Screen)
+{
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    if (elementKind(SelectedLine) == PlanElementKind::JoistArea) {
+        job.GetJoistData().SetJoistData(SelectedLine, floor);
+        job.GetJoistData().PutSizeLabelActualPoint(host.toModel(Screen - QPoint(0, LabelHeight)));
+    } else if (TLabelPositionRecord* record = labelRecord()) {
+        QPoint c = Screen + QPoint(0, LabelHeight);
+        KelvraCompMath::RotatePoint(c, Screen, LabelAngle);
+        QPoint s, e;
+        job.GetLineMarkExternalScreen(SelectedLine, floor, s, e);
+        const QPoint f = PerpendicularFoot(s, e, c);
+        const bool fromCorner = distance(Screen, f) >= distance(c, f);
+        record->LabelActualPoint = host.toModel(fromCorner ? c : Screen);
+        record->LabelPointTopLeft = !fromCorner;
+    }
+    host.recomputeFloor();
+    EndDrawingOperation();
+}
+
+void TPlanEditorState::setMemberPosition(const QString& Orientation)
+{
+    const PlanElementKind kind = elementKind(SelectedLine);
+    if (kind == PlanElementKind::FloorBeam || kind == PlanElementKind::Lintel)
+        host.putMemberPosition(SelectedLine, Orientation);
+    host.repaint();
+}

@@ -279,6 +279,11 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         SwallowMouseDown = false;
         return;
     }
+    if (Mode == dmMoveLabel) {
+        moveLabelClick(Screen);
+        ShowDrawingHint();
+        return;
+    }
     if (B == Button::Right) {
         if (Mode == dmReactionPick)
             return;
@@ -414,6 +419,14 @@ PlanRubberBand TPlanEditorState::mouseMove(const QPoint& Screen)
     }
     const auto line = [&](std::initializer_list<QPoint> points) { band.Lines.append(QPolygon(QList<QPoint>(points))); };
 
+    if (Mode == dmMoveLabel) {
+        QPoint b = Screen + QPoint(LabelWidth, 0), c = Screen + QPoint(LabelWidth, LabelHeight),
+               d = Screen + QPoint(0, LabelHeight);
+        for (QPoint* p : {&b, &c, &d})
+            KelvraCompMath::RotatePoint(*p, Screen, LabelAngle);
+        line({Screen, b, c, d, Screen});
+        return band;
+    }
     if (LeaderHandle != TLeaderHandle::None) {
         TTakeOffTextData& texts = host.job().GetTextData();
         texts.SetLeader(SelectedLeader, host.currentFloor());

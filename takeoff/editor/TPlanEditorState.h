@@ -296,6 +296,8 @@ private:
     void addPostsAt(const QList<QPoint>& Positions, const PlanEditorPostData& Data);
     void copyLeaderClick(const QPoint& Screen);
     void movePointsClick(const QPoint& Screen);
+    void moveLabelClick(const QPoint& Screen);
+    TLabelPositionRecord* labelRecord() const;
     void offsetClick(const QPoint& Screen);
     void trimExtendFilletClick(const QPoint& Screen);
     QString editKindWords() const;
@@ -328,6 +330,13 @@ public:
     // X and Y and the model X and Y of a picked point, then one word per
     // outline segment ending there (its mark and "S" or "E").
     QStringList MovePointList;
+    // The size label being placed: its span (1-based) and shape in pixels.
+    int LabelIndex = 0;
+    int LabelAngle = 0;
+    int LabelWidth = 0;
+    int LabelHeight = 0;
+    void startMoveLabel(const QPoint& Pointer);
+    void setMemberPosition(const QString& Orientation);
     bool MovePointsPicking = false;
     void startMovePoints();
     void endMovePointsPicking();

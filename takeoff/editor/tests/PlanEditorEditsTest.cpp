@@ -214,3 +214,54 @@ TEST_F(MovePoints, EverySegmentEndingAtAPickedPointMoves)
 }
 
 } // namespace
+
+namespace {
+
+using Labels = PlanEditorTest;
+
+TEST_F(Labels, ABeamLabelTakesTheSideOfThePointer)
+{
+    const int beam = host.model.AddFloorBeamData(mct_Australia, "B1", QPoint(1000, 1000), QPoint(6000, 1000), "", "",
+                                                 "", "", "", "", "", "L", host.jobContext().SystemPath, 1, -1, true,
+                                                 false, TDefaultFloorBeamData{});
+    host.model.CalcScreenCoordinate_(mct_Australia, 0, 0, 1, host.jobContext().SystemPath);
+    TTakeoffElementData& elements = host.model.GetElementData();
+    ASSERT_TRUE(elements.SetFloorBeam(beam, 1));
+    elements.GetFloorBeamPtr()->LabelPositionRecord.LabelTWidth = 40;
+    elements.GetFloorBeamPtr()->LabelPositionRecord.LabelTHeight = 10;
+    struct Case {
+        QPoint pointer; // screen; the beam runs at screen Y 900
+        QPoint stored;  // model
+        bool fromPointer;
+    };
+    const Case cases[] = {
+        {{300, 950}, {3000, 500}, true},   // below the beam: the pointer's corner
+        {{300, 700}, {3000, 2900}, false}, // above: the corner under the pointer
+    };
+    for (const Case& c : cases) {
+        state.SelectedLine = beam;
+        state.startMoveLabel(c.pointer);
+        EXPECT_EQ(state.Mode, dmMoveLabel);
+        EXPECT_EQ(host.hint1, "Click onto new position for label");
+        const PlanRubberBand band = state.mouseMove(c.pointer);
+        ASSERT_EQ(band.Lines.size(), 1);
+        EXPECT_EQ(band.Lines.first(), QPolygon(QList<QPoint>{c.pointer, c.pointer + QPoint(40, 0),
+                                                             c.pointer + QPoint(40, 10), c.pointer + QPoint(0, 10),
+                                                             c.pointer}));
+        clickScreen(c.pointer);
+        EXPECT_EQ(state.Mode, dmNone);
+        elements.SetFloorBeam(beam, 1);
+        EXPECT_EQ(elements.GetFloorBeamPtr()->LabelPositionRecord.LabelActualPoint, c.stored);
+        EXPECT_EQ(elements.GetFloorBeamPtr()->LabelPositionRecord.LabelPointTopLeft, c.fromPointer);
+    }
+    // an element without a size label ends the command
+    state.SelectedLine = host.constructionLine(QPoint(0, 0), QPoint(100, 0));
+    state.startMoveLabel(QPoint(0, 0));
+    EXPECT_EQ(state.Mode, dmNone);
+
+    state.SelectedLine = beam;
+    state.setMemberPosition("C");
+    EXPECT_EQ(host.memberLines, QStringList{QStringLiteral("%1 C").arg(beam)});
+}
+
+} // namespace

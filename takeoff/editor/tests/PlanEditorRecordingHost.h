@@ -127,6 +127,7 @@ public:
     int scheduleRebuilds = 0;
     QList<int> highlighted;
     QStringList offsets;
+    bool joistSizesShown = false;
     QStringList memberLines;
     QList<TSelectReactionPtr> spots;
     bool controlsEnabled = true;
@@ -223,6 +224,11 @@ public:
                                 c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath, nullptr, nullptr, ServiceDeleted);
     }
     void rebuildMemberSchedule() override { ++scheduleRebuilds; }
+    void putMemberPosition(int LineMark, const QString& Orientation) override
+    {
+        memberLines << QString::number(LineMark) + u' ' + Orientation;
+    }
+    void showJoistSizes() override { joistSizesShown = true; }
     void offsetElement(int LineMark, int Distance, int XFactor, int YFactor) override
     {
         offsets << QStringLiteral("%1 %2 %3 %4").arg(LineMark).arg(Distance).arg(XFactor).arg(YFactor);
