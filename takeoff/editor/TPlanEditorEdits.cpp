@@ -329,6 +329,22 @@ void TPlanEditorState::startMovePoints()
     host.repaint();
 }
 
+void TPlanEditorState::movePointMarkers(QList<QPoint>& Ends, QList<QPoint>& Picked) const
+{
+    Ends.clear();
+    Picked.clear();
+    TSubFloorDataClass& sub = host.job().GetSubFloorData();
+    for (bool more = sub.SetSubExternalBoundaryToStart(host.currentFloor()); more;
+         more = sub.SetNextSubExternalBoundary()) {
+        const TSubExternalBoundary* segment = sub.GetSubExternalBoundaryPtr();
+        Ends << segment->StartPointScreen << segment->EndPointScreen;
+    }
+    for (const QString& entry : MovePointList) {
+        const QStringList w = entry.split(u' ', Qt::SkipEmptyParts);
+        Picked << QPoint(w.value(0).toInt(), w.value(1).toInt());
+    }
+}
+
 void TPlanEditorState::movePointsClick(const QPoint& Screen)
 {
     TTakeoffData& job = host.job();

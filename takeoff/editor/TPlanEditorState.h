@@ -222,7 +222,8 @@ public:
     // Snapping and points.
     bool FindSnapPoint(int ScreenX, int ScreenY, bool SearchOtherFloors, QPoint& ScreenPoint, QPoint& ModelPoint,
                        int& Floor);
-    // A click on an entry of the snap assistant.
+    // The pointer over, and a click on, an entry of the snap assistant.
+    void snapAssistantHover(int Index);
     void snapAssistantClicked(int Index);
     bool ProcessPlanPoint(int LineMark, int PointFloor, int ScreenX, int ScreenY, const QPoint& ModelPoint);
     void AcceptPoint(const QPoint& ModelPoint, int ScreenX, int ScreenY, bool Absolute);
@@ -339,6 +340,9 @@ public:
     void setMemberPosition(const QString& Orientation);
     bool MovePointsPicking = false;
     void startMovePoints();
+    // The markers of the command: every end of the floor's outline segments
+    // (screen points) and the picked points.
+    void movePointMarkers(QList<QPoint>& Ends, QList<QPoint>& Picked) const;
     void endMovePointsPicking();
     void movePoints(const QPoint& Offset);
 

@@ -199,6 +199,11 @@ TEST_F(MovePoints, EverySegmentEndingAtAPickedPointMoves)
               "Click onto the points which you want to modify. Right click when selected all points to modify");
     click(QPoint(5000, 1000));
     ASSERT_EQ(state.MovePointList.size(), 1);
+    QList<QPoint> endMarkers, pickedMarkers;
+    state.movePointMarkers(endMarkers, pickedMarkers);
+    EXPECT_EQ(endMarkers, (QList<QPoint>{host.screenOf(corners[0]), host.screenOf(corners[1]),
+                                         host.screenOf(corners[1]), host.screenOf(corners[2])}));
+    EXPECT_EQ(pickedMarkers, QList<QPoint>{host.screenOf(corners[1])});
     click(QPoint(1000, 1000));
     click(QPoint(1000, 1000)); // picked again: dropped
     EXPECT_EQ(state.MovePointList.size(), 1);
