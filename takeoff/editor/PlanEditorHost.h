@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load/Kelvraatyp.h"
 #include "model/jobs/LumoraProgramConstants.h"
 
 #include <QList>
@@ -53,6 +54,9 @@ struct SubFloorTools {
 // What the job model needs besides the job itself when the editor adds
 // elements: the folders, the job's own name and the job header's choices.
 struct PlanEditorJobContext {
+    MaterialCodeTypeSet MaterialCodeType = mct_Australia;
+    int OverrideMaximumStockLength = 0;
+    bool UseMaximumStockLengths = false;
     QString SystemPath;
     QString DataBaseSystemPath;
     QString OrigionalDataBaseSystemPath;
@@ -243,7 +247,17 @@ public:
     // checks; true when it was deleted.
     virtual bool deleteElement(int LineMark, bool& ChangeExtents, bool& ServiceDeleted) = 0;
     virtual void rebuildMemberSchedule() = 0;
-    // The marks of the floor beams whose holes a deleted service touched.
+    // A copy of the element moved Distance square to its line to the side
+    // XFactor, YFactor (+1 or -1); a floor beam or lintel given new ends by
+    // a trim or an extension, with its bearings, skins and schedule entry.
+    virtual void offsetElement(int LineMark, int Distance, int XFactor, int YFactor) = 0;
+    virtual void putMemberLine(int LineMark, const QPoint& Start, const QPoint& End, bool Extended) = 0;
+    // A floor beam's or lintel's position in its wall ("L", "C" or "R")
+    // with its skin values; the joist sizes shown on the plan.
+    virtual void putMemberPosition(int LineMark, const QString& Orientation) = 0;
+    virtual void showJoistSizes() = 0;
+    // The marks of the floor beams whose holes a deleted or moved service
+    // touched.
     virtual QString beamsAffectedByServices() = 0;
     virtual QStringList memberBearings(const QPoint& Start, const QPoint& End) = 0;
     virtual void copySelectedPost(const QPoint& Target) = 0;

@@ -72,6 +72,12 @@ bool TPlanEditorState::FindSnapPoint(int ScreenX, int ScreenY, bool SearchOtherF
     return false;
 }
 
+void TPlanEditorState::snapAssistantHover(int Index)
+{
+    if (Index >= 0 && Index < SnapCandidates.size())
+        host.highlight({SnapCandidates.at(Index).section(u',', 1, 1).toInt()});
+}
+
 void TPlanEditorState::snapAssistantClicked(int Index)
 {
     if (Index < 0 || Index >= SnapCandidates.size())

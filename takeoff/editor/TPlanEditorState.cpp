@@ -279,11 +279,18 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         SwallowMouseDown = false;
         return;
     }
+    if (Mode == dmMoveLabel) {
+        moveLabelClick(Screen);
+        ShowDrawingHint();
+        return;
+    }
     if (B == Button::Right) {
         if (Mode == dmReactionPick)
             return;
         if (ShiftHeld && !MultiSelection) {
             snapPick(Screen);
+        } else if (Mode == dmMovePoints && MovePointsPicking) {
+            endMovePointsPicking();
         } else if (SelectedDimension >= 1) {
             host.showMenu(PlanEditorMenu::DimensionLine);
         } else if (Mode == dmArea) {
@@ -326,6 +333,8 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         }
     } else if (isSingleDimMode() || isContDimMode()) {
         dimensionClick(Screen);
+    } else if (Mode == dmCopyLeader) {
+        copyLeaderClick(Screen);
     } else if (Mode == dmZoomWindow) {
         ZoomCorner = Screen;
         AwaitingFirstPoint = false;
@@ -343,6 +352,8 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
             else
                 SnapToLine(mark, Screen.x(), Screen.y(), inner);
         }
+    } else if (Mode == dmTrim || Mode == dmExtend || Mode == dmFillet) {
+        trimExtendFilletClick(Screen);
     } else if (Modifier == pmTrackAlongLine && TrackStep == 1) {
         int mark = -1;
         bool inner = false;
@@ -370,7 +381,11 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         }
     } else if (Modifier == pmParallel && ParallelStep == TParallelStep::End) {
         parallelEndClick(Screen);
-    } else if (Mode == dmNone) {
+    } else if (Mode == dmMovePoints && MovePointsPicking) {
+        movePointsClick(Screen);
+    } else if (Mode == dmOffset) {
+        offsetClick(Screen);
+    } else if (Mode == dmNone && !leaderHandleClick(Screen)) {
         selectAt(Screen);
     }
     ShowDrawingHint();
@@ -403,6 +418,28 @@ PlanRubberBand TPlanEditorState::mouseMove(const QPoint& Screen)
         return band;
     }
     const auto line = [&](std::initializer_list<QPoint> points) { band.Lines.append(QPolygon(QList<QPoint>(points))); };
+
+    if (Mode == dmMoveLabel) {
+        QPoint b = Screen + QPoint(LabelWidth, 0), c = Screen + QPoint(LabelWidth, LabelHeight),
+               d = Screen + QPoint(0, LabelHeight);
+        for (QPoint* p : {&b, &c, &d})
+            KelvraCompMath::RotatePoint(*p, Screen, LabelAngle);
+        line({Screen, b, c, d, Screen});
+        return band;
+    }
+    if (LeaderHandle != TLeaderHandle::None) {
+        TTakeOffTextData& texts = host.job().GetTextData();
+        texts.SetLeader(SelectedLeader, host.currentFloor());
+        const QPoint s = texts.GetLeaderStartScreenPoint();
+        const QPoint e = texts.GetLeaderEndScreenPoint();
+        if (LeaderHandle == TLeaderHandle::Start)
+            line({Screen, e});
+        else if (LeaderHandle == TLeaderHandle::End)
+            line({Screen, s});
+        else
+            line({s + Screen - (s + e) / 2, e + Screen - (s + e) / 2});
+        return band;
+    }
 
     if (Mode == dmZoomWindow && !AwaitingFirstPoint) {
         line({ZoomCorner, QPoint(Screen.x(), ZoomCorner.y()), Screen, QPoint(ZoomCorner.x(), Screen.y()), ZoomCorner});
@@ -495,6 +532,27 @@ PlanRubberBand TPlanEditorState::mouseMove(const QPoint& Screen)
 
 void TPlanEditorState::mouseUp(const QPoint& Screen)
 {
+    if (LeaderHandle != TLeaderHandle::None) {
+        TTakeOffTextData& texts = host.job().GetTextData();
+        const int floor = host.currentFloor();
+        if (texts.SetLeader(SelectedLeader, floor)) {
+            const QPoint model = host.toModel(Screen);
+            if (LeaderHandle == TLeaderHandle::Start) {
+                texts.PutLeaderStartPoint(model);
+                texts.PutLeaderStartScreenPoint(Screen);
+            } else if (LeaderHandle == TLeaderHandle::End) {
+                texts.PutLeaderEndPoint(model);
+                texts.PutLeaderEndScreenPoint(Screen);
+            } else {
+                texts.MoveLeader(floor, model, Screen, true);
+            }
+        }
+        LeaderHandle = TLeaderHandle::None;
+        SelectedLeader = -1;
+        host.freePlanPicture();
+        EndDrawingOperation();
+        return;
+    }
     if (Mode != dmZoomWindow || AwaitingFirstPoint)
         return;
     const int w = std::abs(Screen.x() - ZoomCorner.x());
@@ -622,6 +680,8 @@ void TPlanEditorState::EndDrawingOperation()
     ServicePoints.clear();
     MultiSelection.reset();
     AreaPoints.clear();
+    MovePointList.clear();
+    MovePointsPicking = false;
     BoundaryLines.clear();
     BoundaryInnerLines.clear();
     SnapCandidates.clear();
@@ -655,6 +715,10 @@ QString TPlanEditorState::hintText() const
     case dmArea:
         return first ? QStringLiteral("Click onto the first corner of the area to measure.")
                      : QStringLiteral("Click onto the next corner which forms the area boundary.");
+    case dmMovePoints:
+        return MovePointsPicking ? QStringLiteral("Click onto the points which you want to modify. Right click when "
+                                                  "selected all points to modify")
+                                 : QStringLiteral("Enter the X and Y offset co-ordinates");
     case dmJoistBoundary:
         return QStringLiteral("Click onto elements which form the joist boundaries.");
     case dmSinglePost:
@@ -725,7 +789,7 @@ QString TPlanEditorState::hintText() const
     }
     if (Mode == dmFloorSheeting)
         return QStringLiteral("Click onto the joists areas that you wish to lay the floor sheeting over.");
-    if (Mode != dmNone && first)
+    if (Mode != dmNone && first && Mode != dmCopyLeader)
         return QStringLiteral("Click onto a start point or type in the co-ordinates of the start point.");
     switch (Mode) {
     case dmExternalWalls:
@@ -745,6 +809,10 @@ QString TPlanEditorState::hintText() const
         return QStringLiteral("Enter the X and Y offset co-ordinates");
     case dmMoveLabel:
         return QStringLiteral("Click onto new position for label");
+    case dmTrim:
+        return QStringLiteral("Click onto the line to trim the ") + editKindWords() + QStringLiteral(" to");
+    case dmExtend:
+        return QStringLiteral("Click onto the line to extend the ") + editKindWords() + QStringLiteral(" to");
     case dmCopyLeader:
         return QStringLiteral("Click onto the arrow postition for the new leader");
     case dmOffset:

@@ -164,6 +164,8 @@ public:
     bool PostAreaClosed = false;
     QPoint ZoomCorner;
     bool SnapAssistantShown = false;
+    // The element a trim, extension or fillet changes.
+    int EditElement = -1;
     int ReactionFloor = 0;
     int ReactionMember = -1;
     int ReturnFloor = 0;
@@ -220,7 +222,8 @@ public:
     // Snapping and points.
     bool FindSnapPoint(int ScreenX, int ScreenY, bool SearchOtherFloors, QPoint& ScreenPoint, QPoint& ModelPoint,
                        int& Floor);
-    // A click on an entry of the snap assistant.
+    // The pointer over, and a click on, an entry of the snap assistant.
+    void snapAssistantHover(int Index);
     void snapAssistantClicked(int Index);
     bool ProcessPlanPoint(int LineMark, int PointFloor, int ScreenX, int ScreenY, const QPoint& ModelPoint);
     void AcceptPoint(const QPoint& ModelPoint, int ScreenX, int ScreenY, bool Absolute);
@@ -292,6 +295,13 @@ private:
     void typedPair(const QString& Text);
     void typedSingle(const QString& Text);
     void addPostsAt(const QList<QPoint>& Positions, const PlanEditorPostData& Data);
+    void copyLeaderClick(const QPoint& Screen);
+    void movePointsClick(const QPoint& Screen);
+    void moveLabelClick(const QPoint& Screen);
+    TLabelPositionRecord* labelRecord() const;
+    void offsetClick(const QPoint& Screen);
+    void trimExtendFilletClick(const QPoint& Screen);
+    QString editKindWords() const;
     QList<QPoint> areaArrayPositions() const;
 
 public:
@@ -305,6 +315,36 @@ public:
     void doubleClick();
     void deleteAllSetoutPoints();
     void deleteAllGirderLines();
+
+    // Edit commands of the element menu.
+    void startMove();
+    void MoveSelection(const QPoint& Offset);
+    void startCopyLeader();
+    void startOffset();
+    void startTrimExtendFillet(TDrawingMode EditMode);
+    void ApplyTrimOrExtend(const QPoint& P);
+    void flipWallOrientation();
+    enum class TLeaderHandle { None, Start, Middle, End };
+    TLeaderHandle LeaderHandle = TLeaderHandle::None;
+    bool leaderHandleClick(const QPoint& Screen);
+    // Moving corner points of the sub-floor outline: each entry the screen
+    // X and Y and the model X and Y of a picked point, then one word per
+    // outline segment ending there (its mark and "S" or "E").
+    QStringList MovePointList;
+    // The size label being placed: its span (1-based) and shape in pixels.
+    int LabelIndex = 0;
+    int LabelAngle = 0;
+    int LabelWidth = 0;
+    int LabelHeight = 0;
+    void startMoveLabel(const QPoint& Pointer);
+    void setMemberPosition(const QString& Orientation);
+    bool MovePointsPicking = false;
+    void startMovePoints();
+    // The markers of the command: every end of the floor's outline segments
+    // (screen points) and the picked points.
+    void movePointMarkers(QList<QPoint>& Ends, QList<QPoint>& Picked) const;
+    void endMovePointsPicking();
+    void movePoints(const QPoint& Offset);
 
     // Area popup.
     void removeLastAreaPoint();

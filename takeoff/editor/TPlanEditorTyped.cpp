@@ -206,6 +206,11 @@ void TPlanEditorState::typedPair(const QString& Text)
     }
     if (Modifier == pmTrackToStart || Modifier == pmTrackToEnd) {
         AcceptRelativePoint(offset);
+    } else if (Mode == dmMove) {
+        MoveSelection(offset);
+    } else if (Mode == dmMovePoints) {
+        if (!MovePointsPicking)
+            movePoints(offset);
     } else if (AwaitingFirstPoint) {
         // The first point of a run is given absolutely; a post or outlet
         // copy takes the pair as an offset from the copied element.
@@ -253,6 +258,10 @@ void TPlanEditorState::typedSingle(const QString& Text)
 
 void TPlanEditorState::AcceptRelativePoint(const QPoint& Offset)
 {
+    if (Mode == dmMove) {
+        MoveSelection(Offset);
+        return;
+    }
     const QPoint q = StartPoint + Offset;
     TTakeoffData& job = host.job();
     if (q.x() > job.GetExtentX() || q.x() < job.GetMinX() || q.y() > job.GetExtentY() || q.y() < job.GetMinY()) {

@@ -126,6 +126,9 @@ public:
     QList<int> deleted;
     int scheduleRebuilds = 0;
     QList<int> highlighted;
+    QStringList offsets;
+    bool joistSizesShown = false;
+    QStringList memberLines;
     QList<TSelectReactionPtr> spots;
     bool controlsEnabled = true;
     QString panels;
@@ -157,7 +160,7 @@ public:
     bool isSubFloorPlan() const override { return subFloor; }
     PlanEditorJobContext jobContext() const override
     {
-        return PlanEditorJobContext{dir.filePath("sys/"), dir.filePath("db/"), dir.filePath("orig/"),
+        return PlanEditorJobContext{mct_Australia, 0, false, dir.filePath("sys/"), dir.filePath("db/"), dir.filePath("orig/"),
                                     dir.filePath("job/"), QStringLiteral("JOB")};
     }
     QString defaultWallType(bool External) const override { return External ? externalWall : internalWall; }
@@ -221,6 +224,25 @@ public:
                                 c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath, nullptr, nullptr, ServiceDeleted);
     }
     void rebuildMemberSchedule() override { ++scheduleRebuilds; }
+    void putMemberPosition(int LineMark, const QString& Orientation) override
+    {
+        memberLines << QString::number(LineMark) + u' ' + Orientation;
+    }
+    void showJoistSizes() override { joistSizesShown = true; }
+    void offsetElement(int LineMark, int Distance, int XFactor, int YFactor) override
+    {
+        offsets << QStringLiteral("%1 %2 %3 %4").arg(LineMark).arg(Distance).arg(XFactor).arg(YFactor);
+    }
+    void putMemberLine(int LineMark, const QPoint& Start, const QPoint& End, bool Extended) override
+    {
+        memberLines << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                           .arg(LineMark)
+                           .arg(Start.x())
+                           .arg(Start.y())
+                           .arg(End.x())
+                           .arg(End.y())
+                           .arg(Extended ? "extended" : "trimmed");
+    }
     QString beamsAffectedByServices() override { return QString(); }
     QStringList memberBearings(const QPoint&, const QPoint&) override { return bearings; }
     void copySelectedPost(const QPoint& Target) override

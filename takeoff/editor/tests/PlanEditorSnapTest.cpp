@@ -39,6 +39,8 @@ TEST_F(Snap, TheAssistantListsEveryCandidate)
     const QPoint sb = host.screenOf(QPoint(2150, 2000));
     EXPECT_TRUE(state.SnapCandidates.contains(QStringLiteral("Post,%1,2150,2000,%2,%3,1").arg(b).arg(sb.x()).arg(sb.y())));
     const qsizetype index = state.SnapCandidates.indexOf(QRegularExpression(QStringLiteral("Post,%1,.*").arg(a)));
+    state.snapAssistantHover(int(1 - index));
+    EXPECT_EQ(host.highlighted, QList<int>{b});
     state.snapAssistantClicked(int(index));
     EXPECT_FALSE(host.assistantOpen);
     EXPECT_FALSE(state.AwaitingFirstPoint);
