@@ -198,6 +198,9 @@ public:
     // Qt key codes of the direction keys, Escape, Shift and Delete.
     void keyDown(int Key);
     void keyUp(int Key);
+    // Enter (the hidden input button). A typed blank also presses that
+    // button when it has the focus: the press that follows a blank is
+    // taken as that one and ignored.
     void enterPressed();
     void escape();
 
