@@ -254,8 +254,9 @@ public:
     void ToggleSheetingJoistArea(int LineMark);
     bool SheetingAreasConnected();
 
-    // The direction arrow of a direction key: the Wingdings character and
-    // the angle; false for any other key.
+    // The direction arrow of a direction key: the Unicode arrow pointing
+    // that way (any label font shows it) and the angle; false for any
+    // other key.
     static bool directionKey(int Key, QChar& Arrow, int& Angle);
 
 private:

@@ -18,9 +18,9 @@ bool TPlanEditorState::directionKey(int Key, QChar& Arrow, int& Angle)
         int angle;
     };
     static constexpr Direction table[] = {
-        {Qt::Key_PageUp, 0xE4, 45}, {Qt::Key_PageDown, 0xE6, 315}, {Qt::Key_End, 0xE5, 225},
-        {Qt::Key_Home, 0xE3, 135},  {Qt::Key_Left, 0xDF, 180},     {Qt::Key_Up, 0xE1, 90},
-        {Qt::Key_Right, 0xE0, 0},   {Qt::Key_Down, 0xE2, 270},
+        {Qt::Key_PageUp, u'\u2197', 45}, {Qt::Key_PageDown, u'\u2198', 315}, {Qt::Key_End, u'\u2199', 225},
+        {Qt::Key_Home, u'\u2196', 135},  {Qt::Key_Left, u'\u2190', 180},     {Qt::Key_Up, u'\u2191', 90},
+        {Qt::Key_Right, u'\u2192', 0},   {Qt::Key_Down, u'\u2193', 270},
     };
     for (const Direction& d : table) {
         if (d.key == Key) {
