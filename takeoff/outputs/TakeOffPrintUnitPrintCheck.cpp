@@ -38,7 +38,7 @@ QStringList failingLengths(const TOrderList& item, MaterialCodeTypeSet mct, cons
         }
     }
     for (const QString& line : item.CuttingSchedule)
-        if (KelvraCompString::ExtractCommaWord(line, 3) == TakeOffScheduleUnit::ErrorFindingLength)
+        if (TakeOffScheduleUnit::IsErrorCuttingLine(line))
             failing << KelvraCompString::ExtractCommaWord(line, 1);
     return failing;
 }

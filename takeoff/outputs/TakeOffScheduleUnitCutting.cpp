@@ -17,6 +17,7 @@
 #include "model/takeoff/TakeOffLookups.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace TakeOffScheduleUnit {
 
@@ -186,36 +187,73 @@ void CutItemFromStock(TOrderList& Item, const QList<int>& StockLengths, bool Cut
         QString stock;   // metres, two decimals; empty when none is long enough
     };
     QList<Pattern> patterns;
-    while (!pool.isEmpty()) {
-        const QString first = ExtractCommaWord(pool.last(), 1);
-        QString cuts = first;
-        int used = millimetres(Str_to_Real(first));
-        RemoveLengthFromList(pool, pool.size() - 1);
-        int rest = RealToInt::truncToInt(double(longest) - Str_to_Real(first) * 1000.0);
+    auto record = [&](const QString& cuts, int used, int times) {
+        const auto fit = std::find_if(stock.cbegin(), stock.cend(), [used](int s) { return s >= used; });
+        const QString stockText = fit == stock.cend() ? QString() : Round2(*fit / 1000.0);
+        // Equal patterns share a line, those without a stock length too: a
+        // count of pieces too long for every length is one line, not many.
+        auto same = std::find_if(patterns.begin(), patterns.end(),
+                                 [&](const Pattern& p) { return p.cuts == cuts && p.stock == stockText; });
+        if (same != patterns.end())
+            same->number += times;
+        else
+            patterns.append({cuts, times, stockText});
+    };
+
+    // The pool as pieces and counts; a line of one piece or less gives one.
+    struct Piece {
+        QString text;
+        double value = 0.0;
+        int count = 0;
+        int took = 0;
+    };
+    QList<Piece> pieces;
+    for (const QString& line : std::as_const(pool)) {
+        const QString text = ExtractCommaWord(line, 1);
+        pieces.append({text, Str_to_Real(text), std::max(Str_to_Int(ExtractCommaWord(line, 2)), 1), 0});
+    }
+    while (!pieces.isEmpty()) {
+        for (Piece& p : pieces)
+            p.took = 0;
+        // The longest piece first, then every piece that fits the rest, the
+        // pool scanned from the longest down until a scan takes nothing.
+        Piece& first = pieces.last();
+        QString cuts = first.text;
+        int used = millimetres(first.value);
+        --first.count;
+        ++first.took;
+        int rest = RealToInt::truncToInt(double(longest) - first.value * 1000.0);
         bool took = true;
         while (rest > 0 && took) {
             took = false;
-            for (qsizetype k = pool.size() - 1; k >= 0 && rest > 0; --k) {
-                const QString piece = ExtractCommaWord(pool.at(k), 1);
-                const double value = Str_to_Real(piece);
-                if (value * 1000.0 <= rest) {
-                    cuts += u' ' + piece;
-                    rest -= millimetres(value);
-                    used += millimetres(value);
-                    RemoveLengthFromList(pool, k);
+            for (qsizetype k = pieces.size() - 1; k >= 0 && rest > 0; --k) {
+                Piece& p = pieces[k];
+                if (p.count > 0 && p.value * 1000.0 <= rest) {
+                    cuts += u' ' + p.text;
+                    rest -= millimetres(p.value);
+                    used += millimetres(p.value);
+                    --p.count;
+                    ++p.took;
                     took = true;
                 }
             }
         }
-        const auto fit = std::find_if(stock.cbegin(), stock.cend(), [used](int s) { return s >= used; });
-        const QString stockText = fit == stock.cend() ? QString() : Round2(*fit / 1000.0);
-        auto same = std::find_if(patterns.begin(), patterns.end(), [&](const Pattern& p) {
-            return !stockText.isEmpty() && p.cuts == cuts && p.stock == stockText;
-        });
-        if (same != patterns.end())
-            ++same->number;
-        else
-            patterns.append({cuts, 1, stockText});
+        // While no line it took from runs out, the same pattern comes again:
+        // count those repeats at once.
+        int times = 1;
+        const bool ranOut =
+            std::any_of(pieces.cbegin(), pieces.cend(), [](const Piece& p) { return p.took > 0 && p.count == 0; });
+        if (!ranOut) {
+            int more = std::numeric_limits<int>::max();
+            for (const Piece& p : std::as_const(pieces))
+                if (p.took > 0)
+                    more = std::min(more, p.count / p.took);
+            for (Piece& p : pieces)
+                p.count -= more * p.took;
+            times += more;
+        }
+        record(cuts, used, times);
+        pieces.removeIf([](const Piece& p) { return p.count <= 0; });
     }
     // Ascending by stock length; a pattern without one goes first.
     std::stable_sort(patterns.begin(), patterns.end(), [](const Pattern& a, const Pattern& b) {
@@ -223,7 +261,8 @@ void CutItemFromStock(TOrderList& Item, const QList<int>& StockLengths, bool Cut
     });
     for (const Pattern& p : std::as_const(patterns)) {
         if (p.stock.isEmpty()) {
-            Item.CuttingSchedule.append(p.cuts + QStringLiteral(",1,") + ErrorFindingLength + QStringLiteral(",0.00"));
+            Item.CuttingSchedule.append(p.cuts + u',' + Int_to_Str(p.number) + u',' + ErrorFindingLength +
+                                        QStringLiteral(",0.00"));
         } else {
             Item.CuttingSchedule.append(p.cuts + u',' + Int_to_Str(p.number) + u',' + p.stock + u',' +
                                         Round2(p.number * Str_to_Real(p.stock) * Item.UnitCost));
@@ -247,6 +286,11 @@ void CutItemFromStock(TOrderList& Item, const QList<int>& StockLengths, bool Cut
         if (!merged)
             Item.OrderSchedule.append(stockText + u',' + Int_to_Str(number) + u',' + Round2(cost));
     }
+}
+
+bool IsErrorCuttingLine(const QString& Line)
+{
+    return ExtractCommaWord(Line, 3) == ErrorFindingLength;
 }
 
 void DetermineCuttingSchedule(QList<TOrderList>& OrderList, const TLumoraSystemData& SystemData,

@@ -254,13 +254,13 @@ void SetLinealMetreLines(TOrderList& Item, const QString& BlockingStock, double 
 QList<NailBoxCount> BoxNails(int Number, int Minimum, const QList<int>& NumberPerBox, int& Loose)
 {
     QList<NailBoxCount> counts;
-    auto count = [&counts](int index) {
+    auto count = [&counts](int index, int boxes = 1) {
         for (NailBoxCount& c : counts)
             if (c.BoxIndex == index) {
-                ++c.Boxes;
+                c.Boxes += boxes;
                 return;
             }
-        counts.append({index, 1});
+        counts.append({index, boxes});
     };
     // A box that holds nothing is no box.
     QList<int> usable;
@@ -274,9 +274,14 @@ QList<NailBoxCount> BoxNails(int Number, int Minimum, const QList<int>& NumberPe
     }
     const int largest = usable.last();
     while (Number > 0) {
-        while (Number >= NumberPerBox.at(largest) && Number >= Minimum) {
-            count(largest);
-            Number = std::max(Number - NumberPerBox.at(largest), 0);
+        // Boxes of the largest size while the number is at least a box and
+        // at least the minimum, counted at once.
+        const int box = NumberPerBox.at(largest);
+        const int floorNumber = std::max(box, Minimum);
+        if (Number >= floorNumber) {
+            const int boxes = (Number - floorNumber) / box + 1;
+            count(largest, boxes);
+            Number -= boxes * box;
         }
         if (Number <= 0)
             break;

@@ -124,8 +124,10 @@ void CutItemFromStock(TOrderList& Item, const QList<int>& StockLengths, bool Cut
 void DetermineCuttingSchedule(QList<TOrderList>& OrderList, const TLumoraSystemData& SystemData,
                               const TLumoraClientdata& ClientData, const QString& SystemPath,
                               bool CuttingScheduleMode);
-// A cutting line no stock length could take.
+// A cutting line no stock length could take. Such a line has no cost: the
+// printouts count it as a missing cost and the print check lists it.
 inline const QString ErrorFindingLength = QStringLiteral("Error finding length");
+bool IsErrorCuttingLine(const QString& Line);
 
 // How many pieces a stock length (m) of blocking gives for the blank-
 // separated cut lengths, and the offcut.

@@ -1,6 +1,7 @@
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/takeoff/TRoofData.h"
 #include "testsupport/TestFolder.h"
 
@@ -61,6 +62,11 @@ TEST(OrderCutting, PiecesArePackedLongestFirstIntoTheShortestStockThatHoldsThem)
          {6000},
          {"7.200,1,Error finding length,0.00"},
          {"Error finding length,1,0.00"}},
+        {"many too long",
+         {"2.400,1,12.00,,2.400", "7.200,3000000,0.00,,7.200"},
+         {6000},
+         {"7.200,3000000,Error finding length,0.00", "2.400,1,6.00,30.00"},
+         {"Error finding length,3000000,0.00", "6.00,1,30.00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +76,8 @@ TEST(OrderCutting, PiecesArePackedLongestFirstIntoTheShortestStockThatHoldsThem)
         EXPECT_TRUE(item.ProgramGeneratedList.isEmpty());
         EXPECT_EQ(item.CuttingSchedule, c.cutting);
         EXPECT_EQ(item.OrderSchedule, c.order);
+        for (const QString& line : std::as_const(item.CuttingSchedule))
+            EXPECT_EQ(IsErrorCuttingLine(line), line.contains(ErrorFindingLength)) << line.toStdString();
 
         TOrderList cuttingMode = itemWithLines(c.lines);
         CutItemFromStock(cuttingMode, c.stock, true);
@@ -192,4 +200,52 @@ TEST(OrderCutting, RoofGroupedLengthsApplyToTheItemAndStayAsTheyWere)
     const TOrderList before = item;
     DoRoofDataGroupedOrderLengths(item, roof, QStringLiteral("190x45"));
     EXPECT_EQ(item, before);
+}
+
+TEST(OrderCutting, WithoutListedStockTheLongestOrderLengthIsCappedByAPositiveOverrideOnly)
+{
+    TestFolder folder;
+    // Minimum 1.8 m, steps of 0.3 m to 6.0 m and 0.6 m to 7.2 m, then 7.8 m.
+    KelvraComp_LumoraTimberSize::WriteOrderLengthStr(mct_Australia, folder.path(), QStringLiteral("Pine"),
+                                                     QStringLiteral("F7"), QStringLiteral("190x45"),
+                                                     QStringLiteral("1.8,0.3,6.0,0.6,7.2,7.8"), false, 0);
+    const TOrderList item = itemWithLines({});
+    const struct {
+        bool useMaximum;
+        int overrideMax;
+        QList<int> stock;
+    } cases[] = {{true, 4800, {7800}}, {false, 4800, {4800}}, {false, 0, {7800}}, {false, -5, {7800}}};
+    for (const auto& c : cases) {
+        TLumoraClientdata client;
+        client.PutUseMaximumStockLengths(c.useMaximum);
+        client.PutOverrideMaximumStockLength(c.overrideMax);
+        EXPECT_EQ(CuttingStockLengths(mct_Australia, folder.path(), item, client), c.stock) << c.overrideMax;
+    }
+}
+
+TEST(OrderCutting, LargeCountsAreCutAsRepeatsOfOnePattern)
+{
+    const struct {
+        const char* name;
+        QStringList lines;
+        QStringList cutting;
+    } cases[] = {
+        // 6000 mm holds one 4.0 m piece at a time, cut from 4.2 m.
+        {"one length", {"4.000,2000000,0.00,,4.000"}, {"4.000,2000000,4.20,42000000.00"}},
+        // Two 2.4 m a length until they run out, then three 1.8 m, and the
+        // last 1.8 m alone from 3.6 m.
+        {"two lengths",
+         {"1.800,1000000,0.00,,1.800", "2.400,1000000,0.00,,2.400"},
+         {"1.800,1,3.60,18.00", "2.400 2.400,500000,4.80,12000000.00", "1.800 1.800 1.800,333333,6.00,9999990.00"}},
+        // The odd 2.4 m takes two 1.8 m with it; the last 1.8 m goes alone.
+        {"odd count",
+         {"1.800,3,0.00,,1.800", "2.400,3,0.00,,2.400"},
+         {"1.800,1,3.60,18.00", "2.400 2.400,1,4.80,24.00", "2.400 1.800 1.800,1,6.00,30.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOrderList item = itemWithLines(c.lines);
+        CutItemFromStock(item, {3600, 4200, 4800, 6000}, true);
+        EXPECT_EQ(item.CuttingSchedule, c.cutting);
+    }
 }

@@ -5,6 +5,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TKodrelCodes.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TVantreeAdditionalData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -285,6 +286,8 @@ TEST(OrderList, NailsGoIntoBoxesAndTheRestBelowTheMinimumStaysLoose)
         {600, 0, {0, 500}, {{1, 2}}, 0},              // a box holding nothing is never taken
         {600, 0, {0, 0}, {}, 600},
         {0, 0, {100}, {}, 0},
+        {600, 300, {250}, {{0, 2}}, 100},               // the minimum stops the boxing early
+        {2000000000, 0, {250}, {{0, 8000000}}, 0},
     };
     for (const auto& c : cases) {
         int loose = -1;
@@ -480,4 +483,86 @@ TEST(OrderList, OverallCostComesFromTheInstalledCostRunOrIsUnknown)
     EXPECT_DOUBLE_EQ(GetOverAllCost(s.folder.path(), job, takeoffSettings, s.client, s.system, 2, nullptr), 60.0);
     SetOrderScheduleCostRun(previous);
     EXPECT_EQ(job.GetStartMemberSchedule(), before);
+}
+
+TEST(OrderList, CostIncreasesOfTheJobAndOfTheHeaderReachTheirItems)
+{
+    Settings s;
+    TTakeoffData job;
+    job.PutNumberOfFloors_(1);
+    // The sawn 190x45 is supplied by the yard at 12.5 % more; the other
+    // entry of that label is not cut by saw and keeps no job increase.
+    job.PutOrderScheduleCostIncrease(QStringLiteral("190x45"), QString(), 1, 12.5, 3.0, 4.0, true, true);
+    TSchedulePointer sawn = timberEntry(QStringLiteral("190x45"), 1, {{QStringLiteral("3.60"), 1}});
+    sawn.ItemToBeCutBySaw = true;
+    TSchedulePointer plain = timberEntry(QStringLiteral("190x45"), 1, {{QStringLiteral("4.80"), 1}});
+    TSchedulePointer sheet = timberEntry(QStringLiteral("Floor sheet"), 1, {{QStringLiteral("2.40"), 1}});
+    sheet.Grade.clear();
+    QList<TOrderList> orders;
+    TNewNumNails nails;
+    SetOrderScheduleList(orders, s.folder.path(), &job, s.client, s.system, {sawn, plain, sheet}, 1, 1, nails, false,
+                         false, true, nullptr);
+    ASSERT_EQ(orders.size(), 3);
+    EXPECT_TRUE(orders.at(0).IsItemToBeCutBySaw);
+    EXPECT_EQ(orders.at(0).PercentageIncrease, 12.5);
+    EXPECT_EQ(orders.at(0).OverRideCost, 3.0);
+    EXPECT_EQ(orders.at(0).OverRideUnitCost, 4.0);
+    EXPECT_TRUE(orders.at(0).SuppliedByYard);
+    EXPECT_EQ(orders.at(1).PercentageIncrease, 0.0);
+    EXPECT_FALSE(orders.at(1).SuppliedByYard);
+    for (const TOrderList& o : orders)
+        EXPECT_TRUE(o.MarkupSet);
+
+    // The header's timber increase goes to every timber item; the overall
+    // increase to every item.
+    for (const auto& [timber, overall] : {std::pair{7.0, 0.0}, std::pair{7.0, 2.0}}) {
+        s.client.PutTimberCostIncrease(timber);
+        s.client.PutOverAllCostIncrease(overall);
+        orders.clear();
+        SetOrderScheduleList(orders, s.folder.path(), &job, s.client, s.system, {sawn, plain, sheet}, 1, 1, nails,
+                             false, false, true, nullptr);
+        ASSERT_EQ(orders.size(), 3);
+        EXPECT_EQ(orders.at(0).PercentageIncrease, overall != 0.0 ? overall : timber);
+        EXPECT_EQ(orders.at(1).PercentageIncrease, overall != 0.0 ? overall : timber);
+        EXPECT_EQ(orders.at(2).PercentageIncrease, overall);   // no grade: not timber
+    }
+}
+
+TEST(OrderList, TheLevelsWallPiersAndHiddenAdditionalItemsAreOrderedToo)
+{
+    Settings s;
+    s.system.PutLastFileName(s.folder.path(), QStringLiteral("JOB1"));
+    TTakeoffData job;
+    job.PutNumberOfFloors_(1);
+    job.GetSubFloorData().addPier(1, QPoint(0, 0), true, QStringLiteral("E,B1"));
+    job.GetSubFloorData().addPier(1, QPoint(5000, 0), true, QStringLiteral("E,B1"));
+    job.GetSubFloorData().addPier(1, QPoint(9000, 0), false, QStringLiteral("E,B1"));
+    TVantreeAdditionalData additional;
+    additional.AddPointer(QStringLiteral("Joist glue"), QString(), QStringLiteral("GLUE1"), 4, 1, 12.5, 0.0, false,
+                          false);
+    additional.AddPointer(QStringLiteral("Shown already"), QString(), QString(), 1, 1, 1.0, 0.0, false, true);
+    additional.AddSteelBeamPackingTimberItems(QStringLiteral("Packing 90x45"), QString(), QString(), 2, 1, 3.0, 2.4,
+                                              false, false);
+    ASSERT_TRUE(additional.Save(s.folder.path(), QStringLiteral("JOB1")));
+
+    QList<TOrderList> orders;
+    TNewNumNails nails;
+    SetOrderScheduleList(orders, s.folder.path(), &job, s.client, s.system,
+                         {timberEntry(QStringLiteral("190x45"), 1, {{QStringLiteral("3.60"), 1}})}, 1, 1, nails,
+                         false, false, true, nullptr);
+    QStringList items;
+    for (const TOrderList& o : orders)
+        items << o.MaterialLabel_ + u':' + o.ProgramGeneratedList.join(u'|') + (o.IsAdditional_ ? " +" : "");
+    EXPECT_EQ(items, QStringList({"190x45:3.60,1,18.00,,3.60", "Permagal Piers:,2,0.00,,", "Joist glue:,4,50.00,, +",
+                                  "Packing 90x45:2.40,2,14.40,,2.40 +"}));
+    EXPECT_TRUE(orders.at(3).IsSteelPackingItem);
+
+    // A schedule whose first entry has no mark, size or description gets
+    // no extra entries.
+    TSchedulePointer blank = timberEntry(QString(), 1, {{QStringLiteral("3.60"), 1}});
+    blank.Mark.clear();
+    orders.clear();
+    SetOrderScheduleList(orders, s.folder.path(), &job, s.client, s.system, {blank}, 1, 1, nails, false, false, true,
+                         nullptr);
+    EXPECT_EQ(orders.size(), 1);
 }
