@@ -62,6 +62,18 @@ QList<TSchedulePointer> memberSchedule(TakeoffPrintHost& host)
                                                 penetrations, false);
 }
 
+// Runs the printing part of a command; a printer that fails is reported
+// and ends the command (the document is ended by the command's guard).
+template <class Printing>
+void printGuarded(Printing&& printing)
+{
+    try {
+        printing();
+    } catch (const EPrinter& e) {
+        newkelvrawerr::KELVRAShowMessage(e.message());
+    }
+}
+
 } // namespace
 
 TakeoffPrintCommands::TakeoffPrintCommands(TakeoffPrintHost& Host, PrinterDialogService& Dialogs)
@@ -139,32 +151,34 @@ void TakeoffPrintCommands::PrintPlan(Plan Kind)
         m_host.restoreScreenScale();
         m_host.freeStatus();
     });
-    beginLandscape();
-    setPrintCanvases(false);
-    QString line;
-    switch (Kind) {
-    case Plan::Joist:
-        line = job.GetFloorPlan(floor) ? QStringLiteral("Floor Joist Plan") : QStringLiteral("Rafter Plan");
-        break;
-    case Plan::Beam:
-        line = QStringLiteral("Beam Plan");
-        break;
-    case Plan::FloorSheet:
-        line = QStringLiteral("Floor Sheeting Plan");
-        break;
-    case Plan::Service:
-        line = QStringLiteral("Printing Service Plan");
-        break;
-    }
-    m_host.statusLine(line);
-    const bool beam = Kind == Plan::Beam;
-    PrintLocRec area;
-    TakeOffPrintUnit::DisplayPlan(m_host.printer().GetCanvas(), m_host.measureCanvas(), floor, 0,
-                                  Kind == Plan::FloorSheet, Kind == Plan::Joist, beam, Kind == Plan::Service,
-                                  beam && m_host.takeoffSettings().GetExternalBuildingDimensions(),
-                                  beam && m_host.takeoffSettings().GetInternalBuildingDimensions(), toScale, job,
-                                  m_host.systemPath(), &m_host.printer(), nullptr, &m_host.client(),
-                                  m_host.settings(), m_host.takeoffSettings(), 0, 0, 0, area);
+    printGuarded([&]() {
+        beginLandscape();
+        setPrintCanvases(false);
+        QString line;
+        switch (Kind) {
+        case Plan::Joist:
+            line = job.GetFloorPlan(floor) ? QStringLiteral("Floor Joist Plan") : QStringLiteral("Rafter Plan");
+            break;
+        case Plan::Beam:
+            line = QStringLiteral("Beam Plan");
+            break;
+        case Plan::FloorSheet:
+            line = QStringLiteral("Floor Sheeting Plan");
+            break;
+        case Plan::Service:
+            line = QStringLiteral("Printing Service Plan");
+            break;
+        }
+        m_host.statusLine(line);
+        const bool beam = Kind == Plan::Beam;
+        PrintLocRec area;
+        TakeOffPrintUnit::DisplayPlan(m_host.printer().GetCanvas(), m_host.measureCanvas(), floor, 0,
+                                      Kind == Plan::FloorSheet, Kind == Plan::Joist, beam, Kind == Plan::Service,
+                                      beam && m_host.takeoffSettings().GetExternalBuildingDimensions(),
+                                      beam && m_host.takeoffSettings().GetInternalBuildingDimensions(), toScale, job,
+                                      m_host.systemPath(), &m_host.printer(), nullptr, &m_host.client(),
+                                      m_host.settings(), m_host.takeoffSettings(), 0, 0, 0, area);
+    });
 }
 
 void TakeoffPrintCommands::PrintMemberSchedule()
@@ -186,19 +200,21 @@ void TakeoffPrintCommands::PrintMemberSchedule()
         m_host.freeStatus();
         m_host.repaintPlan();
     });
-    beginLandscape();
-    setPrintCanvases(true);
-    m_host.statusLine(QStringLiteral("Printing Schedule"));
-    TKELVRAPrinter& printer = m_host.printer();
-    int height = printer.GetPageHeight();
-    int width = printer.GetPageWidth();
-    TselectRectList rects;
-    PrintLocRec area;
-    TakeOffPrintUnit::DisplaySchedule(printer.GetCanvas(), nullptr, nullptr, height, width, floor,
-                                      m_host.job().GetNumberOfFloors(), list, false, m_host.showActualLength(), true,
-                                      true, false, true, false, true, true, false, false, 'P', 0, 0, &printer,
-                                      m_host.systemPath(), &m_host.client(), &m_host.settings(), &m_host.job(), rects,
-                                      area);
+    printGuarded([&]() {
+        beginLandscape();
+        setPrintCanvases(true);
+        m_host.statusLine(QStringLiteral("Printing Schedule"));
+        TKELVRAPrinter& printer = m_host.printer();
+        int height = printer.GetPageHeight();
+        int width = printer.GetPageWidth();
+        TselectRectList rects;
+        PrintLocRec area;
+        TakeOffPrintUnit::DisplaySchedule(printer.GetCanvas(), nullptr, nullptr, height, width, floor,
+                                          m_host.job().GetNumberOfFloors(), list, false, m_host.showActualLength(), true,
+                                          true, false, true, false, true, true, false, false, 'P', 0, 0, &printer,
+                                          m_host.systemPath(), &m_host.client(), &m_host.settings(), &m_host.job(), rects,
+                                          area);
+    });
 }
 
 void TakeoffPrintCommands::PrintOrderScheduleCurrentLevel()
@@ -229,30 +245,32 @@ void TakeoffPrintCommands::PrintOrderSchedules(int FirstLevel, int LastLevel)
         m_host.freeStatus();
         m_host.repaintPlan();
     });
-    beginLandscape();
-    TKELVRAPrinter& printer = m_host.printer();
-    for (int level = FirstLevel; level <= LastLevel; ++level) {
-        if (!TakeOffPrintUnit::CheckOkToPrint_(&list, nullptr, false, true, true, m_host.systemPath(),
-                                               m_host.settings(), &m_host.job(), &m_host.takeoffSettings(),
-                                               m_host.client(), level))
-            continue;
-        if (printed)
-            printer.NewPage();
-        printed = true;
-        setPrintCanvases(true);
-        m_host.statusLine(QStringLiteral("Printing Schedule"));
-        int maxY = printer.GetPageHeight();
-        int maxX = printer.GetPageWidth();
-        TNewNumNails nails;
-        TselectRectList rects;
-        PrintLocRec area;
-        double total = 0.0;
-        TakeOffPrintUnit::DisplayOrderSchedule(
-            printer.GetCanvas(), nullptr, nullptr, maxY, maxX, level, list, nullptr, 'P', nails,
-            m_host.settings().GetShowCost(), m_host.settings().GetShowUnitCost(), false, false, false, false, true,
-            true, true, false, false, false, true, 0, 0, m_host.systemPath(), &m_host.client(), &m_host.settings(),
-            &printer, &m_host.job(), rects, area, total, nullptr, false, QString());
-    }
+    printGuarded([&]() {
+        beginLandscape();
+        TKELVRAPrinter& printer = m_host.printer();
+        for (int level = FirstLevel; level <= LastLevel; ++level) {
+            if (!TakeOffPrintUnit::CheckOkToPrint_(&list, nullptr, false, true, true, m_host.systemPath(),
+                                                   m_host.settings(), &m_host.job(), &m_host.takeoffSettings(),
+                                                   m_host.client(), level))
+                continue;
+            if (printed)
+                printer.NewPage();
+            printed = true;
+            setPrintCanvases(true);
+            m_host.statusLine(QStringLiteral("Printing Schedule"));
+            int maxY = printer.GetPageHeight();
+            int maxX = printer.GetPageWidth();
+            TNewNumNails nails;
+            TselectRectList rects;
+            PrintLocRec area;
+            double total = 0.0;
+            TakeOffPrintUnit::DisplayOrderSchedule(
+                printer.GetCanvas(), nullptr, nullptr, maxY, maxX, level, list, nullptr, 'P', nails,
+                m_host.settings().GetShowCost(), m_host.settings().GetShowUnitCost(), false, false, false, false, true,
+                true, true, false, false, false, true, 0, 0, m_host.systemPath(), &m_host.client(), &m_host.settings(),
+                &printer, &m_host.job(), rects, area, total, nullptr, false, QString());
+        }
+    });
 }
 
 void TakeoffPrintCommands::PrintServiceSchedule()
@@ -266,21 +284,23 @@ void TakeoffPrintCommands::PrintServiceSchedule()
         m_host.freeStatus();
         m_host.repaintPlan();
     });
-    beginLandscape();
-    setPrintCanvases(true);
-    m_host.statusLine(QStringLiteral("Printing Schedule"));
-    TKELVRAPrinter& printer = m_host.printer();
-    TTakeoffData& job = m_host.job();
-    for (int floor = 1; floor <= job.GetNumberOfFloors(); ++floor) {
-        if (!TakeOffPrintUnit::FloorHasServicePlan(job, floor))
-            continue;
-        if (printed)
-            printer.NewPage();
-        printed = true;
-        PrintLocRec area;
-        TakeOffPrintUnit::PrintServiceNotes(printer.GetCanvas(), m_host.measureCanvas(), nullptr, floor, 0, 0, job,
-                                            m_host.systemPath(), &m_host.client(), &m_host.settings(), &printer, area);
-    }
+    printGuarded([&]() {
+        beginLandscape();
+        setPrintCanvases(true);
+        m_host.statusLine(QStringLiteral("Printing Schedule"));
+        TKELVRAPrinter& printer = m_host.printer();
+        TTakeoffData& job = m_host.job();
+        for (int floor = 1; floor <= job.GetNumberOfFloors(); ++floor) {
+            if (!TakeOffPrintUnit::FloorHasServicePlan(job, floor))
+                continue;
+            if (printed)
+                printer.NewPage();
+            printed = true;
+            PrintLocRec area;
+            TakeOffPrintUnit::PrintServiceNotes(printer.GetCanvas(), m_host.measureCanvas(), nullptr, floor, 0, 0, job,
+                                                m_host.systemPath(), &m_host.client(), &m_host.settings(), &printer, area);
+        }
+    });
     if (!printed)
         newkelvrawerr::KELVRAShowMessage(NoServices);
 }
@@ -308,27 +328,31 @@ void TakeoffPrintCommands::PrintAll(bool AllLevels)
         m_host.restoreScreenScale();
         m_host.freeStatus();
     });
-    beginLandscape();
-    setPrintCanvases(true);
-    int pageNumber = 0;
-    PrintLocRec area;
-    TKELVRAPrinter& printer = m_host.printer();
-    TakeOffPrintUnit::PrintAll(
-        m_host.measureCanvas(), m_host.showActualLength(), toScale, pageNumber, which, m_host.systemPath(), job,
-        m_host.settings(), m_host.takeoffSettings(), &m_host.client(), &printer, nullptr, area,
-        TakeOffPrintUnit::JobSchedules(m_host.systemPath(), job, m_host.settings(), &m_host.client(), &printer));
+    printGuarded([&]() {
+        beginLandscape();
+        setPrintCanvases(true);
+        int pageNumber = 0;
+        PrintLocRec area;
+        TKELVRAPrinter& printer = m_host.printer();
+        TakeOffPrintUnit::PrintAll(
+            m_host.measureCanvas(), m_host.showActualLength(), toScale, pageNumber, which, m_host.systemPath(), job,
+            m_host.settings(), m_host.takeoffSettings(), &m_host.client(), &printer, nullptr, area,
+            TakeOffPrintUnit::JobSchedules(m_host.systemPath(), job, m_host.settings(), &m_host.client(), &printer));
+    });
 }
 
 void TakeoffPrintCommands::PrintReactionSummary()
 {
     TKELVRAPrinter& printer = m_host.printer();
     CommandEnd end([this]() { endDocument(false); });
-    printer.BeginDoc();
-    setPrintCanvases(true);
-    PrintLocRec area;
-    TakeoffReactionSummaryUnit::PrintOutReactions(printer.GetCanvas(), m_host.measureCanvas(), nullptr, area,
-                                                  m_host.job(), m_host.settings(), &m_host.client(),
-                                                  m_host.systemPath(), &printer);
+    printGuarded([&]() {
+        printer.BeginDoc();
+        setPrintCanvases(true);
+        PrintLocRec area;
+        TakeoffReactionSummaryUnit::PrintOutReactions(printer.GetCanvas(), m_host.measureCanvas(), nullptr, area,
+                                                      m_host.job(), m_host.settings(), &m_host.client(),
+                                                      m_host.systemPath(), &printer);
+    });
 }
 
 void TakeoffPrintCommands::ChooseA4Printer()

@@ -6,12 +6,6 @@
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 #include "takeoff/outputs/TakeOffJoistLayout.h"
-#include "takeoff/outputs/TakeOffPrintUnitJobPrintouts.h"
-
-TakeOffOutputsObject::TakeOffOutputsObject()
-{
-    TakeOffPrintUnit::InstallOrderScheduleRoutines();
-}
 
 QList<TSchedulePointer> TakeOffOutputsObject::SetScheduleList(const TakeoffOutputContext& context,
                                                               const QList<TSchedulePointer>& StartSchedule,

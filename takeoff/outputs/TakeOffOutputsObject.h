@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/takeoff/TakeoffOutputs.h"
+#include "takeoff/outputs/TakeOffPrintUnitJobPrintouts.h"
 
 #include <functional>
 
@@ -11,11 +12,6 @@ struct TJoistData;
 // and its entries built here.
 class TakeOffOutputsObject final : public TakeoffOutputs {
 public:
-    // The order printout and the order list are joined here: the printout
-    // builds its lists with the order list build, and a level's cost is
-    // the printout's cost-only pass.
-    TakeOffOutputsObject();
-
     // The joist drawing of one area with drawing off (screen points and
     // blocking totals brought up to date, a pending layout recomputed).
     using JoistDrawing = std::function<void(const TakeoffOutputContext& context, TTakeoffData& TakeoffData,
@@ -45,4 +41,8 @@ public:
 
 private:
     JoistDrawing m_drawing;
+    // The order printout and the order list are joined here while the
+    // outputs are installed: the printout builds its lists with the order
+    // list build, and a level's cost is the printout's cost-only pass.
+    TakeOffPrintUnit::OrderScheduleRoutinesInstalled m_orderRoutines;
 };

@@ -14,9 +14,9 @@
 
 namespace TakeOffPrintUnit {
 
-void InstallOrderScheduleRoutines()
+OrderScheduleRoutinesInstalled::OrderScheduleRoutinesInstalled()
 {
-    SetOrderScheduleListBuilder([](QList<TOrderList>& OrderList, const QString& SystemPath,
+    m_builder = SetOrderScheduleListBuilder([](QList<TOrderList>& OrderList, const QString& SystemPath,
                                    TTakeoffData* TakeoffData, const TLumoraClientdata* ClientData,
                                    const TLumoraSystemData* SystemData, const QList<TSchedulePointer>& MemberSchedule,
                                    int Level, int NumberOfFloors, TNewNumNails& NailList, bool CuttingScheduleMode,
@@ -29,7 +29,13 @@ void InstallOrderScheduleRoutines()
                                                   const_cast<TLumoraSystemData&>(*SystemData), MemberSchedule, Level,
                                                   NumberOfFloors, NailList, CuttingScheduleMode, false, true, RoofData);
     });
-    TakeOffScheduleUnit::SetOrderScheduleCostRun(&OrderScheduleCostOnly);
+    m_costRun = TakeOffScheduleUnit::SetOrderScheduleCostRun(&OrderScheduleCostOnly);
+}
+
+OrderScheduleRoutinesInstalled::~OrderScheduleRoutinesInstalled()
+{
+    SetOrderScheduleListBuilder(std::move(m_builder));
+    TakeOffScheduleUnit::SetOrderScheduleCostRun(m_costRun);
 }
 
 namespace {

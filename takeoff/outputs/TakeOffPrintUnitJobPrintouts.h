@@ -1,6 +1,8 @@
 #pragma once
 
+#include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintAll.h"
+#include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
 #include <QString>
 
@@ -15,10 +17,21 @@ class TTakeoffData;
 // the order list lend each other.
 namespace TakeOffPrintUnit {
 
-// Installs the order list build as the order printout's list builder and
-// the printout's cost-only pass as the level cost run of the order list.
-// The outputs object calls it once; calling it again changes nothing.
-void InstallOrderScheduleRoutines();
+// While it lives, the order list build is the order printout's list
+// builder and the printout's cost-only pass the level cost run of the
+// order list; the routines before it are put back when it goes. The
+// outputs object holds one.
+class OrderScheduleRoutinesInstalled {
+public:
+    OrderScheduleRoutinesInstalled();
+    ~OrderScheduleRoutinesInstalled();
+    OrderScheduleRoutinesInstalled(const OrderScheduleRoutinesInstalled&) = delete;
+    OrderScheduleRoutinesInstalled& operator=(const OrderScheduleRoutinesInstalled&) = delete;
+
+private:
+    OrderScheduleListBuilder m_builder;
+    TakeOffScheduleUnit::OrderScheduleCostRun m_costRun;
+};
 
 // The member, bracket, order, cutting and by-others schedules of the job
 // for PrintAll and PrintToDXF. Printer is the printer object of the print

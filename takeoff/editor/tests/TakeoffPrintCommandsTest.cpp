@@ -195,3 +195,34 @@ TEST(PrintCommands, SaveAsDxfWritesTheDrawingUnderTheDxfExtensionAndSaysTheNameT
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrintCommands, PopupFlagsBecomeTheOppositeOfTheItemsCheck)
+{
+    FakeWindow w;
+    TTakeoffData& job = w.PrintJob::job;
+    const int mark = 77;
+    job.AddDimensionLineData({0, 0}, {1000, 0}, {500, 200}, mark, 1, THorizontial, nullptr);
+    FakeDialog dialog;
+    TakeoffPrintCommands commands(w, dialog);
+    const struct {
+        bool checked;
+        bool shown;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.checked);
+        ASSERT_TRUE(commands.SetDimensionShowOnBeamPlan(mark, c.checked));
+        ASSERT_TRUE(commands.SetDimensionShowOnJoistPlan(mark, !c.checked));
+        ASSERT_TRUE(job.SetDimensionLine(mark, 1));
+        EXPECT_EQ(job.GetDimensionLineShowOnBeamPlan(), c.shown);
+        EXPECT_EQ(job.GetDimensionLineShowOnJoistPlan(), !c.shown);
+    }
+    // a line of another floor is not found and nothing is repainted
+    w.calls.clear();
+    w.floor = 2;
+    EXPECT_FALSE(commands.SetDimensionShowOnBeamPlan(mark, true));
+    EXPECT_TRUE(w.calls.isEmpty());
+}
+
+} // namespace
