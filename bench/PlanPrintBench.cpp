@@ -9,6 +9,7 @@
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintAll.h"
 
 #include <QImage>
@@ -111,12 +112,51 @@ BENCHMARK(CanPrintToScaleInRoomThreeFloors)->Unit(benchmark::kMillisecond);
 } // namespace
 
 namespace {
+// A member schedule of 40 costed entries a floor, two of them with holes
+// and one supplied by others.
+void addMemberSchedule(ThreeFloors& j)
+{
+    QList<TSchedulePointer> list;
+    for (int f = 1; f <= 3; ++f)
+        for (int i = 0; i < 40; ++i) {
+            TSchedulePointer e;
+            e.Mark = QStringLiteral("B%1").arg(i + 1);
+            e.Floor = f;
+            e.SizeStr = QStringLiteral("%1x45").arg(140 + 50 * (i % 4));
+            e.Material = QStringLiteral("Pine");
+            e.Grade = QStringLiteral("F7");
+            e.Depth = 140 + 50 * (i % 4);
+            e.Width = 45;
+            e.IsTimber = true;
+            e.ShowOnSchedule = true;
+            e.UnitCost_ = 5.0;
+            e.ByOthers = i == 39;
+            for (int k = 0; k < 1 + i % 3; ++k) {
+                TSupplyListRecord line;
+                line.SupplyLength = QString::number(2.4 + 0.6 * k, 'f', 1);
+                line.StockLength_ = line.SupplyLength;
+                line.Count = 1 + i % 5;
+                line.Cost = line.SupplyLength.toDouble() * line.Count * 5.0;
+                if (i < 2)
+                    line.RoundHoleStr_ = QStringLiteral("50 dia @ 600");
+                e.NewSupplyList.append(line);
+            }
+            list.append(e);
+        }
+    j.job.PutStartMemberSchedule(list);
+}
+
 // Every plan of the three floors (beam plans with their posts and walls,
-// a service plan and its notes on each floor) printed into one PDF.
+// a service plan and its notes on each floor) and every schedule printed
+// into one PDF.
 void PrintAllThreeFloorsToPdf(benchmark::State& state)
 {
     ensureGuiApp();
     ThreeFloors j;
+    TakeOffOutputsObject outputs;
+    addMemberSchedule(j);
+    const TakeOffPrintUnit::JobSchedulePrintouts schedules =
+        TakeOffPrintUnit::JobSchedules(j.path, j.job, j.settings, &j.client, nullptr);
     for (int f = 1; f <= 3; ++f) {
         PServiceData s = j.job.AddServiceDataPtr(f, -1);
         s->ServiceName = QStringLiteral("DUCT%1").arg(f);
@@ -130,7 +170,7 @@ void PrintAllThreeFloorsToPdf(benchmark::State& state)
         int page = 0;
         PrintLocRec area;
         TakeOffPrintUnit::PrintAll(j.measure, false, false, page, 0, j.path, j.job, j.settings, j.takeoffSettings,
-                                   &j.client, nullptr, &pdf, area);
+                                   &j.client, nullptr, &pdf, area, schedules);
         pdf.close();
         state.counters["pages"] = page;
     }
@@ -141,11 +181,15 @@ void PrintToDxfThreeFloors(benchmark::State& state)
 {
     ensureGuiApp();
     ThreeFloors j;
+    TakeOffOutputsObject outputs;
+    addMemberSchedule(j);
+    const TakeOffPrintUnit::JobSchedulePrintouts schedules =
+        TakeOffPrintUnit::JobSchedules(j.path, j.job, j.settings, &j.client, nullptr);
     j.job.RecalcExtents_(0, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(TakeOffPrintUnit::PrintToDXF(j.measure, false, j.path, j.path,
                                                               QStringLiteral("JOB.DXF"), j.job, j.settings,
-                                                              j.takeoffSettings, &j.client));
+                                                              j.takeoffSettings, &j.client, schedules));
 }
 BENCHMARK(PrintToDxfThreeFloors)->Unit(benchmark::kMillisecond);
 } // namespace

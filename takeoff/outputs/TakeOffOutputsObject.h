@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/takeoff/TakeoffOutputs.h"
+#include "takeoff/outputs/TakeOffPrintUnitJobPrintouts.h"
 
 #include <functional>
 
@@ -40,4 +41,8 @@ public:
 
 private:
     JoistDrawing m_drawing;
+    // The order printout and the order list are joined here while the
+    // outputs are installed: the printout builds its lists with the order
+    // list build, and a level's cost is the printout's cost-only pass.
+    TakeOffPrintUnit::OrderScheduleRoutinesInstalled m_orderRoutines;
 };

@@ -114,3 +114,4 @@ void ShowFloorSheetLegend(KXCanvas& Canvas, PrintLocRec& Area, int th, int cw, T
 #include "takeoff/outputs/TakeOffPrintUnitPrintCheck.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "takeoff/outputs/TakeOffPrintUnitPlan.h"
+#include "takeoff/outputs/TakeOffPrintUnitJobPrintouts.h"

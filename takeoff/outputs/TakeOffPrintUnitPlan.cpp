@@ -18,7 +18,7 @@
 #include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
 
 #include <QImage>
-#include <QTemporaryDir>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -259,6 +259,57 @@ void DisplayPlan(KXCanvas& Canvas, KXCanvas& MeasureCanvas, int Floor, int PageN
                               TakeoffData, ClientData, reactions, 1, loadBearing, scheduleRef, faceMount, topMount);
 }
 
+namespace {
+
+// The pages the room of a plan on a PDF page is measured on: one document
+// per resolution, written to nowhere and kept, each measure on a fresh
+// page. A document of its own for every measure would cost its set-up and
+// the embedding of its fonts each time. The document is begun anew after
+// a number of pages, and finished before the application goes.
+class TrialPages {
+public:
+    static KXPdfDocument* page(int dpi, bool landscape)
+    {
+        std::unique_ptr<KXPdfDocument>& doc = document();
+        static int s_dpi = 0;
+        if (doc && (s_dpi != dpi || doc->pageCount() >= PagesPerDocument))
+            finish();
+        if (!doc) {
+            doc = std::make_unique<KXPdfDocument>(QStringLiteral("/dev/null"), dpi);
+            s_dpi = dpi;
+            static bool s_registered = false;
+            if (!s_registered) {
+                qAddPostRoutine(&TrialPages::finish);
+                s_registered = true;
+            }
+        }
+        if (!doc->newPage(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait)) {
+            finish();
+            return nullptr;
+        }
+        return doc.get();
+    }
+
+private:
+    static constexpr int PagesPerDocument = 200;
+
+    static std::unique_ptr<KXPdfDocument>& document()
+    {
+        static std::unique_ptr<KXPdfDocument> s_doc;
+        return s_doc;
+    }
+    static void finish()
+    {
+        std::unique_ptr<KXPdfDocument>& doc = document();
+        if (doc) {
+            doc->close();
+            doc.reset();
+        }
+    }
+};
+
+} // namespace
+
 QSizeF PlanRoomMillimetres(KXCanvas& MeasureCanvas, const QString& SystemPath, const TLumoraSystemData& SystemData,
                            TTakeoffData& TakeoffData, TKELVRAPrinter* Printer, KXPdfDocument* PDF,
                            const TLumoraClientdata* ClientData, int HeaderFloor, bool Landscape)
@@ -272,10 +323,12 @@ QSizeF PlanRoomMillimetres(KXCanvas& MeasureCanvas, const QString& SystemPath, c
     PrintLocRec planArea;
     PrintLocRec legendLoc;
     PrintLocRec pageArea;
+    int pageNumberOffset = 0;
     auto layOut = [&](TKELVRAPrinter* printer, KXPdfDocument* pdf, KXCanvas& canvas) {
         canvas.setFont(font);
         // the legends number the walls of the floor as they would be printed
-        PrintHeader(printer, pdf, canvas, 0, 0, 0, 0, HeaderFloor, SystemPath, ClientData, &SystemData, TakeoffData,
+        PrintHeader(printer, pdf, canvas, 0, 0, 0, pageNumberOffset, HeaderFloor, SystemPath, ClientData, &SystemData,
+                    TakeoffData,
                     th, cw, true, false, false, false, planArea, legendLoc, nullptr, pageArea);
         return canvas.logicalDpiY();
     };
@@ -283,16 +336,15 @@ QSizeF PlanRoomMillimetres(KXCanvas& MeasureCanvas, const QString& SystemPath, c
     int dpi = 0;
     if (PDF) {
         // a page like the document's, so that nothing is drawn on its pages
-        QTemporaryDir dir;
-        if (!dir.isValid())
-            return QSizeF();
-        KXPdfDocument trial(dir.filePath(QStringLiteral("room.pdf")), PDF->canvas().logicalDpiY());
-        // a document without a page yet is printed in landscape
         const QSize size = PDF->pageSizePixels();
+        // a document without a page yet is printed in landscape
         const bool landscape = PDF->pageCount() == 0 || size.width() > size.height();
-        trial.newPage(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        dpi = layOut(nullptr, &trial, trial.canvas());
-        trial.close();
+        KXPdfDocument* trial = TrialPages::page(PDF->canvas().logicalDpiY(), landscape);
+        if (!trial)
+            return QSizeF();
+        // every trial page is numbered as the first
+        pageNumberOffset = 1 - trial->pageCount();
+        dpi = layOut(nullptr, trial, trial->canvas());
     } else {
         bool turned = false;
         if (Landscape && Printer) {

@@ -7,6 +7,8 @@
 #include "core/text/KelvraCompString.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TVantreeAdditionalData.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
 
@@ -491,6 +493,109 @@ QList<TOrderList> ByOthersOrderList(const QList<TSchedulePointer>& List, int Cur
         }
     }
     return list;
+}
+
+bool ShowOrderByOthersSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfDocument* PDF, QChar Destination,
+                               const TLumoraSystemData* SystemData, const TTakeoffData* TakeoffData,
+                               const TLumoraClientdata* ClientData, TKELVRAPrinter* Printer, int CurrFloor,
+                               int PageNumber, int StartY, const QString& SystemPath, int& Height, int& Width,
+                               const QList<TSchedulePointer>& List)
+{
+    Q_UNUSED(MeasureCanvas);
+    if (!Canvas && !PDF)
+        return false;
+    TVantreeAdditionalData additional;
+    if (SystemData && TakeoffData)
+        additional.Load(SystemData->GetLastFilePath(), SystemData->GetLastFileName(), TakeoffData->GetNumberOfFloors());
+    QList<TOrderList> records = ByOthersOrderList(List, CurrFloor, &additional);
+    if (records.isEmpty())
+        return false;
+
+    PrinterInstalled installed(Printer);
+    KXCanvas& out = PDF ? PDF->canvas() : *Canvas;
+    CanvasKept kept(out);
+    setStyle(out, false, false);
+    SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
+    const int H = t.H;
+    const int W = t.W;
+    t.titleX = 6 * W;
+    t.title = withLevel(QStringLiteral("ITEMS SUPPLIED BY OTHERS SCHEDULE"), CurrFloor, TakeoffData);
+
+    // the order table with every display option off
+    OrderScheduleColumns C;
+    bool anyMarkup = false;
+    bool anySaw = false;
+    SetupOrderScheduleWidths(out, records, C, W, false, false, false, false, false, false, false, anyMarkup, anySaw);
+    OrderRowOptions options;
+    options.AccumulateTotals = false;
+    OrderScheduleSums sums;
+    const MaterialCodeTypeSet mct = ClientData ? ClientData->GetMaterialCodeType() : mct_Australia;
+
+    t.headings = [&]() {
+        C.Description.TopY = t.tableTop;
+        SetOrderScheduleBottomY(C);
+        ReSetOrderScheduleBottomY(C, t.tableTop);
+        PrintOrderScheduleHeadings(out, C, H, W, false, false, false, anyMarkup, anySaw, false);
+    };
+    // the frame of the rows on a page that goes on on the next
+    t.closeTable = [&](bool) {
+        const int left = C.ProductCode.TopX - W;
+        const int right = C.TavrennFineLine.BotX + W;
+        const int bottom = C.Description.TopY + H / 4;
+        line(out, left, t.tableTop, right, t.tableTop, 4);
+        line(out, right, t.tableTop, right, bottom, 4);
+        line(out, right, bottom, left, bottom, 4);
+        line(out, left, bottom, left, t.tableTop, 4);
+        line(out, C.Description.TopX - W, t.tableTop, C.Description.TopX - W, bottom, 1);
+        for (const PrintLocRec* c : {&C.SupplyLength, &C.InvoiceLength, &C.CuttingLengths, &C.NumberOf})
+            if (c->BotX > c->TopX)
+                line(out, c->TopX - W, t.tableTop, c->TopX - W, bottom, 1);
+    };
+
+    t.printTitle();
+    t.headings();
+    bool first = true;
+    for (TOrderList& item : records) {
+        int rowTop = C.Description.TopY;
+        bool broke = false;
+        if (t.paged) {
+            TrialCanvas trial(out);
+            OrderScheduleColumns T = C;
+            TOrderList copy = item;
+            OrderScheduleSums none;
+            ReSetOrderScheduleBottomY(T, rowTop);
+            if (!first)
+                UnderOrderScheduleLineAll(trial, T, H, W, 1);
+            const int bottom = PrintOrderScheduleMarks(mct, trial, copy, options, T, none, SystemPath, nullptr);
+            if (bottom >= t.page.BotY - H) {
+                ReSetOrderScheduleBottomY(C, rowTop);
+                broke = t.newPage();
+            }
+        }
+        if (!broke) {
+            ReSetOrderScheduleBottomY(C, rowTop);
+            if (!first)
+                UnderOrderScheduleLineAll(out, C, H, W, 1);
+        }
+        first = false;
+        PrintOrderScheduleMarks(mct, out, item, options, C, sums, SystemPath, nullptr);
+    }
+
+    OrderBorderOptions border;
+    const TNewNumNails noNails;
+    PrintLocRec area = t.page;
+    PrintOrderScheduleBorder(out, PDF, border, t.tableTop, W, H, PageNumber, CurrFloor, SystemPath, 0.0, 0.0, 0.0,
+                             0.0, 0.0, 0.0, 0.0, area, C, Printer, ClientData, SystemData, TakeoffData, noNails);
+    PrintLocRec note = at(6 * W, C.Description.TopY);
+    GotoTxy(out, note, QString());
+    GotoTxy(out, note, ByOthersScheduleNote);
+    if (t.screen) {
+        Height = note.TopY + H;
+        Width = C.TavrennFineLine.BotX + 3 * W;
+    } else if (t.dxf) {
+        Height = note.TopY + H;
+    }
+    return true;
 }
 
 } // namespace TakeOffPrintUnit

@@ -86,4 +86,18 @@ QString ByOthersLabel(const QString& SizeText);
 QList<TOrderList> ByOthersOrderList(const QList<TSchedulePointer>& List, int CurrFloor,
                                     TVantreeAdditionalData* Additional);
 
+inline const QString ByOthersScheduleNote =
+    QStringLiteral("Designer/Builder to confirm material sizes and lengths before ordering.");
+
+// The items others supply on CurrFloor (the job's additional items of the
+// settings' last job and the members marked by others in List) as an order
+// table with every cost option off, its title and headings repeated on
+// each new page. True when the floor has such items; with False nothing is
+// drawn.
+bool ShowOrderByOthersSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfDocument* PDF, QChar Destination,
+                               const TLumoraSystemData* SystemData, const TTakeoffData* TakeoffData,
+                               const TLumoraClientdata* ClientData, TKELVRAPrinter* Printer, int CurrFloor,
+                               int PageNumber, int StartY, const QString& SystemPath, int& Height, int& Width,
+                               const QList<TSchedulePointer>& List);
+
 } // namespace TakeOffPrintUnit

@@ -117,6 +117,25 @@ TEST(CanPrintToScale, RoomIsTheLandscapePageLessTitleAndBorder)
     EXPECT_LT(room.height(), 210.0);
 }
 
+TEST(CanPrintToScale, EveryMeasureOfTheRoomGivesTheSameRoom)
+{
+    ScaleJob j({QSizeF(1000, 1000)});
+    const QSizeF first = j.room();
+    // a document of another resolution in between, and enough measures to
+    // pass the point where the measuring pages begin anew
+    ScaleJob other({QSizeF(1000, 1000)});
+    KXPdfDocument coarse(other.folder.file(QStringLiteral("coarse.pdf")), 150);
+    coarse.newPage(QPageSize(QPageSize::A4), QPageLayout::Landscape);
+    const QSizeF coarseRoom =
+        PlanRoomMillimetres(other.measure, other.folder.path(), other.settings, other.job, nullptr, &coarse,
+                            &other.client, 1, true);
+    EXPECT_NEAR(coarseRoom.width(), first.width(), 1.0);
+    for (int i = 0; i < 250; ++i) {
+        const QSizeF again = j.room();
+        ASSERT_EQ(again, first) << i;
+    }
+}
+
 TEST(CanPrintToScale, PlanThatFitsAsksNothing)
 {
     ScaleJob probe({QSizeF(1000, 1000)});

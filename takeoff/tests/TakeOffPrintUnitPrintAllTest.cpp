@@ -7,7 +7,7 @@
 #include "drawing/tests/DxfStructure.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
-#include "takeoff/tests/PlanFixture.h"
+#include "takeoff/tests/PrintJobFixture.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/tests/PrintPageFixture.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -22,48 +22,9 @@ using namespace TakeOffPrintUnit;
 
 namespace {
 
-// The plan fixture's floor (posts, beams, lintels, a service, a beam shown
-// on the joist plan) and a second floor with a joist area and a service,
-// both services with notes; a member schedule with holes on floor 1.
-struct TwoFloorJob {
-    TestFolder folder;
-    PlanFixture fixture{folder.path()};
-    TTakeoffData& job = fixture.job;
-    TLumoraSystemData settings{folder.path(), nullptr};
-    TLumoraClientdata client;
-    PlanRecordingCanvas measure;
-    QStringList printed; // what the other units' schedules printed, in order
-
-    TwoFloorJob()
-    {
-        ensureGuiApp();
-        job.PutNumberOfFloors_(2);
-        job.PutFloorPlan(2, true);
-        job.SetServicedataToStart(1);
-        job.PutServicedataNotes(QStringLiteral("Duct under the hall"));
-        TJoistData* area = job.GetJoistData().AddJoistData(2, -1, job.LastMark, nullptr, nullptr);
-        area->Mark = QStringLiteral("J1");
-        PServiceData s = job.AddServiceDataPtr(2, -1);
-        s->ServiceName = QStringLiteral("PIPE2");
-        s->Notes = QStringLiteral("Waste pipe");
-        s->ServiceDepth = 100;
-        s->ServiceWidth = 150;
-        s->PenetrationShape = 1;
-        s->ActualCo_ord_CL = {QStringLiteral("1000 1000"), QStringLiteral("5000 1000")};
-        job.PutExtentXY_(10000, 8000, 0, 0);
-        TSchedulePointer e;
-        e.Mark = QStringLiteral("FB1");
-        e.Floor = 1;
-        e.SizeStr = QStringLiteral("240x45");
-        e.ShowOnSchedule = true;
-        TSupplyListRecord line;
-        line.SupplyLength = QStringLiteral("4.8");
-        line.Count = 1;
-        line.RoundHoleStr_ = QStringLiteral("50 dia @ 600");
-        e.NewSupplyList = {line};
-        job.PutStartMemberSchedule({e});
-        settings.PutDetermineCuttingSchedule(true);
-    }
+// The print job with stand-ins for the schedules of the other units.
+struct TwoFloorJob : PrintJob {
+    QStringList printed; // what the stand-in schedules printed, in order
 
     // Each schedule of the other units writes one line naming itself.
     FloorSchedulePrintout schedule(const QString& name, int onlyFloor = 0)
