@@ -308,8 +308,9 @@ private:
     quint64 m_blocksRevision = 0;
     qint64 m_blockBoxPasses = 0;
     // reader state of the file being read
-    QList<QByteArray> m_lines;
-    qsizetype m_lineAt = 0;
+    QByteArray m_text;
+    qsizetype m_lineAt = 0; // start of the next line; beyond the end: none left
+    bool nextLine(QByteArrayView& line);
     int m_groupCode = -1;
     QString m_groupValue;
     bool m_pairUsed = true;
