@@ -133,6 +133,7 @@ TDXF::~TDXF()
 
 void TDXF::Init()
 {
+    dropPickGrid();
     entityBlock = nullptr;
     DXF_dataAvailable = false;
     BlockList.clear();
@@ -149,6 +150,7 @@ void TDXF::Init()
 
 void TDXF::shutDown()
 {
+    dropPickGrid();
     entityBlock = nullptr;
     BlockList.clear();
     TextStyleList.clear();
@@ -797,6 +799,7 @@ bool TDXF::readFile(const QString& fileName, bool loadToEntityBlock, std::unique
 
 void TDXF::adopt(TDXF& other)
 {
+    dropPickGrid();
     BlockList = std::move(other.BlockList);
     TextStyleList = std::move(other.TextStyleList);
     LTypeList = std::move(other.LTypeList);
