@@ -261,8 +261,10 @@ public:
     bool FindClosestPoint(const QPoint& P1, int Tollerence, QPoint& ClosestPoint) const;
     bool FindClosestLine(const QPoint& P1, int Tollerence, QPoint& ClosestStartPoint, QPoint& ClosestEndPoint) const;
     // The two searches above go through a grid of the entity block's
-    // segments, built at the first search after a load or a change; false
-    // makes them walk every entity instead (the same results, slower).
+    // segments, built at the first search after a load or a change (the
+    // routines of the blocks and entities note theirs; code that sets an
+    // entity's fields itself calls noteBlockChange). False makes them walk
+    // every entity instead (the same results, slower).
     bool usePickIndex = true;
     // The first entity whose box, widened by the picking allowance, holds Pos.
     TDXFObj* getNearestObject(const XYZRec& Pos) const;

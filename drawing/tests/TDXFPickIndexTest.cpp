@@ -138,6 +138,13 @@ TEST(TDXFPickIndex, ChangedAndReloadedDrawingsAreSearchedAsTheyStand)
     EXPECT_EQ(point, QPoint(-70000, 70000));
     doc.entityBlock->deleteEntity(doc.entityBlock->entities().back().get());
     EXPECT_FALSE(doc.FindClosestPoint({-70002, 70001}, 10, point));
+    // a polyline growing after a pick
+    auto* poly = static_cast<TDXFPolyLineObj*>(doc.entityBlock->entities()[600 + 6].get());
+    ASSERT_EQ(poly->objectType, oType::PolyLine);
+    EXPECT_FALSE(doc.FindClosestPoint({-60000, -60000}, 10, point));
+    poly->addPoint({-60000, -60000, 0});
+    ASSERT_TRUE(doc.FindClosestPoint({-60003, -59998}, 10, point));
+    EXPECT_EQ(point, QPoint(-60000, -60000));
     doc.entityBlock->move({100, 0, 0});
     ASSERT_TRUE(doc.FindClosestLine({10100, 6002}, 5, a, b));
     EXPECT_EQ(a, QPoint(100, 0));
