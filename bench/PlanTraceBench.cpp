@@ -48,6 +48,19 @@ void OpenTwentyMegabyteDrawing(benchmark::State& state)
 }
 BENCHMARK(OpenTwentyMegabyteDrawing)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The open and the first pick, which builds the pick grid.
+void OpenAndFirstPick(benchmark::State& state)
+{
+    const QString path = twentyMegabytePlan();
+    for (auto _ : state) {
+        TDXF doc;
+        doc.load(path);
+        QPoint closest;
+        benchmark::DoNotOptimize(doc.FindClosestPoint(QPoint(30000, 20000), 400, closest));
+    }
+}
+BENCHMARK(OpenAndFirstPick)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 class QuietHost final : public TDXFTraceHost {
 public:
     void setTracePanelVisible(bool) override {}

@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QHash>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace {
@@ -133,6 +133,7 @@ TDXF::~TDXF()
 
 void TDXF::Init()
 {
+    dropPickGrid();
     entityBlock = nullptr;
     DXF_dataAvailable = false;
     BlockList.clear();
@@ -149,6 +150,7 @@ void TDXF::Init()
 
 void TDXF::shutDown()
 {
+    dropPickGrid();
     entityBlock = nullptr;
     BlockList.clear();
     TextStyleList.clear();
@@ -580,6 +582,60 @@ void TDXF::PutLayerVisible(const QString& LayerName, bool Visible)
     }
 }
 
+namespace {
+
+// A group code line as a whole number: blanks, an optional sign and digits,
+// nothing after; false otherwise or beyond the range of an int.
+bool parseGroupCode(QByteArrayView line, int& code)
+{
+    qsizetype i = 0;
+    while (i < line.size() && line[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+'))
+        negative = line[i++] == '-';
+    if (i == line.size())
+        return false;
+    qint64 value = 0;
+    for (; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+        if (value > qint64(std::numeric_limits<int>::max()) + 1)
+            return false;
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return false;
+    code = int(value);
+    return true;
+}
+
+bool isSevenBit(QByteArrayView text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool TDXF::nextLine(QByteArrayView& line)
+{
+    if (m_lineAt > m_text.size())
+        return false;
+    const qsizetype end = m_text.indexOf('\n', m_lineAt);
+    const qsizetype stop = end < 0 ? m_text.size() : end;
+    line = QByteArrayView(m_text).sliced(m_lineAt, stop - m_lineAt);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    m_lineAt = stop + 1;
+    return true;
+}
+
 bool TDXF::loadLine()
 {
     if (!m_pairUsed && !llFlag) {
@@ -587,17 +643,16 @@ bool TDXF::loadLine()
         llFlag = true;
         return true;
     }
-    if (m_lineAt + 1 >= m_lines.size())
+    const qsizetype at = m_lineAt;
+    QByteArrayView codeLine, valueLine;
+    if (!nextLine(codeLine) || !nextLine(valueLine)) {
+        m_lineAt = at;
         return false;
-    QByteArray codeLine = m_lines.at(m_lineAt++);
-    QByteArray valueLine = m_lines.at(m_lineAt++);
+    }
     ByteCounter += codeLine.size() + 2 + valueLine.size() + 2;
-    static const QRegularExpression wholeNumber(QStringLiteral("^ *[-+]?[0-9]+$"));
-    const QString code = QString::fromLatin1(codeLine);
-    bool ok = wholeNumber.match(code).hasMatch();
-    const int value = ok ? code.trimmed().toInt(&ok) : -1;
-    m_groupCode = ok ? value : -1;
-    m_groupValue = WinAnsi::toUnicode(valueLine);
+    int value = -1;
+    m_groupCode = parseGroupCode(codeLine, value) ? value : -1;
+    m_groupValue = isSevenBit(valueLine) ? QString::fromLatin1(valueLine) : WinAnsi::toUnicode(valueLine.toByteArray());
     m_pairUsed = false;
     llFlag = false;
     return true;
@@ -676,18 +731,13 @@ bool TDXF::readFile(const QString& fileName, bool loadToEntityBlock, std::unique
         return false;
     }
     fSize = qMax<qint64>(1, file.size());
-    const QByteArray bytes = file.readAll();
+    m_text = file.readAll();
     file.close();
-    m_lines = bytes.split('\n');
-    for (QByteArray& line : m_lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
     m_lineAt = 0;
     m_pairUsed = true;
     llFlag = false;
     auto cleanUp = [this]() {
-        m_lines.clear();
+        m_text.clear();
         m_lineAt = 0;
     };
     const QString truncated = QStringLiteral("The drawing %1 ends inside a block or its entities.").arg(fileName);
@@ -749,6 +799,7 @@ bool TDXF::readFile(const QString& fileName, bool loadToEntityBlock, std::unique
 
 void TDXF::adopt(TDXF& other)
 {
+    dropPickGrid();
     BlockList = std::move(other.BlockList);
     TextStyleList = std::move(other.TextStyleList);
     LTypeList = std::move(other.LTypeList);

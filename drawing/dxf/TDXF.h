@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
+#include <QLine>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -259,6 +260,12 @@ public:
     // units, whole numbers. Ties keep the first found.
     bool FindClosestPoint(const QPoint& P1, int Tollerence, QPoint& ClosestPoint) const;
     bool FindClosestLine(const QPoint& P1, int Tollerence, QPoint& ClosestStartPoint, QPoint& ClosestEndPoint) const;
+    // The two searches above go through a grid of the entity block's
+    // segments, built at the first search after a load or a change (the
+    // routines of the blocks and entities note theirs; code that sets an
+    // entity's fields itself calls noteBlockChange). False makes them walk
+    // every entity instead (the same results, slower).
+    bool usePickIndex = true;
     // The first entity whose box, widened by the picking allowance, holds Pos.
     TDXFObj* getNearestObject(const XYZRec& Pos) const;
     // "x1 y1 x2 y2" per tracing segment of the lines and polylines on a layer.
@@ -287,6 +294,31 @@ private:
     void applyPen(const TDXFObj& entity, bool selected);
     void penSpec(const TDXFObj& entity, bool selected, QRgb& rgb, int& width) const;
 
+    // The segments of the entity block in search order, and per grid cell
+    // the ascending numbers of the segments whose box meets the cell.
+    struct PickGrid {
+        bool built = false;
+        const TDXFBlockObj* block = nullptr;
+        quint64 revision = 0;
+        size_t entityCount = 0;
+        double originX = 0.0;
+        double originY = 0.0;
+        double cell = 1.0;
+        int columns = 0;
+        int rows = 0;
+        std::vector<QLine> segments;
+        std::vector<quint32> cellStart; // columns * rows + 1 offsets into cellItems
+        std::vector<quint32> cellItems;
+        std::vector<quint32> wide; // segments over too many cells: always candidates
+    };
+    const PickGrid& pickGrid() const;
+    void dropPickGrid() { m_pickGrid.built = false; }
+    // The segment numbers, ascending, that may lie within Reach of P; all
+    // of them when the reach covers much of the grid.
+    const std::vector<quint32>& pickCandidates(const QPoint& P, double Reach) const;
+    mutable PickGrid m_pickGrid;
+    mutable std::vector<quint32> m_pickCandidates;
+
     bool m_viewValid = false;
     QPen m_lastPen;
     bool m_penSet = false;
@@ -308,8 +340,9 @@ private:
     quint64 m_blocksRevision = 0;
     qint64 m_blockBoxPasses = 0;
     // reader state of the file being read
-    QList<QByteArray> m_lines;
-    qsizetype m_lineAt = 0;
+    QByteArray m_text;
+    qsizetype m_lineAt = 0; // start of the next line; beyond the end: none left
+    bool nextLine(QByteArrayView& line);
     int m_groupCode = -1;
     QString m_groupValue;
     bool m_pairUsed = true;

@@ -89,7 +89,7 @@ void TDXFCanvas::LineTo(int X, int Y)
     const XYZRec base = currBlock ? currBlock->Pos : XYZRec{};
     currPolyLine->addPoint(XYZRec{p.x - base.x, p.y - base.y, p.z - base.z});
     if (currBlock)
-        currBlock->changedSinceLastBoundsUpdate = true;
+        currBlock->markStale();
 }
 
 void TDXFCanvas::PolyLine(const QVector<QPoint>& Points)

@@ -182,7 +182,13 @@ public:
     std::unique_ptr<TDXFObj> copy() const override;
     void calcBoundingBox() override;
 
-    void addPoint(const XYZRec& newPoint) { Vert.push_back(newPoint); }
+    // A vertex added to a polyline of a drawing is seen by its next pick.
+    void addPoint(const XYZRec& newPoint)
+    {
+        Vert.push_back(newPoint);
+        if (destObj)
+            destObj->noteBlockChange();
+    }
 
     std::vector<XYZRec> Vert;
     bool beginVert_ = false;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -532,25 +533,179 @@ QRect TDXF::GetZoomWindow() const
                  QPoint(RealToInt::truncToInt(clipCoord2.x), RealToInt::truncToInt(clipCoord1.y)));
 }
 
+namespace {
+
+// A segment's end points as candidates of the point search.
+void considerEnds(const QLine& s, const QPoint& P1, int Tollerence, int& best, QPoint& ClosestPoint)
+{
+    for (const QPoint& c : {s.p1(), s.p2()}) {
+        const double dx = double(c.x()) - P1.x();
+        const double dy = double(c.y()) - P1.y();
+        // farther than the tolerance along either axis: no candidate
+        if (std::abs(dx) > Tollerence + 1.0 || std::abs(dy) > Tollerence + 1.0)
+            continue;
+        const int d = roundEven(std::sqrt(dx * dx + dy * dy));
+        if (d < best && d <= Tollerence) {
+            best = d;
+            ClosestPoint = c;
+        }
+    }
+}
+
+// A segment as a candidate of the line search.
+void considerLine(const QLine& seg, const QPoint& P1, int Tollerence, double& best, QPoint& ClosestStartPoint,
+                  QPoint& ClosestEndPoint)
+{
+    const int x1 = seg.x1(), y1 = seg.y1(), x2 = seg.x2(), y2 = seg.y2();
+    // along the segment's longer axis
+    const bool alongX = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    const double s = alongX ? std::min(x1, x2) : std::min(y1, y2);
+    const double t = alongX ? std::max(x1, x2) : std::max(y1, y2);
+    const double a = alongX ? (x1 <= x2 ? y1 : y2) : (y1 <= y2 ? x1 : x2);
+    const double b = alongX ? (x1 <= x2 ? y2 : y1) : (y1 <= y2 ? x2 : x1);
+    const double q = alongX ? P1.x() : P1.y();
+    const double c = alongX ? P1.y() : P1.x();
+    if (!(s <= q && q <= t && s < t))
+        return;
+    const double k = (q - s) / (t - s);
+    const double f = a + (b - a) * k;
+    if (!(f - Tollerence < c && c < f + Tollerence))
+        return;
+    // the offset across the segment, in drawing units
+    const double distance = std::abs(c - f);
+    if (distance < best) {
+        best = roundEven(distance);
+        ClosestStartPoint = seg.p1();
+        ClosestEndPoint = seg.p2();
+    }
+}
+
+// A segment over more cells than this is kept out of the cells.
+constexpr qint64 kWideCells = 64;
+// The grid has at most this many cells per side.
+constexpr int kMaxSide = 2048;
+
+} // namespace
+
+const TDXF::PickGrid& TDXF::pickGrid() const
+{
+    PickGrid& g = m_pickGrid;
+    const size_t count = entityBlock ? entityBlock->entities().size() : 0;
+    if (g.built && g.block == entityBlock && g.revision == m_blocksRevision && g.entityCount == count)
+        return g;
+    g = PickGrid{};
+    g.built = true;
+    g.block = entityBlock;
+    g.revision = m_blocksRevision;
+    g.entityCount = count;
+    if (!entityBlock)
+        return g;
+    for (const auto& e : entityBlock->entities())
+        forEachSegment(*e, [&](const QLine& s) {
+            g.segments.push_back(s);
+            return true;
+        });
+    if (g.segments.empty() || g.segments.size() >= std::numeric_limits<quint32>::max())
+        return g;
+    double minX = g.segments.front().x1(), maxX = minX, minY = g.segments.front().y1(), maxY = minY;
+    for (const QLine& s : g.segments) {
+        minX = std::min({minX, double(s.x1()), double(s.x2())});
+        maxX = std::max({maxX, double(s.x1()), double(s.x2())});
+        minY = std::min({minY, double(s.y1()), double(s.y2())});
+        maxY = std::max({maxY, double(s.y1()), double(s.y2())});
+    }
+    const double width = maxX - minX + 1.0, height = maxY - minY + 1.0;
+    // about one segment per cell
+    g.cell = std::max(1.0, std::ceil(std::sqrt(width * height / double(g.segments.size()))));
+    g.cell = std::max({g.cell, std::ceil(width / kMaxSide), std::ceil(height / kMaxSide)});
+    g.originX = minX;
+    g.originY = minY;
+    g.columns = std::max(1, int(std::ceil(width / g.cell)));
+    g.rows = std::max(1, int(std::ceil(height / g.cell)));
+    auto column = [&g](double x) { return std::clamp(int(std::floor((x - g.originX) / g.cell)), 0, g.columns - 1); };
+    auto row = [&g](double y) { return std::clamp(int(std::floor((y - g.originY) / g.cell)), 0, g.rows - 1); };
+    const size_t cells = size_t(g.columns) * size_t(g.rows);
+    std::vector<quint32> counts(cells + 1, 0);
+    auto eachCell = [&](const QLine& s, auto&& fn) {
+        const int c0 = column(std::min(s.x1(), s.x2())), c1 = column(std::max(s.x1(), s.x2()));
+        const int r0 = row(std::min(s.y1(), s.y2())), r1 = row(std::max(s.y1(), s.y2()));
+        if (qint64(c1 - c0 + 1) * qint64(r1 - r0 + 1) > kWideCells)
+            return false;
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                fn(size_t(r) * size_t(g.columns) + size_t(c));
+        return true;
+    };
+    for (quint32 i = 0; i < g.segments.size(); ++i)
+        if (!eachCell(g.segments[i], [&](size_t cell) { ++counts[cell]; }))
+            g.wide.push_back(i);
+    g.cellStart.assign(cells + 1, 0);
+    for (size_t c = 0; c < cells; ++c)
+        g.cellStart[c + 1] = g.cellStart[c] + counts[c];
+    g.cellItems.resize(g.cellStart[cells]);
+    std::vector<quint32> fill(g.cellStart.begin(), g.cellStart.end() - 1);
+    // segments enter their cells in ascending order
+    for (quint32 i = 0; i < g.segments.size(); ++i)
+        eachCell(g.segments[i], [&](size_t cell) { g.cellItems[fill[cell]++] = i; });
+    return g;
+}
+
+const std::vector<quint32>& TDXF::pickCandidates(const QPoint& P, double Reach) const
+{
+    const PickGrid& g = pickGrid();
+    std::vector<quint32>& out = m_pickCandidates;
+    out.clear();
+    if (g.segments.empty() || g.columns == 0)
+        return out;
+    const double x0 = double(P.x()) - Reach, x1 = double(P.x()) + Reach;
+    const double y0 = double(P.y()) - Reach, y1 = double(P.y()) + Reach;
+    const double right = g.originX + g.cell * g.columns, top = g.originY + g.cell * g.rows;
+    if (x1 >= g.originX && x0 < right && y1 >= g.originY && y0 < top) {
+        auto column = [&g](double x) { return std::clamp(std::floor((x - g.originX) / g.cell), 0.0, g.columns - 1.0); };
+        auto row = [&g](double y) { return std::clamp(std::floor((y - g.originY) / g.cell), 0.0, g.rows - 1.0); };
+        const int c0 = int(column(x0)), c1 = int(column(x1)), r0 = int(row(y0)), r1 = int(row(y1));
+        const qint64 covered = qint64(c1 - c0 + 1) * qint64(r1 - r0 + 1);
+        if (covered * 4 > qint64(g.columns) * g.rows) {
+            // most of the grid: every segment in turn
+            out.resize(g.segments.size());
+            for (quint32 i = 0; i < out.size(); ++i)
+                out[i] = i;
+            return out;
+        }
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const size_t cell = size_t(r) * size_t(g.columns) + size_t(c);
+                out.insert(out.end(), g.cellItems.begin() + g.cellStart[cell],
+                           g.cellItems.begin() + g.cellStart[cell + 1]);
+            }
+    }
+    out.insert(out.end(), g.wide.begin(), g.wide.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 bool TDXF::FindClosestPoint(const QPoint& P1, int Tollerence, QPoint& ClosestPoint) const
 {
     if (!entityBlock)
         return false;
     int best = 99999;
+    if (usePickIndex) {
+        if (Tollerence < 0)
+            return false;
+        // candidates in search order keep the first found of equals
+        const std::vector<quint32>& candidates = pickCandidates(P1, Tollerence + 1.0);
+        const std::vector<QLine>& segments = m_pickGrid.segments;
+        for (const quint32 i : candidates) {
+            considerEnds(segments[i], P1, Tollerence, best, ClosestPoint);
+            if (best == 0)
+                break;
+        }
+        return best <= Tollerence;
+    }
     for (const auto& e : entityBlock->entities()) {
         forEachSegment(*e, [&](const QLine& s) {
-            for (const QPoint& c : {s.p1(), s.p2()}) {
-                const double dx = double(c.x()) - P1.x();
-                const double dy = double(c.y()) - P1.y();
-                // farther than the tolerance along either axis: no candidate
-                if (std::abs(dx) > Tollerence + 1.0 || std::abs(dy) > Tollerence + 1.0)
-                    continue;
-                const int d = roundEven(std::sqrt(dx * dx + dy * dy));
-                if (d < best && d <= Tollerence) {
-                    best = d;
-                    ClosestPoint = c;
-                }
-            }
+            considerEnds(s, P1, Tollerence, best, ClosestPoint);
             return best != 0; // an exact hit ends this entity
         });
     }
@@ -563,30 +718,21 @@ bool TDXF::FindClosestLine(const QPoint& P1, int Tollerence, QPoint& ClosestStar
     if (!entityBlock)
         return false;
     double best = 99999;
+    if (usePickIndex) {
+        if (Tollerence < 0)
+            return false;
+        const std::vector<quint32>& candidates = pickCandidates(P1, Tollerence + 1.0);
+        const std::vector<QLine>& segments = m_pickGrid.segments;
+        for (const quint32 i : candidates) {
+            considerLine(segments[i], P1, Tollerence, best, ClosestStartPoint, ClosestEndPoint);
+            if (best == 0)
+                break;
+        }
+        return best <= Tollerence;
+    }
     for (const auto& e : entityBlock->entities()) {
         forEachSegment(*e, [&](const QLine& seg) {
-            const int x1 = seg.x1(), y1 = seg.y1(), x2 = seg.x2(), y2 = seg.y2();
-            // along the segment's longer axis
-            const bool alongX = std::abs(x2 - x1) >= std::abs(y2 - y1);
-            const double s = alongX ? std::min(x1, x2) : std::min(y1, y2);
-            const double t = alongX ? std::max(x1, x2) : std::max(y1, y2);
-            const double a = alongX ? (x1 <= x2 ? y1 : y2) : (y1 <= y2 ? x1 : x2);
-            const double b = alongX ? (x1 <= x2 ? y2 : y1) : (y1 <= y2 ? x2 : x1);
-            const double q = alongX ? P1.x() : P1.y();
-            const double c = alongX ? P1.y() : P1.x();
-            if (!(s <= q && q <= t && s < t))
-                return true;
-            const double k = (q - s) / (t - s);
-            const double f = a + (b - a) * k;
-            if (!(f - Tollerence < c && c < f + Tollerence))
-                return true;
-            // the offset across the segment, in drawing units
-            const double distance = std::abs(c - f);
-            if (distance < best) {
-                best = roundEven(distance);
-                ClosestStartPoint = seg.p1();
-                ClosestEndPoint = seg.p2();
-            }
+            considerLine(seg, P1, Tollerence, best, ClosestStartPoint, ClosestEndPoint);
             return best != 0;
         });
     }

@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 
 namespace TakeOffImportDXFToolsUnit {
 
@@ -461,7 +462,13 @@ void TDXFTracePanel::recomputeTraceScreenPoints()
 
 void TDXFTracePanel::DXFPaintBoxMouseMove(const QPoint& Pos)
 {
-    m_feedback = m_bitmap;
+    // the bitmap copied into the feedback image's own pixels, kept from one
+    // move to the next
+    if (m_feedback.isNull() || m_feedback.size() != m_bitmap.size() || m_feedback.format() != m_bitmap.format() ||
+        m_feedback.bytesPerLine() != m_bitmap.bytesPerLine() || m_feedback.constBits() == m_bitmap.constBits())
+        m_feedback = m_bitmap.copy();
+    else
+        std::memcpy(m_feedback.bits(), m_bitmap.constBits(), size_t(m_bitmap.sizeInBytes()));
     QPoint P;
     ScreenToDXFPoint(Pos, view(), P);
     m_host.setCoordLabel(QString::number(P.x()) + u',' + QString::number(P.y()));
