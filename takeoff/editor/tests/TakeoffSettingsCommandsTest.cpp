@@ -529,3 +529,16 @@ TEST_F(TakeoffSettingsCommandsTest, FloorDynamicsChoiceSetsTheHeaderAndShowsItsI
     EXPECT_EQ(dialogs.calls, QStringList({QStringLiteral("FloorDynamicInfo(1)"), QStringLiteral("FloorDynamicInfo(0)")}));
     EXPECT_TRUE(host.calls.isEmpty()) << "the designs wait for Re-Calculate";
 }
+
+TEST_F(TakeoffSettingsCommandsTest, ResetCostsWithASavedCopyNamingNoProfileKeepsTheHeadersProfile)
+{
+    addProfile(QStringLiteral("COST PROFILES"), QStringLiteral("Yard.DTA"));
+    folder.write(QStringLiteral("HouseCost.DTA"), "[Other]\r\nProfile=Standard\r\n");
+    session.ClientData.PutTimberCostProfile_(QStringLiteral("Yard.DTA"));
+    session.ClientData.PutUseTimberCostProfileSavedWithFile(true);
+    ScriptedPrompts prompts({mrYes});
+    commands.ResetCostsBtnClick();
+    EXPECT_EQ(session.ClientData.GetTimberCostProfile_(), QStringLiteral("Yard.DTA"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("HouseCost.DTA")));
+    EXPECT_FALSE(session.ClientData.GetUseTimberCostProfileSavedWithFile());
+}
