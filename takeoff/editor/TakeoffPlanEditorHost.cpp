@@ -297,7 +297,10 @@ bool TakeoffPlanEditorHost::showOutlineAbove() const
 
 void TakeoffPlanEditorHost::openSnapAssistant(const QStringList& Items, const QPoint& At)
 {
-    w.ShowSnapAssistant(Items, w.m_plan->mapTo(&w, At));
+    // the list reads the candidates themselves: their texts, marks and
+    // points; the editor keeps them in the order of its items
+    const QStringList& candidates = w.m_editor->SnapCandidates;
+    w.ShowSnapAssistant(candidates.size() == Items.size() ? candidates : Items, w.m_plan->mapTo(&w, At));
 }
 
 void TakeoffPlanEditorHost::closeSnapAssistant()

@@ -2,13 +2,17 @@
 
 #include "core/print/KXFontMap.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -192,4 +196,67 @@ TEST(TakeoffPlanTools, MissingDialogServiceSaysSoAndAddsNothing)
     ASSERT_FALSE(prompts.asked().isEmpty());
     EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("is not available yet"))) << prompts.texts().first().toStdString();
     EXPECT_FALSE(window.session().TakeoffData.GetElementData().SetFloorBeamToStart(1));
+}
+
+TEST(TakeoffPlanTools, ClicksOnThePlanSnapToCornersAndTheWheelAndRightButtonStayWithTheWindow)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "BV");
+    ScriptedPrompts prompts;
+    TMainform window;
+    window.resize(900, 700);
+    window.show();
+    window.FormPaint();
+    TakeoffPlanWidget* plan = window.planWidget();
+    TTakeoffData& job = window.session().TakeoffData;
+
+    QAction* measure = nullptr;
+    for (QAction* a : window.drawMenu()->actions())
+        if (a->text() == QStringLiteral("&Measure"))
+            measure = a;
+    ASSERT_NE(measure, nullptr);
+    measure->trigger();
+    ASSERT_EQ(window.editor().Mode, dmMeasure);
+    // a few pixels off each corner of the box
+    QTest::mouseClick(plan, Qt::LeftButton, {}, job.ConverttoScreen(QPoint(0, 0), true) + QPoint(3, -2));
+    QTest::mouseClick(plan, Qt::LeftButton, {}, job.ConverttoScreen(QPoint(12000, 9000), true) + QPoint(-2, 3));
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts().last(),
+              QStringLiteral("Distance between points = 15000 mm\nX distance = 12000 mm\nY distance = 9000 mm"));
+    EXPECT_EQ(window.editor().Mode, dmNone);
+
+    // with the snap assistant on, a click between the outer and the inner
+    // corner lists both; the pick starts the measure there
+    window.session().SystemData->PutShowSnapAssistantpopup(true);
+    window.session().SystemData->PutSnapInternalLines(true);
+    measure->trigger();
+    QTest::mouseClick(plan, Qt::LeftButton, {}, job.ConverttoScreen(QPoint(50, 50), true));
+    ASSERT_NE(window.snapAssistant(), nullptr);
+    const QStringList candidates = window.editor().SnapCandidates;
+    ASSERT_GE(candidates.size(), 2);
+    ASSERT_EQ(window.snapAssistant()->list()->count(), candidates.size());
+    EXPECT_EQ(window.snapAssistant()->list()->item(1)->text(),
+              TakeoffSnapAssistant::DisplayText(TakeoffSnapAssistant::ParseCandidate(candidates[1])));
+    window.snapAssistant()->clickAt(window.snapAssistant()->itemHeight() + 1);
+    EXPECT_EQ(window.snapAssistant(), nullptr);
+    EXPECT_EQ(window.editor().StartPoint, TakeoffSnapAssistant::ParseCandidate(candidates[1]).PlanPoint);
+    EXPECT_FALSE(window.editor().AwaitingFirstPoint);
+    window.session().SystemData->PutShowSnapAssistantpopup(false);
+    window.editor().escape();
+
+    // the right button while drawing pops the draw menu up at the pointer
+    window.editor().selectTool(dmConstructionLine);
+    QTest::mouseClick(plan, Qt::LeftButton, {}, job.ConverttoScreen(QPoint(0, 0), true));
+    QTest::mouseClick(plan, Qt::RightButton, {}, QPoint(300, 300));
+    ASSERT_NE(window.editorMenu(), nullptr);
+    EXPECT_TRUE(window.editorMenu()->isVisible());
+    window.editorMenu()->close();
+
+    // the wheel over the plan zooms the window's view
+    const double before = window.view().ZoomFactor;
+    QWheelEvent wheel(QPointF(200, 200), plan->mapToGlobal(QPointF(200, 200)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(plan, &wheel);
+    EXPECT_EQ(window.view().ZoomFactor, before * 2);
 }
