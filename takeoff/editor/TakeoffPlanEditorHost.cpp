@@ -3,6 +3,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffServiceHoles.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TPlanEditorState.h"
 #include "takeoff/editor/TakeoffDialogServices.h"
@@ -392,7 +393,11 @@ void TakeoffPlanEditorHost::showJoistSizes()
 
 QString TakeoffPlanEditorHost::beamsAffectedByServices()
 {
-    return QString();
+    TakeoffJobSession& s = *w.m_session;
+    QString marks;
+    TakeoffUtilities::UpdateFloorBeamHoleStrings(s.ClientData.GetMaterialCodeType(), s.SystemPath, w.m_currentFloor,
+                                                 marks, s.TakeoffData);
+    return marks;
 }
 
 QStringList TakeoffPlanEditorHost::memberBearings(const QPoint& Start, const QPoint& End)
