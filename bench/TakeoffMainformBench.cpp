@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -136,5 +137,30 @@ void BM_UndoSnapshotOfThreeFloorJob(benchmark::State& state)
         busy.window->session().TakeSnapshot();
 }
 BENCHMARK(BM_UndoSnapshotOfThreeFloorJob)->Unit(benchmark::kMillisecond);
+
+// A pointer move while a construction line is drawn from the middle of the
+// busy floor: the rubber band worked out and the plan painted with it.
+void BM_RubberBandRepaintOfThreeFloorJob(benchmark::State& state)
+{
+    BusyWindow busy;
+    TakeoffPlanWidget* plan = busy.window->planWidget();
+    TPlanEditorState& editor = busy.window->editor();
+    editor.selectTool(dmConstructionLine);
+    editor.StartPoint = QPoint(20000, 10000);
+    editor.AwaitingFirstPoint = false;
+    QImage image(plan->size(), QImage::Format_RGB32);
+    int step = 0;
+    for (auto _ : state) {
+        const QPointF at(100 + step % 400, 300 + step % 50);
+        ++step;
+        QMouseEvent move(QEvent::MouseMove, at, plan->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plan, &move);
+        plan->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    if (busy.window->rubberBand().isEmpty())
+        state.SkipWithError("no rubber band was drawn");
+}
+BENCHMARK(BM_RubberBandRepaintOfThreeFloorJob)->Unit(benchmark::kMillisecond);
 
 } // namespace

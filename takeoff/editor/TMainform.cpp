@@ -10,6 +10,7 @@
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/editor/SuiteProgramStarter.h"
 #include "takeoff/editor/TSnapToAssitantDlg.h"
+#include "takeoff/editor/TakeoffPlanEditorHost.h"
 #include "takeoff/editor/TakeoffPlanHighlight.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
@@ -22,9 +23,11 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -90,8 +93,12 @@ TMainform::TMainform(QWidget* parent)
     m_scrollBox->setWidgetResizable(false);
     setCentralWidget(m_scrollBox);
 
+    m_editorHost = std::make_unique<TakeoffPlanEditorHost>(*this);
+    m_editor = std::make_unique<TPlanEditorState>(*m_editorHost);
     buildMenus();
+    buildDrawingTools();
     buildFooter();
+    connectPlanEvents();
 
     // a normalised "Construction Lines" is stored back
     TTakeoffSystemdata& settings = m_session->TakeoffSettings;
@@ -337,6 +344,7 @@ bool TMainform::AskSaveCurrentJob()
 void TMainform::ShowSnapAssistant(const QStringList& Candidates, QPoint Pointer)
 {
     CloseSnapAssistant(false);
+    m_snapItems = Candidates;
     m_snapAssistant = new TSnapToAssitantDlg(
         Candidates,
         [this](int mark) {
@@ -345,8 +353,15 @@ void TMainform::ShowSnapAssistant(const QStringList& Candidates, QPoint Pointer)
         },
         [this](const TakeoffSnapAssistant::TSnapCandidate& candidate) {
             m_hoverMark = -1;
-            if (m_planPointHandler)
-                m_planPointHandler(candidate);
+            // the editor takes the pick by its place in the list it gave
+            int index = -1;
+            for (int i = 0; i < m_snapItems.size() && index < 0; ++i) {
+                const TakeoffSnapAssistant::TSnapCandidate c = TakeoffSnapAssistant::ParseCandidate(m_snapItems.at(i));
+                if (c.Mark == candidate.Mark && c.PlanPoint == candidate.PlanPoint && c.Floor == candidate.Floor)
+                    index = i;
+            }
+            m_snapAssistant = nullptr;
+            m_editor->snapAssistantClicked(index);
             m_plan->update();
         },
         this);
@@ -361,10 +376,11 @@ void TMainform::CloseSnapAssistant(bool EndOperation)
     m_snapAssistant->close();
     m_snapAssistant = nullptr;
     m_hoverMark = -1;
-    if (EndOperation && m_endDrawingOperation)
-        m_endDrawingOperation();
+    if (EndOperation)
+        m_editor->closeSnapAssistant(true);
     else
-        m_plan->update();
+        m_editor->SnapAssistantShown = false;
+    m_plan->update();
 }
 
 void TMainform::UpdateJobLabels()
@@ -441,12 +457,19 @@ void TMainform::StartDrawingExternalWalls(bool AskNumberOfFloors)
     if (AskNumberOfFloors)
         TakeoffDialogServices::elementDialogs().ShowNumberOfFloorsDlg(m_session->DialogContext(m_currentFloor));
     SetFloorSelectRange();
-    m_drawingStart.ExternalWalls = true;
-    m_drawingStart.FirstPoint = QPoint(0, 0);
-    m_drawingStart.WallType = wall;
+    m_editor->selectTool(dmExternalWalls);
+    if (m_editor->Mode == dmExternalWalls) {
+        // the run of walls starts at the plan's origin
+        m_editor->StartPoint = QPoint(0, 0);
+        const QPoint screen = m_editorHost->toScreen(QPoint(0, 0));
+        m_editor->AcceptPoint(QPoint(0, 0), screen.x(), screen.y(), true);
+    }
     m_inputLabel->clear();
-    m_drawingHintLabel->setText(tr("External Walls: select the next point"));
-    setFocus();
+    m_directionLabel.clear();
+    m_editor->ShowDrawingHint();
+    m_plan->setFocus();
+    m_rubberBand = m_editor->mouseMove(m_pointer);
+    m_plan->update();
 }
 
 void TMainform::RebuildMemberSchedule(bool StorePenetrationFlag)
@@ -937,6 +960,7 @@ void TMainform::Image1Paint(QPainter& Painter)
     if (m_hoverMark > 0)
         TakeoffPlanHighlight::HighlightSelectedItems(canvas, job, m_currentFloor, settings.GetScreenColor(),
                                                      m_hoverMark, -1, -1, -1, nullptr);
+    paintEditorOverlay(Painter);
 }
 
 void TMainform::DrawPlanView(KXCanvas& Canvas)
@@ -967,4 +991,255 @@ void TMainform::DrawPlanView(KXCanvas& Canvas)
                               &m_session->ClientData, *m_reactionSpots, 1, loadBearing, scheduleRef, faceMount,
                               topMount);
     UpdateCostLabel();
+}
+
+void TMainform::setPlanEditorDialogs(PlanEditorDialogs* Dialogs)
+{
+    m_editorHost->setDialogs(Dialogs);
+}
+
+void TMainform::buildDrawingTools()
+{
+    const auto tool = [this](QAction* action, auto start) {
+        connect(action, &QAction::triggered, this, [this, start] {
+            TakeoffCommandScope scope(*m_session);
+            CloseSnapAssistant(false);
+            start(*m_editor);
+            m_plan->setFocus();
+            m_plan->update();
+        });
+        return action;
+    };
+    const auto mode = [](TDrawingMode M) { return [M](TPlanEditorState& e) { e.selectTool(M); }; };
+
+    QToolBar* bar = addToolBar(tr("Drawing"));
+    QAction* first = m_drawMenu->actions().value(0);
+    const auto item = [&](const QString& caption, auto start, bool onBar) {
+        QAction* action = new QAction(caption, this);
+        m_drawMenu->insertAction(first, action);
+        if (onBar)
+            bar->addAction(action);
+        return tool(action, start);
+    };
+    item(tr("&Select"), [](TPlanEditorState& e) { e.selectButton(); }, true);
+    item(tr("&External Walls"), mode(dmExternalWalls), true);
+    item(tr("&Internal Walls"), mode(dmInternalWalls), true);
+    item(tr("&Lintels"), mode(dmLintels), true);
+    item(tr("Beam By &Others"), mode(dmBeamByOthers), false);
+    item(tr("&Posts"), [](TPlanEditorState& e) { e.selectPostButton(); }, true);
+    item(tr("&Waste Outlet"), mode(dmWasteOutlet), false);
+    item(tr("Ser&vices"), mode(dmServices), false);
+    item(tr("&Construction Line"), mode(dmConstructionLine), false);
+    item(tr("&Girder Truss"), mode(dmGirderTruss), false);
+    item(tr("Lea&der"), mode(dmLeader), false);
+    QMenu* dimensions = new QMenu(tr("Dimension Lines"), this);
+    m_drawMenu->insertMenu(first, dimensions);
+    const std::pair<const char*, TDrawingMode> dims[] = {
+        {"Horizontal", dmDimHorizontal}, {"Vertical", dmDimVertical}, {"Aligned", dmDimAligned},
+        {"Continuous Horizontal", dmContDimHorizontal}, {"Continuous Vertical", dmContDimVertical}};
+    for (const auto& [caption, m] : dims)
+        tool(dimensions->addAction(tr(caption)), mode(m));
+    item(tr("Floor &Sheeting"), mode(dmFloorSheeting), false);
+    item(tr("&Measure"), [](TPlanEditorState& e) { e.startMeasure(); }, true);
+    item(tr("&Area"), [](TPlanEditorState& e) { e.startArea(); }, false);
+    m_drawMenu->insertSeparator(first);
+    tool(m_beamAction, mode(dmFloorBeams));
+    bar->addAction(m_beamAction);
+    tool(m_boundaryAction, [](TPlanEditorState& e) { e.startBoundaries(false); });
+    tool(m_zoomArea, [](TPlanEditorState& e) { e.startZoomWindow(); });
+
+    QAction* undoFirst = m_subFloorDrawMenu->actions().value(0);
+    const auto subItem = [&](const QString& caption, auto start) {
+        QAction* action = new QAction(caption, this);
+        m_subFloorDrawMenu->insertAction(undoFirst, action);
+        return tool(action, start);
+    };
+    subItem(tr("&Select"), [](TPlanEditorState& e) { e.selectButton(); });
+    subItem(tr("&Building Outline"), [](TPlanEditorState& e) { e.startBuildingOutline(); });
+    subItem(tr("&Internal Walls"), mode(dmInternalWalls));
+    subItem(tr("S&tump Bearers"), [](TPlanEditorState& e) { e.startStumpBearers(); });
+    subItem(tr("&Joist Boundaries"), [](TPlanEditorState& e) { e.startSubFloorJoistBoundaries(); });
+    subItem(tr("&Move Points"), [](TPlanEditorState& e) { e.startMovePoints(); });
+    m_subFloorDrawMenu->insertSeparator(undoFirst);
+}
+
+void TMainform::connectPlanEvents()
+{
+    TakeoffPlanWidget::Handlers h;
+    h.Press = [this](QMouseEvent* e) {
+        TakeoffCommandScope scope(*m_session);
+        m_pointer = e->position().toPoint();
+        if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton) {
+            CloseSnapAssistant(false);
+            m_editor->mouseDown(e->button() == Qt::LeftButton ? TPlanEditorState::Button::Left
+                                                              : TPlanEditorState::Button::Right,
+                                m_pointer);
+        }
+        m_plan->update();
+    };
+    h.Move = [this](QMouseEvent* e) {
+        m_pointer = e->position().toPoint();
+        m_rubberBand = m_editor->mouseMove(m_pointer);
+        m_plan->update();
+    };
+    h.Release = [this](QMouseEvent* e) {
+        TakeoffCommandScope scope(*m_session);
+        m_pointer = e->position().toPoint();
+        if (e->button() == Qt::LeftButton)
+            m_editor->mouseUp(m_pointer);
+        m_plan->update();
+    };
+    h.DoubleClick = [this](QMouseEvent* e) {
+        TakeoffCommandScope scope(*m_session);
+        m_pointer = e->position().toPoint();
+        if (e->button() == Qt::LeftButton)
+            m_editor->doubleClick();
+        m_plan->update();
+    };
+    h.KeyPress = [this](QKeyEvent* e) { planKeyPress(e); };
+    h.KeyRelease = [this](QKeyEvent* e) { m_editor->keyUp(e->key()); };
+    h.Wheel = [this](QWheelEvent* e) { wheelEvent(e); };
+    m_plan->setHandlers(std::move(h));
+}
+
+void TMainform::planKeyPress(QKeyEvent* Event)
+{
+    TakeoffCommandScope scope(*m_session);
+    m_editor->keyDown(Event->key());
+    const QString text = Event->text();
+    // control characters came through the key codes already
+    if (text.size() == 1 && text.at(0) >= QChar(0x20) && text.at(0) != QChar(0x7F)) {
+        m_editor->keyPress(text.at(0));
+        // a blank also presses the input button, which the editor expects
+        if (text.at(0) == QLatin1Char(' '))
+            m_editor->enterPressed();
+    }
+    m_rubberBand = m_editor->mouseMove(m_pointer);
+    m_plan->update();
+    Event->accept();
+}
+
+void TMainform::showEditorMenu(PlanEditorMenu Menu)
+{
+    if (m_editorMenu)
+        m_editorMenu->close();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    TPlanEditorState& e = *m_editor;
+    const auto add = [&](const QString& caption, bool enabled, auto run) {
+        QAction* action = menu->addAction(caption);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, [this, run] {
+            TakeoffCommandScope scope(*m_session);
+            run(*m_editor);
+            m_plan->update();
+        });
+        return action;
+    };
+    switch (Menu) {
+    case PlanEditorMenu::Draw: {
+        const DrawPopupItems items = e.drawPopupItems();
+        add(items.StartHereCaption.isEmpty() ? tr("Start Here") : items.StartHereCaption, items.StartHere,
+            [](TPlanEditorState& s) { s.startHere(); });
+        add(tr("End Here"), items.EndHere, [](TPlanEditorState& s) { s.endHere(); });
+        add(tr("Draw Parallel"), items.DrawParallel, [](TPlanEditorState& s) { s.drawParallel(); });
+        add(tr("Track To Start"), items.TrackToStart, [](TPlanEditorState& s) { s.trackToStart(); });
+        add(tr("Track Along Line"), items.TrackAlongLine, [](TPlanEditorState& s) { s.trackAlongLine(); });
+        add(tr("Track To End"), items.TrackToEnd, [](TPlanEditorState& s) { s.trackToEnd(); });
+        add(tr("Snap Perpendicular"), items.SnapPerpendicular, [](TPlanEditorState& s) { s.snapPerpendicular(); });
+        add(tr("Snap To Line"), items.SnapToLine, [](TPlanEditorState& s) { s.snapToALine(); });
+        menu->addSeparator();
+        add(items.PenUpCaption.isEmpty() ? tr("Pen Up") : items.PenUpCaption, items.PenUp,
+            [](TPlanEditorState& s) { s.penUp(); });
+        QAction* assistant = add(tr("Show snap assistant popup"), true,
+                                 [](TPlanEditorState& s) { s.toggleSnapAssistant(); });
+        assistant->setCheckable(true);
+        assistant->setChecked(items.SnapAssistantChecked);
+        break;
+    }
+    case PlanEditorMenu::Area:
+        add(tr("Remove last point"), true, [](TPlanEditorState& s) { s.removeLastAreaPoint(); });
+        add(tr("Finish"), true, [](TPlanEditorState& s) { s.finishArea(); });
+        break;
+    case PlanEditorMenu::Post:
+        add(tr("Single Post"), true, [](TPlanEditorState& s) { s.selectTool(dmSinglePost); });
+        add(tr("Array Of Posts"), true, [](TPlanEditorState& s) { s.selectTool(dmPostArray); });
+        add(tr("Array Of Posts Bounded By Area"), true, [](TPlanEditorState& s) { s.startBoundaries(true); });
+        break;
+    case PlanEditorMenu::DimensionLine:
+        // the dimension's own switches are the job model's; the menu tells
+        // which plan it is printed on
+        add(tr("Show on Beam Plan"), false, [](TPlanEditorState&) {});
+        add(tr("Show On Joist Plan"), false, [](TPlanEditorState&) {});
+        break;
+    case PlanEditorMenu::Element: {
+        const ElementMenuItems items = e.elementMenuItems();
+        add(items.PropertiesCaption.isEmpty() ? tr("Properties") : items.PropertiesCaption, items.Properties,
+            [](TPlanEditorState& s) { s.properties(); });
+        add(tr("Move"), items.Move, [](TPlanEditorState& s) { s.startMove(); });
+        add(tr("Offset"), items.Offset, [](TPlanEditorState& s) { s.startOffset(); });
+        add(tr("Move Label"), items.MoveLabel, [this](TPlanEditorState& s) { s.startMoveLabel(m_pointer); });
+        add(items.CopyCaption.isEmpty() ? tr("Copy") : items.CopyCaption, items.Copy,
+            [](TPlanEditorState& s) { s.startCopyLeader(); });
+        add(tr("Flip"), items.LeftRight, [](TPlanEditorState& s) { s.flipWallOrientation(); });
+        if (items.ExtendTrim) {
+            add(items.ExtendCaption.isEmpty() ? tr("Extend") : items.ExtendCaption, true,
+                [](TPlanEditorState& s) { s.startTrimExtendFillet(dmExtend); });
+            add(items.TrimCaption.isEmpty() ? tr("Trim") : items.TrimCaption, true,
+                [](TPlanEditorState& s) { s.startTrimExtendFillet(dmTrim); });
+        }
+        add(tr("Fillet"), items.Fillet, [](TPlanEditorState& s) { s.startTrimExtendFillet(dmFillet); });
+        if (items.Orientation) {
+            for (const QString& o : {QStringLiteral("L"), QStringLiteral("C"), QStringLiteral("R")}) {
+                QAction* a = add(o, true, [o](TPlanEditorState& s) { s.setMemberPosition(o); });
+                a->setCheckable(true);
+                a->setChecked(items.OrientationChecked == o);
+            }
+        }
+        menu->addSeparator();
+        add(tr("Delete"), items.Delete, [](TPlanEditorState& s) { s.deleteSelection(); });
+        break;
+    }
+    case PlanEditorMenu::SubFloorTools:
+        for (QAction* a : m_subFloorDrawMenu->actions())
+            menu->addAction(a);
+        break;
+    case PlanEditorMenu::Tools:
+        for (QAction* a : m_drawMenu->actions())
+            menu->addAction(a);
+        break;
+    }
+    m_editorMenu = menu;
+    menu->popup(m_plan->mapToGlobal(m_pointer));
+}
+
+void TMainform::paintEditorOverlay(QPainter& Painter)
+{
+    TTakeoffData& job = m_session->TakeoffData;
+    for (int mark : std::as_const(m_highlighted)) {
+        KXPainterCanvas canvas(m_plan, &Painter);
+        TakeoffPlanHighlight::HighlightSelectedItems(canvas, job, m_currentFloor,
+                                                     m_session->TakeoffSettings.GetScreenColor(), mark, -1, -1, -1,
+                                                     nullptr);
+    }
+    if (!m_rubberBand.isEmpty()) {
+        // dark red, or the plan's contrast colour on a dark red screen
+        QColor colour(0x80, 0, 0);
+        if (KXFontMap::toQColor(m_session->TakeoffSettings.GetScreenColor()) == colour)
+            colour = Qt::white;
+        Painter.setPen(QPen(colour, m_rubberBand.PenWidth));
+        for (const QPolygon& line : std::as_const(m_rubberBand.Lines))
+            Painter.drawPolyline(line);
+    }
+    if (m_editor->Mode == dmMovePoints) {
+        QList<QPoint> ends, picked;
+        m_editor->movePointMarkers(ends, picked);
+        Painter.setPen(QPen(Qt::blue, 1));
+        for (const QPoint& p : std::as_const(ends))
+            Painter.drawRect(p.x() - 3, p.y() - 3, 6, 6);
+        Painter.setBrush(Qt::red);
+        for (const QPoint& p : std::as_const(picked))
+            Painter.drawRect(p.x() - 3, p.y() - 3, 6, 6);
+        Painter.setBrush(Qt::NoBrush);
+    }
 }

@@ -5,11 +5,14 @@
 #include "takeoff/editor/TakeoffPlanViewState.h"
 #include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/TakeoffStartup.h"
+#include "takeoff/editor/PlanEditorHost.h"
+#include "takeoff/editor/TPlanEditorState.h"
 
 #include <QMainWindow>
 #include <QPoint>
 #include <QTimer>
 
+#include <QMenu>
 #include <QPointer>
 
 #include <array>
@@ -25,6 +28,9 @@ class QScrollArea;
 class QSpinBox;
 class QToolBar;
 class TakeoffPlanWidget;
+class TakeoffPlanEditorHost;
+class QKeyEvent;
+class QMouseEvent;
 
 struct TSelectReactionPtr;
 
@@ -51,14 +57,19 @@ public:
     // paint (tests call it directly).
     void FormPaint();
 
-    // Where the external-wall tool was started, until the drawing tools
-    // take over from it.
-    struct DrawingStart {
-        bool ExternalWalls = false;
-        QPoint FirstPoint;
-        QString WallType;
-    };
-    const DrawingStart& drawingStart() const { return m_drawingStart; }
+    // The drawing tools of the plan and the dialogs they call (nullptr puts
+    // back the window's own; not owned).
+    TPlanEditorState& editor() { return *m_editor; }
+    void setPlanEditorDialogs(PlanEditorDialogs* Dialogs);
+    // What the tools paint over the plan: the rubber band of the last
+    // pointer move and the elements highlighted.
+    const PlanRubberBand& rubberBand() const { return m_rubberBand; }
+    const QList<int>& highlighted() const { return m_highlighted; }
+    QLabel* hintLabel() const { return m_hintLabel; }
+    QLabel* secondHintLabel() const { return m_drawingHintLabel; }
+    QLabel* inputLabel() const { return m_inputLabel; }
+    // The popup menu the tools opened last (closed again at once by tests).
+    QMenu* editorMenu() const { return m_editorMenu; }
 
     // The snap assistant: the list of Candidates (snap candidate texts)
     // at Pointer (window coordinates). Hovering highlights the candidate's
@@ -66,10 +77,6 @@ public:
     void ShowSnapAssistant(const QStringList& Candidates, QPoint Pointer);
     TSnapToAssitantDlg* snapAssistant() const { return m_snapAssistant.data(); }
     int hoverMark() const { return m_hoverMark; }
-    // Where the drawing tools take a picked point and end their operation.
-    using PlanPointHandler = std::function<void(const TakeoffSnapAssistant::TSnapCandidate&)>;
-    void setPlanPointHandler(PlanPointHandler Handler) { m_planPointHandler = std::move(Handler); }
-    void setEndDrawingOperation(std::function<void()> End) { m_endDrawingOperation = std::move(End); }
 
     // Helpers the other commands of the window share.
     bool AskSaveCurrentJob();
@@ -154,7 +161,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class TakeoffPlanEditorHost;
     void buildMenus();
+    void buildDrawingTools();
+    void connectPlanEvents();
+    void planKeyPress(QKeyEvent* Event);
+    void showEditorMenu(PlanEditorMenu Menu);
+    void paintEditorOverlay(QPainter& Painter);
     void buildFooter();
     void Image1Paint(QPainter& Painter);
     void recomputeScreen(bool AllFloors);
@@ -179,11 +192,18 @@ private:
     bool m_showFloorSheets = false;
     int m_currentFloor = 1;
     int m_selectedLine = -1;
-    DrawingStart m_drawingStart;
+    std::unique_ptr<TakeoffPlanEditorHost> m_editorHost;
+    std::unique_ptr<TPlanEditorState> m_editor;
+    PlanRubberBand m_rubberBand;
+    QList<int> m_highlighted;
+    QPoint m_pointer;
+    bool m_keyPreview = false;
+    QString m_directionLabel;
+    SubFloorTools m_subFloorTools;
+    QStringList m_snapItems;
+    QPointer<QMenu> m_editorMenu;
     QPointer<TSnapToAssitantDlg> m_snapAssistant;
     int m_hoverMark = -1;
-    PlanPointHandler m_planPointHandler;
-    std::function<void()> m_endDrawingOperation;
     QList<TSelectReactionPtr>* m_reactionSpots = nullptr;
 
     QScrollArea* m_scrollBox = nullptr;

@@ -3,6 +3,7 @@
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TSelectWallDlg.h"
 #include "takeoff/editor/TakeoffProgramGuard.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    TakeoffProgramSetup::SetUp();
     TakeoffWindowElementDialogs elementDialogs;
     TakeoffDialogServices::install(&elementDialogs);
 

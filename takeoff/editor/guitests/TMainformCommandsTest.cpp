@@ -168,11 +168,12 @@ TEST(TMainformCommands, SwitchingToAnEmptyFloorStartsItsOutlineWithoutAskingTheF
     TMainform window;
     window.show();
     window.FormPaint();
-    EXPECT_FALSE(window.drawingStart().ExternalWalls) << "floor 1 has its walls";
+    EXPECT_NE(window.editor().Mode, dmExternalWalls) << "floor 1 has its walls";
     window.floorSelect()->setValue(2);
     EXPECT_EQ(window.currentFloor(), 2);
-    EXPECT_TRUE(window.drawingStart().ExternalWalls);
-    EXPECT_EQ(window.drawingStart().FirstPoint, QPoint(0, 0));
+    EXPECT_EQ(window.editor().Mode, dmExternalWalls);
+    EXPECT_FALSE(window.editor().AwaitingFirstPoint);
+    EXPECT_EQ(window.editor().StartPoint, QPoint(0, 0));
     EXPECT_EQ(elements.numberOfFloors, 0);
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
@@ -277,28 +278,34 @@ TEST(TMainformCommands, SnapAssistantHighlightsHandsOverThePickAndClosesForAComm
 {
     OpenWindow w(1);
     ScriptedPrompts prompts;
-    QList<int> picked;
-    int ended = 0;
-    w.window->setPlanPointHandler([&](const TakeoffSnapAssistant::TSnapCandidate& c) { picked.append(c.Mark); });
-    w.window->setEndDrawingOperation([&] { ++ended; });
+    TPlanEditorState& editor = w.window->editor();
     const QStringList candidates = {QStringLiteral("Post,41,3000,4500,300,200,1"),
                                     QStringLiteral("Wall end,7,0,0,20,400,1")};
-    w.window->ShowSnapAssistant(candidates, QPoint(100, 100));
+    const auto show = [&] {
+        editor.SnapCandidates = candidates;
+        editor.SnapAssistantShown = true;
+        w.window->ShowSnapAssistant(candidates, QPoint(100, 100));
+    };
+    editor.startMeasure();
+    ASSERT_EQ(editor.Mode, dmMeasure);
+    show();
     ASSERT_TRUE(w.window->snapAssistant());
     w.window->snapAssistant()->pointerAt(w.window->snapAssistant()->itemHeight() + 1);
     EXPECT_EQ(w.window->hoverMark(), 7);
     w.window->snapAssistant()->clickAt(1);
-    EXPECT_EQ(picked, QList<int>({41}));
+    EXPECT_EQ(editor.StartPoint, QPoint(3000, 4500)) << "the measure starts at the post picked";
+    EXPECT_FALSE(editor.AwaitingFirstPoint);
+    EXPECT_FALSE(editor.SnapAssistantShown);
     EXPECT_EQ(w.window->hoverMark(), -1);
 
-    w.window->ShowSnapAssistant(candidates, QPoint(100, 100));
+    show();
     w.window->ZoomInBtnClick();   // zooming closes the list and keeps the operation
     EXPECT_EQ(w.window->snapAssistant(), nullptr);
-    EXPECT_EQ(ended, 0);
-    w.window->ShowSnapAssistant(candidates, QPoint(100, 100));
+    EXPECT_EQ(editor.Mode, dmMeasure);
+    show();
     w.window->Undo1Click();       // every other command ends it
     EXPECT_EQ(w.window->snapAssistant(), nullptr);
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(editor.Mode, dmNone);
 }
 
 TEST(TMainformCommands, AutosaveFiringInsideADialogWaitsForTheCommandsEnd)

@@ -83,9 +83,10 @@ TEST(TMainformStartup, JobWithOnlyItsHeaderOpensAsANewModelAndStartsTheExternalW
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.jobLabel()->text(), QStringLiteral("Job : Corner House"));
     EXPECT_EQ(elements.numberOfFloors, 1) << "the number of floors is asked for the new model";
-    EXPECT_TRUE(window.drawingStart().ExternalWalls);
-    EXPECT_EQ(window.drawingStart().FirstPoint, QPoint(0, 0));
-    EXPECT_EQ(window.drawingStart().WallType, QStringLiteral("BV"));
+    EXPECT_EQ(window.editor().Mode, dmExternalWalls);
+    EXPECT_EQ(window.editor().StartPoint, QPoint(0, 0));
+    EXPECT_FALSE(window.editor().AwaitingFirstPoint);
+    EXPECT_EQ(window.editor().WallType, QStringLiteral("BV"));
     EXPECT_FALSE(QFileInfo::exists(program.jobFile(".TOFN"))) << "nothing is saved by opening";
     EXPECT_TRUE(prompts.asked().isEmpty());
 }

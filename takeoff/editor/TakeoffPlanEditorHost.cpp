@@ -1,0 +1,469 @@
+#include "takeoff/editor/TakeoffPlanEditorHost.h"
+
+#include "core/controls/newkelvrawerr.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffServiceHoles.h"
+#include "takeoff/editor/TMainform.h"
+#include "takeoff/editor/TPlanEditorState.h"
+#include "takeoff/editor/TakeoffDialogServices.h"
+#include "takeoff/editor/TakeoffPlanWidget.h"
+
+#include <QCursor>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// A dialog or job-model service nobody offers yet: it says so and nothing
+// is changed.
+bool missing(const char* Operation)
+{
+    newkelvrawerr::KELVRAShowMessage(TakeoffDialogServices::NotAvailableMessage(QLatin1String(Operation)));
+    return false;
+}
+
+} // namespace
+
+bool TakeoffPlanEditorDialogs::pickWallType(bool External, QString& WallType)
+{
+    const QString picked = TakeoffDialogServices::elementDialogs().ShowSelectWallDlg(
+        m_window.session().DialogContext(m_window.currentFloor()), External, QCursor::pos());
+    if (picked.trimmed().isEmpty())
+        return false;
+    WallType = picked;
+    return true;
+}
+
+bool TakeoffPlanEditorDialogs::chooseBearing(const QStringList&, int&)
+{
+    return missing("ShowBeamBearingDlg");
+}
+
+bool TakeoffPlanEditorDialogs::editBeamOrLintel(int&, int&, const QPoint&, const QPoint&, const QStringList&, int, bool,
+                                                bool)
+{
+    return missing("ShowBeamandLintelDlg");
+}
+
+bool TakeoffPlanEditorDialogs::addBeamByOthers(const QPoint&, const QPoint&, const QStringList&, int)
+{
+    return missing("ShowBeamByOthersDlg");
+}
+
+bool TakeoffPlanEditorDialogs::askPostData(const QPoint&, bool, PlanEditorPostData&)
+{
+    return missing("ShowBeamByOthersDlg");
+}
+
+bool TakeoffPlanEditorDialogs::editSubFloorBearer(int)
+{
+    return missing("ShowSubFloorinternalBearersDlg");
+}
+
+bool TakeoffPlanEditorDialogs::addService(const QStringList&)
+{
+    return missing("ShowServicesDlg");
+}
+
+bool TakeoffPlanEditorDialogs::editLeaderText(int)
+{
+    return missing("ShowLeaderTextDlg");
+}
+
+bool TakeoffPlanEditorDialogs::addJoistArea(const QStringList&)
+{
+    return missing("ShowJoistDlg");
+}
+
+bool TakeoffPlanEditorDialogs::editFloorSheeting(int)
+{
+    return missing("ShowFloorSheetingDlg");
+}
+
+bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind, const QList<int>&)
+{
+    return missing("Properties");
+}
+
+bool TakeoffPlanEditorDialogs::inputText(const QString&, const QString&, QString&)
+{
+    return missing("InputQuery");
+}
+
+TakeoffPlanEditorHost::TakeoffPlanEditorHost(TMainform& Window)
+    : w(Window)
+    , m_ownDialogs(Window)
+{
+}
+
+TTakeoffData& TakeoffPlanEditorHost::job()
+{
+    return w.m_session->TakeoffData;
+}
+
+int TakeoffPlanEditorHost::currentFloor() const
+{
+    return w.m_currentFloor;
+}
+
+void TakeoffPlanEditorHost::setCurrentFloor(int Floor)
+{
+    w.setFloor(Floor);
+    w.m_plan->update();
+}
+
+bool TakeoffPlanEditorHost::isSubFloorPlan() const
+{
+    return w.m_session->TakeoffData.GetSubFloorPlan(w.m_currentFloor);
+}
+
+PlanEditorJobContext TakeoffPlanEditorHost::jobContext() const
+{
+    const TakeoffJobSession& s = *w.m_session;
+    PlanEditorJobContext c;
+    c.MaterialCodeType = s.ClientData.GetMaterialCodeType();
+    c.OverrideMaximumStockLength = s.ClientData.GetOverrideMaximumStockLength();
+    c.UseMaximumStockLengths = s.ClientData.GetUseMaximumStockLengths();
+    c.SystemPath = s.SystemPath;
+    c.DataBaseSystemPath = s.DataBaseSystemPath();
+    c.OrigionalDataBaseSystemPath = s.OrigionalDataBaseSystemPath();
+    c.JobPath = s.LastPath();
+    c.JobName = s.LastName();
+    return c;
+}
+
+QString TakeoffPlanEditorHost::defaultWallType(bool External) const
+{
+    const TLumoraClientdata& header = w.m_session->ClientData;
+    return External ? header.GetDefaultExternalWall() : header.GetDefaultInternalWall();
+}
+
+void TakeoffPlanEditorHost::repaint()
+{
+    w.m_plan->update();
+}
+
+QPoint TakeoffPlanEditorHost::toScreen(const QPoint& Model) const
+{
+    return w.m_session->TakeoffData.ConverttoScreen(Model, true);
+}
+
+QPoint TakeoffPlanEditorHost::toModel(const QPoint& Screen) const
+{
+    return w.m_session->TakeoffData.ConverttoActual(Screen, true, true);
+}
+
+QPoint TakeoffPlanEditorHost::pointerPosition() const
+{
+    return w.m_pointer;
+}
+
+void TakeoffPlanEditorHost::movePointer(const QPoint& Screen)
+{
+    // the platform may refuse to move the pointer; the editor works from
+    // the position it was told
+    w.m_pointer = Screen;
+    QCursor::setPos(w.m_plan->mapToGlobal(Screen));
+}
+
+double TakeoffPlanEditorHost::zoomFactor() const
+{
+    return w.m_view.ZoomFactor;
+}
+
+QSize TakeoffPlanEditorHost::viewSize() const
+{
+    return w.m_scrollBox->viewport()->size();
+}
+
+void TakeoffPlanEditorHost::applyZoom(double ZoomFactor, const QPoint& ScrollTo)
+{
+    TakeoffPlanViewState& view = w.m_view;
+    view.ZoomFactor = std::clamp(ZoomFactor, TakeoffPlanViewState::MinZoom, TakeoffPlanViewState::MaxZoom);
+    const QSize size(std::max(1, int(view.BasePlanWidth * view.ZoomFactor)),
+                     std::max(1, int(view.BasePlanHeight * view.ZoomFactor)));
+    w.setPlanSize(size);
+    w.m_session->TakeoffData.CacScale(size.height(), size.width(), view.ScreenOffsetDist);
+    w.recomputeScreen(true);
+    w.m_scrollBox->ensureVisible(ScrollTo.x(), ScrollTo.y());
+    w.UpdateZoomButtons();
+    w.m_plan->update();
+}
+
+void TakeoffPlanEditorHost::rescale()
+{
+    w.Extents2Click(true);
+}
+
+void TakeoffPlanEditorHost::recomputeFloor()
+{
+    w.recomputeScreen(false);
+}
+
+void TakeoffPlanEditorHost::capturePlanPicture()
+{
+    // the plan widget paints the plan and the rubber band in one go
+    w.m_plan->update();
+}
+
+void TakeoffPlanEditorHost::freePlanPicture()
+{
+    w.m_rubberBand = PlanRubberBand{};
+    w.m_plan->update();
+}
+
+void TakeoffPlanEditorHost::setDrawingCursor(bool Drawing)
+{
+    w.m_plan->setCursor(Drawing ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void TakeoffPlanEditorHost::setKeyPreview(bool On)
+{
+    w.m_keyPreview = On;
+}
+
+void TakeoffPlanEditorHost::showMenu(PlanEditorMenu Menu)
+{
+    w.showEditorMenu(Menu);
+}
+
+void TakeoffPlanEditorHost::highlight(const QList<int>& Marks)
+{
+    w.m_highlighted = Marks;
+    w.m_plan->update();
+}
+
+void TakeoffPlanEditorHost::setHint(const QString& First, const QString& Second)
+{
+    w.m_hintLabel->setText(First);
+    w.m_drawingHintLabel->setText(Second);
+    w.m_drawingHintLabel->setVisible(!Second.isEmpty());
+}
+
+bool TakeoffPlanEditorHost::hintFits(const QString& First) const
+{
+    const QFontMetrics metrics(w.m_hintLabel->font());
+    const int limit = w.m_inputLabel->x();
+    return limit <= 0 || w.m_hintLabel->x() + metrics.horizontalAdvance(First) < limit;
+}
+
+void TakeoffPlanEditorHost::setInputLabel(const QString& Text)
+{
+    w.m_inputLabel->setText(Text);
+}
+
+void TakeoffPlanEditorHost::setDirectionLabel(const QString& Text)
+{
+    w.m_directionLabel = Text;
+}
+
+void TakeoffPlanEditorHost::setCoordLabel(const QString& Text)
+{
+    w.m_coordLabel->setText(Text);
+}
+
+bool TakeoffPlanEditorHost::showSnapAssistant() const
+{
+    return w.m_session->SystemData->GetShowSnapAssistantpopup();
+}
+
+void TakeoffPlanEditorHost::setShowSnapAssistant(bool On)
+{
+    w.m_session->SystemData->PutShowSnapAssistantpopup(On);
+}
+
+bool TakeoffPlanEditorHost::snapInternalLines() const
+{
+    return w.m_session->SystemData->GetSnapInternalLines();
+}
+
+bool TakeoffPlanEditorHost::showOutlineBelow() const
+{
+    return w.m_session->TakeoffSettings.GetOutLineFloorBelow();
+}
+
+bool TakeoffPlanEditorHost::showOutlineAbove() const
+{
+    return w.m_session->TakeoffSettings.GetOutLineFloorAbove();
+}
+
+void TakeoffPlanEditorHost::openSnapAssistant(const QStringList& Items, const QPoint& At)
+{
+    // the list reads the candidates themselves: their texts, marks and
+    // points; the editor keeps them in the order of its items
+    const QStringList& candidates = w.m_editor->SnapCandidates;
+    w.ShowSnapAssistant(candidates.size() == Items.size() ? candidates : Items, w.m_plan->mapTo(&w, At));
+}
+
+void TakeoffPlanEditorHost::closeSnapAssistant()
+{
+    w.CloseSnapAssistant(false);
+}
+
+void TakeoffPlanEditorHost::recordUndo()
+{
+    w.m_session->TakeSnapshot();
+    w.UpdateUndoMenu();
+}
+
+void TakeoffPlanEditorHost::updateUndoMenu()
+{
+    w.UpdateUndoMenu();
+}
+
+void TakeoffPlanEditorHost::refreshMarks()
+{
+    QStringList& marks = w.m_session->FindMarks;
+    marks.clear();
+    w.m_session->TakeoffData.GetAllMarks(marks);
+    marks.removeDuplicates();
+    marks.sort();
+    w.fillFindMarks();
+}
+
+void TakeoffPlanEditorHost::setSubFloorTools(const SubFloorTools& Tools)
+{
+    w.m_subFloorTools = Tools;
+}
+
+bool TakeoffPlanEditorHost::addSubFloorOutline(const QPoint&, const QPoint&, const QString&)
+{
+    return missing("AddSubFloorExternalData");
+}
+
+void TakeoffPlanEditorHost::layoutSubFloor(bool InternalBearers)
+{
+    TakeoffJobSession& s = *w.m_session;
+    TTakeoffData& j = s.TakeoffData;
+    j.GetSubFloorData().DetermineSubFloorLayOut(
+        s.ClientData.GetMaterialCodeType(), w.m_currentFloor, -1, s.ClientData.GetOverrideMaximumStockLength(),
+        !InternalBearers, !InternalBearers, InternalBearers, s.ClientData.GetUseMaximumStockLengths(), s.SystemPath,
+        s.DataBaseSystemPath(), s.OrigionalDataBaseSystemPath(), &j, false);
+}
+
+int TakeoffPlanEditorHost::addSubFloorBearer(const QPoint&, const QPoint&)
+{
+    missing("AddSubFloorInternalBearerData");
+    return -1;
+}
+
+bool TakeoffPlanEditorHost::deleteElement(int LineMark, bool& ChangeExtents, bool& ServiceDeleted)
+{
+    if (LineMark <= 0)
+        return false;
+    TakeoffJobSession& s = *w.m_session;
+    return s.TakeoffData.DeleteLine(LineMark, w.m_currentFloor, s.LastPath(), s.LastName(), true, true, ChangeExtents,
+                                    s.SystemPath, s.DataBaseSystemPath(), s.OrigionalDataBaseSystemPath(),
+                                    &s.ClientData, s.SystemData.get(), ServiceDeleted);
+}
+
+void TakeoffPlanEditorHost::rebuildMemberSchedule()
+{
+    w.RebuildMemberSchedule(false);
+}
+
+void TakeoffPlanEditorHost::offsetElement(int, int, int, int)
+{
+    missing("Offset");
+}
+
+void TakeoffPlanEditorHost::putMemberLine(int, const QPoint&, const QPoint&, bool)
+{
+    missing("PutElementEnteredActual");
+}
+
+void TakeoffPlanEditorHost::putMemberPosition(int, const QString&)
+{
+    missing("PutElementWallOrientation");
+}
+
+void TakeoffPlanEditorHost::showJoistSizes()
+{
+    w.m_plan->update();
+}
+
+QString TakeoffPlanEditorHost::beamsAffectedByServices()
+{
+    TakeoffJobSession& s = *w.m_session;
+    QString marks;
+    TakeoffUtilities::UpdateFloorBeamHoleStrings(s.ClientData.GetMaterialCodeType(), s.SystemPath, w.m_currentFloor,
+                                                 marks, s.TakeoffData);
+    return marks;
+}
+
+QStringList TakeoffPlanEditorHost::memberBearings(const QPoint& Start, const QPoint& End)
+{
+    TakeoffJobSession& s = *w.m_session;
+    const TTakeoffData& job = s.TakeoffData;
+    const int floor = w.m_currentFloor;
+    // the supports under the two ends first, then every support between
+    bool leftInner = false, leftParallel = false, rightInner = false, rightParallel = false;
+    const int left =
+        job.FindElementBearMark(End, Start, leftInner, leftParallel, false, true, -1, floor, s.SystemPath);
+    const int right =
+        job.FindElementBearMark(Start, End, rightInner, rightParallel, false, true, -1, floor, s.SystemPath);
+    QStringList marks;
+    bool flip = false;
+    int minBearing = 0;
+    QString supporting;
+    job.DetermineMemberSpan(s.ClientData.GetMaterialCodeType(), Start, End, false, true, false, false, false, false,
+                            leftInner, rightInner, leftParallel, rightParallel, false, false, false, false, true,
+                            false, left, right, 0, 0, 0, 0, 0, floor, -1, 0, s.SystemPath, nullptr, nullptr, &marks,
+                            0.0, flip, false, minBearing, supporting, 0, 0);
+    // an end without a support is listed as -1
+    marks.removeIf([](const QString& mark) { return mark.toInt() <= 0; });
+    return marks;
+}
+
+void TakeoffPlanEditorHost::copySelectedPost(const QPoint&)
+{
+    missing("CopyPost");
+}
+
+QString TakeoffPlanEditorHost::newPostMark()
+{
+    return QStringLiteral("P") + QString::number(w.m_session->TakeoffData.LastMark + 1);
+}
+
+int TakeoffPlanEditorHost::addLeader(const QPoint&, const QPoint&)
+{
+    missing("AddLeader");
+    return -1;
+}
+
+QList<TSelectReactionPtr> TakeoffPlanEditorHost::reactionSpots()
+{
+    return *w.m_reactionSpots;
+}
+
+void TakeoffPlanEditorHost::setReactionPickControls(bool Enabled)
+{
+    w.menuBar()->setEnabled(Enabled);
+    for (QToolBar* bar : w.findChildren<QToolBar*>())
+        bar->setEnabled(Enabled);
+    w.m_floorSelect->setEnabled(Enabled);
+}
+
+void TakeoffPlanEditorHost::showReactionPanels(bool Show, const QString& Mark, const QString& Number, const QPoint&)
+{
+    w.m_hintLabel->setText(Show ? Mark + QStringLiteral(" ") + Number : QString());
+}
+
+void TakeoffPlanEditorHost::updateFloorControls()
+{
+    w.UpdateFloorControls();
+}
+
+PlanEditorDialogs& TakeoffPlanEditorHost::dialogs()
+{
+    return m_dialogs ? *m_dialogs : m_ownDialogs;
+}

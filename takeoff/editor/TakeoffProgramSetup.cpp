@@ -1,0 +1,41 @@
+#include "takeoff/editor/TakeoffProgramSetup.h"
+
+#include "core/print/KXPainterCanvas.h"
+#include "model/objects/ViewOptionsClass.h"
+#include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+std::optional<double> TakeoffOrderCosting::GetOverAllCost(const TakeoffDialogContext& Context)
+{
+    if (!Context.TakeoffData || !Context.TakeoffSettings || !Context.ClientData || !Context.SystemData)
+        return std::nullopt;
+    // the costing lays its schedule out on a page nobody sees
+    QImage page(16, 16, QImage::Format_RGB32);
+    QPainter painter(&page);
+    KXPainterCanvas canvas(&page, &painter);
+    const double cost = TakeOffScheduleUnit::GetOverAllCost(Context.SystemPath, *Context.TakeoffData,
+                                                            *Context.TakeoffSettings, *Context.ClientData,
+                                                            *Context.SystemData, Context.CurrentFloor, &canvas);
+    if (!std::isfinite(cost))
+        return std::nullopt;
+    return cost;
+}
+
+namespace TakeoffProgramSetup {
+
+void SetUp()
+{
+    static const bool done = [] {
+        ViewOptions::registerViewOptionsClass();
+        static TakeoffOrderCosting costing;
+        TakeoffDialogServices::install(&costing);
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace TakeoffProgramSetup

@@ -1,0 +1,74 @@
+#include "takeoff/editor/TakeoffProgramSetup.h"
+
+#include "model/objects/ViewOptionsClass.h"
+#include "model/objects/ZMObject.h"
+#include "takeoff/editor/TMainform.h"
+#include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
+
+#include <QLabel>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A cost-only run standing in for the order printout: it gives Cost and
+// keeps the level asked for.
+double fakeCost = 0.0;
+int levelAsked = 0;
+double fakeCostRun(KXCanvas*, QList<TOrderList>&, const QString&, TTakeoffData&, TLumoraClientdata&, TLumoraSystemData&,
+                   int Level)
+{
+    levelAsked = Level;
+    return fakeCost;
+}
+
+} // namespace
+
+TEST(TakeoffProgramSetup, CostLabelShowsTheOrderCostOfTheFloorOrSaysItIsNotAvailable)
+{
+    struct Case {
+        bool runInstalled;
+        double cost;
+        const char* label;
+    };
+    const Case cases[] = {
+        {true, 1234.5, "Total Cost $1234.50"},
+        {true, 0.0, "Total Cost $0.00"},
+        {true, std::numeric_limits<double>::quiet_NaN(), "Total Cost: not available"},
+        {false, 99.0, "Total Cost: not available"},
+    };
+    TakeoffProgramSetup::SetUp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TakeoffProgramFolder program;
+        program.link(1, "LUMORA.EXE");
+        program.job(2, "BV");
+        ScriptedPrompts prompts;
+        fakeCost = c.cost;
+        levelAsked = 0;
+        const auto previous = TakeOffScheduleUnit::SetOrderScheduleCostRun(c.runInstalled ? &fakeCostRun : nullptr);
+        {
+            TMainform window;
+            window.show();
+            window.FormPaint();
+            window.UpdateCostLabel();
+            EXPECT_EQ(window.costLabel()->text(), QLatin1String(c.label));
+            EXPECT_EQ(levelAsked, c.runInstalled ? 1 : 0);
+            EXPECT_TRUE(prompts.asked().isEmpty());
+        }
+        TakeOffScheduleUnit::SetOrderScheduleCostRun(previous);
+    }
+}
+
+TEST(TakeoffProgramSetup, ViewOptionsAreKnownToTheObjectModelOnceSetUp)
+{
+    TakeoffProgramSetup::SetUp();
+    const ZMClassInfo* info = TClassRegistryListClass::instance().Find(QStringLiteral("ViewOptionsClass"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info, &ViewOptionsClass::ClassInfo);
+    const int count = TClassRegistryListClass::instance().count();
+    TakeoffProgramSetup::SetUp();
+    EXPECT_EQ(TClassRegistryListClass::instance().count(), count) << "a second set-up registers nothing again";
+}
