@@ -1,6 +1,7 @@
 // The takeoff window over a job of three busy floors (each 400 elements and
 // 800 joists): a repaint of the plan view with its cost label, and the
 // undo snapshot taken after every change.
+#include "bench/BenchGuiApp.h"
 #include "core/files/SuitePaths.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
@@ -12,19 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void ensureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
 
 // 200 walls, 100 floor beams, 50 lintels and 50 posts on a grid, and two
 // joist areas of 400 joists, on each floor.
@@ -100,7 +88,7 @@ struct BusyWindow {
 
     BusyWindow()
     {
-        ensureApp();
+        ensureGuiApp<QApplication>();
         SuitePaths::setProgramFolder(dir.path() + u'/');
         window = std::make_unique<TMainform>();
         window->resize(1920, 1080);
