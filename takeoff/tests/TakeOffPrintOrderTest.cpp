@@ -399,12 +399,7 @@ protected:
             EXPECT_TRUE(display(doc.canvas(), 'P', &doc, nullptr, false, false, QString(), fromVantree).result);
             EXPECT_TRUE(doc.close());
         }
-        if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
-            QFile::copy(file, qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + u'/' + name);
-        QStringList pages = pdfPages(file);
-        for (QString& p : pages)
-            p = p.simplified();
-        return pages;
+        return keptPdfPages(file, name);
     }
 
     TestFolder folder;
@@ -711,13 +706,9 @@ TEST(CuttingSchedule, ContinuesOnANewPage)
         EXPECT_TRUE(lines.isEmpty());
         ASSERT_TRUE(pdf.close());
     }
-    if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
-        QFile::copy(file, qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + QStringLiteral("/cutting.pdf"));
-    QStringList pages = pdfPages(file);
+    const QStringList pages = keptPdfPages(file, QStringLiteral("cutting.pdf"));
     if (pages.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    for (QString& p : pages)
-        p = p.simplified();
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages.at(0).contains(QStringLiteral("Continued on next page.")));
     EXPECT_FALSE(pages.at(0).contains(QStringLiteral("(Cont.)")));
