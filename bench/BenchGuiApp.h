@@ -2,8 +2,9 @@
 
 #include <QGuiApplication>
 
-// Benchmarks that paint need a GUI application; offscreen unless the
-// caller chose a platform.
+// Benchmarks that paint need a GUI application (a QApplication where they
+// build widgets); offscreen unless the caller chose a platform.
+template <class Application = QGuiApplication>
 inline void ensureGuiApp()
 {
     if (QCoreApplication::instance())
@@ -13,6 +14,6 @@ inline void ensureGuiApp()
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    static Application* app = new Application(argc, argv);
     (void)app;
 }

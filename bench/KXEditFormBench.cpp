@@ -1,28 +1,18 @@
 // A page template of 200 items (lines, rectangles, texts, fields, tables):
 // drawn onto an A4 screen image, and read back from its stored record.
+#include "bench/BenchGuiApp.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 #include "drawing/forms/KXEditFormBoxRules.h"
 #include "drawing/forms/KXVar.h"
 #include "drawing/kit/KXScene2d.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication a(argc, argv);
-    return a;
-}
 
 void fill(KXEditFormBoxRules& box)
 {
@@ -78,7 +68,7 @@ void fill(KXEditFormBoxRules& box)
 
 void BM_PaintTemplate200(benchmark::State& state)
 {
-    app();
+    ensureGuiApp();
     KXEditFormBoxRules box;
     fill(box);
     const QSize size = box.controlSize();
@@ -100,7 +90,7 @@ BENCHMARK(BM_PaintTemplate200)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTemplate200(benchmark::State& state)
 {
-    app();
+    ensureGuiApp();
     KXEditFormBoxRules box;
     fill(box);
     QByteArray bytes;

@@ -1,3 +1,4 @@
+#include "bench/BenchGuiApp.h"
 #include "core/print/KXPdfDocument.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "drawing/forms/KXEditFormItem.h"
@@ -6,26 +7,12 @@
 #include "model/jobs/KelvraCompClientData.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 
-#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void ensureApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "KelvraFrontPrintBench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
 
 // Ten bordered templates of twenty text items each.
 void writeTenTemplates(const QString& folder, TKelvraFrontData& data)
@@ -57,7 +44,7 @@ public:
 
 void PrintTenTemplatesToOnePdf(benchmark::State& state)
 {
-    ensureApp();
+    ensureGuiApp();
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     TKelvraFrontData data;
@@ -77,7 +64,7 @@ BENCHMARK(PrintTenTemplatesToOnePdf)->Unit(benchmark::kMillisecond);
 // The same ten templates on the suite printer, whose document is a PDF file.
 void PrintTenTemplatesOnTheSuitePrinter(benchmark::State& state)
 {
-    ensureApp();
+    ensureGuiApp();
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     TKelvraFrontData data;

@@ -1,27 +1,18 @@
 // The schedule printouts: the cost-only pass of a level's order schedule
 // (which the level's overall cost runs) and the screen layout of a member
 // schedule of 400 entries.
+#include "bench/BenchGuiApp.h"
 #include "core/print/KXPainterCanvas.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QGuiApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication instance(argc, argv);
-    return instance;
-}
 
 QList<TOrderList> orderList(int items)
 {
@@ -43,7 +34,7 @@ QList<TOrderList> orderList(int items)
 
 void BM_CostOnlyPassOf300Items(benchmark::State& state)
 {
-    app();
+    ensureGuiApp();
     TTakeoffData job;
     job.PutNumberOfFloors_(1);
     TLumoraClientdata client;
@@ -68,7 +59,7 @@ BENCHMARK(BM_CostOnlyPassOf300Items)->Unit(benchmark::kMillisecond);
 
 void BM_MemberScheduleOnScreenOf400Entries(benchmark::State& state)
 {
-    app();
+    ensureGuiApp();
     QList<TSchedulePointer> list;
     for (int i = 0; i < 400; ++i) {
         TSchedulePointer e;

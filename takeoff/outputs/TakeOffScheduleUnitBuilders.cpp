@@ -704,6 +704,28 @@ struct BearerValues {
     bool RHHangs = false;
 };
 
+// The values both bearer records keep under the same names.
+template <class Record>
+BearerValues namedAlike(const Record& r)
+{
+    BearerValues b;
+    b.member.Mark = r.Mark;
+    b.member.Material = r.Material;
+    b.member.Depth = r.Depth;
+    b.member.Width = r.Width;
+    b.member.Grade = r.Grade_;
+    b.member.GlueLamFinishGrade = r.GlueLamFinishGrade;
+    b.member.LOSPTreated = r.LOSPTreated;
+    b.member.TreatmentClass = r.TreatmentClass;
+    b.member.NumberOf = r.NumberOf;
+    b.Description = r.Description;
+    b.Notes = r.Notes;
+    b.ActualPierSpacing = r.ActualPierSpacing;
+    b.OverRideOrderLength = r.OverRideOrderLength;
+    b.UseOverRideOrderLength = r.UseOverRideOrderLength;
+    return b;
+}
+
 void bearerEntry(MaterialCodeTypeSet mct, TSchedulePointer& Entry, const TTakeoffData& TakeoffData,
                  BearerValues b, const QString& SystemPath, const QString& CostProfile, int CurrFloor,
                  int SpanIndex, const TLumoraClientdata* ClientData)
@@ -744,23 +766,9 @@ void SetSubFloorInternalBearersMemberSchedulePtr(MaterialCodeTypeSet mct, TSched
                                                  const TLumoraClientdata* ClientData)
 {
     const TInternalBearerRecord& r = Bearer;
-    BearerValues b;
-    b.member.Mark = r.Mark;
-    b.member.Material = r.Material;
-    b.member.Depth = r.Depth;
-    b.member.Width = r.Width;
-    b.member.Grade = r.Grade_;
-    b.member.GlueLamFinishGrade = r.GlueLamFinishGrade;
-    b.member.LOSPTreated = r.LOSPTreated;
-    b.member.TreatmentClass = r.TreatmentClass;
-    b.member.NumberOf = r.NumberOf;
-    b.Description = r.Description;
-    b.Notes = r.Notes;
+    BearerValues b = namedAlike(r);
     b.MemberOK = r.MemberOK_;
-    b.ActualPierSpacing = r.ActualPierSpacing;
     b.DesignSpans = r.DesignSpanStr;
-    b.OverRideOrderLength = r.OverRideOrderLength;
-    b.UseOverRideOrderLength = r.UseOverRideOrderLength;
     b.LHSupport = TakeoffUtilities::GetBearingStr(
         r.FullBearingStart, r.OHLengthStart, r.StartBracketName, r.StartConnectionsByOthersDescription,
         r.StartConnectionsByOthersType, r.StartConnectionsByOthers, false, false, r.OHOutSideStart,
@@ -785,24 +793,10 @@ void SetSubFloorExternalBearersMemberSchedule(MaterialCodeTypeSet mct, TSchedule
                                               const TLumoraClientdata* ClientData)
 {
     const TSubExternalBoundary& r = Boundary;
-    BearerValues b;
-    b.member.Mark = r.Mark;
-    b.member.Material = r.Material;
-    b.member.Depth = r.Depth;
-    b.member.Width = r.Width;
-    b.member.Grade = r.Grade_;
-    b.member.GlueLamFinishGrade = r.GlueLamFinishGrade;
-    b.member.LOSPTreated = r.LOSPTreated;
-    b.member.TreatmentClass = r.TreatmentClass;
-    b.member.NumberOf = r.NumberOf;
-    b.Description = r.Description;
-    b.Notes = r.Notes;
+    BearerValues b = namedAlike(r);
     b.MemberOK = r.MemberOK;
-    b.ActualPierSpacing = r.ActualPierSpacing;
     b.DesignSpans = r.DesignSpanStr1;
     b.NotesWithPierSpacing = !r.IGWallBeam;
-    b.OverRideOrderLength = r.OverRideOrderLength;
-    b.UseOverRideOrderLength = r.UseOverRideOrderLength;
     bearerEntry(mct, Entry, TakeoffData, b, SystemPath, CostProfile, CurrFloor, SpanIndex, ClientData);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QPdfWriter>
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -14,16 +15,19 @@
 namespace ScheduleFixture {
 
 // A printer whose pages go to a PDF file, so that it prints without a
-// printer installed.
+// printer installed; landscape unless told otherwise.
 class PdfPrinters final : public TPrinterSystem {
 public:
-    explicit PdfPrinters(QString file) : m_file(std::move(file)) {}
+    explicit PdfPrinters(QString file, qint16 orientation = TDeviceMode::DMORIENT_LANDSCAPE)
+        : m_file(std::move(file)), m_orientation(orientation)
+    {
+    }
     std::vector<Entry> enumeratePrinters() override { return {{QStringLiteral("Office"), QString()}}; }
     QString defaultPrinterName() override { return QStringLiteral("Office"); }
     std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override
     {
         auto mode = std::make_unique<TDeviceMode>();
-        mode->dmOrientation = TDeviceMode::DMORIENT_LANDSCAPE;
+        mode->dmOrientation = m_orientation;
         return mode;
     }
     std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override
@@ -35,6 +39,7 @@ public:
 
 private:
     QString m_file;
+    qint16 m_orientation;
 };
 
 // The office printer of PdfPrinters, selected and idle.
@@ -105,6 +110,19 @@ inline QStringList pdfPages(const QString& file)
     QStringList pages = text.split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
+    return pages;
+}
+
+// The text of each page of a written PDF, whitespace runs made single
+// blanks; the file is kept as `name` for a look when LUMORA_KEEP_DRAWINGS
+// names a folder.
+inline QStringList keptPdfPages(const QString& file, const QString& name)
+{
+    if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
+        QFile::copy(file, qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + u'/' + name);
+    QStringList pages = pdfPages(file);
+    for (QString& p : pages)
+        p = p.simplified();
     return pages;
 }
 

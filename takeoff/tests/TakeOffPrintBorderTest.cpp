@@ -9,11 +9,11 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
+#include "takeoff/tests/ScheduleFixture.h"
 #include "testsupport/TestFolder.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -22,28 +22,6 @@
 using namespace TakeOffPrintUnit;
 
 namespace {
-
-// A printer whose pages go to a PDF file, so that it prints without a
-// printer installed.
-class PdfPrinters final : public TPrinterSystem {
-public:
-    explicit PdfPrinters(QString file) : m_file(std::move(file)) {}
-    std::vector<Entry> enumeratePrinters() override { return {{QStringLiteral("Office"), QString()}}; }
-    QString defaultPrinterName() override { return QStringLiteral("Office"); }
-    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override
-    {
-        return std::make_unique<TDeviceMode>();
-    }
-    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override
-    {
-        auto writer = std::make_unique<QPdfWriter>(m_file);
-        writer->setResolution(300);
-        return writer;
-    }
-
-private:
-    QString m_file;
-};
 
 void writeSupplier(const TestFolder& folder)
 {
@@ -69,7 +47,8 @@ TEST(PrintOutBorder, PageNumberOfAPrintingPrinterTakesTheOffset)
     ensureGuiApp();
     TestFolder folder;
     writeSupplier(folder);
-    TKELVRAPrinter printer(std::make_unique<PdfPrinters>(folder.file(QStringLiteral("out.pdf"))));
+    TKELVRAPrinter printer(std::make_unique<ScheduleFixture::PdfPrinters>(folder.file(QStringLiteral("out.pdf")),
+                                                                          TDeviceMode::DMORIENT_PORTRAIT));
     printer.SetPrinterIndex(0);
     printer.BeginDoc();
     printer.NewPage();

@@ -40,6 +40,18 @@ TOrderList timber(const QString& label, double unitCost, TOrderScheduleArray rec
     return item;
 }
 
+// Three boxes of 75mm nails at 12.00 a box.
+TOrderList boxOfNails()
+{
+    TOrderList nails;
+    nails.MaterialLabel_ = QStringLiteral("Nails~75mm");
+    nails.FinalKodrelProductCode = QStringLiteral("N75");
+    nails.IsBoxOfNails_ = true;
+    nails.UnitCost = 12.0;
+    nails.AdoptedListArray = {adopted(QString(), 3)};
+    return nails;
+}
+
 // One item printed alone in its columns with costs shown.
 struct Row {
     PlanRecordingCanvas canvas;
@@ -270,12 +282,7 @@ TEST(OrderScheduleRows, CostsGoToTheirSums)
 
 TEST(OrderScheduleRows, CsvLines)
 {
-    TOrderList nails;
-    nails.MaterialLabel_ = QStringLiteral("Nails~75mm");
-    nails.FinalKodrelProductCode = QStringLiteral("N75");
-    nails.IsBoxOfNails_ = true;
-    nails.UnitCost = 12.0;
-    nails.AdoptedListArray = {adopted(QString(), 3)};
+    const TOrderList nails = boxOfNails();
     TOrderList blocking = timber("Blocking, 90x45", 4.0, {adopted("12.5 lm", 1)});
     blocking.PlaceInXMLFileAsLM = true;
     blocking.LOSPString_ = QStringLiteral("H3");
@@ -360,13 +367,7 @@ protected:
         client.PutBuilderName(QStringLiteral("Acme \"Best\" Homes"));
         client.PutReference(QStringLiteral("J123"));
         client.PutJobAddress(QStringLiteral("5 Smith St"));
-        TOrderList nails;
-        nails.MaterialLabel_ = QStringLiteral("Nails~75mm");
-        nails.FinalKodrelProductCode = QStringLiteral("N75");
-        nails.IsBoxOfNails_ = true;
-        nails.UnitCost = 12.0;
-        nails.AdoptedListArray = {adopted(QString(), 3)};
-        list = {timber("MGP10 90x45", 5.0, {adopted("3.6", 10), adopted("2.4", 5)}), nails};
+        list = {timber("MGP10 90x45", 5.0, {adopted("3.6", 10), adopted("2.4", 5)}), boxOfNails()};
     }
 
     struct Run {
@@ -399,12 +400,7 @@ protected:
             EXPECT_TRUE(display(doc.canvas(), 'P', &doc, nullptr, false, false, QString(), fromVantree).result);
             EXPECT_TRUE(doc.close());
         }
-        if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
-            QFile::copy(file, qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + u'/' + name);
-        QStringList pages = pdfPages(file);
-        for (QString& p : pages)
-            p = p.simplified();
-        return pages;
+        return keptPdfPages(file, name);
     }
 
     TestFolder folder;
@@ -711,13 +707,9 @@ TEST(CuttingSchedule, ContinuesOnANewPage)
         EXPECT_TRUE(lines.isEmpty());
         ASSERT_TRUE(pdf.close());
     }
-    if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
-        QFile::copy(file, qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + QStringLiteral("/cutting.pdf"));
-    QStringList pages = pdfPages(file);
+    const QStringList pages = keptPdfPages(file, QStringLiteral("cutting.pdf"));
     if (pages.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    for (QString& p : pages)
-        p = p.simplified();
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages.at(0).contains(QStringLiteral("Continued on next page.")));
     EXPECT_FALSE(pages.at(0).contains(QStringLiteral("(Cont.)")));

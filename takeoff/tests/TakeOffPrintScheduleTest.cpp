@@ -71,12 +71,7 @@ protected:
                 *result = ok;
             EXPECT_TRUE(pdf.close());
         }
-        if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
-            QFile::copy(file, qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + u'/' + name);
-        QStringList pages = pdfPages(file);
-        for (QString& p : pages)
-            p = p.simplified();
-        return pages;
+        return keptPdfPages(file, name);
     }
 
     TestFolder folder;

@@ -18,14 +18,6 @@ QString drawing(const char* name)
 
 using Line = QPair<QPoint, QPoint>;
 
-QList<Line> lines(const QList<WallImportFixture::Wall>& walls)
-{
-    QList<Line> out;
-    for (const auto& w : walls)
-        out.append({w.start, w.end});
-    return out;
-}
-
 TEST(OrderWallOutline, PutsFourSegmentsInOrderRoundTheOutline)
 {
     struct Case {
@@ -78,7 +70,7 @@ TEST(DXFLayerImport, AnExternalLayerAloneGoesToTheFirstEmptyFloorOnTheJobsCorner
     EXPECT_EQ(fx.context.CurrFloor, 2);
     EXPECT_EQ(fx.job.GetNumberOfFloors(), 2);
     // (1000, 2000) onto (-500, 300)
-    EXPECT_EQ(lines(fx.externals(2)), (QList<Line>{{{-500, 300}, {5500, 300}},
+    EXPECT_EQ(wallEnds(fx.externals(2)), (QList<Line>{{{-500, 300}, {5500, 300}},
                                                    {{5500, 300}, {5500, 4300}},
                                                    {{5500, 4300}, {-500, 4300}},
                                                    {{-500, 4300}, {-500, 300}}}));

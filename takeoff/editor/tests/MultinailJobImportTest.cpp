@@ -53,14 +53,6 @@ QList<Component> levelsOneAndThree()
 
 using Line = QPair<QPoint, QPoint>;
 
-QList<Line> lines(const QList<WallImportFixture::Wall>& walls)
-{
-    QList<Line> out;
-    for (const auto& w : walls)
-        out.append({w.start, w.end});
-    return out;
-}
-
 TEST(MultinailJobImport, LevelsOneAndThreeUseThreeFloorsAndTheSecondIsReported)
 {
     WallImportFixture fx;
@@ -87,7 +79,7 @@ TEST(MultinailJobImport, LevelsOneAndThreeUseThreeFloorsAndTheSecondIsReported)
 
     const QList<Line> level1 = {{{0, 0}, {5000, 0}}, {{5000, 0}, {5000, 3000}},
                                 {{5000, 3000}, {0, 3000}}, {{0, 3000}, {0, 0}}};
-    EXPECT_EQ(lines(fx.externals(1)), level1);
+    EXPECT_EQ(wallEnds(fx.externals(1)), level1);
     for (const auto& w : fx.externals(1))
         EXPECT_EQ(w.type, "FR90");
     EXPECT_TRUE(fx.externals(2).isEmpty());
@@ -97,7 +89,7 @@ TEST(MultinailJobImport, LevelsOneAndThreeUseThreeFloorsAndTheSecondIsReported)
     const QList<Line> level3 = {{{-150, -150}, {5150, -150}}, {{5150, -150}, {5150, 3150}},
                                 {{5150, 3150}, {-150, 3150}}, {{-150, 3150}, {-150, -150}}};
     const auto walls3 = fx.externals(3);
-    EXPECT_EQ(lines(walls3), level3);
+    EXPECT_EQ(wallEnds(walls3), level3);
     ASSERT_EQ(walls3.size(), 4);
     EXPECT_EQ(walls3.first().type, "240 Thick Veneer Wall - 90 mm frame");
     EXPECT_EQ(walls3.first().orientation, "L");

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -160,3 +161,12 @@ struct WallImportFixture {
         return out;
     }
 };
+
+// The start and end of each wall, in the order given.
+inline QList<QPair<QPoint, QPoint>> wallEnds(const QList<WallImportFixture::Wall>& walls)
+{
+    QList<QPair<QPoint, QPoint>> out;
+    for (const auto& w : walls)
+        out.append({w.start, w.end});
+    return out;
+}
