@@ -113,6 +113,25 @@ inline QStringList pdfPages(const QString& file)
     return pages;
 }
 
+// A DXF file read back with ezdxf: "errors N" (its audit), then "text ..."
+// for each TEXT entity of the model space, a line each; empty when
+// python3-ezdxf is not installed.
+inline QString dxfTexts(const QString& file)
+{
+    const char* script = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("errors", len(doc.audit().errors))
+for e in doc.modelspace():
+    if e.dxftype() == "TEXT":
+        print("text", e.dxf.text)
+)";
+    int exitCode = -1;
+    const QString out = run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), file},
+                            &exitCode);
+    return exitCode == 0 ? out : QString();
+}
+
 // The text of each page of a written PDF, whitespace runs made single
 // blanks; the file is kept as `name` for a look when LUMORA_KEEP_DRAWINGS
 // names a folder.

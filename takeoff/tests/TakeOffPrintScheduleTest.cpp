@@ -474,18 +474,8 @@ TEST_F(MemberSchedule, DxfDrawingReadsBack)
     EXPECT_GT(height, 0);
     const QString file = folder.file(QStringLiteral("schedule.dxf"));
     ASSERT_EQ(dxf.DXF().save(file), 0);
-    const char* script = R"(
-import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-print("errors", len(doc.audit().errors))
-for e in doc.modelspace():
-    if e.dxftype() == "TEXT":
-        print("text", e.dxf.text)
-)";
-    int exitCode = -1;
-    const QString out =
-        run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), file}, &exitCode);
-    if (exitCode != 0 || out.isEmpty())
+    const QString out = dxfTexts(file);
+    if (out.isEmpty())
         GTEST_SKIP() << "python3-ezdxf is not installed";
     const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(lines.contains(QStringLiteral("errors 0"))) << out.toStdString();
