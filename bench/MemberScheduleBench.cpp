@@ -1,10 +1,16 @@
 // Rebuilding the member schedule of a three-floor job: 400 floor beams and
-// lintels and 800 joists in three laid-out joist areas.
+// lintels and 800 joists in three laid-out joist areas; and the total cost
+// of one of its levels.
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "takeoff/outputs/TakeOffJoistLayout.h"
+#include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
+#include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/settings/TakeoffSystemDataClass.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,12 +26,10 @@ void copyShipped(const QTemporaryDir& dir)
                     dir.filePath(QLatin1String(name)));
 }
 
-void BM_RebuildScheduleOf400MembersAnd800Joists(benchmark::State& state)
+// Three floors, each a joist area laid out under 400 floor beams and lintels
+// spread over the floors.
+void buildJob(const QString& path, TTakeoffData& job)
 {
-    QTemporaryDir dir;
-    copyShipped(dir);
-    const QString path = dir.path();
-    TTakeoffData job;
     job.PutNumberOfFloors_(3);
     TTakeoffElementData& elements = job.GetElementData();
     for (int f = 1; f <= 3; ++f) {
@@ -64,6 +68,15 @@ void BM_RebuildScheduleOf400MembersAnd800Joists(benchmark::State& state)
         e->NumberOf_ = 1;
         e->MemberOK = true;
     }
+}
+
+void BM_RebuildScheduleOf400MembersAnd800Joists(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    copyShipped(dir);
+    const QString path = dir.path();
+    TTakeoffData job;
+    buildJob(path, job);
     TakeoffOutputContext context;
     context.SystemPath = context.DataBaseSystemPath = path;
     qsizetype joists = 0;
@@ -82,5 +95,31 @@ void BM_RebuildScheduleOf400MembersAnd800Joists(benchmark::State& state)
     state.counters["joists"] = double(joists);
 }
 BENCHMARK(BM_RebuildScheduleOf400MembersAnd800Joists)->Unit(benchmark::kMillisecond);
+
+// The total cost of one level of that job, as the cost label asks for it:
+// the schedule sorted again, the level's order list built and costed.
+void BM_OverAllCostOfALevel(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    copyShipped(dir);
+    const QString path = dir.path();
+    TTakeoffData job;
+    buildJob(path, job);
+    TakeoffOutputContext context;
+    context.SystemPath = context.DataBaseSystemPath = path;
+    bool penetrations = false;
+    job.PutStartMemberSchedule(TakeOffScheduleUnit::SetScheduleList(context, {}, job, penetrations, true));
+    const TakeOffOutputsObject outputs; // installs the cost-only layout
+    TTakeoffSystemdata takeoffSettings;
+    TLumoraClientdata client;
+    TLumoraSystemData system(path, nullptr);
+    double cost = 0.0;
+    for (auto _ : state) {
+        cost = TakeOffScheduleUnit::GetOverAllCost(path, job, takeoffSettings, client, system, 2, nullptr);
+        benchmark::DoNotOptimize(cost);
+    }
+    state.counters["cost"] = cost;
+}
+BENCHMARK(BM_OverAllCostOfALevel)->Unit(benchmark::kMillisecond);
 
 } // namespace
