@@ -1055,11 +1055,13 @@ void TMainform::buildDrawingTools()
         return tool(action, start);
     };
     subItem(tr("&Select"), [](TPlanEditorState& e) { e.selectButton(); });
-    subItem(tr("&Building Outline"), [](TPlanEditorState& e) { e.startBuildingOutline(); });
-    subItem(tr("&Internal Walls"), mode(dmInternalWalls));
-    subItem(tr("S&tump Bearers"), [](TPlanEditorState& e) { e.startStumpBearers(); });
-    subItem(tr("&Joist Boundaries"), [](TPlanEditorState& e) { e.startSubFloorJoistBoundaries(); });
-    subItem(tr("&Move Points"), [](TPlanEditorState& e) { e.startMovePoints(); });
+    m_subFloorToolActions = {
+        subItem(tr("&Building Outline"), [](TPlanEditorState& e) { e.startBuildingOutline(); }),
+        subItem(tr("&Internal Walls"), mode(dmInternalWalls)),
+        subItem(tr("S&tump Bearers"), [](TPlanEditorState& e) { e.startStumpBearers(); }),
+        subItem(tr("&Joist Boundaries"), [](TPlanEditorState& e) { e.startSubFloorJoistBoundaries(); }),
+        subItem(tr("&Move Points"), [](TPlanEditorState& e) { e.startMovePoints(); }),
+    };
     m_subFloorDrawMenu->insertSeparator(undoFirst);
 }
 
@@ -1242,4 +1244,12 @@ void TMainform::paintEditorOverlay(QPainter& Painter)
             Painter.drawRect(p.x() - 3, p.y() - 3, 6, 6);
         Painter.setBrush(Qt::NoBrush);
     }
+}
+
+void TMainform::applySubFloorTools(const SubFloorTools& Tools)
+{
+    const bool on[] = {Tools.BuildingOutline, Tools.InternalWalls, Tools.StumpBearers, Tools.JoistBoundaries,
+                       Tools.MovePoints};
+    for (std::size_t i = 0; i < m_subFloorToolActions.size(); ++i)
+        m_subFloorToolActions[i]->setEnabled(on[i]);
 }

@@ -168,6 +168,7 @@ private:
     void planKeyPress(QKeyEvent* Event);
     void showEditorMenu(PlanEditorMenu Menu);
     void paintEditorOverlay(QPainter& Painter);
+    void applySubFloorTools(const SubFloorTools& Tools);
     void buildFooter();
     void Image1Paint(QPainter& Painter);
     void recomputeScreen(bool AllFloors);
@@ -199,7 +200,8 @@ private:
     QPoint m_pointer;
     bool m_keyPreview = false;
     QString m_directionLabel;
-    SubFloorTools m_subFloorTools;
+    // the sub-floor tools, enabled as the outline allows
+    std::array<QAction*, 5> m_subFloorToolActions{};
     QStringList m_snapItems;
     QPointer<QMenu> m_editorMenu;
     QPointer<TSnapToAssitantDlg> m_snapAssistant;

@@ -332,7 +332,7 @@ void TakeoffPlanEditorHost::refreshMarks()
 
 void TakeoffPlanEditorHost::setSubFloorTools(const SubFloorTools& Tools)
 {
-    w.m_subFloorTools = Tools;
+    w.applySubFloorTools(Tools);
 }
 
 bool TakeoffPlanEditorHost::addSubFloorOutline(const QPoint&, const QPoint&, const QString&)

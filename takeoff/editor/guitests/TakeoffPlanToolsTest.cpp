@@ -260,3 +260,27 @@ TEST(TakeoffPlanTools, ClicksOnThePlanSnapToCornersAndTheWheelAndRightButtonStay
     QCoreApplication::sendEvent(plan, &wheel);
     EXPECT_EQ(window.view().ZoomFactor, before * 2);
 }
+
+TEST(TakeoffPlanTools, SubFloorMenuOffersOnlyTheOutlineUntilItCloses)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "BV");
+    ScriptedPrompts prompts;
+    TMainform window;
+    window.show();
+    window.FormPaint();
+    window.editor().UpdateSubFloorTools();
+    const std::pair<const char*, bool> expected[] = {
+        {"&Building Outline", true}, {"&Internal Walls", false}, {"S&tump Bearers", false},
+        {"&Joist Boundaries", false}, {"&Move Points", false}};
+    for (const auto& [caption, enabled] : expected) {
+        SCOPED_TRACE(caption);
+        QAction* found = nullptr;
+        for (QAction* a : window.subFloorDrawMenu()->actions())
+            if (a->text() == QLatin1String(caption))
+                found = a;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->isEnabled(), enabled);
+    }
+}
