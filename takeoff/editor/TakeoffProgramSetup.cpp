@@ -2,6 +2,7 @@
 
 #include "core/print/KXPainterCanvas.h"
 #include "model/objects/ViewOptionsClass.h"
+#include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
 #include <QImage>
@@ -31,6 +32,10 @@ void SetUp()
 {
     static const bool done = [] {
         ViewOptions::registerViewOptionsClass();
+        // the job model builds its member schedule and joist layouts, and a
+        // level's order is costed, through the program's outputs
+        static TakeOffOutputsObject outputs;
+        setTakeoffOutputs(&outputs);
         static TakeoffOrderCosting costing;
         TakeoffDialogServices::install(&costing);
         return true;

@@ -13,7 +13,9 @@ public:
 namespace TakeoffProgramSetup {
 
 // What the takeoff program sets up before its window opens: the object
-// model's classes and the services the window calls. Runs its work once.
+// model's classes, the job model's outputs (schedule builders, joist
+// layouts, order costing) and the services the window calls. Runs its work
+// once.
 void SetUp();
 
 } // namespace TakeoffProgramSetup

@@ -4,6 +4,7 @@
 #include "model/objects/ZMObject.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
 #include <QLabel>
@@ -60,6 +61,14 @@ TEST(TakeoffProgramSetup, CostLabelShowsTheOrderCostOfTheFloorOrSaysItIsNotAvail
         }
         TakeOffScheduleUnit::SetOrderScheduleCostRun(previous);
     }
+}
+
+TEST(TakeoffProgramSetup, TheJobModelBuildsSchedulesAndCostsOrdersOnceSetUp)
+{
+    TakeoffProgramSetup::SetUp();
+    ASSERT_NE(takeoffOutputs(), nullptr);
+    EXPECT_TRUE(takeoffOutputs()->ScheduleBuildersPresent());
+    EXPECT_NE(TakeOffScheduleUnit::orderScheduleCostRun(), nullptr) << "a level's cost comes from the order printout";
 }
 
 TEST(TakeoffProgramSetup, ViewOptionsAreKnownToTheObjectModelOnceSetUp)
