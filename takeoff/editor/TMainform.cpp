@@ -1,4 +1,5 @@
 #include "takeoff/editor/TMainform.h"
+#include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
@@ -77,6 +78,34 @@ const ShowOptionEntry ShowOptions[] = {
 
 } // namespace
 
+// The window as the settings, floor and cost commands see it.
+class TMainform::SettingsHost final : public TakeoffSettingsHost {
+public:
+    explicit SettingsHost(TMainform& Window) : w(Window) {}
+    int CurrentFloor() const override { return w.m_currentFloor; }
+    TakeoffPlanGeometry PlanGeometry() const override
+    {
+        return {w.m_view.ScreenOffsetDist, w.m_view.ZoomFactor, w.m_view.BasePlanWidth, w.m_view.BasePlanHeight};
+    }
+    void Repaint() override { w.m_plan->update(); }
+    void SetFloorSelectRange() override { w.SetFloorSelectRange(); }
+    void UpdateCostLabel() override { w.UpdateCostLabel(); }
+    void SetupAutoSaveTimer() override { w.SetupAutoSaveTimer(); }
+    void RebuildMemberSchedule(bool StorePenetrationFlag) override { w.RebuildMemberSchedule(StorePenetrationFlag); }
+    void RecalculateScreenCoordinates() override { w.recomputeScreen(true); }
+    void SetBusyCursor(bool Busy) override
+    {
+        if (Busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+    void CloseSnapAssistant(bool EndOperation) override { w.CloseSnapAssistant(EndOperation); }
+
+private:
+    TMainform& w;
+};
+
 TMainform::TMainform(QWidget* parent)
     : QMainWindow(parent)
     , m_reactionSpots(new QList<TSelectReactionPtr>)
@@ -95,6 +124,10 @@ TMainform::TMainform(QWidget* parent)
 
     m_editorHost = std::make_unique<TakeoffPlanEditorHost>(*this);
     m_editor = std::make_unique<TPlanEditorState>(*m_editorHost);
+    m_settingsHost = std::make_unique<SettingsHost>(*this);
+    m_settings = std::make_unique<TakeoffSettingsCommands>(*m_session, *m_settingsHost);
+    m_settingsDialogs = std::make_unique<TakeoffWindowSettingsDialogs>(this);
+    m_previousSettingsDialogs = TakeoffSettingsDialogServices::install(m_settingsDialogs.get());
     buildMenus();
     buildDrawingTools();
     buildFooter();
@@ -114,6 +147,7 @@ TMainform::TMainform(QWidget* parent)
 
 TMainform::~TMainform()
 {
+    TakeoffSettingsDialogServices::install(m_previousSettingsDialogs);
     delete m_reactionSpots;
 }
 
@@ -192,6 +226,7 @@ void TMainform::buildMenus()
     QMenu* system = menuBar()->addMenu(tr("&System"));
     for (QMenu* menu : {print, system})
         connect(menu, &QMenu::aboutToShow, this, [this] { CloseSnapAssistant(true); });
+    buildSettingsMenus(system, floorLevel);
     command(system->addAction(tr("Email job to Vantree")), [this] { EmailjobtoVantree1Click(); });
     QMenu* help = menuBar()->addMenu(tr("Help"));
     command(help->addAction(tr("Help Guide")), [this] { HelpGuide1Click(); });
@@ -221,6 +256,38 @@ void TMainform::buildMenus()
     m_floorDynamics = new QComboBox(bar);
     m_floorDynamics->addItems({tr("AS1684 - Standard Floor Dynamic"), tr("Spanza - Preferred Floor Dynamic")});
     bar->addWidget(m_floorDynamics);
+    // picking an item runs the command; showing a job's choice does not
+    connect(m_floorDynamics, &QComboBox::activated, this,
+            [this](int index) { m_settings->FloorDynamicsSelectChange(index); });
+    connect(bar->addAction(tr("Reset Costs")), &QAction::triggered, this, [this] { m_settings->ResetCostsBtnClick(); });
+    connect(bar->addAction(tr("Re-Calculate")), &QAction::triggered, this, [this] { m_settings->RefreshBtnClick(); });
+}
+
+void TMainform::buildSettingsMenus(QMenu* System, QMenu* FloorLevel)
+{
+    // each handler is one command for the autosave of its own
+    const auto item = [this](QMenu* menu, const QString& caption, void (TakeoffSettingsCommands::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, [this, handler] { ((*m_settings).*handler)(); });
+        return action;
+    };
+    using C = TakeoffSettingsCommands;
+    item(System, tr("&System Values"), &C::SystemValues1Click);
+    item(System, tr("&Font"), &C::PrinterFont1Click);
+    item(System, tr("&User Details"), &C::UserDetails1Click);
+    item(System, tr("&Line Setup"), &C::LineSetup1Click);
+    item(System, tr("&Define Walls"), &C::DefineWalls1Click);
+    item(System, tr("Define Default Walls"), &C::DefineDefaultWalls1Click);
+    item(System, tr("Set Display Order of Walls"), &C::SetdisplayOrderofWalls1Click);
+    item(System, tr("Set Timber Costs"), &C::SetTimberCosts1Click);
+    item(System, tr("Set Avaliable List Of Timbers"), &C::SetAvaliableListOfTimbers1Click);
+    item(System, tr("Set Costs Of Brackets"), &C::SetCostsOfBrackets1Click);
+    System->addSeparator();
+    FloorLevel->addSeparator();
+    item(FloorLevel, tr("Set Number of Floors"), &C::SetNumberofFloors1Click);
+    item(FloorLevel, tr("Copy Floor Data"), &C::CopyFloorData1Click);
+    item(menuBar()->addMenu(tr("Loads")), tr("Set Default Loads"), &C::SetDefaultLoads1Click);
+    item(menuBar()->addMenu(tr("Additional")), tr("Additional &Items"), &C::AdditionalItems1Click);
 }
 
 void TMainform::buildFooter()

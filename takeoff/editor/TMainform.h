@@ -7,6 +7,7 @@
 #include "takeoff/editor/TakeoffStartup.h"
 #include "takeoff/editor/PlanEditorHost.h"
 #include "takeoff/editor/TPlanEditorState.h"
+#include "takeoff/editor/TakeoffSettingsCommands.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -162,7 +163,9 @@ protected:
 
 private:
     friend class TakeoffPlanEditorHost;
+    class SettingsHost;
     void buildMenus();
+    void buildSettingsMenus(QMenu* System, QMenu* FloorLevel);
     void buildDrawingTools();
     void connectPlanEvents();
     void planKeyPress(QKeyEvent* Event);
@@ -195,6 +198,12 @@ private:
     int m_selectedLine = -1;
     std::unique_ptr<TakeoffPlanEditorHost> m_editorHost;
     std::unique_ptr<TPlanEditorState> m_editor;
+    // the System and Floor Level commands, the default loads, additional
+    // items, floor dynamics, Reset Costs and Re-Calculate
+    std::unique_ptr<SettingsHost> m_settingsHost;
+    std::unique_ptr<TakeoffSettingsCommands> m_settings;
+    std::unique_ptr<TakeoffSettingsDialogs> m_settingsDialogs;
+    TakeoffSettingsDialogs* m_previousSettingsDialogs = nullptr;
     PlanRubberBand m_rubberBand;
     QList<int> m_highlighted;
     QPoint m_pointer;

@@ -340,3 +340,48 @@ TEST(TMainformCommands, AutosaveFiringInsideADialogWaitsForTheCommandsEnd)
     EXPECT_TRUE(QFileInfo::exists(dialog.file)) << "saved once the command ended";
     TakeoffDialogServices::install(previous);
 }
+
+namespace {
+
+// The window's action of that caption, wherever it sits in the menus and
+// tool bars.
+QAction* windowAction(TMainform& window, const QString& caption)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(TMainformCommands, SettingsFloorAndCostCommandsRunFromTheMenusAndButtons)
+{
+    OpenWindow w(1);
+    struct Case {
+        const char* caption;
+        TModalResult answer;
+        const char* firstText;
+    };
+    const Case cases[] = {
+        {"Copy Floor Data", mrOk, "There is only one level in the job.\nUnable to copy data."},
+        {"Reset Costs", mrNo,
+         "This will delete costs saved with the job and reset the costs to the selected cost profile. Do you wish to "
+         "proceed?"},
+        {"Re-Calculate", mrOk, "All marks have been recalculated and member scheduled regenerated."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QAction* action = windowAction(*w.window, QLatin1String(c.caption));
+        ASSERT_NE(action, nullptr);
+        ScriptedPrompts prompts({c.answer, mrOk, mrOk});
+        action->trigger();
+        ASSERT_FALSE(prompts.texts().isEmpty());
+        EXPECT_EQ(prompts.texts().first(), QLatin1String(c.firstText));
+    }
+    for (const char* caption : {"&System Values", "&Font", "&User Details", "&Line Setup", "&Define Walls",
+                                "Define Default Walls", "Set Display Order of Walls", "Set Timber Costs",
+                                "Set Avaliable List Of Timbers", "Set Costs Of Brackets", "Set Number of Floors",
+                                "Set Default Loads", "Additional &Items"})
+        EXPECT_NE(windowAction(*w.window, QLatin1String(caption)), nullptr) << caption;
+}
