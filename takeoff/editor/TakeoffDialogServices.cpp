@@ -79,6 +79,12 @@ bool TakeoffJobDialogs::ShowSystemDataDlg(const TakeoffDialogContext&)
     return missing("System Data");
 }
 
+bool TakeoffJobDialogs::ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray&, const QString&,
+                                             const TLumoraSystemData*)
+{
+    return missing("Updated Timber");
+}
+
 bool TakeoffOrderDialogs::ShowScheduleDlg(const TakeoffDialogContext&, bool)
 {
     return missing("Member Schedule");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/jobs/LumoraProgramConstants.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -57,6 +59,10 @@ public:
     virtual bool ShowLoadsDlg(const TakeoffDialogContext& Context);
     // "System Data": database folder, printing, autosave; true on OK.
     virtual bool ShowSystemDataDlg(const TakeoffDialogContext& Context);
+    // The members whose timber has an updated replacement, and whether to
+    // take the replacements; true to take them.
+    virtual bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& SystemPath,
+                                      const TLumoraSystemData* LumoraSystemData);
     // Whether the service is there: the new-job loop gives up without it.
     virtual bool Available() const { return false; }
 };

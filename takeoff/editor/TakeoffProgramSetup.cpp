@@ -2,6 +2,7 @@
 
 #include "core/print/KXPainterCanvas.h"
 #include "model/objects/ViewOptionsClass.h"
+#include "model/takeoff/TakeoffLoadFinish.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
@@ -26,6 +27,13 @@ std::optional<double> TakeoffOrderCosting::GetOverAllCost(const TakeoffDialogCon
     return cost;
 }
 
+bool TakeoffJobDialogsTimberChooser::ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List,
+                                                          const QString& SystemPath,
+                                                          const TLumoraSystemData* LumoraSystemData)
+{
+    return TakeoffDialogServices::jobDialogs().ShowUpdatedTimberDlg(List, SystemPath, LumoraSystemData);
+}
+
 namespace TakeoffProgramSetup {
 
 void SetUp()
@@ -36,6 +44,10 @@ void SetUp()
         // level's order is costed, through the program's outputs
         static TakeOffOutputsObject outputs;
         setTakeoffOutputs(&outputs);
+        // a job loaded with timbers that have updated replacements asks
+        // through the job dialogs
+        static TakeoffJobDialogsTimberChooser timberChooser;
+        setUpdatedTimberChooser(&timberChooser);
         static TakeoffOrderCosting costing;
         TakeoffDialogServices::install(&costing);
         return true;

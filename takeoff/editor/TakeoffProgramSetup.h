@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/takeoff/TakeoffLoadFinish.h"
 #include "takeoff/editor/TakeoffDialogServices.h"
 
 // The order costing the window's cost label shows: the cost-only run of the
@@ -8,6 +9,14 @@
 class TakeoffOrderCosting : public TakeoffOrderDialogs {
 public:
     std::optional<double> GetOverAllCost(const TakeoffDialogContext& Context) override;
+};
+
+// The job model's question about updated timbers, asked through the job
+// dialogs service in force.
+class TakeoffJobDialogsTimberChooser final : public UpdatedTimberChooser {
+public:
+    bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& SystemPath,
+                              const TLumoraSystemData* LumoraSystemData) override;
 };
 
 namespace TakeoffProgramSetup {

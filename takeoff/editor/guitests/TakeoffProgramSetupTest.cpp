@@ -4,6 +4,7 @@
 #include "model/objects/ZMObject.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "model/takeoff/TakeoffLoadFinish.h"
 #include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
@@ -69,6 +70,28 @@ TEST(TakeoffProgramSetup, TheJobModelBuildsSchedulesAndCostsOrdersOnceSetUp)
     ASSERT_NE(takeoffOutputs(), nullptr);
     EXPECT_TRUE(takeoffOutputs()->ScheduleBuildersPresent());
     EXPECT_NE(TakeOffScheduleUnit::orderScheduleCostRun(), nullptr) << "a level's cost comes from the order printout";
+
+    // the updated-timber question goes to the job dialogs in force: a
+    // scripted one answers, the default says it is missing and declines
+    class Job final : public TakeoffJobDialogs {
+    public:
+        bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString&,
+                                  const TLumoraSystemData*) override
+        {
+            shown = List.size();
+            return true;
+        }
+        qsizetype shown = -1;
+    } job;
+    const TUpDatedTimberRecordArray list(2);
+    TakeoffJobDialogs* previous = TakeoffDialogServices::install(&job);
+    EXPECT_TRUE(ShowUpdatedTimberDlg(list, QString(), nullptr));
+    EXPECT_EQ(job.shown, 2);
+    TakeoffDialogServices::install(previous);
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(ShowUpdatedTimberDlg(list, QString(), nullptr));
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.texts().first(), TakeoffDialogServices::NotAvailableMessage(QStringLiteral("Updated Timber")));
 }
 
 TEST(TakeoffProgramSetup, ViewOptionsAreKnownToTheObjectModelOnceSetUp)
