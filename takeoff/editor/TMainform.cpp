@@ -1,4 +1,6 @@
 #include "takeoff/editor/TMainform.h"
+
+#include <algorithm>
 #include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
 
 #include "core/controls/newkelvrawerr.h"
@@ -128,6 +130,25 @@ TMainform::TMainform(QWidget* parent)
     m_settings = std::make_unique<TakeoffSettingsCommands>(*m_session, *m_settingsHost);
     m_settingsDialogs = std::make_unique<TakeoffWindowSettingsDialogs>(this);
     m_previousSettingsDialogs = TakeoffSettingsDialogServices::install(m_settingsDialogs.get());
+    m_printHost = std::make_unique<TakeoffWindowPrintHost>(
+        this, *m_session,
+        TakeoffWindowPrintHost::WindowCalls{
+            [this] { return m_currentFloor; },
+            [this] {
+                const auto actions = findChildren<QAction*>();
+                return std::any_of(actions.begin(), actions.end(), [](const QAction* a) {
+                    return a->text() == QLatin1String("Show Actual Length") && a->isChecked();
+                });
+            },
+            [this] {
+                TTakeoffData& job = m_session->TakeoffData;
+                job.CacScale(m_plan->height(), m_plan->width(), m_view.ScreenOffsetDist);
+                recomputeScreen(false);
+            },
+            [this](bool Repaint) { Extents2Click(Repaint); }, [this] { m_plan->update(); },
+            [this] { CloseSnapAssistant(true); }});
+    m_printerDialogs = std::make_unique<QtPrinterDialogService>(this);
+    m_print = std::make_unique<TakeoffPrintCommands>(*m_printHost, *m_printerDialogs);
     buildMenus();
     buildDrawingTools();
     buildFooter();
@@ -167,6 +188,7 @@ void TMainform::buildMenus()
     QAction* openAction = command(file->addAction(tr("&Open")), [this] { OpenBtnClick(); });
     QAction* saveAction = command(file->addAction(tr("&Save")), [this] { Save1Click(); });
     command(file->addAction(tr("Save &As")), [this] { SaveAs1Click(); });
+    QAction* saveAsDXF = file->addAction(tr("Save As DXF"));
     file->addSeparator();
     QAction* exitAction = file->addAction(tr("&Exit"));
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
@@ -220,9 +242,7 @@ void TMainform::buildMenus()
 
     QAction* clientDetails = command(menuBar()->addAction(tr("&Client Details")), [this] { ClientDetails1Click(); });
     QMenu* print = menuBar()->addMenu(tr("&Print"));
-    m_printPlan1 = print->addAction(tr("Floor Joist Plan"));
-    m_printPlan2 = print->addAction(tr("Beam && Lintel Plan"));
-    command(print->addAction(tr("Connection Details")), [this] { IJoistDetails1Click(); });
+    buildPrintMenu(print, saveAsDXF);
     QMenu* system = menuBar()->addMenu(tr("&System"));
     for (QMenu* menu : {print, system})
         connect(menu, &QMenu::aboutToShow, this, [this] { CloseSnapAssistant(true); });
@@ -261,6 +281,48 @@ void TMainform::buildMenus()
             [this](int index) { m_settings->FloorDynamicsSelectChange(index); });
     connect(bar->addAction(tr("Reset Costs")), &QAction::triggered, this, [this] { m_settings->ResetCostsBtnClick(); });
     connect(bar->addAction(tr("Re-Calculate")), &QAction::triggered, this, [this] { m_settings->RefreshBtnClick(); });
+}
+
+void TMainform::buildPrintMenu(QMenu* Print, QAction* SaveAsDXF)
+{
+    using C = TakeoffPrintCommands;
+    const auto item = [this](QAction* action, auto handler) {
+        connect(action, &QAction::triggered, this, [this, handler] {
+            TakeoffCommandScope scope(*m_session);
+            handler(*m_print);
+        });
+        return action;
+    };
+    m_printPlan1 = item(Print->addAction(tr("Floor Joist Plan")), [](C& c) { c.PrintPlan(C::Plan::Joist); });
+    m_printPlan2 = item(Print->addAction(tr("Beam && Lintel Plan")), [](C& c) { c.PrintPlan(C::Plan::Beam); });
+    item(Print->addAction(tr("Floor Sheet Plan")), [](C& c) { c.PrintPlan(C::Plan::FloorSheet); });
+    item(Print->addAction(tr("Service Plan")), [](C& c) { c.PrintPlan(C::Plan::Service); });
+    item(Print->addAction(tr("Member Schedule")), [](C& c) { c.PrintMemberSchedule(); });
+    QMenu* order = Print->addMenu(tr("Order Schedule"));
+    item(order->addAction(tr("Current Level")), [](C& c) { c.PrintOrderScheduleCurrentLevel(); });
+    item(order->addAction(tr("All Levels")), [](C& c) { c.PrintOrderScheduleAllLevels(); });
+    item(Print->addAction(tr("Service Schedule")), [](C& c) { c.PrintServiceSchedule(); });
+    QMenu* all = Print->addMenu(tr("All"));
+    item(all->addAction(tr("Current Level")), [](C& c) { c.PrintAll(false); });
+    item(all->addAction(tr("All Levels")), [](C& c) { c.PrintAll(true); });
+    QMenu* printers = Print->addMenu(tr("Select Printer"));
+    item(printers->addAction(tr("A4 Printer")), [](C& c) { c.ChooseA4Printer(); });
+    item(printers->addAction(tr("Site Issue Plan Printer")), [](C& c) { c.ChooseSiteIssuePrinter(); });
+    item(Print->addAction(tr("Member Reaction Summary")), [](C& c) { c.PrintReactionSummary(); });
+    connect(Print->addAction(tr("Connection Details")), &QAction::triggered, this, [this] {
+        TakeoffCommandScope scope(*m_session);
+        IJoistDetails1Click();
+    });
+    item(SaveAsDXF, [](C& c) { c.SaveAsDXF(); });
+}
+
+void TMainform::setPrinterDialogs(PrinterDialogService* Dialogs)
+{
+    if (!Dialogs) {
+        m_printerDialogs = std::make_unique<QtPrinterDialogService>(this);
+        Dialogs = m_printerDialogs.get();
+    }
+    m_print = std::make_unique<TakeoffPrintCommands>(*m_printHost, *Dialogs);
 }
 
 void TMainform::buildSettingsMenus(QMenu* System, QMenu* FloorLevel)

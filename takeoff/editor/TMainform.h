@@ -8,6 +8,7 @@
 #include "takeoff/editor/PlanEditorHost.h"
 #include "takeoff/editor/TPlanEditorState.h"
 #include "takeoff/editor/TakeoffSettingsCommands.h"
+#include "takeoff/editor/TakeoffWindowPrintHost.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -153,6 +154,9 @@ public:
     TakeoffPlanWidget* planWidget() const { return m_plan; }
     int selectedLine() const { return m_selectedLine; }
     bool showFloorSheets() const { return m_showFloorSheets; }
+    // The printer dialog of the printer choices (nullptr puts back the
+    // window's own; not owned).
+    void setPrinterDialogs(PrinterDialogService* Dialogs);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -166,6 +170,7 @@ private:
     class SettingsHost;
     void buildMenus();
     void buildSettingsMenus(QMenu* System, QMenu* FloorLevel);
+    void buildPrintMenu(QMenu* Print, QAction* SaveAsDXF);
     void buildDrawingTools();
     void connectPlanEvents();
     void planKeyPress(QKeyEvent* Event);
@@ -204,6 +209,10 @@ private:
     std::unique_ptr<TakeoffSettingsCommands> m_settings;
     std::unique_ptr<TakeoffSettingsDialogs> m_settingsDialogs;
     TakeoffSettingsDialogs* m_previousSettingsDialogs = nullptr;
+    // the Print menu and Save As DXF
+    std::unique_ptr<TakeoffWindowPrintHost> m_printHost;
+    std::unique_ptr<PrinterDialogService> m_printerDialogs;
+    std::unique_ptr<TakeoffPrintCommands> m_print;
     PlanRubberBand m_rubberBand;
     QList<int> m_highlighted;
     QPoint m_pointer;

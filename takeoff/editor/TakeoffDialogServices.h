@@ -111,6 +111,15 @@ public:
     virtual QString OpenJobFile(const QString& InitialFolder) = 0;
     // A ".TCT" to save to (overwriting asked); empty when cancelled.
     virtual QString SaveJobFile(const QString& InitialFolder, const QString& InitialName) = 0;
+    // A drawing to save to with the file filter Filter (e.g. "*.DXF");
+    // empty when cancelled. Choosers without it cancel.
+    virtual QString SaveDrawingFile(const QString& InitialFolder, const QString& InitialName, const QString& Filter)
+    {
+        Q_UNUSED(InitialFolder);
+        Q_UNUSED(InitialName);
+        Q_UNUSED(Filter);
+        return {};
+    }
 };
 
 // The services in force; each getter gives the default when none is
