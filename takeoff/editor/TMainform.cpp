@@ -1416,8 +1416,14 @@ void TMainform::setPlanImportDialogs(PlanImportDialogs* Dialogs)
 
 void TMainform::setMainControlsEnabled(bool Enabled)
 {
+    // System, Features and Help stay usable; the tool bars repeat the
+    // commands of the menus that close
     m_floorSelect->setEnabled(Enabled);
-    menuBar()->setEnabled(Enabled);
+    for (QAction* action : menuBar()->actions()) {
+        const QString title = QString(action->text()).remove(u'&');
+        if (title != QStringLiteral("System") && title != QStringLiteral("Features") && title != QStringLiteral("Help"))
+            action->setEnabled(Enabled);
+    }
     for (QToolBar* bar : findChildren<QToolBar*>())
         bar->setEnabled(Enabled);
 }

@@ -36,11 +36,13 @@ QString dialogFilter(const QString& Filter)
     const qsizetype bar = Filter.indexOf(u'|');
     if (bar < 0)
         return Filter;
-    const QString description = Filter.left(bar).trimmed();
+    // Qt reads the patterns from the parentheses, blank-separated
+    QString description = Filter.left(bar);
+    const qsizetype open = description.indexOf(u'(');
+    if (open >= 0)
+        description.truncate(open);
     const QString patterns = Filter.mid(bar + 1).trimmed().replace(u';', u' ');
-    if (description.contains(u'('))
-        return description;
-    return description + QStringLiteral(" (") + patterns + u')';
+    return description.trimmed() + QStringLiteral(" (") + patterns + u')';
 }
 
 void fillContext(WallImportContext& Context, TakeoffJobSession& Session, int CurrFloor, PlanImportDialogs* Dialogs)
