@@ -23,7 +23,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QCursor>
 #include <QFileInfo>
+#include "drawing/dxf/TDXF.h"
+#include "takeoff/editor/BraktonJobImport.h"
+#include "takeoff/editor/DXFLayerImport.h"
+#include "takeoff/editor/MiTeKJobImport.h"
+#include "takeoff/editor/MultinailJobImport.h"
+#include "takeoff/editor/TDXFTraceForm.h"
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -122,7 +130,12 @@ TMainform::TMainform(QWidget* parent)
     m_plan->setPainter([this](QPainter& painter) { Image1Paint(painter); });
     m_scrollBox->setWidget(m_plan);
     m_scrollBox->setWidgetResizable(false);
-    setCentralWidget(m_scrollBox);
+    // the trace panel takes the plan area's place while it is open
+    auto* planArea = new QWidget(this);
+    auto* planLayout = new QVBoxLayout(planArea);
+    planLayout->setContentsMargins(0, 0, 0, 0);
+    planLayout->addWidget(m_scrollBox);
+    setCentralWidget(planArea);
 
     m_editorHost = std::make_unique<TakeoffPlanEditorHost>(*this);
     m_editor = std::make_unique<TPlanEditorState>(*m_editorHost);
@@ -149,6 +162,10 @@ TMainform::TMainform(QWidget* parent)
             [this] { CloseSnapAssistant(true); }});
     m_printerDialogs = std::make_unique<QtPrinterDialogService>(this);
     m_print = std::make_unique<TakeoffPrintCommands>(*m_printHost, *m_printerDialogs);
+    m_traceDrawing = std::make_unique<TDXF>();
+    m_traceForm = new TDXFTraceForm(*m_traceDrawing, m_importContext, planArea);
+    planLayout->addWidget(m_traceForm);
+    m_traceForm->hide();
     buildMenus();
     buildDrawingTools();
     buildFooter();
@@ -192,6 +209,7 @@ void TMainform::buildMenus()
     file->addSeparator();
     QAction* exitAction = file->addAction(tr("&Exit"));
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    buildImportMenu(file);
     m_recentSeparator = file->addSeparator();
     for (int i = 0; i < 10; ++i) {
         m_lastFiles[std::size_t(i)] = command(file->addAction(QString()), [this, i] { OpenLastFile(i + 1); });
@@ -1381,4 +1399,93 @@ void TMainform::applySubFloorTools(const SubFloorTools& Tools)
                        Tools.MovePoints};
     for (std::size_t i = 0; i < m_subFloorToolActions.size(); ++i)
         m_subFloorToolActions[i]->setEnabled(on[i]);
+}
+
+void TMainform::buildImportMenu(QMenu* File)
+{
+    QMenu* import = File->addMenu(tr("&Import"));
+    const auto item = [this](QMenu* menu, const QString& caption, void (*run)(WallImportContext&)) {
+        connect(menu->addAction(caption), &QAction::triggered, this, [this, run] {
+            TakeoffCommandScope scope(*m_session);
+            RunPlanImport(run);
+        });
+    };
+    item(import, tr("MiTeK Job"), &MiTeKJobImport::MiTeKJob1Click);
+    QMenu* multinail = import->addMenu(tr("Multinail Job"));
+    item(multinail, tr("Wall Source"), &MultinailJobImport::WallSource1Click);
+    item(multinail, tr("Frame Source"), &MultinailJobImport::FrameSource1Click);
+    item(import, tr("Brakton Job"), &BraktonJobImport::BraktonJob1Click);
+    QMenu* dxf = import->addMenu(tr("DXF"));
+    item(dxf, tr("Import Layers"), &DXFLayerImport::ImportLayers1Click);
+    connect(dxf->addAction(tr("Trace File")), &QAction::triggered, this, [this] { TraceFile1Click(); });
+
+    connect(m_traceForm, &TDXFTraceForm::tracePanelVisibleChanged, this, [this](bool visible) {
+        m_scrollBox->setVisible(!visible);
+        m_traceForm->setVisible(visible);
+        if (!visible) {
+            recomputeScreen(false);
+            m_plan->update();
+        }
+    });
+    connect(m_traceForm, &TDXFTraceForm::mainControlsEnabledChanged, this,
+            [this](bool enabled) { setMainControlsEnabled(enabled); });
+    connect(m_traceForm, &TDXFTraceForm::planExtentsRequested, this, [this] { Extents2Click(true); });
+    m_traceForm->PlanPainter = [this](QPainter& painter) {
+        KXPainterCanvas canvas(m_traceForm, &painter);
+        DrawPlanView(canvas);
+    };
+    m_traceForm->WallTypePicker = [this](bool external) {
+        return TakeoffDialogServices::elementDialogs().ShowSelectWallDlg(m_session->DialogContext(m_currentFloor),
+                                                                         external, QCursor::pos());
+    };
+}
+
+void TMainform::fillImportContext()
+{
+    TakeoffWindowImports::fillContext(m_importContext, *m_session, m_currentFloor, m_planImportDialogs);
+    m_importContext.FloorControlsChanged = [this](int, int floor) {
+        SetFloorSelectRange();
+        setFloor(floor);
+    };
+    m_importContext.ZoomExtents = [this] { Extents2Click(true); };
+    m_importContext.FindMarksChanged = [this](const QStringList& marks) {
+        m_session->FindMarks = marks;
+        fillFindMarks();
+    };
+}
+
+void TMainform::RunPlanImport(const std::function<void(WallImportContext&)>& Import)
+{
+    fillImportContext();
+    Import(m_importContext);
+    SetFloorSelectRange();
+    setFloor(std::clamp(m_importContext.CurrFloor, 1, std::max(1, m_session->TakeoffData.GetNumberOfFloors())));
+    m_session->TakeSnapshot();
+    UpdateUndoMenu();
+    m_plan->update();
+}
+
+void TMainform::TraceFile1Click()
+{
+    fillImportContext();
+    m_traceForm->TraceFile1Click();
+}
+
+void TMainform::setPlanImportDialogs(PlanImportDialogs* Dialogs)
+{
+    m_planImportDialogs = Dialogs ? Dialogs : &m_importDialogs;
+}
+
+void TMainform::setMainControlsEnabled(bool Enabled)
+{
+    // System, Features and Help stay usable; the tool bars repeat the
+    // commands of the menus that close
+    m_floorSelect->setEnabled(Enabled);
+    for (QAction* action : menuBar()->actions()) {
+        const QString title = QString(action->text()).remove(u'&');
+        if (title != QStringLiteral("System") && title != QStringLiteral("Features") && title != QStringLiteral("Help"))
+            action->setEnabled(Enabled);
+    }
+    for (QToolBar* bar : findChildren<QToolBar*>())
+        bar->setEnabled(Enabled);
 }

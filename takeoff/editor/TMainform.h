@@ -9,6 +9,7 @@
 #include "takeoff/editor/TPlanEditorState.h"
 #include "takeoff/editor/TakeoffSettingsCommands.h"
 #include "takeoff/editor/TakeoffWindowPrintHost.h"
+#include "takeoff/editor/TakeoffWindowImports.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -30,6 +31,8 @@ class QScrollArea;
 class QSpinBox;
 class QToolBar;
 class TakeoffPlanWidget;
+class TDXF;
+class TDXFTraceForm;
 class TakeoffPlanEditorHost;
 class QKeyEvent;
 class QMouseEvent;
@@ -122,6 +125,13 @@ public:
     void RotateImage(bool AllLevels);
     void FindMark(const QString& Mark);
     void ShowFloorSheets2Click();
+    // File > Import: runs one plan import on the window's job and shows
+    // its result; the trace panel over the plan area.
+    void RunPlanImport(const std::function<void(WallImportContext&)>& Import);
+    void TraceFile1Click();
+    // The dialogs the imports use (nullptr puts back the window's own; not owned).
+    void setPlanImportDialogs(PlanImportDialogs* Dialogs);
+    TDXFTraceForm* traceForm() const { return m_traceForm; }
 
     // The Show and Floor Level toggles, by their setting.
     enum class ShowOption {
@@ -255,4 +265,13 @@ private:
     QAction* m_recentSeparator = nullptr;
     std::array<QAction*, 10> m_lastFiles{};
     std::array<QAction*, 11> m_showActions{};
+    // the plan imports and the trace panel
+    void buildImportMenu(QMenu* File);
+    void fillImportContext();
+    void setMainControlsEnabled(bool Enabled);
+    TakeoffWindowImportDialogs m_importDialogs{this};
+    PlanImportDialogs* m_planImportDialogs = &m_importDialogs;
+    WallImportContext m_importContext;
+    std::unique_ptr<TDXF> m_traceDrawing;
+    TDXFTraceForm* m_traceForm = nullptr;
 };
