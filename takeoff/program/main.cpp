@@ -4,6 +4,7 @@
 #include "takeoff/editor/TSelectWallDlg.h"
 #include "takeoff/editor/TakeoffProgramGuard.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
+#include "takeoff/editor/TakeoffWindowFileChooser.h"
 
 #include <QApplication>
 
@@ -27,7 +28,11 @@ int main(int argc, char* argv[])
     TakeoffWindowElementDialogs elementDialogs;
     TakeoffDialogServices::install(&elementDialogs);
 
+    TakeoffWindowFileChooser fileChooser;
+    TakeoffDialogServices::install(&fileChooser);
+
     TMainform window;
+    fileChooser.setParent(&window);
     window.showMaximized();
     return application.exec();
 }
