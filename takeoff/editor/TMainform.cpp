@@ -153,11 +153,7 @@ TMainform::TMainform(QWidget* parent)
                     return a->text() == QLatin1String("Show Actual Length") && a->isChecked();
                 });
             },
-            [this] {
-                TTakeoffData& job = m_session->TakeoffData;
-                job.CacScale(m_plan->height(), m_plan->width(), m_view.ScreenOffsetDist);
-                recomputeScreen(false);
-            },
+            [this] { scalePlanTo(m_plan->size(), false); },
             [this](bool Repaint) { Extents2Click(Repaint); }, [this] { m_plan->update(); },
             [this] { CloseSnapAssistant(true); }});
     m_printerDialogs = std::make_unique<QtPrinterDialogService>(this);
@@ -887,6 +883,13 @@ void TMainform::setPlanSize(QSize Size)
     m_plan->resize(Size);
 }
 
+void TMainform::scalePlanTo(QSize Size, bool AllFloors)
+{
+    setPlanSize(Size);
+    m_session->TakeoffData.CacScale(Size.height(), Size.width(), m_view.ScreenOffsetDist);
+    recomputeScreen(AllFloors);
+}
+
 void TMainform::recomputeScreen(bool AllFloors)
 {
     TTakeoffData& job = m_session->TakeoffData;
@@ -906,10 +909,8 @@ void TMainform::Extents2Click(bool Repaint)
     TTakeoffData& job = m_session->TakeoffData;
     job.RecalcExtents_(0, true);
     const QSize size = m_view.Extents(m_scrollBox->viewport()->size());
-    setPlanSize(size);
+    scalePlanTo(size, true);
     UpdateZoomButtons();
-    job.CacScale(size.height(), size.width(), m_view.ScreenOffsetDist);
-    recomputeScreen(true);
     // the labels of the plan take their places on a drawing nobody sees, so
     // that a paint only reads them
     QImage dummy(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
@@ -923,10 +924,7 @@ void TMainform::Extents2Click(bool Repaint)
 void TMainform::ZoomInBtnClick()
 {
     CloseSnapAssistant(false);
-    const QSize size = m_view.ZoomIn(m_scrollBox->viewport()->size());
-    setPlanSize(size);
-    m_session->TakeoffData.CacScale(size.height(), size.width(), m_view.ScreenOffsetDist);
-    recomputeScreen(true);
+    scalePlanTo(m_view.ZoomIn(m_scrollBox->viewport()->size()), true);
     for (QScrollBar* bar : {m_scrollBox->horizontalScrollBar(), m_scrollBox->verticalScrollBar()})
         bar->setValue(m_view.ScrollAfterZoomIn(bar->value(), bar->maximum()));
     m_plan->update();
@@ -936,10 +934,7 @@ void TMainform::ZoomInBtnClick()
 void TMainform::ZoomOutBtnClick()
 {
     CloseSnapAssistant(false);
-    const QSize size = m_view.ZoomOut(m_scrollBox->viewport()->size());
-    setPlanSize(size);
-    m_session->TakeoffData.CacScale(size.height(), size.width(), m_view.ScreenOffsetDist);
-    recomputeScreen(true);
+    scalePlanTo(m_view.ZoomOut(m_scrollBox->viewport()->size()), true);
     for (QScrollBar* bar : {m_scrollBox->horizontalScrollBar(), m_scrollBox->verticalScrollBar()})
         bar->setValue(m_view.ScrollAfterZoomOut(bar->value(), bar->maximum()));
     m_plan->update();
@@ -948,10 +943,7 @@ void TMainform::ZoomOutBtnClick()
 
 void TMainform::ZoomAll1Click()
 {
-    const QSize size = m_view.ZoomAll();
-    setPlanSize(size);
-    m_session->TakeoffData.CacScale(size.height(), size.width(), m_view.ScreenOffsetDist);
-    recomputeScreen(false);
+    scalePlanTo(m_view.ZoomAll(), false);
     m_plan->update();
     UpdateZoomButtons();
 }

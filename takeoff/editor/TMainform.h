@@ -191,6 +191,9 @@ private:
     void Image1Paint(QPainter& Painter);
     void recomputeScreen(bool AllFloors);
     void setPlanSize(QSize Size);
+    // The plan drawn at that size: the job's scale and the screen points of
+    // every floor (or the current one) worked out again.
+    void scalePlanTo(QSize Size, bool AllFloors);
     void setFloor(int Floor);
     void fillFindMarks();
     void setFloorDynamics();

@@ -191,9 +191,7 @@ void TakeoffPlanEditorHost::applyZoom(double ZoomFactor, const QPoint& ScrollTo)
     view.ZoomFactor = std::clamp(ZoomFactor, TakeoffPlanViewState::MinZoom, TakeoffPlanViewState::MaxZoom);
     const QSize size(std::max(1, int(view.BasePlanWidth * view.ZoomFactor)),
                      std::max(1, int(view.BasePlanHeight * view.ZoomFactor)));
-    w.setPlanSize(size);
-    w.m_session->TakeoffData.CacScale(size.height(), size.width(), view.ScreenOffsetDist);
-    w.recomputeScreen(true);
+    w.scalePlanTo(size, true);
     w.m_scrollBox->ensureVisible(ScrollTo.x(), ScrollTo.y());
     w.UpdateZoomButtons();
     w.m_plan->update();
