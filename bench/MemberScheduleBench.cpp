@@ -70,15 +70,27 @@ void buildJob(const QString& path, TTakeoffData& job)
     }
 }
 
+// The job in a program folder of the shipped files, and the outputs'
+// context over that folder.
+struct ScheduleJob {
+    QTemporaryDir dir;
+    QString path;
+    TTakeoffData job;
+    TakeoffOutputContext context;
+    ScheduleJob()
+    {
+        copyShipped(dir);
+        path = dir.path();
+        buildJob(path, job);
+        context.SystemPath = context.DataBaseSystemPath = path;
+    }
+};
+
 void BM_RebuildScheduleOf400MembersAnd800Joists(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    copyShipped(dir);
-    const QString path = dir.path();
-    TTakeoffData job;
-    buildJob(path, job);
-    TakeoffOutputContext context;
-    context.SystemPath = context.DataBaseSystemPath = path;
+    ScheduleJob s;
+    TTakeoffData& job = s.job;
+    const TakeoffOutputContext& context = s.context;
     qsizetype joists = 0;
     for (int f = 1; f <= 3; ++f)
         for (const TJoistData& a : *job.GetJoistData().GetJoistAreaList(f))
@@ -100,13 +112,10 @@ BENCHMARK(BM_RebuildScheduleOf400MembersAnd800Joists)->Unit(benchmark::kMillisec
 // the schedule sorted again, the level's order list built and costed.
 void BM_OverAllCostOfALevel(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    copyShipped(dir);
-    const QString path = dir.path();
-    TTakeoffData job;
-    buildJob(path, job);
-    TakeoffOutputContext context;
-    context.SystemPath = context.DataBaseSystemPath = path;
+    ScheduleJob s;
+    TTakeoffData& job = s.job;
+    const TakeoffOutputContext& context = s.context;
+    const QString& path = s.path;
     bool penetrations = false;
     job.PutStartMemberSchedule(TakeOffScheduleUnit::SetScheduleList(context, {}, job, penetrations, true));
     const TakeOffOutputsObject outputs; // installs the cost-only layout
