@@ -1704,3 +1704,31 @@ int TTakeoffData::AddInternalData(const QPoint& StartP, const QPoint& EndP, int 
     return TakeoffWallData.AddInternalData(StartP, EndP, LastMark, CurrFloor, WallType, SystemPath, DataBaseSystemPath,
                                            OrigionalDataBaseSystemPath, WallOrientation, this);
 }
+
+bool TTakeoffData::AddSubFloorExternalData(MaterialCodeTypeSet mct, const QPoint& StartP, const QPoint& EndP,
+                                           int CurrFloor, int ClientDataOverrideMaximumStockLength,
+                                           bool ClientDataUseMaximumStockLengths, const QString& WallType,
+                                           const QString& SystemPath, const QString& DataBaseSystemPath,
+                                           const QString& OrigionalDataBaseSystemPath, bool DefaultData,
+                                           const TLumoraClientdata* LumoraClientData)
+{
+    int newMark = -1;
+    return SubFloorData.AddSubExternalData(mct, StartP, EndP, LastMark, newMark, CurrFloor,
+                                           ClientDataOverrideMaximumStockLength, ClientDataUseMaximumStockLengths,
+                                           WallType, SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath,
+                                           this, DefaultData, LumoraClientData);
+}
+
+bool TTakeoffData::AddSubFloorInternalBearerData(const QPoint& StartP, const QPoint& EndP, int CurrFloor,
+                                                 int ClientDataOverrideMaximumStockLength,
+                                                 bool ClientDataUseMaximumStockLengths, int& LineMark)
+{
+    Q_UNUSED(ClientDataOverrideMaximumStockLength);
+    Q_UNUSED(ClientDataUseMaximumStockLengths);
+    int mark = -1;
+    if (!SubFloorData.AddInternalBearerRecord(StartP, EndP, LastMark, mark, CurrFloor))
+        return false;
+    LineMark = mark;
+    SubFloorData.SetInternalBearerRecord(mark, CurrFloor);
+    return true;
+}

@@ -224,6 +224,21 @@ public:
     int AddInternalData(const QPoint& StartP, const QPoint& EndP, int CurrFloor, const QString& WallType,
                         const QString& SystemPath, const QString& DataBaseSystemPath,
                         const QString& OrigionalDataBaseSystemPath, const QString& WallOrientation);
+    // A segment of the floor's sub-floor building outline, the job's last
+    // mark giving its search mark; with DefaultData and client data it
+    // takes the client's default external sub-floor data. True when the
+    // outline now closes.
+    bool AddSubFloorExternalData(MaterialCodeTypeSet mct, const QPoint& StartP, const QPoint& EndP, int CurrFloor,
+                                 int ClientDataOverrideMaximumStockLength, bool ClientDataUseMaximumStockLengths,
+                                 const QString& WallType, const QString& SystemPath,
+                                 const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                                 bool DefaultData, const TLumoraClientdata* LumoraClientData);
+    // A new sub-floor internal bearer from StartP to EndP: its search mark in
+    // LineMark, and it becomes the current internal-bearer record. The
+    // stock-length values are not used. False when it could not be made.
+    bool AddSubFloorInternalBearerData(const QPoint& StartP, const QPoint& EndP, int CurrFloor,
+                                       int ClientDataOverrideMaximumStockLength,
+                                       bool ClientDataUseMaximumStockLengths, int& LineMark);
 
     // Plan extents, scale and screen conversion. Screen Y runs down and is
     // mirrored about 2 x YCentre; OffsetDist is the margin round the plan.

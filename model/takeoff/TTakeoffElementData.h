@@ -151,6 +151,20 @@ public:
     static bool GetElementShowOnJoistPlan(const TElemenData& P) { return P.ShowOnJoistPlan && P.DesignBeam; }
     static bool GetElementSpansSwaped(const TElemenData&) { return false; }
     static void PutElementSpansSwaped(TElemenData& P, bool S) { P.SpansSwaped = S; }
+    // The line as the user entered it, and the member's position in its
+    // wall ("L", "C" or "R").
+    static void GetElementEnteredActual(const TElemenData& P, QPoint& StartPoint, QPoint& EndPoint)
+    {
+        StartPoint = P.EnteredStartPoint;
+        EndPoint = P.EnteredEndPoint;
+    }
+    static void PutElementEnteredActual(TElemenData& P, const QPoint& StartPoint, const QPoint& EndPoint)
+    {
+        P.EnteredStartPoint = StartPoint;
+        P.EnteredEndPoint = EndPoint;
+    }
+    static QString GetElementWallOrientation(const TElemenData& P) { return P.WallOrientation_; }
+    static void PutElementWallOrientation(TElemenData& P, const QString& S) { P.WallOrientation_ = S; }
     static QString GetElementNotes(const TElemenData& P, bool ConvertShortCutNotes, const QString& SystemPath);
     static void GetElementDimensions(MaterialCodeTypeSet mct, const TElemenData& P, int& FBDepth, int& FBWidth,
                                      int& NumOf, const QString& SystemPath);

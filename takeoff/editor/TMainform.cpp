@@ -1126,7 +1126,7 @@ void TMainform::DrawPlanView(KXCanvas& Canvas)
     TakeOffOutPut1::DrawLines(Canvas, nullptr, true, true, true, true, false, settings.GetJoistSizesOnScreen(),
                               settings.GetExternalBuildingDimensions(), settings.GetInternalBuildingDimensions(),
                               settings.GetInternalSupports(), settings.GetMemberMarks(), true, m_showFloorSheets,
-                              false, m_currentFloor, PrintLocRec{}, settings, system, m_session->SystemPath, job,
+                              m_editor->Mode == dmReactionPick, m_currentFloor, PrintLocRec{}, settings, system, m_session->SystemPath, job,
                               &m_session->ClientData, *m_reactionSpots, 1, loadBearing, scheduleRef, faceMount,
                               topMount);
     UpdateCostLabel();
@@ -1310,9 +1310,19 @@ void TMainform::showEditorMenu(PlanEditorMenu Menu)
     case PlanEditorMenu::DimensionLine:
         // the dimension's own switches are the job model's; the menu tells
         // which plan it is printed on
-        add(tr("Show on Beam Plan"), false, [](TPlanEditorState&) {});
-        add(tr("Show On Joist Plan"), false, [](TPlanEditorState&) {});
+    {
+        const DimensionMenuItems items = e.dimensionMenuItems();
+        const bool onBeamPlan = items.ShowOnBeamPlan, onJoistPlan = items.ShowOnJoistPlan;
+        add(tr("Show on Beam Plan"), true, [onBeamPlan](TPlanEditorState& s) {
+            s.setDimensionShown(true, !onBeamPlan);
+        })->setCheckable(true);
+        menu->actions().last()->setChecked(onBeamPlan);
+        add(tr("Show On Joist Plan"), true, [onJoistPlan](TPlanEditorState& s) {
+            s.setDimensionShown(false, !onJoistPlan);
+        })->setCheckable(true);
+        menu->actions().last()->setChecked(onJoistPlan);
         break;
+    }
     case PlanEditorMenu::Element: {
         const ElementMenuItems items = e.elementMenuItems();
         add(items.PropertiesCaption.isEmpty() ? tr("Properties") : items.PropertiesCaption, items.Properties,
@@ -1320,8 +1330,26 @@ void TMainform::showEditorMenu(PlanEditorMenu Menu)
         add(tr("Move"), items.Move, [](TPlanEditorState& s) { s.startMove(); });
         add(tr("Offset"), items.Offset, [](TPlanEditorState& s) { s.startOffset(); });
         add(tr("Move Label"), items.MoveLabel, [this](TPlanEditorState& s) { s.startMoveLabel(m_pointer); });
-        add(items.CopyCaption.isEmpty() ? tr("Copy") : items.CopyCaption, items.Copy,
-            [](TPlanEditorState& s) { s.startCopyLeader(); });
+        if (items.PrintOnJoistPlan) {
+            const bool printed = items.PrintOnJoistPlanChecked;
+            QAction* print = add(tr("Print On Joist Plan"), true,
+                                 [printed](TPlanEditorState& s) { s.setConstructionLinePrinted(!printed); });
+            print->setCheckable(true);
+            print->setChecked(printed);
+        }
+        // the caption tells what is copied
+        const QString copy = items.CopyCaption;
+        add(copy.isEmpty() ? tr("Copy") : copy, items.Copy, [copy](TPlanEditorState& s) {
+            if (copy == QLatin1String("Copy Post"))
+                s.startCopy(dmCopyPost, s.SelectedLine);
+            else if (copy == QLatin1String("Copy Toilet"))
+                s.startCopy(dmCopyOutlet, s.SelectedLine);
+            else
+                s.startCopyLeader();
+        });
+        if (items.CopyMany)
+            add(tr("Copy Posts to multiple locations"), true,
+                [](TPlanEditorState& s) { s.startCopy(dmCopyPostsMany, s.SelectedLine); });
         add(tr("Flip"), items.LeftRight, [](TPlanEditorState& s) { s.flipWallOrientation(); });
         if (items.ExtendTrim) {
             add(items.ExtendCaption.isEmpty() ? tr("Extend") : items.ExtendCaption, true,
@@ -1331,8 +1359,11 @@ void TMainform::showEditorMenu(PlanEditorMenu Menu)
         }
         add(tr("Fillet"), items.Fillet, [](TPlanEditorState& s) { s.startTrimExtendFillet(dmFillet); });
         if (items.Orientation) {
-            for (const QString& o : {QStringLiteral("L"), QStringLiteral("C"), QStringLiteral("R")}) {
-                QAction* a = add(o, true, [o](TPlanEditorState& s) { s.setMemberPosition(o); });
+            menu->addSeparator();
+            const std::pair<const char*, QString> positions[] = {
+                {"Left/Top", QStringLiteral("L")}, {"Center", QStringLiteral("C")}, {"Right/Bottom", QStringLiteral("R")}};
+            for (const auto& [caption, o] : positions) {
+                QAction* a = add(tr(caption), true, [o](TPlanEditorState& s) { s.setMemberPosition(o); });
                 a->setCheckable(true);
                 a->setChecked(items.OrientationChecked == o);
             }

@@ -66,6 +66,12 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
         case dmStumpBearers:
             if (host.isSubFloorPlan()) {
                 SelectedLine = host.addSubFloorBearer(Start, End);
+                if (SelectedLine < 0) {
+                    // no bearer was made: no dialog for it
+                    EndDrawingOperation();
+                    Start = End;
+                    return;
+                }
                 if (host.dialogs().editSubFloorBearer(SelectedLine)) {
                     recordUndo();
                     host.refreshMarks();

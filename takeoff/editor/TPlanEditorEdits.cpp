@@ -158,6 +158,22 @@ QString TPlanEditorState::editKindWords() const
     }
 }
 
+void TPlanEditorState::editedLine(QPoint& Start, QPoint& End) const
+{
+    // a floor beam or lintel by the line it was drawn on, before its ends
+    // were placed on its supports
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    TTakeoffElementData& elements = job.GetElementData();
+    const PlanElementKind kind = elementKind(EditElement);
+    if (kind == PlanElementKind::FloorBeam && elements.SetFloorBeam(EditElement, floor))
+        TTakeoffElementData::GetElementEnteredActual(*elements.GetFloorBeamPtr(), Start, End);
+    else if (kind == PlanElementKind::Lintel && elements.SetLintels(EditElement, floor))
+        TTakeoffElementData::GetElementEnteredActual(*elements.GetLintelsPtr(), Start, End);
+    else
+        job.GetLineMarkExternalActual(EditElement, floor, Start, End);
+}
+
 void TPlanEditorState::startTrimExtendFillet(TDrawingMode EditMode)
 {
     Mode = EditMode;
@@ -177,7 +193,7 @@ void TPlanEditorState::trimExtendFilletClick(const QPoint& Screen)
     SelectedLine = target;
     const QString words = editKindWords();
     QPoint xs, xe, ts, te, p, ignored;
-    job.GetLineMarkExternalActual(EditElement, floor, xs, xe);
+    editedLine(xs, xe);
     if (!inner || !job.GetLineMarkInternalActual(target, floor, ts, te))
         job.GetLineMarkExternalActual(target, floor, ts, te);
 
@@ -231,7 +247,7 @@ void TPlanEditorState::ApplyTrimOrExtend(const QPoint& P)
     const PlanEditorJobContext ctx = host.jobContext();
     const int mark = EditElement;
     QPoint s, e;
-    job.GetLineMarkExternalActual(mark, floor, s, e);
+    editedLine(s, e);
     const bool endMoves = distance(e, P) <= distance(s, P);
     (endMoves ? e : s) = P;
     TTakeoffWallData& walls = job.GetTakeoffWallData();

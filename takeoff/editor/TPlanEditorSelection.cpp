@@ -433,3 +433,35 @@ void TPlanEditorState::deleteAllGirderLines()
     host.job().DeleteAllGirderTrussData(host.currentFloor());
     host.repaint();
 }
+
+DimensionMenuItems TPlanEditorState::dimensionMenuItems() const
+{
+    DimensionMenuItems items;
+    TTakeoffData& job = host.job();
+    if (job.SetDimensionLine(SelectedDimension, host.currentFloor())) {
+        items.ShowOnBeamPlan = job.GetDimensionLineShowOnBeamPlan();
+        items.ShowOnJoistPlan = job.GetDimensionLineShowOnJoistPlan();
+    }
+    return items;
+}
+
+void TPlanEditorState::setDimensionShown(bool BeamPlan, bool Shown)
+{
+    TTakeoffData& job = host.job();
+    if (job.SetDimensionLine(SelectedDimension, host.currentFloor())) {
+        if (BeamPlan)
+            job.PutDimensionLineShowOnBeamPlan(Shown);
+        else
+            job.PutDimensionLineShowOnJoistPlan(Shown);
+    }
+    SelectedDimension = -1;
+    host.repaint();
+}
+
+void TPlanEditorState::setConstructionLinePrinted(bool Printed)
+{
+    TTakeConstructData& lines = host.job().GetConstructData();
+    if (lines.SetConstructData(SelectedLine, host.currentFloor()))
+        lines.PutPrintOnJoistPlan(Printed);
+    host.repaint();
+}

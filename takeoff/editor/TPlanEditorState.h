@@ -102,6 +102,12 @@ struct ElementMenuItems {
     bool Delete = true;
 };
 
+// The dimension-line popup: the selected dimension line's print switches.
+struct DimensionMenuItems {
+    bool ShowOnBeamPlan = false;
+    bool ShowOnJoistPlan = false;
+};
+
 // What the window paints over the plan picture while a tool runs.
 struct PlanRubberBand {
     int PenWidth = 1;
@@ -306,6 +312,7 @@ private:
     void offsetClick(const QPoint& Screen);
     void trimExtendFilletClick(const QPoint& Screen);
     QString editKindWords() const;
+    void editedLine(QPoint& Start, QPoint& End) const;
     QList<QPoint> areaArrayPositions() const;
 
 public:
@@ -314,6 +321,12 @@ public:
     void selectAt(const QPoint& Screen);
     bool AllSelectedWallsOfOneKind(bool& AllExternal, bool& AllInternal) const;
     ElementMenuItems elementMenuItems() const;
+    DimensionMenuItems dimensionMenuItems() const;
+    // The selected dimension line shown on the beam plan (BeamPlan) or on
+    // the joist plan, or not; the dimension selection ends.
+    void setDimensionShown(bool BeamPlan, bool Shown);
+    // The selected construction line printed on the joist plan or not.
+    void setConstructionLinePrinted(bool Printed);
     void deleteSelection();
     void properties();
     void doubleClick();

@@ -2,8 +2,13 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "core/print/KXPainterCanvas.h"
+#include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeOffScheduleUnit.h"
+#include "model/takeoff/TakeoffOutputs.h"
 #include "model/takeoff/TakeoffServiceHoles.h"
+#include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TPlanEditorState.h"
 #include "takeoff/editor/TakeoffDialogServices.h"
@@ -11,9 +16,15 @@
 
 #include <QCursor>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QToolBar>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -29,6 +40,39 @@ bool missing(const char* Operation)
 {
     newkelvrawerr::KELVRAShowMessage(TakeoffDialogServices::NotAvailableMessage(QLatin1String(Operation)));
     return false;
+}
+
+// A click on a reaction panel or its label is a click on the plan.
+class PanelClicks final : public QObject {
+public:
+    PanelClicks(QObject* Parent, std::function<void()> Clicked) : QObject(Parent), m_clicked(std::move(Clicked)) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+            m_clicked();
+            return true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> m_clicked;
+};
+
+// The floor beam, or else lintel, of that search mark on the floor.
+TElemenData* floorBeamOrLintel(TTakeoffElementData& Elements, int LineMark, int Floor, bool& IsLintel)
+{
+    IsLintel = false;
+    if (Elements.SetFloorBeam(LineMark, Floor))
+        return Elements.GetFloorBeamPtr();
+    if (Elements.SetLintels(LineMark, Floor)) {
+        IsLintel = true;
+        return Elements.GetLintelsPtr();
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -333,9 +377,14 @@ void TakeoffPlanEditorHost::setSubFloorTools(const SubFloorTools& Tools)
     w.applySubFloorTools(Tools);
 }
 
-bool TakeoffPlanEditorHost::addSubFloorOutline(const QPoint&, const QPoint&, const QString&)
+bool TakeoffPlanEditorHost::addSubFloorOutline(const QPoint& Start, const QPoint& End, const QString& WallType)
 {
-    return missing("AddSubFloorExternalData");
+    TakeoffJobSession& s = *w.m_session;
+    // the segment takes the job header's default sub-floor data
+    return s.TakeoffData.AddSubFloorExternalData(
+        s.ClientData.GetMaterialCodeType(), Start, End, w.m_currentFloor, s.ClientData.GetOverrideMaximumStockLength(),
+        s.ClientData.GetUseMaximumStockLengths(), WallType, s.SystemPath, s.DataBaseSystemPath(),
+        s.OrigionalDataBaseSystemPath(), true, &s.ClientData);
 }
 
 void TakeoffPlanEditorHost::layoutSubFloor(bool InternalBearers)
@@ -348,10 +397,23 @@ void TakeoffPlanEditorHost::layoutSubFloor(bool InternalBearers)
         s.DataBaseSystemPath(), s.OrigionalDataBaseSystemPath(), &j, false);
 }
 
-int TakeoffPlanEditorHost::addSubFloorBearer(const QPoint&, const QPoint&)
+int TakeoffPlanEditorHost::addSubFloorBearer(const QPoint& Start, const QPoint& End)
 {
-    missing("AddSubFloorInternalBearerData");
-    return -1;
+    TakeoffJobSession& s = *w.m_session;
+    TTakeoffData& job = s.TakeoffData;
+    int mark = -1;
+    if (!job.AddSubFloorInternalBearerData(Start, End, w.m_currentFloor, s.ClientData.GetOverrideMaximumStockLength(),
+                                           s.ClientData.GetUseMaximumStockLengths(), mark))
+        return -1;
+    // the new bearer is the current one: the job header's defaults for an
+    // internal bearer
+    if (PInternalBearerRecord bearer = job.GetSubFloorData().GetInternalBearerRecordPtr()) {
+        const TDefaultSubFloorData& d = *s.ClientData.GetDefaultSubFloorData();
+        bearer->ModelMark = d.DefaultInternalModel.toQString();
+        bearer->MaxPierSpacing = d.DefaultInternalPierSpacing;
+        bearer->UseIGPiers = d.DefaultInternalUseIGPier;
+    }
+    return mark;
 }
 
 bool TakeoffPlanEditorHost::deleteElement(int LineMark, bool& ChangeExtents, bool& ServiceDeleted)
@@ -369,19 +431,63 @@ void TakeoffPlanEditorHost::rebuildMemberSchedule()
     w.RebuildMemberSchedule(false);
 }
 
-void TakeoffPlanEditorHost::offsetElement(int, int, int, int)
+void TakeoffPlanEditorHost::offsetElement(int LineMark, int Distance, int XFactor, int YFactor)
 {
-    missing("Offset");
+    TakeoffJobSession& s = *w.m_session;
+    TakeoffUtilities::OffSetCurrentElement(
+        s.ClientData.GetMaterialCodeType(), LineMark, w.m_currentFloor, Distance, XFactor, YFactor,
+        s.ClientData.GetOverrideMaximumStockLength(), s.ClientData.GetUseMaximumStockLengths(), s.SystemPath,
+        s.DataBaseSystemPath(), s.OrigionalDataBaseSystemPath(), s.LastPath(), s.LastName(), s.TakeoffData,
+        s.TakeoffSettings, &s.ClientData, s.SystemData.get(), true);
 }
 
-void TakeoffPlanEditorHost::putMemberLine(int, const QPoint&, const QPoint&, bool)
+void TakeoffPlanEditorHost::putMemberLine(int LineMark, const QPoint& Start, const QPoint& End, bool Extended)
 {
-    missing("PutElementEnteredActual");
+    TakeoffJobSession& s = *w.m_session;
+    TTakeoffData& job = s.TakeoffData;
+    TTakeoffElementData& elements = job.GetElementData();
+    const int floor = w.m_currentFloor;
+    bool isLintel = false;
+    TElemenData* member = floorBeamOrLintel(elements, LineMark, floor, isLintel);
+    if (!member)
+        return;
+    const MaterialCodeTypeSet mct = s.ClientData.GetMaterialCodeType();
+    TTakeoffElementData::PutElementEnteredActual(*member, Start, End);
+    elements.FindElementBearingMarks(*member, s.SystemPath, floor, &job);
+    elements.SetElementSkinValues(mct, nullptr, member, s.SystemPath, floor, &job, false);
+    // a longer member is to be checked again
+    if (Extended)
+        member->MemberOK = false;
+
+    // its member schedule entry follows the new line
+    TakeoffOutputs* outputs = takeoffOutputs();
+    QList<TSchedulePointer> schedule = job.GetStartMemberSchedule();
+    const auto entry = std::find_if(schedule.begin(), schedule.end(),
+                                    [&](const TSchedulePointer& e) { return e.SearchMark == LineMark; });
+    if (!outputs || entry == schedule.end())
+        return;
+    TakeoffOutputContext context = TakeoffOutputContext::forEdit(
+        mct, s.SystemPath, s.DataBaseSystemPath(), s.OrigionalDataBaseSystemPath(), &s.ClientData, s.SystemData.get());
+    context.CostProfile = context.timberCostProfile(s.LastPath(), s.LastName());
+    if (isLintel)
+        outputs->SetLintelMemberSchedulePtr(context, *entry, job, floor, LineMark);
+    else
+        outputs->SetFloorBeamMemberSchedulePtr(context, *entry, job, floor, LineMark);
+    job.PutStartMemberSchedule(schedule);
 }
 
-void TakeoffPlanEditorHost::putMemberPosition(int, const QString&)
+void TakeoffPlanEditorHost::putMemberPosition(int LineMark, const QString& Orientation)
 {
-    missing("PutElementWallOrientation");
+    TakeoffJobSession& s = *w.m_session;
+    TTakeoffData& job = s.TakeoffData;
+    TTakeoffElementData& elements = job.GetElementData();
+    bool isLintel = false;
+    TElemenData* member = floorBeamOrLintel(elements, LineMark, w.m_currentFloor, isLintel);
+    if (!member)
+        return;
+    TTakeoffElementData::PutElementWallOrientation(*member, Orientation);
+    elements.SetElementSkinValues(s.ClientData.GetMaterialCodeType(), nullptr, member, s.SystemPath,
+                                  w.m_currentFloor, &job, false);
 }
 
 void TakeoffPlanEditorHost::showJoistSizes()
@@ -422,24 +528,35 @@ QStringList TakeoffPlanEditorHost::memberBearings(const QPoint& Start, const QPo
     return marks;
 }
 
-void TakeoffPlanEditorHost::copySelectedPost(const QPoint&)
+void TakeoffPlanEditorHost::copySelectedPost(const QPoint& Target)
 {
-    missing("CopyPost");
+    // the post under the job's post cursor, with the next free post mark
+    TakeoffJobSession& s = *w.m_session;
+    s.TakeoffData.CopyCurrentPostToNew(w.m_currentFloor, Target, s.TakeoffSettings, s.LastPath(), s.LastName());
 }
 
 QString TakeoffPlanEditorHost::newPostMark()
 {
-    return QStringLiteral("P") + QString::number(w.m_session->TakeoffData.LastMark + 1);
+    TakeoffJobSession& s = *w.m_session;
+    return s.TakeoffData.SetMark(6, w.m_currentFloor, s.TakeoffSettings, s.LastPath(), s.LastName(), false);
 }
 
-int TakeoffPlanEditorHost::addLeader(const QPoint&, const QPoint&)
+int TakeoffPlanEditorHost::addLeader(const QPoint& Start, const QPoint& End)
 {
-    missing("AddLeader");
-    return -1;
+    KXFont font;
+    w.m_session->SystemData->GetFontRec(font);
+    return w.m_session->TakeoffData.GetTextData().AddNewLeader(Start, End, w.m_currentFloor, font);
 }
 
 QList<TSelectReactionPtr> TakeoffPlanEditorHost::reactionSpots()
 {
+    // the plan drawing lists the pick points as it draws the floor: draw it
+    // now, unseen, rather than wait for the next paint
+    const QSize size = w.m_plan->size();
+    QImage unseen(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
+    QPainter painter(&unseen);
+    KXPainterCanvas canvas(&unseen, &painter);
+    w.DrawPlanView(canvas);
     return *w.m_reactionSpots;
 }
 
@@ -451,9 +568,56 @@ void TakeoffPlanEditorHost::setReactionPickControls(bool Enabled)
     w.m_floorSelect->setEnabled(Enabled);
 }
 
-void TakeoffPlanEditorHost::showReactionPanels(bool Show, const QString& Mark, const QString& Number, const QPoint&)
+void TakeoffPlanEditorHost::showReactionPanels(bool Show, const QString& Mark, const QString& Number,
+                                               const QPoint& At)
 {
-    w.m_hintLabel->setText(Show ? Mark + QStringLiteral(" ") + Number : QString());
+    if (!Show) {
+        for (QFrame* panel : {m_reactionPanel.data(), m_reactionPanel2.data()})
+            if (panel)
+                panel->hide();
+        return;
+    }
+    if (!m_reactionPanel) {
+        const auto clicked = [this] {
+            TakeoffCommandScope scope(*w.m_session);
+            w.m_editor->mouseDown(TPlanEditorState::Button::Left, w.m_pointer);
+            w.m_plan->update();
+        };
+        const auto panel = [&](const char* PanelName, const char* LabelName, QLabel*& Label) {
+            auto* frame = new QFrame(w.m_plan);
+            frame->setObjectName(QLatin1String(PanelName));
+            frame->setFrameShape(QFrame::Box);
+            frame->setAutoFillBackground(true);
+            QPalette colours = frame->palette();
+            colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+            colours.setColor(QPalette::WindowText, Qt::black);
+            frame->setPalette(colours);
+            auto* layout = new QHBoxLayout(frame);
+            layout->setContentsMargins(4, 2, 4, 2);
+            Label = new QLabel(frame);
+            Label->setObjectName(QLatin1String(LabelName));
+            layout->addWidget(Label);
+            auto* clicks = new PanelClicks(frame, clicked);
+            frame->installEventFilter(clicks);
+            Label->installEventFilter(clicks);
+            frame->hide();
+            return frame;
+        };
+        m_reactionPanel = panel("SelectReactionPanel", "MarkLabel", m_markLabel);
+        m_reactionPanel2 = panel("SelectReactionPanel2", "ReactionNumberLabel", m_reactionNumberLabel);
+    }
+    m_markLabel->setText(Mark);
+    m_reactionNumberLabel->setText(Number);
+    m_reactionPanel->adjustSize();
+    m_reactionPanel2->adjustSize();
+    // the mark at the spot's corner, the reaction number above and to the
+    // right of it
+    m_reactionPanel->move(At);
+    m_reactionPanel2->move(At.x() + m_reactionPanel->width(), At.y() - m_reactionPanel2->height());
+    m_reactionPanel->show();
+    m_reactionPanel2->show();
+    m_reactionPanel->raise();
+    m_reactionPanel2->raise();
 }
 
 void TakeoffPlanEditorHost::updateFloorControls()

@@ -2,6 +2,10 @@
 
 #include "takeoff/editor/PlanEditorHost.h"
 
+#include <QPointer>
+
+class QFrame;
+class QLabel;
 class TMainform;
 
 // The element dialogs of the plan editor as the window offers them: the
@@ -109,4 +113,10 @@ private:
     TMainform& w;
     TakeoffPlanEditorDialogs m_ownDialogs;
     PlanEditorDialogs* m_dialogs = nullptr;
+    // the reaction-pick panels over the plan: the member mark and, above
+    // and to the right of it, the reaction number
+    QPointer<QFrame> m_reactionPanel;
+    QPointer<QFrame> m_reactionPanel2;
+    QLabel* m_markLabel = nullptr;
+    QLabel* m_reactionNumberLabel = nullptr;
 };

@@ -1,0 +1,99 @@
+#include "model/takeoff/TTakeoffData.h"
+
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/takeoff/TSubFloorDataClass.h"
+#include "testsupport/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A job whose floor 1 is a sub-floor plan, its marks counted from 40.
+struct SubFloorJob {
+    TTakeoffData job;
+    TLumoraClientdata header;
+    ScriptedPrompts prompts;
+    SubFloorJob()
+    {
+        job.PutSubFloorPlan(1, true);
+        job.LastMark = 40;
+        TDefaultSubFloorData& d = *header.GetDefaultSubFloorData();
+        d.DefaultExternalModel = QStringLiteral("EXT-9");
+        d.DefaultExternalPierSpacing = 1500;
+        d.DefaultExternalUseIGPier = true;
+        d.DefaultExternalIGWallSystem = true;
+        d.DefaultExternalPlaceBearerAlongBoundary = true;
+    }
+    bool add(const QPoint& Start, const QPoint& End, bool DefaultData)
+    {
+        return job.AddSubFloorExternalData(mct_Australia, Start, End, 1, 0, false, QStringLiteral("BV"), QString(),
+                                           QString(), QString(), DefaultData, &header);
+    }
+    const TSubExternalBoundary* last()
+    {
+        TSubFloorDataClass& data = job.GetSubFloorData();
+        int lastMark = -1;
+        data.SetSubExternalBoundaryLastInList(-1, 1, lastMark);
+        return data.GetSubExternalBoundaryPtr();
+    }
+};
+
+} // namespace
+
+TEST(TTakeoffDataSubFloor, OutlineSegmentsTakeTheJobsMarksAndTellWhenTheOutlineCloses)
+{
+    SubFloorJob j;
+    const QPoint corners[] = {{0, 0}, {8000, 0}, {8000, 5000}, {0, 5000}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(j.add(corners[i], corners[(i + 1) % 4], true), i == 3) << "only the segment back to 0,0 closes";
+        EXPECT_EQ(j.job.LastMark, 41 + i);
+        const TSubExternalBoundary* s = j.last();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->SearchMark, 41 + i);
+        EXPECT_EQ(s->ActualStartPoint, corners[i]);
+        EXPECT_EQ(s->ActualEndPoint, corners[(i + 1) % 4]);
+        EXPECT_EQ(s->WallType, "BV");
+        // the job header's defaults for an external segment
+        EXPECT_EQ(s->ModelMark, "EXT-9");
+        EXPECT_EQ(s->MaxPierSpacing, 1500);
+        EXPECT_TRUE(s->UseIGPiers);
+        EXPECT_TRUE(s->IGWallBeam);
+        EXPECT_TRUE(s->PlaceBearerAlongBoundary);
+    }
+    EXPECT_TRUE(j.job.GetSubFloorData().SubExternalBoundaryCloses(1));
+}
+
+TEST(TTakeoffDataSubFloor, WithoutDefaultDataASegmentKeepsItsCreationValues)
+{
+    SubFloorJob j;
+    EXPECT_FALSE(j.add({0, 0}, {3000, 0}, false));
+    const TSubExternalBoundary* s = j.last();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->MaxPierSpacing, 1800);
+    EXPECT_TRUE(s->ModelMark.isEmpty());
+    EXPECT_FALSE(s->UseIGPiers);
+    EXPECT_FALSE(s->PlaceBearerAlongBoundary);
+}
+
+TEST(TTakeoffDataSubFloor, ANewInternalBearerIsMarkedAndMadeCurrent)
+{
+    SubFloorJob j;
+    int first = -1, second = -1;
+    ASSERT_TRUE(j.job.AddSubFloorInternalBearerData({1000, 0}, {1000, 5000}, 1, 6000, true, first));
+    ASSERT_TRUE(j.job.AddSubFloorInternalBearerData({4000, 0}, {4000, 5000}, 1, 6000, true, second));
+    EXPECT_EQ(first, 41);
+    EXPECT_EQ(second, 42);
+    EXPECT_EQ(j.job.LastMark, 42);
+    const PInternalBearerRecord current = j.job.GetSubFloorData().GetInternalBearerRecordPtr();
+    ASSERT_NE(current, nullptr) << "the new bearer is the current record";
+    EXPECT_EQ(current->SearchMark, second);
+    EXPECT_EQ(current->StartControlPoint, QPoint(4000, 0));
+    EXPECT_EQ(current->EndControlPoint, QPoint(4000, 5000));
+
+    // a floor the job does not have: nothing made, the mark left alone
+    int none = -7;
+    EXPECT_FALSE(j.job.AddSubFloorInternalBearerData({0, 0}, {1, 1}, 9, 0, false, none));
+    EXPECT_EQ(none, -7);
+    EXPECT_EQ(j.job.LastMark, 42);
+}

@@ -1,0 +1,548 @@
+// The editor's job-model work as the window does it: events sent to the
+// plan, the element dialogs scripted.
+
+#include "takeoff/editor/TMainform.h"
+
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TSubFloorDataClass.h"
+#include "model/takeoff/TTakeConstructData.h"
+#include "model/takeoff/TTakeOffTextData.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "takeoff/editor/TakeoffPlanWidget.h"
+#include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The element dialogs as the user answers them; every call is kept.
+class ScriptedDialogs final : public PlanEditorDialogs {
+public:
+    bool editSubFloorBearer(int LineMark) override
+    {
+        bearers.append(LineMark);
+        return confirm;
+    }
+    bool editLeaderText(int LeaderNumber) override
+    {
+        leaders.append(LeaderNumber);
+        return confirm;
+    }
+    // A new member is made as the beam dialog would make it, and the first
+    // time the user asks to pick a reaction on ReactionFloorAsked.
+    bool editBeamOrLintel(int& LineMark, int& ReactionFloor, const QPoint& Start, const QPoint& End,
+                          const QStringList&, int, bool IsLintel, bool IsNew) override
+    {
+        beamCalls.append({LineMark, ReactionFloor, IsLintel, IsNew});
+        if (IsNew && job)
+            LineMark = job->AddFloorBeamData(mct_Australia, QStringLiteral("B7"), Start, End, QString(), QString(),
+                                             QString(), QString(), QString(), QString(), QString(),
+                                             QStringLiteral("L"), QString(), floor, -1, true, false, {});
+        ReactionFloor = std::exchange(reactionFloorAsked, 0);
+        return true;
+    }
+    bool chooseBearing(const QStringList&, int& BearingChoice) override
+    {
+        BearingChoice = 0;
+        return true;
+    }
+    struct BeamCall {
+        int lineMark, reactionFloor;
+        bool lintel, isNew;
+    };
+    bool confirm = true;
+    TTakeoffData* job = nullptr;
+    int floor = 1;
+    int reactionFloorAsked = 0;
+    QList<int> bearers;
+    QList<int> leaders;
+    QList<BeamCall> beamCalls;
+};
+
+void typeOnPlan(TMainform& Window, const QString& Text)
+{
+    QTest::keyClicks(Window.planWidget(), Text);
+    QTest::keyClick(Window.planWidget(), Qt::Key_Return);
+}
+
+QAction* actionOf(const QList<QAction*>& Actions, const QString& Caption)
+{
+    for (QAction* a : Actions)
+        if (a->text() == Caption)
+            return a;
+    return nullptr;
+}
+
+// A window on the job "House": with Floors > 0 a 12000 x 9000 walled box
+// with posts P{floor}1..3 at 3000, 6000 and 9000 along Y 4500 on each floor.
+struct PlanWindow {
+    TakeoffProgramFolder program;
+    ScriptedPrompts prompts;
+    RecordingElementDialogs elements;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TMainform> window;
+    explicit PlanWindow(int Floors)
+    {
+        program.link(1, "LUMORA.EXE");
+        program.job(Floors, "BV");
+        window = std::make_unique<TMainform>();
+        window->resize(900, 700);
+        window->show();
+        window->FormPaint();
+        window->editor().escape();
+        window->planWidget()->setFocus();
+        dialogs.job = &job();
+        window->setPlanEditorDialogs(&dialogs);
+    }
+    ~PlanWindow() { window->setPlanEditorDialogs(nullptr); }
+    TTakeoffData& job() { return window->session().TakeoffData; }
+    TakeoffPlanWidget* plan() { return window->planWidget(); }
+    QPoint screen(const QPoint& Model) { return job().ConverttoScreen(Model, true); }
+    void click(const QPoint& Model, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        QTest::mouseClick(plan(), Button, {}, screen(Model));
+    }
+    // Right-clicks the selection at Model and picks Caption of the menu.
+    void menuItem(const QPoint& Model, const QString& Caption)
+    {
+        click(Model, Qt::RightButton);
+        ASSERT_NE(window->editorMenu(), nullptr);
+        QAction* item = actionOf(window->editorMenu()->actions(), Caption);
+        ASSERT_NE(item, nullptr) << Caption.toStdString();
+        ASSERT_TRUE(item->isEnabled()) << Caption.toStdString();
+        window->editorMenu()->close();
+        item->trigger();
+    }
+    QList<QPoint> posts(int Floor = 1)
+    {
+        QList<QPoint> found;
+        for (bool more = job().SetPostsToStart(Floor); more; more = job().SetNextPosts()) {
+            QPoint p;
+            job().GetPostsActual(p);
+            found.append(p);
+        }
+        return found;
+    }
+};
+
+QList<std::pair<QPoint, QPoint>> internalWalls(TTakeoffData& Job, int Floor = 1)
+{
+    QList<std::pair<QPoint, QPoint>> walls;
+    TTakeoffWallData& data = Job.GetTakeoffWallData();
+    for (bool more = data.SetInternalToStart(Floor); more; more = data.SetNextInternal()) {
+        QPoint s, e;
+        data.GetInternalActual(s, e);
+        walls.append({s, e});
+    }
+    return walls;
+}
+
+} // namespace
+
+TEST(TakeoffPlanEditorHost, SubFloorOutlineTypedSegmentBySegmentClosesWithTheHeadersDefaults)
+{
+    PlanWindow w(0);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    job.PutSubFloorPlan(1, true);
+    TDefaultSubFloorData& defaults = *window.session().ClientData.GetDefaultSubFloorData();
+    defaults.DefaultExternalModel = QStringLiteral("EXT-2");
+    defaults.DefaultExternalPierSpacing = 1350;
+    defaults.DefaultInternalModel = QStringLiteral("INT-4");
+    defaults.DefaultInternalPierSpacing = 1650;
+    defaults.DefaultInternalUseIGPier = true;
+
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("&Building Outline"))->trigger();
+    ASSERT_EQ(window.editor().Mode, dmExternalWalls);
+    for (const char* step : {"0,0", "8000,0", "0,5000", "-8000,0"})
+        typeOnPlan(window, QLatin1String(step));
+    EXPECT_TRUE(w.prompts.texts().isEmpty()) << w.prompts.texts().join(u'|').toStdString();
+    EXPECT_FALSE(job.GetSubFloorData().SubExternalBoundaryCloses(1));
+    typeOnPlan(window, QStringLiteral("0,-5000"));
+    ASSERT_FALSE(w.prompts.texts().isEmpty());
+    EXPECT_EQ(w.prompts.texts().first(), QStringLiteral("Sub floor boundary successfully closed."));
+    EXPECT_EQ(window.editor().Mode, dmNone) << "the run ends with the closed outline";
+
+    const QPoint corners[] = {{0, 0}, {8000, 0}, {8000, 5000}, {0, 5000}};
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+    int i = 0;
+    for (bool more = sub.SetSubExternalBoundaryToStart(1); more; more = sub.SetNextSubExternalBoundary(), ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_LT(i, 4);
+        const TSubExternalBoundary& s = *sub.GetSubExternalBoundaryPtr();
+        EXPECT_EQ(s.ActualStartPoint, corners[i]);
+        EXPECT_EQ(s.ActualEndPoint, corners[(i + 1) % 4]);
+        EXPECT_EQ(s.WallType, "BV");
+        EXPECT_EQ(s.ModelMark, "EXT-2");
+        EXPECT_EQ(s.MaxPierSpacing, 1350);
+    }
+    EXPECT_EQ(i, 4);
+    // the inside tools open up once the outline is closed
+    EXPECT_TRUE(actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("S&tump Bearers"))->isEnabled());
+
+    // a stump bearer across it: its dialog confirmed keeps it with the
+    // header's internal defaults
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("S&tump Bearers"))->trigger();
+    typeOnPlan(window, QStringLiteral("4000,0"));
+    typeOnPlan(window, QStringLiteral("0,5000"));
+    ASSERT_EQ(w.dialogs.bearers.size(), 1);
+    ASSERT_TRUE(sub.SetInternalBearerRecord(w.dialogs.bearers[0], 1));
+    const TInternalBearerRecord& bearer = *sub.GetInternalBearerRecordPtr();
+    EXPECT_EQ(bearer.StartControlPoint, QPoint(4000, 0));
+    EXPECT_EQ(bearer.EndControlPoint, QPoint(4000, 5000));
+    EXPECT_EQ(bearer.ModelMark, "INT-4");
+    EXPECT_EQ(bearer.MaxPierSpacing, 1650);
+    EXPECT_TRUE(bearer.UseIGPiers);
+    EXPECT_EQ(window.editor().Mode, dmNone);
+
+    // undo takes the bearer away and leaves the outline
+    ASSERT_TRUE(window.undoAction()->isEnabled());
+    window.undoAction()->trigger();
+    EXPECT_FALSE(window.session().TakeoffData.GetSubFloorData().SetInternalBearerRecordToStart(1));
+    EXPECT_TRUE(window.session().TakeoffData.GetSubFloorData().SubExternalBoundaryCloses(1));
+
+    // a cancelled dialog takes the new bearer out again
+    w.dialogs.confirm = false;
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("S&tump Bearers"))->trigger();
+    typeOnPlan(window, QStringLiteral("2000,0"));
+    typeOnPlan(window, QStringLiteral("0,5000"));
+    ASSERT_EQ(w.dialogs.bearers.size(), 2);
+    EXPECT_FALSE(window.session().TakeoffData.GetSubFloorData().SetInternalBearerRecordToStart(1));
+}
+
+TEST(TakeoffPlanEditorHost, ABearerWithoutItsDialogServiceSaysSoAndIsTakenOutAgain)
+{
+    PlanWindow w(0);
+    TMainform& window = *w.window;
+    window.setPlanEditorDialogs(nullptr);
+    TTakeoffData& job = w.job();
+    job.PutSubFloorPlan(1, true);
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("&Building Outline"))->trigger();
+    for (const char* step : {"0,0", "6000,0", "0,4000", "-6000,0", "0,-4000"})
+        typeOnPlan(window, QLatin1String(step));
+    ASSERT_TRUE(job.GetSubFloorData().SubExternalBoundaryCloses(1));
+    const qsizetype before = w.prompts.texts().size();
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("S&tump Bearers"))->trigger();
+    typeOnPlan(window, QStringLiteral("3000,0"));
+    typeOnPlan(window, QStringLiteral("0,4000"));
+    ASSERT_GT(w.prompts.texts().size(), before);
+    EXPECT_TRUE(w.prompts.texts().at(before).contains(QStringLiteral("is not available yet")))
+        << w.prompts.texts().at(before).toStdString();
+    EXPECT_FALSE(job.GetSubFloorData().SetInternalBearerRecordToStart(1));
+}
+
+TEST(TakeoffPlanEditorHost, OffsetCopiesTheSelectedWallToTheClickedSideAndUndoesInOneStep)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    const QString folder = window.session().SystemPath;
+    job.AddInternalData({4500, 1000}, {4500, 8000}, 1, QStringLiteral("BV"), folder, folder, folder,
+                        QStringLiteral("L"));
+    window.session().TakeSnapshot();
+    window.UpdateUndoMenu();
+
+    w.click({4500, 2000});
+    ASSERT_EQ(window.editor().SelectedLine, job.GetTakeoffWallData().GetInternalSearchMark());
+    w.menuItem({4500, 2000}, QStringLiteral("Offset"));
+    ASSERT_EQ(window.editor().Mode, dmOffset);
+
+    // a side picked before the distance is refused
+    w.click({5500, 3000});
+    ASSERT_FALSE(w.prompts.texts().isEmpty());
+    EXPECT_EQ(w.prompts.texts().last(),
+              QStringLiteral("Enter an offset distance first before selecting which side to offset the element."));
+    EXPECT_EQ(internalWalls(job).size(), 1);
+
+    typeOnPlan(window, QStringLiteral("600"));
+    w.click({5500, 3000});
+    const auto walls = internalWalls(job);
+    ASSERT_EQ(walls.size(), 2);
+    EXPECT_EQ(walls[1].first, QPoint(5100, 1000));
+    EXPECT_EQ(walls[1].second, QPoint(5100, 8000));
+    EXPECT_EQ(window.editor().Mode, dmNone);
+
+    // and to the other side
+    w.click({4500, 2000});
+    w.menuItem({4500, 2000}, QStringLiteral("Offset"));
+    typeOnPlan(window, QStringLiteral("1000"));
+    w.click({2000, 3000});
+    ASSERT_EQ(internalWalls(window.session().TakeoffData).size(), 3);
+    EXPECT_EQ(internalWalls(window.session().TakeoffData)[2].first, QPoint(3500, 1000));
+
+    window.undoAction()->trigger();
+    EXPECT_EQ(internalWalls(window.session().TakeoffData).size(), 2) << "one snapshot per offset";
+}
+
+TEST(TakeoffPlanEditorHost, TrimAndExtendMoveTheBeamsDrawnEndOntoTheWallAndSetItsPositionInTheWall)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    const QString folder = window.session().SystemPath;
+    const int wall = job.AddInternalData({1000, 5000}, {11000, 5000}, 1, QStringLiteral("BV"), folder, folder,
+                                         folder, QStringLiteral("L"));
+    const int beam = job.AddFloorBeamData(mct_Australia, QStringLiteral("B1"), {7500, 0}, {7500, 7000}, QString(),
+                                          QString(), QString(), QString(), QString(), QString(), QString(),
+                                          QStringLiteral("L"), folder, 1, -1, true, false, {});
+    window.session().TakeSnapshot();
+    window.UpdateUndoMenu();
+    const auto entered = [&] {
+        TTakeoffElementData& elements = window.session().TakeoffData.GetElementData();
+        QPoint s, e;
+        if (elements.SetFloorBeam(beam, 1))
+            TTakeoffElementData::GetElementEnteredActual(*elements.GetFloorBeamPtr(), s, e);
+        return std::pair(s, e);
+    };
+    const auto member = [&]() -> TElemenData& {
+        TTakeoffElementData& elements = window.session().TakeoffData.GetElementData();
+        EXPECT_TRUE(elements.SetFloorBeam(beam, 1));
+        return *elements.GetFloorBeamPtr();
+    };
+
+    // the beam crosses the wall: extending is refused and changes nothing
+    w.click({7500, 6500});
+    ASSERT_EQ(window.editor().SelectedLine, beam);
+    w.menuItem({7500, 6500}, QStringLiteral("Extend Beam"));
+    w.click({3000, 5000});
+    EXPECT_EQ(w.prompts.texts().last(),
+              QStringLiteral("The Beam already crosses the current line. Try using the trim command."));
+    EXPECT_EQ(entered(), std::pair(QPoint(7500, 0), QPoint(7500, 7000)));
+
+    // trimmed to the wall: the end nearer the wall moves onto it
+    w.click({7500, 6500});
+    w.menuItem({7500, 6500}, QStringLiteral("Trim Beam"));
+    member().MemberOK = true;
+    w.click({3000, 5000});
+    EXPECT_EQ(entered(), std::pair(QPoint(7500, 0), QPoint(7500, 5000)));
+    EXPECT_EQ(member().RightBearMark, wall) << "the trimmed end bears on the wall";
+    EXPECT_TRUE(member().MemberOK) << "a shorter member keeps its check";
+    // its placed end on the wall, which runs from Y 5000 to its inner skin
+    QPoint wallStart, wallEnd;
+    window.session().TakeoffData.GetLineMarkInternalActual(wall, 1, wallStart, wallEnd);
+    EXPECT_EQ(member().EndActualCo_ord.x(), 7500);
+    EXPECT_GE(member().EndActualCo_ord.y(), 5000);
+    EXPECT_LE(member().EndActualCo_ord.y(), wallStart.y());
+
+    // undo puts the whole beam back
+    window.undoAction()->trigger();
+    EXPECT_EQ(entered(), std::pair(QPoint(7500, 0), QPoint(7500, 7000)));
+
+    // a beam short of the wall is extended to it and is to be checked again
+    TTakeoffData& after = window.session().TakeoffData;
+    after.GetElementData().SetFloorBeam(beam, 1);
+    TTakeoffElementData::PutElementEnteredActual(*after.GetElementData().GetFloorBeamPtr(), {7500, 0}, {7500, 3000});
+    member().MemberOK = true;
+    window.editor().EndDrawingOperation();
+    w.click({7500, 2000});
+    w.menuItem({7500, 2000}, QStringLiteral("Extend Beam"));
+    w.click({3000, 5000});
+    EXPECT_EQ(entered(), std::pair(QPoint(7500, 0), QPoint(7500, 5000)));
+    EXPECT_FALSE(member().MemberOK);
+
+    // its position in the wall
+    w.click({7500, 2000});
+    w.click({7500, 2000}, Qt::RightButton);
+    ASSERT_NE(window.editorMenu(), nullptr);
+    QAction* left = actionOf(window.editorMenu()->actions(), QStringLiteral("Left/Top"));
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(left->isChecked());
+    window.editorMenu()->close();
+    w.menuItem({7500, 2000}, QStringLiteral("Center"));
+    EXPECT_EQ(TTakeoffElementData::GetElementWallOrientation(member()), "C");
+    w.click({7500, 2000});
+    w.menuItem({7500, 2000}, QStringLiteral("Right/Bottom"));
+    EXPECT_EQ(TTakeoffElementData::GetElementWallOrientation(member()), "R");
+}
+
+TEST(TakeoffPlanEditorHost, CopiedPostsTakeTheNextFreeMarkAtTheOffsetOrSnappedPoint)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    w.click({3000, 4500});
+    int floor = 0;
+    const int source = job.GetMarkSearchMark(QStringLiteral("P11"), floor);
+    ASSERT_EQ(window.editor().SelectedLine, source);
+    TakeoffJobSession& session = window.session();
+    const QString nextMark = job.SetMark(6, 1, session.TakeoffSettings, session.LastPath(), session.LastName(), false);
+    ASSERT_FALSE(nextMark.isEmpty());
+    w.menuItem({3000, 4500}, QStringLiteral("Copy Post"));
+    ASSERT_EQ(window.editor().Mode, dmCopyPost);
+    typeOnPlan(window, QStringLiteral("1000,0"));
+    QList<QPoint> posts = w.posts();
+    ASSERT_EQ(posts.size(), 4);
+    EXPECT_EQ(posts.last(), QPoint(4000, 4500)) << "a typed pair is an offset from the copied post";
+    EXPECT_EQ(window.editor().Mode, dmNone);
+    // the copy: the next free post mark, the source's size
+    QStringList marks;
+    int lastDepth = 0;
+    for (bool more = job.SetPostsToStart(1); more; more = job.SetNextPosts()) {
+        marks.append(job.GetPostPtr()->Mark);
+        lastDepth = job.GetPostsDepth();
+    }
+    EXPECT_EQ(marks, QStringList({"P11", "P12", "P13", nextMark}));
+    EXPECT_EQ(lastDepth, 90);
+
+    // to many places: every point a copy, until Escape
+    w.click({6000, 4500});
+    w.menuItem({6000, 4500}, QStringLiteral("Copy Posts to multiple locations"));
+    ASSERT_EQ(window.editor().Mode, dmCopyPostsMany);
+    typeOnPlan(window, QStringLiteral("0,1000"));
+    typeOnPlan(window, QStringLiteral("0,2000"));
+    QTest::keyClick(w.plan(), Qt::Key_Escape);
+    posts = w.posts();
+    ASSERT_EQ(posts.size(), 6);
+    EXPECT_EQ(posts[4], QPoint(6000, 5500));
+    EXPECT_EQ(posts[5], QPoint(6000, 6500));
+    window.undoAction()->trigger();
+    EXPECT_EQ(w.posts().size(), 5) << "a snapshot for each copy";
+}
+
+TEST(TakeoffPlanEditorHost, ALeaderKeepsItsClickedEndsWithItsTextAndGoesWithoutIt)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    const QPoint from = w.screen({2000, 2000}) + QPoint(3, 1), to = w.screen({5000, 7000}) + QPoint(-2, 2);
+
+    window.editor().selectTool(dmLeader);
+    QTest::mouseClick(w.plan(), Qt::LeftButton, {}, from);
+    QTest::mouseClick(w.plan(), Qt::LeftButton, {}, to);
+    ASSERT_EQ(w.dialogs.leaders.size(), 1);
+    TTakeOffTextData& texts = job.GetTextData();
+    ASSERT_TRUE(texts.SetLeader(w.dialogs.leaders[0], 1));
+    // not snapped: the model points of the clicks themselves
+    EXPECT_EQ(texts.GetLeaderStartPoint(), job.ConverttoActual(from, true, true));
+    EXPECT_EQ(texts.GetLeaderEndPoint(), job.ConverttoActual(to, true, true));
+    KXFont suite, leader;
+    window.session().SystemData->GetFontRec(suite);
+    texts.GetFont(leader);
+    EXPECT_EQ(leader.name, suite.name);
+    EXPECT_EQ(leader.size(), suite.size());
+    EXPECT_EQ(texts.leaderCount(1), 1);
+
+    // a cancelled text removes the leader
+    w.dialogs.confirm = false;
+    window.editor().selectTool(dmLeader);
+    QTest::mouseClick(w.plan(), Qt::LeftButton, {}, from + QPoint(0, 40));
+    QTest::mouseClick(w.plan(), Qt::LeftButton, {}, to + QPoint(0, 40));
+    ASSERT_EQ(w.dialogs.leaders.size(), 2);
+    EXPECT_EQ(job.GetTextData().leaderCount(1), 1);
+    EXPECT_FALSE(job.GetTextData().SetLeader(w.dialogs.leaders[1], 1));
+}
+
+TEST(TakeoffPlanEditorHost, DimensionPopupSwitchesThePlansTheLineIsShownOn)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    const int mark = job.AddDimensionLineData({0, 0}, {12000, 0}, {6000, -1500}, -1, 1, THorizontial, nullptr);
+    window.editor().SelectedDimension = mark;
+    w.click({6000, 2000}, Qt::RightButton);
+    ASSERT_NE(window.editorMenu(), nullptr);
+    QAction* beamPlan = actionOf(window.editorMenu()->actions(), QStringLiteral("Show on Beam Plan"));
+    QAction* joistPlan = actionOf(window.editorMenu()->actions(), QStringLiteral("Show On Joist Plan"));
+    ASSERT_NE(beamPlan, nullptr);
+    ASSERT_NE(joistPlan, nullptr);
+    EXPECT_TRUE(beamPlan->isEnabled());
+    EXPECT_TRUE(beamPlan->isChecked()) << "a new dimension line is shown on both";
+    EXPECT_TRUE(joistPlan->isChecked());
+    window.editorMenu()->close();
+    beamPlan->trigger();
+    ASSERT_TRUE(job.SetDimensionLine(mark, 1));
+    EXPECT_FALSE(job.GetDimensionLineShowOnBeamPlan());
+    EXPECT_TRUE(job.GetDimensionLineShowOnJoistPlan());
+    EXPECT_EQ(window.editor().SelectedDimension, -1);
+
+    window.editor().SelectedDimension = mark;
+    w.click({6000, 2000}, Qt::RightButton);
+    ASSERT_NE(window.editorMenu(), nullptr);
+    beamPlan = actionOf(window.editorMenu()->actions(), QStringLiteral("Show on Beam Plan"));
+    joistPlan = actionOf(window.editorMenu()->actions(), QStringLiteral("Show On Joist Plan"));
+    EXPECT_FALSE(beamPlan->isChecked());
+    window.editorMenu()->close();
+    joistPlan->trigger();
+    ASSERT_TRUE(job.SetDimensionLine(mark, 1));
+    EXPECT_FALSE(job.GetDimensionLineShowOnJoistPlan());
+    EXPECT_FALSE(job.GetDimensionLineShowOnBeamPlan());
+}
+
+TEST(TakeoffPlanEditorHost, AReactionPickedOnTheFloorAboveGoesOnTheBeamAndTheDialogReturns)
+{
+    PlanWindow w(2);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    const QString folder = window.session().SystemPath;
+    // a designed beam across the box upstairs: its reactions can be picked
+    const int upper = job.AddFloorBeamData(mct_Australia, QStringLiteral("U1"), {4500, 0}, {4500, 9000}, QString(),
+                                           QString(), QString(), QString(), QString(), QString(), QString(),
+                                           QStringLiteral("L"), folder, 2, -1, true, false, {});
+    ASSERT_GT(upper, 0);
+    w.dialogs.reactionFloorAsked = 2;
+
+    window.beamAction()->trigger();
+    typeOnPlan(window, QStringLiteral("7500,0"));
+    typeOnPlan(window, QStringLiteral("0,9000"));
+    ASSERT_EQ(w.dialogs.beamCalls.size(), 1);
+    ASSERT_EQ(window.editor().Mode, dmReactionPick);
+    EXPECT_EQ(window.currentFloor(), 2);
+    EXPECT_FALSE(window.floorSelect()->isEnabled());
+    const QList<TSelectReactionPtr> spots = window.editor().ReactionSpots;
+    ASSERT_FALSE(spots.isEmpty()) << "the drawing of the floor listed the reactions";
+    for (const TSelectReactionPtr& spot : spots)
+        EXPECT_EQ(spot.Mark, "U1");
+
+    // the pointer over a reaction shows the two panels there
+    const TSelectReactionPtr spot = spots.last();
+    QTest::mouseMove(w.plan(), spot.ScreenPoint + QPoint(2, 1));
+    auto* panel = window.findChild<QFrame*>(QStringLiteral("SelectReactionPanel"));
+    auto* panel2 = window.findChild<QFrame*>(QStringLiteral("SelectReactionPanel2"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel2, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel2->isVisible());
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("MarkLabel"))->text(), "U1");
+    auto* number = panel2->findChild<QLabel*>(QStringLiteral("ReactionNumberLabel"));
+    EXPECT_EQ(number->text(), QStringLiteral("Reaction ") + QString::number(spot.ReactNumber));
+    EXPECT_EQ(panel->pos(), QPoint(spot.SearchRect.Left, spot.SearchRect.Top));
+    EXPECT_EQ(panel2->geometry().bottom() + 1, panel->geometry().top());
+    EXPECT_EQ(panel2->x(), panel->geometry().right() + 1);
+    if (!qEnvironmentVariableIsEmpty("TAKEOFF_GRAB"))
+        window.grab().save(qEnvironmentVariable("TAKEOFF_GRAB"));
+    // away from every reaction they go
+    QTest::mouseMove(w.plan(), w.screen({9000, 2000}));
+    EXPECT_FALSE(panel->isVisible());
+    QTest::mouseMove(w.plan(), spot.ScreenPoint);
+    ASSERT_TRUE(panel->isVisible());
+
+    // a click on the panel's label takes the reaction
+    QTest::mouseClick(number, Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(window.currentFloor(), 1);
+    EXPECT_TRUE(window.floorSelect()->isEnabled());
+    ASSERT_EQ(w.dialogs.beamCalls.size(), 2);
+    const ScriptedDialogs::BeamCall again = w.dialogs.beamCalls[1];
+    EXPECT_FALSE(again.isNew);
+    EXPECT_EQ(again.reactionFloor, 2) << "the dialog is told where the reaction came from";
+    TElemenData* beam = nullptr;
+    if (job.GetElementData().SetFloorBeam(again.lineMark, 1))
+        beam = job.GetElementData().GetFloorBeamPtr();
+    ASSERT_NE(beam, nullptr);
+    ASSERT_EQ(TTakeoffElementData::ElementGetNumberOfSelectReactionFromOtherLevel(*beam), 1);
+    int level = 0, reaction = 0, location = -1;
+    QString memberMark, design;
+    TTakeoffElementData::ElementGetSelectReactionFromOtherLevel(*beam, 0, level, reaction, location, memberMark,
+                                                                design);
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(reaction, spot.ReactNumber);
+    EXPECT_EQ(memberMark, "U1");
+}
