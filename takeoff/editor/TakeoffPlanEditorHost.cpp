@@ -611,9 +611,12 @@ void TakeoffPlanEditorHost::showReactionPanels(bool Show, const QString& Mark, c
     m_reactionPanel->adjustSize();
     m_reactionPanel2->adjustSize();
     // the mark at the spot's corner, the reaction number above and to the
-    // right of it
+    // right of it; at the top of the plan, where there is no room above, it
+    // goes below instead so that it can be read
     m_reactionPanel->move(At);
-    m_reactionPanel2->move(At.x() + m_reactionPanel->width(), At.y() - m_reactionPanel2->height());
+    const int above = At.y() - m_reactionPanel2->height();
+    m_reactionPanel2->move(At.x() + m_reactionPanel->width(),
+                           above >= 0 ? above : At.y() + m_reactionPanel->height());
     m_reactionPanel->show();
     m_reactionPanel2->show();
     m_reactionPanel->raise();

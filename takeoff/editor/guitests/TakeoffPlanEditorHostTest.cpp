@@ -502,7 +502,10 @@ TEST(TakeoffPlanEditorHost, AReactionPickedOnTheFloorAboveGoesOnTheBeamAndTheDia
         EXPECT_EQ(spot.Mark, "U1");
 
     // the pointer over a reaction shows the two panels there
-    const TSelectReactionPtr spot = spots.last();
+    const auto lowest = std::max_element(spots.begin(), spots.end(), [](const auto& a, const auto& b) {
+        return a.ScreenPoint.y() < b.ScreenPoint.y();
+    });
+    const TSelectReactionPtr spot = *lowest;
     QTest::mouseMove(w.plan(), spot.ScreenPoint + QPoint(2, 1));
     auto* panel = window.findChild<QFrame*>(QStringLiteral("SelectReactionPanel"));
     auto* panel2 = window.findChild<QFrame*>(QStringLiteral("SelectReactionPanel2"));
@@ -516,6 +519,15 @@ TEST(TakeoffPlanEditorHost, AReactionPickedOnTheFloorAboveGoesOnTheBeamAndTheDia
     EXPECT_EQ(panel->pos(), QPoint(spot.SearchRect.Left, spot.SearchRect.Top));
     EXPECT_EQ(panel2->geometry().bottom() + 1, panel->geometry().top());
     EXPECT_EQ(panel2->x(), panel->geometry().right() + 1);
+    // at the top of the plan the number goes below the mark, to be seen
+    const auto highest = std::min_element(spots.begin(), spots.end(), [](const auto& a, const auto& b) {
+        return a.ScreenPoint.y() < b.ScreenPoint.y();
+    });
+    QTest::mouseMove(w.plan(), highest->ScreenPoint);
+    if (highest->SearchRect.Top < panel2->height()) {
+        EXPECT_EQ(panel2->y(), panel->geometry().bottom() + 1);
+        EXPECT_GE(panel2->y(), 0);
+    }
     if (!qEnvironmentVariableIsEmpty("TAKEOFF_GRAB"))
         window.grab().save(qEnvironmentVariable("TAKEOFF_GRAB"));
     // away from every reaction they go
@@ -523,6 +535,7 @@ TEST(TakeoffPlanEditorHost, AReactionPickedOnTheFloorAboveGoesOnTheBeamAndTheDia
     EXPECT_FALSE(panel->isVisible());
     QTest::mouseMove(w.plan(), spot.ScreenPoint);
     ASSERT_TRUE(panel->isVisible());
+    ASSERT_EQ(number->text(), QStringLiteral("Reaction ") + QString::number(spot.ReactNumber));
 
     // a click on the panel's label takes the reaction
     QTest::mouseClick(number, Qt::LeftButton);
