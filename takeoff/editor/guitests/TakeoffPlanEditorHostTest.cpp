@@ -49,6 +49,13 @@ public:
         ReactionFloor = std::exchange(reactionFloorAsked, 0);
         return true;
     }
+    // The post data of an array: no mark of its own.
+    bool askPostData(const QPoint&, bool IsArray, PlanEditorPostData& Data) override
+    {
+        Data.Description = QStringLiteral("Steel");
+        Data.Width = Data.Depth = 100;
+        return IsArray;
+    }
     bool chooseBearing(const QStringList&, int& BearingChoice) override
     {
         BearingChoice = 0;
@@ -216,6 +223,15 @@ TEST(TakeoffPlanEditorHost, SubFloorOutlineTypedSegmentBySegmentClosesWithTheHea
     typeOnPlan(window, QStringLiteral("0,5000"));
     ASSERT_EQ(w.dialogs.bearers.size(), 2);
     EXPECT_FALSE(window.session().TakeoffData.GetSubFloorData().SetInternalBearerRecordToStart(1));
+
+    // each outline segment took its own snapshot: the next undo takes the
+    // closing one back
+    window.undoAction()->trigger();
+    TSubFloorDataClass& undone = window.session().TakeoffData.GetSubFloorData();
+    int segments = 0;
+    for (bool more = undone.SetSubExternalBoundaryToStart(1); more; more = undone.SetNextSubExternalBoundary())
+        ++segments;
+    EXPECT_EQ(segments, 3);
 }
 
 TEST(TakeoffPlanEditorHost, ABearerWithoutItsDialogServiceSaysSoAndIsTakenOutAgain)
@@ -405,6 +421,37 @@ TEST(TakeoffPlanEditorHost, CopiedPostsTakeTheNextFreeMarkAtTheOffsetOrSnappedPo
     EXPECT_EQ(posts[5], QPoint(6000, 6500));
     window.undoAction()->trigger();
     EXPECT_EQ(w.posts().size(), 5) << "a snapshot for each copy";
+
+    // a click lands the copy on the snapped corner itself
+    w.click({6000, 4500});
+    w.menuItem({6000, 4500}, QStringLiteral("Copy Post"));
+    QTest::mouseClick(w.plan(), Qt::LeftButton, {}, w.screen({12000, 0}) + QPoint(-3, 2));
+    posts = w.posts();
+    ASSERT_EQ(posts.size(), 6);
+    EXPECT_EQ(posts.last(), QPoint(12000, 0));
+}
+
+TEST(TakeoffPlanEditorHost, PostsOfAnArrayTakeTheNextFreePostMarksOfTheJob)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    TakeoffJobSession& session = window.session();
+    const QString first = job.SetMark(6, 1, session.TakeoffSettings, session.LastPath(), session.LastName(), false);
+    window.editor().selectTool(dmPostArray);
+    for (const char* answer : {"1000,1000", "2", "1", "600"})
+        typeOnPlan(window, QLatin1String(answer));
+    EXPECT_EQ(w.posts().mid(3), QList<QPoint>({{1000, 1000}, {1600, 1000}}));
+    QStringList marks, descriptions;
+    for (bool more = job.SetPostsToStart(1); more; more = job.SetNextPosts()) {
+        marks.append(job.GetPostPtr()->Mark);
+        descriptions.append(job.GetPostsDescription());
+    }
+    ASSERT_EQ(marks.size(), 5);
+    EXPECT_EQ(descriptions.mid(3), QStringList({"Steel", "Steel"}));
+    EXPECT_EQ(marks[3], first);
+    EXPECT_NE(marks[4], first);
+    EXPECT_EQ(marks.count(marks[4]), 1) << "each post its own mark " << marks.join(u' ').toStdString();
 }
 
 TEST(TakeoffPlanEditorHost, ALeaderKeepsItsClickedEndsWithItsTextAndGoesWithoutIt)
@@ -438,6 +485,10 @@ TEST(TakeoffPlanEditorHost, ALeaderKeepsItsClickedEndsWithItsTextAndGoesWithoutI
     ASSERT_EQ(w.dialogs.leaders.size(), 2);
     EXPECT_EQ(job.GetTextData().leaderCount(1), 1);
     EXPECT_FALSE(job.GetTextData().SetLeader(w.dialogs.leaders[1], 1));
+
+    // the kept leader took a snapshot, the removed one none
+    window.undoAction()->trigger();
+    EXPECT_EQ(window.session().TakeoffData.GetTextData().leaderCount(1), 0);
 }
 
 TEST(TakeoffPlanEditorHost, DimensionPopupSwitchesThePlansTheLineIsShownOn)
@@ -474,6 +525,31 @@ TEST(TakeoffPlanEditorHost, DimensionPopupSwitchesThePlansTheLineIsShownOn)
     ASSERT_TRUE(job.SetDimensionLine(mark, 1));
     EXPECT_FALSE(job.GetDimensionLineShowOnJoistPlan());
     EXPECT_FALSE(job.GetDimensionLineShowOnBeamPlan());
+}
+
+TEST(TakeoffPlanEditorHost, AConstructionLineIsPrintedOnTheJoistPlanByItsMenuItem)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    TTakeConstructData& lines = job.GetConstructData();
+    lines.AddConstructData({2000, 1500}, {10000, 1500}, job.LastMark, 1, &job);
+    const int mark = job.LastMark;
+    window.Extents2Click(true);
+    w.click({6000, 1500});
+    ASSERT_EQ(window.editor().SelectedLine, mark);
+    ASSERT_TRUE(lines.SetConstructData(mark, 1));
+    const bool before = lines.GetPrintOnJoistPlan();
+    w.click({6000, 1500}, Qt::RightButton);
+    ASSERT_NE(window.editorMenu(), nullptr);
+    QAction* print = actionOf(window.editorMenu()->actions(), QStringLiteral("Print On Joist Plan"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->isChecked(), before);
+    EXPECT_EQ(actionOf(window.editorMenu()->actions(), QStringLiteral("Length = 8000 mm"))->isEnabled(), true);
+    window.editorMenu()->close();
+    print->trigger();
+    ASSERT_TRUE(lines.SetConstructData(mark, 1));
+    EXPECT_EQ(lines.GetPrintOnJoistPlan(), !before);
 }
 
 TEST(TakeoffPlanEditorHost, AReactionPickedOnTheFloorAboveGoesOnTheBeamAndTheDialogReturns)
