@@ -14,6 +14,7 @@
 #include "takeoff/editor/TakeoffDialogServices.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -354,12 +355,15 @@ void TakeoffPlanEditorHost::closeSnapAssistant()
 void TakeoffPlanEditorHost::recordUndo()
 {
     w.m_session->TakeSnapshot();
-    w.UpdateUndoMenu();
+    updateUndoMenu();
 }
 
 void TakeoffPlanEditorHost::updateUndoMenu()
 {
     w.UpdateUndoMenu();
+    // no undo while a reaction is picked for a member
+    if (w.m_editor->Mode == dmReactionPick)
+        w.m_undo->setEnabled(false);
 }
 
 void TakeoffPlanEditorHost::refreshMarks()
@@ -566,6 +570,16 @@ void TakeoffPlanEditorHost::setReactionPickControls(bool Enabled)
     for (QToolBar* bar : w.findChildren<QToolBar*>())
         bar->setEnabled(Enabled);
     w.m_floorSelect->setEnabled(Enabled);
+    // the wheel and the keys reach the zoom and undo commands past their
+    // disabled bars: a zoom would move the reaction spots, an undo could
+    // take away the member the reaction is for
+    if (Enabled) {
+        w.UpdateZoomButtons();
+        w.UpdateUndoMenu();
+    } else {
+        for (QAction* action : {w.m_zoomIn, w.m_zoomOut, w.m_zoomArea, w.m_undo})
+            action->setEnabled(false);
+    }
 }
 
 void TakeoffPlanEditorHost::showReactionPanels(bool Show, const QString& Mark, const QString& Number,

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -606,6 +607,14 @@ TEST(TakeoffPlanEditorHost, AReactionPickedOnTheFloorAboveGoesOnTheBeamAndTheDia
     }
     if (!qEnvironmentVariableIsEmpty("TAKEOFF_GRAB"))
         window.grab().save(qEnvironmentVariable("TAKEOFF_GRAB"));
+    // the wheel does not zoom away from the spots, nor can the member be
+    // undone meanwhile
+    const double zoom = window.view().ZoomFactor;
+    QWheelEvent wheel(QPointF(200, 200), w.plan()->mapToGlobal(QPointF(200, 200)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.plan(), &wheel);
+    EXPECT_EQ(window.view().ZoomFactor, zoom);
+    EXPECT_FALSE(window.undoAction()->isEnabled());
     // away from every reaction they go
     QTest::mouseMove(w.plan(), w.screen({9000, 2000}));
     EXPECT_FALSE(panel->isVisible());
@@ -618,6 +627,8 @@ TEST(TakeoffPlanEditorHost, AReactionPickedOnTheFloorAboveGoesOnTheBeamAndTheDia
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(window.currentFloor(), 1);
     EXPECT_TRUE(window.floorSelect()->isEnabled());
+    EXPECT_TRUE(window.undoAction()->isEnabled());
+    EXPECT_TRUE(window.zoomInAction()->isEnabled());
     ASSERT_EQ(w.dialogs.beamCalls.size(), 2);
     const ScriptedDialogs::BeamCall again = w.dialogs.beamCalls[1];
     EXPECT_FALSE(again.isNew);
