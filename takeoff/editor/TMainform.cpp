@@ -1350,7 +1350,7 @@ void TMainform::showEditorMenu(PlanEditorMenu Menu)
         if (items.CopyMany)
             add(tr("Copy Posts to multiple locations"), true,
                 [](TPlanEditorState& s) { s.startCopy(dmCopyPostsMany, s.SelectedLine); });
-        add(tr("Flip"), items.LeftRight, [](TPlanEditorState& s) { s.flipWallOrientation(); });
+        add(tr("Left/Right"), items.LeftRight, [](TPlanEditorState& s) { s.flipWallOrientation(); });
         if (items.ExtendTrim) {
             add(items.ExtendCaption.isEmpty() ? tr("Extend") : items.ExtendCaption, true,
                 [](TPlanEditorState& s) { s.startTrimExtendFillet(dmExtend); });

@@ -297,6 +297,14 @@ TEST(TakeoffPlanEditorHost, OffsetCopiesTheSelectedWallToTheClickedSideAndUndoes
 
     window.undoAction()->trigger();
     EXPECT_EQ(internalWalls(window.session().TakeoffData).size(), 2) << "one snapshot per offset";
+
+    // the wall's side of its line is flipped from the same menu
+    w.click({4500, 2000});
+    const int wall = window.editor().SelectedLine;
+    w.menuItem({4500, 2000}, QStringLiteral("Left/Right"));
+    TTakeoffWallData& wallData = window.session().TakeoffData.GetTakeoffWallData();
+    ASSERT_TRUE(wallData.SetInternalLBWall(wall, 1));
+    EXPECT_EQ(wallData.GetInternalWallOrientation(), "R");
 }
 
 TEST(TakeoffPlanEditorHost, TrimAndExtendMoveTheBeamsDrawnEndOntoTheWallAndSetItsPositionInTheWall)
