@@ -9,6 +9,7 @@
 #include "model/takeoff/TTakeConstructData.h"
 #include "model/takeoff/TTakeOffTextData.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 
@@ -73,6 +74,44 @@ public:
     QList<int> bearers;
     QList<int> leaders;
     QList<BeamCall> beamCalls;
+};
+
+// Schedule builders that note which member entry they filled, from the
+// member's drawn line.
+class EntryOutputs final : public TakeoffOutputs {
+public:
+    EntryOutputs() { m_previous = setTakeoffOutputs(this); }
+    ~EntryOutputs() override { setTakeoffOutputs(m_previous); }
+    QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext&, const QList<TSchedulePointer>& S,
+                                            TTakeoffData&, bool&, bool) override
+    {
+        return S;
+    }
+    void SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
+                                        int) override
+    {
+    }
+    void SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer& Entry, TTakeoffData& Job,
+                                       int Floor, int SearchMark) override
+    {
+        QPoint s, e;
+        if (Job.GetElementData().SetFloorBeam(SearchMark, Floor))
+            TTakeoffElementData::GetElementEnteredActual(*Job.GetElementData().GetFloorBeamPtr(), s, e);
+        Entry.Description = QStringLiteral("beam to %1").arg(e.y());
+    }
+    void SetLintelMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer& Entry, TTakeoffData&, int,
+                                    int) override
+    {
+        Entry.Description = QStringLiteral("lintel");
+    }
+    void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&,
+                                                     int, int, int) override
+    {
+    }
+    void DrawCurrentJoists(const TakeoffOutputContext&, TTakeoffData&, int, int, bool) override {}
+
+private:
+    TakeoffOutputs* m_previous = nullptr;
 };
 
 void typeOnPlan(TMainform& Window, const QString& Text)
@@ -318,6 +357,14 @@ TEST(TakeoffPlanEditorHost, TrimAndExtendMoveTheBeamsDrawnEndOntoTheWallAndSetIt
     const int beam = job.AddFloorBeamData(mct_Australia, QStringLiteral("B1"), {7500, 0}, {7500, 7000}, QString(),
                                           QString(), QString(), QString(), QString(), QString(), QString(),
                                           QStringLiteral("L"), folder, 1, -1, true, false, {});
+    // the beam's entry in the member schedule, and another member's
+    EntryOutputs outputs;
+    TSchedulePointer entry, other;
+    entry.SearchMark = beam;
+    entry.Description = QStringLiteral("as drawn");
+    other.SearchMark = wall;
+    other.Description = QStringLiteral("untouched");
+    job.PutStartMemberSchedule({other, entry});
     window.session().TakeSnapshot();
     window.UpdateUndoMenu();
     const auto entered = [&] {
@@ -350,6 +397,10 @@ TEST(TakeoffPlanEditorHost, TrimAndExtendMoveTheBeamsDrawnEndOntoTheWallAndSetIt
     EXPECT_EQ(entered(), std::pair(QPoint(7500, 0), QPoint(7500, 5000)));
     EXPECT_EQ(member().RightBearMark, wall) << "the trimmed end bears on the wall";
     EXPECT_TRUE(member().MemberOK) << "a shorter member keeps its check";
+    const QList<TSchedulePointer> schedule = window.session().TakeoffData.GetStartMemberSchedule();
+    ASSERT_EQ(schedule.size(), 2);
+    EXPECT_EQ(schedule[0].Description, "untouched");
+    EXPECT_EQ(schedule[1].Description, "beam to 5000") << "the beam's entry follows its new line";
     // its placed end on the wall, which runs from Y 5000 to its inner skin
     QPoint wallStart, wallEnd;
     window.session().TakeoffData.GetLineMarkInternalActual(wall, 1, wallStart, wallEnd);
