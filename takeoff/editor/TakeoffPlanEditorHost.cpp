@@ -555,9 +555,10 @@ int TakeoffPlanEditorHost::addLeader(const QPoint& Start, const QPoint& End)
 QList<TSelectReactionPtr> TakeoffPlanEditorHost::reactionSpots()
 {
     // the plan drawing lists the pick points as it draws the floor: draw it
-    // now, unseen, rather than wait for the next paint
-    const QSize size = w.m_plan->size();
-    QImage unseen(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
+    // now, unseen, rather than wait for the next paint (the drawing asks
+    // its canvas for resolution and text sizes only, so a single pixel
+    // does, whatever the zoom)
+    QImage unseen(1, 1, QImage::Format_RGB32);
     QPainter painter(&unseen);
     KXPainterCanvas canvas(&unseen, &painter);
     w.DrawPlanView(canvas);
