@@ -10,7 +10,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 
 #include <algorithm>
 #include <functional>
@@ -19,7 +19,7 @@ using NewKelvraGraf::GotoTxy;
 
 namespace TakeOffPrintUnit {
 
-using namespace PrintWork;
+using namespace TakeOffPrintUnitPages;
 
 namespace {
 
@@ -95,7 +95,7 @@ public:
             GotoTxy(m_out, loc, QString());
         const QFont font = m_out.font();
         growFont(m_out, 4, 100);
-        setStyle(m_out, true, true);
+        SetFontStyle(m_out, 0, true, true);
         GotoTxy(m_out, loc, title);
         m_out.setFont(font);
         tableTop = loc.TopY + H;
@@ -205,13 +205,13 @@ bool DisplayPenetrationSchedule(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdf
     PrinterInstalled installed(Printer);
     KXCanvas& out = PDF ? PDF->canvas() : Canvas;
     CanvasKept kept(out);
-    setStyle(out, false, false);
+    SetFontStyle(out, 0, false, false);
 
     SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
     const int H = t.H;
     t.blankLine = !Compact;
     t.titleX = 6 * H;
-    t.title = withLevel(QStringLiteral("PRE-CUT PENETRATION SCHEDULE"), CurrFloor, TakeoffData);
+    t.title = QStringLiteral("PRE-CUT PENETRATION SCHEDULE") + LevelText(CurrFloor, TakeoffData, true);
 
     enum { Mark, Size, Supply, Number, Holes };
     int widths[5] = {boldWidth(out, QStringLiteral("MARK")), boldWidth(out, QStringLiteral("SIZE")),
@@ -329,13 +329,13 @@ void ShowBracketSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfDocumen
     PrinterInstalled installed(Printer);
     KXCanvas& out = PDF ? PDF->canvas() : *Canvas;
     CanvasKept kept(out);
-    setStyle(out, false, false);
+    SetFontStyle(out, 0, false, false);
 
     SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
     const int H = t.H;
     const int W = t.W;
     t.titleX = 6 * W;
-    t.title = withLevel(QStringLiteral("BRACKET SCHEDULE"), CurrFloor, TakeoffData);
+    t.title = QStringLiteral("BRACKET SCHEDULE") + LevelText(CurrFloor, TakeoffData, true);
 
     int bracketWidth = boldWidth(out, QStringLiteral("BRACKET"));
     int fixingWidth = boldWidth(out, QStringLiteral("FIXING REQUIREMENT"));
@@ -514,12 +514,12 @@ bool ShowOrderByOthersSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfD
     PrinterInstalled installed(Printer);
     KXCanvas& out = PDF ? PDF->canvas() : *Canvas;
     CanvasKept kept(out);
-    setStyle(out, false, false);
+    SetFontStyle(out, 0, false, false);
     SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
     const int H = t.H;
     const int W = t.W;
     t.titleX = 6 * W;
-    t.title = withLevel(QStringLiteral("ITEMS SUPPLIED BY OTHERS SCHEDULE"), CurrFloor, TakeoffData);
+    t.title = QStringLiteral("ITEMS SUPPLIED BY OTHERS SCHEDULE") + LevelText(CurrFloor, TakeoffData, true);
 
     // the order table with every display option off
     OrderScheduleColumns C;
