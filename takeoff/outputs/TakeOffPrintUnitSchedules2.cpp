@@ -122,6 +122,23 @@ public:
             rule(m_out, 1, ruleLeft, ruleRight);
     }
 
+    // The whole table: the title, the headings, every row (each laid out by
+    // `printRow` on the canvas it is given, after the page-break step) and
+    // the closing frame of the last page.
+    template <typename Row, typename PrintRow>
+    void printTable(const QList<Row>& rows, const PrintRow& printRow, int ruleLeft, int ruleRight)
+    {
+        printTitle();
+        headings();
+        bool first = true;
+        for (const Row& r : rows) {
+            beforeRow([&](KXCanvas& on) { printRow(on, r); }, first, ruleLeft, ruleRight);
+            first = false;
+            printRow(m_out, r);
+        }
+        closeTable(true);
+    }
+
     // Closes the table on this page and starts the next one; false when no
     // page can be started (the table goes on where it is).
     bool newPage()
@@ -291,15 +308,7 @@ bool DisplayPenetrationSchedule(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdf
         t.align();
     };
 
-    t.printTitle();
-    t.headings();
-    bool first = true;
-    for (const PenetrationRow& r : rows) {
-        t.beforeRow([&](KXCanvas& on) { printRow(on, r); }, first, left, right);
-        first = false;
-        printRow(out, r);
-    }
-    t.closeTable(true);
+    t.printTable(rows, printRow, left, right);
 
     if (t.paged)
         PageArea = t.page;
@@ -385,15 +394,7 @@ void ShowBracketSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfDocumen
         t.align();
     };
 
-    t.printTitle();
-    t.headings();
-    bool first = true;
-    for (const TBracketSchedulePointer& b : List) {
-        t.beforeRow([&](KXCanvas& on) { printRow(on, b); }, first, left, right);
-        first = false;
-        printRow(out, b);
-    }
-    t.closeTable(true);
+    t.printTable(List, printRow, left, right);
 
     if (t.screen) {
         Height = bottom + H;
