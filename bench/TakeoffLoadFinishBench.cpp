@@ -1,6 +1,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
+#include "bench/BenchThreeFloorJob.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,53 +16,8 @@ namespace {
 // something on every member.
 void fill(TTakeoffData& job)
 {
-    job.PutNumberOfFloors_(3);
-    job.CacScale(800, 1200, 20);
-    TTakeoffElementData& elements = job.GetElementData();
-    for (int i = 0; i < 2000; ++i) {
-        const int f = 1 + i % 3;
-        const int x = (i * 37) % 20000, y = (i * 53) % 15000;
-        switch (i % 7) {
-        case 0:
-            job.AddInternalData(QPoint(x, y), QPoint(x, y + 2400), f, QStringLiteral("Frame"), QString(), QString(),
-                                QString(), QStringLiteral("L"));
-            break;
-        case 1:
-            job.AddPostsData(QPoint(x, y), QStringLiteral("P%1").arg(i), -1, f, QStringLiteral("90x90 F7"),
-                             QStringLiteral("galvanised stirrup"), 90, 90);
-            break;
-        case 2:
-            job.GetConstructData().AddConstructData(QPoint(x, y), QPoint(x + 3000, y), job.LastMark, f, &job);
-            break;
-        case 3:
-            job.GetTextData().AddNewLeader(QPoint(x, y), QPoint(x + 500, y + 500), f, KXFont());
-            job.GetTextData().PutLeaderText(QStringLiteral("Check bearing under post"));
-            break;
-        case 4:
-        case 5: {
-            TElementList& list = i % 7 == 4 ? *elements.GetFloorBeamstartPtr(f) : *elements.GetLintelsstartPtr(f);
-            PElementData e = elements.AddElementPtr(list, nullptr, -1, job.LastMark, true, f);
-            e->Mark = QStringLiteral("B%1").arg(i);
-            e->EnteredStartPoint = QPoint(x, y);
-            e->EnteredEndPoint = QPoint(x + 3600, y);
-            e->Material = QStringLiteral("Radiata Pine");
-            e->Grade = QStringLiteral("F5");
-            e->Depth = QStringLiteral("190");
-            e->Width = QStringLiteral("45");
-            e->MemberOK = true;
-            break;
-        }
-        default: {
-            PJoistData area = job.GetJoistData().AddJoistData(f, -1, job.LastMark, nullptr, nullptr);
-            area->Mark = QStringLiteral("J%1").arg(i);
-            area->Material = QStringLiteral("Radiata Pine");
-            area->Grade = QStringLiteral("F5");
-            area->Depth = QStringLiteral("190");
-            area->Width = QStringLiteral("45");
-            break;
-        }
-        }
-    }
+    fillThreeFloorJob(job, {BenchObject::InternalWall, BenchObject::Post, BenchObject::ConstructionLine,
+                            BenchObject::Leader, BenchObject::FloorBeam, BenchObject::Lintel, BenchObject::JoistArea});
 }
 
 void BM_OpenThreeFloorJobWithTimberCheck(benchmark::State& state)

@@ -237,23 +237,21 @@ bool cavityLine(const Owner& o, QPoint TSupportLines::*start, QPoint TSupportLin
     return StartP != EndP;
 }
 
-} // namespace
-
-void TTakeoffData::GetLineMarkExternalScreen(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const
+// The screen line of a wall, boundary or member on its outer or inner
+// side, or of a construction line; left as it is for any other owner.
+void screenLine(const Owner& o, bool inner, QPoint& StartP, QPoint& EndP)
 {
-    StartP = EndP = QPoint(0, 0);
-    const Owner o = findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor);
     switch (o.kind) {
     case Kind::SubFloorBoundary:
     case Kind::ExternalWall:
     case Kind::InternalWall:
-        StartP = o.lines.ScreenStart;
-        EndP = o.lines.ScreenEnd;
+        StartP = inner ? o.lines.IntScreenStart : o.lines.ScreenStart;
+        EndP = inner ? o.lines.IntScreenEnd : o.lines.ScreenEnd;
         break;
     case Kind::FloorBeam:
     case Kind::Lintel:
-        StartP = o.element->StartScreenCo_ord_;
-        EndP = o.element->EndScreenCo_ord;
+        StartP = inner ? o.element->StartIntScreen : o.element->StartScreenCo_ord_;
+        EndP = inner ? o.element->EndIntScreen : o.element->EndScreenCo_ord;
         break;
     case Kind::ConstructionLine:
         StartP = o.construct->StartScreenCo_ord;
@@ -264,29 +262,18 @@ void TTakeoffData::GetLineMarkExternalScreen(int LineMark, int CurrentFloor, QPo
     }
 }
 
+} // namespace
+
+void TTakeoffData::GetLineMarkExternalScreen(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const
+{
+    StartP = EndP = QPoint(0, 0);
+    screenLine(findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor), false, StartP, EndP);
+}
+
 void TTakeoffData::GetLineMarkInternalScreen(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const
 {
     StartP = EndP = QPoint(0, 0);
-    const Owner o = findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor);
-    switch (o.kind) {
-    case Kind::SubFloorBoundary:
-    case Kind::ExternalWall:
-    case Kind::InternalWall:
-        StartP = o.lines.IntScreenStart;
-        EndP = o.lines.IntScreenEnd;
-        break;
-    case Kind::FloorBeam:
-    case Kind::Lintel:
-        StartP = o.element->StartIntScreen;
-        EndP = o.element->EndIntScreen;
-        break;
-    case Kind::ConstructionLine:
-        StartP = o.construct->StartScreenCo_ord;
-        EndP = o.construct->EndScreenCo_ord;
-        break;
-    default:
-        break;
-    }
+    screenLine(findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor), true, StartP, EndP);
 }
 
 bool TTakeoffData::GetLineMarkExternalCavity1Screen(int LineMark, int CurrentFloor, QPoint& StartP,

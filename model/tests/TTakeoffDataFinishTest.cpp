@@ -5,7 +5,7 @@
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TakeoffFloorCopy.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
-#include "model/takeoff/TakeoffOutputs.h"
+#include "model/tests/TakeoffOutputsStandIn.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 const QString Job = QStringLiteral("JOB1");
 
-class RecordingOutputs final : public TakeoffOutputs {
+class RecordingOutputs final : public TakeoffOutputsStandIn {
 public:
     QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext&, const QList<TSchedulePointer>&,
                                             TTakeoffData&, bool&, bool) override
@@ -26,34 +26,9 @@ public:
         ++schedules;
         return schedule;
     }
-    void SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                        int) override {}
-    void SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                       int) override {}
-    void SetLintelMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                    int) override {}
-    void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&,
-                                                     TTakeoffData&, int, int, int) override {}
-    void DrawCurrentJoists(const TakeoffOutputContext&, TTakeoffData&, int CurrFloor, int JoistSearchMark,
-                           bool FirstAreaOfFloor) override
-    {
-        layouts.append({CurrFloor, JoistSearchMark, FirstAreaOfFloor});
-    }
 
-    struct Layout {
-        int floor, mark;
-        bool first;
-        bool operator==(const Layout&) const = default;
-    };
-    QList<Layout> layouts;
     QList<TSchedulePointer> schedule;
     int schedules = 0;
-};
-
-struct InstalledOutputs {
-    RecordingOutputs outputs;
-    TakeoffOutputs* previous = setTakeoffOutputs(&outputs);
-    ~InstalledOutputs() { setTakeoffOutputs(previous); }
 };
 
 class ScriptedChooser final : public UpdatedTimberChooser {
@@ -168,7 +143,7 @@ TEST(TakeoffLoadFinish, LayoutsMarksAndScheduleFollowTheCallersWishes)
 {
     TestFolder dir;
     ScriptedPrompts prompts;
-    InstalledOutputs installed;
+    RecordingOutputs outputs;
     TTakeoffSystemdata settings;
     TTakeoffData job;
     job.PutNumberOfFloors_(2);
@@ -181,14 +156,14 @@ TEST(TakeoffLoadFinish, LayoutsMarksAndScheduleFollowTheCallersWishes)
     finish.Layouts = true;
     finish.LoadDataOnly = true;
     job.FinishLoad(dir.path(), Job, dir.path(), finish);
-    EXPECT_TRUE(installed.outputs.layouts.isEmpty());
-    EXPECT_EQ(installed.outputs.schedules, 0);   // no timber check asked: the load ends early
+    EXPECT_TRUE(outputs.layouts.isEmpty());
+    EXPECT_EQ(outputs.schedules, 0);   // no timber check asked: the load ends early
 
     finish.LoadDataOnly = false;
     QStringList marks;
     finish.AllMarkList = &marks;
     job.FinishLoad(dir.path(), Job, dir.path(), finish);
-    EXPECT_EQ(installed.outputs.layouts,
+    EXPECT_EQ(outputs.layouts,
               QList<RecordingOutputs::Layout>({{1, a, true}, {1, b, false}, {2, c, true}}));
     EXPECT_TRUE(marks.contains(QStringLiteral("J1")) && marks.contains(QStringLiteral("J3")));
 
@@ -200,12 +175,12 @@ TEST(TakeoffLoadFinish, LayoutsMarksAndScheduleFollowTheCallersWishes)
     TSchedulePointer ok, byOthers, unsuitable;
     ok.SizeOK = true;
     byOthers.ByOthers = true;
-    installed.outputs.schedule = {ok, byOthers};
+    outputs.schedule = {ok, byOthers};
     job.FinishLoad(dir.path(), Job, dir.path(), finish);
-    EXPECT_EQ(installed.outputs.schedules, 1);
+    EXPECT_EQ(outputs.schedules, 1);
     EXPECT_EQ(job.GetStartMemberSchedule().size(), 2);
     EXPECT_TRUE(prompts.asked().isEmpty());
-    installed.outputs.schedule = {unsuitable, ok, unsuitable};
+    outputs.schedule = {unsuitable, ok, unsuitable};
     job.FinishLoad(dir.path(), Job, dir.path(), finish);
     EXPECT_EQ(prompts.texts(), QStringList({QString::fromLatin1(UnsuitableSizesMessage)}));
 }
@@ -351,7 +326,7 @@ TEST(TakeoffFloorCopy, TheTargetFloorHoldsOnlyTheCopiesWithFreshMarks)
 {
     TestFolder dir;
     ScriptedPrompts prompts;
-    InstalledOutputs installed;
+    RecordingOutputs outputs;
     TTakeoffSystemdata settings;
     TTakeoffData job;
     job.PutNumberOfFloors_(2);
@@ -438,14 +413,14 @@ TEST(TakeoffFloorCopy, TheTargetFloorHoldsOnlyTheCopiesWithFreshMarks)
     // the source floor is untouched
     EXPECT_EQ(elements.floorBeams(1)->size(), 1u);
     EXPECT_EQ(elements.floorBeams(1)->front().Mark, QStringLiteral("B1"));
-    EXPECT_EQ(installed.outputs.schedules, 1);
+    EXPECT_EQ(outputs.schedules, 1);
 }
 
 TEST(TakeoffFloorCopy, SheetsFollowTheCopiedJoistAreasAndAreLaidOutOnlyWithThem)
 {
     TestFolder dir;
     ScriptedPrompts prompts;
-    InstalledOutputs installed;
+    RecordingOutputs outputs;
     TTakeoffSystemdata settings;
     TTakeoffData job;
     job.PutNumberOfFloors_(2);
@@ -475,7 +450,7 @@ TEST(TakeoffFloorCopy, SheetsFollowTheCopiedJoistAreasAndAreLaidOutOnlyWithThem)
     ASSERT_TRUE(sheeting.SetSheetingAreaToStart(2));
     EXPECT_TRUE(sheeting.GetSheetingData()->JoistAreaMarks.trimmed().isEmpty());
     EXPECT_EQ(sheeting.GetSheetingData()->SheetingMaterial, QStringLiteral("Particle board"));
-    EXPECT_TRUE(installed.outputs.layouts.isEmpty());
+    EXPECT_TRUE(outputs.layouts.isEmpty());
 
     // with the joists: the sheet names the copied area, which is laid out
     kinds.CopyFloorJoists = true;
@@ -487,10 +462,10 @@ TEST(TakeoffFloorCopy, SheetsFollowTheCopiedJoistAreasAndAreLaidOutOnlyWithThem)
     ASSERT_TRUE(sheeting.SetSheetingAreaToStart(2));
     EXPECT_EQ(sheeting.GetSheetingData()->JoistAreaMarks.trimmed(), QString::number(copiedArea));
     EXPECT_FALSE(sheeting.SetNextSheetingArea());
-    ASSERT_EQ(installed.outputs.layouts.size(), 1);
-    EXPECT_EQ(installed.outputs.layouts.at(0).floor, 2);
-    EXPECT_EQ(installed.outputs.layouts.at(0).mark, copiedArea);
-    EXPECT_TRUE(installed.outputs.layouts.at(0).first);
+    ASSERT_EQ(outputs.layouts.size(), 1);
+    EXPECT_EQ(outputs.layouts.at(0).floor, 2);
+    EXPECT_EQ(outputs.layouts.at(0).mark, copiedArea);
+    EXPECT_TRUE(outputs.layouts.at(0).first);
 
     // the source and the target must be two floors of the job
     EXPECT_FALSE(job.CopyFloorData(1, 1, 0, dir.path(), dir.path(), dir.path(), dir.path(), Job, settings, kinds,

@@ -3,7 +3,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
-#include "model/takeoff/TakeoffOutputs.h"
+#include "model/tests/TakeoffOutputsStandIn.h"
 #include "testsupport/TestFolder.h"
 
 #include <QFile>
@@ -582,8 +582,9 @@ TEST(TTakeoffData, ACopyRestoresEveryFloorWithItsMarks)
 
 namespace {
 
-class RecordingOutputs final : public TakeoffOutputs {
+class RecordingOutputs final : public TakeoffOutputsStandIn {
 public:
+    RecordingOutputs() : TakeoffOutputsStandIn(false) {}
     QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext&, const QList<TSchedulePointer>&,
                                             TTakeoffData&, bool& HasPenetrations, bool Rebuild) override
     {
@@ -594,28 +595,9 @@ public:
         TakeOffScheduleUnit::AddSchedulePointer_(list, 1, 42, 0).Mark = "J1";
         return list;
     }
-    void SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                        int) override {}
-    void SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                       int) override {}
-    void SetLintelMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                    int) override {}
-    void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&,
-                                                     TTakeoffData&, int, int, int) override {}
-    void DrawCurrentJoists(const TakeoffOutputContext&, TTakeoffData&, int CurrFloor, int JoistSearchMark,
-                           bool FirstAreaOfFloor) override
-    {
-        layouts.append({CurrFloor, JoistSearchMark, FirstAreaOfFloor});
-    }
 
     int schedules = 0;
     bool rebuilt = false;
-    struct Layout {
-        int floor, mark;
-        bool first;
-        bool operator==(const Layout&) const = default;
-    };
-    QList<Layout> layouts;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
-#include "model/takeoff/TakeoffOutputs.h"
 #include "model/tests/PlanEditFixtures.h"
+#include "model/tests/TakeoffOutputsStandIn.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -49,15 +49,8 @@ struct Deleter {
 };
 
 // Records the schedule entries the job asks to be rebuilt.
-class RecordingOutputs : public TakeoffOutputs {
+class RecordingOutputs : public TakeoffOutputsStandIn {
 public:
-    RecordingOutputs() { previous = setTakeoffOutputs(this); }
-    ~RecordingOutputs() override { setTakeoffOutputs(previous); }
-    QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext&, const QList<TSchedulePointer>& S,
-                                            TTakeoffData&, bool&, bool) override
-    {
-        return S;
-    }
     void SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer& e, TTakeoffData&, int,
                                         int mark) override
     {
@@ -80,10 +73,8 @@ public:
     {
         filled.append(QStringLiteral("bearer %1 %2").arg(mark).arg(span));
     }
-    void DrawCurrentJoists(const TakeoffOutputContext&, TTakeoffData&, int, int, bool) override {}
 
     QStringList filled;
-    TakeoffOutputs* previous = nullptr;
 };
 
 TEST(PlanDelete, LinesUnderJoistAreasAndJoistsUnderSheetsAreKept)

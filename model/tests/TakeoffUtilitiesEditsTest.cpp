@@ -1,7 +1,7 @@
 #include "model/takeoff/TakeoffUtilities.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
-#include "model/takeoff/TakeoffOutputs.h"
+#include "model/tests/TakeoffOutputsStandIn.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -184,19 +184,9 @@ TEST(PlanElementEdits, MovingALintelOrAServiceMovesItsOwnPoints)
     EXPECT_EQ(*job.GetServiceActualCo_Ord_CL(), QStringList({"10 20", "1010 520"}));
 }
 
-class ScheduleOutputs : public TakeoffOutputs {
+// Beams and lintels named as such in their schedule entries.
+class ScheduleOutputs : public TakeoffOutputsStandIn {
 public:
-    ScheduleOutputs() { previous = setTakeoffOutputs(this); }
-    ~ScheduleOutputs() override { setTakeoffOutputs(previous); }
-    QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext&, const QList<TSchedulePointer>& S,
-                                            TTakeoffData&, bool&, bool) override
-    {
-        return S;
-    }
-    void SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                        int) override
-    {
-    }
     void SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer& e, TTakeoffData&, int,
                                        int) override
     {
@@ -207,12 +197,6 @@ public:
     {
         e.Description = QStringLiteral("lintel");
     }
-    void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&,
-                                                     int, int, int) override
-    {
-    }
-    void DrawCurrentJoists(const TakeoffOutputContext&, TTakeoffData&, int, int, bool) override {}
-    TakeoffOutputs* previous = nullptr;
 };
 
 int offset(TTakeoffData& job, int mark, int distance, int xf, int yf, bool schedule = false)

@@ -43,6 +43,39 @@ private:
     std::function<void()> m_end;
 };
 
+// Ends the printer's document, if one is open: aborted or finished.
+void endDocument(TKELVRAPrinter& printer, bool abort)
+{
+    if (!printer.Printing())
+        return;
+    try {
+        if (abort)
+            printer.Abort();
+        else
+            printer.EndDoc();
+    } catch (const EPrinter&) {
+    }
+}
+
+// What a command does to the plan after its printing: put the screen
+// scale back (the plan was drawn to the page) or repaint it.
+enum class AfterPrinting { RestoreScreenScale, RepaintPlan };
+
+// The end of a command that printed under the status window: the document
+// ended (aborted when `printed` is given and says nothing was printed),
+// the status window freed and the plan seen to.
+CommandEnd printingEnd(TakeoffPrintHost& host, AfterPrinting after, const bool* printed = nullptr)
+{
+    return CommandEnd([&host, after, printed]() {
+        endDocument(host.printer(), printed && !*printed);
+        if (after == AfterPrinting::RestoreScreenScale)
+            host.restoreScreenScale();
+        host.freeStatus();
+        if (after == AfterPrinting::RepaintPlan)
+            host.repaintPlan();
+    });
+}
+
 // The job's member schedule list as the printouts read it.
 QList<TSchedulePointer> memberSchedule(TakeoffPrintHost& host)
 {
@@ -106,20 +139,6 @@ void TakeoffPrintCommands::beginLandscape()
     printer.BeginDoc();
 }
 
-void TakeoffPrintCommands::endDocument(bool abort)
-{
-    TKELVRAPrinter& printer = m_host.printer();
-    if (!printer.Printing())
-        return;
-    try {
-        if (abort)
-            printer.Abort();
-        else
-            printer.EndDoc();
-    } catch (const EPrinter&) {
-    }
-}
-
 void TakeoffPrintCommands::PrintPlan(Plan Kind)
 {
     if (penetrationsStop())
@@ -146,11 +165,7 @@ void TakeoffPrintCommands::PrintPlan(Plan Kind)
         return;
     }
     m_host.showStatus(QStringLiteral("Printing"));
-    CommandEnd end([this]() {
-        endDocument(false);
-        m_host.restoreScreenScale();
-        m_host.freeStatus();
-    });
+    CommandEnd end = printingEnd(m_host, AfterPrinting::RestoreScreenScale);
     printGuarded([&]() {
         beginLandscape();
         setPrintCanvases(false);
@@ -195,11 +210,7 @@ void TakeoffPrintCommands::PrintMemberSchedule()
         return;
     }
     m_host.showStatus(QStringLiteral("Printing"));
-    CommandEnd end([this]() {
-        endDocument(false);
-        m_host.freeStatus();
-        m_host.repaintPlan();
-    });
+    CommandEnd end = printingEnd(m_host, AfterPrinting::RepaintPlan);
     printGuarded([&]() {
         beginLandscape();
         setPrintCanvases(true);
@@ -240,11 +251,7 @@ void TakeoffPrintCommands::PrintOrderSchedules(int FirstLevel, int LastLevel)
     }
     m_host.showStatus(QStringLiteral("Printing"));
     bool printed = false;
-    CommandEnd end([this, &printed]() {
-        endDocument(!printed);
-        m_host.freeStatus();
-        m_host.repaintPlan();
-    });
+    CommandEnd end = printingEnd(m_host, AfterPrinting::RepaintPlan, &printed);
     printGuarded([&]() {
         beginLandscape();
         TKELVRAPrinter& printer = m_host.printer();
@@ -279,11 +286,7 @@ void TakeoffPrintCommands::PrintServiceSchedule()
         return;
     m_host.showStatus(QStringLiteral("Printing"));
     bool printed = false;
-    CommandEnd end([this, &printed]() {
-        endDocument(!printed);
-        m_host.freeStatus();
-        m_host.repaintPlan();
-    });
+    CommandEnd end = printingEnd(m_host, AfterPrinting::RepaintPlan, &printed);
     printGuarded([&]() {
         beginLandscape();
         setPrintCanvases(true);
@@ -323,11 +326,7 @@ void TakeoffPrintCommands::PrintAll(bool AllLevels)
         return;
     m_host.showStatus(QString());
     m_host.statusLine(QStringLiteral("Printing"));
-    CommandEnd end([this]() {
-        endDocument(false);
-        m_host.restoreScreenScale();
-        m_host.freeStatus();
-    });
+    CommandEnd end = printingEnd(m_host, AfterPrinting::RestoreScreenScale);
     printGuarded([&]() {
         beginLandscape();
         setPrintCanvases(true);
@@ -344,7 +343,7 @@ void TakeoffPrintCommands::PrintAll(bool AllLevels)
 void TakeoffPrintCommands::PrintReactionSummary()
 {
     TKELVRAPrinter& printer = m_host.printer();
-    CommandEnd end([this]() { endDocument(false); });
+    CommandEnd end([this]() { endDocument(m_host.printer(), false); });
     printGuarded([&]() {
         printer.BeginDoc();
         setPrintCanvases(true);

@@ -104,7 +104,6 @@ public:
 private:
     bool penetrationsStop();
     void beginLandscape();
-    void endDocument(bool abort);
     void setPrintCanvases(bool measuringToo);
 
     TakeoffPrintHost& m_host;

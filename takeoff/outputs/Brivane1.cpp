@@ -11,14 +11,11 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -27,41 +24,9 @@ using NewKelvraGraf::PrintNotes;
 
 namespace Brivane1 {
 
-using namespace TakeOffPrintUnit::PrintWork;
+using namespace TakeOffPrintUnitPages;
 
 namespace {
-
-constexpr int MaxPictureSide = 8000;
-
-QImage bounded(const QImage& picture)
-{
-    if (picture.isNull() || picture.width() > MaxPictureSide || picture.height() > MaxPictureSide)
-        return QImage();
-    return picture;
-}
-
-// A metafile drawn through libwmf's converter; a null image when it is
-// not installed or cannot read the file.
-QImage metafilePicture(const QString& path)
-{
-    const QString converter = QStandardPaths::findExecutable(QStringLiteral("wmf2gd"));
-    if (converter.isEmpty())
-        return QImage();
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return QImage();
-    const QString png = dir.filePath(QStringLiteral("picture.png"));
-    QProcess process;
-    process.start(converter, {QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("-o"), png, path});
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return QImage();
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QImage();
-    return bounded(QImage(png));
-}
 
 QImage loadPicture(const QString& path)
 {
@@ -69,7 +34,7 @@ QImage loadPicture(const QString& path)
         return QImage();
     QImage picture;
     if (picture.load(path))
-        return bounded(picture);
+        return boundedPicture(picture);
     return metafilePicture(path);
 }
 
@@ -302,23 +267,7 @@ void PrintConnectionSchedule(KXCanvas& Canvas, KXCanvas& MeasureCanvas, int& Max
             t.Mark.TopY -= t.H() / 2;
             t.rule(4, false);
             t.columnLines();
-            KXFont pageFont;
-            if (SystemData)
-                SystemData->GetFontRec(pageFont);
-            const QFont font = out.font();
-            bool started = false;
-            if (!PDF && Printer && Printer->Printing()) {
-                try {
-                    Printer->NewPage();
-                    started = true;
-                } catch (const EPrinter&) {
-                }
-            } else if (PDF) {
-                NewKelvraGraf::SetPDFNewPage(*PDF, false, pageFont);
-                started = true;
-            }
-            out.setFont(font);
-            if (started) {
+            if (newPrintedPage(Printer, PDF, out, false, SystemData)) {
                 border();
                 t.Picture.BotY = 0;
                 t.headings();

@@ -12,15 +12,13 @@
 #include "drawing/forms/KXStdBorder.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 
 #include <QDate>
 #include <QFileInfo>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +26,10 @@
 using NewKelvraGraf::GetMyTextHeight;
 using NewKelvraGraf::GetMyTextWidth;
 using NewKelvraGraf::GotoTxy;
+using TakeOffPrintUnitPages::boundedPicture;
+using TakeOffPrintUnitPages::dots;
+using TakeOffPrintUnitPages::metafilePicture;
+using TakeOffPrintUnitPages::PrinterInstalled;
 
 namespace TakeOffPrintUnit {
 
@@ -37,26 +39,6 @@ const QColor Teal(0, 128, 128);
 const QColor Maroon(128, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor StampGrey(220, 220, 220);
-
-// Restores the program-wide printer object when the page is done.
-class PrinterInstalled {
-public:
-    explicit PrinterInstalled(TKELVRAPrinter* printer) : m_previous(SetKELVRAPrinter(printer)), m_printer(printer) {}
-    ~PrinterInstalled()
-    {
-        // the caller keeps owning the printer it handed in; one made on
-        // first use while the page was drawn goes with the page
-        TKELVRAPrinter* replaced = SetKELVRAPrinter(m_previous);
-        if (replaced != m_printer)
-            delete replaced;
-    }
-    PrinterInstalled(const PrinterInstalled&) = delete;
-    PrinterInstalled& operator=(const PrinterInstalled&) = delete;
-
-private:
-    TKELVRAPrinter* m_previous;
-    TKELVRAPrinter* m_printer;
-};
 
 // Keeps the canvas's font, pen, brush and font colour for the call.
 class CanvasState {
@@ -92,11 +74,6 @@ void setFontSize(KXCanvas& canvas, int points, bool bold)
     f.setPointSize(std::max(1, points));
     f.setBold(bold);
     canvas.setFont(f);
-}
-
-int dots(const KXCanvas& canvas, int n)
-{
-    return NewKelvraGraf::SetPixelValue(n, canvas.logicalDpiY());
 }
 
 PrintLocRec CreateRect(int TopX, int TopY, int BotX, int BotY)
@@ -190,33 +167,6 @@ QStringList labelPieces(const QString& text)
     return pieces;
 }
 
-// A picture of the metafile through the libwmf converter, when it is
-// installed; a null image otherwise.
-QImage metafilePicture(const QString& path)
-{
-    const QString converter = QStandardPaths::findExecutable(QStringLiteral("wmf2gd"));
-    if (converter.isEmpty())
-        return QImage();
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return QImage();
-    const QString png = dir.filePath(QStringLiteral("logo.png"));
-    QProcess process;
-    process.start(converter, {QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("-o"), png, path});
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return QImage();
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QImage();
-    QImage picture(png);
-    // a hostile metafile must not make the page hold a huge picture
-    if (picture.isNull() || picture.width() > 8000 || picture.height() > 8000)
-        return QImage();
-    return picture;
-}
-
 QImage logoPicture(const QString& SystemPath, bool printInColour)
 {
     auto existing = [&](const QString& name) {
@@ -240,9 +190,9 @@ QImage logoPicture(const QString& SystemPath, bool printInColour)
     if (jpeg.isEmpty())
         return QImage();
     QImage picture;
-    if (!picture.load(jpeg, "JPG") || picture.width() > 8000 || picture.height() > 8000)
+    if (!picture.load(jpeg, "JPG"))
         return QImage();
-    return picture;
+    return boundedPicture(picture);
 }
 
 struct TitleTexts {

@@ -6,7 +6,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
-#include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedules2.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
@@ -40,7 +40,7 @@ OrderScheduleRoutinesInstalled::~OrderScheduleRoutinesInstalled()
 
 namespace {
 
-using PrintWork::TrialCanvas;
+using TakeOffPrintUnitPages::TrialCanvas;
 
 KXCanvas* dxfOf(KXCanvas& canvas)
 {

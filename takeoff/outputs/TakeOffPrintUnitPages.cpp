@@ -9,6 +9,10 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 namespace TakeOffPrintUnitPages {
 
 PrinterInstalled::PrinterInstalled(TKELVRAPrinter* printer)
@@ -89,6 +93,35 @@ void SetFontStyle(KXCanvas& canvas, int grow, bool bold, bool underline, bool it
     f.setUnderline(underline);
     f.setItalic(italic);
     canvas.setFont(f);
+}
+
+QImage boundedPicture(const QImage& picture)
+{
+    constexpr int MaxPictureSide = 8000;
+    if (picture.isNull() || picture.width() > MaxPictureSide || picture.height() > MaxPictureSide)
+        return QImage();
+    return picture;
+}
+
+QImage metafilePicture(const QString& path)
+{
+    const QString converter = QStandardPaths::findExecutable(QStringLiteral("wmf2gd"));
+    if (converter.isEmpty())
+        return QImage();
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return QImage();
+    const QString png = dir.filePath(QStringLiteral("picture.png"));
+    QProcess process;
+    process.start(converter, {QStringLiteral("-t"), QStringLiteral("png"), QStringLiteral("-o"), png, path});
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return QImage();
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QImage();
+    return boundedPicture(QImage(png));
 }
 
 } // namespace TakeOffPrintUnitPages

@@ -15,7 +15,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 
 #include <QImage>
 #include <QCoreApplication>
@@ -27,7 +27,7 @@ using NewKelvraGraf::GotoTxy;
 
 namespace TakeOffPrintUnit {
 
-using namespace PrintWork;
+using namespace TakeOffPrintUnitPages;
 
 namespace {
 
@@ -121,17 +121,17 @@ void PrintHeader(TKELVRAPrinter* Printer, KXPdfDocument* PDFDocument, KXCanvas& 
 
     const QFont outputFont = Canvas.font();
     growFont(Canvas, 4, 100);
-    setStyle(Canvas, true, true);
+    SetFontStyle(Canvas, 0, true, true);
 
     const QString kind = planTitle(JoistPlan, BeamPlan, ServicePlan, FloorSheetPlan, Floor, TakeoffData);
     if (!kind.isEmpty()) {
-        const QString title = withLevel(kind, Floor, &TakeoffData);
+        const QString title = kind + LevelText(Floor, &TakeoffData, true);
         GotoTxy(Canvas, PlanArea, title);
         LegendLoc.TopX = PlanArea.TopX + textWidth(Canvas, title) + 6 * cw;
     }
 
     Canvas.setFont(outputFont);
-    setStyle(Canvas, false, false);
+    SetFontStyle(Canvas, 0, false, false);
     const int wW = textWidth(Canvas, QStringLiteral("W"));
     bool loadTable = false;
     PrintLocRec C;
@@ -164,7 +164,7 @@ void PrintHeader(TKELVRAPrinter* Printer, KXPdfDocument* PDFDocument, KXCanvas& 
     }
 
     // the scale note is written in this font
-    setStyle(Canvas, true, false);
+    SetFontStyle(Canvas, 0, true, false);
     PlanArea.BotX -= 4 * cw;
     PlanArea.TopY += (dxf ? 6 : 2) * th;
     if (dxf) {

@@ -14,7 +14,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedules2.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 
@@ -22,7 +22,7 @@
 
 namespace TakeOffPrintUnit {
 
-using namespace PrintWork;
+using namespace TakeOffPrintUnitPages;
 
 bool FloorHasBeamPlan(TTakeoffData& TakeoffData, int Floor, bool CountSubFloorBoundary)
 {

@@ -10,7 +10,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 
 #include <algorithm>
 #include <functional>
@@ -19,7 +19,7 @@ using NewKelvraGraf::GotoTxy;
 
 namespace TakeOffPrintUnit {
 
-using namespace PrintWork;
+using namespace TakeOffPrintUnitPages;
 
 namespace {
 
@@ -95,7 +95,7 @@ public:
             GotoTxy(m_out, loc, QString());
         const QFont font = m_out.font();
         growFont(m_out, 4, 100);
-        setStyle(m_out, true, true);
+        SetFontStyle(m_out, 0, true, true);
         GotoTxy(m_out, loc, title);
         m_out.setFont(font);
         tableTop = loc.TopY + H;
@@ -120,6 +120,23 @@ public:
         }
         if (!first)
             rule(m_out, 1, ruleLeft, ruleRight);
+    }
+
+    // The whole table: the title, the headings, every row (each laid out by
+    // `printRow` on the canvas it is given, after the page-break step) and
+    // the closing frame of the last page.
+    template <typename Row, typename PrintRow>
+    void printTable(const QList<Row>& rows, const PrintRow& printRow, int ruleLeft, int ruleRight)
+    {
+        printTitle();
+        headings();
+        bool first = true;
+        for (const Row& r : rows) {
+            beforeRow([&](KXCanvas& on) { printRow(on, r); }, first, ruleLeft, ruleRight);
+            first = false;
+            printRow(m_out, r);
+        }
+        closeTable(true);
     }
 
     // Closes the table on this page and starts the next one; false when no
@@ -205,13 +222,13 @@ bool DisplayPenetrationSchedule(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdf
     PrinterInstalled installed(Printer);
     KXCanvas& out = PDF ? PDF->canvas() : Canvas;
     CanvasKept kept(out);
-    setStyle(out, false, false);
+    SetFontStyle(out, 0, false, false);
 
     SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
     const int H = t.H;
     t.blankLine = !Compact;
     t.titleX = 6 * H;
-    t.title = withLevel(QStringLiteral("PRE-CUT PENETRATION SCHEDULE"), CurrFloor, TakeoffData);
+    t.title = QStringLiteral("PRE-CUT PENETRATION SCHEDULE") + LevelText(CurrFloor, TakeoffData, true);
 
     enum { Mark, Size, Supply, Number, Holes };
     int widths[5] = {boldWidth(out, QStringLiteral("MARK")), boldWidth(out, QStringLiteral("SIZE")),
@@ -291,15 +308,7 @@ bool DisplayPenetrationSchedule(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdf
         t.align();
     };
 
-    t.printTitle();
-    t.headings();
-    bool first = true;
-    for (const PenetrationRow& r : rows) {
-        t.beforeRow([&](KXCanvas& on) { printRow(on, r); }, first, left, right);
-        first = false;
-        printRow(out, r);
-    }
-    t.closeTable(true);
+    t.printTable(rows, printRow, left, right);
 
     if (t.paged)
         PageArea = t.page;
@@ -329,13 +338,13 @@ void ShowBracketSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfDocumen
     PrinterInstalled installed(Printer);
     KXCanvas& out = PDF ? PDF->canvas() : *Canvas;
     CanvasKept kept(out);
-    setStyle(out, false, false);
+    SetFontStyle(out, 0, false, false);
 
     SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
     const int H = t.H;
     const int W = t.W;
     t.titleX = 6 * W;
-    t.title = withLevel(QStringLiteral("BRACKET SCHEDULE"), CurrFloor, TakeoffData);
+    t.title = QStringLiteral("BRACKET SCHEDULE") + LevelText(CurrFloor, TakeoffData, true);
 
     int bracketWidth = boldWidth(out, QStringLiteral("BRACKET"));
     int fixingWidth = boldWidth(out, QStringLiteral("FIXING REQUIREMENT"));
@@ -385,15 +394,7 @@ void ShowBracketSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfDocumen
         t.align();
     };
 
-    t.printTitle();
-    t.headings();
-    bool first = true;
-    for (const TBracketSchedulePointer& b : List) {
-        t.beforeRow([&](KXCanvas& on) { printRow(on, b); }, first, left, right);
-        first = false;
-        printRow(out, b);
-    }
-    t.closeTable(true);
+    t.printTable(List, printRow, left, right);
 
     if (t.screen) {
         Height = bottom + H;
@@ -514,12 +515,12 @@ bool ShowOrderByOthersSchedule(KXCanvas* Canvas, KXCanvas& MeasureCanvas, KXPdfD
     PrinterInstalled installed(Printer);
     KXCanvas& out = PDF ? PDF->canvas() : *Canvas;
     CanvasKept kept(out);
-    setStyle(out, false, false);
+    SetFontStyle(out, 0, false, false);
     SchedulePage t(out, Printer, PDF, Destination, StartY, PageNumber, SystemPath, ClientData, SystemData);
     const int H = t.H;
     const int W = t.W;
     t.titleX = 6 * W;
-    t.title = withLevel(QStringLiteral("ITEMS SUPPLIED BY OTHERS SCHEDULE"), CurrFloor, TakeoffData);
+    t.title = QStringLiteral("ITEMS SUPPLIED BY OTHERS SCHEDULE") + LevelText(CurrFloor, TakeoffData, true);
 
     // the order table with every display option off
     OrderScheduleColumns C;

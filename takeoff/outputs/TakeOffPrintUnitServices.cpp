@@ -6,7 +6,7 @@
 #include "core/print/TKELVRAPrinter.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ using NewKelvraGraf::PrintNotes;
 
 namespace TakeOffPrintUnit {
 
-using namespace PrintWork;
+using namespace TakeOffPrintUnitPages;
 
 QString ServiceHoleText(int Shape, int Depth, int Width)
 {
@@ -144,7 +144,7 @@ bool PrintServiceNotes(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdfDocument*
     }
 
     CanvasKept kept(out);
-    setStyle(out, false, false);
+    SetFontStyle(out, 0, false, false);
     const bool paged = printing(Printer, PDFDocument) && out.target() != KXCanvas::Target::Dxf;
     ServiceTable t{out, 0, 0, 0, PrintLocRec{}, PrintLocRec{}};
     t.th = textHeightH(out);
@@ -192,8 +192,8 @@ bool PrintServiceNotes(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdfDocument*
         GotoTxy(out, title, QString());
         const QFont font = out.font();
         growFont(out, 4, 100);
-        setStyle(out, true, true);
-        GotoTxy(out, title, withLevel(QStringLiteral("SERVICE SCHEDULE"), Floor, &TakeoffData));
+        SetFontStyle(out, 0, true, true);
+        GotoTxy(out, title, QStringLiteral("SERVICE SCHEDULE") + LevelText(Floor, &TakeoffData, true));
         out.setFont(font);
         GotoTxy(out, title, QString());
         t.tableTop = title.TopY;

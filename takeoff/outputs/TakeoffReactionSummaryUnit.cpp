@@ -15,7 +15,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPrintWork.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,7 +24,7 @@ using NewKelvraGraf::GotoTxy;
 
 namespace TakeoffReactionSummaryUnit {
 
-using namespace TakeOffPrintUnit::PrintWork;
+using namespace TakeOffPrintUnitPages;
 
 namespace {
 
@@ -357,7 +357,7 @@ void PrintReactionList(const TMemberList& List, KXCanvas& Canvas, KXPdfDocument*
     PrinterInstalled installed(Printer);
     KXCanvas& out = PDF ? PDF->canvas() : Canvas;
     CanvasKept kept(out);
-    setStyle(out, false, false);
+    SetFontStyle(out, 0, false, false);
 
     ReportLayout layout;
     auto startPage = [&](bool title) {
@@ -369,7 +369,7 @@ void PrintReactionList(const TMemberList& List, KXCanvas& Canvas, KXPdfDocument*
         if (title) {
             const QFont font = out.font();
             growFont(out, 2, 50);
-            setStyle(out, true, false);
+            SetFontStyle(out, 0, true, false);
             PrintLocRec loc = at(PageArea.TopX + 2 * layout.h, PageArea.TopY);
             GotoTxy(out, loc, ReportTitle);
             out.setFont(font);

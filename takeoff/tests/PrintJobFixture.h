@@ -1,14 +1,19 @@
 #pragma once
 
 #include "core/guitests/GuiTestApp.h"
+#include "core/print/KXPdfDocument.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/outputs/TakeOffPrintUnitPrintAll.h"
 #include "takeoff/tests/JoistLayoutFixture.h"
 #include "takeoff/tests/PlanFixture.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
+#include "takeoff/tests/PrintPageFixture.h"
 #include "testsupport/TestFolder.h"
+
+#include <gtest/gtest.h>
 
 // The plan fixture's floor (posts, beams, lintels, a service, a beam shown
 // on the joist plan) and a second floor with a joist area and a service,
@@ -74,5 +79,27 @@ struct PrintJob {
         others.ByOthers = true;
         job.PutStartMemberSchedule({beam, joists, others});
         settings.PutDetermineCuttingSchedule(true);
+    }
+
+    // Prints every floor with `schedules` into "job.pdf" of the folder as
+    // landscape A4 pages numbered on from `pageNumber`, showing actual
+    // lengths, and expects `pageNumber` to have grown to the pages written.
+    // Keeps the file as `keptAs` and gives its pages read back: none when
+    // pdftotext is missing.
+    QList<PdfPage> printAllToPdf(const TakeOffPrintUnit::JobSchedulePrintouts& schedules, const QString& keptAs,
+                                 int& pageNumber)
+    {
+        const QString file = folder.file(QStringLiteral("job.pdf"));
+        {
+            KXPdfDocument pdf(file);
+            pdf.newPage(QPageSize(QPageSize::A4), QPageLayout::Landscape);
+            PrintLocRec area;
+            TakeOffPrintUnit::PrintAll(measure, true, false, pageNumber, 0, folder.path(), job, settings,
+                                       fixture.settings, &client, nullptr, &pdf, area, schedules);
+            EXPECT_EQ(pageNumber, pdf.pageCount());
+            pdf.close();
+        }
+        keepPdf(file, keptAs);
+        return pdfWords(file);
     }
 };

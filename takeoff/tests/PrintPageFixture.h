@@ -55,6 +55,16 @@ inline QString pageText(const PdfPage& page)
     return words.join(u' ');
 }
 
+// The first of `markers` the page's text contains; "" when it holds none.
+inline QString firstMarker(const PdfPage& page, const QStringList& markers)
+{
+    const QString text = pageText(page);
+    for (const QString& m : markers)
+        if (text.contains(m))
+            return m;
+    return QString();
+}
+
 // The first word of the page that is `text`; null when none is.
 inline const PdfWord* findWord(const PdfPage& page, const QString& text)
 {

@@ -46,15 +46,6 @@ const QStringList Titles = {"FLOOR BEAM PLAN, 1st Floor",
                             "CUTTING SCHEDULE, 2nd Floor",
                             "ITEMS SUPPLIED BY OTHERS SCHEDULE, 2nd Floor"};
 
-QString pageTitle(const PdfPage& page)
-{
-    const QString text = pageText(page);
-    for (const QString& t : Titles)
-        if (text.contains(t))
-            return t;
-    return QString();
-}
-
 TEST(JobOrderRoutines, ALevelsCostAndItsOrderPrintoutGiveTheSameTotal)
 {
     JoinedJob j;
@@ -88,24 +79,13 @@ TEST(JobOrderRoutines, ALevelsCostAndItsOrderPrintoutGiveTheSameTotal)
 TEST(JobSchedules, PrintAllShowsTheRealSchedulesInTheirOrder)
 {
     JoinedJob j;
-    const QString file = j.folder.file(QStringLiteral("job.pdf"));
     int pageNumber = 0;
-    {
-        KXPdfDocument pdf(file);
-        pdf.newPage(QPageSize(QPageSize::A4), QPageLayout::Landscape);
-        PrintLocRec area;
-        PrintAll(j.measure, true, false, pageNumber, 0, j.folder.path(), j.job, j.settings, j.fixture.settings,
-                 &j.client, nullptr, &pdf, area, j.schedules());
-        EXPECT_EQ(pageNumber, pdf.pageCount());
-        pdf.close();
-    }
-    keepPdf(file, QStringLiteral("job-schedules.pdf"));
-    const QList<PdfPage> pages = pdfWords(file);
+    const QList<PdfPage> pages = j.printAllToPdf(j.schedules(), QStringLiteral("job-schedules.pdf"), pageNumber);
     if (pages.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     QStringList titles;
     for (const PdfPage& p : pages)
-        titles << pageTitle(p);
+        titles << firstMarker(p, Titles);
     EXPECT_EQ(titles.join(u'|').toStdString(), Titles.join(u'|').toStdString());
     const auto text = [&](const QString& title) { return pageText(pages.at(titles.indexOf(title))); };
     EXPECT_TRUE(text("MEMBER SCHEDULE, 1st Floor").contains(QStringLiteral("FB1")));

@@ -10,10 +10,10 @@
 #include "takeoff/tests/PrintJobFixture.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/tests/PrintPageFixture.h"
+#include "takeoff/tests/ScheduleFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
-#include <QPdfWriter>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -63,44 +63,25 @@ struct TwoFloorJob : PrintJob {
     }
 };
 
-// What each page shows: the first of the marker texts found on it, or ""
-// for a page without any.
-QString pageKind(const PdfPage& page)
-{
-    static const QStringList markers = {
-        "FLOOR BEAM PLAN, 1st Floor", "FLOOR JOIST PLAN, 1st Floor", "SERVICE PLAN, 1st Floor",
-        "SERVICE SCHEDULE, 1st Floor", "FLOOR JOIST PLAN, 2nd Floor", "SERVICE PLAN, 2nd Floor",
-        "SERVICE SCHEDULE, 2nd Floor", "MEMBERS+ACTUAL 1", "BRACKET SCHEDULE, 1st Floor",
-        "PRE-CUT PENETRATION SCHEDULE, 1st Floor", "MEMBERS+ACTUAL 2", "ORDER 1", "CUTTING 1", "ORDER 2",
-        "CUTTING 2", "OTHERS 2"};
-    const QString text = pageText(page);
-    for (const QString& m : markers)
-        if (text.contains(m))
-            return m;
-    return QString();
-}
+// What a page shows: the first of these texts found on it.
+const QStringList PageMarkers = {
+    "FLOOR BEAM PLAN, 1st Floor", "FLOOR JOIST PLAN, 1st Floor", "SERVICE PLAN, 1st Floor",
+    "SERVICE SCHEDULE, 1st Floor", "FLOOR JOIST PLAN, 2nd Floor", "SERVICE PLAN, 2nd Floor",
+    "SERVICE SCHEDULE, 2nd Floor", "MEMBERS+ACTUAL 1", "BRACKET SCHEDULE, 1st Floor",
+    "PRE-CUT PENETRATION SCHEDULE, 1st Floor", "MEMBERS+ACTUAL 2", "ORDER 1", "CUTTING 1", "ORDER 2",
+    "CUTTING 2", "OTHERS 2"};
 
 TEST(PrintAll, PlansOfEachFloorThenTheSchedulesPageByPage)
 {
     TwoFloorJob j;
-    const QString file = j.folder.file(QStringLiteral("job.pdf"));
     int pageNumber = 0;
-    {
-        KXPdfDocument pdf(file);
-        pdf.newPage(QPageSize(QPageSize::A4), QPageLayout::Landscape);
-        PrintLocRec area;
-        PrintAll(j.measure, true, false, pageNumber, 0, j.folder.path(), j.job, j.settings, j.fixture.settings,
-                 &j.client, nullptr, &pdf, area, j.schedules());
-        EXPECT_EQ(pageNumber, pdf.pageCount());
-        pdf.close();
-    }
-    keepPdf(file, QStringLiteral("job.pdf"));
-    const QList<PdfPage> pages = pdfWords(file);
+    const QList<PdfPage> pages = j.printAllToPdf(j.schedules(), QStringLiteral("job.pdf"), pageNumber);
+    const QString file = j.folder.file(QStringLiteral("job.pdf"));
     if (pages.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     QStringList kinds;
     for (const PdfPage& p : pages)
-        kinds << pageKind(p);
+        kinds << firstMarker(p, PageMarkers);
     const QStringList expected = {
         "FLOOR BEAM PLAN, 1st Floor", "FLOOR JOIST PLAN, 1st Floor", "SERVICE PLAN, 1st Floor",
         "SERVICE SCHEDULE, 1st Floor", "FLOOR JOIST PLAN, 2nd Floor", "SERVICE PLAN, 2nd Floor",
@@ -122,32 +103,11 @@ TEST(PrintAll, PlansOfEachFloorThenTheSchedulesPageByPage)
     }
 }
 
-// A printer whose document goes to a PDF file.
-class PdfPrinters final : public TPrinterSystem {
-public:
-    explicit PdfPrinters(QString file) : m_file(std::move(file)) {}
-    std::vector<Entry> enumeratePrinters() override { return {{QStringLiteral("Office"), QString()}}; }
-    QString defaultPrinterName() override { return QStringLiteral("Office"); }
-    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override
-    {
-        return std::make_unique<TDeviceMode>();
-    }
-    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override
-    {
-        auto writer = std::make_unique<QPdfWriter>(m_file);
-        writer->setResolution(300);
-        return writer;
-    }
-
-private:
-    QString m_file;
-};
-
 TEST(PrintAll, OnThePrinterThePagesAreTheSame)
 {
     TwoFloorJob j;
     const QString file = j.folder.file(QStringLiteral("printer.pdf"));
-    TKELVRAPrinter printer(std::make_unique<PdfPrinters>(file));
+    TKELVRAPrinter printer(std::make_unique<ScheduleFixture::PdfPrinters>(file, TDeviceMode::DMORIENT_PORTRAIT));
     printer.SetPrinterIndex(0);
     printer.SetOrientation(poLandscape);
     printer.BeginDoc();
@@ -164,9 +124,9 @@ TEST(PrintAll, OnThePrinterThePagesAreTheSame)
     if (pages.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     ASSERT_EQ(pages.size(), 16);
-    EXPECT_EQ(pageKind(pages[0]), QStringLiteral("FLOOR BEAM PLAN, 1st Floor"));
-    EXPECT_EQ(pageKind(pages[9]), QStringLiteral("PRE-CUT PENETRATION SCHEDULE, 1st Floor"));
-    EXPECT_EQ(pageKind(pages[15]), QStringLiteral("OTHERS 2"));
+    EXPECT_EQ(firstMarker(pages[0], PageMarkers), QStringLiteral("FLOOR BEAM PLAN, 1st Floor"));
+    EXPECT_EQ(firstMarker(pages[9], PageMarkers), QStringLiteral("PRE-CUT PENETRATION SCHEDULE, 1st Floor"));
+    EXPECT_EQ(firstMarker(pages[15], PageMarkers), QStringLiteral("OTHERS 2"));
 }
 
 TEST(PrintAll, AFloorWithoutPlansStartsTheSchedulesOnANewPageAndOthersAreMissing)

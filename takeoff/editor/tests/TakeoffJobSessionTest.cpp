@@ -1,7 +1,7 @@
 #include "takeoff/editor/TakeoffJobSession.h"
 
 #include "model/settings/LumoraSystemDataClass.h"
-#include "model/takeoff/TakeoffOutputs.h"
+#include "model/tests/TakeoffOutputsStandIn.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -12,10 +12,8 @@
 namespace {
 
 // Member schedule builders that list one entry per post of the job.
-class PostSchedule final : public TakeoffOutputs {
+class PostSchedule final : public TakeoffOutputsStandIn {
 public:
-    PostSchedule() { m_previous = setTakeoffOutputs(this); }
-    ~PostSchedule() override { setTakeoffOutputs(m_previous); }
     QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext&, const QList<TSchedulePointer>&,
                                             TTakeoffData& job, bool& HasPenetrations, bool) override
     {
@@ -30,18 +28,6 @@ public:
         HasPenetrations = true;
         return list;
     }
-    void SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                        int) override {}
-    void SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                       int) override {}
-    void SetLintelMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                    int) override {}
-    void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&,
-                                                     int, int, int) override {}
-    void DrawCurrentJoists(const TakeoffOutputContext&, TTakeoffData&, int, int, bool) override {}
-
-private:
-    TakeoffOutputs* m_previous = nullptr;
 };
 
 QStringList scheduleMarks(const TTakeoffData& job)

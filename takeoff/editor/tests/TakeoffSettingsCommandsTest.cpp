@@ -4,7 +4,7 @@
 #include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
-#include "model/takeoff/TakeoffOutputs.h"
+#include "model/tests/TakeoffOutputsStandIn.h"
 #include "takeoff/editor/TakeoffJobSession.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -48,10 +48,8 @@ private:
 };
 
 // A member schedule of the joist areas, each sized as its area's result.
-class JoistSchedule final : public TakeoffOutputs {
+class JoistSchedule final : public TakeoffOutputsStandIn {
 public:
-    JoistSchedule() { m_previous = setTakeoffOutputs(this); }
-    ~JoistSchedule() override { setTakeoffOutputs(m_previous); }
     QList<TSchedulePointer> SetScheduleList(const TakeoffOutputContext&, const QList<TSchedulePointer>&,
                                             TTakeoffData& job, bool&, bool) override
     {
@@ -66,18 +64,6 @@ public:
                 }
         return list;
     }
-    void SetFloorJoistMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                        int) override {}
-    void SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                       int) override {}
-    void SetLintelMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&, int,
-                                    int) override {}
-    void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer&, TTakeoffData&,
-                                                     int, int, int) override {}
-    void DrawCurrentJoists(const TakeoffOutputContext&, TTakeoffData&, int, int, bool) override {}
-
-private:
-    TakeoffOutputs* m_previous = nullptr;
 };
 
 // Scripted dialogs: each answers as told and writes down what it ran on.
