@@ -99,13 +99,13 @@ void IniBackgroundWriter::run()
                     break;
                 switch (op.kind) {
                 case Op::Kind::Write:
-                    m_document.writeValue(op.section, op.key, op.value);
+                    m_text.writeValue(op.section, op.key, op.value);
                     break;
                 case Op::Kind::Erase:
-                    m_document.eraseSection(op.section);
+                    m_text.eraseSection(op.section);
                     break;
                 case Op::Kind::Delete:
-                    m_document.deleteKey(op.section, op.key);
+                    m_text.deleteKey(op.section, op.key);
                     break;
                 }
             }
@@ -117,8 +117,13 @@ void IniBackgroundWriter::run()
         if (end == End::Return)
             return;
         if (end == End::Save) {
-            if (!failed)
-                m_saved = IniFileCache::replace(m_fileName, std::move(m_document), &m_error);
+            if (!failed) {
+                try {
+                    m_saved = IniFileCache::replaceBytes(m_fileName, m_text.toBytes(), &m_error);
+                } catch (const std::bad_alloc&) {
+                    m_error = QStringLiteral("The file \"%1\" could not be written: out of memory").arg(m_fileName);
+                }
+            }
             return;
         }
     }
@@ -130,7 +135,7 @@ IniDocument IniBackgroundWriter::takeDocument()
     m_thread.join();
     if (m_failed)
         throw std::bad_alloc(); // as the same writes made in place would
-    return std::move(m_document);
+    return m_text.takeDocument();
 }
 
 void IniBackgroundWriter::saveInBackground()

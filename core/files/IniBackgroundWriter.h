@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/FreshIniText.h"
 #include "core/files/IniDocument.h"
 
 #include <QString>
@@ -15,8 +16,9 @@
 // helper). A job save writes tens of thousands of keys, and the caller has
 // a value stream to build meanwhile.
 //
-// Writes are handed over in blocks, in the order they were made, so the
-// document ends exactly as the same calls made in place would leave it.
+// Writes are handed over in blocks, in the order they were made, and kept
+// as a FreshIniText, so the file and the document end exactly as the same
+// calls made in place would leave them.
 // Only the owner's thread calls the member functions.
 class IniBackgroundWriter {
 public:
@@ -62,7 +64,7 @@ private:
     End m_end = End::None;
 
     // the thread's own until it ends
-    IniDocument m_document;
+    FreshIniText m_text;
     bool m_saved = false;
     bool m_failed = false;
     QString m_error;
