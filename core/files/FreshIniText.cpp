@@ -97,7 +97,7 @@ bool sameFolded(QStringView a, QStringView b)
 // A key the simple form writes as it stands: its own trimmed form, not
 // blank, no comment or section start, no "=" or line break inside. Its
 // line then reads back as that key.
-bool simpleKey(const QString& key)
+bool simpleKey(QStringView key)
 {
     if (key.isEmpty() || isProfileSpace(key.front()) || isProfileSpace(key.back()) || key.front() == u';'
         || key.front() == u'[')
@@ -110,7 +110,7 @@ bool simpleKey(const QString& key)
 }
 
 // A section name whose header reads back as that section.
-bool simpleSection(const QString& section)
+bool simpleSection(QStringView section)
 {
     for (const QChar c : section) {
         if (c == u']' || c == u'\r' || c == u'\n')
@@ -245,7 +245,7 @@ const char16_t* FreshIniText::store(const char16_t* text, qsizetype length)
     return store(text, length, nullptr, 0);
 }
 
-int FreshIniText::sectionFor(const QString& section)
+int FreshIniText::sectionFor(QStringView section)
 {
     if (m_last >= 0 && section == m_lastName)
         return m_last;
@@ -256,7 +256,7 @@ int FreshIniText::sectionFor(const QString& section)
     if (const std::optional<QStringView> t = asciiTrimmed(section)) {
         name = *t;
     } else {
-        trimmed = profileTrimmed(section);
+        trimmed = profileTrimmed(section.toString());
         name = trimmed;
     }
     if (name.isEmpty())
@@ -278,17 +278,18 @@ int FreshIniText::sectionFor(const QString& section)
         m_sections.push_back(sec);
     }
     m_last = place;
-    m_lastName = section;
+    m_lastName.truncate(0); // keeps its room: sections change at every record
+    m_lastName.append(section);
     return m_last;
 }
 
-void FreshIniText::writeValue(const QString& section, const QString& key, const QString& value)
+void FreshIniText::writeValue(QStringView section, QStringView key, QStringView value)
 {
     if (!m_document) {
         const int s = simpleKey(key) ? sectionFor(section) : -1;
         if (s >= 0) {
-            const auto* k = reinterpret_cast<const char16_t*>(key.constData());
-            const auto* v = reinterpret_cast<const char16_t*>(value.constData());
+            const char16_t* k = key.utf16();
+            const char16_t* v = value.utf16();
             bool added = false;
             int& place = m_keyIndex.place(keyHash(s, key), added);
             if (added) {
@@ -318,14 +319,14 @@ void FreshIniText::writeValue(const QString& section, const QString& key, const 
         }
         toDocument();
     }
-    m_document->writeValue(section, key, value);
+    m_document->writeValue(section.toString(), key.toString(), value.toString());
 }
 
-bool FreshIniText::eraseSection(const QString& section)
+bool FreshIniText::eraseSection(QStringView section)
 {
     if (m_document)
-        return m_document->eraseSection(section);
-    const QString name = profileTrimmed(section);
+        return m_document->eraseSection(section.toString());
+    const QString name = profileTrimmed(section.toString());
     const int s = name.isEmpty() ? -1 : m_sectionIndex.find(foldedHash(name));
     // every section of the text is found under the hash of its name
     if (s < 0)
@@ -341,10 +342,10 @@ bool FreshIniText::eraseSection(const QString& section)
     return true;
 }
 
-bool FreshIniText::deleteKey(const QString& section, const QString& key)
+bool FreshIniText::deleteKey(QStringView section, QStringView key)
 {
     toDocument();
-    return m_document->deleteKey(section, key);
+    return m_document->deleteKey(section.toString(), key.toString());
 }
 
 QByteArray FreshIniText::toBytes() const

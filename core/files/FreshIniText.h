@@ -27,10 +27,10 @@ class FreshIniText {
 public:
     FreshIniText();
 
-    void writeValue(const QString& section, const QString& key, const QString& value);
+    void writeValue(QStringView section, QStringView key, QStringView value);
     // Removes the section with its keys; false when there was none.
-    bool eraseSection(const QString& section);
-    bool deleteKey(const QString& section, const QString& key);
+    bool eraseSection(QStringView section);
+    bool deleteKey(QStringView section, QStringView key);
 
     // The file's bytes: Windows-1252, every line ended by CR LF.
     QByteArray toBytes() const;
@@ -75,7 +75,7 @@ private:
                           qsizetype secondLength);
     // The section of that name (found or added), or -1 when the write
     // needs the document's rules.
-    int sectionFor(const QString& section);
+    int sectionFor(QStringView section);
     void toDocument();
 
     std::vector<std::unique_ptr<char16_t[]>> m_blocks;
