@@ -8,14 +8,16 @@ namespace {
 
 // Large enough that handing over costs nothing next to the writes, small
 // enough that the thread starts at once.
-constexpr std::size_t BlockSize = 256;
+constexpr std::size_t BlockOps = 256;
+constexpr std::size_t BlockChars = 16 * 1024;
 
 } // namespace
 
 IniBackgroundWriter::IniBackgroundWriter(QString fileName)
     : m_fileName(std::move(fileName))
 {
-    m_local.reserve(BlockSize);
+    m_local.ops.reserve(BlockOps);
+    m_local.chars.reserve(BlockChars);
     m_thread = std::thread([this] { run(); });
 }
 
@@ -25,100 +27,130 @@ IniBackgroundWriter::~IniBackgroundWriter()
         cancel();
 }
 
-void IniBackgroundWriter::add(Op op)
+void IniBackgroundWriter::add(Op::Kind kind, QStringView section, QStringView key, QStringView value)
 {
-    m_local.push_back(std::move(op));
-    if (m_local.size() >= BlockSize)
+    Op op;
+    op.kind = kind;
+    op.sectionLength = section.size();
+    op.keyLength = key.size();
+    op.valueLength = value.size();
+    m_local.ops.push_back(op);
+    std::vector<char16_t>& chars = m_local.chars;
+    for (const QStringView text : {section, key, value})
+        chars.insert(chars.end(), text.utf16(), text.utf16() + text.size());
+    if (m_local.ops.size() >= BlockOps || chars.size() >= BlockChars)
         handOver();
 }
 
-void IniBackgroundWriter::writeValue(const QString& section, const QString& key, const QString& value)
+void IniBackgroundWriter::writeValue(QStringView section, QStringView key, QStringView value)
 {
-    add({Op::Kind::Write, section, key, value});
+    add(Op::Kind::Write, section, key, value);
 }
 
-void IniBackgroundWriter::eraseSection(const QString& section)
+void IniBackgroundWriter::eraseSection(QStringView section)
 {
-    add({Op::Kind::Erase, section, QString(), QString()});
+    add(Op::Kind::Erase, section, {}, {});
 }
 
-void IniBackgroundWriter::deleteKey(const QString& section, const QString& key)
+void IniBackgroundWriter::deleteKey(QStringView section, QStringView key)
 {
-    add({Op::Kind::Delete, section, key, QString()});
+    add(Op::Kind::Delete, section, key, {});
 }
 
 void IniBackgroundWriter::handOver()
 {
-    if (m_local.empty())
+    if (m_local.ops.empty())
         return;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_queue.empty())
-            m_queue.swap(m_local);
-        else
-            m_queue.insert(m_queue.end(), std::make_move_iterator(m_local.begin()),
-                           std::make_move_iterator(m_local.end()));
+        m_queue.push_back(std::move(m_local));
+        if (!m_spare.empty()) {
+            m_local = std::move(m_spare.back());
+            m_spare.pop_back();
+        } else {
+            m_local = Block();
+        }
     }
-    m_local.clear();
-    m_local.reserve(BlockSize);
     m_wake.notify_one();
+    m_local.ops.reserve(BlockOps);
+    m_local.chars.reserve(BlockChars);
 }
 
 void IniBackgroundWriter::finish(End end)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (end != End::Cancel) {
-            m_queue.insert(m_queue.end(), std::make_move_iterator(m_local.begin()),
-                           std::make_move_iterator(m_local.end()));
-        }
+        if (end != End::Cancel && !m_local.ops.empty())
+            m_queue.push_back(std::move(m_local));
         m_end = end;
     }
-    m_local.clear();
+    m_local = Block();
     m_wake.notify_one();
+}
+
+void IniBackgroundWriter::apply(const Block& block)
+{
+    const char16_t* at = block.chars.data();
+    for (const Op& op : block.ops) {
+        const QStringView section(at, op.sectionLength);
+        const QStringView key(at + op.sectionLength, op.keyLength);
+        const QStringView value(at + op.sectionLength + op.keyLength, op.valueLength);
+        at += op.sectionLength + op.keyLength + op.valueLength;
+        switch (op.kind) {
+        case Op::Kind::Write:
+            m_text.writeValue(section, key, value);
+            break;
+        case Op::Kind::Erase:
+            m_text.eraseSection(section);
+            break;
+        case Op::Kind::Delete:
+            m_text.deleteKey(section, key);
+            break;
+        }
+    }
 }
 
 void IniBackgroundWriter::run()
 {
-    std::vector<Op> block;
-    bool& failed = m_failed;
+    std::vector<Block> blocks;
     for (;;) {
         End end = End::None;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
+            // the blocks applied last time go back to the owner
+            for (Block& b : blocks) {
+                b.ops.clear();
+                b.chars.clear();
+                m_spare.push_back(std::move(b));
+            }
+            blocks.clear();
             m_wake.wait(lock, [this] { return !m_queue.empty() || m_end != End::None; });
-            block.swap(m_queue);
+            blocks.swap(m_queue);
             end = m_end;
         }
         if (end == End::Cancel)
             return;
         // everything before the end was handed over with it
         try {
-            for (Op& op : block) {
-                if (failed)
+            for (const Block& b : blocks) {
+                if (m_failed)
                     break;
-                switch (op.kind) {
-                case Op::Kind::Write:
-                    m_document.writeValue(op.section, op.key, op.value);
-                    break;
-                case Op::Kind::Erase:
-                    m_document.eraseSection(op.section);
-                    break;
-                case Op::Kind::Delete:
-                    m_document.deleteKey(op.section, op.key);
-                    break;
-                }
+                apply(b);
             }
         } catch (const std::bad_alloc&) {
-            failed = true;
+            m_failed = true;
             m_error = QStringLiteral("The file \"%1\" could not be written: out of memory").arg(m_fileName);
         }
-        block.clear();
         if (end == End::Return)
             return;
         if (end == End::Save) {
-            if (!failed)
-                m_saved = IniFileCache::replace(m_fileName, std::move(m_document), &m_error);
+            if (!m_failed) {
+                try {
+                    m_saved = IniFileCache::replaceBytes(m_fileName, m_text.toBytes(), &m_error);
+                } catch (const std::bad_alloc&) {
+                    m_error = QStringLiteral("The file \"%1\" could not be written: out of memory").arg(m_fileName);
+                }
+            }
             return;
         }
     }
@@ -130,7 +162,7 @@ IniDocument IniBackgroundWriter::takeDocument()
     m_thread.join();
     if (m_failed)
         throw std::bad_alloc(); // as the same writes made in place would
-    return std::move(m_document);
+    return m_text.takeDocument();
 }
 
 void IniBackgroundWriter::saveInBackground()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/FreshIniText.h"
 #include "core/files/IniDocument.h"
 
 #include <QString>
@@ -15,8 +16,9 @@
 // helper). A job save writes tens of thousands of keys, and the caller has
 // a value stream to build meanwhile.
 //
-// Writes are handed over in blocks, in the order they were made, so the
-// document ends exactly as the same calls made in place would leave it.
+// Writes are handed over in blocks, in the order they were made, and kept
+// as a FreshIniText, so the file and the document end exactly as the same
+// calls made in place would leave them.
 // Only the owner's thread calls the member functions.
 class IniBackgroundWriter {
 public:
@@ -25,9 +27,9 @@ public:
     IniBackgroundWriter(const IniBackgroundWriter&) = delete;
     IniBackgroundWriter& operator=(const IniBackgroundWriter&) = delete;
 
-    void writeValue(const QString& section, const QString& key, const QString& value);
-    void eraseSection(const QString& section);
-    void deleteKey(const QString& section, const QString& key);
+    void writeValue(QStringView section, QStringView key, QStringView value);
+    void eraseSection(QStringView section);
+    void deleteKey(QStringView section, QStringView key);
 
     // Stops the thread once every write is applied and gives the document.
     IniDocument takeDocument();
@@ -40,29 +42,38 @@ public:
     void cancel();
 
 private:
+    // Writes travel as their characters, copied into a block of the
+    // owner's that is handed over whole: no string is shared between the
+    // threads, nor allocated per write.
     struct Op {
         enum class Kind { Write, Erase, Delete } kind = Kind::Write;
-        QString section;
-        QString key;
-        QString value;
+        qsizetype sectionLength = 0;
+        qsizetype keyLength = 0;
+        qsizetype valueLength = 0;
+    };
+    struct Block {
+        std::vector<Op> ops;
+        std::vector<char16_t> chars;   // each op's section, key and value in turn
     };
     enum class End { None, Return, Save, Cancel };
 
-    void add(Op op);
+    void add(Op::Kind kind, QStringView section, QStringView key, QStringView value);
     void handOver();
     void finish(End end);
     void run();
+    void apply(const Block& block);
 
     QString m_fileName;
-    std::vector<Op> m_local;   // the owner's writes not yet handed over
+    Block m_local;   // the owner's writes not yet handed over
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::vector<Op> m_queue;   // handed over, not yet taken by the thread
+    std::vector<Block> m_queue;   // handed over, not yet taken by the thread
+    std::vector<Block> m_spare;   // emptied by the thread, for the owner to fill again
     End m_end = End::None;
 
     // the thread's own until it ends
-    IniDocument m_document;
+    FreshIniText m_text;
     bool m_saved = false;
     bool m_failed = false;
     QString m_error;

@@ -45,6 +45,15 @@ QString folded(const QString& name)
     return out;
 }
 
+} // namespace
+
+QString profileFolded(const QString& name)
+{
+    return folded(name);
+}
+
+namespace {
+
 // folded() for key names: the same few names recur in every section of a
 // file, so each thread keeps the folded form of the names it has met and
 // gives out shared copies of it instead of folding each anew.

@@ -117,3 +117,5 @@ Q_DECLARE_TYPEINFO(IniDocument::Section, Q_RELOCATABLE_TYPE);
 // and the end-of-file character 0x1A.
 bool isProfileSpace(QChar c);
 QString profileTrimmed(const QString& text);
+// The form section and key names are compared in: trimmed, case-folded.
+QString profileFolded(const QString& name);

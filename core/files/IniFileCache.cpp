@@ -193,6 +193,32 @@ bool replace(const QString& path, IniDocument doc, QString* error)
     return save(key, path, std::move(doc), error);
 }
 
+bool replaceBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QString key = keyOf(path);
+    const std::shared_ptr<QMutex> writeLock = writeLockOf(key);
+    QMutexLocker writing(writeLock.get());
+    QString why;
+    if (!AtomicSave::saveFile(key, bytes, &why)) {
+        if (error)
+            *error = QStringLiteral("The file \"%1\" could not be written: %2").arg(path, why);
+        return false;
+    }
+    // a parsed form of the file before is out of date; it is dropped
+    // outside the lock, as a large one takes a while to free
+    std::shared_ptr<const IniDocument> old;
+    {
+        Cache& c = cache();
+        QMutexLocker lock(&c.mutex);
+        const auto it = c.entries.find(key);
+        if (it != c.entries.end()) {
+            old = std::move(it->document);
+            c.entries.erase(it);
+        }
+    }
+    return true;
+}
+
 void clear()
 {
     Cache& c = cache();

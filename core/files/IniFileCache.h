@@ -34,6 +34,10 @@ bool update(const QString& path, const std::function<bool(IniDocument&)>& edit, 
 // then as it was.
 bool replace(const QString& path, IniDocument doc, QString* error);
 
+// As replace(), with the file's bytes (as IniDocument::toBytes() gives
+// them). No parsed form is kept: the next read parses the file.
+bool replaceBytes(const QString& path, const QByteArray& bytes, QString* error);
+
 // Forgets every parsed file.
 void clear();
 

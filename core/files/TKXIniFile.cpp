@@ -357,6 +357,16 @@ int TKXIniFile::ReadInteger(const QString& Section, const QString& Ident, int De
 
 bool TKXIniFile::WriteInteger(const QString& Section, const QString& Ident, int Value)
 {
+    if (m_background && !isBlankName(Section) && !isBlankName(Ident)) {
+        // the digits go to the batch as they are: no string of their own
+        char digits[16];
+        const auto result = std::to_chars(digits, digits + sizeof digits, Value);
+        char16_t text[16];
+        const qsizetype n = result.ptr - digits;
+        std::copy(digits, result.ptr, text);
+        m_background->writeValue(Section, Ident, QStringView(text, n));
+        return true;
+    }
     return WriteString(Section, Ident, QString::number(Value));
 }
 

@@ -579,6 +579,41 @@ TEST_F(IniTest, AFreshBatchOnItsOwnThreadWritesWhatTheSameCallsWriteInPlace)
              ini.WriteString("B", "K", "3");
          }},
         {"many keys", many},
+        {"names in other cases and spacing", [](TKXIniFile& ini) {
+             ini.WriteString("Walls", "Data", "1");
+             ini.WriteString("WALLS", "data", "2");        // the first spelling stays
+             ini.WriteString("Posts", "P1", "a");
+             ini.WriteString("  walls\t", "DATA", "3");
+             ini.WriteString("walls", "Next", "4");
+             ini.WriteString("Posts", "P1 ", "b");          // its own trimmed form taken apart
+             ini.WriteString("Posts", "P2", "c");
+         }},
+        {"texts beyond ASCII", [](TKXIniFile& ini) {
+             ini.WriteString(QString::fromUtf8("Größe"), "Key", QString::fromUtf8("déjà vu"));
+             ini.WriteString(QString::fromUtf8("GRÖSSE"), "Key2", "x");
+             ini.WriteString("Plain", QString::fromUtf8("Maß"), QString::fromUtf8("Ω and € and \u4e2d"));
+             ini.WriteString("Plain", QString::fromUtf8("MAß"), QString::fromUtf8("again Ω"));
+             ini.WriteString(QString::fromUtf8("\u00a0Nbsp\u00a0"), "K", "v");
+             ini.WriteString("Plain", "Tail", QString::fromUtf8("line\rbreak and long text past eight é"));
+         }},
+        {"erased, written again, erased again", [](TKXIniFile& ini) {
+             ini.WriteString("Leader1", "1", "a");
+             ini.WriteString("Leader2", "1", "b");
+             ini.EraseSection("leader1");
+             ini.EraseSection("Missing");
+             ini.WriteString("Leader1", "1", "c");
+             ini.WriteString("Leader2", "2", "d");
+             ini.WriteString("LEADER1", "1", "e");
+             ini.EraseSection("Leader2");
+             ini.WriteString("Leader2", "3", "f");
+         }},
+        {"a deleted key after many", [](TKXIniFile& ini) {
+             for (int n = 0; n < 600; ++n)
+                 ini.WriteInteger(QStringLiteral("S%1").arg(n % 7), QString::number(n), n);
+             ini.DeleteKey("S3", "10");
+             ini.WriteString("S3", "10", "back at the end");
+             ini.WriteString("S4", "11", "changed");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

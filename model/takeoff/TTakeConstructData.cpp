@@ -11,6 +11,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 
 using KelvraCompString::Int_to_Str;
@@ -23,12 +24,40 @@ QString sectionName(int floor)
     return Int_to_Str(floor) + QStringLiteral("Construction Lines");
 }
 
-QString lineText(const TConstructData& d)
-{
-    return Int_to_Str(d.StartActualCo_ord.x()) + u' ' + Int_to_Str(d.StartActualCo_ord.y()) + u' ' +
-           Int_to_Str(d.EndActualCo_ord.x()) + u' ' + Int_to_Str(d.EndActualCo_ord.y()) + u' ' +
-           KelvraCompString::GetBoolStr(d.PrintOnJoistPlan);
-}
+// "mark x1 y1 x2 y2 flag" in one piece: the stream's record of a line,
+// whose ini value is the same without the mark (the key). A job save
+// writes thousands of them.
+struct LineText {
+    QVarLengthArray<char16_t, 64> text;
+    qsizetype afterMark = 0;
+
+    explicit LineText(const TConstructData& d)
+    {
+        number(d.SearchMark);
+        text.append(u' ');
+        afterMark = text.size();
+        for (const int v : {d.StartActualCo_ord.x(), d.StartActualCo_ord.y(), d.EndActualCo_ord.x(),
+                            d.EndActualCo_ord.y()}) {
+            number(v);
+            text.append(u' ');
+        }
+        text.append(d.PrintOnJoistPlan ? u'1' : u'0');
+    }
+    void number(int v)
+    {
+        char digits[16];
+        const auto result = std::to_chars(digits, digits + sizeof digits, v);
+        for (const char* p = digits; p != result.ptr; ++p)
+            text.append(char16_t(*p));
+    }
+    QString part(qsizetype from, qsizetype to) const
+    {
+        return QString(reinterpret_cast<const QChar*>(text.constData() + from), to - from);
+    }
+    QString mark() const { return part(0, afterMark - 1); }
+    QString line() const { return part(afterMark, text.size()); }
+    QString record() const { return part(0, text.size()); }
+};
 
 QString word(const QString& text, int n)
 {
@@ -139,9 +168,9 @@ void TTakeConstructData::Save(TKXIniFile& S, TKXWriter& Writer, int CurrFloor) c
         return;
     const QString section = sectionName(CurrFloor);
     for (const TConstructData& d : *list) {
-        const QString text = lineText(d);
-        S.WriteString(section, Int_to_Str(d.SearchMark), text);
-        Writer.WriteString(Int_to_Str(d.SearchMark) + u' ' + text);
+        const LineText text(d);
+        S.WriteString(section, text.mark(), text.line());
+        Writer.WriteString(text.record());
     }
 }
 

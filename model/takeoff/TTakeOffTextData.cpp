@@ -8,6 +8,8 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <charconv>
 
@@ -31,30 +33,30 @@ QString rest(const QString& text, int from)
     return KelvraCompString::ExtractWords(from, KelvraCompString::WordCnt(text), text);
 }
 
-// `value` and a blank added to `text`, without a string of its own.
-void appendNumber(QString& text, int value)
-{
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    text += QLatin1StringView(digits, result.ptr - digits);
-    text += u' ';
-}
+// "f1 f2 mark x1 y1 x2 y2 text" in one piece: the stream's record of a
+// leader after its two flags, whose ini value is the rest (a leader is
+// saved once per job save, so the record is built once).
+struct LeaderText {
+    QVarLengthArray<char16_t, 128> text;
 
-// "mark x1 y1 x2 y2 text", after `head` (a leader is saved once per job
-// save, so the record is built in one string).
-QString pointsText(const TLeaderData& d, QLatin1StringView head = {})
-{
-    QString out;
-    out.reserve(head.size() + 5 * 12 + d.Text.size());
-    out += head;
-    appendNumber(out, d.LeaderSearchMark);
-    appendNumber(out, d.StartPoint.x());
-    appendNumber(out, d.StartPoint.y());
-    appendNumber(out, d.EndPoint.x());
-    appendNumber(out, d.EndPoint.y());
-    out += d.Text;
-    return out;
-}
+    explicit LeaderText(const TLeaderData& d)
+    {
+        text.append(d.ShowOnJoistPlan ? u'1' : u'0');
+        text.append(u' ');
+        text.append(d.ShowLeader ? u'1' : u'0');
+        text.append(u' ');
+        for (const int v : {d.LeaderSearchMark, d.StartPoint.x(), d.StartPoint.y(), d.EndPoint.x(), d.EndPoint.y()}) {
+            char digits[16];
+            const auto result = std::to_chars(digits, digits + sizeof digits, v);
+            for (const char* p = digits; p != result.ptr; ++p)
+                text.append(char16_t(*p));
+            text.append(u' ');
+        }
+        text.append(reinterpret_cast<const char16_t*>(d.Text.constData()), d.Text.size());
+    }
+    QString withFlags() const { return QString(reinterpret_cast<const QChar*>(text.constData()), text.size()); }
+    QString points() const { return QString(reinterpret_cast<const QChar*>(text.constData() + 4), text.size() - 4); }
+};
 
 void copyLook(const KXFont& from, KXFont& to)
 {
@@ -201,14 +203,12 @@ void TTakeOffTextData::Save(TKXIniFile& S, TKXWriter& Writer, int CurrFloor) con
     if (!list)
         return;
     int n = 0;
-    static const QLatin1StringView flags[4] = {QLatin1StringView("0 0 "), QLatin1StringView("0 1 "),
-                                               QLatin1StringView("1 0 "), QLatin1StringView("1 1 ")};
     QString key;
     for (const TLeaderData& d : *list) {
         key = Int_to_Str(++n);
         const qsizetype number = key.size();
-        const QString text = pointsText(d);
-        S.WriteString(section, key, text);
+        const LeaderText text(d);
+        S.WriteString(section, key, text.points());
         key += QLatin1StringView("ShowOnJoistPlan");
         S.WriteBool(section, key, d.ShowOnJoistPlan);
         key.truncate(number);
@@ -217,7 +217,7 @@ void TTakeOffTextData::Save(TKXIniFile& S, TKXWriter& Writer, int CurrFloor) con
         key.truncate(number);
         key += QLatin1StringView("Font");
         S.WriteFont(section, key, d.Font);
-        Writer.WriteString(pointsText(d, flags[(d.ShowOnJoistPlan ? 2 : 0) + (d.ShowLeader ? 1 : 0)]));
+        Writer.WriteString(text.withFlags());
         Writer.WriteTFont(d.Font);
     }
 }

@@ -954,10 +954,9 @@ void TTakeoffWallData::RotateImage(int CurrFloor, int RotateAngle, const QString
 
 QString TTakeoffWallData::WallRecordText(const TWallData& w)
 {
-    const QString line = Int_to_Str(w.StartActualCo_ord.x()) + u' ' + Int_to_Str(w.StartActualCo_ord.y()) + u' ' +
-                         Int_to_Str(w.EndActualCo_ord.x()) + u' ' + Int_to_Str(w.EndActualCo_ord.y());
     return TakeoffTextFields::FieldWriter()
-        .raw(line).text(w.WallType).text(w.WallPosition).text(w.WallOrientation).boolean(w.LoadBearing)
+        .numbers({w.StartActualCo_ord.x(), w.StartActualCo_ord.y(), w.EndActualCo_ord.x(), w.EndActualCo_ord.y()})
+        .text(w.WallType).text(w.WallPosition).text(w.WallOrientation).boolean(w.LoadBearing)
         .integer(w.SearchMark).integer(w.WallNumber).boolean(w.ShowOutLineBelow).integer(w.ExtSkin)
         .integer(w.Cavity).integer(w.IntSkin).text(w.TopPlateGrade_)
         .result();

@@ -2,6 +2,8 @@
 
 #include "core/text/KelvraCompString.h"
 
+#include <charconv>
+
 namespace TakeoffTextFields {
 
 namespace {
@@ -37,7 +39,12 @@ QPoint toPoint(const QString& field)
 
 QString EncodeText(const QString& text)
 {
-    if (!text.contains(u'~') && !text.contains(QLatin1String("&#")))
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype at = 0;
+    while (at < n && p[at] != u'~' && !(p[at] == u'&' && at + 1 < n && p[at + 1] == u'#'))
+        ++at;
+    if (at == n)
         return text;
     QString out;
     out.reserve(text.size() + 16);
@@ -105,29 +112,78 @@ double FieldReader::real(int n) const { return KelvraCompString::Str_to_Real(num
 bool FieldReader::boolean(int n) const { return integer(n) == 1; }
 QPoint FieldReader::point(int n) const { return toPoint(pick(fields, n)); }
 
+void FieldWriter::put(QStringView s)
+{
+    out.append(s.utf16(), s.size());
+}
+
+void FieldWriter::putInteger(int v)
+{
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, v);
+    for (const char* p = digits; p != result.ptr; ++p)
+        out.append(char16_t(*p));
+}
+
+void FieldWriter::beginField()
+{
+    if (first)
+        first = false;
+    else if (!trailing)
+        put(u'~');
+}
+
+void FieldWriter::endField()
+{
+    if (trailing)
+        put(u'~');
+}
+
 FieldWriter& FieldWriter::raw(const QString& s)
 {
-    if (!first && !trailing)
-        out += u'~';
-    out += s;
-    if (trailing)
-        out += u'~';
-    first = false;
+    beginField();
+    put(s);
+    endField();
     return *this;
 }
 
 FieldWriter& FieldWriter::text(const QString& s) { return raw(EncodeText(s)); }
-FieldWriter& FieldWriter::integer(int v) { return raw(KelvraCompString::Int_to_Str(v)); }
+FieldWriter& FieldWriter::integer(int v)
+{
+    beginField();
+    putInteger(v);
+    endField();
+    return *this;
+}
 FieldWriter& FieldWriter::real(double v, int decimals)
 {
     return raw(KelvraCompString::Real_to_str(v, 0.0, decimals, decimals));
 }
-FieldWriter& FieldWriter::boolean(bool v) { return raw(KelvraCompString::GetBoolStr(v)); }
-FieldWriter& FieldWriter::point(const QPoint& p)
+FieldWriter& FieldWriter::boolean(bool v)
 {
-    return raw(KelvraCompString::Int_to_Str(p.x()) + u' ' + KelvraCompString::Int_to_Str(p.y()));
+    beginField();
+    put(v ? u'1' : u'0');
+    endField();
+    return *this;
+}
+FieldWriter& FieldWriter::point(const QPoint& p) { return numbers({p.x(), p.y()}); }
+FieldWriter& FieldWriter::numbers(std::initializer_list<int> values)
+{
+    beginField();
+    bool firstNumber = true;
+    for (const int v : values) {
+        if (!firstNumber)
+            put(u' ');
+        putInteger(v);
+        firstNumber = false;
+    }
+    endField();
+    return *this;
 }
 
-QString FieldWriter::result() const { return out; }
+QString FieldWriter::result() const
+{
+    return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
+}
 
 } // namespace TakeoffTextFields

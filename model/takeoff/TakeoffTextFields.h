@@ -3,6 +3,9 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
+
+#include <initializer_list>
 
 // The "~"-separated field texts in which every takeoff element is written
 // to the job files. Text fields are escaped so that a free text holding
@@ -63,10 +66,19 @@ public:
     FieldWriter& real(double v, int decimals = 2);
     FieldWriter& boolean(bool v);             // "1" / "0"
     FieldWriter& point(const QPoint& p);      // "X Y"
+    FieldWriter& numbers(std::initializer_list<int> values);   // "A B C", one field
     QString result() const;
 
 private:
-    QString out;
+    void beginField();
+    void endField();
+    void put(QStringView s);
+    void put(char16_t c) { out.append(c); }
+    void putInteger(int v);
+
+    // built in place and made a string once: records are written by the
+    // ten thousand in a job save
+    QVarLengthArray<char16_t, 160> out;
     bool trailing = false;
     bool first = true;
 };

@@ -1,5 +1,6 @@
 #include "model/takeoff/TakeoffJobFiles.h"
 
+#include "bench/BenchThreeFloorJob.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXWriter.h"
@@ -9,6 +10,7 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -431,6 +433,43 @@ TEST(TakeoffJobFiles, TheAllMarksFileKeepsTheMarksOfEarlierSaves)
     QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     files.sort();
     EXPECT_EQ(files, QStringList({"JOB1.TAM", "JOB1.TOF", "JOB1.TOFN", "JOB1.TO_", "JOB1.TO_N", "JOB1.TVF"}));
+}
+
+// The files of the three-floor job the job-file bench saves, kept as their
+// digests from a build whose save wrote every key in place: however the
+// save is sped up, every byte of every file stays as it was, on the first
+// save and on a second one over it (the all-marks file then starts from
+// the first one's, and the first pair becomes the backup).
+TEST(TakeoffJobFiles, TheBenchJobFilesKeepTheirBytes)
+{
+    TestFolder dir;
+    ScriptedPrompts quiet;
+    TTakeoffData job;
+    fillThreeFloorJob(job);
+    auto digest = [&](const char* name) {
+        return QCryptographicHash::hash(dir.read(QString::fromLatin1(name)), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16)
+            .toStdString();
+    };
+    // the second save writes the same job: every file comes out the same
+    const struct {
+        const char* name;
+        const char* digest;
+    } files[] = {
+        {"JOB1.TOF", "9e5bcda93452962f"},
+        {"JOB1.TOFN", "f7680737296fc77a"},
+        {"JOB1.TVF", "a741d60afdf7b422"},
+        {"JOB1.TAM", "5d2f4e6c5c46833b"},
+    };
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+        for (const auto& f : files)
+            EXPECT_EQ(digest(f.name), f.digest) << f.name;
+    }
+    EXPECT_EQ(digest("JOB1.TO_"), files[0].digest);
+    EXPECT_EQ(digest("JOB1.TO_N"), files[1].digest);
 }
 
 namespace {
