@@ -18,14 +18,20 @@ FullDisk::FullDisk(long long room)
     // saves may run on two threads at once (a job's ini mirror has its own)
     auto left = std::make_shared<std::atomic<long long>>(room);
     AtomicSave::setWriteFunction([left](int fd, const char* data, long long size) -> long long {
-        const long long room = left->load();
-        if (room <= 0) {
-            errno = ENOSPC;
-            return -1;
-        }
-        const long long n = ::write(fd, data, static_cast<size_t>(std::min(room, size)));
-        if (n > 0)
-            *left -= n;
+        // the bytes are taken from the room before they are written, so two
+        // threads never both write into the same room
+        long long room = left->load();
+        long long take = 0;
+        do {
+            if (room <= 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            take = std::min(room, size);
+        } while (!left->compare_exchange_weak(room, room - take));
+        const long long n = ::write(fd, data, static_cast<size_t>(take));
+        if (n < take)
+            *left += take - std::max(n, 0LL);
         return n;
     });
 }
