@@ -247,6 +247,10 @@ public:
     int GetExtentY() const { return ExtentY; }
     int GetMinX() const { return MinX; }
     int GetMinY() const { return MinY; }
+    // The text offsets the screen-coordinate recalculation widens the view's
+    // screen offsets by.
+    int GetOffSetFromTextX() const { return OffSetFromTextX; }
+    int GetOffSetFromTextY() const { return OffSetFromTextY; }
     // Scale, centre line and margin for a view Hid high and Wid wide; a
     // Wid of 0 sets the scale to Hid directly.
     void CacScale(double Hid, double Wid, double OfDist);

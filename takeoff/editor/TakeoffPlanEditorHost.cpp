@@ -199,11 +199,18 @@ void TakeoffPlanEditorHost::repaint()
 
 QPoint TakeoffPlanEditorHost::toScreen(const QPoint& Model) const
 {
-    return w.m_session->TakeoffData.ConverttoScreen(Model, true);
+    // where the plan draws the point: converted, then shifted by the view's
+    // screen offsets as every element is (the plan's minimum X and Y,
+    // widened by the text offsets; X less the first, Y plus the second)
+    const TTakeoffData& job = w.m_session->TakeoffData;
+    const int shiftX = job.ConvertPointtoScreen(job.GetMinX()) + job.ConvertPointtoScreen(job.GetOffSetFromTextX());
+    const int shiftY = job.ConvertPointtoScreen(job.GetMinY()) + job.ConvertPointtoScreen(job.GetOffSetFromTextY());
+    return job.ConverttoScreen(Model, true) + QPoint(-shiftX, shiftY);
 }
 
 QPoint TakeoffPlanEditorHost::toModel(const QPoint& Screen) const
 {
+    // the job's conversion puts the plan's minimum X and Y back itself
     return w.m_session->TakeoffData.ConverttoActual(Screen, true, true);
 }
 

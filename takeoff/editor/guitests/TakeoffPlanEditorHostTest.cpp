@@ -152,7 +152,14 @@ struct PlanWindow {
     ~PlanWindow() { window->setPlanEditorDialogs(nullptr); }
     TTakeoffData& job() { return window->session().TakeoffData; }
     TakeoffPlanWidget* plan() { return window->planWidget(); }
-    QPoint screen(const QPoint& Model) { return job().ConverttoScreen(Model, true); }
+    // Where the plan shows a model point: converted, then shifted by the
+    // screen offsets of the plan's minimum X and Y.
+    QPoint screen(const QPoint& Model)
+    {
+        const QPoint p = job().ConverttoScreen(Model, true);
+        return QPoint(p.x() - job().ConvertPointtoScreen(job().GetMinX()),
+                      p.y() + job().ConvertPointtoScreen(job().GetMinY()));
+    }
     void click(const QPoint& Model, Qt::MouseButton Button = Qt::LeftButton)
     {
         QTest::mouseClick(plan(), Button, {}, screen(Model));
@@ -557,7 +564,11 @@ TEST(TakeoffPlanEditorHost, DimensionPopupSwitchesThePlansTheLineIsShownOn)
     TMainform& window = *w.window;
     TTakeoffData& job = w.job();
     const int mark = job.AddDimensionLineData({0, 0}, {12000, 0}, {6000, -1500}, -1, 1, THorizontial, nullptr);
-    window.editor().SelectedDimension = mark;
+    window.Extents2Click(true);
+    w.plan()->grab();
+    // picked on its leg from the box's corner
+    w.click({0, -1000});
+    ASSERT_EQ(window.editor().SelectedDimension, mark);
     w.click({6000, 2000}, Qt::RightButton);
     ASSERT_NE(window.editorMenu(), nullptr);
     QAction* beamPlan = actionOf(window.editorMenu()->actions(), QStringLiteral("Show on Beam Plan"));
@@ -585,6 +596,43 @@ TEST(TakeoffPlanEditorHost, DimensionPopupSwitchesThePlansTheLineIsShownOn)
     ASSERT_TRUE(job.SetDimensionLine(mark, 1));
     EXPECT_FALSE(job.GetDimensionLineShowOnJoistPlan());
     EXPECT_FALSE(job.GetDimensionLineShowOnBeamPlan());
+}
+
+TEST(TakeoffPlanEditorHost, PointsOfAPlanReachingBelowAndLeftOfTheOriginAreTakenWhereTheyAreDrawn)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    // a construction line off the box's corner moves the plan's minimum
+    job.GetConstructData().AddConstructData({-3000, -2000}, {-1000, -2000}, job.LastMark, 1, &job);
+    window.Extents2Click(true);
+    ASSERT_EQ(job.GetMinX(), -3000);
+    ASSERT_EQ(job.GetMinY(), -2000);
+    const double mmPerPixel = 1.0 / job.GetPlanScale();
+
+    // a leader clicked onto the box's corner where the plan draws it
+    QPoint corner, other;
+    TTakeoffWallData& walls = job.GetTakeoffWallData();
+    ASSERT_TRUE(walls.SetExternalToStart(1));
+    walls.GetExternalScreen(corner, other);
+    QPoint cornerModel, ignored;
+    walls.GetExternalActual(cornerModel, ignored);
+    ASSERT_EQ(cornerModel, QPoint(0, 0));
+    window.editor().selectTool(dmLeader);
+    QTest::mouseClick(w.plan(), Qt::LeftButton, {}, corner);
+    QTest::mouseClick(w.plan(), Qt::LeftButton, {}, corner + QPoint(80, -60));
+    ASSERT_EQ(w.dialogs.leaders.size(), 1);
+    ASSERT_TRUE(job.GetTextData().SetLeader(w.dialogs.leaders[0], 1));
+    const QPoint start = job.GetTextData().GetLeaderStartPoint();
+    EXPECT_LE(std::abs(start.x()), mmPerPixel) << start.x();
+    EXPECT_LE(std::abs(start.y()), mmPerPixel) << start.y();
+
+    // and the rubber band of a run starts on the corner as drawn
+    window.editor().selectTool(dmConstructionLine);
+    typeOnPlan(window, QStringLiteral("0,0"));
+    QTest::mouseMove(w.plan(), corner + QPoint(150, 3));
+    ASSERT_FALSE(window.rubberBand().isEmpty());
+    EXPECT_EQ(window.rubberBand().Lines.first().first(), corner);
 }
 
 TEST(TakeoffPlanEditorHost, AConstructionLineIsPrintedOnTheJoistPlanByItsMenuItem)
