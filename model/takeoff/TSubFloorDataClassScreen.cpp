@@ -203,19 +203,9 @@ bool TSubFloorDataClass::SearchSubWallForPointMatch(int X, int Y, int OffsetDist
             if (!TakeoffUtilities::Match(screen, X, Y, OffsetDist))
                 return;
             result = true;
-            if (List) {
-                const QString ax = Int_to_Str(actual.x()), ay = Int_to_Str(actual.y());
-                for (const QString& entry : std::as_const(*List))
-                    if (KelvraCompString::ExtractCommaWord(entry, 1).contains(QLatin1String("External Wall"))
-                        && KelvraCompString::ExtractCommaWord(entry, 3) == ax
-                        && KelvraCompString::ExtractCommaWord(entry, 4) == ay)
-                        return;
-                List->append(QStringLiteral("External Wall-") + QLatin1String(label) + u',' + Int_to_Str(s.SearchMark)
-                             + u',' + ax + u',' + ay + u',' + Int_to_Str(screen.x()) + u',' + Int_to_Str(screen.y()));
-            } else if (TakeoffUtilities::Closest(screen, X, Y, Dist)) {
-                CurrActualPoint = actual;
-                CurrScreenPoint = screen;
-            }
+            static const QString kind = QStringLiteral("External Wall");
+            TakeoffUtilities::TakeSnapPoint(screen, actual, s.SearchMark, kind, kind + u'-' + QLatin1String(label), X,
+                                            Y, Dist, CurrActualPoint, CurrScreenPoint, List);
         };
         if (SearchCavityLines) {
             if (s.StartCavity2 != s.EndCavity2) {
@@ -249,21 +239,11 @@ bool TSubFloorDataClass::SearchPierForPointMatch(int X, int Y, int OffsetDist, i
         const QPoint c((p.ScreenRect1.x() + p.ScreenRect2.x()) / 2, (p.ScreenRect1.y() + p.ScreenRect2.y()) / 2);
         if (!TakeoffUtilities::Match(c, X, Y, OffsetDist))
             continue;
-        if (List) {
-            const QString ax = Int_to_Str(p.Location.x()), ay = Int_to_Str(p.Location.y());
-            const bool listed = std::any_of(List->cbegin(), List->cend(), [&](const QString& entry) {
-                return KelvraCompString::ExtractCommaWord(entry, 1).contains(QLatin1String("Post"))
-                       && KelvraCompString::ExtractCommaWord(entry, 3) == ax
-                       && KelvraCompString::ExtractCommaWord(entry, 4) == ay;
-            });
-            if (!listed)
-                List->append(QStringLiteral("Post,") + Int_to_Str(p.PierSearchMark) + u',' + ax + u',' + ay + u','
-                             + Int_to_Str(c.x()) + u',' + Int_to_Str(c.y()));
-        } else if (TakeoffUtilities::Closest(c, X, Y, Dist)) {
-            CurrActualPoint = p.Location;
-            CurrScreenPoint = c;
+        // a listed pier does not count as found
+        static const QString kind = QStringLiteral("Post");
+        if (TakeoffUtilities::TakeSnapPoint(c, p.Location, p.PierSearchMark, kind, kind, X, Y, Dist, CurrActualPoint,
+                                            CurrScreenPoint, List))
             result = true;
-        }
     }
     return result;
 }
