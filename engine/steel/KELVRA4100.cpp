@@ -37,19 +37,6 @@ void fail(const QString& what, bool& Halted, TKelvraApplication* app, const TKel
 
 int rnd(double v) { return RealToInt::roundHalfEvenToInt(v); }
 
-int outstandWidth(double w)
-{
-    if (w >= 100)
-        return 100;
-    if (w >= 90)
-        return 90;
-    if (w >= 75)
-        return 75;
-    if (w >= 65)
-        return 65;
-    return 50;
-}
-
 std::vector<locrange> locationList(const QString& text)
 {
     std::vector<locrange> list;
@@ -1309,7 +1296,7 @@ bool DetermineWebBucklingCapacity(const TMemData& MD, const TSteelData& sd, bool
         R.WebStiffFailed = false;
         if (R.WebStiffDepth == 0)
             R.WebStiffDepth = sd.SD_UseWebStiffner ? std::max(R.WebStiffDepth, sd.SD_WebDepth)
-                                                   : outstandWidth((sd.SD_width - tw) / 2);
+                                                   : KELVRAsdes::outstandWidth((sd.SD_width - tw) / 2);
         R.WebStifThick = std::max(R.WebStifThick, sd.SD_UseWebStiffner ? sd.SD_WebThick : 8);
         R.NumWebStiff = (t == UB || t == UC) ? 2 : 1;
         do {
@@ -1336,7 +1323,7 @@ bool DetermineWebBucklingCapacity(const TMemData& MD, const TSteelData& sd, bool
                 case 16: R.WebStifThick = 20; break;
                 default:
                     if (sd.SD_UseWebStiffner) {
-                        const int W = outstandWidth((sd.SD_width - tw) / 2);
+                        const int W = KELVRAsdes::outstandWidth((sd.SD_width - tw) / 2);
                         if (W > R.WebStiffDepth) {
                             R.WebStiffDepth = W;
                             R.WebStifThick = sd.SD_WebThick;

@@ -28,6 +28,8 @@ void fail(const QString& what, bool& Halted)
 
 double fyOf(const TSteelData& sd) { return sd.GradeValues; }
 
+} // namespace
+
 int outstandWidth(double w)
 {
     if (w >= 100)
@@ -40,8 +42,6 @@ int outstandWidth(double w)
         return 65;
     return 50;
 }
-
-} // namespace
 
 double perm_axial_stress(const TSteelData& sd, double& fco, bool& Halted, double LR)
 {

@@ -29,6 +29,10 @@ inline constexpr std::array<QStringView, 16> SteelEqnText = {
     u"Eqn. 5.4.3(1) AS1250", u"Eqn. 5.4.3(2) AS1250", u"Cl. 5.3 AS1250", u"Eqn. 5.3(1) AS1250",
     u"Eqn 8.3.1(b) AS1250", u"Eqn 8.3.1(a)(2) AS1250", u"Eqn 8.3.3 AS1250", u"Eqn 8.3.1(a)(1) AS1250"};
 
+// The width of a web stiffener for a flange outstand of w: the largest of
+// the stock widths 65, 75, 90 and 100 mm that w reaches, else 50 mm.
+int outstandWidth(double w);
+
 // Allowable axial compression stress Fac for slenderness LR; fco gets
 // the elastic buckling stress.
 double perm_axial_stress(const TSteelData& SteelData, double& fco, bool& Halted, double LR);

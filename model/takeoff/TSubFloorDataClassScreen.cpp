@@ -39,6 +39,37 @@ struct Screen {
     }
 };
 
+// The nearest line of a line search so far: a side of a two-sided record
+// nearer to the point than Dist becomes it, with the record's other side
+// and whether the inner side was picked.
+struct NearestSide {
+    int X;
+    int Y;
+    double& Dist;
+    QPoint& StartP1;
+    QPoint& StartP2;
+    QPoint& EndP1;
+    QPoint& EndP2;
+    int& LineMark;
+    bool& IntSkin;
+
+    bool pick(const QPoint& start, const QPoint& end, const QPoint& otherStart, const QPoint& otherEnd, int mark,
+              bool inner)
+    {
+        double d = 0.0;
+        if (!TakeoffUtilities::SearchCurrLine(X, Y, start, end, d, PickTolerance) || d >= Dist)
+            return false;
+        Dist = d;
+        LineMark = mark;
+        StartP1 = start;
+        EndP1 = end;
+        StartP2 = otherStart;
+        EndP2 = otherEnd;
+        IntSkin = inner;
+        return true;
+    }
+};
+
 QPoint sideOf(const QPoint& start, const QPoint& end, int d, const QString& side)
 {
     QPoint s = start, e = end, i1, i2, c1, c2, c3, c4;
@@ -172,19 +203,9 @@ bool TSubFloorDataClass::SearchSubWallForPointMatch(int X, int Y, int OffsetDist
             if (!TakeoffUtilities::Match(screen, X, Y, OffsetDist))
                 return;
             result = true;
-            if (List) {
-                const QString ax = Int_to_Str(actual.x()), ay = Int_to_Str(actual.y());
-                for (const QString& entry : std::as_const(*List))
-                    if (KelvraCompString::ExtractCommaWord(entry, 1).contains(QLatin1String("External Wall"))
-                        && KelvraCompString::ExtractCommaWord(entry, 3) == ax
-                        && KelvraCompString::ExtractCommaWord(entry, 4) == ay)
-                        return;
-                List->append(QStringLiteral("External Wall-") + QLatin1String(label) + u',' + Int_to_Str(s.SearchMark)
-                             + u',' + ax + u',' + ay + u',' + Int_to_Str(screen.x()) + u',' + Int_to_Str(screen.y()));
-            } else if (TakeoffUtilities::Closest(screen, X, Y, Dist)) {
-                CurrActualPoint = actual;
-                CurrScreenPoint = screen;
-            }
+            static const QString kind = QStringLiteral("External Wall");
+            TakeoffUtilities::TakeSnapPoint(screen, actual, s.SearchMark, kind, kind + u'-' + QLatin1String(label), X,
+                                            Y, Dist, CurrActualPoint, CurrScreenPoint, List);
         };
         if (SearchCavityLines) {
             if (s.StartCavity2 != s.EndCavity2) {
@@ -218,21 +239,11 @@ bool TSubFloorDataClass::SearchPierForPointMatch(int X, int Y, int OffsetDist, i
         const QPoint c((p.ScreenRect1.x() + p.ScreenRect2.x()) / 2, (p.ScreenRect1.y() + p.ScreenRect2.y()) / 2);
         if (!TakeoffUtilities::Match(c, X, Y, OffsetDist))
             continue;
-        if (List) {
-            const QString ax = Int_to_Str(p.Location.x()), ay = Int_to_Str(p.Location.y());
-            const bool listed = std::any_of(List->cbegin(), List->cend(), [&](const QString& entry) {
-                return KelvraCompString::ExtractCommaWord(entry, 1).contains(QLatin1String("Post"))
-                       && KelvraCompString::ExtractCommaWord(entry, 3) == ax
-                       && KelvraCompString::ExtractCommaWord(entry, 4) == ay;
-            });
-            if (!listed)
-                List->append(QStringLiteral("Post,") + Int_to_Str(p.PierSearchMark) + u',' + ax + u',' + ay + u','
-                             + Int_to_Str(c.x()) + u',' + Int_to_Str(c.y()));
-        } else if (TakeoffUtilities::Closest(c, X, Y, Dist)) {
-            CurrActualPoint = p.Location;
-            CurrScreenPoint = c;
+        // a listed pier does not count as found
+        static const QString kind = QStringLiteral("Post");
+        if (TakeoffUtilities::TakeSnapPoint(c, p.Location, p.PierSearchMark, kind, kind, X, Y, Dist, CurrActualPoint,
+                                            CurrScreenPoint, List))
             result = true;
-        }
     }
     return result;
 }
@@ -245,29 +256,12 @@ bool TSubFloorDataClass::SearchSubWallForLineMatch(int X, int Y, int CurrFloor, 
     if (!lists)
         return false;
     bool result = false;
+    NearestSide nearest{X, Y, Dist, StartP1, StartP2, EndP1, EndP2, LineMark, IntSkin};
     for (const TSubExternalBoundary& s : lists->StartExternalBoundary) {
-        double d = 0.0;
-        if (TakeoffUtilities::SearchCurrLine(X, Y, s.StartIntScreen, s.EndIntScreen, d, PickTolerance) && d < Dist) {
-            Dist = d;
-            LineMark = s.SearchMark;
-            StartP1 = s.StartIntScreen;
-            EndP1 = s.EndIntScreen;
-            StartP2 = s.StartPointScreen;
-            EndP2 = s.EndPointScreen;
-            IntSkin = true;
+        if (nearest.pick(s.StartIntScreen, s.EndIntScreen, s.StartPointScreen, s.EndPointScreen, s.SearchMark, true))
             result = true;
-        }
-        if (TakeoffUtilities::SearchCurrLine(X, Y, s.StartPointScreen, s.EndPointScreen, d, PickTolerance)
-            && d < Dist) {
-            Dist = d;
-            LineMark = s.SearchMark;
-            StartP1 = s.StartPointScreen;
-            EndP1 = s.EndPointScreen;
-            StartP2 = s.StartIntScreen;
-            EndP2 = s.EndIntScreen;
-            IntSkin = false;
+        if (nearest.pick(s.StartPointScreen, s.EndPointScreen, s.StartIntScreen, s.EndIntScreen, s.SearchMark, false))
             result = true;
-        }
     }
     return result;
 }
@@ -304,30 +298,14 @@ bool TSubFloorDataClass::SearchInternalBearerForLineMatch(int X, int Y, int Curr
     if (!lists)
         return false;
     bool result = false;
+    NearestSide nearest{X, Y, Dist, StartP1, StartP2, EndP1, EndP2, LineMark, IntSkin};
     for (const TInternalBearerRecord& b : lists->StartInternalBearerRecord) {
         const QPoint ls = firstOf(b.BearerLeftStartScreenList), le = lastOf(b.BearerLeftEndScreenList);
         const QPoint rs = firstOf(b.BearerRightStartScreenList), re = lastOf(b.BearerRightEndScreenList);
-        double d = 0.0;
-        if (TakeoffUtilities::SearchCurrLine(X, Y, ls, le, d, PickTolerance) && d < Dist) {
-            Dist = d;
-            LineMark = b.SearchMark;
-            StartP1 = ls;
-            EndP1 = le;
-            StartP2 = rs;
-            EndP2 = re;
-            IntSkin = true;
+        if (nearest.pick(ls, le, rs, re, b.SearchMark, true))
             result = true;
-        }
-        if (TakeoffUtilities::SearchCurrLine(X, Y, rs, re, d, PickTolerance) && d < Dist) {
-            Dist = d;
-            LineMark = b.SearchMark;
-            StartP1 = rs;
-            EndP1 = re;
-            StartP2 = ls;
-            EndP2 = le;
-            IntSkin = false;
+        if (nearest.pick(rs, re, ls, le, b.SearchMark, false))
             result = true;
-        }
     }
     return result;
 }

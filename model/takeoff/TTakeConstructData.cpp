@@ -367,21 +367,8 @@ bool TTakeConstructData::SearchConstructForScreenPointMatch(int X, int Y, int Of
         return false;
     auto take = [&](const QPoint& s, const QPoint& a, int mark) {
         found = true;
-        if (!List) {
-            if (TakeoffUtilities::Closest(s, X, Y, Dist)) {
-                CurrActualPoint = a;
-                CurrScreenPoint = s;
-            }
-            return;
-        }
-        const QString ax = Int_to_Str(a.x()), ay = Int_to_Str(a.y());
-        for (const QString& entry : std::as_const(*List)) {
-            if (KelvraCompString::ExtractCommaWord(entry, 1).contains(QLatin1String("Construction Line")) &&
-                KelvraCompString::ExtractCommaWord(entry, 3) == ax && KelvraCompString::ExtractCommaWord(entry, 4) == ay)
-                return;
-        }
-        List->append(QStringLiteral("Construction Line,") + Int_to_Str(mark) + u',' + ax + u',' + ay + u',' +
-                     Int_to_Str(s.x()) + u',' + Int_to_Str(s.y()));
+        static const QString kind = QStringLiteral("Construction Line");
+        TakeoffUtilities::TakeSnapPoint(s, a, mark, kind, kind, X, Y, Dist, CurrActualPoint, CurrScreenPoint, List);
     };
     auto inBox = [&](const QPoint& p) { return TakeoffUtilities::Match(p, X, Y, OffsetDist); };
 

@@ -799,20 +799,8 @@ bool TTakeoffWallData::SearchWallForPointMatch(int X, int Y, int OffsetDist, int
         if (!TakeoffUtilities::Match(s, X, Y, OffsetDist))
             return;
         found = true;
-        if (!List) {
-            if (TakeoffUtilities::Closest(s, X, Y, Dist)) {
-                CurrActualPoint = a;
-                CurrScreenPoint = s;
-            }
-            return;
-        }
-        const QString ax = Int_to_Str(a.x()), ay = Int_to_Str(a.y());
-        for (const QString& entry : std::as_const(*List))
-            if (KelvraCompString::ExtractCommaWord(entry, 1).contains(kind) &&
-                KelvraCompString::ExtractCommaWord(entry, 3) == ax && KelvraCompString::ExtractCommaWord(entry, 4) == ay)
-                return;
-        List->append(kind + u'-' + QLatin1String(line) + u',' + Int_to_Str(mark) + u',' + ax + u',' + ay + u',' +
-                     Int_to_Str(s.x()) + u',' + Int_to_Str(s.y()));
+        TakeoffUtilities::TakeSnapPoint(s, a, mark, kind, kind + u'-' + QLatin1String(line), X, Y, Dist,
+                                        CurrActualPoint, CurrScreenPoint, List);
     };
     for (const bool external : {true, false}) {
         const QString& kind = external ? kExternalWall : kInternalWall;

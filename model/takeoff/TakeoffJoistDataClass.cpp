@@ -43,6 +43,44 @@ T* recordAt(QList<T>& list, qint32 index)
     return index >= 0 && index < list.size() ? &list[index] : nullptr;
 }
 
+// Puts the cursor on the list's first record; false (cursor -1) when the
+// list is empty.
+template <typename T>
+bool cursorToStart(const QList<T>& list, qint32& cursor)
+{
+    cursor = list.isEmpty() ? -1 : 0;
+    return cursor == 0;
+}
+
+// Moves the cursor to the next record; false (cursor -1) past the last.
+template <typename T>
+bool cursorToNext(const QList<T>& list, qint32& cursor)
+{
+    if (++cursor >= list.size())
+        cursor = -1;
+    return cursor >= 0;
+}
+
+// The first record from `from` on that `match` takes, with the cursor put
+// on it; nullptr and the cursor at -1 when none does.
+template <typename T, typename Match>
+T* seekRecord(QList<T>& list, qint32& cursor, const Match& match, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < list.size(); ++i)
+        if (match(list.at(i))) {
+            cursor = static_cast<qint32>(i);
+            return &list[i];
+        }
+    cursor = -1;
+    return nullptr;
+}
+
+// Matches a boundary on that line that is not ignored.
+auto boundaryOf(int BearMark)
+{
+    return [BearMark](const TJoistBoundaryRecord& b) { return b.SearchMark == BearMark && !b.IgnoreBoundary; };
+}
+
 } // namespace
 
 TTakeJoistData::TTakeJoistData()
@@ -500,8 +538,7 @@ bool TTakeJoistData::SetJoistBoundaryToStart()
 {
     if (!JoistData)
         return false;
-    JoistData->JoistBoundaryRecord = JoistData->StartJoistBoundaryRecord.isEmpty() ? -1 : 0;
-    return JoistData->JoistBoundaryRecord == 0;
+    return cursorToStart(JoistData->StartJoistBoundaryRecord, JoistData->JoistBoundaryRecord);
 }
 
 PJoistBoundaryRecord TTakeJoistData::GetJoistBoundaryToStart() const
@@ -514,9 +551,7 @@ bool TTakeJoistData::SetNextJoistBoundary()
 {
     if (!boundary())
         return false;
-    if (++JoistData->JoistBoundaryRecord >= JoistData->StartJoistBoundaryRecord.size())
-        JoistData->JoistBoundaryRecord = -1;
-    return JoistData->JoistBoundaryRecord >= 0;
+    return cursorToNext(JoistData->StartJoistBoundaryRecord, JoistData->JoistBoundaryRecord);
 }
 
 bool TTakeJoistData::SetJoistBoundary(int BearMark)
@@ -525,72 +560,51 @@ bool TTakeJoistData::SetJoistBoundary(int BearMark)
         return false;
     if (const TJoistBoundaryRecord* b = boundary(); b && b->SearchMark == BearMark)
         return true;
-    const QList<TJoistBoundaryRecord>& list = JoistData->StartJoistBoundaryRecord;
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (list.at(i).SearchMark == BearMark && !list.at(i).IgnoreBoundary) {
-            JoistData->JoistBoundaryRecord = static_cast<qint32>(i);
-            return true;
-        }
-    JoistData->JoistBoundaryRecord = -1;
-    return false;
+    return seekRecord(JoistData->StartJoistBoundaryRecord, JoistData->JoistBoundaryRecord, boundaryOf(BearMark)) !=
+           nullptr;
 }
 
 bool TTakeJoistData::SetAnotherJoistBoundary(int BearMark)
 {
     if (!boundary())
         return false;
-    const QList<TJoistBoundaryRecord>& list = JoistData->StartJoistBoundaryRecord;
-    for (qsizetype i = JoistData->JoistBoundaryRecord + 1; i < list.size(); ++i)
-        if (list.at(i).SearchMark == BearMark && !list.at(i).IgnoreBoundary) {
-            JoistData->JoistBoundaryRecord = static_cast<qint32>(i);
-            return true;
-        }
-    return false;
+    // without another the cursor stays where it is
+    qint32 found = -1;
+    const qsizetype after = JoistData->JoistBoundaryRecord + 1;
+    if (!seekRecord(JoistData->StartJoistBoundaryRecord, found, boundaryOf(BearMark), after))
+        return false;
+    JoistData->JoistBoundaryRecord = found;
+    return true;
 }
 
 bool TTakeJoistData::SetAdditionalJoistToStart()
 {
     if (!JoistData)
         return false;
-    JoistData->AdditionalJoistInfo = JoistData->StartAdditionalJoistInfo.isEmpty() ? -1 : 0;
-    return JoistData->AdditionalJoistInfo == 0;
+    return cursorToStart(JoistData->StartAdditionalJoistInfo, JoistData->AdditionalJoistInfo);
 }
 
 bool TTakeJoistData::SetNextAdditionalJoist()
 {
     if (!additional())
         return false;
-    if (++JoistData->AdditionalJoistInfo >= JoistData->StartAdditionalJoistInfo.size())
-        JoistData->AdditionalJoistInfo = -1;
-    return JoistData->AdditionalJoistInfo >= 0;
+    return cursorToNext(JoistData->StartAdditionalJoistInfo, JoistData->AdditionalJoistInfo);
 }
 
 PAdditionalJoistInfo TTakeJoistData::SetAdditionalJoistInfo(int JNumber)
 {
     if (!JoistData)
         return nullptr;
-    QList<TAdditionalJoistInfo>& list = JoistData->StartAdditionalJoistInfo;
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (list.at(i).JoistNumber == JNumber) {
-            JoistData->AdditionalJoistInfo = static_cast<qint32>(i);
-            return &list[i];
-        }
-    JoistData->AdditionalJoistInfo = -1;
-    return nullptr;
+    return seekRecord(JoistData->StartAdditionalJoistInfo, JoistData->AdditionalJoistInfo,
+                      [JNumber](const TAdditionalJoistInfo& a) { return a.JoistNumber == JNumber; });
 }
 
 TInternalSupportRecord* TTakeJoistData::internalSupport(int SearchLineMark)
 {
     if (!JoistData)
         return nullptr;
-    QList<TInternalSupportRecord>& list = JoistData->StartInternalSupportRecord;
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (list.at(i).SearchMark == SearchLineMark) {
-            JoistData->InternalSupportRecord = static_cast<qint32>(i);
-            return &list[i];
-        }
-    JoistData->InternalSupportRecord = -1;
-    return nullptr;
+    return seekRecord(JoistData->StartInternalSupportRecord, JoistData->InternalSupportRecord,
+                      [SearchLineMark](const TInternalSupportRecord& r) { return r.SearchMark == SearchLineMark; });
 }
 
 bool TTakeJoistData::IsLineInternalSupport(int SearchLineMark)

@@ -255,6 +255,26 @@ bool Closest(const QPoint& P, int X, int Y, double& best)
     return false;
 }
 
+bool TakeSnapPoint(const QPoint& Screen, const QPoint& Actual, int Mark, const QString& Kind, const QString& Label,
+                   int X, int Y, double& Dist, QPoint& CurrActualPoint, QPoint& CurrScreenPoint, QStringList* List)
+{
+    if (!List) {
+        if (!Closest(Screen, X, Y, Dist))
+            return false;
+        CurrActualPoint = Actual;
+        CurrScreenPoint = Screen;
+        return true;
+    }
+    const QString ax = KelvraCompString::Int_to_Str(Actual.x()), ay = KelvraCompString::Int_to_Str(Actual.y());
+    for (const QString& entry : std::as_const(*List))
+        if (KelvraCompString::ExtractCommaWord(entry, 1).contains(Kind) &&
+            KelvraCompString::ExtractCommaWord(entry, 3) == ax && KelvraCompString::ExtractCommaWord(entry, 4) == ay)
+            return false;
+    List->append(Label + u',' + KelvraCompString::Int_to_Str(Mark) + u',' + ax + u',' + ay + u',' +
+                 KelvraCompString::Int_to_Str(Screen.x()) + u',' + KelvraCompString::Int_to_Str(Screen.y()));
+    return false;
+}
+
 bool SearchCurrLine(int X, int Y, const QPoint& start, const QPoint& end, double& Dist, int tolerance)
 {
     if (start == end) {

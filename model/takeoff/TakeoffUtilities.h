@@ -38,6 +38,13 @@ bool LineMatch(const QPoint& P1, const QPoint& P2, const QPoint& P3, const QPoin
 bool Match(const QPoint& P, int X, int Y, int tolerance);
 // When (X, Y) is strictly nearer to P than best, best takes the distance.
 bool Closest(const QPoint& P, int X, int Y, double& best);
+// A snap point a point search found at Screen, standing for Actual. With
+// no List it becomes the current point when it is the closest to (X, Y)
+// so far. With a List it is added as "Label,Mark,ax,ay,sx,sy" unless an
+// entry whose label holds Kind stands at the same actual point already.
+// True when it became the current point.
+bool TakeSnapPoint(const QPoint& Screen, const QPoint& Actual, int Mark, const QString& Kind, const QString& Label,
+                   int X, int Y, double& Dist, QPoint& CurrActualPoint, QPoint& CurrScreenPoint, QStringList* List);
 // (X, Y) on the line within the tolerance, strictly; a zero-length line
 // accepts a point at exactly the tolerance. Dist ranks the hits: the
 // fraction along the main axis and the offset across it, combined.

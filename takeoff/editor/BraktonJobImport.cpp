@@ -76,6 +76,20 @@ bool findSection(const QStringList& lines, const QString& name, Section& section
     return true;
 }
 
+// The lines of a section that are not blank, after its first `skip`
+// lines; false when the file has no such section.
+bool sectionRows(const QStringList& lines, const QString& name, QStringList& rows, qsizetype skip = 0)
+{
+    Section s;
+    if (!findSection(lines, name, s))
+        return false;
+    rows.clear();
+    for (qsizetype i = s.begin + skip; i < s.end; ++i)
+        if (!lines.at(i).trimmed().isEmpty())
+            rows.append(lines.at(i));
+    return true;
+}
+
 struct ExternalWall {
     int number = 0;
     QPoint start, end;
@@ -133,17 +147,14 @@ bool Import::sidesOf(int n, QString& side0, QString& side2)
 
 bool Import::readOutlines()
 {
-    Section s;
-    if (!findSection(lines, QStringLiteral("EXTERNAL WALLS"), s))
+    QStringList rows;
+    // the first line is a header
+    if (!sectionRows(lines, QStringLiteral("EXTERNAL WALLS"), rows, 1))
         return false;
     int outline = 0;
     bool newOutline = true;
     QPoint first;
-    // the first line is a header
-    for (qsizetype i = s.begin + 1; i < s.end; ++i) {
-        const QString& line = lines.at(i);
-        if (line.trimmed().isEmpty())
-            continue;
+    for (const QString& line : std::as_const(rows)) {
         ExternalWall w;
         w.number = number(line, 1);
         w.start = pointAt(line, 2);
@@ -235,17 +246,14 @@ void Import::placeOutlines()
 
 void Import::internalWalls(int floor, const QList<QPoint>& region)
 {
-    Section s;
-    if (!findSection(lines, QStringLiteral("INTERNAL WALLS"), s))
+    QStringList rows;
+    if (!sectionRows(lines, QStringLiteral("INTERNAL WALLS"), rows))
         return;
     if (!loadBearingAsked) {
         loadBearingAsked = true;
         loadBearing = newkelvrawerr::KELVRAMessageDlg(LoadBearingQuestion, mtInformation, mbYes | mbNo, 0) == mrYes;
     }
-    for (qsizetype i = s.begin; i < s.end; ++i) {
-        const QString& line = lines.at(i);
-        if (line.trimmed().isEmpty())
-            continue;
+    for (const QString& line : std::as_const(rows)) {
         QString side0, side2;
         if (!sidesOf(number(line, 1), side0, side2))
             continue;
@@ -265,13 +273,10 @@ void Import::internalWalls(int floor, const QList<QPoint>& region)
 
 void Import::constructionLines(int floor, const QList<QPoint>& region)
 {
-    Section s;
-    if (!findSection(lines, QStringLiteral("CONSTRUCTION LINES"), s))
+    QStringList rows;
+    if (!sectionRows(lines, QStringLiteral("CONSTRUCTION LINES"), rows))
         return;
-    for (qsizetype i = s.begin; i < s.end; ++i) {
-        const QString& line = lines.at(i);
-        if (line.trimmed().isEmpty())
-            continue;
+    for (const QString& line : std::as_const(rows)) {
         const QPoint start = pointAt(line, 2), end = pointAt(line, 5);
         if (LineInsideRegion(start, end, region))
             job.GetConstructData().AddConstructData(start, end, job.LastMark, floor, &job);
@@ -280,15 +285,12 @@ void Import::constructionLines(int floor, const QList<QPoint>& region)
 
 void Import::beams(int floor, const QList<QPoint>& region, const QString& name, bool ownLine)
 {
-    Section s;
-    if (!findSection(lines, name, s))
+    QStringList rows;
+    if (!sectionRows(lines, name, rows))
         return;
     static const TTakeoffSystemdata noSettings;
     const TTakeoffSystemdata& settings = c.TakeoffSystemdata ? *c.TakeoffSystemdata : noSettings;
-    for (qsizetype i = s.begin; i < s.end; ++i) {
-        const QString& line = lines.at(i);
-        if (line.trimmed().isEmpty())
-            continue;
+    for (const QString& line : std::as_const(rows)) {
         QString side0, side2;
         if (!sidesOf(number(line, 1), side0, side2))
             continue;
@@ -308,15 +310,12 @@ void Import::beams(int floor, const QList<QPoint>& region, const QString& name, 
 
 void Import::posts(int floor, const QList<QPoint>& region)
 {
-    Section s;
-    if (!findSection(lines, QStringLiteral("POSTS"), s))
+    QStringList rows;
+    if (!sectionRows(lines, QStringLiteral("POSTS"), rows))
         return;
     static const TTakeoffSystemdata noSettings;
     const TTakeoffSystemdata& settings = c.TakeoffSystemdata ? *c.TakeoffSystemdata : noSettings;
-    for (qsizetype i = s.begin; i < s.end; ++i) {
-        const QString& line = lines.at(i);
-        if (line.trimmed().isEmpty())
-            continue;
+    for (const QString& line : std::as_const(rows)) {
         QString side0, side2;
         if (!sidesOf(number(line, 1), side0, side2))
             continue;
