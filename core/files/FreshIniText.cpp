@@ -146,6 +146,17 @@ bool putBytes(const char16_t* p, qsizetype n, char* d)
         bytes = _mm_or_si128(_mm_andnot_si128(breaks, bytes), _mm_and_si128(breaks, blank));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), bytes);
     }
+    if (i + 4 <= n) {
+        // four more, as the upper half of a pack is never stored
+        const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i));
+        any = _mm_or_si128(any, units);
+        __m128i bytes = _mm_packus_epi16(units, units);
+        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
+        bytes = _mm_or_si128(_mm_andnot_si128(breaks, bytes), _mm_and_si128(breaks, blank));
+        const int four = _mm_cvtsi128_si32(bytes);
+        std::memcpy(d + i, &four, 4);
+        i += 4;
+    }
     ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, high), _mm_setzero_si128())) == 0xFFFF;
 #endif
     char16_t rest = 0;
@@ -219,10 +230,8 @@ FreshIniText::FreshIniText()
     m_entries.reserve(4096);
 }
 
-const char16_t* FreshIniText::store(const char16_t* first, qsizetype firstLength, const char16_t* second,
-                                    qsizetype secondLength)
+char16_t* FreshIniText::room(qsizetype length)
 {
-    const qsizetype length = firstLength + secondLength;
     if (length > m_room) {
         // a text longer than a block gets a block of its own
         const qsizetype size = std::max(BlockSize, length);
@@ -231,10 +240,6 @@ const char16_t* FreshIniText::store(const char16_t* first, qsizetype firstLength
         m_room = size;
     }
     char16_t* at = m_free;
-    if (firstLength > 0)
-        std::memcpy(at, first, std::size_t(firstLength) * sizeof(char16_t));
-    if (secondLength > 0)
-        std::memcpy(at + firstLength, second, std::size_t(secondLength) * sizeof(char16_t));
     m_free += length;
     m_room -= length;
     return at;
@@ -242,7 +247,22 @@ const char16_t* FreshIniText::store(const char16_t* first, qsizetype firstLength
 
 const char16_t* FreshIniText::store(const char16_t* text, qsizetype length)
 {
-    return store(text, length, nullptr, 0);
+    char16_t* at = room(length);
+    if (length > 0)
+        std::memcpy(at, text, std::size_t(length) * sizeof(char16_t));
+    return at;
+}
+
+const char16_t* FreshIniText::store(const char16_t* key, qsizetype keyLength, char16_t joint,
+                                    const char16_t* value, qsizetype valueLength)
+{
+    char16_t* at = room(keyLength + 1 + valueLength);
+    if (keyLength > 0)
+        std::memcpy(at, key, std::size_t(keyLength) * sizeof(char16_t));
+    at[keyLength] = joint;
+    if (valueLength > 0)
+        std::memcpy(at + keyLength + 1, value, std::size_t(valueLength) * sizeof(char16_t));
+    return at;
 }
 
 int FreshIniText::sectionFor(QStringView section)
@@ -296,7 +316,7 @@ void FreshIniText::writeValue(QStringView section, QStringView key, QStringView 
                 // a new key: its line follows the section's last one
                 place = int(m_entries.size());
                 Entry e;
-                e.text = store(k, key.size(), v, value.size());
+                e.text = store(k, key.size(), u'=', v, value.size());
                 e.keyLength = int(key.size());
                 e.valueLength = int(value.size());
                 e.section = s;
@@ -312,7 +332,7 @@ void FreshIniText::writeValue(QStringView section, QStringView key, QStringView 
             Entry& e = m_entries[std::size_t(place)];
             if (e.section == s && sameFolded(view(e.text, e.keyLength), key)) {
                 // written again: the first line of the name takes the value
-                e.text = store(e.text, e.keyLength, v, value.size());
+                e.text = store(e.text, e.keyLength, u'=', v, value.size());
                 e.valueLength = int(value.size());
                 return;
             }
@@ -390,13 +410,12 @@ QByteArray FreshIniText::toBytes() const
         for (int i = sec.first; i >= 0; i = m_entries[std::size_t(i)].next) {
             const Entry& e = m_entries[std::size_t(i)];
             const qsizetype lineStart = used;
-            const bool keyAscii = putBytes(e.text, e.keyLength, dst + used);
-            used += e.keyLength;
-            dst[used++] = '=';
-            const bool valueAscii = putBytes(e.text + e.keyLength, e.valueLength, dst + used);
-            used += e.valueLength;
-            if (!keyAscii || !valueAscii) {
-                QString value = view(e.text + e.keyLength, e.valueLength).toString();
+            // the key, "=" and the value lie in one piece
+            const qsizetype length = e.keyLength + 1 + e.valueLength;
+            const bool ascii = putBytes(e.text, length, dst + used);
+            used += length;
+            if (!ascii) {
+                QString value = view(e.text + e.keyLength + 1, e.valueLength).toString();
                 value.replace(u'\r', u' ').replace(u'\n', u' ');
                 encodeLine(lineStart, view(e.text, e.keyLength).toString() + u'=' + value);
             }
@@ -422,7 +441,7 @@ void FreshIniText::toDocument()
         for (int i = sec.first; i >= 0; i = m_entries[std::size_t(i)].next) {
             const Entry& e = m_entries[std::size_t(i)];
             doc.writeValue(name, view(e.text, e.keyLength).toString(),
-                           view(e.text + e.keyLength, e.valueLength).toString());
+                           view(e.text + e.keyLength + 1, e.valueLength).toString());
         }
     }
     m_sections.clear();

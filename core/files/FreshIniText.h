@@ -49,7 +49,7 @@ private:
         bool live = true;    // false once erased
     };
     struct Entry {
-        const char16_t* text = nullptr;   // the key, then the value as given
+        const char16_t* text = nullptr;   // the key, "=", then the value as given
         int keyLength = 0;
         int valueLength = 0;
         int section = -1;
@@ -70,9 +70,11 @@ private:
         qsizetype m_count = 0;
     };
 
+    char16_t* room(qsizetype length);
     const char16_t* store(const char16_t* text, qsizetype length);
-    const char16_t* store(const char16_t* first, qsizetype firstLength, const char16_t* second,
-                          qsizetype secondLength);
+    // "key=value" in one piece
+    const char16_t* store(const char16_t* key, qsizetype keyLength, char16_t joint, const char16_t* value,
+                          qsizetype valueLength);
     // The section of that name (found or added), or -1 when the write
     // needs the document's rules.
     int sectionFor(QStringView section);
