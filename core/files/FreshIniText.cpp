@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -204,6 +205,12 @@ int FreshIniText::Index::find(quint64 hash) const
     }
 }
 
+void FreshIniText::Index::clear()
+{
+    std::fill(m_numbers.begin(), m_numbers.end(), -1);
+    m_count = 0;
+}
+
 void FreshIniText::Index::grow()
 {
     std::vector<quint64> hashes = std::move(m_hashes);
@@ -225,19 +232,81 @@ void FreshIniText::Index::grow()
 
 // ---------------------------------------------------------------- text
 
+struct FreshIniText::Spare {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<char16_t[]>> blocks;
+    std::vector<Section> sections;
+    std::vector<Entry> entries;
+    Index sectionIndex;
+    Index keyIndex;
+};
+
+FreshIniText::Spare& FreshIniText::spare()
+{
+    static Spare s;
+    return s;
+}
+
 FreshIniText::FreshIniText()
 {
+    Spare& s = spare();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        m_spareBlocks = std::move(s.blocks);
+        m_sections = std::move(s.sections);
+        m_entries = std::move(s.entries);
+        m_sectionIndex = std::move(s.sectionIndex);
+        m_keyIndex = std::move(s.keyIndex);
+        s.blocks.clear();
+        s.sections.clear();
+        s.entries.clear();
+        s.sectionIndex = Index();
+        s.keyIndex = Index();
+    }
+    m_sections.clear();
+    m_entries.clear();
     m_entries.reserve(4096);
+    m_sectionIndex.clear();
+    m_keyIndex.clear();
+}
+
+FreshIniText::~FreshIniText()
+{
+    // whole blocks only, and not without bound
+    constexpr std::size_t MostBlocks = 64;
+    for (auto& b : m_blocks) {
+        if (m_spareBlocks.size() >= MostBlocks)
+            break;
+        m_spareBlocks.push_back(std::move(b));
+    }
+    Spare& s = spare();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.entries.capacity() >= m_entries.capacity() && s.blocks.size() >= m_spareBlocks.size())
+        return; // another text's room is kept already
+    s.blocks = std::move(m_spareBlocks);
+    s.sections = std::move(m_sections);
+    s.entries = std::move(m_entries);
+    s.sectionIndex = std::move(m_sectionIndex);
+    s.keyIndex = std::move(m_keyIndex);
 }
 
 char16_t* FreshIniText::room(qsizetype length)
 {
     if (length > m_room) {
-        // a text longer than a block gets a block of its own
-        const qsizetype size = std::max(BlockSize, length);
-        m_blocks.push_back(std::unique_ptr<char16_t[]>(new char16_t[std::size_t(size)]));
+        if (length > BlockSize) {
+            // a text longer than a block gets a block of its own; the
+            // current block keeps its room
+            m_bigBlocks.push_back(std::unique_ptr<char16_t[]>(new char16_t[std::size_t(length)]));
+            return m_bigBlocks.back().get();
+        }
+        if (!m_spareBlocks.empty()) {
+            m_blocks.push_back(std::move(m_spareBlocks.back()));
+            m_spareBlocks.pop_back();
+        } else {
+            m_blocks.push_back(std::unique_ptr<char16_t[]>(new char16_t[std::size_t(BlockSize)]));
+        }
         m_free = m_blocks.back().get();
-        m_room = size;
+        m_room = BlockSize;
     }
     char16_t* at = m_free;
     m_free += length;
@@ -447,6 +516,7 @@ void FreshIniText::toDocument()
     m_sections.clear();
     m_entries.clear();
     m_blocks.clear();
+    m_bigBlocks.clear();
     m_free = nullptr;
     m_room = 0;
     m_sectionIndex = Index();

@@ -26,6 +26,9 @@
 class FreshIniText {
 public:
     FreshIniText();
+    ~FreshIniText();
+    FreshIniText(const FreshIniText&) = delete;
+    FreshIniText& operator=(const FreshIniText&) = delete;
 
     void writeValue(QStringView section, QStringView key, QStringView value);
     // Removes the section with its keys; false when there was none.
@@ -62,6 +65,8 @@ private:
         // The number kept for `hash`, or a new place for it (set to -1).
         int& place(quint64 hash, bool& added);
         int find(quint64 hash) const;
+        // Empty, keeping its room.
+        void clear();
 
     private:
         void grow();
@@ -80,7 +85,14 @@ private:
     int sectionFor(QStringView section);
     void toDocument();
 
+    // The room of the last text, kept for the next one: a job save builds
+    // a text of some megabytes, and memory used again needs no new pages.
+    struct Spare;
+    static Spare& spare();
+
     std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    std::vector<std::unique_ptr<char16_t[]>> m_bigBlocks;     // each for one long text
+    std::vector<std::unique_ptr<char16_t[]>> m_spareBlocks;   // whole blocks not yet used
     char16_t* m_free = nullptr;   // room left in the last block
     qsizetype m_room = 0;
     std::vector<Section> m_sections;

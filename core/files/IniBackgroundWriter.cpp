@@ -16,6 +16,7 @@ constexpr std::size_t BlockChars = 16 * 1024;
 IniBackgroundWriter::IniBackgroundWriter(QString fileName)
     : m_fileName(std::move(fileName))
 {
+    m_text.emplace();
     m_local.ops.reserve(BlockOps);
     m_local.chars.reserve(BlockChars);
     m_thread = std::thread([this] { run(); });
@@ -121,13 +122,13 @@ void IniBackgroundWriter::apply(const Block& block)
         }
         switch (op.kind) {
         case Op::Kind::Write:
-            m_text.writeValue(section, key, value);
+            m_text->writeValue(section, key, value);
             break;
         case Op::Kind::Erase:
-            m_text.eraseSection(section);
+            m_text->eraseSection(section);
             break;
         case Op::Kind::Delete:
-            m_text.deleteKey(section, key);
+            m_text->deleteKey(section, key);
             break;
         }
     }
@@ -180,7 +181,7 @@ void IniBackgroundWriter::run()
                             },
                             &m_error);
                     } else {
-                        m_saved = IniFileCache::replaceBytes(m_fileName, m_text.toBytes(), &m_error);
+                        m_saved = IniFileCache::replaceBytes(m_fileName, m_text->toBytes(), &m_error);
                     }
                 } catch (const std::bad_alloc&) {
                     m_error = QStringLiteral("The file \"%1\" could not be written: out of memory").arg(m_fileName);
@@ -202,7 +203,7 @@ IniDocument IniBackgroundWriter::takeDocument()
         m_document.reset();
         return doc;
     }
-    return m_text.takeDocument();
+    return m_text->takeDocument();
 }
 
 void IniBackgroundWriter::saveInBackground()

@@ -77,7 +77,7 @@ private:
     End m_end = End::None;
 
     // the thread's own until it ends
-    FreshIniText m_text;
+    std::optional<FreshIniText> m_text;      // a fresh batch
     std::optional<IniDocument> m_document;   // a batch over a file read
     bool m_saved = false;
     bool m_failed = false;
