@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -146,6 +147,17 @@ bool putBytes(const char16_t* p, qsizetype n, char* d)
         bytes = _mm_or_si128(_mm_andnot_si128(breaks, bytes), _mm_and_si128(breaks, blank));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), bytes);
     }
+    if (i + 4 <= n) {
+        // four more, as the upper half of a pack is never stored
+        const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i));
+        any = _mm_or_si128(any, units);
+        __m128i bytes = _mm_packus_epi16(units, units);
+        const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf));
+        bytes = _mm_or_si128(_mm_andnot_si128(breaks, bytes), _mm_and_si128(breaks, blank));
+        const int four = _mm_cvtsi128_si32(bytes);
+        std::memcpy(d + i, &four, 4);
+        i += 4;
+    }
     ascii = _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(any, high), _mm_setzero_si128())) == 0xFFFF;
 #endif
     char16_t rest = 0;
@@ -193,6 +205,12 @@ int FreshIniText::Index::find(quint64 hash) const
     }
 }
 
+void FreshIniText::Index::clear()
+{
+    std::fill(m_numbers.begin(), m_numbers.end(), -1);
+    m_count = 0;
+}
+
 void FreshIniText::Index::grow()
 {
     std::vector<quint64> hashes = std::move(m_hashes);
@@ -214,27 +232,83 @@ void FreshIniText::Index::grow()
 
 // ---------------------------------------------------------------- text
 
-FreshIniText::FreshIniText()
+struct FreshIniText::Spare {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<char16_t[]>> blocks;
+    std::vector<Section> sections;
+    std::vector<Entry> entries;
+    Index sectionIndex;
+    Index keyIndex;
+};
+
+FreshIniText::Spare& FreshIniText::spare()
 {
-    m_entries.reserve(4096);
+    static Spare s;
+    return s;
 }
 
-const char16_t* FreshIniText::store(const char16_t* first, qsizetype firstLength, const char16_t* second,
-                                    qsizetype secondLength)
+FreshIniText::FreshIniText()
 {
-    const qsizetype length = firstLength + secondLength;
+    Spare& s = spare();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        m_spareBlocks = std::move(s.blocks);
+        m_sections = std::move(s.sections);
+        m_entries = std::move(s.entries);
+        m_sectionIndex = std::move(s.sectionIndex);
+        m_keyIndex = std::move(s.keyIndex);
+        s.blocks.clear();
+        s.sections.clear();
+        s.entries.clear();
+        s.sectionIndex = Index();
+        s.keyIndex = Index();
+    }
+    m_sections.clear();
+    m_entries.clear();
+    m_entries.reserve(4096);
+    m_sectionIndex.clear();
+    m_keyIndex.clear();
+}
+
+FreshIniText::~FreshIniText()
+{
+    // whole blocks only, and not without bound
+    constexpr std::size_t MostBlocks = 64;
+    for (auto& b : m_blocks) {
+        if (m_spareBlocks.size() >= MostBlocks)
+            break;
+        m_spareBlocks.push_back(std::move(b));
+    }
+    Spare& s = spare();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.entries.capacity() >= m_entries.capacity() && s.blocks.size() >= m_spareBlocks.size())
+        return; // another text's room is kept already
+    s.blocks = std::move(m_spareBlocks);
+    s.sections = std::move(m_sections);
+    s.entries = std::move(m_entries);
+    s.sectionIndex = std::move(m_sectionIndex);
+    s.keyIndex = std::move(m_keyIndex);
+}
+
+char16_t* FreshIniText::room(qsizetype length)
+{
     if (length > m_room) {
-        // a text longer than a block gets a block of its own
-        const qsizetype size = std::max(BlockSize, length);
-        m_blocks.push_back(std::unique_ptr<char16_t[]>(new char16_t[std::size_t(size)]));
+        if (length > BlockSize) {
+            // a text longer than a block gets a block of its own; the
+            // current block keeps its room
+            m_bigBlocks.push_back(std::unique_ptr<char16_t[]>(new char16_t[std::size_t(length)]));
+            return m_bigBlocks.back().get();
+        }
+        if (!m_spareBlocks.empty()) {
+            m_blocks.push_back(std::move(m_spareBlocks.back()));
+            m_spareBlocks.pop_back();
+        } else {
+            m_blocks.push_back(std::unique_ptr<char16_t[]>(new char16_t[std::size_t(BlockSize)]));
+        }
         m_free = m_blocks.back().get();
-        m_room = size;
+        m_room = BlockSize;
     }
     char16_t* at = m_free;
-    if (firstLength > 0)
-        std::memcpy(at, first, std::size_t(firstLength) * sizeof(char16_t));
-    if (secondLength > 0)
-        std::memcpy(at + firstLength, second, std::size_t(secondLength) * sizeof(char16_t));
     m_free += length;
     m_room -= length;
     return at;
@@ -242,7 +316,22 @@ const char16_t* FreshIniText::store(const char16_t* first, qsizetype firstLength
 
 const char16_t* FreshIniText::store(const char16_t* text, qsizetype length)
 {
-    return store(text, length, nullptr, 0);
+    char16_t* at = room(length);
+    if (length > 0)
+        std::memcpy(at, text, std::size_t(length) * sizeof(char16_t));
+    return at;
+}
+
+const char16_t* FreshIniText::store(const char16_t* key, qsizetype keyLength, char16_t joint,
+                                    const char16_t* value, qsizetype valueLength)
+{
+    char16_t* at = room(keyLength + 1 + valueLength);
+    if (keyLength > 0)
+        std::memcpy(at, key, std::size_t(keyLength) * sizeof(char16_t));
+    at[keyLength] = joint;
+    if (valueLength > 0)
+        std::memcpy(at + keyLength + 1, value, std::size_t(valueLength) * sizeof(char16_t));
+    return at;
 }
 
 int FreshIniText::sectionFor(QStringView section)
@@ -296,7 +385,7 @@ void FreshIniText::writeValue(QStringView section, QStringView key, QStringView 
                 // a new key: its line follows the section's last one
                 place = int(m_entries.size());
                 Entry e;
-                e.text = store(k, key.size(), v, value.size());
+                e.text = store(k, key.size(), u'=', v, value.size());
                 e.keyLength = int(key.size());
                 e.valueLength = int(value.size());
                 e.section = s;
@@ -312,7 +401,7 @@ void FreshIniText::writeValue(QStringView section, QStringView key, QStringView 
             Entry& e = m_entries[std::size_t(place)];
             if (e.section == s && sameFolded(view(e.text, e.keyLength), key)) {
                 // written again: the first line of the name takes the value
-                e.text = store(e.text, e.keyLength, v, value.size());
+                e.text = store(e.text, e.keyLength, u'=', v, value.size());
                 e.valueLength = int(value.size());
                 return;
             }
@@ -390,13 +479,12 @@ QByteArray FreshIniText::toBytes() const
         for (int i = sec.first; i >= 0; i = m_entries[std::size_t(i)].next) {
             const Entry& e = m_entries[std::size_t(i)];
             const qsizetype lineStart = used;
-            const bool keyAscii = putBytes(e.text, e.keyLength, dst + used);
-            used += e.keyLength;
-            dst[used++] = '=';
-            const bool valueAscii = putBytes(e.text + e.keyLength, e.valueLength, dst + used);
-            used += e.valueLength;
-            if (!keyAscii || !valueAscii) {
-                QString value = view(e.text + e.keyLength, e.valueLength).toString();
+            // the key, "=" and the value lie in one piece
+            const qsizetype length = e.keyLength + 1 + e.valueLength;
+            const bool ascii = putBytes(e.text, length, dst + used);
+            used += length;
+            if (!ascii) {
+                QString value = view(e.text + e.keyLength + 1, e.valueLength).toString();
                 value.replace(u'\r', u' ').replace(u'\n', u' ');
                 encodeLine(lineStart, view(e.text, e.keyLength).toString() + u'=' + value);
             }
@@ -422,12 +510,13 @@ void FreshIniText::toDocument()
         for (int i = sec.first; i >= 0; i = m_entries[std::size_t(i)].next) {
             const Entry& e = m_entries[std::size_t(i)];
             doc.writeValue(name, view(e.text, e.keyLength).toString(),
-                           view(e.text + e.keyLength, e.valueLength).toString());
+                           view(e.text + e.keyLength + 1, e.valueLength).toString());
         }
     }
     m_sections.clear();
     m_entries.clear();
     m_blocks.clear();
+    m_bigBlocks.clear();
     m_free = nullptr;
     m_room = 0;
     m_sectionIndex = Index();

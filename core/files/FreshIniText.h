@@ -26,6 +26,9 @@
 class FreshIniText {
 public:
     FreshIniText();
+    ~FreshIniText();
+    FreshIniText(const FreshIniText&) = delete;
+    FreshIniText& operator=(const FreshIniText&) = delete;
 
     void writeValue(QStringView section, QStringView key, QStringView value);
     // Removes the section with its keys; false when there was none.
@@ -49,7 +52,7 @@ private:
         bool live = true;    // false once erased
     };
     struct Entry {
-        const char16_t* text = nullptr;   // the key, then the value as given
+        const char16_t* text = nullptr;   // the key, "=", then the value as given
         int keyLength = 0;
         int valueLength = 0;
         int section = -1;
@@ -62,6 +65,8 @@ private:
         // The number kept for `hash`, or a new place for it (set to -1).
         int& place(quint64 hash, bool& added);
         int find(quint64 hash) const;
+        // Empty, keeping its room.
+        void clear();
 
     private:
         void grow();
@@ -70,15 +75,24 @@ private:
         qsizetype m_count = 0;
     };
 
+    char16_t* room(qsizetype length);
     const char16_t* store(const char16_t* text, qsizetype length);
-    const char16_t* store(const char16_t* first, qsizetype firstLength, const char16_t* second,
-                          qsizetype secondLength);
+    // "key=value" in one piece
+    const char16_t* store(const char16_t* key, qsizetype keyLength, char16_t joint, const char16_t* value,
+                          qsizetype valueLength);
     // The section of that name (found or added), or -1 when the write
     // needs the document's rules.
     int sectionFor(QStringView section);
     void toDocument();
 
+    // The room of the last text, kept for the next one: a job save builds
+    // a text of some megabytes, and memory used again needs no new pages.
+    struct Spare;
+    static Spare& spare();
+
     std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    std::vector<std::unique_ptr<char16_t[]>> m_bigBlocks;     // each for one long text
+    std::vector<std::unique_ptr<char16_t[]>> m_spareBlocks;   // whole blocks not yet used
     char16_t* m_free = nullptr;   // room left in the last block
     qsizetype m_room = 0;
     std::vector<Section> m_sections;

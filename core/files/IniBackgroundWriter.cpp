@@ -16,6 +16,16 @@ constexpr std::size_t BlockChars = 16 * 1024;
 IniBackgroundWriter::IniBackgroundWriter(QString fileName)
     : m_fileName(std::move(fileName))
 {
+    m_text.emplace();
+    m_local.ops.reserve(BlockOps);
+    m_local.chars.reserve(BlockChars);
+    m_thread = std::thread([this] { run(); });
+}
+
+IniBackgroundWriter::IniBackgroundWriter(QString fileName, IniDocument document)
+    : m_fileName(std::move(fileName))
+    , m_document(std::move(document))
+{
     m_local.ops.reserve(BlockOps);
     m_local.chars.reserve(BlockChars);
     m_thread = std::thread([this] { run(); });
@@ -96,15 +106,29 @@ void IniBackgroundWriter::apply(const Block& block)
         const QStringView key(at + op.sectionLength, op.keyLength);
         const QStringView value(at + op.sectionLength + op.keyLength, op.valueLength);
         at += op.sectionLength + op.keyLength + op.valueLength;
+        if (m_document) {
+            switch (op.kind) {
+            case Op::Kind::Write:
+                m_document->writeValue(section.toString(), key.toString(), value.toString());
+                break;
+            case Op::Kind::Erase:
+                m_document->eraseSection(section.toString());
+                break;
+            case Op::Kind::Delete:
+                m_document->deleteKey(section.toString(), key.toString());
+                break;
+            }
+            continue;
+        }
         switch (op.kind) {
         case Op::Kind::Write:
-            m_text.writeValue(section, key, value);
+            m_text->writeValue(section, key, value);
             break;
         case Op::Kind::Erase:
-            m_text.eraseSection(section);
+            m_text->eraseSection(section);
             break;
         case Op::Kind::Delete:
-            m_text.deleteKey(section, key);
+            m_text->deleteKey(section, key);
             break;
         }
     }
@@ -146,7 +170,19 @@ void IniBackgroundWriter::run()
         if (end == End::Save) {
             if (!m_failed) {
                 try {
-                    m_saved = IniFileCache::replaceBytes(m_fileName, m_text.toBytes(), &m_error);
+                    if (m_document) {
+                        // as a batch in place ends: the file is read again
+                        // under its lock and never written over unread
+                        m_saved = IniFileCache::update(
+                            m_fileName,
+                            [this](IniDocument& doc) {
+                                doc = std::move(*m_document);
+                                return true;
+                            },
+                            &m_error);
+                    } else {
+                        m_saved = IniFileCache::replaceBytes(m_fileName, m_text->toBytes(), &m_error);
+                    }
                 } catch (const std::bad_alloc&) {
                     m_error = QStringLiteral("The file \"%1\" could not be written: out of memory").arg(m_fileName);
                 }
@@ -162,7 +198,12 @@ IniDocument IniBackgroundWriter::takeDocument()
     m_thread.join();
     if (m_failed)
         throw std::bad_alloc(); // as the same writes made in place would
-    return m_text.takeDocument();
+    if (m_document) {
+        IniDocument doc = std::move(*m_document);
+        m_document.reset();
+        return doc;
+    }
+    return m_text->takeDocument();
 }
 
 void IniBackgroundWriter::saveInBackground()

@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,9 @@
 class IniBackgroundWriter {
 public:
     explicit IniBackgroundWriter(QString fileName);
+    // A batch over `document` (the file as it was read): the writes edit it
+    // as an IniDocument, and the save goes through IniFileCache::update.
+    IniBackgroundWriter(QString fileName, IniDocument document);
     ~IniBackgroundWriter();   // cancels a batch still running
     IniBackgroundWriter(const IniBackgroundWriter&) = delete;
     IniBackgroundWriter& operator=(const IniBackgroundWriter&) = delete;
@@ -73,7 +77,8 @@ private:
     End m_end = End::None;
 
     // the thread's own until it ends
-    FreshIniText m_text;
+    std::optional<FreshIniText> m_text;      // a fresh batch
+    std::optional<IniDocument> m_document;   // a batch over a file read
     bool m_saved = false;
     bool m_failed = false;
     QString m_error;

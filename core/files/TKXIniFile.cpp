@@ -255,6 +255,24 @@ void TKXIniFile::beginFreshUpdateInBackground()
     m_background = std::make_unique<IniBackgroundWriter>(m_fileName);
 }
 
+bool TKXIniFile::beginUpdateInBackground()
+{
+    settle();
+    if (m_pending)
+        return true; // a batch already open goes on in place
+    waitForUpdate();
+    m_held.reset();
+    std::shared_ptr<const IniDocument> doc;
+    QString error;
+    if (!IniFileCache::read(m_fileName, doc, &error)) {
+        m_lastError = error;
+        return false;
+    }
+    m_fresh = false;
+    m_background = std::make_unique<IniBackgroundWriter>(m_fileName, *doc);
+    return true;
+}
+
 void TKXIniFile::endUpdateInBackground()
 {
     if (!m_background) {

@@ -121,6 +121,9 @@ public:
     // lets it save the file and waitForUpdate() gives the outcome, so that
     // the caller can save other files meanwhile.
     void beginFreshUpdateInBackground();
+    // As beginUpdate(), with the writes applied on a thread of their own
+    // (as above); false when the file exists and cannot be read.
+    bool beginUpdateInBackground();
     void endUpdateInBackground();
     // True when there was nothing to wait for or the save succeeded.
     bool waitForUpdate();

@@ -642,6 +642,42 @@ TEST_F(IniTest, AFreshBatchOnItsOwnThreadWritesWhatTheSameCallsWriteInPlace)
     }
 }
 
+// A batch over a file read, applied on a thread of its own, leaves the
+// same bytes as the same calls made in place: the file's comments, line
+// ends and order kept, keys met again changed where they stand.
+TEST_F(IniTest, ABatchOverAFileOnItsOwnThreadWritesWhatTheSameCallsWriteInPlace)
+{
+    const QByteArray before = "; marks of every save\n[All Marks]\nP1=0\nb2 = 0\n\n[Other]\nKeep=1\n";
+    auto script = [](TKXIniFile& ini) {
+        for (int n = 0; n < 700; ++n)
+            ini.WriteInteger("All Marks", QStringLiteral("P%1").arg(n % 300), 0);
+        ini.WriteInteger("all marks", "B2", 5);
+        ini.WriteString("Other", "New", "x");
+        ini.EraseSection("Gone");
+        ini.DeleteKey("Other", "Keep");
+    };
+    folder.write("InPlace.ini", before);
+    {
+        TKXIniFile ini(folder.file("InPlace.ini"));
+        ASSERT_TRUE(ini.beginUpdate());
+        script(ini);
+        ASSERT_TRUE(ini.endUpdate());
+    }
+    for (bool readHalfWay : {false, true}) {
+        SCOPED_TRACE(readHalfWay);
+        folder.write("Threaded.ini", before);
+        TKXIniFile ini(folder.file("Threaded.ini"));
+        ASSERT_TRUE(ini.beginUpdateInBackground());
+        if (readHalfWay) {
+            EXPECT_EQ(ini.ReadString("Other", "Keep", ""), "1");
+        }
+        script(ini);
+        ASSERT_TRUE(ini.endUpdate());
+        EXPECT_EQ(folder.read("Threaded.ini"), folder.read("InPlace.ini"));
+    }
+    EXPECT_TRUE(folder.read("InPlace.ini").startsWith("; marks of every save\n[All Marks]\nP1=0\nb2=5\n"));
+}
+
 TEST_F(IniTest, ACancelledBatchOnItsOwnThreadLeavesTheFileAsItWas)
 {
     const QString path = given(Sample);

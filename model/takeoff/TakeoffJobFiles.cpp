@@ -288,7 +288,7 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     if (QFile::exists(tamPath) && !QFile::copy(tamPath, tamTemp))
         return fail(QStringLiteral("cannot read ") + tamPath);
     TKXIniFile tam(tamTemp);
-    if (!tam.beginUpdate())
+    if (!tam.beginUpdateInBackground())
         return fail(tam.lastError());
     {
         ini.beginFreshUpdateInBackground();
