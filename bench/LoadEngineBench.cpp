@@ -2,6 +2,7 @@
 #include "core/load/DLDFile.h"
 #include "core/load/NewKelvraApld.h"
 #include "core/load/TDynamicLoadData.h"
+#include "testsupport/FortyLoads.h"
 
 #include <QTemporaryDir>
 
@@ -16,22 +17,9 @@ namespace {
 TDynamicLoadData givenFortyLoads()
 {
     TDynamicLoadData d;
-    const char* types[] = {"U", "P", "U", "M"};
-    for (int n = 1; n <= 40; ++n) {
-        const QString typ = QString::fromLatin1(types[n % 4]);
-        QString mag, loc;
-        if (typ == u"U") {
-            mag = QStringLiteral("%1*SPC").arg(0.5 + n * 0.1);
-            loc = n % 8 == 0 ? QString() : QStringLiteral("%1 %2").arg(n * 300).arg(n * 300 + 2000);
-        } else if (typ == u"P") {
-            mag = QStringLiteral("%1").arg(2 + n * 0.25);
-            loc = QStringLiteral("%1").arg(150 + n * 420);
-        } else {
-            mag = QStringLiteral("%1").arg(0.5 + n * 0.05);
-            loc = QStringLiteral("%1").arg(400 + n * 410);
-        }
-        d.PutBaseLoads(n, typ, mag, loc, QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("3"), QString(), true);
-    }
+    int n = 0;
+    for (const auto& [typ, mag, loc] : fortyLoadTexts())
+        d.PutBaseLoads(++n, typ, mag, loc, QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("3"), QString(), true);
     d.PutNumOfBaseLoadCases(40);
     for (const QString& type : {QStringLiteral("PS1"), QStringLiteral("LS1"), QStringLiteral("LS2")}) {
         d.PutNumOfCombinations(type, 5);

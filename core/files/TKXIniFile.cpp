@@ -24,6 +24,19 @@ using KelvraCommonFormatFunctions::WordCnt;
 
 namespace {
 
+// The file as the cache holds it; null, with the reason in `lastError`,
+// when it cannot be read.
+std::shared_ptr<const IniDocument> readFile(const QString& fileName, QString& lastError)
+{
+    std::shared_ptr<const IniDocument> doc;
+    QString error;
+    if (!IniFileCache::read(fileName, doc, &error)) {
+        lastError = error;
+        return nullptr;
+    }
+    return doc;
+}
+
 // Blank as the original's name check had it: every character a control
 // character or a space.
 bool isBlankName(const QString& name)
@@ -218,12 +231,9 @@ bool TKXIniFile::beginUpdate()
     if (m_pending)
         return true;
     m_held.reset();
-    std::shared_ptr<const IniDocument> doc;
-    QString error;
-    if (!IniFileCache::read(m_fileName, doc, &error)) {
-        m_lastError = error;
+    const std::shared_ptr<const IniDocument> doc = readFile(m_fileName, m_lastError);
+    if (!doc)
         return false;
-    }
     m_pending = *doc;
     return true;
 }
@@ -262,12 +272,9 @@ bool TKXIniFile::beginUpdateInBackground()
         return true; // a batch already open goes on in place
     waitForUpdate();
     m_held.reset();
-    std::shared_ptr<const IniDocument> doc;
-    QString error;
-    if (!IniFileCache::read(m_fileName, doc, &error)) {
-        m_lastError = error;
+    const std::shared_ptr<const IniDocument> doc = readFile(m_fileName, m_lastError);
+    if (!doc)
         return false;
-    }
     m_fresh = false;
     m_background = std::make_unique<IniBackgroundWriter>(m_fileName, *doc);
     return true;

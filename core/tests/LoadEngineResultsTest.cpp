@@ -2,6 +2,7 @@
 #include "core/load/NewKelvraApld.h"
 #include "core/load/TDynamicLoadData.h"
 
+#include "testsupport/FortyLoads.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -47,22 +48,7 @@ Member fortyLoads()
 {
     Member m;
     m.spans = QStringLiteral("3600 4200 3000 4800 3900");
-    const char* types[] = {"U", "P", "U", "M"};
-    for (int n = 1; n <= 40; ++n) {
-        const QString typ = QString::fromLatin1(types[n % 4]);
-        QString mag, loc;
-        if (typ == u"U") {
-            mag = QStringLiteral("%1*SPC").arg(0.5 + n * 0.1);
-            loc = n % 8 == 0 ? QString() : QStringLiteral("%1 %2").arg(n * 300).arg(n * 300 + 2000);
-        } else if (typ == u"P") {
-            mag = QStringLiteral("%1").arg(2 + n * 0.25);
-            loc = QStringLiteral("%1").arg(150 + n * 420);
-        } else {
-            mag = QStringLiteral("%1").arg(0.5 + n * 0.05);
-            loc = QStringLiteral("%1").arg(400 + n * 410);
-        }
-        m.loads.push_back({typ, mag, loc});
-    }
+    m.loads = fortyLoadTexts();
     return m;
 }
 

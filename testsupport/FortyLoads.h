@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// Forty loads over a five-span member: uniform loads (some over the whole
+// member), point loads, uniform loads and moments in turn, each as its
+// type, magnitude and location texts.
+inline std::vector<std::array<QString, 3>> fortyLoadTexts()
+{
+    std::vector<std::array<QString, 3>> loads;
+    const char* types[] = {"U", "P", "U", "M"};
+    for (int n = 1; n <= 40; ++n) {
+        const QString typ = QString::fromLatin1(types[n % 4]);
+        QString mag, loc;
+        if (typ == u"U") {
+            mag = QStringLiteral("%1*SPC").arg(0.5 + n * 0.1);
+            loc = n % 8 == 0 ? QString() : QStringLiteral("%1 %2").arg(n * 300).arg(n * 300 + 2000);
+        } else if (typ == u"P") {
+            mag = QStringLiteral("%1").arg(2 + n * 0.25);
+            loc = QStringLiteral("%1").arg(150 + n * 420);
+        } else {
+            mag = QStringLiteral("%1").arg(0.5 + n * 0.05);
+            loc = QStringLiteral("%1").arg(400 + n * 410);
+        }
+        loads.push_back({typ, mag, loc});
+    }
+    return loads;
+}
