@@ -272,7 +272,7 @@ void PlanLabels::DrawHorizontialDimensionLine(QPoint Start, QPoint Finish, QPoin
     Line(QPoint(S.x(), D), QPoint(F.x(), D));
     Line(F, QPoint(F.x(), D));
     if (TakeoffData)
-        TakeoffData->PutDimensionLinePlotPoints(S, QPoint(S.x(), D), F, QPoint(F.x(), D));
+        TakeoffData->PutDimensionLinePlotPoints(S, QPoint(S.x(), D), QPoint(F.x(), D), F);
     const int over = S.y() < D ? D + G : D - G;
     Line(QPoint(S.x(), D), QPoint(S.x(), over));
     Line(QPoint(F.x(), D), QPoint(F.x(), over));
@@ -296,7 +296,7 @@ void PlanLabels::DrawVerticalDimensionLine(QPoint Start, QPoint Finish, QPoint T
     Line(QPoint(D, S.y()), QPoint(D, F.y()));
     Line(F, QPoint(D, F.y()));
     if (TakeoffData)
-        TakeoffData->PutDimensionLinePlotPoints(S, QPoint(D, S.y()), F, QPoint(D, F.y()));
+        TakeoffData->PutDimensionLinePlotPoints(S, QPoint(D, S.y()), QPoint(D, F.y()), F);
     const int over = S.x() < D ? D + G : D - G;
     Line(QPoint(D, S.y()), QPoint(over, S.y()));
     Line(QPoint(D, F.y()), QPoint(over, F.y()));
@@ -355,7 +355,7 @@ void PlanLabels::DrawDimensionLines(TTakeoffData& TakeoffData, int CurrFloor, bo
                 Line(SS, P1);
                 Line(P1, P4);
                 Line(P4, ES);
-                TakeoffData.PutDimensionLinePlotPoints(SS, P1, ES, P4);
+                TakeoffData.PutDimensionLinePlotPoints(SS, P1, P4, ES);
                 Line(P1, KelvraCompMath::StretchPoint(P1, SS, G));
                 Line(P4, KelvraCompMath::StretchPoint(P4, ES, G));
                 const int c = ai + 45;
@@ -393,9 +393,9 @@ void PlanLabels::DrawDimensionLines(TTakeoffData& TakeoffData, int CurrFloor, bo
             const QPoint P1 = pointOfText(screen.front());
             const QPoint P4 = pointOfText(screen.at(std::max<qsizetype>(0, n - 1)));
             if (alignment == THorizontial)
-                TakeoffData.PutDimensionLinePlotPoints(P1, QPoint(P1.x(), TL.y()), P4, QPoint(P4.x(), TL.y()));
+                TakeoffData.PutDimensionLinePlotPoints(P1, QPoint(P1.x(), TL.y()), QPoint(P4.x(), TL.y()), P4);
             else
-                TakeoffData.PutDimensionLinePlotPoints(P1, QPoint(TL.x(), P1.y()), P4, QPoint(TL.x(), P4.y()));
+                TakeoffData.PutDimensionLinePlotPoints(P1, QPoint(TL.x(), P1.y()), QPoint(TL.x(), P4.y()), P4);
         }
     } while (TakeoffData.SetNextDimensionLine());
 }

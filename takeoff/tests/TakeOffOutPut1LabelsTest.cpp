@@ -235,25 +235,35 @@ TEST(PlanLabels, DimensionLinesOfTheJob)
     j.job.GetDimensionLinePlotPoints(p1, p2, p3, p4);
     EXPECT_EQ(p1, QPoint(0, 0));
     EXPECT_EQ(p2, QPoint(300, 0)) << "(TL.X, P1.Y)";
-    EXPECT_EQ(p3, QPoint(2000, -2000));
-    EXPECT_EQ(p4, QPoint(300, -2000));
+    EXPECT_EQ(p3, QPoint(300, -2000));
+    EXPECT_EQ(p4, QPoint(2000, -2000));
+    // the plot points run along the drawn lines: extension line, dimension
+    // line, extension line
     ASSERT_TRUE(j.job.SetDimensionLine(single, 1));
     j.job.GetDimensionLinePlotPoints(p1, p2, p3, p4);
+    EXPECT_EQ(p1, QPoint(0, 0));
     EXPECT_EQ(p2, QPoint(0, 600));
-    EXPECT_EQ(p4, QPoint(3000, 600));
+    EXPECT_EQ(p3, QPoint(3000, 600));
+    EXPECT_EQ(p4, QPoint(3000, 0));
+    // so a click on the middle of the dimension line picks it, and one on
+    // the diagonal between its first and third points picks nothing
+    int picked = -1;
+    EXPECT_TRUE(j.job.SearchForDimensionLineMatch(1500, 604, 1, picked));
+    EXPECT_EQ(picked, single);
+    EXPECT_FALSE(j.job.SearchForDimensionLineMatch(1500, 300, 1, picked));
     ASSERT_TRUE(j.job.SetDimensionLine(aligned, 1));
     j.job.GetDimensionLinePlotPoints(p1, p2, p3, p4);
     // the dimension line runs parallel to the measured line (3000, -4000 on
     // the screen), its ends square to it from the measured points
     EXPECT_EQ(p1, QPoint(0, 0));
-    EXPECT_EQ(p3, QPoint(3000, -4000));
-    const QPoint along = p4 - p2;
+    EXPECT_EQ(p4, QPoint(3000, -4000));
+    const QPoint along = p3 - p2;
     const QPoint out = p2 - p1;
     EXPECT_NEAR(along.x() * -4000.0 - along.y() * 3000.0, 0.0, 0.01 * 5000.0 * std::hypot(along.x(), along.y()));
     EXPECT_NEAR(out.x() * 3000.0 - out.y() * 4000.0, 0.0, 0.01 * 5000.0 * std::hypot(out.x(), out.y()));
     // (the directions are whole 500-unit steps, so the ends agree to a few units)
-    EXPECT_NEAR((p4 - p3).x(), out.x(), 15);
-    EXPECT_NEAR((p4 - p3).y(), out.y(), 15);
+    EXPECT_NEAR((p3 - p4).x(), out.x(), 15);
+    EXPECT_NEAR((p3 - p4).y(), out.y(), 15);
     QStringList texts;
     for (const TTextRec& r : labels.TextList)
         texts << r.Text;
