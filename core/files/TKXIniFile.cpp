@@ -3,6 +3,7 @@
 #include "core/files/IniBackgroundWriter.h"
 #include "core/files/IniFileCache.h"
 #include "core/files/SuitePaths.h"
+#include "core/text/IntegerText.h"
 #include "core/text/KelvraCommonFormatFunctions.h"
 
 #include <QDir>
@@ -384,12 +385,7 @@ bool TKXIniFile::WriteInteger(const QString& Section, const QString& Ident, int 
 {
     if (m_background && !isBlankName(Section) && !isBlankName(Ident)) {
         // the digits go to the batch as they are: no string of their own
-        char digits[16];
-        const auto result = std::to_chars(digits, digits + sizeof digits, Value);
-        char16_t text[16];
-        const qsizetype n = result.ptr - digits;
-        std::copy(digits, result.ptr, text);
-        m_background->writeValue(Section, Ident, QStringView(text, n));
+        m_background->writeValue(Section, Ident, IntegerText(Value).view());
         return true;
     }
     return WriteString(Section, Ident, QString::number(Value));
@@ -528,9 +524,7 @@ namespace {
 // The decimal digits of `value` added to `text` without a string of their own.
 void appendNumber(QString& text, int value)
 {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    text += QLatin1StringView(digits, result.ptr - digits);
+    text += IntegerText(value).view();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 #include "core/maths/KelvraCompMath.h"
+#include "core/text/IntegerText.h"
 #include "core/text/KelvraCompString.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
@@ -11,7 +12,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
 using KelvraCompString::Int_to_Str;
@@ -45,10 +45,8 @@ struct LineText {
     }
     void number(int v)
     {
-        char digits[16];
-        const auto result = std::to_chars(digits, digits + sizeof digits, v);
-        for (const char* p = digits; p != result.ptr; ++p)
-            text.append(char16_t(*p));
+        const IntegerText digits(v);
+        text.append(digits.data(), digits.size());
     }
     QString part(qsizetype from, qsizetype to) const
     {

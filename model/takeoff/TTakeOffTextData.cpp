@@ -4,6 +4,7 @@
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 #include "core/maths/KelvraCompMath.h"
+#include "core/text/IntegerText.h"
 #include "core/text/KelvraCompString.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
@@ -11,7 +12,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <charconv>
 
 using KelvraCompString::Int_to_Str;
 using KelvraCompString::Str_to_Int;
@@ -46,10 +46,8 @@ struct LeaderText {
         text.append(d.ShowLeader ? u'1' : u'0');
         text.append(u' ');
         for (const int v : {d.LeaderSearchMark, d.StartPoint.x(), d.StartPoint.y(), d.EndPoint.x(), d.EndPoint.y()}) {
-            char digits[16];
-            const auto result = std::to_chars(digits, digits + sizeof digits, v);
-            for (const char* p = digits; p != result.ptr; ++p)
-                text.append(char16_t(*p));
+            const IntegerText digits(v);
+            text.append(digits.data(), digits.size());
             text.append(u' ');
         }
         text.append(reinterpret_cast<const char16_t*>(d.Text.constData()), d.Text.size());

@@ -1,8 +1,7 @@
 #include "model/takeoff/TakeoffTextFields.h"
 
+#include "core/text/IntegerText.h"
 #include "core/text/KelvraCompString.h"
-
-#include <charconv>
 
 namespace TakeoffTextFields {
 
@@ -119,10 +118,8 @@ void FieldWriter::put(QStringView s)
 
 void FieldWriter::putInteger(int v)
 {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, v);
-    for (const char* p = digits; p != result.ptr; ++p)
-        out.append(char16_t(*p));
+    const IntegerText digits(v);
+    out.append(digits.data(), digits.size());
 }
 
 void FieldWriter::beginField()
