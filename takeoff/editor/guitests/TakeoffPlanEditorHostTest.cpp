@@ -11,6 +11,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
+#include "takeoff/editor/guitests/PlanTyping.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 
 #include <QAction>
@@ -113,12 +114,6 @@ public:
 private:
     TakeoffOutputs* m_previous = nullptr;
 };
-
-void typeOnPlan(TMainform& Window, const QString& Text)
-{
-    QTest::keyClicks(Window.planWidget(), Text);
-    QTest::keyClick(Window.planWidget(), Qt::Key_Return);
-}
 
 QAction* actionOf(const QList<QAction*>& Actions, const QString& Caption)
 {

@@ -4,6 +4,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
+#include "takeoff/editor/guitests/PlanTyping.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 
 #include <QAction>
@@ -60,13 +61,6 @@ QList<Wall> externalWalls(TTakeoffData& job, int floor)
         walls.append(w);
     }
     return walls;
-}
-
-// Types Text on the plan and presses Enter, as the user does.
-void typeOnPlan(TMainform& window, const QString& Text)
-{
-    QTest::keyClicks(window.planWidget(), Text);
-    QTest::keyClick(window.planWidget(), Qt::Key_Return);
 }
 
 // A new job whose outline starts at 0,0 on an empty floor 1.
