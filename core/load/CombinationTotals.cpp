@@ -11,21 +11,29 @@ namespace CombinationTotals {
 
 namespace {
 
+// The value at a point from its sums left and right of a step.
+Q_ALWAYS_INLINE double finishedValue(bool RightOnly, double left, double right, const PointRec& Point)
+{
+    if (RightOnly)
+        return right;
+    if (right == 0.0)
+        return left;
+    return KelvraCompMath::MaxAtPt(left, right, Point.dist);
+}
+
+// The share of a total that does not creep (0.25 .. 1).
+Q_ALWAYS_INLINE double nonCreepingShare(double result, double longTerm)
+{
+    return result == 0.0 ? 1.0 : std::max(0.25, std::min(1.0, (result - longTerm) / result));
+}
+
 // The result and LoadRat of a point from its three sums.
 Q_ALWAYS_INLINE double finish(ActType Action, int Combination, bool RightOnly, double left, double right,
               double longTerm, PointRec& Point)
 {
-    double result = 0.0;
-    if (RightOnly)
-        result = right;
-    else if (right == 0.0)
-        result = left;
-    else
-        result = KelvraCompMath::MaxAtPt(left, right, Point.dist);
-    if (Combination >= 1 && Combination <= 15) {
-        Point.LoadRat[Combination][Action] =
-            result == 0.0 ? 1.0 : std::max(0.25, std::min(1.0, (result - longTerm) / result));
-    }
+    const double result = finishedValue(RightOnly, left, right, Point);
+    if (Combination >= 1 && Combination <= 15)
+        Point.LoadRat[Combination][Action] = nonCreepingShare(result, longTerm);
     return result;
 }
 
@@ -66,10 +74,6 @@ struct FactorTexts {
         return i;
     }
 };
-
-// Two points' sums side by side: lane j belongs to point j of the pair,
-// and each lane multiplies, adds and rounds as the plain loop does.
-typedef double Pair __attribute__((vector_size(16)));
 
 } // namespace
 
@@ -147,10 +151,9 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
     double left = 0.0;
     double right = 0.0;
     double longTerm = 0.0;
-    // straight over the values the point holds; those it has no room for are 0
-    const ActionBlock& block = Point.IntAct[Action];
-    const double* values = block.Values.data(); // value n at values[n - 1]
-    const int held = block.Values.used();
+    // over the values the point holds; those it has no room for are 0
+    const PointValues& values = Point.IntAct[Action].Values;
+    const int held = values.used();
     // the three sums in one pass over the base cases taking part: each adds
     // in base case order, and the passes run side by side
     const int count = Factors.Count;
@@ -175,14 +178,14 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
     int i = 0;
     for (; i < withRight; ++i) {
         const double f = factors[i];
-        const double v = f * values[cases[i] - 1];
+        const double v = f * values[cases[i]];
         left += v;
         // adding 0 leaves any sum as it was
         longTerm += longTerms[i] ? v : 0.0;
-        right += f * values[79 + cases[i]];
+        right += f * values[80 + cases[i]];
     }
     for (; i < withLeft; ++i) {
-        const double v = factors[i] * values[cases[i] - 1];
+        const double v = factors[i] * values[cases[i]];
         left += v;
         longTerm += longTerms[i] ? v : 0.0;
     }
@@ -205,53 +208,169 @@ LongTerms longTermsOf(const TCombinationFactors& f)
     return count == f.Count ? LongTerms::All : count == 0 ? LongTerms::None : LongTerms::Some;
 }
 
-// The sums of eight points side by side over values at `offset` + case - 1
-// (the left values at 0, the right ones at 80): lane j of sum[j / 2]
-// belongs to point j, and each lane multiplies, adds and rounds as the plain
-// loop does. With the long-term sum when `Some` cases creep.
-template <bool WithLongTerm>
-void sumEight(const std::array<const double*, 8>& v, int offset, const TCombinationFactors& f,
-              Pair (&sum)[4], Pair (&longTerm)[4])
+// Four points side by side: lane j belongs to point j, and each lane
+// multiplies, adds and rounds as the plain loop does.
+typedef double Quad __attribute__((vector_size(32)));
+
+// The widest row of a point list's value table.
+constexpr int kMaxRow = 416;
+
+// The sums of a combination along the rows of a value table, sixteen
+// points at a time: for each point, in base case order, the left values
+// (and the right ones and the long-term share when asked) times their
+// factors. Rows are whole blocks of sixteen, aligned.
+template <bool WithRight, bool WithLongTerm>
+Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, const double* const* rightRows,
+                                    const double* factors, const bool* longTerms, int count, int stride,
+                                    double* left, double* right, double* longTerm)
 {
-    const double *v0 = v[0] + offset, *v1 = v[1] + offset, *v2 = v[2] + offset, *v3 = v[3] + offset;
-    const double *v4 = v[4] + offset, *v5 = v[5] + offset, *v6 = v[6] + offset, *v7 = v[7] + offset;
-    // named, so that the sums stay in registers
-    Pair s0 = {}, s1 = {}, s2 = {}, s3 = {};
-    Pair t0 = {}, t1 = {}, t2 = {}, t3 = {};
-    const int count = f.Count;
-    const int* cases = f.Case.data();
-    const double* factors = f.CaseFactor.data();
-    const bool* longTerms = f.CaseLongTerm.data();
-    for (int i = 0; i < count; ++i) {
-        const int l = cases[i] - 1;
-        const Pair k = {factors[i], factors[i]};
-        const Pair a0 = k * Pair{v0[l], v1[l]};
-        const Pair a1 = k * Pair{v2[l], v3[l]};
-        const Pair a2 = k * Pair{v4[l], v5[l]};
-        const Pair a3 = k * Pair{v6[l], v7[l]};
-        s0 += a0;
-        s1 += a1;
-        s2 += a2;
-        s3 += a3;
-        if constexpr (WithLongTerm) {
-            // a sum from 0 is never -0, so adding 0 (as GetTotalAtPt
-            // does) would leave it as it is
-            if (longTerms[i]) {
-                t0 += a0;
-                t1 += a1;
-                t2 += a2;
-                t3 += a3;
+    for (int b = 0; b < stride; b += 16) {
+        Quad l0 = {}, l1 = {}, l2 = {}, l3 = {};
+        Quad r0 = {}, r1 = {}, r2 = {}, r3 = {};
+        Quad t0 = {}, t1 = {}, t2 = {}, t3 = {};
+        for (int i = 0; i < count; ++i) {
+            const Quad k = {factors[i], factors[i], factors[i], factors[i]};
+            const Quad* row = reinterpret_cast<const Quad*>(leftRows[i] + b);
+            const Quad a0 = k * row[0];
+            const Quad a1 = k * row[1];
+            const Quad a2 = k * row[2];
+            const Quad a3 = k * row[3];
+            l0 += a0;
+            l1 += a1;
+            l2 += a2;
+            l3 += a3;
+            if constexpr (WithLongTerm) {
+                // a sum from 0 is never -0, so adding 0 (as GetTotalAtPt
+                // does) would leave it as it is
+                if (longTerms[i]) {
+                    t0 += a0;
+                    t1 += a1;
+                    t2 += a2;
+                    t3 += a3;
+                }
+            }
+            if constexpr (WithRight) {
+                const Quad* rrow = reinterpret_cast<const Quad*>(rightRows[i] + b);
+                r0 += k * rrow[0];
+                r1 += k * rrow[1];
+                r2 += k * rrow[2];
+                r3 += k * rrow[3];
             }
         }
+        Quad* l = reinterpret_cast<Quad*>(left + b);
+        l[0] = l0;
+        l[1] = l1;
+        l[2] = l2;
+        l[3] = l3;
+        if constexpr (WithRight) {
+            Quad* r = reinterpret_cast<Quad*>(right + b);
+            r[0] = r0;
+            r[1] = r1;
+            r[2] = r2;
+            r[3] = r3;
+        }
+        if constexpr (WithLongTerm) {
+            Quad* t = reinterpret_cast<Quad*>(longTerm + b);
+            t[0] = t0;
+            t[1] = t1;
+            t[2] = t2;
+            t[3] = t3;
+        }
     }
-    sum[0] = s0;
-    sum[1] = s1;
-    sum[2] = s2;
-    sum[3] = s3;
-    longTerm[0] = t0;
-    longTerm[1] = t1;
-    longTerm[2] = t2;
-    longTerm[3] = t3;
+}
+
+// Each form once for processors with 256-bit vectors and once for any:
+// the same operations in the same order, so the same results.
+#define LUMORA_SUM_ROWS(name, right, longTerm)                                                                 \
+    __attribute__((target_clones("avx2", "default"))) void name(                                              \
+        const double* const* leftRows, const double* const* rightRows, const double* factors,                 \
+        const bool* longTerms, int count, int stride, double* left, double* rightSums, double* longTerms_)   \
+    {                                                                                                          \
+        sumRows<right, longTerm>(leftRows, rightRows, factors, longTerms, count, stride, left, rightSums,     \
+                                 longTerms_);                                                                  \
+    }
+LUMORA_SUM_ROWS(sumLeft, false, false)
+LUMORA_SUM_ROWS(sumLeftLong, false, true)
+LUMORA_SUM_ROWS(sumBoth, true, false)
+LUMORA_SUM_ROWS(sumBothLong, true, true)
+#undef LUMORA_SUM_ROWS
+
+PointValueTable::Part partOf(ActType a)
+{
+    return a == Shear ? PointValueTable::ShearPart : a == Moment ? PointValueTable::MomentPart
+                                                                 : PointValueTable::DeflectPart;
+}
+
+// The totals along the rows of the list's value table, when every point
+// keeps its values of the action there, in list order, and the table
+// holds every base case taking part; false (nothing done) otherwise.
+bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCombinationFactors& Factors,
+                     PointList& Points, std::vector<double>& Totals)
+{
+    if (Action != Shear && Action != Moment && Action != Deflect)
+        return false;
+    PointValueTable& table = Points.values;
+    const int count = Factors.Count;
+    const std::size_t n = Points.size();
+    if (count == 0 || n == 0 || static_cast<std::size_t>(table.points()) != n || table.stride() > kMaxRow
+        || Factors.Case[static_cast<std::size_t>(count - 1)] > table.cases())
+        return false;
+    const PointValueTable::Part part = partOf(Action);
+    std::array<PointRec*, kMaxRow> points;
+    {
+        int i = 0;
+        for (PointRec& p : Points) {
+            if (p.IntAct[Action].Values.column() != table.column(part, i))
+                return false;
+            points[static_cast<std::size_t>(i++)] = &p;
+        }
+    }
+    const bool withRight = Action != Deflect;
+    std::array<const double*, 80> leftRows{};
+    std::array<const double*, 80> rightRows{};
+    for (int i = 0; i < count; ++i) {
+        const int c = Factors.Case[static_cast<std::size_t>(i)];
+        leftRows[static_cast<std::size_t>(i)] = table.row(part, c);
+        if (withRight)
+            rightRows[static_cast<std::size_t>(i)] = table.row(part, 80 + c);
+    }
+    alignas(64) double left[kMaxRow];
+    alignas(64) double right[kMaxRow];
+    alignas(64) double longTerm[kMaxRow];
+    const LongTerms longTerms = longTermsOf(Factors);
+    const bool some = longTerms == LongTerms::Some;
+    const double* factors = Factors.CaseFactor.data();
+    const bool* creeps = Factors.CaseLongTerm.data();
+    const int stride = table.stride();
+    if (withRight) {
+        if (some)
+            sumBothLong(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
+        else
+            sumBoth(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
+    } else {
+        if (some)
+            sumLeftLong(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
+        else
+            sumLeft(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
+    }
+    const double* longSums = longTerms == LongTerms::All ? left : longTerm;
+    if (longTerms == LongTerms::None)
+        std::fill(longTerm, longTerm + n, 0.0);
+    Totals.resize(n);
+    double* totals = Totals.data();
+    if (!withRight) {
+        for (std::size_t i = 0; i < n; ++i)
+            right[i] = 0.0;
+    }
+    const bool share = Combination >= 1 && Combination <= 15;
+    for (std::size_t i = 0; i < n; ++i) {
+        PointRec& p = *points[i];
+        const double result = finishedValue(RightOnly, left[i], right[i], p);
+        totals[i] = result;
+        if (share)
+            p.LoadRat[Combination][Action] = nonCreepingShare(result, longSums[i]);
+    }
+    return true;
 }
 
 } // namespace
@@ -260,56 +379,12 @@ void GetTotalsAtPoints(ActType Action, int Combination, bool RightOnly,
                        const TCombinationFactors& Factors, PointList& Points,
                        std::vector<double>& Totals)
 {
+    if (totalsAlongRows(Action, Combination, RightOnly, Factors, Points, Totals))
+        return;
     Totals.resize(Points.size());
-    const int count = Factors.Count;
-    const int lastCase = count > 0 ? Factors.Case[static_cast<std::size_t>(count - 1)] : 0;
-    const bool withRight = Action != Deflect;
-    const LongTerms longTerms = longTermsOf(Factors);
-    // a point holding every value the factors reach is summed in a block of
-    // eight; any other one alone, as GetTotalAtPt does it (a value it has
-    // no room for is not added at all, not even as a 0)
-    const int needed = withRight ? 80 + lastCase : lastCase;
-    constexpr int Block = 8;
-    constexpr int Pairs = Block / 2;
-    std::array<PointRec*, Block> pts{};
-    std::array<std::size_t, Block> at{};
-    int filled = 0;
-    auto flush = [&]() {
-        // the lanes of a part-filled block repeat the first point
-        std::array<const double*, Block> v{};
-        for (std::size_t j = 0; j < Block; ++j)
-            v[j] = pts[static_cast<int>(j) < filled ? j : 0]->IntAct[Action].Values.data();
-        Pair left[Pairs], right[Pairs] = {}, longTerm[Pairs], unused[Pairs];
-        if (longTerms == LongTerms::Some)
-            sumEight<true>(v, 0, Factors, left, longTerm);
-        else
-            sumEight<false>(v, 0, Factors, left, longTerm);
-        if (longTerms == LongTerms::All)
-            std::copy(std::begin(left), std::end(left), std::begin(longTerm));
-        if (withRight)
-            sumEight<false>(v, 80, Factors, right, unused);
-        for (std::size_t j = 0; j < static_cast<std::size_t>(filled); ++j) {
-            const std::size_t k = j / 2;
-            const int lane = static_cast<int>(j % 2);
-            Totals[at[j]] = finish(Action, Combination, RightOnly, left[k][lane], right[k][lane],
-                                   longTerm[k][lane], *pts[j]);
-        }
-        filled = 0;
-    };
     std::size_t i = 0;
-    for (PointRec& p : Points) {
-        if (count > 0 && p.IntAct[Action].Values.used() >= needed) {
-            pts[static_cast<std::size_t>(filled)] = &p;
-            at[static_cast<std::size_t>(filled)] = i;
-            if (++filled == Block)
-                flush();
-        } else {
-            Totals[i] = GetTotalAtPt(Action, Combination, RightOnly, Factors, p);
-        }
-        ++i;
-    }
-    if (filled > 0)
-        flush();
+    for (PointRec& p : Points)
+        Totals[i++] = GetTotalAtPt(Action, Combination, RightOnly, Factors, p);
 }
 
 double GetTotalAtPt(ActType Action, int Combination, bool RightOnly, bool& ErrorFlag,

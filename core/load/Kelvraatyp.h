@@ -5,6 +5,7 @@
 #include "core/load/FixedString.h"
 #include "core/load/GrowingArray.h"
 #include "core/load/KelvraCommonTypes.h"
+#include "core/load/PointValues.h"
 #include "core/load/ShortString.h"
 
 #include <QString>
@@ -513,9 +514,10 @@ struct TLSBaxialResultsRecord {
 // the value right of a step (shear and moment) or per combination
 // (deflection), 161..240 per combination, 241..320 for the member design.
 // PlotStep and PlotStepSet are used in the Axial block only. The values
-// take room only up to the highest one written.
+// take room only up to the highest one written, and those of the base
+// cases may live in the table of the point's list.
 struct ActionBlock {
-    GrowingArray<double, 1, 320> Values;
+    PointValues Values;
     bool PlotStep = true;       // true until a load drawn without a step is applied
     bool PlotStepSet = false;   // set by the first point or moment load applied
 

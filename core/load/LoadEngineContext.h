@@ -58,15 +58,7 @@ struct LoadApplicationRoom {
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> section;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtStart;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtEnd;
-    // the actions of the base case being applied, one entry per point,
-    // written to the points once the case is applied: shear and moment
-    // left and right of the point and the deflection; and the moment of
-    // the current element alone
-    std::vector<double> shearLeft;
-    std::vector<double> shearRight;
-    std::vector<double> momentLeft;
-    std::vector<double> momentRight;
-    std::vector<double> deflection;
+    // the moment of the current element alone, one entry per point
     std::vector<double> endMoment;
     std::vector<SpanElements::Actions> stretchActions;
 };

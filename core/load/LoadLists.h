@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/load/Kelvraatyp.h"
+#include "core/load/PointValues.h"
 
 #include <QString>
 
@@ -31,7 +32,16 @@ struct TCurLoadRec {
 // and freed as a whole; a deque keeps every record where it is, so the
 // load-reduction table may point at them.
 using TCurLoadList = std::deque<TCurLoadRec>;
-using PointList = std::deque<PointRec>;
+// The calculation points of a member, in order of position, with the table
+// that holds the base-case values of the points the load application lays
+// out (PointValues). Elements stay where they are as the list grows.
+class PointList : public std::deque<PointRec>
+{
+public:
+    using std::deque<PointRec>::deque;
+
+    PointValueTable values;
+};
 using NotchList = std::vector<PtNrec>;
 
 namespace LoadLists {

@@ -127,6 +127,23 @@ char16_t typeLetter(const TCurLoadRec& load)
     return upper.size() == 1 ? upper.at(0).unicode() : 0;
 }
 
+// A base case number as QString::number writes it ("7", "80"; not "07",
+// " 7" or "+7"), 0 for any other text.
+int baseCaseNumber(const QString& entry)
+{
+    const qsizetype size = entry.size();
+    if (size < 1 || size > 2)
+        return 0;
+    int n = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = entry.at(i).unicode();
+        if (c < u'0' || c > u'9' || (i == 0 && c == u'0'))
+            return 0;
+        n = 10 * n + (c - u'0');
+    }
+    return n;
+}
+
 struct Element {
     bool isStretch = false;
     PtLrec point;
@@ -146,9 +163,8 @@ public:
         // the base cases the list names, each entry being the number as
         // QString::number writes it
         for (const QString& entry : in.BaseCaseList) {
-            bool ok = false;
-            const int n = entry.toInt(&ok);
-            if (ok && n >= 1 && n <= 80 && entry == QString::number(n))
+            const int n = baseCaseNumber(entry);
+            if (n >= 1 && n <= 80)
                 m_listed[n] = true;
         }
     }
@@ -171,6 +187,7 @@ private:
                bool storeMoment = true, bool deflectionOnly = false);
     void beginCase(int n);
     void finishCase();
+    void writeEndMoments();
     void addReaction(int support, int n, double value);
     void combineMomentSupports();
     bool locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
@@ -213,6 +230,7 @@ private:
     double* m_MR = nullptr;
     double* m_D = nullptr;
     int m_case = 0; // the base case being applied, 0 between cases
+    bool m_endMomentsDue = false;
     // the moments of the current element alone, per point
     std::vector<double>& m_EM;
     // the actions of one stretch at the points of one span
@@ -360,16 +378,11 @@ void Applier::buildPoints()
     LoadLists::DisposeLocData(m_points);
     for (std::size_t i = 0; i < merged.size(); ++i) {
         PointRec& p = LoadLists::AddLocData(m_points, m_in.WithComplex);
-        if (lastCase > 0) {
-            // left and right values of shear and moment, deflections
-            p.IntAct[Shear].Values.makeRoomTo(80 + lastCase);
-            p.IntAct[Moment].Values.makeRoomTo(80 + lastCase);
-            p.IntAct[Deflect].Values.makeRoomTo(lastCase);
-            // and the non-creeping shares of every combination, which the
-            // combination totals write one after the other: asked for
-            // with the point, nothing large is asked for after the points
+        // the non-creeping shares of every combination, which the
+        // combination totals write one after the other: asked for with the
+        // point, nothing large is asked for after the points
+        if (lastCase > 0)
             p.LoadRat.makeRoomTo(intlcLast);
-        }
         const locrange d = merged[i];
         const locrange a = std::abs(d);
         p.dist = d;
@@ -405,6 +418,22 @@ void Applier::buildPoints()
         m_pts.push_back(&p);
         m_abs.push_back(std::abs(p.dist));
     }
+    // the base-case values of shear, moment and deflection: left and right
+    // values of the cases applied, a row per value, a column per point
+    PointValueTable& table = m_points.values;
+    table.reset(lastCase > 0 ? static_cast<int>(m_pts.size()) : 0, lastCase);
+    if (lastCase > 0) {
+        for (std::size_t i = 0; i < m_pts.size(); ++i) {
+            const int c = static_cast<int>(i);
+            m_pts[i]->IntAct[Shear].Values.bind(table.column(PointValueTable::ShearPart, c), table.stride(),
+                                                 lastCase, lastCase);
+            m_pts[i]->IntAct[Moment].Values.bind(table.column(PointValueTable::MomentPart, c), table.stride(),
+                                                  lastCase, lastCase);
+            m_pts[i]->IntAct[Deflect].Values.bind(table.column(PointValueTable::DeflectPart, c), table.stride(),
+                                                   lastCase, 0);
+        }
+    }
+    m_EM.assign(m_pts.size(), 0.0);
     for (int s = 1; s <= ns; ++s) {
         m_hasPoints[s] = false;
         for (std::size_t i = 0; i < m_abs.size(); ++i) {
@@ -462,51 +491,39 @@ Q_ALWAYS_INLINE void Applier::store(std::size_t idx, int n, int s, const Actions
         addReaction(s + 1, n, -a.V);
 }
 
+// A case's values are added up where the points' list keeps them, from
+// the 0 they hold until the case is applied, in the order the elements
+// give them.
 void Applier::beginCase(int n)
 {
-    LoadApplicationRoom& room = m_ctx.room;
-    const std::size_t count = m_pts.size();
+    PointValueTable& table = m_points.values;
     m_case = n;
-    for (std::vector<double>* t : {&room.shearLeft, &room.shearRight, &room.momentLeft, &room.momentRight,
-                                   &room.deflection, &room.endMoment})
-        t->assign(count, 0.0);
-    m_VL = room.shearLeft.data();
-    m_VR = room.shearRight.data();
-    m_ML = room.momentLeft.data();
-    m_MR = room.momentRight.data();
-    m_D = room.deflection.data();
+    m_VL = table.row(PointValueTable::ShearPart, n);
+    m_VR = table.row(PointValueTable::ShearPart, 80 + n);
+    m_ML = table.row(PointValueTable::MomentPart, n);
+    m_MR = table.row(PointValueTable::MomentPart, 80 + n);
+    m_D = table.row(PointValueTable::DeflectPart, n);
 }
 
-// Each value of the case was added up from 0 in the order the elements
-// came, as it would have been at the point itself; the point holds 0 for a
-// case not written yet, so adding the sum gives the same value.
+// Only the moments of the last element applied stay in the points, so
+// they are written once all loads are applied (writeEndMoments).
 void Applier::finishCase()
 {
     if (m_case == 0)
         return;
-    const int n = m_case;
     m_case = 0;
+    m_endMomentsDue = true;
+}
+
+void Applier::writeEndMoments()
+{
+    if (!m_endMomentsDue)
+        return;
+    m_endMomentsDue = false;
     const std::size_t count = m_pts.size();
     const double* EM = m_EM.data();
-    for (std::size_t idx = 0; idx < count; ++idx) {
-        PointRec& p = *m_pts[idx];
-        GrowingArray<double, 1, 320>& shear = p.IntAct[Shear].Values;
-        GrowingArray<double, 1, 320>& moment = p.IntAct[Moment].Values;
-        GrowingArray<double, 1, 320>& deflection = p.IntAct[Deflect].Values;
-        shear.makeRoomTo(80 + n);
-        moment.makeRoomTo(80 + n);
-        deflection.makeRoomTo(n);
-        // the point's own values, with room for them now (value k at [k - 1])
-        double* S = const_cast<double*>(shear.data());
-        double* M = const_cast<double*>(moment.data());
-        double* D = const_cast<double*>(deflection.data());
-        S[n - 1] += m_VL[idx];
-        S[79 + n] += m_VR[idx];
-        M[n - 1] += m_ML[idx];
-        M[79 + n] += m_MR[idx];
-        D[n - 1] += m_D[idx];
-        p.EndMoment = EM[idx];
-    }
+    for (std::size_t idx = 0; idx < count; ++idx)
+        m_pts[idx]->EndMoment = EM[idx];
 }
 
 void Applier::applyElement(const Element& e, int n, bool importFrame)
@@ -1051,6 +1068,7 @@ void Applier::applyLoads()
         }
     }
     applyEach();
+    writeEndMoments();
     if (!m_error)
         combineMomentSupports();
 }

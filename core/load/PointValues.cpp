@@ -1,0 +1,81 @@
+#include "core/load/PointValues.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// The room of the last table a thread let go, kept for its next one: a
+// member calculation lays out and drops tables of much the same size
+// again and again, and asking the allocator anew each time has it map,
+// fault in and unmap the same pages every analysis.
+thread_local bool t_spareGone = false;
+
+struct SpareRoom {
+    double* data = nullptr;
+    std::size_t capacity = 0;
+    ~SpareRoom()
+    {
+        std::free(data);
+        data = nullptr;
+        t_spareGone = true;
+    }
+};
+
+thread_local SpareRoom t_spare;
+
+constexpr std::size_t kAlignment = 64;
+
+// Lets go of a table's room: kept as the spare when it is larger.
+void release(double* data, std::size_t capacity)
+{
+    if (!data)
+        return;
+    if (!t_spareGone && capacity > t_spare.capacity) {
+        std::free(t_spare.data);
+        t_spare.data = data;
+        t_spare.capacity = capacity;
+        return;
+    }
+    std::free(data);
+}
+
+} // namespace
+
+PointValueTable::~PointValueTable()
+{
+    release(m_data, m_capacity);
+}
+
+void PointValueTable::reset(int points, int cases)
+{
+    points = std::max(points, 0);
+    cases = std::max(cases, 0);
+    // whole blocks of sixteen points to a row, so that a row's totals run
+    // in full vectors and a row starts on a cache line
+    const int stride = (points + 15) / 16 * 16;
+    const std::size_t needed = std::size_t(5) * std::size_t(cases) * std::size_t(stride);
+    if (needed > m_capacity) {
+        release(m_data, m_capacity);
+        m_data = nullptr;
+        m_capacity = 0;
+        if (!t_spareGone && t_spare.capacity >= needed) {
+            m_data = t_spare.data;
+            m_capacity = t_spare.capacity;
+            t_spare.data = nullptr;
+            t_spare.capacity = 0;
+        } else {
+            const std::size_t bytes = (needed * sizeof(double) + kAlignment - 1) / kAlignment * kAlignment;
+            m_data = static_cast<double*>(std::aligned_alloc(kAlignment, bytes));
+            if (!m_data)
+                throw std::bad_alloc();
+            m_capacity = bytes / sizeof(double);
+        }
+    }
+    m_points = points;
+    m_cases = cases;
+    m_stride = stride;
+    if (needed > 0)
+        std::memset(m_data, 0, needed * sizeof(double));
+}

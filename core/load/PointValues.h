@@ -1,0 +1,225 @@
+#pragma once
+
+#include "core/load/GrowingArray.h"
+
+#include <QtGlobal>
+
+#include <cstddef>
+#include <stdexcept>
+
+// The values 1..320 of one action at a calculation point.
+//
+// A point on its own keeps them itself, taking room only up to the highest
+// one written. A point laid out by the load application has its base-case
+// values in a column of its point list's value table instead (see
+// PointValueTable): values 1..Low and 81..80 + High live there, one row per
+// value, so that a base case's values of every point lie side by side. Any
+// other value still lives in the point. Reading a value either holds is
+// the same; a copy of a point keeps every value but none of the table: it
+// holds them all itself.
+class PointValues
+{
+public:
+    static constexpr int Low = 1;
+    static constexpr int High = 320;
+    static constexpr int Count = 320;
+    // the value right of a step for base case n is value RightBase + n
+    static constexpr int RightBase = 80;
+
+    PointValues() = default;
+    PointValues(const PointValues& other) { copyFrom(other); }
+    PointValues& operator=(const PointValues& other)
+    {
+        if (this != &other) {
+            PointValues copy(other);
+            m_own = std::move(copy.m_own);
+            unbind();
+        }
+        return *this;
+    }
+
+    static constexpr bool contains(int index) { return index >= Low && index <= High; }
+    static constexpr int size() { return Count; }
+
+    double& operator[](int index)
+    {
+        Q_ASSERT(contains(index));
+        if (double* v = inTable(index))
+            return *v;
+        return m_own[index];
+    }
+    const double& operator[](int index) const
+    {
+        Q_ASSERT(contains(index));
+        if (const double* v = inTable(index))
+            return *v;
+        return m_own[index];
+    }
+    double& at(int index)
+    {
+        if (!contains(index))
+            throw std::out_of_range("array index out of range");
+        return (*this)[index];
+    }
+    const double& at(int index) const
+    {
+        if (!contains(index))
+            throw std::out_of_range("array index out of range");
+        return (*this)[index];
+    }
+
+    void fill(double value)
+    {
+        m_own.fill(value);
+        for (int k = 1; k <= m_low; ++k)
+            *inTable(k) = value;
+        for (int k = 1; k <= m_high; ++k)
+            *inTable(RightBase + k) = value;
+    }
+
+    // values that have room (the rest read as 0), from value 1 on
+    int used() const
+    {
+        const int table = m_high > 0 ? RightBase + m_high : m_low;
+        return std::max(table, m_own.used());
+    }
+    // makes room up to `index` at once, for a caller that knows how far
+    // its writes will reach
+    void makeRoomTo(int index)
+    {
+        if (contains(index) && !inTable(index))
+            m_own.makeRoomTo(index);
+    }
+
+    // The table column, when the values live in one: value k (k <= low())
+    // at column()[(k - 1) * stride()], value 80 + k (k <= high()) at
+    // column()[(low() + k - 1) * stride()].
+    const double* column() const { return m_column; }
+    int stride() const { return m_stride; }
+    int low() const { return m_low; }
+    int high() const { return m_high; }
+
+    // Puts values 1..low and 81..80 + high in a table column; only for a
+    // point that holds none of them yet.
+    void bind(double* column, int stride, int low, int high)
+    {
+        m_column = column;
+        m_stride = stride;
+        m_low = low;
+        m_high = high;
+    }
+
+    friend bool operator==(const PointValues& a, const PointValues& b)
+    {
+        for (int k = Low; k <= High; ++k) {
+            if (a[k] != b[k])
+                return false;
+        }
+        return true;
+    }
+
+private:
+    double* inTable(int index) const
+    {
+        if (index <= m_low)
+            return m_column + std::ptrdiff_t(index - 1) * m_stride;
+        const int right = index - RightBase;
+        if (right >= 1 && right <= m_high)
+            return m_column + std::ptrdiff_t(m_low + right - 1) * m_stride;
+        return nullptr;
+    }
+    void unbind()
+    {
+        m_column = nullptr;
+        m_stride = 0;
+        m_low = 0;
+        m_high = 0;
+    }
+    void copyFrom(const PointValues& other)
+    {
+        m_own = other.m_own;
+        if (!other.m_column)
+            return;
+        const int last = other.m_high > 0 ? RightBase + other.m_high : other.m_low;
+        m_own.makeRoomTo(last);
+        for (int k = 1; k <= other.m_low; ++k)
+            m_own[k] = *other.inTable(k);
+        for (int k = 1; k <= other.m_high; ++k)
+            m_own[RightBase + k] = *other.inTable(RightBase + k);
+    }
+
+    // the table part (none while m_column is null)
+    double* m_column = nullptr;
+    int m_stride = 0;
+    int m_low = 0;
+    int m_high = 0;
+    // every other value
+    GrowingArray<double, 1, 320> m_own;
+};
+
+// The base-case values of the actions the load application writes at the
+// points of one list (shear, moment and deflection): for each action a row
+// per value held, and in each row a column per point, so that the totals of
+// a combination run along rows. Rows of shear and moment: values 1..cases,
+// then 81..80 + cases; of deflection: values 1..cases.
+class PointValueTable
+{
+public:
+    enum Part { ShearPart, MomentPart, DeflectPart, Parts };
+
+    PointValueTable() = default;
+    // a copied list's points hold their own values: the table is not copied
+    PointValueTable(const PointValueTable&) {}
+    PointValueTable& operator=(const PointValueTable&) { return *this; }
+    PointValueTable(PointValueTable&& other) noexcept { swap(other); }
+    PointValueTable& operator=(PointValueTable&& other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    ~PointValueTable();
+
+    // Room for `points` columns and `cases` base cases, every value 0.
+    void reset(int points, int cases);
+    void clear() { reset(0, 0); }
+
+    int points() const { return m_points; }
+    int cases() const { return m_cases; }
+    int stride() const { return m_stride; }
+    // the rows of a part, one after the other
+    int rows(Part part) const { return part == DeflectPart ? m_cases : 2 * m_cases; }
+    double* column(Part part, int point) { return m_data + offset(part) + point; }
+    // value k of a part (k = 1..cases, or 81..80 + cases for shear and
+    // moment) at every point; nullptr for a value the table does not hold
+    double* row(Part part, int value)
+    {
+        int r = -1;
+        if (value >= 1 && value <= m_cases)
+            r = value - 1;
+        else if (part != DeflectPart && value > PointValues::RightBase && value <= PointValues::RightBase + m_cases)
+            r = m_cases + value - PointValues::RightBase - 1;
+        return r < 0 ? nullptr : m_data + offset(part) + std::ptrdiff_t(r) * m_stride;
+    }
+    const double* row(Part part, int value) const { return const_cast<PointValueTable*>(this)->row(part, value); }
+
+private:
+    std::ptrdiff_t offset(Part part) const
+    {
+        return part == ShearPart ? 0 : part == MomentPart ? std::ptrdiff_t(2 * m_cases) * m_stride
+                                                          : std::ptrdiff_t(4 * m_cases) * m_stride;
+    }
+    void swap(PointValueTable& other) noexcept
+    {
+        std::swap(m_data, other.m_data);
+        std::swap(m_capacity, other.m_capacity);
+        std::swap(m_points, other.m_points);
+        std::swap(m_cases, other.m_cases);
+        std::swap(m_stride, other.m_stride);
+    }
+
+    double* m_data = nullptr;
+    std::size_t m_capacity = 0; // doubles
+    int m_points = 0;
+    int m_cases = 0;
+    int m_stride = 0;
+};

@@ -1,0 +1,150 @@
+#include "core/load/CombinationTotals.h"
+#include "core/load/NewKelvraApld.h"
+#include "core/load/TDynamicLoadData.h"
+
+#include "testsupport/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+
+using namespace NewKelvraApld;
+
+namespace {
+
+// A three-span member with four base cases laid out by the load
+// application: its points keep their base-case values in the list's table.
+struct Analysed {
+    LoadEngineContext ctx;
+    ContSpanRec spans;
+    VariablesArray vars;
+    TDynamicLoadData loads;
+    TCurLoadList first, second;
+    PointList points;
+    bool error = false;
+
+    Analysed()
+    {
+        const char* texts[][3] = {{"U", "2.5", ""}, {"P", "12", "4100"}, {"M", "3", "6200"}, {"U", "1 4", "500 3000"}};
+        int n = 0;
+        for (const auto& t : texts)
+            loads.PutBaseLoads(++n, QString::fromLatin1(t[0]), QString::fromLatin1(t[1]), QString::fromLatin1(t[2]),
+                               QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("1"), QString(), true);
+        loads.PutNumOfBaseLoadCases(n);
+        loads.PutNumOfCombinations(QStringLiteral("PS1"), 2);
+        for (int k = 1; k <= 2; ++k) {
+            for (int c = 1; c <= n; ++c)
+                loads.PutCF(k, c, QStringLiteral("PS1"), c == k ? 0.0 : 1.25);
+        }
+        vars[spc] = 600;
+        disect_spans(ctx, QStringLiteral("3000 4000 3500"), spans, vars, error, 0.0, 1, true);
+        LoadLists::SetUpDynamicLoads(&loads, nullptr, error, second, first, false, nullptr, vars);
+        ApplyAllLoadsInput in;
+        for (int c = 1; c <= n; ++c)
+            in.BaseCaseList << QString::number(c);
+        in.FirstLoads = &first;
+        in.Spans = spans;
+        in.Variables = vars;
+        in.E = 10000;
+        in.I = 1.0e8;
+        ApplyAllLoads(ctx, in, points, error);
+    }
+
+    std::vector<double> totals(ActType a, int k, PointList& list)
+    {
+        TMemData member;
+        member.Mat_ = QStringLiteral("T");
+        bool err = false;
+        const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, false, loads, 4, 1);
+        std::vector<double> t;
+        CombinationTotals::GetTotalsAtPoints(a, k, false, f, list, t);
+        return t;
+    }
+};
+
+std::uint64_t bits(double v)
+{
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+TEST(PointValues, ACopiedListOrPointHoldsEveryValueItselfAndGivesTheSameTotals)
+{
+    ScriptedPrompts prompts;
+    Analysed a;
+    ASSERT_FALSE(a.error);
+    ASSERT_GT(a.points.size(), 10u);
+    ASSERT_NE(a.points.front().IntAct[Moment].Values.column(), nullptr);
+
+    PointList copy = a.points;
+    ASSERT_EQ(copy.size(), a.points.size());
+    for (std::size_t i = 0; i < copy.size(); ++i) {
+        for (ActType act : {Shear, Moment, Deflect}) {
+            const PointValues& mine = copy[i].IntAct[act].Values;
+            EXPECT_EQ(mine.column(), nullptr);
+            for (int n = 1; n <= 160; ++n)
+                ASSERT_EQ(bits(mine[n]), bits(a.points[i].IntAct[act].Values[n])) << i << " " << n;
+        }
+    }
+    // the totals along the table and those of the copy, point by point
+    for (ActType act : {Shear, Moment, Deflect}) {
+        for (int k = 1; k <= 2; ++k) {
+            const std::vector<double> fromTable = a.totals(act, k, a.points);
+            const std::vector<double> fromCopy = a.totals(act, k, copy);
+            ASSERT_EQ(fromTable.size(), fromCopy.size());
+            for (std::size_t i = 0; i < fromTable.size(); ++i)
+                EXPECT_EQ(bits(fromTable[i]), bits(fromCopy[i]));
+        }
+    }
+    // a copy is a value of its own
+    const double before = a.points[3].IntAct[Moment].Values[2];
+    copy[3].IntAct[Moment].Values[2] += 100.0;
+    EXPECT_EQ(a.points[3].IntAct[Moment].Values[2], before);
+
+    // a point replaced in the list no longer reads from the table: the
+    // totals still follow its own values
+    const std::vector<double> original = a.totals(Moment, 1, a.points);
+    PointRec replaced = a.points[3];
+    replaced.IntAct[Moment].Values[2] += 10.0;
+    a.points[3] = replaced;
+    const std::vector<double> changed = a.totals(Moment, 1, a.points);
+    EXPECT_NEAR(changed[3], original[3] + 1.25 * 10.0, 1e-9);
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        if (i != 3) {
+            EXPECT_EQ(bits(changed[i]), bits(original[i]));
+        }
+    }
+}
+
+TEST(PointValues, ValuesPastTheTableLiveInThePoint)
+{
+    ScriptedPrompts prompts;
+    Analysed a;
+    ASSERT_FALSE(a.error);
+    PointRec& p = a.points[5];
+    PointValues& v = p.IntAct[Shear].Values;
+    const double left = v[3];
+    const double right = v[83];
+    // a combination's result, a right value of a case not applied and a
+    // left value between the cases and 80
+    v[161] = 0.75;
+    v[90] = 2.0;
+    v[40] = -1.5;
+    EXPECT_EQ(v[161], 0.75);
+    EXPECT_EQ(v[90], 2.0);
+    EXPECT_EQ(v[40], -1.5);
+    EXPECT_EQ(v[3], left);
+    EXPECT_EQ(v[83], right);
+    EXPECT_EQ(v[241], 0.0);
+    EXPECT_GE(v.used(), 161);
+    // the neighbours' table values stay as they were
+    EXPECT_EQ(a.points[4].IntAct[Shear].Values[161], 0.0);
+    EXPECT_EQ(a.points[6].IntAct[Shear].Values[40], 0.0);
+    // and a copy keeps all of them
+    const PointValues copy = v;
+    EXPECT_TRUE(copy == v);
+    EXPECT_EQ(copy[161], 0.75);
+    EXPECT_EQ(copy[3], left);
+}
+
+} // namespace
