@@ -62,7 +62,8 @@ bool both(decltype(Pair{} < Pair{}) m)
 
 // Distributed load from x1 to the span end, w1 at x1 rising by Dw over the
 // loaded length c = L - x1. Simple span, or a left cantilever fixed at L.
-// What does not depend on the section is worked once.
+// What does not depend on the section is worked once; the right end's
+// rotation, which no section needs, only when asked for.
 struct ToSpanEnd {
     bool none = true; // nothing loaded: every action 0
     double x1 = 0.0, w1 = 0.0, Dw = 0.0, R = 0.0;
@@ -74,7 +75,8 @@ struct ToSpanEnd {
     double shearBefore = 0.0, momentBefore1 = 0.0, momentBefore2 = 0.0;
     double deflectionBefore1 = 0.0, deflectionBefore2 = 0.0;
 
-    ToSpanEnd(bool cantilever, double L, double x1_, double w1_, double Dw_, const Stiffness& k)
+    ToSpanEnd(bool cantilever, double L, double x1_, double w1_, double Dw_, const Stiffness& k,
+              bool rightEnd)
     {
         const double c = L - x1_;
         if (c <= 0.0)
@@ -94,9 +96,11 @@ struct ToSpanEnd {
         } else {
             rotLeft = -w1 * c * c * (L * L + 2.0 * x1 * L - x1 * x1) / (24.0 * EI * L)
                 - Dw * c * c * (7.0 * L * L + 6.0 * x1 * L - 3.0 * x1 * x1) / (360.0 * EI * L);
-            const double q = L * L - x1 * x1;
-            rotRight = w1 * q * q / (24.0 * EI * L)
-                + Dw * c * c * (3.0 * x1 * x1 + 8.0 * L * L + 9.0 * L * x1) / (360.0 * EI * L);
+            if (rightEnd) {
+                const double q = L * L - x1 * x1;
+                rotRight = w1 * q * q / (24.0 * EI * L)
+                    + Dw * c * c * (3.0 * x1 * x1 + 8.0 * L * L + 9.0 * L * x1) / (360.0 * EI * L);
+            }
         }
         twoC = 2.0 * c;
         sixC = 6.0 * c;
@@ -155,10 +159,12 @@ struct Stretch {
         return x2 <= x1 ? 0.0 : (w2 - w1) / (x2 - x1);
     }
 
-    Stretch(bool cantilever, double L, double x1, double x2, double w1, double w2, const Stiffness& k)
+    // rightEnd: whether rotRight is wanted
+    Stretch(bool cantilever, double L, double x1, double x2, double w1, double w2, const Stiffness& k,
+            bool rightEnd)
         : empty(x2 <= x1), cut(x2 < L),
-          from(cantilever, L, x1, w1, slopeOf(x1, x2, w1, w2) * (L - x1), k),
-          to(cantilever, L, x2, w2, slopeOf(x1, x2, w1, w2) * (L - x2), k)
+          from(cantilever, L, x1, w1, slopeOf(x1, x2, w1, w2) * (L - x1), k, rightEnd),
+          to(cantilever, L, x2, w2, slopeOf(x1, x2, w1, w2) * (L - x2), k, rightEnd)
     {
         if (empty)
             return;
@@ -450,13 +456,14 @@ Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double 
 {
     Actions r;
     if (kind == SpanKind::RightCantilever) {
-        r = plain(Stretch(true, L, L - x2, L - x1, w2, w1, k).at(L - x));
+        r = plain(Stretch(true, L, L - x2, L - x1, w2, w1, k, false).at(L - x));
         r.V = -r.V;
         return r;
     }
-    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k);
+    const bool turns = atSpanStart && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
+    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns);
     r = plain(st.at(x));
-    if (atSpanStart && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
+    if (turns) {
         rotations[spanNo] = st.rotLeft;
         rotations[spanNo + 10] = st.rotRight;
     }
@@ -467,10 +474,10 @@ void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w
               std::size_t count, const Stiffness& k, Actions* out)
 {
     if (kind == SpanKind::RightCantilever) {
-        const Stretch st(true, L, L - x2, L - x1, w2, w1, k);
+        const Stretch st(true, L, L - x2, L - x1, w2, w1, k, false);
         atSections(MirroredStretch{st, L}, xs, count, out);
     } else {
-        atSections(Stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k), xs, count, out);
+        atSections(Stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, false), xs, count, out);
     }
 }
 
