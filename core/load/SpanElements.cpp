@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace SpanElements {
 
@@ -43,16 +44,39 @@ struct ActionsOf {
     T M, V, D;
 };
 
+// a value in every lane
+template <typename T>
+T splat(double v)
+{
+    if constexpr (std::is_same_v<T, Pair>)
+        return Pair{v, v};
+    else
+        return v;
+}
+
+// whether both lanes hold
+bool both(decltype(Pair{} < Pair{}) m)
+{
+    return m[0] && m[1];
+}
+
 // Distributed load from x1 to the span end, w1 at x1 rising by Dw over the
 // loaded length c = L - x1. Simple span, or a left cantilever fixed at L.
-// What does not depend on the section is worked once.
+// What does not depend on the section is worked once; the right end's
+// rotation, which no section needs, only when asked for.
 struct ToSpanEnd {
     bool none = true; // nothing loaded: every action 0
     double x1 = 0.0, w1 = 0.0, Dw = 0.0, R = 0.0;
     double rotLeft = 0.0, rotRight = 0.0, constant = 0.0;
     double twoC = 0.0, sixC = 0.0, sixEI = 0.0, twentyFourEI = 0.0, hundredTwentyEIc = 0.0;
+    // the load's terms at a section short of x1, where the loaded length
+    // past the section is +0: the shear, and what the moment and the
+    // deflection take off
+    double shearBefore = 0.0, momentBefore1 = 0.0, momentBefore2 = 0.0;
+    double deflectionBefore1 = 0.0, deflectionBefore2 = 0.0;
 
-    ToSpanEnd(bool cantilever, double L, double x1_, double w1_, double Dw_, const Stiffness& k)
+    ToSpanEnd(bool cantilever, double L, double x1_, double w1_, double Dw_, const Stiffness& k,
+              bool rightEnd)
     {
         const double c = L - x1_;
         if (c <= 0.0)
@@ -72,15 +96,23 @@ struct ToSpanEnd {
         } else {
             rotLeft = -w1 * c * c * (L * L + 2.0 * x1 * L - x1 * x1) / (24.0 * EI * L)
                 - Dw * c * c * (7.0 * L * L + 6.0 * x1 * L - 3.0 * x1 * x1) / (360.0 * EI * L);
-            const double q = L * L - x1 * x1;
-            rotRight = w1 * q * q / (24.0 * EI * L)
-                + Dw * c * c * (3.0 * x1 * x1 + 8.0 * L * L + 9.0 * L * x1) / (360.0 * EI * L);
+            if (rightEnd) {
+                const double q = L * L - x1 * x1;
+                rotRight = w1 * q * q / (24.0 * EI * L)
+                    + Dw * c * c * (3.0 * x1 * x1 + 8.0 * L * L + 9.0 * L * x1) / (360.0 * EI * L);
+            }
         }
         twoC = 2.0 * c;
         sixC = 6.0 * c;
         sixEI = 6.0 * EI;
         twentyFourEI = 24.0 * EI;
         hundredTwentyEIc = 120.0 * EI * c;
+        const double o = 0.0, o2 = o * o;
+        shearBefore = (R - w1 * o - Dw * o2 / twoC) / 1000.0;
+        momentBefore1 = w1 * o2 / 2.0;
+        momentBefore2 = Dw * o2 * o / sixC;
+        deflectionBefore1 = w1 * o2 * o2 / twentyFourEI;
+        deflectionBefore2 = Dw * o2 * o2 * o / hundredTwentyEIc;
     }
 
     // the actions at the section x (a double, or a Pair of two sections)
@@ -89,6 +121,17 @@ struct ToSpanEnd {
     {
         if (none)
             return {x - x, x - x, x - x}; // 0 throughout
+        if constexpr (std::is_same_v<T, Pair>) {
+            // both sections short of the load: the terms of the load itself
+            // are the ones worked once, which spares four divisions in six
+            if (both(x - x1 < Pair{})) {
+                ActionsOf<T> r;
+                r.V = splat<T>(shearBefore);
+                r.M = (R * x - momentBefore1 - momentBefore2) / 1.0e6;
+                r.D = -(x * rotLeft + R * x * x * x / sixEI - deflectionBefore1 - deflectionBefore2) + constant;
+                return r;
+            }
+        }
         const T o = positivePart(x - x1);
         const T o2 = o * o;
         ActionsOf<T> r;
@@ -116,10 +159,12 @@ struct Stretch {
         return x2 <= x1 ? 0.0 : (w2 - w1) / (x2 - x1);
     }
 
-    Stretch(bool cantilever, double L, double x1, double x2, double w1, double w2, const Stiffness& k)
+    // rightEnd: whether rotRight is wanted
+    Stretch(bool cantilever, double L, double x1, double x2, double w1, double w2, const Stiffness& k,
+            bool rightEnd)
         : empty(x2 <= x1), cut(x2 < L),
-          from(cantilever, L, x1, w1, slopeOf(x1, x2, w1, w2) * (L - x1), k),
-          to(cantilever, L, x2, w2, slopeOf(x1, x2, w1, w2) * (L - x2), k)
+          from(cantilever, L, x1, w1, slopeOf(x1, x2, w1, w2) * (L - x1), k, rightEnd),
+          to(cantilever, L, x2, w2, slopeOf(x1, x2, w1, w2) * (L - x2), k, rightEnd)
     {
         if (empty)
             return;
@@ -150,6 +195,166 @@ Actions plain(const ActionsOf<double>& a)
     r.V = a.V;
     r.D = a.D;
     return r;
+}
+
+// A stretch on a right cantilever: the left-cantilever stretch seen from
+// the other end, the shear changing sign.
+struct MirroredStretch {
+    const Stretch& st;
+    double L;
+
+    template <typename T>
+    ActionsOf<T> at(T x) const
+    {
+        ActionsOf<T> a = st.at(L - x);
+        a.V = -a.V;
+        return a;
+    }
+};
+
+// Point load P at a on a simple span, as POINTLDS works it. Both sides of
+// the load divide by the same two denominators, so a section takes its
+// side's factors and is then worked by the one expression.
+struct PointOnSimpleSpan {
+    double L, a;
+    double shearLeft, shearRight;   // V
+    double momentLeft, momentRight; // P b, P a
+    double deflLeft, deflRight;     // 1000 P b, 1000 P a
+    double shapeLeft, shapeRight;   // L^2 - b^2, L^2 - a^2
+    double momentDen, deflDen;
+
+    PointOnSimpleSpan(double L_, double a_, double P, const Stiffness& k) : L(L_), a(a_)
+    {
+        const double EI6 = k.EI6();
+        const double b = L - a;
+        shearLeft = P * b / L;
+        shearRight = -P * a / L;
+        momentLeft = P * b;
+        momentRight = P * a;
+        deflLeft = 1000.0 * P * b;
+        deflRight = 1000.0 * P * a;
+        shapeLeft = L * L - b * b;
+        shapeRight = L * L - a * a;
+        momentDen = 1000.0 * L;
+        deflDen = EI6 * L;
+    }
+
+    template <typename T>
+    ActionsOf<T> at(T x) const
+    {
+        const auto left = x <= a;
+        const T s = left ? x : L - x; // the distance from the near support
+        const T m = left ? splat<T>(momentLeft) : splat<T>(momentRight);
+        const T d = left ? splat<T>(deflLeft) : splat<T>(deflRight);
+        const T q = left ? splat<T>(shapeLeft) : splat<T>(shapeRight);
+        ActionsOf<T> r;
+        r.V = left ? splat<T>(shearLeft) : splat<T>(shearRight);
+        r.M = m * s / momentDen;
+        r.D = d * s * (q - s * s) / deflDen;
+        return r;
+    }
+};
+
+// Point load on a cantilever, as pointOnLeftCantilever works it; a right
+// cantilever is the left one seen from its other end.
+struct PointOnCantilever {
+    bool right;
+    double L, a, P, along; // along: the load from the span start
+    double c, cc, twoC, force, forceCC, negP, EI6;
+
+    PointOnCantilever(bool right_, double L_, double a_, double P_, const Stiffness& k)
+        : right(right_), L(L_), a(right_ ? L_ - a_ : a_), P(P_), along(a_)
+    {
+        c = L - a;
+        cc = c * c;
+        twoC = 2.0 * c;
+        force = 1000.0 * P;
+        forceCC = force * c * c;
+        negP = -P;
+        EI6 = k.EI6();
+    }
+
+    template <typename T>
+    ActionsOf<T> at(T xs) const
+    {
+        const T x = right ? L - xs : xs;
+        const auto beyond = x > a; // on the free side of the load
+        const T u = x - a;
+        const T dBeyond = force * (u * u * u + cc * (twoC - 3.0 * u));
+        const T dShort = forceCC * (3.0 * (L - x) - c);
+        ActionsOf<T> r;
+        r.D = (beyond ? dBeyond : dShort) / EI6;
+        r.M = beyond ? negP * u / 1000.0 : splat<T>(0.0);
+        if (right)
+            r.V = xs <= along ? splat<T>(P) : splat<T>(0.0);
+        else
+            r.V = beyond ? splat<T>(negP) : splat<T>(0.0);
+        return r;
+    }
+};
+
+// Applied moment M0 at b, as POINTLDSMOM works it; on a right cantilever
+// the left-cantilever moment -M0 at L - b seen from the other end.
+struct MomentOnSpan {
+    bool right;
+    double L, b, M0;
+    double V = 0.0, V1 = 0.0, T1 = 0.0, constant = 0.0, sixEI, twoEI;
+
+    MomentOnSpan(SpanKind kind, double L_, double b_, double M0_, const Stiffness& k)
+        : right(kind == SpanKind::RightCantilever), L(L_), b(right ? L_ - b_ : b_), M0(right ? -M0_ : M0_)
+    {
+        const double EI = k.EI();
+        if (kind == SpanKind::Simple) {
+            V1 = -M0 / L;
+            T1 = -M0 * (2.0 * L * L - 6.0 * L * b + 3.0 * b * b) / (6.0 * EI * L);
+        } else {
+            T1 = -M0 * (L - b) / EI;
+            constant = -1.0e6 * M0 * (L * L - b * b) / (2.0 * EI);
+        }
+        V = 1000.0 * V1;
+        if (right)
+            V = -V;
+        sixEI = 6.0 * EI;
+        twoEI = 2.0 * EI;
+    }
+
+    template <typename T>
+    ActionsOf<T> at(T xs) const
+    {
+        const T x = right ? L - xs : xs;
+        const auto past = x > b;
+        const T vx = V1 * x;
+        const T inner = x * T1 + vx * x * x / sixEI;
+        const T u = x - b;
+        ActionsOf<T> r;
+        r.V = splat<T>(V);
+        r.M = past ? vx + M0 : vx;
+        r.D = -1.0e6 * (past ? inner + M0 * u * u / twoEI : inner) + constant;
+        return r;
+    }
+};
+
+// An element at each of the sections xs[0 .. count - 1], two at a time.
+template <typename Element>
+void atSections(const Element& el, const double* xs, std::size_t count, Actions* out)
+{
+    std::size_t i = 0;
+    for (; i + 1 < count; i += 2) {
+        const ActionsOf<Pair> a = el.at(Pair{xs[i], xs[i + 1]});
+        for (int lane = 0; lane < 2; ++lane) {
+            Actions& r = out[i + static_cast<std::size_t>(lane)];
+            r.M = a.M[lane];
+            r.V = a.V[lane];
+            r.D = a.D[lane];
+        }
+    }
+    if (i < count)
+        out[i] = plain(el.at(xs[i]));
+}
+
+void zeroAt(std::size_t count, Actions* out)
+{
+    std::fill(out, out + count, Actions{});
 }
 
 } // namespace
@@ -251,13 +456,14 @@ Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double 
 {
     Actions r;
     if (kind == SpanKind::RightCantilever) {
-        r = plain(Stretch(true, L, L - x2, L - x1, w2, w1, k).at(L - x));
+        r = plain(Stretch(true, L, L - x2, L - x1, w2, w1, k, false).at(L - x));
         r.V = -r.V;
         return r;
     }
-    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k);
+    const bool turns = atSpanStart && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
+    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns);
     r = plain(st.at(x));
-    if (atSpanStart && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
+    if (turns) {
         rotations[spanNo] = st.rotLeft;
         rotations[spanNo + 10] = st.rotRight;
     }
@@ -267,26 +473,32 @@ Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double 
 void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
               std::size_t count, const Stiffness& k, Actions* out)
 {
-    const bool right = kind == SpanKind::RightCantilever;
-    const Stretch st = right ? Stretch(true, L, L - x2, L - x1, w2, w1, k)
-                             : Stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k);
-    const Pair Ls = {L, L};
-    std::size_t i = 0;
-    for (; i + 1 < count; i += 2) {
-        const Pair x = {xs[i], xs[i + 1]};
-        const ActionsOf<Pair> a = st.at(right ? Ls - x : x);
-        for (int lane = 0; lane < 2; ++lane) {
-            Actions& r = out[i + static_cast<std::size_t>(lane)];
-            r.M = a.M[lane];
-            r.V = right ? -a.V[lane] : a.V[lane];
-            r.D = a.D[lane];
-        }
+    if (kind == SpanKind::RightCantilever) {
+        const Stretch st(true, L, L - x2, L - x1, w2, w1, k, false);
+        atSections(MirroredStretch{st, L}, xs, count, out);
+    } else {
+        atSections(Stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, false), xs, count, out);
     }
-    for (; i < count; ++i) {
-        out[i] = plain(st.at(right ? L - xs[i] : xs[i]));
-        if (right)
-            out[i].V = -out[i].V;
-    }
+}
+
+void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
+                const Stiffness& k, Actions* out)
+{
+    if (P == 0.0)
+        zeroAt(count, out);
+    else if (kind == SpanKind::Simple)
+        atSections(PointOnSimpleSpan(L, a, P, k), xs, count, out);
+    else
+        atSections(PointOnCantilever(kind == SpanKind::RightCantilever, L, a, P, k), xs, count, out);
+}
+
+void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
+                   const Stiffness& k, Actions* out)
+{
+    if (M0 == 0.0)
+        zeroAt(count, out);
+    else
+        atSections(MomentOnSpan(kind, L, b, M0, k), xs, count, out);
 }
 
 bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,

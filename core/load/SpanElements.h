@@ -56,10 +56,21 @@ inline double appliedMomentShape(double L, double a, double x)
 Actions POINTLDS(SpanKind kind, double L, double a, double x, double P, double C,
                  const Stiffness& k, RotationTable& rotations, int spanNo, bool atSpanStart);
 
+// POINTLDS(kind, L, a, x, P, 0.0, k, ...) at each of the sections
+// xs[0 .. count - 1] of one span, into out[0 .. count - 1], to the last bit;
+// the span's rotations are left alone.
+void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
+                const Stiffness& k, Actions* out);
+
 // An applied moment M0 (kNm) at distance b from the span start. Sets (does
 // not add to) the span's entries in `rotations` when atSpanStart.
 Actions POINTLDSMOM(SpanKind kind, double L, double b, double x, double M0,
                     const Stiffness& k, RotationTable& rotations, int spanNo, bool atSpanStart);
+
+// POINTLDSMOM at each of the sections xs[0 .. count - 1] of one span, into
+// out[0 .. count - 1], to the last bit; the span's rotations are left alone.
+void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
+                   const Stiffness& k, Actions* out);
 
 // A distributed load from x1 to x2 (measured from the span start, x1 <= x2)
 // varying linearly from w1 to w2 (kN/m). Sets the span's rotation entries

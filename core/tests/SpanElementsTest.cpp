@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -23,6 +26,56 @@ RotationTable uniformRotations(const ContinuityInput& in, double w)
     }
     return rot;
 }
+
+// the batched and the single-section actions agree to the last bit, the
+// sign of a zero included
+void expectSameBits(const Actions& batched, const Actions& one, double x)
+{
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(batched.M), std::bit_cast<std::uint64_t>(one.M))
+        << "M at " << x << ": " << batched.M << " vs " << one.M;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(batched.V), std::bit_cast<std::uint64_t>(one.V))
+        << "V at " << x << ": " << batched.V << " vs " << one.V;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(batched.D), std::bit_cast<std::uint64_t>(one.D))
+        << "D at " << x << ": " << batched.D << " vs " << one.D;
+}
+
+// sections over a span of length L: its ends, even steps, and each of the
+// given places with the sections just either side of it
+std::vector<double> sectionsAround(double L, std::initializer_list<double> places)
+{
+    std::vector<double> xs = {0.0, L};
+    for (int i = 1; i < 8; ++i)
+        xs.push_back(L * i / 8);
+    for (double p : places) {
+        xs.push_back(p);
+        if (p > 0.0)
+            xs.push_back(std::nextafter(p, -1.0));
+        if (p < L)
+            xs.push_back(std::nextafter(p, 2.0 * L));
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+
+// Runs `batched` over xs and over xs less its last section (so a section
+// is met both in a pair and on its own), and over xs reversed (so each
+// pairs with other neighbours), comparing each with `single` at that section.
+template <typename Batched, typename Single>
+void expectBatchedMatchesSingle(const std::vector<double>& sorted, Batched batched, Single single)
+{
+    const std::vector<double> reversed(sorted.rbegin(), sorted.rend());
+    for (const std::vector<double>* order : {&sorted, &reversed}) {
+        for (std::size_t count : {order->size(), order->size() - 1}) {
+            std::vector<Actions> all(count, Actions{-1.0, -1.0, -1.0});
+            batched(order->data(), count, all.data());
+            for (std::size_t i = 0; i < count; ++i)
+                expectSameBits(all[i], single((*order)[i]), (*order)[i]);
+        }
+    }
+}
+
+const SpanKind kAllKinds[] = {SpanKind::Simple, SpanKind::LeftCantilever, SpanKind::RightCantilever};
 
 } // namespace
 
@@ -270,10 +323,96 @@ TEST(SpanElements, StretchOverAWholeSpanAtOnceMatchesSectionBySection)
             for (std::size_t i = 0; i < xs.size(); ++i) {
                 RotationTable rot{};
                 const Actions one = varLDS(kind, L, st.x1, st.x2, st.w1, st.w2, xs[i], kStiff, rot, 1, false);
-                EXPECT_EQ(all[i].M, one.M) << xs[i];
-                EXPECT_EQ(all[i].V, one.V) << xs[i];
-                EXPECT_EQ(all[i].D, one.D) << xs[i];
+                expectSameBits(all[i], one, xs[i]);
             }
+        }
+    }
+}
+
+TEST(SpanElements, PointLoadsAtManySectionsMatchSectionBySection)
+{
+    struct Case {
+        double L, a, P;
+    };
+    const Case cases[] = {
+        {3600, 0, 10},        // over the span start
+        {3600, 1337.25, 10},  // inside
+        {3600, 1800, -4.5},   // mid span, upward
+        {3600, 3600, 10},     // over the span end
+        {2000, 450, 7.75},    // a short span, as a cantilever
+        {4812.5, 4000.1, 0.3},
+        {3600, 1200, 0.0},    // no load: nothing anywhere
+    };
+    for (SpanKind kind : kAllKinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " L " << c.L << " a " << c.a << " P " << c.P);
+            expectBatchedMatchesSingle(
+                sectionsAround(c.L, {c.a}),
+                [&](const double* xs, std::size_t n, Actions* out) {
+                    POINTLDSAt(kind, c.L, c.a, xs, n, c.P, kStiff, out);
+                },
+                [&](double x) {
+                    RotationTable rot{};
+                    return POINTLDS(kind, c.L, c.a, x, c.P, 0.0, kStiff, rot, 1, false);
+                });
+        }
+    }
+}
+
+TEST(SpanElements, AppliedMomentsAtManySectionsMatchSectionBySection)
+{
+    struct Case {
+        double L, b, M0;
+    };
+    const Case cases[] = {
+        {3600, 0, 2.5},     {3600, 977.5, 2.5}, {3600, 1800, -1.25}, {3600, 3600, 2.5},
+        {2000, 1500, -0.4}, {4812.5, 12.5, 9}, {3600, 1200, 0.0},
+    };
+    for (SpanKind kind : kAllKinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " L " << c.L << " b " << c.b << " M0 " << c.M0);
+            expectBatchedMatchesSingle(
+                sectionsAround(c.L, {c.b}),
+                [&](const double* xs, std::size_t n, Actions* out) {
+                    POINTLDSMOMAt(kind, c.L, c.b, xs, n, c.M0, kStiff, out);
+                },
+                [&](double x) {
+                    RotationTable rot{};
+                    return POINTLDSMOM(kind, c.L, c.b, x, c.M0, kStiff, rot, 1, false);
+                });
+        }
+    }
+}
+
+TEST(SpanElements, StretchesAtManySectionsMatchSectionBySection)
+{
+    struct Case {
+        double L, x1, x2, w1, w2;
+    };
+    const Case cases[] = {
+        {3600, 0, 3600, 2.5, 2.5},      // the whole span
+        {3600, 900, 2400, 1, 4},        // inside, rising
+        {3600, 0, 1200, 3, 0},          // from the start, falling to nothing
+        {3600, 1800, 3600, -1.5, 2},    // to the end, changing sign
+        {3600, 1200, 1200, 1, 1},       // no length
+        {3600, 2000, 2100, 0, 0},       // no load: the zeros keep their signs
+        {3600, 300, 3300, 0, 5},        // rising from nothing
+        {2000, 1999.5, 2000, 6, 6},     // a sliver at the end
+        {4812.5, 0, 0.25, 6, 6},        // a sliver at the start
+        {4812.5, 1234.5, 4000.75, -2, -3},
+    };
+    for (SpanKind kind : kAllKinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " L " << c.L << " " << c.x1 << ".." << c.x2);
+            expectBatchedMatchesSingle(
+                sectionsAround(c.L, {c.x1, c.x2}),
+                [&](const double* xs, std::size_t n, Actions* out) {
+                    varLDSAt(kind, c.L, c.x1, c.x2, c.w1, c.w2, xs, n, kStiff, out);
+                },
+                [&](double x) {
+                    RotationTable rot{};
+                    return varLDS(kind, c.L, c.x1, c.x2, c.w1, c.w2, x, kStiff, rot, 1, false);
+                });
         }
     }
 }
