@@ -61,6 +61,7 @@ struct LoadApplicationRoom {
     // the moment of the current element alone, one entry per point
     std::vector<double> endMoment;
     std::vector<SpanElements::Actions> stretchActions;
+    std::vector<SpanElements::Actions> pointActions;
 };
 
 // The working state of the load engine for one member calculation: the

@@ -158,7 +158,7 @@ public:
           m_shapeAtStart(ctx.room.shapeAtStart), m_shapeAtEnd(ctx.room.shapeAtEnd),
           m_section(ctx.room.section),
           m_EM(ctx.room.endMoment),
-          m_stretchActions(ctx.room.stretchActions)
+          m_stretchActions(ctx.room.stretchActions), m_pointActions(ctx.room.pointActions)
     {
         // the base cases the list names, each entry being the number as
         // QString::number writes it
@@ -233,8 +233,10 @@ private:
     bool m_endMomentsDue = false;
     // the moments of the current element alone, per point
     std::vector<double>& m_EM;
-    // the actions of one stretch at the points of one span
+    // the actions of one stretch or applied moment, and of one point load,
+    // at the points of one span
     std::vector<Actions>& m_stretchActions;
+    std::vector<Actions>& m_pointActions;
     // the location texts of the loads (by load number) as the points
     // were built from them, with the member's variables
     std::vector<ParsedLocations> m_locationTexts;
@@ -560,6 +562,20 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
             const bool acts = (el.Ptloc >= start && el.Ptloc < end) || (el.Ptloc == total && s == ns);
             if (!acts)
                 continue;
+            // the element at every point of the span at once; the span's
+            // start point is worked again below, which turns its ends
+            const double at = el.Ptloc - start;
+            const std::size_t count = m_section[s].size();
+            if (el.PtL != 0.0) {
+                m_pointActions.resize(count);
+                SpanElements::POINTLDSAt(kind, L, at, m_section[s].data(), count, el.PtL, m_ctx.stiffness,
+                                         m_pointActions.data());
+            }
+            if (el.PtM != 0.0) {
+                m_stretchActions.resize(count);
+                SpanElements::POINTLDSMOMAt(kind, L, at, m_section[s].data(), count, el.PtM, m_ctx.stiffness,
+                                            m_stretchActions.data());
+            }
         } else if (std::min<double>(e.stretch.EndLoc, end) <= std::max<double>(e.stretch.StartLoc, start)) {
             continue;
         } else {
@@ -585,15 +601,17 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
             Actions a;
             if (!e.isStretch) {
                 const PtLrec& el = e.point;
-                const bool acts = (el.Ptloc >= start && el.Ptloc < end) || (el.Ptloc == total && s == ns);
-                if (!acts)
-                    continue;
                 const double at = el.Ptloc - start;
-                if (el.PtL != 0.0)
-                    a = SpanElements::POINTLDS(kind, L, at, x, el.PtL, 0.0, m_ctx.stiffness, m_ctx.rotations, s, atStart);
+                const std::size_t k = idx - m_first[s];
+                if (el.PtL != 0.0) {
+                    a = atStart ? SpanElements::POINTLDS(kind, L, at, x, el.PtL, 0.0, m_ctx.stiffness,
+                                                         m_ctx.rotations, s, true)
+                                : m_pointActions[k];
+                }
                 if (el.PtM != 0.0) {
-                    const Actions m = SpanElements::POINTLDSMOM(kind, L, at, x, el.PtM, m_ctx.stiffness,
-                                                                m_ctx.rotations, s, atStart);
+                    const Actions m = atStart ? SpanElements::POINTLDSMOM(kind, L, at, x, el.PtM, m_ctx.stiffness,
+                                                                          m_ctx.rotations, s, true)
+                                              : m_stretchActions[k];
                     a.M += m.M;
                     a.V += m.V;
                     a.D += m.D;
@@ -717,16 +735,17 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
             r.D = 0.0 - C6 * K / den;
             return r;
         };
-        // the span's start point goes through POINTLDS itself, which also
-        // turns the span's ends; its end point stores no moment
+        // the span's end point stores no moment
         std::size_t inner = first;
         std::size_t innerEnd = last + 1;
         if (m_abs[first] == start) {
-            const double x = 0.0;
-            Actions a = SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, x, 0.0, Cs, m_ctx.stiffness,
-                                               m_ctx.rotations, s, true);
-            const Actions b = SpanElements::POINTLDS(SpanKind::Simple, L, L, x, 0.0, Ce, m_ctx.stiffness,
-                                                     m_ctx.rotations, s, true);
+            // the ends turn only for the cantilevers' deflections
+            if (leftCant || rightCant) {
+                SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, 0.0, 0.0, Cs, m_ctx.stiffness, m_ctx.rotations, s, true);
+                SpanElements::POINTLDS(SpanKind::Simple, L, L, 0.0, 0.0, Ce, m_ctx.stiffness, m_ctx.rotations, s, true);
+            }
+            Actions a = endMoment(Cs, 0.0, sections[0], shapesStart[0]);
+            const Actions b = endMoment(Ce, L, sections[0], shapesEnd[0]);
             a.M += b.M;
             a.V += b.V;
             a.D += b.D;
