@@ -4,6 +4,7 @@
 #include "core/load/BoundedArray.h"
 #include "core/load/FixedString.h"
 #include "core/load/GrowingArray.h"
+#include "core/load/HeapRecord.h"
 #include "core/load/KelvraCommonTypes.h"
 #include "core/load/PointValues.h"
 #include "core/load/ShortString.h"
@@ -559,19 +560,19 @@ struct PointRec {
     // take room only once written: most points of an analysis never hold
     // any, and clearing them for every point cost more than the analysis
     GrowingArray<WorkStressRec, intlcFirst, intlcLast> AllowWS;
-    TIBeamHoledata IBeamHoleData;
+    HeapRecord<TIBeamHoledata> IBeamHoleData;     // I-beams with holes only
     std::vector<PtNrec> PNotchData;                 // notches at the point, in order
     std::optional<ComplexRec> Pcomplex;
     ActArray<double> Kprod;
     GrowingArray<double, 1, 120> LoadShare;
-    GrowingArray<ActArray<double>, intlcFirst, intlcLast> LoadRat; // up to the last combination met
+    PointSharesOf<ActArray<double>> LoadRat; // per combination, cleared when first written
     BoundedArray<quint8, 1, 92> failmode;
     ActArray<ActionBlock> IntAct;
     std::optional<TSteelProperties> SteelData;
-    std::optional<TSteelProperties4100> SteelData4100;
+    HeapOptional<TSteelProperties4100> SteelData4100;
     double Mb = 0.0;
     double Mm = 0.0;
-    TLSBaxialResultsRecord LSBAxialResultsRecord;
+    HeapRecord<TLSBaxialResultsRecord> LSBAxialResultsRecord; // steel sections only
     qint32 PtLoadBearingLength = 0;
     qint32 PtLoadBearingWidth = 0;
     double K_7 = 0.0;

@@ -380,11 +380,6 @@ void Applier::buildPoints()
     LoadLists::DisposeLocData(m_points);
     for (std::size_t i = 0; i < merged.size(); ++i) {
         PointRec& p = LoadLists::AddLocData(m_points, m_in.WithComplex);
-        // the non-creeping shares of every combination, which the
-        // combination totals write one after the other: asked for with the
-        // point, nothing large is asked for after the points
-        if (lastCase > 0)
-            p.LoadRat.makeRoomTo(intlcLast);
         const locrange d = merged[i];
         const locrange a = std::abs(d);
         p.dist = d;
@@ -423,10 +418,14 @@ void Applier::buildPoints()
     // the base-case values of shear, moment and deflection: left and right
     // values of the cases applied, a row per value, a column per point
     PointValueTable& table = m_points.values;
-    table.reset(lastCase > 0 ? static_cast<int>(m_pts.size()) : 0, lastCase);
+    // and the points' non-creeping shares of every combination, which the
+    // combination totals write one after the other
+    constexpr int shareRoom = intlcLast * ActArray<double>::Count;
+    table.reset(lastCase > 0 ? static_cast<int>(m_pts.size()) : 0, lastCase, lastCase > 0 ? shareRoom : 0);
     if (lastCase > 0) {
         for (std::size_t i = 0; i < m_pts.size(); ++i) {
             const int c = static_cast<int>(i);
+            m_pts[i]->LoadRat.bind(reinterpret_cast<ActArray<double>*>(table.shares(c)));
             m_pts[i]->IntAct[Shear].Values.bind(table.column(PointValueTable::ShearPart, c), table.stride(),
                                                  lastCase, lastCase);
             m_pts[i]->IntAct[Moment].Values.bind(table.column(PointValueTable::MomentPart, c), table.stride(),

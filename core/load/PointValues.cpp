@@ -48,14 +48,16 @@ PointValueTable::~PointValueTable()
     release(m_data, m_capacity);
 }
 
-void PointValueTable::reset(int points, int cases)
+void PointValueTable::reset(int points, int cases, int shareRoom)
 {
     points = std::max(points, 0);
     cases = std::max(cases, 0);
+    shareRoom = std::max(shareRoom, 0);
     // whole blocks of sixteen points to a row, so that a row's totals run
     // in full vectors and a row starts on a cache line
     const int stride = (points + 15) / 16 * 16;
-    const std::size_t needed = std::size_t(5) * std::size_t(cases) * std::size_t(stride);
+    const std::size_t values = std::size_t(5) * std::size_t(cases) * std::size_t(stride);
+    const std::size_t needed = values + std::size_t(points) * std::size_t(shareRoom);
     if (needed > m_capacity) {
         release(m_data, m_capacity);
         m_data = nullptr;
@@ -76,6 +78,9 @@ void PointValueTable::reset(int points, int cases)
     m_points = points;
     m_cases = cases;
     m_stride = stride;
-    if (needed > 0)
-        std::memset(m_data, 0, needed * sizeof(double));
+    m_shareRoom = shareRoom;
+    m_sharesAt = static_cast<std::ptrdiff_t>(values);
+    // the shares are cleared as they are first written
+    if (values > 0)
+        std::memset(m_data, 0, values * sizeof(double));
 }

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <new>
 #include <stdexcept>
 
 // The values 1..320 of one action at a calculation point.
@@ -157,6 +158,99 @@ private:
     GrowingArray<double, 1, 320> m_own;
 };
 
+// The shares of a point's totals that do not creep, per load combination
+// 1..15 and action kind (T, an array over the action kinds). A point on its
+// own keeps them itself; a point laid out by the load application keeps
+// them in room of its list's value table. There a combination's shares
+// are cleared only when first written, so the combinations a design never
+// reaches cost nothing; reading one not written gives zeros.
+template <typename T>
+class PointSharesOf
+{
+public:
+    static constexpr int Low = 1;
+    static constexpr int High = 15;
+    static constexpr int Count = 15;
+
+    PointSharesOf() = default;
+    PointSharesOf(const PointSharesOf& other) { copyFrom(other); }
+    PointSharesOf& operator=(const PointSharesOf& other)
+    {
+        if (this != &other) {
+            PointSharesOf copy(other);
+            m_own = std::move(copy.m_own);
+            m_room = nullptr;
+            m_made = 0;
+        }
+        return *this;
+    }
+
+    static constexpr bool contains(int index) { return index >= Low && index <= High; }
+    static constexpr int size() { return Count; }
+
+    T& operator[](int index)
+    {
+        Q_ASSERT(contains(index));
+        if (!m_room)
+            return m_own[index];
+        const auto bit = static_cast<quint16>(1u << index);
+        if (!(m_made & bit)) {
+            new (m_room + (index - 1)) T{};
+            m_made |= bit;
+        }
+        return m_room[index - 1];
+    }
+    const T& operator[](int index) const
+    {
+        Q_ASSERT(contains(index));
+        if (!m_room)
+            return m_own[index];
+        if (!(m_made & (1u << index))) {
+            static const T none{};
+            return none;
+        }
+        return m_room[index - 1];
+    }
+
+    void makeRoomTo(int index)
+    {
+        if (!m_room)
+            m_own.makeRoomTo(index);
+    }
+
+    // Puts the shares in room for 15 rows; only for a point that holds none.
+    void bind(T* room)
+    {
+        m_room = room;
+        m_made = 0;
+    }
+
+    friend bool operator==(const PointSharesOf& a, const PointSharesOf& b)
+    {
+        for (int k = Low; k <= High; ++k) {
+            if (!(a[k] == b[k]))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    void copyFrom(const PointSharesOf& other)
+    {
+        m_own = other.m_own;
+        if (!other.m_room)
+            return;
+        for (int k = Low; k <= High; ++k) {
+            if (other.m_made & (1u << k))
+                m_own[k] = other.m_room[k - 1];
+        }
+    }
+
+    T* m_room = nullptr;
+    quint16 m_made = 0; // bit k: the room of combination k is written
+    GrowingArray<T, 1, 15> m_own;
+};
+
 // The base-case values of the actions the load application writes at the
 // points of one list (shear, moment and deflection): for each action a row
 // per value held, and in each row a column per point, so that the totals of
@@ -179,8 +273,9 @@ public:
     }
     ~PointValueTable();
 
-    // Room for `points` columns and `cases` base cases, every value 0.
-    void reset(int points, int cases);
+    // Room for `points` columns and `cases` base cases, every value 0, and
+    // for `shareRoom` doubles a point of its shares (left as they are).
+    void reset(int points, int cases, int shareRoom = 0);
     void clear() { reset(0, 0); }
 
     int points() const { return m_points; }
@@ -201,6 +296,8 @@ public:
         return r < 0 ? nullptr : m_data + offset(part) + std::ptrdiff_t(r) * m_stride;
     }
     const double* row(Part part, int value) const { return const_cast<PointValueTable*>(this)->row(part, value); }
+    // the room of a point's shares
+    double* shares(int point) { return m_data + m_sharesAt + std::ptrdiff_t(point) * m_shareRoom; }
 
 private:
     std::ptrdiff_t offset(Part part) const
@@ -215,6 +312,8 @@ private:
         std::swap(m_points, other.m_points);
         std::swap(m_cases, other.m_cases);
         std::swap(m_stride, other.m_stride);
+        std::swap(m_shareRoom, other.m_shareRoom);
+        std::swap(m_sharesAt, other.m_sharesAt);
     }
 
     double* m_data = nullptr;
@@ -222,4 +321,6 @@ private:
     int m_points = 0;
     int m_cases = 0;
     int m_stride = 0;
+    int m_shareRoom = 0;
+    std::ptrdiff_t m_sharesAt = 0;
 };

@@ -423,8 +423,8 @@ void lsbCommon(PointRec& Point, TSteelProperties4100& sp, const TSteelData& sd)
     sp.LSB_L = sp.Le <= 1.0 ? 1.0 : sp.Le;
     sp.LSB_My = sd.SD_fyld * sp.Ze / 1000000.0;
     sp.LSB_Mc = sp.LSB_My;
-    Point.LSBAxialResultsRecord.M_lsb = Point.Mm / n;
-    Point.LSBAxialResultsRecord.Mb_lsb = sp.LSB_My;
+    Point.LSBAxialResultsRecord->M_lsb = Point.Mm / n;
+    Point.LSBAxialResultsRecord->Mb_lsb = sp.LSB_My;
 }
 
 void lsbFinish(PointRec& Point, TSteelProperties4100& sp)
@@ -879,7 +879,7 @@ bool axialCapacity(PointRec& P, int c, const TDynamicLoadData& LoadData, const T
                    bool& Halted, TKelvraApplication* app, const TKelvraScreen* screen)
 {
     TSteelProperties4100& sp = *P.SteelData4100;
-    TLSBaxialResultsRecord& lr = P.LSBAxialResultsRecord;
+    TLSBaxialResultsRecord& lr = *P.LSBAxialResultsRecord;
     const SteelType t = sd.SteelTypeMark;
     const int n = std::max(1, int(sd.NumberOf));
     const double fy = sd.SD_fyld, A = sd.SD_csa;
@@ -1146,8 +1146,8 @@ void CheckSteelStresses(PointRec& P, const ActArray<double>& Actions, const TSte
     }
     if (Nstar != 0.0 && Mstar != 0.0 && sp) {
         if (t == PR || t == LSB) {
-            Check4600_Eqn351(P, nullptr, c, 0, std::abs(Mstar), 0.0, MD, P.LSBAxialResultsRecord.CombinedRec);
-            ratio(P, Combined, c) = std::max(P.LSBAxialResultsRecord.CombinedRec[1], P.LSBAxialResultsRecord.CombinedRec[2]);
+            Check4600_Eqn351(P, nullptr, c, 0, std::abs(Mstar), 0.0, MD, P.LSBAxialResultsRecord->CombinedRec);
+            ratio(P, Combined, c) = std::max(P.LSBAxialResultsRecord->CombinedRec[1], P.LSBAxialResultsRecord->CombinedRec[2]);
         } else {
             if (MD.PhiMoment * sp->Mrx == 0.0)
                 return bad();
@@ -1162,7 +1162,7 @@ void CheckSteelStresses(PointRec& P, const ActArray<double>& Actions, const TSte
 void Check4600_Eqn351(PointRec& P, PointRec* Q, int c, int c2, double M, double M2, const TMemData& MD,
                       LoadAxisArray& Result)
 {
-    TLSBaxialResultsRecord& pr = P.LSBAxialResultsRecord;
+    TLSBaxialResultsRecord& pr = *P.LSBAxialResultsRecord;
     const double r = std::max(pr.N_PhiN[LA_Yaxis_], pr.N_PhiN[LA_Xaxis_]);
     if (r <= 0.15) {
         Result[1] = r + std::abs(ratio(P, Moment, c));
@@ -1177,7 +1177,7 @@ void Check4600_Eqn351(PointRec& P, PointRec* Q, int c, int c2, double M, double 
     Result[1] = r + std::abs(b);
     Result[2] = std::abs(ratio(P, Moment, c)) + pr.N_PhiNs;
     if (Q) {
-        TLSBaxialResultsRecord& qr = Q->LSBAxialResultsRecord;
+        TLSBaxialResultsRecord& qr = *Q->LSBAxialResultsRecord;
         const double den2 = MD.PhiMoment * qr.Mb_lsb * qr.Alpha_N[LA_Yaxis_];
         const double b2 = den2 == 0.0 ? 0.0 : qr.Cm * M2 / den2;
         qr.Cm_M = b2;
@@ -1574,10 +1574,10 @@ void Check4100SteelBiAxial(PointList* XPoints, PointList* YPoints, const TDynami
         if (Halted)
             return false;
         if (t == PR || t == LSB) {
-            TLSBaxialResultsRecord& xr = X.LSBAxialResultsRecord;
+            TLSBaxialResultsRecord& xr = *X.LSBAxialResultsRecord;
             Check4600_Eqn351(X, &Y, p, q, Mx, My, MD, xr.BiAxialRec);
-            Y.LSBAxialResultsRecord.BiAxialRec[1] = xr.BiAxialRec[1];
-            Y.LSBAxialResultsRecord.BiAxialRec[2] = xr.BiAxialRec[2];
+            Y.LSBAxialResultsRecord->BiAxialRec[1] = xr.BiAxialRec[1];
+            Y.LSBAxialResultsRecord->BiAxialRec[2] = xr.BiAxialRec[2];
             ratio(Y, BiAxial, q) = std::max(xr.BiAxialRec[1], xr.BiAxialRec[2]);
         } else {
             if (!X.SteelData4100 || !Y.SteelData4100) {

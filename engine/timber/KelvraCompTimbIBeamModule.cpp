@@ -196,7 +196,7 @@ void SetHoleData(PointList& Points, bool& Halt, const TTimberProp& Prop, const T
             const int x = std::abs(p.dist);
             if (x < e.Start || x > e.End)
                 continue;
-            TIBeamHoledata& h = p.IBeamHoleData;
+            TIBeamHoledata& h = *p.IBeamHoleData;
             h.HoleExists = true;
             h.RoundHole = e.Kind != 2;
             h.HoleCenterLocation = e.Centre;
@@ -522,7 +522,7 @@ void CheckAgainstChart(const ZAVU1720::TimberAxis& A, bool& Halt, TTimberProp& P
                 const double den = applied * chiB * capacity * mem.K12_[LA_bend_];
                 ratio(P, Moment, B) = den != 0.0 ? std::abs(M / den) : 0.0;
             }
-            TIBeamHoledata& h = P.IBeamHoleData;
+            TIBeamHoledata& h = *P.IBeamHoleData;
             const int base = (B - 1) * 6;
             if (h.HoleExists) {
                 if (h.IBeamHoleStresses[base + 3] == 0.0) {
@@ -530,25 +530,25 @@ void CheckAgainstChart(const ZAVU1720::TimberAxis& A, bool& Halt, TTimberProp& P
                     double Vc = -9999.0;
                     double Mc = 0.0;
                     for (PointRec& q : pts) {
-                        if (q.IBeamHoleData.HoleNum != h.HoleNum || !q.IBeamHoleData.HoleExists)
+                        if (q.IBeamHoleData->HoleNum != h.HoleNum || !q.IBeamHoleData->HoleExists)
                             continue;
                         const double v = std::abs(CombinationTotals::GetTotalAtPt(Shear, B, false, err, mem, mem.Moisture_,
                                                                                    mem.UseLS_, q, *A.Loads, A.BaseCases, 1));
                         largest = std::max(largest, v);
-                        if (!h.RoundHole && q.IBeamHoleData.HoleCenter) {
+                        if (!h.RoundHole && q.IBeamHoleData->HoleCenter) {
                             Vc = v;
                             Mc = CombinationTotals::GetTotalAtPt(Moment, B, false, err, mem, mem.Moisture_, mem.UseLS_, q,
                                                                  *A.Loads, A.BaseCases, 1);
                         }
                     }
                     for (PointRec& q : pts) {
-                        if (q.IBeamHoleData.HoleNum != h.HoleNum || !q.IBeamHoleData.HoleExists)
+                        if (q.IBeamHoleData->HoleNum != h.HoleNum || !q.IBeamHoleData->HoleExists)
                             continue;
                         if (!h.RoundHole) {
-                            q.IBeamHoleData.IBeamHoleStresses[base + 1] = Vc;
-                            q.IBeamHoleData.IBeamHoleStresses[base + 2] = Mc;
+                            q.IBeamHoleData->IBeamHoleStresses[base + 1] = Vc;
+                            q.IBeamHoleData->IBeamHoleStresses[base + 2] = Mc;
                         }
-                        q.IBeamHoleData.IBeamHoleStresses[base + 3] = largest;
+                        q.IBeamHoleData->IBeamHoleStresses[base + 3] = largest;
                     }
                 }
                 const double capHole = (k1 * Prop.GetManShearMax(n) + webShear) * h.ReducedAreaRatio;

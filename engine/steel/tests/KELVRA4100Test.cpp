@@ -286,7 +286,7 @@ TEST(KELVRA4100, DistortionalBucklingOfALiteSteelBeam)
     expectRel(sp.LSB_Lamba_d, ld);
     expectRel(P.Mb, Mc);
     // compression about both axes; the amplification uses Ne in kN
-    const TLSBaxialResultsRecord& lr = P.LSBAxialResultsRecord;
+    const TLSBaxialResultsRecord& lr = *P.LSBAxialResultsRecord;
     b.rest.XAxisRest_ = 4000;
     b.rest.YaxisRest_ = 1000;
     SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, actions(-10, 0, 2), halted);
@@ -472,7 +472,7 @@ TEST(KELVRA4100, ColdFormedCombinedActions)
 {
     // N*/phiNc above 0.15: eqn 3.5.1(1) with the amplification, and (2)
     PointRec P;
-    TLSBaxialResultsRecord& r = P.LSBAxialResultsRecord;
+    TLSBaxialResultsRecord& r = *P.LSBAxialResultsRecord;
     r.N_PhiN[LA_Xaxis_] = 0.1;
     r.N_PhiN[LA_Yaxis_] = 0.3;
     r.N_PhiNs = 0.2;

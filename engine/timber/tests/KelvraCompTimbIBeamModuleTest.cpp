@@ -131,9 +131,9 @@ TEST(IBeamHoles, SectionValuesOfRoundAndRectangularOpenings)
     bool halt = false;
     SetHoleData(points, halt, prop, table);
     const double hw = prop.GetManWebDepth(), t = prop.GetWebThick(), bf = prop.GetManFlangeWidth(), tf = prop.GetFlangeDepth();
-    EXPECT_FALSE(points[0].IBeamHoleData.HoleExists);
+    EXPECT_FALSE(points[0].IBeamHoleData->HoleExists);
     for (int i : {1, 2, 3}) {
-        const TIBeamHoledata& h = points[std::size_t(i)].IBeamHoleData;
+        const TIBeamHoledata& h = *points[std::size_t(i)].IBeamHoleData;
         EXPECT_TRUE(h.HoleExists);
         EXPECT_TRUE(h.RoundHole);
         EXPECT_EQ(h.HoleNum, 1);
@@ -141,7 +141,7 @@ TEST(IBeamHoles, SectionValuesOfRoundAndRectangularOpenings)
         expectRel(h.ReducedAreaRatio, (hw - 100) / hw);
         EXPECT_EQ(h.BasicVierendeelStress, prop.GetManF_T_Web());
     }
-    const TIBeamHoledata& r = points[5].IBeamHoleData;
+    const TIBeamHoledata& r = *points[5].IBeamHoleData;
     EXPECT_FALSE(r.RoundHole);
     EXPECT_EQ(r.HoleNum, 2);
     expectRel(r.ReducedAreaRatio, (hw - 80) / hw);
@@ -188,7 +188,7 @@ TEST(IBeamChecks, SimpleJoistWithHolesAgainstTheChart)
     expectRel(ratioAt(beam.at(1000), Combined, 1), V(950) / roundCap);
     // the rectangle: Vierendeel stress from the centre's shear and moment
     const PointRec& c = beam.at(3000);
-    const TIBeamHoledata& h = c.IBeamHoleData;
+    const TIBeamHoledata& h = *c.IBeamHoleData;
     const double vier = std::abs(V(3000)) * 1000 * 75 * h.yt_ / (h.I_t * 1e6) + M(3000) * 1e6 * 40 / (h.I_n * 1e6);
     const double rectCap = k1 * prop.GetManShearMax(1) * (hw - 80) / hw;
     const double expected = std::max(std::abs(V(3075)) / rectCap, vier / (0.8 * prop.GetManF_T_Web()));
