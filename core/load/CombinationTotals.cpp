@@ -318,21 +318,28 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     const PointValueTable::Part part = partOf(Action);
     std::array<PointRec*, kMaxRow> points;
     {
-        int i = 0;
+        const double* column = table.column(part, 0);
+        std::size_t i = 0;
         for (PointRec& p : Points) {
-            if (p.IntAct[Action].Values.column() != table.column(part, i))
+            if (p.IntAct[Action].Values.column() != column + i)
                 return false;
-            points[static_cast<std::size_t>(i++)] = &p;
+            points[i++] = &p;
         }
     }
     const bool withRight = Action != Deflect;
-    std::array<const double*, 80> leftRows{};
-    std::array<const double*, 80> rightRows{};
-    for (int i = 0; i < count; ++i) {
-        const int c = Factors.Case[static_cast<std::size_t>(i)];
-        leftRows[static_cast<std::size_t>(i)] = table.row(part, c);
-        if (withRight)
-            rightRows[static_cast<std::size_t>(i)] = table.row(part, 80 + c);
+    // the rows of the cases taking part: value c at row c - 1, value 80 + c
+    // at row cases + c - 1
+    std::array<const double*, 80> leftRows;
+    std::array<const double*, 80> rightRows;
+    {
+        const double* first = table.row(part, 1);
+        const std::ptrdiff_t stride = table.stride();
+        const std::ptrdiff_t rightAt = std::ptrdiff_t(table.cases()) * stride;
+        for (int i = 0; i < count; ++i) {
+            const std::ptrdiff_t c = Factors.Case[static_cast<std::size_t>(i)];
+            leftRows[static_cast<std::size_t>(i)] = first + (c - 1) * stride;
+            rightRows[static_cast<std::size_t>(i)] = withRight ? first + rightAt + (c - 1) * stride : nullptr;
+        }
     }
     alignas(64) double left[kMaxRow];
     alignas(64) double right[kMaxRow];
@@ -358,18 +365,41 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
         std::fill(longTerm, longTerm + n, 0.0);
     Totals.resize(n);
     double* totals = Totals.data();
+    // the values, a point with a step taking the larger side
     if (!withRight) {
+        // no values right of a step: those read as 0
+        if (RightOnly)
+            std::fill(totals, totals + n, 0.0);
+        else
+            std::copy(left, left + n, totals);
+    } else if (RightOnly) {
+        std::copy(right, right + n, totals);
+    } else {
         for (std::size_t i = 0; i < n; ++i)
-            right[i] = 0.0;
+            totals[i] = right[i] == 0.0 ? left[i] : KelvraCompMath::MaxAtPt(left[i], right[i], points[i]->dist);
     }
-    const bool share = Combination >= 1 && Combination <= 15;
-    for (std::size_t i = 0; i < n; ++i) {
-        PointRec& p = *points[i];
-        const double result = finishedValue(RightOnly, left[i], right[i], p);
-        totals[i] = result;
-        if (share)
-            p.LoadRat[Combination][Action] = nonCreepingShare(result, longSums[i]);
+    if (Combination < 1 || Combination > 15)
+        return true;
+    // and their non-creeping shares, four at a time, each lane as
+    // nonCreepingShare works it
+    alignas(64) double shares[kMaxRow];
+    const std::size_t blocks = (n + 3) / 4;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        Quad r, l;
+        for (std::size_t j = 0; j < 4; ++j) {
+            const std::size_t i = std::min(4 * b + j, n - 1);
+            r[j] = totals[i];
+            l[j] = longSums[i];
+        }
+        const Quad one = {1.0, 1.0, 1.0, 1.0}, quarter = {0.25, 0.25, 0.25, 0.25}, zero = {};
+        const Quad x = (r - l) / r;
+        const Quad low = x < one ? x : one;          // std::min(1.0, x)
+        const Quad share = quarter < low ? low : quarter; // std::max(0.25, low)
+        const Quad v = r == zero ? one : share;
+        std::memcpy(shares + 4 * b, &v, sizeof v);
     }
+    for (std::size_t i = 0; i < n; ++i)
+        points[i]->LoadRat[Combination][Action] = shares[i];
     return true;
 }
 
