@@ -316,16 +316,12 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
         || Factors.Case[static_cast<std::size_t>(count - 1)] > table.cases())
         return false;
     const PointValueTable::Part part = partOf(Action);
-    std::array<PointRec*, kMaxRow> points;
-    {
-        const double* column = table.column(part, 0);
-        std::size_t i = 0;
-        for (PointRec& p : Points) {
-            if (p.IntAct[Action].Values.column() != column + i)
-                return false;
-            points[i++] = &p;
-        }
-    }
+    // point i keeps its values in column i while none of the table's points
+    // has gone (a point assigned over writes through to its column); the
+    // ends show that the list is the one laid out with this table
+    if (table.departures() != 0 || Points.front().IntAct[Action].Values.column() != table.column(part, 0)
+        || Points.back().IntAct[Action].Values.column() != table.column(part, static_cast<int>(n) - 1))
+        return false;
     const bool withRight = Action != Deflect;
     // the rows of the cases taking part: value c at row c - 1, value 80 + c
     // at row cases + c - 1
@@ -376,30 +372,36 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
         std::copy(right, right + n, totals);
     } else {
         for (std::size_t i = 0; i < n; ++i)
-            totals[i] = right[i] == 0.0 ? left[i] : KelvraCompMath::MaxAtPt(left[i], right[i], points[i]->dist);
+            totals[i] = right[i] == 0.0 ? left[i] : KelvraCompMath::MaxAtPt(left[i], right[i], Points[i].dist);
     }
     if (Combination < 1 || Combination > 15)
         return true;
-    // and their non-creeping shares, four at a time, each lane as
-    // nonCreepingShare works it
+    // and their non-creeping shares
     alignas(64) double shares[kMaxRow];
-    const std::size_t blocks = (n + 3) / 4;
-    for (std::size_t b = 0; b < blocks; ++b) {
-        Quad r, l;
-        for (std::size_t j = 0; j < 4; ++j) {
-            const std::size_t i = std::min(4 * b + j, n - 1);
-            r[j] = totals[i];
-            l[j] = longSums[i];
+    for (std::size_t i = 0; i < n; ++i)
+        shares[i] = nonCreepingShare(totals[i], longSums[i]);
+    // into the shares the table keeps: a combination's row cleared as it is
+    // first written, for every point at once when none has it yet
+    auto* rows = reinterpret_cast<ActArray<double>*>(table.shares(Combination));
+    quint16* written = table.written();
+    const auto bit = static_cast<quint16>(1u << Combination);
+    quint16 any = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        any = static_cast<quint16>(any | written[i]);
+    if (!(any & bit)) {
+        std::memset(static_cast<void*>(rows), 0, n * sizeof(ActArray<double>));
+        for (std::size_t i = 0; i < n; ++i)
+            written[i] = static_cast<quint16>(written[i] | bit);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!(written[i] & bit)) {
+                rows[i] = ActArray<double>{};
+                written[i] = static_cast<quint16>(written[i] | bit);
+            }
         }
-        const Quad one = {1.0, 1.0, 1.0, 1.0}, quarter = {0.25, 0.25, 0.25, 0.25}, zero = {};
-        const Quad x = (r - l) / r;
-        const Quad low = x < one ? x : one;          // std::min(1.0, x)
-        const Quad share = quarter < low ? low : quarter; // std::max(0.25, low)
-        const Quad v = r == zero ? one : share;
-        std::memcpy(shares + 4 * b, &v, sizeof v);
     }
     for (std::size_t i = 0; i < n; ++i)
-        points[i]->LoadRat[Combination][Action] = shares[i];
+        rows[i][Action] = shares[i];
     return true;
 }
 

@@ -39,6 +39,13 @@ class PointList : public std::deque<PointRec>
 {
 public:
     using std::deque<PointRec>::deque;
+    PointList() = default;
+    PointList(const PointList&) = default;
+    PointList(PointList&&) = default;
+    PointList& operator=(const PointList&) = default;
+    PointList& operator=(PointList&&) = default;
+    // the points go before their table
+    ~PointList() { clear(); }
 
     PointValueTable values;
 };

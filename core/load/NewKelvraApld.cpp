@@ -420,18 +420,20 @@ void Applier::buildPoints()
     PointValueTable& table = m_points.values;
     // and the points' non-creeping shares of every combination, which the
     // combination totals write one after the other
-    constexpr int shareRoom = intlcLast * ActArray<double>::Count;
-    table.reset(lastCase > 0 ? static_cast<int>(m_pts.size()) : 0, lastCase, lastCase > 0 ? shareRoom : 0);
+    const int count = lastCase > 0 ? static_cast<int>(m_pts.size()) : 0;
+    table.reset(count, lastCase, lastCase > 0 ? ActArray<double>::Count : 0);
     if (lastCase > 0) {
-        for (std::size_t i = 0; i < m_pts.size(); ++i) {
-            const int c = static_cast<int>(i);
-            m_pts[i]->LoadRat.bind(reinterpret_cast<ActArray<double>*>(table.shares(c)));
-            m_pts[i]->IntAct[Shear].Values.bind(table.column(PointValueTable::ShearPart, c), table.stride(),
-                                                 lastCase, lastCase);
-            m_pts[i]->IntAct[Moment].Values.bind(table.column(PointValueTable::MomentPart, c), table.stride(),
-                                                  lastCase, lastCase);
-            m_pts[i]->IntAct[Deflect].Values.bind(table.column(PointValueTable::DeflectPart, c), table.stride(),
-                                                   lastCase, 0);
+        quint64* departures = table.departureCount();
+        auto* shares = reinterpret_cast<ActArray<double>*>(table.shares(1));
+        for (int c = 0; c < count; ++c) {
+            PointRec& p = *m_pts[static_cast<std::size_t>(c)];
+            p.LoadRat.bind(shares + c, count, table.written() + c);
+            p.IntAct[Shear].Values.bind(table.column(PointValueTable::ShearPart, c), table.stride(), lastCase,
+                                        lastCase, departures);
+            p.IntAct[Moment].Values.bind(table.column(PointValueTable::MomentPart, c), table.stride(), lastCase,
+                                         lastCase, departures);
+            p.IntAct[Deflect].Values.bind(table.column(PointValueTable::DeflectPart, c), table.stride(), lastCase, 0,
+                                          departures);
         }
     }
     m_EM.assign(m_pts.size(), 0.0);

@@ -48,16 +48,18 @@ PointValueTable::~PointValueTable()
     release(m_data, m_capacity);
 }
 
-void PointValueTable::reset(int points, int cases, int shareRoom)
+void PointValueTable::reset(int points, int cases, int shareRow)
 {
     points = std::max(points, 0);
     cases = std::max(cases, 0);
-    shareRoom = std::max(shareRoom, 0);
+    shareRow = std::max(shareRow, 0);
     // whole blocks of sixteen points to a row, so that a row's totals run
     // in full vectors and a row starts on a cache line
     const int stride = (points + 15) / 16 * 16;
     const std::size_t values = std::size_t(5) * std::size_t(cases) * std::size_t(stride);
-    const std::size_t needed = values + std::size_t(points) * std::size_t(shareRoom);
+    const std::size_t shares = std::size_t(15) * std::size_t(points) * std::size_t(shareRow);
+    const std::size_t written = (std::size_t(points) * sizeof(quint16) + sizeof(double) - 1) / sizeof(double);
+    const std::size_t needed = kHeader + values + shares + written;
     if (needed > m_capacity) {
         release(m_data, m_capacity);
         m_data = nullptr;
@@ -78,9 +80,11 @@ void PointValueTable::reset(int points, int cases, int shareRoom)
     m_points = points;
     m_cases = cases;
     m_stride = stride;
-    m_shareRoom = shareRoom;
-    m_sharesAt = static_cast<std::ptrdiff_t>(values);
-    // the shares are cleared as they are first written
-    if (values > 0)
-        std::memset(m_data, 0, values * sizeof(double));
+    m_shareRow = shareRow;
+    m_sharesAt = kHeader + static_cast<std::ptrdiff_t>(values);
+    m_writtenAt = m_sharesAt + static_cast<std::ptrdiff_t>(shares);
+    // the count, the values and the marks of written shares start at 0;
+    // the shares themselves are cleared as they are first written
+    std::memset(m_data, 0, std::size_t(kHeader + values) * sizeof(double));
+    std::memset(m_data + m_writtenAt, 0, written * sizeof(double));
 }

@@ -17,7 +17,9 @@
 // value, so that a base case's values of every point lie side by side. Any
 // other value still lives in the point. Reading a value either holds is
 // the same; a copy of a point keeps every value but none of the table: it
-// holds them all itself.
+// holds them all itself. Assigning to values kept in a table writes
+// through to it, so the point keeps its column; a point of a table that
+// goes counts itself out of it (see PointValueTable::departures).
 class PointValues
 {
 public:
@@ -31,12 +33,22 @@ public:
     PointValues(const PointValues& other) { copyFrom(other); }
     PointValues& operator=(const PointValues& other)
     {
-        if (this != &other) {
-            PointValues copy(other);
-            m_own = std::move(copy.m_own);
-            unbind();
-        }
+        if (this == &other)
+            return *this;
+        PointValues copy(other);
+        m_own = std::move(copy.m_own);
+        // the values this point keeps in its table take the new ones
+        const GrowingArray<double, 1, 320>& given = m_own;
+        for (int k = 1; k <= m_low; ++k)
+            *inTable(k) = given[k];
+        for (int k = 1; k <= m_high; ++k)
+            *inTable(RightBase + k) = given[RightBase + k];
         return *this;
+    }
+    ~PointValues()
+    {
+        if (m_departures)
+            ++*m_departures;
     }
 
     static constexpr bool contains(int index) { return index >= Low && index <= High; }
@@ -101,13 +113,15 @@ public:
     int high() const { return m_high; }
 
     // Puts values 1..low and 81..80 + high in a table column; only for a
-    // point that holds none of them yet.
-    void bind(double* column, int stride, int low, int high)
+    // point that holds none of them yet. `departures` counts the points of
+    // the table that have gone.
+    void bind(double* column, int stride, int low, int high, quint64* departures)
     {
         m_column = column;
         m_stride = stride;
         m_low = low;
         m_high = high;
+        m_departures = departures;
     }
 
     friend bool operator==(const PointValues& a, const PointValues& b)
@@ -129,13 +143,6 @@ private:
             return m_column + std::ptrdiff_t(m_low + right - 1) * m_stride;
         return nullptr;
     }
-    void unbind()
-    {
-        m_column = nullptr;
-        m_stride = 0;
-        m_low = 0;
-        m_high = 0;
-    }
     void copyFrom(const PointValues& other)
     {
         m_own = other.m_own;
@@ -151,6 +158,7 @@ private:
 
     // the table part (none while m_column is null)
     double* m_column = nullptr;
+    quint64* m_departures = nullptr;
     int m_stride = 0;
     int m_low = 0;
     int m_high = 0;
@@ -161,9 +169,11 @@ private:
 // The shares of a point's totals that do not creep, per load combination
 // 1..15 and action kind (T, an array over the action kinds). A point on its
 // own keeps them itself; a point laid out by the load application keeps
-// them in room of its list's value table. There a combination's shares
-// are cleared only when first written, so the combinations a design never
-// reaches cost nothing; reading one not written gives zeros.
+// them in its list's value table, a row per combination and point, with a
+// mask of the combinations written. A combination's row is cleared only
+// when first written, so the combinations a design never reaches cost
+// nothing; reading one not written gives zeros. Assigning to shares kept
+// in a table writes through to it.
 template <typename T>
 class PointSharesOf
 {
@@ -176,11 +186,18 @@ public:
     PointSharesOf(const PointSharesOf& other) { copyFrom(other); }
     PointSharesOf& operator=(const PointSharesOf& other)
     {
-        if (this != &other) {
+        if (this == &other)
+            return *this;
+        if (!m_room) {
             PointSharesOf copy(other);
             m_own = std::move(copy.m_own);
-            m_room = nullptr;
-            m_made = 0;
+            return *this;
+        }
+        for (int k = Low; k <= High; ++k) {
+            if (other.written(k))
+                (*this)[k] = other[k];
+            else
+                *m_made = static_cast<quint16>(*m_made & ~(1u << k));
         }
         return *this;
     }
@@ -193,23 +210,24 @@ public:
         Q_ASSERT(contains(index));
         if (!m_room)
             return m_own[index];
+        T* row = m_room + std::ptrdiff_t(index - 1) * m_stride;
         const auto bit = static_cast<quint16>(1u << index);
-        if (!(m_made & bit)) {
-            new (m_room + (index - 1)) T{};
-            m_made |= bit;
+        if (!(*m_made & bit)) {
+            new (row) T{};
+            *m_made = static_cast<quint16>(*m_made | bit);
         }
-        return m_room[index - 1];
+        return *row;
     }
     const T& operator[](int index) const
     {
         Q_ASSERT(contains(index));
         if (!m_room)
             return m_own[index];
-        if (!(m_made & (1u << index))) {
+        if (!(*m_made & (1u << index))) {
             static const T none{};
             return none;
         }
-        return m_room[index - 1];
+        return m_room[std::ptrdiff_t(index - 1) * m_stride];
     }
 
     void makeRoomTo(int index)
@@ -218,11 +236,14 @@ public:
             m_own.makeRoomTo(index);
     }
 
-    // Puts the shares in room for 15 rows; only for a point that holds none.
-    void bind(T* room)
+    // Puts the shares in a table: combination k's row at room[(k - 1) *
+    // stride], the combinations written marked in *made; only for a point
+    // that holds none.
+    void bind(T* room, std::ptrdiff_t stride, quint16* made)
     {
         m_room = room;
-        m_made = 0;
+        m_stride = stride;
+        m_made = made;
     }
 
     friend bool operator==(const PointSharesOf& a, const PointSharesOf& b)
@@ -235,19 +256,21 @@ public:
     }
 
 private:
+    bool written(int k) const { return m_room ? (*m_made & (1u << k)) != 0 : k <= m_own.used(); }
     void copyFrom(const PointSharesOf& other)
     {
         m_own = other.m_own;
         if (!other.m_room)
             return;
         for (int k = Low; k <= High; ++k) {
-            if (other.m_made & (1u << k))
-                m_own[k] = other.m_room[k - 1];
+            if (other.written(k))
+                m_own[k] = other[k];
         }
     }
 
     T* m_room = nullptr;
-    quint16 m_made = 0; // bit k: the room of combination k is written
+    std::ptrdiff_t m_stride = 0;
+    quint16* m_made = nullptr; // bit k: the row of combination k is written
     GrowingArray<T, 1, 15> m_own;
 };
 
@@ -274,8 +297,15 @@ public:
     ~PointValueTable();
 
     // Room for `points` columns and `cases` base cases, every value 0, and
-    // for `shareRoom` doubles a point of its shares (left as they are).
-    void reset(int points, int cases, int shareRoom = 0);
+    // for the points' shares, `shareRow` doubles a combination and point
+    // (left as they are until first written). The points of the table
+    // before go with it: they must be gone.
+    void reset(int points, int cases, int shareRow = 0);
+
+    // The points bound to the table that have gone since it was laid out:
+    // while none has, point i of the list still has column i.
+    quint64 departures() const { return m_data ? *reinterpret_cast<const quint64*>(m_data) : 0; }
+    quint64* departureCount() { return reinterpret_cast<quint64*>(m_data); }
     void clear() { reset(0, 0); }
 
     int points() const { return m_points; }
@@ -296,14 +326,20 @@ public:
         return r < 0 ? nullptr : m_data + offset(part) + std::ptrdiff_t(r) * m_stride;
     }
     const double* row(Part part, int value) const { return const_cast<PointValueTable*>(this)->row(part, value); }
-    // the room of a point's shares
-    double* shares(int point) { return m_data + m_sharesAt + std::ptrdiff_t(point) * m_shareRoom; }
+    // the shares of combination k of point 0, of point 1 ... side by side
+    double* shares(int combination)
+    {
+        return m_data + m_sharesAt + std::ptrdiff_t(combination - 1) * m_points * m_shareRow;
+    }
+    int shareRow() const { return m_shareRow; }
+    // per point, the combinations whose shares are written
+    quint16* written() { return reinterpret_cast<quint16*>(m_data + m_writtenAt); }
 
 private:
     std::ptrdiff_t offset(Part part) const
     {
-        return part == ShearPart ? 0 : part == MomentPart ? std::ptrdiff_t(2 * m_cases) * m_stride
-                                                          : std::ptrdiff_t(4 * m_cases) * m_stride;
+        return kHeader + (part == ShearPart ? 0 : part == MomentPart ? std::ptrdiff_t(2 * m_cases) * m_stride
+                                                                     : std::ptrdiff_t(4 * m_cases) * m_stride);
     }
     void swap(PointValueTable& other) noexcept
     {
@@ -312,15 +348,20 @@ private:
         std::swap(m_points, other.m_points);
         std::swap(m_cases, other.m_cases);
         std::swap(m_stride, other.m_stride);
-        std::swap(m_shareRoom, other.m_shareRoom);
+        std::swap(m_shareRow, other.m_shareRow);
         std::swap(m_sharesAt, other.m_sharesAt);
+        std::swap(m_writtenAt, other.m_writtenAt);
     }
+
+    // a cache line ahead of the values: the count of departures
+    static constexpr std::ptrdiff_t kHeader = 8;
 
     double* m_data = nullptr;
     std::size_t m_capacity = 0; // doubles
     int m_points = 0;
     int m_cases = 0;
     int m_stride = 0;
-    int m_shareRoom = 0;
+    int m_shareRow = 0;
     std::ptrdiff_t m_sharesAt = 0;
+    std::ptrdiff_t m_writtenAt = 0;
 };

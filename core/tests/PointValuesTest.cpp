@@ -101,8 +101,8 @@ TEST(PointValues, ACopiedListOrPointHoldsEveryValueItselfAndGivesTheSameTotals)
     copy[3].IntAct[Moment].Values[2] += 100.0;
     EXPECT_EQ(a.points[3].IntAct[Moment].Values[2], before);
 
-    // a point replaced in the list no longer reads from the table: the
-    // totals still follow its own values
+    // a point assigned over in the list writes through to its column: the
+    // totals follow the values it was given
     const std::vector<double> original = a.totals(Moment, 1, a.points);
     PointRec replaced = a.points[3];
     replaced.IntAct[Moment].Values[2] += 10.0;
@@ -114,6 +114,24 @@ TEST(PointValues, ACopiedListOrPointHoldsEveryValueItselfAndGivesTheSameTotals)
             EXPECT_EQ(bits(changed[i]), bits(original[i]));
         }
     }
+    EXPECT_EQ(a.points[3].IntAct[Moment].Values[2], replaced.IntAct[Moment].Values[2]);
+
+    // the last point gone and another in its place: the list is as long as
+    // the table, but the new point's values are its own
+    PointRec last = a.points.back();
+    last.IntAct[Moment].Values[2] += 4.0;
+    a.points.pop_back();
+    a.points.push_back(last);
+    const std::vector<double> after = a.totals(Moment, 1, a.points);
+    ASSERT_EQ(after.size(), changed.size());
+    EXPECT_NE(bits(after.back()), bits(changed.back()));
+    TMemData member;
+    member.Mat_ = QStringLiteral("T");
+    bool err = false;
+    const auto f = CombinationTotals::CombinationFactors(Moment, 1, err, member, 12, false, a.loads, 4, 1);
+    std::size_t i = 0;
+    for (PointRec& p : a.points)
+        EXPECT_EQ(bits(after[i++]), bits(CombinationTotals::GetTotalAtPt(Moment, 1, false, f, p)));
 }
 
 TEST(PointValues, ValuesPastTheTableLiveInThePoint)
