@@ -43,7 +43,11 @@ struct FieldKey {
     quint64 head = 0;
     quint64 tail = 0;
 
-    friend bool operator==(const FieldKey&, const FieldKey&) = default;
+    // both words at once, without a branch between them
+    friend bool operator==(const FieldKey& a, const FieldKey& b)
+    {
+        return ((a.head ^ b.head) | (a.tail ^ b.tail)) == 0;
+    }
 };
 
 static_assert(sizeof(str6) == 14, "a six-character field is seven code units");
@@ -57,55 +61,64 @@ FieldKey keyOf(const str6& field)
     return k;
 }
 
-// The two factor texts read last and what they read as: a combination
-// mostly has a factor or two and "0" in turn, so most cases read none.
-// Both start as the empty text, which reads as 0 without error.
-struct FactorTexts {
-    std::array<FieldKey, 2> key{};
-    std::array<double, 2> value{};
-    std::array<bool, 2> error{};
-    int older = 0;
-
-    void read(const FieldKey& k, const str6& text)
-    {
-        bool e = false;
-        const double v = TDynamicLoadData::ConvertReal(text.view(), e);
-        const auto i = static_cast<std::size_t>(older);
-        key[i] = k;
-        value[i] = v;
-        error[i] = e;
-        older = 1 - older;
-    }
-};
-
-// Clears values [from, to) of p.
+// Clears the values [from, to) of p. The compiler would make a plain
+// clearing loop a string instruction (rep stos), slower to start than the
+// few sixteen-byte stores a clear here takes; a zero it does not see
+// through keeps these stores as they are.
 template <typename T>
 void clearValues(T* p, int from, int to)
 {
-    for (int i = from; i < to; ++i)
-        p[i] = T{};
+    if (from >= to)
+        return;
+    typedef unsigned char Block __attribute__((vector_size(16)));
+    Block zero = {};
+    __asm__("" : "+x"(zero));
+    auto* q = reinterpret_cast<unsigned char*>(p + from);
+    const auto bytes = static_cast<std::size_t>(to - from) * sizeof(T);
+    if (bytes < sizeof zero) {
+        for (std::size_t i = 0; i < bytes; ++i)
+            q[i] = zero[0];
+        return;
+    }
+    for (std::size_t i = 0; i + sizeof zero <= bytes; i += sizeof zero)
+        std::memcpy(q + i, &zero, sizeof zero);
+    // the last few bytes with a block ending at the end
+    std::memcpy(q + bytes - sizeof zero, &zero, sizeof zero);
 }
 
 // Writes Factor and LongTerm of the base cases f.First .. `last` and the
 // cases taking part from Case[0] on; gives their count. Error: a factor
 // text of a case to be calculated, or a creep text of a case taking part,
-// is no number.
-int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, ActType Action,
-              int Combination, const TMemData& Member, double Moisture,
-              const TDynamicLoadData& Loads, bool& error)
+// is no number. Crept: the factors take j2, Round: j9.
+template <bool Crept, bool Round>
+int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int Combination,
+              const TMemData& Member, double Moisture, const TDynamicLoadData& Loads, bool& error)
 {
-    const bool crept = Action == Deflect && Member.Mat_ == u"T";
-    const bool round = Action == Deflect && Member.RoundTimber;
     const double j9 = Member.J9_;
     const WykBaseCaseRec* stored = Loads.DLD.BaseLoads.data(); // case n at [n - 1]
     const str6* texts = comb.Factor.data();                    // factor n at [n - 1]
+    // j2 reads the seasoned text up to 15 %, the unseasoned one from 25 %
+    // and both in between (and at a moisture that is no number)
+    const quint64 seasonedRead = Moisture >= 25.0 ? 0 : ~quint64(0);
+    const quint64 unseasonedRead = Moisture <= 15.0 ? 0 : ~quint64(0);
+    const auto readKey = [](const str6& text, quint64 read) {
+        FieldKey k = keyOf(text);
+        k.head &= read;
+        k.tail &= read;
+        return k;
+    };
     // Factors and creep factors are texts, mostly the same few case after
-    // case: a text met shortly before is not read again.
-    FactorTexts factorTexts;
+    // case: a text met shortly before is not read again. The two factor
+    // texts read last start as the empty text, which reads as 0.
+    FieldKey key0, key1;
+    double value0 = 0.0, value1 = 0.0;
+    bool error0 = false, error1 = false;
+    bool replaceFirst = true;
     FieldKey j2Seasoned, j2Unseasoned;
     double j2 = 1.0;
     bool j2Error = false;
     bool j2Known = false;
+    bool anyError = false;
     int count = 0;
     for (int n = f.First; n <= last; ++n) {
         const WykBaseCaseRec& b = stored[n - 1];
@@ -115,28 +128,42 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, ActTy
             continue;
         }
         const FieldKey key = keyOf(texts[n - 1]);
-        if (!(key == factorTexts.key[0]) && !(key == factorTexts.key[1])) [[unlikely]]
-            factorTexts.read(key, texts[n - 1]);
-        const std::size_t t = key == factorTexts.key[0] ? 0 : 1;
-        error |= factorTexts.error[t];
-        double factor = factorTexts.value[t];
+        if (!(key == key0) && !(key == key1)) [[unlikely]] {
+            bool e = false;
+            const double v = TDynamicLoadData::ConvertReal(texts[n - 1].view(), e);
+            if (replaceFirst) {
+                key0 = key;
+                value0 = v;
+                error0 = e;
+            } else {
+                key1 = key;
+                value1 = v;
+                error1 = e;
+            }
+            replaceFirst = !replaceFirst;
+        }
+        const bool first = key == key0;
+        anyError |= first ? error0 : error1;
+        double factor = first ? value0 : value1;
         // a case without a factor (0 or -0) takes no part; its creep
         // texts are not read
         const bool part = factor != 0.0;
-        const FieldKey seasoned = keyOf(b._j2S);
-        const FieldKey unseasoned = keyOf(b._j2US);
-        if (part && (!j2Known || !(seasoned == j2Seasoned) || !(unseasoned == j2Unseasoned))) [[unlikely]] {
-            j2Error = false;
-            j2 = Loads.GetJ2(n, Combination, Moisture, j2Error);
-            j2Seasoned = seasoned;
-            j2Unseasoned = unseasoned;
-            j2Known = true;
+        if (part) {
+            const FieldKey seasoned = readKey(b._j2S, seasonedRead);
+            const FieldKey unseasoned = readKey(b._j2US, unseasonedRead);
+            if (!j2Known || !(seasoned == j2Seasoned) || !(unseasoned == j2Unseasoned)) [[unlikely]] {
+                j2Error = false;
+                j2 = Loads.GetJ2(n, Combination, Moisture, j2Error);
+                j2Seasoned = seasoned;
+                j2Unseasoned = unseasoned;
+                j2Known = true;
+            }
+            anyError |= j2Error;
+            if constexpr (Crept)
+                factor *= j2;
+            if constexpr (Round)
+                factor *= j9;
         }
-        error |= part && j2Error;
-        if (crept)
-            factor *= j2;
-        if (round)
-            factor *= j9;
         const bool longTerm = part && j2 > 1.0;
         f.Factor[n] = part ? factor : 0.0;
         f.LongTerm[n] = longTerm;
@@ -147,8 +174,10 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, ActTy
         f.Case[i] = n;
         f.CaseFactor[i] = factor;
         f.CaseLongTerm[i] = longTerm;
-        count += part ? 1 : 0;
+        count += part;
     }
+    if (anyError)
+        error = true;
     return count;
 }
 
@@ -175,7 +204,11 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     int count = 0;
     if (first <= last) {
         bool error = false;
-        count = readCases(f, last, *comb, Action, Combination, Member, Moisture, Loads, error);
+        const bool crept = Action == Deflect && Member.Mat_ == u"T";
+        const bool round = Action == Deflect && Member.RoundTimber;
+        auto read = crept ? (round ? readCases<true, true> : readCases<true, false>)
+                          : (round ? readCases<false, true> : readCases<false, false>);
+        count = read(f, last, *comb, Combination, Member, Moisture, Loads, error);
         if (error)
             ErrorFlag = true;
     }
