@@ -29,14 +29,6 @@ Q_ALWAYS_INLINE double finish(ActType Action, int Combination, bool RightOnly, d
     return result;
 }
 
-// Two points' sums side by side: lane j belongs to point j of the pair,
-// and each lane multiplies, adds and rounds as the plain loop does.
-typedef double Pair __attribute__((vector_size(16)));
-
-} // namespace
-
-namespace {
-
 // A six-character text field (seven code units, the last always 0) as two
 // overlapping words: fields whose words match hold the same text.
 struct FieldKey {
@@ -180,6 +172,10 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int C
         error = true;
     return count;
 }
+
+// Two points' sums side by side: lane j belongs to point j of the pair,
+// and each lane multiplies, adds and rounds as the plain loop does.
+typedef double Pair __attribute__((vector_size(16)));
 
 } // namespace
 
