@@ -105,6 +105,7 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int C
     FieldKey key0, key1;
     double value0 = 0.0, value1 = 0.0;
     bool error0 = false, error1 = false;
+    bool part0 = false, part1 = false; // a factor other than 0 (or -0)
     bool replaceFirst = true;
     FieldKey j2Seasoned, j2Unseasoned;
     double j2 = 1.0;
@@ -127,19 +128,20 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int C
                 key0 = key;
                 value0 = v;
                 error0 = e;
+                part0 = v != 0.0;
             } else {
                 key1 = key;
                 value1 = v;
                 error1 = e;
+                part1 = v != 0.0;
             }
             replaceFirst = !replaceFirst;
         }
         const bool first = key == key0;
         anyError |= first ? error0 : error1;
         double factor = first ? value0 : value1;
-        // a case without a factor (0 or -0) takes no part; its creep
-        // texts are not read
-        const bool part = factor != 0.0;
+        // a case without a factor takes no part; its creep texts are not read
+        const bool part = first ? part0 : part1;
         if (part) {
             const FieldKey seasoned = readKey(b._j2S, seasonedRead);
             const FieldKey unseasoned = readKey(b._j2US, unseasonedRead);
