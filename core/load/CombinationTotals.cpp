@@ -64,7 +64,7 @@ void clearValues(T* p, int from, int to)
         return;
     typedef unsigned char Block __attribute__((vector_size(16)));
     Block zero = {};
-    __asm__("" : "+x"(zero));
+    __asm__("" : "+m"(zero));
     auto* q = reinterpret_cast<unsigned char*>(p + from);
     const auto bytes = static_cast<std::size_t>(to - from) * sizeof(T);
     if (bytes < sizeof zero) {
