@@ -37,43 +37,151 @@ Q_ALWAYS_INLINE double finish(ActType Action, int Combination, bool RightOnly, d
     return result;
 }
 
-// The same text field, unit for unit (what follows the end of the text
-// included, so fields holding the same text may still differ here).
-template <int N>
-bool sameField(const FixedString<N>& a, const FixedString<N>& b)
-{
-    return std::memcmp(a.data(), b.data(), sizeof(FixedString<N>)) == 0;
-}
+// A six-character text field (seven code units, the last always 0) as two
+// overlapping words: fields whose words match hold the same text.
+struct FieldKey {
+    quint64 head = 0;
+    quint64 tail = 0;
 
-// The last few factor texts read and what they read as: a combination
-// mostly has a factor or two and "0" in turn, so most cases read none.
-struct FactorTexts {
-    static constexpr int Size = 4;
-    std::array<const str6*, Size> text{};
-    std::array<double, Size> value{};
-    std::array<bool, Size> error{};
-    int count = 0;
-    int next = 0;
-
-    int find(const str6& t) const
+    // both words at once, without a branch between them
+    friend bool operator==(const FieldKey& a, const FieldKey& b)
     {
-        for (int i = 0; i < count; ++i) {
-            if (sameField(*text[static_cast<std::size_t>(i)], t))
-                return i;
-        }
-        return -1;
-    }
-    int put(const str6* t, double v, bool e)
-    {
-        const int i = next;
-        next = (next + 1) % Size;
-        count = std::max(count, i + 1);
-        text[static_cast<std::size_t>(i)] = t;
-        value[static_cast<std::size_t>(i)] = v;
-        error[static_cast<std::size_t>(i)] = e;
-        return i;
+        return ((a.head ^ b.head) | (a.tail ^ b.tail)) == 0;
     }
 };
+
+static_assert(sizeof(str6) == 14, "a six-character field is seven code units");
+
+FieldKey keyOf(const str6& field)
+{
+    FieldKey k;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(field.data());
+    std::memcpy(&k.head, bytes, 8);
+    std::memcpy(&k.tail, bytes + 6, 8);
+    return k;
+}
+
+// Clears the values [from, to) of p. The compiler would make a plain
+// clearing loop a string instruction (rep stos), slower to start than the
+// few sixteen-byte stores a clear here takes; a zero it does not see
+// through keeps these stores as they are.
+template <typename T>
+void clearValues(T* p, int from, int to)
+{
+    if (from >= to)
+        return;
+    typedef unsigned char Block __attribute__((vector_size(16)));
+    Block zero = {};
+    __asm__("" : "+m"(zero));
+    auto* q = reinterpret_cast<unsigned char*>(p + from);
+    const auto bytes = static_cast<std::size_t>(to - from) * sizeof(T);
+    if (bytes < sizeof zero) {
+        for (std::size_t i = 0; i < bytes; ++i)
+            q[i] = zero[0];
+        return;
+    }
+    for (std::size_t i = 0; i + sizeof zero <= bytes; i += sizeof zero)
+        std::memcpy(q + i, &zero, sizeof zero);
+    // the last few bytes with a block ending at the end
+    std::memcpy(q + bytes - sizeof zero, &zero, sizeof zero);
+}
+
+// Writes Factor and LongTerm of the base cases f.First .. `last` and the
+// cases taking part from Case[0] on; gives their count. Error: a factor
+// text of a case to be calculated, or a creep text of a case taking part,
+// is no number. Crept: the factors take j2, Round: j9.
+template <bool Crept, bool Round>
+int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int Combination,
+              const TMemData& Member, double Moisture, const TDynamicLoadData& Loads, bool& error)
+{
+    const double j9 = Member.J9_;
+    const WykBaseCaseRec* stored = Loads.DLD.BaseLoads.data(); // case n at [n - 1]
+    const str6* texts = comb.Factor.data();                    // factor n at [n - 1]
+    // j2 reads the seasoned text up to 15 %, the unseasoned one from 25 %
+    // and both in between (and at a moisture that is no number)
+    const quint64 seasonedRead = Moisture >= 25.0 ? 0 : ~quint64(0);
+    const quint64 unseasonedRead = Moisture <= 15.0 ? 0 : ~quint64(0);
+    const auto readKey = [](const str6& text, quint64 read) {
+        FieldKey k = keyOf(text);
+        k.head &= read;
+        k.tail &= read;
+        return k;
+    };
+    // Factors and creep factors are texts, mostly the same few case after
+    // case: a text met shortly before is not read again. The two factor
+    // texts read last start as the empty text, which reads as 0.
+    FieldKey key0, key1;
+    double value0 = 0.0, value1 = 0.0;
+    bool error0 = false, error1 = false;
+    bool part0 = false, part1 = false; // a factor other than 0 (or -0)
+    bool replaceFirst = true;
+    FieldKey j2Seasoned, j2Unseasoned;
+    double j2 = 1.0;
+    bool j2Error = false;
+    bool j2Known = false;
+    bool anyError = false;
+    int count = 0;
+    for (int n = f.First; n <= last; ++n) {
+        const WykBaseCaseRec& b = stored[n - 1];
+        if (!b._calculate) {
+            f.Factor[n] = 0.0;
+            f.LongTerm[n] = false;
+            continue;
+        }
+        const FieldKey key = keyOf(texts[n - 1]);
+        if (!(key == key0) && !(key == key1)) [[unlikely]] {
+            bool e = false;
+            const double v = TDynamicLoadData::ConvertReal(texts[n - 1].view(), e);
+            if (replaceFirst) {
+                key0 = key;
+                value0 = v;
+                error0 = e;
+                part0 = v != 0.0;
+            } else {
+                key1 = key;
+                value1 = v;
+                error1 = e;
+                part1 = v != 0.0;
+            }
+            replaceFirst = !replaceFirst;
+        }
+        const bool first = key == key0;
+        anyError |= first ? error0 : error1;
+        double factor = first ? value0 : value1;
+        // a case without a factor takes no part; its creep texts are not read
+        const bool part = first ? part0 : part1;
+        if (part) {
+            const FieldKey seasoned = readKey(b._j2S, seasonedRead);
+            const FieldKey unseasoned = readKey(b._j2US, unseasonedRead);
+            if (!j2Known || !(seasoned == j2Seasoned) || !(unseasoned == j2Unseasoned)) [[unlikely]] {
+                j2Error = false;
+                j2 = Loads.GetJ2(n, Combination, Moisture, j2Error);
+                j2Seasoned = seasoned;
+                j2Unseasoned = unseasoned;
+                j2Known = true;
+            }
+            anyError |= j2Error;
+            if constexpr (Crept)
+                factor *= j2;
+            if constexpr (Round)
+                factor *= j9;
+        }
+        const bool longTerm = part && j2 > 1.0;
+        f.Factor[n] = part ? factor : 0.0;
+        f.LongTerm[n] = longTerm;
+        // written whether or not the case takes part: only a case taking
+        // part moves on to the next place, and the place after the last
+        // is cleared afterwards
+        const auto i = static_cast<std::size_t>(count);
+        f.Case[i] = n;
+        f.CaseFactor[i] = factor;
+        f.CaseLongTerm[i] = longTerm;
+        count += part;
+    }
+    if (anyError)
+        error = true;
+    return count;
+}
 
 } // namespace
 
@@ -82,66 +190,38 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
                                        const TDynamicLoadData& Loads, int LastBaseCase,
                                        int FirstBaseCase)
 {
-    const QString designType = !LimitState ? QStringLiteral("PS1")
-        : (Action == Deflect ? QStringLiteral("LS2") : QStringLiteral("LS1"));
-    TCombinationFactors f;
+    using Set = TDynamicLoadData::DesignSet;
+    // every value is written once below, those of cases taking no part as 0
+    TCombinationFactors f{TCombinationFactors::Unfilled{}};
     f.First = std::max(1, FirstBaseCase);
     f.Last = std::min(80, LastBaseCase);
-    const bool timber = Member.Mat_ == u"T";
-    // Factors and creep factors are texts, mostly the same few case after
-    // case: a text met shortly before is not read again.
-    const CombFactorRec* comb = Loads.combination(Combination, designType);
-    FactorTexts factorTexts;
-    const str6* j2Seasoned = nullptr;
-    const str6* j2Unseasoned = nullptr;
-    double j2Read = 1.0;
-    bool j2Error = false;
-    bool j2Known = false;
-    // base cases past the last one stored read as cleared: not calculated
-    const GrowingArray<WykBaseCaseRec, 1, 80>& baseCases = Loads.DLD.BaseLoads;
-    const int lastStored = std::min(f.Last, baseCases.used());
-    const WykBaseCaseRec* stored = baseCases.data(); // case n at [n - 1]
-    for (int n = f.First; n <= lastStored; ++n) {
-        const WykBaseCaseRec* b = stored + (n - 1);
-        if (!b->_calculate)
-            continue;
-        if (!comb)
-            continue; // no factors: every base case takes no part
-        const str6& text = comb->Factor[n];
-        int known = factorTexts.find(text);
-        if (known < 0) {
-            bool factorError = false;
-            const double read = Loads.GetCF(Combination, n, designType, factorError);
-            known = factorTexts.put(&text, read, factorError);
-        }
-        if (factorTexts.error[static_cast<std::size_t>(known)])
+    // "PS1" without limit state, else "LS2" for deflections and "LS1" for
+    // the rest; without factors no base case takes part
+    const CombFactorRec* comb = Loads.combination(
+        Combination, !LimitState ? Set::PermissibleStress : (Action == Deflect ? Set::Serviceability : Set::Strength));
+    // base cases past the last one stored read as cleared (not calculated),
+    // factors past the last one stored as empty (0): neither takes part
+    const int last = comb ? std::min({f.Last, Loads.DLD.BaseLoads.used(), comb->Factor.used()}) : 0;
+    const int first = std::min(f.First, last + 1);
+    int count = 0;
+    if (first <= last) {
+        bool error = false;
+        const bool crept = Action == Deflect && Member.Mat_ == u"T";
+        const bool round = Action == Deflect && Member.RoundTimber;
+        auto read = crept ? (round ? readCases<true, true> : readCases<true, false>)
+                          : (round ? readCases<false, true> : readCases<false, false>);
+        count = read(f, last, *comb, Combination, Member, Moisture, Loads, error);
+        if (error)
             ErrorFlag = true;
-        double factor = factorTexts.value[static_cast<std::size_t>(known)];
-        if (factor == 0.0)
-            continue;
-        if (!j2Known || !sameField(b->_j2S, *j2Seasoned) || !sameField(b->_j2US, *j2Unseasoned)) {
-            j2Error = false;
-            j2Read = Loads.GetJ2(n, Combination, Moisture, j2Error);
-            j2Seasoned = &b->_j2S;
-            j2Unseasoned = &b->_j2US;
-            j2Known = true;
-        }
-        if (j2Error)
-            ErrorFlag = true;
-        const double j2 = j2Read;
-        if (Action == Deflect) {
-            if (timber)
-                factor *= j2;
-            if (Member.RoundTimber)
-                factor *= Member.J9_;
-        }
-        f.Factor[n] = factor;
-        f.LongTerm[n] = j2 > 1.0;
-        const auto i = static_cast<std::size_t>(f.Count++);
-        f.Case[i] = n;
-        f.CaseFactor[i] = factor;
-        f.CaseLongTerm[i] = f.LongTerm[n];
     }
+    f.Count = count;
+    clearValues(f.Factor.items.data(), 0, first - 1);
+    clearValues(f.Factor.items.data(), std::max(first - 1, last), 80);
+    clearValues(f.LongTerm.items.data(), 0, first - 1);
+    clearValues(f.LongTerm.items.data(), std::max(first - 1, last), 80);
+    clearValues(f.Case.data(), count, 80);
+    clearValues(f.CaseFactor.data(), count, 80);
+    clearValues(f.CaseLongTerm.data(), count, 80);
     return f;
 }
 

@@ -27,16 +27,42 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly, bool& Error
 // The factors of one combination for one action kind, read once and used
 // at every point (the factors are texts in the load data).
 struct TCombinationFactors {
+    // Per base case 1..80, read as a BLC_array is. It does not clear itself:
+    // a TCombinationFactors constructed empty clears it, CombinationFactors
+    // writes every entry.
+    template <typename T>
+    struct PerBaseCase {
+        std::array<T, 80> items;
+
+        T& operator[](int n)
+        {
+            Q_ASSERT(n >= 1 && n <= 80);
+            return items[static_cast<std::size_t>(n - 1)];
+        }
+        const T& operator[](int n) const
+        {
+            Q_ASSERT(n >= 1 && n <= 80);
+            return items[static_cast<std::size_t>(n - 1)];
+        }
+    };
+
     int First = 1;
     int Last = 0;
-    BLC_array Factor;              // 0: the base case takes no part
-    BoundedArray<bool, 1, 80> LongTerm; // creep factor above 1
+    PerBaseCase<double> Factor;    // 0: the base case takes no part
+    PerBaseCase<bool> LongTerm;    // creep factor above 1
     // the base cases taking part, ascending, with their factors side by
-    // side, so that a point's sum touches only those
+    // side, so that a point's sum touches only those (0 after them)
     int Count = 0;
-    std::array<int, 80> Case{};
-    std::array<double, 80> CaseFactor{};
-    std::array<bool, 80> CaseLongTerm{};
+    std::array<int, 80> Case;
+    std::array<double, 80> CaseFactor;
+    std::array<bool, 80> CaseLongTerm;
+
+    // no case taking part, everything 0
+    TCombinationFactors() : Factor{}, LongTerm{}, Case{}, CaseFactor{}, CaseLongTerm{} {}
+    // nothing written but First, Last and Count: for CombinationFactors,
+    // which writes the rest
+    struct Unfilled {};
+    explicit TCombinationFactors(Unfilled) {}
 };
 
 TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& ErrorFlag,

@@ -23,40 +23,10 @@ bool inRange(int value, int low, int high)
     return value >= low && value <= high;
 }
 
-// A text of the record as a number: blanks removed, empty is 0; a text that
-// is no number is 0 and raises the error flag. Read without allocating: the
-// combination totals read every factor at every calculation point.
-double ConvertReal(QStringView text, bool& DataError)
-{
-    char buffer[64];
-    int n = 0;
-    for (QChar c : text) {
-        if (c == u' ')
-            continue;
-        if (c.unicode() >= 128 || n >= static_cast<int>(sizeof buffer)) {
-            DataError = true;
-            return 0.0;
-        }
-        buffer[n++] = static_cast<char>(c.unicode());
-    }
-    if (n == 0)
-        return 0.0;
-    const char* first = buffer;
-    if (*first == '+' && n > 1 && buffer[1] != '-')
-        ++first;
-    double v = 0.0;
-    const auto [end, ec] = std::from_chars(first, buffer + n, v, std::chars_format::general);
-    if (ec != std::errc() || end != buffer + n || !std::isfinite(v)) {
-        DataError = true;
-        return 0.0;
-    }
-    return v;
-}
-
 double readNumber(const QString& text)
 {
     bool unused = false;
-    return ConvertReal(text, unused);
+    return TDynamicLoadData::ConvertReal(text, unused);
 }
 
 QString selectFactor(QString L, int Span)
@@ -107,6 +77,60 @@ QString GetStrengthFact(const QString& list, int Span)
 QString GetDeflectionFact(const QString& list, int Span)
 {
     return selectFactor(list, Span);
+}
+
+double TDynamicLoadData::ConvertReal(QStringView text, bool& DataError)
+{
+    // A plain decimal, the usual factor or creep text ("1.10", "0", "2"):
+    // its digits, 15 at most, make a whole number below 2^53 and its power
+    // of ten is exact, so the one division rounds to the nearest double as
+    // from_chars does. Anything else is read in full below.
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    quint64 whole = 0;
+    int digits = 0;
+    int point = -1; // digits before the decimal point
+    bool plain = true;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            whole = whole * 10 + (u - u'0');
+            ++digits;
+        } else if (u == u'.' && point < 0) {
+            point = digits;
+        } else {
+            plain = false;
+            break;
+        }
+    }
+    // "1." and ".5" are left to from_chars, as is a 16th digit
+    if (plain && digits > 0 && digits <= 15 && point != 0 && point != digits) {
+        const double value = static_cast<double>(whole);
+        return point < 0 ? value : value / powersOfTen[digits - point];
+    }
+    char buffer[64];
+    int n = 0;
+    for (QChar c : text) {
+        if (c == u' ')
+            continue;
+        if (c.unicode() >= 128 || n >= static_cast<int>(sizeof buffer)) {
+            DataError = true;
+            return 0.0;
+        }
+        buffer[n++] = static_cast<char>(c.unicode());
+    }
+    if (n == 0)
+        return 0.0;
+    const char* first = buffer;
+    if (*first == '+' && n > 1 && buffer[1] != '-')
+        ++first;
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(first, buffer + n, v, std::chars_format::general);
+    if (ec != std::errc() || end != buffer + n || !std::isfinite(v)) {
+        DataError = true;
+        return 0.0;
+    }
+    return v;
 }
 
 void TDynamicLoadData::ClearData()
@@ -320,6 +344,21 @@ CombFactorRec* TDynamicLoadData::combination(int Kase, const QString& DType)
 const CombFactorRec* TDynamicLoadData::combination(int Kase, const QString& DType) const
 {
     return const_cast<TDynamicLoadData*>(this)->combination(Kase, DType);
+}
+
+const CombFactorRec* TDynamicLoadData::combination(int Kase, DesignSet Set) const
+{
+    if (!inRange(Kase, 1, TDLD::MaxCombinations))
+        return nullptr;
+    switch (Set) {
+    case DesignSet::PermissibleStress:
+        return &DLD.CombFactors[Kase];
+    case DesignSet::Strength:
+        return &DLD.LSStrengthCombFactors[Kase];
+    case DesignSet::Serviceability:
+        break;
+    }
+    return &DLD.LSServiceCombFactors[Kase];
 }
 
 QString TDynamicLoadData::GetCFstr(int Kase, int cnt, const QString& DType) const

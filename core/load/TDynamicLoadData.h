@@ -199,6 +199,16 @@ public:
     const CombFactorRec* combination(int Kase, const QString& DType) const;
     const WykBaseCaseRec* baseCase(int Cnt) const;
 
+    // The three design sets, named by their texts elsewhere: "PS1", "LS1"
+    // and any other text (as "LS2") for serviceability.
+    enum class DesignSet { PermissibleStress, Strength, Serviceability };
+    const CombFactorRec* combination(int Kase, DesignSet Set) const;
+
+    // A text of the record as a number: blanks removed, empty is 0; a text
+    // that is no number is 0 and raises DataError. Reads without
+    // allocating: factor and creep texts are read case by case.
+    static double ConvertReal(QStringView text, bool& DataError);
+
 private:
     CombFactorRec* combination(int Kase, const QString& DType);
     WykBaseCaseRec* baseCase(int Cnt);

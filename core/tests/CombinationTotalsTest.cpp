@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <vector>
 
 namespace {
@@ -336,6 +337,112 @@ TEST(CombinationTotals, TotalsOfAListMatchEachPointBitForBit)
                     EXPECT_TRUE(each[i].LoadRat == batch[i].LoadRat);
                 }
             }
+        }
+    }
+}
+
+TEST(CombinationTotals, FactorsWriteEveryValueWhateverTheMemoryHeld)
+{
+    // the result built over memory holding zeros and over memory holding
+    // ones reads the same member for member: nothing is left as it was
+    TDynamicLoadData loads;
+    for (int n = 1; n <= 30; ++n) {
+        loads.PutBaseLoads(n, QStringLiteral("U"), QStringLiteral("1"), QString(), QString(),
+                           n % 4 ? QStringLiteral("2") : QStringLiteral("1"), QStringLiteral("3"), QString(), n % 7 != 0);
+    }
+    for (int n = 1; n <= 25; ++n)
+        loads.PutCF(1, n, QStringLiteral("PS1"), n % 3 == 0 ? 0.0 : 1.0 + 0.1 * n);
+    for (int n = 1; n <= 80; ++n)
+        loads.PutCF(2, n, QStringLiteral("PS1"), 1.5);
+    TMemData round;
+    round.Mat_ = QStringLiteral("T");
+    round.RoundTimber = true;
+    round.J9_ = 1.25;
+    struct Case {
+        ActType action;
+        int combination;
+        int first, last;
+    };
+    const Case cases[] = {
+        {Deflect, 1, 1, 40},  // past the stored cases and factors
+        {Shear, 1, 3, 20},    // within them
+        {Deflect, 2, 1, 80},  // factors of every case, cases up to 30
+        {Moment, 1, 10, 4},   // no case at all
+        {Moment, 1, -5, 200}, // clamped to 1 .. 80
+        {Shear, 0, 1, 40},    // no such combination
+        {Shear, 3, 1, 40},    // a combination without factors
+    };
+    using Factors = CombinationTotals::TCombinationFactors;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << " " << c.combination << " " << c.first << " " << c.last);
+        alignas(Factors) unsigned char zeros[sizeof(Factors)];
+        alignas(Factors) unsigned char ones[sizeof(Factors)];
+        std::memset(zeros, 0, sizeof zeros);
+        std::memset(ones, 0xFF, sizeof ones);
+        bool errZeros = false, errOnes = false;
+        const Factors* a = new (zeros) Factors(CombinationTotals::CombinationFactors(
+            c.action, c.combination, errZeros, round, 12, false, loads, c.last, c.first));
+        const Factors* b = new (ones) Factors(CombinationTotals::CombinationFactors(
+            c.action, c.combination, errOnes, round, 12, false, loads, c.last, c.first));
+        EXPECT_FALSE(errZeros);
+        EXPECT_FALSE(errOnes);
+        EXPECT_EQ(a->First, b->First);
+        EXPECT_EQ(a->Last, b->Last);
+        EXPECT_EQ(a->Count, b->Count);
+        EXPECT_EQ(std::memcmp(&a->Factor, &b->Factor, sizeof a->Factor), 0);
+        EXPECT_EQ(std::memcmp(&a->LongTerm, &b->LongTerm, sizeof a->LongTerm), 0);
+        EXPECT_EQ(std::memcmp(&a->Case, &b->Case, sizeof a->Case), 0);
+        EXPECT_EQ(std::memcmp(&a->CaseFactor, &b->CaseFactor, sizeof a->CaseFactor), 0);
+        EXPECT_EQ(std::memcmp(&a->CaseLongTerm, &b->CaseLongTerm, sizeof a->CaseLongTerm), 0);
+        // and reads as a result cleared beforehand: 0 past the cases taking part
+        const Factors empty;
+        for (int i = a->Count; i < 80; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            EXPECT_EQ(a->Case[k], 0);
+            EXPECT_EQ(a->CaseFactor[k], 0.0);
+            EXPECT_FALSE(a->CaseLongTerm[k]);
+        }
+        for (int n = 1; n <= 80; ++n) {
+            const bool part = std::find(a->Case.begin(), a->Case.begin() + a->Count, n) != a->Case.begin() + a->Count;
+            if (!part) {
+                EXPECT_EQ(std::memcmp(&a->Factor[n], &empty.Factor[n], sizeof(double)), 0) << n;
+                EXPECT_FALSE(a->LongTerm[n]) << n;
+            }
+        }
+        a->~Factors();
+        b->~Factors();
+    }
+}
+
+TEST(CombinationTotals, FactorAndCreepTextsDifferingLateAreReadApart)
+{
+    // factor texts that differ in their last character only, and creep
+    // texts where only the unseasoned one differs from case to case: at
+    // each moisture content every case has the factor its own texts give
+    const char* factors[] = {"1.2341", "1.2342", "1.2341", "1.2343", "1.2342", "0.0001", "0.0002"};
+    const char* unseasoned[] = {"2", "3", "2.0001", "2.0002", "3", "2", "1"};
+    const int count = static_cast<int>(std::size(factors));
+    TDynamicLoadData loads;
+    for (int n = 1; n <= count; ++n) {
+        loads.PutBaseLoads(n, QStringLiteral("U"), QStringLiteral("1"), QString(), QString(), QStringLiteral("2"),
+                           QString::fromLatin1(unseasoned[n - 1]), QString(), true);
+        loads.PutCFstr(1, n, QString::fromLatin1(factors[n - 1]), QStringLiteral("PS1"));
+    }
+    TMemData timber;
+    timber.Mat_ = QStringLiteral("T");
+    for (double moisture : {12.0, 15.0, 18.5, 25.0, 30.0}) {
+        SCOPED_TRACE(moisture);
+        bool err = false;
+        const auto f = CombinationTotals::CombinationFactors(Deflect, 1, err, timber, moisture, false, loads, count, 1);
+        EXPECT_FALSE(err);
+        ASSERT_EQ(f.Count, count);
+        for (int n = 1; n <= count; ++n) {
+            SCOPED_TRACE(n);
+            bool unused = false;
+            const double j2 = loads.GetJ2(n, 1, moisture, unused);
+            const double expected = loads.GetCF(1, n, QStringLiteral("PS1"), unused) * j2;
+            EXPECT_EQ(std::memcmp(&f.Factor[n], &expected, sizeof expected), 0) << f.Factor[n] << " " << expected;
+            EXPECT_EQ(f.LongTerm[n], j2 > 1.0);
         }
     }
 }

@@ -17,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace {
@@ -949,5 +952,43 @@ TEST(DLDFile, OlderVersionsReadTheirSystemFactorRowsAndBaseCaseFlags)
         ASSERT_TRUE(DLDFile::readBytes(bytes, c, why));
         ASSERT_EQ(c.records.size(), 1u);
         EXPECT_EQ(c.records[0].Spare[7], version >= 4 ? 1 : 0);
+    }
+}
+
+TEST(DynamicLoadData, NumberTextsReadAsTheNearestNumber)
+{
+    // plain decimals (read at once) and everything else (read in full):
+    // the value is the nearest double to the decimal, bit for bit, as
+    // from_chars reads the text without its blanks and leading '+'
+    struct Case {
+        const char* text;
+        const char* number; // null: no number
+    };
+    const Case cases[] = {
+        {"0", "0"}, {"7", "7"}, {"1.10", "1.10"}, {"0.1", "0.1"}, {"0.3", "0.3"}, {"2.675", "2.675"},
+        {"1.005", "1.005"}, {"007.50", "007.50"}, {"0.00", "0.00"}, {"123456789012345", "123456789012345"},
+        {"0.000000000000001", "0.000000000000001"}, {"12345678.1234567", "12345678.1234567"},
+        {"99999999999999.9", "99999999999999.9"}, {"9007199254740993", "9007199254740993"},
+        {"1234567890123456789", "1234567890123456789"}, {"0.1000000000000000055511151231257827", "0.1000000000000000055511151231257827"},
+        {"1.", "1."}, {".5", ".5"}, {"-0", "-0"}, {"-1.25", "-1.25"}, {"+1.5", "1.5"}, {" 1.5 ", "1.5"},
+        {"1e3", "1e3"}, {"2.5E-3", "2.5E-3"}, {"", "0"}, {"   ", "0"},
+        {"1.2.3", nullptr}, {"x", nullptr}, {"1,5", nullptr}, {".", nullptr}, {"1e999", nullptr}, {"+-1", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool err = false;
+        const double v = TDynamicLoadData::ConvertReal(QString::fromLatin1(c.text), err);
+        if (!c.number) {
+            EXPECT_TRUE(err);
+            EXPECT_EQ(v, 0.0);
+            continue;
+        }
+        const std::string number = c.number;
+        double expected = 0.0;
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), expected);
+        ASSERT_EQ(ec, std::errc());
+        ASSERT_EQ(end, number.data() + number.size());
+        EXPECT_FALSE(err);
+        EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << v << " " << expected;
     }
 }
