@@ -362,7 +362,6 @@ ResultUnit unitOf(int production, const StackEntry* top)
     }
 }
 
-
 // Replays the steps of one word over the variables.
 class WordEvaluator {
 public:
@@ -479,7 +478,6 @@ double WordEvaluator::applyFunction(Function f, double x)
     return 0.0;
 }
 
-
 // The state uncovered after popping a production gives the state of the
 // new non-terminal; no match gives state 0.
 int gotoState(int production, int s)
@@ -521,7 +519,6 @@ int gotoState(int production, int s)
     }
     return (operandStart || s == 5) ? 8 : 0;
 }
-
 
 void WordEvaluator::reduce(int production)
 {
@@ -672,7 +669,6 @@ const ParseTables& tables()
     static const ParseTables t = buildTables();
     return t;
 }
-
 
 bool WordCompiler::reduce(int production)
 {
@@ -976,6 +972,12 @@ struct MinMaxPass {
     std::vector<std::unique_ptr<const Formula>> compiled;
 };
 
+// Texts longer than this are compiled afresh at every call. A kept text
+// takes some bytes per character for its steps (a few kilobytes at this
+// length), so the stores of a thread stay within a few megabytes whatever
+// texts come.
+constexpr qsizetype kMaxCachedLength = 128;
+
 constexpr qsizetype kOutputsKept = 8;
 
 MinMaxPass parseMinMaxPass(const QString& text)
@@ -1009,7 +1011,8 @@ MinMaxPass parseMinMaxPass(const QString& text)
     } else {
         pass.candidates = words;
     }
-    if (pass.candidates.size() <= kOutputsKept) {
+    // worth making only for a pass that is kept
+    if (pass.candidates.size() <= kOutputsKept && text.size() <= kMaxCachedLength) {
         if (pass.candidates.isEmpty())
             pass.outputs.append(QString(text).replace(open, close - open + 1, QString()));
         for (const QString& candidate : pass.candidates)
@@ -1023,9 +1026,6 @@ MinMaxPass parseMinMaxPass(const QString& text)
     }
     return pass;
 }
-
-// Texts longer than this are compiled afresh at every call.
-constexpr qsizetype kMaxCachedLength = 256;
 
 // FNV-1a over the code units: the texts are short, and a collision costs
 // only a compilation. Also tells whether the text holds a "[".
@@ -1204,7 +1204,9 @@ void CheckForMinorMaxVariables(const QString& formula, const VariablesArray& var
             if (pass->finalOutput[static_cast<std::size_t>(k)])
                 break;
         } else {
-            text.replace(pass->open, pass->close - pass->open + 1, pass->candidates.at(chosen));
+            // no candidate replaces the group by nothing
+            text.replace(pass->open, pass->close - pass->open + 1,
+                         chosen < 0 ? QString() : pass->candidates.at(chosen));
         }
     }
     output = text;

@@ -584,6 +584,11 @@ TEST(ExpandKeptFormulas, ManyTextsAndLongTexts)
         QString out;
         CheckForMinorMaxVariables(sum + QStringLiteral("+[>SPC,100]"), v, false, out);
         EXPECT_EQ(out, sum + (s > 100 ? QStringLiteral("+SPC") : QStringLiteral("+100")));
+        // a group without candidates goes, in a long text as in a short one
+        for (const QString& text : {sum, QStringLiteral("1")}) {
+            CheckForMinorMaxVariables(text + QStringLiteral("[>][<,]"), v, false, out);
+            EXPECT_EQ(out, text);
+        }
     }
 }
 
