@@ -113,6 +113,18 @@ void BM_SetUpDynamicLoads(benchmark::State& state)
 }
 BENCHMARK(BM_SetUpDynamicLoads);
 
+// What the list of forty working records alone costs, made and freed with
+// no load read: the floor under BM_SetUpDynamicLoads.
+void BM_FortyFreshRecords(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TCurLoadList first;
+        first.resize(40);
+        benchmark::DoNotOptimize(first.size());
+    }
+}
+BENCHMARK(BM_FortyFreshRecords);
+
 // The same into lists kept from one set-up to the next.
 void BM_SetUpDynamicLoadsAgain(benchmark::State& state)
 {

@@ -55,6 +55,21 @@ double creepFactor(const str6& text)
     return KelvraCompString::Str_to_Real(fieldText(text.data(), text.length()));
 }
 
+// The letters that start a position on the beam ("L(1200)", "B2400").
+bool isBeamPositionLetter(QChar c)
+{
+    switch (c.unicode()) {
+    case u'A':
+    case u'B':
+    case u'L':
+    case u'R':
+    case u'V':
+        return true;
+    default:
+        return false;
+    }
+}
+
 void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool importFrame,
                     TCalcLoadReduct* table, const VariablesArray& variables)
 {
@@ -206,7 +221,7 @@ void GetPointLoad(double& magnitude, const TCurLoadRec& load, const VariablesArr
 {
     position = 0.0;
     const QString& mag = load.Mag;
-    if (mag.size() >= 2 && QStringLiteral("ABLRV").contains(mag.at(0))
+    if (mag.size() >= 2 && isBeamPositionLetter(mag.at(0))
         && (mag.at(1) == u'(' || mag.at(1).isDigit())) {
         if (mag.at(0) == u'A')
             return;
@@ -226,14 +241,16 @@ void GetPointLoad(double& magnitude, const TCurLoadRec& load, const VariablesArr
         return;
     }
     const qsizetype at = mag.indexOf(u'@');
-    const QString magText = at >= 0 ? mag.left(at) : mag;
-    const QString posText = at >= 0 ? mag.mid(at + 1) : QString();
     ParseResultRec r;
-    const int n = newkelvrapars::expand(magText, variables, r, true);
+    // without "@" the whole text is the magnitude, read as it is
+    const int n = newkelvrapars::expand(at >= 0 ? mag.left(at) : mag, variables, r, true);
     if (n > 0)
         magnitude = newkelvrapars::GetRealResult(n, r);
     else if (error && !r.ParsErrMsg.isEmpty())
         *error = r.ParsErrMsg;
+    if (at < 0)
+        return;
+    const QString posText = mag.mid(at + 1);
     if (load.Typ.view() == u"A" && !posText.isEmpty()) {
         ParseResultRec p;
         const int m = newkelvrapars::expand(posText, variables, p, false);
