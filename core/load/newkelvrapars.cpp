@@ -149,12 +149,31 @@ struct Op {
     const char* message = nullptr;
 };
 
-// Parses one word into its steps, appended to `ops`; the last step is
-// Accept or Fail.
+// Takes the steps of a word as they are made: a list keeps them, an
+// evaluator applies each at once.
+class OpSink {
+public:
+    virtual void put(const Op& op) = 0;
+
+protected:
+    ~OpSink() = default;
+};
+
+class OpList final : public OpSink {
+public:
+    explicit OpList(std::vector<Op>& ops) : m_ops(ops) {}
+    void put(const Op& op) override { m_ops.push_back(op); }
+
+private:
+    std::vector<Op>& m_ops;
+};
+
+// Parses one word into its steps, given to `sink` in order; the last step
+// is Accept or Fail.
 class WordCompiler {
 public:
-    WordCompiler(QStringView word, std::vector<Op>& ops)
-        : m_text(word.toString().toUpper()), m_ops(ops)
+    WordCompiler(QStringView word, OpSink& sink)
+        : m_text(word.toString().toUpper()), m_sink(sink)
     {
     }
 
@@ -183,12 +202,12 @@ private:
         Op op;
         op.step = Step::Fail;
         op.message = message;
-        m_ops.push_back(op);
+        m_sink.put(op);
     }
 
     QString m_text;
     int m_pos = 0;
-    std::vector<Op>& m_ops;
+    OpSink& m_sink;
     std::array<Entry, kMaxStackDepth> m_stack{};
     int m_depth = 0;
 };
@@ -242,7 +261,7 @@ WordCompiler::Lexeme WordCompiler::next()
         if (!ok || !std::isfinite(v)) {
             Op op;
             op.step = Step::ConversionError;
-            m_ops.push_back(op);
+            m_sink.put(op);
         } else {
             lx.value = v;
         }
@@ -370,10 +389,32 @@ public:
     {
     }
 
-    Outcome run(const Op* op, double& value, ResultUnit& unit);
+    // Starts a word; then step() applies its steps in order, true once the
+    // word is done, with its outcome, value and unit.
+    void start()
+    {
+        m_depth = 0;
+        m_stack[static_cast<std::size_t>(m_depth++)] = kStackBottom;
+    }
+    bool step(const Op& op);
+    Outcome outcome() const { return m_outcome; }
+    double value() const { return m_value; }
+    ResultUnit unit() const { return m_unit; }
+
+    // All the steps of a word at once.
+    Outcome run(const Op* op, double& value, ResultUnit& unit)
+    {
+        start();
+        while (!step(*op))
+            ++op;
+        value = m_value;
+        unit = m_unit;
+        return m_outcome;
+    }
     const QString& message() const { return m_message; }
     // the word failed with the message of its last step, whatever came before
     bool fixedMessage() const { return m_fixedMessage; }
+    const char* failMessage() const { return m_failMessage; }
 
 private:
     void mathsError(const QString& text)
@@ -396,6 +437,10 @@ private:
     bool m_maths = false;
     bool m_cellRead = false;
     bool m_fixedMessage = false;
+    const char* m_failMessage = nullptr;
+    Outcome m_outcome = Outcome::Success;
+    double m_value = 0.0;
+    ResultUnit m_unit = ResultUnit::Plain;
 };
 
 double WordEvaluator::variableValue(int index)
@@ -693,7 +738,7 @@ bool WordCompiler::reduce(int production)
         Op op;
         op.step = Step::Reduce;
         op.production = static_cast<quint8>(production);
-        m_ops.push_back(op);
+        m_sink.put(op);
     }
     m_depth -= n;
     // every production takes at least one entry, so the push has room
@@ -720,7 +765,7 @@ void WordCompiler::run()
         case Act::Accept: {
             Op op;
             op.step = Step::Accept;
-            m_ops.push_back(op);
+            m_sink.put(op);
             return;
         }
         case Act::Shift: {
@@ -734,7 +779,7 @@ void WordCompiler::run()
             op.value = lx.value;
             op.variable = static_cast<qint8>(lx.variable);
             op.function = lx.function;
-            m_ops.push_back(op);
+            m_sink.put(op);
             Entry e;
             e.state = a.arg;
             e.token = lx.token;
@@ -752,38 +797,54 @@ void WordCompiler::run()
     }
 }
 
-Outcome WordEvaluator::run(const Op* op, double& value, ResultUnit& unit)
+bool WordEvaluator::step(const Op& op)
 {
-    value = 0.0;
-    m_depth = 0;
-    m_stack[static_cast<std::size_t>(m_depth++)] = kStackBottom;
-    for (;; ++op) {
-        switch (op->step) {
-        case Step::Shift:
-            m_stack[static_cast<std::size_t>(m_depth++)]
-                = StackEntry{op->value, op->token, op->variable, ResultUnit::Plain, op->function};
-            break;
-        case Step::ConversionError:
-            mathsError(QStringLiteral("Internal Conversion Error - "));
-            break;
-        case Step::Reduce:
-            reduce(op->production);
-            break;
-        case Step::Fail:
-            // the formula's message for this one is made once, when it is compiled
-            m_fixedMessage = op->message != nullptr;
-            return Outcome::Syntax;
-        case Step::Accept:
-            value = m_stack[static_cast<std::size_t>(m_depth - 1)].value;
-            unit = m_stack[static_cast<std::size_t>(m_depth - 1)].unit;
-            if (m_maths) {
-                value = 0.0;
-                return Outcome::Maths;
-            }
-            return m_cellRead ? Outcome::CellRead : Outcome::Success;
+    switch (op.step) {
+    case Step::Shift:
+        m_stack[static_cast<std::size_t>(m_depth++)]
+            = StackEntry{op.value, op.token, op.variable, ResultUnit::Plain, op.function};
+        return false;
+    case Step::ConversionError:
+        mathsError(QStringLiteral("Internal Conversion Error - "));
+        return false;
+    case Step::Reduce:
+        reduce(op.production);
+        return false;
+    case Step::Fail:
+        // the message of a fixed failure is made by the formula, once
+        m_failMessage = op.message;
+        m_fixedMessage = op.message != nullptr;
+        m_outcome = Outcome::Syntax;
+        return true;
+    case Step::Accept:
+        m_value = m_stack[static_cast<std::size_t>(m_depth - 1)].value;
+        m_unit = m_stack[static_cast<std::size_t>(m_depth - 1)].unit;
+        if (m_maths) {
+            m_value = 0.0;
+            m_outcome = Outcome::Maths;
+        } else {
+            m_outcome = m_cellRead ? Outcome::CellRead : Outcome::Success;
         }
+        return true;
     }
+    return true;
 }
+
+// Applies each step as the compiler makes it: a word evaluated without
+// its steps being kept.
+class Replay final : public OpSink {
+public:
+    explicit Replay(WordEvaluator& evaluator) : m_evaluator(evaluator) { m_evaluator.start(); }
+    void put(const Op& op) override
+    {
+        if (!m_done)
+            m_done = m_evaluator.step(op);
+    }
+
+private:
+    WordEvaluator& m_evaluator;
+    bool m_done = false;
+};
 
 bool isSeparator(QChar c)
 {
@@ -811,17 +872,28 @@ struct Formula {
     bool badRepeat = false; // after the words, a repeat count that is no digit ends the formula
 };
 
-Formula compileFormula(const QString& chosen)
+// The text a formula's words are read from: the chosen text without its
+// plain bracket group, up to a remark; `asGiven` is the text the messages
+// quote (the remark still on).
+QString wordText(const QString& chosen, QString& asGiven)
 {
-    Formula f;
     QString text = chosen;
     QString bracket;
     GetSquareBracketString(text, bracket);
-    f.asGiven = text;
+    asGiven = text;
     const qsizetype remark = text.indexOf(u'\'');
     if (remark >= 0)
         text.truncate(remark);
+    return text;
+}
 
+// Calls visit(word, its text) for each word in turn, with its repeat
+// count, its value when it is a plain number, and whether its results pass
+// kMaxResults (the last word visited then), until visit gives false. True
+// when the words end at a repeat count that is no digit.
+template <typename Visit>
+bool forEachWord(const QString& text, Visit visit)
+{
     int count = 0;
     int repeat = 1;
     bool repeating = false;
@@ -839,10 +911,8 @@ Formula compileFormula(const QString& chosen)
         pos = end < text.size() ? end + 1 : end;
 
         if (separator == u'@' && word.size() == 1) {
-            if (!word.at(0).isDigit()) {
-                f.badRepeat = true;
-                return f;
-            }
+            if (!word.at(0).isDigit())
+                return true;
             repeat = word.at(0).digitValue();
             repeating = true;
             continue;
@@ -854,28 +924,94 @@ Formula compileFormula(const QString& chosen)
         w.repeat = repeat;
         w.repeating = repeating;
         w.point = word.contains(u'.');
-        bool fails = false;
-        if (const std::optional<double> number = toNumber(word)) {
+        if (const std::optional<double> number = toNumber(word))
             w.value = *number;
-        } else {
+        else
             w.constant = false;
+        w.overflows = count + repeat > kMaxResults;
+        if (!visit(w, word) || w.overflows)
+            return false;
+        count += repeat;
+        repeat = 1;
+        repeating = false;
+    }
+    return false;
+}
+
+Formula compileFormula(const QString& chosen)
+{
+    Formula f;
+    const QString text = wordText(chosen, f.asGiven);
+    f.badRepeat = forEachWord(text, [&f](FormulaWord& w, QStringView word) {
+        bool fails = false;
+        if (!w.constant) {
             w.ops = f.ops.size();
-            WordCompiler(word, f.ops).run();
+            OpList sink(f.ops);
+            WordCompiler(word, sink).run();
             // a syntax error ends every evaluation here
             const Op& last = f.ops.back();
             fails = last.step == Step::Fail;
             if (fails && last.message)
                 w.failure = kMathsError + QLatin1StringView(last.message) + f.asGiven;
         }
-        w.overflows = count + repeat > kMaxResults;
         f.words.push_back(w);
-        if (fails || w.overflows)
-            return f;
-        count += repeat;
-        repeat = 1;
-        repeating = false;
-    }
+        return !fails;
+    });
     return f;
+}
+
+// Puts the message of a word that gave no value into the result: true
+// then. A word that failed with its syntax message has it in `failure`
+// when one was made.
+bool wordFailed(Outcome outcome, const WordEvaluator& evaluator, const QString* failure,
+                const QString& asGiven, ParseResultRec& result)
+{
+    switch (outcome) {
+    case Outcome::Success:
+        return false;
+    case Outcome::Syntax:
+    case Outcome::Maths:
+        if (outcome == Outcome::Syntax && evaluator.fixedMessage()) {
+            result.ParsErrMsg = failure ? *failure
+                                        : kMathsError + QLatin1StringView(evaluator.failMessage()) + asGiven;
+            return true;
+        }
+        result.ParsErrMsg = (evaluator.message().isEmpty() ? QStringLiteral("Variable Name Not Recognised ")
+                                                           : evaluator.message())
+            + asGiven;
+        return true;
+    case Outcome::CellRead:
+        result.ParsErrMsg = QStringLiteral("Variable Name Not Recognised ") + asGiven;
+        return true;
+    }
+    return true;
+}
+
+// Adds the results of a word's value; false when they pass kMaxResults,
+// with the message put in.
+bool addResults(const FormulaWord& w, double value, ResultUnit unit, const QString& asGiven,
+                ParseResultRec& result, std::vector<ResultUnit>* units, int& count)
+{
+    // whole numbers beyond the integer range stay real
+    const bool real = (value != 0.0 && std::trunc(value) != value) || w.point
+        || std::abs(value) > static_cast<double>(std::numeric_limits<qint32>::max());
+    if (w.overflows) {
+        result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + asGiven;
+        return false;
+    }
+    for (int k = 0; k < w.repeat; ++k) {
+        ++count;
+        if (units)
+            units->push_back(unit);
+        if (real) {
+            result.RV[count] = value;
+            result.NumType.append(w.repeating ? u'r' : u'R');
+        } else {
+            result.IV[count] = static_cast<qint32>(std::trunc(value));
+            result.NumType.append(w.repeating ? u'i' : u'I');
+        }
+    }
+    return true;
 }
 
 int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResultRec& result,
@@ -889,43 +1025,47 @@ int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResu
         if (!w.constant) {
             WordEvaluator evaluator(variables, convert, w.repeating);
             const Outcome outcome = evaluator.run(f.ops.data() + w.ops, value, unit);
-            if (outcome == Outcome::Syntax && evaluator.fixedMessage()) {
-                result.ParsErrMsg = w.failure;
+            if (wordFailed(outcome, evaluator, &w.failure, f.asGiven, result))
                 return 0;
-            }
-            if (outcome == Outcome::Syntax || outcome == Outcome::Maths) {
-                result.ParsErrMsg = (evaluator.message().isEmpty()
-                                         ? QStringLiteral("Variable Name Not Recognised ")
-                                         : evaluator.message())
-                    + f.asGiven;
-                return 0;
-            }
-            if (outcome == Outcome::CellRead) {
-                result.ParsErrMsg = QStringLiteral("Variable Name Not Recognised ") + f.asGiven;
-                return 0;
-            }
         }
-        // whole numbers beyond the integer range stay real
-        const bool real = (value != 0.0 && std::trunc(value) != value) || w.point
-            || std::abs(value) > static_cast<double>(std::numeric_limits<qint32>::max());
-        if (w.overflows) {
-            result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + f.asGiven;
+        if (!addResults(w, value, unit, f.asGiven, result, units, count))
             return 0;
-        }
-        for (int k = 0; k < w.repeat; ++k) {
-            ++count;
-            if (units)
-                units->push_back(unit);
-            if (real) {
-                result.RV[count] = value;
-                result.NumType.append(w.repeating ? u'r' : u'R');
-            } else {
-                result.IV[count] = static_cast<qint32>(std::trunc(value));
-                result.NumType.append(w.repeating ? u'i' : u'I');
-            }
-        }
     }
     return f.badRepeat ? 0 : count;
+}
+
+// As compiling the text and evaluating it, each word evaluated as it is
+// parsed and nothing kept: for texts too long to keep, in no more room
+// than the text takes.
+int expandAfresh(const QString& chosen, const VariablesArray& variables, ParseResultRec& result,
+                 bool convert, std::vector<ResultUnit>* units)
+{
+    QString asGiven;
+    const QString text = wordText(chosen, asGiven);
+    result = ParseResultRec{};
+    int count = 0;
+    bool stopped = false;
+    const bool badRepeat = forEachWord(text, [&](FormulaWord& w, QStringView word) {
+        double value = w.value;
+        ResultUnit unit = ResultUnit::Plain;
+        if (!w.constant) {
+            WordEvaluator evaluator(variables, convert, w.repeating);
+            Replay sink(evaluator);
+            WordCompiler(word, sink).run();
+            value = evaluator.value();
+            unit = evaluator.unit();
+            if (wordFailed(evaluator.outcome(), evaluator, nullptr, asGiven, result)) {
+                stopped = true;
+                return false;
+            }
+        }
+        if (!addResults(w, value, unit, asGiven, result, units, count)) {
+            stopped = true;
+            return false;
+        }
+        return true;
+    });
+    return stopped || badRepeat ? 0 : count;
 }
 
 // What the "[<...]" / "[>...]" choice compares of a candidate: its first
@@ -1020,9 +1160,10 @@ MinMaxPass parseMinMaxPass(const QString& text)
         for (const QString& output : pass.outputs)
             pass.finalOutput.push_back(!output.contains(u'['));
     }
+    // compiled only in a pass that is kept: a long one expands them afresh
     for (const QString& candidate : pass.candidates) {
-        pass.compiled.push_back(candidate.contains(u'[') ? nullptr
-                                                          : std::make_unique<const Formula>(compileFormula(candidate)));
+        const bool compiled = text.size() <= kMaxCachedLength && !candidate.contains(u'[');
+        pass.compiled.push_back(compiled ? std::make_unique<const Formula>(compileFormula(candidate)) : nullptr);
     }
     return pass;
 }
@@ -1221,13 +1362,15 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
         units->clear();
     bool bracket = false;
     const std::size_t hash = textHash(formula, &bracket);
-    if (!bracket) {
+    if (!bracket && formula.size() <= kMaxCachedLength) {
         // no "[<...]" / "[>...]" choice: the text is used as it is
         const FormulaCache::Use compiled(formulaCache(), formula, hash, compileFormula);
         return evaluateFormula(*compiled, variables, result, convert, units);
     }
     QString text;
     CheckForMinorMaxVariables(formula, variables, convert, text);
+    if (text.size() > kMaxCachedLength)
+        return expandAfresh(text, variables, result, convert, units);
     const FormulaCache::Use compiled(formulaCache(), text, compileFormula);
     return evaluateFormula(*compiled, variables, result, convert, units);
 }
