@@ -396,21 +396,14 @@ public:
         m_depth = 0;
         m_stack[static_cast<std::size_t>(m_depth++)] = kStackBottom;
     }
-    bool step(const Op& op);
+    // inlined into the loop of run(), where a word's steps are replayed
+    [[gnu::always_inline]] inline bool step(const Op& op);
     Outcome outcome() const { return m_outcome; }
     double value() const { return m_value; }
     ResultUnit unit() const { return m_unit; }
 
     // All the steps of a word at once.
-    Outcome run(const Op* op, double& value, ResultUnit& unit)
-    {
-        start();
-        while (!step(*op))
-            ++op;
-        value = m_value;
-        unit = m_unit;
-        return m_outcome;
-    }
+    Outcome run(const Op* op, double& value, ResultUnit& unit);
     const QString& message() const { return m_message; }
     // the word failed with the message of its last step, whatever came before
     bool fixedMessage() const { return m_fixedMessage; }
@@ -830,6 +823,16 @@ bool WordEvaluator::step(const Op& op)
     return true;
 }
 
+Outcome WordEvaluator::run(const Op* op, double& value, ResultUnit& unit)
+{
+    start();
+    while (!step(*op))
+        ++op;
+    value = m_value;
+    unit = m_unit;
+    return m_outcome;
+}
+
 // Applies each step as the compiler makes it: a word evaluated without
 // its steps being kept.
 class Replay final : public OpSink {
@@ -1110,6 +1113,8 @@ struct MinMaxPass {
     // each candidate compiled, when it holds no "[" (one that does is
     // expanded in full)
     std::vector<std::unique_ptr<const Formula>> compiled;
+    // each final output compiled, for the formula that goes on to its words
+    std::vector<std::unique_ptr<const Formula>> compiledOutputs;
 };
 
 // Texts longer than this are compiled afresh at every call. A kept text
@@ -1157,8 +1162,11 @@ MinMaxPass parseMinMaxPass(const QString& text)
             pass.outputs.append(QString(text).replace(open, close - open + 1, QString()));
         for (const QString& candidate : pass.candidates)
             pass.outputs.append(QString(text).replace(open, close - open + 1, candidate));
-        for (const QString& output : pass.outputs)
-            pass.finalOutput.push_back(!output.contains(u'['));
+        for (const QString& output : pass.outputs) {
+            const bool final = !output.contains(u'[');
+            pass.finalOutput.push_back(final);
+            pass.compiledOutputs.push_back(final ? std::make_unique<const Formula>(compileFormula(output)) : nullptr);
+        }
     }
     // compiled only in a pass that is kept: a long one expands them afresh
     for (const QString& candidate : pass.candidates) {
@@ -1301,55 +1309,75 @@ void CheckDecimalPoints(QString& formula)
     }
 }
 
-void CheckForMinorMaxVariables(const QString& formula, const VariablesArray& variables,
-                               bool convert, QString& output)
+namespace {
+
+// The "[<...]" / "[>...]" choice over `text`, pass by pass, in place. When
+// the last pass kept the compiled form of the text it gave, `chosen` points
+// at it, held by `pass`.
+void chooseMinMax(QString& text, const VariablesArray& variables, bool convert,
+                  std::optional<MinMaxCache::Use>& pass, const Formula*& chosenFormula)
 {
-    // a text without a group is its own output
-    bool bracket = false;
-    for (const QChar c : formula) {
-        if (c.unicode() == u'[') {
-            bracket = true;
-            break;
-        }
-    }
-    if (!bracket) {
-        output = formula;
-        return;
-    }
-    QString text = formula;
+    chosenFormula = nullptr;
     // every pass removes one bracket group, so this ends
     for (;;) {
-        const MinMaxCache::Use pass(minMaxCache(), text, parseMinMaxPass);
-        if (!pass->group)
-            break;
+        pass.emplace(minMaxCache(), text, parseMinMaxPass);
+        const MinMaxPass& p = **pass;
+        if (!p.group)
+            return;
         qsizetype chosen = -1;
         double best = 0.0;
-        for (qsizetype i = 0; i < pass->candidates.size(); ++i) {
+        for (qsizetype i = 0; i < p.candidates.size(); ++i) {
             double v = 0.0;
-            if (const Formula* candidate = pass->compiled[static_cast<std::size_t>(i)].get()) {
+            if (const Formula* candidate = p.compiled[static_cast<std::size_t>(i)].get()) {
                 v = firstValueOf(*candidate, variables, convert);
             } else {
                 ParseResultRec r;
-                const int n = expand(pass->candidates.at(i), variables, r, convert);
+                const int n = expand(p.candidates.at(i), variables, r, convert);
                 v = n > 0 ? GetRealResult(1, r) : 0.0;
             }
-            if (i == 0 || (pass->wantMax && v > best) || (!pass->wantMax && v < best)) {
+            if (i == 0 || (p.wantMax && v > best) || (!p.wantMax && v < best)) {
                 best = v;
                 chosen = i;
             }
         }
-        if (!pass->outputs.isEmpty()) {
+        if (!p.outputs.isEmpty()) {
             // with no candidate the one output is the text without the group
-            const qsizetype k = chosen < 0 ? 0 : chosen;
-            text = pass->outputs.at(k);
-            if (pass->finalOutput[static_cast<std::size_t>(k)])
-                break;
+            const std::size_t k = static_cast<std::size_t>(chosen < 0 ? 0 : chosen);
+            text = p.outputs.at(static_cast<qsizetype>(k));
+            if (p.finalOutput[k]) {
+                chosenFormula = p.compiledOutputs[k].get();
+                return;
+            }
         } else {
             // no candidate replaces the group by nothing
-            text.replace(pass->open, pass->close - pass->open + 1,
-                         chosen < 0 ? QString() : pass->candidates.at(chosen));
+            text.replace(p.open, p.close - p.open + 1, chosen < 0 ? QString() : p.candidates.at(chosen));
         }
     }
+}
+
+bool holdsOpenBracket(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() == u'[')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CheckForMinorMaxVariables(const QString& formula, const VariablesArray& variables,
+                               bool convert, QString& output)
+{
+    // a text without a group is its own output
+    if (!holdsOpenBracket(formula)) {
+        output = formula;
+        return;
+    }
+    QString text = formula;
+    std::optional<MinMaxCache::Use> pass;
+    const Formula* chosen = nullptr;
+    chooseMinMax(text, variables, convert, pass, chosen);
     output = text;
 }
 
@@ -1367,8 +1395,14 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
         const FormulaCache::Use compiled(formulaCache(), formula, hash, compileFormula);
         return evaluateFormula(*compiled, variables, result, convert, units);
     }
-    QString text;
-    CheckForMinorMaxVariables(formula, variables, convert, text);
+    QString text = formula;
+    if (bracket) {
+        std::optional<MinMaxCache::Use> pass;
+        const Formula* chosen = nullptr;
+        chooseMinMax(text, variables, convert, pass, chosen);
+        if (chosen)
+            return evaluateFormula(*chosen, variables, result, convert, units);
+    }
     if (text.size() > kMaxCachedLength)
         return expandAfresh(text, variables, result, convert, units);
     const FormulaCache::Use compiled(formulaCache(), text, compileFormula);
