@@ -963,6 +963,24 @@ Formula compileFormula(const QString& chosen)
     return f;
 }
 
+// Whether x has no fraction (as std::trunc(x) == x), without the library
+// call: below 2^52 by a round trip through a 64-bit integer, and from there
+// on every finite double is whole.
+bool isWhole(double x)
+{
+    if (!(std::abs(x) < 4503599627370496.0))
+        return !std::isnan(x);
+    return static_cast<double>(static_cast<qint64>(x)) == x;
+}
+
+// Whether a word's value is a real result: it has a fraction, the word
+// holds a point, or it is a whole number beyond the integer range.
+bool givesReal(double value, bool point)
+{
+    return (value != 0.0 && !isWhole(value)) || point
+        || std::abs(value) > static_cast<double>(std::numeric_limits<qint32>::max());
+}
+
 // Puts the message of a word that gave no value into the result: true
 // then. A word that failed with its syntax message has it in `failure`
 // when one was made.
@@ -995,9 +1013,7 @@ bool wordFailed(Outcome outcome, const WordEvaluator& evaluator, const QString* 
 bool addResults(const FormulaWord& w, double value, ResultUnit unit, const QString& asGiven,
                 ParseResultRec& result, std::vector<ResultUnit>* units, int& count)
 {
-    // whole numbers beyond the integer range stay real
-    const bool real = (value != 0.0 && std::trunc(value) != value) || w.point
-        || std::abs(value) > static_cast<double>(std::numeric_limits<qint32>::max());
+    const bool real = givesReal(value, w.point);
     if (w.overflows) {
         result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + asGiven;
         return false;
@@ -1010,7 +1026,8 @@ bool addResults(const FormulaWord& w, double value, ResultUnit unit, const QStri
             result.RV[count] = value;
             result.NumType.append(w.repeating ? u'r' : u'R');
         } else {
-            result.IV[count] = static_cast<qint32>(std::trunc(value));
+            // a whole number in the integer range: the conversion is exact
+            result.IV[count] = static_cast<qint32>(value);
             result.NumType.append(w.repeating ? u'i' : u'I');
         }
     }
@@ -1086,12 +1103,11 @@ double firstValueOf(const Formula& f, const VariablesArray& variables, bool conv
             if (evaluator.run(f.ops.data() + w.ops, value, unit) != Outcome::Success)
                 return 0.0;
         }
-        const bool real = (value != 0.0 && std::trunc(value) != value) || w.point
-            || std::abs(value) > static_cast<double>(std::numeric_limits<qint32>::max());
+        const bool real = givesReal(value, w.point);
         if (w.overflows)
             return 0.0;
         if (count == 0 && w.repeat > 0)
-            first = real ? value : static_cast<double>(static_cast<qint32>(std::trunc(value)));
+            first = real ? value : static_cast<double>(static_cast<qint32>(value));
         count += w.repeat;
     }
     return f.badRepeat || count == 0 ? 0.0 : first;
