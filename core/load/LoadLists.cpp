@@ -6,6 +6,7 @@
 #include "core/maths/RealToInt.h"
 #include "core/text/KelvraCompString.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace LoadLists {
@@ -14,25 +15,91 @@ namespace {
 
 const QString kTaperLoad = QStringLiteral("TAPERLOAD ");
 
+// The text of a fixed field as a QString over the field's own units, for
+// the readers that take one; it lives no longer than the record.
+QString fieldText(const char16_t* units, int length)
+{
+    return QString::fromRawData(reinterpret_cast<const QChar*>(units), length);
+}
+
+// Whether the text holds `c`: a loop over the few units of a load text,
+// where a library search costs more in setting up than in searching.
+bool holds(QStringView text, char16_t c)
+{
+    for (const QChar u : text) {
+        if (u.unicode() == c)
+            return true;
+    }
+    return false;
+}
+
+// The creep factor text as Str_to_Real reads it. A text of digits alone
+// (the field holds at most six) is its whole number, exactly; any other
+// goes through the reader.
+double creepFactor(const str6& text)
+{
+    const QStringView digits = text.view();
+    if (!digits.isEmpty() && digits.size() <= 9) {
+        int value = 0;
+        bool plain = true;
+        for (const QChar c : digits) {
+            if (c < u'0' || c > u'9') {
+                plain = false;
+                break;
+            }
+            value = 10 * value + (c.unicode() - u'0');
+        }
+        if (plain)
+            return static_cast<double>(value);
+    }
+    return KelvraCompString::Str_to_Real(fieldText(text.data(), text.length()));
+}
+
+// The letters that start a position on the beam ("L(1200)", "B2400").
+bool isBeamPositionLetter(QChar c)
+{
+    switch (c.unicode()) {
+    case u'A':
+    case u'B':
+    case u'L':
+    case u'R':
+    case u'V':
+        return true;
+    default:
+        return false;
+    }
+}
+
 void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool importFrame,
                     TCalcLoadReduct* table, const VariablesArray& variables)
 {
     DisposeLoadData(head);
     const int n = loads.GetNumOfBaseLoadCases();
-    for (int c = 1; c <= n; ++c) {
-        TCurLoadRec& rec = AddLoadData(head);
-        rec.Typ = loads.GetBaseTyp(c);
-        QString mag;
-        newkelvrapars::CheckForMinorMaxVariables(loads.GetBaseMag(c), variables, true, mag);
-        if (mag.contains(kTaperLoad)) {
+    // the n fresh records made at once, as AddLoadData would make them one by one
+    head.resize(static_cast<std::size_t>(std::max(n, 0)));
+    auto next = head.begin();
+    for (int c = 1; c <= n; ++c, ++next) {
+        // the base case's fields read in place: n never passes the table's last case
+        const WykBaseCaseRec& base = loads.DLD.BaseLoads[c];
+        TCurLoadRec& rec = *next;
+        // a fixed text holds nothing after its end, so the copy is the text
+        rec.Typ = base._typ;
+        // a magnitude without "[" has no choice and no bracket group to take off
+        const bool bracketed = holds(base._mag, u'[');
+        QString mag = bracketed ? QString() : base._mag;
+        if (bracketed)
+            newkelvrapars::CheckForMinorMaxVariables(base._mag, variables, true, mag);
+
+        if (mag.size() >= kTaperLoad.size() && mag.contains(kTaperLoad)) {
             rec.NotTaper = false;
             mag.remove(0, kTaperLoad.size());
         } else {
             rec.NotTaper = true;
         }
         QString bracket;
-        newkelvrapars::GetSquareBracketString(mag, bracket);
-        rec.Mag = mag;
+        if (bracketed)
+            newkelvrapars::GetSquareBracketString(mag, bracket);
+        rec.Mag = std::move(mag);
         rec.BearLength = 0;
         rec.BearWidth = 0;
         if (!bracket.isEmpty()) {
@@ -58,12 +125,15 @@ void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool impo
             if (rec.BearLength == 0)
                 rec.BearLength = -999;
         }
-        newkelvrapars::CheckForMinorMaxVariables(loads.GetBaseLoc(c), variables, false, rec.Loc);
+        if (holds(base._Loc, u'['))
+            newkelvrapars::CheckForMinorMaxVariables(base._Loc, variables, false, rec.Loc);
+        else
+            rec.Loc = base._Loc;
         rec.ImportFrame = importFrame;
-        rec.Pos = loads.GetBasePos(c);
-        rec.MagnitudeText = loads.GetBaseMagnitude(c);
-        rec.Calculate = loads.GetBaseCalculate(c);
-        rec.J2 = KelvraCompString::Str_to_Real(loads.GetBaseJ2S(c));
+        rec.Pos.assign(base._Pos.view());
+        rec.MagnitudeText = base._magnitude;
+        rec.Calculate = base._calculate;
+        rec.J2 = creepFactor(base._j2S);
         if (table) {
             table->CurLoadPtr[c] = nullptr;
             table->Apply = false;
@@ -151,7 +221,7 @@ void GetPointLoad(double& magnitude, const TCurLoadRec& load, const VariablesArr
 {
     position = 0.0;
     const QString& mag = load.Mag;
-    if (mag.size() >= 2 && QStringLiteral("ABLRV").contains(mag.at(0))
+    if (mag.size() >= 2 && isBeamPositionLetter(mag.at(0))
         && (mag.at(1) == u'(' || mag.at(1).isDigit())) {
         if (mag.at(0) == u'A')
             return;
@@ -171,15 +241,17 @@ void GetPointLoad(double& magnitude, const TCurLoadRec& load, const VariablesArr
         return;
     }
     const qsizetype at = mag.indexOf(u'@');
-    const QString magText = at >= 0 ? mag.left(at) : mag;
-    const QString posText = at >= 0 ? mag.mid(at + 1) : QString();
     ParseResultRec r;
-    const int n = newkelvrapars::expand(magText, variables, r, true);
+    // without "@" the whole text is the magnitude, read as it is
+    const int n = newkelvrapars::expand(at >= 0 ? mag.left(at) : mag, variables, r, true);
     if (n > 0)
         magnitude = newkelvrapars::GetRealResult(n, r);
     else if (error && !r.ParsErrMsg.isEmpty())
         *error = r.ParsErrMsg;
-    if (load.Typ.toQString() == u"A" && !posText.isEmpty()) {
+    if (at < 0)
+        return;
+    const QString posText = mag.mid(at + 1);
+    if (load.Typ.view() == u"A" && !posText.isEmpty()) {
         ParseResultRec p;
         const int m = newkelvrapars::expand(posText, variables, p, false);
         if (m > 0)

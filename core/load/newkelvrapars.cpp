@@ -9,7 +9,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace newkelvrapars {
 
@@ -53,18 +55,16 @@ constexpr FunctionName kFunctions[] = {
 
 enum class Outcome { Success, CellRead, Syntax, Maths };
 
+// An entry of the evaluation stack, set in full when it is pushed.
 struct StackEntry {
-    int state = 0;
-    int token = TEnd;
-    double value = 0.0;
-    ResultUnit unit = ResultUnit::Plain;
-    int variable = -1; // index into LoadVariableTable
-    Function function = Function::Abs;
-    int column = 0;
-    int row = 0;
+    double value;
+    int token;
+    int variable; // index into LoadVariableTable
+    ResultUnit unit;
+    Function function;
 };
 
-int gotoFromTable(int production, int state);
+constexpr StackEntry kStackBottom{0.0, TEnd, -1, ResultUnit::Plain, Function::Abs};
 
 bool isLengthVariable(int index)
 {
@@ -126,16 +126,58 @@ std::optional<double> toNumber(QStringView text)
     return v;
 }
 
-// Shift-reduce evaluation of one word.
-class WordParser {
+// The compiled form of a word. Which shifts and reductions the parser makes
+// depends on the word's text alone, never on the variables' values, so a
+// word is parsed once into the sequence of its steps; evaluating it replays
+// the steps over a stack of values. A fresh parse and a stored one replay
+// the same steps, so both give the same values, units and messages.
+enum class Step : quint8 {
+    Shift,           // push the operand or operator read
+    ConversionError, // a number the lexer could not convert
+    Reduce,          // apply a production
+    Accept,          // the word's value is on top
+    Fail,            // a syntax error: message, or none to keep the message so far
+};
+
+struct Op {
+    Step step = Step::Accept;
+    quint8 token = TEnd;
+    quint8 production = 0;
+    qint8 variable = -1; // index into LoadVariableTable
+    Function function = Function::Abs;
+    double value = 0.0;
+    const char* message = nullptr;
+};
+
+// Takes the steps of a word as they are made: a list keeps them, an
+// evaluator applies each at once.
+class OpSink {
 public:
-    WordParser(QString word, const VariablesArray& variables, bool convert, bool repeating)
-        : m_text(std::move(word).toUpper()), m_variables(variables), m_convert(convert), m_repeating(repeating)
+    virtual void put(const Op& op) = 0;
+
+protected:
+    ~OpSink() = default;
+};
+
+class OpList final : public OpSink {
+public:
+    explicit OpList(std::vector<Op>& ops) : m_ops(ops) {}
+    void put(const Op& op) override { m_ops.push_back(op); }
+
+private:
+    std::vector<Op>& m_ops;
+};
+
+// Parses one word into its steps, given to `sink` in order; the last step
+// is Accept or Fail.
+class WordCompiler {
+public:
+    WordCompiler(QStringView word, OpSink& sink)
+        : m_text(word.toString().toUpper()), m_sink(sink)
     {
     }
 
-    Outcome run(double& value, ResultUnit* unit = nullptr);
-    const QString& message() const { return m_message; }
+    void run();
 
 private:
     struct Lexeme {
@@ -146,38 +188,31 @@ private:
         int column = 0;
         int row = 0;
     };
+    struct Entry {
+        int state = 0;
+        int token = TEnd;
+        int column = 0;
+        int row = 0;
+    };
 
     Lexeme next();
-    bool push(const StackEntry& entry);
-    void mathsError(const QString& text)
-    {
-        if (m_message.isEmpty())
-            m_message = kMathsError + text;
-        m_maths = true;
-    }
-    void syntaxError(const QString& text) { m_message = kMathsError + text; }
-    double variableValue(int index);
-    double applyFunction(Function f, double x);
     bool reduce(int production);
+    void fail(const char* message)
+    {
+        Op op;
+        op.step = Step::Fail;
+        op.message = message;
+        m_sink.put(op);
+    }
 
-public:
-    static int gotoState(int production, int uncovered);
-
-private:
     QString m_text;
     int m_pos = 0;
-    const VariablesArray& m_variables;
-    bool m_convert;
-    bool m_repeating;
-    std::array<StackEntry, kMaxStackDepth> m_stack{};
+    OpSink& m_sink;
+    std::array<Entry, kMaxStackDepth> m_stack{};
     int m_depth = 0;
-    QString m_message;
-    bool m_maths = false;
-    bool m_cellRead = false;
-    bool m_syntax = false;
 };
 
-WordParser::Lexeme WordParser::next()
+WordCompiler::Lexeme WordCompiler::next()
 {
     Lexeme lx;
     while (m_pos < m_text.size() && m_text.at(m_pos) == u' ')
@@ -223,10 +258,13 @@ WordParser::Lexeme WordParser::next()
         const double v = plain ? *plain : QLocale::c().toDouble(number, &ok);
         ok = ok || plain.has_value();
         lx.token = TNumber;
-        if (!ok || !std::isfinite(v))
-            mathsError(QStringLiteral("Internal Conversion Error - "));
-        else
+        if (!ok || !std::isfinite(v)) {
+            Op op;
+            op.step = Step::ConversionError;
+            m_sink.put(op);
+        } else {
             lx.value = v;
+        }
         return lx;
     }
     if (c.isLetter()) {
@@ -289,15 +327,7 @@ WordParser::Lexeme WordParser::next()
     return lx;
 }
 
-bool WordParser::push(const StackEntry& entry)
-{
-    if (m_depth >= kMaxStackDepth) {
-        syntaxError(QStringLiteral("FORMULA TO COMPLEX - "));
-        return false;
-    }
-    m_stack[static_cast<std::size_t>(m_depth++)] = entry;
-    return true;
-}
+constexpr int kProductionLength[17] = {0, 3, 3, 1, 3, 3, 1, 3, 1, 2, 1, 3, 1, 1, 3, 1, 4};
 
 // The unit of a production's result from those of its operands: sums keep
 // a common unit (a plain number joins the length it is added to), a length
@@ -351,7 +381,62 @@ ResultUnit unitOf(int production, const StackEntry* top)
     }
 }
 
-double WordParser::variableValue(int index)
+// Replays the steps of one word over the variables.
+class WordEvaluator {
+public:
+    WordEvaluator(const VariablesArray& variables, bool convert, bool repeating)
+        : m_variables(variables), m_convert(convert), m_repeating(repeating)
+    {
+    }
+
+    // Starts a word; then step() applies its steps in order, true once the
+    // word is done, with its outcome, value and unit.
+    void start()
+    {
+        m_depth = 0;
+        m_stack[static_cast<std::size_t>(m_depth++)] = kStackBottom;
+    }
+    // inlined into the loop of run(), where a word's steps are replayed
+    [[gnu::always_inline]] inline bool step(const Op& op);
+    Outcome outcome() const { return m_outcome; }
+    double value() const { return m_value; }
+    ResultUnit unit() const { return m_unit; }
+
+    // All the steps of a word at once.
+    Outcome run(const Op* op, double& value, ResultUnit& unit);
+    const QString& message() const { return m_message; }
+    // the word failed with the message of its last step, whatever came before
+    bool fixedMessage() const { return m_fixedMessage; }
+    const char* failMessage() const { return m_failMessage; }
+
+private:
+    void mathsError(const QString& text)
+    {
+        if (m_message.isEmpty())
+            m_message = kMathsError + text;
+        m_maths = true;
+    }
+    double variableValue(int index);
+    double applyFunction(Function f, double x);
+    void reduce(int production);
+
+    const VariablesArray& m_variables;
+    bool m_convert;
+    bool m_repeating;
+    // left unset: every entry is written before it is read
+    std::array<StackEntry, kMaxStackDepth> m_stack;
+    int m_depth = 0;
+    QString m_message;
+    bool m_maths = false;
+    bool m_cellRead = false;
+    bool m_fixedMessage = false;
+    const char* m_failMessage = nullptr;
+    Outcome m_outcome = Outcome::Success;
+    double m_value = 0.0;
+    ResultUnit m_unit = ResultUnit::Plain;
+};
+
+double WordEvaluator::variableValue(int index)
 {
     switch (index) {
     case 43: // PII
@@ -372,7 +457,7 @@ double WordParser::variableValue(int index)
     return v;
 }
 
-double WordParser::applyFunction(Function f, double x)
+double WordEvaluator::applyFunction(Function f, double x)
 {
     switch (f) {
     case Function::Abs:
@@ -433,7 +518,7 @@ double WordParser::applyFunction(Function f, double x)
 
 // The state uncovered after popping a production gives the state of the
 // new non-terminal; no match gives state 0.
-int WordParser::gotoState(int production, int s)
+int gotoState(int production, int s)
 {
     if (production <= 3) {
         if (s == 9)
@@ -473,12 +558,11 @@ int WordParser::gotoState(int production, int s)
     return (operandStart || s == 5) ? 8 : 0;
 }
 
-bool WordParser::reduce(int production)
+void WordEvaluator::reduce(int production)
 {
-    static constexpr int kLength[17] = {0, 3, 3, 1, 3, 3, 1, 3, 1, 2, 1, 3, 1, 1, 3, 1, 4};
-    const int n = kLength[production];
+    const int n = kProductionLength[production];
     const StackEntry* top = &m_stack[static_cast<std::size_t>(m_depth - n)];
-    StackEntry result;
+    StackEntry result = kStackBottom;
     result.unit = unitOf(production, top);
     switch (production) {
     case 1: result.value = top[0].value + top[2].value; break;
@@ -510,15 +594,6 @@ bool WordParser::reduce(int production)
         break;
     }
     case 9: result.value = -top[1].value; break;
-    case 11: {
-        const StackEntry& a = top[0];
-        const StackEntry& b = top[2];
-        if (b.row < a.row || b.column < a.column || (a.row != b.row && a.column != b.column))
-            syntaxError(QStringLiteral("Unrecognised OPERAND in "));
-        // a range of cells never gives a value
-        m_syntax = true;
-        return false;
-    }
     case 13:
         if (top[0].token == TCell) {
             m_cellRead = true;
@@ -540,9 +615,8 @@ bool WordParser::reduce(int production)
         result.value = 0.0;
     }
     m_depth -= n;
-    result.state = gotoFromTable(production, m_stack[static_cast<std::size_t>(m_depth - 1)].state);
     result.token = -1;
-    return push(result);
+    m_stack[static_cast<std::size_t>(m_depth++)] = result;
 }
 
 // The action table of the word parser: for every state and token a shift
@@ -623,7 +697,7 @@ ParseTables buildTables()
 
     for (int production = 1; production < kProductions; ++production) {
         for (int state = 0; state < kStates; ++state)
-            t.next[production][state] = static_cast<quint8>(WordParser::gotoState(production, state));
+            t.next[production][state] = static_cast<quint8>(gotoState(production, state));
     }
     return t;
 }
@@ -634,164 +708,195 @@ const ParseTables& tables()
     return t;
 }
 
-int gotoFromTable(int production, int state)
+bool WordCompiler::reduce(int production)
 {
-    return tables().next[production][state];
+    const int n = kProductionLength[production];
+    if (production == 11) {
+        const Entry& a = m_stack[static_cast<std::size_t>(m_depth - n)];
+        const Entry& b = m_stack[static_cast<std::size_t>(m_depth - n + 2)];
+        // a range of cells never gives a value
+        if (b.row < a.row || b.column < a.column || (a.row != b.row && a.column != b.column))
+            fail("Unrecognised OPERAND in ");
+        else
+            fail(nullptr);
+        return false;
+    }
+    // A production of one entry that passes its value and unit through
+    // (3, 6, 8, 10, 12, 15) leaves the value stack as it was: the state
+    // changes, but no step is needed. The entry it makes differs only in
+    // being no operand read, which no later reduction of it asks.
+    const bool passesThrough = production == 3 || production == 6 || production == 8 || production == 10
+        || production == 12 || production == 15;
+    if (!passesThrough) {
+        Op op;
+        op.step = Step::Reduce;
+        op.production = static_cast<quint8>(production);
+        m_sink.put(op);
+    }
+    m_depth -= n;
+    // every production takes at least one entry, so the push has room
+    Entry e;
+    e.state = tables().next[production][m_stack[static_cast<std::size_t>(m_depth - 1)].state];
+    e.token = -1;
+    m_stack[static_cast<std::size_t>(m_depth++)] = e;
+    return true;
 }
 
-Outcome WordParser::run(double& value, ResultUnit* unit)
+void WordCompiler::run()
 {
     const ParseTables& t = tables();
-    value = 0.0;
     m_depth = 0;
-    push(StackEntry{});
+    m_stack[static_cast<std::size_t>(m_depth++)] = Entry{};
     Lexeme lx = next();
     for (;;) {
         const int state = m_stack[static_cast<std::size_t>(m_depth - 1)].state;
         const Action a = t.action[state][lx.token];
         switch (a.act) {
         case Act::Error:
-            syntaxError(QLatin1String(t.error[state] ? t.error[state] : "Unrecognised OPERAND or SYNTAX in "));
-            return Outcome::Syntax;
-        case Act::Accept:
-            value = m_stack[static_cast<std::size_t>(m_depth - 1)].value;
-            if (unit)
-                *unit = m_stack[static_cast<std::size_t>(m_depth - 1)].unit;
-            if (m_maths) {
-                value = 0.0;
-                return Outcome::Maths;
-            }
-            return m_cellRead ? Outcome::CellRead : Outcome::Success;
+            fail(t.error[state] ? t.error[state] : "Unrecognised OPERAND or SYNTAX in ");
+            return;
+        case Act::Accept: {
+            Op op;
+            op.step = Step::Accept;
+            m_sink.put(op);
+            return;
+        }
         case Act::Shift: {
-            StackEntry e;
+            if (m_depth >= kMaxStackDepth) {
+                fail("FORMULA TO COMPLEX - ");
+                return;
+            }
+            Op op;
+            op.step = Step::Shift;
+            op.token = static_cast<quint8>(lx.token);
+            op.value = lx.value;
+            op.variable = static_cast<qint8>(lx.variable);
+            op.function = lx.function;
+            m_sink.put(op);
+            Entry e;
             e.state = a.arg;
             e.token = lx.token;
-            e.value = lx.value;
-            e.variable = lx.variable;
-            e.function = lx.function;
             e.column = lx.column;
             e.row = lx.row;
-            if (!push(e))
-                return Outcome::Syntax;
+            m_stack[static_cast<std::size_t>(m_depth++)] = e;
             lx = next();
             break;
         }
         case Act::Reduce:
             if (!reduce(a.arg))
-                return Outcome::Syntax;
+                return;
             break;
         }
     }
 }
+
+bool WordEvaluator::step(const Op& op)
+{
+    switch (op.step) {
+    case Step::Shift:
+        m_stack[static_cast<std::size_t>(m_depth++)]
+            = StackEntry{op.value, op.token, op.variable, ResultUnit::Plain, op.function};
+        return false;
+    case Step::ConversionError:
+        mathsError(QStringLiteral("Internal Conversion Error - "));
+        return false;
+    case Step::Reduce:
+        reduce(op.production);
+        return false;
+    case Step::Fail:
+        // the message of a fixed failure is made by the formula, once
+        m_failMessage = op.message;
+        m_fixedMessage = op.message != nullptr;
+        m_outcome = Outcome::Syntax;
+        return true;
+    case Step::Accept:
+        m_value = m_stack[static_cast<std::size_t>(m_depth - 1)].value;
+        m_unit = m_stack[static_cast<std::size_t>(m_depth - 1)].unit;
+        if (m_maths) {
+            m_value = 0.0;
+            m_outcome = Outcome::Maths;
+        } else {
+            m_outcome = m_cellRead ? Outcome::CellRead : Outcome::Success;
+        }
+        return true;
+    }
+    return true;
+}
+
+Outcome WordEvaluator::run(const Op* op, double& value, ResultUnit& unit)
+{
+    start();
+    while (!step(*op))
+        ++op;
+    value = m_value;
+    unit = m_unit;
+    return m_outcome;
+}
+
+// Applies each step as the compiler makes it: a word evaluated without
+// its steps being kept.
+class Replay final : public OpSink {
+public:
+    explicit Replay(WordEvaluator& evaluator) : m_evaluator(evaluator) { m_evaluator.start(); }
+    void put(const Op& op) override
+    {
+        if (!m_done)
+            m_done = m_evaluator.step(op);
+    }
+
+private:
+    WordEvaluator& m_evaluator;
+    bool m_done = false;
+};
 
 bool isSeparator(QChar c)
 {
     return c.unicode() == 0 || c == u' ' || c == u',' || c == u';' || c == u'@' || c == u'\'';
 }
 
-} // namespace
+// A formula's words, compiled from its text after the "[<...]" / "[>...]"
+// choice: what the word splitting, repeat counts, bracket group and remark
+// give depends on the text alone.
+struct FormulaWord {
+    int repeat = 1;
+    bool repeating = false;
+    bool point = false;     // the word holds a "." and so gives reals
+    bool overflows = false; // its results pass kMaxResults: the formula fails after its value
+    bool constant = true;   // a plain number, in value
+    double value = 0.0;
+    std::size_t ops = 0;    // else its steps, from this index of Formula::ops
+    QString failure;        // the formula's message when its steps end in a syntax error
+};
 
-double GetRealResult(int index, const ParseResultRec& result)
+struct Formula {
+    QString asGiven; // the text the messages quote
+    std::vector<FormulaWord> words;
+    std::vector<Op> ops;
+    bool badRepeat = false; // after the words, a repeat count that is no digit ends the formula
+};
+
+// The text a formula's words are read from: the chosen text without its
+// plain bracket group, up to a remark; `asGiven` is the text the messages
+// quote (the remark still on).
+QString wordText(const QString& chosen, QString& asGiven)
 {
-    if (index < 1 || index > kMaxResults)
-        return 0.0;
-    const QChar t = result.NumType.at(index - 1);
-    if (t == u'R' || t == u'r')
-        return result.RV[index];
-    return static_cast<double>(result.IV[index]);
-}
-
-void GetSquareBracketString(QString& formula, QString& bracket)
-{
-    bracket.clear();
-    if (!formula.contains(u'[') || formula.contains(QLatin1String("[>"))
-        || formula.contains(QLatin1String("[<")))
-        return;
-    const qsizetype open = formula.indexOf(u'[');
-    const qsizetype close = formula.indexOf(u']', open);
-    if (close < 0)
-        return;
-    bracket = formula.mid(open, close - open + 1);
-    formula.remove(open, close - open + 1);
-}
-
-void CheckDecimalPoints(QString& formula)
-{
-    for (qsizetype i = 0; i < formula.size(); ++i) {
-        // only "0".."9" count as a digit before the point
-        if (formula.at(i) == u'.' && (i == 0 || formula.at(i - 1) < u'0' || formula.at(i - 1) > u'9')) {
-            formula.insert(i, u'0');
-            ++i;
-        }
-    }
-}
-
-void CheckForMinorMaxVariables(const QString& formula, const VariablesArray& variables,
-                               bool convert, QString& output)
-{
-    QString text = formula;
-    // every pass removes one bracket group, so this ends
-    for (;;) {
-        const qsizetype open = text.indexOf(u'[');
-        const qsizetype close = text.indexOf(u']');
-        if (open < 0 || close < 0 || close < open)
-            break;
-        QString group = text.mid(open + 1, close - open - 1);
-        if (group.trimmed().isEmpty() || (group.at(0) != u'<' && group.at(0) != u'>'))
-            break;
-        const bool wantMax = group.at(0) == u'>';
-        int lead = 0;
-        while (lead < group.size() && (group.at(lead) == u'<' || group.at(lead) == u'>'))
-            ++lead;
-        group = group.mid(lead).trimmed();
-        QStringList candidates;
-        const QStringList words = group.split(u' ', Qt::SkipEmptyParts);
-        if (words.size() < 2) {
-            QString list = group;
-            if (list.startsWith(u','))
-                list.remove(0, 1);
-            for (const QString& field : list.split(u',')) {
-                if (field.trimmed().isEmpty())
-                    break;
-                candidates.append(field.trimmed());
-            }
-        } else {
-            candidates = words;
-        }
-        QString chosen;
-        double best = 0.0;
-        for (int i = 0; i < candidates.size(); ++i) {
-            ParseResultRec r;
-            const int n = expand(candidates.at(i), variables, r, convert);
-            const double v = n > 0 ? GetRealResult(1, r) : 0.0;
-            if (i == 0 || (wantMax && v > best) || (!wantMax && v < best)) {
-                best = v;
-                chosen = candidates.at(i);
-            }
-        }
-        text.replace(open, close - open + 1, chosen);
-    }
-    output = text;
-}
-
-namespace {
-
-int expandWords(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
-                bool convert, std::vector<ResultUnit>* units)
-{
-    if (units)
-        units->clear();
-    QString text;
-    CheckForMinorMaxVariables(formula, variables, convert, text);
+    QString text = chosen;
     QString bracket;
     GetSquareBracketString(text, bracket);
-    const QString asGiven = text;
-
-    result = ParseResultRec{};
+    asGiven = text;
     const qsizetype remark = text.indexOf(u'\'');
     if (remark >= 0)
         text.truncate(remark);
+    return text;
+}
 
+// Calls visit(word, its text) for each word in turn, with its repeat
+// count, its value when it is a plain number, and whether its results pass
+// kMaxResults (the last word visited then), until visit gives false. True
+// when the words end at a repeat count that is no digit.
+template <typename Visit>
+bool forEachWord(const QString& text, Visit visit)
+{
     int count = 0;
     int repeat = 1;
     bool repeating = false;
@@ -810,7 +915,7 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
 
         if (separator == u'@' && word.size() == 1) {
             if (!word.at(0).isDigit())
-                return 0;
+                return true;
             repeat = word.at(0).digitValue();
             repeating = true;
             continue;
@@ -818,48 +923,506 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
         if (word.isEmpty())
             continue;
 
-        double value = 0.0;
-        ResultUnit unit = ResultUnit::Plain;
-        if (const std::optional<double> number = toNumber(word)) {
-            value = *number;
-        } else {
-            WordParser parser(word.toString(), variables, convert, repeating);
-            const Outcome outcome = parser.run(value, &unit);
-            if (outcome == Outcome::Syntax || outcome == Outcome::Maths) {
-                result.ParsErrMsg = (parser.message().isEmpty()
-                                         ? QStringLiteral("Variable Name Not Recognised ")
-                                         : parser.message())
-                    + asGiven;
-                return 0;
-            }
-            if (outcome == Outcome::CellRead) {
-                result.ParsErrMsg = QStringLiteral("Variable Name Not Recognised ") + asGiven;
-                return 0;
-            }
-        }
-        // whole numbers beyond the integer range stay real
-        const bool real = (value != 0.0 && std::trunc(value) != value) || word.contains(u'.')
-            || std::abs(value) > static_cast<double>(std::numeric_limits<qint32>::max());
-        if (count + repeat > kMaxResults) {
-            result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + asGiven;
-            return 0;
-        }
-        for (int k = 0; k < repeat; ++k) {
-            ++count;
-            if (units)
-                units->push_back(unit);
-            if (real) {
-                result.RV[count] = value;
-                result.NumType.append(repeating ? u'r' : u'R');
-            } else {
-                result.IV[count] = static_cast<qint32>(std::trunc(value));
-                result.NumType.append(repeating ? u'i' : u'I');
-            }
-        }
+        FormulaWord w;
+        w.repeat = repeat;
+        w.repeating = repeating;
+        w.point = word.contains(u'.');
+        if (const std::optional<double> number = toNumber(word))
+            w.value = *number;
+        else
+            w.constant = false;
+        w.overflows = count + repeat > kMaxResults;
+        if (!visit(w, word) || w.overflows)
+            return false;
+        count += repeat;
         repeat = 1;
         repeating = false;
     }
-    return count;
+    return false;
+}
+
+Formula compileFormula(const QString& chosen)
+{
+    Formula f;
+    const QString text = wordText(chosen, f.asGiven);
+    f.badRepeat = forEachWord(text, [&f](FormulaWord& w, QStringView word) {
+        bool fails = false;
+        if (!w.constant) {
+            w.ops = f.ops.size();
+            OpList sink(f.ops);
+            WordCompiler(word, sink).run();
+            // a syntax error ends every evaluation here
+            const Op& last = f.ops.back();
+            fails = last.step == Step::Fail;
+            if (fails && last.message)
+                w.failure = kMathsError + QLatin1StringView(last.message) + f.asGiven;
+        }
+        f.words.push_back(w);
+        return !fails;
+    });
+    return f;
+}
+
+// Whether x has no fraction (as std::trunc(x) == x), without the library
+// call: below 2^52 by a round trip through a 64-bit integer, and from there
+// on every finite double is whole.
+bool isWhole(double x)
+{
+    if (!(std::abs(x) < 4503599627370496.0))
+        return !std::isnan(x);
+    return static_cast<double>(static_cast<qint64>(x)) == x;
+}
+
+// Whether a word's value is a real result: it has a fraction, the word
+// holds a point, or it is a whole number beyond the integer range.
+bool givesReal(double value, bool point)
+{
+    return (value != 0.0 && !isWhole(value)) || point
+        || std::abs(value) > static_cast<double>(std::numeric_limits<qint32>::max());
+}
+
+// Puts the message of a word that gave no value into the result: true
+// then. A word that failed with its syntax message has it in `failure`
+// when one was made.
+bool wordFailed(Outcome outcome, const WordEvaluator& evaluator, const QString* failure,
+                const QString& asGiven, ParseResultRec& result)
+{
+    switch (outcome) {
+    case Outcome::Success:
+        return false;
+    case Outcome::Syntax:
+    case Outcome::Maths:
+        if (outcome == Outcome::Syntax && evaluator.fixedMessage()) {
+            result.ParsErrMsg = failure ? *failure
+                                        : kMathsError + QLatin1StringView(evaluator.failMessage()) + asGiven;
+            return true;
+        }
+        result.ParsErrMsg = (evaluator.message().isEmpty() ? QStringLiteral("Variable Name Not Recognised ")
+                                                           : evaluator.message())
+            + asGiven;
+        return true;
+    case Outcome::CellRead:
+        result.ParsErrMsg = QStringLiteral("Variable Name Not Recognised ") + asGiven;
+        return true;
+    }
+    return true;
+}
+
+// Adds the results of a word's value; false when they pass kMaxResults,
+// with the message put in.
+bool addResults(const FormulaWord& w, double value, ResultUnit unit, const QString& asGiven,
+                ParseResultRec& result, std::vector<ResultUnit>* units, int& count)
+{
+    const bool real = givesReal(value, w.point);
+    if (w.overflows) {
+        result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + asGiven;
+        return false;
+    }
+    for (int k = 0; k < w.repeat; ++k) {
+        ++count;
+        if (units)
+            units->push_back(unit);
+        if (real) {
+            result.RV[count] = value;
+            result.NumType.append(w.repeating ? u'r' : u'R');
+        } else {
+            // a whole number in the integer range: the conversion is exact
+            result.IV[count] = static_cast<qint32>(value);
+            result.NumType.append(w.repeating ? u'i' : u'I');
+        }
+    }
+    return true;
+}
+
+int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResultRec& result,
+                    bool convert, std::vector<ResultUnit>* units)
+{
+    result = ParseResultRec{};
+    int count = 0;
+    for (const FormulaWord& w : f.words) {
+        double value = w.value;
+        ResultUnit unit = ResultUnit::Plain;
+        if (!w.constant) {
+            WordEvaluator evaluator(variables, convert, w.repeating);
+            const Outcome outcome = evaluator.run(f.ops.data() + w.ops, value, unit);
+            if (wordFailed(outcome, evaluator, &w.failure, f.asGiven, result))
+                return 0;
+        }
+        if (!addResults(w, value, unit, f.asGiven, result, units, count))
+            return 0;
+    }
+    return f.badRepeat ? 0 : count;
+}
+
+// As compiling the text and evaluating it, each word evaluated as it is
+// parsed and nothing kept: for texts too long to keep, in no more room
+// than the text takes.
+int expandAfresh(const QString& chosen, const VariablesArray& variables, ParseResultRec& result,
+                 bool convert, std::vector<ResultUnit>* units)
+{
+    QString asGiven;
+    const QString text = wordText(chosen, asGiven);
+    result = ParseResultRec{};
+    int count = 0;
+    bool stopped = false;
+    const bool badRepeat = forEachWord(text, [&](FormulaWord& w, QStringView word) {
+        double value = w.value;
+        ResultUnit unit = ResultUnit::Plain;
+        if (!w.constant) {
+            WordEvaluator evaluator(variables, convert, w.repeating);
+            Replay sink(evaluator);
+            WordCompiler(word, sink).run();
+            value = evaluator.value();
+            unit = evaluator.unit();
+            if (wordFailed(evaluator.outcome(), evaluator, nullptr, asGiven, result)) {
+                stopped = true;
+                return false;
+            }
+        }
+        if (!addResults(w, value, unit, asGiven, result, units, count)) {
+            stopped = true;
+            return false;
+        }
+        return true;
+    });
+    return stopped || badRepeat ? 0 : count;
+}
+
+// What the "[<...]" / "[>...]" choice compares of a candidate: its first
+// result as a real, 0 when the formula gives none (as GetRealResult(1) of
+// a full evaluation, its message not made).
+double firstValueOf(const Formula& f, const VariablesArray& variables, bool convert)
+{
+    int count = 0;
+    double first = 0.0;
+    for (const FormulaWord& w : f.words) {
+        double value = w.value;
+        ResultUnit unit = ResultUnit::Plain;
+        if (!w.constant) {
+            WordEvaluator evaluator(variables, convert, w.repeating);
+            if (evaluator.run(f.ops.data() + w.ops, value, unit) != Outcome::Success)
+                return 0.0;
+        }
+        const bool real = givesReal(value, w.point);
+        if (w.overflows)
+            return 0.0;
+        if (count == 0 && w.repeat > 0)
+            first = real ? value : static_cast<double>(static_cast<qint32>(value));
+        count += w.repeat;
+    }
+    return f.badRepeat || count == 0 ? 0.0 : first;
+}
+
+// One pass of the "[<...]" / "[>...]" choice over a text: its first group
+// and the candidates in it.
+struct MinMaxPass {
+    bool group = false; // false: no group left, the text is final
+    bool wantMax = false;
+    qsizetype open = 0;
+    qsizetype close = 0;
+    QStringList candidates;
+    // the text with the group replaced by each candidate (by nothing when
+    // there is none), kept while there are few, and whether each is final
+    // (holds no "[")
+    QStringList outputs;
+    std::vector<bool> finalOutput;
+    // each candidate compiled, when it holds no "[" (one that does is
+    // expanded in full)
+    std::vector<std::unique_ptr<const Formula>> compiled;
+    // each final output compiled, for the formula that goes on to its words
+    std::vector<std::unique_ptr<const Formula>> compiledOutputs;
+};
+
+// Texts longer than this are compiled afresh at every call. A kept text
+// takes some bytes per character for its steps (a few kilobytes at this
+// length), so the stores of a thread stay within a few megabytes whatever
+// texts come.
+constexpr qsizetype kMaxCachedLength = 128;
+
+constexpr qsizetype kOutputsKept = 8;
+
+MinMaxPass parseMinMaxPass(const QString& text)
+{
+    MinMaxPass pass;
+    const qsizetype open = text.indexOf(u'[');
+    const qsizetype close = text.indexOf(u']');
+    if (open < 0 || close < 0 || close < open)
+        return pass;
+    QString group = text.mid(open + 1, close - open - 1);
+    if (group.trimmed().isEmpty() || (group.at(0) != u'<' && group.at(0) != u'>'))
+        return pass;
+    pass.group = true;
+    pass.open = open;
+    pass.close = close;
+    pass.wantMax = group.at(0) == u'>';
+    int lead = 0;
+    while (lead < group.size() && (group.at(lead) == u'<' || group.at(lead) == u'>'))
+        ++lead;
+    group = group.mid(lead).trimmed();
+    const QStringList words = group.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2) {
+        QString list = group;
+        if (list.startsWith(u','))
+            list.remove(0, 1);
+        for (const QString& field : list.split(u',')) {
+            if (field.trimmed().isEmpty())
+                break;
+            pass.candidates.append(field.trimmed());
+        }
+    } else {
+        pass.candidates = words;
+    }
+    // worth making only for a pass that is kept
+    if (pass.candidates.size() <= kOutputsKept && text.size() <= kMaxCachedLength) {
+        if (pass.candidates.isEmpty())
+            pass.outputs.append(QString(text).replace(open, close - open + 1, QString()));
+        for (const QString& candidate : pass.candidates)
+            pass.outputs.append(QString(text).replace(open, close - open + 1, candidate));
+        for (const QString& output : pass.outputs) {
+            const bool final = !output.contains(u'[');
+            pass.finalOutput.push_back(final);
+            pass.compiledOutputs.push_back(final ? std::make_unique<const Formula>(compileFormula(output)) : nullptr);
+        }
+    }
+    // compiled only in a pass that is kept: a long one expands them afresh
+    for (const QString& candidate : pass.candidates) {
+        const bool compiled = text.size() <= kMaxCachedLength && !candidate.contains(u'[');
+        pass.compiled.push_back(compiled ? std::make_unique<const Formula>(compileFormula(candidate)) : nullptr);
+    }
+    return pass;
+}
+
+// FNV-1a over the code units: the texts are short, and a collision costs
+// only a compilation. Also tells whether the text holds a "[".
+std::size_t textHash(QStringView text, bool* bracket = nullptr)
+{
+    std::size_t h = 14695981039346656037ull;
+    char16_t any = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        any |= static_cast<char16_t>(u == u'[');
+        h ^= u;
+        h *= 1099511628211ull;
+    }
+    if (bracket)
+        *bracket = any != 0;
+    return h ^ (h >> 29);
+}
+
+// A per-thread store of compiled texts: a fixed number of slots, each
+// holding the last text whose hash fell on it, so it never grows.
+//
+// A compiled text is used through a Use, which holds the store: a text
+// asked for while one is in use (a candidate of a "[>...]" group, or a
+// message callback that evaluates a formula) that is not in its slot is
+// compiled apart and freed with its Use, so no slot changes under a
+// compiled text being read.
+template <typename Value, std::size_t Slots>
+class TextCache {
+public:
+    class Use {
+    public:
+        Use(TextCache& cache, const QString& text, Value (*compile)(const QString&))
+            : Use(cache, text, textHash(text), compile)
+        {
+        }
+        // with the text's hash, when the caller has it
+        Use(TextCache& cache, const QString& text, std::size_t hash, Value (*compile)(const QString&))
+            : m_cache(cache)
+        {
+            if (text.size() > kMaxCachedLength) {
+                m_own = std::make_unique<Value>(compile(text));
+                m_value = m_own.get();
+            } else {
+                Slot& slot = m_cache.m_slots[hash % Slots];
+                if (slot.value && slot.text == text) {
+                    m_value = slot.value.get();
+                } else {
+                    auto value = std::make_unique<Value>(compile(text));
+                    if (m_cache.m_users == 0) {
+                        slot.text = text;
+                        slot.value = std::move(value);
+                        m_value = slot.value.get();
+                    } else {
+                        m_own = std::move(value);
+                        m_value = m_own.get();
+                    }
+                }
+            }
+            // counted once nothing can throw, so the destructor always runs
+            ++m_cache.m_users;
+        }
+        ~Use() { --m_cache.m_users; }
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+        const Value& operator*() const { return *m_value; }
+        const Value* operator->() const { return m_value; }
+
+    private:
+        TextCache& m_cache;
+        const Value* m_value = nullptr;
+        std::unique_ptr<Value> m_own;
+    };
+
+private:
+    struct Slot {
+        QString text;
+        std::unique_ptr<Value> value;
+    };
+    std::array<Slot, Slots> m_slots{};
+    int m_users = 0;
+};
+
+using FormulaCache = TextCache<Formula, 512>;
+using MinMaxCache = TextCache<MinMaxPass, 64>;
+
+FormulaCache& formulaCache()
+{
+    thread_local FormulaCache cache;
+    return cache;
+}
+
+MinMaxCache& minMaxCache()
+{
+    thread_local MinMaxCache cache;
+    return cache;
+}
+
+} // namespace
+
+double GetRealResult(int index, const ParseResultRec& result)
+{
+    if (index < 1 || index > kMaxResults)
+        return 0.0;
+    const QChar t = result.NumType.at(index - 1);
+    if (t == u'R' || t == u'r')
+        return result.RV[index];
+    return static_cast<double>(result.IV[index]);
+}
+
+void GetSquareBracketString(QString& formula, QString& bracket)
+{
+    bracket.clear();
+    const qsizetype open = formula.indexOf(u'[');
+    if (open < 0 || formula.contains(QLatin1String("[>")) || formula.contains(QLatin1String("[<")))
+        return;
+    const qsizetype close = formula.indexOf(u']', open);
+    if (close < 0)
+        return;
+    bracket = formula.mid(open, close - open + 1);
+    formula.remove(open, close - open + 1);
+}
+
+void CheckDecimalPoints(QString& formula)
+{
+    for (qsizetype i = 0; i < formula.size(); ++i) {
+        // only "0".."9" count as a digit before the point
+        if (formula.at(i) == u'.' && (i == 0 || formula.at(i - 1) < u'0' || formula.at(i - 1) > u'9')) {
+            formula.insert(i, u'0');
+            ++i;
+        }
+    }
+}
+
+namespace {
+
+// The "[<...]" / "[>...]" choice over `text`, pass by pass, in place. When
+// the last pass kept the compiled form of the text it gave, `chosen` points
+// at it, held by `pass`.
+void chooseMinMax(QString& text, const VariablesArray& variables, bool convert,
+                  std::optional<MinMaxCache::Use>& pass, const Formula*& chosenFormula)
+{
+    chosenFormula = nullptr;
+    // every pass removes one bracket group, so this ends
+    for (;;) {
+        pass.emplace(minMaxCache(), text, parseMinMaxPass);
+        const MinMaxPass& p = **pass;
+        if (!p.group)
+            return;
+        qsizetype chosen = -1;
+        double best = 0.0;
+        for (qsizetype i = 0; i < p.candidates.size(); ++i) {
+            double v = 0.0;
+            if (const Formula* candidate = p.compiled[static_cast<std::size_t>(i)].get()) {
+                v = firstValueOf(*candidate, variables, convert);
+            } else {
+                ParseResultRec r;
+                const int n = expand(p.candidates.at(i), variables, r, convert);
+                v = n > 0 ? GetRealResult(1, r) : 0.0;
+            }
+            if (i == 0 || (p.wantMax && v > best) || (!p.wantMax && v < best)) {
+                best = v;
+                chosen = i;
+            }
+        }
+        if (!p.outputs.isEmpty()) {
+            // with no candidate the one output is the text without the group
+            const std::size_t k = static_cast<std::size_t>(chosen < 0 ? 0 : chosen);
+            text = p.outputs.at(static_cast<qsizetype>(k));
+            if (p.finalOutput[k]) {
+                chosenFormula = p.compiledOutputs[k].get();
+                return;
+            }
+        } else {
+            // no candidate replaces the group by nothing
+            text.replace(p.open, p.close - p.open + 1, chosen < 0 ? QString() : p.candidates.at(chosen));
+        }
+    }
+}
+
+bool holdsOpenBracket(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() == u'[')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CheckForMinorMaxVariables(const QString& formula, const VariablesArray& variables,
+                               bool convert, QString& output)
+{
+    // a text without a group is its own output
+    if (!holdsOpenBracket(formula)) {
+        output = formula;
+        return;
+    }
+    QString text = formula;
+    std::optional<MinMaxCache::Use> pass;
+    const Formula* chosen = nullptr;
+    chooseMinMax(text, variables, convert, pass, chosen);
+    output = text;
+}
+
+namespace {
+
+int expandWords(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
+                bool convert, std::vector<ResultUnit>* units)
+{
+    if (units)
+        units->clear();
+    bool bracket = false;
+    const std::size_t hash = textHash(formula, &bracket);
+    if (!bracket && formula.size() <= kMaxCachedLength) {
+        // no "[<...]" / "[>...]" choice: the text is used as it is
+        const FormulaCache::Use compiled(formulaCache(), formula, hash, compileFormula);
+        return evaluateFormula(*compiled, variables, result, convert, units);
+    }
+    QString text = formula;
+    if (bracket) {
+        std::optional<MinMaxCache::Use> pass;
+        const Formula* chosen = nullptr;
+        chooseMinMax(text, variables, convert, pass, chosen);
+        if (chosen)
+            return evaluateFormula(*chosen, variables, result, convert, units);
+    }
+    if (text.size() > kMaxCachedLength)
+        return expandAfresh(text, variables, result, convert, units);
+    const FormulaCache::Use compiled(formulaCache(), text, compileFormula);
+    return evaluateFormula(*compiled, variables, result, convert, units);
 }
 
 } // namespace

@@ -15,8 +15,11 @@
 // Each word is evaluated by a table-driven shift-reduce parser over numbers,
 // load variables, + - * / ^, parentheses and eleven functions.
 //
-// The parser keeps no state between calls: its stack lives in the call, so
-// evaluations may be nested or run side by side.
+// A text is parsed once into the steps of its words and kept, per thread,
+// in a store of fixed size; each evaluation replays the steps over the
+// variables of that call, so a kept text gives what a fresh parse gives,
+// messages and warnings included. Evaluations may be nested (a message box
+// may evaluate formulas) or run side by side in threads.
 namespace newkelvrapars {
 
 // Results that fit in a ParseResultRec.

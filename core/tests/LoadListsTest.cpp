@@ -264,3 +264,53 @@ TEST(LoadLists, DistributionFactorsFollowTheLastBaseCaseOfEitherDirection)
     EXPECT_FALSE(table->Apply);
     EXPECT_FALSE(err);
 }
+
+TEST(LoadLists, FieldsReadFromTheBaseCaseAsTheReadersReadThem)
+{
+    struct Case {
+        const char16_t* typ;
+        const char16_t* pos;
+        const char16_t* j2;
+        const char16_t* expectedPos;
+        double expectedJ2;
+    };
+    // the creep factor field holds six characters; the position four
+    const Case cases[] = {
+        {u"U", u"T", u"2", u"T", 2.0},
+        {u"P", u"B", u"02", u"B", 2.0},
+        {u"M", u"", u"", u"", 0.0},
+        {u"S", u"TB", u" 2", u"TB", 2.0},
+        {u"A", u"T", u"1.5", u"T", 1.5},
+        {u"U", u"T", u"-2", u"T", -2.0},
+        {u"U", u"T", u"999999", u"T", 999999.0},
+        {u"U", u"T", u"1234567", u"T", 123456.0},
+        {u"U", u"T", u"2a", u"T", 0.0},
+        {u"U", u"T", u"--5", u"T", 5.0},
+        {u"U", u"T", u".", u"T", 0.0},
+        {u"U", u"T", u"\u0663", u"T", 0.0},
+        {u"UX", u"ABCDEF", u"3", u"ABCD", 3.0},
+    };
+    TDynamicLoadData loads;
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        loads.PutBaseLoads(n, QString::fromUtf16(c.typ), QStringLiteral("1"), QStringLiteral("1200"),
+                           QString::fromUtf16(c.pos), QString::fromUtf16(c.j2), QString(), QString(), false);
+    }
+    loads.PutNumOfBaseLoadCases(n);
+    VariablesArray v;
+    TCurLoadList first, second;
+    bool err = false;
+    LoadLists::SetUpDynamicLoads(&loads, nullptr, err, second, first, false, nullptr, v);
+    ASSERT_EQ(first.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(QString::fromUtf16(c.j2).toStdString());
+        const TCurLoadRec& r = first[k];
+        EXPECT_EQ(r.Typ.toQString(), loads.GetBaseTyp(static_cast<int>(k) + 1));
+        EXPECT_EQ(r.Pos.toQString(), QString::fromUtf16(c.expectedPos));
+        EXPECT_EQ(r.J2, c.expectedJ2);
+        EXPECT_EQ(r.Mag, QStringLiteral("1"));
+        EXPECT_EQ(r.Loc, QStringLiteral("1200"));
+    }
+}

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
+#include <vector>
 
 using namespace newkelvrapars;
 
@@ -466,4 +468,224 @@ TEST(Preprocessing, MinimumAndMaximumGroups)
         CheckForMinorMaxVariables(QString::fromUtf8(c.text), givenVariables(), c.convert, out);
         EXPECT_EQ(out, QString::fromUtf8(c.chosen));
     }
+}
+
+// A formula is compiled once and kept for its next evaluation: what it
+// gives must still follow the variables, errors included, evaluation after
+// evaluation.
+TEST(ExpandKeptFormulas, FollowTheVariablesOfEachEvaluation)
+{
+    struct Step {
+        double spc;
+        int count;
+        double first;        // result 1 when count > 0
+        const char* message; // ParsErrMsg
+    };
+    struct Case {
+        const char* text;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"0.9*SPC", {{600, 1, 540, ""}, {450, 1, 405, ""}, {600, 1, 540, ""}}},
+        {"SPN/SPC",
+         {{0, 0, 0, "Maths Error --- Divide by 0.0 in SPN/SPC"}, {600, 1, 8, ""},
+          {0, 0, 0, "Maths Error --- Divide by 0.0 in SPN/SPC"}}},
+        {"SQRT(SPC-100)", {{50, 0, 0, "Maths Error --- can't SQRT a -ve number in SQRT(SPC-100)"}, {200, 1, 10, ""}}},
+        {"[>SPC,500]", {{600, 1, 600, ""}, {400, 1, 500, ""}, {600, 1, 600, ""}}},
+        {"[<SPC 500] 2", {{600, 2, 500, ""}, {400, 2, 400, ""}}},
+        // a later word failing fails the formula, whatever the first gave
+        {"SPN/2 SPN/SPC", {{600, 2, 2400, ""}, {0, 0, 0, "Maths Error --- Divide by 0.0 in SPN/2 SPN/SPC"}, {600, 2, 2400, ""}}},
+        // a range of cells keeps the message of a maths error before it
+        {"SPN/SPC+A1:A2", {{600, 0, 0, "Variable Name Not Recognised SPN/SPC+A1:A2"},
+                           {0, 0, 0, "Maths Error --- Divide by 0.0 in SPN/SPC+A1:A2"}}},
+        // a cell read is an error only when no maths error came first
+        {"A1+SPN/SPC", {{600, 0, 0, "Variable Name Not Recognised A1+SPN/SPC"},
+                        {0, 0, 0, "Maths Error --- Divide by 0.0 in A1+SPN/SPC"}}},
+        {"2@SPC", {{600, 2, 600, ""}, {300, 2, 300, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.spc);
+            VariablesArray v = givenVariables();
+            v[spc] = s.spc;
+            const Expanded e = run(QString::fromUtf8(c.text), false, v);
+            ASSERT_EQ(e.count, s.count) << e.r.ParsErrMsg.toStdString();
+            EXPECT_EQ(e.r.ParsErrMsg, QString::fromUtf8(s.message));
+            if (s.count > 0) {
+                EXPECT_NEAR(GetRealResult(1, e.r), s.first, 1e-9);
+            }
+        }
+    }
+}
+
+TEST(ExpandKeptFormulas, ATextAfterAnErrorAndAnErrorAfterAText)
+{
+    struct Case {
+        const char* text;
+        int count;
+        const char* message;
+    };
+    // each text twice in turn with the others: a kept text gives what it gave
+    const Case cases[] = {
+        {"2+", 0, "Maths Error --- Unrecognised OPERAND or SYNTAX in 2+"},
+        {"2", 1, ""},
+        {"1.2.3", 0, "Maths Error --- Internal Conversion Error - 1.2.3"},
+        {"C", 0, "Maths Error --- Unrecognised OPERAND or SYNTAX in C"},
+        {"x@600", 0, ""},
+        {"1 2 x@600", 0, ""},
+        {"1200 3200", 2, ""},
+        {"B2:A1 2", 0, "Maths Error --- Unrecognised OPERAND in B2:A1 2"},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            const Expanded e = run(QString::fromUtf8(c.text), round == 1);
+            EXPECT_EQ(e.count, c.count);
+            EXPECT_EQ(e.r.ParsErrMsg, QString::fromUtf8(c.message));
+        }
+    }
+    // a formula that stops at a bad repeat count keeps the values before it
+    const Expanded e = run(QStringLiteral("1 2 x@600"), false);
+    EXPECT_EQ(e.r.NumType.toQString(), QStringLiteral("II"));
+    EXPECT_EQ(e.r.IV[2], 2);
+}
+
+TEST(ExpandKeptFormulas, ManyTextsAndLongTexts)
+{
+    // far more texts than are kept, twice over with other values: each is
+    // evaluated as written every time
+    for (int pass = 0; pass < 2; ++pass) {
+        VariablesArray v = givenVariables();
+        v[spc] = 100 * (pass + 1);
+        for (int k = 0; k < 3000; ++k) {
+            const QString text = QStringLiteral("%1+SPC").arg(k);
+            const Expanded e = run(text, false, v);
+            ASSERT_EQ(e.count, 1) << text.toStdString();
+            ASSERT_EQ(e.r.IV[1], k + 100 * (pass + 1)) << text.toStdString();
+        }
+    }
+    // texts past the length kept are evaluated afresh, with the same results
+    QString sum = QStringLiteral("SPC");
+    for (int k = 0; k < 300; ++k)
+        sum += QStringLiteral("+1");
+    QString tooMany;
+    for (int k = 0; k < 30; ++k)
+        tooMany += QStringLiteral("%1 ").arg(100000 + k);
+    for (double s : {600.0, 50.0, 600.0}) {
+        VariablesArray v = givenVariables();
+        v[spc] = s;
+        Expanded e = run(sum, false, v);
+        ASSERT_EQ(e.count, 1);
+        EXPECT_EQ(e.r.IV[1], static_cast<int>(s) + 300);
+        e = run(tooMany, false, v);
+        EXPECT_EQ(e.count, 0);
+        EXPECT_EQ(e.r.ParsErrMsg, QStringLiteral("Maths Error --- more than 20 values in ") + tooMany);
+        QString out;
+        CheckForMinorMaxVariables(sum + QStringLiteral("+[>SPC,100]"), v, false, out);
+        EXPECT_EQ(out, sum + (s > 100 ? QStringLiteral("+SPC") : QStringLiteral("+100")));
+        // a group without candidates goes, in a long text as in a short one
+        for (const QString& text : {sum, QStringLiteral("1")}) {
+            CheckForMinorMaxVariables(text + QStringLiteral("[>][<,]"), v, false, out);
+            EXPECT_EQ(out, text);
+        }
+    }
+}
+
+TEST(ExpandKeptFormulas, WarnEveryTime)
+{
+    ScriptedPrompts prompts;
+    for (int k = 0; k < 3; ++k) {
+        const Expanded e = run(QStringLiteral("G41+G45*2 [>WIND,1]"), false);
+        ASSERT_EQ(e.count, 2);
+        EXPECT_EQ(GetRealResult(1, e.r), 0.0);
+    }
+    // the choice reads WIND, then the words G41 and G45, on each evaluation
+    const QStringList once = {QStringLiteral("Value for WIND  is = 0.0"), QStringLiteral("Value for G41  is = 0.0"),
+                              QStringLiteral("Value for G45  is = 0.0")};
+    EXPECT_EQ(prompts.texts(), once + once + once);
+}
+
+namespace {
+
+// Evaluates formulas of its own from inside a message box, as a handler
+// that shows the member's values might.
+class EvaluatingPrompts final : public PromptHandler {
+public:
+    EvaluatingPrompts() : m_previous(setPromptHandler(this)) {}
+    ~EvaluatingPrompts() override { setPromptHandler(m_previous); }
+    EvaluatingPrompts(const EvaluatingPrompts&) = delete;
+    EvaluatingPrompts& operator=(const EvaluatingPrompts&) = delete;
+
+    TModalResult prompt(const PromptRequest&) override
+    {
+        const VariablesArray v = givenVariables();
+        for (int k = 0; k < 1500; ++k) {
+            ParseResultRec r;
+            const QString text = QStringLiteral("%1*2 [<%1,SPC]").arg(k + m_round * 1500);
+            if (expand(text, v, r, false) != 2 || r.IV[1] != 2 * (k + m_round * 1500))
+                ++m_wrong;
+        }
+        ++m_round;
+        return mrIgnore;
+    }
+    int wrong() const { return m_wrong; }
+
+private:
+    PromptHandler* m_previous;
+    int m_round = 0;
+    int m_wrong = 0;
+};
+
+} // namespace
+
+TEST(ExpandKeptFormulas, FormulasEvaluatedWhileOneIsBeingEvaluated)
+{
+    EvaluatingPrompts prompts;
+    const VariablesArray v = givenVariables();
+    for (int k = 0; k < 3; ++k) {
+        ParseResultRec r;
+        // each G41 asks, and the box evaluates many formulas before this one goes on
+        ASSERT_EQ(expand(QStringLiteral("SPN/2+G41 [>G41+SPC,SPN] SPC-G41"), v, r, false), 3) << r.ParsErrMsg.toStdString();
+        EXPECT_EQ(r.IV[1], 2400);
+        EXPECT_EQ(r.IV[2], 4800);
+        EXPECT_EQ(r.IV[3], 600);
+    }
+    EXPECT_EQ(prompts.wrong(), 0);
+}
+
+TEST(ExpandKeptFormulas, ThreadsEvaluateSideBySide)
+{
+    const char* texts[] = {"0.9*SPC", "(SPN-SPC)/2", "[>SPC,500] 2@SPN", "SPN/SPC", "1200 3200", "2+", "SPAN1*1000"};
+    // the results of one thread alone, for each thread's values
+    constexpr int kThreads = 4;
+    std::vector<std::vector<Expanded>> expected(kThreads);
+    auto valuesOf = [](int t) {
+        VariablesArray v = givenVariables();
+        v[spc] = t == 0 ? 0.0 : 300.0 * t;
+        v[span1] = 1000.0 + t;
+        return v;
+    };
+    for (int t = 0; t < kThreads; ++t) {
+        for (const char* text : texts)
+            expected[t].push_back(run(QString::fromUtf8(text), t % 2 == 1, valuesOf(t)));
+    }
+    std::vector<int> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            const VariablesArray v = valuesOf(t);
+            for (int round = 0; round < 2000; ++round) {
+                for (std::size_t k = 0; k < std::size(texts); ++k) {
+                    const Expanded e = run(QString::fromUtf8(texts[k]), t % 2 == 1, v);
+                    if (e.count != expected[t][k].count || !(e.r == expected[t][k].r))
+                        ++wrong[t];
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
