@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TDynamicLoadData;
@@ -46,6 +47,12 @@ public:
     PointList& operator=(PointList&&) = default;
     // the points go before their table
     ~PointList() { clear(); }
+    // the points and their table change places together
+    void swap(PointList& other) noexcept
+    {
+        std::deque<PointRec>::swap(other);
+        std::swap(values, other.values);
+    }
 
     PointValueTable values;
 };

@@ -165,4 +165,25 @@ TEST(PointValues, ValuesPastTheTableLiveInThePoint)
     EXPECT_EQ(copy[3], left);
 }
 
+TEST(PointValues, ListsMovedOrSwappedTakeTheirTablesAlong)
+{
+    ScriptedPrompts prompts;
+    Analysed a;
+    ASSERT_FALSE(a.error);
+    const std::vector<double> before = a.totals(Shear, 2, a.points);
+    PointList swapped;
+    {
+        PointList moved = std::move(a.points);
+        swapped.swap(moved);
+        EXPECT_TRUE(moved.empty());
+    }
+    // the list that held the points is gone; they still read their table
+    const std::vector<double> after = a.totals(Shear, 2, swapped);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(bits(after[i]), bits(before[i]));
+    EXPECT_NE(swapped.front().IntAct[Shear].Values.column(), nullptr);
+    EXPECT_EQ(swapped.values.points(), static_cast<int>(swapped.size()));
+}
+
 } // namespace
