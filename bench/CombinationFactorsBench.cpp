@@ -6,31 +6,11 @@
 
 namespace {
 
-// The load data of the five-span analysis: 40 base cases with creep texts
-// "2" and "3", and five combinations in each design set with factors such
-// as "1.10" and "0".
-TDynamicLoadData givenFortyLoads()
-{
-    TDynamicLoadData d;
-    int n = 0;
-    for (const auto& [typ, mag, loc] : fortyLoadTexts())
-        d.PutBaseLoads(++n, typ, mag, loc, QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("3"), QString(), true);
-    d.PutNumOfBaseLoadCases(40);
-    for (const QString& type : {QStringLiteral("PS1"), QStringLiteral("LS1"), QStringLiteral("LS2")}) {
-        d.PutNumOfCombinations(type, 5);
-        for (int k = 1; k <= 5; ++k) {
-            for (int n = 1; n <= 40; ++n)
-                d.PutCF(k, n, type, (n + k) % 3 == 0 ? 0.0 : 1.0 + 0.1 * k);
-        }
-    }
-    return d;
-}
-
 // One call: the deflection factors of permissible-stress combination 3,
 // with creep.
 void BM_CombinationFactorsOneCall(benchmark::State& state)
 {
-    const TDynamicLoadData loads = givenFortyLoads();
+    const TDynamicLoadData loads = fortyLoadData();
     TMemData member;
     member.Mat_ = QStringLiteral("T");
     bool err = false;
@@ -49,7 +29,7 @@ BENCHMARK(BM_CombinationFactorsOneCall);
 // the strength set and deflection of the serviceability set.
 void BM_CombinationFactorsOfAnAnalysis(benchmark::State& state)
 {
-    const TDynamicLoadData loads = givenFortyLoads();
+    const TDynamicLoadData loads = fortyLoadData();
     TMemData member;
     member.Mat_ = QStringLiteral("T");
     bool err = false;

@@ -12,28 +12,9 @@
 
 namespace {
 
-// 40 loads: point, distributed, partial and moment loads over five spans,
-// with permissible-stress, strength and serviceability combinations.
-TDynamicLoadData givenFortyLoads()
-{
-    TDynamicLoadData d;
-    int n = 0;
-    for (const auto& [typ, mag, loc] : fortyLoadTexts())
-        d.PutBaseLoads(++n, typ, mag, loc, QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("3"), QString(), true);
-    d.PutNumOfBaseLoadCases(40);
-    for (const QString& type : {QStringLiteral("PS1"), QStringLiteral("LS1"), QStringLiteral("LS2")}) {
-        d.PutNumOfCombinations(type, 5);
-        for (int k = 1; k <= 5; ++k) {
-            for (int n = 1; n <= 40; ++n)
-                d.PutCF(k, n, type, (n + k) % 3 == 0 ? 0.0 : 1.0 + 0.1 * k);
-        }
-    }
-    return d;
-}
-
 void BM_FiveSpanAnalysis(benchmark::State& state)
 {
-    const TDynamicLoadData loads = givenFortyLoads();
+    const TDynamicLoadData loads = fortyLoadData();
     TMemData member;
     member.Mat_ = QStringLiteral("T");
     for (auto _ : state) {
@@ -87,7 +68,7 @@ void BM_ThousandDLDRecordsSavedAndRead(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("JOB.DLD"));
-    TDynamicLoadData loads = givenFortyLoads();
+    TDynamicLoadData loads = fortyLoadData();
     loads.PutNumOfBaseLoadCases(10);
     std::vector<TDLD> records(1000, loads.DLD);
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -109,7 +90,7 @@ BENCHMARK(BM_ThousandDLDRecordsSavedAndRead)->Unit(benchmark::kMillisecond);
 void BM_SaveOneMarkIntoThousandRecordFile(benchmark::State& state)
 {
     QTemporaryDir dir;
-    TDynamicLoadData loads = givenFortyLoads();
+    TDynamicLoadData loads = fortyLoadData();
     loads.PutNumOfBaseLoadCases(10);
     std::vector<TDLD> records(1000, loads.DLD);
     for (std::size_t i = 0; i < records.size(); ++i)

@@ -86,21 +86,11 @@ void BM_CheckForMinorMaxVariables(benchmark::State& state)
 }
 BENCHMARK(BM_CheckForMinorMaxVariables);
 
-TDynamicLoadData givenFortyLoads()
-{
-    TDynamicLoadData d;
-    int n = 0;
-    for (const auto& [typ, mag, loc] : fortyLoadTexts())
-        d.PutBaseLoads(++n, typ, mag, loc, QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("3"), QString(), true);
-    d.PutNumOfBaseLoadCases(40);
-    return d;
-}
-
 // The working loads of the load engine benchmark's forty loads, into new
 // lists as an analysis makes them (their freeing counted in).
 void BM_SetUpDynamicLoads(benchmark::State& state)
 {
-    const TDynamicLoadData loads = givenFortyLoads();
+    const TDynamicLoadData loads = fortyLoadData();
     VariablesArray vars;
     vars[spc] = 600;
     for (auto _ : state) {
@@ -128,7 +118,7 @@ BENCHMARK(BM_FortyFreshRecords);
 // The same into lists kept from one set-up to the next.
 void BM_SetUpDynamicLoadsAgain(benchmark::State& state)
 {
-    const TDynamicLoadData loads = givenFortyLoads();
+    const TDynamicLoadData loads = fortyLoadData();
     VariablesArray vars;
     vars[spc] = 600;
     TCurLoadList first, second;
@@ -144,7 +134,7 @@ BENCHMARK(BM_SetUpDynamicLoadsAgain);
 // The magnitude of each point and moment load of the forty.
 void BM_GetPointLoad(benchmark::State& state)
 {
-    const TDynamicLoadData loads = givenFortyLoads();
+    const TDynamicLoadData loads = fortyLoadData();
     VariablesArray vars;
     vars[spc] = 600;
     TCurLoadList first, second;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/load/TDynamicLoadData.h"
+
 #include <QString>
 
 #include <array>
@@ -28,4 +30,24 @@ inline std::vector<std::array<QString, 3>> fortyLoadTexts()
         loads.push_back({typ, mag, loc});
     }
     return loads;
+}
+
+// The forty loads as the dynamic load data of a mark: creep texts "2" and
+// "3", and five combinations in each of the three design sets with factors
+// such as "1.10" and "0".
+inline TDynamicLoadData fortyLoadData()
+{
+    TDynamicLoadData d;
+    int n = 0;
+    for (const auto& [typ, mag, loc] : fortyLoadTexts())
+        d.PutBaseLoads(++n, typ, mag, loc, QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("3"), QString(), true);
+    d.PutNumOfBaseLoadCases(40);
+    for (const QString& type : {QStringLiteral("PS1"), QStringLiteral("LS1"), QStringLiteral("LS2")}) {
+        d.PutNumOfCombinations(type, 5);
+        for (int k = 1; k <= 5; ++k) {
+            for (int c = 1; c <= 40; ++c)
+                d.PutCF(k, c, type, (c + k) % 3 == 0 ? 0.0 : 1.0 + 0.1 * k);
+        }
+    }
+    return d;
 }
