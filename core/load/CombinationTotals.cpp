@@ -256,6 +256,26 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
     const double* factors = Factors.CaseFactor.data();
     const bool* longTerms = Factors.CaseLongTerm.data();
     int i = 0;
+    if (values.column() && lastCase <= values.low() && (Action == Deflect || lastCase <= values.high())) {
+        // every value in the point's table column, read straight down it
+        const double* column = values.column();
+        const std::ptrdiff_t stride = values.stride();
+        const double* rightColumn = column + std::ptrdiff_t(values.low()) * stride;
+        for (; i < withRight; ++i) {
+            const double f = factors[i];
+            const std::ptrdiff_t at = std::ptrdiff_t(cases[i] - 1) * stride;
+            const double v = f * column[at];
+            left += v;
+            longTerm += longTerms[i] ? v : 0.0;
+            right += f * rightColumn[at];
+        }
+        for (; i < withLeft; ++i) {
+            const double v = factors[i] * column[std::ptrdiff_t(cases[i] - 1) * stride];
+            left += v;
+            longTerm += longTerms[i] ? v : 0.0;
+        }
+        return finish(Action, Combination, RightOnly, left, right, longTerm, Point);
+    }
     for (; i < withRight; ++i) {
         const double f = factors[i];
         const double v = f * values[cases[i]];
