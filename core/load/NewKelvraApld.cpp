@@ -178,7 +178,7 @@ private:
     bool setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
     bool setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out);
     // the loaded stretches of a distributed load with magnitudes `mags`
-    std::vector<TUDLSegment> stretchesOf(const TCurLoadRec& load, int n, const std::vector<double>& mags,
+    const std::vector<TUDLSegment>& stretchesOf(const TCurLoadRec& load, int n, const std::vector<double>& mags,
                                          const VariablesArray& vars);
     void roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     void applyElement(const Element& e, int n, bool importFrame);
@@ -241,6 +241,12 @@ private:
     // were built from them, with the member's variables
     std::vector<ParsedLocations> m_locationTexts;
     std::vector<bool> m_locationTextRead;
+    // working lists of the load being applied: its elements, magnitudes,
+    // stretch positions and stretches
+    std::vector<Element> m_elements;
+    std::vector<double> m_magnitudes;
+    std::vector<locrange> m_stretchPositions;
+    std::vector<TUDLSegment> m_stretches;
 };
 
 bool Applier::locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
@@ -455,10 +461,14 @@ void Applier::buildPoints()
             continue;
         const double start = m_start[s];
         const double L = m_end[s] - start;
+        const std::size_t count = m_last[s] - m_first[s] + 1;
+        m_section[s].reserve(count);
         for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx)
             m_section[s].push_back(m_abs[idx] - start);
         if (m_kind[s] != SpanKind::Simple)
             continue;
+        m_shapeAtStart[s].reserve(count);
+        m_shapeAtEnd[s].reserve(count);
         for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
             const double x = m_abs[idx] - start;
             m_shapeAtStart[s].push_back(SpanElements::appliedMomentShape(L, 0.0, x));
@@ -868,16 +878,19 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
     return true;
 }
 
-std::vector<TUDLSegment> Applier::stretchesOf(const TCurLoadRec& load, int n, const std::vector<double>& mags,
+const std::vector<TUDLSegment>& Applier::stretchesOf(const TCurLoadRec& load, int n, const std::vector<double>& mags,
                                               const VariablesArray& vars)
 {
     LocationArray locs;
     bool parsed = true;
     const int pllSpacing = load.Mag.contains(QLatin1String("PLL")) ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
+    std::vector<TUDLSegment>& stretches = m_stretches;
+    stretches.clear();
     locationsOf(load, n, pllSpacing, load.AtEnd, vars, locs, parsed);
     if (m_error)
-        return {};
-    std::vector<locrange> pos;
+        return stretches;
+    std::vector<locrange>& pos = m_stretchPositions;
+    pos.clear();
     for (int k = 0; k < locs.Count; ++k)
         pos.push_back(std::abs(locs.Pos[static_cast<std::size_t>(k)]));
     const locrange total = m_spans.TotLength;
@@ -886,7 +899,6 @@ std::vector<TUDLSegment> Applier::stretchesOf(const TCurLoadRec& load, int n, co
         if (load.Mag.at(i) != u' ' && (i == 0 || load.Mag.at(i - 1) == u' '))
             ++words;
     }
-    std::vector<TUDLSegment> stretches;
     if (pos.empty()) {
         stretches.push_back({mags[0], mags.size() > 1 ? mags[1] : mags[0], 0, total});
     } else if (words <= 2) {
@@ -932,10 +944,11 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         error(m_error, r.ParsErrMsg + QStringLiteral(" in Uniform Load Formula"));
         return false;
     }
-    std::vector<double> mags;
+    std::vector<double>& mags = m_magnitudes;
+    mags.clear();
     for (int k = 1; k <= count; ++k)
         mags.push_back(newkelvrapars::GetRealResult(k, r));
-    const std::vector<TUDLSegment> stretches = stretchesOf(load, n, mags, vars);
+    const std::vector<TUDLSegment>& stretches = stretchesOf(load, n, mags, vars);
     if (m_error)
         return false;
     if (stretches.empty() || stretches.front().StartLoc == stretches.front().EndLoc) {
@@ -979,7 +992,8 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
         // the roof over every stretch the load is applied over
         ParseResultRec r;
         const int c = newkelvrapars::expand(load.Mag, vars, r, true);
-        std::vector<double> mags;
+        std::vector<double>& mags = m_magnitudes;
+        mags.clear();
         for (int k = 1; k <= c; ++k)
             mags.push_back(newkelvrapars::GetRealResult(k, r));
         if (!mags.empty()) {
@@ -1010,7 +1024,8 @@ void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
             (*m_in.LoadRecords)[static_cast<std::size_t>(n - 1)] = {0.0, 0.0};
         roofLiveLoad(load, n, vars);
     }
-    std::vector<Element> elements;
+    std::vector<Element>& elements = m_elements;
+    elements.clear();
     if (typ == u'P' || typ == u'M' || typ == u'A') {
         if (!setPTLoads(load, n, vars, elements))
             return;
