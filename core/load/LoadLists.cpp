@@ -7,7 +7,53 @@
 #include "core/text/KelvraCompString.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+namespace PointRoom {
+
+namespace {
+
+// The nodes a thread let go, all of one size.
+struct Kept {
+    static constexpr int Most = 512;
+    std::size_t size = 0;
+    int count = 0;
+    std::array<void*, Most> blocks{};
+    ~Kept()
+    {
+        for (int i = 0; i < count; ++i)
+            ::operator delete(blocks[static_cast<std::size_t>(i)]);
+        count = 0;
+        t_keptGone = true;
+    }
+    static thread_local bool t_keptGone;
+};
+thread_local bool Kept::t_keptGone = false;
+thread_local Kept t_kept;
+
+} // namespace
+
+void* take(std::size_t bytes)
+{
+    if (!Kept::t_keptGone && t_kept.count > 0 && bytes == t_kept.size)
+        return t_kept.blocks[static_cast<std::size_t>(--t_kept.count)];
+    return ::operator new(bytes);
+}
+
+void give(void* block, std::size_t bytes) noexcept
+{
+    if (!block)
+        return;
+    if (!Kept::t_keptGone && t_kept.count < Kept::Most && (t_kept.count == 0 || bytes == t_kept.size)) {
+        t_kept.size = bytes;
+        t_kept.blocks[static_cast<std::size_t>(t_kept.count++)] = block;
+        return;
+    }
+    ::operator delete(block);
+}
+
+} // namespace PointRoom
 
 namespace LoadLists {
 

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -33,13 +34,53 @@ struct TCurLoadRec {
 // and freed as a whole; a deque keeps every record where it is, so the
 // load-reduction table may point at them.
 using TCurLoadList = std::deque<TCurLoadRec>;
+// Room for the records of a point list, each in a block of its own (the
+// list's nodes): blocks of one size let go by a thread are kept, up to a
+// few hundred, for the next points it makes, as a member calculation makes
+// and frees some hundred points again and again.
+namespace PointRoom {
+void* take(std::size_t bytes);
+void give(void* block, std::size_t bytes) noexcept;
+} // namespace PointRoom
+
+template <typename T>
+struct PointRoomAllocator {
+    using value_type = T;
+    PointRoomAllocator() noexcept = default;
+    template <typename U>
+    PointRoomAllocator(const PointRoomAllocator<U>&) noexcept
+    {
+    }
+    // the list's nodes hold one point each; its map and anything else
+    // come from the heap as usual
+    T* allocate(std::size_t n)
+    {
+        if (std::is_same_v<T, PointRec> && n == 1)
+            return static_cast<T*>(PointRoom::take(sizeof(T)));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if (std::is_same_v<T, PointRec> && n == 1)
+            PointRoom::give(p, sizeof(T));
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <typename U>
+    bool operator==(const PointRoomAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
 // The calculation points of a member, in order of position, with the table
 // that holds the base-case values of the points the load application lays
 // out (PointValues). Elements stay where they are as the list grows.
-class PointList : public std::deque<PointRec>
+class PointList : public std::deque<PointRec, PointRoomAllocator<PointRec>>
 {
 public:
-    using std::deque<PointRec>::deque;
+    using Points = std::deque<PointRec, PointRoomAllocator<PointRec>>;
+    using Points::Points;
     PointList() = default;
     PointList(const PointList&) = default;
     PointList(PointList&&) = default;
@@ -50,7 +91,7 @@ public:
     // the points and their table change places together
     void swap(PointList& other) noexcept
     {
-        std::deque<PointRec>::swap(other);
+        Points::swap(other);
         std::swap(values, other.values);
     }
 
