@@ -308,9 +308,10 @@ LongTerms longTermsOf(const TCombinationFactors& f)
     return count == f.Count ? LongTerms::All : count == 0 ? LongTerms::None : LongTerms::Some;
 }
 
-// Four points side by side: lane j belongs to point j, and each lane
-// multiplies, adds and rounds as the plain loop does.
+// Four points side by side, or two: lane j belongs to point j, and each
+// lane works as the plain expression does.
 typedef double Quad __attribute__((vector_size(32)));
+typedef double Pair __attribute__((vector_size(16)));
 
 // The widest row of a point list's value table.
 constexpr int kMaxRow = 416;
@@ -437,9 +438,10 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
             rightRows[static_cast<std::size_t>(i)] = withRight ? first + rightAt + (c - 1) * stride : nullptr;
         }
     }
-    alignas(64) double left[kMaxRow];
-    alignas(64) double right[kMaxRow];
-    alignas(64) double longTerm[kMaxRow];
+    // a row's sums, and room for one more lane
+    alignas(64) double left[kMaxRow + 16];
+    alignas(64) double right[kMaxRow + 16];
+    alignas(64) double longTerm[kMaxRow + 16];
     const LongTerms longTerms = longTermsOf(Factors);
     const bool some = longTerms == LongTerms::Some;
     const double* factors = Factors.CaseFactor.data();
@@ -459,46 +461,65 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     const double* longSums = longTerms == LongTerms::All ? left : longTerm;
     if (longTerms == LongTerms::None)
         std::fill(longTerm, longTerm + n, 0.0);
-    Totals.resize(n);
-    double* totals = Totals.data();
+    left[n] = 0.0;
+    longTerm[n] = 0.0;
     // the values, a point with a step taking the larger side
+    alignas(64) double results[kMaxRow + 16];
     if (!withRight) {
         // no values right of a step: those read as 0
         if (RightOnly)
-            std::fill(totals, totals + n, 0.0);
+            std::fill(results, results + n, 0.0);
         else
-            std::copy(left, left + n, totals);
+            std::copy(left, left + n, results);
     } else if (RightOnly) {
-        std::copy(right, right + n, totals);
+        std::copy(right, right + n, results);
     } else {
         for (std::size_t i = 0; i < n; ++i)
-            totals[i] = right[i] == 0.0 ? left[i] : KelvraCompMath::MaxAtPt(left[i], right[i], Points[i].dist);
+            results[i] = right[i] == 0.0 ? left[i] : KelvraCompMath::MaxAtPt(left[i], right[i], Points[i].dist);
     }
+    Totals.resize(n);
+    std::copy(results, results + n, Totals.data());
     if (Combination < 1 || Combination > 15)
         return true;
-    // and their non-creeping shares
-    alignas(64) double shares[kMaxRow];
-    for (std::size_t i = 0; i < n; ++i)
-        shares[i] = nonCreepingShare(totals[i], longSums[i]);
+    // and their non-creeping shares, two at a time, each lane as
+    // nonCreepingShare works it (a lane past the last point works 1)
+    results[n] = 1.0;
+    alignas(64) double shares[kMaxRow + 16];
+    {
+        const Pair one = {1.0, 1.0}, quarter = {0.25, 0.25}, zero = {};
+        for (std::size_t i = 0; i < n; i += 2) {
+            const Pair r = {results[i], results[i + 1]};
+            const Pair l = {longSums[i], longSums[i + 1]};
+            const Pair x = (r - l) / r;
+            const Pair low = x < one ? x : one;               // std::min(1.0, x)
+            const Pair share = quarter < low ? low : quarter; // std::max(0.25, low)
+            const Pair v = r == zero ? one : share;
+            shares[i] = v[0];
+            shares[i + 1] = v[1];
+        }
+    }
     // into the shares the table keeps: a combination's row cleared as it is
     // first written, for every point at once when none has it yet
     auto* rows = reinterpret_cast<ActArray<double>*>(table.shares(Combination));
-    quint16* written = table.written();
     const auto bit = static_cast<quint16>(1u << Combination);
-    quint16 any = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        any = static_cast<quint16>(any | written[i]);
-    if (!(any & bit)) {
-        std::memset(static_cast<void*>(rows), 0, n * sizeof(ActArray<double>));
+    if (!(table.writtenByAll() & bit)) {
+        quint16* written = table.written();
+        quint16 any = 0;
         for (std::size_t i = 0; i < n; ++i)
-            written[i] = static_cast<quint16>(written[i] | bit);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!(written[i] & bit)) {
-                rows[i] = ActArray<double>{};
+            any = static_cast<quint16>(any | written[i]);
+        if (!(any & bit)) {
+            std::memset(static_cast<void*>(rows), 0, n * sizeof(ActArray<double>));
+            for (std::size_t i = 0; i < n; ++i)
                 written[i] = static_cast<quint16>(written[i] | bit);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!(written[i] & bit)) {
+                    rows[i] = ActArray<double>{};
+                    written[i] = static_cast<quint16>(written[i] | bit);
+                }
             }
         }
+        table.markWrittenByAll(Combination);
     }
     for (std::size_t i = 0; i < n; ++i)
         rows[i][Action] = shares[i];

@@ -83,6 +83,7 @@ void PointValueTable::reset(int points, int cases, int shareRow)
     m_shareRow = shareRow;
     m_sharesAt = kHeader + static_cast<std::ptrdiff_t>(values);
     m_writtenAt = m_sharesAt + static_cast<std::ptrdiff_t>(shares);
+    m_writtenByAll = 0;
     // the count, the values and the marks of written shares start at 0;
     // the shares themselves are cleared as they are first written
     std::memset(m_data, 0, std::size_t(kHeader + values) * sizeof(double));

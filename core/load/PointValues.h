@@ -193,11 +193,13 @@ public:
             m_own = std::move(copy.m_own);
             return *this;
         }
+        // a combination the other has not written reads as zeros here too
+        // (the row stays marked: a table's marks are only ever set)
         for (int k = Low; k <= High; ++k) {
             if (other.written(k))
                 (*this)[k] = other[k];
-            else
-                *m_made = static_cast<quint16>(*m_made & ~(1u << k));
+            else if (*m_made & (1u << k))
+                (*this)[k] = T{};
         }
         return *this;
     }
@@ -334,6 +336,9 @@ public:
     int shareRow() const { return m_shareRow; }
     // per point, the combinations whose shares are written
     quint16* written() { return reinterpret_cast<quint16*>(m_data + m_writtenAt); }
+    // the combinations whose shares every point has written
+    quint16 writtenByAll() const { return m_writtenByAll; }
+    void markWrittenByAll(int combination) { m_writtenByAll = static_cast<quint16>(m_writtenByAll | (1u << combination)); }
 
 private:
     std::ptrdiff_t offset(Part part) const
@@ -351,6 +356,7 @@ private:
         std::swap(m_shareRow, other.m_shareRow);
         std::swap(m_sharesAt, other.m_sharesAt);
         std::swap(m_writtenAt, other.m_writtenAt);
+        std::swap(m_writtenByAll, other.m_writtenByAll);
     }
 
     // a cache line ahead of the values: the count of departures
@@ -364,4 +370,5 @@ private:
     int m_shareRow = 0;
     std::ptrdiff_t m_sharesAt = 0;
     std::ptrdiff_t m_writtenAt = 0;
+    quint16 m_writtenByAll = 0;
 };

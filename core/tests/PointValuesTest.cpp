@@ -116,6 +116,16 @@ TEST(PointValues, ACopiedListOrPointHoldsEveryValueItselfAndGivesTheSameTotals)
     }
     EXPECT_EQ(a.points[3].IntAct[Moment].Values[2], replaced.IntAct[Moment].Values[2]);
 
+    // shares assigned over from a point that has none read as none, and
+    // the next totals write them again
+    const double share = a.points[2].LoadRat[1][Moment];
+    ASSERT_GT(share, 0.0);
+    a.points[2].LoadRat = PointRec().LoadRat;
+    EXPECT_EQ(a.points[2].LoadRat[1][Moment], 0.0);
+    a.totals(Moment, 1, a.points);
+    EXPECT_EQ(a.points[2].LoadRat[1][Moment], share);
+    EXPECT_EQ(a.points[2].LoadRat[1][Shear], 0.0);
+
     // the last point gone and another in its place: the list is as long as
     // the table, but the new point's values are its own
     PointRec last = a.points.back();
