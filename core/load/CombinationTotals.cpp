@@ -61,29 +61,12 @@ FieldKey keyOf(const str6& field)
     return k;
 }
 
-// Clears the values [from, to) of p. The compiler would make a plain
-// clearing loop a string instruction (rep stos), slower to start than the
-// few sixteen-byte stores a clear here takes; a zero it does not see
-// through keeps these stores as they are.
+// Clears the values [from, to) of p.
 template <typename T>
 void clearValues(T* p, int from, int to)
 {
-    if (from >= to)
-        return;
-    typedef unsigned char Block __attribute__((vector_size(16)));
-    Block zero = {};
-    __asm__("" : "+m"(zero));
-    auto* q = reinterpret_cast<unsigned char*>(p + from);
-    const auto bytes = static_cast<std::size_t>(to - from) * sizeof(T);
-    if (bytes < sizeof zero) {
-        for (std::size_t i = 0; i < bytes; ++i)
-            q[i] = zero[0];
-        return;
-    }
-    for (std::size_t i = 0; i + sizeof zero <= bytes; i += sizeof zero)
-        std::memcpy(q + i, &zero, sizeof zero);
-    // the last few bytes with a block ending at the end
-    std::memcpy(q + bytes - sizeof zero, &zero, sizeof zero);
+    if (from < to)
+        std::fill(p + from, p + to, T{});
 }
 
 // Writes Factor and LongTerm of the base cases f.First .. `last` and the
@@ -255,39 +238,32 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
     const int* cases = Factors.Case.data();
     const double* factors = Factors.CaseFactor.data();
     const bool* longTerms = Factors.CaseLongTerm.data();
-    int i = 0;
+    // value c and 80 + c of base case i, in base case order
+    auto sum = [&](auto leftOf, auto rightOf) {
+        int i = 0;
+        for (; i < withRight; ++i) {
+            const double f = factors[i];
+            const double v = f * leftOf(cases[i]);
+            left += v;
+            // adding 0 leaves any sum as it was
+            longTerm += longTerms[i] ? v : 0.0;
+            right += f * rightOf(cases[i]);
+        }
+        for (; i < withLeft; ++i) {
+            const double v = factors[i] * leftOf(cases[i]);
+            left += v;
+            longTerm += longTerms[i] ? v : 0.0;
+        }
+    };
     if (values.column() && lastCase <= values.low() && (Action == Deflect || lastCase <= values.high())) {
         // every value in the point's table column, read straight down it
         const double* column = values.column();
         const std::ptrdiff_t stride = values.stride();
         const double* rightColumn = column + std::ptrdiff_t(values.low()) * stride;
-        for (; i < withRight; ++i) {
-            const double f = factors[i];
-            const std::ptrdiff_t at = std::ptrdiff_t(cases[i] - 1) * stride;
-            const double v = f * column[at];
-            left += v;
-            longTerm += longTerms[i] ? v : 0.0;
-            right += f * rightColumn[at];
-        }
-        for (; i < withLeft; ++i) {
-            const double v = factors[i] * column[std::ptrdiff_t(cases[i] - 1) * stride];
-            left += v;
-            longTerm += longTerms[i] ? v : 0.0;
-        }
-        return finish(Action, Combination, RightOnly, left, right, longTerm, Point);
-    }
-    for (; i < withRight; ++i) {
-        const double f = factors[i];
-        const double v = f * values[cases[i]];
-        left += v;
-        // adding 0 leaves any sum as it was
-        longTerm += longTerms[i] ? v : 0.0;
-        right += f * values[80 + cases[i]];
-    }
-    for (; i < withLeft; ++i) {
-        const double v = factors[i] * values[cases[i]];
-        left += v;
-        longTerm += longTerms[i] ? v : 0.0;
+        sum([&](int c) { return column[std::ptrdiff_t(c - 1) * stride]; },
+            [&](int c) { return rightColumn[std::ptrdiff_t(c - 1) * stride]; });
+    } else {
+        sum([&](int c) { return values[c]; }, [&](int c) { return values[80 + c]; });
     }
     return finish(Action, Combination, RightOnly, left, right, longTerm, Point);
 }
@@ -498,29 +474,8 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
             shares[i + 1] = v[1];
         }
     }
-    // into the shares the table keeps: a combination's row cleared as it is
-    // first written, for every point at once when none has it yet
-    auto* rows = reinterpret_cast<ActArray<double>*>(table.shares(Combination));
-    const auto bit = static_cast<quint16>(1u << Combination);
-    if (!(table.writtenByAll() & bit)) {
-        quint16* written = table.written();
-        quint16 any = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            any = static_cast<quint16>(any | written[i]);
-        if (!(any & bit)) {
-            std::memset(static_cast<void*>(rows), 0, n * sizeof(ActArray<double>));
-            for (std::size_t i = 0; i < n; ++i)
-                written[i] = static_cast<quint16>(written[i] | bit);
-        } else {
-            for (std::size_t i = 0; i < n; ++i) {
-                if (!(written[i] & bit)) {
-                    rows[i] = ActArray<double>{};
-                    written[i] = static_cast<quint16>(written[i] | bit);
-                }
-            }
-        }
-        table.markWrittenByAll(Combination);
-    }
+    // into the shares the table keeps
+    auto* rows = reinterpret_cast<ActArray<double>*>(table.sharesOfEveryPoint(Combination));
     for (std::size_t i = 0; i < n; ++i)
         rows[i][Action] = shares[i];
     return true;

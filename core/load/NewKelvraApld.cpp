@@ -186,7 +186,6 @@ private:
     void store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
                bool storeMoment = true, bool deflectionOnly = false);
     void beginCase(int n);
-    void finishCase();
     void writeEndMoments();
     void addReaction(int support, int n, double value);
     void combineMomentSupports();
@@ -222,15 +221,14 @@ private:
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_shapeAtEnd;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_section;
     // the actions of the base case being applied, per point (indexes as
-    // m_pts): rows of the case tables of the room, added up in the order
-    // the elements give them and written to the points by finishCase
+    // m_pts): its rows of the point list's value table, added up in the
+    // order the elements give them
     double* m_VL = nullptr;
     double* m_VR = nullptr;
     double* m_ML = nullptr;
     double* m_MR = nullptr;
     double* m_D = nullptr;
-    int m_case = 0; // the base case being applied, 0 between cases
-    bool m_endMomentsDue = false;
+    bool m_endMomentsDue = false; // a case has been applied since they were written
     // the moments of the current element alone, per point
     std::vector<double>& m_EM;
     // the actions of one stretch or applied moment, and of one point load,
@@ -510,7 +508,7 @@ Q_ALWAYS_INLINE void Applier::store(std::size_t idx, int n, int s, const Actions
 void Applier::beginCase(int n)
 {
     PointValueTable& table = m_points.values;
-    m_case = n;
+    m_endMomentsDue = true;
     m_VL = table.row(PointValueTable::ShearPart, n);
     m_VR = table.row(PointValueTable::ShearPart, 80 + n);
     m_ML = table.row(PointValueTable::MomentPart, n);
@@ -519,15 +517,7 @@ void Applier::beginCase(int n)
 }
 
 // Only the moments of the last element applied stay in the points, so
-// they are written once all loads are applied (writeEndMoments).
-void Applier::finishCase()
-{
-    if (m_case == 0)
-        return;
-    m_case = 0;
-    m_endMomentsDue = true;
-}
-
+// they are written once all loads are applied.
 void Applier::writeEndMoments()
 {
     if (!m_endMomentsDue)
@@ -1042,7 +1032,6 @@ void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
         if (m_error)
             break;
     }
-    finishCase();
 }
 
 void Applier::combineMomentSupports()

@@ -89,3 +89,30 @@ void PointValueTable::reset(int points, int cases, int shareRow)
     std::memset(m_data, 0, std::size_t(kHeader + values) * sizeof(double));
     std::memset(m_data + m_writtenAt, 0, written * sizeof(double));
 }
+
+double* PointValueTable::sharesOfEveryPoint(int combination)
+{
+    double* rows = shares(combination);
+    const auto bit = static_cast<quint16>(1u << combination);
+    if (m_writtenByAll & bit)
+        return rows;
+    // marks are only ever set, so a combination every point has written
+    // stays so until the table is laid out again
+    quint16* marks = written();
+    const std::size_t row = std::size_t(m_shareRow) * sizeof(double);
+    quint16 any = 0;
+    for (int i = 0; i < m_points; ++i)
+        any = static_cast<quint16>(any | marks[i]);
+    if (!(any & bit)) {
+        std::memset(rows, 0, std::size_t(m_points) * row);
+    } else {
+        for (int i = 0; i < m_points; ++i) {
+            if (!(marks[i] & bit))
+                std::memset(rows + std::ptrdiff_t(i) * m_shareRow, 0, row);
+        }
+    }
+    for (int i = 0; i < m_points; ++i)
+        marks[i] = static_cast<quint16>(marks[i] | bit);
+    m_writtenByAll = static_cast<quint16>(m_writtenByAll | bit);
+    return rows;
+}

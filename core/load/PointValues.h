@@ -39,10 +39,7 @@ public:
         m_own = std::move(copy.m_own);
         // the values this point keeps in its table take the new ones
         const GrowingArray<double, 1, 320>& given = m_own;
-        for (int k = 1; k <= m_low; ++k)
-            *inTable(k) = given[k];
-        for (int k = 1; k <= m_high; ++k)
-            *inTable(RightBase + k) = given[RightBase + k];
+        forEachInTable([&](int k, double& v) { v = given[k]; });
         return *this;
     }
     ~PointValues()
@@ -84,18 +81,11 @@ public:
     void fill(double value)
     {
         m_own.fill(value);
-        for (int k = 1; k <= m_low; ++k)
-            *inTable(k) = value;
-        for (int k = 1; k <= m_high; ++k)
-            *inTable(RightBase + k) = value;
+        forEachInTable([&](int, double& v) { v = value; });
     }
 
     // values that have room (the rest read as 0), from value 1 on
-    int used() const
-    {
-        const int table = m_high > 0 ? RightBase + m_high : m_low;
-        return std::max(table, m_own.used());
-    }
+    int used() const { return std::max(lastInTable(), m_own.used()); }
     // makes room up to `index` at once, for a caller that knows how far
     // its writes will reach
     void makeRoomTo(int index)
@@ -143,17 +133,22 @@ private:
             return m_column + std::ptrdiff_t(m_low + right - 1) * m_stride;
         return nullptr;
     }
+    // the last value the table holds (0 for none)
+    int lastInTable() const { return m_high > 0 ? RightBase + m_high : m_low; }
+    // f(k, value k) for each value k the table holds
+    template <typename F>
+    void forEachInTable(F f) const
+    {
+        for (int k = 1; k <= m_low; ++k)
+            f(k, *inTable(k));
+        for (int k = RightBase + 1; k <= RightBase + m_high; ++k)
+            f(k, *inTable(k));
+    }
     void copyFrom(const PointValues& other)
     {
         m_own = other.m_own;
-        if (!other.m_column)
-            return;
-        const int last = other.m_high > 0 ? RightBase + other.m_high : other.m_low;
-        m_own.makeRoomTo(last);
-        for (int k = 1; k <= other.m_low; ++k)
-            m_own[k] = *other.inTable(k);
-        for (int k = 1; k <= other.m_high; ++k)
-            m_own[RightBase + k] = *other.inTable(RightBase + k);
+        m_own.makeRoomTo(other.lastInTable());
+        other.forEachInTable([&](int k, const double& v) { m_own[k] = v; });
     }
 
     // the table part (none while m_column is null)
@@ -284,7 +279,7 @@ private:
 class PointValueTable
 {
 public:
-    enum Part { ShearPart, MomentPart, DeflectPart, Parts };
+    enum Part { ShearPart, MomentPart, DeflectPart };
 
     PointValueTable() = default;
     // a copied list's points hold their own values: the table is not copied
@@ -308,13 +303,10 @@ public:
     // while none has, point i of the list still has column i.
     quint64 departures() const { return m_data ? *reinterpret_cast<const quint64*>(m_data) : 0; }
     quint64* departureCount() { return reinterpret_cast<quint64*>(m_data); }
-    void clear() { reset(0, 0); }
 
     int points() const { return m_points; }
     int cases() const { return m_cases; }
     int stride() const { return m_stride; }
-    // the rows of a part, one after the other
-    int rows(Part part) const { return part == DeflectPart ? m_cases : 2 * m_cases; }
     double* column(Part part, int point) { return m_data + offset(part) + point; }
     // value k of a part (k = 1..cases, or 81..80 + cases for shear and
     // moment) at every point; nullptr for a value the table does not hold
@@ -327,18 +319,16 @@ public:
             r = m_cases + value - PointValues::RightBase - 1;
         return r < 0 ? nullptr : m_data + offset(part) + std::ptrdiff_t(r) * m_stride;
     }
-    const double* row(Part part, int value) const { return const_cast<PointValueTable*>(this)->row(part, value); }
     // the shares of combination k of point 0, of point 1 ... side by side
     double* shares(int combination)
     {
         return m_data + m_sharesAt + std::ptrdiff_t(combination - 1) * m_points * m_shareRow;
     }
-    int shareRow() const { return m_shareRow; }
     // per point, the combinations whose shares are written
     quint16* written() { return reinterpret_cast<quint16*>(m_data + m_writtenAt); }
-    // the combinations whose shares every point has written
-    quint16 writtenByAll() const { return m_writtenByAll; }
-    void markWrittenByAll(int combination) { m_writtenByAll = static_cast<quint16>(m_writtenByAll | (1u << combination)); }
+    // shares(combination), every point's row of it cleared unless written
+    // and marked written, for writing every point's shares at once
+    double* sharesOfEveryPoint(int combination);
 
 private:
     std::ptrdiff_t offset(Part part) const
@@ -370,5 +360,5 @@ private:
     int m_shareRow = 0;
     std::ptrdiff_t m_sharesAt = 0;
     std::ptrdiff_t m_writtenAt = 0;
-    quint16 m_writtenByAll = 0;
+    quint16 m_writtenByAll = 0; // the combinations every point has written
 };
