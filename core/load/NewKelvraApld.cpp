@@ -20,10 +20,6 @@ namespace {
 
 constexpr double kPi = 3.1415926535897932385;
 
-// Two sections worked side by side: each lane multiplies, divides and
-// rounds as the plain expression does for its section.
-typedef double Pair __attribute__((vector_size(16)));
-
 void error(bool& ErrorFlag, const QString& text)
 {
     newkelvrawerr::DesignCheckErr(nullptr, text);
@@ -142,6 +138,109 @@ int baseCaseNumber(const QString& entry)
         n = 10 * n + (c - u'0');
     }
     return n;
+}
+
+// Four points side by side: each lane works its point as the plain
+// expressions do.
+typedef double Quad __attribute__((vector_size(32)));
+typedef double QuadAt __attribute__((vector_size(32), aligned(8)));
+
+// The moment and deflection at a section x of a simple span of length L
+// under the end moments Cs at its start and Ce at its end (K: the shapes
+// of the deflection under each, den: 6 E I L), as an applied moment at
+// either end gives them and they are added up. An end moment of 0 (of
+// either sign) adds +0 to a term that is never -0, which leaves it as it
+// is: its half is left out.
+template <bool WithStart, bool WithEnd, typename T>
+Q_ALWAYS_INLINE void endMomentActions(const T& x, const T& Ks, const T& Ke, const T& Cs, const T& Ce, const T& C6s,
+                                      const T& C6e, const T& L, const T& den, T& M, T& D)
+{
+    const T zero = T{};
+    if constexpr (WithStart && WithEnd) {
+        M = ((zero - Cs * x / L) + Cs) + (zero - Ce * x / L);
+        D = (zero - C6s * Ks / den) + (zero - C6e * Ke / den);
+    } else if constexpr (WithStart) {
+        M = (zero - Cs * x / L) + Cs;
+        D = zero - C6s * Ks / den;
+    } else {
+        M = zero - Ce * x / L;
+        D = zero - C6e * Ke / den;
+    }
+}
+
+template <bool WithStart, bool WithEnd>
+Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __restrict Ks,
+                                   const double* __restrict Ke, std::size_t count, double Cs, double Ce, double L,
+                                   double den, double V, bool momentsToo, double* __restrict D,
+                                   double* __restrict ML, double* __restrict EM, double* __restrict VL)
+{
+    const double C6s = 1.0e6 * Cs;
+    const double C6e = 1.0e6 * Ce;
+    const Quad Css = {Cs, Cs, Cs, Cs}, Ces = {Ce, Ce, Ce, Ce}, Ls = {L, L, L, L};
+    const Quad C6ss = {C6s, C6s, C6s, C6s}, C6es = {C6e, C6e, C6e, C6e}, dens = {den, den, den, den};
+    const Quad Vs = {V, V, V, V};
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const Quad xs = *reinterpret_cast<const QuadAt*>(x + i);
+        const Quad Kss = *reinterpret_cast<const QuadAt*>(Ks + i);
+        const Quad Kes = *reinterpret_cast<const QuadAt*>(Ke + i);
+        Quad M, Dv;
+        endMomentActions<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, M, Dv);
+        *reinterpret_cast<QuadAt*>(D + i) += Dv;
+        if (!momentsToo)
+            continue;
+        *reinterpret_cast<QuadAt*>(ML + i) += M;
+        *reinterpret_cast<QuadAt*>(EM + i) += M;
+        *reinterpret_cast<QuadAt*>(VL + i) += Vs;
+    }
+    for (; i < count; ++i) {
+        double M, Dv;
+        endMomentActions<WithStart, WithEnd>(x[i], Ks[i], Ke[i], Cs, Ce, C6s, C6e, L, den, M, Dv);
+        D[i] += Dv;
+        if (!momentsToo)
+            continue;
+        ML[i] += M;
+        EM[i] += M;
+        VL[i] += V;
+    }
+}
+
+// The actions of a span's support moments Cs (start) and Ce (end) at
+// `count` of its points between the ends: added to the deflections D and,
+// with momentsToo, to the moments ML and EM and the shears VL, as the
+// actions of an applied moment at each end are added point by point. A
+// span with neither moment gets nothing (every term +0).
+__attribute__((target_clones("avx2", "default"))) void
+addSupportMoments(const double* x, const double* Ks, const double* Ke, std::size_t count, double Cs, double Ce,
+                  double L, double den, double V, bool momentsToo, double* D, double* ML, double* EM, double* VL)
+{
+    const bool start = Cs != 0.0;
+    const bool end = Ce != 0.0;
+    if (start && end)
+        addEndMoments<true, true>(x, Ks, Ke, count, Cs, Ce, L, den, V, momentsToo, D, ML, EM, VL);
+    else if (start)
+        addEndMoments<true, false>(x, Ks, Ke, count, Cs, Ce, L, den, V, momentsToo, D, ML, EM, VL);
+    else if (end)
+        addEndMoments<false, true>(x, Ks, Ke, count, Cs, Ce, L, den, V, momentsToo, D, ML, EM, VL);
+}
+
+// Adds an element's actions a[0 .. count - 1] at points that are neither
+// a span's end nor the element's own point, as a point's actions are
+// stored: its deflection to D (or, held for a cantilever's turn, to held),
+// its moment to ML and EM and its shear to VL.
+void addActions(const Actions* a, std::size_t count, bool hold, double* __restrict D, double* __restrict held,
+                double* __restrict ML, double* __restrict EM, double* __restrict VL)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const Actions& v = a[i];
+        if (hold)
+            held[i] += v.D;
+        else
+            D[i] += v.D;
+        ML[i] += v.M;
+        EM[i] += v.M;
+        VL[i] += v.V;
+    }
 }
 
 struct Element {
@@ -593,7 +692,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
             SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
                                    m_section[s].size(), m_ctx.stiffness, m_stretchActions.data());
         }
-        for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
+        auto onePoint = [&](std::size_t idx) {
             PointRec& p = *m_pts[idx];
             const locrange d = m_abs[idx];
             const bool atStart = d == start;
@@ -652,7 +751,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
                 const double x1 = std::max<double>(st.StartLoc, start);
                 const double x2 = std::min<double>(st.EndLoc, end);
                 if (x2 <= x1)
-                    continue;
+                    return;
                 const double len = st.EndLoc - st.StartLoc;
                 auto magAt = [&](double pos) {
                     return len > 0 ? st.StartMag + (st.EndMag - st.StartMag) * (pos - st.StartLoc) / len : st.StartMag;
@@ -668,6 +767,54 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
                 a.D = 0.0;
             }
             store(idx, n, s, a, atStart, atEnd);
+        };
+        // the span's ends and the load's own point one by one, the points
+        // between them in runs, which only add the element's actions
+        const std::size_t first = m_first[s];
+        const std::size_t last = m_last[s];
+        const Actions* actions = nullptr;
+        bool oneByOne = false;
+        if (e.isStretch)
+            actions = m_stretchActions.data();
+        else if (e.point.PtL != 0.0 && e.point.PtM != 0.0)
+            oneByOne = true;
+        else if (e.point.PtL != 0.0)
+            actions = m_pointActions.data();
+        else if (e.point.PtM != 0.0)
+            actions = m_stretchActions.data();
+        std::array<std::size_t, 3> singles{};
+        std::size_t singleCount = 0;
+        if (m_abs[first] == start)
+            singles[singleCount++] = first;
+        if (!e.isStretch) {
+            const auto* from = m_abs.data() + first;
+            const auto* to = m_abs.data() + last + 1;
+            const auto* at = std::lower_bound(from, to, e.point.Ptloc);
+            if (at != to && *at == e.point.Ptloc) {
+                const std::size_t idx = static_cast<std::size_t>(at - m_abs.data());
+                if (singleCount == 0 || singles[singleCount - 1] != idx)
+                    singles[singleCount++] = idx;
+            }
+        }
+        if (last > first && m_abs[last] == end && (singleCount == 0 || singles[singleCount - 1] != last))
+            singles[singleCount++] = last;
+        const bool hold = holdCantilevers && kind != SpanKind::Simple;
+        std::size_t idx = first;
+        for (std::size_t j = 0; j <= singleCount; ++j) {
+            const std::size_t runEnd = j < singleCount ? singles[j] : last + 1;
+            if (runEnd > idx) {
+                if (oneByOne) {
+                    for (; idx < runEnd; ++idx)
+                        onePoint(idx);
+                } else if (actions) {
+                    addActions(actions + (idx - first), runEnd - idx, hold, m_D + idx, hold ? cantD.data() + idx : nullptr,
+                               m_ML + idx, m_EM.data() + idx, m_VL + idx);
+                }
+            }
+            if (j < singleCount) {
+                onePoint(singles[j]);
+                idx = singles[j] + 1;
+            }
         }
     }
     if (ns > 1)
@@ -764,46 +911,12 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
             store(last, n, s, a, false, true, false, importFrame);
             --innerEnd;
         }
-        // the points between the ends, two side by side: each lane works
-        // its point as endMoment and store do, in the same order
+        // the points between the ends, four side by side
         const double V = (0.0 - 1000.0 * Cs / L) + (0.0 - 1000.0 * Ce / L);
-        const Pair Css = {Cs, Cs}, Ces = {Ce, Ce}, Ls = {L, L}, zero = {0.0, 0.0};
-        const Pair C6s = {1.0e6 * Cs, 1.0e6 * Cs}, C6e = {1.0e6 * Ce, 1.0e6 * Ce}, dens = {den, den};
-        double* __restrict D = m_D;
-        double* __restrict ML = m_ML;
-        double* __restrict EM = m_EM.data();
-        double* __restrict VL = m_VL;
-        auto lanes = [&](std::size_t idx, Pair& Mv, Pair& Dv) {
-            const std::size_t k = idx - first;
-            const Pair x = {sections[k], sections[k + 1]};
-            const Pair Ks = {shapesStart[k], shapesStart[k + 1]};
-            const Pair Ke = {shapesEnd[k], shapesEnd[k + 1]};
-            Mv = ((zero - Css * x / Ls) + Css) + (zero - Ces * x / Ls);
-            Dv = (zero - C6s * Ks / dens) + (zero - C6e * Ke / dens);
-        };
-        std::size_t idx = inner;
-        for (; idx + 1 < innerEnd; idx += 2) {
-            Pair Mv, Dv;
-            lanes(idx, Mv, Dv);
-            D[idx] += Dv[0];
-            D[idx + 1] += Dv[1];
-            if (importFrame)
-                continue;
-            ML[idx] += Mv[0];
-            ML[idx + 1] += Mv[1];
-            EM[idx] += Mv[0];
-            EM[idx + 1] += Mv[1];
-            VL[idx] += V;
-            VL[idx + 1] += V;
-        }
-        for (; idx < innerEnd; ++idx) {
-            const std::size_t k = idx - first;
-            Actions a = endMoment(Cs, 0.0, sections[k], shapesStart[k]);
-            const Actions b = endMoment(Ce, L, sections[k], shapesEnd[k]);
-            a.M += b.M;
-            a.V += b.V;
-            a.D += b.D;
-            store(idx, n, s, a, false, false, true, importFrame);
+        if (innerEnd > inner) {
+            const std::size_t k = inner - first;
+            addSupportMoments(sections + k, shapesStart + k, shapesEnd + k, innerEnd - inner, Cs, Ce, L, den, V,
+                              !importFrame, m_D + inner, m_ML + inner, m_EM.data() + inner, m_VL + inner);
         }
     }
     // cantilever deflections: the element's own, plus the turn of the
