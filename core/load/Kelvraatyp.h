@@ -518,6 +518,10 @@ struct TLSBaxialResultsRecord {
 // take room only up to the highest one written, and those of the base
 // cases may live in the table of the point's list.
 struct ActionBlock {
+    // written out, so that a point's seventeen blocks are not first cleared
+    // and then given their values
+    ActionBlock() {}
+
     PointValues Values;
     bool PlotStep = true;       // true until a load drawn without a step is applied
     bool PlotStepSet = false;   // set by the first point or moment load applied

@@ -341,6 +341,13 @@ private:
     // working lists of the load being applied: its elements, magnitudes,
     // stretch positions and stretches
     std::vector<Element> m_elements;
+    // the positions the points are made from: all of them by distance, one
+    // for each distance, and the moment plot points in order
+    std::vector<locrange> m_allPositions;
+    std::vector<locrange> m_merged;
+    std::vector<locrange> m_plotPoints;
+    // the positions of the load being applied
+    LocationArray m_locs;
     std::vector<double> m_magnitudes;
     std::vector<locrange> m_stretchPositions;
     std::vector<TUDLSegment> m_stretches;
@@ -374,7 +381,8 @@ void Applier::buildPoints()
         pos += spanLength(m_spans, s);
         m_end[s] = pos;
     }
-    LocationArray locs;
+    LocationArray& locs = m_locs;
+    locs.Count = 0;
     std::vector<locrange> marks;
     for (locrange p : m_in.ExtraLocations) {
         if (p >= 0 && p <= total && !addLocation(locs, p, m_error))
@@ -447,9 +455,15 @@ void Applier::buildPoints()
         }
     }
 
-    std::vector<locrange> all(locs.Pos.begin(), locs.Pos.begin() + locs.Count);
-    std::stable_sort(all.begin(), all.end(), [](locrange a, locrange b) { return std::abs(a) < std::abs(b); });
-    std::vector<locrange> merged;
+    // by distance; of positions at one distance the point takes the end of
+    // a span (negative) when any of them is one, so their order is of no
+    // account
+    std::vector<locrange>& all = m_allPositions;
+    all.assign(locs.Pos.begin(), locs.Pos.begin() + locs.Count);
+    const auto byDistance = [](locrange a, locrange b) { return std::abs(a) < std::abs(b); };
+    std::sort(all.begin(), all.end(), byDistance);
+    std::vector<locrange>& merged = m_merged;
+    merged.clear();
     for (locrange p : all) {
         if (!merged.empty() && std::abs(merged.back()) == std::abs(p)) {
             if (p < 0)
@@ -461,7 +475,8 @@ void Applier::buildPoints()
     // a 2 mm point of an applied moment that also comes from elsewhere is
     // not a moment plot point
     for (auto it = marks.begin(); it != marks.end();) {
-        const auto inPositions = std::count_if(all.begin(), all.end(), [&](locrange p) { return std::abs(p) == *it; });
+        const auto [from, to] = std::equal_range(all.begin(), all.end(), *it, byDistance);
+        const auto inPositions = std::count_if(from, to, [&](locrange p) { return std::abs(p) == *it; });
         const auto inMarks = std::count(marks.begin(), marks.end(), *it);
         if (inPositions > inMarks)
             it = marks.erase(it);
@@ -480,13 +495,16 @@ void Applier::buildPoints()
                 lastCase = n;
         }
     }
+    std::vector<locrange>& plotPoints = m_plotPoints;
+    plotPoints.assign(marks.begin(), marks.end());
+    std::sort(plotPoints.begin(), plotPoints.end());
     LoadLists::DisposeLocData(m_points);
     for (std::size_t i = 0; i < merged.size(); ++i) {
         PointRec& p = LoadLists::AddLocData(m_points, m_in.WithComplex);
         const locrange d = merged[i];
         const locrange a = std::abs(d);
         p.dist = d;
-        p.MomentPlotPoint = std::find(marks.begin(), marks.end(), a) != marks.end();
+        p.MomentPlotPoint = std::binary_search(plotPoints.begin(), plotPoints.end(), a);
         const bool endOrStart = d < 0 || d == 0;
         if (endOrStart && i + 1 < merged.size() && merged[i + 1] < 0 && std::abs(merged[i + 1]) == a + 1)
             p.IsMomentSupport = true;
@@ -937,7 +955,8 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
 bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out)
 {
     const char16_t typ = typeLetter(load);
-    LocationArray locs;
+    LocationArray& locs = m_locs;
+    locs.Count = 0;
     bool parsed = true;
     locationsOf(load, n, 0, load.AtEnd, m_in.Variables, locs, parsed);
     if (m_error)
@@ -984,7 +1003,8 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
 const std::vector<TUDLSegment>& Applier::stretchesOf(const TCurLoadRec& load, int n, const std::vector<double>& mags,
                                               const VariablesArray& vars)
 {
-    LocationArray locs;
+    LocationArray& locs = m_locs;
+    locs.Count = 0;
     bool parsed = true;
     const int pllSpacing = load.Mag.contains(QLatin1String("PLL")) ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
     std::vector<TUDLSegment>& stretches = m_stretches;
@@ -1075,7 +1095,8 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
     vars[rls] = 1.0;
     const double factor = m_in.AreaFactor;
     double added = 0.0;
-    LocationArray locs;
+    LocationArray& locs = m_locs;
+    locs.Count = 0;
     bool parsed = true;
     if (typ == u'A' || typ == u'P') {
         locationsOf(load, n, 0, load.AtEnd, m_in.Variables, locs, parsed);
