@@ -50,6 +50,24 @@ PointValueTable::~PointValueTable()
 
 void PointValueTable::reset(int points, int cases, int shareRow)
 {
+    layOut(points, cases, shareRow);
+    std::memset(m_data + kHeader, 0, std::size_t(5) * std::size_t(m_cases) * std::size_t(m_stride) * sizeof(double));
+}
+
+void PointValueTable::clearCase(int n)
+{
+    if (n < 1 || n > m_cases)
+        return;
+    const std::size_t row = std::size_t(m_stride) * sizeof(double);
+    for (Part part : {ShearPart, MomentPart, DeflectPart}) {
+        std::memset(this->row(part, n), 0, row);
+        if (part != DeflectPart)
+            std::memset(this->row(part, PointValues::RightBase + n), 0, row);
+    }
+}
+
+void PointValueTable::layOut(int points, int cases, int shareRow)
+{
     points = std::max(points, 0);
     cases = std::max(cases, 0);
     shareRow = std::max(shareRow, 0);
@@ -84,9 +102,9 @@ void PointValueTable::reset(int points, int cases, int shareRow)
     m_sharesAt = kHeader + static_cast<std::ptrdiff_t>(values);
     m_writtenAt = m_sharesAt + static_cast<std::ptrdiff_t>(shares);
     m_writtenByAll = 0;
-    // the count, the values and the marks of written shares start at 0;
-    // the shares themselves are cleared as they are first written
-    std::memset(m_data, 0, std::size_t(kHeader + values) * sizeof(double));
+    // the count and the marks of written shares start at 0; the shares
+    // themselves are cleared as they are first written
+    std::memset(m_data, 0, std::size_t(kHeader) * sizeof(double));
     std::memset(m_data + m_writtenAt, 0, written * sizeof(double));
 }
 

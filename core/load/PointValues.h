@@ -298,6 +298,11 @@ public:
     // (left as they are until first written). The points of the table
     // before go with it: they must be gone.
     void reset(int points, int cases, int shareRow = 0);
+    // Room as reset lays it out, but the values of each base case are left
+    // as they are until clearCase: none may be read before.
+    void layOut(int points, int cases, int shareRow = 0);
+    // Every value of base case n (1..cases), left and right of a step, 0.
+    void clearCase(int n);
 
     // The points bound to the table that have gone since it was laid out:
     // while none has, point i of the list still has column i.
