@@ -24,13 +24,18 @@ struct Analysed {
     PointList points;
     bool error = false;
 
-    Analysed()
+    // the base cases applied: all four, or those of `listed`; a text for
+    // case 2's magnitude in place of its own
+    explicit Analysed(const QStringList& listed = {}, const QString& secondMagnitude = QString())
     {
         const char* texts[][3] = {{"U", "2.5", ""}, {"P", "12", "4100"}, {"M", "3", "6200"}, {"U", "1 4", "500 3000"}};
         int n = 0;
-        for (const auto& t : texts)
-            loads.PutBaseLoads(++n, QString::fromLatin1(t[0]), QString::fromLatin1(t[1]), QString::fromLatin1(t[2]),
+        for (const auto& t : texts) {
+            ++n;
+            const QString magnitude = n == 2 && !secondMagnitude.isEmpty() ? secondMagnitude : QString::fromLatin1(t[1]);
+            loads.PutBaseLoads(n, QString::fromLatin1(t[0]), magnitude, QString::fromLatin1(t[2]),
                                QStringLiteral("T"), QStringLiteral("2"), QStringLiteral("1"), QString(), true);
+        }
         loads.PutNumOfBaseLoadCases(n);
         loads.PutNumOfCombinations(QStringLiteral("PS1"), 2);
         for (int k = 1; k <= 2; ++k) {
@@ -43,6 +48,8 @@ struct Analysed {
         ApplyAllLoadsInput in;
         for (int c = 1; c <= n; ++c)
             in.BaseCaseList << QString::number(c);
+        if (!listed.isEmpty())
+            in.BaseCaseList = listed;
         in.FirstLoads = &first;
         in.Spans = spans;
         in.Variables = vars;
@@ -194,6 +201,47 @@ TEST(PointValues, ListsMovedOrSwappedTakeTheirTablesAlong)
         EXPECT_EQ(bits(after[i]), bits(before[i]));
     EXPECT_NE(swapped.front().IntAct[Shear].Values.column(), nullptr);
     EXPECT_EQ(swapped.values.points(), static_cast<int>(swapped.size()));
+}
+
+// A thread's next table takes the room of the one before, values and all:
+// a case the next analysis does not apply, left out of its list or not
+// reached for an error, still reads 0 at every point.
+TEST(PointValues, CasesNotAppliedReadZeroWhateverTheRoomHeldBefore)
+{
+    ScriptedPrompts prompts;
+    struct Case {
+        QStringList listed;
+        QString secondMagnitude;
+        bool error;
+        std::vector<int> applied, notApplied;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("1"), QStringLiteral("3")}, QString(), false, {1, 3}, {2}},
+        {{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, QStringLiteral("2*"),
+         true, {1}, {3, 4}},
+    };
+    for (const Case& c : cases) {
+        { Analysed filled; ASSERT_FALSE(filled.error); }
+        Analysed a(c.listed, c.secondMagnitude);
+        EXPECT_EQ(a.error, c.error);
+        ASSERT_GT(a.points.values.cases(), 1);
+        for (int n : c.notApplied) {
+            for (const PointRec& p : a.points) {
+                for (ActType act : {Shear, Moment, Deflect}) {
+                    EXPECT_EQ(bits(p.IntAct[act].Values[n]), 0u) << n;
+                    if (act != Deflect) {
+                        EXPECT_EQ(bits(p.IntAct[act].Values[80 + n]), 0u) << n;
+                    }
+                }
+            }
+        }
+        for (int n : c.applied) {
+            bool any = false;
+            for (const PointRec& p : a.points)
+                any = any || p.IntAct[Moment].Values[n] != 0.0;
+            EXPECT_TRUE(any) << n;
+        }
+    }
 }
 
 } // namespace
