@@ -190,7 +190,8 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
         if (!momentsToo)
             continue;
         *reinterpret_cast<QuadAt*>(ML + i) += M;
-        *reinterpret_cast<QuadAt*>(EM + i) += M;
+        if (EM)
+            *reinterpret_cast<QuadAt*>(EM + i) += M;
         *reinterpret_cast<QuadAt*>(VL + i) += Vs;
     }
     for (; i < count; ++i) {
@@ -200,14 +201,16 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
         if (!momentsToo)
             continue;
         ML[i] += M;
-        EM[i] += M;
+        if (EM)
+            EM[i] += M;
         VL[i] += V;
     }
 }
 
 // The actions of a span's support moments Cs (start) and Ce (end) at
 // `count` of its points between the ends: added to the deflections D and,
-// with momentsToo, to the moments ML and EM and the shears VL, as the
+// with momentsToo, to the moments ML and EM (unless null) and the shears
+// VL, as the
 // actions of an applied moment at each end are added point by point. A
 // span with neither moment gets nothing (every term +0).
 __attribute__((target_clones("avx2", "default"))) void
@@ -227,20 +230,31 @@ addSupportMoments(const double* x, const double* Ks, const double* Ke, std::size
 // Adds an element's actions a[0 .. count - 1] at points that are neither
 // a span's end nor the element's own point, as a point's actions are
 // stored: its deflection to D (or, held for a cantilever's turn, to held),
-// its moment to ML and EM and its shear to VL.
-void addActions(const Actions* a, std::size_t count, bool hold, double* __restrict D, double* __restrict held,
-                double* __restrict ML, double* __restrict EM, double* __restrict VL)
+// its moment to ML and EM (unless null) and its shear to VL.
+template <bool Hold, bool WithEM>
+void addActionsTo(const Actions* a, std::size_t count, double* __restrict D, double* __restrict held,
+                  double* __restrict ML, double* __restrict EM, double* __restrict VL)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const Actions& v = a[i];
-        if (hold)
+        if constexpr (Hold)
             held[i] += v.D;
         else
             D[i] += v.D;
         ML[i] += v.M;
-        EM[i] += v.M;
+        if constexpr (WithEM)
+            EM[i] += v.M;
         VL[i] += v.V;
     }
+}
+
+void addActions(const Actions* a, std::size_t count, bool hold, double* D, double* held, double* ML, double* EM,
+                double* VL)
+{
+    if (hold)
+        EM ? addActionsTo<true, true>(a, count, D, held, ML, EM, VL) : addActionsTo<true, false>(a, count, D, held, ML, EM, VL);
+    else
+        EM ? addActionsTo<false, true>(a, count, D, held, ML, EM, VL) : addActionsTo<false, false>(a, count, D, held, ML, EM, VL);
 }
 
 struct Element {
@@ -282,7 +296,7 @@ private:
     const std::vector<TUDLSegment>& stretchesOf(const TCurLoadRec& load, int n, const std::vector<double>& mags,
                                          const VariablesArray& vars);
     void roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars);
-    void applyElement(const Element& e, int n, bool importFrame);
+    void applyElement(const Element& e, int n, bool importFrame, bool firstOfCase);
     void continuity(int n, bool importFrame, std::vector<double>& cantD);
     void store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
                bool storeMoment = true, bool deflectionOnly = false);
@@ -334,8 +348,13 @@ private:
     // the table is laid out, and the cases whose values are cleared
     bool m_tableLaidOut = false;
     std::array<bool, 81> m_casesCleared{};
-    // the moments of the current element alone, per point
+    // the moments of the current element alone, per point: m_elementMoments
+    // points to them in m_EM, or is null while they are those of the
+    // current case's row, m_endMomentCase (0 for m_EM) the case whose row
+    // holds those of the last element
     std::vector<double>& m_EM;
+    double* m_elementMoments = nullptr;
+    int m_endMomentCase = 0;
     // the actions of one stretch or applied moment, and of one point load,
     // at the points of one span
     std::vector<Actions>& m_stretchActions;
@@ -569,15 +588,13 @@ void Applier::buildPoints()
     }
     m_EM.assign(m_pts.size(), 0.0);
     for (int s = 1; s <= ns; ++s) {
-        m_hasPoints[s] = false;
-        for (std::size_t i = 0; i < m_abs.size(); ++i) {
-            const locrange d = m_abs[i];
-            if (d < m_start[s] || d > m_end[s])
-                continue;
-            if (!m_hasPoints[s])
-                m_first[s] = i;
-            m_last[s] = i;
-            m_hasPoints[s] = true;
+        // the points lie in order of distance
+        const auto from = std::lower_bound(m_abs.begin(), m_abs.end(), m_start[s]);
+        const auto to = std::upper_bound(from, m_abs.end(), m_end[s]);
+        m_hasPoints[s] = from != to;
+        if (m_hasPoints[s]) {
+            m_first[s] = static_cast<std::size_t>(from - m_abs.begin());
+            m_last[s] = static_cast<std::size_t>(to - m_abs.begin()) - 1;
         }
         m_shapeAtStart[s].clear();
         m_shapeAtEnd[s].clear();
@@ -616,7 +633,8 @@ Q_ALWAYS_INLINE void Applier::store(std::size_t idx, int n, int s, const Actions
         return;
     if (storeMoment) {
         m_ML[idx] += a.M;
-        m_EM[idx] += a.M;
+        if (m_elementMoments)
+            m_elementMoments[idx] += a.M;
     }
     m_VL[idx] += a.V;
     if (atStart) {
@@ -670,16 +688,31 @@ void Applier::writeEndMoments()
         return;
     m_endMomentsDue = false;
     const std::size_t count = m_pts.size();
-    const double* EM = m_EM.data();
+    const double* EM = m_endMomentCase > 0 ? m_points.values.row(PointValueTable::MomentPart, m_endMomentCase)
+                                           : m_EM.data();
     for (std::size_t idx = 0; idx < count; ++idx)
         m_pts[idx]->EndMoment = EM[idx];
 }
 
-void Applier::applyElement(const Element& e, int n, bool importFrame)
+void Applier::applyElement(const Element& e, int n, bool importFrame, bool firstOfCase)
 {
     const int ns = m_spans.NumSpans;
     const locrange total = m_spans.TotLength;
-    std::fill(m_EM.begin(), m_EM.end(), 0.0);
+    // The moments of the element alone: those of a case's first element are
+    // its moments in the case's row, which starts at 0 and takes the same
+    // sums, but for an applied moment over the root of a right cantilever,
+    // whose point takes the moment off the element's moments alone.
+    const bool ownMoments = !firstOfCase
+        || (ns > 1 && m_kind[static_cast<std::size_t>(ns)] == SpanKind::RightCantilever && !e.isStretch
+            && e.point.PtM != 0.0);
+    if (ownMoments) {
+        std::fill(m_EM.begin(), m_EM.end(), 0.0);
+        m_elementMoments = m_EM.data();
+        m_endMomentCase = 0;
+    } else {
+        m_elementMoments = nullptr;
+        m_endMomentCase = n;
+    }
     m_ctx.rotations = {};
     // deflections on the cantilevers of a multi-span member wait for the
     // rotation of the supporting span
@@ -790,8 +823,10 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
                     // cantilever's value there is the one on its free side,
                     // but the back span has to take the moment on the support
                     // side, M0 less
-                    if (el.PtM != 0.0 && kind == SpanKind::RightCantilever && atStart && ns > 1)
-                        m_EM[idx] -= el.PtM;
+                    if (el.PtM != 0.0 && kind == SpanKind::RightCantilever && atStart && ns > 1) {
+                        Q_ASSERT(m_elementMoments);
+                        m_elementMoments[idx] -= el.PtM;
+                    }
                 }
             } else {
                 const TUDLSegment& st = e.stretch;
@@ -855,7 +890,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame)
                         onePoint(idx);
                 } else if (actions) {
                     addActions(actions + (idx - first), runEnd - idx, hold, m_D + idx, hold ? cantD.data() + idx : nullptr,
-                               m_ML + idx, m_EM.data() + idx, m_VL + idx);
+                               m_ML + idx, m_elementMoments ? m_elementMoments + idx : nullptr, m_VL + idx);
                 }
             }
             if (j < singleCount) {
@@ -882,7 +917,7 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
     auto endMomentAt = [&](locrange pos) {
         for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
             if (m_abs[idx] == pos)
-                return m_EM[idx];
+                return m_elementMoments ? m_elementMoments[idx] : m_ML[idx];
         }
         return 0.0;
     };
@@ -963,7 +998,8 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         if (innerEnd > inner) {
             const std::size_t k = inner - first;
             addSupportMoments(sections + k, shapesStart + k, shapesEnd + k, innerEnd - inner, Cs, Ce, L, den, V,
-                              !importFrame, m_D + inner, m_ML + inner, m_EM.data() + inner, m_VL + inner);
+                              !importFrame, m_D + inner, m_ML + inner,
+                              m_elementMoments ? m_elementMoments + inner : nullptr, m_VL + inner);
         }
     }
     // cantilever deflections: the element's own, plus the turn of the
@@ -1190,7 +1226,7 @@ void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
     }
     beginCase(n);
     for (const Element& e : elements) {
-        applyElement(e, n, load.ImportFrame);
+        applyElement(e, n, load.ImportFrame, &e == &elements.front());
         // what was applied reaches the points, also when a load failed
         if (m_error)
             break;
