@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <variant>
 
 namespace NewKelvraApld {
@@ -81,8 +82,8 @@ bool realSpan(const ContSpanRec& spans, int n, locrange& start, locrange& length
     return false;
 }
 
-bool parseLocations(const QString& LocationText, const ContSpanRec& Spans, const VariablesArray& Variables,
-                    ParsedLocations& out)
+bool readLocations(const QString& LocationText, const ContSpanRec& Spans, const VariablesArray& Variables,
+                   ParsedLocations& out)
 {
     out = ParsedLocations{};
     const QString trimmed = LocationText.trimmed();
@@ -106,6 +107,72 @@ bool parseLocations(const QString& LocationText, const ContSpanRec& Spans, const
     });
     out.given = true;
     return out.count > 0;
+}
+
+// Location texts a thread has read, with the member length they were read
+// for: a text naming no variable reads the same for the same length
+// whatever the variables (the length counts only for a leading "C"), so a
+// size search, which reads the same loads for every size it tries, reads
+// each text once. Two places for each hash.
+class ReadLocationTexts
+{
+public:
+    const ParsedLocations* find(const QString& text, std::size_t hash, locrange total) const
+    {
+        for (std::size_t k : {hash % kSlots, (hash % kSlots) ^ 1}) {
+            const Slot& slot = m_slots[k];
+            if (slot.used && slot.total == total && slot.text == text)
+                return &slot.parsed;
+        }
+        return nullptr;
+    }
+    void keep(const QString& text, std::size_t hash, locrange total, const ParsedLocations& parsed)
+    {
+        const std::size_t first = hash % kSlots;
+        // the place not taken, else the one not kept last
+        std::size_t k = first;
+        if (m_slots[first].used)
+            k = !m_slots[first ^ 1].used || m_slots[first].newer ? first ^ 1 : first;
+        Slot& slot = m_slots[k];
+        slot.text = text;
+        slot.total = total;
+        slot.parsed = parsed;
+        slot.used = true;
+        slot.newer = true;
+        m_slots[k ^ 1].newer = false;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 256;
+    struct Slot {
+        QString text;
+        locrange total = 0;
+        bool used = false;
+        bool newer = false;
+        ParsedLocations parsed;
+    };
+    std::array<Slot, kSlots> m_slots{};
+};
+
+bool parseLocations(const QString& LocationText, const ContSpanRec& Spans, const VariablesArray& Variables,
+                    ParsedLocations& out)
+{
+    // texts of up to 64 characters are kept; any reads the same afresh
+    constexpr qsizetype kMaxKept = 64;
+    if (LocationText.size() > kMaxKept)
+        return readLocations(LocationText, Spans, Variables, out);
+    thread_local std::unique_ptr<ReadLocationTexts> texts;
+    if (!texts)
+        texts = std::make_unique<ReadLocationTexts>();
+    const std::size_t hash = qHash(LocationText);
+    if (const ParsedLocations* kept = texts->find(LocationText, hash, Spans.TotLength)) {
+        out = *kept;
+        return out.count > 0;
+    }
+    const bool read = readLocations(LocationText, Spans, Variables, out);
+    if (out.plain)
+        texts->keep(LocationText, hash, Spans.TotLength, out);
+    return read;
 }
 
 // The type letter of a load in capitals; 0 for a type of any other length.

@@ -591,6 +591,45 @@ TEST(LocationCodes, PositionsFromLocationTexts)
     }
 }
 
+// A thread keeps the texts it has read: read again, on another member or
+// with other variables, a text still gives the positions it gives there.
+TEST(LocationCodes, TextsReadAgainGiveThePositionsOfTheirMember)
+{
+    struct Case {
+        const char* spans;
+        const char* text;
+        double span1; // the variable SPAN1
+        std::vector<int> positions;
+    };
+    const Case cases[] = {
+        {"6000", "C", 0, {3000}},
+        {"8000", "C", 0, {4000}},
+        {"2000 4000", "1.5", 0, {1000}},
+        {"4000 2000", "1.5", 0, {2000}},
+        {"6000", "SPAN1*1000", 2.5, {2500}},
+        {"6000", "SPAN1*1000", 4.0, {4000}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.spans << " / " << c.text << " / " << c.span1);
+            LoadEngineContext ctx;
+            ContSpanRec spans;
+            VariablesArray v;
+            bool err = false;
+            disect_spans(ctx, QString::fromUtf8(c.spans), spans, v, err, 0.0, 1, false);
+            v[span1] = c.span1;
+            LocationArray locs;
+            bool parsed = false;
+            QString text = QString::fromUtf8(c.text);
+            AddLoadLocations(locs, 0, nullptr, err, false, false, QStringLiteral("P"), spans, v, parsed, text);
+            EXPECT_TRUE(parsed);
+            EXPECT_FALSE(err);
+            const std::vector<int> got(locs.Pos.begin(), locs.Pos.begin() + locs.Count);
+            EXPECT_EQ(got, c.positions);
+        }
+    }
+}
+
 TEST(LocationCodes, PositionsOutsideAnyMemberAreReportedNotWrapped)
 {
     struct Case {
