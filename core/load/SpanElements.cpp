@@ -79,6 +79,14 @@ SPAN_LANES bool plainLengths(Quad o)
     return all((bits >= 0) & (bits < infinite));
 }
 
+// num / den. A zero num over a positive den (an infinite one too) is num
+// itself, its sign included, which spares the division: the terms of a
+// level load, or of no length, that the load's constants take.
+double over(double num, double den)
+{
+    return num == 0.0 && den > 0.0 ? num : num / den;
+}
+
 // Distributed load from x1 to the span end, w1 at x1 rising by Dw over the
 // loaded length c = L - x1. Simple span, or a left cantilever fixed at L.
 // What does not depend on the section is worked once; the right end's
@@ -108,20 +116,20 @@ struct ToSpanEnd {
         w1 = w1_;
         Dw = Dw_;
         const double EI = k.EI();
-        R = cantilever ? 0.0 : w1 * c * c / (2.0 * L) + Dw * c * c / (6.0 * L);
+        R = cantilever ? 0.0 : w1 * c * c / (2.0 * L) + over(Dw * c * c, 6.0 * L);
         if (cantilever) {
             // the free-end rotation and the constant that keeps the fixed end still
-            rotLeft = w1 * c * c * c / (6.0 * EI) + Dw * c * c * c / (24.0 * EI);
+            rotLeft = w1 * c * c * c / (6.0 * EI) + over(Dw * c * c * c, 24.0 * EI);
             rotRight = 0.0;
             constant = w1 * c * c * c * (x1 + 3.0 * L) / (24.0 * EI)
-                + Dw * c * c * c * (x1 + 4.0 * L) / (120.0 * EI);
+                + over(Dw * c * c * c * (x1 + 4.0 * L), 120.0 * EI);
         } else {
             rotLeft = -w1 * c * c * (L * L + 2.0 * x1 * L - x1 * x1) / (24.0 * EI * L)
-                - Dw * c * c * (7.0 * L * L + 6.0 * x1 * L - 3.0 * x1 * x1) / (360.0 * EI * L);
+                - over(Dw * c * c * (7.0 * L * L + 6.0 * x1 * L - 3.0 * x1 * x1), 360.0 * EI * L);
             if (rightEnd) {
                 const double q = L * L - x1 * x1;
                 rotRight = w1 * q * q / (24.0 * EI * L)
-                    + Dw * c * c * (3.0 * x1 * x1 + 8.0 * L * L + 9.0 * L * x1) / (360.0 * EI * L);
+                    + over(Dw * c * c * (3.0 * x1 * x1 + 8.0 * L * L + 9.0 * L * x1), 360.0 * EI * L);
             }
         }
         twoC = 2.0 * c;
@@ -130,11 +138,11 @@ struct ToSpanEnd {
         twentyFourEI = 24.0 * EI;
         hundredTwentyEIc = 120.0 * EI * c;
         const double o = 0.0, o2 = o * o;
-        shearBefore = (R - w1 * o - Dw * o2 / twoC) / 1000.0;
+        shearBefore = (R - w1 * o - over(Dw * o2, twoC)) / 1000.0;
         momentBefore1 = w1 * o2 / 2.0;
-        momentBefore2 = Dw * o2 * o / sixC;
-        deflectionBefore1 = w1 * o2 * o2 / twentyFourEI;
-        deflectionBefore2 = Dw * o2 * o2 * o / hundredTwentyEIc;
+        momentBefore2 = over(Dw * o2 * o, sixC);
+        deflectionBefore1 = over(w1 * o2 * o2, twentyFourEI);
+        deflectionBefore2 = over(Dw * o2 * o2 * o, hundredTwentyEIc);
         level = Dw == 0.0 && !std::signbit(Dw) && twoC > 0.0 && sixC > 0.0 && hundredTwentyEIc > 0.0;
     }
 
@@ -191,7 +199,7 @@ struct Stretch {
 
     static double slopeOf(double x1, double x2, double w1, double w2)
     {
-        return x2 <= x1 ? 0.0 : (w2 - w1) / (x2 - x1);
+        return x2 <= x1 ? 0.0 : over(w2 - w1, x2 - x1);
     }
 
     // rightEnd: whether rotRight is wanted
