@@ -568,6 +568,50 @@ void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::siz
         momentOnSpanAt(MomentOnSpan(kind, L, b, M0, k), xs, count, out);
 }
 
+void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
+              std::size_t count, const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
+{
+    if (kind == SpanKind::RightCantilever) {
+        varLDSAt(kind, L, x1, x2, w1, w2, xs, count, k, out);
+        return;
+    }
+    const bool turns = kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
+    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns);
+    stretchAt(st, xs, count, out);
+    if (turns) {
+        rotations[spanNo] = st.rotLeft;
+        rotations[spanNo + 10] = st.rotRight;
+    }
+}
+
+void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
+                const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
+{
+    POINTLDSAt(kind, L, a, xs, count, P, k, out);
+    if (P != 0.0 && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
+        const double EI6 = k.EI6();
+        const double b = L - a;
+        rotations[spanNo] -= 1000.0 * P * b * (L * L - b * b) / (EI6 * L);
+        rotations[spanNo + 10] += 1000.0 * P * a * (L * L - a * a) / (EI6 * L);
+    }
+}
+
+void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
+                   const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
+{
+    if (M0 == 0.0) {
+        zeroAt(count, out);
+        return;
+    }
+    const MomentOnSpan el(kind, L, b, M0, k);
+    momentOnSpanAt(el, xs, count, out);
+    if (kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
+        const double EI = k.EI();
+        rotations[spanNo] = 1.0e6 * el.T1;
+        rotations[spanNo + 10] = 1.0e6 * (M0 * (L * L - 3.0 * b * b) / (6.0 * EI * L));
+    }
+}
+
 bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,
                          const Stiffness& k, std::array<double, kMaxSpans + 2>& M)
 {

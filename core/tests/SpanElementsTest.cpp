@@ -463,3 +463,61 @@ TEST(SpanElements, LevelStretchesAtManySectionsMatchSectionBySection)
         }
     }
 }
+
+TEST(SpanElements, BatchedFormsTurnTheSpanEndsAsTheStartSectionDoes)
+{
+    // the forms that also take the rotations leave the table as the
+    // one-section forms at the span start leave it, and give the same
+    // actions everywhere
+    struct Case {
+        int load; // 0 a point load, 1 an applied moment, 2 a stretch
+        double L, a, b, w1, w2;
+        int spanNo;
+    };
+    const Case cases[] = {
+        {0, 3600, 1337.25, 0, 10, 0, 2},  {0, 3600, 0, 0, -4.5, 0, 9},   {0, 3600, 1200, 0, 0.0, 0, 3},
+        {0, 2000, 450, 0, 7.75, 0, 0},    {1, 3600, 977.5, 0, 2.5, 0, 1}, {1, 4812.5, 4812.5, 0, -1.25, 0, 5},
+        {1, 3600, 1200, 0, 0.0, 0, 4},    {1, 3600, 1200, 0, 3.0, 0, 10}, {2, 3600, 0, 3600, 2.5, 2.5, 1},
+        {2, 3600, 900, 2400, 1, 4, 7},    {2, 3600, 1800, 3600, -1.5, 2, 2}, {2, 3600, 1200, 1200, 1, 1, 3},
+        {2, 4812.5, -100, 5000, 3, 3, 9}, {2, 3600, 0, 3600, 2.5, 2.5, 0},
+    };
+    for (SpanKind kind : kAllKinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " load " << c.load << " L " << c.L << " a "
+                                            << c.a << " span " << c.spanNo);
+            std::vector<double> xs = sectionsAround(c.L, {c.a, c.b});
+            RotationTable batchedRot{}, singleRot{};
+            for (std::size_t i = 0; i < batchedRot.size(); ++i)
+                batchedRot[i] = singleRot[i] = 0.125 * static_cast<double>(i) - 1.0;
+            std::vector<Actions> all(xs.size(), Actions{-1.0, -1.0, -1.0});
+            if (c.load == 0)
+                POINTLDSAt(kind, c.L, c.a, xs.data(), xs.size(), c.w1, kStiff, all.data(), batchedRot, c.spanNo);
+            else if (c.load == 1)
+                POINTLDSMOMAt(kind, c.L, c.a, xs.data(), xs.size(), c.w1, kStiff, all.data(), batchedRot, c.spanNo);
+            else
+                varLDSAt(kind, c.L, c.a, c.b, c.w1, c.w2, xs.data(), xs.size(), kStiff, all.data(), batchedRot,
+                         c.spanNo);
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                RotationTable unused{};
+                RotationTable& rot = i == 0 ? singleRot : unused;
+                const bool atStart = i == 0;
+                Actions one;
+                if (c.load == 0)
+                    one = POINTLDS(kind, c.L, c.a, xs[i], c.w1, 0.0, kStiff, rot, c.spanNo, atStart);
+                else if (c.load == 1)
+                    one = POINTLDSMOM(kind, c.L, c.a, xs[i], c.w1, kStiff, rot, c.spanNo, atStart);
+                else
+                    one = varLDS(kind, c.L, c.a, c.b, c.w1, c.w2, xs[i], kStiff, rot, c.spanNo, atStart);
+                expectSameBits(all[i], one, xs[i]);
+            }
+            for (std::size_t i = 0; i < batchedRot.size(); ++i)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(batchedRot[i]), std::bit_cast<std::uint64_t>(singleRot[i]))
+                    << "rotation " << i << ": " << batchedRot[i] << " vs " << singleRot[i];
+            // a simple span's far end turns under every load here but the
+            // ones of nothing
+            if (kind == SpanKind::Simple && c.spanNo >= 1 && c.spanNo <= kMaxSpans && c.w1 != 0.0 && c.a != c.b) {
+                EXPECT_NE(batchedRot[static_cast<std::size_t>(c.spanNo) + 10], 0.125 * (c.spanNo + 10) - 1.0);
+            }
+        }
+    }
+}
