@@ -29,8 +29,8 @@ Actions pointOnLeftCantilever(double L, double a, double x, double P, const Stif
 // Four sections worked side by side: each lane computes as the plain
 // expression does for its section. Everything that takes or gives a Quad
 // is inlined into the functions that run the sections, so no call passes
-// one, and the note that such calls would differ between targets (given
-// as the file is compiled to its end) is moot.
+// one, and the note that such calls would differ between targets is moot;
+// it is given after the file's last line, so it stays off to the end.
 #pragma GCC diagnostic ignored "-Wpsabi"
 typedef double Quad __attribute__((vector_size(32)));
 typedef long QuadMask __attribute__((vector_size(32)));
@@ -105,8 +105,10 @@ struct ToSpanEnd {
     double shearBefore = 0.0, momentBefore1 = 0.0, momentBefore2 = 0.0;
     double deflectionBefore1 = 0.0, deflectionBefore2 = 0.0;
 
+    // quads: whether the sections are worked four at a time, which alone
+    // take the terms short of x1 and look whether the load is level
     ToSpanEnd(bool cantilever, double L, double x1_, double w1_, double Dw_, const Stiffness& k,
-              bool rightEnd)
+              bool rightEnd, bool quads)
     {
         const double c = L - x1_;
         if (c <= 0.0)
@@ -137,6 +139,8 @@ struct ToSpanEnd {
         sixEI = 6.0 * EI;
         twentyFourEI = 24.0 * EI;
         hundredTwentyEIc = 120.0 * EI * c;
+        if (!quads)
+            return;
         const double o = 0.0, o2 = o * o;
         shearBefore = (R - w1 * o - over(Dw * o2, twoC)) / 1000.0;
         momentBefore1 = w1 * o2 / 2.0;
@@ -202,12 +206,12 @@ struct Stretch {
         return x2 <= x1 ? 0.0 : over(w2 - w1, x2 - x1);
     }
 
-    // rightEnd: whether rotRight is wanted
+    // rightEnd: whether rotRight is wanted; quads: as for ToSpanEnd
     Stretch(bool cantilever, double L, double x1, double x2, double w1, double w2, const Stiffness& k,
-            bool rightEnd)
+            bool rightEnd, bool quads)
         : empty(x2 <= x1), cut(x2 < L), slope(slopeOf(x1, x2, w1, w2)),
-          from(cantilever, L, x1, w1, slope * (L - x1), k, rightEnd),
-          to(cantilever, L, x2, w2, slope * (L - x2), k, rightEnd)
+          from(cantilever, L, x1, w1, slope * (L - x1), k, rightEnd, quads),
+          to(cantilever, L, x2, w2, slope * (L - x2), k, rightEnd, quads)
     {
         if (empty)
             return;
@@ -523,12 +527,12 @@ Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double 
 {
     Actions r;
     if (kind == SpanKind::RightCantilever) {
-        r = plain(Stretch(true, L, L - x2, L - x1, w2, w1, k, false).at(L - x));
+        r = plain(Stretch(true, L, L - x2, L - x1, w2, w1, k, false, false).at(L - x));
         r.V = -r.V;
         return r;
     }
     const bool turns = atSpanStart && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
-    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns);
+    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns, false);
     r = plain(st.at(x));
     if (turns) {
         rotations[spanNo] = st.rotLeft;
@@ -541,10 +545,10 @@ void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w
               std::size_t count, const Stiffness& k, Actions* out)
 {
     if (kind == SpanKind::RightCantilever) {
-        const Stretch st(true, L, L - x2, L - x1, w2, w1, k, false);
+        const Stretch st(true, L, L - x2, L - x1, w2, w1, k, false, true);
         mirroredStretchAt(MirroredStretch{st, L}, xs, count, out);
     } else {
-        stretchAt(Stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, false), xs, count, out);
+        stretchAt(Stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, false, true), xs, count, out);
     }
 }
 
@@ -576,7 +580,7 @@ void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w
         return;
     }
     const bool turns = kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
-    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns);
+    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns, true);
     stretchAt(st, xs, count, out);
     if (turns) {
         rotations[spanNo] = st.rotLeft;
