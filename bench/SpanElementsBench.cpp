@@ -115,6 +115,21 @@ void BM_StretchBatched(benchmark::State& state)
     }
 }
 
+// a level load, as the uniform loads of the five-span run are
+void BM_LevelStretchBatched(benchmark::State& state)
+{
+    const std::vector<double> xs = twentySections();
+    std::vector<Actions> out(xs.size());
+    const SpanKind kind = kindOf(state);
+    double x1 = 0.0, x2 = 0.0;
+    stretchOf(state, x1, x2);
+    for (auto _ : state) {
+        varLDSAt(kind, kL, x1, x2, 2.5, 2.5, xs.data(), xs.size(), kStiff, out.data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // kinds: 0 simple span, 1 left cantilever, 2 right cantilever
 BENCHMARK(BM_PointLoadSectionBySection)->DenseRange(0, 2);
 BENCHMARK(BM_PointLoadBatched)->DenseRange(0, 2);
@@ -122,5 +137,6 @@ BENCHMARK(BM_AppliedMomentSectionBySection)->DenseRange(0, 2);
 BENCHMARK(BM_AppliedMomentBatched)->DenseRange(0, 2);
 BENCHMARK(BM_StretchSectionBySection)->ArgsProduct({{0, 1, 2}, {0, 1}});
 BENCHMARK(BM_StretchBatched)->ArgsProduct({{0, 1, 2}, {0, 1}});
+BENCHMARK(BM_LevelStretchBatched)->ArgsProduct({{0, 1, 2}, {0, 1}});
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "core/load/SpanElements.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace SpanElements {
@@ -24,18 +26,25 @@ Actions pointOnLeftCantilever(double L, double a, double x, double P, const Stif
     return r;
 }
 
-// Two sections worked side by side: each lane computes as the plain
-// expression does for its section.
-typedef double Pair __attribute__((vector_size(16)));
+// Four sections worked side by side: each lane computes as the plain
+// expression does for its section. Everything that takes or gives a Quad
+// is inlined into the functions that run the sections, so no call passes
+// one, and the note that such calls would differ between targets is moot;
+// it is given after the file's last line, so it stays off to the end.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef double Quad __attribute__((vector_size(32)));
+typedef long QuadMask __attribute__((vector_size(32)));
 
-double positivePart(double v)
+#define SPAN_LANES inline __attribute__((always_inline))
+
+SPAN_LANES double positivePart(double v)
 {
     return std::max(v, 0.0);
 }
 
-Pair positivePart(Pair v)
+SPAN_LANES Quad positivePart(Quad v)
 {
-    const Pair zero = {0.0, 0.0};
+    const Quad zero = {0.0, 0.0, 0.0, 0.0};
     return v < zero ? zero : v; // as std::max(v, 0.0) in each lane
 }
 
@@ -46,18 +55,36 @@ struct ActionsOf {
 
 // a value in every lane
 template <typename T>
-T splat(double v)
+SPAN_LANES T splat(double v)
 {
-    if constexpr (std::is_same_v<T, Pair>)
-        return Pair{v, v};
+    if constexpr (std::is_same_v<T, Quad>)
+        return Quad{v, v, v, v};
     else
         return v;
 }
 
-// whether both lanes hold
-bool both(decltype(Pair{} < Pair{}) m)
+// whether every lane holds
+SPAN_LANES bool all(QuadMask m)
 {
-    return m[0] && m[1];
+    return (m[0] & m[1] & m[2] & m[3]) != 0;
+}
+
+// whether every lane is +0 or positive and finite (not -0, an infinity or
+// not a number): +0 times such a length, or any power of it, is +0, and
+// taking +0 off leaves a value as it is
+SPAN_LANES bool plainLengths(Quad o)
+{
+    const QuadMask bits = reinterpret_cast<QuadMask>(o);
+    constexpr long infinite = std::bit_cast<long>(std::numeric_limits<double>::infinity());
+    return all((bits >= 0) & (bits < infinite));
+}
+
+// num / den. A zero num over a positive den (an infinite one too) is num
+// itself, its sign included, which spares the division: the terms of a
+// level load, or of no length, that the load's constants take.
+double over(double num, double den)
+{
+    return num == 0.0 && den > 0.0 ? num : num / den;
 }
 
 // Distributed load from x1 to the span end, w1 at x1 rising by Dw over the
@@ -66,6 +93,9 @@ bool both(decltype(Pair{} < Pair{}) m)
 // rotation, which no section needs, only when asked for.
 struct ToSpanEnd {
     bool none = true; // nothing loaded: every action 0
+    // the load does not rise (Dw is +0) and the divisors of its rising
+    // terms are positive: those terms are +0 at any plain length past x1
+    bool level = false;
     double x1 = 0.0, w1 = 0.0, Dw = 0.0, R = 0.0;
     double rotLeft = 0.0, rotRight = 0.0, constant = 0.0;
     double twoC = 0.0, sixC = 0.0, sixEI = 0.0, twentyFourEI = 0.0, hundredTwentyEIc = 0.0;
@@ -75,8 +105,10 @@ struct ToSpanEnd {
     double shearBefore = 0.0, momentBefore1 = 0.0, momentBefore2 = 0.0;
     double deflectionBefore1 = 0.0, deflectionBefore2 = 0.0;
 
+    // quads: whether the sections are worked four at a time, which alone
+    // take the terms short of x1 and look whether the load is level
     ToSpanEnd(bool cantilever, double L, double x1_, double w1_, double Dw_, const Stiffness& k,
-              bool rightEnd)
+              bool rightEnd, bool quads)
     {
         const double c = L - x1_;
         if (c <= 0.0)
@@ -86,20 +118,20 @@ struct ToSpanEnd {
         w1 = w1_;
         Dw = Dw_;
         const double EI = k.EI();
-        R = cantilever ? 0.0 : w1 * c * c / (2.0 * L) + Dw * c * c / (6.0 * L);
+        R = cantilever ? 0.0 : w1 * c * c / (2.0 * L) + over(Dw * c * c, 6.0 * L);
         if (cantilever) {
             // the free-end rotation and the constant that keeps the fixed end still
-            rotLeft = w1 * c * c * c / (6.0 * EI) + Dw * c * c * c / (24.0 * EI);
+            rotLeft = w1 * c * c * c / (6.0 * EI) + over(Dw * c * c * c, 24.0 * EI);
             rotRight = 0.0;
             constant = w1 * c * c * c * (x1 + 3.0 * L) / (24.0 * EI)
-                + Dw * c * c * c * (x1 + 4.0 * L) / (120.0 * EI);
+                + over(Dw * c * c * c * (x1 + 4.0 * L), 120.0 * EI);
         } else {
             rotLeft = -w1 * c * c * (L * L + 2.0 * x1 * L - x1 * x1) / (24.0 * EI * L)
-                - Dw * c * c * (7.0 * L * L + 6.0 * x1 * L - 3.0 * x1 * x1) / (360.0 * EI * L);
+                - over(Dw * c * c * (7.0 * L * L + 6.0 * x1 * L - 3.0 * x1 * x1), 360.0 * EI * L);
             if (rightEnd) {
                 const double q = L * L - x1 * x1;
                 rotRight = w1 * q * q / (24.0 * EI * L)
-                    + Dw * c * c * (3.0 * x1 * x1 + 8.0 * L * L + 9.0 * L * x1) / (360.0 * EI * L);
+                    + over(Dw * c * c * (3.0 * x1 * x1 + 8.0 * L * L + 9.0 * L * x1), 360.0 * EI * L);
             }
         }
         twoC = 2.0 * c;
@@ -107,28 +139,42 @@ struct ToSpanEnd {
         sixEI = 6.0 * EI;
         twentyFourEI = 24.0 * EI;
         hundredTwentyEIc = 120.0 * EI * c;
+        if (!quads)
+            return;
         const double o = 0.0, o2 = o * o;
-        shearBefore = (R - w1 * o - Dw * o2 / twoC) / 1000.0;
+        shearBefore = (R - w1 * o - over(Dw * o2, twoC)) / 1000.0;
         momentBefore1 = w1 * o2 / 2.0;
-        momentBefore2 = Dw * o2 * o / sixC;
-        deflectionBefore1 = w1 * o2 * o2 / twentyFourEI;
-        deflectionBefore2 = Dw * o2 * o2 * o / hundredTwentyEIc;
+        momentBefore2 = over(Dw * o2 * o, sixC);
+        deflectionBefore1 = over(w1 * o2 * o2, twentyFourEI);
+        deflectionBefore2 = over(Dw * o2 * o2 * o, hundredTwentyEIc);
+        level = Dw == 0.0 && !std::signbit(Dw) && twoC > 0.0 && sixC > 0.0 && hundredTwentyEIc > 0.0;
     }
 
-    // the actions at the section x (a double, or a Pair of two sections)
+    // the actions at the section x (a double, or a Quad of four sections)
     template <typename T>
-    ActionsOf<T> at(T x) const
+    SPAN_LANES ActionsOf<T> at(T x) const
     {
         if (none)
             return {x - x, x - x, x - x}; // 0 throughout
-        if constexpr (std::is_same_v<T, Pair>) {
-            // both sections short of the load: the terms of the load itself
+        if constexpr (std::is_same_v<T, Quad>) {
+            // all sections short of the load: the terms of the load itself
             // are the ones worked once, which spares four divisions in six
-            if (both(x - x1 < Pair{})) {
+            if (all(x - x1 < Quad{})) {
                 ActionsOf<T> r;
                 r.V = splat<T>(shearBefore);
                 r.M = (R * x - momentBefore1 - momentBefore2) / 1.0e6;
                 r.D = -(x * rotLeft + R * x * x * x / sixEI - deflectionBefore1 - deflectionBefore2) + constant;
+                return r;
+            }
+            // a level load leaves out its rising terms, +0 each, which spares
+            // three divisions in seven
+            const T o = positivePart(x - x1);
+            if (level && plainLengths(o)) {
+                const T o2 = o * o;
+                ActionsOf<T> r;
+                r.V = (R - w1 * o) / 1000.0;
+                r.M = (R * x - w1 * o2 / 2.0) / 1.0e6;
+                r.D = -(x * rotLeft + R * x * x * x / sixEI - w1 * o2 * o2 / twentyFourEI) + constant;
                 return r;
             }
         }
@@ -149,6 +195,7 @@ struct ToSpanEnd {
 struct Stretch {
     bool empty = true;
     bool cut = false; // the stretch ends before the span does
+    double slope = 0.0;
     ToSpanEnd from;
     ToSpanEnd to;
     double rotLeft = 0.0;
@@ -156,15 +203,15 @@ struct Stretch {
 
     static double slopeOf(double x1, double x2, double w1, double w2)
     {
-        return x2 <= x1 ? 0.0 : (w2 - w1) / (x2 - x1);
+        return x2 <= x1 ? 0.0 : over(w2 - w1, x2 - x1);
     }
 
-    // rightEnd: whether rotRight is wanted
+    // rightEnd: whether rotRight is wanted; quads: as for ToSpanEnd
     Stretch(bool cantilever, double L, double x1, double x2, double w1, double w2, const Stiffness& k,
-            bool rightEnd)
-        : empty(x2 <= x1), cut(x2 < L),
-          from(cantilever, L, x1, w1, slopeOf(x1, x2, w1, w2) * (L - x1), k, rightEnd),
-          to(cantilever, L, x2, w2, slopeOf(x1, x2, w1, w2) * (L - x2), k, rightEnd)
+            bool rightEnd, bool quads)
+        : empty(x2 <= x1), cut(x2 < L), slope(slopeOf(x1, x2, w1, w2)),
+          from(cantilever, L, x1, w1, slope * (L - x1), k, rightEnd, quads),
+          to(cantilever, L, x2, w2, slope * (L - x2), k, rightEnd, quads)
     {
         if (empty)
             return;
@@ -173,7 +220,7 @@ struct Stretch {
     }
 
     template <typename T>
-    ActionsOf<T> at(T x) const
+    SPAN_LANES ActionsOf<T> at(T x) const
     {
         if (empty)
             return {x - x, x - x, x - x};
@@ -204,7 +251,7 @@ struct MirroredStretch {
     double L;
 
     template <typename T>
-    ActionsOf<T> at(T x) const
+    SPAN_LANES ActionsOf<T> at(T x) const
     {
         ActionsOf<T> a = st.at(L - x);
         a.V = -a.V;
@@ -240,7 +287,7 @@ struct PointOnSimpleSpan {
     }
 
     template <typename T>
-    ActionsOf<T> at(T x) const
+    SPAN_LANES ActionsOf<T> at(T x) const
     {
         const auto left = x <= a;
         const T s = left ? x : L - x; // the distance from the near support
@@ -275,7 +322,7 @@ struct PointOnCantilever {
     }
 
     template <typename T>
-    ActionsOf<T> at(T xs) const
+    SPAN_LANES ActionsOf<T> at(T xs) const
     {
         const T x = right ? L - xs : xs;
         const auto beyond = x > a; // on the free side of the load
@@ -319,7 +366,7 @@ struct MomentOnSpan {
     }
 
     template <typename T>
-    ActionsOf<T> at(T xs) const
+    SPAN_LANES ActionsOf<T> at(T xs) const
     {
         const T x = right ? L - xs : xs;
         const auto past = x > b;
@@ -334,23 +381,47 @@ struct MomentOnSpan {
     }
 };
 
-// An element at each of the sections xs[0 .. count - 1], two at a time.
+SPAN_LANES void put(const ActionsOf<Quad>& a, std::size_t lanes, Actions* out)
+{
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
+        Actions& r = out[lane];
+        r.M = a.M[lane];
+        r.V = a.V[lane];
+        r.D = a.D[lane];
+    }
+}
+
+// An element at each of the sections xs[0 .. count - 1], four at a time;
+// the last one to three fill a quad with the last section again, which
+// changes nothing in the lanes kept.
 template <typename Element>
-void atSections(const Element& el, const double* xs, std::size_t count, Actions* out)
+SPAN_LANES void atSections(const Element& el, const double* xs, std::size_t count, Actions* out)
 {
     std::size_t i = 0;
-    for (; i + 1 < count; i += 2) {
-        const ActionsOf<Pair> a = el.at(Pair{xs[i], xs[i + 1]});
-        for (int lane = 0; lane < 2; ++lane) {
-            Actions& r = out[i + static_cast<std::size_t>(lane)];
-            r.M = a.M[lane];
-            r.V = a.V[lane];
-            r.D = a.D[lane];
-        }
+    for (; i + 4 <= count; i += 4)
+        put(el.at(Quad{xs[i], xs[i + 1], xs[i + 2], xs[i + 3]}), 4, out + i);
+    if (i < count) {
+        const std::size_t left = count - i;
+        const double last = xs[count - 1];
+        const Quad x = {xs[i], left > 1 ? xs[i + 1] : last, left > 2 ? xs[i + 2] : last, last};
+        put(el.at(x), left, out + i);
     }
-    if (i < count)
-        out[i] = plain(el.at(xs[i]));
 }
+
+// Each element once for processors with 256-bit vectors and once for any:
+// the same operations in the same order, so the same results.
+#define SPAN_AT_SECTIONS(name, Element)                                                                      \
+    __attribute__((target_clones("avx2", "default"))) void name(const Element& el, const double* xs,         \
+                                                                 std::size_t count, Actions* out)            \
+    {                                                                                                        \
+        atSections(el, xs, count, out);                                                                      \
+    }
+SPAN_AT_SECTIONS(stretchAt, Stretch)
+SPAN_AT_SECTIONS(mirroredStretchAt, MirroredStretch)
+SPAN_AT_SECTIONS(pointOnSimpleSpanAt, PointOnSimpleSpan)
+SPAN_AT_SECTIONS(pointOnCantileverAt, PointOnCantilever)
+SPAN_AT_SECTIONS(momentOnSpanAt, MomentOnSpan)
+#undef SPAN_AT_SECTIONS
 
 void zeroAt(std::size_t count, Actions* out)
 {
@@ -456,12 +527,12 @@ Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double 
 {
     Actions r;
     if (kind == SpanKind::RightCantilever) {
-        r = plain(Stretch(true, L, L - x2, L - x1, w2, w1, k, false).at(L - x));
+        r = plain(Stretch(true, L, L - x2, L - x1, w2, w1, k, false, false).at(L - x));
         r.V = -r.V;
         return r;
     }
     const bool turns = atSpanStart && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
-    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns);
+    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns, false);
     r = plain(st.at(x));
     if (turns) {
         rotations[spanNo] = st.rotLeft;
@@ -474,10 +545,10 @@ void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w
               std::size_t count, const Stiffness& k, Actions* out)
 {
     if (kind == SpanKind::RightCantilever) {
-        const Stretch st(true, L, L - x2, L - x1, w2, w1, k, false);
-        atSections(MirroredStretch{st, L}, xs, count, out);
+        const Stretch st(true, L, L - x2, L - x1, w2, w1, k, false, true);
+        mirroredStretchAt(MirroredStretch{st, L}, xs, count, out);
     } else {
-        atSections(Stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, false), xs, count, out);
+        stretchAt(Stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, false, true), xs, count, out);
     }
 }
 
@@ -487,9 +558,9 @@ void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t
     if (P == 0.0)
         zeroAt(count, out);
     else if (kind == SpanKind::Simple)
-        atSections(PointOnSimpleSpan(L, a, P, k), xs, count, out);
+        pointOnSimpleSpanAt(PointOnSimpleSpan(L, a, P, k), xs, count, out);
     else
-        atSections(PointOnCantilever(kind == SpanKind::RightCantilever, L, a, P, k), xs, count, out);
+        pointOnCantileverAt(PointOnCantilever(kind == SpanKind::RightCantilever, L, a, P, k), xs, count, out);
 }
 
 void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
@@ -498,7 +569,51 @@ void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::siz
     if (M0 == 0.0)
         zeroAt(count, out);
     else
-        atSections(MomentOnSpan(kind, L, b, M0, k), xs, count, out);
+        momentOnSpanAt(MomentOnSpan(kind, L, b, M0, k), xs, count, out);
+}
+
+void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
+              std::size_t count, const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
+{
+    if (kind == SpanKind::RightCantilever) {
+        varLDSAt(kind, L, x1, x2, w1, w2, xs, count, k, out);
+        return;
+    }
+    const bool turns = kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
+    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns, true);
+    stretchAt(st, xs, count, out);
+    if (turns) {
+        rotations[spanNo] = st.rotLeft;
+        rotations[spanNo + 10] = st.rotRight;
+    }
+}
+
+void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
+                const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
+{
+    POINTLDSAt(kind, L, a, xs, count, P, k, out);
+    if (P != 0.0 && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
+        const double EI6 = k.EI6();
+        const double b = L - a;
+        rotations[spanNo] -= 1000.0 * P * b * (L * L - b * b) / (EI6 * L);
+        rotations[spanNo + 10] += 1000.0 * P * a * (L * L - a * a) / (EI6 * L);
+    }
+}
+
+void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
+                   const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
+{
+    if (M0 == 0.0) {
+        zeroAt(count, out);
+        return;
+    }
+    const MomentOnSpan el(kind, L, b, M0, k);
+    momentOnSpanAt(el, xs, count, out);
+    if (kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
+        const double EI = k.EI();
+        rotations[spanNo] = 1.0e6 * el.T1;
+        rotations[spanNo + 10] = 1.0e6 * (M0 * (L * L - 3.0 * b * b) / (6.0 * EI * L));
+    }
 }
 
 bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,

@@ -62,6 +62,12 @@ Actions POINTLDS(SpanKind kind, double L, double a, double x, double P, double C
 void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
                 const Stiffness& k, Actions* out);
 
+// POINTLDSAt, and the span's rotations changed as POINTLDS(..., atSpanStart
+// true) changes them, so the span's start section need not be worked again
+// on its own to turn the span's ends.
+void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
+                const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo);
+
 // An applied moment M0 (kNm) at distance b from the span start. Sets (does
 // not add to) the span's entries in `rotations` when atSpanStart.
 Actions POINTLDSMOM(SpanKind kind, double L, double b, double x, double M0,
@@ -71,6 +77,11 @@ Actions POINTLDSMOM(SpanKind kind, double L, double b, double x, double M0,
 // out[0 .. count - 1], to the last bit; the span's rotations are left alone.
 void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
                    const Stiffness& k, Actions* out);
+
+// POINTLDSMOMAt, and the span's rotations set as POINTLDSMOM(...,
+// atSpanStart true) sets them.
+void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
+                   const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo);
 
 // A distributed load from x1 to x2 (measured from the span start, x1 <= x2)
 // varying linearly from w1 to w2 (kN/m). Sets the span's rotation entries
@@ -83,6 +94,11 @@ Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double 
 // span's rotations are left alone.
 void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
               std::size_t count, const Stiffness& k, Actions* out);
+
+// varLDSAt, and the span's rotations set as varLDS(..., atSpanStart true)
+// sets them.
+void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
+              std::size_t count, const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo);
 
 // Support moments (kNm, hogging positive) that make the simple spans act as
 // one continuous member. supportMoments[1..n+1]: the end supports stay 0

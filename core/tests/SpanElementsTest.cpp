@@ -58,15 +58,18 @@ std::vector<double> sectionsAround(double L, std::initializer_list<double> place
     return xs;
 }
 
-// Runs `batched` over xs and over xs less its last section (so a section
-// is met both in a pair and on its own), and over xs reversed (so each
-// pairs with other neighbours), comparing each with `single` at that section.
+// Runs `batched` over xs and over xs less its last one to three sections
+// (so the sections are met in full groups of four and in each size of
+// group left over), over its first one to three alone, and over xs
+// reversed (so each is grouped with other neighbours), comparing each with
+// `single` at that section.
 template <typename Batched, typename Single>
 void expectBatchedMatchesSingle(const std::vector<double>& sorted, Batched batched, Single single)
 {
     const std::vector<double> reversed(sorted.rbegin(), sorted.rend());
     for (const std::vector<double>* order : {&sorted, &reversed}) {
-        for (std::size_t count : {order->size(), order->size() - 1}) {
+        const std::size_t n = order->size();
+        for (std::size_t count : {n, n - 1, n - 2, n - 3, std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
             std::vector<Actions> all(count, Actions{-1.0, -1.0, -1.0});
             batched(order->data(), count, all.data());
             for (std::size_t i = 0; i < count; ++i)
@@ -396,6 +399,7 @@ TEST(SpanElements, StretchesAtManySectionsMatchSectionBySection)
         {3600, 1800, 3600, -1.5, 2},    // to the end, changing sign
         {3600, 1200, 1200, 1, 1},       // no length
         {3600, 2000, 2100, 0, 0},       // no load: the zeros keep their signs
+        {3600, 900, 2700, 0, -0.0},     // no load, falling to the other zero
         {3600, 300, 3300, 0, 5},        // rising from nothing
         {2000, 1999.5, 2000, 6, 6},     // a sliver at the end
         {4812.5, 0, 0.25, 6, 6},        // a sliver at the start
@@ -413,6 +417,107 @@ TEST(SpanElements, StretchesAtManySectionsMatchSectionBySection)
                     RotationTable rot{};
                     return varLDS(kind, c.L, c.x1, c.x2, c.w1, c.w2, x, kStiff, rot, 1, false);
                 });
+        }
+    }
+}
+
+TEST(SpanElements, LevelStretchesAtManySectionsMatchSectionBySection)
+{
+    // level loads leave out their rising terms when four sections are
+    // worked at once; stretches inside the span, at its ends, reaching past
+    // them, of no load or of no stiffness, at sections that include -0
+    struct Case {
+        double L, x1, x2, w;
+        Stiffness k;
+    };
+    const Stiffness none{0.0, 0.0};
+    const Case cases[] = {
+        {3600, 0, 3600, 2.5, kStiff},        // the whole span
+        {3600, 600, 2600, 1.25, kStiff},     // inside
+        {3600, 0, 1400, 2.75, kStiff},       // from the start
+        {3600, 2400, 3600, -0.75, kStiff},   // to the end, upward
+        {3600, -500, 4100, 3, kStiff},       // past both ends
+        {3600, -500, 1000, 3, kStiff},       // from before the start
+        {3600, 3000, 5000, 3, kStiff},       // on past the end
+        {3600, 0, 3600, 0.0, kStiff},        // no load
+        {3600, 900, 2700, -0.0, kStiff},     // no load, the other zero
+        {3600, 1e-300, 3600, 4, kStiff},     // a start just short of +0
+        {3600, 1200, 2400, 2, none},         // no stiffness: not finite
+        {4812.5, 1234.5, 4000.75, 1e-310, kStiff}, // a load too small to show
+    };
+    for (SpanKind kind : kAllKinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " L " << c.L << " " << c.x1 << ".." << c.x2
+                                            << " w " << c.w << " E " << c.k.E);
+            std::vector<double> xs = sectionsAround(c.L, {std::max(c.x1, 0.0), std::min(c.x2, c.L)});
+            xs.insert(xs.begin(), -0.0);
+            expectBatchedMatchesSingle(
+                xs,
+                [&](const double* at, std::size_t n, Actions* out) {
+                    varLDSAt(kind, c.L, c.x1, c.x2, c.w, c.w, at, n, c.k, out);
+                },
+                [&](double x) {
+                    RotationTable rot{};
+                    return varLDS(kind, c.L, c.x1, c.x2, c.w, c.w, x, c.k, rot, 1, false);
+                });
+        }
+    }
+}
+
+TEST(SpanElements, BatchedFormsTurnTheSpanEndsAsTheStartSectionDoes)
+{
+    // the forms that also take the rotations leave the table as the
+    // one-section forms at the span start leave it, and give the same
+    // actions everywhere
+    struct Case {
+        int load; // 0 a point load, 1 an applied moment, 2 a stretch
+        double L, a, b, w1, w2;
+        int spanNo;
+    };
+    const Case cases[] = {
+        {0, 3600, 1337.25, 0, 10, 0, 2},  {0, 3600, 0, 0, -4.5, 0, 9},   {0, 3600, 1200, 0, 0.0, 0, 3},
+        {0, 2000, 450, 0, 7.75, 0, 0},    {1, 3600, 977.5, 0, 2.5, 0, 1}, {1, 4812.5, 4812.5, 0, -1.25, 0, 5},
+        {1, 3600, 1200, 0, 0.0, 0, 4},    {1, 3600, 1200, 0, 3.0, 0, 10}, {2, 3600, 0, 3600, 2.5, 2.5, 1},
+        {2, 3600, 900, 2400, 1, 4, 7},    {2, 3600, 1800, 3600, -1.5, 2, 2}, {2, 3600, 1200, 1200, 1, 1, 3},
+        {2, 4812.5, -100, 5000, 3, 3, 9}, {2, 3600, 0, 3600, 2.5, 2.5, 0},
+    };
+    for (SpanKind kind : kAllKinds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " load " << c.load << " L " << c.L << " a "
+                                            << c.a << " span " << c.spanNo);
+            std::vector<double> xs = sectionsAround(c.L, {c.a, c.b});
+            RotationTable batchedRot{}, singleRot{};
+            for (std::size_t i = 0; i < batchedRot.size(); ++i)
+                batchedRot[i] = singleRot[i] = 0.125 * static_cast<double>(i) - 1.0;
+            std::vector<Actions> all(xs.size(), Actions{-1.0, -1.0, -1.0});
+            if (c.load == 0)
+                POINTLDSAt(kind, c.L, c.a, xs.data(), xs.size(), c.w1, kStiff, all.data(), batchedRot, c.spanNo);
+            else if (c.load == 1)
+                POINTLDSMOMAt(kind, c.L, c.a, xs.data(), xs.size(), c.w1, kStiff, all.data(), batchedRot, c.spanNo);
+            else
+                varLDSAt(kind, c.L, c.a, c.b, c.w1, c.w2, xs.data(), xs.size(), kStiff, all.data(), batchedRot,
+                         c.spanNo);
+            for (std::size_t i = 0; i < xs.size(); ++i) {
+                RotationTable unused{};
+                RotationTable& rot = i == 0 ? singleRot : unused;
+                const bool atStart = i == 0;
+                Actions one;
+                if (c.load == 0)
+                    one = POINTLDS(kind, c.L, c.a, xs[i], c.w1, 0.0, kStiff, rot, c.spanNo, atStart);
+                else if (c.load == 1)
+                    one = POINTLDSMOM(kind, c.L, c.a, xs[i], c.w1, kStiff, rot, c.spanNo, atStart);
+                else
+                    one = varLDS(kind, c.L, c.a, c.b, c.w1, c.w2, xs[i], kStiff, rot, c.spanNo, atStart);
+                expectSameBits(all[i], one, xs[i]);
+            }
+            for (std::size_t i = 0; i < batchedRot.size(); ++i)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(batchedRot[i]), std::bit_cast<std::uint64_t>(singleRot[i]))
+                    << "rotation " << i << ": " << batchedRot[i] << " vs " << singleRot[i];
+            // a simple span's far end turns under every load here but the
+            // ones of nothing
+            if (kind == SpanKind::Simple && c.spanNo >= 1 && c.spanNo <= kMaxSpans && c.w1 != 0.0 && c.a != c.b) {
+                EXPECT_NE(batchedRot[static_cast<std::size_t>(c.spanNo) + 10], 0.125 * (c.spanNo + 10) - 1.0);
+            }
         }
     }
 }
