@@ -804,30 +804,39 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             error(m_error, QStringLiteral("Calculation points not defined\nor are erroneous in APLD.1562"));
             return;
         }
+        const bool turnsEnds = m_abs[m_first[s]] == start;
         if (!e.isStretch) {
             const PtLrec& el = e.point;
             const bool acts = (el.Ptloc >= start && el.Ptloc < end) || (el.Ptloc == total && s == ns);
             if (!acts)
                 continue;
-            // the element at every point of the span at once; the span's
-            // start point is worked again below, which turns its ends
+            // the element at every point of the span at once; with a point
+            // at the span's start, which turns the span's ends
             const double at = el.Ptloc - start;
             const std::size_t count = m_section[s].size();
             if (el.PtL != 0.0) {
                 m_pointActions.resize(count);
-                SpanElements::POINTLDSAt(kind, L, at, m_section[s].data(), count, el.PtL, m_ctx.stiffness,
-                                         m_pointActions.data());
+                if (turnsEnds)
+                    SpanElements::POINTLDSAt(kind, L, at, m_section[s].data(), count, el.PtL, m_ctx.stiffness,
+                                             m_pointActions.data(), m_ctx.rotations, s);
+                else
+                    SpanElements::POINTLDSAt(kind, L, at, m_section[s].data(), count, el.PtL, m_ctx.stiffness,
+                                             m_pointActions.data());
             }
             if (el.PtM != 0.0) {
                 m_stretchActions.resize(count);
-                SpanElements::POINTLDSMOMAt(kind, L, at, m_section[s].data(), count, el.PtM, m_ctx.stiffness,
-                                            m_stretchActions.data());
+                if (turnsEnds)
+                    SpanElements::POINTLDSMOMAt(kind, L, at, m_section[s].data(), count, el.PtM, m_ctx.stiffness,
+                                                m_stretchActions.data(), m_ctx.rotations, s);
+                else
+                    SpanElements::POINTLDSMOMAt(kind, L, at, m_section[s].data(), count, el.PtM, m_ctx.stiffness,
+                                                m_stretchActions.data());
             }
         } else if (std::min<double>(e.stretch.EndLoc, end) <= std::max<double>(e.stretch.StartLoc, start)) {
             continue;
         } else {
-            // the stretch at every point of the span at once; the span's
-            // start point is worked again below, which also turns its ends
+            // the stretch at every point of the span at once; with a point
+            // at the span's start, which turns the span's ends
             const TUDLSegment& st = e.stretch;
             const double x1 = std::max<double>(st.StartLoc, start);
             const double x2 = std::min<double>(st.EndLoc, end);
@@ -836,29 +845,27 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                 return len > 0 ? st.StartMag + (st.EndMag - st.StartMag) * (pos - st.StartLoc) / len : st.StartMag;
             };
             m_stretchActions.resize(m_section[s].size());
-            SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
-                                   m_section[s].size(), m_ctx.stiffness, m_stretchActions.data());
+            if (turnsEnds)
+                SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
+                                       m_section[s].size(), m_ctx.stiffness, m_stretchActions.data(), m_ctx.rotations,
+                                       s);
+            else
+                SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
+                                       m_section[s].size(), m_ctx.stiffness, m_stretchActions.data());
         }
         auto onePoint = [&](std::size_t idx) {
             PointRec& p = *m_pts[idx];
             const locrange d = m_abs[idx];
             const bool atStart = d == start;
             const bool atEnd = d == end;
-            const double x = d - start;
             Actions a;
             if (!e.isStretch) {
                 const PtLrec& el = e.point;
-                const double at = el.Ptloc - start;
                 const std::size_t k = idx - m_first[s];
-                if (el.PtL != 0.0) {
-                    a = atStart ? SpanElements::POINTLDS(kind, L, at, x, el.PtL, 0.0, m_ctx.stiffness,
-                                                         m_ctx.rotations, s, true)
-                                : m_pointActions[k];
-                }
+                if (el.PtL != 0.0)
+                    a = m_pointActions[k];
                 if (el.PtM != 0.0) {
-                    const Actions m = atStart ? SpanElements::POINTLDSMOM(kind, L, at, x, el.PtM, m_ctx.stiffness,
-                                                                          m_ctx.rotations, s, true)
-                                              : m_stretchActions[k];
+                    const Actions m = m_stretchActions[k];
                     a.M += m.M;
                     a.V += m.V;
                     a.D += m.D;
@@ -896,20 +903,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                     }
                 }
             } else {
-                const TUDLSegment& st = e.stretch;
-                const double x1 = std::max<double>(st.StartLoc, start);
-                const double x2 = std::min<double>(st.EndLoc, end);
-                if (x2 <= x1)
-                    return;
-                const double len = st.EndLoc - st.StartLoc;
-                auto magAt = [&](double pos) {
-                    return len > 0 ? st.StartMag + (st.EndMag - st.StartMag) * (pos - st.StartLoc) / len : st.StartMag;
-                };
-                if (atStart)
-                    a = SpanElements::varLDS(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), x,
-                                             m_ctx.stiffness, m_ctx.rotations, s, atStart);
-                else
-                    a = m_stretchActions[idx - m_first[s]];
+                a = m_stretchActions[idx - m_first[s]];
             }
             if (holdCantilevers && kind != SpanKind::Simple) {
                 cantD[idx] += a.D;
