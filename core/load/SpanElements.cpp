@@ -27,25 +27,23 @@ Actions pointOnLeftCantilever(double L, double a, double x, double P, const Stif
 }
 
 // Four sections worked side by side: each lane computes as the plain
-// expression does for its section. Everything that takes or gives a Quad
-// is inlined into the functions that run the sections, so no call passes
-// one, and the note that such calls would differ between targets is moot;
-// it is given after the file's last line, so it stays off to the end.
-#pragma GCC diagnostic ignored "-Wpsabi"
+// expression does for its section. Quads are passed by reference and
+// given back through references, so no function's interface holds one,
+// which would differ between processors with and without 256-bit vectors.
 typedef double Quad __attribute__((vector_size(32)));
 typedef long QuadMask __attribute__((vector_size(32)));
 
 #define SPAN_LANES inline __attribute__((always_inline))
 
-SPAN_LANES double positivePart(double v)
+SPAN_LANES void positivePart(double v, double& out)
 {
-    return std::max(v, 0.0);
+    out = std::max(v, 0.0);
 }
 
-SPAN_LANES Quad positivePart(Quad v)
+SPAN_LANES void positivePart(const Quad& v, Quad& out)
 {
     const Quad zero = {0.0, 0.0, 0.0, 0.0};
-    return v < zero ? zero : v; // as std::max(v, 0.0) in each lane
+    out = v < zero ? zero : v; // as std::max(v, 0.0) in each lane
 }
 
 template <typename T>
@@ -53,18 +51,21 @@ struct ActionsOf {
     T M, V, D;
 };
 
-// a value in every lane
+// a value in every lane: Splat<T>(v).v
 template <typename T>
-SPAN_LANES T splat(double v)
-{
-    if constexpr (std::is_same_v<T, Quad>)
-        return Quad{v, v, v, v};
-    else
-        return v;
-}
+struct Splat {
+    T v;
+    SPAN_LANES explicit Splat(double x)
+    {
+        if constexpr (std::is_same_v<T, Quad>)
+            v = Quad{x, x, x, x};
+        else
+            v = x;
+    }
+};
 
 // whether every lane holds
-SPAN_LANES bool all(QuadMask m)
+SPAN_LANES bool all(const QuadMask& m)
 {
     return (m[0] & m[1] & m[2] & m[3]) != 0;
 }
@@ -72,7 +73,7 @@ SPAN_LANES bool all(QuadMask m)
 // whether every lane is +0 or positive and finite (not -0, an infinity or
 // not a number): +0 times such a length, or any power of it, is +0, and
 // taking +0 off leaves a value as it is
-SPAN_LANES bool plainLengths(Quad o)
+SPAN_LANES bool plainLengths(const Quad& o)
 {
     const QuadMask bits = reinterpret_cast<QuadMask>(o);
     constexpr long infinite = std::bit_cast<long>(std::numeric_limits<double>::infinity());
@@ -152,7 +153,7 @@ struct ToSpanEnd {
 
     // the actions at the section x (a double, or a Quad of four sections)
     template <typename T>
-    SPAN_LANES ActionsOf<T> at(T x) const
+    SPAN_LANES ActionsOf<T> at(const T& x) const
     {
         if (none)
             return {x - x, x - x, x - x}; // 0 throughout
@@ -161,14 +162,15 @@ struct ToSpanEnd {
             // are the ones worked once, which spares four divisions in six
             if (all(x - x1 < Quad{})) {
                 ActionsOf<T> r;
-                r.V = splat<T>(shearBefore);
+                r.V = Splat<T>(shearBefore).v;
                 r.M = (R * x - momentBefore1 - momentBefore2) / 1.0e6;
                 r.D = -(x * rotLeft + R * x * x * x / sixEI - deflectionBefore1 - deflectionBefore2) + constant;
                 return r;
             }
             // a level load leaves out its rising terms, +0 each, which spares
             // three divisions in seven
-            const T o = positivePart(x - x1);
+            T o;
+            positivePart(x - x1, o);
             if (level && plainLengths(o)) {
                 const T o2 = o * o;
                 ActionsOf<T> r;
@@ -178,7 +180,8 @@ struct ToSpanEnd {
                 return r;
             }
         }
-        const T o = positivePart(x - x1);
+        T o;
+        positivePart(x - x1, o);
         const T o2 = o * o;
         ActionsOf<T> r;
         r.V = (R - w1 * o - Dw * o2 / twoC) / 1000.0;
@@ -220,7 +223,7 @@ struct Stretch {
     }
 
     template <typename T>
-    SPAN_LANES ActionsOf<T> at(T x) const
+    SPAN_LANES ActionsOf<T> at(const T& x) const
     {
         if (empty)
             return {x - x, x - x, x - x};
@@ -251,7 +254,7 @@ struct MirroredStretch {
     double L;
 
     template <typename T>
-    SPAN_LANES ActionsOf<T> at(T x) const
+    SPAN_LANES ActionsOf<T> at(const T& x) const
     {
         ActionsOf<T> a = st.at(L - x);
         a.V = -a.V;
@@ -287,15 +290,15 @@ struct PointOnSimpleSpan {
     }
 
     template <typename T>
-    SPAN_LANES ActionsOf<T> at(T x) const
+    SPAN_LANES ActionsOf<T> at(const T& x) const
     {
         const auto left = x <= a;
         const T s = left ? x : L - x; // the distance from the near support
-        const T m = left ? splat<T>(momentLeft) : splat<T>(momentRight);
-        const T d = left ? splat<T>(deflLeft) : splat<T>(deflRight);
-        const T q = left ? splat<T>(shapeLeft) : splat<T>(shapeRight);
+        const T m = left ? Splat<T>(momentLeft).v : Splat<T>(momentRight).v;
+        const T d = left ? Splat<T>(deflLeft).v : Splat<T>(deflRight).v;
+        const T q = left ? Splat<T>(shapeLeft).v : Splat<T>(shapeRight).v;
         ActionsOf<T> r;
-        r.V = left ? splat<T>(shearLeft) : splat<T>(shearRight);
+        r.V = left ? Splat<T>(shearLeft).v : Splat<T>(shearRight).v;
         r.M = m * s / momentDen;
         r.D = d * s * (q - s * s) / deflDen;
         return r;
@@ -322,7 +325,7 @@ struct PointOnCantilever {
     }
 
     template <typename T>
-    SPAN_LANES ActionsOf<T> at(T xs) const
+    SPAN_LANES ActionsOf<T> at(const T& xs) const
     {
         const T x = right ? L - xs : xs;
         const auto beyond = x > a; // on the free side of the load
@@ -331,11 +334,11 @@ struct PointOnCantilever {
         const T dShort = forceCC * (3.0 * (L - x) - c);
         ActionsOf<T> r;
         r.D = (beyond ? dBeyond : dShort) / EI6;
-        r.M = beyond ? negP * u / 1000.0 : splat<T>(0.0);
+        r.M = beyond ? negP * u / 1000.0 : Splat<T>(0.0).v;
         if (right)
-            r.V = xs <= along ? splat<T>(P) : splat<T>(0.0);
+            r.V = xs <= along ? Splat<T>(P).v : Splat<T>(0.0).v;
         else
-            r.V = beyond ? splat<T>(negP) : splat<T>(0.0);
+            r.V = beyond ? Splat<T>(negP).v : Splat<T>(0.0).v;
         return r;
     }
 };
@@ -366,7 +369,7 @@ struct MomentOnSpan {
     }
 
     template <typename T>
-    SPAN_LANES ActionsOf<T> at(T xs) const
+    SPAN_LANES ActionsOf<T> at(const T& xs) const
     {
         const T x = right ? L - xs : xs;
         const auto past = x > b;
@@ -374,7 +377,7 @@ struct MomentOnSpan {
         const T inner = x * T1 + vx * x * x / sixEI;
         const T u = x - b;
         ActionsOf<T> r;
-        r.V = splat<T>(V);
+        r.V = Splat<T>(V).v;
         r.M = past ? vx + M0 : vx;
         r.D = -1.0e6 * (past ? inner + M0 * u * u / twoEI : inner) + constant;
         return r;
