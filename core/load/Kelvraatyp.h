@@ -570,7 +570,7 @@ struct PointRec {
     ActArray<double> Kprod;
     GrowingArray<double, 1, 120> LoadShare;
     PointSharesOf<ActArray<double>> LoadRat; // per combination, cleared when first written
-    BoundedArray<quint8, 1, 92> failmode;
+    GrowingArray<quint8, 1, 92> failmode; // takes room only once written
     ActArray<ActionBlock> IntAct;
     std::optional<TSteelProperties> SteelData;
     HeapOptional<TSteelProperties4100> SteelData4100;
@@ -581,9 +581,11 @@ struct PointRec {
     qint32 PtLoadBearingWidth = 0;
     double K_7 = 0.0;
     double K_12 = 0.0;
-    LCArray<double> AppliedPointLoad;
-    LCArray<double> AppliedBearingPressure;
-    LCArray<double> AllowableBearingPressure;
+    // per combination, taking room only once written: only the points the
+    // bearing checks reach hold any
+    GrowingArray<double, intlcFirst, intlcLast> AppliedPointLoad;
+    GrowingArray<double, intlcFirst, intlcLast> AppliedBearingPressure;
+    GrowingArray<double, intlcFirst, intlcLast> AllowableBearingPressure;
     bool CheckPointLoadBuckling = false;
     double EndMoment = 0.0;   // cleared before each load element
 
