@@ -287,7 +287,6 @@ LongTerms longTermsOf(const TCombinationFactors& f)
 // Four points side by side, or two: lane j belongs to point j, and each
 // lane works as the plain expression does.
 typedef double Quad __attribute__((vector_size(32)));
-typedef double Pair __attribute__((vector_size(16)));
 
 // The widest row of a point list's value table.
 constexpr int kMaxRow = 416;
@@ -372,6 +371,34 @@ LUMORA_SUM_ROWS(sumBoth, true, false)
 LUMORA_SUM_ROWS(sumBothLong, true, true)
 #undef LUMORA_SUM_ROWS
 
+// The non-creeping shares of `lanes` totals (a multiple of four), four at
+// a time, each lane as nonCreepingShare works it. A total that is its
+// long-term sum, finite and not 0, has (r - l) / r = 0 and so the share
+// 0.25: four such lanes skip the division.
+__attribute__((target_clones("avx2", "default"))) void nonCreepingShares(const double* results,
+                                                                         const double* longSums,
+                                                                         std::size_t lanes, double* shares)
+{
+    const Quad one = {1.0, 1.0, 1.0, 1.0}, quarter = {0.25, 0.25, 0.25, 0.25}, zero = {};
+    const Quad infinite = {HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    for (std::size_t i = 0; i < lanes; i += 4) {
+        Quad r, l;
+        std::memcpy(&r, results + i, sizeof r);
+        std::memcpy(&l, longSums + i, sizeof l);
+        Quad v;
+        const auto plain = (r == l) & (r != zero) & (r < infinite) & (r > -infinite);
+        if (plain[0] & plain[1] & plain[2] & plain[3]) {
+            v = quarter;
+        } else {
+            const Quad x = (r - l) / r;
+            const Quad low = x < one ? x : one;               // std::min(1.0, x)
+            const Quad share = quarter < low ? low : quarter; // std::max(0.25, low)
+            v = r == zero ? one : share;
+        }
+        std::memcpy(shares + i, &v, sizeof v);
+    }
+}
+
 PointValueTable::Part partOf(ActType a)
 {
     return a == Shear ? PointValueTable::ShearPart : a == Moment ? PointValueTable::MomentPart
@@ -434,11 +461,6 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
         else
             sumLeft(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
     }
-    const double* longSums = longTerms == LongTerms::All ? left : longTerm;
-    if (longTerms == LongTerms::None)
-        std::fill(longTerm, longTerm + n, 0.0);
-    left[n] = 0.0;
-    longTerm[n] = 0.0;
     // the values, a point with a step taking the larger side
     alignas(64) double results[kMaxRow + 16];
     if (!withRight) {
@@ -450,32 +472,46 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     } else if (RightOnly) {
         std::copy(right, right + n, results);
     } else {
-        for (std::size_t i = 0; i < n; ++i)
-            results[i] = right[i] == 0.0 ? left[i] : KelvraCompMath::MaxAtPt(left[i], right[i], Points[i].dist);
+        // the left sum but at the points with a right one, listed first
+        // so that their positions are read side by side
+        std::array<int, kMaxRow> stepped;
+        int steps = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            results[i] = left[i];
+            stepped[static_cast<std::size_t>(steps)] = static_cast<int>(i);
+            steps += right[i] == 0.0 ? 0 : 1;
+        }
+        std::array<locrange, kMaxRow> dists;
+        for (int j = 0; j < steps; ++j)
+            dists[static_cast<std::size_t>(j)] = Points[static_cast<std::size_t>(stepped[static_cast<std::size_t>(j)])].dist;
+        for (int j = 0; j < steps; ++j) {
+            const auto i = static_cast<std::size_t>(stepped[static_cast<std::size_t>(j)]);
+            results[i] = KelvraCompMath::MaxAtPt(left[i], right[i], dists[static_cast<std::size_t>(j)]);
+        }
     }
     Totals.resize(n);
     std::copy(results, results + n, Totals.data());
     if (Combination < 1 || Combination > 15)
         return true;
-    // and their non-creeping shares, two at a time, each lane as
-    // nonCreepingShare works it (a lane past the last point works 1)
-    results[n] = 1.0;
-    alignas(64) double shares[kMaxRow + 16];
-    {
-        const Pair one = {1.0, 1.0}, quarter = {0.25, 0.25}, zero = {};
-        for (std::size_t i = 0; i < n; i += 2) {
-            const Pair r = {results[i], results[i + 1]};
-            const Pair l = {longSums[i], longSums[i + 1]};
-            const Pair x = (r - l) / r;
-            const Pair low = x < one ? x : one;               // std::min(1.0, x)
-            const Pair share = quarter < low ? low : quarter; // std::max(0.25, low)
-            const Pair v = r == zero ? one : share;
-            shares[i] = v[0];
-            shares[i + 1] = v[1];
-        }
-    }
-    // into the shares the table keeps
+    // and their non-creeping shares into the shares the table keeps
     auto* rows = reinterpret_cast<ActArray<double>*>(table.sharesOfEveryPoint(Combination));
+    alignas(64) double shares[kMaxRow + 16];
+    if (longTerms == LongTerms::None) {
+        // (r - 0) / r is 1 at any r other than 0, inf or NaN, and those
+        // give 1 too
+        for (std::size_t i = 0; i < n; ++i)
+            rows[i][Action] = 1.0;
+        return true;
+    }
+    // lanes past the last point work 1 and 0
+    const std::size_t lanes = (n + 3) / 4 * 4;
+    std::fill(results + n, results + lanes, 1.0);
+    const double* longSums = longTerms == LongTerms::All ? left : longTerm;
+    if (longTerms == LongTerms::All)
+        std::fill(left + n, left + lanes, 0.0);
+    else
+        std::fill(longTerm + n, longTerm + lanes, 0.0);
+    nonCreepingShares(results, longSums, lanes, shares);
     for (std::size_t i = 0; i < n; ++i)
         rows[i][Action] = shares[i];
     return true;
