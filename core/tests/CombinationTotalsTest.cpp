@@ -1,11 +1,15 @@
 #include "core/load/CombinationTotals.h"
+#include "core/load/NewKelvraApld.h"
 #include "core/load/TDynamicLoadData.h"
+
+#include "testsupport/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -444,5 +448,124 @@ TEST(CombinationTotals, FactorAndCreepTextsDifferingLateAreReadApart)
             EXPECT_EQ(std::memcmp(&f.Factor[n], &expected, sizeof expected), 0) << f.Factor[n] << " " << expected;
             EXPECT_EQ(f.LongTerm[n], j2 > 1.0);
         }
+    }
+}
+
+TEST(CombinationTotals, TotalsAlongATableGiveWhatEachPointGivesWhateverItsValues)
+{
+    // a member laid out by the load application, its table values then
+    // written through its points: steps at some points only, zeros of
+    // either sign, totals that are their long-term sums, sums cancelling
+    // to 0, values and factors that overflow, and NaN. The totals and
+    // shares along the table are those of each point on its own (a copy
+    // of the list holds its values itself), bit for bit.
+    ScriptedPrompts prompts;
+    const int cases = 5;
+    enum class Creep { Some, All, None };
+    auto givenLoads = [&](Creep creep, const char* const* factors) {
+        TDynamicLoadData loads;
+        for (int n = 1; n <= cases; ++n) {
+            const bool creeps = creep == Creep::All || (creep == Creep::Some && n % 2 == 0);
+            loads.PutBaseLoads(n, QStringLiteral("U"), QStringLiteral("1.5"), QString(), QStringLiteral("T"),
+                               creeps ? QStringLiteral("2") : QStringLiteral("1"), QString(), QString(), true);
+            loads.PutCFstr(1, n, QString::fromLatin1(factors[n - 1]), QStringLiteral("PS1"));
+        }
+        loads.PutNumOfBaseLoadCases(cases);
+        loads.PutNumOfCombinations(QStringLiteral("PS1"), 1);
+        return loads;
+    };
+    const char* finite[] = {"1.25", "0", "0.7", "1.1", "2"};
+    const char* huge[] = {"1e300", "1.5", "1e300", "0", "3"};
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // the value of case c (left, or right of a step) at point k: 0 for most
+    // right values
+    auto valueAt = [&](int pattern, int k, int c, bool right) -> double {
+        switch (pattern) {
+        case 0: // as applied
+            return 0.0;
+        case 1: // steps at every third point, one side cancelling the other
+            if (right)
+                return k % 3 == 0 ? -(k * 0.5 + c) : (k % 3 == 1 ? -0.0 : 0.0);
+            return k % 5 == 0 ? -0.0 : k * 0.5 + c;
+        case 2: // no steps, every left sum its long-term sum when all creep
+            return right ? 0.0 : (k + 1) * 0.3 * (c % 2 ? 1.0 : -1.0);
+        default: // overflow and NaN at a few points
+            if (right)
+                return k == 4 ? nan : (k == 6 ? inf : (k % 4 == 1 ? 1.0e308 : 0.0));
+            return k == 2 ? -inf : (k == 3 ? nan : (k % 4 == 0 ? 1.0e308 : k - 4.5));
+        }
+    };
+    TMemData timber;
+    timber.Mat_ = QStringLiteral("T");
+    for (int points : {3, 9}) {
+        LoadEngineContext ctx;
+        ContSpanRec spans;
+        VariablesArray vars;
+        vars[spc] = 600;
+        bool err = false;
+        NewKelvraApld::disect_spans(ctx, points == 3 ? QStringLiteral("3000") : QStringLiteral("3000 4000"), spans,
+                                    vars, err, 0.0, 1, true);
+        const TDynamicLoadData applied = givenLoads(Creep::Some, finite);
+        TCurLoadList first, second;
+        LoadLists::SetUpDynamicLoads(&applied, nullptr, err, second, first, false, nullptr, vars);
+        NewKelvraApld::ApplyAllLoadsInput in;
+        for (int c = 1; c <= cases; ++c)
+            in.BaseCaseList << QString::number(c);
+        in.FirstLoads = &first;
+        in.Spans = spans;
+        in.Variables = vars;
+        in.E = 10000;
+        in.I = 1.0e8;
+        in.Divisions = points == 3 ? 1 : 4;
+        PointList laid;
+        NewKelvraApld::ApplyAllLoads(ctx, in, laid, err);
+        ASSERT_FALSE(err);
+        ASSERT_GE(laid.size(), 2u);
+        ASSERT_NE(laid.front().IntAct[Shear].Values.column(), nullptr);
+        for (int pattern = 0; pattern < 4; ++pattern) {
+            if (pattern > 0) {
+                int k = 0;
+                for (PointRec& p : laid) {
+                    for (ActType a : {Shear, Moment, Deflect}) {
+                        for (int c = 1; c <= cases; ++c) {
+                            p.IntAct[a].Values[c] = valueAt(pattern, k, c, false) * (a + 1);
+                            if (a != Deflect)
+                                p.IntAct[a].Values[80 + c] = valueAt(pattern, k, c, true) * (a + 1);
+                        }
+                    }
+                    ++k;
+                }
+            }
+            for (Creep creep : {Creep::Some, Creep::All, Creep::None}) {
+                for (const char* const* factors : {finite, huge}) {
+                    const TDynamicLoadData loads = givenLoads(creep, factors);
+                    for (ActType a : {Shear, Moment, Deflect}) {
+                        for (bool rightOnly : {false, true}) {
+                            SCOPED_TRACE(testing::Message() << "points " << laid.size() << " pattern " << pattern
+                                                            << " creep " << int(creep) << " huge " << (factors == huge)
+                                                            << " action " << int(a) << " right only " << rightOnly);
+                            const auto f = CombinationTotals::CombinationFactors(a, 1, err, timber, 12, false, loads,
+                                                                                 cases, 1);
+                            std::vector<double> totals;
+                            CombinationTotals::GetTotalsAtPoints(a, 1, rightOnly, f, laid, totals);
+                            PointList each = laid;
+                            ASSERT_EQ(each.front().IntAct[a].Values.column(), nullptr);
+                            ASSERT_EQ(totals.size(), laid.size());
+                            for (std::size_t i = 0; i < laid.size(); ++i) {
+                                SCOPED_TRACE(i);
+                                const double one = CombinationTotals::GetTotalAtPt(a, 1, rightOnly, f, each[i]);
+                                EXPECT_EQ(std::memcmp(&one, &totals[i], sizeof one), 0) << one << " " << totals[i];
+                                const double shareAlong = laid[i].LoadRat[1][a];
+                                const double shareEach = each[i].LoadRat[1][a];
+                                EXPECT_EQ(std::memcmp(&shareAlong, &shareEach, sizeof shareEach), 0)
+                                    << shareAlong << " " << shareEach;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_FALSE(err);
     }
 }
