@@ -103,4 +103,57 @@ void BM_TotalsOfAnAnalysis(benchmark::State& state)
 }
 BENCHMARK(BM_TotalsOfAnAnalysis);
 
+// The same 30 calls right after the loads are applied anew each time, as
+// in an analysis: the table and points come fresh from the application
+// (only the calls are timed).
+void BM_TotalsAfterLoadApplication(benchmark::State& state)
+{
+    const TDynamicLoadData loads = fortyLoadData();
+    TMemData member;
+    member.Mat_ = QStringLiteral("T");
+    bool err = false;
+    std::vector<double> totals;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadEngineContext ctx;
+        ContSpanRec spans;
+        VariablesArray vars;
+        vars[spc] = 600;
+        NewKelvraApld::disect_spans(ctx, QStringLiteral("3600 4200 3000 4800 3900"), spans, vars, err, 0.0, 1, true);
+        TCurLoadList first, second;
+        LoadLists::SetUpDynamicLoads(&loads, nullptr, err, second, first, false, nullptr, vars);
+        NewKelvraApld::ApplyAllLoadsInput in;
+        for (int n = 1; n <= 40; ++n)
+            in.BaseCaseList << QString::number(n);
+        in.FirstLoads = &first;
+        in.Spans = spans;
+        in.Variables = vars;
+        in.E = 12000;
+        in.I = 2.5e8;
+        in.Divisions = 4;
+        PointList points;
+        NewKelvraApld::ApplyAllLoads(ctx, in, points, err);
+        state.ResumeTiming();
+        double sum = 0.0;
+        for (int set = 0; set < 3; ++set) {
+            for (int k = 1; k <= 5; ++k) {
+                for (ActType a : {Shear, Moment, Deflect}) {
+                    if ((set == 1 && a == Deflect) || (set == 2 && a != Deflect))
+                        continue;
+                    const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, set > 0, loads, 40, 1);
+                    CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
+                    sum += totals[0];
+                }
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        state.PauseTiming();
+        points.clear();
+        state.ResumeTiming();
+    }
+    if (err)
+        state.SkipWithError("totals failed");
+}
+BENCHMARK(BM_TotalsAfterLoadApplication);
+
 } // namespace

@@ -441,6 +441,14 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
             rightRows[static_cast<std::size_t>(i)] = withRight ? first + rightAt + (c - 1) * stride : nullptr;
         }
     }
+    // the shares the table keeps, fetched while the totals are worked
+    const bool withShares = Combination >= 1 && Combination <= 15;
+    ActArray<double>* rows = nullptr;
+    if (withShares) {
+        rows = reinterpret_cast<ActArray<double>*>(table.sharesOfEveryPoint(Combination));
+        for (std::size_t i = 0; i < n; ++i)
+            __builtin_prefetch(&rows[i][Action], 1);
+    }
     // a row's sums, and room for the lanes past the last point
     alignas(64) double left[kMaxRow + 16];
     alignas(64) double right[kMaxRow + 16];
@@ -460,14 +468,6 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
             sumLeftLong(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
         else
             sumLeft(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
-    }
-    // the shares the table keeps, fetched while the totals are worked
-    const bool withShares = Combination >= 1 && Combination <= 15;
-    ActArray<double>* rows = nullptr;
-    if (withShares) {
-        rows = reinterpret_cast<ActArray<double>*>(table.sharesOfEveryPoint(Combination));
-        for (std::size_t i = 0; i < n; ++i)
-            __builtin_prefetch(&rows[i][Action], 1);
     }
     // the values, a point with a step taking the larger side
     alignas(64) double results[kMaxRow + 16];
