@@ -441,14 +441,9 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
             rightRows[static_cast<std::size_t>(i)] = withRight ? first + rightAt + (c - 1) * stride : nullptr;
         }
     }
-    // the shares the table keeps, fetched while the totals are worked
+    // the row of the shares the table keeps for the combination and action
     const bool withShares = Combination >= 1 && Combination <= 15;
-    ActArray<double>* rows = nullptr;
-    if (withShares) {
-        rows = reinterpret_cast<ActArray<double>*>(table.sharesOfEveryPoint(Combination));
-        for (std::size_t i = 0; i < n; ++i)
-            __builtin_prefetch(&rows[i][Action], 1);
-    }
+    double* shareRow = withShares ? table.sharesOfEveryPoint(Combination, Action - ActArray<double>::Low) : nullptr;
     // a row's sums, and room for the lanes past the last point
     alignas(64) double left[kMaxRow + 16];
     alignas(64) double right[kMaxRow + 16];
@@ -506,8 +501,7 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     if (longTerms == LongTerms::None) {
         // (r - 0) / r is 1 at any r other than 0, inf or NaN, and those
         // give 1 too
-        for (std::size_t i = 0; i < n; ++i)
-            rows[i][Action] = 1.0;
+        std::fill(shareRow, shareRow + n, 1.0);
         return true;
     }
     // lanes past the last point work 1 and 0
@@ -519,8 +513,7 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     else
         std::fill(longTerm + n, longTerm + lanes, 0.0);
     nonCreepingShares(results, longSums, lanes, shares);
-    for (std::size_t i = 0; i < n; ++i)
-        rows[i][Action] = shares[i];
+    std::copy(shares, shares + n, shareRow);
     return true;
 }
 

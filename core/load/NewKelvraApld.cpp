@@ -641,10 +641,9 @@ void Applier::buildPoints()
     m_tableLaidOut = true;
     if (lastCase > 0) {
         quint64* departures = table.departureCount();
-        auto* shares = reinterpret_cast<ActArray<double>*>(table.shares(1));
         for (int c = 0; c < count; ++c) {
             PointRec& p = *m_pts[static_cast<std::size_t>(c)];
-            p.LoadRat.bind(shares + c, count, table.written() + c);
+            p.LoadRat.bind(table.shares(), table.shareStride(), table.stride(), c, table.sharesCleared());
             p.IntAct[Shear].Values.bind(table.column(PointValueTable::ShearPart, c), table.stride(), lastCase,
                                         lastCase, departures);
             p.IntAct[Moment].Values.bind(table.column(PointValueTable::MomentPart, c), table.stride(), lastCase,

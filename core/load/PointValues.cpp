@@ -75,9 +75,8 @@ void PointValueTable::layOut(int points, int cases, int shareRow)
     // in full vectors and a row starts on a cache line
     const int stride = (points + 15) / 16 * 16;
     const std::size_t values = std::size_t(5) * std::size_t(cases) * std::size_t(stride);
-    const std::size_t shares = std::size_t(15) * std::size_t(points) * std::size_t(shareRow);
-    const std::size_t written = (std::size_t(points) * sizeof(quint16) + sizeof(double) - 1) / sizeof(double);
-    const std::size_t needed = kHeader + values + shares + written;
+    const std::size_t shares = std::size_t(15) * std::size_t(shareRow) * std::size_t(stride);
+    const std::size_t needed = kHeader + values + shares;
     if (needed > m_capacity) {
         release(m_data, m_capacity);
         m_data = nullptr;
@@ -100,37 +99,19 @@ void PointValueTable::layOut(int points, int cases, int shareRow)
     m_stride = stride;
     m_shareRow = shareRow;
     m_sharesAt = kHeader + static_cast<std::ptrdiff_t>(values);
-    m_writtenAt = m_sharesAt + static_cast<std::ptrdiff_t>(shares);
-    m_writtenByAll = 0;
-    // the count and the marks of written shares start at 0; the shares
+    // the count and the marks of cleared share rows start at 0; the rows
     // themselves are cleared as they are first written
     std::memset(m_data, 0, std::size_t(kHeader) * sizeof(double));
-    std::memset(m_data + m_writtenAt, 0, written * sizeof(double));
 }
 
-double* PointValueTable::sharesOfEveryPoint(int combination)
+double* PointValueTable::sharesOfEveryPoint(int combination, int kind)
 {
-    double* rows = shares(combination);
-    const auto bit = static_cast<quint16>(1u << combination);
-    if (m_writtenByAll & bit)
-        return rows;
-    // marks are only ever set, so a combination every point has written
-    // stays so until the table is laid out again
-    quint16* marks = written();
-    const std::size_t row = std::size_t(m_shareRow) * sizeof(double);
-    quint16 any = 0;
-    for (int i = 0; i < m_points; ++i)
-        any = static_cast<quint16>(any | marks[i]);
-    if (!(any & bit)) {
-        std::memset(rows, 0, std::size_t(m_points) * row);
-    } else {
-        for (int i = 0; i < m_points; ++i) {
-            if (!(marks[i] & bit))
-                std::memset(rows + std::ptrdiff_t(i) * m_shareRow, 0, row);
-        }
+    double* row = shares() + std::ptrdiff_t(combination - 1) * shareStride() + std::ptrdiff_t(kind) * m_stride;
+    quint32& cleared = sharesCleared()[combination];
+    const quint32 bit = 1u << kind;
+    if (!(cleared & bit)) {
+        std::memset(row, 0, std::size_t(m_stride) * sizeof(double));
+        cleared |= bit;
     }
-    for (int i = 0; i < m_points; ++i)
-        marks[i] = static_cast<quint16>(marks[i] | bit);
-    m_writtenByAll = static_cast<quint16>(m_writtenByAll | bit);
-    return rows;
+    return row;
 }

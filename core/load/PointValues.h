@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <new>
 #include <stdexcept>
@@ -162,13 +164,14 @@ private:
 };
 
 // The shares of a point's totals that do not creep, per load combination
-// 1..15 and action kind (T, an array over the action kinds). A point on its
-// own keeps them itself; a point laid out by the load application keeps
-// them in its list's value table, a row per combination and point, with a
-// mask of the combinations written. A combination's row is cleared only
-// when first written, so the combinations a design never reaches cost
-// nothing; reading one not written gives zeros. Assigning to shares kept
-// in a table writes through to it.
+// 1..15 and action kind (T, an array of doubles over the action kinds):
+// shares[k][a]. A point on its own keeps them itself; a point laid out by
+// the load application keeps them in its list's value table, which holds
+// a row per combination and action kind with a column per point, so that
+// the totals of a combination write one row. A row is cleared only when
+// first written, so the rows a design never reaches cost nothing; reading
+// one not written gives 0. Assigning to shares kept in a table writes
+// through to it.
 template <typename T>
 class PointSharesOf
 {
@@ -177,24 +180,50 @@ public:
     static constexpr int High = 15;
     static constexpr int Count = 15;
 
+    // one combination's shares, an entry per action kind
+    class Row
+    {
+    public:
+        double& operator[](int action) { return m_shares->entry(m_combination, action); }
+        double operator[](int action) const { return m_shares->value(m_combination, action); }
+
+    private:
+        friend class PointSharesOf;
+        Row(PointSharesOf* shares, int combination) : m_shares(shares), m_combination(combination) {}
+        PointSharesOf* m_shares;
+        int m_combination;
+    };
+    class ConstRow
+    {
+    public:
+        double operator[](int action) const { return m_shares->value(m_combination, action); }
+
+    private:
+        friend class PointSharesOf;
+        ConstRow(const PointSharesOf* shares, int combination) : m_shares(shares), m_combination(combination) {}
+        const PointSharesOf* m_shares;
+        int m_combination;
+    };
+
     PointSharesOf() = default;
     PointSharesOf(const PointSharesOf& other) { copyFrom(other); }
     PointSharesOf& operator=(const PointSharesOf& other)
     {
         if (this == &other)
             return *this;
-        if (!m_room) {
+        if (!m_rows) {
             PointSharesOf copy(other);
             m_own = std::move(copy.m_own);
             return *this;
         }
-        // a combination the other has not written reads as zeros here too
-        // (the row stays marked: a table's marks are only ever set)
+        // every share takes the other's, a row neither has written staying
+        // as it is
         for (int k = Low; k <= High; ++k) {
-            if (other.written(k))
-                (*this)[k] = other[k];
-            else if (*m_made & (1u << k))
-                (*this)[k] = T{};
+            for (int a = T::Low; a <= T::High; ++a) {
+                const double v = other.value(k, a);
+                if (written(k, a) || std::bit_cast<quint64>(v) != 0)
+                    entry(k, a) = v;
+            }
         }
         return *this;
     }
@@ -202,72 +231,96 @@ public:
     static constexpr bool contains(int index) { return index >= Low && index <= High; }
     static constexpr int size() { return Count; }
 
-    T& operator[](int index)
+    Row operator[](int combination)
     {
-        Q_ASSERT(contains(index));
-        if (!m_room)
-            return m_own[index];
-        T* row = m_room + std::ptrdiff_t(index - 1) * m_stride;
-        const auto bit = static_cast<quint16>(1u << index);
-        if (!(*m_made & bit)) {
-            new (row) T{};
-            *m_made = static_cast<quint16>(*m_made | bit);
-        }
-        return *row;
+        Q_ASSERT(contains(combination));
+        return Row(this, combination);
     }
-    const T& operator[](int index) const
+    ConstRow operator[](int combination) const
     {
-        Q_ASSERT(contains(index));
-        if (!m_room)
-            return m_own[index];
-        if (!(*m_made & (1u << index))) {
-            static const T none{};
-            return none;
-        }
-        return m_room[std::ptrdiff_t(index - 1) * m_stride];
+        Q_ASSERT(contains(combination));
+        return ConstRow(this, combination);
     }
 
     void makeRoomTo(int index)
     {
-        if (!m_room)
+        if (!m_rows)
             m_own.makeRoomTo(index);
     }
 
-    // Puts the shares in a table: combination k's row at room[(k - 1) *
-    // stride], the combinations written marked in *made; only for a point
-    // that holds none.
-    void bind(T* room, std::ptrdiff_t stride, quint16* made)
+    // Puts the shares in a table: the share of combination k and action
+    // kind a at rows[(k - 1) * combinationStride + (a - T::Low) *
+    // actionStride + point], the row of combination k cleared for kind a
+    // when bit a - T::Low of cleared[k] is set; only for a point that holds
+    // none.
+    void bind(double* rows, std::ptrdiff_t combinationStride, std::ptrdiff_t actionStride, int point,
+              quint32* cleared)
     {
-        m_room = room;
-        m_stride = stride;
-        m_made = made;
+        m_rows = rows;
+        m_combinationStride = combinationStride;
+        m_actionStride = actionStride;
+        m_point = point;
+        m_cleared = cleared;
     }
 
     friend bool operator==(const PointSharesOf& a, const PointSharesOf& b)
     {
         for (int k = Low; k <= High; ++k) {
-            if (!(a[k] == b[k]))
-                return false;
+            for (int n = T::Low; n <= T::High; ++n) {
+                if (!(a.value(k, n) == b.value(k, n)))
+                    return false;
+            }
         }
         return true;
     }
 
 private:
-    bool written(int k) const { return m_room ? (*m_made & (1u << k)) != 0 : k <= m_own.used(); }
+    double* rowOf(int k, int a) const
+    {
+        return m_rows + std::ptrdiff_t(k - 1) * m_combinationStride + std::ptrdiff_t(a - T::Low) * m_actionStride;
+    }
+    bool written(int k, int a) const
+    {
+        return m_rows ? (m_cleared[k] >> (a - T::Low) & 1u) != 0 : k <= m_own.used();
+    }
+    double value(int k, int a) const
+    {
+        Q_ASSERT(contains(k));
+        if (!m_rows)
+            return m_own[k][a];
+        return written(k, a) ? rowOf(k, a)[m_point] : 0.0;
+    }
+    double& entry(int k, int a)
+    {
+        Q_ASSERT(contains(k));
+        if (!m_rows)
+            return m_own[k][a];
+        double* row = rowOf(k, a);
+        const quint32 bit = 1u << (a - T::Low);
+        if (!(m_cleared[k] & bit)) {
+            std::fill(row, row + m_actionStride, 0.0);
+            m_cleared[k] |= bit;
+        }
+        return row[m_point];
+    }
     void copyFrom(const PointSharesOf& other)
     {
         m_own = other.m_own;
-        if (!other.m_room)
+        if (!other.m_rows)
             return;
         for (int k = Low; k <= High; ++k) {
-            if (other.written(k))
-                m_own[k] = other[k];
+            if (other.m_cleared[k] == 0)
+                continue;
+            for (int a = T::Low; a <= T::High; ++a)
+                m_own[k][a] = other.value(k, a);
         }
     }
 
-    T* m_room = nullptr;
-    std::ptrdiff_t m_stride = 0;
-    quint16* m_made = nullptr; // bit k: the row of combination k is written
+    double* m_rows = nullptr;
+    std::ptrdiff_t m_combinationStride = 0;
+    std::ptrdiff_t m_actionStride = 0;
+    int m_point = 0;
+    quint32* m_cleared = nullptr; // per combination, bit a: the row of kind a is cleared
     GrowingArray<T, 1, 15> m_own;
 };
 
@@ -294,9 +347,9 @@ public:
     ~PointValueTable();
 
     // Room for `points` columns and `cases` base cases, every value 0, and
-    // for the points' shares, `shareRow` doubles a combination and point
-    // (left as they are until first written). The points of the table
-    // before go with it: they must be gone.
+    // for the points' shares of `shareRow` action kinds a combination (left
+    // as they are until first written). The points of the table before go
+    // with it: they must be gone.
     void reset(int points, int cases, int shareRow = 0);
     // Room as reset lays it out, but the values of each base case are left
     // as they are until clearCase: none may be read before.
@@ -324,16 +377,17 @@ public:
             r = m_cases + value - PointValues::RightBase - 1;
         return r < 0 ? nullptr : m_data + offset(part) + std::ptrdiff_t(r) * m_stride;
     }
-    // the shares of combination k of point 0, of point 1 ... side by side
-    double* shares(int combination)
-    {
-        return m_data + m_sharesAt + std::ptrdiff_t(combination - 1) * m_points * m_shareRow;
-    }
-    // per point, the combinations whose shares are written
-    quint16* written() { return reinterpret_cast<quint16*>(m_data + m_writtenAt); }
-    // shares(combination), every point's row of it cleared unless written
-    // and marked written, for writing every point's shares at once
-    double* sharesOfEveryPoint(int combination);
+    // The shares: combination 1's row of the first action kind (a column
+    // per point), rows of the other kinds a stride apart and of the other
+    // combinations shareStride() apart.
+    double* shares() { return m_data + m_sharesAt; }
+    std::ptrdiff_t shareStride() const { return std::ptrdiff_t(m_shareRow) * m_stride; }
+    // per combination 1..15, a bit per action kind whose row is cleared
+    quint32* sharesCleared() { return reinterpret_cast<quint32*>(m_data + kMasksAt); }
+    // the shares of combination k and the action kind `kind` rows from the
+    // first of every point, cleared unless written before and marked
+    // written, for writing them all at once
+    double* sharesOfEveryPoint(int combination, int kind);
 
 private:
     std::ptrdiff_t offset(Part part) const
@@ -350,12 +404,12 @@ private:
         std::swap(m_stride, other.m_stride);
         std::swap(m_shareRow, other.m_shareRow);
         std::swap(m_sharesAt, other.m_sharesAt);
-        std::swap(m_writtenAt, other.m_writtenAt);
-        std::swap(m_writtenByAll, other.m_writtenByAll);
     }
 
-    // a cache line ahead of the values: the count of departures
-    static constexpr std::ptrdiff_t kHeader = 8;
+    // two cache lines ahead of the values: the count of departures, and
+    // the marks of the share rows cleared
+    static constexpr std::ptrdiff_t kHeader = 16;
+    static constexpr std::ptrdiff_t kMasksAt = 8;
 
     double* m_data = nullptr;
     std::size_t m_capacity = 0; // doubles
@@ -364,6 +418,4 @@ private:
     int m_stride = 0;
     int m_shareRow = 0;
     std::ptrdiff_t m_sharesAt = 0;
-    std::ptrdiff_t m_writtenAt = 0;
-    quint16 m_writtenByAll = 0; // the combinations every point has written
 };

@@ -182,6 +182,46 @@ TEST(PointValues, ValuesPastTheTableLiveInThePoint)
     EXPECT_EQ(copy[3], left);
 }
 
+// The shares of one combination and action lie in one row of the table:
+// a share written at one point leaves the other points' shares of that
+// row at 0 and every other row as it was, and a copy holds them all.
+TEST(PointValues, SharesWrittenAtOnePointLeaveTheOthersAsTheyWere)
+{
+    ScriptedPrompts prompts;
+    Analysed a;
+    ASSERT_FALSE(a.error);
+    a.totals(Moment, 1, a.points);
+    a.totals(Deflect, 2, a.points);
+    std::vector<double> moments, deflections;
+    for (const PointRec& p : a.points) {
+        moments.push_back(p.LoadRat[1][Moment]);
+        deflections.push_back(p.LoadRat[2][Deflect]);
+        EXPECT_GE(p.LoadRat[1][Moment], 0.25);
+        EXPECT_EQ(p.LoadRat[1][Shear], 0.0);
+        EXPECT_EQ(p.LoadRat[3][Moment], 0.0);
+    }
+    a.points[4].LoadRat[1][Shear] = 0.625;
+    a.points[5].LoadRat[7][Axial] = 0.5;
+    std::size_t i = 0;
+    for (const PointRec& p : a.points) {
+        EXPECT_EQ(bits(p.LoadRat[1][Moment]), bits(moments[i]));
+        EXPECT_EQ(bits(p.LoadRat[2][Deflect]), bits(deflections[i]));
+        EXPECT_EQ(p.LoadRat[1][Shear], i == 4 ? 0.625 : 0.0);
+        EXPECT_EQ(p.LoadRat[7][Axial], i == 5 ? 0.5 : 0.0);
+        ++i;
+    }
+    const PointRec copy = a.points[4];
+    EXPECT_EQ(copy.LoadRat[1][Shear], 0.625);
+    EXPECT_EQ(bits(copy.LoadRat[1][Moment]), bits(moments[4]));
+    EXPECT_TRUE(copy.LoadRat == a.points[4].LoadRat);
+    EXPECT_FALSE(copy.LoadRat == a.points[5].LoadRat);
+    // assigned over, a point takes the other's shares, 0 where it has none
+    a.points[6].LoadRat = copy.LoadRat;
+    EXPECT_TRUE(a.points[6].LoadRat == copy.LoadRat);
+    EXPECT_EQ(a.points[6].LoadRat[7][Axial], 0.0);
+    EXPECT_EQ(a.points[5].LoadRat[7][Axial], 0.5);
+}
+
 TEST(PointValues, ListsMovedOrSwappedTakeTheirTablesAlong)
 {
     ScriptedPrompts prompts;
