@@ -5,9 +5,12 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -868,12 +871,24 @@ struct FormulaWord {
     QString failure;        // the formula's message when its steps end in a syntax error
 };
 
+// What a formula of plain numbers alone gives, whatever the variables.
+struct FixedResult {
+    ParseResultRec result;
+    int count = 0;
+    std::size_t units = 0; // results written (all plain numbers), given or not
+};
+
 struct Formula {
     QString asGiven; // the text the messages quote
     std::vector<FormulaWord> words;
     std::vector<Op> ops;
     bool badRepeat = false; // after the words, a repeat count that is no digit ends the formula
+    // when every word is a plain number: its evaluation, made once
+    std::unique_ptr<const FixedResult> fixed;
 };
+
+int evaluateWords(const Formula& f, const VariablesArray& variables, ParseResultRec& result, bool convert,
+                  std::vector<ResultUnit>* units);
 
 // The text a formula's words are read from: the chosen text without its
 // plain bracket group, up to a remark; `asGiven` is the text the messages
@@ -960,6 +975,15 @@ Formula compileFormula(const QString& chosen)
         f.words.push_back(w);
         return !fails;
     });
+    if (std::all_of(f.words.begin(), f.words.end(), [](const FormulaWord& w) { return w.constant; })) {
+        // no word reads a variable or can fail but by its count
+        auto fixed = std::make_unique<FixedResult>();
+        const VariablesArray none;
+        std::vector<ResultUnit> units;
+        fixed->count = evaluateWords(f, none, fixed->result, false, &units);
+        fixed->units = units.size();
+        f.fixed = std::move(fixed);
+    }
     return f;
 }
 
@@ -1008,50 +1032,93 @@ bool wordFailed(Outcome outcome, const WordEvaluator& evaluator, const QString* 
     return true;
 }
 
-// Adds the results of a word's value; false when they pass kMaxResults,
-// with the message put in.
-bool addResults(const FormulaWord& w, double value, ResultUnit unit, const QString& asGiven,
-                ParseResultRec& result, std::vector<ResultUnit>* units, int& count)
-{
-    const bool real = givesReal(value, w.point);
-    if (w.overflows) {
-        result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + asGiven;
-        return false;
+// Puts a formula's results into a ParseResultRec as a fresh one would
+// hold them: the values as they come, the type letters in one go when the
+// formula is done (finish, on every way out).
+class ResultWriter {
+public:
+    ResultWriter(ParseResultRec& result, std::vector<ResultUnit>* units) : m_result(result), m_units(units)
+    {
+        m_result.IV.fill(0);
+        m_result.RV.fill(0.0);
+        m_result.ParsErrMsg.clear();
     }
-    for (int k = 0; k < w.repeat; ++k) {
-        ++count;
-        if (units)
-            units->push_back(unit);
-        if (real) {
-            result.RV[count] = value;
-            result.NumType.append(w.repeating ? u'r' : u'R');
-        } else {
-            // a whole number in the integer range: the conversion is exact
-            result.IV[count] = static_cast<qint32>(value);
-            result.NumType.append(w.repeating ? u'i' : u'I');
-        }
-    }
-    return true;
-}
 
-int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResultRec& result,
-                    bool convert, std::vector<ResultUnit>* units)
+    // Adds the results of a word's value; false when they pass kMaxResults,
+    // with the message put in.
+    bool add(const FormulaWord& w, double value, ResultUnit unit, const QString& asGiven)
+    {
+        const bool real = givesReal(value, w.point);
+        if (w.overflows) {
+            m_result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + asGiven;
+            return false;
+        }
+        // not overflowing, the results stay within kMaxResults
+        for (int k = 0; k < w.repeat; ++k) {
+            ++m_count;
+            if (m_units)
+                m_units->push_back(unit);
+            if (real) {
+                m_result.RV[m_count] = value;
+                m_letters[static_cast<std::size_t>(m_count - 1)] = w.repeating ? u'r' : u'R';
+            } else {
+                // a whole number in the integer range: the conversion is exact
+                m_result.IV[m_count] = static_cast<qint32>(value);
+                m_letters[static_cast<std::size_t>(m_count - 1)] = w.repeating ? u'i' : u'I';
+            }
+        }
+        return true;
+    }
+
+    // Puts in the type letters; gives the number of results added.
+    int finish()
+    {
+        m_result.NumType.assign(QStringView(m_letters.data(), m_count));
+        return m_count;
+    }
+
+private:
+    ParseResultRec& m_result;
+    std::vector<ResultUnit>* m_units;
+    std::array<char16_t, kMaxResults> m_letters;
+    int m_count = 0;
+};
+
+// Evaluates the words of a formula one by one.
+int evaluateWords(const Formula& f, const VariablesArray& variables, ParseResultRec& result, bool convert,
+                  std::vector<ResultUnit>* units)
 {
-    result = ParseResultRec{};
-    int count = 0;
+    ResultWriter out(result, units);
     for (const FormulaWord& w : f.words) {
         double value = w.value;
         ResultUnit unit = ResultUnit::Plain;
         if (!w.constant) {
             WordEvaluator evaluator(variables, convert, w.repeating);
             const Outcome outcome = evaluator.run(f.ops.data() + w.ops, value, unit);
-            if (wordFailed(outcome, evaluator, &w.failure, f.asGiven, result))
+            if (wordFailed(outcome, evaluator, &w.failure, f.asGiven, result)) {
+                out.finish();
                 return 0;
+            }
         }
-        if (!addResults(w, value, unit, f.asGiven, result, units, count))
+        if (!out.add(w, value, unit, f.asGiven)) {
+            out.finish();
             return 0;
+        }
     }
+    const int count = out.finish();
     return f.badRepeat ? 0 : count;
+}
+
+int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResultRec& result,
+                    bool convert, std::vector<ResultUnit>* units)
+{
+    if (f.fixed) {
+        result = f.fixed->result;
+        if (units)
+            units->assign(f.fixed->units, ResultUnit::Plain);
+        return f.fixed->count;
+    }
+    return evaluateWords(f, variables, result, convert, units);
 }
 
 // As compiling the text and evaluating it, each word evaluated as it is
@@ -1062,8 +1129,7 @@ int expandAfresh(const QString& chosen, const VariablesArray& variables, ParseRe
 {
     QString asGiven;
     const QString text = wordText(chosen, asGiven);
-    result = ParseResultRec{};
-    int count = 0;
+    ResultWriter out(result, units);
     bool stopped = false;
     const bool badRepeat = forEachWord(text, [&](FormulaWord& w, QStringView word) {
         double value = w.value;
@@ -1079,12 +1145,13 @@ int expandAfresh(const QString& chosen, const VariablesArray& variables, ParseRe
                 return false;
             }
         }
-        if (!addResults(w, value, unit, asGiven, result, units, count)) {
+        if (!out.add(w, value, unit, asGiven)) {
             stopped = true;
             return false;
         }
         return true;
     });
+    const int count = out.finish();
     return stopped || badRepeat ? 0 : count;
 }
 
@@ -1192,57 +1259,113 @@ MinMaxPass parseMinMaxPass(const QString& text)
     return pass;
 }
 
-// FNV-1a over the code units: the texts are short, and a collision costs
-// only a compilation. Also tells whether the text holds a "[".
+// A hash of the code units, four at a time: the texts are short, and a
+// collision costs only a comparison or a compilation. Also tells whether
+// the text holds a "[" (a lane of the four equal to it).
 std::size_t textHash(QStringView text, bool* bracket = nullptr)
 {
-    std::size_t h = 14695981039346656037ull;
-    char16_t any = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        any |= static_cast<char16_t>(u == u'[');
-        h ^= u;
-        h *= 1099511628211ull;
+    constexpr std::uint64_t kLanes = 0x0001000100010001ull;
+    constexpr std::uint64_t kTops = 0x8000800080008000ull;
+    constexpr std::uint64_t kOpens = kLanes * u'[';
+    constexpr std::uint64_t kMultiplier = 0x9FB21C651E98DF25ull;
+    const char16_t* p = text.utf16();
+    qsizetype n = text.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(n);
+    std::uint64_t opens = 0;
+    auto mix = [&](std::uint64_t units) {
+        // a lane of units ^ kOpens is zero where the unit is "["
+        const std::uint64_t y = units ^ kOpens;
+        opens |= (y - kLanes) & ~y & kTops;
+        h = (h ^ units) * kMultiplier;
+        h ^= h >> 29;
+    };
+    for (; n >= 4; n -= 4, p += 4) {
+        std::uint64_t units;
+        std::memcpy(&units, p, sizeof units);
+        mix(units);
+    }
+    // the last one to three units, zero above them (no zero lane is a "[")
+    if (n > 0) {
+        std::uint64_t units = p[0];
+        if (n > 1)
+            units |= static_cast<std::uint64_t>(p[1]) << 16;
+        if (n > 2)
+            units |= static_cast<std::uint64_t>(p[2]) << 32;
+        mix(units);
     }
     if (bracket)
-        *bracket = any != 0;
-    return h ^ (h >> 29);
+        *bracket = opens != 0;
+    h *= kMultiplier;
+    return h ^ (h >> 32);
 }
 
-// A per-thread store of compiled texts: a fixed number of slots, each
-// holding the last text whose hash fell on it, so it never grows.
+// Whether a kept text is `text`. A kept text that holds its own data
+// (not raw or static data) keeps it unchanged while it is kept, since a
+// text that shares data copies it before it changes; so a text over the
+// same units is the same text without comparing them.
+bool sameText(const QString& kept, QStringView text)
+{
+    if (kept.size() != text.size())
+        return false;
+    if (kept.constData() == reinterpret_cast<const QChar*>(text.utf16()) && kept.data_ptr().isMutable())
+        return true;
+    return std::memcmp(kept.constData(), text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t))
+        == 0;
+}
+
+// A per-thread store of compiled texts: a fixed number of sets of a few
+// slots, the set chosen by the text's hash; a text that is not kept takes
+// the slot of its set used longest ago, so the store never grows and a
+// few texts falling on one set do not push each other out.
 //
 // A compiled text is used through a Use, which holds the store: a text
 // asked for while one is in use (a candidate of a "[>...]" group, or a
-// message callback that evaluates a formula) that is not in its slot is
+// message callback that evaluates a formula) that is not in its set is
 // compiled apart and freed with its Use, so no slot changes under a
 // compiled text being read.
-template <typename Value, std::size_t Slots>
+template <typename Value, std::size_t Sets, std::size_t Ways>
 class TextCache {
 public:
     class Use {
     public:
         Use(TextCache& cache, const QString& text, Value (*compile)(const QString&))
-            : Use(cache, text, textHash(text), compile)
+            : Use(cache, text, &text, textHash(text), compile)
         {
         }
-        // with the text's hash, when the caller has it
-        Use(TextCache& cache, const QString& text, std::size_t hash, Value (*compile)(const QString&))
+        // with the text's hash, when the caller has it; `whole` is the
+        // text as a QString when the caller has one (it is kept without a
+        // copy of its units), else null
+        Use(TextCache& cache, QStringView text, const QString* whole, std::size_t hash,
+            Value (*compile)(const QString&))
             : m_cache(cache)
         {
             if (text.size() > kMaxCachedLength) {
-                m_own = std::make_unique<Value>(compile(text));
+                m_own = std::make_unique<Value>(compile(whole ? *whole : text.toString()));
                 m_value = m_own.get();
             } else {
-                Slot& slot = m_cache.m_slots[hash % Slots];
-                if (slot.value && slot.text == text) {
-                    m_value = slot.value.get();
-                } else {
-                    auto value = std::make_unique<Value>(compile(text));
+                Set& set = m_cache.m_sets[(hash >> 8) % Sets];
+                for (std::size_t w = 0; w < Ways; ++w) {
+                    if (set.value[w] && set.hash[w] == hash && sameText(set.text[w], text)) {
+                        set.used[w] = ++m_cache.m_clock;
+                        m_value = set.value[w].get();
+                        break;
+                    }
+                }
+                if (!m_value) {
+                    // an empty slot, else the one used longest ago
+                    std::size_t victim = 0;
+                    for (std::size_t w = 1; w < Ways && set.value[victim]; ++w) {
+                        if (!set.value[w] || set.used[w] < set.used[victim])
+                            victim = w;
+                    }
+                    const QString key = whole ? *whole : text.toString();
+                    auto value = std::make_unique<Value>(compile(key));
                     if (m_cache.m_users == 0) {
-                        slot.text = text;
-                        slot.value = std::move(value);
-                        m_value = slot.value.get();
+                        set.hash[victim] = hash;
+                        set.text[victim] = key;
+                        set.value[victim] = std::move(value);
+                        set.used[victim] = ++m_cache.m_clock;
+                        m_value = set.value[victim].get();
                     } else {
                         m_own = std::move(value);
                         m_value = m_own.get();
@@ -1266,16 +1389,20 @@ public:
     };
 
 private:
-    struct Slot {
-        QString text;
-        std::unique_ptr<Value> value;
+    struct Set {
+        std::array<std::size_t, Ways> hash{};
+        std::array<quint32, Ways> used{}; // the store's clock when each slot was last used
+        std::array<QString, Ways> text;
+        std::array<std::unique_ptr<Value>, Ways> value;
     };
-    std::array<Slot, Slots> m_slots{};
+    std::array<Set, Sets> m_sets{};
+    quint32 m_clock = 0;
     int m_users = 0;
 };
 
-using FormulaCache = TextCache<Formula, 512>;
-using MinMaxCache = TextCache<MinMaxPass, 64>;
+// 512 formulas and 64 min/max passes a thread at most
+using FormulaCache = TextCache<Formula, 128, 4>;
+using MinMaxCache = TextCache<MinMaxPass, 16, 4>;
 
 FormulaCache& formulaCache()
 {
@@ -1399,8 +1526,9 @@ void CheckForMinorMaxVariables(const QString& formula, const VariablesArray& var
 
 namespace {
 
-int expandWords(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
-                bool convert, std::vector<ResultUnit>* units)
+// `whole` is the formula as a QString when the caller has one, else null.
+int expandWords(QStringView formula, const QString* whole, const VariablesArray& variables,
+                ParseResultRec& result, bool convert, std::vector<ResultUnit>* units)
 {
     if (units)
         units->clear();
@@ -1408,10 +1536,10 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
     const std::size_t hash = textHash(formula, &bracket);
     if (!bracket && formula.size() <= kMaxCachedLength) {
         // no "[<...]" / "[>...]" choice: the text is used as it is
-        const FormulaCache::Use compiled(formulaCache(), formula, hash, compileFormula);
+        const FormulaCache::Use compiled(formulaCache(), formula, whole, hash, compileFormula);
         return evaluateFormula(*compiled, variables, result, convert, units);
     }
-    QString text = formula;
+    QString text = whole ? *whole : formula.toString();
     if (bracket) {
         std::optional<MinMaxCache::Use> pass;
         const Formula* chosen = nullptr;
@@ -1430,13 +1558,18 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
 int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
            bool convert)
 {
-    return expandWords(formula, variables, result, convert, nullptr);
+    return expandWords(formula, &formula, variables, result, convert, nullptr);
+}
+
+int expand(QStringView formula, const VariablesArray& variables, ParseResultRec& result, bool convert)
+{
+    return expandWords(formula, nullptr, variables, result, convert, nullptr);
 }
 
 int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
            bool convert, std::vector<ResultUnit>& units)
 {
-    const int count = expandWords(formula, variables, result, convert, &units);
+    const int count = expandWords(formula, &formula, variables, result, convert, &units);
     if (count == 0)
         units.clear();
     return count;

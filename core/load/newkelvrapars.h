@@ -32,6 +32,9 @@ constexpr int kMaxStackDepth = 20;
 // `convert` the length variables read in metres.
 int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
            bool convert);
+// As expand, for a text that is part of another (no copy of it is made
+// when it was evaluated before).
+int expand(QStringView formula, const VariablesArray& variables, ParseResultRec& result, bool convert);
 
 // What a result measures when the length variables are read in metres: a
 // plain number, a length in metres (length variables, their sums and
