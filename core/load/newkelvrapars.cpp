@@ -400,12 +400,14 @@ public:
         m_stack[static_cast<std::size_t>(m_depth++)] = kStackBottom;
     }
     // inlined into the loop of run(), where a word's steps are replayed
+    template <bool Units = true>
     [[gnu::always_inline]] inline bool step(const Op& op);
     Outcome outcome() const { return m_outcome; }
     double value() const { return m_value; }
     ResultUnit unit() const { return m_unit; }
 
-    // All the steps of a word at once.
+    // All the steps of a word at once; the unit only with Units.
+    template <bool Units>
     Outcome run(const Op* op, double& value, ResultUnit& unit);
     const QString& message() const { return m_message; }
     // the word failed with the message of its last step, whatever came before
@@ -413,14 +415,17 @@ public:
     const char* failMessage() const { return m_failMessage; }
 
 private:
-    void mathsError(const QString& text)
+    // out of the way of the steps that make no message
+    [[gnu::cold, gnu::noinline]] void mathsError(const char* text)
     {
         if (m_message.isEmpty())
-            m_message = kMathsError + text;
+            m_message = kMathsError + QLatin1StringView(text);
         m_maths = true;
     }
     double variableValue(int index);
     double applyFunction(Function f, double x);
+    // with Units, the unit of each value as well (it changes no value)
+    template <bool Units>
     void reduce(int production);
 
     const VariablesArray& m_variables;
@@ -439,6 +444,13 @@ private:
     ResultUnit m_unit = ResultUnit::Plain;
 };
 
+[[gnu::cold, gnu::noinline]] void warnOfVariable(int index)
+{
+    newkelvrawerr::DesignCheckWarn(nullptr, QStringLiteral("Value for ")
+                                       + LoadVariableTable[index].Name.toQString().left(80)
+                                       + QStringLiteral("  is = 0.0"));
+}
+
 double WordEvaluator::variableValue(int index)
 {
     switch (index) {
@@ -447,9 +459,7 @@ double WordEvaluator::variableValue(int index)
     case 41: // G41
     case 42: // G45
     case 51: // WIND
-        newkelvrawerr::DesignCheckWarn(nullptr, QStringLiteral("Value for ")
-                                           + LoadVariableTable[index].Name.toQString().left(80)
-                                           + QStringLiteral("  is = 0.0"));
+        warnOfVariable(index);
         return 0.0;
     default:
         break;
@@ -474,44 +484,44 @@ double WordEvaluator::applyFunction(Function f, double x)
     case Function::Tan: {
         const double c = std::cos(x * kDegree);
         if (c == 0.0) {
-            mathsError(QStringLiteral("Divide by 0.0 in "));
+            mathsError("Divide by 0.0 in ");
             return 0.0;
         }
         return std::sin(x * kDegree) / c;
     }
     case Function::Exp:
         if (x < -88.0 || x > 88.0) {
-            mathsError(QStringLiteral("Intermediate OR final result out of range in "));
+            mathsError("Intermediate OR final result out of range in ");
             return 0.0;
         }
         return std::exp(x);
     case Function::Ln:
         if (x <= 0.0) {
-            mathsError(QStringLiteral("Natural LOG <= 0 in "));
+            mathsError("Natural LOG <= 0 in ");
             return 0.0;
         }
         return std::log(x);
     case Function::Round:
         if (std::abs(x) > 1.0e9) {
-            mathsError(QStringLiteral("result exceeds Integer range in "));
+            mathsError("result exceeds Integer range in ");
             return 0.0;
         }
         return std::nearbyint(x);
     case Function::Trunc:
         if (std::abs(x) > 1.0e9) {
-            mathsError(QStringLiteral("TRUNC result out of range in "));
+            mathsError("TRUNC result out of range in ");
             return 0.0;
         }
         return std::trunc(x);
     case Function::Sqrt:
         if (x < 0.0) {
-            mathsError(QStringLiteral("can't SQRT a -ve number in "));
+            mathsError("can't SQRT a -ve number in ");
             return 0.0;
         }
         return std::sqrt(x);
     case Function::Sqr:
         if (std::abs(x) > 1.0e18) {
-            mathsError(QStringLiteral("SQR result exceeds limit in "));
+            mathsError("SQR result exceeds limit in ");
             return 0.0;
         }
         return x * x;
@@ -561,19 +571,21 @@ int gotoState(int production, int s)
     return (operandStart || s == 5) ? 8 : 0;
 }
 
+template <bool Units>
 void WordEvaluator::reduce(int production)
 {
     const int n = kProductionLength[production];
     const StackEntry* top = &m_stack[static_cast<std::size_t>(m_depth - n)];
     StackEntry result = kStackBottom;
-    result.unit = unitOf(production, top);
+    if constexpr (Units)
+        result.unit = unitOf(production, top);
     switch (production) {
     case 1: result.value = top[0].value + top[2].value; break;
     case 2: result.value = top[0].value - top[2].value; break;
     case 4: result.value = top[0].value * top[2].value; break;
     case 5:
         if (top[2].value == 0.0) {
-            mathsError(QStringLiteral("Divide by 0.0 in "));
+            mathsError("Divide by 0.0 in ");
             result.value = 0.0;
         } else {
             result.value = top[0].value / top[2].value;
@@ -583,12 +595,12 @@ void WordEvaluator::reduce(int production)
         const double s = top[0].value;
         const double f = top[2].value;
         if (s <= 0.0) {
-            mathsError(QStringLiteral("LN <= 0 in "));
+            mathsError("LN <= 0 in ");
             result.value = 0.0;
         } else {
             const double e = f * std::log(s);
             if (e < -88.0 || e > 88.0) {
-                mathsError(QStringLiteral("result out of range in "));
+                mathsError("result out of range in ");
                 result.value = 0.0;
             } else {
                 result.value = std::exp(e);
@@ -603,7 +615,7 @@ void WordEvaluator::reduce(int production)
             result.value = 0.0;
         } else {
             result.value = variableValue(top[0].variable);
-            if (isLengthVariable(top[0].variable) && m_convert && !m_repeating)
+            if (Units && isLengthVariable(top[0].variable) && m_convert && !m_repeating)
                 result.unit = ResultUnit::Metres;
         }
         break;
@@ -614,7 +626,7 @@ void WordEvaluator::reduce(int production)
         break;
     }
     if (!std::isfinite(result.value)) {
-        mathsError(QStringLiteral("result out of range in "));
+        mathsError("result out of range in ");
         result.value = 0.0;
     }
     m_depth -= n;
@@ -793,6 +805,7 @@ void WordCompiler::run()
     }
 }
 
+template <bool Units>
 bool WordEvaluator::step(const Op& op)
 {
     switch (op.step) {
@@ -801,10 +814,10 @@ bool WordEvaluator::step(const Op& op)
             = StackEntry{op.value, op.token, op.variable, ResultUnit::Plain, op.function};
         return false;
     case Step::ConversionError:
-        mathsError(QStringLiteral("Internal Conversion Error - "));
+        mathsError("Internal Conversion Error - ");
         return false;
     case Step::Reduce:
-        reduce(op.production);
+        reduce<Units>(op.production);
         return false;
     case Step::Fail:
         // the message of a fixed failure is made by the formula, once
@@ -826,10 +839,11 @@ bool WordEvaluator::step(const Op& op)
     return true;
 }
 
+template <bool Units>
 Outcome WordEvaluator::run(const Op* op, double& value, ResultUnit& unit)
 {
     start();
-    while (!step(*op))
+    while (!step<Units>(*op))
         ++op;
     value = m_value;
     unit = m_unit;
@@ -1094,7 +1108,8 @@ int evaluateWords(const Formula& f, const VariablesArray& variables, ParseResult
         ResultUnit unit = ResultUnit::Plain;
         if (!w.constant) {
             WordEvaluator evaluator(variables, convert, w.repeating);
-            const Outcome outcome = evaluator.run(f.ops.data() + w.ops, value, unit);
+            const Outcome outcome = units ? evaluator.run<true>(f.ops.data() + w.ops, value, unit)
+                                          : evaluator.run<false>(f.ops.data() + w.ops, value, unit);
             if (wordFailed(outcome, evaluator, &w.failure, f.asGiven, result)) {
                 out.finish();
                 return 0;
@@ -1113,7 +1128,15 @@ int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResu
                     bool convert, std::vector<ResultUnit>* units)
 {
     if (f.fixed) {
-        result = f.fixed->result;
+        const ParseResultRec& fixed = f.fixed->result;
+        result.IV = fixed.IV;
+        result.RV = fixed.RV;
+        result.NumType = fixed.NumType;
+        // most formulas have no message: no call to share one
+        if (fixed.ParsErrMsg.isNull())
+            result.ParsErrMsg.clear();
+        else
+            result.ParsErrMsg = fixed.ParsErrMsg;
         if (units)
             units->assign(f.fixed->units, ResultUnit::Plain);
         return f.fixed->count;
@@ -1167,7 +1190,7 @@ double firstValueOf(const Formula& f, const VariablesArray& variables, bool conv
         ResultUnit unit = ResultUnit::Plain;
         if (!w.constant) {
             WordEvaluator evaluator(variables, convert, w.repeating);
-            if (evaluator.run(f.ops.data() + w.ops, value, unit) != Outcome::Success)
+            if (evaluator.run<false>(f.ops.data() + w.ops, value, unit) != Outcome::Success)
                 return 0.0;
         }
         const bool real = givesReal(value, w.point);
@@ -1277,7 +1300,6 @@ std::size_t textHash(QStringView text, bool* bracket = nullptr)
         const std::uint64_t y = units ^ kOpens;
         opens |= (y - kLanes) & ~y & kTops;
         h = (h ^ units) * kMultiplier;
-        h ^= h >> 29;
     };
     for (; n >= 4; n -= 4, p += 4) {
         std::uint64_t units;
@@ -1295,8 +1317,11 @@ std::size_t textHash(QStringView text, bool* bracket = nullptr)
     }
     if (bracket)
         *bracket = opens != 0;
+    // the high bits down into the low ones, which alone the products of
+    // the low units reach
+    h ^= h >> 32;
     h *= kMultiplier;
-    return h ^ (h >> 32);
+    return h ^ (h >> 29);
 }
 
 // Whether a kept text is `text`. A kept text that holds its own data
@@ -1307,16 +1332,45 @@ bool sameText(const QString& kept, QStringView text)
 {
     if (kept.size() != text.size())
         return false;
-    if (kept.constData() == reinterpret_cast<const QChar*>(text.utf16()) && kept.data_ptr().isMutable())
+    const char16_t* a = reinterpret_cast<const char16_t*>(kept.constData());
+    const char16_t* b = text.utf16();
+    if (a == b && kept.data_ptr().isMutable())
         return true;
-    return std::memcmp(kept.constData(), text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t))
-        == 0;
+    // four units at a time: the texts are too short for a library call to pay
+    qsizetype n = text.size();
+    for (; n >= 4; n -= 4, a += 4, b += 4) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        if (x != y)
+            return false;
+    }
+    for (; n > 0; --n, ++a, ++b) {
+        if (*a != *b)
+            return false;
+    }
+    return true;
+}
+
+// Whether two texts hold their own data at the same place: then they share
+// it (no two live blocks overlap), and a text that shares data copies it
+// before it changes, so both hold the same units.
+bool sameData(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size() && a.data_ptr().isMutable()
+        && b.data_ptr().isMutable();
 }
 
 // A per-thread store of compiled texts: a fixed number of sets of a few
 // slots, the set chosen by the text's hash; a text that is not kept takes
 // the slot of its set used longest ago, so the store never grows and a
 // few texts falling on one set do not push each other out.
+//
+// A text asked for again is mostly the very text kept (a load's magnitude
+// read at each analysis): a small table from the place of a kept text's
+// data to its slot finds it without reading its units. A kept text that
+// another text of the same units is asked for gives way to that one, so
+// the table finds the texts of the load data in hand.
 //
 // A compiled text is used through a Use, which holds the store: a text
 // asked for while one is in use (a candidate of a "[>...]" group, or a
@@ -1339,42 +1393,15 @@ public:
             Value (*compile)(const QString&))
             : m_cache(cache)
         {
-            if (text.size() > kMaxCachedLength) {
-                m_own = std::make_unique<Value>(compile(whole ? *whole : text.toString()));
-                m_value = m_own.get();
-            } else {
-                Set& set = m_cache.m_sets[(hash >> 8) % Sets];
-                for (std::size_t w = 0; w < Ways; ++w) {
-                    if (set.value[w] && set.hash[w] == hash && sameText(set.text[w], text)) {
-                        set.used[w] = ++m_cache.m_clock;
-                        m_value = set.value[w].get();
-                        break;
-                    }
-                }
-                if (!m_value) {
-                    // an empty slot, else the one used longest ago
-                    std::size_t victim = 0;
-                    for (std::size_t w = 1; w < Ways && set.value[victim]; ++w) {
-                        if (!set.value[w] || set.used[w] < set.used[victim])
-                            victim = w;
-                    }
-                    const QString key = whole ? *whole : text.toString();
-                    auto value = std::make_unique<Value>(compile(key));
-                    if (m_cache.m_users == 0) {
-                        set.hash[victim] = hash;
-                        set.text[victim] = key;
-                        set.value[victim] = std::move(value);
-                        set.used[victim] = ++m_cache.m_clock;
-                        m_value = set.value[victim].get();
-                    } else {
-                        m_own = std::move(value);
-                        m_value = m_own.get();
-                    }
-                }
-            }
+            if (text.size() <= kMaxCachedLength)
+                m_value = m_cache.find(text, whole, hash);
+            if (!m_value)
+                make(text, whole, hash, compile);
             // counted once nothing can throw, so the destructor always runs
             ++m_cache.m_users;
         }
+        // a value found by findKept
+        Use(TextCache& cache, const Value* value) : m_cache(cache), m_value(value) { ++m_cache.m_users; }
         ~Use() { --m_cache.m_users; }
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
@@ -1383,26 +1410,113 @@ public:
         const Value* operator->() const { return m_value; }
 
     private:
+        // compiles a text not kept: into the slot of its set used longest
+        // ago, or apart while the store is in use
+        [[gnu::noinline]] void make(QStringView text, const QString* whole, std::size_t hash,
+                                    Value (*compile)(const QString&))
+        {
+            const QString key = whole ? *whole : text.toString();
+            auto value = std::make_unique<Value>(compile(key));
+            if (text.size() > kMaxCachedLength || m_cache.m_users > 0) {
+                m_own = std::move(value);
+                m_value = m_own.get();
+                return;
+            }
+            const std::size_t s = (hash >> 8) % Sets;
+            Set& set = m_cache.m_sets[s];
+            // an empty slot, else the one used longest ago
+            std::size_t victim = 0;
+            for (std::size_t w = 1; w < Ways && set.value[victim]; ++w) {
+                if (!set.value[w] || set.used[w] < set.used[victim])
+                    victim = w;
+            }
+            set.hash[victim] = hash;
+            set.text[victim] = key;
+            set.value[victim] = std::move(value);
+            set.used[victim] = ++m_cache.m_clock;
+            m_cache.remember(s, victim);
+            m_value = set.value[victim].get();
+        }
+
         TextCache& m_cache;
         const Value* m_value = nullptr;
         std::unique_ptr<Value> m_own;
     };
 
+    // The value of `text` when it is a kept text itself (shares its data),
+    // found without its hash; else null.
+    const Value* findKept(const QString& text)
+    {
+        const Place& place = m_places[placeOf(text.constData())];
+        if (place.data != text.constData())
+            return nullptr;
+        Set& set = m_sets[place.set];
+        if (!set.value[place.way] || !sameData(set.text[place.way], text))
+            return nullptr;
+        set.used[place.way] = ++m_clock;
+        return set.value[place.way].get();
+    }
+
 private:
+    static constexpr std::size_t kPlaces = 256;
+    static std::size_t placeOf(const QChar* data)
+    {
+        const auto bits = reinterpret_cast<std::uintptr_t>(data);
+        return ((bits >> 4) ^ (bits >> 12)) % kPlaces;
+    }
+
+    const Value* find(QStringView text, const QString* whole, std::size_t hash)
+    {
+        const std::size_t s = (hash >> 8) % Sets;
+        Set& set = m_sets[s];
+        for (std::size_t w = 0; w < Ways; ++w) {
+            if (set.hash[w] == hash && set.value[w] && sameText(set.text[w], text)) {
+                set.used[w] = ++m_clock;
+                // the text in hand is kept in place of its copy, when it
+                // has data of its own to share
+                if (whole && whole->data_ptr().isMutable() && !sameData(set.text[w], *whole)) {
+                    set.text[w] = *whole;
+                    remember(s, w);
+                }
+                return set.value[w].get();
+            }
+        }
+        return nullptr;
+    }
+
+    void remember(std::size_t s, std::size_t w)
+    {
+        const QString& text = m_sets[s].text[w];
+        if (!text.data_ptr().isMutable())
+            return;
+        Place& place = m_places[placeOf(text.constData())];
+        place.data = text.constData();
+        place.set = static_cast<quint16>(s);
+        place.way = static_cast<quint8>(w);
+    }
+
     struct Set {
         std::array<std::size_t, Ways> hash{};
         std::array<quint32, Ways> used{}; // the store's clock when each slot was last used
         std::array<QString, Ways> text;
         std::array<std::unique_ptr<Value>, Ways> value;
     };
+    // where the slot of a kept text was, by the place of its data; checked
+    // against the slot's text at each use
+    struct Place {
+        const QChar* data = nullptr;
+        quint16 set = 0;
+        quint8 way = 0;
+    };
     std::array<Set, Sets> m_sets{};
+    std::array<Place, kPlaces> m_places{};
     quint32 m_clock = 0;
     int m_users = 0;
 };
 
 // 512 formulas and 64 min/max passes a thread at most
-using FormulaCache = TextCache<Formula, 128, 4>;
-using MinMaxCache = TextCache<MinMaxPass, 16, 4>;
+using FormulaCache = TextCache<Formula, 64, 8>;
+using MinMaxCache = TextCache<MinMaxPass, 8, 8>;
 
 FormulaCache& formulaCache()
 {
@@ -1532,6 +1646,15 @@ int expandWords(QStringView formula, const QString* whole, const VariablesArray&
 {
     if (units)
         units->clear();
+    if (whole) {
+        // a kept text itself: no "[<...]" / "[>...]" choice is left in it
+        // (a text kept after the choice is one the choice leaves as it is)
+        FormulaCache& cache = formulaCache();
+        if (const Formula* kept = cache.findKept(*whole)) {
+            const FormulaCache::Use compiled(cache, kept);
+            return evaluateFormula(*compiled, variables, result, convert, units);
+        }
+    }
     bool bracket = false;
     const std::size_t hash = textHash(formula, &bracket);
     if (!bracket && formula.size() <= kMaxCachedLength) {
