@@ -144,11 +144,8 @@ enum class Step : quint8 {
 
 struct Op {
     Step step = Step::Accept;
-    quint8 token = TEnd;
     quint8 production = 0;
-    qint8 variable = -1; // index into LoadVariableTable
-    Function function = Function::Abs;
-    double value = 0.0;
+    StackEntry entry = kStackBottom; // what a shift pushes, made when the word is parsed
     const char* message = nullptr;
 };
 
@@ -783,10 +780,7 @@ void WordCompiler::run()
             }
             Op op;
             op.step = Step::Shift;
-            op.token = static_cast<quint8>(lx.token);
-            op.value = lx.value;
-            op.variable = static_cast<qint8>(lx.variable);
-            op.function = lx.function;
+            op.entry = StackEntry{lx.value, lx.token, lx.variable, ResultUnit::Plain, lx.function};
             m_sink.put(op);
             Entry e;
             e.state = a.arg;
@@ -810,8 +804,7 @@ bool WordEvaluator::step(const Op& op)
 {
     switch (op.step) {
     case Step::Shift:
-        m_stack[static_cast<std::size_t>(m_depth++)]
-            = StackEntry{op.value, op.token, op.variable, ResultUnit::Plain, op.function};
+        m_stack[static_cast<std::size_t>(m_depth++)] = op.entry;
         return false;
     case Step::ConversionError:
         mathsError("Internal Conversion Error - ");
@@ -1022,8 +1015,8 @@ bool givesReal(double value, bool point)
 // Puts the message of a word that gave no value into the result: true
 // then. A word that failed with its syntax message has it in `failure`
 // when one was made.
-bool wordFailed(Outcome outcome, const WordEvaluator& evaluator, const QString* failure,
-                const QString& asGiven, ParseResultRec& result)
+[[gnu::noinline]] bool putFailure(Outcome outcome, const WordEvaluator& evaluator, const QString* failure,
+                                  const QString& asGiven, ParseResultRec& result)
 {
     switch (outcome) {
     case Outcome::Success:
@@ -1046,6 +1039,12 @@ bool wordFailed(Outcome outcome, const WordEvaluator& evaluator, const QString* 
     return true;
 }
 
+inline bool wordFailed(Outcome outcome, const WordEvaluator& evaluator, const QString* failure,
+                       const QString& asGiven, ParseResultRec& result)
+{
+    return outcome != Outcome::Success && putFailure(outcome, evaluator, failure, asGiven, result);
+}
+
 // Puts a formula's results into a ParseResultRec as a fresh one would
 // hold them: the values as they come, the type letters in one go when the
 // formula is done (finish, on every way out).
@@ -1062,11 +1061,11 @@ public:
     // with the message put in.
     bool add(const FormulaWord& w, double value, ResultUnit unit, const QString& asGiven)
     {
-        const bool real = givesReal(value, w.point);
         if (w.overflows) {
-            m_result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + asGiven;
+            overflow(asGiven);
             return false;
         }
+        const bool real = givesReal(value, w.point);
         // not overflowing, the results stay within kMaxResults
         for (int k = 0; k < w.repeat; ++k) {
             ++m_count;
@@ -1092,6 +1091,11 @@ public:
     }
 
 private:
+    [[gnu::cold, gnu::noinline]] void overflow(const QString& asGiven)
+    {
+        m_result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + asGiven;
+    }
+
     ParseResultRec& m_result;
     std::vector<ResultUnit>* m_units;
     std::array<char16_t, kMaxResults> m_letters;
@@ -1366,11 +1370,12 @@ bool sameData(const QString& a, const QString& b)
 // the slot of its set used longest ago, so the store never grows and a
 // few texts falling on one set do not push each other out.
 //
-// A text asked for again is mostly the very text kept (a load's magnitude
-// read at each analysis): a small table from the place of a kept text's
-// data to its slot finds it without reading its units. A kept text that
-// another text of the same units is asked for gives way to that one, so
-// the table finds the texts of the load data in hand.
+// A text asked for again is mostly the very text asked for before (a
+// load's magnitude read at each analysis): a table of the texts last
+// found, by the place of their data, gives the slot of each without
+// reading its units. An entry holds its text, so the data stays where it
+// is and unchanged, and the time its slot was filled, so it is used only
+// while the slot holds what it held then.
 //
 // A compiled text is used through a Use, which holds the store: a text
 // asked for while one is in use (a candidate of a "[>...]" group, or a
@@ -1434,7 +1439,9 @@ public:
             set.text[victim] = key;
             set.value[victim] = std::move(value);
             set.used[victim] = ++m_cache.m_clock;
-            m_cache.remember(s, victim);
+            set.filled[victim] = m_cache.m_clock;
+            if (whole)
+                m_cache.remember(*whole, s, victim);
             m_value = set.value[victim].get();
         }
 
@@ -1443,26 +1450,26 @@ public:
         std::unique_ptr<Value> m_own;
     };
 
-    // The value of `text` when it is a kept text itself (shares its data),
-    // found without its hash; else null.
+    // The value of `text` when it was found before and its slot still
+    // holds it, found without its hash; else null.
     const Value* findKept(const QString& text)
     {
         const Place& place = m_places[placeOf(text.constData())];
-        if (place.data != text.constData())
+        if (!sameData(place.text, text))
             return nullptr;
         Set& set = m_sets[place.set];
-        if (!set.value[place.way] || !sameData(set.text[place.way], text))
+        if (set.filled[place.way] != place.filled || !set.value[place.way])
             return nullptr;
         set.used[place.way] = ++m_clock;
         return set.value[place.way].get();
     }
 
 private:
-    static constexpr std::size_t kPlaces = 256;
+    static constexpr std::size_t kPlaceBits = 9;
     static std::size_t placeOf(const QChar* data)
     {
-        const auto bits = reinterpret_cast<std::uintptr_t>(data);
-        return ((bits >> 4) ^ (bits >> 12)) % kPlaces;
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(data));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kPlaceBits));
     }
 
     const Value* find(QStringView text, const QString* whole, std::size_t hash)
@@ -1472,45 +1479,44 @@ private:
         for (std::size_t w = 0; w < Ways; ++w) {
             if (set.hash[w] == hash && set.value[w] && sameText(set.text[w], text)) {
                 set.used[w] = ++m_clock;
-                // the text in hand is kept in place of its copy, when it
-                // has data of its own to share
-                if (whole && whole->data_ptr().isMutable() && !sameData(set.text[w], *whole)) {
-                    set.text[w] = *whole;
-                    remember(s, w);
-                }
+                if (whole)
+                    remember(*whole, s, w);
                 return set.value[w].get();
             }
         }
         return nullptr;
     }
 
-    void remember(std::size_t s, std::size_t w)
+    // the text in hand, when it has data of its own, as found in slot w
+    // of set s
+    void remember(const QString& text, std::size_t s, std::size_t w)
     {
-        const QString& text = m_sets[s].text[w];
-        if (!text.data_ptr().isMutable())
+        if (!text.data_ptr().isMutable() || text.size() > kMaxCachedLength)
             return;
         Place& place = m_places[placeOf(text.constData())];
-        place.data = text.constData();
+        place.text = text;
+        place.filled = m_sets[s].filled[w];
         place.set = static_cast<quint16>(s);
         place.way = static_cast<quint8>(w);
     }
 
     struct Set {
         std::array<std::size_t, Ways> hash{};
-        std::array<quint32, Ways> used{}; // the store's clock when each slot was last used
+        // the store's clock when each slot was last used, and filled
+        std::array<quint64, Ways> used{};
+        std::array<quint64, Ways> filled{};
         std::array<QString, Ways> text;
         std::array<std::unique_ptr<Value>, Ways> value;
     };
-    // where the slot of a kept text was, by the place of its data; checked
-    // against the slot's text at each use
     struct Place {
-        const QChar* data = nullptr;
+        QString text;
+        quint64 filled = 0;
         quint16 set = 0;
         quint8 way = 0;
     };
     std::array<Set, Sets> m_sets{};
-    std::array<Place, kPlaces> m_places{};
-    quint32 m_clock = 0;
+    std::array<Place, std::size_t{1} << kPlaceBits> m_places{};
+    quint64 m_clock = 0;
     int m_users = 0;
 };
 
@@ -1647,8 +1653,9 @@ int expandWords(QStringView formula, const QString* whole, const VariablesArray&
     if (units)
         units->clear();
     if (whole) {
-        // a kept text itself: no "[<...]" / "[>...]" choice is left in it
-        // (a text kept after the choice is one the choice leaves as it is)
+        // a text found before in the store of formulas: no "[<...]" /
+        // "[>...]" choice is left in it (a text kept after the choice is
+        // one the choice leaves as it is)
         FormulaCache& cache = formulaCache();
         if (const Formula* kept = cache.findKept(*whole)) {
             const FormulaCache::Use compiled(cache, kept);
