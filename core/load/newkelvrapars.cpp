@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cfenv>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -885,6 +887,20 @@ struct FixedResult {
     std::size_t units = 0; // results written (all plain numbers), given or not
 };
 
+// Variables a formula may read for its last evaluation to be kept.
+constexpr int kMaxRead = 6;
+
+// The last evaluation of a formula over the variables it reads: another
+// over the same values (bit for bit), the same reading of lengths and the
+// same rounding gives the same results and messages.
+struct LastEvaluation {
+    bool convert = false;
+    int rounding = 0;
+    std::array<std::uint64_t, kMaxRead> read{};
+    ParseResultRec result;
+    int count = 0;
+};
+
 struct Formula {
     QString asGiven; // the text the messages quote
     std::vector<FormulaWord> words;
@@ -892,6 +908,12 @@ struct Formula {
     bool badRepeat = false; // after the words, a repeat count that is no digit ends the formula
     // when every word is a plain number: its evaluation, made once
     std::unique_ptr<const FixedResult> fixed;
+    // else, when its words read a few variables and none that warns when
+    // read (a warning is given at every evaluation), those variables and
+    // its last evaluation over them; a formula is used by one thread alone
+    int reads = -1;
+    std::array<int, kMaxRead> read{};
+    mutable std::unique_ptr<LastEvaluation> last;
 };
 
 int evaluateWords(const Formula& f, const VariablesArray& variables, ParseResultRec& result, bool convert,
@@ -990,7 +1012,24 @@ Formula compileFormula(const QString& chosen)
         fixed->count = evaluateWords(f, none, fixed->result, false, &units);
         fixed->units = units.size();
         f.fixed = std::move(fixed);
+        return f;
     }
+    // the variables its words may read: every one shifted (a word that
+    // fails may read fewer)
+    int reads = 0;
+    for (const Op& op : f.ops) {
+        if (op.step != Step::Shift || op.entry.token != TVariable || op.entry.variable == 43) // PII: a constant
+            continue;
+        const int v = op.entry.variable;
+        if (v == 41 || v == 42 || v == 51) // G41, G45, WIND warn
+            return f;
+        if (std::find(f.read.begin(), f.read.begin() + reads, v) != f.read.begin() + reads)
+            continue;
+        if (reads == kMaxRead)
+            return f;
+        f.read[static_cast<std::size_t>(reads++)] = v;
+    }
+    f.reads = reads;
     return f;
 }
 
@@ -1128,24 +1167,58 @@ int evaluateWords(const Formula& f, const VariablesArray& variables, ParseResult
     return f.badRepeat ? 0 : count;
 }
 
+void copyResult(const ParseResultRec& from, ParseResultRec& to)
+{
+    to.IV = from.IV;
+    to.RV = from.RV;
+    to.NumType = from.NumType;
+    // most formulas have no message: no call to share one
+    if (from.ParsErrMsg.isNull())
+        to.ParsErrMsg.clear();
+    else
+        to.ParsErrMsg = from.ParsErrMsg;
+}
+
+std::uint64_t bitsOf(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
+}
+
 int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResultRec& result,
                     bool convert, std::vector<ResultUnit>* units)
 {
     if (f.fixed) {
-        const ParseResultRec& fixed = f.fixed->result;
-        result.IV = fixed.IV;
-        result.RV = fixed.RV;
-        result.NumType = fixed.NumType;
-        // most formulas have no message: no call to share one
-        if (fixed.ParsErrMsg.isNull())
-            result.ParsErrMsg.clear();
-        else
-            result.ParsErrMsg = fixed.ParsErrMsg;
+        copyResult(f.fixed->result, result);
         if (units)
             units->assign(f.fixed->units, ResultUnit::Plain);
         return f.fixed->count;
     }
-    return evaluateWords(f, variables, result, convert, units);
+    if (f.reads < 0 || units)
+        return evaluateWords(f, variables, result, convert, units);
+    const int rounding = std::fegetround();
+    LastEvaluation* last = f.last.get();
+    if (last && last->convert == convert && last->rounding == rounding) {
+        int k = 0;
+        while (k < f.reads
+               && bitsOf(variables[f.read[static_cast<std::size_t>(k)]]) == last->read[static_cast<std::size_t>(k)])
+            ++k;
+        if (k == f.reads) {
+            copyResult(last->result, result);
+            return last->count;
+        }
+    }
+    const int count = evaluateWords(f, variables, result, convert, nullptr);
+    if (!last) {
+        f.last = std::make_unique<LastEvaluation>();
+        last = f.last.get();
+    }
+    last->convert = convert;
+    last->rounding = rounding;
+    for (int k = 0; k < f.reads; ++k)
+        last->read[static_cast<std::size_t>(k)] = bitsOf(variables[f.read[static_cast<std::size_t>(k)]]);
+    copyResult(result, last->result);
+    last->count = count;
+    return count;
 }
 
 // As compiling the text and evaluating it, each word evaluated as it is
