@@ -68,15 +68,23 @@ QString fieldText(const char16_t* units, int length)
     return QString::fromRawData(reinterpret_cast<const QChar*>(units), length);
 }
 
-// Whether the text holds `c`: a loop over the few units of a load text,
-// where a library search costs more in setting up than in searching.
+// Where the text first holds `c`, or -1: a loop over the few units of a
+// load text, where a library search costs more in setting up than in
+// searching.
+qsizetype firstOf(QStringView text, char16_t c)
+{
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (units[i] == c)
+            return i;
+    }
+    return -1;
+}
+
 bool holds(QStringView text, char16_t c)
 {
-    for (const QChar u : text) {
-        if (u.unicode() == c)
-            return true;
-    }
-    return false;
+    return firstOf(text, c) >= 0;
 }
 
 // The creep factor text as Str_to_Real reads it. A text of digits alone
@@ -286,10 +294,12 @@ void GetPointLoad(double& magnitude, const TCurLoadRec& load, const VariablesArr
         position = v;
         return;
     }
-    const qsizetype at = mag.indexOf(u'@');
+    const qsizetype at = firstOf(mag, u'@');
     ParseResultRec r;
-    // without "@" the whole text is the magnitude, read as it is
-    const int n = newkelvrapars::expand(at >= 0 ? mag.left(at) : mag, variables, r, true);
+    // without "@" the whole text is the magnitude, read as it is (and
+    // found kept without its units read); with one, the part before it
+    const int n = at >= 0 ? newkelvrapars::expand(QStringView(mag).left(at), variables, r, true)
+                          : newkelvrapars::expand(mag, variables, r, true);
     if (n > 0)
         magnitude = newkelvrapars::GetRealResult(n, r);
     else if (error && !r.ParsErrMsg.isEmpty())
