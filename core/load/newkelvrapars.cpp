@@ -880,9 +880,52 @@ struct FormulaWord {
     QString failure;        // the formula's message when its steps end in a syntax error
 };
 
+// What an evaluation put into a ParseResultRec, in the room of the results
+// it wrote: their type letters, their values and the message. Every other
+// entry of a fresh evaluation's record is zero.
+struct KeptResult {
+    ParsNumType numType;
+    QString message;
+    int written = 0;
+    // each result's value: its real, or its integer (exact in a double)
+    std::array<double, kMaxResults> values{};
+
+    void keep(const ParseResultRec& r)
+    {
+        numType = r.NumType;
+        message = r.ParsErrMsg;
+        written = r.NumType.length();
+        for (int k = 1; k <= written; ++k) {
+            const QChar t = r.NumType.at(k - 1);
+            values[static_cast<std::size_t>(k - 1)]
+                = t == u'R' || t == u'r' ? r.RV[k] : static_cast<double>(r.IV[k]);
+        }
+    }
+
+    void put(ParseResultRec& r) const
+    {
+        r.IV.fill(0);
+        r.RV.fill(0.0);
+        for (int k = 1; k <= written; ++k) {
+            const QChar t = numType.at(k - 1);
+            const double v = values[static_cast<std::size_t>(k - 1)];
+            if (t == u'R' || t == u'r')
+                r.RV[k] = v;
+            else
+                r.IV[k] = static_cast<qint32>(v);
+        }
+        r.NumType = numType;
+        // most formulas have no message: no call to share one
+        if (message.isNull())
+            r.ParsErrMsg.clear();
+        else
+            r.ParsErrMsg = message;
+    }
+};
+
 // What a formula of plain numbers alone gives, whatever the variables.
 struct FixedResult {
-    ParseResultRec result;
+    KeptResult result;
     int count = 0;
     std::size_t units = 0; // results written (all plain numbers), given or not
 };
@@ -897,7 +940,7 @@ struct LastEvaluation {
     bool convert = false;
     int rounding = 0;
     std::array<std::uint64_t, kMaxRead> read{};
-    ParseResultRec result;
+    KeptResult result;
     int count = 0;
 };
 
@@ -1009,7 +1052,9 @@ Formula compileFormula(const QString& chosen)
         auto fixed = std::make_unique<FixedResult>();
         const VariablesArray none;
         std::vector<ResultUnit> units;
-        fixed->count = evaluateWords(f, none, fixed->result, false, &units);
+        ParseResultRec r;
+        fixed->count = evaluateWords(f, none, r, false, &units);
+        fixed->result.keep(r);
         fixed->units = units.size();
         f.fixed = std::move(fixed);
         return f;
@@ -1167,18 +1212,6 @@ int evaluateWords(const Formula& f, const VariablesArray& variables, ParseResult
     return f.badRepeat ? 0 : count;
 }
 
-void copyResult(const ParseResultRec& from, ParseResultRec& to)
-{
-    to.IV = from.IV;
-    to.RV = from.RV;
-    to.NumType = from.NumType;
-    // most formulas have no message: no call to share one
-    if (from.ParsErrMsg.isNull())
-        to.ParsErrMsg.clear();
-    else
-        to.ParsErrMsg = from.ParsErrMsg;
-}
-
 std::uint64_t bitsOf(double x)
 {
     return std::bit_cast<std::uint64_t>(x);
@@ -1188,7 +1221,7 @@ int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResu
                     bool convert, std::vector<ResultUnit>* units)
 {
     if (f.fixed) {
-        copyResult(f.fixed->result, result);
+        f.fixed->result.put(result);
         if (units)
             units->assign(f.fixed->units, ResultUnit::Plain);
         return f.fixed->count;
@@ -1203,7 +1236,7 @@ int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResu
                && bitsOf(variables[f.read[static_cast<std::size_t>(k)]]) == last->read[static_cast<std::size_t>(k)])
             ++k;
         if (k == f.reads) {
-            copyResult(last->result, result);
+            last->result.put(result);
             return last->count;
         }
     }
@@ -1216,7 +1249,7 @@ int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResu
     last->rounding = rounding;
     for (int k = 0; k < f.reads; ++k)
         last->read[static_cast<std::size_t>(k)] = bitsOf(variables[f.read[static_cast<std::size_t>(k)]]);
-    copyResult(result, last->result);
+    last->result.keep(result);
     last->count = count;
     return count;
 }
@@ -1505,14 +1538,14 @@ public:
             // an empty slot, else the one used longest ago
             std::size_t victim = 0;
             for (std::size_t w = 1; w < Ways && set.value[victim]; ++w) {
-                if (!set.value[w] || set.used[w] < set.used[victim])
+                if (!set.value[w] || set.stamps[w].used < set.stamps[victim].used)
                     victim = w;
             }
             set.hash[victim] = hash;
             set.text[victim] = key;
             set.value[victim] = std::move(value);
-            set.used[victim] = ++m_cache.m_clock;
-            set.filled[victim] = m_cache.m_clock;
+            set.stamps[victim].used = ++m_cache.m_clock;
+            set.stamps[victim].filled = m_cache.m_clock;
             if (whole)
                 m_cache.remember(*whole, s, victim);
             m_value = set.value[victim].get();
@@ -1527,22 +1560,27 @@ public:
     // holds it, found without its hash; else null.
     const Value* findKept(const QString& text)
     {
-        const Place& place = m_places[placeOf(text.constData())];
-        if (!sameData(place.text, text))
-            return nullptr;
-        Set& set = m_sets[place.set];
-        if (set.filled[place.way] != place.filled || !set.value[place.way])
-            return nullptr;
-        set.used[place.way] = ++m_clock;
-        return set.value[place.way].get();
+        Place* pair = &m_places[placeOf(text.constData())];
+        for (int k = 0; k < 2; ++k) {
+            const Place& place = pair[k];
+            if (!sameData(place.text, text))
+                continue;
+            Stamp& stamp = m_sets[place.set].stamps[place.way];
+            if (stamp.filled != place.filled)
+                return nullptr;
+            stamp.used = ++m_clock;
+            return place.value;
+        }
+        return nullptr;
     }
 
 private:
-    static constexpr std::size_t kPlaceBits = 9;
+    // pairs of places: 256 of them
+    static constexpr std::size_t kPairBits = 8;
     static std::size_t placeOf(const QChar* data)
     {
         const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(data));
-        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kPlaceBits));
+        return 2 * static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kPairBits));
     }
 
     const Value* find(QStringView text, const QString* whole, std::size_t hash)
@@ -1551,7 +1589,7 @@ private:
         Set& set = m_sets[s];
         for (std::size_t w = 0; w < Ways; ++w) {
             if (set.hash[w] == hash && set.value[w] && sameText(set.text[w], text)) {
-                set.used[w] = ++m_clock;
+                set.stamps[w].used = ++m_clock;
                 if (whole)
                     remember(*whole, s, w);
                 return set.value[w].get();
@@ -1566,29 +1604,40 @@ private:
     {
         if (!text.data_ptr().isMutable() || text.size() > kMaxCachedLength)
             return;
-        Place& place = m_places[placeOf(text.constData())];
+        // the first of its pair, the one there before it going second
+        // unless it was this text
+        Place* pair = &m_places[placeOf(text.constData())];
+        if (!sameData(pair[0].text, text))
+            std::swap(pair[0], pair[1]);
+        Place& place = pair[0];
         place.text = text;
-        place.filled = m_sets[s].filled[w];
+        place.filled = m_sets[s].stamps[w].filled;
+        place.value = m_sets[s].value[w].get();
         place.set = static_cast<quint16>(s);
         place.way = static_cast<quint8>(w);
     }
 
+    // the store's clock when a slot was last used, and filled
+    struct Stamp {
+        quint64 used = 0;
+        quint64 filled = 0;
+    };
     struct Set {
         std::array<std::size_t, Ways> hash{};
-        // the store's clock when each slot was last used, and filled
-        std::array<quint64, Ways> used{};
-        std::array<quint64, Ways> filled{};
+        std::array<Stamp, Ways> stamps{};
         std::array<QString, Ways> text;
         std::array<std::unique_ptr<Value>, Ways> value;
     };
+    // a text found, and the slot it was found in as it was then
     struct Place {
         QString text;
         quint64 filled = 0;
+        const Value* value = nullptr;
         quint16 set = 0;
         quint8 way = 0;
     };
     std::array<Set, Sets> m_sets{};
-    std::array<Place, std::size_t{1} << kPlaceBits> m_places{};
+    std::array<Place, std::size_t{2} << kPairBits> m_places{};
     quint64 m_clock = 0;
     int m_users = 0;
 };
