@@ -884,9 +884,9 @@ struct FormulaWord {
 // it wrote: their type letters, their values and the message. Every other
 // entry of a fresh evaluation's record is zero.
 struct KeptResult {
+    int written = 0;
     ParsNumType numType;
     QString message;
-    int written = 0;
     // each result's value: its real, or its integer (exact in a double)
     std::array<double, kMaxResults> values{};
 
@@ -925,9 +925,9 @@ struct KeptResult {
 
 // What a formula of plain numbers alone gives, whatever the variables.
 struct FixedResult {
-    KeptResult result;
     int count = 0;
     std::size_t units = 0; // results written (all plain numbers), given or not
+    KeptResult result;
 };
 
 // Variables a formula may read for its last evaluation to be kept.
@@ -944,19 +944,21 @@ struct LastEvaluation {
     int count = 0;
 };
 
+// What an evaluation reads first comes first.
 struct Formula {
-    QString asGiven; // the text the messages quote
-    std::vector<FormulaWord> words;
-    std::vector<Op> ops;
-    bool badRepeat = false; // after the words, a repeat count that is no digit ends the formula
     // when every word is a plain number: its evaluation, made once
-    std::unique_ptr<const FixedResult> fixed;
+    bool isFixed = false;
     // else, when its words read a few variables and none that warns when
     // read (a warning is given at every evaluation), those variables and
     // its last evaluation over them; a formula is used by one thread alone
     int reads = -1;
+    FixedResult fixed;
     std::array<int, kMaxRead> read{};
     mutable std::unique_ptr<LastEvaluation> last;
+    QString asGiven; // the text the messages quote
+    std::vector<FormulaWord> words;
+    std::vector<Op> ops;
+    bool badRepeat = false; // after the words, a repeat count that is no digit ends the formula
 };
 
 int evaluateWords(const Formula& f, const VariablesArray& variables, ParseResultRec& result, bool convert,
@@ -1049,14 +1051,13 @@ Formula compileFormula(const QString& chosen)
     });
     if (std::all_of(f.words.begin(), f.words.end(), [](const FormulaWord& w) { return w.constant; })) {
         // no word reads a variable or can fail but by its count
-        auto fixed = std::make_unique<FixedResult>();
         const VariablesArray none;
         std::vector<ResultUnit> units;
         ParseResultRec r;
-        fixed->count = evaluateWords(f, none, r, false, &units);
-        fixed->result.keep(r);
-        fixed->units = units.size();
-        f.fixed = std::move(fixed);
+        f.fixed.count = evaluateWords(f, none, r, false, &units);
+        f.fixed.result.keep(r);
+        f.fixed.units = units.size();
+        f.isFixed = true;
         return f;
     }
     // the variables its words may read: every one shifted (a word that
@@ -1220,11 +1221,11 @@ std::uint64_t bitsOf(double x)
 int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResultRec& result,
                     bool convert, std::vector<ResultUnit>* units)
 {
-    if (f.fixed) {
-        f.fixed->result.put(result);
+    if (f.isFixed) {
+        f.fixed.result.put(result);
         if (units)
-            units->assign(f.fixed->units, ResultUnit::Plain);
-        return f.fixed->count;
+            units->assign(f.fixed.units, ResultUnit::Plain);
+        return f.fixed.count;
     }
     if (f.reads < 0 || units)
         return evaluateWords(f, variables, result, convert, units);
@@ -1478,10 +1479,10 @@ bool sameData(const QString& a, const QString& b)
 //
 // A text asked for again is mostly the very text asked for before (a
 // load's magnitude read at each analysis): a table of the texts last
-// found, by the place of their data, gives the slot of each without
-// reading its units. An entry holds its text, so the data stays where it
-// is and unchanged, and the time its slot was filled, so it is used only
-// while the slot holds what it held then.
+// found, by the place of their data, gives the compiled text of each
+// without reading its units. An entry holds its text, so the data stays
+// where it is and unchanged; the entries of a compiled text go when its
+// slot takes another.
 //
 // A compiled text is used through a Use, which holds the store: a text
 // asked for while one is in use (a candidate of a "[>...]" group, or a
@@ -1490,6 +1491,13 @@ bool sameData(const QString& a, const QString& b)
 // compiled text being read.
 template <typename Value, std::size_t Sets, std::size_t Ways>
 class TextCache {
+    // a compiled text and the store's clock when it was last used, side
+    // by side, as both are read at each use
+    struct Entry {
+        quint64 used = 0;
+        Value value;
+    };
+
 public:
     class Use {
     public:
@@ -1527,117 +1535,115 @@ public:
                                     Value (*compile)(const QString&))
         {
             const QString key = whole ? *whole : text.toString();
-            auto value = std::make_unique<Value>(compile(key));
+            std::unique_ptr<Entry> entry(new Entry{0, compile(key)});
             if (text.size() > kMaxCachedLength || m_cache.m_users > 0) {
-                m_own = std::move(value);
-                m_value = m_own.get();
+                m_own = std::move(entry);
+                m_value = &m_own->value;
                 return;
             }
             const std::size_t s = (hash >> 8) % Sets;
             Set& set = m_cache.m_sets[s];
             // an empty slot, else the one used longest ago
             std::size_t victim = 0;
-            for (std::size_t w = 1; w < Ways && set.value[victim]; ++w) {
-                if (!set.value[w] || set.stamps[w].used < set.stamps[victim].used)
+            for (std::size_t w = 1; w < Ways && set.entry[victim]; ++w) {
+                if (!set.entry[w] || set.entry[w]->used < set.entry[victim]->used)
                     victim = w;
             }
+            if (set.entry[victim])
+                m_cache.forget(set.entry[victim].get());
             set.hash[victim] = hash;
             set.text[victim] = key;
-            set.value[victim] = std::move(value);
-            set.stamps[victim].used = ++m_cache.m_clock;
-            set.stamps[victim].filled = m_cache.m_clock;
+            set.entry[victim] = std::move(entry);
+            set.entry[victim]->used = ++m_cache.m_clock;
             if (whole)
-                m_cache.remember(*whole, s, victim);
-            m_value = set.value[victim].get();
+                m_cache.remember(*whole, set.entry[victim].get());
+            m_value = &set.entry[victim]->value;
         }
 
         TextCache& m_cache;
         const Value* m_value = nullptr;
-        std::unique_ptr<Value> m_own;
+        std::unique_ptr<Entry> m_own;
     };
 
-    // The value of `text` when it was found before and its slot still
-    // holds it, found without its hash; else null.
+    // The value of `text` when it was found before and is still kept,
+    // found without its hash; else null.
     const Value* findKept(const QString& text)
     {
-        Place* pair = &m_places[placeOf(text.constData())];
-        for (int k = 0; k < 2; ++k) {
-            const Place& place = pair[k];
-            if (!sameData(place.text, text))
-                continue;
-            Stamp& stamp = m_sets[place.set].stamps[place.way];
-            if (stamp.filled != place.filled)
-                return nullptr;
-            stamp.used = ++m_clock;
-            return place.value;
+        const Pair& pair = m_places[placeOf(text.constData())];
+        for (const Place& place : pair.places) {
+            if (sameData(place.text, text)) {
+                place.entry->used = ++m_clock;
+                return &place.entry->value;
+            }
         }
         return nullptr;
     }
 
 private:
-    // pairs of places: 256 of them
+    // 256 pairs of places
     static constexpr std::size_t kPairBits = 8;
     static std::size_t placeOf(const QChar* data)
     {
         const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(data));
-        return 2 * static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kPairBits));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kPairBits));
     }
 
     const Value* find(QStringView text, const QString* whole, std::size_t hash)
     {
-        const std::size_t s = (hash >> 8) % Sets;
-        Set& set = m_sets[s];
+        Set& set = m_sets[(hash >> 8) % Sets];
         for (std::size_t w = 0; w < Ways; ++w) {
-            if (set.hash[w] == hash && set.value[w] && sameText(set.text[w], text)) {
-                set.stamps[w].used = ++m_clock;
+            if (set.hash[w] == hash && set.entry[w] && sameText(set.text[w], text)) {
+                set.entry[w]->used = ++m_clock;
                 if (whole)
-                    remember(*whole, s, w);
-                return set.value[w].get();
+                    remember(*whole, set.entry[w].get());
+                return &set.entry[w]->value;
             }
         }
         return nullptr;
     }
 
-    // the text in hand, when it has data of its own, as found in slot w
-    // of set s
-    void remember(const QString& text, std::size_t s, std::size_t w)
+    // the text in hand, when it has data of its own, as one of `entry`:
+    // the first of its pair, the one there before it going second unless
+    // it was this text
+    void remember(const QString& text, Entry* entry)
     {
         if (!text.data_ptr().isMutable() || text.size() > kMaxCachedLength)
             return;
-        // the first of its pair, the one there before it going second
-        // unless it was this text
-        Place* pair = &m_places[placeOf(text.constData())];
-        if (!sameData(pair[0].text, text))
-            std::swap(pair[0], pair[1]);
-        Place& place = pair[0];
-        place.text = text;
-        place.filled = m_sets[s].stamps[w].filled;
-        place.value = m_sets[s].value[w].get();
-        place.set = static_cast<quint16>(s);
-        place.way = static_cast<quint8>(w);
+        Pair& pair = m_places[placeOf(text.constData())];
+        if (!sameData(pair.places[0].text, text))
+            std::swap(pair.places[0], pair.places[1]);
+        pair.places[0].text = text;
+        pair.places[0].entry = entry;
     }
 
-    // the store's clock when a slot was last used, and filled
-    struct Stamp {
-        quint64 used = 0;
-        quint64 filled = 0;
-    };
+    // every place of an entry about to go (a rare compilation pays for
+    // the look over the table)
+    void forget(const Entry* entry)
+    {
+        for (Pair& pair : m_places) {
+            for (Place& place : pair.places) {
+                if (place.entry == entry)
+                    place = Place{};
+            }
+        }
+    }
+
     struct Set {
         std::array<std::size_t, Ways> hash{};
-        std::array<Stamp, Ways> stamps{};
         std::array<QString, Ways> text;
-        std::array<std::unique_ptr<Value>, Ways> value;
+        std::array<std::unique_ptr<Entry>, Ways> entry;
     };
-    // a text found, and the slot it was found in as it was then
+    // a text found, and its compiled text; a place holds a text exactly
+    // while it holds an entry
     struct Place {
         QString text;
-        quint64 filled = 0;
-        const Value* value = nullptr;
-        quint16 set = 0;
-        quint8 way = 0;
+        Entry* entry = nullptr;
+    };
+    struct alignas(64) Pair {
+        std::array<Place, 2> places;
     };
     std::array<Set, Sets> m_sets{};
-    std::array<Place, std::size_t{2} << kPairBits> m_places{};
+    std::array<Pair, std::size_t{1} << kPairBits> m_places{};
     quint64 m_clock = 0;
     int m_users = 0;
 };
