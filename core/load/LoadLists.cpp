@@ -179,13 +179,15 @@ void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool impo
             if (rec.BearLength == 0)
                 rec.BearLength = -999;
         }
+        // the fresh record's texts are empty: a shared copy moved in takes
+        // no call
         if (holds(base._Loc, u'['))
             newkelvrapars::CheckForMinorMaxVariables(base._Loc, variables, false, rec.Loc);
         else
-            rec.Loc = base._Loc;
+            rec.Loc = QString(base._Loc);
         rec.ImportFrame = importFrame;
         rec.Pos.assign(base._Pos.view());
-        rec.MagnitudeText = base._magnitude;
+        rec.MagnitudeText = QString(base._magnitude);
         rec.Calculate = base._calculate;
         rec.J2 = creepFactor(base._j2S);
         if (table) {

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cfenv>
 #include <limits>
 #include <memory>
 #include <optional>

@@ -18,8 +18,11 @@
 // A text is parsed once into the steps of its words and kept, per thread,
 // in a store of fixed size; each evaluation replays the steps over the
 // variables of that call, so a kept text gives what a fresh parse gives,
-// messages and warnings included. Evaluations may be nested (a message box
-// may evaluate formulas) or run side by side in threads.
+// messages and warnings included. A text of plain numbers keeps its
+// results, and one that reads a few variables its last results with the
+// values it read, given again while those are the same. Evaluations may
+// be nested (a message box may evaluate formulas) or run side by side in
+// threads.
 namespace newkelvrapars {
 
 // Results that fit in a ParseResultRec.
