@@ -1492,9 +1492,12 @@ bool sameData(const QString& a, const QString& b)
 template <typename Value, std::size_t Sets, std::size_t Ways>
 class TextCache {
     // a compiled text and the store's clock when it was last used, side
-    // by side, as both are read at each use
+    // by side, as both are read at each use; and the pairs of places that
+    // were given it, while few
     struct Entry {
         quint64 used = 0;
+        std::array<quint8, 6> pairs{};
+        quint8 pairCount = 0; // past the room for them: any pair may hold it
         Value value;
     };
 
@@ -1535,7 +1538,7 @@ public:
                                     Value (*compile)(const QString&))
         {
             const QString key = whole ? *whole : text.toString();
-            std::unique_ptr<Entry> entry(new Entry{0, compile(key)});
+            std::unique_ptr<Entry> entry(new Entry{0, {}, 0, compile(key)});
             if (text.size() > kMaxCachedLength || m_cache.m_users > 0) {
                 m_own = std::move(entry);
                 m_value = &m_own->value;
@@ -1580,7 +1583,7 @@ public:
     }
 
 private:
-    // 256 pairs of places
+    // 256 pairs of places (a pair's index fits in a byte)
     static constexpr std::size_t kPairBits = 8;
     static std::size_t placeOf(const QChar* data)
     {
@@ -1609,23 +1612,37 @@ private:
     {
         if (!text.data_ptr().isMutable() || text.size() > kMaxCachedLength)
             return;
-        Pair& pair = m_places[placeOf(text.constData())];
+        const std::size_t index = placeOf(text.constData());
+        Pair& pair = m_places[index];
         if (!sameData(pair.places[0].text, text))
             std::swap(pair.places[0], pair.places[1]);
         pair.places[0].text = text;
         pair.places[0].entry = entry;
+        const auto given = entry->pairs.begin() + std::min<std::size_t>(entry->pairCount, entry->pairs.size());
+        if (entry->pairCount > entry->pairs.size() || std::find(entry->pairs.begin(), given, index) != given)
+            return;
+        if (entry->pairCount < entry->pairs.size())
+            entry->pairs[entry->pairCount] = static_cast<quint8>(index);
+        ++entry->pairCount;
     }
 
-    // every place of an entry about to go (a rare compilation pays for
-    // the look over the table)
+    // every place of an entry about to go: in the pairs it was given, or
+    // in every pair when it was given more
     void forget(const Entry* entry)
     {
-        for (Pair& pair : m_places) {
+        auto clear = [entry](Pair& pair) {
             for (Place& place : pair.places) {
                 if (place.entry == entry)
                     place = Place{};
             }
+        };
+        if (entry->pairCount > entry->pairs.size()) {
+            for (Pair& pair : m_places)
+                clear(pair);
+            return;
         }
+        for (std::size_t k = 0; k < entry->pairCount; ++k)
+            clear(m_places[entry->pairs[k]]);
     }
 
     struct Set {

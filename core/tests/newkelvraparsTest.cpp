@@ -740,6 +740,22 @@ TEST(ExpandKeptFormulas, TheSameTextCopiedViewedOrRewrittenInPlace)
         ASSERT_EQ(e.count, 1);
         EXPECT_EQ(e.r.IV[1], 600 * k);
     }
+
+    // more strings than are kept, each read again after others took its
+    // place, over other values
+    std::vector<QString> many;
+    for (int k = 0; k < 1500; ++k)
+        many.push_back(QStringLiteral("%1+SPC %2").arg(k).arg(k % 7 == 0 ? QStringLiteral("SPN") : QString::number(k)));
+    for (double s : {600.0, 100.0, 600.0}) {
+        VariablesArray w = v;
+        w[spc] = s;
+        for (int k = 0; k < static_cast<int>(many.size()); ++k) {
+            const Expanded e = run(many[static_cast<std::size_t>(k)], false, w);
+            ASSERT_EQ(e.count, 2) << k;
+            ASSERT_EQ(e.r.IV[1], k + static_cast<int>(s)) << k;
+            ASSERT_EQ(e.r.IV[2], k % 7 == 0 ? 4800 : k) << k;
+        }
+    }
 }
 
 TEST(ExpandKeptFormulas, AFormulaReadsItsVariablesAtEveryEvaluation)
