@@ -68,9 +68,18 @@ QString fieldText(const char16_t* units, int length)
     return QString::fromRawData(reinterpret_cast<const QChar*>(units), length);
 }
 
-// Where the text first holds `c`, or -1: a loop over the few units of a
-// load text, where a library search costs more in setting up than in
-// searching.
+// Whether the text holds `c`, and where it first does (-1 when nowhere):
+// loops over the few units of a load text, where a library search costs
+// more in setting up than in searching.
+bool holds(QStringView text, char16_t c)
+{
+    for (const QChar u : text) {
+        if (u.unicode() == c)
+            return true;
+    }
+    return false;
+}
+
 qsizetype firstOf(QStringView text, char16_t c)
 {
     const char16_t* units = text.utf16();
@@ -80,11 +89,6 @@ qsizetype firstOf(QStringView text, char16_t c)
             return i;
     }
     return -1;
-}
-
-bool holds(QStringView text, char16_t c)
-{
-    return firstOf(text, c) >= 0;
 }
 
 // The creep factor text as Str_to_Real reads it. A text of digits alone
