@@ -74,6 +74,29 @@ void BM_ExpandTable(benchmark::State& state)
 }
 BENCHMARK(BM_ExpandTable)->Arg(0)->Arg(1);
 
+// The magnitude and location texts of the load engine benchmark's forty
+// loads, each its own string as the load data holds them, as an analysis
+// reads them again and again.
+void BM_ExpandFortyLoadTexts(benchmark::State& state)
+{
+    std::vector<QString> texts;
+    for (const auto& [typ, mag, loc] : fortyLoadTexts()) {
+        texts.push_back(mag);
+        texts.push_back(loc);
+    }
+    VariablesArray vars;
+    vars[spc] = 600;
+    ParseResultRec r;
+    for (auto _ : state) {
+        for (const QString& text : texts) {
+            benchmark::DoNotOptimize(newkelvrapars::expand(text, vars, r, true));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(BM_ExpandFortyLoadTexts);
+
 void BM_CheckForMinorMaxVariables(benchmark::State& state)
 {
     const QString text = QStringLiteral("[>1.2*SPC,0.8]");

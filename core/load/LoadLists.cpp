@@ -68,8 +68,9 @@ QString fieldText(const char16_t* units, int length)
     return QString::fromRawData(reinterpret_cast<const QChar*>(units), length);
 }
 
-// Whether the text holds `c`: a loop over the few units of a load text,
-// where a library search costs more in setting up than in searching.
+// Whether the text holds `c`, and where it first does (-1 when nowhere):
+// loops over the few units of a load text, where a library search costs
+// more in setting up than in searching.
 bool holds(QStringView text, char16_t c)
 {
     for (const QChar u : text) {
@@ -77,6 +78,17 @@ bool holds(QStringView text, char16_t c)
             return true;
     }
     return false;
+}
+
+qsizetype firstOf(QStringView text, char16_t c)
+{
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (units[i] == c)
+            return i;
+    }
+    return -1;
 }
 
 // The creep factor text as Str_to_Real reads it. A text of digits alone
@@ -171,13 +183,15 @@ void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool impo
             if (rec.BearLength == 0)
                 rec.BearLength = -999;
         }
+        // the fresh record's texts are empty: a shared copy moved in takes
+        // no call
         if (holds(base._Loc, u'['))
             newkelvrapars::CheckForMinorMaxVariables(base._Loc, variables, false, rec.Loc);
         else
-            rec.Loc = base._Loc;
+            rec.Loc = QString(base._Loc);
         rec.ImportFrame = importFrame;
         rec.Pos.assign(base._Pos.view());
-        rec.MagnitudeText = base._magnitude;
+        rec.MagnitudeText = QString(base._magnitude);
         rec.Calculate = base._calculate;
         rec.J2 = creepFactor(base._j2S);
         if (table) {
@@ -286,10 +300,12 @@ void GetPointLoad(double& magnitude, const TCurLoadRec& load, const VariablesArr
         position = v;
         return;
     }
-    const qsizetype at = mag.indexOf(u'@');
+    const qsizetype at = firstOf(mag, u'@');
     ParseResultRec r;
-    // without "@" the whole text is the magnitude, read as it is
-    const int n = newkelvrapars::expand(at >= 0 ? mag.left(at) : mag, variables, r, true);
+    // without "@" the whole text is the magnitude, read as it is (and
+    // found kept without its units read); with one, the part before it
+    const int n = at >= 0 ? newkelvrapars::expand(QStringView(mag).left(at), variables, r, true)
+                          : newkelvrapars::expand(mag, variables, r, true);
     if (n > 0)
         magnitude = newkelvrapars::GetRealResult(n, r);
     else if (error && !r.ParsErrMsg.isEmpty())

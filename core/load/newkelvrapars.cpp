@@ -5,9 +5,14 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -141,11 +146,8 @@ enum class Step : quint8 {
 
 struct Op {
     Step step = Step::Accept;
-    quint8 token = TEnd;
     quint8 production = 0;
-    qint8 variable = -1; // index into LoadVariableTable
-    Function function = Function::Abs;
-    double value = 0.0;
+    StackEntry entry = kStackBottom; // what a shift pushes, made when the word is parsed
     const char* message = nullptr;
 };
 
@@ -397,12 +399,14 @@ public:
         m_stack[static_cast<std::size_t>(m_depth++)] = kStackBottom;
     }
     // inlined into the loop of run(), where a word's steps are replayed
+    template <bool Units = true>
     [[gnu::always_inline]] inline bool step(const Op& op);
     Outcome outcome() const { return m_outcome; }
     double value() const { return m_value; }
     ResultUnit unit() const { return m_unit; }
 
-    // All the steps of a word at once.
+    // All the steps of a word at once; the unit only with Units.
+    template <bool Units>
     Outcome run(const Op* op, double& value, ResultUnit& unit);
     const QString& message() const { return m_message; }
     // the word failed with the message of its last step, whatever came before
@@ -410,14 +414,17 @@ public:
     const char* failMessage() const { return m_failMessage; }
 
 private:
-    void mathsError(const QString& text)
+    // out of the way of the steps that make no message
+    [[gnu::cold, gnu::noinline]] void mathsError(const char* text)
     {
         if (m_message.isEmpty())
-            m_message = kMathsError + text;
+            m_message = kMathsError + QLatin1StringView(text);
         m_maths = true;
     }
     double variableValue(int index);
     double applyFunction(Function f, double x);
+    // with Units, the unit of each value as well (it changes no value)
+    template <bool Units>
     void reduce(int production);
 
     const VariablesArray& m_variables;
@@ -436,6 +443,13 @@ private:
     ResultUnit m_unit = ResultUnit::Plain;
 };
 
+[[gnu::cold, gnu::noinline]] void warnOfVariable(int index)
+{
+    newkelvrawerr::DesignCheckWarn(nullptr, QStringLiteral("Value for ")
+                                       + LoadVariableTable[index].Name.toQString().left(80)
+                                       + QStringLiteral("  is = 0.0"));
+}
+
 double WordEvaluator::variableValue(int index)
 {
     switch (index) {
@@ -444,9 +458,7 @@ double WordEvaluator::variableValue(int index)
     case 41: // G41
     case 42: // G45
     case 51: // WIND
-        newkelvrawerr::DesignCheckWarn(nullptr, QStringLiteral("Value for ")
-                                           + LoadVariableTable[index].Name.toQString().left(80)
-                                           + QStringLiteral("  is = 0.0"));
+        warnOfVariable(index);
         return 0.0;
     default:
         break;
@@ -471,44 +483,44 @@ double WordEvaluator::applyFunction(Function f, double x)
     case Function::Tan: {
         const double c = std::cos(x * kDegree);
         if (c == 0.0) {
-            mathsError(QStringLiteral("Divide by 0.0 in "));
+            mathsError("Divide by 0.0 in ");
             return 0.0;
         }
         return std::sin(x * kDegree) / c;
     }
     case Function::Exp:
         if (x < -88.0 || x > 88.0) {
-            mathsError(QStringLiteral("Intermediate OR final result out of range in "));
+            mathsError("Intermediate OR final result out of range in ");
             return 0.0;
         }
         return std::exp(x);
     case Function::Ln:
         if (x <= 0.0) {
-            mathsError(QStringLiteral("Natural LOG <= 0 in "));
+            mathsError("Natural LOG <= 0 in ");
             return 0.0;
         }
         return std::log(x);
     case Function::Round:
         if (std::abs(x) > 1.0e9) {
-            mathsError(QStringLiteral("result exceeds Integer range in "));
+            mathsError("result exceeds Integer range in ");
             return 0.0;
         }
         return std::nearbyint(x);
     case Function::Trunc:
         if (std::abs(x) > 1.0e9) {
-            mathsError(QStringLiteral("TRUNC result out of range in "));
+            mathsError("TRUNC result out of range in ");
             return 0.0;
         }
         return std::trunc(x);
     case Function::Sqrt:
         if (x < 0.0) {
-            mathsError(QStringLiteral("can't SQRT a -ve number in "));
+            mathsError("can't SQRT a -ve number in ");
             return 0.0;
         }
         return std::sqrt(x);
     case Function::Sqr:
         if (std::abs(x) > 1.0e18) {
-            mathsError(QStringLiteral("SQR result exceeds limit in "));
+            mathsError("SQR result exceeds limit in ");
             return 0.0;
         }
         return x * x;
@@ -558,19 +570,21 @@ int gotoState(int production, int s)
     return (operandStart || s == 5) ? 8 : 0;
 }
 
+template <bool Units>
 void WordEvaluator::reduce(int production)
 {
     const int n = kProductionLength[production];
     const StackEntry* top = &m_stack[static_cast<std::size_t>(m_depth - n)];
     StackEntry result = kStackBottom;
-    result.unit = unitOf(production, top);
+    if constexpr (Units)
+        result.unit = unitOf(production, top);
     switch (production) {
     case 1: result.value = top[0].value + top[2].value; break;
     case 2: result.value = top[0].value - top[2].value; break;
     case 4: result.value = top[0].value * top[2].value; break;
     case 5:
         if (top[2].value == 0.0) {
-            mathsError(QStringLiteral("Divide by 0.0 in "));
+            mathsError("Divide by 0.0 in ");
             result.value = 0.0;
         } else {
             result.value = top[0].value / top[2].value;
@@ -580,12 +594,12 @@ void WordEvaluator::reduce(int production)
         const double s = top[0].value;
         const double f = top[2].value;
         if (s <= 0.0) {
-            mathsError(QStringLiteral("LN <= 0 in "));
+            mathsError("LN <= 0 in ");
             result.value = 0.0;
         } else {
             const double e = f * std::log(s);
             if (e < -88.0 || e > 88.0) {
-                mathsError(QStringLiteral("result out of range in "));
+                mathsError("result out of range in ");
                 result.value = 0.0;
             } else {
                 result.value = std::exp(e);
@@ -600,7 +614,7 @@ void WordEvaluator::reduce(int production)
             result.value = 0.0;
         } else {
             result.value = variableValue(top[0].variable);
-            if (isLengthVariable(top[0].variable) && m_convert && !m_repeating)
+            if (Units && isLengthVariable(top[0].variable) && m_convert && !m_repeating)
                 result.unit = ResultUnit::Metres;
         }
         break;
@@ -611,7 +625,7 @@ void WordEvaluator::reduce(int production)
         break;
     }
     if (!std::isfinite(result.value)) {
-        mathsError(QStringLiteral("result out of range in "));
+        mathsError("result out of range in ");
         result.value = 0.0;
     }
     m_depth -= n;
@@ -768,10 +782,7 @@ void WordCompiler::run()
             }
             Op op;
             op.step = Step::Shift;
-            op.token = static_cast<quint8>(lx.token);
-            op.value = lx.value;
-            op.variable = static_cast<qint8>(lx.variable);
-            op.function = lx.function;
+            op.entry = StackEntry{lx.value, lx.token, lx.variable, ResultUnit::Plain, lx.function};
             m_sink.put(op);
             Entry e;
             e.state = a.arg;
@@ -790,18 +801,18 @@ void WordCompiler::run()
     }
 }
 
+template <bool Units>
 bool WordEvaluator::step(const Op& op)
 {
     switch (op.step) {
     case Step::Shift:
-        m_stack[static_cast<std::size_t>(m_depth++)]
-            = StackEntry{op.value, op.token, op.variable, ResultUnit::Plain, op.function};
+        m_stack[static_cast<std::size_t>(m_depth++)] = op.entry;
         return false;
     case Step::ConversionError:
-        mathsError(QStringLiteral("Internal Conversion Error - "));
+        mathsError("Internal Conversion Error - ");
         return false;
     case Step::Reduce:
-        reduce(op.production);
+        reduce<Units>(op.production);
         return false;
     case Step::Fail:
         // the message of a fixed failure is made by the formula, once
@@ -823,10 +834,11 @@ bool WordEvaluator::step(const Op& op)
     return true;
 }
 
+template <bool Units>
 Outcome WordEvaluator::run(const Op* op, double& value, ResultUnit& unit)
 {
     start();
-    while (!step(*op))
+    while (!step<Units>(*op))
         ++op;
     value = m_value;
     unit = m_unit;
@@ -868,12 +880,89 @@ struct FormulaWord {
     QString failure;        // the formula's message when its steps end in a syntax error
 };
 
+// What an evaluation put into a ParseResultRec, in the room of the results
+// it wrote: their type letters, their values and the message. Every other
+// entry of a fresh evaluation's record is zero.
+struct KeptResult {
+    int written = 0;
+    ParsNumType numType;
+    QString message;
+    // each result's value: its real, or its integer (exact in a double)
+    std::array<double, kMaxResults> values{};
+
+    void keep(const ParseResultRec& r)
+    {
+        numType = r.NumType;
+        message = r.ParsErrMsg;
+        written = r.NumType.length();
+        for (int k = 1; k <= written; ++k) {
+            const QChar t = r.NumType.at(k - 1);
+            values[static_cast<std::size_t>(k - 1)]
+                = t == u'R' || t == u'r' ? r.RV[k] : static_cast<double>(r.IV[k]);
+        }
+    }
+
+    void put(ParseResultRec& r) const
+    {
+        r.IV.fill(0);
+        r.RV.fill(0.0);
+        for (int k = 1; k <= written; ++k) {
+            const QChar t = numType.at(k - 1);
+            const double v = values[static_cast<std::size_t>(k - 1)];
+            if (t == u'R' || t == u'r')
+                r.RV[k] = v;
+            else
+                r.IV[k] = static_cast<qint32>(v);
+        }
+        r.NumType = numType;
+        // most formulas have no message: no call to share one
+        if (message.isNull())
+            r.ParsErrMsg.clear();
+        else
+            r.ParsErrMsg = message;
+    }
+};
+
+// What a formula of plain numbers alone gives, whatever the variables.
+struct FixedResult {
+    int count = 0;
+    std::size_t units = 0; // results written (all plain numbers), given or not
+    KeptResult result;
+};
+
+// Variables a formula may read for its last evaluation to be kept.
+constexpr int kMaxRead = 6;
+
+// The last evaluation of a formula over the variables it reads: another
+// over the same values (bit for bit), the same reading of lengths and the
+// same rounding gives the same results and messages.
+struct LastEvaluation {
+    bool convert = false;
+    int rounding = 0;
+    std::array<std::uint64_t, kMaxRead> read{};
+    KeptResult result;
+    int count = 0;
+};
+
+// What an evaluation reads first comes first.
 struct Formula {
+    // when every word is a plain number: its evaluation, made once
+    bool isFixed = false;
+    // else, when its words read a few variables and none that warns when
+    // read (a warning is given at every evaluation), those variables and
+    // its last evaluation over them; a formula is used by one thread alone
+    int reads = -1;
+    FixedResult fixed;
+    std::array<int, kMaxRead> read{};
+    mutable std::unique_ptr<LastEvaluation> last;
     QString asGiven; // the text the messages quote
     std::vector<FormulaWord> words;
     std::vector<Op> ops;
     bool badRepeat = false; // after the words, a repeat count that is no digit ends the formula
 };
+
+int evaluateWords(const Formula& f, const VariablesArray& variables, ParseResultRec& result, bool convert,
+                  std::vector<ResultUnit>* units);
 
 // The text a formula's words are read from: the chosen text without its
 // plain bracket group, up to a remark; `asGiven` is the text the messages
@@ -960,6 +1049,33 @@ Formula compileFormula(const QString& chosen)
         f.words.push_back(w);
         return !fails;
     });
+    if (std::all_of(f.words.begin(), f.words.end(), [](const FormulaWord& w) { return w.constant; })) {
+        // no word reads a variable or can fail but by its count
+        const VariablesArray none;
+        std::vector<ResultUnit> units;
+        ParseResultRec r;
+        f.fixed.count = evaluateWords(f, none, r, false, &units);
+        f.fixed.result.keep(r);
+        f.fixed.units = units.size();
+        f.isFixed = true;
+        return f;
+    }
+    // the variables its words may read: every one shifted (a word that
+    // fails may read fewer)
+    int reads = 0;
+    for (const Op& op : f.ops) {
+        if (op.step != Step::Shift || op.entry.token != TVariable || op.entry.variable == 43) // PII: a constant
+            continue;
+        const int v = op.entry.variable;
+        if (v == 41 || v == 42 || v == 51) // G41, G45, WIND warn
+            return f;
+        if (std::find(f.read.begin(), f.read.begin() + reads, v) != f.read.begin() + reads)
+            continue;
+        if (reads == kMaxRead)
+            return f;
+        f.read[static_cast<std::size_t>(reads++)] = v;
+    }
+    f.reads = reads;
     return f;
 }
 
@@ -984,8 +1100,8 @@ bool givesReal(double value, bool point)
 // Puts the message of a word that gave no value into the result: true
 // then. A word that failed with its syntax message has it in `failure`
 // when one was made.
-bool wordFailed(Outcome outcome, const WordEvaluator& evaluator, const QString* failure,
-                const QString& asGiven, ParseResultRec& result)
+[[gnu::noinline]] bool putFailure(Outcome outcome, const WordEvaluator& evaluator, const QString* failure,
+                                  const QString& asGiven, ParseResultRec& result)
 {
     switch (outcome) {
     case Outcome::Success:
@@ -1008,50 +1124,135 @@ bool wordFailed(Outcome outcome, const WordEvaluator& evaluator, const QString* 
     return true;
 }
 
-// Adds the results of a word's value; false when they pass kMaxResults,
-// with the message put in.
-bool addResults(const FormulaWord& w, double value, ResultUnit unit, const QString& asGiven,
-                ParseResultRec& result, std::vector<ResultUnit>* units, int& count)
+inline bool wordFailed(Outcome outcome, const WordEvaluator& evaluator, const QString* failure,
+                       const QString& asGiven, ParseResultRec& result)
 {
-    const bool real = givesReal(value, w.point);
-    if (w.overflows) {
-        result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + asGiven;
-        return false;
-    }
-    for (int k = 0; k < w.repeat; ++k) {
-        ++count;
-        if (units)
-            units->push_back(unit);
-        if (real) {
-            result.RV[count] = value;
-            result.NumType.append(w.repeating ? u'r' : u'R');
-        } else {
-            // a whole number in the integer range: the conversion is exact
-            result.IV[count] = static_cast<qint32>(value);
-            result.NumType.append(w.repeating ? u'i' : u'I');
-        }
-    }
-    return true;
+    return outcome != Outcome::Success && putFailure(outcome, evaluator, failure, asGiven, result);
 }
 
-int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResultRec& result,
-                    bool convert, std::vector<ResultUnit>* units)
+// Puts a formula's results into a ParseResultRec as a fresh one would
+// hold them: the values as they come, the type letters in one go when the
+// formula is done (finish, on every way out).
+class ResultWriter {
+public:
+    ResultWriter(ParseResultRec& result, std::vector<ResultUnit>* units) : m_result(result), m_units(units)
+    {
+        m_result.IV.fill(0);
+        m_result.RV.fill(0.0);
+        m_result.ParsErrMsg.clear();
+    }
+
+    // Adds the results of a word's value; false when they pass kMaxResults,
+    // with the message put in.
+    bool add(const FormulaWord& w, double value, ResultUnit unit, const QString& asGiven)
+    {
+        if (w.overflows) {
+            overflow(asGiven);
+            return false;
+        }
+        const bool real = givesReal(value, w.point);
+        // not overflowing, the results stay within kMaxResults
+        for (int k = 0; k < w.repeat; ++k) {
+            ++m_count;
+            if (m_units)
+                m_units->push_back(unit);
+            if (real) {
+                m_result.RV[m_count] = value;
+                m_letters[static_cast<std::size_t>(m_count - 1)] = w.repeating ? u'r' : u'R';
+            } else {
+                // a whole number in the integer range: the conversion is exact
+                m_result.IV[m_count] = static_cast<qint32>(value);
+                m_letters[static_cast<std::size_t>(m_count - 1)] = w.repeating ? u'i' : u'I';
+            }
+        }
+        return true;
+    }
+
+    // Puts in the type letters; gives the number of results added.
+    int finish()
+    {
+        m_result.NumType.assign(QStringView(m_letters.data(), m_count));
+        return m_count;
+    }
+
+private:
+    [[gnu::cold, gnu::noinline]] void overflow(const QString& asGiven)
+    {
+        m_result.ParsErrMsg = kMathsError + QStringLiteral("more than 20 values in ") + asGiven;
+    }
+
+    ParseResultRec& m_result;
+    std::vector<ResultUnit>* m_units;
+    std::array<char16_t, kMaxResults> m_letters;
+    int m_count = 0;
+};
+
+// Evaluates the words of a formula one by one.
+int evaluateWords(const Formula& f, const VariablesArray& variables, ParseResultRec& result, bool convert,
+                  std::vector<ResultUnit>* units)
 {
-    result = ParseResultRec{};
-    int count = 0;
+    ResultWriter out(result, units);
     for (const FormulaWord& w : f.words) {
         double value = w.value;
         ResultUnit unit = ResultUnit::Plain;
         if (!w.constant) {
             WordEvaluator evaluator(variables, convert, w.repeating);
-            const Outcome outcome = evaluator.run(f.ops.data() + w.ops, value, unit);
-            if (wordFailed(outcome, evaluator, &w.failure, f.asGiven, result))
+            const Outcome outcome = units ? evaluator.run<true>(f.ops.data() + w.ops, value, unit)
+                                          : evaluator.run<false>(f.ops.data() + w.ops, value, unit);
+            if (wordFailed(outcome, evaluator, &w.failure, f.asGiven, result)) {
+                out.finish();
                 return 0;
+            }
         }
-        if (!addResults(w, value, unit, f.asGiven, result, units, count))
+        if (!out.add(w, value, unit, f.asGiven)) {
+            out.finish();
             return 0;
+        }
     }
+    const int count = out.finish();
     return f.badRepeat ? 0 : count;
+}
+
+std::uint64_t bitsOf(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
+}
+
+int evaluateFormula(const Formula& f, const VariablesArray& variables, ParseResultRec& result,
+                    bool convert, std::vector<ResultUnit>* units)
+{
+    if (f.isFixed) {
+        f.fixed.result.put(result);
+        if (units)
+            units->assign(f.fixed.units, ResultUnit::Plain);
+        return f.fixed.count;
+    }
+    if (f.reads < 0 || units)
+        return evaluateWords(f, variables, result, convert, units);
+    const int rounding = std::fegetround();
+    LastEvaluation* last = f.last.get();
+    if (last && last->convert == convert && last->rounding == rounding) {
+        int k = 0;
+        while (k < f.reads
+               && bitsOf(variables[f.read[static_cast<std::size_t>(k)]]) == last->read[static_cast<std::size_t>(k)])
+            ++k;
+        if (k == f.reads) {
+            last->result.put(result);
+            return last->count;
+        }
+    }
+    const int count = evaluateWords(f, variables, result, convert, nullptr);
+    if (!last) {
+        f.last = std::make_unique<LastEvaluation>();
+        last = f.last.get();
+    }
+    last->convert = convert;
+    last->rounding = rounding;
+    for (int k = 0; k < f.reads; ++k)
+        last->read[static_cast<std::size_t>(k)] = bitsOf(variables[f.read[static_cast<std::size_t>(k)]]);
+    last->result.keep(result);
+    last->count = count;
+    return count;
 }
 
 // As compiling the text and evaluating it, each word evaluated as it is
@@ -1062,8 +1263,7 @@ int expandAfresh(const QString& chosen, const VariablesArray& variables, ParseRe
 {
     QString asGiven;
     const QString text = wordText(chosen, asGiven);
-    result = ParseResultRec{};
-    int count = 0;
+    ResultWriter out(result, units);
     bool stopped = false;
     const bool badRepeat = forEachWord(text, [&](FormulaWord& w, QStringView word) {
         double value = w.value;
@@ -1079,12 +1279,13 @@ int expandAfresh(const QString& chosen, const VariablesArray& variables, ParseRe
                 return false;
             }
         }
-        if (!addResults(w, value, unit, asGiven, result, units, count)) {
+        if (!out.add(w, value, unit, asGiven)) {
             stopped = true;
             return false;
         }
         return true;
     });
+    const int count = out.finish();
     return stopped || badRepeat ? 0 : count;
 }
 
@@ -1100,7 +1301,7 @@ double firstValueOf(const Formula& f, const VariablesArray& variables, bool conv
         ResultUnit unit = ResultUnit::Plain;
         if (!w.constant) {
             WordEvaluator evaluator(variables, convert, w.repeating);
-            if (evaluator.run(f.ops.data() + w.ops, value, unit) != Outcome::Success)
+            if (evaluator.run<false>(f.ops.data() + w.ops, value, unit) != Outcome::Success)
                 return 0.0;
         }
         const bool real = givesReal(value, w.point);
@@ -1192,66 +1393,137 @@ MinMaxPass parseMinMaxPass(const QString& text)
     return pass;
 }
 
-// FNV-1a over the code units: the texts are short, and a collision costs
-// only a compilation. Also tells whether the text holds a "[".
+// A hash of the code units, four at a time: the texts are short, and a
+// collision costs only a comparison or a compilation. Also tells whether
+// the text holds a "[" (a lane of the four equal to it).
 std::size_t textHash(QStringView text, bool* bracket = nullptr)
 {
-    std::size_t h = 14695981039346656037ull;
-    char16_t any = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        any |= static_cast<char16_t>(u == u'[');
-        h ^= u;
-        h *= 1099511628211ull;
+    constexpr std::uint64_t kLanes = 0x0001000100010001ull;
+    constexpr std::uint64_t kTops = 0x8000800080008000ull;
+    constexpr std::uint64_t kOpens = kLanes * u'[';
+    constexpr std::uint64_t kMultiplier = 0x9FB21C651E98DF25ull;
+    const char16_t* p = text.utf16();
+    qsizetype n = text.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(n);
+    std::uint64_t opens = 0;
+    auto mix = [&](std::uint64_t units) {
+        // a lane of units ^ kOpens is zero where the unit is "["
+        const std::uint64_t y = units ^ kOpens;
+        opens |= (y - kLanes) & ~y & kTops;
+        h = (h ^ units) * kMultiplier;
+    };
+    for (; n >= 4; n -= 4, p += 4) {
+        std::uint64_t units;
+        std::memcpy(&units, p, sizeof units);
+        mix(units);
+    }
+    // the last one to three units, zero above them (no zero lane is a "[")
+    if (n > 0) {
+        std::uint64_t units = p[0];
+        if (n > 1)
+            units |= static_cast<std::uint64_t>(p[1]) << 16;
+        if (n > 2)
+            units |= static_cast<std::uint64_t>(p[2]) << 32;
+        mix(units);
     }
     if (bracket)
-        *bracket = any != 0;
+        *bracket = opens != 0;
+    // the high bits down into the low ones, which alone the products of
+    // the low units reach
+    h ^= h >> 32;
+    h *= kMultiplier;
     return h ^ (h >> 29);
 }
 
-// A per-thread store of compiled texts: a fixed number of slots, each
-// holding the last text whose hash fell on it, so it never grows.
+// Whether a kept text is `text`. A kept text that holds its own data
+// (not raw or static data) keeps it unchanged while it is kept, since a
+// text that shares data copies it before it changes; so a text over the
+// same units is the same text without comparing them.
+bool sameText(const QString& kept, QStringView text)
+{
+    if (kept.size() != text.size())
+        return false;
+    const char16_t* a = reinterpret_cast<const char16_t*>(kept.constData());
+    const char16_t* b = text.utf16();
+    if (a == b && kept.data_ptr().isMutable())
+        return true;
+    // four units at a time: the texts are too short for a library call to pay
+    qsizetype n = text.size();
+    for (; n >= 4; n -= 4, a += 4, b += 4) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        if (x != y)
+            return false;
+    }
+    for (; n > 0; --n, ++a, ++b) {
+        if (*a != *b)
+            return false;
+    }
+    return true;
+}
+
+// Whether two texts hold their own data at the same place: then they share
+// it (no two live blocks overlap), and a text that shares data copies it
+// before it changes, so both hold the same units.
+bool sameData(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size() && a.data_ptr().isMutable()
+        && b.data_ptr().isMutable();
+}
+
+// A per-thread store of compiled texts: a fixed number of sets of a few
+// slots, the set chosen by the text's hash; a text that is not kept takes
+// the slot of its set used longest ago, so the store never grows and a
+// few texts falling on one set do not push each other out.
+//
+// A text asked for again is mostly the very text asked for before (a
+// load's magnitude read at each analysis): a table of the texts last
+// found, by the place of their data, gives the compiled text of each
+// without reading its units. An entry holds its text, so the data stays
+// where it is and unchanged; the entries of a compiled text go when its
+// slot takes another.
 //
 // A compiled text is used through a Use, which holds the store: a text
 // asked for while one is in use (a candidate of a "[>...]" group, or a
-// message callback that evaluates a formula) that is not in its slot is
+// message callback that evaluates a formula) that is not in its set is
 // compiled apart and freed with its Use, so no slot changes under a
 // compiled text being read.
-template <typename Value, std::size_t Slots>
+template <typename Value, std::size_t Sets, std::size_t Ways>
 class TextCache {
+    // a compiled text and the store's clock when it was last used, side
+    // by side, as both are read at each use; and the pairs of places that
+    // were given it, while few
+    struct Entry {
+        quint64 used = 0;
+        std::array<quint8, 6> pairs{};
+        quint8 pairCount = 0; // past the room for them: any pair may hold it
+        Value value;
+    };
+
 public:
     class Use {
     public:
         Use(TextCache& cache, const QString& text, Value (*compile)(const QString&))
-            : Use(cache, text, textHash(text), compile)
+            : Use(cache, text, &text, textHash(text), compile)
         {
         }
-        // with the text's hash, when the caller has it
-        Use(TextCache& cache, const QString& text, std::size_t hash, Value (*compile)(const QString&))
+        // with the text's hash, when the caller has it; `whole` is the
+        // text as a QString when the caller has one (it is kept without a
+        // copy of its units), else null
+        Use(TextCache& cache, QStringView text, const QString* whole, std::size_t hash,
+            Value (*compile)(const QString&))
             : m_cache(cache)
         {
-            if (text.size() > kMaxCachedLength) {
-                m_own = std::make_unique<Value>(compile(text));
-                m_value = m_own.get();
-            } else {
-                Slot& slot = m_cache.m_slots[hash % Slots];
-                if (slot.value && slot.text == text) {
-                    m_value = slot.value.get();
-                } else {
-                    auto value = std::make_unique<Value>(compile(text));
-                    if (m_cache.m_users == 0) {
-                        slot.text = text;
-                        slot.value = std::move(value);
-                        m_value = slot.value.get();
-                    } else {
-                        m_own = std::move(value);
-                        m_value = m_own.get();
-                    }
-                }
-            }
+            if (text.size() <= kMaxCachedLength)
+                m_value = m_cache.find(text, whole, hash);
+            if (!m_value)
+                make(text, whole, hash, compile);
             // counted once nothing can throw, so the destructor always runs
             ++m_cache.m_users;
         }
+        // a value found by findKept
+        Use(TextCache& cache, const Value* value) : m_cache(cache), m_value(value) { ++m_cache.m_users; }
         ~Use() { --m_cache.m_users; }
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;
@@ -1260,22 +1532,142 @@ public:
         const Value* operator->() const { return m_value; }
 
     private:
+        // compiles a text not kept: into the slot of its set used longest
+        // ago, or apart while the store is in use
+        [[gnu::noinline]] void make(QStringView text, const QString* whole, std::size_t hash,
+                                    Value (*compile)(const QString&))
+        {
+            const QString key = whole ? *whole : text.toString();
+            std::unique_ptr<Entry> entry(new Entry{0, {}, 0, compile(key)});
+            if (text.size() > kMaxCachedLength || m_cache.m_users > 0) {
+                m_own = std::move(entry);
+                m_value = &m_own->value;
+                return;
+            }
+            const std::size_t s = (hash >> 8) % Sets;
+            Set& set = m_cache.m_sets[s];
+            // an empty slot, else the one used longest ago
+            std::size_t victim = 0;
+            for (std::size_t w = 1; w < Ways && set.entry[victim]; ++w) {
+                if (!set.entry[w] || set.entry[w]->used < set.entry[victim]->used)
+                    victim = w;
+            }
+            if (set.entry[victim])
+                m_cache.forget(set.entry[victim].get());
+            set.hash[victim] = hash;
+            set.text[victim] = key;
+            set.entry[victim] = std::move(entry);
+            set.entry[victim]->used = ++m_cache.m_clock;
+            if (whole)
+                m_cache.remember(*whole, set.entry[victim].get());
+            m_value = &set.entry[victim]->value;
+        }
+
         TextCache& m_cache;
         const Value* m_value = nullptr;
-        std::unique_ptr<Value> m_own;
+        std::unique_ptr<Entry> m_own;
     };
 
+    // The value of `text` when it was found before and is still kept,
+    // found without its hash; else null.
+    const Value* findKept(const QString& text)
+    {
+        const Pair& pair = m_places[placeOf(text.constData())];
+        for (const Place& place : pair.places) {
+            if (sameData(place.text, text)) {
+                place.entry->used = ++m_clock;
+                return &place.entry->value;
+            }
+        }
+        return nullptr;
+    }
+
 private:
-    struct Slot {
-        QString text;
-        std::unique_ptr<Value> value;
+    // 256 pairs of places (a pair's index fits in a byte)
+    static constexpr std::size_t kPairBits = 8;
+    static std::size_t placeOf(const QChar* data)
+    {
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(data));
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kPairBits));
+    }
+
+    const Value* find(QStringView text, const QString* whole, std::size_t hash)
+    {
+        Set& set = m_sets[(hash >> 8) % Sets];
+        for (std::size_t w = 0; w < Ways; ++w) {
+            if (set.hash[w] == hash && set.entry[w] && sameText(set.text[w], text)) {
+                set.entry[w]->used = ++m_clock;
+                if (whole)
+                    remember(*whole, set.entry[w].get());
+                return &set.entry[w]->value;
+            }
+        }
+        return nullptr;
+    }
+
+    // the text in hand, when it has data of its own, as one of `entry`:
+    // the first of its pair, the one there before it going second unless
+    // it was this text
+    void remember(const QString& text, Entry* entry)
+    {
+        if (!text.data_ptr().isMutable() || text.size() > kMaxCachedLength)
+            return;
+        const std::size_t index = placeOf(text.constData());
+        Pair& pair = m_places[index];
+        if (!sameData(pair.places[0].text, text))
+            std::swap(pair.places[0], pair.places[1]);
+        pair.places[0].text = text;
+        pair.places[0].entry = entry;
+        const auto given = entry->pairs.begin() + std::min<std::size_t>(entry->pairCount, entry->pairs.size());
+        if (entry->pairCount > entry->pairs.size() || std::find(entry->pairs.begin(), given, index) != given)
+            return;
+        if (entry->pairCount < entry->pairs.size())
+            entry->pairs[entry->pairCount] = static_cast<quint8>(index);
+        ++entry->pairCount;
+    }
+
+    // every place of an entry about to go: in the pairs it was given, or
+    // in every pair when it was given more
+    void forget(const Entry* entry)
+    {
+        auto clear = [entry](Pair& pair) {
+            for (Place& place : pair.places) {
+                if (place.entry == entry)
+                    place = Place{};
+            }
+        };
+        if (entry->pairCount > entry->pairs.size()) {
+            for (Pair& pair : m_places)
+                clear(pair);
+            return;
+        }
+        for (std::size_t k = 0; k < entry->pairCount; ++k)
+            clear(m_places[entry->pairs[k]]);
+    }
+
+    struct Set {
+        std::array<std::size_t, Ways> hash{};
+        std::array<QString, Ways> text;
+        std::array<std::unique_ptr<Entry>, Ways> entry;
     };
-    std::array<Slot, Slots> m_slots{};
+    // a text found, and its compiled text; a place holds a text exactly
+    // while it holds an entry
+    struct Place {
+        QString text;
+        Entry* entry = nullptr;
+    };
+    struct alignas(64) Pair {
+        std::array<Place, 2> places;
+    };
+    std::array<Set, Sets> m_sets{};
+    std::array<Pair, std::size_t{1} << kPairBits> m_places{};
+    quint64 m_clock = 0;
     int m_users = 0;
 };
 
-using FormulaCache = TextCache<Formula, 512>;
-using MinMaxCache = TextCache<MinMaxPass, 64>;
+// 512 formulas and 64 min/max passes a thread at most
+using FormulaCache = TextCache<Formula, 64, 8>;
+using MinMaxCache = TextCache<MinMaxPass, 8, 8>;
 
 FormulaCache& formulaCache()
 {
@@ -1399,19 +1791,30 @@ void CheckForMinorMaxVariables(const QString& formula, const VariablesArray& var
 
 namespace {
 
-int expandWords(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
-                bool convert, std::vector<ResultUnit>* units)
+// `whole` is the formula as a QString when the caller has one, else null.
+int expandWords(QStringView formula, const QString* whole, const VariablesArray& variables,
+                ParseResultRec& result, bool convert, std::vector<ResultUnit>* units)
 {
     if (units)
         units->clear();
+    if (whole) {
+        // a text found before in the store of formulas: no "[<...]" /
+        // "[>...]" choice is left in it (a text kept after the choice is
+        // one the choice leaves as it is)
+        FormulaCache& cache = formulaCache();
+        if (const Formula* kept = cache.findKept(*whole)) {
+            const FormulaCache::Use compiled(cache, kept);
+            return evaluateFormula(*compiled, variables, result, convert, units);
+        }
+    }
     bool bracket = false;
     const std::size_t hash = textHash(formula, &bracket);
     if (!bracket && formula.size() <= kMaxCachedLength) {
         // no "[<...]" / "[>...]" choice: the text is used as it is
-        const FormulaCache::Use compiled(formulaCache(), formula, hash, compileFormula);
+        const FormulaCache::Use compiled(formulaCache(), formula, whole, hash, compileFormula);
         return evaluateFormula(*compiled, variables, result, convert, units);
     }
-    QString text = formula;
+    QString text = whole ? *whole : formula.toString();
     if (bracket) {
         std::optional<MinMaxCache::Use> pass;
         const Formula* chosen = nullptr;
@@ -1430,13 +1833,18 @@ int expandWords(const QString& formula, const VariablesArray& variables, ParseRe
 int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
            bool convert)
 {
-    return expandWords(formula, variables, result, convert, nullptr);
+    return expandWords(formula, &formula, variables, result, convert, nullptr);
+}
+
+int expand(QStringView formula, const VariablesArray& variables, ParseResultRec& result, bool convert)
+{
+    return expandWords(formula, nullptr, variables, result, convert, nullptr);
 }
 
 int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
            bool convert, std::vector<ResultUnit>& units)
 {
-    const int count = expandWords(formula, variables, result, convert, &units);
+    const int count = expandWords(formula, &formula, variables, result, convert, &units);
     if (count == 0)
         units.clear();
     return count;

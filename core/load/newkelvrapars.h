@@ -18,8 +18,11 @@
 // A text is parsed once into the steps of its words and kept, per thread,
 // in a store of fixed size; each evaluation replays the steps over the
 // variables of that call, so a kept text gives what a fresh parse gives,
-// messages and warnings included. Evaluations may be nested (a message box
-// may evaluate formulas) or run side by side in threads.
+// messages and warnings included. A text of plain numbers keeps its
+// results, and one that reads a few variables its last results with the
+// values it read, given again while those are the same. Evaluations may
+// be nested (a message box may evaluate formulas) or run side by side in
+// threads.
 namespace newkelvrapars {
 
 // Results that fit in a ParseResultRec.
@@ -32,6 +35,9 @@ constexpr int kMaxStackDepth = 20;
 // `convert` the length variables read in metres.
 int expand(const QString& formula, const VariablesArray& variables, ParseResultRec& result,
            bool convert);
+// As expand, for a text that is part of another (no copy of it is made
+// when it was evaluated before).
+int expand(QStringView formula, const VariablesArray& variables, ParseResultRec& result, bool convert);
 
 // What a result measures when the length variables are read in metres: a
 // plain number, a length in metres (length variables, their sums and

@@ -314,3 +314,37 @@ TEST(LoadLists, FieldsReadFromTheBaseCaseAsTheReadersReadThem)
         EXPECT_EQ(r.Loc, QStringLiteral("1200"));
     }
 }
+
+TEST(LoadLists, APointLoadErrorQuotesTheMagnitudeBeforeItsPosition)
+{
+    struct Case {
+        const char* mag;
+        const char* error;
+        double position;
+    };
+    // an axial load's position is read whether its magnitude reads or not
+    const Case cases[] = {
+        {"1/0@1200", "Maths Error --- Divide by 0.0 in 1/0", 1.2},
+        {"1/0", "Maths Error --- Divide by 0.0 in 1/0", 0},
+        {"2+@1200", "Maths Error --- Unrecognised OPERAND or SYNTAX in 2+", 1.2},
+        {"SPN/2@1200", "", 1.2},
+        {"SPN/2", "", 0},
+    };
+    VariablesArray v;
+    v[spn] = 4800;
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.mag);
+            TCurLoadRec load;
+            load.Typ = QStringLiteral("A");
+            load.Mag = QString::fromUtf8(c.mag);
+            double magnitude = -1;
+            double position = -1;
+            QString error;
+            LoadLists::GetPointLoad(magnitude, load, v, position, &error);
+            EXPECT_EQ(error, QString::fromUtf8(c.error));
+            EXPECT_DOUBLE_EQ(magnitude, error.isEmpty() ? 2.4 : -1);
+            EXPECT_DOUBLE_EQ(position, c.position);
+        }
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -688,4 +690,139 @@ TEST(ExpandKeptFormulas, ThreadsEvaluateSideBySide)
         thread.join();
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ(wrong[t], 0) << "thread " << t;
+}
+
+TEST(ExpandKeptFormulas, TheSameTextCopiedViewedOrRewrittenInPlace)
+{
+    // each text read as one string again and again, as fresh copies, and
+    // as the front of a longer text: all give what a first reading gives
+    const char* texts[] = {"1200 3200", "0.9*SPC", "2@SPN/SPC", "SPN/(SPC-600)", "2+", "4.25", "C"};
+    const VariablesArray v = givenVariables();
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        const QString text = QString::fromUtf8(t);
+        const Expanded first = run(QString::fromUtf8(t), true, v);
+        const QString longer = text + QStringLiteral("@1500 2");
+        for (int k = 0; k < 3; ++k) {
+            const Expanded same = run(text, true, v);
+            EXPECT_EQ(same.count, first.count);
+            EXPECT_TRUE(same.r == first.r);
+            const Expanded copy = run(QString::fromUtf8(t), true, v);
+            EXPECT_EQ(copy.count, first.count);
+            EXPECT_TRUE(copy.r == first.r);
+            ParseResultRec r;
+            EXPECT_EQ(expand(QStringView(longer).left(text.size()), v, r, true), first.count);
+            EXPECT_TRUE(r == first.r);
+        }
+    }
+
+    // a text over data of its caller's, rewritten between the readings
+    // at the same place and length, is read anew each time
+    char16_t buffer[] = u"1200";
+    for (const char16_t* digits : {u"1200", u"3400", u"1200", u"5600"}) {
+        std::copy(digits, digits + 4, buffer);
+        const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(buffer), 4);
+        ParseResultRec r;
+        ASSERT_EQ(expand(raw, v, r, false), 1);
+        EXPECT_EQ(r.IV[1], QString::fromRawData(reinterpret_cast<const QChar*>(digits), 4).toInt());
+    }
+
+    // a string changed after it was read reads as it is now, and texts
+    // made one after another where the last one was freed read as themselves
+    QString text = QStringLiteral("2*SPC");
+    text.detach();
+    EXPECT_EQ(run(text, false, v).r.IV[1], 1200);
+    text[0] = u'3';
+    EXPECT_EQ(run(text, false, v).r.IV[1], 1800);
+    for (int k = 1; k <= 50; ++k) {
+        const QString fresh = QString::number(k) + QStringLiteral("*SPC");
+        const Expanded e = run(fresh, false, v);
+        ASSERT_EQ(e.count, 1);
+        EXPECT_EQ(e.r.IV[1], 600 * k);
+    }
+
+    // more strings than are kept, each read again after others took its
+    // place, over other values
+    std::vector<QString> many;
+    for (int k = 0; k < 1500; ++k)
+        many.push_back(QStringLiteral("%1+SPC %2").arg(k).arg(k % 7 == 0 ? QStringLiteral("SPN") : QString::number(k)));
+    for (double s : {600.0, 100.0, 600.0}) {
+        VariablesArray w = v;
+        w[spc] = s;
+        for (int k = 0; k < static_cast<int>(many.size()); ++k) {
+            const Expanded e = run(many[static_cast<std::size_t>(k)], false, w);
+            ASSERT_EQ(e.count, 2) << k;
+            ASSERT_EQ(e.r.IV[1], k + static_cast<int>(s)) << k;
+            ASSERT_EQ(e.r.IV[2], k % 7 == 0 ? 4800 : k) << k;
+        }
+    }
+}
+
+TEST(ExpandKeptFormulas, AFormulaReadsItsVariablesAtEveryEvaluation)
+{
+    struct Step {
+        double spc;
+        double spn;
+        bool convert;
+        int count;
+        double first;
+        const char* message;
+    };
+    const double nan = std::nan("");
+    struct Case {
+        const char* text;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // a variable the formula does not read changes nothing; one it
+        // reads, or the reading of lengths, does
+        {"0.9*SPC",
+         {{600, 4800, false, 1, 540, ""},
+          {600, 1000, false, 1, 540, ""},
+          {450, 1000, false, 1, 405, ""},
+          {450, 1000, true, 1, 0.405, ""},
+          {600, 4800, false, 1, 540, ""}}},
+        {"SPN/SPC 3",
+         {{600, 4800, false, 2, 8, ""},
+          {0, 4800, false, 0, 0, "Maths Error --- Divide by 0.0 in SPN/SPC 3"},
+          {0, 4800, false, 0, 0, "Maths Error --- Divide by 0.0 in SPN/SPC 3"},
+          {1200, 4800, false, 2, 4, ""},
+          {1200, 2400, false, 2, 2, ""}}},
+        {"SPC+1",
+         {{nan, 0, false, 0, 0, "Maths Error --- result out of range in SPC+1"},
+          {600, 0, false, 1, 601, ""},
+          {nan, 0, false, 0, 0, "Maths Error --- result out of range in SPC+1"}}},
+        // pi is no variable of the member's; a cell is read as none
+        {"PII*SPC", {{1, 0, false, 1, 3.1415926535897932385, ""}, {2, 0, false, 1, 6.283185307179586477, ""}}},
+        {"A1+SPC", {{1, 0, false, 0, 0, "Variable Name Not Recognised A1+SPC"},
+                    {2, 0, false, 0, 0, "Variable Name Not Recognised A1+SPC"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (const Step& s : c.steps) {
+            SCOPED_TRACE(s.spc);
+            VariablesArray v = givenVariables();
+            v[spc] = s.spc;
+            v[spn] = s.spn;
+            const Expanded e = run(QString::fromUtf8(c.text), s.convert, v);
+            ASSERT_EQ(e.count, s.count) << e.r.ParsErrMsg.toStdString();
+            EXPECT_EQ(e.r.ParsErrMsg, QString::fromUtf8(s.message));
+            if (s.count > 0) {
+                EXPECT_NEAR(GetRealResult(1, e.r), s.first, 1e-12);
+            }
+        }
+    }
+
+    // the rounding in force when a formula is evaluated is the one it rounds by
+    VariablesArray v = givenVariables();
+    v[spc] = 2.5;
+    const QString round = QStringLiteral("ROUND(SPC)");
+    const int before = std::fegetround();
+    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TONEAREST}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        const Expanded e = run(round, false, v);
+        std::fesetround(before);
+        ASSERT_EQ(e.count, 1);
+        EXPECT_EQ(e.r.IV[1], mode == FE_UPWARD ? 3 : 2) << mode;
+    }
 }
