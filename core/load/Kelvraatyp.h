@@ -14,7 +14,9 @@
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 // Records, enumerations and arrays shared by the member-design engine, the
@@ -529,6 +531,89 @@ struct ActionBlock {
     friend bool operator==(const ActionBlock&, const ActionBlock&) = default;
 };
 
+// A point's action blocks, one per action kind (Axial .. Hole). Those the
+// load application writes, axial to deflection, live in the point; the
+// rest take room together once one of them is reached to be written, as
+// most points of an analysis never hold any of them. Reading a block
+// without room gives an empty block.
+class PointActionBlocks
+{
+public:
+    static constexpr int Low = Axial;
+    static constexpr int High = Hole;
+    static constexpr int Count = High - Low + 1;
+
+    PointActionBlocks() = default;
+    PointActionBlocks(const PointActionBlocks& other)
+        : m_own(other.m_own), m_rest(other.m_rest ? std::make_unique<Rest>(*other.m_rest) : nullptr)
+    {
+    }
+    PointActionBlocks& operator=(const PointActionBlocks& other)
+    {
+        if (this == &other)
+            return *this;
+        m_own = other.m_own;
+        if (other.m_rest && m_rest)
+            *m_rest = *other.m_rest;
+        else if (other.m_rest)
+            m_rest = std::make_unique<Rest>(*other.m_rest);
+        else
+            m_rest.reset();
+        return *this;
+    }
+
+    static constexpr bool contains(int index) { return index >= Low && index <= High; }
+    static constexpr int size() { return Count; }
+
+    ActionBlock& operator[](int index)
+    {
+        Q_ASSERT(contains(index));
+        if (index < kOwn)
+            return m_own[static_cast<std::size_t>(index)];
+        if (!m_rest)
+            m_rest = std::make_unique<Rest>();
+        return (*m_rest)[static_cast<std::size_t>(index - kOwn)];
+    }
+    const ActionBlock& operator[](int index) const
+    {
+        Q_ASSERT(contains(index));
+        if (index < kOwn)
+            return m_own[static_cast<std::size_t>(index)];
+        if (!m_rest) {
+            static const ActionBlock none;
+            return none;
+        }
+        return (*m_rest)[static_cast<std::size_t>(index - kOwn)];
+    }
+    ActionBlock& at(int index)
+    {
+        if (!contains(index))
+            throw std::out_of_range("array index out of range");
+        return (*this)[index];
+    }
+    const ActionBlock& at(int index) const
+    {
+        if (!contains(index))
+            throw std::out_of_range("array index out of range");
+        return (*this)[index];
+    }
+
+    friend bool operator==(const PointActionBlocks& a, const PointActionBlocks& b)
+    {
+        for (int k = Low; k <= High; ++k) {
+            if (!(a[k] == b[k]))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr int kOwn = Deflect + 1;
+    using Rest = std::array<ActionBlock, std::size_t(Count - kOwn)>;
+    std::array<ActionBlock, std::size_t(kOwn)> m_own;
+    std::unique_ptr<Rest> m_rest;
+};
+
 // A calculation point of the member, ordered by position in its list.
 // Every field starts from its own initialiser; the constructor is written
 // out so that making a point does not first clear its 4 KB and then fill
@@ -571,7 +656,7 @@ struct PointRec {
     GrowingArray<double, 1, 120> LoadShare;
     PointSharesOf<ActArray<double>> LoadRat; // per combination, cleared when first written
     GrowingArray<quint8, 1, 92> failmode; // takes room only once written
-    ActArray<ActionBlock> IntAct;
+    PointActionBlocks IntAct;
     std::optional<TSteelProperties> SteelData;
     HeapOptional<TSteelProperties4100> SteelData4100;
     double Mb = 0.0;

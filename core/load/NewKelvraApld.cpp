@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <variant>
 
 namespace NewKelvraApld {
@@ -173,6 +174,33 @@ bool parseLocations(const QString& LocationText, const ContSpanRec& Spans, const
     if (out.plain)
         texts->keep(LocationText, hash, Spans.TotLength, out);
     return read;
+}
+
+// Whether a load's text holds `word` (plain ASCII, in the case given): the
+// texts are a few characters long, too short for a library search to pay.
+bool holds(QStringView text, std::string_view word)
+{
+    const qsizetype n = static_cast<qsizetype>(word.size());
+    for (qsizetype i = 0; i + n <= text.size(); ++i) {
+        qsizetype k = 0;
+        while (k < n && text[i + k].unicode() == static_cast<char16_t>(word[static_cast<std::size_t>(k)]))
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
+// Whether a load's text holds the letter c in either case.
+bool holdsEitherCase(QStringView text, char16_t c)
+{
+    const char16_t upper = c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
+    const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+    for (QChar t : text) {
+        if (t.unicode() == upper || t.unicode() == lower)
+            return true;
+    }
+    return false;
 }
 
 // The type letter of a load in capitals; 0 for a type of any other length.
@@ -1088,7 +1116,7 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         return false;
     if (locs.Count == 0)
         locs.Pos[static_cast<std::size_t>(locs.Count++)] = 0;
-    if (typ == u'P' && load.Mag.contains(QLatin1String("G42")) && m_in.Table)
+    if (typ == u'P' && holds(load.Mag, "G42") && m_in.Table)
         vars[g42] = m_in.Table->G4_val[2][n];
     double magnitude = 0.0;
     double eccentricity = 0.0;
@@ -1131,7 +1159,7 @@ const std::vector<TUDLSegment>& Applier::stretchesOf(const TCurLoadRec& load, in
     LocationArray& locs = m_locs;
     locs.Count = 0;
     bool parsed = true;
-    const int pllSpacing = load.Mag.contains(QLatin1String("PLL")) ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
+    const int pllSpacing = holds(load.Mag, "PLL") ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
     std::vector<TUDLSegment>& stretches = m_stretches;
     stretches.clear();
     locationsOf(load, n, pllSpacing, load.AtEnd, vars, locs, parsed);
@@ -1265,7 +1293,7 @@ void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 {
     const char16_t typ = typeLetter(load);
     // only an "r" of either case starts "RLL" or "RLS" in any case
-    const bool mayNameRoofLoad = load.Mag.contains(u'R') || load.Mag.contains(u'r');
+    const bool mayNameRoofLoad = holdsEitherCase(load.Mag, u'r');
     if (mayNameRoofLoad
         && (load.Mag.contains(QLatin1String("RLL"), Qt::CaseInsensitive)
             || load.Mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive))) {

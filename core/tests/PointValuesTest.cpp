@@ -222,6 +222,36 @@ TEST(PointValues, SharesWrittenAtOnePointLeaveTheOthersAsTheyWere)
     EXPECT_EQ(a.points[5].LoadRat[7][Axial], 0.5);
 }
 
+// The blocks of the action kinds past deflection take room only once one
+// is written; read before, they are empty, and copies and comparisons see
+// no difference between no room and empty blocks.
+TEST(PointValues, RareActionBlocksTakeRoomOnlyOnceWritten)
+{
+    PointRec p;
+    const PointRec& read = p;
+    EXPECT_EQ(read.IntAct[Combined].Values[5], 0.0);
+    EXPECT_TRUE(read.IntAct[Hole].PlotStep);
+    EXPECT_TRUE(p == PointRec());
+    p.IntAct[Notch].Values[5] = 2.5;
+    p.IntAct[Hole].PlotStepSet = true;
+    EXPECT_EQ(read.IntAct[Notch].Values[5], 2.5);
+    EXPECT_EQ(read.IntAct[Combined].Values[5], 0.0);
+    EXPECT_FALSE(p == PointRec());
+    PointRec copy = p;
+    EXPECT_TRUE(copy == p);
+    copy.IntAct[Notch].Values[5] = 3.0;
+    EXPECT_EQ(p.IntAct[Notch].Values[5], 2.5);
+    // a block written back to empty compares equal to none
+    PointRec cleared;
+    cleared.IntAct[Dynamic].Values[1] = 1.0;
+    cleared.IntAct[Dynamic].Values[1] = 0.0;
+    EXPECT_TRUE(cleared == PointRec());
+    copy = PointRec();
+    EXPECT_TRUE(copy == PointRec());
+    EXPECT_EQ(copy.IntAct[Notch].Values[5], 0.0);
+    EXPECT_THROW(copy.IntAct.at(Hole + 1), std::out_of_range);
+}
+
 TEST(PointValues, ListsMovedOrSwappedTakeTheirTablesAlong)
 {
     ScriptedPrompts prompts;
