@@ -3,6 +3,7 @@
 #include "core/load/TDynamicLoadData.h"
 #include "testsupport/FortyLoads.h"
 
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -38,17 +39,11 @@ void BM_CombinationFactorsOfAnAnalysis(benchmark::State& state)
     bool err = false;
     for (auto _ : state) {
         int count = 0;
-        for (int set = 0; set < 3; ++set) {
-            for (int k = 1; k <= 5; ++k) {
-                for (ActType a : {Shear, Moment, Deflect}) {
-                    if ((set == 1 && a == Deflect) || (set == 2 && a != Deflect))
-                        continue;
-                    const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, set > 0, loads, 40, 1);
-                    count += f.Count;
-                    benchmark::ClobberMemory();
-                }
-            }
-        }
+        forEachDesignSetCombination([&](ActType a, int k, bool limitState) {
+            const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, limitState, loads, 40, 1);
+            count += f.Count;
+            benchmark::ClobberMemory();
+        });
         benchmark::DoNotOptimize(count);
     }
     if (err)
@@ -63,39 +58,17 @@ void BM_TotalsOfAnAnalysis(benchmark::State& state)
     const TDynamicLoadData loads = fortyLoadData();
     TMemData member;
     member.Mat_ = QStringLiteral("T");
-    LoadEngineContext ctx;
-    ContSpanRec spans;
-    VariablesArray vars;
-    vars[spc] = 600;
-    bool err = false;
-    NewKelvraApld::disect_spans(ctx, QStringLiteral("3600 4200 3000 4800 3900"), spans, vars, err, 0.0, 1, true);
-    TCurLoadList first, second;
-    LoadLists::SetUpDynamicLoads(&loads, nullptr, err, second, first, false, nullptr, vars);
-    NewKelvraApld::ApplyAllLoadsInput in;
-    for (int n = 1; n <= 40; ++n)
-        in.BaseCaseList << QString::number(n);
-    in.FirstLoads = &first;
-    in.Spans = spans;
-    in.Variables = vars;
-    in.E = 12000;
-    in.I = 2.5e8;
-    in.Divisions = 4;
-    PointList points;
-    NewKelvraApld::ApplyAllLoads(ctx, in, points, err);
+    FiveSpanAnalysis analysis(loads);
+    PointList& points = analysis.points;
+    bool err = analysis.error;
     std::vector<double> totals;
     for (auto _ : state) {
         double sum = 0.0;
-        for (int set = 0; set < 3; ++set) {
-            for (int k = 1; k <= 5; ++k) {
-                for (ActType a : {Shear, Moment, Deflect}) {
-                    if ((set == 1 && a == Deflect) || (set == 2 && a != Deflect))
-                        continue;
-                    const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, set > 0, loads, 40, 1);
-                    CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
-                    sum += totals[0];
-                }
-            }
-        }
+        forEachDesignSetCombination([&](ActType a, int k, bool limitState) {
+            const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, limitState, loads, 40, 1);
+            CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
+            sum += totals[0];
+        });
         benchmark::DoNotOptimize(sum);
     }
     if (err)
@@ -115,40 +88,19 @@ void BM_TotalsAfterLoadApplication(benchmark::State& state)
     std::vector<double> totals;
     for (auto _ : state) {
         state.PauseTiming();
-        LoadEngineContext ctx;
-        ContSpanRec spans;
-        VariablesArray vars;
-        vars[spc] = 600;
-        NewKelvraApld::disect_spans(ctx, QStringLiteral("3600 4200 3000 4800 3900"), spans, vars, err, 0.0, 1, true);
-        TCurLoadList first, second;
-        LoadLists::SetUpDynamicLoads(&loads, nullptr, err, second, first, false, nullptr, vars);
-        NewKelvraApld::ApplyAllLoadsInput in;
-        for (int n = 1; n <= 40; ++n)
-            in.BaseCaseList << QString::number(n);
-        in.FirstLoads = &first;
-        in.Spans = spans;
-        in.Variables = vars;
-        in.E = 12000;
-        in.I = 2.5e8;
-        in.Divisions = 4;
-        PointList points;
-        NewKelvraApld::ApplyAllLoads(ctx, in, points, err);
+        auto analysis = std::make_unique<FiveSpanAnalysis>(loads);
+        err = err || analysis->error;
+        PointList& points = analysis->points;
         state.ResumeTiming();
         double sum = 0.0;
-        for (int set = 0; set < 3; ++set) {
-            for (int k = 1; k <= 5; ++k) {
-                for (ActType a : {Shear, Moment, Deflect}) {
-                    if ((set == 1 && a == Deflect) || (set == 2 && a != Deflect))
-                        continue;
-                    const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, set > 0, loads, 40, 1);
-                    CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
-                    sum += totals[0];
-                }
-            }
-        }
+        forEachDesignSetCombination([&](ActType a, int k, bool limitState) {
+            const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, limitState, loads, 40, 1);
+            CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
+            sum += totals[0];
+        });
         benchmark::DoNotOptimize(sum);
         state.PauseTiming();
-        points.clear();
+        analysis.reset();
         state.ResumeTiming();
     }
     if (err)

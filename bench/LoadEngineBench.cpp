@@ -18,44 +18,19 @@ void BM_FiveSpanAnalysis(benchmark::State& state)
     TMemData member;
     member.Mat_ = QStringLiteral("T");
     for (auto _ : state) {
-        LoadEngineContext ctx;
-        ContSpanRec spans;
-        VariablesArray vars;
-        vars[spc] = 600;
-        bool err = false;
-        NewKelvraApld::disect_spans(ctx, QStringLiteral("3600 4200 3000 4800 3900"), spans, vars, err, 0.0, 1, true);
-        TCurLoadList first, second;
-        LoadLists::SetUpDynamicLoads(&loads, nullptr, err, second, first, false, nullptr, vars);
-        NewKelvraApld::ApplyAllLoadsInput in;
-        for (int n = 1; n <= 40; ++n)
-            in.BaseCaseList << QString::number(n);
-        in.FirstLoads = &first;
-        in.Spans = spans;
-        in.Variables = vars;
-        in.E = 12000;
-        in.I = 2.5e8;
-        in.Divisions = 4;
-        PointList points;
-        NewKelvraApld::ApplyAllLoads(ctx, in, points, err);
+        FiveSpanAnalysis analysis(loads);
+        PointList& points = analysis.points;
+        bool err = analysis.error;
         // the three design sets: permissible stress, limit-state strength
         // (shear, moment) and serviceability (deflection)
         double sum = 0.0;
         std::vector<double> totals;
-        for (int set = 0; set < 3; ++set) {
-            const bool limitState = set > 0;
-            for (int k = 1; k <= 5; ++k) {
-                for (ActType a : {Shear, Moment, Deflect}) {
-                    if (set == 1 && a == Deflect)
-                        continue;
-                    if (set == 2 && a != Deflect)
-                        continue;
-                    const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, limitState, loads, 40, 1);
-                    CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
-                    for (double t : totals)
-                        sum += t;
-                }
-            }
-        }
+        forEachDesignSetCombination([&](ActType a, int k, bool limitState) {
+            const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, limitState, loads, 40, 1);
+            CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
+            for (double t : totals)
+                sum += t;
+        });
         if (err)
             state.SkipWithError("analysis failed");
         benchmark::DoNotOptimize(sum);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/load/LoadLists.h"
+#include "core/load/NewKelvraApld.h"
 #include "core/load/TDynamicLoadData.h"
 
 #include <QString>
@@ -50,4 +52,51 @@ inline TDynamicLoadData fortyLoadData()
         }
     }
     return d;
+}
+
+// The forty loads applied over the five-span member "3600 4200 3000 4800
+// 3900" (E 12000 MPa, I 2.5e8 mm^4, four divisions a span), every step of
+// the analysis done as a member calculation does it.
+struct FiveSpanAnalysis {
+    LoadEngineContext ctx;
+    ContSpanRec spans;
+    VariablesArray vars;
+    TCurLoadList first, second;
+    PointList points;
+    bool error = false;
+
+    explicit FiveSpanAnalysis(const TDynamicLoadData& loads)
+    {
+        vars[spc] = 600;
+        NewKelvraApld::disect_spans(ctx, QStringLiteral("3600 4200 3000 4800 3900"), spans, vars, error, 0.0, 1, true);
+        LoadLists::SetUpDynamicLoads(&loads, nullptr, error, second, first, false, nullptr, vars);
+        NewKelvraApld::ApplyAllLoadsInput in;
+        for (int n = 1; n <= 40; ++n)
+            in.BaseCaseList << QString::number(n);
+        in.FirstLoads = &first;
+        in.Spans = spans;
+        in.Variables = vars;
+        in.E = 12000;
+        in.I = 2.5e8;
+        in.Divisions = 4;
+        NewKelvraApld::ApplyAllLoads(ctx, in, points, error);
+    }
+};
+
+// The 30 combinations of the three design sets, each as call(action,
+// combination, limitState): shear, moment and deflection of the five
+// permissible-stress combinations, shear and moment of the strength set
+// and deflection of the serviceability set.
+template <typename Call>
+void forEachDesignSetCombination(Call call)
+{
+    for (int set = 0; set < 3; ++set) {
+        for (int k = 1; k <= 5; ++k) {
+            for (ActType a : {Shear, Moment, Deflect}) {
+                if ((set == 1 && a == Deflect) || (set == 2 && a != Deflect))
+                    continue;
+                call(a, k, set > 0);
+            }
+        }
+    }
 }
