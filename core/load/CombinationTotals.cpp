@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace CombinationTotals {
 
@@ -168,29 +169,132 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int C
 
 } // namespace
 
+namespace {
+
+// What a call's factors are read from besides the texts: the combination,
+// the cases and the member's and combination's values that shape them.
+struct FactorsCall {
+    const CombFactorRec* comb = nullptr; // none yet
+    int first = 0;
+    int last = 0;
+    int caseFirst = 0;
+    int caseLast = 0;
+    int combination = 0;
+    bool crept = false;
+    bool round = false;
+    quint64 moisture = 0;
+    quint64 j9 = 0;
+
+    friend bool operator==(const FactorsCall&, const FactorsCall&) = default;
+};
+
+// The factors of a call and the texts it read them from: the factor texts,
+// and per base case its flag and creep texts, of cases first .. last.
+struct FactorsMemo {
+    bool error = false;
+    std::array<str6, 80> texts;          // factor n at [n - 1]
+    std::array<FieldKey, 80> seasoned;   // creep texts of case n at [n - 1]
+    std::array<FieldKey, 80> unseasoned;
+    std::array<bool, 80> calculate;
+    TCombinationFactors result{TCombinationFactors::Unfilled{}};
+};
+
+// The calls of a design read the factors of the same few combinations
+// again and again: a thread keeps the last calls' factors, and gives them
+// again to a call whose texts and values all read the same, so that the
+// result is the one reading them anew gives. Kept on the heap, made by a
+// thread's first call.
+constexpr std::size_t kMemos = 32;
+static_assert((kMemos & (kMemos - 1)) == 0, "a whole power of two, so that places wrap with a mask");
+struct FactorsMemos {
+    std::array<FactorsCall, kMemos> calls;
+    std::array<FactorsMemo, kMemos> memos;
+    std::size_t next = 0;  // the one to write next
+    std::size_t found = 0; // the one found or written last
+};
+thread_local std::unique_ptr<FactorsMemos> t_factorsMemos;
+
+FactorsMemos& factorsMemos()
+{
+    std::unique_ptr<FactorsMemos>& memos = t_factorsMemos;
+    if (!memos)
+        memos = std::make_unique<FactorsMemos>();
+    return *memos;
+}
+
+quint64 bitsOf(double v)
+{
+    quint64 b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+// Whether memo m of call c was read from the same texts.
+bool readsTheSame(const FactorsMemo& m, const FactorsCall& c, const WykBaseCaseRec* stored)
+{
+    const auto from = static_cast<std::size_t>(c.first - 1);
+    const auto count = static_cast<std::size_t>(c.last - c.first + 1);
+    if (std::memcmp(c.comb->Factor.data() + from, m.texts.data() + from, count * sizeof(str6)) != 0)
+        return false;
+    quint64 differ = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        const WykBaseCaseRec& b = stored[i];
+        const FieldKey s = keyOf(b._j2S);
+        const FieldKey u = keyOf(b._j2US);
+        differ |= (s.head ^ m.seasoned[i].head) | (s.tail ^ m.seasoned[i].tail) | (u.head ^ m.unseasoned[i].head)
+            | (u.tail ^ m.unseasoned[i].tail) | quint64(b._calculate != m.calculate[i]);
+    }
+    return differ == 0;
+}
+
+} // namespace
+
 TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& ErrorFlag,
                                        const TMemData& Member, double Moisture, bool LimitState,
                                        const TDynamicLoadData& Loads, int LastBaseCase,
                                        int FirstBaseCase)
 {
     using Set = TDynamicLoadData::DesignSet;
-    // every value is written once below, those of cases taking no part as 0
-    TCombinationFactors f{TCombinationFactors::Unfilled{}};
-    f.First = std::max(1, FirstBaseCase);
-    f.Last = std::min(80, LastBaseCase);
+    const int caseFirst = std::max(1, FirstBaseCase);
+    const int caseLast = std::min(80, LastBaseCase);
     // "PS1" without limit state, else "LS2" for deflections and "LS1" for
     // the rest; without factors no base case takes part
     const CombFactorRec* comb = Loads.combination(
         Combination, !LimitState ? Set::PermissibleStress : (Action == Deflect ? Set::Serviceability : Set::Strength));
     // base cases past the last one stored read as cleared (not calculated),
     // factors past the last one stored as empty (0): neither takes part
-    const int last = comb ? std::min({f.Last, Loads.DLD.BaseLoads.used(), comb->Factor.used()}) : 0;
-    const int first = std::min(f.First, last + 1);
+    const int last = comb ? std::min({caseLast, Loads.DLD.BaseLoads.used(), comb->Factor.used()}) : 0;
+    const int first = std::min(caseFirst, last + 1);
+    const bool crept = Action == Deflect && Member.Mat_ == u"T";
+    const bool round = Action == Deflect && Member.RoundTimber;
+    const quint64 moisture = bitsOf(Moisture);
+    const quint64 j9 = bitsOf(Member.J9_);
+    const WykBaseCaseRec* stored = Loads.DLD.BaseLoads.data(); // case n at [n - 1]
+    const bool reads = first <= last;
+    const FactorsCall call{comb, first, last, caseFirst, caseLast, Combination, crept, round, moisture, j9};
+    TCombinationFactors f{TCombinationFactors::Unfilled{}};
+    if (reads) {
+        // looked for from the one after the last found: the calls of a
+        // design come in the same order each time
+        FactorsMemos& memos = factorsMemos();
+        for (std::size_t k = 0; k < kMemos; ++k) {
+            const std::size_t at = (memos.found + 1 + k) & (kMemos - 1);
+            if (!(memos.calls[at] == call) || !readsTheSame(memos.memos[at], call, stored))
+                continue;
+            const FactorsMemo& m = memos.memos[at];
+            memos.found = at;
+            if (m.error)
+                ErrorFlag = true;
+            f = m.result;
+            return f;
+        }
+    }
+    // every value is written once below, those of cases taking no part as 0
+    f.First = caseFirst;
+    f.Last = caseLast;
     int count = 0;
-    if (first <= last) {
-        bool error = false;
-        const bool crept = Action == Deflect && Member.Mat_ == u"T";
-        const bool round = Action == Deflect && Member.RoundTimber;
+    bool error = false;
+    if (reads) {
         auto read = crept ? (round ? readCases<true, true> : readCases<true, false>)
                           : (round ? readCases<false, true> : readCases<false, false>);
         count = read(f, last, *comb, Combination, Member, Moisture, Loads, error);
@@ -205,6 +309,23 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     clearValues(f.Case.data(), count, 80);
     clearValues(f.CaseFactor.data(), count, 80);
     clearValues(f.CaseLongTerm.data(), count, 80);
+    if (reads) {
+        FactorsMemos& memos = factorsMemos();
+        memos.calls[memos.next] = call;
+        FactorsMemo& m = memos.memos[memos.next];
+        memos.found = memos.next;
+        memos.next = (memos.next + 1) & (kMemos - 1);
+        m.error = error;
+        const auto from = static_cast<std::size_t>(first - 1);
+        const auto n = static_cast<std::size_t>(last - first + 1);
+        std::memcpy(m.texts.data() + from, comb->Factor.data() + from, n * sizeof(str6));
+        for (std::size_t i = from; i < from + n; ++i) {
+            m.seasoned[i] = keyOf(stored[i]._j2S);
+            m.unseasoned[i] = keyOf(stored[i]._j2US);
+            m.calculate[i] = stored[i]._calculate;
+        }
+        m.result = f;
+    }
     return f;
 }
 

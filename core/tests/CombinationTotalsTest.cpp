@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <new>
@@ -567,5 +568,89 @@ TEST(CombinationTotals, TotalsAlongATableGiveWhatEachPointGivesWhateverItsValues
             }
         }
         EXPECT_FALSE(err);
+    }
+}
+
+TEST(CombinationTotals, FactorsReadAgainFollowEveryChangeOfWhatTheyAreReadFrom)
+{
+    // The same call again and again, each time after one change to what
+    // the factors are read from (or none): every result is the one the
+    // texts give read one by one, error included.
+    const int count = 12;
+    TDynamicLoadData loads;
+    for (int n = 1; n <= count; ++n) {
+        loads.PutBaseLoads(n, QStringLiteral("U"), QStringLiteral("1"), QString(), QString(),
+                           n % 3 ? QStringLiteral("2") : QStringLiteral("1"), QStringLiteral("3"), QString(), true);
+        loads.PutCF(1, n, QStringLiteral("PS1"), n % 4 == 0 ? 0.0 : 1.0 + 0.1 * n);
+        loads.PutCF(1, n, QStringLiteral("LS1"), 1.5);
+    }
+    TMemData member;
+    member.Mat_ = QStringLiteral("T");
+    member.RoundTimber = true;
+    member.J9_ = 1.25;
+    double moisture = 12.0;
+    int last = count;
+    const QString ps1 = QStringLiteral("PS1");
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"none", [] {}},
+        {"a factor text", [&] { loads.PutCFstr(1, 5, QStringLiteral("1.7"), ps1); }},
+        {"a factor text to 0", [&] { loads.PutCFstr(1, 6, QStringLiteral("0"), ps1); }},
+        {"a factor text that is no number", [&] { loads.PutCFstr(1, 7, QStringLiteral("x"), ps1); }},
+        {"none, with the error", [] {}},
+        {"the factor text back", [&] { loads.PutCFstr(1, 7, QStringLiteral("1.2"), ps1); }},
+        {"a seasoned creep text", [&] { loads.PutBasej2S(2, QStringLiteral("2.5")); }},
+        {"a creep text of a case without factor", [&] { loads.PutBasej2S(4, QStringLiteral("2.25")); }},
+        {"a creep text that is no number", [&] { loads.PutBasej2S(3, QStringLiteral("?")); }},
+        {"the creep text back", [&] { loads.PutBasej2S(3, QStringLiteral("1")); }},
+        {"an unseasoned text, read at 20 %", [&] { loads.PutBasej2US(9, QStringLiteral("2.75")); moisture = 20.0; }},
+        {"the moisture", [&] { moisture = 28.0; }},
+        {"a case no longer calculated", [&] { loads.PutBaseCalculate(10, false); }},
+        {"the case calculated again", [&] { loads.PutBaseCalculate(10, true); }},
+        {"j9", [&] { member.J9_ = 1.5; }},
+        {"not round", [&] { member.RoundTimber = false; }},
+        {"not timber", [&] { member.Mat_ = QStringLiteral("S"); }},
+        {"fewer cases", [&] { last = 8; }},
+        {"none at the end", [] {}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        for (ActType a : {Deflect, Shear}) {
+            SCOPED_TRACE(a);
+            bool err = false;
+            const auto f = CombinationTotals::CombinationFactors(a, 1, err, member, moisture, false, loads, last, 1);
+            const bool crept = a == Deflect && member.Mat_ == u"T";
+            const bool round = a == Deflect && member.RoundTimber;
+            bool expectedError = false;
+            int taking = 0;
+            for (int n = 1; n <= 80; ++n) {
+                SCOPED_TRACE(n);
+                double expected = 0.0;
+                bool longTerm = false;
+                if (n <= last && loads.GetBaseCalculate(n)) {
+                    const double factor = loads.GetCF(1, n, ps1, expectedError);
+                    if (factor != 0.0) {
+                        const double j2 = loads.GetJ2(n, 1, moisture, expectedError);
+                        expected = factor;
+                        if (crept)
+                            expected *= j2;
+                        if (round)
+                            expected *= member.J9_;
+                        longTerm = j2 > 1.0;
+                        ASSERT_LT(taking, f.Count);
+                        EXPECT_EQ(f.Case[static_cast<std::size_t>(taking)], n);
+                        ++taking;
+                    }
+                }
+                EXPECT_EQ(std::memcmp(&f.Factor[n], &expected, sizeof expected), 0) << f.Factor[n] << " " << expected;
+                EXPECT_EQ(f.LongTerm[n], longTerm);
+            }
+            EXPECT_EQ(f.Count, taking);
+            EXPECT_EQ(err, expectedError);
+        }
     }
 }
