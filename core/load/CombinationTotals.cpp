@@ -188,15 +188,20 @@ struct FactorsCall {
     friend bool operator==(const FactorsCall&, const FactorsCall&) = default;
 };
 
-// The factors of a call and the texts it read them from: the factor texts,
-// and per base case its flag and creep texts, of cases first .. last.
+// The factors of a call and the texts it read them from: the factor texts
+// and flags of cases first .. last, and the creep texts of the cases
+// taking part, as far as the moisture has them read.
 struct FactorsMemo {
     bool error = false;
-    std::array<str6, 80> texts;          // factor n at [n - 1]
-    std::array<FieldKey, 80> seasoned;   // creep texts of case n at [n - 1]
+    int count = 0;
+    std::array<str6, 80> texts;        // factor n at [n - 1]
+    std::array<bool, 80> calculate;    // of case n at [n - 1]
+    // per case taking part: the case, its factor and creep texts
+    std::array<quint8, 80> cases;
+    std::array<double, 80> factors;
+    std::array<bool, 80> longTerms;
+    std::array<FieldKey, 80> seasoned;
     std::array<FieldKey, 80> unseasoned;
-    std::array<bool, 80> calculate;
-    TCombinationFactors result{TCombinationFactors::Unfilled{}};
 };
 
 // The calls of a design read the factors of the same few combinations
@@ -229,20 +234,44 @@ quint64 bitsOf(double v)
     return b;
 }
 
-// Whether memo m of call c was read from the same texts.
-bool readsTheSame(const FactorsMemo& m, const FactorsCall& c, const WykBaseCaseRec* stored)
+// The creep texts of a case as j2 reads them at a moisture content: the
+// seasoned text up to 15 %, the unseasoned one from 25 % and both in
+// between (and at a moisture that is no number); a text not read as 0.
+struct CreepKeys {
+    FieldKey seasoned;
+    FieldKey unseasoned;
+};
+
+CreepKeys creepKeysOf(const WykBaseCaseRec& b, double moisture)
+{
+    const quint64 seasonedRead = moisture >= 25.0 ? 0 : ~quint64(0);
+    const quint64 unseasonedRead = moisture <= 15.0 ? 0 : ~quint64(0);
+    CreepKeys k{keyOf(b._j2S), keyOf(b._j2US)};
+    k.seasoned.head &= seasonedRead;
+    k.seasoned.tail &= seasonedRead;
+    k.unseasoned.head &= unseasonedRead;
+    k.unseasoned.tail &= unseasonedRead;
+    return k;
+}
+
+// Whether memo m of call c was read from the same texts: those of the
+// factors and flags, and so the same cases taking part, and their creep
+// texts.
+bool readsTheSame(const FactorsMemo& m, const FactorsCall& c, double moisture, const WykBaseCaseRec* stored)
 {
     const auto from = static_cast<std::size_t>(c.first - 1);
     const auto count = static_cast<std::size_t>(c.last - c.first + 1);
     if (std::memcmp(c.comb->Factor.data() + from, m.texts.data() + from, count * sizeof(str6)) != 0)
         return false;
     quint64 differ = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        const WykBaseCaseRec& b = stored[i];
-        const FieldKey s = keyOf(b._j2S);
-        const FieldKey u = keyOf(b._j2US);
-        differ |= (s.head ^ m.seasoned[i].head) | (s.tail ^ m.seasoned[i].tail) | (u.head ^ m.unseasoned[i].head)
-            | (u.tail ^ m.unseasoned[i].tail) | quint64(b._calculate != m.calculate[i]);
+    for (std::size_t i = from; i < from + count; ++i)
+        differ |= quint64(stored[i]._calculate != m.calculate[i]);
+    if (differ != 0)
+        return false;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(m.count); ++j) {
+        const CreepKeys k = creepKeysOf(stored[m.cases[j] - 1], moisture);
+        differ |= (k.seasoned.head ^ m.seasoned[j].head) | (k.seasoned.tail ^ m.seasoned[j].tail)
+            | (k.unseasoned.head ^ m.unseasoned[j].head) | (k.unseasoned.tail ^ m.unseasoned[j].tail);
     }
     return differ == 0;
 }
@@ -279,13 +308,29 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
         FactorsMemos& memos = factorsMemos();
         for (std::size_t k = 0; k < kMemos; ++k) {
             const std::size_t at = (memos.found + 1 + k) & (kMemos - 1);
-            if (!(memos.calls[at] == call) || !readsTheSame(memos.memos[at], call, stored))
+            if (!(memos.calls[at] == call) || !readsTheSame(memos.memos[at], call, Moisture, stored))
                 continue;
             const FactorsMemo& m = memos.memos[at];
             memos.found = at;
             if (m.error)
                 ErrorFlag = true;
-            f = m.result;
+            // every value written, those of cases taking no part as 0
+            f.First = caseFirst;
+            f.Last = caseLast;
+            f.Count = m.count;
+            f.Factor.items.fill(0.0);
+            f.LongTerm.items.fill(false);
+            f.Case.fill(0);
+            f.CaseFactor.fill(0.0);
+            f.CaseLongTerm.fill(false);
+            for (std::size_t j = 0; j < static_cast<std::size_t>(m.count); ++j) {
+                const int n = m.cases[j];
+                f.Case[j] = n;
+                f.CaseFactor[j] = m.factors[j];
+                f.CaseLongTerm[j] = m.longTerms[j];
+                f.Factor[n] = m.factors[j];
+                f.LongTerm[n] = m.longTerms[j];
+            }
             return f;
         }
     }
@@ -316,15 +361,21 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
         memos.found = memos.next;
         memos.next = (memos.next + 1) & (kMemos - 1);
         m.error = error;
+        m.count = count;
         const auto from = static_cast<std::size_t>(first - 1);
         const auto n = static_cast<std::size_t>(last - first + 1);
         std::memcpy(m.texts.data() + from, comb->Factor.data() + from, n * sizeof(str6));
-        for (std::size_t i = from; i < from + n; ++i) {
-            m.seasoned[i] = keyOf(stored[i]._j2S);
-            m.unseasoned[i] = keyOf(stored[i]._j2US);
+        for (std::size_t i = from; i < from + n; ++i)
             m.calculate[i] = stored[i]._calculate;
+        for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
+            const int c = f.Case[j];
+            m.cases[j] = static_cast<quint8>(c);
+            m.factors[j] = f.CaseFactor[j];
+            m.longTerms[j] = f.CaseLongTerm[j];
+            const CreepKeys k = creepKeysOf(stored[c - 1], Moisture);
+            m.seasoned[j] = k.seasoned;
+            m.unseasoned[j] = k.unseasoned;
         }
-        m.result = f;
     }
     return f;
 }
