@@ -70,6 +70,46 @@ void clearValues(T* p, int from, int to)
         std::fill(p + from, p + to, T{});
 }
 
+// The creep texts of a case as j2 reads them: both words of each, a text
+// not read as 0.
+struct CreepKeys {
+    FieldKey seasoned;
+    FieldKey unseasoned;
+};
+
+// the bits in which two cases' creep texts differ, none when they read the
+// same
+quint64 difference(const CreepKeys& a, const CreepKeys& b)
+{
+    return (a.seasoned.head ^ b.seasoned.head) | (a.seasoned.tail ^ b.seasoned.tail)
+        | (a.unseasoned.head ^ b.unseasoned.head) | (a.unseasoned.tail ^ b.unseasoned.tail);
+}
+
+// The creep texts as j2 reads them at one moisture content: the seasoned
+// text up to 15 %, the unseasoned one from 25 % and both in between (and
+// at a moisture that is no number).
+class CreepReading
+{
+public:
+    explicit CreepReading(double moisture)
+        : m_seasoned(moisture >= 25.0 ? 0 : ~quint64(0)), m_unseasoned(moisture <= 15.0 ? 0 : ~quint64(0))
+    {
+    }
+    CreepKeys of(const WykBaseCaseRec& b) const
+    {
+        CreepKeys k{keyOf(b._j2S), keyOf(b._j2US)};
+        k.seasoned.head &= m_seasoned;
+        k.seasoned.tail &= m_seasoned;
+        k.unseasoned.head &= m_unseasoned;
+        k.unseasoned.tail &= m_unseasoned;
+        return k;
+    }
+
+private:
+    quint64 m_seasoned;
+    quint64 m_unseasoned;
+};
+
 // Writes Factor and LongTerm of the base cases f.First .. `last` and the
 // cases taking part from Case[0] on; gives their count. Error: a factor
 // text of a case to be calculated, or a creep text of a case taking part,
@@ -81,16 +121,7 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int C
     const double j9 = Member.J9_;
     const WykBaseCaseRec* stored = Loads.DLD.BaseLoads.data(); // case n at [n - 1]
     const str6* texts = comb.Factor.data();                    // factor n at [n - 1]
-    // j2 reads the seasoned text up to 15 %, the unseasoned one from 25 %
-    // and both in between (and at a moisture that is no number)
-    const quint64 seasonedRead = Moisture >= 25.0 ? 0 : ~quint64(0);
-    const quint64 unseasonedRead = Moisture <= 15.0 ? 0 : ~quint64(0);
-    const auto readKey = [](const str6& text, quint64 read) {
-        FieldKey k = keyOf(text);
-        k.head &= read;
-        k.tail &= read;
-        return k;
-    };
+    const CreepReading creep(Moisture);
     // Factors and creep factors are texts, mostly the same few case after
     // case: a text met shortly before is not read again. The two factor
     // texts read last start as the empty text, which reads as 0.
@@ -99,7 +130,7 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int C
     bool error0 = false, error1 = false;
     bool part0 = false, part1 = false; // a factor other than 0 (or -0)
     bool replaceFirst = true;
-    FieldKey j2Seasoned, j2Unseasoned;
+    CreepKeys j2Keys;
     double j2 = 1.0;
     bool j2Error = false;
     bool j2Known = false;
@@ -135,13 +166,11 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int C
         // a case without a factor takes no part; its creep texts are not read
         const bool part = first ? part0 : part1;
         if (part) {
-            const FieldKey seasoned = readKey(b._j2S, seasonedRead);
-            const FieldKey unseasoned = readKey(b._j2US, unseasonedRead);
-            if (!j2Known || !(seasoned == j2Seasoned) || !(unseasoned == j2Unseasoned)) [[unlikely]] {
+            const CreepKeys keys = creep.of(b);
+            if (!j2Known || difference(keys, j2Keys) != 0) [[unlikely]] {
                 j2Error = false;
                 j2 = Loads.GetJ2(n, Combination, Moisture, j2Error);
-                j2Seasoned = seasoned;
-                j2Unseasoned = unseasoned;
+                j2Keys = keys;
                 j2Known = true;
             }
             anyError |= j2Error;
@@ -200,8 +229,7 @@ struct FactorsMemo {
     std::array<quint8, 80> cases;
     std::array<double, 80> factors;
     std::array<bool, 80> longTerms;
-    std::array<FieldKey, 80> seasoned;
-    std::array<FieldKey, 80> unseasoned;
+    std::array<CreepKeys, 80> creep;
 };
 
 // The calls of a design read the factors of the same few combinations
@@ -234,26 +262,6 @@ quint64 bitsOf(double v)
     return b;
 }
 
-// The creep texts of a case as j2 reads them at a moisture content: the
-// seasoned text up to 15 %, the unseasoned one from 25 % and both in
-// between (and at a moisture that is no number); a text not read as 0.
-struct CreepKeys {
-    FieldKey seasoned;
-    FieldKey unseasoned;
-};
-
-CreepKeys creepKeysOf(const WykBaseCaseRec& b, double moisture)
-{
-    const quint64 seasonedRead = moisture >= 25.0 ? 0 : ~quint64(0);
-    const quint64 unseasonedRead = moisture <= 15.0 ? 0 : ~quint64(0);
-    CreepKeys k{keyOf(b._j2S), keyOf(b._j2US)};
-    k.seasoned.head &= seasonedRead;
-    k.seasoned.tail &= seasonedRead;
-    k.unseasoned.head &= unseasonedRead;
-    k.unseasoned.tail &= unseasonedRead;
-    return k;
-}
-
 // Whether memo m of call c was read from the same texts: those of the
 // factors and flags, and so the same cases taking part, and their creep
 // texts.
@@ -268,11 +276,9 @@ bool readsTheSame(const FactorsMemo& m, const FactorsCall& c, double moisture, c
         differ |= quint64(stored[i]._calculate != m.calculate[i]);
     if (differ != 0)
         return false;
-    for (std::size_t j = 0; j < static_cast<std::size_t>(m.count); ++j) {
-        const CreepKeys k = creepKeysOf(stored[m.cases[j] - 1], moisture);
-        differ |= (k.seasoned.head ^ m.seasoned[j].head) | (k.seasoned.tail ^ m.seasoned[j].tail)
-            | (k.unseasoned.head ^ m.unseasoned[j].head) | (k.unseasoned.tail ^ m.unseasoned[j].tail);
-    }
+    const CreepReading creep(moisture);
+    for (std::size_t j = 0; j < static_cast<std::size_t>(m.count); ++j)
+        differ |= difference(creep.of(stored[m.cases[j] - 1]), m.creep[j]);
     return differ == 0;
 }
 
@@ -367,14 +373,13 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
         std::memcpy(m.texts.data() + from, comb->Factor.data() + from, n * sizeof(str6));
         for (std::size_t i = from; i < from + n; ++i)
             m.calculate[i] = stored[i]._calculate;
+        const CreepReading creep(Moisture);
         for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
             const int c = f.Case[j];
             m.cases[j] = static_cast<quint8>(c);
             m.factors[j] = f.CaseFactor[j];
             m.longTerms[j] = f.CaseLongTerm[j];
-            const CreepKeys k = creepKeysOf(stored[c - 1], Moisture);
-            m.seasoned[j] = k.seasoned;
-            m.unseasoned[j] = k.unseasoned;
+            m.creep[j] = creep.of(stored[c - 1]);
         }
     }
     return f;
