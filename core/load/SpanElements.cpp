@@ -433,6 +433,26 @@ void zeroAt(std::size_t count, Actions* out)
 
 } // namespace
 
+namespace {
+
+// A point load P at a on simple span spanNo of length L: its turn of the
+// span's ends, added to the rotations.
+void turnUnderPointLoad(double L, double a, double P, double EI6, RotationTable& rotations, int spanNo)
+{
+    const double b = L - a;
+    rotations[spanNo] -= 1000.0 * P * b * (L * L - b * b) / (EI6 * L);
+    rotations[spanNo + 10] += 1000.0 * P * a * (L * L - a * a) / (EI6 * L);
+}
+
+// An applied moment M0 at b on a simple span of length L: the turn of the
+// span's right end, over 10^6 (that of its left end is the element's T1).
+double rightTurnUnderMoment(double L, double b, double M0, double EI)
+{
+    return M0 * (L * L - 3.0 * b * b) / (6.0 * EI * L);
+}
+
+} // namespace
+
 Actions POINTLDS(SpanKind kind, double L, double a, double x, double P, double C,
                  const Stiffness& k, RotationTable& rotations, int spanNo, bool atSpanStart)
 {
@@ -451,10 +471,8 @@ Actions POINTLDS(SpanKind kind, double L, double a, double x, double P, double C
                 r.M = P * a * u / (1000.0 * L);
                 r.D = 1000.0 * P * a * u * (L * L - a * a - u * u) / (EI6 * L);
             }
-            if (atSpanStart && spanNo >= 1 && spanNo <= kMaxSpans) {
-                rotations[spanNo] -= 1000.0 * P * b * (L * L - b * b) / (EI6 * L);
-                rotations[spanNo + 10] += 1000.0 * P * a * (L * L - a * a) / (EI6 * L);
-            }
+            if (atSpanStart && spanNo >= 1 && spanNo <= kMaxSpans)
+                turnUnderPointLoad(L, a, P, EI6, rotations, spanNo);
         } else if (kind == SpanKind::LeftCantilever) {
             r = pointOnLeftCantilever(L, a, x, P, k);
         } else {
@@ -505,7 +523,7 @@ Actions POINTLDSMOM(SpanKind kind, double L, double b, double x, double M0, cons
     if (kind == SpanKind::Simple) {
         V1 = -M0 / L;
         T1 = -M0 * (2.0 * L * L - 6.0 * L * b + 3.0 * b * b) / (6.0 * EI * L);
-        T2 = M0 * (L * L - 3.0 * b * b) / (6.0 * EI * L);
+        T2 = rightTurnUnderMoment(L, b, M0, EI);
     } else {
         T1 = -M0 * (L - b) / EI;
         constant = -1.0e6 * M0 * (L * L - b * b) / (2.0 * EI);
@@ -595,12 +613,8 @@ void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t
                 const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
 {
     POINTLDSAt(kind, L, a, xs, count, P, k, out);
-    if (P != 0.0 && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
-        const double EI6 = k.EI6();
-        const double b = L - a;
-        rotations[spanNo] -= 1000.0 * P * b * (L * L - b * b) / (EI6 * L);
-        rotations[spanNo + 10] += 1000.0 * P * a * (L * L - a * a) / (EI6 * L);
-    }
+    if (P != 0.0 && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans)
+        turnUnderPointLoad(L, a, P, k.EI6(), rotations, spanNo);
 }
 
 void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
@@ -613,9 +627,8 @@ void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::siz
     const MomentOnSpan el(kind, L, b, M0, k);
     momentOnSpanAt(el, xs, count, out);
     if (kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
-        const double EI = k.EI();
         rotations[spanNo] = 1.0e6 * el.T1;
-        rotations[spanNo + 10] = 1.0e6 * (M0 * (L * L - 3.0 * b * b) / (6.0 * EI * L));
+        rotations[spanNo + 10] = 1.0e6 * rightTurnUnderMoment(L, b, M0, k.EI());
     }
 }
 
