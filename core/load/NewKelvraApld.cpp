@@ -831,39 +831,32 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             error(m_error, QStringLiteral("Calculation points not defined\nor are erroneous in APLD.1562"));
             return;
         }
-        const bool turnsEnds = m_abs[m_first[s]] == start;
+        // the element turns the span's ends at a point at the span's start,
+        // which every span has; without one they are left alone
+        SpanElements::RotationTable unturned{};
+        SpanElements::RotationTable& turns = m_abs[m_first[s]] == start ? m_ctx.rotations : unturned;
         if (!e.isStretch) {
             const PtLrec& el = e.point;
             const bool acts = (el.Ptloc >= start && el.Ptloc < end) || (el.Ptloc == total && s == ns);
             if (!acts)
                 continue;
-            // the element at every point of the span at once; with a point
-            // at the span's start, which turns the span's ends
+            // the element at every point of the span at once
             const double at = el.Ptloc - start;
             const std::size_t count = m_section[s].size();
             if (el.PtL != 0.0) {
                 m_pointActions.resize(count);
-                if (turnsEnds)
-                    SpanElements::POINTLDSAt(kind, L, at, m_section[s].data(), count, el.PtL, m_ctx.stiffness,
-                                             m_pointActions.data(), m_ctx.rotations, s);
-                else
-                    SpanElements::POINTLDSAt(kind, L, at, m_section[s].data(), count, el.PtL, m_ctx.stiffness,
-                                             m_pointActions.data());
+                SpanElements::POINTLDSAt(kind, L, at, m_section[s].data(), count, el.PtL, m_ctx.stiffness,
+                                         m_pointActions.data(), turns, s);
             }
             if (el.PtM != 0.0) {
                 m_stretchActions.resize(count);
-                if (turnsEnds)
-                    SpanElements::POINTLDSMOMAt(kind, L, at, m_section[s].data(), count, el.PtM, m_ctx.stiffness,
-                                                m_stretchActions.data(), m_ctx.rotations, s);
-                else
-                    SpanElements::POINTLDSMOMAt(kind, L, at, m_section[s].data(), count, el.PtM, m_ctx.stiffness,
-                                                m_stretchActions.data());
+                SpanElements::POINTLDSMOMAt(kind, L, at, m_section[s].data(), count, el.PtM, m_ctx.stiffness,
+                                            m_stretchActions.data(), turns, s);
             }
         } else if (std::min<double>(e.stretch.EndLoc, end) <= std::max<double>(e.stretch.StartLoc, start)) {
             continue;
         } else {
-            // the stretch at every point of the span at once; with a point
-            // at the span's start, which turns the span's ends
+            // the stretch at every point of the span at once
             const TUDLSegment& st = e.stretch;
             const double x1 = std::max<double>(st.StartLoc, start);
             const double x2 = std::min<double>(st.EndLoc, end);
@@ -872,13 +865,8 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                 return len > 0 ? st.StartMag + (st.EndMag - st.StartMag) * (pos - st.StartLoc) / len : st.StartMag;
             };
             m_stretchActions.resize(m_section[s].size());
-            if (turnsEnds)
-                SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
-                                       m_section[s].size(), m_ctx.stiffness, m_stretchActions.data(), m_ctx.rotations,
-                                       s);
-            else
-                SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
-                                       m_section[s].size(), m_ctx.stiffness, m_stretchActions.data());
+            SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
+                                   m_section[s].size(), m_ctx.stiffness, m_stretchActions.data(), turns, s);
         }
         auto onePoint = [&](std::size_t idx) {
             PointRec& p = *m_pts[idx];
