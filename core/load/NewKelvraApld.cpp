@@ -377,7 +377,9 @@ public:
         }
     }
 
-    ~Applier() { clearCasesLeft(); }
+    // the values of the cases not applied are 0 also when the application
+    // stops early
+    ~Applier() { m_points.values.clearCasesLeft(); }
 
     void buildPoints();
     void applyLoads();
@@ -396,7 +398,6 @@ private:
     void store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
                bool storeMoment = true, bool deflectionOnly = false);
     void beginCase(int n);
-    void clearCasesLeft();
     void writeEndMoments();
     void addReaction(int support, int n, double value);
     void combineMomentSupports();
@@ -440,9 +441,6 @@ private:
     double* m_MR = nullptr;
     double* m_D = nullptr;
     bool m_endMomentsDue = false; // a case has been applied since they were written
-    // the table is laid out, and the cases whose values are cleared
-    bool m_tableLaidOut = false;
-    std::array<bool, 81> m_casesCleared{};
     // the moments of the current element alone, per point: m_elementMoments
     // points to them in m_EM, or is null while they are those of the
     // current case's row, m_endMomentCase (0 for m_EM) the case whose row
@@ -665,8 +663,6 @@ void Applier::buildPoints()
     // each case's values are cleared as it is begun, those of the rest
     // once all are applied
     table.layOut(count, lastCase, lastCase > 0 ? ActArray<double>::Count : 0);
-    m_casesCleared = {};
-    m_tableLaidOut = true;
     if (lastCase > 0) {
         quint64* departures = table.departureCount();
         for (int c = 0; c < count; ++c) {
@@ -747,31 +743,13 @@ Q_ALWAYS_INLINE void Applier::store(std::size_t idx, int n, int s, const Actions
 void Applier::beginCase(int n)
 {
     PointValueTable& table = m_points.values;
-    if (n >= 1 && n <= 80 && !m_casesCleared[static_cast<std::size_t>(n)]) {
-        table.clearCase(n);
-        m_casesCleared[static_cast<std::size_t>(n)] = true;
-    }
+    table.clearCase(n);
     m_endMomentsDue = true;
     m_VL = table.row(PointValueTable::ShearPart, n);
     m_VR = table.row(PointValueTable::ShearPart, 80 + n);
     m_ML = table.row(PointValueTable::MomentPart, n);
     m_MR = table.row(PointValueTable::MomentPart, 80 + n);
     m_D = table.row(PointValueTable::DeflectPart, n);
-}
-
-// The values of the cases not applied: 0, as every case's are before it
-// is applied.
-void Applier::clearCasesLeft()
-{
-    if (!m_tableLaidOut)
-        return;
-    PointValueTable& table = m_points.values;
-    for (int n = 1; n <= table.cases(); ++n) {
-        if (!m_casesCleared[static_cast<std::size_t>(n)]) {
-            table.clearCase(n);
-            m_casesCleared[static_cast<std::size_t>(n)] = true;
-        }
-    }
 }
 
 // Only the moments of the last element applied stay in the points, so
@@ -1367,7 +1345,7 @@ void Applier::applyLoads()
         }
     }
     applyEach();
-    clearCasesLeft();
+    m_points.values.clearCasesLeft();
     writeEndMoments();
     if (!m_error)
         combineMomentSupports();

@@ -52,11 +52,12 @@ void PointValueTable::reset(int points, int cases, int shareRow)
 {
     layOut(points, cases, shareRow);
     std::memset(m_data + kHeader, 0, std::size_t(5) * std::size_t(m_cases) * std::size_t(m_stride) * sizeof(double));
+    m_casesCleared.set();
 }
 
 void PointValueTable::clearCase(int n)
 {
-    if (n < 1 || n > m_cases)
+    if (n < 1 || n > m_cases || m_casesCleared[std::size_t(n)])
         return;
     const std::size_t row = std::size_t(m_stride) * sizeof(double);
     for (Part part : {ShearPart, MomentPart, DeflectPart}) {
@@ -64,6 +65,13 @@ void PointValueTable::clearCase(int n)
         if (part != DeflectPart)
             std::memset(this->row(part, PointValues::RightBase + n), 0, row);
     }
+    m_casesCleared.set(std::size_t(n));
+}
+
+void PointValueTable::clearCasesLeft()
+{
+    for (int n = 1; n <= m_cases; ++n)
+        clearCase(n);
 }
 
 void PointValueTable::layOut(int points, int cases, int shareRow)
@@ -99,6 +107,7 @@ void PointValueTable::layOut(int points, int cases, int shareRow)
     m_stride = stride;
     m_shareRow = shareRow;
     m_sharesAt = kHeader + static_cast<std::ptrdiff_t>(values);
+    m_casesCleared.reset();
     // the count and the marks of cleared share rows start at 0; the rows
     // themselves are cleared as they are first written
     std::memset(m_data, 0, std::size_t(kHeader) * sizeof(double));

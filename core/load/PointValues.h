@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 #include <cstddef>
 #include <new>
 #include <stdexcept>
@@ -352,10 +353,14 @@ public:
     // with it: they must be gone.
     void reset(int points, int cases, int shareRow = 0);
     // Room as reset lays it out, but the values of each base case are left
-    // as they are until clearCase: none may be read before.
+    // as they are until clearCase or clearCasesLeft: none may be read
+    // before.
     void layOut(int points, int cases, int shareRow = 0);
-    // Every value of base case n (1..cases), left and right of a step, 0.
+    // Every value of base case n (1..cases), left and right of a step, 0,
+    // unless they have been cleared since the table was laid out.
     void clearCase(int n);
+    // Those of every case not cleared since.
+    void clearCasesLeft();
 
     // The points bound to the table that have gone since it was laid out:
     // while none has, point i of the list still has column i.
@@ -404,6 +409,7 @@ private:
         std::swap(m_stride, other.m_stride);
         std::swap(m_shareRow, other.m_shareRow);
         std::swap(m_sharesAt, other.m_sharesAt);
+        std::swap(m_casesCleared, other.m_casesCleared);
     }
 
     // two cache lines ahead of the values: the count of departures, and
@@ -418,4 +424,5 @@ private:
     int m_stride = 0;
     int m_shareRow = 0;
     std::ptrdiff_t m_sharesAt = 0;
+    std::bitset<81> m_casesCleared; // bit n: the values of base case n are cleared
 };
