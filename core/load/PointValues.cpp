@@ -115,12 +115,5 @@ void PointValueTable::layOut(int points, int cases, int shareRow)
 
 double* PointValueTable::sharesOfEveryPoint(int combination, int kind)
 {
-    double* row = shares() + std::ptrdiff_t(combination - 1) * shareStride() + std::ptrdiff_t(kind) * m_stride;
-    quint32& cleared = sharesCleared()[combination];
-    const quint32 bit = 1u << kind;
-    if (!(cleared & bit)) {
-        std::memset(row, 0, std::size_t(m_stride) * sizeof(double));
-        cleared |= bit;
-    }
-    return row;
+    return shareRowToWrite(shares(), shareStride(), m_stride, sharesCleared(), combination, kind);
 }

@@ -164,6 +164,30 @@ private:
     GrowingArray<double, 1, 320> m_own;
 };
 
+// The row of the shares of combination k (1..15) and action kind `kind`
+// (from 0) in a value table's share rows, which start at `shares`, the
+// rows of one combination rowLength apart and those of the next
+// combinationStride on.
+inline double* shareRowAt(double* shares, std::ptrdiff_t combinationStride, std::ptrdiff_t rowLength, int k,
+                          int kind)
+{
+    return shares + std::ptrdiff_t(k - 1) * combinationStride + std::ptrdiff_t(kind) * rowLength;
+}
+
+// The same row to be written: cleared unless its bit in cleared[k] is
+// set, and marked.
+inline double* shareRowToWrite(double* shares, std::ptrdiff_t combinationStride, std::ptrdiff_t rowLength,
+                               quint32* cleared, int k, int kind)
+{
+    double* row = shareRowAt(shares, combinationStride, rowLength, k, kind);
+    const quint32 bit = 1u << kind;
+    if (!(cleared[k] & bit)) {
+        std::fill(row, row + rowLength, 0.0);
+        cleared[k] |= bit;
+    }
+    return row;
+}
+
 // The shares of a point's totals that do not creep, per load combination
 // 1..15 and action kind (T, an array of doubles over the action kinds):
 // shares[k][a]. A point on its own keeps them itself; a point laid out by
@@ -278,7 +302,7 @@ public:
 private:
     double* rowOf(int k, int a) const
     {
-        return m_rows + std::ptrdiff_t(k - 1) * m_combinationStride + std::ptrdiff_t(a - T::Low) * m_actionStride;
+        return shareRowAt(m_rows, m_combinationStride, m_actionStride, k, a - T::Low);
     }
     bool written(int k, int a) const
     {
@@ -296,13 +320,7 @@ private:
         Q_ASSERT(contains(k));
         if (!m_rows)
             return m_own[k][a];
-        double* row = rowOf(k, a);
-        const quint32 bit = 1u << (a - T::Low);
-        if (!(m_cleared[k] & bit)) {
-            std::fill(row, row + m_actionStride, 0.0);
-            m_cleared[k] |= bit;
-        }
-        return row[m_point];
+        return shareRowToWrite(m_rows, m_combinationStride, m_actionStride, m_cleared, k, a - T::Low)[m_point];
     }
     void copyFrom(const PointSharesOf& other)
     {
