@@ -800,6 +800,8 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
         }
     }
 
+    // the turns of a span without a point at its start, never read
+    SpanElements::RotationTable unturned{};
     for (int s = 1; s <= ns; ++s) {
         const SpanKind kind = m_kind[s];
         const double start = m_start[s];
@@ -811,7 +813,6 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
         }
         // the element turns the span's ends at a point at the span's start,
         // which every span has; without one they are left alone
-        SpanElements::RotationTable unturned{};
         SpanElements::RotationTable& turns = m_abs[m_first[s]] == start ? m_ctx.rotations : unturned;
         if (!e.isStretch) {
             const PtLrec& el = e.point;
