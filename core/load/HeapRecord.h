@@ -10,6 +10,13 @@
 // small and quick to make. Both keep value semantics: a copy copies the
 // record.
 
+// a copy of the record p holds, or none
+template <typename T>
+std::unique_ptr<T> copyOfRecord(const std::unique_ptr<T>& p)
+{
+    return p ? std::make_unique<T>(*p) : nullptr;
+}
+
 // A record that is always there: reading one never written gives a record
 // as it starts; the first write through -> or * makes room for it.
 template <typename T>
@@ -17,12 +24,12 @@ class HeapRecord
 {
 public:
     HeapRecord() = default;
-    HeapRecord(const HeapRecord& other) : m_record(other.m_record ? std::make_unique<T>(*other.m_record) : nullptr) {}
+    HeapRecord(const HeapRecord& other) : m_record(copyOfRecord(other.m_record)) {}
     HeapRecord(HeapRecord&&) noexcept = default;
     HeapRecord& operator=(const HeapRecord& other)
     {
         if (this != &other)
-            m_record = other.m_record ? std::make_unique<T>(*other.m_record) : nullptr;
+            m_record = copyOfRecord(other.m_record);
         return *this;
     }
     HeapRecord& operator=(HeapRecord&&) noexcept = default;
@@ -56,15 +63,12 @@ class HeapOptional
 {
 public:
     HeapOptional() = default;
-    HeapOptional(const HeapOptional& other)
-        : m_record(other.m_record ? std::make_unique<T>(*other.m_record) : nullptr)
-    {
-    }
+    HeapOptional(const HeapOptional& other) : m_record(copyOfRecord(other.m_record)) {}
     HeapOptional(HeapOptional&&) noexcept = default;
     HeapOptional& operator=(const HeapOptional& other)
     {
         if (this != &other)
-            m_record = other.m_record ? std::make_unique<T>(*other.m_record) : nullptr;
+            m_record = copyOfRecord(other.m_record);
         return *this;
     }
     HeapOptional& operator=(HeapOptional&&) noexcept = default;

@@ -520,7 +520,7 @@ struct TLSBaxialResultsRecord {
 // take room only up to the highest one written, and those of the base
 // cases may live in the table of the point's list.
 struct ActionBlock {
-    // written out, so that a point's seventeen blocks are not first cleared
+    // written out, so that a point's blocks are not first cleared
     // and then given their values
     ActionBlock() {}
 
@@ -543,25 +543,6 @@ public:
     static constexpr int High = Hole;
     static constexpr int Count = High - Low + 1;
 
-    PointActionBlocks() = default;
-    PointActionBlocks(const PointActionBlocks& other)
-        : m_own(other.m_own), m_rest(other.m_rest ? std::make_unique<Rest>(*other.m_rest) : nullptr)
-    {
-    }
-    PointActionBlocks& operator=(const PointActionBlocks& other)
-    {
-        if (this == &other)
-            return *this;
-        m_own = other.m_own;
-        if (other.m_rest && m_rest)
-            *m_rest = *other.m_rest;
-        else if (other.m_rest)
-            m_rest = std::make_unique<Rest>(*other.m_rest);
-        else
-            m_rest.reset();
-        return *this;
-    }
-
     static constexpr bool contains(int index) { return index >= Low && index <= High; }
     static constexpr int size() { return Count; }
 
@@ -570,8 +551,6 @@ public:
         Q_ASSERT(contains(index));
         if (index < kOwn)
             return m_own[static_cast<std::size_t>(index)];
-        if (!m_rest)
-            m_rest = std::make_unique<Rest>();
         return (*m_rest)[static_cast<std::size_t>(index - kOwn)];
     }
     const ActionBlock& operator[](int index) const
@@ -579,10 +558,6 @@ public:
         Q_ASSERT(contains(index));
         if (index < kOwn)
             return m_own[static_cast<std::size_t>(index)];
-        if (!m_rest) {
-            static const ActionBlock none;
-            return none;
-        }
         return (*m_rest)[static_cast<std::size_t>(index - kOwn)];
     }
     ActionBlock& at(int index)
@@ -598,26 +573,18 @@ public:
         return (*this)[index];
     }
 
-    friend bool operator==(const PointActionBlocks& a, const PointActionBlocks& b)
-    {
-        for (int k = Low; k <= High; ++k) {
-            if (!(a[k] == b[k]))
-                return false;
-        }
-        return true;
-    }
+    friend bool operator==(const PointActionBlocks&, const PointActionBlocks&) = default;
 
 private:
     static constexpr int kOwn = Deflect + 1;
-    using Rest = std::array<ActionBlock, std::size_t(Count - kOwn)>;
     std::array<ActionBlock, std::size_t(kOwn)> m_own;
-    std::unique_ptr<Rest> m_rest;
+    HeapRecord<std::array<ActionBlock, std::size_t(Count - kOwn)>> m_rest;
 };
 
 // A calculation point of the member, ordered by position in its list.
 // Every field starts from its own initialiser; the constructor is written
-// out so that making a point does not first clear its 4 KB and then fill
-// them again.
+// out so that making a point does not first clear its record and then fill
+// it again.
 struct PointRec {
     PointRec() {}
 
@@ -672,7 +639,7 @@ struct PointRec {
     GrowingArray<double, intlcFirst, intlcLast> AppliedBearingPressure;
     GrowingArray<double, intlcFirst, intlcLast> AllowableBearingPressure;
     bool CheckPointLoadBuckling = false;
-    double EndMoment = 0.0;   // cleared before each load element
+    double EndMoment = 0.0;   // the moment of the last load element applied alone
 
     friend bool operator==(const PointRec&, const PointRec&) = default;
 };
