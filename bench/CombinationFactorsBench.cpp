@@ -63,13 +63,7 @@ void BM_TotalsOfAnAnalysis(benchmark::State& state)
     bool err = analysis.error;
     std::vector<double> totals;
     for (auto _ : state) {
-        double sum = 0.0;
-        forEachDesignSetCombination([&](ActType a, int k, bool limitState) {
-            const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, limitState, loads, 40, 1);
-            CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
-            sum += totals[0];
-        });
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(designSetTotals(loads, member, points, totals, err));
     }
     if (err)
         state.SkipWithError("totals failed");
@@ -92,13 +86,7 @@ void BM_TotalsAfterLoadApplication(benchmark::State& state)
         err = err || analysis->error;
         PointList& points = analysis->points;
         state.ResumeTiming();
-        double sum = 0.0;
-        forEachDesignSetCombination([&](ActType a, int k, bool limitState) {
-            const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, limitState, loads, 40, 1);
-            CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
-            sum += totals[0];
-        });
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(designSetTotals(loads, member, points, totals, err));
         state.PauseTiming();
         analysis.reset();
         state.ResumeTiming();

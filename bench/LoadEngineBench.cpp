@@ -23,14 +23,8 @@ void BM_FiveSpanAnalysis(benchmark::State& state)
         bool err = analysis.error;
         // the three design sets: permissible stress, limit-state strength
         // (shear, moment) and serviceability (deflection)
-        double sum = 0.0;
         std::vector<double> totals;
-        forEachDesignSetCombination([&](ActType a, int k, bool limitState) {
-            const auto f = CombinationTotals::CombinationFactors(a, k, err, member, 12, limitState, loads, 40, 1);
-            CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
-            for (double t : totals)
-                sum += t;
-        });
+        const double sum = designSetTotals(loads, member, points, totals, err);
         if (err)
             state.SkipWithError("analysis failed");
         benchmark::DoNotOptimize(sum);

@@ -101,7 +101,8 @@ void BM_StretchSectionBySection(benchmark::State& state)
     }
 }
 
-void BM_StretchBatched(benchmark::State& state)
+// the stretch of the case from w1 to w2 at all sections at once
+void stretchBatched(benchmark::State& state, double w1, double w2)
 {
     const std::vector<double> xs = twentySections();
     std::vector<Actions> out(xs.size());
@@ -109,25 +110,21 @@ void BM_StretchBatched(benchmark::State& state)
     double x1 = 0.0, x2 = 0.0;
     stretchOf(state, x1, x2);
     for (auto _ : state) {
-        varLDSAt(kind, kL, x1, x2, 1.0, 4.0, xs.data(), xs.size(), kStiff, out.data());
+        varLDSAt(kind, kL, x1, x2, w1, w2, xs.data(), xs.size(), kStiff, out.data());
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
 }
 
+void BM_StretchBatched(benchmark::State& state)
+{
+    stretchBatched(state, 1.0, 4.0);
+}
+
 // a level load, as the uniform loads of the five-span run are
 void BM_LevelStretchBatched(benchmark::State& state)
 {
-    const std::vector<double> xs = twentySections();
-    std::vector<Actions> out(xs.size());
-    const SpanKind kind = kindOf(state);
-    double x1 = 0.0, x2 = 0.0;
-    stretchOf(state, x1, x2);
-    for (auto _ : state) {
-        varLDSAt(kind, kL, x1, x2, 2.5, 2.5, xs.data(), xs.size(), kStiff, out.data());
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
+    stretchBatched(state, 2.5, 2.5);
 }
 
 // kinds: 0 simple span, 1 left cantilever, 2 right cantilever

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/load/CombinationTotals.h"
 #include "core/load/LoadLists.h"
 #include "core/load/NewKelvraApld.h"
 #include "core/load/TDynamicLoadData.h"
@@ -99,4 +100,19 @@ void forEachDesignSetCombination(Call call)
             }
         }
     }
+}
+
+// The totals at the points of the 30 combinations, as a design of a timber
+// member at 12 % moisture reads them, added up; error as the factors give it.
+inline double designSetTotals(const TDynamicLoadData& loads, const TMemData& member, PointList& points,
+                              std::vector<double>& totals, bool& error)
+{
+    double sum = 0.0;
+    forEachDesignSetCombination([&](ActType a, int k, bool limitState) {
+        const auto f = CombinationTotals::CombinationFactors(a, k, error, member, 12, limitState, loads, 40, 1);
+        CombinationTotals::GetTotalsAtPoints(a, k, false, f, points, totals);
+        for (double t : totals)
+            sum += t;
+    });
+    return sum;
 }
