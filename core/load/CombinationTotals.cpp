@@ -217,19 +217,69 @@ struct FactorsCall {
     friend bool operator==(const FactorsCall&, const FactorsCall&) = default;
 };
 
+// The creep texts j2 reads at one moisture content, as CreepReading masks
+// them: the seasoned one up to 15 %, the unseasoned one from 25 % and both
+// in between (and at a moisture that is no number).
+enum class CreepTexts { Seasoned, Unseasoned, Both };
+
+CreepTexts creepTextsAt(double moisture)
+{
+    return moisture <= 15.0 ? CreepTexts::Seasoned : moisture >= 25.0 ? CreepTexts::Unseasoned : CreepTexts::Both;
+}
+
+// The words of the creep texts of the cases `cases` (count of them) that
+// j2 reads, two a text read, one case after the other.
+template <CreepTexts Read>
+void creepWordsOf(const WykBaseCaseRec* stored, const int* cases, int count, quint64* words)
+{
+    for (int j = 0; j < count; ++j) {
+        const WykBaseCaseRec& b = stored[cases[j] - 1];
+        if constexpr (Read != CreepTexts::Unseasoned) {
+            const FieldKey k = keyOf(b._j2S);
+            *words++ = k.head;
+            *words++ = k.tail;
+        }
+        if constexpr (Read != CreepTexts::Seasoned) {
+            const FieldKey k = keyOf(b._j2US);
+            *words++ = k.head;
+            *words++ = k.tail;
+        }
+    }
+}
+
+// The bits in which those words differ from `words`, none when the texts
+// read the same.
+template <CreepTexts Read>
+quint64 creepDifference(const WykBaseCaseRec* stored, const int* cases, int count, const quint64* words)
+{
+    quint64 differ = 0;
+    for (int j = 0; j < count; ++j) {
+        const WykBaseCaseRec& b = stored[cases[j] - 1];
+        if constexpr (Read != CreepTexts::Unseasoned) {
+            const FieldKey k = keyOf(b._j2S);
+            differ |= (k.head ^ words[0]) | (k.tail ^ words[1]);
+            words += 2;
+        }
+        if constexpr (Read != CreepTexts::Seasoned) {
+            const FieldKey k = keyOf(b._j2US);
+            differ |= (k.head ^ words[0]) | (k.tail ^ words[1]);
+            words += 2;
+        }
+    }
+    return differ;
+}
+
 // The factors of a call and the texts it read them from: the factor texts
 // and flags of cases first .. last, and the creep texts of the cases
-// taking part, as far as the moisture has them read.
+// taking part that the moisture has read.
 struct FactorsMemo {
     bool error = false;
-    int count = 0;
-    std::array<str6, 80> texts;        // factor n at [n - 1]
-    std::array<bool, 80> calculate;    // of case n at [n - 1]
-    // per case taking part: the case, its factor and creep texts
-    std::array<quint8, 80> cases;
-    std::array<double, 80> factors;
-    std::array<bool, 80> longTerms;
-    std::array<CreepKeys, 80> creep;
+    std::array<str6, 80> texts;     // factor n at [n - 1]
+    std::array<bool, 80> calculate; // of case n at [n - 1]
+    // per case taking part, in order, the words of its creep texts read
+    std::array<quint64, 4 * 80> creep;
+    // what the call gave
+    TCombinationFactors factors;
 };
 
 // The calls of a design read the factors of the same few combinations
@@ -264,22 +314,32 @@ quint64 bitsOf(double v)
 
 // Whether memo m of call c was read from the same texts: those of the
 // factors and flags, and so the same cases taking part, and their creep
-// texts.
+// texts that the moisture reads.
 bool readsTheSame(const FactorsMemo& m, const FactorsCall& c, double moisture, const WykBaseCaseRec* stored)
 {
     const auto from = static_cast<std::size_t>(c.first - 1);
     const auto count = static_cast<std::size_t>(c.last - c.first + 1);
     if (std::memcmp(c.comb->Factor.data() + from, m.texts.data() + from, count * sizeof(str6)) != 0)
         return false;
-    quint64 differ = 0;
-    for (std::size_t i = from; i < from + count; ++i)
-        differ |= quint64(stored[i]._calculate != m.calculate[i]);
+    unsigned differ = 0;
+    const WykBaseCaseRec* b = stored + from;
+    const bool* calculate = m.calculate.data() + from;
+    for (std::size_t i = 0; i < count; ++i)
+        differ |= unsigned(b[i]._calculate) ^ unsigned(calculate[i]);
     if (differ != 0)
         return false;
-    const CreepReading creep(moisture);
-    for (std::size_t j = 0; j < static_cast<std::size_t>(m.count); ++j)
-        differ |= difference(creep.of(stored[m.cases[j] - 1]), m.creep[j]);
-    return differ == 0;
+    const int* cases = m.factors.Case.data();
+    const int parts = m.factors.Count;
+    const quint64* words = m.creep.data();
+    switch (creepTextsAt(moisture)) {
+    case CreepTexts::Seasoned:
+        return creepDifference<CreepTexts::Seasoned>(stored, cases, parts, words) == 0;
+    case CreepTexts::Unseasoned:
+        return creepDifference<CreepTexts::Unseasoned>(stored, cases, parts, words) == 0;
+    case CreepTexts::Both:
+        break;
+    }
+    return creepDifference<CreepTexts::Both>(stored, cases, parts, words) == 0;
 }
 
 } // namespace
@@ -307,40 +367,25 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     const WykBaseCaseRec* stored = Loads.DLD.BaseLoads.data(); // case n at [n - 1]
     const bool reads = first <= last;
     const FactorsCall call{comb, first, last, caseFirst, caseLast, Combination, crept, round, moisture, j9};
-    TCombinationFactors f{TCombinationFactors::Unfilled{}};
+    FactorsMemos* memos = nullptr;
     if (reads) {
-        // looked for from the one after the last found: the calls of a
-        // design come in the same order each time
-        FactorsMemos& memos = factorsMemos();
+        // looked for from the last found on: the calls of a design come in
+        // the same order each time, and those of shear and moment read the
+        // same
+        memos = &factorsMemos();
         for (std::size_t k = 0; k < kMemos; ++k) {
-            const std::size_t at = (memos.found + 1 + k) & (kMemos - 1);
-            if (!(memos.calls[at] == call) || !readsTheSame(memos.memos[at], call, Moisture, stored))
+            const std::size_t at = (memos->found + k) & (kMemos - 1);
+            if (!(memos->calls[at] == call) || !readsTheSame(memos->memos[at], call, Moisture, stored))
                 continue;
-            const FactorsMemo& m = memos.memos[at];
-            memos.found = at;
+            const FactorsMemo& m = memos->memos[at];
+            memos->found = at;
             if (m.error)
                 ErrorFlag = true;
-            // every value written, those of cases taking no part as 0
-            f.First = caseFirst;
-            f.Last = caseLast;
-            f.Count = m.count;
-            f.Factor.items.fill(0.0);
-            f.LongTerm.items.fill(false);
-            f.Case.fill(0);
-            f.CaseFactor.fill(0.0);
-            f.CaseLongTerm.fill(false);
-            for (std::size_t j = 0; j < static_cast<std::size_t>(m.count); ++j) {
-                const int n = m.cases[j];
-                f.Case[j] = n;
-                f.CaseFactor[j] = m.factors[j];
-                f.CaseLongTerm[j] = m.longTerms[j];
-                f.Factor[n] = m.factors[j];
-                f.LongTerm[n] = m.longTerms[j];
-            }
-            return f;
+            return m.factors;
         }
     }
     // every value is written once below, those of cases taking no part as 0
+    TCombinationFactors f{TCombinationFactors::Unfilled{}};
     f.First = caseFirst;
     f.Last = caseLast;
     int count = 0;
@@ -361,25 +406,27 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     clearValues(f.CaseFactor.data(), count, 80);
     clearValues(f.CaseLongTerm.data(), count, 80);
     if (reads) {
-        FactorsMemos& memos = factorsMemos();
-        memos.calls[memos.next] = call;
-        FactorsMemo& m = memos.memos[memos.next];
-        memos.found = memos.next;
-        memos.next = (memos.next + 1) & (kMemos - 1);
+        memos->calls[memos->next] = call;
+        FactorsMemo& m = memos->memos[memos->next];
+        memos->found = memos->next;
+        memos->next = (memos->next + 1) & (kMemos - 1);
         m.error = error;
-        m.count = count;
+        m.factors = f;
         const auto from = static_cast<std::size_t>(first - 1);
         const auto n = static_cast<std::size_t>(last - first + 1);
         std::memcpy(m.texts.data() + from, comb->Factor.data() + from, n * sizeof(str6));
         for (std::size_t i = from; i < from + n; ++i)
             m.calculate[i] = stored[i]._calculate;
-        const CreepReading creep(Moisture);
-        for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {
-            const int c = f.Case[j];
-            m.cases[j] = static_cast<quint8>(c);
-            m.factors[j] = f.CaseFactor[j];
-            m.longTerms[j] = f.CaseLongTerm[j];
-            m.creep[j] = creep.of(stored[c - 1]);
+        switch (creepTextsAt(Moisture)) {
+        case CreepTexts::Seasoned:
+            creepWordsOf<CreepTexts::Seasoned>(stored, f.Case.data(), count, m.creep.data());
+            break;
+        case CreepTexts::Unseasoned:
+            creepWordsOf<CreepTexts::Unseasoned>(stored, f.Case.data(), count, m.creep.data());
+            break;
+        case CreepTexts::Both:
+            creepWordsOf<CreepTexts::Both>(stored, f.Case.data(), count, m.creep.data());
+            break;
         }
     }
     return f;
