@@ -500,14 +500,6 @@ namespace {
 // its own.
 enum class LongTerms { All, None, Some };
 
-LongTerms longTermsOf(const TCombinationFactors& f)
-{
-    int count = 0;
-    for (int i = 0; i < f.Count; ++i)
-        count += f.CaseLongTerm[static_cast<std::size_t>(i)] ? 1 : 0;
-    return count == f.Count ? LongTerms::All : count == 0 ? LongTerms::None : LongTerms::Some;
-}
-
 // Four points side by side, or two: lane j belongs to point j, and each
 // lane works as the plain expression does.
 typedef double Quad __attribute__((vector_size(32)));
@@ -518,11 +510,12 @@ constexpr int kMaxRow = 416;
 // The sums of a combination along the rows of a value table, sixteen
 // points at a time: for each point, in base case order, the left values
 // (and the right ones and the long-term share when asked) times their
-// factors. Rows are whole blocks of sixteen, aligned.
+// factors. Rows are whole blocks of sixteen, aligned; the right row of a
+// case lies rightAt on from its left row.
 template <bool WithRight, bool WithLongTerm>
-Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, const double* const* rightRows,
-                                    const double* factors, const bool* longTerms, int count, int stride,
-                                    double* left, double* right, double* longTerm)
+Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, std::ptrdiff_t rightAt, const double* factors,
+                             const bool* longTerms, int count, int stride, double* left, double* right,
+                             double* longTerm)
 {
     for (int b = 0; b < stride; b += 16) {
         Quad l0 = {}, l1 = {}, l2 = {}, l3 = {};
@@ -550,7 +543,7 @@ Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, const double* const*
                 }
             }
             if constexpr (WithRight) {
-                const Quad* rrow = reinterpret_cast<const Quad*>(rightRows[i] + b);
+                const Quad* rrow = reinterpret_cast<const Quad*>(leftRows[i] + rightAt + b);
                 r0 += k * rrow[0];
                 r1 += k * rrow[1];
                 r2 += k * rrow[2];
@@ -583,10 +576,10 @@ Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, const double* const*
 // the same operations in the same order, so the same results.
 #define LUMORA_SUM_ROWS(name, right, longTerm)                                                                 \
     __attribute__((target_clones("avx2", "default"))) void name(                                              \
-        const double* const* leftRows, const double* const* rightRows, const double* factors,                 \
-        const bool* longTerms, int count, int stride, double* left, double* rightSums, double* longTerms_)   \
+        const double* const* leftRows, std::ptrdiff_t rightAt, const double* factors, const bool* longTerms,  \
+        int count, int stride, double* left, double* rightSums, double* longTerms_)                            \
     {                                                                                                          \
-        sumRows<right, longTerm>(leftRows, rightRows, factors, longTerms, count, stride, left, rightSums,     \
+        sumRows<right, longTerm>(leftRows, rightAt, factors, longTerms, count, stride, left, rightSums,       \
                                  longTerms_);                                                                  \
     }
 LUMORA_SUM_ROWS(sumLeft, false, false)
@@ -623,6 +616,23 @@ __attribute__((target_clones("avx2", "default"))) void nonCreepingShares(const d
     }
 }
 
+// The non-creeping shares of `lanes` totals (a multiple of four) that are
+// their own long-term sums, each lane as nonCreepingShare works it: 0.25
+// at a total finite and not 0, where (r - r) / r is 0, else 1 (at 0 as at
+// inf and NaN, where (r - r) / r is NaN).
+__attribute__((target_clones("avx2", "default"))) void selfCreepingShares(const double* results, std::size_t lanes,
+                                                                          double* shares)
+{
+    const Quad one = {1.0, 1.0, 1.0, 1.0}, quarter = {0.25, 0.25, 0.25, 0.25}, zero = {};
+    const Quad infinite = {HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    for (std::size_t i = 0; i < lanes; i += 4) {
+        Quad r;
+        std::memcpy(&r, results + i, sizeof r);
+        const Quad v = (r != zero) & (r < infinite) & (r > -infinite) ? quarter : one;
+        std::memcpy(shares + i, &v, sizeof v);
+    }
+}
+
 PointValueTable::Part partOf(ActType a)
 {
     return a == Shear ? PointValueTable::ShearPart : a == Moment ? PointValueTable::MomentPart
@@ -651,20 +661,20 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
         || Points.back().IntAct[Action].Values.column() != table.column(part, static_cast<int>(n) - 1))
         return false;
     const bool withRight = Action != Deflect;
-    // the rows of the cases taking part: value c at row c - 1, value 80 + c
-    // at row cases + c - 1
+    // the left rows of the cases taking part (value c at row c - 1), and
+    // how many of them creep; value 80 + c at row cases + c - 1
     std::array<const double*, 80> leftRows;
-    std::array<const double*, 80> rightRows;
+    const std::ptrdiff_t stride = table.stride();
+    const std::ptrdiff_t rightAt = std::ptrdiff_t(table.cases()) * stride;
+    int creeping = 0;
     {
         const double* first = table.row(part, 1);
-        const std::ptrdiff_t stride = table.stride();
-        const std::ptrdiff_t rightAt = std::ptrdiff_t(table.cases()) * stride;
-        for (int i = 0; i < count; ++i) {
-            const std::ptrdiff_t c = Factors.Case[static_cast<std::size_t>(i)];
-            leftRows[static_cast<std::size_t>(i)] = first + (c - 1) * stride;
-            rightRows[static_cast<std::size_t>(i)] = withRight ? first + rightAt + (c - 1) * stride : nullptr;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+            leftRows[i] = first + (std::ptrdiff_t(Factors.Case[i]) - 1) * stride;
+            creeping += Factors.CaseLongTerm[i];
         }
     }
+    const LongTerms longTerms = creeping == count ? LongTerms::All : creeping == 0 ? LongTerms::None : LongTerms::Some;
     // the row of the shares the table keeps for the combination and action
     const bool withShares = Combination >= 1 && Combination <= 15;
     double* shareRow = withShares ? table.sharesOfEveryPoint(Combination, Action - ActArray<double>::Low) : nullptr;
@@ -672,24 +682,26 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     alignas(64) double left[kMaxRow + 16];
     alignas(64) double right[kMaxRow + 16];
     alignas(64) double longTerm[kMaxRow + 16];
-    const LongTerms longTerms = longTermsOf(Factors);
     const bool some = longTerms == LongTerms::Some;
     const double* factors = Factors.CaseFactor.data();
     const bool* creeps = Factors.CaseLongTerm.data();
-    const int stride = table.stride();
+    const int width = static_cast<int>(stride);
     if (withRight) {
         if (some)
-            sumBothLong(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
+            sumBothLong(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm);
         else
-            sumBoth(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
+            sumBoth(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm);
     } else {
         if (some)
-            sumLeftLong(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
+            sumLeftLong(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm);
         else
-            sumLeft(leftRows.data(), rightRows.data(), factors, creeps, count, stride, left, right, longTerm);
+            sumLeft(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm);
     }
     // the values, a point with a step taking the larger side
     alignas(64) double results[kMaxRow + 16];
+    // the points with a step
+    std::array<int, kMaxRow> stepped;
+    int steps = 0;
     if (!withRight) {
         // no values right of a step: those read as 0
         if (RightOnly)
@@ -699,21 +711,22 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     } else if (RightOnly) {
         std::copy(right, right + n, results);
     } else {
-        // the left sum but at the points with a right one, listed first
-        // so that their positions are read side by side
-        std::array<int, kMaxRow> stepped;
-        int steps = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            results[i] = left[i];
-            stepped[static_cast<std::size_t>(steps)] = static_cast<int>(i);
-            steps += right[i] == 0.0 ? 0 : 1;
-        }
-        std::array<locrange, kMaxRow> dists;
-        for (int j = 0; j < steps; ++j)
-            dists[static_cast<std::size_t>(j)] = Points[static_cast<std::size_t>(stepped[static_cast<std::size_t>(j)])].dist;
-        for (int j = 0; j < steps; ++j) {
-            const auto i = static_cast<std::size_t>(stepped[static_cast<std::size_t>(j)]);
-            results[i] = KelvraCompMath::MaxAtPt(left[i], right[i], dists[static_cast<std::size_t>(j)]);
+        // the left sum but at the points with a right one other than 0 (or
+        // -0), looked for four at a time in the bits of the right sums:
+        // only the sign bit of a zero is set. The lanes past the last
+        // point are looked at but passed over.
+        std::copy(left, left + n, results);
+        for (std::size_t i = 0; i < n; i += 4) {
+            quint64 bits[4];
+            std::memcpy(bits, right + i, sizeof bits);
+            if (((bits[0] | bits[1] | bits[2] | bits[3]) << 1) == 0)
+                continue;
+            for (std::size_t j = i; j < std::min(i + 4, n); ++j) {
+                if (right[j] == 0.0)
+                    continue;
+                results[j] = KelvraCompMath::MaxAtPt(left[j], right[j], Points[j].dist);
+                stepped[static_cast<std::size_t>(steps++)] = static_cast<int>(j);
+            }
         }
     }
     Totals.resize(n);
@@ -730,13 +743,23 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     }
     // lanes past the last point work 1 and 0
     const std::size_t lanes = (n + 3) / 4 * 4;
-    std::fill(results + n, results + lanes, 1.0);
-    const double* longSums = longTerms == LongTerms::All ? left : longTerm;
-    if (longTerms == LongTerms::All)
-        std::fill(left + n, left + lanes, 0.0);
-    else
-        std::fill(longTerm + n, longTerm + lanes, 0.0);
-    nonCreepingShares(results, longSums, lanes, shares);
+    if (longTerms == LongTerms::All && !RightOnly) {
+        // each total is its long-term sum but at the points with a step
+        std::fill(left + n, left + lanes, 1.0);
+        selfCreepingShares(left, lanes, shares);
+        for (int j = 0; j < steps; ++j) {
+            const auto i = static_cast<std::size_t>(stepped[static_cast<std::size_t>(j)]);
+            shares[i] = nonCreepingShare(results[i], left[i]);
+        }
+    } else {
+        std::fill(results + n, results + lanes, 1.0);
+        const double* longSums = longTerms == LongTerms::All ? left : longTerm;
+        if (longTerms == LongTerms::All)
+            std::fill(left + n, left + lanes, 0.0);
+        else
+            std::fill(longTerm + n, longTerm + lanes, 0.0);
+        nonCreepingShares(results, longSums, lanes, shares);
+    }
     std::copy(shares, shares + n, shareRow);
     return true;
 }
