@@ -4,6 +4,7 @@
 #include "core/maths/KelvraCompMath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -511,11 +512,12 @@ constexpr int kMaxRow = 416;
 // points at a time: for each point, in base case order, the left values
 // (and the right ones and the long-term share when asked) times their
 // factors. Rows are whole blocks of sixteen, aligned; the right row of a
-// case lies rightAt on from its left row.
+// case lies rightAt on from its left row. With the right sums, bit j of
+// steps[b] is set when the right sum of point 16 b + j is not 0 (nor -0).
 template <bool WithRight, bool WithLongTerm>
 Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, std::ptrdiff_t rightAt, const double* factors,
                              const bool* longTerms, int count, int stride, double* left, double* right,
-                             double* longTerm)
+                             double* longTerm, quint32* steps)
 {
     for (int b = 0; b < stride; b += 16) {
         Quad l0 = {}, l1 = {}, l2 = {}, l3 = {};
@@ -561,6 +563,14 @@ Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, std::ptrdiff_t right
             r[1] = r1;
             r[2] = r2;
             r[3] = r3;
+            // a lane's bit where it is not 0 (NaN included), the four
+            // quads' bits side by side and then the lanes' together
+            const Quad zero = {};
+            using Lanes = decltype(r0 != zero);
+            const Lanes bit = {1, 2, 4, 8};
+            const Lanes m = ((r0 != zero) & bit) | ((r1 != zero) & (bit << 4)) | ((r2 != zero) & (bit << 8))
+                | ((r3 != zero) & (bit << 12));
+            steps[b / 16] = static_cast<quint32>(m[0] | m[1] | m[2] | m[3]);
         }
         if constexpr (WithLongTerm) {
             Quad* t = reinterpret_cast<Quad*>(longTerm + b);
@@ -577,10 +587,10 @@ Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, std::ptrdiff_t right
 #define LUMORA_SUM_ROWS(name, right, longTerm)                                                                 \
     __attribute__((target_clones("avx2", "default"))) void name(                                              \
         const double* const* leftRows, std::ptrdiff_t rightAt, const double* factors, const bool* longTerms,  \
-        int count, int stride, double* left, double* rightSums, double* longTerms_)                            \
+        int count, int stride, double* left, double* rightSums, double* longTerms_, quint32* steps)            \
     {                                                                                                          \
         sumRows<right, longTerm>(leftRows, rightAt, factors, longTerms, count, stride, left, rightSums,       \
-                                 longTerms_);                                                                  \
+                                 longTerms_, steps);                                                           \
     }
 LUMORA_SUM_ROWS(sumLeft, false, false)
 LUMORA_SUM_ROWS(sumLeftLong, false, true)
@@ -685,17 +695,20 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     const bool some = longTerms == LongTerms::Some;
     const double* factors = Factors.CaseFactor.data();
     const bool* creeps = Factors.CaseLongTerm.data();
+    // per block of sixteen points, those whose right sum is not 0
+    std::array<quint32, kMaxRow / 16> blockSteps;
+    quint32* stepBits = blockSteps.data();
     const int width = static_cast<int>(stride);
     if (withRight) {
         if (some)
-            sumBothLong(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm);
+            sumBothLong(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
         else
-            sumBoth(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm);
+            sumBoth(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
     } else {
         if (some)
-            sumLeftLong(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm);
+            sumLeftLong(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
         else
-            sumLeft(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm);
+            sumLeft(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
     }
     // the values, a point with a step taking the larger side
     alignas(64) double results[kMaxRow + 16];
@@ -712,18 +725,14 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
         std::copy(right, right + n, results);
     } else {
         // the left sum but at the points with a right one other than 0 (or
-        // -0), looked for four at a time in the bits of the right sums:
-        // only the sign bit of a zero is set. The lanes past the last
-        // point are looked at but passed over.
+        // -0); the lanes past the last point are passed over
         std::copy(left, left + n, results);
-        for (std::size_t i = 0; i < n; i += 4) {
-            quint64 bits[4];
-            std::memcpy(bits, right + i, sizeof bits);
-            if (((bits[0] | bits[1] | bits[2] | bits[3]) << 1) == 0)
-                continue;
-            for (std::size_t j = i; j < std::min(i + 4, n); ++j) {
-                if (right[j] == 0.0)
-                    continue;
+        for (std::size_t b = 0; b * 16 < n; ++b) {
+            quint32 bits = blockSteps[b];
+            if (n - b * 16 < 16)
+                bits &= (quint32(1) << (n - b * 16)) - 1;
+            for (; bits != 0; bits &= bits - 1) {
+                const std::size_t j = b * 16 + static_cast<std::size_t>(std::countr_zero(bits));
                 results[j] = KelvraCompMath::MaxAtPt(left[j], right[j], Points[j].dist);
                 stepped[static_cast<std::size_t>(steps++)] = static_cast<int>(j);
             }
