@@ -248,14 +248,16 @@ void creepWordsOf(const WykBaseCaseRec* stored, const int* cases, int count, qui
     }
 }
 
-// The bits in which those words differ from `words`, none when the texts
-// read the same.
+// The bits in which the words of the cases whose records lie at[j] bytes
+// on from the first differ from `words`, none when the texts read the
+// same.
 template <CreepTexts Read>
-quint64 creepDifference(const WykBaseCaseRec* stored, const int* cases, int count, const quint64* words)
+quint64 creepDifference(const WykBaseCaseRec* stored, const quint32* at, int count, const quint64* words)
 {
+    const auto* first = reinterpret_cast<const unsigned char*>(stored);
     quint64 differ = 0;
     for (int j = 0; j < count; ++j) {
-        const WykBaseCaseRec& b = stored[cases[j] - 1];
+        const WykBaseCaseRec& b = *reinterpret_cast<const WykBaseCaseRec*>(first + at[j]);
         if constexpr (Read != CreepTexts::Unseasoned) {
             const FieldKey k = keyOf(b._j2S);
             differ |= (k.head ^ words[0]) | (k.tail ^ words[1]);
@@ -277,7 +279,9 @@ struct FactorsMemo {
     bool error = false;
     std::array<str6, 80> texts;     // factor n at [n - 1]
     std::array<bool, 80> calculate; // of case n at [n - 1]
-    // per case taking part, in order, the words of its creep texts read
+    // per case taking part, in order, where its record lies from the
+    // first (in bytes) and the words of its creep texts read
+    std::array<quint32, 80> records;
     std::array<quint64, 4 * 80> creep;
     // what the call gave
     TCombinationFactors factors;
@@ -325,22 +329,29 @@ bool readsTheSame(const FactorsMemo& m, const FactorsCall& c, double moisture, c
     unsigned differ = 0;
     const WykBaseCaseRec* b = stored + from;
     const bool* calculate = m.calculate.data() + from;
-    for (std::size_t i = 0; i < count; ++i)
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        differ |= (unsigned(b[i]._calculate) ^ unsigned(calculate[i]))
+            | (unsigned(b[i + 1]._calculate) ^ unsigned(calculate[i + 1]))
+            | (unsigned(b[i + 2]._calculate) ^ unsigned(calculate[i + 2]))
+            | (unsigned(b[i + 3]._calculate) ^ unsigned(calculate[i + 3]));
+    }
+    for (; i < count; ++i)
         differ |= unsigned(b[i]._calculate) ^ unsigned(calculate[i]);
     if (differ != 0)
         return false;
-    const int* cases = m.factors.Case.data();
+    const quint32* records = m.records.data();
     const int parts = m.factors.Count;
     const quint64* words = m.creep.data();
     switch (creepTextsAt(moisture)) {
     case CreepTexts::Seasoned:
-        return creepDifference<CreepTexts::Seasoned>(stored, cases, parts, words) == 0;
+        return creepDifference<CreepTexts::Seasoned>(stored, records, parts, words) == 0;
     case CreepTexts::Unseasoned:
-        return creepDifference<CreepTexts::Unseasoned>(stored, cases, parts, words) == 0;
+        return creepDifference<CreepTexts::Unseasoned>(stored, records, parts, words) == 0;
     case CreepTexts::Both:
         break;
     }
-    return creepDifference<CreepTexts::Both>(stored, cases, parts, words) == 0;
+    return creepDifference<CreepTexts::Both>(stored, records, parts, words) == 0;
 }
 
 } // namespace
@@ -418,6 +429,8 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
         std::memcpy(m.texts.data() + from, comb->Factor.data() + from, n * sizeof(str6));
         for (std::size_t i = from; i < from + n; ++i)
             m.calculate[i] = stored[i]._calculate;
+        for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j)
+            m.records[j] = static_cast<quint32>(std::size_t(f.Case[j] - 1) * sizeof(WykBaseCaseRec));
         switch (creepTextsAt(Moisture)) {
         case CreepTexts::Seasoned:
             creepWordsOf<CreepTexts::Seasoned>(stored, f.Case.data(), count, m.creep.data());
