@@ -639,20 +639,25 @@ __attribute__((target_clones("avx2", "default"))) void nonCreepingShares(const d
     }
 }
 
-// The non-creeping shares of `lanes` totals (a multiple of four) that are
-// their own long-term sums, each lane as nonCreepingShare works it: 0.25
-// at a total finite and not 0, where (r - r) / r is 0, else 1 (at 0 as at
-// inf and NaN, where (r - r) / r is NaN).
-__attribute__((target_clones("avx2", "default"))) void selfCreepingShares(const double* results, std::size_t lanes,
+// The non-creeping shares of `count` totals that are their own long-term
+// sums, four at a time, each as nonCreepingShare works it: 0.25 at a total
+// finite and not 0, where (r - r) / r is 0, else 1 (at 0 as at inf and
+// NaN, where (r - r) / r is NaN).
+__attribute__((target_clones("avx2", "default"))) void selfCreepingShares(const double* results, std::size_t count,
                                                                           double* shares)
 {
     const Quad one = {1.0, 1.0, 1.0, 1.0}, quarter = {0.25, 0.25, 0.25, 0.25}, zero = {};
     const Quad infinite = {HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
-    for (std::size_t i = 0; i < lanes; i += 4) {
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
         Quad r;
         std::memcpy(&r, results + i, sizeof r);
         const Quad v = (r != zero) & (r < infinite) & (r > -infinite) ? quarter : one;
         std::memcpy(shares + i, &v, sizeof v);
+    }
+    for (; i < count; ++i) {
+        const double r = results[i];
+        shares[i] = r != 0.0 && r < HUGE_VAL && r > -HUGE_VAL ? 0.25 : 1.0;
     }
 }
 
@@ -724,7 +729,8 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
             sumLeft(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
     }
     // the values, a point with a step taking the larger side
-    alignas(64) double results[kMaxRow + 16];
+    Totals.resize(n);
+    double* const results = Totals.data();
     // the points with a step
     std::array<int, kMaxRow> stepped;
     int steps = 0;
@@ -751,37 +757,36 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
             }
         }
     }
-    Totals.resize(n);
-    std::copy(results, results + n, Totals.data());
     if (!withShares)
         return true;
     // and their non-creeping shares into the shares the table keeps
-    alignas(64) double shares[kMaxRow + 16];
     if (longTerms == LongTerms::None) {
         // (r - 0) / r is 1 at any r other than 0, inf or NaN, and those
         // give 1 too
         std::fill(shareRow, shareRow + n, 1.0);
         return true;
     }
-    // lanes past the last point work 1 and 0
-    const std::size_t lanes = (n + 3) / 4 * 4;
     if (longTerms == LongTerms::All && !RightOnly) {
         // each total is its long-term sum but at the points with a step
-        std::fill(left + n, left + lanes, 1.0);
-        selfCreepingShares(left, lanes, shares);
+        selfCreepingShares(left, n, shareRow);
         for (int j = 0; j < steps; ++j) {
             const auto i = static_cast<std::size_t>(stepped[static_cast<std::size_t>(j)]);
-            shares[i] = nonCreepingShare(results[i], left[i]);
+            shareRow[i] = nonCreepingShare(results[i], left[i]);
         }
-    } else {
-        std::fill(results + n, results + lanes, 1.0);
-        const double* longSums = longTerms == LongTerms::All ? left : longTerm;
-        if (longTerms == LongTerms::All)
-            std::fill(left + n, left + lanes, 0.0);
-        else
-            std::fill(longTerm + n, longTerm + lanes, 0.0);
-        nonCreepingShares(results, longSums, lanes, shares);
+        return true;
     }
+    // lanes past the last point work 1 and 0
+    const std::size_t lanes = (n + 3) / 4 * 4;
+    alignas(64) double totals[kMaxRow + 16];
+    alignas(64) double shares[kMaxRow + 16];
+    std::copy(results, results + n, totals);
+    std::fill(totals + n, totals + lanes, 1.0);
+    const double* longSums = longTerms == LongTerms::All ? left : longTerm;
+    if (longTerms == LongTerms::All)
+        std::fill(left + n, left + lanes, 0.0);
+    else
+        std::fill(longTerm + n, longTerm + lanes, 0.0);
+    nonCreepingShares(totals, longSums, lanes, shares);
     std::copy(shares, shares + n, shareRow);
     return true;
 }
