@@ -532,7 +532,35 @@ Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, std::ptrdiff_t right
                              const bool* longTerms, int count, int stride, double* left, double* right,
                              double* longTerm, quint32* steps)
 {
-    for (int b = 0; b < stride; b += 16) {
+    int b = 0;
+    if constexpr (!WithRight && !WithLongTerm) {
+        // the left sums alone: two blocks at a time
+        for (; b + 32 <= stride; b += 32) {
+            Quad l0 = {}, l1 = {}, l2 = {}, l3 = {}, l4 = {}, l5 = {}, l6 = {}, l7 = {};
+            for (int i = 0; i < count; ++i) {
+                const Quad k = {factors[i], factors[i], factors[i], factors[i]};
+                const Quad* row = reinterpret_cast<const Quad*>(leftRows[i] + b);
+                l0 += k * row[0];
+                l1 += k * row[1];
+                l2 += k * row[2];
+                l3 += k * row[3];
+                l4 += k * row[4];
+                l5 += k * row[5];
+                l6 += k * row[6];
+                l7 += k * row[7];
+            }
+            Quad* l = reinterpret_cast<Quad*>(left + b);
+            l[0] = l0;
+            l[1] = l1;
+            l[2] = l2;
+            l[3] = l3;
+            l[4] = l4;
+            l[5] = l5;
+            l[6] = l6;
+            l[7] = l7;
+        }
+    }
+    for (; b < stride; b += 16) {
         Quad l0 = {}, l1 = {}, l2 = {}, l3 = {};
         Quad r0 = {}, r1 = {}, r2 = {}, r3 = {};
         Quad t0 = {}, t1 = {}, t2 = {}, t3 = {};

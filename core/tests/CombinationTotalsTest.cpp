@@ -499,14 +499,17 @@ TEST(CombinationTotals, TotalsAlongATableGiveWhatEachPointGivesWhateverItsValues
     };
     TMemData timber;
     timber.Mat_ = QStringLiteral("T");
-    for (int points : {3, 9}) {
+    // one block of sixteen points, part of one, and blocks past the first
+    for (int points : {3, 9, 40}) {
         LoadEngineContext ctx;
         ContSpanRec spans;
         VariablesArray vars;
         vars[spc] = 600;
         bool err = false;
-        NewKelvraApld::disect_spans(ctx, points == 3 ? QStringLiteral("3000") : QStringLiteral("3000 4000"), spans,
-                                    vars, err, 0.0, 1, true);
+        const QString members = points == 3 ? QStringLiteral("3000")
+            : points == 9                   ? QStringLiteral("3000 4000")
+                                            : QStringLiteral("3000 4000 3500");
+        NewKelvraApld::disect_spans(ctx, members, spans, vars, err, 0.0, 1, true);
         const TDynamicLoadData applied = givenLoads(Creep::Some, finite);
         TCurLoadList first, second;
         LoadLists::SetUpDynamicLoads(&applied, nullptr, err, second, first, false, nullptr, vars);
@@ -518,11 +521,14 @@ TEST(CombinationTotals, TotalsAlongATableGiveWhatEachPointGivesWhateverItsValues
         in.Variables = vars;
         in.E = 10000;
         in.I = 1.0e8;
-        in.Divisions = points == 3 ? 1 : 4;
+        in.Divisions = points == 3 ? 1 : points == 9 ? 4 : 12;
         PointList laid;
         NewKelvraApld::ApplyAllLoads(ctx, in, laid, err);
         ASSERT_FALSE(err);
         ASSERT_GE(laid.size(), 2u);
+        if (points == 40) {
+            ASSERT_GT(laid.size(), 32u);
+        }
         ASSERT_NE(laid.front().IntAct[Shear].Values.column(), nullptr);
         for (int pattern = 0; pattern < 4; ++pattern) {
             if (pattern > 0) {
@@ -608,12 +614,16 @@ TEST(CombinationTotals, FactorsReadAgainFollowEveryChangeOfWhatTheyAreReadFrom)
         {"the creep text back", [&] { loads.PutBasej2S(3, QStringLiteral("1")); }},
         {"an unseasoned text, read at 20 %", [&] { loads.PutBasej2US(9, QStringLiteral("2.75")); moisture = 20.0; }},
         {"the moisture", [&] { moisture = 28.0; }},
+        {"an unseasoned text, read at 28 %", [&] { loads.PutBasej2US(11, QStringLiteral("1.5")); }},
+        {"a seasoned text, not read at 28 %", [&] { loads.PutBasej2S(11, QStringLiteral("2.5")); }},
         {"a case no longer calculated", [&] { loads.PutBaseCalculate(10, false); }},
         {"the case calculated again", [&] { loads.PutBaseCalculate(10, true); }},
         {"j9", [&] { member.J9_ = 1.5; }},
         {"not round", [&] { member.RoundTimber = false; }},
         {"not timber", [&] { member.Mat_ = QStringLiteral("S"); }},
         {"fewer cases", [&] { last = 8; }},
+        {"a case more", [&] { last = 9; }},
+        {"the last case no longer calculated", [&] { loads.PutBaseCalculate(9, false); }},
         {"none at the end", [] {}},
     };
     for (const Change& change : changes) {
