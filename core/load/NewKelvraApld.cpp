@@ -931,7 +931,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
                                    m_section[s].size(), m_ctx.stiffness, m_stretchLists, turns, s);
         }
-        auto onePoint = [&](std::size_t idx) {
+        auto onePoint = [&](std::size_t idx) __attribute__((always_inline)) {
             PointRec& p = *m_pts[idx];
             const locrange d = m_abs[idx];
             const bool atStart = d == start;
