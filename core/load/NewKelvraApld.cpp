@@ -431,6 +431,21 @@ SpanElements::ActionLists listsIn(std::vector<double>& room, std::size_t count)
     return {p, p + count, p + 2 * count};
 }
 
+// What the application of every element reads of a span, once its points
+// are built: where it lies, its points (indexes first .. last, when it has
+// any), whether a point lies at its start and at its end, the sections of
+// its points from its start and, for a simple span, the deflection shapes
+// of moments at its ends there and the denominator 6 E I L they share.
+struct SpanSetUp {
+    SpanKind kind = SpanKind::Simple;
+    double start = 0.0, end = 0.0, L = 0.0, den = 0.0;
+    std::size_t first = 0, last = 0, count = 0;
+    bool hasPoints = false, pointAtStart = false, pointAtEnd = false;
+    const double* sections = nullptr;
+    const double* shapeAtStart = nullptr;
+    const double* shapeAtEnd = nullptr;
+};
+
 struct Element {
     bool isStretch = false;
     PtLrec point;
@@ -538,6 +553,7 @@ private:
     SpanElements::RotationTable m_unturned;
     // the continuity equations of the member's supports
     SpanElements::ContinuitySystem m_system;
+    std::array<SpanSetUp, SpanElements::kMaxSpans + 1> m_spanSetUp{};
     // the location texts of the loads (by load number) as the points
     // were built from them, with the member's variables
     std::vector<ParsedLocations> m_locationTexts;
@@ -887,17 +903,18 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
     }
 
     for (int s = 1; s <= ns; ++s) {
-        const SpanKind kind = m_kind[s];
-        const double start = m_start[s];
-        const double end = m_end[s];
-        const double L = end - start;
-        if (!m_hasPoints[s]) {
+        const SpanSetUp& sp = m_spanSetUp[s];
+        const SpanKind kind = sp.kind;
+        const double start = sp.start;
+        const double end = sp.end;
+        const double L = sp.L;
+        if (!sp.hasPoints) {
             error(m_error, QStringLiteral("Calculation points not defined\nor are erroneous in APLD.1562"));
             return;
         }
         // the element turns the span's ends at a point at the span's start,
         // which every span has; without one they are left alone
-        SpanElements::RotationTable& turns = m_abs[m_first[s]] == start ? m_ctx.rotations : m_unturned;
+        SpanElements::RotationTable& turns = sp.pointAtStart ? m_ctx.rotations : m_unturned;
         if (!e.isStretch) {
             const PtLrec& el = e.point;
             const bool acts = (el.Ptloc >= start && el.Ptloc < end) || (el.Ptloc == total && s == ns);
@@ -905,15 +922,15 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                 continue;
             // the element at every point of the span at once
             const double at = el.Ptloc - start;
-            const std::size_t count = m_section[s].size();
+            const std::size_t count = sp.count;
             if (el.PtL != 0.0) {
                 m_pointLists = listsIn(m_pointActions, count);
-                SpanElements::POINTLDSAt(kind, L, at, m_section[s].data(), count, el.PtL, m_ctx.stiffness,
+                SpanElements::POINTLDSAt(kind, L, at, sp.sections, count, el.PtL, m_ctx.stiffness,
                                          m_pointLists, turns, s);
             }
             if (el.PtM != 0.0) {
                 m_stretchLists = listsIn(m_stretchActions, count);
-                SpanElements::POINTLDSMOMAt(kind, L, at, m_section[s].data(), count, el.PtM, m_ctx.stiffness,
+                SpanElements::POINTLDSMOMAt(kind, L, at, sp.sections, count, el.PtM, m_ctx.stiffness,
                                             m_stretchLists, turns, s);
             }
         } else if (std::min<double>(e.stretch.EndLoc, end) <= std::max<double>(e.stretch.StartLoc, start)) {
@@ -927,9 +944,9 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             auto magAt = [&](double pos) {
                 return len > 0 ? st.StartMag + (st.EndMag - st.StartMag) * (pos - st.StartLoc) / len : st.StartMag;
             };
-            m_stretchLists = listsIn(m_stretchActions, m_section[s].size());
-            SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
-                                   m_section[s].size(), m_ctx.stiffness, m_stretchLists, turns, s);
+            m_stretchLists = listsIn(m_stretchActions, sp.count);
+            SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), sp.sections,
+                                   sp.count, m_ctx.stiffness, m_stretchLists, turns, s);
         }
         auto onePoint = [&](std::size_t idx) __attribute__((always_inline)) {
             PointRec& p = *m_pts[idx];
@@ -939,7 +956,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             Actions a;
             if (!e.isStretch) {
                 const PtLrec& el = e.point;
-                const std::size_t k = idx - m_first[s];
+                const std::size_t k = idx - sp.first;
                 if (el.PtL != 0.0)
                     a = {m_pointLists.M[k], m_pointLists.V[k], m_pointLists.D[k]};
                 if (el.PtM != 0.0) {
@@ -980,7 +997,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                     }
                 }
             } else {
-                const std::size_t k = idx - m_first[s];
+                const std::size_t k = idx - sp.first;
                 a = {m_stretchLists.M[k], m_stretchLists.V[k], m_stretchLists.D[k]};
             }
             if (holdCantilevers && kind != SpanKind::Simple) {
@@ -991,8 +1008,8 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
         };
         // the span's ends and the load's own point one by one, the points
         // between them in runs, which only add the element's actions
-        const std::size_t first = m_first[s];
-        const std::size_t last = m_last[s];
+        const std::size_t first = sp.first;
+        const std::size_t last = sp.last;
         const SpanElements::ActionLists* actions = nullptr;
         bool oneByOne = false;
         if (e.isStretch)
@@ -1005,7 +1022,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             actions = &m_stretchLists;
         std::array<std::size_t, 3> singles{};
         std::size_t singleCount = 0;
-        if (m_abs[first] == start)
+        if (sp.pointAtStart)
             singles[singleCount++] = first;
         if (!e.isStretch) {
             const auto* from = m_abs.data() + first;
@@ -1017,7 +1034,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                     singles[singleCount++] = idx;
             }
         }
-        if (last > first && m_abs[last] == end && (singleCount == 0 || singles[singleCount - 1] != last))
+        if (last > first && sp.pointAtEnd && (singleCount == 0 || singles[singleCount - 1] != last))
             singles[singleCount++] = last;
         const bool hold = holdCantilevers && kind != SpanKind::Simple;
         std::size_t idx = first;
@@ -1070,64 +1087,61 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         }
     }
     for (int s = 1; s <= ns; ++s) {
-        if (m_kind[s] != SpanKind::Simple)
+        const SpanSetUp& sp = m_spanSetUp[s];
+        if (sp.kind != SpanKind::Simple)
             continue;
-        const double start = m_start[s];
-        const double end = m_end[s];
-        const double L = end - start;
-        if (!m_hasPoints[s])
+        const double L = sp.L;
+        if (!sp.hasPoints)
             continue;
-        const double EI6 = m_ctx.stiffness.EI6();
-        const std::size_t first = m_first[s];
-        const std::size_t last = m_last[s];
-        const double* sections = m_section[s].data();
-        const double* shapesStart = m_shapeAtStart[s].data();
-        const double* shapesEnd = m_shapeAtEnd[s].data();
-        const double den = EI6 * L;
+        const std::size_t first = sp.first;
+        const std::size_t last = sp.last;
+        const double* sections = sp.sections;
+        const double* shapesStart = sp.shapeAtStart;
+        const double* shapesEnd = sp.shapeAtEnd;
+        const double den = sp.den;
         const double Cs = -M[s];
         const double Ce = M[s + 1];
-        // an applied moment C at aPos at the section x, as POINTLDS works
-        // it (no moment gives 0 throughout, as POINTLDS adds nothing)
-        auto endMoment = [&](double C, double aPos, double x, double K) {
+        // the shears of the moments at either end, as POINTLDS works them
+        const double Vs = 0.0 - 1000.0 * Cs / L;
+        const double Ve = 0.0 - 1000.0 * Ce / L;
+        const double V = Vs + Ve;
+        const double C6s = 1.0e6 * Cs;
+        const double C6e = 1.0e6 * Ce;
+        // both moments, each applied as POINTLDS works an applied moment C
+        // at aPos (no moment gives 0 throughout, as POINTLDS adds nothing),
+        // at the k-th point of the span
+        auto endMoments = [&](std::size_t k) {
+            const double x = sections[k];
+            double Ms = 0.0 - Cs * x / L;
+            if (0.0 <= x)
+                Ms += Cs;
+            double Me = 0.0 - Ce * x / L;
+            if (L <= x)
+                Me += Ce;
             Actions r;
-            r.V = 0.0 - 1000.0 * C / L;
-            r.M = 0.0 - C * x / L;
-            if (aPos <= x)
-                r.M += C;
-            const double C6 = 1.0e6 * C;
-            r.D = 0.0 - C6 * K / den;
+            r.M = Ms + Me;
+            r.V = V;
+            r.D = (0.0 - C6s * shapesStart[k] / den) + (0.0 - C6e * shapesEnd[k] / den);
             return r;
         };
         // the span's end point stores no moment
         std::size_t inner = first;
         std::size_t innerEnd = last + 1;
-        if (m_abs[first] == start) {
+        if (sp.pointAtStart) {
             // the ends turn only for the cantilevers' deflections
             if (leftCant || rightCant) {
                 SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, 0.0, 0.0, Cs, m_ctx.stiffness, m_ctx.rotations, s, true);
                 SpanElements::POINTLDS(SpanKind::Simple, L, L, 0.0, 0.0, Ce, m_ctx.stiffness, m_ctx.rotations, s, true);
             }
-            Actions a = endMoment(Cs, 0.0, sections[0], shapesStart[0]);
-            const Actions b = endMoment(Ce, L, sections[0], shapesEnd[0]);
-            a.M += b.M;
-            a.V += b.V;
-            a.D += b.D;
-            const bool atEnd = m_abs[first] == end;
-            store(first, n, s, a, true, atEnd, !atEnd && !(s == 2 && leftCant), importFrame);
+            const bool atEnd = m_abs[first] == sp.end;
+            store(first, n, s, endMoments(0), true, atEnd, !atEnd && !(s == 2 && leftCant), importFrame);
             ++inner;
         }
-        if (innerEnd > inner && m_abs[last] == end) {
-            const std::size_t k = last - first;
-            Actions a = endMoment(Cs, 0.0, sections[k], shapesStart[k]);
-            const Actions b = endMoment(Ce, L, sections[k], shapesEnd[k]);
-            a.M += b.M;
-            a.V += b.V;
-            a.D += b.D;
-            store(last, n, s, a, false, true, false, importFrame);
+        if (innerEnd > inner && sp.pointAtEnd) {
+            store(last, n, s, endMoments(last - first), false, true, false, importFrame);
             --innerEnd;
         }
         // the points between the ends, four side by side
-        const double V = (0.0 - 1000.0 * Cs / L) + (0.0 - 1000.0 * Ce / L);
         if (innerEnd > inner) {
             const std::size_t k = inner - first;
             addSupportMoments(sections + k, shapesStart + k, shapesEnd + k, innerEnd - inner, Cs, Ce, L, den, V,
@@ -1427,6 +1441,25 @@ void Applier::applyLoads()
             || m_kind[static_cast<std::size_t>(m_spans.NumSpans)] == SpanKind::RightCantilever;
     }
     m_system = SpanElements::ContinuitySystem(continuity, m_ctx.stiffness);
+    for (int s = 1; s <= m_spans.NumSpans; ++s) {
+        SpanSetUp& sp = m_spanSetUp[s];
+        sp.kind = m_kind[s];
+        sp.start = m_start[s];
+        sp.end = m_end[s];
+        sp.L = sp.end - sp.start;
+        sp.den = m_ctx.stiffness.EI6() * sp.L;
+        sp.hasPoints = m_hasPoints[s];
+        if (!sp.hasPoints)
+            continue;
+        sp.first = m_first[s];
+        sp.last = m_last[s];
+        sp.count = m_section[s].size();
+        sp.pointAtStart = m_abs[sp.first] == sp.start;
+        sp.pointAtEnd = m_abs[sp.last] == sp.end;
+        sp.sections = m_section[s].data();
+        sp.shapeAtStart = m_shapeAtStart[s].data();
+        sp.shapeAtEnd = m_shapeAtEnd[s].data();
+    }
     // the records stay where they are while the loads are applied; an axis
     // with no list is reported once here
     if (std::vector<TReactionRec>* list = GetSartReaction(m_ctx, m_in.Axis)) {
