@@ -422,7 +422,7 @@ addActions(const SpanElements::ActionLists& a, std::size_t from, std::size_t cou
            : addActionsTo<false, false>(aM, aV, aD, count, D, held, ML, EM, VL);
 }
 
-// Room for the three lists of actions at `count` points.
+// Room for the three lists of actions at up to `count` points.
 SpanElements::ActionLists listsIn(std::vector<double>& room, std::size_t count)
 {
     if (room.size() < 3 * count)
@@ -546,7 +546,8 @@ private:
     // at the points of one span
     std::vector<double>& m_stretchActions;
     std::vector<double>& m_pointActions;
-    // the lists of those actions at the span being applied
+    // the lists of those actions at the span being applied, with room for
+    // the points of any span
     SpanElements::ActionLists m_stretchLists;
     SpanElements::ActionLists m_pointLists;
     // the turns of a span without a point at its start, never read
@@ -924,12 +925,10 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             const double at = el.Ptloc - start;
             const std::size_t count = sp.count;
             if (el.PtL != 0.0) {
-                m_pointLists = listsIn(m_pointActions, count);
                 SpanElements::POINTLDSAt(kind, L, at, sp.sections, count, el.PtL, m_ctx.stiffness,
                                          m_pointLists, turns, s);
             }
             if (el.PtM != 0.0) {
-                m_stretchLists = listsIn(m_stretchActions, count);
                 SpanElements::POINTLDSMOMAt(kind, L, at, sp.sections, count, el.PtM, m_ctx.stiffness,
                                             m_stretchLists, turns, s);
             }
@@ -944,7 +943,6 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             auto magAt = [&](double pos) {
                 return len > 0 ? st.StartMag + (st.EndMag - st.StartMag) * (pos - st.StartLoc) / len : st.StartMag;
             };
-            m_stretchLists = listsIn(m_stretchActions, sp.count);
             SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), sp.sections,
                                    sp.count, m_ctx.stiffness, m_stretchLists, turns, s);
         }
@@ -1441,6 +1439,7 @@ void Applier::applyLoads()
             || m_kind[static_cast<std::size_t>(m_spans.NumSpans)] == SpanKind::RightCantilever;
     }
     m_system = SpanElements::ContinuitySystem(continuity, m_ctx.stiffness);
+    std::size_t mostPoints = 0;
     for (int s = 1; s <= m_spans.NumSpans; ++s) {
         SpanSetUp& sp = m_spanSetUp[s];
         sp.kind = m_kind[s];
@@ -1459,7 +1458,10 @@ void Applier::applyLoads()
         sp.sections = m_section[s].data();
         sp.shapeAtStart = m_shapeAtStart[s].data();
         sp.shapeAtEnd = m_shapeAtEnd[s].data();
+        mostPoints = std::max(mostPoints, sp.count);
     }
+    m_stretchLists = listsIn(m_stretchActions, mostPoints);
+    m_pointLists = listsIn(m_pointActions, mostPoints);
     // the records stay where they are while the loads are applied; an axis
     // with no list is reported once here
     if (std::vector<TReactionRec>* list = GetSartReaction(m_ctx, m_in.Axis)) {
