@@ -354,10 +354,6 @@ addSupportMoments(const double* x, const double* Ks, const double* Ke, std::size
         addEndMoments<false, true>(x, Ks, Ke, count, Cs, Ce, L, den, V, momentsToo, D, ML, EM, VL);
 }
 
-// Adds an element's actions at points that are neither a span's end nor
-// the element's own point, as a point's actions are stored: its
-// deflection to D (or, held for a cantilever's turn, to held), its moment
-// to ML and EM (unless null) and its shear to VL.
 // the four values from p on as a quad
 Q_ALWAYS_INLINE QuadAt& quadAt(double* p)
 {
@@ -369,6 +365,11 @@ Q_ALWAYS_INLINE const QuadAt& quadAt(const double* p)
     return *reinterpret_cast<const QuadAt*>(p);
 }
 
+// Adds an element's actions (the lists aM, aV, aD) at points that are
+// neither a span's end nor the element's own point, as a point's actions
+// are stored: its deflection to D (or, held for a cantilever's turn, to
+// held), its moment to ML and EM (unless null) and its shear to VL; four
+// points at a time, each point's sums as one at a time gives them.
 template <bool Hold, bool WithEM>
 Q_ALWAYS_INLINE void addActionsTo(const double* __restrict aM, const double* __restrict aV,
                                   const double* __restrict aD, std::size_t count, double* __restrict D,
@@ -551,7 +552,7 @@ private:
     SpanElements::ActionLists m_stretchLists;
     SpanElements::ActionLists m_pointLists;
     // the turns of a span without a point at its start, never read
-    SpanElements::RotationTable m_unturned;
+    SpanElements::RotationTable m_unturned{};
     // the continuity equations of the member's supports
     SpanElements::ContinuitySystem m_system;
     std::array<SpanSetUp, SpanElements::kMaxSpans + 1> m_spanSetUp{};
