@@ -60,8 +60,10 @@ struct LoadApplicationRoom {
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtEnd;
     // the moment of the current element alone, one entry per point
     std::vector<double> endMoment;
-    std::vector<SpanElements::Actions> stretchActions;
-    std::vector<SpanElements::Actions> pointActions;
+    // the actions of one stretch or applied moment, and of one point load,
+    // at the points of one span: the moments, the shears, the deflections
+    std::vector<double> stretchActions;
+    std::vector<double> pointActions;
 };
 
 // The working state of the load engine for one member calculation: the

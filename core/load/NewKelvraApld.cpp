@@ -274,6 +274,27 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
     const Quad Css = {Cs, Cs, Cs, Cs}, Ces = {Ce, Ce, Ce, Ce}, Ls = {L, L, L, L};
     const Quad C6ss = {C6s, C6s, C6s, C6s}, C6es = {C6e, C6e, C6e, C6e}, dens = {den, den, den, den};
     const Quad Vs = {V, V, V, V};
+    // with four points or more, the last one to three are worked as the
+    // last four points, from the values they hold before the others are
+    // added to, and written last: the points they share with the quads
+    // before them get again what those gave them
+    const bool overlap = count >= 4 && count % 4 != 0;
+    Quad lastD{}, lastML{}, lastEM{}, lastVL{};
+    if (overlap) {
+        const std::size_t at = count - 4;
+        const Quad xs = *reinterpret_cast<const QuadAt*>(x + at);
+        const Quad Kss = *reinterpret_cast<const QuadAt*>(Ks + at);
+        const Quad Kes = *reinterpret_cast<const QuadAt*>(Ke + at);
+        Quad M, Dv;
+        endMomentActions<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, M, Dv);
+        lastD = *reinterpret_cast<const QuadAt*>(D + at) + Dv;
+        if (momentsToo) {
+            lastML = *reinterpret_cast<const QuadAt*>(ML + at) + M;
+            if (EM)
+                lastEM = *reinterpret_cast<const QuadAt*>(EM + at) + M;
+            lastVL = *reinterpret_cast<const QuadAt*>(VL + at) + Vs;
+        }
+    }
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
         const Quad xs = *reinterpret_cast<const QuadAt*>(x + i);
@@ -288,6 +309,17 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
         if (EM)
             *reinterpret_cast<QuadAt*>(EM + i) += M;
         *reinterpret_cast<QuadAt*>(VL + i) += Vs;
+    }
+    if (overlap) {
+        const std::size_t at = count - 4;
+        *reinterpret_cast<QuadAt*>(D + at) = lastD;
+        if (momentsToo) {
+            *reinterpret_cast<QuadAt*>(ML + at) = lastML;
+            if (EM)
+                *reinterpret_cast<QuadAt*>(EM + at) = lastEM;
+            *reinterpret_cast<QuadAt*>(VL + at) = lastVL;
+        }
+        return;
     }
     for (; i < count; ++i) {
         double M, Dv;
@@ -322,35 +354,98 @@ addSupportMoments(const double* x, const double* Ks, const double* Ke, std::size
         addEndMoments<false, true>(x, Ks, Ke, count, Cs, Ce, L, den, V, momentsToo, D, ML, EM, VL);
 }
 
-// Adds an element's actions a[0 .. count - 1] at points that are neither
-// a span's end nor the element's own point, as a point's actions are
-// stored: its deflection to D (or, held for a cantilever's turn, to held),
-// its moment to ML and EM (unless null) and its shear to VL.
-template <bool Hold, bool WithEM>
-void addActionsTo(const Actions* a, std::size_t count, double* __restrict D, double* __restrict held,
-                  double* __restrict ML, double* __restrict EM, double* __restrict VL)
+// the four values from p on as a quad
+Q_ALWAYS_INLINE QuadAt& quadAt(double* p)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const Actions& v = a[i];
-        if constexpr (Hold)
-            held[i] += v.D;
-        else
-            D[i] += v.D;
-        ML[i] += v.M;
-        if constexpr (WithEM)
-            EM[i] += v.M;
-        VL[i] += v.V;
-    }
+    return *reinterpret_cast<QuadAt*>(p);
 }
 
-void addActions(const Actions* a, std::size_t count, bool hold, double* D, double* held, double* ML, double* EM,
-                double* VL)
+Q_ALWAYS_INLINE const QuadAt& quadAt(const double* p)
 {
-    if (hold)
-        EM ? addActionsTo<true, true>(a, count, D, held, ML, EM, VL) : addActionsTo<true, false>(a, count, D, held, ML, EM, VL);
-    else
-        EM ? addActionsTo<false, true>(a, count, D, held, ML, EM, VL) : addActionsTo<false, false>(a, count, D, held, ML, EM, VL);
+    return *reinterpret_cast<const QuadAt*>(p);
 }
+
+// Adds an element's actions (the lists aM, aV, aD) at points that are
+// neither a span's end nor the element's own point, as a point's actions
+// are stored: its deflection to D (or, held for a cantilever's turn, to
+// held), its moment to ML and EM (unless null) and its shear to VL; four
+// points at a time, each point's sums as one at a time gives them.
+template <bool Hold, bool WithEM>
+Q_ALWAYS_INLINE void addActionsTo(const double* __restrict aM, const double* __restrict aV,
+                                  const double* __restrict aD, std::size_t count, double* __restrict D,
+                                  double* __restrict held, double* __restrict ML, double* __restrict EM,
+                                  double* __restrict VL)
+{
+    double* __restrict toD = Hold ? held : D;
+    if (count < 4) {
+        for (std::size_t i = 0; i < count; ++i) {
+            toD[i] += aD[i];
+            ML[i] += aM[i];
+            if constexpr (WithEM)
+                EM[i] += aM[i];
+            VL[i] += aV[i];
+        }
+        return;
+    }
+    // the last one to three points as the last four, as addEndMoments
+    // works them
+    const std::size_t last = count - 4;
+    const Quad lastD = quadAt(toD + last) + quadAt(aD + last);
+    const Quad lastML = quadAt(ML + last) + quadAt(aM + last);
+    const Quad lastEM = WithEM ? quadAt(EM + last) + quadAt(aM + last) : Quad{};
+    const Quad lastVL = quadAt(VL + last) + quadAt(aV + last);
+    for (std::size_t i = 0; i + 4 <= count; i += 4) {
+        quadAt(toD + i) += quadAt(aD + i);
+        quadAt(ML + i) += quadAt(aM + i);
+        if constexpr (WithEM)
+            quadAt(EM + i) += quadAt(aM + i);
+        quadAt(VL + i) += quadAt(aV + i);
+    }
+    quadAt(toD + last) = lastD;
+    quadAt(ML + last) = lastML;
+    if constexpr (WithEM)
+        quadAt(EM + last) = lastEM;
+    quadAt(VL + last) = lastVL;
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+addActions(const SpanElements::ActionLists& a, std::size_t from, std::size_t count, bool hold, double* D,
+           double* held, double* ML, double* EM, double* VL)
+{
+    const double* aM = a.M + from;
+    const double* aV = a.V + from;
+    const double* aD = a.D + from;
+    if (hold)
+        EM ? addActionsTo<true, true>(aM, aV, aD, count, D, held, ML, EM, VL)
+           : addActionsTo<true, false>(aM, aV, aD, count, D, held, ML, EM, VL);
+    else
+        EM ? addActionsTo<false, true>(aM, aV, aD, count, D, held, ML, EM, VL)
+           : addActionsTo<false, false>(aM, aV, aD, count, D, held, ML, EM, VL);
+}
+
+// Room for the three lists of actions at up to `count` points.
+SpanElements::ActionLists listsIn(std::vector<double>& room, std::size_t count)
+{
+    if (room.size() < 3 * count)
+        room.resize(3 * count);
+    double* p = room.data();
+    return {p, p + count, p + 2 * count};
+}
+
+// What the application of every element reads of a span, once its points
+// are built: where it lies, its points (indexes first .. last, when it has
+// any), whether a point lies at its start and at its end, the sections of
+// its points from its start and, for a simple span, the deflection shapes
+// of moments at its ends there and the denominator 6 E I L they share.
+struct SpanSetUp {
+    SpanKind kind = SpanKind::Simple;
+    double start = 0.0, end = 0.0, L = 0.0, den = 0.0;
+    std::size_t first = 0, last = 0, count = 0;
+    bool hasPoints = false, pointAtStart = false, pointAtEnd = false;
+    const double* sections = nullptr;
+    const double* shapeAtStart = nullptr;
+    const double* shapeAtEnd = nullptr;
+};
 
 struct Element {
     bool isStretch = false;
@@ -450,8 +545,17 @@ private:
     int m_endMomentCase = 0;
     // the actions of one stretch or applied moment, and of one point load,
     // at the points of one span
-    std::vector<Actions>& m_stretchActions;
-    std::vector<Actions>& m_pointActions;
+    std::vector<double>& m_stretchActions;
+    std::vector<double>& m_pointActions;
+    // the lists of those actions at the span being applied, with room for
+    // the points of any span
+    SpanElements::ActionLists m_stretchLists;
+    SpanElements::ActionLists m_pointLists;
+    // the turns of a span without a point at its start, never read
+    SpanElements::RotationTable m_unturned{};
+    // the continuity equations of the member's supports
+    SpanElements::ContinuitySystem m_system;
+    std::array<SpanSetUp, SpanElements::kMaxSpans + 1> m_spanSetUp{};
     // the location texts of the loads (by load number) as the points
     // were built from them, with the member's variables
     std::vector<ParsedLocations> m_locationTexts;
@@ -800,20 +904,19 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
         }
     }
 
-    // the turns of a span without a point at its start, never read
-    SpanElements::RotationTable unturned{};
     for (int s = 1; s <= ns; ++s) {
-        const SpanKind kind = m_kind[s];
-        const double start = m_start[s];
-        const double end = m_end[s];
-        const double L = end - start;
-        if (!m_hasPoints[s]) {
+        const SpanSetUp& sp = m_spanSetUp[s];
+        const SpanKind kind = sp.kind;
+        const double start = sp.start;
+        const double end = sp.end;
+        const double L = sp.L;
+        if (!sp.hasPoints) {
             error(m_error, QStringLiteral("Calculation points not defined\nor are erroneous in APLD.1562"));
             return;
         }
         // the element turns the span's ends at a point at the span's start,
         // which every span has; without one they are left alone
-        SpanElements::RotationTable& turns = m_abs[m_first[s]] == start ? m_ctx.rotations : unturned;
+        SpanElements::RotationTable& turns = sp.pointAtStart ? m_ctx.rotations : m_unturned;
         if (!e.isStretch) {
             const PtLrec& el = e.point;
             const bool acts = (el.Ptloc >= start && el.Ptloc < end) || (el.Ptloc == total && s == ns);
@@ -821,16 +924,14 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                 continue;
             // the element at every point of the span at once
             const double at = el.Ptloc - start;
-            const std::size_t count = m_section[s].size();
+            const std::size_t count = sp.count;
             if (el.PtL != 0.0) {
-                m_pointActions.resize(count);
-                SpanElements::POINTLDSAt(kind, L, at, m_section[s].data(), count, el.PtL, m_ctx.stiffness,
-                                         m_pointActions.data(), turns, s);
+                SpanElements::POINTLDSAt(kind, L, at, sp.sections, count, el.PtL, m_ctx.stiffness,
+                                         m_pointLists, turns, s);
             }
             if (el.PtM != 0.0) {
-                m_stretchActions.resize(count);
-                SpanElements::POINTLDSMOMAt(kind, L, at, m_section[s].data(), count, el.PtM, m_ctx.stiffness,
-                                            m_stretchActions.data(), turns, s);
+                SpanElements::POINTLDSMOMAt(kind, L, at, sp.sections, count, el.PtM, m_ctx.stiffness,
+                                            m_stretchLists, turns, s);
             }
         } else if (std::min<double>(e.stretch.EndLoc, end) <= std::max<double>(e.stretch.StartLoc, start)) {
             continue;
@@ -843,11 +944,10 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             auto magAt = [&](double pos) {
                 return len > 0 ? st.StartMag + (st.EndMag - st.StartMag) * (pos - st.StartLoc) / len : st.StartMag;
             };
-            m_stretchActions.resize(m_section[s].size());
-            SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), m_section[s].data(),
-                                   m_section[s].size(), m_ctx.stiffness, m_stretchActions.data(), turns, s);
+            SpanElements::varLDSAt(kind, L, x1 - start, x2 - start, magAt(x1), magAt(x2), sp.sections,
+                                   sp.count, m_ctx.stiffness, m_stretchLists, turns, s);
         }
-        auto onePoint = [&](std::size_t idx) {
+        auto onePoint = [&](std::size_t idx) __attribute__((always_inline)) {
             PointRec& p = *m_pts[idx];
             const locrange d = m_abs[idx];
             const bool atStart = d == start;
@@ -855,14 +955,13 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             Actions a;
             if (!e.isStretch) {
                 const PtLrec& el = e.point;
-                const std::size_t k = idx - m_first[s];
+                const std::size_t k = idx - sp.first;
                 if (el.PtL != 0.0)
-                    a = m_pointActions[k];
+                    a = {m_pointLists.M[k], m_pointLists.V[k], m_pointLists.D[k]};
                 if (el.PtM != 0.0) {
-                    const Actions m = m_stretchActions[k];
-                    a.M += m.M;
-                    a.V += m.V;
-                    a.D += m.D;
+                    a.M += m_stretchLists.M[k];
+                    a.V += m_stretchLists.V[k];
+                    a.D += m_stretchLists.D[k];
                 }
                 if (d == el.Ptloc) {
                     const QStringView typ = el.LTyp.view();
@@ -897,7 +996,8 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                     }
                 }
             } else {
-                a = m_stretchActions[idx - m_first[s]];
+                const std::size_t k = idx - sp.first;
+                a = {m_stretchLists.M[k], m_stretchLists.V[k], m_stretchLists.D[k]};
             }
             if (holdCantilevers && kind != SpanKind::Simple) {
                 cantD[idx] += a.D;
@@ -907,21 +1007,21 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
         };
         // the span's ends and the load's own point one by one, the points
         // between them in runs, which only add the element's actions
-        const std::size_t first = m_first[s];
-        const std::size_t last = m_last[s];
-        const Actions* actions = nullptr;
+        const std::size_t first = sp.first;
+        const std::size_t last = sp.last;
+        const SpanElements::ActionLists* actions = nullptr;
         bool oneByOne = false;
         if (e.isStretch)
-            actions = m_stretchActions.data();
+            actions = &m_stretchLists;
         else if (e.point.PtL != 0.0 && e.point.PtM != 0.0)
             oneByOne = true;
         else if (e.point.PtL != 0.0)
-            actions = m_pointActions.data();
+            actions = &m_pointLists;
         else if (e.point.PtM != 0.0)
-            actions = m_stretchActions.data();
+            actions = &m_stretchLists;
         std::array<std::size_t, 3> singles{};
         std::size_t singleCount = 0;
-        if (m_abs[first] == start)
+        if (sp.pointAtStart)
             singles[singleCount++] = first;
         if (!e.isStretch) {
             const auto* from = m_abs.data() + first;
@@ -933,7 +1033,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                     singles[singleCount++] = idx;
             }
         }
-        if (last > first && m_abs[last] == end && (singleCount == 0 || singles[singleCount - 1] != last))
+        if (last > first && sp.pointAtEnd && (singleCount == 0 || singles[singleCount - 1] != last))
             singles[singleCount++] = last;
         const bool hold = holdCantilevers && kind != SpanKind::Simple;
         std::size_t idx = first;
@@ -944,8 +1044,9 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                     for (; idx < runEnd; ++idx)
                         onePoint(idx);
                 } else if (actions) {
-                    addActions(actions + (idx - first), runEnd - idx, hold, m_D + idx, hold ? cantD.data() + idx : nullptr,
-                               m_ML + idx, m_elementMoments ? m_elementMoments + idx : nullptr, m_VL + idx);
+                    addActions(*actions, idx - first, runEnd - idx, hold, m_D + idx,
+                               hold ? cantD.data() + idx : nullptr, m_ML + idx,
+                               m_elementMoments ? m_elementMoments + idx : nullptr, m_VL + idx);
                 }
             }
             if (j < singleCount) {
@@ -965,91 +1066,81 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
     const bool rightCant = m_kind[static_cast<std::size_t>(ns)] == SpanKind::RightCantilever;
     auto& M = m_ctx.supportMoments;
     M = {};
-    SpanElements::ContinuityInput in;
-    in.numSpans = ns;
-    for (int s = 1; s <= ns; ++s)
-        in.lengths[s] = spanLength(m_spans, s);
+    // the first point at a position, the points being in order
     auto endMomentAt = [&](locrange pos) {
-        for (std::size_t idx = 0; idx < m_pts.size(); ++idx) {
-            if (m_abs[idx] == pos)
-                return m_elementMoments ? m_elementMoments[idx] : m_ML[idx];
-        }
-        return 0.0;
+        const auto at = std::lower_bound(m_abs.begin(), m_abs.end(), pos);
+        if (at == m_abs.end() || *at != pos)
+            return 0.0;
+        const std::size_t idx = static_cast<std::size_t>(at - m_abs.begin());
+        return m_elementMoments ? m_elementMoments[idx] : m_ML[idx];
     };
-    if (leftCant) {
+    if (leftCant)
         M[2] = -endMomentAt(m_end[1]);
-        in.fixed[2] = true;
-    }
-    if (rightCant) {
+    if (rightCant)
         M[ns] = -endMomentAt(m_start[ns]);
-        in.fixed[ns] = true;
-    }
     if (!(ns == 2 && (leftCant || rightCant))) {
-        if (!SpanElements::solveSupportMoments(in, m_ctx.rotations, m_ctx.stiffness, M)) {
+        if (!m_system.solve(m_ctx.rotations, M)) {
             error(m_error, QStringLiteral("The continuity moments over the supports could not be found.\n"
                                           "Calculation Process Halted"));
             return;
         }
     }
     for (int s = 1; s <= ns; ++s) {
-        if (m_kind[s] != SpanKind::Simple)
+        const SpanSetUp& sp = m_spanSetUp[s];
+        if (sp.kind != SpanKind::Simple)
             continue;
-        const double start = m_start[s];
-        const double end = m_end[s];
-        const double L = end - start;
-        if (!m_hasPoints[s])
+        const double L = sp.L;
+        if (!sp.hasPoints)
             continue;
-        const double EI6 = m_ctx.stiffness.EI6();
-        const std::size_t first = m_first[s];
-        const std::size_t last = m_last[s];
-        const double* sections = m_section[s].data();
-        const double* shapesStart = m_shapeAtStart[s].data();
-        const double* shapesEnd = m_shapeAtEnd[s].data();
-        const double den = EI6 * L;
+        const std::size_t first = sp.first;
+        const std::size_t last = sp.last;
+        const double* sections = sp.sections;
+        const double* shapesStart = sp.shapeAtStart;
+        const double* shapesEnd = sp.shapeAtEnd;
+        const double den = sp.den;
         const double Cs = -M[s];
         const double Ce = M[s + 1];
-        // an applied moment C at aPos at the section x, as POINTLDS works
-        // it (no moment gives 0 throughout, as POINTLDS adds nothing)
-        auto endMoment = [&](double C, double aPos, double x, double K) {
+        // the shears of the moments at either end, as POINTLDS works them
+        const double Vs = 0.0 - 1000.0 * Cs / L;
+        const double Ve = 0.0 - 1000.0 * Ce / L;
+        const double V = Vs + Ve;
+        const double C6s = 1.0e6 * Cs;
+        const double C6e = 1.0e6 * Ce;
+        // both moments, each applied as POINTLDS works an applied moment C
+        // at aPos (no moment gives 0 throughout, as POINTLDS adds nothing),
+        // at the k-th point of the span
+        auto endMoments = [&](std::size_t k) {
+            const double x = sections[k];
+            double Ms = 0.0 - Cs * x / L;
+            if (0.0 <= x)
+                Ms += Cs;
+            double Me = 0.0 - Ce * x / L;
+            if (L <= x)
+                Me += Ce;
             Actions r;
-            r.V = 0.0 - 1000.0 * C / L;
-            r.M = 0.0 - C * x / L;
-            if (aPos <= x)
-                r.M += C;
-            const double C6 = 1.0e6 * C;
-            r.D = 0.0 - C6 * K / den;
+            r.M = Ms + Me;
+            r.V = V;
+            r.D = (0.0 - C6s * shapesStart[k] / den) + (0.0 - C6e * shapesEnd[k] / den);
             return r;
         };
         // the span's end point stores no moment
         std::size_t inner = first;
         std::size_t innerEnd = last + 1;
-        if (m_abs[first] == start) {
+        if (sp.pointAtStart) {
             // the ends turn only for the cantilevers' deflections
             if (leftCant || rightCant) {
                 SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, 0.0, 0.0, Cs, m_ctx.stiffness, m_ctx.rotations, s, true);
                 SpanElements::POINTLDS(SpanKind::Simple, L, L, 0.0, 0.0, Ce, m_ctx.stiffness, m_ctx.rotations, s, true);
             }
-            Actions a = endMoment(Cs, 0.0, sections[0], shapesStart[0]);
-            const Actions b = endMoment(Ce, L, sections[0], shapesEnd[0]);
-            a.M += b.M;
-            a.V += b.V;
-            a.D += b.D;
-            const bool atEnd = m_abs[first] == end;
-            store(first, n, s, a, true, atEnd, !atEnd && !(s == 2 && leftCant), importFrame);
+            const bool atEnd = m_abs[first] == sp.end;
+            store(first, n, s, endMoments(0), true, atEnd, !atEnd && !(s == 2 && leftCant), importFrame);
             ++inner;
         }
-        if (innerEnd > inner && m_abs[last] == end) {
-            const std::size_t k = last - first;
-            Actions a = endMoment(Cs, 0.0, sections[k], shapesStart[k]);
-            const Actions b = endMoment(Ce, L, sections[k], shapesEnd[k]);
-            a.M += b.M;
-            a.V += b.V;
-            a.D += b.D;
-            store(last, n, s, a, false, true, false, importFrame);
+        if (innerEnd > inner && sp.pointAtEnd) {
+            store(last, n, s, endMoments(last - first), false, true, false, importFrame);
             --innerEnd;
         }
         // the points between the ends, four side by side
-        const double V = (0.0 - 1000.0 * Cs / L) + (0.0 - 1000.0 * Ce / L);
         if (innerEnd > inner) {
             const std::size_t k = inner - first;
             addSupportMoments(sections + k, shapesStart + k, shapesEnd + k, innerEnd - inner, Cs, Ce, L, den, V,
@@ -1337,6 +1428,41 @@ void Applier::applyLoads()
     }
     if (!m_in.FirstLoads)
         return;
+    // the continuity equations, the same for every element; the
+    // cantilevers' roots take the moments of the cantilevers
+    SpanElements::ContinuityInput continuity;
+    continuity.numSpans = m_spans.NumSpans;
+    for (int s = 1; s <= m_spans.NumSpans; ++s)
+        continuity.lengths[s] = spanLength(m_spans, s);
+    if (m_spans.NumSpans > 1) {
+        continuity.fixed[2] = m_kind[1] == SpanKind::LeftCantilever;
+        continuity.fixed[m_spans.NumSpans] = continuity.fixed[m_spans.NumSpans]
+            || m_kind[static_cast<std::size_t>(m_spans.NumSpans)] == SpanKind::RightCantilever;
+    }
+    m_system = SpanElements::ContinuitySystem(continuity, m_ctx.stiffness);
+    std::size_t mostPoints = 0;
+    for (int s = 1; s <= m_spans.NumSpans; ++s) {
+        SpanSetUp& sp = m_spanSetUp[s];
+        sp.kind = m_kind[s];
+        sp.start = m_start[s];
+        sp.end = m_end[s];
+        sp.L = sp.end - sp.start;
+        sp.den = m_ctx.stiffness.EI6() * sp.L;
+        sp.hasPoints = m_hasPoints[s];
+        if (!sp.hasPoints)
+            continue;
+        sp.first = m_first[s];
+        sp.last = m_last[s];
+        sp.count = m_section[s].size();
+        sp.pointAtStart = m_abs[sp.first] == sp.start;
+        sp.pointAtEnd = m_abs[sp.last] == sp.end;
+        sp.sections = m_section[s].data();
+        sp.shapeAtStart = m_shapeAtStart[s].data();
+        sp.shapeAtEnd = m_shapeAtEnd[s].data();
+        mostPoints = std::max(mostPoints, sp.count);
+    }
+    m_stretchLists = listsIn(m_stretchActions, mostPoints);
+    m_pointLists = listsIn(m_pointActions, mostPoints);
     // the records stay where they are while the loads are applied; an axis
     // with no list is reported once here
     if (std::vector<TReactionRec>* list = GetSartReaction(m_ctx, m_in.Axis)) {

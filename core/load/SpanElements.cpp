@@ -384,14 +384,23 @@ struct MomentOnSpan {
     }
 };
 
-SPAN_LANES void put(const ActionsOf<Quad>& a, std::size_t lanes, Actions* out)
+typedef double QuadAt __attribute__((vector_size(32), aligned(8)));
+
+SPAN_LANES void put(const ActionsOf<Quad>& a, std::size_t at, std::size_t lanes, Actions* out)
 {
     for (std::size_t lane = 0; lane < lanes; ++lane) {
-        Actions& r = out[lane];
+        Actions& r = out[at + lane];
         r.M = a.M[lane];
         r.V = a.V[lane];
         r.D = a.D[lane];
     }
+}
+
+SPAN_LANES void put(const ActionsOf<Quad>& a, std::size_t at, const ActionLists& out)
+{
+    *reinterpret_cast<QuadAt*>(out.M + at) = a.M;
+    *reinterpret_cast<QuadAt*>(out.V + at) = a.V;
+    *reinterpret_cast<QuadAt*>(out.D + at) = a.D;
 }
 
 // An element at each of the sections xs[0 .. count - 1], four at a time;
@@ -402,12 +411,42 @@ SPAN_LANES void atSections(const Element& el, const double* xs, std::size_t coun
 {
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4)
-        put(el.at(Quad{xs[i], xs[i + 1], xs[i + 2], xs[i + 3]}), 4, out + i);
+        put(el.at(Quad{xs[i], xs[i + 1], xs[i + 2], xs[i + 3]}), i, 4, out);
     if (i < count) {
         const std::size_t left = count - i;
         const double last = xs[count - 1];
         const Quad x = {xs[i], left > 1 ? xs[i + 1] : last, left > 2 ? xs[i + 2] : last, last};
-        put(el.at(x), left, out + i);
+        put(el.at(x), i, left, out);
+    }
+}
+
+// The same into lists. A section's actions do not depend on the sections
+// worked beside it, so the last one to three are worked with the sections
+// before them as the last four, which write again what those have.
+template <typename Element>
+SPAN_LANES void atSections(const Element& el, const double* xs, std::size_t count, const ActionLists& out)
+{
+    if (count < 4) {
+        ActionsOf<Quad> a{};
+        if (count > 0) {
+            const double last = xs[count - 1];
+            a = el.at(Quad{xs[0], count > 1 ? xs[1] : last, count > 2 ? xs[2] : last, last});
+        }
+        for (std::size_t lane = 0; lane < count; ++lane) {
+            out.M[lane] = a.M[lane];
+            out.V[lane] = a.V[lane];
+            out.D[lane] = a.D[lane];
+        }
+        return;
+    }
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const Quad x = *reinterpret_cast<const QuadAt*>(xs + i);
+        put(el.at(x), i, out);
+    }
+    if (i < count) {
+        const Quad x = *reinterpret_cast<const QuadAt*>(xs + count - 4);
+        put(el.at(x), count - 4, out);
     }
 }
 
@@ -416,6 +455,11 @@ SPAN_LANES void atSections(const Element& el, const double* xs, std::size_t coun
 #define SPAN_AT_SECTIONS(name, Element)                                                                      \
     __attribute__((target_clones("avx2", "default"))) void name(const Element& el, const double* xs,         \
                                                                  std::size_t count, Actions* out)            \
+    {                                                                                                        \
+        atSections(el, xs, count, out);                                                                      \
+    }                                                                                                        \
+    __attribute__((target_clones("avx2", "default"))) void name(const Element& el, const double* xs,         \
+                                                                 std::size_t count, const ActionLists& out)  \
     {                                                                                                        \
         atSections(el, xs, count, out);                                                                      \
     }
@@ -429,6 +473,13 @@ SPAN_AT_SECTIONS(momentOnSpanAt, MomentOnSpan)
 void zeroAt(std::size_t count, Actions* out)
 {
     std::fill(out, out + count, Actions{});
+}
+
+void zeroAt(std::size_t count, const ActionLists& out)
+{
+    std::fill(out.M, out.M + count, 0.0);
+    std::fill(out.V, out.V + count, 0.0);
+    std::fill(out.D, out.D + count, 0.0);
 }
 
 } // namespace
@@ -562,19 +613,32 @@ Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double 
     return r;
 }
 
-void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
-              std::size_t count, const Stiffness& k, Actions* out)
+namespace {
+
+// The batched forms, into an array of actions or into lists. With a
+// rotation table (not null) they turn the span's ends as the forms at
+// the span start do.
+template <typename Out>
+void stretchInto(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
+                 std::size_t count, const Stiffness& k, const Out& out, RotationTable* rotations, int spanNo)
 {
     if (kind == SpanKind::RightCantilever) {
         const Stretch st(true, L, L - x2, L - x1, w2, w1, k, false, true);
         mirroredStretchAt(MirroredStretch{st, L}, xs, count, out);
-    } else {
-        stretchAt(Stretch(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, false, true), xs, count, out);
+        return;
+    }
+    const bool turns = rotations && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
+    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns, true);
+    stretchAt(st, xs, count, out);
+    if (turns) {
+        (*rotations)[spanNo] = st.rotLeft;
+        (*rotations)[spanNo + 10] = st.rotRight;
     }
 }
 
-void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
-                const Stiffness& k, Actions* out)
+template <typename Out>
+void pointInto(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
+               const Stiffness& k, const Out& out, RotationTable* rotations, int spanNo)
 {
     if (P == 0.0)
         zeroAt(count, out);
@@ -582,43 +646,13 @@ void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t
         pointOnSimpleSpanAt(PointOnSimpleSpan(L, a, P, k), xs, count, out);
     else
         pointOnCantileverAt(PointOnCantilever(kind == SpanKind::RightCantilever, L, a, P, k), xs, count, out);
+    if (rotations && P != 0.0 && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans)
+        turnUnderPointLoad(L, a, P, k.EI6(), *rotations, spanNo);
 }
 
-void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
-                   const Stiffness& k, Actions* out)
-{
-    if (M0 == 0.0)
-        zeroAt(count, out);
-    else
-        momentOnSpanAt(MomentOnSpan(kind, L, b, M0, k), xs, count, out);
-}
-
-void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
-              std::size_t count, const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
-{
-    if (kind == SpanKind::RightCantilever) {
-        varLDSAt(kind, L, x1, x2, w1, w2, xs, count, k, out);
-        return;
-    }
-    const bool turns = kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
-    const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns, true);
-    stretchAt(st, xs, count, out);
-    if (turns) {
-        rotations[spanNo] = st.rotLeft;
-        rotations[spanNo + 10] = st.rotRight;
-    }
-}
-
-void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
-                const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
-{
-    POINTLDSAt(kind, L, a, xs, count, P, k, out);
-    if (P != 0.0 && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans)
-        turnUnderPointLoad(L, a, P, k.EI6(), rotations, spanNo);
-}
-
-void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
-                   const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
+template <typename Out>
+void momentInto(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
+                const Stiffness& k, const Out& out, RotationTable* rotations, int spanNo)
 {
     if (M0 == 0.0) {
         zeroAt(count, out);
@@ -626,26 +660,80 @@ void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::siz
     }
     const MomentOnSpan el(kind, L, b, M0, k);
     momentOnSpanAt(el, xs, count, out);
-    if (kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
-        rotations[spanNo] = 1.0e6 * el.T1;
-        rotations[spanNo + 10] = 1.0e6 * rightTurnUnderMoment(L, b, M0, k.EI());
+    if (rotations && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans) {
+        (*rotations)[spanNo] = 1.0e6 * el.T1;
+        (*rotations)[spanNo + 10] = 1.0e6 * rightTurnUnderMoment(L, b, M0, k.EI());
     }
 }
 
-bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,
-                         const Stiffness& k, std::array<double, kMaxSpans + 2>& M)
+} // namespace
+
+void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
+              std::size_t count, const Stiffness& k, Actions* out)
 {
-    const int n = in.numSpans;
+    stretchInto(kind, L, x1, x2, w1, w2, xs, count, k, out, nullptr, 0);
+}
+
+void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
+                const Stiffness& k, Actions* out)
+{
+    pointInto(kind, L, a, xs, count, P, k, out, nullptr, 0);
+}
+
+void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
+                   const Stiffness& k, Actions* out)
+{
+    momentInto(kind, L, b, xs, count, M0, k, out, nullptr, 0);
+}
+
+void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
+              std::size_t count, const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
+{
+    stretchInto(kind, L, x1, x2, w1, w2, xs, count, k, out, &rotations, spanNo);
+}
+
+void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
+              std::size_t count, const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo)
+{
+    stretchInto(kind, L, x1, x2, w1, w2, xs, count, k, out, &rotations, spanNo);
+}
+
+void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
+                const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
+{
+    pointInto(kind, L, a, xs, count, P, k, out, &rotations, spanNo);
+}
+
+void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
+                const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo)
+{
+    pointInto(kind, L, a, xs, count, P, k, out, &rotations, spanNo);
+}
+
+void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
+                   const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
+{
+    momentInto(kind, L, b, xs, count, M0, k, out, &rotations, spanNo);
+}
+
+void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
+                   const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo)
+{
+    momentInto(kind, L, b, xs, count, M0, k, out, &rotations, spanNo);
+}
+
+ContinuitySystem::ContinuitySystem(const ContinuityInput& in, const Stiffness& k)
+    : m_n(in.numSpans), m_EI6(k.EI6()), m_fixed(in.fixed)
+{
+    const int n = m_n;
     if (n < 2)
-        return true;
+        return;
     // rows k = 2..n; a given support is the row M[k] = its value. The
     // system is diagonally dominant, so the elimination needs no pivoting.
-    std::array<double, kMaxSpans + 2> sub{}, diag{}, super{}, rhs{};
-    const double EI6 = k.EI6();
+    std::array<double, kMaxSpans + 2> sub{}, diag{}, super{};
     for (int s = 2; s <= n; ++s) {
         if (in.fixed[s]) {
             diag[s] = 1.0;
-            rhs[s] = M[s];
             continue;
         }
         const double L1 = in.lengths[s - 1];
@@ -654,30 +742,59 @@ bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotatio
         sub[s] = 1.0e6 * L1;
         diag[s] = 2.0e6 * (L1 + L2);
         super[s] = 1.0e6 * L2;
-        rhs[s] = EI6 * (rotations[s - 1 + 10] - rotations[s]);
-        // the member's end supports take no moment of their own
+        // the member's end supports' moments go to the right-hand side
         if (s == 2) {
-            rhs[s] -= sub[s] * M[1];
+            m_firstSub = sub[s];
             sub[s] = 0.0;
         }
         if (s == n) {
-            rhs[s] -= super[s] * M[n + 1];
+            m_lastSuper = super[s];
             super[s] = 0.0;
         }
     }
     for (int s = 3; s <= n; ++s) {
         const double f = sub[s] / diag[s - 1];
+        m_factor[s] = f;
         diag[s] -= f * super[s - 1];
-        rhs[s] -= f * rhs[s - 1];
     }
-    M[n] = rhs[n] / diag[n];
+    m_diag = diag;
+    m_super = super;
+}
+
+bool ContinuitySystem::solve(const RotationTable& rotations, std::array<double, kMaxSpans + 2>& M) const
+{
+    const int n = m_n;
+    if (n < 2)
+        return true;
+    std::array<double, kMaxSpans + 2> rhs;
+    for (int s = 2; s <= n; ++s) {
+        if (m_fixed[s]) {
+            rhs[s] = M[s];
+            continue;
+        }
+        rhs[s] = m_EI6 * (rotations[s - 1 + 10] - rotations[s]);
+        // the member's end supports take no moment of their own
+        if (s == 2)
+            rhs[s] -= m_firstSub * M[1];
+        if (s == n)
+            rhs[s] -= m_lastSuper * M[n + 1];
+    }
+    for (int s = 3; s <= n; ++s)
+        rhs[s] -= m_factor[s] * rhs[s - 1];
+    M[n] = rhs[n] / m_diag[n];
     for (int s = n - 1; s >= 2; --s)
-        M[s] = (rhs[s] - super[s] * M[s + 1]) / diag[s];
+        M[s] = (rhs[s] - m_super[s] * M[s + 1]) / m_diag[s];
     for (int s = 1; s <= n + 1; ++s) {
         if (!std::isfinite(M[s]))
             return false;
     }
     return true;
+}
+
+bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,
+                         const Stiffness& k, std::array<double, kMaxSpans + 2>& M)
+{
+    return ContinuitySystem(in, k).solve(rotations, M);
 }
 
 } // namespace SpanElements

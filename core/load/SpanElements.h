@@ -35,6 +35,14 @@ enum class SpanKind {
     RightCantilever, // fixed at the span start, free at its end
 };
 
+// Actions at a row of sections kept as a list for each action: entry i of
+// each list is the action at section i.
+struct ActionLists {
+    double* M = nullptr;
+    double* V = nullptr;
+    double* D = nullptr;
+};
+
 // End rotations of the element being applied: entry s is the left end of
 // span s, entry s + 10 its right end (s = 1..9; entry 0 is unused).
 using RotationTable = std::array<double, 21>;
@@ -68,6 +76,10 @@ void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t
 void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
                 const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo);
 
+// POINTLDSAt with the rotations, into lists.
+void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
+                const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo);
+
 // An applied moment M0 (kNm) at distance b from the span start. Sets (does
 // not add to) the span's entries in `rotations` when atSpanStart.
 Actions POINTLDSMOM(SpanKind kind, double L, double b, double x, double M0,
@@ -82,6 +94,10 @@ void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::siz
 // atSpanStart true) sets them.
 void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
                    const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo);
+
+// POINTLDSMOMAt with the rotations, into lists.
+void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
+                   const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo);
 
 // A distributed load from x1 to x2 (measured from the span start, x1 <= x2)
 // varying linearly from w1 to w2 (kN/m). Sets the span's rotation entries
@@ -100,6 +116,10 @@ void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w
 void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
               std::size_t count, const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo);
 
+// varLDSAt with the rotations, into lists.
+void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
+              std::size_t count, const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo);
+
 // Support moments (kNm, hogging positive) that make the simple spans act as
 // one continuous member. supportMoments[1..n+1]: the end supports stay 0
 // unless given; fixed[k] marks a support whose moment is given (a cantilever
@@ -117,5 +137,25 @@ struct ContinuityInput {
 
 bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,
                          const Stiffness& k, std::array<double, kMaxSpans + 2>& supportMoments);
+
+// The system solveSupportMoments solves, eliminated once for the spans
+// and the stiffness, which are those of every element of a member: only
+// the right-hand sides change. Solving with it gives what
+// solveSupportMoments gives, to the last bit.
+class ContinuitySystem {
+public:
+    ContinuitySystem() = default;
+    ContinuitySystem(const ContinuityInput& in, const Stiffness& k);
+    bool solve(const RotationTable& rotations, std::array<double, kMaxSpans + 2>& supportMoments) const;
+
+private:
+    int m_n = 0;
+    double m_EI6 = 0.0;
+    std::array<bool, kMaxSpans + 2> m_fixed{};
+    // the end supports' terms taken to the right-hand side, the rows'
+    // multipliers and the eliminated diagonal and super-diagonal
+    double m_firstSub = 0.0, m_lastSuper = 0.0;
+    std::array<double, kMaxSpans + 2> m_factor{}, m_diag{}, m_super{};
+};
 
 } // namespace SpanElements

@@ -521,3 +521,57 @@ TEST(SpanElements, BatchedFormsTurnTheSpanEndsAsTheStartSectionDoes)
         }
     }
 }
+
+TEST(SpanElements, ListFormsGiveWhatTheBatchedFormsGive)
+{
+    // every count of sections, so fewer than four, whole quads and the
+    // last one to three after them are all met; the lists are written no
+    // further than the sections given
+    struct Case {
+        int load; // 0 a point load, 1 an applied moment, 2 a stretch
+        double L, a, b, w1, w2;
+    };
+    const Case cases[] = {
+        {0, 3600, 1337.25, 0, 10, 0},  {0, 3600, 0, 0, -4.5, 0},      {0, 3600, 1200, 0, 0.0, 0},
+        {1, 3600, 977.5, 0, 2.5, 0},   {1, 4812.5, 4812.5, 0, -1.25, 0}, {1, 3600, 1200, 0, 0.0, 0},
+        {2, 3600, 0, 3600, 2.5, 2.5},  {2, 3600, 900, 2400, 1, 4},    {2, 3600, 1800, 3600, -1.5, 2},
+        {2, 3600, 1200, 1200, 1, 1},   {2, 4812.5, -100, 5000, 3, 3}, {2, 3600, 900, 2700, 0, -0.0},
+    };
+    for (SpanKind kind : kAllKinds) {
+        for (const Case& c : cases) {
+            std::vector<double> xs = sectionsAround(c.L, {c.a, c.b});
+            xs.insert(xs.begin(), -0.0);
+            for (std::size_t count = 0; count <= xs.size(); ++count) {
+                SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " load " << c.load << " L " << c.L
+                                                << " a " << c.a << " count " << count);
+                RotationTable batchedRot{}, listRot{};
+                for (std::size_t i = 0; i < batchedRot.size(); ++i)
+                    batchedRot[i] = listRot[i] = 0.125 * static_cast<double>(i) - 1.0;
+                std::vector<Actions> all(count);
+                const std::size_t room = count + 4;
+                std::vector<double> M(room, -1.0), V(room, -1.0), D(room, -1.0);
+                const ActionLists lists{M.data(), V.data(), D.data()};
+                if (c.load == 0) {
+                    POINTLDSAt(kind, c.L, c.a, xs.data(), count, c.w1, kStiff, all.data(), batchedRot, 2);
+                    POINTLDSAt(kind, c.L, c.a, xs.data(), count, c.w1, kStiff, lists, listRot, 2);
+                } else if (c.load == 1) {
+                    POINTLDSMOMAt(kind, c.L, c.a, xs.data(), count, c.w1, kStiff, all.data(), batchedRot, 2);
+                    POINTLDSMOMAt(kind, c.L, c.a, xs.data(), count, c.w1, kStiff, lists, listRot, 2);
+                } else {
+                    varLDSAt(kind, c.L, c.a, c.b, c.w1, c.w2, xs.data(), count, kStiff, all.data(), batchedRot, 2);
+                    varLDSAt(kind, c.L, c.a, c.b, c.w1, c.w2, xs.data(), count, kStiff, lists, listRot, 2);
+                }
+                for (std::size_t i = 0; i < count; ++i)
+                    expectSameBits({M[i], V[i], D[i]}, all[i], xs[i]);
+                for (std::size_t i = count; i < room; ++i) {
+                    EXPECT_EQ(M[i], -1.0);
+                    EXPECT_EQ(V[i], -1.0);
+                    EXPECT_EQ(D[i], -1.0);
+                }
+                for (std::size_t i = 0; i < batchedRot.size(); ++i)
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(listRot[i]), std::bit_cast<std::uint64_t>(batchedRot[i]))
+                        << "rotation " << i;
+            }
+        }
+    }
+}
