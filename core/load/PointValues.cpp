@@ -27,6 +27,22 @@ thread_local SpareRoom t_spare;
 
 constexpr std::size_t kAlignment = 64;
 
+// Writes 0 over a row of `count` values (whole blocks of sixteen on a
+// cache line) as plain vector stores: a case clears five short rows, and
+// a call of the C library's routine for each costs more than the stores.
+__attribute__((target_clones("avx2", "default"), optimize("no-tree-loop-distribute-patterns"))) void
+clearRow(double* row, std::size_t count)
+{
+    typedef double Quad __attribute__((vector_size(32)));
+    Quad* q = reinterpret_cast<Quad*>(__builtin_assume_aligned(row, kAlignment));
+    for (std::size_t i = 0; i < count / 4; i += 4) {
+        q[i] = Quad{};
+        q[i + 1] = Quad{};
+        q[i + 2] = Quad{};
+        q[i + 3] = Quad{};
+    }
+}
+
 // Lets go of a table's room: kept as the spare when it is larger.
 void release(double* data, std::size_t capacity)
 {
@@ -59,11 +75,11 @@ void PointValueTable::clearCase(int n)
 {
     if (n < 1 || n > m_cases || m_casesCleared[std::size_t(n)])
         return;
-    const std::size_t row = std::size_t(m_stride) * sizeof(double);
+    const auto count = static_cast<std::size_t>(m_stride);
     for (Part part : {ShearPart, MomentPart, DeflectPart}) {
-        std::memset(this->row(part, n), 0, row);
+        clearRow(this->row(part, n), count);
         if (part != DeflectPart)
-            std::memset(this->row(part, PointValues::RightBase + n), 0, row);
+            clearRow(this->row(part, PointValues::RightBase + n), count);
     }
     m_casesCleared.set(std::size_t(n));
 }
