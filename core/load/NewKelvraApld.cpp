@@ -158,6 +158,11 @@ private:
 bool parseLocations(const QString& LocationText, const ContSpanRec& Spans, const VariablesArray& Variables,
                     ParsedLocations& out)
 {
+    // no text: read as readLocations reads a blank one
+    if (LocationText.isEmpty()) {
+        out = ParsedLocations{};
+        return false;
+    }
     // texts of up to 64 characters are kept; any reads the same afresh
     constexpr qsizetype kMaxKept = 64;
     if (LocationText.size() > kMaxKept)
