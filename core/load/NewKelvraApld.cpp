@@ -370,6 +370,15 @@ struct Element {
     TUDLSegment stretch;
 };
 
+// A load's location text as read, with the text and the member length it
+// was read for: a text naming no variable, read again for a member of the
+// same length, reads the same.
+struct ReadLocation {
+    ParsedLocations parsed;
+    QString text;
+    locrange total = 0;
+};
+
 // Working room of the load application for the points and the spans of
 // one member and for the load being applied. A thread keeps one between
 // analyses, so that applying loads again, to this member or the next,
@@ -388,8 +397,9 @@ struct ApplicationRoom {
     std::vector<double> endMoment;
     std::vector<SpanElements::Actions> stretchActions;
     std::vector<SpanElements::Actions> pointActions;
-    // the location texts of the loads as read, and which have been
-    std::vector<ParsedLocations> locationTexts;
+    // the location texts of the loads as read, and which have been in
+    // this analysis
+    std::vector<ReadLocation> locationTexts;
     std::vector<bool> locationTextRead;
     ParsedLocations scratchText;
     // the positions the points are made from, by distance, and the moment
@@ -531,7 +541,7 @@ private:
     std::vector<Actions>& m_pointActions;
     // the location texts of the loads (by load number) as the points
     // were built from them, with the member's variables
-    std::vector<ParsedLocations>& m_locationTexts;
+    std::vector<ReadLocation>& m_locationTexts;
     std::vector<bool>& m_locationTextRead;
     // working lists of the load being applied: its elements, magnitudes,
     // stretch positions and stretches
@@ -551,7 +561,7 @@ bool Applier::locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool p
     // whatever their values, any other the same with the same values
     const ParsedLocations* text = nullptr;
     if (k < m_locationTextRead.size() && m_locationTextRead[k]) {
-        const ParsedLocations& read = m_locationTexts[k];
+        const ParsedLocations& read = m_locationTexts[k].parsed;
         if (read.plain || !read.given || vars == m_in.Variables)
             text = &read;
     }
@@ -617,8 +627,9 @@ void Applier::buildPoints()
                 return;
         }
     }
-    // each load read below is marked read; the texts of the loads of an
-    // analysis before are never read again
+    // each load read below is marked read; a text an analysis before read
+    // for the load of the same number stays as read when it names no
+    // variable and the member is as long
     const std::size_t texts = m_in.FirstLoads ? m_in.FirstLoads->size() + 1 : 0;
     if (m_locationTexts.size() < texts)
         m_locationTexts.resize(texts);
@@ -632,10 +643,20 @@ void Applier::buildPoints()
             if (!load.Calculate)
                 continue;
             const char16_t typ = typeLetter(load);
-            ParsedLocations& text = list == m_in.FirstLoads ? m_locationTexts[n] : m_room->scratchText;
-            parseLocations(load.Loc, m_spans, m_in.Variables, text);
-            if (list == m_in.FirstLoads)
+            ParsedLocations* read = &m_room->scratchText;
+            if (list == m_in.FirstLoads) {
+                ReadLocation& kept = m_locationTexts[n];
+                read = &kept.parsed;
+                if (!kept.parsed.plain || kept.total != total || kept.text != load.Loc) {
+                    parseLocations(load.Loc, m_spans, m_in.Variables, kept.parsed);
+                    kept.text = load.Loc;
+                    kept.total = total;
+                }
                 m_locationTextRead[n] = true;
+            } else {
+                parseLocations(load.Loc, m_spans, m_in.Variables, *read);
+            }
+            const ParsedLocations& text = *read;
             bool parsed = true;
             placeLocations(text, locs, 0, &marks, m_error, typ == u'M', typ == u'M' || typ == u'P', typ == u'U',
                            m_spans, parsed, load.Loc, nullptr);

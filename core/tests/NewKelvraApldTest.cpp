@@ -977,3 +977,42 @@ TEST(LoadApplication, AnAnalysisAfterALargerOneGivesTheSame)
     for (std::size_t k = 0; k < alone->ctx.reactions[1].size(); ++k)
         EXPECT_TRUE(after->ctx.reactions[1][k].Values == alone->ctx.reactions[1][k].Values) << "support " << k + 1;
 }
+
+// A load's location text as read is kept for the next analysis: one after
+// it gives the positions of its own text, member and variables.
+TEST(CalculationPoints, TextsOfTheAnalysisBeforeAreReadAgainWhereTheyDiffer)
+{
+    struct Case {
+        const char* spans;
+        const char* text;
+        double spacing; // the variable SPC
+        std::vector<int> plotPoints;
+    };
+    const Case cases[] = {
+        {"4000", "1000", 600, {998, 1002}},
+        {"4000", "1000", 600, {998, 1002}},
+        {"4000", "1500", 600, {1498, 1502}},
+        {"4000", "C", 600, {1998, 2002}},
+        {"6000", "C", 600, {2998, 3002}},
+        {"2000 4000", "C", 600, {2998, 3002}},
+        {"6000", "SPC", 600, {598, 602}},
+        {"6000", "SPC", 900, {898, 902}},
+        {"6000", "", 900, {}},
+        {"6000", "1500", 900, {1498, 1502}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.spans << " / " << c.text << " / " << c.spacing);
+            Beam beam(QString::fromUtf8(c.spans));
+            beam.vars[spc] = c.spacing;
+            beam.load(QStringLiteral("M"), QStringLiteral("2"), QString::fromUtf8(c.text)).run();
+            ASSERT_FALSE(beam.error);
+            std::vector<int> plotPoints;
+            for (const PointRec& p : beam.points) {
+                if (p.MomentPlotPoint)
+                    plotPoints.push_back(std::abs(p.dist));
+            }
+            EXPECT_EQ(plotPoints, c.plotPoints);
+        }
+    }
+}
