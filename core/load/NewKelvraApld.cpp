@@ -462,7 +462,7 @@ public:
     ~Applier()
     {
         m_points.values.clearCasesLeft();
-        // the room keeps no load's texts
+        // the room keeps none of the load elements
         m_elements.clear();
         giveBackRoom(std::move(m_room));
     }
@@ -648,6 +648,7 @@ void Applier::buildPoints()
                 ReadLocation& kept = m_locationTexts[n];
                 read = &kept.parsed;
                 if (!kept.parsed.plain || kept.total != total || kept.text != load.Loc) {
+                    kept.parsed.plain = false; // until read
                     parseLocations(load.Loc, m_spans, m_in.Variables, kept.parsed);
                     kept.text = load.Loc;
                     kept.total = total;
