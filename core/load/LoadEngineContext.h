@@ -46,26 +46,6 @@ struct TUDLSegment {
     locrange EndLoc = 0;
 };
 
-// Working room of the load application for the points and the spans of
-// one member: kept with the context, so that applying loads again reuses
-// it rather than asking the heap anew.
-struct LoadApplicationRoom {
-    std::vector<PointRec*> points;        // the points in order
-    std::vector<locrange> positions;      // their absolute positions (mm)
-    std::vector<double> cantileverDeflections;
-    // per simple span, at its points: the section from the span start and
-    // the deflection shapes of moments at the span's start and end
-    std::array<std::vector<double>, SpanElements::kMaxSpans + 1> section;
-    std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtStart;
-    std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtEnd;
-    // the moment of the current element alone, one entry per point
-    std::vector<double> endMoment;
-    // the actions of one stretch or applied moment, and of one point load,
-    // at the points of one span: the moments, the shears, the deflections
-    std::vector<double> stretchActions;
-    std::vector<double> pointActions;
-};
-
 // The working state of the load engine for one member calculation: the
 // reaction lists of both axes, the elements of the load being applied, the
 // member's stiffness, the end rotations and support moments of the current
@@ -86,6 +66,4 @@ public:
     std::array<double, SpanElements::kMaxSpans + 2> supportMoments{};
 
     double roofArea = 0.0; // m^2, cumulative over the loads of one ApplyAllLoads
-
-    LoadApplicationRoom room;
 };

@@ -158,6 +158,11 @@ private:
 bool parseLocations(const QString& LocationText, const ContSpanRec& Spans, const VariablesArray& Variables,
                     ParsedLocations& out)
 {
+    // no text: read as readLocations reads a blank one
+    if (LocationText.isEmpty()) {
+        out = ParsedLocations{};
+        return false;
+    }
     // texts of up to 64 characters are kept; any reads the same afresh
     constexpr qsizetype kMaxKept = 64;
     if (LocationText.size() > kMaxKept)
@@ -175,6 +180,13 @@ bool parseLocations(const QString& LocationText, const ContSpanRec& Spans, const
         texts->keep(LocationText, hash, Spans.TotLength, out);
     return read;
 }
+
+// PlaceLoadLocations with the text only read: the positions of a load's
+// PLL spacing are written to *Placed when given.
+bool placeLocations(const ParsedLocations& Text, LocationArray& Locations, int PLLSpacing,
+                    std::vector<locrange>* MarkList, bool& ErrorFlag, bool AddMomentPoints, bool PullBackAtEnd,
+                    bool Distributed, const ContSpanRec& Spans, bool& Parsed, const QString& LocationText,
+                    QString* Placed);
 
 // Whether a load's text holds `word` (plain ASCII, in the case given): the
 // texts are a few characters long, too short for a library search to pay.
@@ -453,15 +465,85 @@ struct Element {
     TUDLSegment stretch;
 };
 
+// A load's location text as read, with the text and the member length it
+// was read for: a text naming no variable, read again for a member of the
+// same length, reads the same.
+struct ReadLocation {
+    ParsedLocations parsed;
+    QString text;
+    locrange total = 0;
+};
+
+// Working room of the load application for the points and the spans of
+// one member and for the load being applied. A thread keeps one between
+// analyses, so that applying loads again, to this member or the next,
+// reuses it rather than asking the heap anew; an analysis begun on a
+// thread while the room is lent out makes one of its own.
+struct ApplicationRoom {
+    std::vector<PointRec*> points;        // the points in order
+    std::vector<locrange> positions;      // their absolute positions (mm)
+    std::vector<double> cantileverDeflections;
+    // per simple span, at its points: the section from the span start and
+    // the deflection shapes of moments at the span's start and end
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1> section;
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtStart;
+    std::array<std::vector<double>, SpanElements::kMaxSpans + 1> shapeAtEnd;
+    // the moment of the current element alone, one entry per point
+    std::vector<double> endMoment;
+    // the actions of one stretch or applied moment, and of one point load,
+    // at the points of one span: the moments, the shears, the deflections
+    std::vector<double> stretchActions;
+    std::vector<double> pointActions;
+    // the location texts of the loads as read, and which have been in
+    // this analysis
+    std::vector<ReadLocation> locationTexts;
+    std::vector<bool> locationTextRead;
+    ParsedLocations scratchText;
+    // the positions the points are made from, by distance, and the moment
+    // plot points
+    std::vector<quint32> distances;
+    std::vector<locrange> merged;
+    std::vector<quint8> plotPointAt;
+    std::vector<locrange> marks;
+    std::vector<locrange> plotPoints;
+    LocationArray locs;
+    std::vector<Element> elements;
+    std::vector<double> magnitudes;
+    std::vector<locrange> stretchPositions;
+    std::vector<TUDLSegment> stretches;
+};
+
+std::unique_ptr<ApplicationRoom>& keptRoom()
+{
+    thread_local std::unique_ptr<ApplicationRoom> room;
+    return room;
+}
+
+std::unique_ptr<ApplicationRoom> borrowRoom()
+{
+    std::unique_ptr<ApplicationRoom>& kept = keptRoom();
+    return kept ? std::move(kept) : std::make_unique<ApplicationRoom>();
+}
+
+void giveBackRoom(std::unique_ptr<ApplicationRoom> room)
+{
+    std::unique_ptr<ApplicationRoom>& kept = keptRoom();
+    if (!kept)
+        kept = std::move(room);
+}
+
 class Applier {
 public:
     Applier(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& points, bool& ErrorFlag)
-        : m_ctx(ctx), m_in(in), m_spans(in.Spans), m_points(points), m_error(ErrorFlag),
-          m_pts(ctx.room.points), m_abs(ctx.room.positions), m_cantD(ctx.room.cantileverDeflections),
-          m_shapeAtStart(ctx.room.shapeAtStart), m_shapeAtEnd(ctx.room.shapeAtEnd),
-          m_section(ctx.room.section),
-          m_EM(ctx.room.endMoment),
-          m_stretchActions(ctx.room.stretchActions), m_pointActions(ctx.room.pointActions)
+        : m_room(borrowRoom()), m_ctx(ctx), m_in(in), m_spans(in.Spans), m_points(points), m_error(ErrorFlag),
+          m_pts(m_room->points), m_abs(m_room->positions), m_cantD(m_room->cantileverDeflections),
+          m_shapeAtStart(m_room->shapeAtStart), m_shapeAtEnd(m_room->shapeAtEnd),
+          m_section(m_room->section),
+          m_EM(m_room->endMoment),
+          m_stretchActions(m_room->stretchActions), m_pointActions(m_room->pointActions),
+          m_locationTexts(m_room->locationTexts), m_locationTextRead(m_room->locationTextRead),
+          m_elements(m_room->elements), m_locs(m_room->locs), m_magnitudes(m_room->magnitudes),
+          m_stretchPositions(m_room->stretchPositions), m_stretches(m_room->stretches)
     {
         // the base cases the list names, each entry being the number as
         // QString::number writes it
@@ -474,7 +556,13 @@ public:
 
     // the values of the cases not applied are 0 also when the application
     // stops early
-    ~Applier() { m_points.values.clearCasesLeft(); }
+    ~Applier()
+    {
+        m_points.values.clearCasesLeft();
+        // the room keeps none of the load elements
+        m_elements.clear();
+        giveBackRoom(std::move(m_room));
+    }
 
     void buildPoints();
     void applyLoads();
@@ -499,6 +587,7 @@ private:
     bool locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
                      const VariablesArray& vars, LocationArray& locs, bool& parsed);
 
+    std::unique_ptr<ApplicationRoom> m_room;
     LoadEngineContext& m_ctx;
     const ApplyAllLoadsInput& m_in;
     BoundedArray<bool, 1, 80> m_listed; // base cases to apply
@@ -558,39 +647,36 @@ private:
     std::array<SpanSetUp, SpanElements::kMaxSpans + 1> m_spanSetUp{};
     // the location texts of the loads (by load number) as the points
     // were built from them, with the member's variables
-    std::vector<ParsedLocations> m_locationTexts;
-    std::vector<bool> m_locationTextRead;
+    std::vector<ReadLocation>& m_locationTexts;
+    std::vector<bool>& m_locationTextRead;
     // working lists of the load being applied: its elements, magnitudes,
     // stretch positions and stretches
-    std::vector<Element> m_elements;
-    // the positions the points are made from: all of them by distance, one
-    // for each distance, and the moment plot points in order
-    std::vector<locrange> m_allPositions;
-    std::vector<locrange> m_merged;
-    std::vector<locrange> m_plotPoints;
+    std::vector<Element>& m_elements;
     // the positions of the load being applied
-    LocationArray m_locs;
-    std::vector<double> m_magnitudes;
-    std::vector<locrange> m_stretchPositions;
-    std::vector<TUDLSegment> m_stretches;
+    LocationArray& m_locs;
+    std::vector<double>& m_magnitudes;
+    std::vector<locrange>& m_stretchPositions;
+    std::vector<TUDLSegment>& m_stretches;
 };
 
 bool Applier::locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
                           const VariablesArray& vars, LocationArray& locs, bool& parsed)
 {
     const auto k = static_cast<std::size_t>(n);
-    // read once: a text naming no variable reads the same whatever their
-    // values, any other the same with the same values
-    ParsedLocations again;
-    const ParsedLocations* text = &again;
-    if (k < m_locationTextRead.size() && m_locationTextRead[k]
-        && (m_locationTexts[k].plain || vars == m_in.Variables))
-        text = &m_locationTexts[k];
-    else
-        parseLocations(load.Loc, m_spans, vars, again);
-    QString t = load.Loc;
-    return PlaceLoadLocations(*text, locs, pllSpacing, nullptr, m_error, false, pullBack,
-                              typeLetter(load) == u'U', m_spans, parsed, t);
+    // read once: a blank text or one naming no variable reads the same
+    // whatever their values, any other the same with the same values
+    const ParsedLocations* text = nullptr;
+    if (k < m_locationTextRead.size() && m_locationTextRead[k]) {
+        const ParsedLocations& read = m_locationTexts[k].parsed;
+        if (read.plain || !read.given || vars == m_in.Variables)
+            text = &read;
+    }
+    if (!text) {
+        parseLocations(load.Loc, m_spans, vars, m_room->scratchText);
+        text = &m_room->scratchText;
+    }
+    return placeLocations(*text, locs, pllSpacing, nullptr, m_error, false, pullBack, typeLetter(load) == u'U',
+                          m_spans, parsed, load.Loc, nullptr);
 }
 
 void Applier::buildPoints()
@@ -605,7 +691,8 @@ void Applier::buildPoints()
     }
     LocationArray& locs = m_locs;
     locs.Count = 0;
-    std::vector<locrange> marks;
+    std::vector<locrange>& marks = m_room->marks;
+    marks.clear();
     for (locrange p : m_in.ExtraLocations) {
         if (p >= 0 && p <= total && !addLocation(locs, p, m_error))
             return;
@@ -620,7 +707,7 @@ void Applier::buildPoints()
     }
     const int divisions = std::max(1, m_in.Divisions);
     for (int s = 1; s <= ns; ++s) {
-        const SpanKind kind = spanKind(m_spans, s);
+        const SpanKind kind = m_kind[s];
         const locrange L = spanLength(m_spans, s);
         int parts = kind == SpanKind::Simple ? divisions : std::max(1, (divisions + 1) / 2);
         if (L == 1)
@@ -639,19 +726,20 @@ void Applier::buildPoints()
                 continue;
             const int startBearing = s == 1 ? m_in.Restraints.BearLength_[1] : m_in.Restraints.BearLength_[2];
             const int endBearing = s == ns ? m_in.Restraints.BearLength_[1] : m_in.Restraints.BearLength_[2];
-            if (spanKind(m_spans, s) == SpanKind::Simple
+            if (m_kind[s] == SpanKind::Simple
                 && !addLocation(locs, m_start[s] + RealToInt::roundHalfEvenToInt(offset + startBearing / 2.0), m_error))
                 return;
             if (!addLocation(locs, m_end[s] - RealToInt::roundHalfEvenToInt(offset + endBearing / 2.0), m_error))
                 return;
         }
     }
-    m_locationTexts.clear();
-    m_locationTextRead.clear();
-    if (m_in.FirstLoads) {
-        m_locationTexts.resize(m_in.FirstLoads->size() + 1);
-        m_locationTextRead.resize(m_in.FirstLoads->size() + 1);
-    }
+    // each load read below is marked read; a text an analysis before read
+    // for the load of the same number stays as read when it names no
+    // variable and the member is as long
+    const std::size_t texts = m_in.FirstLoads ? m_in.FirstLoads->size() + 1 : 0;
+    if (m_locationTexts.size() < texts)
+        m_locationTexts.resize(texts);
+    m_locationTextRead.assign(texts, false);
     for (TCurLoadList* list : {m_in.FirstLoads, m_in.SecondLoads}) {
         if (!list)
             continue;
@@ -661,15 +749,24 @@ void Applier::buildPoints()
             if (!load.Calculate)
                 continue;
             const char16_t typ = typeLetter(load);
-            ParsedLocations again;
-            ParsedLocations& text = list == m_in.FirstLoads ? m_locationTexts[n] : again;
-            parseLocations(load.Loc, m_spans, m_in.Variables, text);
-            if (list == m_in.FirstLoads)
+            ParsedLocations* read = &m_room->scratchText;
+            if (list == m_in.FirstLoads) {
+                ReadLocation& kept = m_locationTexts[n];
+                read = &kept.parsed;
+                if (!kept.parsed.plain || kept.total != total || kept.text != load.Loc) {
+                    kept.parsed.plain = false; // until read
+                    parseLocations(load.Loc, m_spans, m_in.Variables, kept.parsed);
+                    kept.text = load.Loc;
+                    kept.total = total;
+                }
                 m_locationTextRead[n] = true;
+            } else {
+                parseLocations(load.Loc, m_spans, m_in.Variables, *read);
+            }
+            const ParsedLocations& text = *read;
             bool parsed = true;
-            QString given = load.Loc;
-            PlaceLoadLocations(text, locs, 0, &marks, m_error, typ == u'M', typ == u'M' || typ == u'P',
-                               typ == u'U', m_spans, parsed, given);
+            placeLocations(text, locs, 0, &marks, m_error, typ == u'M', typ == u'M' || typ == u'P', typ == u'U',
+                           m_spans, parsed, load.Loc, nullptr);
             if (!parsed)
                 load.Calculate = false;
             if (m_error)
@@ -677,34 +774,48 @@ void Applier::buildPoints()
         }
     }
 
-    // by distance; of positions at one distance the point takes the end of
-    // a span (negative) when any of them is one, so their order is of no
-    // account
-    std::vector<locrange>& all = m_allPositions;
-    all.assign(locs.Pos.begin(), locs.Pos.begin() + locs.Count);
-    const auto byDistance = [](locrange a, locrange b) { return std::abs(a) < std::abs(b); };
-    std::sort(all.begin(), all.end(), byDistance);
-    std::vector<locrange>& merged = m_merged;
-    merged.clear();
-    for (locrange p : all) {
-        if (!merged.empty() && std::abs(merged.back()) == std::abs(p)) {
-            if (p < 0)
-                merged.back() = -std::abs(p);
-            continue;
-        }
-        merged.push_back(p);
+    // by distance, each as twice the distance, and 1 more at the end of a
+    // span (negative): of positions at one distance the point takes the
+    // end of a span when any of them is one
+    std::vector<quint32>& distances = m_room->distances;
+    distances.resize(static_cast<std::size_t>(locs.Count));
+    for (std::size_t k = 0; k < distances.size(); ++k) {
+        const locrange p = locs.Pos[k];
+        distances[k] = static_cast<quint32>(std::abs(p)) << 1 | (p < 0 ? 1u : 0u);
     }
-    // a 2 mm point of an applied moment that also comes from elsewhere is
+    std::sort(distances.begin(), distances.end());
+    // the 2 mm points of applied moments in order; one that also comes
+    // from elsewhere, its distance having more positions than marks, is
     // not a moment plot point
-    for (auto it = marks.begin(); it != marks.end();) {
-        const auto [from, to] = std::equal_range(all.begin(), all.end(), *it, byDistance);
-        const auto inPositions = std::count_if(from, to, [&](locrange p) { return std::abs(p) == *it; });
-        const auto inMarks = std::count(marks.begin(), marks.end(), *it);
-        if (inPositions > inMarks)
-            it = marks.erase(it);
-        else
-            ++it;
+    std::vector<locrange>& plotPoints = m_room->plotPoints;
+    plotPoints.assign(marks.begin(), marks.end());
+    std::sort(plotPoints.begin(), plotPoints.end());
+    std::vector<locrange>& merged = m_room->merged;
+    std::vector<quint8>& plotPointAt = m_room->plotPointAt;
+    const std::size_t positions = distances.size();
+    merged.resize(positions);
+    plotPointAt.resize(positions);
+    const quint32* key = distances.data();
+    const locrange* marked = plotPoints.data();
+    const std::size_t markCount = plotPoints.size();
+    std::size_t points = 0;
+    for (std::size_t k = 0, mark = 0; k < positions;) {
+        const quint32 at = key[k] >> 1;
+        std::size_t next = k + 1;
+        while (next < positions && key[next] >> 1 == at)
+            ++next;
+        const auto a = static_cast<locrange>(at);
+        merged[points] = key[next - 1] & 1u ? -a : a;
+        while (mark < markCount && marked[mark] < a)
+            ++mark;
+        std::size_t marksHere = 0;
+        for (; mark < markCount && marked[mark] == a; ++mark)
+            ++marksHere;
+        plotPointAt[points] = marksHere > 0 && next - k <= marksHere;
+        ++points;
+        k = next;
     }
+    merged.resize(points);
 
     // the highest base case applied: the points hold values up to it
     int lastCase = 0;
@@ -717,16 +828,21 @@ void Applier::buildPoints()
                 lastCase = n;
         }
     }
-    std::vector<locrange>& plotPoints = m_plotPoints;
-    plotPoints.assign(marks.begin(), marks.end());
-    std::sort(plotPoints.begin(), plotPoints.end());
     LoadLists::DisposeLocData(m_points);
-    for (std::size_t i = 0; i < merged.size(); ++i) {
-        PointRec& p = LoadLists::AddLocData(m_points, m_in.WithComplex);
+    // the points made at once, as AddLocData makes them; the points in
+    // order, reached without walking the list, and their absolute positions
+    m_points.resize(points);
+    m_pts.clear();
+    m_abs.clear();
+    int span = 1;
+    std::size_t i = 0;
+    for (PointRec& p : m_points) {
+        if (m_in.WithComplex)
+            LoadLists::AddComplexData(p);
         const locrange d = merged[i];
         const locrange a = std::abs(d);
         p.dist = d;
-        p.MomentPlotPoint = std::binary_search(plotPoints.begin(), plotPoints.end(), a);
+        p.MomentPlotPoint = plotPointAt[i];
         const bool endOrStart = d < 0 || d == 0;
         if (endOrStart && i + 1 < merged.size() && merged[i + 1] < 0 && std::abs(merged[i + 1]) == a + 1)
             p.IsMomentSupport = true;
@@ -744,19 +860,14 @@ void Applier::buildPoints()
                 }
             }
         }
-        p.SN = 1;
-        for (int s = 1; s <= ns; ++s) {
-            if (m_end[s] >= a) {
-                p.SN = static_cast<quint8>(s);
-                break;
-            }
-        }
-    }
-    m_pts.clear();
-    m_abs.clear();
-    for (PointRec& p : m_points) {
+        // the first span reaching the point, 1 past the last; the points
+        // come by distance and the span ends in order
+        while (span <= ns && m_end[span] < a)
+            ++span;
+        p.SN = static_cast<quint8>(span <= ns ? span : 1);
         m_pts.push_back(&p);
-        m_abs.push_back(std::abs(p.dist));
+        m_abs.push_back(a);
+        ++i;
     }
     // the base-case values of shear, moment and deflection: left and right
     // values of the cases applied, a row per value, a column per point
@@ -790,25 +901,32 @@ void Applier::buildPoints()
             m_first[s] = static_cast<std::size_t>(from - m_abs.begin());
             m_last[s] = static_cast<std::size_t>(to - m_abs.begin()) - 1;
         }
-        m_shapeAtStart[s].clear();
-        m_shapeAtEnd[s].clear();
-        m_section[s].clear();
-        if (!m_hasPoints[s])
+        std::vector<double>& section = m_section[s];
+        std::vector<double>& shapeAtStart = m_shapeAtStart[s];
+        std::vector<double>& shapeAtEnd = m_shapeAtEnd[s];
+        if (!m_hasPoints[s]) {
+            section.clear();
+            shapeAtStart.clear();
+            shapeAtEnd.clear();
             continue;
+        }
         const double start = m_start[s];
         const double L = m_end[s] - start;
         const std::size_t count = m_last[s] - m_first[s] + 1;
-        m_section[s].reserve(count);
-        for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx)
-            m_section[s].push_back(m_abs[idx] - start);
-        if (m_kind[s] != SpanKind::Simple)
+        const locrange* at = m_abs.data() + m_first[s];
+        section.resize(count);
+        for (std::size_t j = 0; j < count; ++j)
+            section[j] = at[j] - start;
+        if (m_kind[s] != SpanKind::Simple) {
+            shapeAtStart.clear();
+            shapeAtEnd.clear();
             continue;
-        m_shapeAtStart[s].reserve(count);
-        m_shapeAtEnd[s].reserve(count);
-        for (std::size_t idx = m_first[s]; idx <= m_last[s]; ++idx) {
-            const double x = m_abs[idx] - start;
-            m_shapeAtStart[s].push_back(SpanElements::appliedMomentShape(L, 0.0, x));
-            m_shapeAtEnd[s].push_back(SpanElements::appliedMomentShape(L, L, x));
+        }
+        shapeAtStart.resize(count);
+        shapeAtEnd.resize(count);
+        for (std::size_t j = 0; j < count; ++j) {
+            shapeAtStart[j] = SpanElements::appliedMomentShape(L, 0.0, section[j]);
+            shapeAtEnd[j] = SpanElements::appliedMomentShape(L, L, section[j]);
         }
     }
 }
@@ -1707,6 +1825,17 @@ bool PlaceLoadLocations(const ParsedLocations& Text, LocationArray& Locations, i
                         bool PullBackAtEnd, bool Distributed, const ContSpanRec& Spans, bool& Parsed,
                         QString& LocationText)
 {
+    return placeLocations(Text, Locations, PLLSpacing, MarkList, ErrorFlag, AddMomentPoints, PullBackAtEnd,
+                          Distributed, Spans, Parsed, LocationText, &LocationText);
+}
+
+namespace {
+
+bool placeLocations(const ParsedLocations& Text, LocationArray& Locations, int PLLSpacing,
+                    std::vector<locrange>* MarkList, bool& ErrorFlag, bool AddMomentPoints, bool PullBackAtEnd,
+                    bool Distributed, const ContSpanRec& Spans, bool& Parsed, const QString& LocationText,
+                    QString* Placed)
+{
     Parsed = true;
     const locrange total = Spans.TotLength;
     if (!Text.given)
@@ -1774,7 +1903,8 @@ bool PlaceLoadLocations(const ParsedLocations& Text, LocationArray& Locations, i
         const int ib = RealToInt::roundHalfEvenToInt(b);
         if (!add(ia) || !add(ib))
             return false;
-        LocationText = QStringLiteral("%1 %2").arg(ia).arg(ib);
+        if (Placed)
+            *Placed = QStringLiteral("%1 %2").arg(ia).arg(ib);
     } else {
         locrange previous = 0;
         for (int k = 1; k <= count; ++k) {
@@ -1863,6 +1993,8 @@ bool PlaceLoadLocations(const ParsedLocations& Text, LocationArray& Locations, i
     }
     return true;
 }
+
+} // namespace
 
 PointList& ApplyAllLoads(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& Points,
                          bool& ErrorFlag)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <thread>
 
 using namespace NewKelvraApld;
 
@@ -881,4 +883,136 @@ TEST(CalculationPoints, ALocationThatDoesNotEvaluateSkipsTheLoad)
     EXPECT_FALSE(beam.first[0].Calculate);
     EXPECT_NEAR(beam.R(1, 1), 0.0, 1e-12);
     EXPECT_NEAR(beam.R(1, 2), 1.5, 1e-12);
+}
+
+// Positions where only an applied moment puts a point are its moment plot
+// points: one that another load, a division or a support also gives is not.
+TEST(CalculationPoints, MomentPlotPointsAreThoseOnlyAMomentGives)
+{
+    struct Case {
+        const char* spans;
+        std::vector<std::array<const char*, 3>> loads;
+        std::vector<int> plotPoints;
+    };
+    const Case cases[] = {
+        {"4000", {{"M", "2", "1000"}}, {998, 1002}},
+        {"4000", {{"M", "2", "1000"}, {"P", "4", "1002"}}, {998}},
+        // two moments at one place give each of their points twice
+        {"4000", {{"M", "2", "1000"}, {"M", "3", "1000"}}, {998, 1002}},
+        // the point between moments 4 mm apart comes from both of them
+        {"4000", {{"M", "2", "1000"}, {"M", "3", "1004"}}, {998, 1002, 1006}},
+        // the member's start is a division point (2 mm from it)
+        {"4000", {{"M", "2", "0.0005"}}, {4}},
+        // a division point 2 mm after the moment
+        {"4008", {{"M", "2", "1000"}}, {998}},
+        // a support: the end of one span and the start of the next
+        {"3000 3000", {{"M", "2", "3002"}, {"M", "2", "2998"}}, {2996, 3004}},
+        // pulled back from the member's end, with no point past it
+        {"4000", {{"M", "2", "4000"}}, {3997}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << ", " << c.loads.size() << " loads, first at " << c.loads[0][2]);
+        Beam beam(QString::fromUtf8(c.spans));
+        for (const auto& [typ, mag, loc] : c.loads)
+            beam.load(QString::fromUtf8(typ), QString::fromUtf8(mag), QString::fromUtf8(loc));
+        beam.run();
+        ASSERT_FALSE(beam.error);
+        std::vector<int> plotPoints;
+        for (const PointRec& p : beam.points) {
+            if (p.MomentPlotPoint)
+                plotPoints.push_back(std::abs(p.dist));
+        }
+        EXPECT_EQ(plotPoints, c.plotPoints);
+    }
+}
+
+TEST(CalculationPoints, APointPastTheMemberIsOfTheFirstSpan)
+{
+    Beam beam(QStringLiteral("2000 2000"));
+    beam.load(QStringLiteral("M"), QStringLiteral("2"), QStringLiteral("5000.5"));
+    LoadLists::SetUpDynamicLoads(&beam.loads, nullptr, beam.error, beam.second, beam.first, false, nullptr, beam.vars);
+    ApplyAllLoadsInput in;
+    in.FirstLoads = &beam.first;
+    in.Spans = beam.spans;
+    in.Variables = beam.vars;
+    in.E = kE;
+    in.I = kI;
+    ApplyAllLoads(beam.ctx, in, beam.points, beam.error);
+    ASSERT_FALSE(beam.points.empty());
+    EXPECT_EQ(beam.points.back().dist, 5000);
+    EXPECT_EQ(beam.points.back().SN, 1);
+    EXPECT_EQ(beam.at(4998).SN, 1);
+    EXPECT_EQ(beam.at(4000).SN, 2);
+}
+
+// The working room of the load application stays with the thread: an
+// analysis after a larger one, with more spans, loads and points, gives
+// what one on a thread of its own gives.
+TEST(LoadApplication, AnAnalysisAfterALargerOneGivesTheSame)
+{
+    const auto small = [] {
+        auto b = std::make_unique<Beam>(QStringLiteral("3000 R 2500"));
+        b->load(QStringLiteral("M"), QStringLiteral("2"), QStringLiteral("1200"))
+            .load(QStringLiteral("U"), QStringLiteral("3"), QString())
+            .load(QStringLiteral("P"), QStringLiteral("5"), QStringLiteral("4000"))
+            .run(3);
+        return b;
+    };
+    std::unique_ptr<Beam> alone;
+    std::thread([&] { alone = small(); }).join();
+    Beam large(QStringLiteral("3600 4200 3000 4800 3900"));
+    for (int n = 1; n <= 30; ++n) {
+        const char* typ[] = {"U", "P", "M"};
+        large.load(QString::fromLatin1(typ[n % 3]), QString::number(n), QString::number(n * 600));
+    }
+    large.run(6);
+    ASSERT_FALSE(large.error);
+    const std::unique_ptr<Beam> after = small();
+    ASSERT_FALSE(alone->error);
+    ASSERT_FALSE(after->error);
+    ASSERT_EQ(after->points.size(), alone->points.size());
+    for (std::size_t i = 0; i < alone->points.size(); ++i)
+        EXPECT_TRUE(after->points[i] == alone->points[i]) << "point " << i << " at " << alone->points[i].dist;
+    ASSERT_EQ(after->ctx.reactions[1].size(), alone->ctx.reactions[1].size());
+    for (std::size_t k = 0; k < alone->ctx.reactions[1].size(); ++k)
+        EXPECT_TRUE(after->ctx.reactions[1][k].Values == alone->ctx.reactions[1][k].Values) << "support " << k + 1;
+}
+
+// A load's location text as read is kept for the next analysis: one after
+// it gives the positions of its own text, member and variables.
+TEST(CalculationPoints, TextsOfTheAnalysisBeforeAreReadAgainWhereTheyDiffer)
+{
+    struct Case {
+        const char* spans;
+        const char* text;
+        double spacing; // the variable SPC
+        std::vector<int> plotPoints;
+    };
+    const Case cases[] = {
+        {"4000", "1000", 600, {998, 1002}},
+        {"4000", "1000", 600, {998, 1002}},
+        {"4000", "1500", 600, {1498, 1502}},
+        {"4000", "C", 600, {1998, 2002}},
+        {"6000", "C", 600, {2998, 3002}},
+        {"2000 4000", "C", 600, {2998, 3002}},
+        {"6000", "SPC", 600, {598, 602}},
+        {"6000", "SPC", 900, {898, 902}},
+        {"6000", "", 900, {}},
+        {"6000", "1500", 900, {1498, 1502}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.spans << " / " << c.text << " / " << c.spacing);
+            Beam beam(QString::fromUtf8(c.spans));
+            beam.vars[spc] = c.spacing;
+            beam.load(QStringLiteral("M"), QStringLiteral("2"), QString::fromUtf8(c.text)).run();
+            ASSERT_FALSE(beam.error);
+            std::vector<int> plotPoints;
+            for (const PointRec& p : beam.points) {
+                if (p.MomentPlotPoint)
+                    plotPoints.push_back(std::abs(p.dist));
+            }
+            EXPECT_EQ(plotPoints, c.plotPoints);
+        }
+    }
 }
