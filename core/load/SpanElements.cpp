@@ -687,33 +687,15 @@ void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::siz
 }
 
 void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
-              std::size_t count, const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
-{
-    stretchInto(kind, L, x1, x2, w1, w2, xs, count, k, out, &rotations, spanNo);
-}
-
-void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
               std::size_t count, const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo)
 {
     stretchInto(kind, L, x1, x2, w1, w2, xs, count, k, out, &rotations, spanNo);
 }
 
 void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
-                const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
-{
-    pointInto(kind, L, a, xs, count, P, k, out, &rotations, spanNo);
-}
-
-void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
                 const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo)
 {
     pointInto(kind, L, a, xs, count, P, k, out, &rotations, spanNo);
-}
-
-void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
-                   const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo)
-{
-    momentInto(kind, L, b, xs, count, M0, k, out, &rotations, spanNo);
 }
 
 void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,

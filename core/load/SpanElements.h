@@ -70,13 +70,9 @@ Actions POINTLDS(SpanKind kind, double L, double a, double x, double P, double C
 void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
                 const Stiffness& k, Actions* out);
 
-// POINTLDSAt, and the span's rotations changed as POINTLDS(..., atSpanStart
-// true) changes them, so the span's start section need not be worked again
-// on its own to turn the span's ends.
-void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
-                const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo);
-
-// POINTLDSAt with the rotations, into lists.
+// POINTLDSAt into lists, and the span's rotations changed as
+// POINTLDS(..., atSpanStart true) changes them, so the span's start section
+// need not be worked again on its own to turn the span's ends.
 void POINTLDSAt(SpanKind kind, double L, double a, const double* xs, std::size_t count, double P,
                 const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo);
 
@@ -90,12 +86,8 @@ Actions POINTLDSMOM(SpanKind kind, double L, double b, double x, double M0,
 void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
                    const Stiffness& k, Actions* out);
 
-// POINTLDSMOMAt, and the span's rotations set as POINTLDSMOM(...,
-// atSpanStart true) sets them.
-void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
-                   const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo);
-
-// POINTLDSMOMAt with the rotations, into lists.
+// POINTLDSMOMAt into lists, and the span's rotations set as
+// POINTLDSMOM(..., atSpanStart true) sets them.
 void POINTLDSMOMAt(SpanKind kind, double L, double b, const double* xs, std::size_t count, double M0,
                    const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo);
 
@@ -111,12 +103,8 @@ Actions varLDS(SpanKind kind, double L, double x1, double x2, double w1, double 
 void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
               std::size_t count, const Stiffness& k, Actions* out);
 
-// varLDSAt, and the span's rotations set as varLDS(..., atSpanStart true)
-// sets them.
-void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
-              std::size_t count, const Stiffness& k, Actions* out, RotationTable& rotations, int spanNo);
-
-// varLDSAt with the rotations, into lists.
+// varLDSAt into lists, and the span's rotations set as varLDS(...,
+// atSpanStart true) sets them.
 void varLDSAt(SpanKind kind, double L, double x1, double x2, double w1, double w2, const double* xs,
               std::size_t count, const Stiffness& k, const ActionLists& out, RotationTable& rotations, int spanNo);
 

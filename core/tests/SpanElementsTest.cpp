@@ -489,14 +489,14 @@ TEST(SpanElements, BatchedFormsTurnTheSpanEndsAsTheStartSectionDoes)
             RotationTable batchedRot{}, singleRot{};
             for (std::size_t i = 0; i < batchedRot.size(); ++i)
                 batchedRot[i] = singleRot[i] = 0.125 * static_cast<double>(i) - 1.0;
-            std::vector<Actions> all(xs.size(), Actions{-1.0, -1.0, -1.0});
+            std::vector<double> M(xs.size(), -1.0), V(xs.size(), -1.0), D(xs.size(), -1.0);
+            const ActionLists lists{M.data(), V.data(), D.data()};
             if (c.load == 0)
-                POINTLDSAt(kind, c.L, c.a, xs.data(), xs.size(), c.w1, kStiff, all.data(), batchedRot, c.spanNo);
+                POINTLDSAt(kind, c.L, c.a, xs.data(), xs.size(), c.w1, kStiff, lists, batchedRot, c.spanNo);
             else if (c.load == 1)
-                POINTLDSMOMAt(kind, c.L, c.a, xs.data(), xs.size(), c.w1, kStiff, all.data(), batchedRot, c.spanNo);
+                POINTLDSMOMAt(kind, c.L, c.a, xs.data(), xs.size(), c.w1, kStiff, lists, batchedRot, c.spanNo);
             else
-                varLDSAt(kind, c.L, c.a, c.b, c.w1, c.w2, xs.data(), xs.size(), kStiff, all.data(), batchedRot,
-                         c.spanNo);
+                varLDSAt(kind, c.L, c.a, c.b, c.w1, c.w2, xs.data(), xs.size(), kStiff, lists, batchedRot, c.spanNo);
             for (std::size_t i = 0; i < xs.size(); ++i) {
                 RotationTable unused{};
                 RotationTable& rot = i == 0 ? singleRot : unused;
@@ -508,7 +508,7 @@ TEST(SpanElements, BatchedFormsTurnTheSpanEndsAsTheStartSectionDoes)
                     one = POINTLDSMOM(kind, c.L, c.a, xs[i], c.w1, kStiff, rot, c.spanNo, atStart);
                 else
                     one = varLDS(kind, c.L, c.a, c.b, c.w1, c.w2, xs[i], kStiff, rot, c.spanNo, atStart);
-                expectSameBits(all[i], one, xs[i]);
+                expectSameBits({M[i], V[i], D[i]}, one, xs[i]);
             }
             for (std::size_t i = 0; i < batchedRot.size(); ++i)
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(batchedRot[i]), std::bit_cast<std::uint64_t>(singleRot[i]))
@@ -544,6 +544,8 @@ TEST(SpanElements, ListFormsGiveWhatTheBatchedFormsGive)
             for (std::size_t count = 0; count <= xs.size(); ++count) {
                 SCOPED_TRACE(testing::Message() << "kind " << int(kind) << " load " << c.load << " L " << c.L
                                                 << " a " << c.a << " count " << count);
+                // the turns as the one-section form at the span start gives
+                // them, whatever the sections worked
                 RotationTable batchedRot{}, listRot{};
                 for (std::size_t i = 0; i < batchedRot.size(); ++i)
                     batchedRot[i] = listRot[i] = 0.125 * static_cast<double>(i) - 1.0;
@@ -552,13 +554,16 @@ TEST(SpanElements, ListFormsGiveWhatTheBatchedFormsGive)
                 std::vector<double> M(room, -1.0), V(room, -1.0), D(room, -1.0);
                 const ActionLists lists{M.data(), V.data(), D.data()};
                 if (c.load == 0) {
-                    POINTLDSAt(kind, c.L, c.a, xs.data(), count, c.w1, kStiff, all.data(), batchedRot, 2);
+                    POINTLDS(kind, c.L, c.a, 0.0, c.w1, 0.0, kStiff, batchedRot, 2, true);
+                    POINTLDSAt(kind, c.L, c.a, xs.data(), count, c.w1, kStiff, all.data());
                     POINTLDSAt(kind, c.L, c.a, xs.data(), count, c.w1, kStiff, lists, listRot, 2);
                 } else if (c.load == 1) {
-                    POINTLDSMOMAt(kind, c.L, c.a, xs.data(), count, c.w1, kStiff, all.data(), batchedRot, 2);
+                    POINTLDSMOM(kind, c.L, c.a, 0.0, c.w1, kStiff, batchedRot, 2, true);
+                    POINTLDSMOMAt(kind, c.L, c.a, xs.data(), count, c.w1, kStiff, all.data());
                     POINTLDSMOMAt(kind, c.L, c.a, xs.data(), count, c.w1, kStiff, lists, listRot, 2);
                 } else {
-                    varLDSAt(kind, c.L, c.a, c.b, c.w1, c.w2, xs.data(), count, kStiff, all.data(), batchedRot, 2);
+                    varLDS(kind, c.L, c.a, c.b, c.w1, c.w2, 0.0, kStiff, batchedRot, 2, true);
+                    varLDSAt(kind, c.L, c.a, c.b, c.w1, c.w2, xs.data(), count, kStiff, all.data());
                     varLDSAt(kind, c.L, c.a, c.b, c.w1, c.w2, xs.data(), count, kStiff, lists, listRot, 2);
                 }
                 for (std::size_t i = 0; i < count; ++i)
