@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace CombinationTotals {
 
@@ -96,6 +97,9 @@ public:
         : m_seasoned(moisture >= 25.0 ? 0 : ~quint64(0)), m_unseasoned(moisture <= 15.0 ? 0 : ~quint64(0))
     {
     }
+    // the texts read
+    enum Texts { Seasoned, Unseasoned, Both };
+    Texts texts() const { return !m_unseasoned ? Seasoned : !m_seasoned ? Unseasoned : Both; }
     CreepKeys of(const WykBaseCaseRec& b) const
     {
         CreepKeys k{keyOf(b._j2S), keyOf(b._j2US)};
@@ -218,58 +222,60 @@ struct FactorsCall {
     friend bool operator==(const FactorsCall&, const FactorsCall&) = default;
 };
 
-// The creep texts j2 reads at one moisture content, as CreepReading masks
-// them: the seasoned one up to 15 %, the unseasoned one from 25 % and both
-// in between (and at a moisture that is no number).
-enum class CreepTexts { Seasoned, Unseasoned, Both };
-
-CreepTexts creepTextsAt(double moisture)
+// f(w) for each word of a case's creep texts that j2 reads, as
+// CreepReading has them: two a text read, the seasoned one first.
+template <CreepReading::Texts Read, typename F>
+Q_ALWAYS_INLINE void forEachCreepWord(const WykBaseCaseRec& b, F f)
 {
-    return moisture <= 15.0 ? CreepTexts::Seasoned : moisture >= 25.0 ? CreepTexts::Unseasoned : CreepTexts::Both;
+    if constexpr (Read != CreepReading::Unseasoned) {
+        const FieldKey k = keyOf(b._j2S);
+        f(k.head);
+        f(k.tail);
+    }
+    if constexpr (Read != CreepReading::Seasoned) {
+        const FieldKey k = keyOf(b._j2US);
+        f(k.head);
+        f(k.tail);
+    }
 }
 
 // The words of the creep texts of the cases `cases` (count of them) that
-// j2 reads, two a text read, one case after the other.
-template <CreepTexts Read>
+// j2 reads, one case after the other.
+template <CreepReading::Texts Read>
 void creepWordsOf(const WykBaseCaseRec* stored, const int* cases, int count, quint64* words)
 {
-    for (int j = 0; j < count; ++j) {
-        const WykBaseCaseRec& b = stored[cases[j] - 1];
-        if constexpr (Read != CreepTexts::Unseasoned) {
-            const FieldKey k = keyOf(b._j2S);
-            *words++ = k.head;
-            *words++ = k.tail;
-        }
-        if constexpr (Read != CreepTexts::Seasoned) {
-            const FieldKey k = keyOf(b._j2US);
-            *words++ = k.head;
-            *words++ = k.tail;
-        }
-    }
+    for (int j = 0; j < count; ++j)
+        forEachCreepWord<Read>(stored[cases[j] - 1], [&](quint64 w) { *words++ = w; });
 }
 
 // The bits in which the words of the cases whose records lie at[j] bytes
 // on from the first differ from `words`, none when the texts read the
 // same.
-template <CreepTexts Read>
+template <CreepReading::Texts Read>
 quint64 creepDifference(const WykBaseCaseRec* stored, const quint32* at, int count, const quint64* words)
 {
     const auto* first = reinterpret_cast<const unsigned char*>(stored);
     quint64 differ = 0;
     for (int j = 0; j < count; ++j) {
         const WykBaseCaseRec& b = *reinterpret_cast<const WykBaseCaseRec*>(first + at[j]);
-        if constexpr (Read != CreepTexts::Unseasoned) {
-            const FieldKey k = keyOf(b._j2S);
-            differ |= (k.head ^ words[0]) | (k.tail ^ words[1]);
-            words += 2;
-        }
-        if constexpr (Read != CreepTexts::Seasoned) {
-            const FieldKey k = keyOf(b._j2US);
-            differ |= (k.head ^ words[0]) | (k.tail ^ words[1]);
-            words += 2;
-        }
+        forEachCreepWord<Read>(b, [&](quint64 w) { differ |= w ^ *words++; });
     }
     return differ;
+}
+
+// f(texts) with the texts of `reading` as a constant, for the forms above.
+template <typename F>
+Q_ALWAYS_INLINE auto withCreepTexts(const CreepReading& reading, F f)
+{
+    switch (reading.texts()) {
+    case CreepReading::Seasoned:
+        return f(std::integral_constant<CreepReading::Texts, CreepReading::Seasoned>{});
+    case CreepReading::Unseasoned:
+        return f(std::integral_constant<CreepReading::Texts, CreepReading::Unseasoned>{});
+    case CreepReading::Both:
+        break;
+    }
+    return f(std::integral_constant<CreepReading::Texts, CreepReading::Both>{});
 }
 
 // The factors of a call and the texts it read them from: the factor texts
@@ -343,15 +349,9 @@ bool readsTheSame(const FactorsMemo& m, const FactorsCall& c, double moisture, c
     const quint32* records = m.records.data();
     const int parts = m.factors.Count;
     const quint64* words = m.creep.data();
-    switch (creepTextsAt(moisture)) {
-    case CreepTexts::Seasoned:
-        return creepDifference<CreepTexts::Seasoned>(stored, records, parts, words) == 0;
-    case CreepTexts::Unseasoned:
-        return creepDifference<CreepTexts::Unseasoned>(stored, records, parts, words) == 0;
-    case CreepTexts::Both:
-        break;
-    }
-    return creepDifference<CreepTexts::Both>(stored, records, parts, words) == 0;
+    return withCreepTexts(CreepReading(moisture), [&](auto read) {
+        return creepDifference<decltype(read)::value>(stored, records, parts, words) == 0;
+    });
 }
 
 } // namespace
@@ -431,17 +431,9 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
             m.calculate[i] = stored[i]._calculate;
         for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j)
             m.records[j] = static_cast<quint32>(std::size_t(f.Case[j] - 1) * sizeof(WykBaseCaseRec));
-        switch (creepTextsAt(Moisture)) {
-        case CreepTexts::Seasoned:
-            creepWordsOf<CreepTexts::Seasoned>(stored, f.Case.data(), count, m.creep.data());
-            break;
-        case CreepTexts::Unseasoned:
-            creepWordsOf<CreepTexts::Unseasoned>(stored, f.Case.data(), count, m.creep.data());
-            break;
-        case CreepTexts::Both:
-            creepWordsOf<CreepTexts::Both>(stored, f.Case.data(), count, m.creep.data());
-            break;
-        }
+        withCreepTexts(CreepReading(Moisture), [&](auto read) {
+            creepWordsOf<decltype(read)::value>(stored, f.Case.data(), count, m.creep.data());
+        });
     }
     return f;
 }
