@@ -596,11 +596,6 @@ private:
     bool& m_error;
     std::array<locrange, SpanElements::kMaxSpans + 1> m_start{};
     std::array<locrange, SpanElements::kMaxSpans + 1> m_end{};
-    // the points of each span: indexes first .. last (inclusive), the
-    // points being ordered by position
-    std::array<std::size_t, SpanElements::kMaxSpans + 1> m_first{};
-    std::array<std::size_t, SpanElements::kMaxSpans + 1> m_last{};
-    std::array<bool, SpanElements::kMaxSpans + 1> m_hasPoints{};
     std::array<SpanKind, SpanElements::kMaxSpans + 1> m_kind{};
     // the points in order, reached without walking the list, and their
     // absolute positions
@@ -611,7 +606,7 @@ private:
     // deflections on cantilevers held back while an element is applied
     std::vector<double>& m_cantD;
     // the deflection shapes of the end moments of each simple span at its
-    // points (from m_first[s] on), the same for every element, and the
+    // points (from its first point on), the same for every element, and the
     // sections of those points from the span start
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_shapeAtStart;
     std::array<std::vector<double>, SpanElements::kMaxSpans + 1>& m_shapeAtEnd;
@@ -893,41 +888,45 @@ void Applier::buildPoints()
     }
     m_EM.assign(m_pts.size(), 0.0);
     for (int s = 1; s <= ns; ++s) {
+        SpanSetUp& sp = m_spanSetUp[s];
         // the points lie in order of distance
         const auto from = std::lower_bound(m_abs.begin(), m_abs.end(), m_start[s]);
         const auto to = std::upper_bound(from, m_abs.end(), m_end[s]);
-        m_hasPoints[s] = from != to;
-        if (m_hasPoints[s]) {
-            m_first[s] = static_cast<std::size_t>(from - m_abs.begin());
-            m_last[s] = static_cast<std::size_t>(to - m_abs.begin()) - 1;
-        }
+        sp.hasPoints = from != to;
         std::vector<double>& section = m_section[s];
         std::vector<double>& shapeAtStart = m_shapeAtStart[s];
         std::vector<double>& shapeAtEnd = m_shapeAtEnd[s];
-        if (!m_hasPoints[s]) {
+        if (!sp.hasPoints) {
             section.clear();
             shapeAtStart.clear();
             shapeAtEnd.clear();
             continue;
         }
+        sp.first = static_cast<std::size_t>(from - m_abs.begin());
+        sp.last = static_cast<std::size_t>(to - m_abs.begin()) - 1;
+        sp.count = sp.last - sp.first + 1;
+        sp.pointAtStart = m_abs[sp.first] == m_start[s];
+        sp.pointAtEnd = m_abs[sp.last] == m_end[s];
         const double start = m_start[s];
         const double L = m_end[s] - start;
-        const std::size_t count = m_last[s] - m_first[s] + 1;
-        const locrange* at = m_abs.data() + m_first[s];
-        section.resize(count);
-        for (std::size_t j = 0; j < count; ++j)
+        const locrange* at = m_abs.data() + sp.first;
+        section.resize(sp.count);
+        for (std::size_t j = 0; j < sp.count; ++j)
             section[j] = at[j] - start;
+        sp.sections = section.data();
         if (m_kind[s] != SpanKind::Simple) {
             shapeAtStart.clear();
             shapeAtEnd.clear();
             continue;
         }
-        shapeAtStart.resize(count);
-        shapeAtEnd.resize(count);
-        for (std::size_t j = 0; j < count; ++j) {
+        shapeAtStart.resize(sp.count);
+        shapeAtEnd.resize(sp.count);
+        for (std::size_t j = 0; j < sp.count; ++j) {
             shapeAtStart[j] = SpanElements::appliedMomentShape(L, 0.0, section[j]);
             shapeAtEnd[j] = SpanElements::appliedMomentShape(L, L, section[j]);
         }
+        sp.shapeAtStart = shapeAtStart.data();
+        sp.shapeAtEnd = shapeAtEnd.data();
     }
 }
 
@@ -1566,18 +1565,8 @@ void Applier::applyLoads()
         sp.end = m_end[s];
         sp.L = sp.end - sp.start;
         sp.den = m_ctx.stiffness.EI6() * sp.L;
-        sp.hasPoints = m_hasPoints[s];
-        if (!sp.hasPoints)
-            continue;
-        sp.first = m_first[s];
-        sp.last = m_last[s];
-        sp.count = m_section[s].size();
-        sp.pointAtStart = m_abs[sp.first] == sp.start;
-        sp.pointAtEnd = m_abs[sp.last] == sp.end;
-        sp.sections = m_section[s].data();
-        sp.shapeAtStart = m_shapeAtStart[s].data();
-        sp.shapeAtEnd = m_shapeAtEnd[s].data();
-        mostPoints = std::max(mostPoints, sp.count);
+        if (sp.hasPoints)
+            mostPoints = std::max(mostPoints, sp.count);
     }
     m_stretchLists = listsIn(m_stretchActions, mostPoints);
     m_pointLists = listsIn(m_pointActions, mostPoints);
