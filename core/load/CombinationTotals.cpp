@@ -513,104 +513,80 @@ typedef double Quad __attribute__((vector_size(32)));
 // The widest row of a point list's value table.
 constexpr int kMaxRow = 416;
 
-// The sums of a combination along the rows of a value table, sixteen
-// points at a time: for each point, in base case order, the left values
-// (and the right ones and the long-term share when asked) times their
-// factors. Rows are whole blocks of sixteen, aligned; the right row of a
-// case lies rightAt on from its left row. With the right sums, bit j of
-// steps[b] is set when the right sum of point 16 b + j is not 0 (nor -0).
-template <bool WithRight, bool WithLongTerm>
-Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, std::ptrdiff_t rightAt, const double* factors,
-                             const bool* longTerms, int count, int stride, double* left, double* right,
-                             double* longTerm, quint32* steps)
+// The sums of a combination over `Quads` quads of points from `at` on: for
+// each point, in base case order, the left values (and the right ones and
+// the long-term share when asked) times their factors. The left row of the
+// i-th case lies rows[i] on from `at`, its right row rightAt on from that.
+// The sums of a strip stay in registers while the cases are added.
+template <int Quads, bool WithRight, bool WithLongTerm>
+Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, std::ptrdiff_t rightAt,
+                              const double* factors, const bool* longTerms, int count, double* left,
+                              double* right, double* longTerm)
 {
-    int b = 0;
-    if constexpr (!WithRight && !WithLongTerm) {
-        // the left sums alone: two blocks at a time
-        for (; b + 32 <= stride; b += 32) {
-            Quad l0 = {}, l1 = {}, l2 = {}, l3 = {}, l4 = {}, l5 = {}, l6 = {}, l7 = {};
-            for (int i = 0; i < count; ++i) {
-                const Quad k = {factors[i], factors[i], factors[i], factors[i]};
-                const Quad* row = reinterpret_cast<const Quad*>(leftRows[i] + b);
-                l0 += k * row[0];
-                l1 += k * row[1];
-                l2 += k * row[2];
-                l3 += k * row[3];
-                l4 += k * row[4];
-                l5 += k * row[5];
-                l6 += k * row[6];
-                l7 += k * row[7];
+    Quad l[Quads] = {}, r[Quads] = {}, t[Quads] = {};
+    const double* rightOf = at + rightAt;
+    for (int i = 0; i < count; ++i) {
+        const Quad k = {factors[i], factors[i], factors[i], factors[i]};
+        const Quad* row = reinterpret_cast<const Quad*>(at + rows[i]);
+        const Quad* rrow = reinterpret_cast<const Quad*>(rightOf + rows[i]);
+#pragma GCC unroll 16
+        for (int q = 0; q < Quads; ++q) {
+            const Quad a = k * row[q];
+            l[q] += a;
+            // a sum from 0 is never -0, so adding 0 (as GetTotalAtPt does)
+            // would leave it as it is
+            if constexpr (WithLongTerm) {
+                if (longTerms[i])
+                    t[q] += a;
             }
-            Quad* l = reinterpret_cast<Quad*>(left + b);
-            l[0] = l0;
-            l[1] = l1;
-            l[2] = l2;
-            l[3] = l3;
-            l[4] = l4;
-            l[5] = l5;
-            l[6] = l6;
-            l[7] = l7;
+            if constexpr (WithRight)
+                r[q] += k * rrow[q];
         }
     }
-    for (; b < stride; b += 16) {
-        Quad l0 = {}, l1 = {}, l2 = {}, l3 = {};
-        Quad r0 = {}, r1 = {}, r2 = {}, r3 = {};
-        Quad t0 = {}, t1 = {}, t2 = {}, t3 = {};
-        for (int i = 0; i < count; ++i) {
-            const Quad k = {factors[i], factors[i], factors[i], factors[i]};
-            const Quad* row = reinterpret_cast<const Quad*>(leftRows[i] + b);
-            const Quad a0 = k * row[0];
-            const Quad a1 = k * row[1];
-            const Quad a2 = k * row[2];
-            const Quad a3 = k * row[3];
-            l0 += a0;
-            l1 += a1;
-            l2 += a2;
-            l3 += a3;
-            if constexpr (WithLongTerm) {
-                // a sum from 0 is never -0, so adding 0 (as GetTotalAtPt
-                // does) would leave it as it is
-                if (longTerms[i]) {
-                    t0 += a0;
-                    t1 += a1;
-                    t2 += a2;
-                    t3 += a3;
-                }
-            }
-            if constexpr (WithRight) {
-                const Quad* rrow = reinterpret_cast<const Quad*>(leftRows[i] + rightAt + b);
-                r0 += k * rrow[0];
-                r1 += k * rrow[1];
-                r2 += k * rrow[2];
-                r3 += k * rrow[3];
-            }
-        }
-        Quad* l = reinterpret_cast<Quad*>(left + b);
-        l[0] = l0;
-        l[1] = l1;
-        l[2] = l2;
-        l[3] = l3;
-        if constexpr (WithRight) {
-            Quad* r = reinterpret_cast<Quad*>(right + b);
-            r[0] = r0;
-            r[1] = r1;
-            r[2] = r2;
-            r[3] = r3;
+#pragma GCC unroll 16
+    for (int q = 0; q < Quads; ++q) {
+        reinterpret_cast<Quad*>(left)[q] = l[q];
+        if constexpr (WithRight)
+            reinterpret_cast<Quad*>(right)[q] = r[q];
+        if constexpr (WithLongTerm)
+            reinterpret_cast<Quad*>(longTerm)[q] = t[q];
+    }
+}
+
+// The sums of a combination along the rows of a value table (see
+// sumStrip), as wide a strip at a time as the sums of one fit in
+// registers. Rows are whole blocks of sixteen, aligned; the left row of the
+// i-th case lies rows[i] on from `first`. With the right sums, bit j of
+// steps[b] is set when the right sum of point 16 b + j is not 0 (nor -0).
+template <bool WithRight, bool WithLongTerm>
+Q_ALWAYS_INLINE void sumRows(const double* first, const std::ptrdiff_t* rows, std::ptrdiff_t rightAt,
+                             const double* factors, const bool* longTerms, int count, int stride, double* left,
+                             double* right, double* longTerm, quint32* steps)
+{
+    // quads to a strip: twelve sums, or sixteen with the long-term ones
+    constexpr int sums = 1 + WithRight + WithLongTerm;
+    constexpr int wide = sums == 1 ? 8 : sums == 2 ? 6 : 4;
+    auto strips = [&](auto quads, int& b, int to) {
+        for (; b + 4 * quads <= to; b += 4 * quads)
+            sumStrip<quads, WithRight, WithLongTerm>(first + b, rows, rightAt, factors, longTerms, count, left + b,
+                                                     right + b, longTerm + b);
+    };
+    int b = 0;
+    strips(std::integral_constant<int, wide>{}, b, stride);
+    // what is left is a whole number of blocks of sixteen, or of eight
+    strips(std::integral_constant<int, 4>{}, b, stride);
+    strips(std::integral_constant<int, 2>{}, b, stride);
+    if constexpr (WithRight) {
+        for (b = 0; b < stride; b += 16) {
             // a lane's bit where it is not 0 (NaN included), the four
             // quads' bits side by side and then the lanes' together
+            const Quad* r = reinterpret_cast<const Quad*>(right + b);
             const Quad zero = {};
-            using Lanes = decltype(r0 != zero);
+            using Lanes = decltype(r[0] != zero);
             const Lanes bit = {1, 2, 4, 8};
-            const Lanes m = ((r0 != zero) & bit) | ((r1 != zero) & (bit << 4)) | ((r2 != zero) & (bit << 8))
-                | ((r3 != zero) & (bit << 12));
+            const Lanes m = ((r[0] != zero) & bit) | ((r[1] != zero) & (bit << 4)) | ((r[2] != zero) & (bit << 8))
+                | ((r[3] != zero) & (bit << 12));
             steps[b / 16] = static_cast<quint32>(m[0] | m[1] | m[2] | m[3]);
-        }
-        if constexpr (WithLongTerm) {
-            Quad* t = reinterpret_cast<Quad*>(longTerm + b);
-            t[0] = t0;
-            t[1] = t1;
-            t[2] = t2;
-            t[3] = t3;
         }
     }
 }
@@ -619,10 +595,11 @@ Q_ALWAYS_INLINE void sumRows(const double* const* leftRows, std::ptrdiff_t right
 // the same operations in the same order, so the same results.
 #define LUMORA_SUM_ROWS(name, right, longTerm)                                                                 \
     __attribute__((target_clones("avx2", "default"))) void name(                                              \
-        const double* const* leftRows, std::ptrdiff_t rightAt, const double* factors, const bool* longTerms,  \
-        int count, int stride, double* left, double* rightSums, double* longTerms_, quint32* steps)            \
+        const double* first, const std::ptrdiff_t* rows, std::ptrdiff_t rightAt, const double* factors,       \
+        const bool* longTerms, int count, int stride, double* left, double* rightSums, double* longTerms_,    \
+        quint32* steps)                                                                                        \
     {                                                                                                          \
-        sumRows<right, longTerm>(leftRows, rightAt, factors, longTerms, count, stride, left, rightSums,       \
+        sumRows<right, longTerm>(first, rows, rightAt, factors, longTerms, count, stride, left, rightSums,    \
                                  longTerms_, steps);                                                           \
     }
 LUMORA_SUM_ROWS(sumLeft, false, false)
@@ -709,18 +686,17 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
         || Points.back().IntAct[Action].Values.column() != table.column(part, static_cast<int>(n) - 1))
         return false;
     const bool withRight = Action != Deflect;
-    // the left rows of the cases taking part (value c at row c - 1), and
-    // how many of them creep; value 80 + c at row cases + c - 1
-    std::array<const double*, 80> leftRows;
+    // where the left rows of the cases taking part lie from the first
+    // (value c at row c - 1), and how many of them creep; value 80 + c at
+    // row cases + c - 1
+    std::array<std::ptrdiff_t, 80> rows;
     const std::ptrdiff_t stride = table.stride();
     const std::ptrdiff_t rightAt = std::ptrdiff_t(table.cases()) * stride;
+    const double* first = table.row(part, 1);
     int creeping = 0;
-    {
-        const double* first = table.row(part, 1);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-            leftRows[i] = first + (std::ptrdiff_t(Factors.Case[i]) - 1) * stride;
-            creeping += Factors.CaseLongTerm[i];
-        }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+        rows[i] = (std::ptrdiff_t(Factors.Case[i]) - 1) * stride;
+        creeping += Factors.CaseLongTerm[i];
     }
     const LongTerms longTerms = creeping == count ? LongTerms::All : creeping == 0 ? LongTerms::None : LongTerms::Some;
     // the row of the shares the table keeps for the combination and action
@@ -739,14 +715,14 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     const int width = static_cast<int>(stride);
     if (withRight) {
         if (some)
-            sumBothLong(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
+            sumBothLong(first, rows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
         else
-            sumBoth(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
+            sumBoth(first, rows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
     } else {
         if (some)
-            sumLeftLong(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
+            sumLeftLong(first, rows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
         else
-            sumLeft(leftRows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
+            sumLeft(first, rows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
     }
     // the values, a point with a step taking the larger side
     Totals.resize(n);

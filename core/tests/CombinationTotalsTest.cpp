@@ -499,17 +499,22 @@ TEST(CombinationTotals, TotalsAlongATableGiveWhatEachPointGivesWhateverItsValues
     };
     TMemData timber;
     timber.Mat_ = QStringLiteral("T");
-    // one block of sixteen points, part of one, and blocks past the first
-    for (int points : {3, 9, 40}) {
+    // part of one block of sixteen points, and rows of two and three
+    // blocks: the members, their divisions a span and the fewest and most
+    // points laid out
+    struct Laid {
+        const char* members;
+        int divisions;
+        std::size_t fewest, most;
+    };
+    for (const Laid& layout : {Laid{"3000", 1, 2, 16}, Laid{"3000 4000", 4, 2, 16}, Laid{"3000 4000", 14, 25, 32},
+                               Laid{"3000 4000 3500", 12, 33, 48}}) {
         LoadEngineContext ctx;
         ContSpanRec spans;
         VariablesArray vars;
         vars[spc] = 600;
         bool err = false;
-        const QString members = points == 3 ? QStringLiteral("3000")
-            : points == 9                   ? QStringLiteral("3000 4000")
-                                            : QStringLiteral("3000 4000 3500");
-        NewKelvraApld::disect_spans(ctx, members, spans, vars, err, 0.0, 1, true);
+        NewKelvraApld::disect_spans(ctx, QString::fromLatin1(layout.members), spans, vars, err, 0.0, 1, true);
         const TDynamicLoadData applied = givenLoads(Creep::Some, finite);
         TCurLoadList first, second;
         LoadLists::SetUpDynamicLoads(&applied, nullptr, err, second, first, false, nullptr, vars);
@@ -521,14 +526,12 @@ TEST(CombinationTotals, TotalsAlongATableGiveWhatEachPointGivesWhateverItsValues
         in.Variables = vars;
         in.E = 10000;
         in.I = 1.0e8;
-        in.Divisions = points == 3 ? 1 : points == 9 ? 4 : 12;
+        in.Divisions = layout.divisions;
         PointList laid;
         NewKelvraApld::ApplyAllLoads(ctx, in, laid, err);
         ASSERT_FALSE(err);
-        ASSERT_GE(laid.size(), 2u);
-        if (points == 40) {
-            ASSERT_GT(laid.size(), 32u);
-        }
+        ASSERT_GE(laid.size(), layout.fewest);
+        ASSERT_LE(laid.size(), layout.most);
         ASSERT_NE(laid.front().IntAct[Shear].Values.column(), nullptr);
         for (int pattern = 0; pattern < 4; ++pattern) {
             if (pattern > 0) {
