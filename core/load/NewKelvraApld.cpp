@@ -355,6 +355,7 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
 // shear steps at the start, the end stores no moment, nor the start when
 // not momentAtStart (a cantilever's root).
 struct SpanMoments {
+    int span; // its number
     const double* x;
     const double* Ks;
     const double* Ke;
@@ -654,6 +655,7 @@ private:
     void roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     void applyElement(const Element& e, int n, bool importFrame, bool firstOfCase);
     void continuity(int n, bool importFrame, std::vector<double>& cantD);
+    void setUpSpanMoments(bool leftCant);
     void store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd);
     void beginCase(int n);
     void writeEndMoments();
@@ -714,6 +716,11 @@ private:
     SpanElements::RotationTable m_unturned{};
     // the continuity equations of the member's supports
     SpanElements::ContinuitySystem m_system;
+    // what the support moments of an element do on each simple span with
+    // points: where the span and its points lie is set up with the first
+    // element, which m_spanMomentsCount (-1 before) tells
+    std::array<SpanMoments, SpanElements::kMaxSpans> m_spanMoments;
+    int m_spanMomentsCount = -1;
     std::array<SpanSetUp, SpanElements::kMaxSpans + 1> m_spanSetUp{};
     // the location texts of the loads (by load number) as the points
     // were built from them, with the member's variables
@@ -1246,6 +1253,31 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
         continuity(n, importFrame, cantD);
 }
 
+// The simple spans with points, where they and their points lie.
+void Applier::setUpSpanMoments(bool leftCant)
+{
+    m_spanMomentsCount = 0;
+    for (int s = 1; s <= m_spans.NumSpans; ++s) {
+        const SpanSetUp& sp = m_spanSetUp[s];
+        if (sp.kind != SpanKind::Simple || !sp.hasPoints)
+            continue;
+        SpanMoments& on = m_spanMoments[static_cast<std::size_t>(m_spanMomentsCount++)];
+        on.span = s;
+        on.x = sp.sections;
+        on.Ks = sp.shapeAtStart;
+        on.Ke = sp.shapeAtEnd;
+        on.first = sp.first;
+        on.count = sp.count;
+        on.L = sp.L;
+        on.den = sp.den;
+        // a span's start is not its end; the root of a left cantilever
+        // takes the cantilever's moment
+        on.startPoint = sp.pointAtStart;
+        on.momentAtStart = !(s == 2 && leftCant);
+        on.endPoint = sp.pointAtEnd && sp.count > (sp.pointAtStart ? 1u : 0u);
+    }
+}
+
 void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
 {
     const int ns = m_spans.NumSpans;
@@ -1272,23 +1304,12 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
             return;
         }
     }
-    // the simple spans with points, and their numbers
-    std::array<SpanMoments, SpanElements::kMaxSpans> spans;
-    std::array<int, SpanElements::kMaxSpans> spanNo{};
-    std::size_t spanCount = 0;
-    for (int s = 1; s <= ns; ++s) {
-        const SpanSetUp& sp = m_spanSetUp[s];
-        if (sp.kind != SpanKind::Simple || !sp.hasPoints)
-            continue;
-        spanNo[spanCount] = s;
-        SpanMoments& on = spans[spanCount++];
-        on.x = sp.sections;
-        on.Ks = sp.shapeAtStart;
-        on.Ke = sp.shapeAtEnd;
-        on.first = sp.first;
-        on.count = sp.count;
-        on.L = sp.L;
-        on.den = sp.den;
+    if (m_spanMomentsCount < 0)
+        setUpSpanMoments(leftCant);
+    const std::size_t spanCount = static_cast<std::size_t>(m_spanMomentsCount);
+    for (std::size_t k = 0; k < spanCount; ++k) {
+        SpanMoments& on = m_spanMoments[k];
+        const int s = on.span;
         on.Cs = -M[s];
         on.Ce = M[s + 1];
         // the shears of the moments at either end, as POINTLDS works them
@@ -1296,27 +1317,22 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         const double Ve = 0.0 - 1000.0 * on.Ce / on.L;
         on.V = Vs + Ve;
         // the ends turn only for the cantilevers' deflections
-        if (sp.pointAtStart && (leftCant || rightCant)) {
+        if (on.startPoint && (leftCant || rightCant)) {
             SpanElements::POINTLDS(SpanKind::Simple, on.L, 0.0, 0.0, 0.0, on.Cs, m_ctx.stiffness, m_ctx.rotations, s,
                                    true);
             SpanElements::POINTLDS(SpanKind::Simple, on.L, on.L, 0.0, 0.0, on.Ce, m_ctx.stiffness, m_ctx.rotations,
                                    s, true);
         }
-        // a span's start is not its end; the root of a left cantilever
-        // takes the cantilever's moment
-        on.startPoint = sp.pointAtStart;
-        on.momentAtStart = !(s == 2 && leftCant);
-        on.endPoint = sp.pointAtEnd && sp.count > (sp.pointAtStart ? 1u : 0u);
     }
-    addSupportMoments(spans.data(), spanCount, !importFrame, m_D, m_ML, m_elementMoments, m_VL, m_VR);
+    addSupportMoments(m_spanMoments.data(), spanCount, !importFrame, m_D, m_ML, m_elementMoments, m_VL, m_VR);
     // the reactions of the supports at the span ends, in the order the
     // ends are stored
     for (std::size_t k = 0; k < spanCount && !importFrame; ++k) {
-        const SpanMoments& on = spans[k];
+        const SpanMoments& on = m_spanMoments[k];
         if (on.startPoint)
-            addReaction(spanNo[k], n, on.V);
+            addReaction(on.span, n, on.V);
         if (on.endPoint)
-            addReaction(spanNo[k] + 1, n, -on.V);
+            addReaction(on.span + 1, n, -on.V);
     }
     // cantilever deflections: the element's own, plus the turn of the
     // supporting span carried out to the point
