@@ -748,29 +748,33 @@ bool ContinuitySystem::solve(const RotationTable& rotations, std::array<double, 
     const int n = m_n;
     if (n < 2)
         return true;
+    // each row's right-hand side, eliminated as it is found
     std::array<double, kMaxSpans + 2> rhs;
     for (int s = 2; s <= n; ++s) {
+        double r;
         if (m_fixed[s]) {
-            rhs[s] = M[s];
-            continue;
+            r = M[s];
+        } else {
+            r = m_EI6 * (rotations[s - 1 + 10] - rotations[s]);
+            // the member's end supports take no moment of their own
+            if (s == 2)
+                r -= m_firstSub * M[1];
+            if (s == n)
+                r -= m_lastSuper * M[n + 1];
         }
-        rhs[s] = m_EI6 * (rotations[s - 1 + 10] - rotations[s]);
-        // the member's end supports take no moment of their own
-        if (s == 2)
-            rhs[s] -= m_firstSub * M[1];
-        if (s == n)
-            rhs[s] -= m_lastSuper * M[n + 1];
+        if (s >= 3)
+            r -= m_factor[s] * rhs[s - 1];
+        rhs[s] = r;
     }
-    for (int s = 3; s <= n; ++s)
-        rhs[s] -= m_factor[s] * rhs[s - 1];
+    // every moment, and whether all are finite
+    bool finite = std::isfinite(M[1]) && std::isfinite(M[n + 1]);
     M[n] = rhs[n] / m_diag[n];
-    for (int s = n - 1; s >= 2; --s)
+    finite = finite && std::isfinite(M[n]);
+    for (int s = n - 1; s >= 2; --s) {
         M[s] = (rhs[s] - m_super[s] * M[s + 1]) / m_diag[s];
-    for (int s = 1; s <= n + 1; ++s) {
-        if (!std::isfinite(M[s]))
-            return false;
+        finite = finite && std::isfinite(M[s]);
     }
-    return true;
+    return finite;
 }
 
 bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,
