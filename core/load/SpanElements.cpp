@@ -64,10 +64,12 @@ struct Splat {
     }
 };
 
-// whether every lane holds
+// whether every lane holds: the halves taken together, then the lanes
 SPAN_LANES bool all(const QuadMask& m)
 {
-    return (m[0] & m[1] & m[2] & m[3]) != 0;
+    typedef long PairMask __attribute__((vector_size(16)));
+    const PairMask both = __builtin_shufflevector(m, m, 0, 1) & __builtin_shufflevector(m, m, 2, 3);
+    return (both[0] & both[1]) != 0;
 }
 
 // whether every lane is +0 or positive and finite (not -0, an infinity or
