@@ -1323,17 +1323,15 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
             SpanElements::POINTLDS(SpanKind::Simple, on.L, on.L, 0.0, 0.0, on.Ce, m_ctx.stiffness, m_ctx.rotations,
                                    s, true);
         }
+        // the reactions of the supports at the span's end points
+        if (importFrame)
+            continue;
+        if (on.startPoint)
+            addReaction(s, n, on.V);
+        if (on.endPoint)
+            addReaction(s + 1, n, -on.V);
     }
     addSupportMoments(m_spanMoments.data(), spanCount, !importFrame, m_D, m_ML, m_elementMoments, m_VL, m_VR);
-    // the reactions of the supports at the span ends, in the order the
-    // ends are stored
-    for (std::size_t k = 0; k < spanCount && !importFrame; ++k) {
-        const SpanMoments& on = m_spanMoments[k];
-        if (on.startPoint)
-            addReaction(on.span, n, on.V);
-        if (on.endPoint)
-            addReaction(on.span + 1, n, -on.V);
-    }
     // cantilever deflections: the element's own, plus the turn of the
     // supporting span carried out to the point
     const double divisor = m_in.CantileverDivisor != 0.0 ? m_in.CantileverDivisor : 1.0;
