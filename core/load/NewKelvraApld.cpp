@@ -1108,14 +1108,16 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             error(m_error, QStringLiteral("Calculation points not defined\nor are erroneous in APLD.1562"));
             return;
         }
+        const bool acts = e.isStretch
+            ? !(std::min<double>(e.stretch.EndLoc, end) <= std::max<double>(e.stretch.StartLoc, start))
+            : (e.point.Ptloc >= start && e.point.Ptloc < end) || (e.point.Ptloc == total && s == ns);
+        if (!acts)
+            continue;
         // the element turns the span's ends at a point at the span's start,
         // which every span has; without one they are left alone
         SpanElements::RotationTable& turns = sp.pointAtStart ? m_ctx.rotations : m_unturned;
         if (!e.isStretch) {
             const PtLrec& el = e.point;
-            const bool acts = (el.Ptloc >= start && el.Ptloc < end) || (el.Ptloc == total && s == ns);
-            if (!acts)
-                continue;
             // the element at every point of the span at once
             const double at = el.Ptloc - start;
             const std::size_t count = sp.count;
@@ -1127,8 +1129,6 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                 SpanElements::POINTLDSMOMAt(kind, L, at, sp.sections, count, el.PtM, m_ctx.stiffness,
                                             m_stretchLists, turns, s);
             }
-        } else if (std::min<double>(e.stretch.EndLoc, end) <= std::max<double>(e.stretch.StartLoc, start)) {
-            continue;
         } else {
             // the stretch at every point of the span at once
             const TUDLSegment& st = e.stretch;
