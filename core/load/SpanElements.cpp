@@ -466,6 +466,7 @@ SPAN_LANES void atSections(const Element& el, const double* xs, std::size_t coun
         atSections(el, xs, count, out);                                                                      \
     }
 SPAN_AT_SECTIONS(stretchAt, Stretch)
+SPAN_AT_SECTIONS(toSpanEndAt, ToSpanEnd)
 SPAN_AT_SECTIONS(mirroredStretchAt, MirroredStretch)
 SPAN_AT_SECTIONS(pointOnSimpleSpanAt, PointOnSimpleSpan)
 SPAN_AT_SECTIONS(pointOnCantileverAt, PointOnCantilever)
@@ -631,7 +632,11 @@ void stretchInto(SpanKind kind, double L, double x1, double x2, double w1, doubl
     }
     const bool turns = rotations && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
     const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns, true);
-    stretchAt(st, xs, count, out);
+    // a stretch to the span end is the load from its start on alone
+    if (!st.empty && !st.cut)
+        toSpanEndAt(st.from, xs, count, out);
+    else
+        stretchAt(st, xs, count, out);
     if (turns) {
         (*rotations)[spanNo] = st.rotLeft;
         (*rotations)[spanNo + 10] = st.rotRight;
