@@ -94,8 +94,10 @@ void PointValueTable::clearCase(int n)
 
 void PointValueTable::clearCasesLeft()
 {
-    for (int n = 1; n <= m_cases; ++n)
-        clearCase(n);
+    for (int n = 1; n <= m_cases; ++n) {
+        if (!m_casesCleared[std::size_t(n)])
+            clearCase(n);
+    }
 }
 
 void PointValueTable::layOut(int points, int cases, int shareRow)
