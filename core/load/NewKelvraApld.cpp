@@ -1043,11 +1043,12 @@ void Applier::beginCase(int n)
     PointValueTable& table = m_points.values;
     table.clearCase(n);
     m_endMomentsDue = true;
-    m_VL = table.row(PointValueTable::ShearPart, n);
-    m_VR = table.row(PointValueTable::ShearPart, 80 + n);
-    m_ML = table.row(PointValueTable::MomentPart, n);
-    m_MR = table.row(PointValueTable::MomentPart, 80 + n);
-    m_D = table.row(PointValueTable::DeflectPart, n);
+    const PointValueTable::CaseRows rows = table.caseRows(n);
+    m_VL = rows.shearLeft;
+    m_VR = rows.shearRight;
+    m_ML = rows.momentLeft;
+    m_MR = rows.momentRight;
+    m_D = rows.deflection;
 }
 
 // Only the moments of the last element applied stay in the points, so

@@ -83,12 +83,8 @@ void PointValueTable::clearCase(int n)
 {
     if (n < 1 || n > m_cases || m_casesCleared[std::size_t(n)])
         return;
-    // the case's rows lie `cases` rows apart: left and right shear, left
-    // and right moment, deflection
-    double* first = row(ShearPart, n);
-    const std::ptrdiff_t apart = std::ptrdiff_t(m_cases) * m_stride;
-    Q_ASSERT(row(DeflectPart, n) == first + 4 * apart);
-    clearCaseRows(first, apart, static_cast<std::size_t>(m_stride));
+    const CaseRows rows = caseRows(n);
+    clearCaseRows(rows.shearLeft, rows.shearRight - rows.shearLeft, static_cast<std::size_t>(m_stride));
     m_casesCleared.set(std::size_t(n));
 }
 
