@@ -275,11 +275,11 @@ Q_ALWAYS_INLINE void endMomentActions(const T& x, const T& Ks, const T& Ke, cons
     }
 }
 
-template <bool WithStart, bool WithEnd>
+template <bool WithStart, bool WithEnd, bool MomentsToo, bool WithEM>
 Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __restrict Ks,
                                    const double* __restrict Ke, std::size_t count, double Cs, double Ce, double L,
-                                   double den, double V, bool momentsToo, double* __restrict D,
-                                   double* __restrict ML, double* __restrict EM, double* __restrict VL)
+                                   double den, double V, double* __restrict D, double* __restrict ML,
+                                   double* __restrict EM, double* __restrict VL)
 {
     const double C6s = 1.0e6 * Cs;
     const double C6e = 1.0e6 * Ce;
@@ -300,9 +300,9 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
         Quad M, Dv;
         endMomentActions<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, M, Dv);
         lastD = *reinterpret_cast<const QuadAt*>(D + at) + Dv;
-        if (momentsToo) {
+        if constexpr (MomentsToo) {
             lastML = *reinterpret_cast<const QuadAt*>(ML + at) + M;
-            if (EM)
+            if constexpr (WithEM)
                 lastEM = *reinterpret_cast<const QuadAt*>(EM + at) + M;
             lastVL = *reinterpret_cast<const QuadAt*>(VL + at) + Vs;
         }
@@ -315,19 +315,19 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
         Quad M, Dv;
         endMomentActions<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, M, Dv);
         *reinterpret_cast<QuadAt*>(D + i) += Dv;
-        if (!momentsToo)
-            continue;
-        *reinterpret_cast<QuadAt*>(ML + i) += M;
-        if (EM)
-            *reinterpret_cast<QuadAt*>(EM + i) += M;
-        *reinterpret_cast<QuadAt*>(VL + i) += Vs;
+        if constexpr (MomentsToo) {
+            *reinterpret_cast<QuadAt*>(ML + i) += M;
+            if constexpr (WithEM)
+                *reinterpret_cast<QuadAt*>(EM + i) += M;
+            *reinterpret_cast<QuadAt*>(VL + i) += Vs;
+        }
     }
     if (overlap) {
         const std::size_t at = count - 4;
         *reinterpret_cast<QuadAt*>(D + at) = lastD;
-        if (momentsToo) {
+        if constexpr (MomentsToo) {
             *reinterpret_cast<QuadAt*>(ML + at) = lastML;
-            if (EM)
+            if constexpr (WithEM)
                 *reinterpret_cast<QuadAt*>(EM + at) = lastEM;
             *reinterpret_cast<QuadAt*>(VL + at) = lastVL;
         }
@@ -337,33 +337,110 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
         double M, Dv;
         endMomentActions<WithStart, WithEnd>(x[i], Ks[i], Ke[i], Cs, Ce, C6s, C6e, L, den, M, Dv);
         D[i] += Dv;
-        if (!momentsToo)
-            continue;
-        ML[i] += M;
-        if (EM)
-            EM[i] += M;
-        VL[i] += V;
+        if constexpr (MomentsToo) {
+            ML[i] += M;
+            if constexpr (WithEM)
+                EM[i] += M;
+            VL[i] += V;
+        }
     }
 }
 
-// The actions of a span's support moments Cs (start) and Ce (end) at
-// `count` of its points between the ends: added to the deflections D and,
-// with momentsToo, to the moments ML and EM (unless null) and the shears
-// VL, as the
-// actions of an applied moment at each end are added point by point. A
-// span with neither moment gets nothing (every term +0).
-__attribute__((target_clones("avx2", "default"))) void
-addSupportMoments(const double* x, const double* Ks, const double* Ke, std::size_t count, double Cs, double Ce,
-                  double L, double den, double V, bool momentsToo, double* D, double* ML, double* EM, double* VL)
+// What the support moments of one element do on one simple span: the
+// moments Cs at its start and Ce at its end, the shear V they give, the
+// points first .. first + count - 1 with their sections and the shapes of
+// the deflection under each moment, and the span's length L and 6 E I L.
+// A point at the span start (startPoint) and the span's last point at its
+// end, when that is another (endPoint), are stored as a point is: the
+// shear steps at the start, the end stores no moment, nor the start when
+// not momentAtStart (a cantilever's root).
+struct SpanMoments {
+    int span; // its number
+    const double* x;
+    const double* Ks;
+    const double* Ke;
+    std::size_t first, count;
+    double Cs, Ce, L, den, V;
+    bool startPoint, endPoint, momentAtStart;
+};
+
+// The actions of the support moments at the points of one span: added to
+// the deflections D and, with MomentsToo, to the moments ML and EM (with
+// WithEM) and the shears VL, as the actions of an applied moment at each
+// end are added point by point. A span with neither moment adds nothing
+// between its ends (every term +0), but its end points take the sums, as
+// a point stored on its own does.
+template <bool MomentsToo, bool WithEM>
+Q_ALWAYS_INLINE void addSpanMoments(const SpanMoments& sp, double* D, double* ML, double* EM, double* VL,
+                                    double* VR)
 {
-    const bool start = Cs != 0.0;
-    const bool end = Ce != 0.0;
-    if (start && end)
-        addEndMoments<true, true>(x, Ks, Ke, count, Cs, Ce, L, den, V, momentsToo, D, ML, EM, VL);
-    else if (start)
-        addEndMoments<true, false>(x, Ks, Ke, count, Cs, Ce, L, den, V, momentsToo, D, ML, EM, VL);
-    else if (end)
-        addEndMoments<false, true>(x, Ks, Ke, count, Cs, Ce, L, den, V, momentsToo, D, ML, EM, VL);
+    const std::size_t first = sp.first;
+    const std::size_t last = first + sp.count - 1;
+    // the moments at the points that store none, put back after
+    const double firstML = MomentsToo ? ML[first] : 0.0, lastML = MomentsToo ? ML[last] : 0.0;
+    const double firstEM = WithEM ? EM[first] : 0.0, lastEM = WithEM ? EM[last] : 0.0;
+    double* const spanEM = WithEM ? EM + first : nullptr;
+    const bool start = sp.Cs != 0.0;
+    const bool end = sp.Ce != 0.0;
+    if (start && end) {
+        addEndMoments<true, true, MomentsToo, WithEM>(sp.x, sp.Ks, sp.Ke, sp.count, sp.Cs, sp.Ce, sp.L, sp.den,
+                                                      sp.V, D + first, ML + first, spanEM, VL + first);
+    } else if (start) {
+        addEndMoments<true, false, MomentsToo, WithEM>(sp.x, sp.Ks, sp.Ke, sp.count, sp.Cs, sp.Ce, sp.L, sp.den,
+                                                       sp.V, D + first, ML + first, spanEM, VL + first);
+    } else if (end) {
+        addEndMoments<false, true, MomentsToo, WithEM>(sp.x, sp.Ks, sp.Ke, sp.count, sp.Cs, sp.Ce, sp.L, sp.den,
+                                                       sp.V, D + first, ML + first, spanEM, VL + first);
+    } else {
+        auto alone = [&](std::size_t k) {
+            double M, Dv;
+            endMomentActions<true, true>(sp.x[k], sp.Ks[k], sp.Ke[k], sp.Cs, sp.Ce, 1.0e6 * sp.Cs, 1.0e6 * sp.Ce,
+                                         sp.L, sp.den, M, Dv);
+            D[first + k] += Dv;
+            if constexpr (MomentsToo) {
+                ML[first + k] += M;
+                if constexpr (WithEM)
+                    EM[first + k] += M;
+                VL[first + k] += sp.V;
+            }
+        };
+        if (sp.startPoint)
+            alone(0);
+        if (sp.endPoint)
+            alone(sp.count - 1);
+    }
+    if constexpr (!MomentsToo)
+        return;
+    if (sp.startPoint && !sp.momentAtStart) {
+        ML[first] = firstML;
+        if constexpr (WithEM)
+            EM[first] = firstEM;
+    }
+    if (sp.endPoint) {
+        ML[last] = lastML;
+        if constexpr (WithEM)
+            EM[last] = lastEM;
+    }
+    if (sp.startPoint) {
+        VR[first] += sp.V;
+        VL[first] -= sp.V;
+    }
+}
+
+// addSpanMoments for each span in turn, the moments (with momentsToo)
+// added to EM too unless it is null.
+__attribute__((target_clones("avx2", "default"))) void
+addSupportMoments(const SpanMoments* spans, std::size_t spanCount, bool momentsToo, double* D, double* ML,
+                  double* EM, double* VL, double* VR)
+{
+    for (const SpanMoments* sp = spans; sp != spans + spanCount; ++sp) {
+        if (!momentsToo)
+            addSpanMoments<false, false>(*sp, D, ML, EM, VL, VR);
+        else if (EM)
+            addSpanMoments<true, true>(*sp, D, ML, EM, VL, VR);
+        else
+            addSpanMoments<true, false>(*sp, D, ML, EM, VL, VR);
+    }
 }
 
 // the four values from p on as a quad
@@ -578,8 +655,8 @@ private:
     void roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars);
     void applyElement(const Element& e, int n, bool importFrame, bool firstOfCase);
     void continuity(int n, bool importFrame, std::vector<double>& cantD);
-    void store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
-               bool storeMoment = true, bool deflectionOnly = false);
+    void setUpSpanMoments(bool leftCant);
+    void store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd);
     void beginCase(int n);
     void writeEndMoments();
     void addReaction(int support, int n, double value);
@@ -639,6 +716,11 @@ private:
     SpanElements::RotationTable m_unturned{};
     // the continuity equations of the member's supports
     SpanElements::ContinuitySystem m_system;
+    // what the support moments of an element do on each simple span with
+    // points: where the span and its points lie is set up with the first
+    // element, which m_spanMomentsCount (-1 before) tells
+    std::array<SpanMoments, SpanElements::kMaxSpans> m_spanMoments;
+    int m_spanMomentsCount = -1;
     std::array<SpanSetUp, SpanElements::kMaxSpans + 1> m_spanSetUp{};
     // the location texts of the loads (by load number) as the points
     // were built from them, with the member's variables
@@ -936,17 +1018,12 @@ void Applier::addReaction(int support, int n, double value)
         r->Values[n] += value;
 }
 
-Q_ALWAYS_INLINE void Applier::store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd,
-                                    bool storeMoment, bool deflectionOnly)
+Q_ALWAYS_INLINE void Applier::store(std::size_t idx, int n, int s, const Actions& a, bool atStart, bool atEnd)
 {
     m_D[idx] += a.D;
-    if (deflectionOnly)
-        return;
-    if (storeMoment) {
-        m_ML[idx] += a.M;
-        if (m_elementMoments)
-            m_elementMoments[idx] += a.M;
-    }
+    m_ML[idx] += a.M;
+    if (m_elementMoments)
+        m_elementMoments[idx] += a.M;
     m_VL[idx] += a.V;
     if (atStart) {
         if (!(s == 1 && m_kind[1] == SpanKind::LeftCantilever))
@@ -966,11 +1043,12 @@ void Applier::beginCase(int n)
     PointValueTable& table = m_points.values;
     table.clearCase(n);
     m_endMomentsDue = true;
-    m_VL = table.row(PointValueTable::ShearPart, n);
-    m_VR = table.row(PointValueTable::ShearPart, 80 + n);
-    m_ML = table.row(PointValueTable::MomentPart, n);
-    m_MR = table.row(PointValueTable::MomentPart, 80 + n);
-    m_D = table.row(PointValueTable::DeflectPart, n);
+    const PointValueTable::CaseRows rows = table.caseRows(n);
+    m_VL = rows.shearLeft;
+    m_VR = rows.shearRight;
+    m_ML = rows.momentLeft;
+    m_MR = rows.momentRight;
+    m_D = rows.deflection;
 }
 
 // Only the moments of the last element applied stay in the points, so
@@ -1031,14 +1109,16 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
             error(m_error, QStringLiteral("Calculation points not defined\nor are erroneous in APLD.1562"));
             return;
         }
+        const bool acts = e.isStretch
+            ? !(std::min<double>(e.stretch.EndLoc, end) <= std::max<double>(e.stretch.StartLoc, start))
+            : (e.point.Ptloc >= start && e.point.Ptloc < end) || (e.point.Ptloc == total && s == ns);
+        if (!acts)
+            continue;
         // the element turns the span's ends at a point at the span's start,
         // which every span has; without one they are left alone
         SpanElements::RotationTable& turns = sp.pointAtStart ? m_ctx.rotations : m_unturned;
         if (!e.isStretch) {
             const PtLrec& el = e.point;
-            const bool acts = (el.Ptloc >= start && el.Ptloc < end) || (el.Ptloc == total && s == ns);
-            if (!acts)
-                continue;
             // the element at every point of the span at once
             const double at = el.Ptloc - start;
             const std::size_t count = sp.count;
@@ -1050,8 +1130,6 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                 SpanElements::POINTLDSMOMAt(kind, L, at, sp.sections, count, el.PtM, m_ctx.stiffness,
                                             m_stretchLists, turns, s);
             }
-        } else if (std::min<double>(e.stretch.EndLoc, end) <= std::max<double>(e.stretch.StartLoc, start)) {
-            continue;
         } else {
             // the stretch at every point of the span at once
             const TUDLSegment& st = e.stretch;
@@ -1176,6 +1254,31 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
         continuity(n, importFrame, cantD);
 }
 
+// The simple spans with points, where they and their points lie.
+void Applier::setUpSpanMoments(bool leftCant)
+{
+    m_spanMomentsCount = 0;
+    for (int s = 1; s <= m_spans.NumSpans; ++s) {
+        const SpanSetUp& sp = m_spanSetUp[s];
+        if (sp.kind != SpanKind::Simple || !sp.hasPoints)
+            continue;
+        SpanMoments& on = m_spanMoments[static_cast<std::size_t>(m_spanMomentsCount++)];
+        on.span = s;
+        on.x = sp.sections;
+        on.Ks = sp.shapeAtStart;
+        on.Ke = sp.shapeAtEnd;
+        on.first = sp.first;
+        on.count = sp.count;
+        on.L = sp.L;
+        on.den = sp.den;
+        // a span's start is not its end; the root of a left cantilever
+        // takes the cantilever's moment
+        on.startPoint = sp.pointAtStart;
+        on.momentAtStart = !(s == 2 && leftCant);
+        on.endPoint = sp.pointAtEnd && sp.count > (sp.pointAtStart ? 1u : 0u);
+    }
+}
+
 void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
 {
     const int ns = m_spans.NumSpans;
@@ -1202,69 +1305,34 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
             return;
         }
     }
-    for (int s = 1; s <= ns; ++s) {
-        const SpanSetUp& sp = m_spanSetUp[s];
-        if (sp.kind != SpanKind::Simple)
-            continue;
-        const double L = sp.L;
-        if (!sp.hasPoints)
-            continue;
-        const std::size_t first = sp.first;
-        const std::size_t last = sp.last;
-        const double* sections = sp.sections;
-        const double* shapesStart = sp.shapeAtStart;
-        const double* shapesEnd = sp.shapeAtEnd;
-        const double den = sp.den;
-        const double Cs = -M[s];
-        const double Ce = M[s + 1];
+    if (m_spanMomentsCount < 0)
+        setUpSpanMoments(leftCant);
+    const std::size_t spanCount = static_cast<std::size_t>(m_spanMomentsCount);
+    for (std::size_t k = 0; k < spanCount; ++k) {
+        SpanMoments& on = m_spanMoments[k];
+        const int s = on.span;
+        on.Cs = -M[s];
+        on.Ce = M[s + 1];
         // the shears of the moments at either end, as POINTLDS works them
-        const double Vs = 0.0 - 1000.0 * Cs / L;
-        const double Ve = 0.0 - 1000.0 * Ce / L;
-        const double V = Vs + Ve;
-        const double C6s = 1.0e6 * Cs;
-        const double C6e = 1.0e6 * Ce;
-        // both moments, each applied as POINTLDS works an applied moment C
-        // at aPos (no moment gives 0 throughout, as POINTLDS adds nothing),
-        // at the k-th point of the span
-        auto endMoments = [&](std::size_t k) {
-            const double x = sections[k];
-            double Ms = 0.0 - Cs * x / L;
-            if (0.0 <= x)
-                Ms += Cs;
-            double Me = 0.0 - Ce * x / L;
-            if (L <= x)
-                Me += Ce;
-            Actions r;
-            r.M = Ms + Me;
-            r.V = V;
-            r.D = (0.0 - C6s * shapesStart[k] / den) + (0.0 - C6e * shapesEnd[k] / den);
-            return r;
-        };
-        // the span's end point stores no moment
-        std::size_t inner = first;
-        std::size_t innerEnd = last + 1;
-        if (sp.pointAtStart) {
-            // the ends turn only for the cantilevers' deflections
-            if (leftCant || rightCant) {
-                SpanElements::POINTLDS(SpanKind::Simple, L, 0.0, 0.0, 0.0, Cs, m_ctx.stiffness, m_ctx.rotations, s, true);
-                SpanElements::POINTLDS(SpanKind::Simple, L, L, 0.0, 0.0, Ce, m_ctx.stiffness, m_ctx.rotations, s, true);
-            }
-            const bool atEnd = m_abs[first] == sp.end;
-            store(first, n, s, endMoments(0), true, atEnd, !atEnd && !(s == 2 && leftCant), importFrame);
-            ++inner;
+        const double Vs = 0.0 - 1000.0 * on.Cs / on.L;
+        const double Ve = 0.0 - 1000.0 * on.Ce / on.L;
+        on.V = Vs + Ve;
+        // the ends turn only for the cantilevers' deflections
+        if (on.startPoint && (leftCant || rightCant)) {
+            SpanElements::POINTLDS(SpanKind::Simple, on.L, 0.0, 0.0, 0.0, on.Cs, m_ctx.stiffness, m_ctx.rotations, s,
+                                   true);
+            SpanElements::POINTLDS(SpanKind::Simple, on.L, on.L, 0.0, 0.0, on.Ce, m_ctx.stiffness, m_ctx.rotations,
+                                   s, true);
         }
-        if (innerEnd > inner && sp.pointAtEnd) {
-            store(last, n, s, endMoments(last - first), false, true, false, importFrame);
-            --innerEnd;
-        }
-        // the points between the ends, four side by side
-        if (innerEnd > inner) {
-            const std::size_t k = inner - first;
-            addSupportMoments(sections + k, shapesStart + k, shapesEnd + k, innerEnd - inner, Cs, Ce, L, den, V,
-                              !importFrame, m_D + inner, m_ML + inner,
-                              m_elementMoments ? m_elementMoments + inner : nullptr, m_VL + inner);
-        }
+        // the reactions of the supports at the span's end points
+        if (importFrame)
+            continue;
+        if (on.startPoint)
+            addReaction(s, n, on.V);
+        if (on.endPoint)
+            addReaction(s + 1, n, -on.V);
     }
+    addSupportMoments(m_spanMoments.data(), spanCount, !importFrame, m_D, m_ML, m_elementMoments, m_VL, m_VR);
     // cantilever deflections: the element's own, plus the turn of the
     // supporting span carried out to the point
     const double divisor = m_in.CantileverDivisor != 0.0 ? m_in.CantileverDivisor : 1.0;

@@ -27,19 +27,27 @@ thread_local SpareRoom t_spare;
 
 constexpr std::size_t kAlignment = 64;
 
-// Writes 0 over a row of `count` values (whole blocks of sixteen on a
-// cache line) as plain vector stores: a case clears five short rows, and
-// a call of the C library's routine for each costs more than the stores.
+// Writes 0 over the five rows of a base case, `count` values each (whole
+// blocks of sixteen on a cache line) and `apart` values from one row to
+// the next, as plain vector stores a block of every row at a time: a call
+// of the C library's routine for each short row costs more than the
+// stores.
 __attribute__((target_clones("avx2", "default"), optimize("no-tree-loop-distribute-patterns"))) void
-clearRow(double* row, std::size_t count)
+clearCaseRows(double* first, std::ptrdiff_t apart, std::size_t count)
 {
     typedef double Quad __attribute__((vector_size(32)));
-    Quad* q = reinterpret_cast<Quad*>(__builtin_assume_aligned(row, kAlignment));
+    constexpr int kRows = 5;
+    Quad* rows[kRows];
+    for (int k = 0; k < kRows; ++k)
+        rows[k] = reinterpret_cast<Quad*>(__builtin_assume_aligned(first + k * apart, kAlignment));
     for (std::size_t i = 0; i < count / 4; i += 4) {
-        q[i] = Quad{};
-        q[i + 1] = Quad{};
-        q[i + 2] = Quad{};
-        q[i + 3] = Quad{};
+#pragma GCC unroll 5
+        for (Quad* q : rows) {
+            q[i] = Quad{};
+            q[i + 1] = Quad{};
+            q[i + 2] = Quad{};
+            q[i + 3] = Quad{};
+        }
     }
 }
 
@@ -75,19 +83,17 @@ void PointValueTable::clearCase(int n)
 {
     if (n < 1 || n > m_cases || m_casesCleared[std::size_t(n)])
         return;
-    const auto count = static_cast<std::size_t>(m_stride);
-    for (Part part : {ShearPart, MomentPart, DeflectPart}) {
-        clearRow(this->row(part, n), count);
-        if (part != DeflectPart)
-            clearRow(this->row(part, PointValues::RightBase + n), count);
-    }
+    const CaseRows rows = caseRows(n);
+    clearCaseRows(rows.shearLeft, rows.shearRight - rows.shearLeft, static_cast<std::size_t>(m_stride));
     m_casesCleared.set(std::size_t(n));
 }
 
 void PointValueTable::clearCasesLeft()
 {
-    for (int n = 1; n <= m_cases; ++n)
-        clearCase(n);
+    for (int n = 1; n <= m_cases; ++n) {
+        if (!m_casesCleared[std::size_t(n)])
+            clearCase(n);
+    }
 }
 
 void PointValueTable::layOut(int points, int cases, int shareRow)

@@ -400,6 +400,23 @@ public:
             r = m_cases + value - PointValues::RightBase - 1;
         return r < 0 ? nullptr : m_data + offset(part) + std::ptrdiff_t(r) * m_stride;
     }
+    // The five rows of base case n (1..cases), `cases` rows apart; all
+    // null for a case the table does not hold.
+    struct CaseRows {
+        double* shearLeft = nullptr;
+        double* shearRight = nullptr;
+        double* momentLeft = nullptr;
+        double* momentRight = nullptr;
+        double* deflection = nullptr;
+    };
+    CaseRows caseRows(int n)
+    {
+        if (n < 1 || n > m_cases)
+            return {};
+        double* first = m_data + kHeader + std::ptrdiff_t(n - 1) * m_stride;
+        const std::ptrdiff_t apart = std::ptrdiff_t(m_cases) * m_stride;
+        return {first, first + apart, first + 2 * apart, first + 3 * apart, first + 4 * apart};
+    }
     // The shares: combination 1's row of the first action kind (a column
     // per point), rows of the other kinds a stride apart and of the other
     // combinations shareStride() apart.

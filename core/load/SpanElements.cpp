@@ -64,10 +64,12 @@ struct Splat {
     }
 };
 
-// whether every lane holds
+// whether every lane holds: the halves taken together, then the lanes
 SPAN_LANES bool all(const QuadMask& m)
 {
-    return (m[0] & m[1] & m[2] & m[3]) != 0;
+    typedef long PairMask __attribute__((vector_size(16)));
+    const PairMask both = __builtin_shufflevector(m, m, 0, 1) & __builtin_shufflevector(m, m, 2, 3);
+    return (both[0] & both[1]) != 0;
 }
 
 // whether every lane is +0 or positive and finite (not -0, an infinity or
@@ -464,6 +466,7 @@ SPAN_LANES void atSections(const Element& el, const double* xs, std::size_t coun
         atSections(el, xs, count, out);                                                                      \
     }
 SPAN_AT_SECTIONS(stretchAt, Stretch)
+SPAN_AT_SECTIONS(toSpanEndAt, ToSpanEnd)
 SPAN_AT_SECTIONS(mirroredStretchAt, MirroredStretch)
 SPAN_AT_SECTIONS(pointOnSimpleSpanAt, PointOnSimpleSpan)
 SPAN_AT_SECTIONS(pointOnCantileverAt, PointOnCantilever)
@@ -629,7 +632,11 @@ void stretchInto(SpanKind kind, double L, double x1, double x2, double w1, doubl
     }
     const bool turns = rotations && kind == SpanKind::Simple && spanNo >= 1 && spanNo <= kMaxSpans;
     const Stretch st(kind == SpanKind::LeftCantilever, L, x1, x2, w1, w2, k, turns, true);
-    stretchAt(st, xs, count, out);
+    // a stretch to the span end is the load from its start on alone
+    if (!st.empty && !st.cut)
+        toSpanEndAt(st.from, xs, count, out);
+    else
+        stretchAt(st, xs, count, out);
     if (turns) {
         (*rotations)[spanNo] = st.rotLeft;
         (*rotations)[spanNo + 10] = st.rotRight;
@@ -748,29 +755,33 @@ bool ContinuitySystem::solve(const RotationTable& rotations, std::array<double, 
     const int n = m_n;
     if (n < 2)
         return true;
+    // each row's right-hand side, eliminated as it is found
     std::array<double, kMaxSpans + 2> rhs;
     for (int s = 2; s <= n; ++s) {
+        double r;
         if (m_fixed[s]) {
-            rhs[s] = M[s];
-            continue;
+            r = M[s];
+        } else {
+            r = m_EI6 * (rotations[s - 1 + 10] - rotations[s]);
+            // the member's end supports take no moment of their own
+            if (s == 2)
+                r -= m_firstSub * M[1];
+            if (s == n)
+                r -= m_lastSuper * M[n + 1];
         }
-        rhs[s] = m_EI6 * (rotations[s - 1 + 10] - rotations[s]);
-        // the member's end supports take no moment of their own
-        if (s == 2)
-            rhs[s] -= m_firstSub * M[1];
-        if (s == n)
-            rhs[s] -= m_lastSuper * M[n + 1];
+        if (s >= 3)
+            r -= m_factor[s] * rhs[s - 1];
+        rhs[s] = r;
     }
-    for (int s = 3; s <= n; ++s)
-        rhs[s] -= m_factor[s] * rhs[s - 1];
+    // every moment, and whether all are finite
+    bool finite = std::isfinite(M[1]) && std::isfinite(M[n + 1]);
     M[n] = rhs[n] / m_diag[n];
-    for (int s = n - 1; s >= 2; --s)
+    finite = finite && std::isfinite(M[n]);
+    for (int s = n - 1; s >= 2; --s) {
         M[s] = (rhs[s] - m_super[s] * M[s + 1]) / m_diag[s];
-    for (int s = 1; s <= n + 1; ++s) {
-        if (!std::isfinite(M[s]))
-            return false;
+        finite = finite && std::isfinite(M[s]);
     }
-    return true;
+    return finite;
 }
 
 bool solveSupportMoments(const ContinuityInput& in, const RotationTable& rotations,

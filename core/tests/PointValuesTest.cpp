@@ -314,4 +314,19 @@ TEST(PointValues, CasesNotAppliedReadZeroWhateverTheRoomHeldBefore)
     }
 }
 
+TEST(PointValues, ACasesRowsAtOnceAreItsRowOfEachValue)
+{
+    PointValueTable table;
+    table.reset(5, 3);
+    // cases 1..3, and a case on either side that the table does not hold
+    for (int n = 0; n <= 4; ++n) {
+        const PointValueTable::CaseRows rows = table.caseRows(n);
+        EXPECT_EQ(rows.shearLeft, table.row(PointValueTable::ShearPart, n)) << n;
+        EXPECT_EQ(rows.shearRight, table.row(PointValueTable::ShearPart, 80 + n)) << n;
+        EXPECT_EQ(rows.momentLeft, table.row(PointValueTable::MomentPart, n)) << n;
+        EXPECT_EQ(rows.momentRight, table.row(PointValueTable::MomentPart, 80 + n)) << n;
+        EXPECT_EQ(rows.deflection, table.row(PointValueTable::DeflectPart, n)) << n;
+    }
+}
+
 } // namespace
