@@ -14,30 +14,44 @@ namespace PointRoom {
 
 namespace {
 
-// The nodes a thread let go, all of one size.
+// The nodes a thread let go, all of one size. Plain data set up before the
+// thread runs, so that reaching it takes no test of whether it is made yet;
+// the nodes are freed at the thread's end by a Release, made when the first
+// node is kept.
 struct Kept {
     static constexpr int Most = 512;
     std::size_t size = 0;
     int count = 0;
+    bool releaseMade = false;
+    bool gone = false; // the thread is ending: nodes go back to the heap
     std::array<void*, Most> blocks{};
-    ~Kept()
-    {
-        for (int i = 0; i < count; ++i)
-            ::operator delete(blocks[static_cast<std::size_t>(i)]);
-        count = 0;
-        t_keptGone = true;
-    }
-    static thread_local bool t_keptGone;
 };
-thread_local bool Kept::t_keptGone = false;
-thread_local Kept t_kept;
+constinit thread_local Kept t_kept;
+
+struct Release {
+    ~Release()
+    {
+        for (int i = 0; i < t_kept.count; ++i)
+            ::operator delete(t_kept.blocks[static_cast<std::size_t>(i)]);
+        t_kept.count = 0;
+        t_kept.gone = true;
+    }
+};
+
+Q_NEVER_INLINE void makeRelease()
+{
+    thread_local Release release;
+    (void)release;
+    t_kept.releaseMade = true;
+}
 
 } // namespace
 
 void* take(std::size_t bytes)
 {
-    if (!Kept::t_keptGone && t_kept.count > 0 && bytes == t_kept.size)
-        return t_kept.blocks[static_cast<std::size_t>(--t_kept.count)];
+    Kept& kept = t_kept;
+    if (kept.count > 0 && bytes == kept.size)
+        return kept.blocks[static_cast<std::size_t>(--kept.count)];
     return ::operator new(bytes);
 }
 
@@ -45,9 +59,12 @@ void give(void* block, std::size_t bytes) noexcept
 {
     if (!block)
         return;
-    if (!Kept::t_keptGone && t_kept.count < Kept::Most && (t_kept.count == 0 || bytes == t_kept.size)) {
-        t_kept.size = bytes;
-        t_kept.blocks[static_cast<std::size_t>(t_kept.count++)] = block;
+    Kept& kept = t_kept;
+    if (!kept.gone && kept.count < Kept::Most && (kept.count == 0 || bytes == kept.size)) {
+        if (!kept.releaseMade) [[unlikely]]
+            makeRelease();
+        kept.size = bytes;
+        kept.blocks[static_cast<std::size_t>(kept.count++)] = block;
         return;
     }
     ::operator delete(block);

@@ -38,31 +38,43 @@ bool isUpperInt(QChar t)
     return t == u'I' || t == u'i';
 }
 
-// Adds a position; the 401st shows the error and is dropped.
-bool addLocation(LocationArray& locs, locrange pos, bool& ErrorFlag)
+// Reports a position past the last the array holds.
+Q_NEVER_INLINE void tooManyLocations(bool& ErrorFlag)
 {
-    if (locs.Count >= LoadEngineContext::MaxLocations) {
-        if (!ErrorFlag)
-            error(ErrorFlag, QStringLiteral("Too many calculation points defined"));
-        ErrorFlag = true;
+    if (!ErrorFlag)
+        error(ErrorFlag, QStringLiteral("Too many calculation points defined"));
+    ErrorFlag = true;
+}
+
+// Adds a position; the 401st shows the error and is dropped.
+inline bool addLocation(LocationArray& locs, locrange pos, bool& ErrorFlag)
+{
+    if (locs.Count >= LoadEngineContext::MaxLocations) [[unlikely]] {
+        tooManyLocations(ErrorFlag);
         return false;
     }
     locs.Pos[static_cast<std::size_t>(locs.Count++)] = pos;
     return true;
 }
 
-// A location result as a position (mm): outside the positions a member
-// can have it is none, reported rather than wrapped or cut.
-bool withinMembers(double value, const QString& text, bool& ErrorFlag)
+// Reports a location result outside the positions a member can have.
+Q_NEVER_INLINE void outsideMembers(double value, const QString& text, bool& ErrorFlag)
 {
-    if (value >= locrangeMin && value <= locrangeMax)
-        return true;
     error(ErrorFlag, QStringLiteral("The location %1 gives a position of %2 mm, outside the %3 to %4 mm "
                                     "a member can have.\nPlease check the locations of the loads")
                          .arg(text)
                          .arg(value, 0, 'f', 0)
                          .arg(locrangeMin)
                          .arg(locrangeMax));
+}
+
+// A location result as a position (mm): outside the positions a member
+// can have it is none, reported rather than wrapped or cut.
+inline bool withinMembers(double value, const QString& text, bool& ErrorFlag)
+{
+    if (value >= locrangeMin && value <= locrangeMax) [[likely]]
+        return true;
+    outsideMembers(value, text, ErrorFlag);
     return false;
 }
 
@@ -1762,11 +1774,11 @@ TReactionRec* GetReactionPtr(LoadEngineContext& ctx, int SupportNo, bool Create,
             return &r;
     }
     if (Create && static_cast<int>(list->size()) < SupportNo && SupportNo >= 1 && SupportNo <= 255) {
-        TReactionRec r;
+        // made in its place: the record is large
+        TReactionRec& r = list->emplace_back();
         r.SupportNo = static_cast<quint8>(SupportNo);
         r.PairSecond = PairSecond;
-        list->push_back(r);
-        return &list->back();
+        return &r;
     }
     return nullptr;
 }
