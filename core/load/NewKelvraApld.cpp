@@ -518,12 +518,73 @@ struct ApplicationRoom {
     std::vector<quint8> plotPointAt;
     std::vector<locrange> marks;
     std::vector<locrange> plotPoints;
+    // the positions and marks merged and plot points last worked out from
+    std::vector<locrange> mergedFrom;
+    std::vector<locrange> mergedMarks;
     LocationArray locs;
     std::vector<Element> elements;
     std::vector<double> magnitudes;
     std::vector<locrange> stretchPositions;
     std::vector<TUDLSegment> stretches;
 };
+
+// The positions the points are made from, by distance, and which are
+// moment plot points, from the positions placed and the marks of the 2 mm
+// points of applied moments: worked out again only when those differ from
+// the ones they were last worked out from, as the analyses of a member
+// place the same positions again and again.
+void mergePositions(ApplicationRoom& room, const LocationArray& locs)
+{
+    const locrange* placed = locs.Pos.data();
+    const auto count = static_cast<std::size_t>(locs.Count);
+    if (room.mergedFrom.size() == count && std::equal(placed, placed + count, room.mergedFrom.begin())
+        && room.mergedMarks == room.marks)
+        return;
+    room.mergedFrom.assign(placed, placed + count);
+    room.mergedMarks = room.marks;
+    // by distance, each as twice the distance, and 1 more at the end of a
+    // span (negative): of positions at one distance the point takes the
+    // end of a span when any of them is one
+    std::vector<quint32>& distances = room.distances;
+    distances.resize(static_cast<std::size_t>(locs.Count));
+    for (std::size_t k = 0; k < distances.size(); ++k) {
+        const locrange p = locs.Pos[k];
+        distances[k] = static_cast<quint32>(std::abs(p)) << 1 | (p < 0 ? 1u : 0u);
+    }
+    std::sort(distances.begin(), distances.end());
+    // the 2 mm points of applied moments in order; one that also comes
+    // from elsewhere, its distance having more positions than marks, is
+    // not a moment plot point
+    std::vector<locrange>& plotPoints = room.plotPoints;
+    plotPoints.assign(room.marks.begin(), room.marks.end());
+    std::sort(plotPoints.begin(), plotPoints.end());
+    std::vector<locrange>& merged = room.merged;
+    std::vector<quint8>& plotPointAt = room.plotPointAt;
+    const std::size_t positions = distances.size();
+    merged.resize(positions);
+    plotPointAt.resize(positions);
+    const quint32* key = distances.data();
+    const locrange* marked = plotPoints.data();
+    const std::size_t markCount = plotPoints.size();
+    std::size_t points = 0;
+    for (std::size_t k = 0, mark = 0; k < positions;) {
+        const quint32 at = key[k] >> 1;
+        std::size_t next = k + 1;
+        while (next < positions && key[next] >> 1 == at)
+            ++next;
+        const auto a = static_cast<locrange>(at);
+        merged[points] = key[next - 1] & 1u ? -a : a;
+        while (mark < markCount && marked[mark] < a)
+            ++mark;
+        std::size_t marksHere = 0;
+        for (; mark < markCount && marked[mark] == a; ++mark)
+            ++marksHere;
+        plotPointAt[points] = marksHere > 0 && next - k <= marksHere;
+        ++points;
+        k = next;
+    }
+    merged.resize(points);
+}
 
 std::unique_ptr<ApplicationRoom>& keptRoom()
 {
@@ -781,48 +842,9 @@ void Applier::buildPoints()
         }
     }
 
-    // by distance, each as twice the distance, and 1 more at the end of a
-    // span (negative): of positions at one distance the point takes the
-    // end of a span when any of them is one
-    std::vector<quint32>& distances = m_room->distances;
-    distances.resize(static_cast<std::size_t>(locs.Count));
-    for (std::size_t k = 0; k < distances.size(); ++k) {
-        const locrange p = locs.Pos[k];
-        distances[k] = static_cast<quint32>(std::abs(p)) << 1 | (p < 0 ? 1u : 0u);
-    }
-    std::sort(distances.begin(), distances.end());
-    // the 2 mm points of applied moments in order; one that also comes
-    // from elsewhere, its distance having more positions than marks, is
-    // not a moment plot point
-    std::vector<locrange>& plotPoints = m_room->plotPoints;
-    plotPoints.assign(marks.begin(), marks.end());
-    std::sort(plotPoints.begin(), plotPoints.end());
-    std::vector<locrange>& merged = m_room->merged;
-    std::vector<quint8>& plotPointAt = m_room->plotPointAt;
-    const std::size_t positions = distances.size();
-    merged.resize(positions);
-    plotPointAt.resize(positions);
-    const quint32* key = distances.data();
-    const locrange* marked = plotPoints.data();
-    const std::size_t markCount = plotPoints.size();
-    std::size_t points = 0;
-    for (std::size_t k = 0, mark = 0; k < positions;) {
-        const quint32 at = key[k] >> 1;
-        std::size_t next = k + 1;
-        while (next < positions && key[next] >> 1 == at)
-            ++next;
-        const auto a = static_cast<locrange>(at);
-        merged[points] = key[next - 1] & 1u ? -a : a;
-        while (mark < markCount && marked[mark] < a)
-            ++mark;
-        std::size_t marksHere = 0;
-        for (; mark < markCount && marked[mark] == a; ++mark)
-            ++marksHere;
-        plotPointAt[points] = marksHere > 0 && next - k <= marksHere;
-        ++points;
-        k = next;
-    }
-    merged.resize(points);
+    mergePositions(*m_room, locs);
+    const std::vector<locrange>& merged = m_room->merged;
+    const std::vector<quint8>& plotPointAt = m_room->plotPointAt;
 
     // the highest base case applied: the points hold values up to it
     int lastCase = 0;
@@ -838,7 +860,7 @@ void Applier::buildPoints()
     LoadLists::DisposeLocData(m_points);
     // the points made at once, as AddLocData makes them; the points in
     // order, reached without walking the list, and their absolute positions
-    m_points.resize(points);
+    m_points.resize(merged.size());
     m_pts.clear();
     m_abs.clear();
     int span = 1;

@@ -896,6 +896,8 @@ TEST(CalculationPoints, MomentPlotPointsAreThoseOnlyAMomentGives)
     };
     const Case cases[] = {
         {"4000", {{"M", "2", "1000"}}, {998, 1002}},
+        // the same positions in the same order from a point load: none
+        {"4000", {{"P", "4", "1000 998 1002"}}, {}},
         {"4000", {{"M", "2", "1000"}, {"P", "4", "1002"}}, {998}},
         // two moments at one place give each of their points twice
         {"4000", {{"M", "2", "1000"}, {"M", "3", "1000"}}, {998, 1002}},
