@@ -477,13 +477,40 @@ struct Element {
     TUDLSegment stretch;
 };
 
+// How a location text is placed: placeLocations' choices, and whether the
+// marks of the moment points are listed.
+struct Placement {
+    int pllSpacing = 0;
+    bool withMarks = false;
+    bool momentPoints = false;
+    bool pullBack = false;
+    bool distributed = false;
+
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// The positions a read location text placed, with how and on which member
+// of the working room (0 for none): the same text placed the same way on
+// the same member places the same positions.
+struct PlacedLocations {
+    quint64 member = 0;
+    Placement how;
+    bool placed = false; // what placeLocations gave
+    bool parsed = true;
+    std::vector<locrange> positions;
+    std::vector<locrange> marks;
+};
+
 // A load's location text as read, with the text and the member length it
 // was read for: a text naming no variable, read again for a member of the
-// same length, reads the same.
+// same length, reads the same. With it, its placements as the points are
+// built and as the load is applied.
 struct ReadLocation {
     ParsedLocations parsed;
     QString text;
     locrange total = 0;
+    PlacedLocations forPoints;
+    PlacedLocations forLoad;
 };
 
 // Working room of the load application for the points and the spans of
@@ -518,6 +545,10 @@ struct ApplicationRoom {
     std::vector<quint8> plotPointAt;
     std::vector<locrange> marks;
     std::vector<locrange> plotPoints;
+    // the member the points are built on, and its number among the
+    // members the room has seen with other spans before it
+    ContSpanRec member;
+    quint64 memberNumber = 0;
     // the positions and marks merged and plot points last worked out from
     std::vector<locrange> mergedFrom;
     std::vector<locrange> mergedMarks;
@@ -659,6 +690,8 @@ private:
     void combineMomentSupports();
     bool locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
                      const VariablesArray& vars, LocationArray& locs, bool& parsed);
+    bool place(PlacedLocations* keep, const ParsedLocations& text, const Placement& how, LocationArray& locs,
+               std::vector<locrange>* marks, bool& parsed, const QString& locationText);
 
     std::unique_ptr<ApplicationRoom> m_room;
     LoadEngineContext& m_ctx;
@@ -739,12 +772,53 @@ bool Applier::locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool p
         if (read.plain || !read.given || vars == m_in.Variables)
             text = &read;
     }
-    if (!text) {
+    PlacedLocations* placed = nullptr;
+    if (text) {
+        placed = &m_locationTexts[k].forLoad;
+    } else {
         parseLocations(load.Loc, m_spans, vars, m_room->scratchText);
         text = &m_room->scratchText;
     }
-    return placeLocations(*text, locs, pllSpacing, nullptr, m_error, false, pullBack, typeLetter(load) == u'U',
-                          m_spans, parsed, load.Loc, nullptr);
+    Placement how;
+    how.pllSpacing = pllSpacing;
+    how.pullBack = pullBack;
+    how.distributed = typeLetter(load) == u'U';
+    return place(placed, *text, how, locs, nullptr, parsed, load.Loc);
+}
+
+// placeLocations for a text read beforehand, its placement kept in `keep`
+// when given: by the positions it placed last when placed the same way on
+// the same member (and room is left for them); any other placement
+// without error is kept for the next.
+bool Applier::place(PlacedLocations* keep, const ParsedLocations& text, const Placement& how, LocationArray& locs,
+                    std::vector<locrange>* marks, bool& parsed, const QString& locationText)
+{
+    Q_ASSERT(how.withMarks == (marks != nullptr));
+    const int first = locs.Count;
+    if (keep && keep->member == m_room->memberNumber && keep->how == how
+        && first + keep->positions.size() <= locs.Pos.size()) {
+        for (const locrange p : keep->positions)
+            locs.Pos[static_cast<std::size_t>(locs.Count++)] = p;
+        if (marks) {
+            for (const locrange p : keep->marks)
+                marks->push_back(p);
+        }
+        parsed = keep->parsed;
+        return keep->placed;
+    }
+    const std::size_t firstMark = marks ? marks->size() : 0;
+    const bool placed = placeLocations(text, locs, how.pllSpacing, marks, m_error, how.momentPoints, how.pullBack,
+                                       how.distributed, m_spans, parsed, locationText, nullptr);
+    if (keep && !m_error) {
+        keep->member = m_room->memberNumber;
+        keep->how = how;
+        keep->placed = placed;
+        keep->parsed = parsed;
+        keep->positions.assign(locs.Pos.begin() + first, locs.Pos.begin() + locs.Count);
+        if (marks)
+            keep->marks.assign(marks->begin() + static_cast<std::ptrdiff_t>(firstMark), marks->end());
+    }
+    return placed;
 }
 
 void Applier::buildPoints()
@@ -756,6 +830,10 @@ void Applier::buildPoints()
         m_start[s] = pos;
         pos += spanLength(m_spans, s);
         m_end[s] = pos;
+    }
+    if (m_room->memberNumber == 0 || !(m_room->member == m_spans)) {
+        m_room->member = m_spans;
+        ++m_room->memberNumber;
     }
     LocationArray& locs = m_locs;
     locs.Count = 0;
@@ -818,23 +896,30 @@ void Applier::buildPoints()
                 continue;
             const char16_t typ = typeLetter(load);
             ParsedLocations* read = &m_room->scratchText;
+            PlacedLocations* placed = nullptr;
             if (list == m_in.FirstLoads) {
                 ReadLocation& kept = m_locationTexts[n];
                 read = &kept.parsed;
+                placed = &kept.forPoints;
                 if (!kept.parsed.plain || kept.total != total || kept.text != load.Loc) {
                     kept.parsed.plain = false; // until read
                     parseLocations(load.Loc, m_spans, m_in.Variables, kept.parsed);
                     kept.text = load.Loc;
                     kept.total = total;
+                    kept.forPoints.member = 0;
+                    kept.forLoad.member = 0;
                 }
                 m_locationTextRead[n] = true;
             } else {
                 parseLocations(load.Loc, m_spans, m_in.Variables, *read);
             }
-            const ParsedLocations& text = *read;
+            Placement how;
+            how.withMarks = true;
+            how.momentPoints = typ == u'M';
+            how.pullBack = typ == u'M' || typ == u'P';
+            how.distributed = typ == u'U';
             bool parsed = true;
-            placeLocations(text, locs, 0, &marks, m_error, typ == u'M', typ == u'M' || typ == u'P', typ == u'U',
-                           m_spans, parsed, load.Loc, nullptr);
+            place(placed, *read, how, locs, &marks, parsed, load.Loc);
             if (!parsed)
                 load.Calculate = false;
             if (m_error)

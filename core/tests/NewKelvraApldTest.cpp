@@ -980,8 +980,9 @@ TEST(LoadApplication, AnAnalysisAfterALargerOneGivesTheSame)
         EXPECT_TRUE(after->ctx.reactions[1][k].Values == alone->ctx.reactions[1][k].Values) << "support " << k + 1;
 }
 
-// A load's location text as read is kept for the next analysis: one after
-// it gives the positions of its own text, member and variables.
+// A load's location text as read, and as placed, is kept for the next
+// analysis: one after it gives the positions of its own text, member and
+// variables.
 TEST(CalculationPoints, TextsOfTheAnalysisBeforeAreReadAgainWhereTheyDiffer)
 {
     struct Case {
@@ -997,6 +998,9 @@ TEST(CalculationPoints, TextsOfTheAnalysisBeforeAreReadAgainWhereTheyDiffer)
         {"4000", "C", 600, {1998, 2002}},
         {"6000", "C", 600, {2998, 3002}},
         {"2000 4000", "C", 600, {2998, 3002}},
+        // the end of span 1 of members as long
+        {"3000 3000", "1", 600, {2998, 3002}},
+        {"2000 4000", "1", 600, {1998, 2002}},
         {"6000", "SPC", 600, {598, 602}},
         {"6000", "SPC", 900, {898, 902}},
         {"6000", "", 900, {}},
