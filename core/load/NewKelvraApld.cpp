@@ -692,6 +692,9 @@ private:
                      const VariablesArray& vars, LocationArray& locs, bool& parsed);
     bool place(PlacedLocations* keep, const ParsedLocations& text, const Placement& how, LocationArray& locs,
                std::vector<locrange>* marks, bool& parsed, const QString& locationText);
+    Q_NEVER_INLINE bool placeAndKeep(PlacedLocations* keep, const ParsedLocations& text, const Placement& how,
+                                     LocationArray& locs, std::vector<locrange>* marks, bool& parsed,
+                                     const QString& locationText);
 
     std::unique_ptr<ApplicationRoom> m_room;
     LoadEngineContext& m_ctx;
@@ -790,8 +793,9 @@ bool Applier::locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool p
 // when given: by the positions it placed last when placed the same way on
 // the same member (and room is left for them); any other placement
 // without error is kept for the next.
-bool Applier::place(PlacedLocations* keep, const ParsedLocations& text, const Placement& how, LocationArray& locs,
-                    std::vector<locrange>* marks, bool& parsed, const QString& locationText)
+inline bool Applier::place(PlacedLocations* keep, const ParsedLocations& text, const Placement& how,
+                           LocationArray& locs, std::vector<locrange>* marks, bool& parsed,
+                           const QString& locationText)
 {
     Q_ASSERT(how.withMarks == (marks != nullptr));
     const int first = locs.Count;
@@ -806,6 +810,14 @@ bool Applier::place(PlacedLocations* keep, const ParsedLocations& text, const Pl
         parsed = keep->parsed;
         return keep->placed;
     }
+    return placeAndKeep(keep, text, how, locs, marks, parsed, locationText);
+}
+
+bool Applier::placeAndKeep(PlacedLocations* keep, const ParsedLocations& text, const Placement& how,
+                           LocationArray& locs, std::vector<locrange>* marks, bool& parsed,
+                           const QString& locationText)
+{
+    const int first = locs.Count;
     const std::size_t firstMark = marks ? marks->size() : 0;
     const bool placed = placeLocations(text, locs, how.pllSpacing, marks, m_error, how.momentPoints, how.pullBack,
                                        how.distributed, m_spans, parsed, locationText, nullptr);
