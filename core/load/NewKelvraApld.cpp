@@ -549,6 +549,8 @@ struct ApplicationRoom {
     // members the room has seen with other spans before it
     ContSpanRec member;
     quint64 memberNumber = 0;
+    // the sections and shapes are those of the member and positions merged
+    bool sectionsMade = false;
     // the positions and marks merged and plot points last worked out from
     std::vector<locrange> mergedFrom;
     std::vector<locrange> mergedMarks;
@@ -563,14 +565,14 @@ struct ApplicationRoom {
 // moment plot points, from the positions placed and the marks of the 2 mm
 // points of applied moments: worked out again only when those differ from
 // the ones they were last worked out from, as the analyses of a member
-// place the same positions again and again.
-void mergePositions(ApplicationRoom& room, const LocationArray& locs)
+// place the same positions again and again. Whether they were.
+bool mergePositions(ApplicationRoom& room, const LocationArray& locs)
 {
     const locrange* placed = locs.Pos.data();
     const auto count = static_cast<std::size_t>(locs.Count);
     if (room.mergedFrom.size() == count && std::equal(placed, placed + count, room.mergedFrom.begin())
         && room.mergedMarks == room.marks)
-        return;
+        return false;
     room.mergedFrom.assign(placed, placed + count);
     room.mergedMarks = room.marks;
     // by distance, each as twice the distance, and 1 more at the end of a
@@ -615,6 +617,7 @@ void mergePositions(ApplicationRoom& room, const LocationArray& locs)
         k = next;
     }
     merged.resize(points);
+    return true;
 }
 
 std::unique_ptr<ApplicationRoom>& keptRoom()
@@ -843,7 +846,8 @@ void Applier::buildPoints()
         pos += spanLength(m_spans, s);
         m_end[s] = pos;
     }
-    if (m_room->memberNumber == 0 || !(m_room->member == m_spans)) {
+    const bool newMember = m_room->memberNumber == 0 || !(m_room->member == m_spans);
+    if (newMember) {
         m_room->member = m_spans;
         ++m_room->memberNumber;
     }
@@ -939,7 +943,10 @@ void Applier::buildPoints()
         }
     }
 
-    mergePositions(*m_room, locs);
+    // the points' sections from their span starts and the shapes there stay
+    // as they were worked out for the same member and positions
+    const bool newPositions = mergePositions(*m_room, locs);
+    const bool sameSections = !newMember && !newPositions && m_room->sectionsMade;
     const std::vector<locrange>& merged = m_room->merged;
     const std::vector<quint8>& plotPointAt = m_room->plotPointAt;
 
@@ -1018,6 +1025,7 @@ void Applier::buildPoints()
         }
     }
     m_EM.assign(m_pts.size(), 0.0);
+    m_room->sectionsMade = false;
     for (int s = 1; s <= ns; ++s) {
         SpanSetUp& sp = m_spanSetUp[s];
         // the points lie in order of distance
@@ -1041,24 +1049,29 @@ void Applier::buildPoints()
         const double start = m_start[s];
         const double L = m_end[s] - start;
         const locrange* at = m_abs.data() + sp.first;
-        section.resize(sp.count);
-        for (std::size_t j = 0; j < sp.count; ++j)
-            section[j] = at[j] - start;
+        if (!sameSections) {
+            section.resize(sp.count);
+            for (std::size_t j = 0; j < sp.count; ++j)
+                section[j] = at[j] - start;
+        }
         sp.sections = section.data();
         if (m_kind[s] != SpanKind::Simple) {
             shapeAtStart.clear();
             shapeAtEnd.clear();
             continue;
         }
-        shapeAtStart.resize(sp.count);
-        shapeAtEnd.resize(sp.count);
-        for (std::size_t j = 0; j < sp.count; ++j) {
-            shapeAtStart[j] = SpanElements::appliedMomentShape(L, 0.0, section[j]);
-            shapeAtEnd[j] = SpanElements::appliedMomentShape(L, L, section[j]);
+        if (!sameSections) {
+            shapeAtStart.resize(sp.count);
+            shapeAtEnd.resize(sp.count);
+            for (std::size_t j = 0; j < sp.count; ++j) {
+                shapeAtStart[j] = SpanElements::appliedMomentShape(L, 0.0, section[j]);
+                shapeAtEnd[j] = SpanElements::appliedMomentShape(L, L, section[j]);
+            }
         }
         sp.shapeAtStart = shapeAtStart.data();
         sp.shapeAtEnd = shapeAtEnd.data();
     }
+    m_room->sectionsMade = true;
 }
 
 void Applier::addReaction(int support, int n, double value)
