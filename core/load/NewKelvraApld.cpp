@@ -215,6 +215,21 @@ bool holds(QStringView text, std::string_view word)
     return false;
 }
 
+// Whether a kept text is the one met again. A kept text mostly shares its
+// data with the one it is met again as, and then is the same at once; one
+// the same in another's data takes that data, for the next meeting.
+bool keptTextIs(QString& kept, const QString& text)
+{
+    if (kept.size() != text.size())
+        return false;
+    if (kept.constData() == text.constData())
+        return true;
+    if (kept != text)
+        return false;
+    kept = text;
+    return true;
+}
+
 // Whether a load's text holds the letter c in either case.
 bool holdsEitherCase(QStringView text, char16_t c)
 {
@@ -917,7 +932,7 @@ void Applier::buildPoints()
                 ReadLocation& kept = m_locationTexts[n];
                 read = &kept.parsed;
                 placed = &kept.forPoints;
-                if (!kept.parsed.plain || kept.total != total || kept.text != load.Loc) {
+                if (!kept.parsed.plain || kept.total != total || !keptTextIs(kept.text, load.Loc)) {
                     kept.parsed.plain = false; // until read
                     parseLocations(load.Loc, m_spans, m_in.Variables, kept.parsed);
                     kept.text = load.Loc;
