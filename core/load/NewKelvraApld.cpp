@@ -215,6 +215,14 @@ bool holds(QStringView text, std::string_view word)
     return false;
 }
 
+// Whether two texts share data of their own, which no one can change while
+// both hold it: then they are the same.
+bool sharedText(const QString& a, const QString& b)
+{
+    return a.constData() == b.constData() && a.size() == b.size() && a.data_ptr().isMutable()
+        && b.data_ptr().isMutable();
+}
+
 // Whether a kept text is the one met again. A kept text mostly shares its
 // data with the one it is met again as, and then is the same at once; one
 // the same in another's data takes that data, for the next meeting.
@@ -222,7 +230,7 @@ bool keptTextIs(QString& kept, const QString& text)
 {
     if (kept.size() != text.size())
         return false;
-    if (kept.constData() == text.constData())
+    if (sharedText(kept, text))
         return true;
     if (kept != text)
         return false;
@@ -528,6 +536,17 @@ struct ReadLocation {
     PlacedLocations forLoad;
 };
 
+// What the application reads of a load's magnitude text besides its
+// values, with the text read: holding its data, the text met again is
+// known at once.
+struct MagnitudeWords {
+    QString text;
+    bool read = false;
+    bool roofLoad = false;  // names "RLL" or "RLS", in any case
+    bool pll = false;       // names "PLL"
+    int words = 0;          // words between blanks
+};
+
 // Working room of the load application for the points and the spans of
 // one member and for the load being applied. A thread keeps one between
 // analyses, so that applying loads again, to this member or the next,
@@ -552,6 +571,8 @@ struct ApplicationRoom {
     // this analysis
     std::vector<ReadLocation> locationTexts;
     std::vector<bool> locationTextRead;
+    // the magnitude texts of the loads applied, by load number
+    std::array<MagnitudeWords, 81> magnitudeWords;
     ParsedLocations scratchText;
     // the positions the points are made from, by distance, and the moment
     // plot points
@@ -708,6 +729,7 @@ private:
     void combineMomentSupports();
     bool locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
                      const VariablesArray& vars, LocationArray& locs, bool& parsed);
+    const MagnitudeWords& magnitudeWordsOf(const TCurLoadRec& load, int n);
     bool place(PlacedLocations* keep, const ParsedLocations& text, const Placement& how, LocationArray& locs,
                std::vector<locrange>* marks, bool& parsed, const QString& locationText);
     Q_NEVER_INLINE bool placeAndKeep(PlacedLocations* keep, const ParsedLocations& text, const Placement& how,
@@ -780,6 +802,28 @@ private:
     std::vector<locrange>& m_stretchPositions;
     std::vector<TUDLSegment>& m_stretches;
 };
+
+// The words of load n's magnitude text, read again only for another text.
+const MagnitudeWords& Applier::magnitudeWordsOf(const TCurLoadRec& load, int n)
+{
+    MagnitudeWords& w = m_room->magnitudeWords[static_cast<std::size_t>(n)];
+    const QString& mag = load.Mag;
+    if (w.read && sharedText(w.text, mag))
+        return w;
+    w.text = mag;
+    w.read = true;
+    // only an "r" of either case starts "RLL" or "RLS" in any case
+    w.roofLoad = holdsEitherCase(mag, u'r')
+        && (mag.contains(QLatin1String("RLL"), Qt::CaseInsensitive)
+            || mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive));
+    w.pll = holds(mag, "PLL");
+    w.words = 0;
+    for (qsizetype i = 0; i < mag.size(); ++i) {
+        if (mag.at(i) != u' ' && (i == 0 || mag.at(i - 1) == u' '))
+            ++w.words;
+    }
+    return w;
+}
 
 bool Applier::locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
                           const VariablesArray& vars, LocationArray& locs, bool& parsed)
@@ -1450,7 +1494,7 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         return false;
     if (locs.Count == 0)
         locs.Pos[static_cast<std::size_t>(locs.Count++)] = 0;
-    if (typ == u'P' && holds(load.Mag, "G42") && m_in.Table)
+    if (typ == u'P' && m_in.Table && holds(load.Mag, "G42"))
         vars[g42] = m_in.Table->G4_val[2][n];
     double magnitude = 0.0;
     double eccentricity = 0.0;
@@ -1464,7 +1508,7 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         locrange pos = std::abs(locs.Pos[static_cast<std::size_t>(k)]);
         if ((typ == u'P' || typ == u'M') && pos == m_spans.TotLength)
             pos = m_spans.TotLength - 1;
-        Element e;
+        Element& e = out.emplace_back();
         PtLrec& el = e.point;
         el.LTyp.assign(QStringView(&typ, 1));
         el.Ptloc = pos;
@@ -1482,7 +1526,6 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
             el.PtA = magnitude;
             el.PtM = -(eccentricity * magnitude);
         }
-        out.push_back(e);
     }
     return true;
 }
@@ -1493,7 +1536,8 @@ const std::vector<TUDLSegment>& Applier::stretchesOf(const TCurLoadRec& load, in
     LocationArray& locs = m_locs;
     locs.Count = 0;
     bool parsed = true;
-    const int pllSpacing = holds(load.Mag, "PLL") ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
+    const MagnitudeWords& magnitude = magnitudeWordsOf(load, n);
+    const int pllSpacing = magnitude.pll ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
     std::vector<TUDLSegment>& stretches = m_stretches;
     stretches.clear();
     locationsOf(load, n, pllSpacing, load.AtEnd, vars, locs, parsed);
@@ -1504,11 +1548,7 @@ const std::vector<TUDLSegment>& Applier::stretchesOf(const TCurLoadRec& load, in
     for (int k = 0; k < locs.Count; ++k)
         pos.push_back(std::abs(locs.Pos[static_cast<std::size_t>(k)]));
     const locrange total = m_spans.TotLength;
-    int words = 0;
-    for (qsizetype i = 0; i < load.Mag.size(); ++i) {
-        if (load.Mag.at(i) != u' ' && (i == 0 || load.Mag.at(i - 1) == u' '))
-            ++words;
-    }
+    const int words = magnitude.words;
     if (pos.empty()) {
         stretches.push_back({mags[0], mags.size() > 1 ? mags[1] : mags[0], 0, total});
     } else if (words <= 2) {
@@ -1567,10 +1607,9 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         return false;
     }
     for (const TUDLSegment& st : stretches) {
-        Element e;
+        Element& e = out.emplace_back();
         e.isStretch = true;
         e.stretch = st;
-        out.push_back(e);
     }
     return true;
 }
@@ -1626,11 +1665,7 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 {
     const char16_t typ = typeLetter(load);
-    // only an "r" of either case starts "RLL" or "RLS" in any case
-    const bool mayNameRoofLoad = holdsEitherCase(load.Mag, u'r');
-    if (mayNameRoofLoad
-        && (load.Mag.contains(QLatin1String("RLL"), Qt::CaseInsensitive)
-            || load.Mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive))) {
+    if (magnitudeWordsOf(load, n).roofLoad) {
         if (m_in.LoadRecords && n - 1 < static_cast<int>(m_in.LoadRecords->size()))
             (*m_in.LoadRecords)[static_cast<std::size_t>(n - 1)] = {0.0, 0.0};
         roofLiveLoad(load, n, vars);
