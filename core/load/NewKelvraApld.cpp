@@ -1692,11 +1692,12 @@ void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 
 void Applier::combineMomentSupports()
 {
-    for (std::size_t i = 0; i + 1 < m_points.size(); ++i) {
-        PointRec& first = m_points[i];
+    // the points in order, reached without walking the list
+    for (std::size_t i = 0; i + 1 < m_pts.size(); ++i) {
+        PointRec& first = *m_pts[i];
         if (!first.IsMomentSupport)
             continue;
-        PointRec& second = m_points[i + 1];
+        PointRec& second = *m_pts[i + 1];
         int k = 0;
         for (int s = 1; s <= m_spans.NumSpans + 1; ++s) {
             const locrange at = s == 1 ? 0 : m_end[s - 1];
