@@ -571,8 +571,10 @@ struct ApplicationRoom {
     // this analysis
     std::vector<ReadLocation> locationTexts;
     std::vector<bool> locationTextRead;
-    // the magnitude texts of the loads applied, by load number
+    // the magnitude texts of the loads applied, by load number, and the
+    // values of the one being applied
     std::array<MagnitudeWords, 81> magnitudeWords;
+    ParseResultRec magnitudeValues;
     ParsedLocations scratchText;
     // the positions the points are made from, by distance, and the moment
     // plot points
@@ -1071,16 +1073,21 @@ void Applier::buildPoints()
     // once all are applied
     table.layOut(count, lastCase, lastCase > 0 ? ActArray<double>::Count : 0);
     if (lastCase > 0) {
+        // point c's columns are c on from the first point's
         quint64* departures = table.departureCount();
+        double* const shares = table.shares();
+        const std::ptrdiff_t shareStride = table.shareStride();
+        quint32* const sharesCleared = table.sharesCleared();
+        const int stride = table.stride();
+        double* const shear = table.column(PointValueTable::ShearPart, 0);
+        double* const moment = table.column(PointValueTable::MomentPart, 0);
+        double* const deflection = table.column(PointValueTable::DeflectPart, 0);
         for (int c = 0; c < count; ++c) {
             PointRec& p = *m_pts[static_cast<std::size_t>(c)];
-            p.LoadRat.bind(table.shares(), table.shareStride(), table.stride(), c, table.sharesCleared());
-            p.IntAct[Shear].Values.bind(table.column(PointValueTable::ShearPart, c), table.stride(), lastCase,
-                                        lastCase, departures);
-            p.IntAct[Moment].Values.bind(table.column(PointValueTable::MomentPart, c), table.stride(), lastCase,
-                                         lastCase, departures);
-            p.IntAct[Deflect].Values.bind(table.column(PointValueTable::DeflectPart, c), table.stride(), lastCase, 0,
-                                          departures);
+            p.LoadRat.bind(shares, shareStride, stride, c, sharesCleared);
+            p.IntAct[Shear].Values.bind(shear + c, stride, lastCase, lastCase, departures);
+            p.IntAct[Moment].Values.bind(moment + c, stride, lastCase, lastCase, departures);
+            p.IntAct[Deflect].Values.bind(deflection + c, stride, lastCase, 0, departures);
         }
     }
     m_EM.assign(m_pts.size(), 0.0);
@@ -1588,7 +1595,8 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         vars[pll] = 0.0;
     }
     vars[g43] = g43v <= 0.0 ? 1.0 : g43v;
-    ParseResultRec r;
+    // every value of the record is written by the reading
+    ParseResultRec& r = m_room->magnitudeValues;
     const int count = newkelvrapars::expand(load.Mag, vars, r, true);
     if (count == 0) {
         error(m_error, r.ParsErrMsg + QStringLiteral(" in Uniform Load Formula"));
