@@ -250,19 +250,27 @@ bool holdsEitherCase(QStringView text, char16_t c)
     return false;
 }
 
-// The type letter of a load in capitals; 0 for a type of any other length.
-char16_t typeLetter(const TCurLoadRec& load)
+// The capital of a type letter past ASCII, 0 for one without a capital of
+// one unit.
+Q_NEVER_INLINE char16_t upperTypeLetter(char16_t c)
 {
-    const QStringView t = load.Typ.view();
-    if (t.size() != 1)
+    const QString upper = QString(QChar(c)).toUpper();
+    return upper.size() == 1 ? upper.at(0).unicode() : 0;
+}
+
+// The type letter of a load in capitals; 0 for a type of any other length.
+inline char16_t typeLetter(const TCurLoadRec& load)
+{
+    // one unit long: the second unit ends the text, the first does not
+    const char16_t* units = load.Typ.data();
+    if (units[0] == 0 || units[1] != 0)
         return 0;
-    const char16_t c = t[0].unicode();
+    const char16_t c = units[0];
     if (c >= u'a' && c <= u'z')
         return static_cast<char16_t>(c - u'a' + u'A');
     if (c < 0x80)
         return c;
-    const QString upper = t.toString().toUpper();
-    return upper.size() == 1 ? upper.at(0).unicode() : 0;
+    return upperTypeLetter(c);
 }
 
 // A base case number as QString::number writes it ("7", "80"; not "07",
