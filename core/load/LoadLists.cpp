@@ -1,6 +1,7 @@
 #include "core/load/LoadLists.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/load/SharedText.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/newkelvrapars.h"
 #include "core/maths/RealToInt.h"
@@ -108,6 +109,36 @@ qsizetype firstOf(QStringView text, char16_t c)
     return -1;
 }
 
+// The magnitude and location texts of the base cases a thread last set up
+// that hold no "[", by case number: a text met again in the same data holds
+// none either, and need not be looked through again.
+struct PlainTexts {
+    std::array<QString, TDLD::MaxBaseCases + 1> magnitude;
+    std::array<QString, TDLD::MaxBaseCases + 1> location;
+};
+
+PlainTexts& plainTexts()
+{
+    thread_local PlainTexts texts;
+    return texts;
+}
+
+// Whether a text not met before holds no "["; then it is kept in `kept`.
+Q_NEVER_INLINE bool keptWithoutBracket(const QString& text, QString& kept)
+{
+    if (holds(text, u'['))
+        return false;
+    kept = text;
+    return true;
+}
+
+// Whether the text holds no "[", `kept` being the last such text of its
+// case.
+inline bool withoutBracket(const QString& text, QString& kept)
+{
+    return sharesData(kept, text) || keptWithoutBracket(text, kept);
+}
+
 // The creep factor text as Str_to_Real reads it. A text of digits alone
 // (the field holds at most six) is its whole number, exactly; any other
 // goes through the reader.
@@ -152,6 +183,7 @@ void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool impo
     const int n = loads.GetNumOfBaseLoadCases();
     // the n fresh records made at once, as AddLoadData would make them one by one
     head.resize(static_cast<std::size_t>(std::max(n, 0)));
+    PlainTexts& plain = plainTexts();
     auto next = head.begin();
     for (int c = 1; c <= n; ++c, ++next) {
         // the base case's fields read in place: n never passes the table's last case
@@ -160,7 +192,7 @@ void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool impo
         // a fixed text holds nothing after its end, so the copy is the text
         rec.Typ = base._typ;
         // a magnitude without "[" has no choice and no bracket group to take off
-        const bool bracketed = holds(base._mag, u'[');
+        const bool bracketed = !withoutBracket(base._mag, plain.magnitude[static_cast<std::size_t>(c)]);
         QString mag = bracketed ? QString() : base._mag;
         if (bracketed)
             newkelvrapars::CheckForMinorMaxVariables(base._mag, variables, true, mag);
@@ -202,10 +234,10 @@ void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool impo
         }
         // the fresh record's texts are empty: a shared copy moved in takes
         // no call
-        if (holds(base._Loc, u'['))
-            newkelvrapars::CheckForMinorMaxVariables(base._Loc, variables, false, rec.Loc);
-        else
+        if (withoutBracket(base._Loc, plain.location[static_cast<std::size_t>(c)]))
             rec.Loc = QString(base._Loc);
+        else
+            newkelvrapars::CheckForMinorMaxVariables(base._Loc, variables, false, rec.Loc);
         rec.ImportFrame = importFrame;
         rec.Pos.assign(base._Pos.view());
         rec.MagnitudeText = QString(base._magnitude);

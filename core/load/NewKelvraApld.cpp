@@ -1,6 +1,7 @@
 #include "core/load/NewKelvraApld.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/load/SharedText.h"
 #include "core/load/newkelvrapars.h"
 #include "core/maths/RealToInt.h"
 
@@ -215,14 +216,6 @@ bool holds(QStringView text, std::string_view word)
     return false;
 }
 
-// Whether two texts share data of their own, which no one can change while
-// both hold it: then they are the same.
-bool sharedText(const QString& a, const QString& b)
-{
-    return a.constData() == b.constData() && a.size() == b.size() && a.data_ptr().isMutable()
-        && b.data_ptr().isMutable();
-}
-
 // Whether a kept text is the one met again. A kept text mostly shares its
 // data with the one it is met again as, and then is the same at once; one
 // the same in another's data takes that data, for the next meeting.
@@ -230,7 +223,7 @@ bool keptTextIs(QString& kept, const QString& text)
 {
     if (kept.size() != text.size())
         return false;
-    if (sharedText(kept, text))
+    if (sharesData(kept, text))
         return true;
     if (kept != text)
         return false;
@@ -818,7 +811,7 @@ const MagnitudeWords& Applier::magnitudeWordsOf(const TCurLoadRec& load, int n)
 {
     MagnitudeWords& w = m_room->magnitudeWords[static_cast<std::size_t>(n)];
     const QString& mag = load.Mag;
-    if (w.read && sharedText(w.text, mag))
+    if (w.read && sharesData(w.text, mag))
         return w;
     w.text = mag;
     w.read = true;
