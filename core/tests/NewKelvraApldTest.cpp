@@ -928,6 +928,33 @@ TEST(CalculationPoints, MomentPlotPointsAreThoseOnlyAMomentGives)
     }
 }
 
+// The division points are those of the member and divisions of each
+// analysis, also after analyses of the same member with other divisions.
+TEST(CalculationPoints, DivisionPointsOfEachAnalysis)
+{
+    struct Case {
+        const char* spans;
+        int divisions;
+        std::vector<int> dists;
+    };
+    const Case cases[] = {
+        {"4000", 4, {0, 1000, 2000, 3000, -4000}},
+        {"4000", 2, {0, 2000, -4000}},
+        {"4000", 4, {0, 1000, 2000, 3000, -4000}},
+        {"2000 2000", 2, {0, 1000, -2000, 3000, -4000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << " in " << c.divisions);
+        Beam beam(QString::fromUtf8(c.spans));
+        beam.load(QStringLiteral("U"), QStringLiteral("1"), QString()).run(c.divisions);
+        ASSERT_FALSE(beam.error);
+        std::vector<int> dists;
+        for (const PointRec& p : beam.points)
+            dists.push_back(p.dist);
+        EXPECT_EQ(dists, c.dists);
+    }
+}
+
 TEST(CalculationPoints, APointPastTheMemberIsOfTheFirstSpan)
 {
     Beam beam(QStringLiteral("2000 2000"));
