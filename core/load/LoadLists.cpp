@@ -11,30 +11,37 @@
 #include <array>
 #include <cmath>
 
-namespace PointRoom {
+namespace ListRoom {
 
 namespace {
 
-// The nodes a thread let go, all of one size. Plain data set up before the
-// thread runs, so that reaching it takes no test of whether it is made yet;
-// the nodes are freed at the thread's end by a Release, made when the first
-// node is kept.
-struct Kept {
+// The blocks of one size a thread let go.
+struct Shelf {
     static constexpr int Most = 512;
     std::size_t size = 0;
     int count = 0;
-    bool releaseMade = false;
-    bool gone = false; // the thread is ending: nodes go back to the heap
     std::array<void*, Most> blocks{};
+};
+
+// The blocks a thread let go, a shelf a size. Plain data set up before the
+// thread runs, so that reaching it takes no test of whether it is made yet;
+// the blocks are freed at the thread's end by a Release, made when the
+// first block is kept.
+struct Kept {
+    std::array<Shelf, 2> shelves;
+    bool releaseMade = false;
+    bool gone = false; // the thread is ending: blocks go back to the heap
 };
 constinit thread_local Kept t_kept;
 
 struct Release {
     ~Release()
     {
-        for (int i = 0; i < t_kept.count; ++i)
-            ::operator delete(t_kept.blocks[static_cast<std::size_t>(i)]);
-        t_kept.count = 0;
+        for (Shelf& shelf : t_kept.shelves) {
+            for (int i = 0; i < shelf.count; ++i)
+                ::operator delete(shelf.blocks[static_cast<std::size_t>(i)]);
+            shelf.count = 0;
+        }
         t_kept.gone = true;
     }
 };
@@ -50,9 +57,10 @@ Q_NEVER_INLINE void makeRelease()
 
 void* take(std::size_t bytes)
 {
-    Kept& kept = t_kept;
-    if (kept.count > 0 && bytes == kept.size)
-        return kept.blocks[static_cast<std::size_t>(--kept.count)];
+    for (Shelf& shelf : t_kept.shelves) {
+        if (shelf.size == bytes && shelf.count > 0)
+            return shelf.blocks[static_cast<std::size_t>(--shelf.count)];
+    }
     return ::operator new(bytes);
 }
 
@@ -61,17 +69,29 @@ void give(void* block, std::size_t bytes) noexcept
     if (!block)
         return;
     Kept& kept = t_kept;
-    if (!kept.gone && kept.count < Kept::Most && (kept.count == 0 || bytes == kept.size)) {
-        if (!kept.releaseMade) [[unlikely]]
-            makeRelease();
-        kept.size = bytes;
-        kept.blocks[static_cast<std::size_t>(kept.count++)] = block;
-        return;
+    if (!kept.gone) {
+        // the shelf of the size, else an empty one
+        Shelf* shelf = nullptr;
+        for (Shelf& s : kept.shelves) {
+            if (s.size == bytes) {
+                shelf = &s;
+                break;
+            }
+            if (!shelf && s.count == 0)
+                shelf = &s;
+        }
+        if (shelf && shelf->count < Shelf::Most) {
+            if (!kept.releaseMade) [[unlikely]]
+                makeRelease();
+            shelf->size = bytes;
+            shelf->blocks[static_cast<std::size_t>(shelf->count++)] = block;
+            return;
+        }
     }
     ::operator delete(block);
 }
 
-} // namespace PointRoom
+} // namespace ListRoom
 
 namespace LoadLists {
 
