@@ -589,6 +589,7 @@ struct ApplicationRoom {
     ContSpanRec member;
     quint64 memberNumber = 0;
     // the sections and shapes are those of the member and positions merged
+    // (cleared as either changes)
     bool sectionsMade = false;
     // the division points of the member's spans, and the divisions a span
     // they are of
@@ -608,14 +609,15 @@ struct ApplicationRoom {
 // moment plot points, from the positions placed and the marks of the 2 mm
 // points of applied moments: worked out again only when those differ from
 // the ones they were last worked out from, as the analyses of a member
-// place the same positions again and again. Whether they were.
-bool mergePositions(ApplicationRoom& room, const LocationArray& locs)
+// place the same positions again and again.
+void mergePositions(ApplicationRoom& room, const LocationArray& locs)
 {
     const locrange* placed = locs.Pos.data();
     const auto count = static_cast<std::size_t>(locs.Count);
     if (room.mergedFrom.size() == count && std::equal(placed, placed + count, room.mergedFrom.begin())
         && room.mergedMarks == room.marks)
-        return false;
+        return;
+    room.sectionsMade = false;
     room.mergedFrom.assign(placed, placed + count);
     room.mergedMarks = room.marks;
     // by distance, each as twice the distance, and 1 more at the end of a
@@ -660,7 +662,6 @@ bool mergePositions(ApplicationRoom& room, const LocationArray& locs)
         k = next;
     }
     merged.resize(points);
-    return true;
 }
 
 std::unique_ptr<ApplicationRoom>& keptRoom()
@@ -817,8 +818,8 @@ const MagnitudeWords& Applier::magnitudeWordsOf(const TCurLoadRec& load, int n)
     const QString& mag = load.Mag;
     if (w.read && sharesData(w.text, mag))
         return w;
+    w.read = false; // until it is all read
     w.text = mag;
-    w.read = true;
     // only an "r" of either case starts "RLL" or "RLS" in any case
     w.roofLoad = holdsEitherCase(mag, u'r')
         && (mag.contains(QLatin1String("RLL"), Qt::CaseInsensitive)
@@ -829,6 +830,7 @@ const MagnitudeWords& Applier::magnitudeWordsOf(const TCurLoadRec& load, int n)
         if (mag.at(i) != u' ' && (i == 0 || mag.at(i - 1) == u' '))
             ++w.words;
     }
+    w.read = true;
     return w;
 }
 
@@ -891,13 +893,14 @@ bool Applier::placeAndKeep(PlacedLocations* keep, const ParsedLocations& text, c
     const bool placed = placeLocations(text, locs, how.pllSpacing, marks, m_error, how.momentPoints, how.pullBack,
                                        how.distributed, m_spans, parsed, locationText, nullptr);
     if (keep && !m_error) {
-        keep->member = m_room->memberNumber;
+        keep->member = 0; // until it is all there
         keep->how = how;
         keep->placed = placed;
         keep->parsed = parsed;
         keep->positions.assign(locs.Pos.begin() + first, locs.Pos.begin() + locs.Count);
         if (marks)
             keep->marks.assign(marks->begin() + static_cast<std::ptrdiff_t>(firstMark), marks->end());
+        keep->member = m_room->memberNumber;
     }
     return placed;
 }
@@ -916,6 +919,7 @@ void Applier::buildPoints()
     if (newMember) {
         m_room->member = m_spans;
         ++m_room->memberNumber;
+        m_room->sectionsMade = false;
     }
     LocationArray& locs = m_locs;
     locs.Count = 0;
@@ -938,6 +942,7 @@ void Applier::buildPoints()
     const int divisions = std::max(1, m_in.Divisions);
     std::vector<locrange>& divisionPoints = m_room->divisionPoints;
     if (newMember || m_room->divisions != divisions) {
+        m_room->divisions = 0; // until they are all there
         divisionPoints.clear();
         for (int s = 1; s <= ns; ++s) {
             const SpanKind kind = m_kind[s];
@@ -1019,10 +1024,7 @@ void Applier::buildPoints()
         }
     }
 
-    // the points' sections from their span starts and the shapes there stay
-    // as they were worked out for the same member and positions
-    const bool newPositions = mergePositions(*m_room, locs);
-    const bool sameSections = !newMember && !newPositions && m_room->sectionsMade;
+    mergePositions(*m_room, locs);
     const std::vector<locrange>& merged = m_room->merged;
     const std::vector<quint8>& plotPointAt = m_room->plotPointAt;
 
@@ -1106,7 +1108,9 @@ void Applier::buildPoints()
         }
     }
     m_EM.assign(m_pts.size(), 0.0);
-    m_room->sectionsMade = false;
+    // the points' sections from their span starts and the shapes there stay
+    // as they were worked out for the same member and positions
+    const bool sameSections = m_room->sectionsMade;
     for (int s = 1; s <= ns; ++s) {
         SpanSetUp& sp = m_spanSetUp[s];
         // the points lie in order of distance
