@@ -64,31 +64,36 @@ void* take(std::size_t bytes)
     return ::operator new(bytes);
 }
 
-void give(void* block, std::size_t bytes) noexcept
+// A block for which no shelf of its size has room kept yet: put on an
+// empty shelf, or back to the heap.
+Q_NEVER_INLINE void keepOnEmptyShelf(void* block, std::size_t bytes) noexcept
 {
-    if (!block)
-        return;
     Kept& kept = t_kept;
-    if (!kept.gone) {
-        // the shelf of the size, else an empty one
-        Shelf* shelf = nullptr;
-        for (Shelf& s : kept.shelves) {
-            if (s.size == bytes) {
-                shelf = &s;
-                break;
+    if (block && !kept.gone) {
+        for (Shelf& shelf : kept.shelves) {
+            if (shelf.count == 0 || (shelf.size == bytes && shelf.count < Shelf::Most)) {
+                if (!kept.releaseMade)
+                    makeRelease();
+                shelf.size = bytes;
+                shelf.blocks[static_cast<std::size_t>(shelf.count++)] = block;
+                return;
             }
-            if (!shelf && s.count == 0)
-                shelf = &s;
-        }
-        if (shelf && shelf->count < Shelf::Most) {
-            if (!kept.releaseMade) [[unlikely]]
-                makeRelease();
-            shelf->size = bytes;
-            shelf->blocks[static_cast<std::size_t>(shelf->count++)] = block;
-            return;
         }
     }
     ::operator delete(block);
+}
+
+void give(void* block, std::size_t bytes) noexcept
+{
+    // a shelf of the size that holds some and has room: its blocks are
+    // freed at the thread's end
+    for (Shelf& shelf : t_kept.shelves) {
+        if (shelf.size == bytes && shelf.count > 0 && shelf.count < Shelf::Most && block) {
+            shelf.blocks[static_cast<std::size_t>(shelf.count++)] = block;
+            return;
+        }
+    }
+    keepOnEmptyShelf(block, bytes);
 }
 
 } // namespace ListRoom
