@@ -1047,8 +1047,10 @@ void Applier::buildPoints()
     m_abs.clear();
     int span = 1;
     std::size_t i = 0;
+    const bool withComplex = m_in.WithComplex;
+    const NotchList* const notches = m_in.Notches;
     for (PointRec& p : m_points) {
-        if (m_in.WithComplex)
+        if (withComplex)
             LoadLists::AddComplexData(p);
         const locrange d = merged[i];
         const locrange a = std::abs(d);
@@ -1059,11 +1061,11 @@ void Applier::buildPoints()
             p.IsMomentSupport = true;
         if (d < 0 && i > 0 && (merged[i - 1] < 0 || merged[i - 1] == 0) && std::abs(merged[i - 1]) == a - 1)
             p._2ndMomentSupportPoint = true;
-        if (m_in.Notches) {
+        if (notches) {
             if (sharedNotch) {
-                p.PNotchData.push_back(m_in.Notches->front());
+                p.PNotchData.push_back(notches->front());
             } else {
-                for (const PtNrec& notch : *m_in.Notches) {
+                for (const PtNrec& notch : *notches) {
                     if (RealToInt::roundHalfEvenToInt(notch.Nloc) == a) {
                         p.PNotchData.push_back(notch);
                         break;
