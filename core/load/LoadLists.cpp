@@ -1,6 +1,7 @@
 #include "core/load/LoadLists.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/load/SharedText.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/newkelvrapars.h"
 #include "core/maths/RealToInt.h"
@@ -10,50 +11,92 @@
 #include <array>
 #include <cmath>
 
-namespace PointRoom {
+namespace ListRoom {
 
 namespace {
 
-// The nodes a thread let go, all of one size.
-struct Kept {
+// The blocks of one size a thread let go.
+struct Shelf {
     static constexpr int Most = 512;
     std::size_t size = 0;
     int count = 0;
     std::array<void*, Most> blocks{};
-    ~Kept()
-    {
-        for (int i = 0; i < count; ++i)
-            ::operator delete(blocks[static_cast<std::size_t>(i)]);
-        count = 0;
-        t_keptGone = true;
-    }
-    static thread_local bool t_keptGone;
 };
-thread_local bool Kept::t_keptGone = false;
-thread_local Kept t_kept;
+
+// The blocks a thread let go, a shelf a size. Plain data set up before the
+// thread runs, so that reaching it takes no test of whether it is made yet;
+// the blocks are freed at the thread's end by a Release, made when the
+// first block is kept.
+struct Kept {
+    std::array<Shelf, 2> shelves;
+    bool releaseMade = false;
+    bool gone = false; // the thread is ending: blocks go back to the heap
+};
+constinit thread_local Kept t_kept;
+
+struct Release {
+    ~Release()
+    {
+        for (Shelf& shelf : t_kept.shelves) {
+            for (int i = 0; i < shelf.count; ++i)
+                ::operator delete(shelf.blocks[static_cast<std::size_t>(i)]);
+            shelf.count = 0;
+        }
+        t_kept.gone = true;
+    }
+};
+
+Q_NEVER_INLINE void makeRelease()
+{
+    thread_local Release release;
+    (void)release;
+    t_kept.releaseMade = true;
+}
 
 } // namespace
 
 void* take(std::size_t bytes)
 {
-    if (!Kept::t_keptGone && t_kept.count > 0 && bytes == t_kept.size)
-        return t_kept.blocks[static_cast<std::size_t>(--t_kept.count)];
+    for (Shelf& shelf : t_kept.shelves) {
+        if (shelf.size == bytes && shelf.count > 0)
+            return shelf.blocks[static_cast<std::size_t>(--shelf.count)];
+    }
     return ::operator new(bytes);
 }
 
-void give(void* block, std::size_t bytes) noexcept
+// A block for which no shelf of its size has room kept yet: put on an
+// empty shelf, or back to the heap.
+Q_NEVER_INLINE void keepOnEmptyShelf(void* block, std::size_t bytes) noexcept
 {
-    if (!block)
-        return;
-    if (!Kept::t_keptGone && t_kept.count < Kept::Most && (t_kept.count == 0 || bytes == t_kept.size)) {
-        t_kept.size = bytes;
-        t_kept.blocks[static_cast<std::size_t>(t_kept.count++)] = block;
-        return;
+    Kept& kept = t_kept;
+    if (block && !kept.gone) {
+        for (Shelf& shelf : kept.shelves) {
+            if (shelf.count == 0 || (shelf.size == bytes && shelf.count < Shelf::Most)) {
+                if (!kept.releaseMade)
+                    makeRelease();
+                shelf.size = bytes;
+                shelf.blocks[static_cast<std::size_t>(shelf.count++)] = block;
+                return;
+            }
+        }
     }
     ::operator delete(block);
 }
 
-} // namespace PointRoom
+void give(void* block, std::size_t bytes) noexcept
+{
+    // a shelf of the size that holds some and has room: its blocks are
+    // freed at the thread's end
+    for (Shelf& shelf : t_kept.shelves) {
+        if (shelf.size == bytes && shelf.count > 0 && shelf.count < Shelf::Most && block) {
+            shelf.blocks[static_cast<std::size_t>(shelf.count++)] = block;
+            return;
+        }
+    }
+    keepOnEmptyShelf(block, bytes);
+}
+
+} // namespace ListRoom
 
 namespace LoadLists {
 
@@ -89,6 +132,36 @@ qsizetype firstOf(QStringView text, char16_t c)
             return i;
     }
     return -1;
+}
+
+// The magnitude and location texts of the base cases a thread last set up
+// that hold no "[", by case number: a text met again in the same data holds
+// none either, and need not be looked through again.
+struct PlainTexts {
+    std::array<QString, TDLD::MaxBaseCases + 1> magnitude;
+    std::array<QString, TDLD::MaxBaseCases + 1> location;
+};
+
+PlainTexts& plainTexts()
+{
+    thread_local PlainTexts texts;
+    return texts;
+}
+
+// Whether a text not met before holds no "["; then it is kept in `kept`.
+Q_NEVER_INLINE bool keptWithoutBracket(const QString& text, QString& kept)
+{
+    if (holds(text, u'['))
+        return false;
+    kept = text;
+    return true;
+}
+
+// Whether the text holds no "[", `kept` being the last such text of its
+// case.
+inline bool withoutBracket(const QString& text, QString& kept)
+{
+    return sharesData(kept, text) || keptWithoutBracket(text, kept);
 }
 
 // The creep factor text as Str_to_Real reads it. A text of digits alone
@@ -135,6 +208,7 @@ void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool impo
     const int n = loads.GetNumOfBaseLoadCases();
     // the n fresh records made at once, as AddLoadData would make them one by one
     head.resize(static_cast<std::size_t>(std::max(n, 0)));
+    PlainTexts& plain = plainTexts();
     auto next = head.begin();
     for (int c = 1; c <= n; ++c, ++next) {
         // the base case's fields read in place: n never passes the table's last case
@@ -143,7 +217,7 @@ void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool impo
         // a fixed text holds nothing after its end, so the copy is the text
         rec.Typ = base._typ;
         // a magnitude without "[" has no choice and no bracket group to take off
-        const bool bracketed = holds(base._mag, u'[');
+        const bool bracketed = !withoutBracket(base._mag, plain.magnitude[static_cast<std::size_t>(c)]);
         QString mag = bracketed ? QString() : base._mag;
         if (bracketed)
             newkelvrapars::CheckForMinorMaxVariables(base._mag, variables, true, mag);
@@ -185,10 +259,10 @@ void setUpDirection(const TDynamicLoadData& loads, TCurLoadList& head, bool impo
         }
         // the fresh record's texts are empty: a shared copy moved in takes
         // no call
-        if (holds(base._Loc, u'['))
-            newkelvrapars::CheckForMinorMaxVariables(base._Loc, variables, false, rec.Loc);
-        else
+        if (withoutBracket(base._Loc, plain.location[static_cast<std::size_t>(c)]))
             rec.Loc = QString(base._Loc);
+        else
+            newkelvrapars::CheckForMinorMaxVariables(base._Loc, variables, false, rec.Loc);
         rec.ImportFrame = importFrame;
         rec.Pos.assign(base._Pos.view());
         rec.MagnitudeText = QString(base._magnitude);
@@ -301,7 +375,8 @@ void GetPointLoad(double& magnitude, const TCurLoadRec& load, const VariablesArr
         return;
     }
     const qsizetype at = firstOf(mag, u'@');
-    ParseResultRec r;
+    // a thread's one record: the reading writes every value of it
+    thread_local ParseResultRec r;
     // without "@" the whole text is the magnitude, read as it is (and
     // found kept without its units read); with one, the part before it
     const int n = at >= 0 ? newkelvrapars::expand(QStringView(mag).left(at), variables, r, true)

@@ -30,56 +30,59 @@ struct TCurLoadRec {
     bool Calculate = false;
 };
 
-// The lists of one member calculation. Records are appended at the tail
-// and freed as a whole; a deque keeps every record where it is, so the
-// load-reduction table may point at them.
-using TCurLoadList = std::deque<TCurLoadRec>;
-// Room for the records of a point list, each in a block of its own (the
-// list's nodes): blocks of one size let go by a thread are kept, up to a
-// few hundred, for the next points it makes, as a member calculation makes
-// and frees some hundred points again and again.
-namespace PointRoom {
+// Room for the records of the engine's lists, in blocks of the lists'
+// nodes: the blocks of a few sizes that a thread lets go are kept, up to a
+// few hundred of each, for the next records it makes, as a member
+// calculation makes and frees some hundred points and some tens of loads
+// again and again.
+namespace ListRoom {
 void* take(std::size_t bytes);
 void give(void* block, std::size_t bytes) noexcept;
-} // namespace PointRoom
+} // namespace ListRoom
 
 template <typename T>
-struct PointRoomAllocator {
+struct ListRoomAllocator {
     using value_type = T;
-    PointRoomAllocator() noexcept = default;
+    ListRoomAllocator() noexcept = default;
     template <typename U>
-    PointRoomAllocator(const PointRoomAllocator<U>&) noexcept
+    ListRoomAllocator(const ListRoomAllocator<U>&) noexcept
     {
     }
-    // the list's nodes hold one point each; its map and anything else
-    // come from the heap as usual
+    // a list's records come in its nodes; its map of the nodes and
+    // anything else come from the heap as usual
     T* allocate(std::size_t n)
     {
-        if (std::is_same_v<T, PointRec> && n == 1)
-            return static_cast<T*>(PointRoom::take(sizeof(T)));
-        return std::allocator<T>().allocate(n);
+        if constexpr (std::is_pointer_v<T>)
+            return std::allocator<T>().allocate(n);
+        else
+            return static_cast<T*>(ListRoom::take(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
-        if (std::is_same_v<T, PointRec> && n == 1)
-            PointRoom::give(p, sizeof(T));
-        else
+        if constexpr (std::is_pointer_v<T>)
             std::allocator<T>().deallocate(p, n);
+        else
+            ListRoom::give(p, n * sizeof(T));
     }
     template <typename U>
-    bool operator==(const PointRoomAllocator<U>&) const noexcept
+    bool operator==(const ListRoomAllocator<U>&) const noexcept
     {
         return true;
     }
 };
 
+// The lists of one member calculation. Records are appended at the tail
+// and freed as a whole; a deque keeps every record where it is, so the
+// load-reduction table may point at them.
+using TCurLoadList = std::deque<TCurLoadRec, ListRoomAllocator<TCurLoadRec>>;
+
 // The calculation points of a member, in order of position, with the table
 // that holds the base-case values of the points the load application lays
 // out (PointValues). Elements stay where they are as the list grows.
-class PointList : public std::deque<PointRec, PointRoomAllocator<PointRec>>
+class PointList : public std::deque<PointRec, ListRoomAllocator<PointRec>>
 {
 public:
-    using Points = std::deque<PointRec, PointRoomAllocator<PointRec>>;
+    using Points = std::deque<PointRec, ListRoomAllocator<PointRec>>;
     using Points::Points;
     PointList() = default;
     PointList(const PointList&) = default;

@@ -1,6 +1,7 @@
 #include "core/load/NewKelvraApld.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/load/SharedText.h"
 #include "core/load/newkelvrapars.h"
 #include "core/maths/RealToInt.h"
 
@@ -38,31 +39,43 @@ bool isUpperInt(QChar t)
     return t == u'I' || t == u'i';
 }
 
-// Adds a position; the 401st shows the error and is dropped.
-bool addLocation(LocationArray& locs, locrange pos, bool& ErrorFlag)
+// Reports a position past the last the array holds.
+Q_NEVER_INLINE void tooManyLocations(bool& ErrorFlag)
 {
-    if (locs.Count >= LoadEngineContext::MaxLocations) {
-        if (!ErrorFlag)
-            error(ErrorFlag, QStringLiteral("Too many calculation points defined"));
-        ErrorFlag = true;
+    if (!ErrorFlag)
+        error(ErrorFlag, QStringLiteral("Too many calculation points defined"));
+    ErrorFlag = true;
+}
+
+// Adds a position; the 401st shows the error and is dropped.
+inline bool addLocation(LocationArray& locs, locrange pos, bool& ErrorFlag)
+{
+    if (locs.Count >= LoadEngineContext::MaxLocations) [[unlikely]] {
+        tooManyLocations(ErrorFlag);
         return false;
     }
     locs.Pos[static_cast<std::size_t>(locs.Count++)] = pos;
     return true;
 }
 
-// A location result as a position (mm): outside the positions a member
-// can have it is none, reported rather than wrapped or cut.
-bool withinMembers(double value, const QString& text, bool& ErrorFlag)
+// Reports a location result outside the positions a member can have.
+Q_NEVER_INLINE void outsideMembers(double value, const QString& text, bool& ErrorFlag)
 {
-    if (value >= locrangeMin && value <= locrangeMax)
-        return true;
     error(ErrorFlag, QStringLiteral("The location %1 gives a position of %2 mm, outside the %3 to %4 mm "
                                     "a member can have.\nPlease check the locations of the loads")
                          .arg(text)
                          .arg(value, 0, 'f', 0)
                          .arg(locrangeMin)
                          .arg(locrangeMax));
+}
+
+// A location result as a position (mm): outside the positions a member
+// can have it is none, reported rather than wrapped or cut.
+inline bool withinMembers(double value, const QString& text, bool& ErrorFlag)
+{
+    if (value >= locrangeMin && value <= locrangeMax) [[likely]]
+        return true;
+    outsideMembers(value, text, ErrorFlag);
     return false;
 }
 
@@ -203,6 +216,21 @@ bool holds(QStringView text, std::string_view word)
     return false;
 }
 
+// Whether a kept text is the one met again. A kept text mostly shares its
+// data with the one it is met again as, and then is the same at once; one
+// the same in another's data takes that data, for the next meeting.
+bool keptTextIs(QString& kept, const QString& text)
+{
+    if (kept.size() != text.size())
+        return false;
+    if (sharesData(kept, text))
+        return true;
+    if (kept != text)
+        return false;
+    kept = text;
+    return true;
+}
+
 // Whether a load's text holds the letter c in either case.
 bool holdsEitherCase(QStringView text, char16_t c)
 {
@@ -215,19 +243,27 @@ bool holdsEitherCase(QStringView text, char16_t c)
     return false;
 }
 
-// The type letter of a load in capitals; 0 for a type of any other length.
-char16_t typeLetter(const TCurLoadRec& load)
+// The capital of a type letter past ASCII, 0 for one without a capital of
+// one unit.
+Q_NEVER_INLINE char16_t upperTypeLetter(char16_t c)
 {
-    const QStringView t = load.Typ.view();
-    if (t.size() != 1)
+    const QString upper = QString(QChar(c)).toUpper();
+    return upper.size() == 1 ? upper.at(0).unicode() : 0;
+}
+
+// The type letter of a load in capitals; 0 for a type of any other length.
+inline char16_t typeLetter(const TCurLoadRec& load)
+{
+    // one unit long: the second unit ends the text, the first does not
+    const char16_t* units = load.Typ.data();
+    if (units[0] == 0 || units[1] != 0)
         return 0;
-    const char16_t c = t[0].unicode();
+    const char16_t c = units[0];
     if (c >= u'a' && c <= u'z')
         return static_cast<char16_t>(c - u'a' + u'A');
     if (c < 0x80)
         return c;
-    const QString upper = t.toString().toUpper();
-    return upper.size() == 1 ? upper.at(0).unicode() : 0;
+    return upperTypeLetter(c);
 }
 
 // A base case number as QString::number writes it ("7", "80"; not "07",
@@ -542,13 +578,51 @@ struct Element {
     TUDLSegment stretch;
 };
 
+// How a location text is placed: placeLocations' choices, and whether the
+// marks of the moment points are listed.
+struct Placement {
+    int pllSpacing = 0;
+    bool withMarks = false;
+    bool momentPoints = false;
+    bool pullBack = false;
+    bool distributed = false;
+
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// The positions a read location text placed, with how and on which member
+// of the working room (0 for none): the same text placed the same way on
+// the same member places the same positions.
+struct PlacedLocations {
+    quint64 member = 0;
+    Placement how;
+    bool placed = false; // what placeLocations gave
+    bool parsed = true;
+    std::vector<locrange> positions;
+    std::vector<locrange> marks;
+};
+
 // A load's location text as read, with the text and the member length it
 // was read for: a text naming no variable, read again for a member of the
-// same length, reads the same.
+// same length, reads the same. With it, its placements as the points are
+// built and as the load is applied.
 struct ReadLocation {
     ParsedLocations parsed;
     QString text;
     locrange total = 0;
+    PlacedLocations forPoints;
+    PlacedLocations forLoad;
+};
+
+// What the application reads of a load's magnitude text besides its
+// values, with the text read: holding its data, the text met again is
+// known at once.
+struct MagnitudeWords {
+    QString text;
+    bool read = false;
+    bool roofLoad = false;  // names "RLL" or "RLS", in any case
+    bool pll = false;       // names "PLL"
+    int words = 0;          // words between blanks
 };
 
 // Working room of the load application for the points and the spans of
@@ -575,6 +649,10 @@ struct ApplicationRoom {
     // this analysis
     std::vector<ReadLocation> locationTexts;
     std::vector<bool> locationTextRead;
+    // the magnitude texts of the loads applied, by load number, and the
+    // values of the one being applied
+    std::array<MagnitudeWords, 81> magnitudeWords;
+    ParseResultRec magnitudeValues;
     ParsedLocations scratchText;
     // the positions the points are made from, by distance, and the moment
     // plot points
@@ -583,12 +661,85 @@ struct ApplicationRoom {
     std::vector<quint8> plotPointAt;
     std::vector<locrange> marks;
     std::vector<locrange> plotPoints;
+    // the member the points are built on, and its number among the
+    // members the room has seen with other spans before it
+    ContSpanRec member;
+    quint64 memberNumber = 0;
+    // the sections and shapes are those of the member and positions merged
+    // (cleared as either changes)
+    bool sectionsMade = false;
+    // the division points of the member's spans, and the divisions a span
+    // they are of
+    std::vector<locrange> divisionPoints;
+    int divisions = 0;
+    // the positions and marks merged and plot points last worked out from
+    std::vector<locrange> mergedFrom;
+    std::vector<locrange> mergedMarks;
     LocationArray locs;
     std::vector<Element> elements;
     std::vector<double> magnitudes;
     std::vector<locrange> stretchPositions;
     std::vector<TUDLSegment> stretches;
 };
+
+// The positions the points are made from, by distance, and which are
+// moment plot points, from the positions placed and the marks of the 2 mm
+// points of applied moments: worked out again only when those differ from
+// the ones they were last worked out from, as the analyses of a member
+// place the same positions again and again.
+void mergePositions(ApplicationRoom& room, const LocationArray& locs)
+{
+    const locrange* placed = locs.Pos.data();
+    const auto count = static_cast<std::size_t>(locs.Count);
+    if (room.mergedFrom.size() == count && std::equal(placed, placed + count, room.mergedFrom.begin())
+        && room.mergedMarks == room.marks)
+        return;
+    room.sectionsMade = false;
+    room.mergedFrom.assign(placed, placed + count);
+    room.mergedMarks = room.marks;
+    // by distance, each as twice the distance, and 1 more at the end of a
+    // span (negative): of positions at one distance the point takes the
+    // end of a span when any of them is one
+    std::vector<quint32>& distances = room.distances;
+    distances.resize(static_cast<std::size_t>(locs.Count));
+    for (std::size_t k = 0; k < distances.size(); ++k) {
+        const locrange p = locs.Pos[k];
+        distances[k] = static_cast<quint32>(std::abs(p)) << 1 | (p < 0 ? 1u : 0u);
+    }
+    std::sort(distances.begin(), distances.end());
+    // the 2 mm points of applied moments in order; one that also comes
+    // from elsewhere, its distance having more positions than marks, is
+    // not a moment plot point
+    std::vector<locrange>& plotPoints = room.plotPoints;
+    plotPoints.assign(room.marks.begin(), room.marks.end());
+    std::sort(plotPoints.begin(), plotPoints.end());
+    std::vector<locrange>& merged = room.merged;
+    std::vector<quint8>& plotPointAt = room.plotPointAt;
+    const std::size_t positions = distances.size();
+    merged.resize(positions);
+    plotPointAt.resize(positions);
+    const quint32* key = distances.data();
+    const locrange* marked = plotPoints.data();
+    const std::size_t markCount = plotPoints.size();
+    std::size_t points = 0;
+    for (std::size_t k = 0, mark = 0; k < positions;) {
+        const quint32 at = key[k] >> 1;
+        std::size_t next = k + 1;
+        while (next < positions && key[next] >> 1 == at)
+            ++next;
+        const auto a = static_cast<locrange>(at);
+        merged[points] = key[next - 1] & 1u ? -a : a;
+        while (mark < markCount && marked[mark] < a)
+            ++mark;
+        std::size_t marksHere = 0;
+        for (; mark < markCount && marked[mark] == a; ++mark)
+            ++marksHere;
+        plotPointAt[points] = marksHere > 0 && next - k <= marksHere;
+        ++points;
+        k = next;
+    }
+    merged.resize(points);
+}
 
 std::unique_ptr<ApplicationRoom>& keptRoom()
 {
@@ -663,6 +814,12 @@ private:
     void combineMomentSupports();
     bool locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
                      const VariablesArray& vars, LocationArray& locs, bool& parsed);
+    const MagnitudeWords& magnitudeWordsOf(const TCurLoadRec& load, int n);
+    bool place(PlacedLocations* keep, const ParsedLocations& text, const Placement& how, LocationArray& locs,
+               std::vector<locrange>* marks, bool& parsed, const QString& locationText);
+    Q_NEVER_INLINE bool placeAndKeep(PlacedLocations* keep, const ParsedLocations& text, const Placement& how,
+                                     LocationArray& locs, std::vector<locrange>* marks, bool& parsed,
+                                     const QString& locationText);
 
     std::unique_ptr<ApplicationRoom> m_room;
     LoadEngineContext& m_ctx;
@@ -736,6 +893,29 @@ private:
     std::vector<TUDLSegment>& m_stretches;
 };
 
+// The words of load n's magnitude text, read again only for another text.
+const MagnitudeWords& Applier::magnitudeWordsOf(const TCurLoadRec& load, int n)
+{
+    MagnitudeWords& w = m_room->magnitudeWords[static_cast<std::size_t>(n)];
+    const QString& mag = load.Mag;
+    if (w.read && sharesData(w.text, mag))
+        return w;
+    w.read = false; // until it is all read
+    w.text = mag;
+    // only an "r" of either case starts "RLL" or "RLS" in any case
+    w.roofLoad = holdsEitherCase(mag, u'r')
+        && (mag.contains(QLatin1String("RLL"), Qt::CaseInsensitive)
+            || mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive));
+    w.pll = holds(mag, "PLL");
+    w.words = 0;
+    for (qsizetype i = 0; i < mag.size(); ++i) {
+        if (mag.at(i) != u' ' && (i == 0 || mag.at(i - 1) == u' '))
+            ++w.words;
+    }
+    w.read = true;
+    return w;
+}
+
 bool Applier::locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
                           const VariablesArray& vars, LocationArray& locs, bool& parsed)
 {
@@ -748,12 +928,63 @@ bool Applier::locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool p
         if (read.plain || !read.given || vars == m_in.Variables)
             text = &read;
     }
-    if (!text) {
+    PlacedLocations* placed = nullptr;
+    if (text) {
+        placed = &m_locationTexts[k].forLoad;
+    } else {
         parseLocations(load.Loc, m_spans, vars, m_room->scratchText);
         text = &m_room->scratchText;
     }
-    return placeLocations(*text, locs, pllSpacing, nullptr, m_error, false, pullBack, typeLetter(load) == u'U',
-                          m_spans, parsed, load.Loc, nullptr);
+    Placement how;
+    how.pllSpacing = pllSpacing;
+    how.pullBack = pullBack;
+    how.distributed = typeLetter(load) == u'U';
+    return place(placed, *text, how, locs, nullptr, parsed, load.Loc);
+}
+
+// placeLocations for a text read beforehand, its placement kept in `keep`
+// when given: by the positions it placed last when placed the same way on
+// the same member (and room is left for them); any other placement
+// without error is kept for the next.
+inline bool Applier::place(PlacedLocations* keep, const ParsedLocations& text, const Placement& how,
+                           LocationArray& locs, std::vector<locrange>* marks, bool& parsed,
+                           const QString& locationText)
+{
+    Q_ASSERT(how.withMarks == (marks != nullptr));
+    const int first = locs.Count;
+    if (keep && keep->member == m_room->memberNumber && keep->how == how
+        && first + keep->positions.size() <= locs.Pos.size()) {
+        for (const locrange p : keep->positions)
+            locs.Pos[static_cast<std::size_t>(locs.Count++)] = p;
+        if (marks) {
+            for (const locrange p : keep->marks)
+                marks->push_back(p);
+        }
+        parsed = keep->parsed;
+        return keep->placed;
+    }
+    return placeAndKeep(keep, text, how, locs, marks, parsed, locationText);
+}
+
+bool Applier::placeAndKeep(PlacedLocations* keep, const ParsedLocations& text, const Placement& how,
+                           LocationArray& locs, std::vector<locrange>* marks, bool& parsed,
+                           const QString& locationText)
+{
+    const int first = locs.Count;
+    const std::size_t firstMark = marks ? marks->size() : 0;
+    const bool placed = placeLocations(text, locs, how.pllSpacing, marks, m_error, how.momentPoints, how.pullBack,
+                                       how.distributed, m_spans, parsed, locationText, nullptr);
+    if (keep && !m_error) {
+        keep->member = 0; // until it is all there
+        keep->how = how;
+        keep->placed = placed;
+        keep->parsed = parsed;
+        keep->positions.assign(locs.Pos.begin() + first, locs.Pos.begin() + locs.Count);
+        if (marks)
+            keep->marks.assign(marks->begin() + static_cast<std::ptrdiff_t>(firstMark), marks->end());
+        keep->member = m_room->memberNumber;
+    }
+    return placed;
 }
 
 void Applier::buildPoints()
@@ -765,6 +996,12 @@ void Applier::buildPoints()
         m_start[s] = pos;
         pos += spanLength(m_spans, s);
         m_end[s] = pos;
+    }
+    const bool newMember = m_room->memberNumber == 0 || !(m_room->member == m_spans);
+    if (newMember) {
+        m_room->member = m_spans;
+        ++m_room->memberNumber;
+        m_room->sectionsMade = false;
     }
     LocationArray& locs = m_locs;
     locs.Count = 0;
@@ -782,18 +1019,29 @@ void Applier::buildPoints()
                 return;
         }
     }
+    // the division points of the spans, worked out again only for another
+    // member or number of divisions
     const int divisions = std::max(1, m_in.Divisions);
-    for (int s = 1; s <= ns; ++s) {
-        const SpanKind kind = m_kind[s];
-        const locrange L = spanLength(m_spans, s);
-        int parts = kind == SpanKind::Simple ? divisions : std::max(1, (divisions + 1) / 2);
-        if (L == 1)
-            parts = 1;
-        for (int k = 0; k <= parts; ++k) {
-            const locrange p = m_start[s] + RealToInt::roundHalfEvenToInt(static_cast<double>(L) * k / parts);
-            if (!addLocation(locs, k == parts ? -p : p, m_error))
-                return;
+    std::vector<locrange>& divisionPoints = m_room->divisionPoints;
+    if (newMember || m_room->divisions != divisions) {
+        m_room->divisions = 0; // until they are all there
+        divisionPoints.clear();
+        for (int s = 1; s <= ns; ++s) {
+            const SpanKind kind = m_kind[s];
+            const locrange L = spanLength(m_spans, s);
+            int parts = kind == SpanKind::Simple ? divisions : std::max(1, (divisions + 1) / 2);
+            if (L == 1)
+                parts = 1;
+            for (int k = 0; k <= parts; ++k) {
+                const locrange p = m_start[s] + RealToInt::roundHalfEvenToInt(static_cast<double>(L) * k / parts);
+                divisionPoints.push_back(k == parts ? -p : p);
+            }
         }
+        m_room->divisions = divisions;
+    }
+    for (const locrange p : divisionPoints) {
+        if (!addLocation(locs, p, m_error))
+            return;
     }
     if (m_in.BearingPoints) {
         const double offset = m_in.Restraints.Material == u"S" ? 1.0 : 1.5 * m_in.Variables[dep];
@@ -827,23 +1075,30 @@ void Applier::buildPoints()
                 continue;
             const char16_t typ = typeLetter(load);
             ParsedLocations* read = &m_room->scratchText;
+            PlacedLocations* placed = nullptr;
             if (list == m_in.FirstLoads) {
                 ReadLocation& kept = m_locationTexts[n];
                 read = &kept.parsed;
-                if (!kept.parsed.plain || kept.total != total || kept.text != load.Loc) {
+                placed = &kept.forPoints;
+                if (!kept.parsed.plain || kept.total != total || !keptTextIs(kept.text, load.Loc)) {
                     kept.parsed.plain = false; // until read
                     parseLocations(load.Loc, m_spans, m_in.Variables, kept.parsed);
                     kept.text = load.Loc;
                     kept.total = total;
+                    kept.forPoints.member = 0;
+                    kept.forLoad.member = 0;
                 }
                 m_locationTextRead[n] = true;
             } else {
                 parseLocations(load.Loc, m_spans, m_in.Variables, *read);
             }
-            const ParsedLocations& text = *read;
+            Placement how;
+            how.withMarks = true;
+            how.momentPoints = typ == u'M';
+            how.pullBack = typ == u'M' || typ == u'P';
+            how.distributed = typ == u'U';
             bool parsed = true;
-            placeLocations(text, locs, 0, &marks, m_error, typ == u'M', typ == u'M' || typ == u'P', typ == u'U',
-                           m_spans, parsed, load.Loc, nullptr);
+            place(placed, *read, how, locs, &marks, parsed, load.Loc);
             if (!parsed)
                 load.Calculate = false;
             if (m_error)
@@ -851,48 +1106,9 @@ void Applier::buildPoints()
         }
     }
 
-    // by distance, each as twice the distance, and 1 more at the end of a
-    // span (negative): of positions at one distance the point takes the
-    // end of a span when any of them is one
-    std::vector<quint32>& distances = m_room->distances;
-    distances.resize(static_cast<std::size_t>(locs.Count));
-    for (std::size_t k = 0; k < distances.size(); ++k) {
-        const locrange p = locs.Pos[k];
-        distances[k] = static_cast<quint32>(std::abs(p)) << 1 | (p < 0 ? 1u : 0u);
-    }
-    std::sort(distances.begin(), distances.end());
-    // the 2 mm points of applied moments in order; one that also comes
-    // from elsewhere, its distance having more positions than marks, is
-    // not a moment plot point
-    std::vector<locrange>& plotPoints = m_room->plotPoints;
-    plotPoints.assign(marks.begin(), marks.end());
-    std::sort(plotPoints.begin(), plotPoints.end());
-    std::vector<locrange>& merged = m_room->merged;
-    std::vector<quint8>& plotPointAt = m_room->plotPointAt;
-    const std::size_t positions = distances.size();
-    merged.resize(positions);
-    plotPointAt.resize(positions);
-    const quint32* key = distances.data();
-    const locrange* marked = plotPoints.data();
-    const std::size_t markCount = plotPoints.size();
-    std::size_t points = 0;
-    for (std::size_t k = 0, mark = 0; k < positions;) {
-        const quint32 at = key[k] >> 1;
-        std::size_t next = k + 1;
-        while (next < positions && key[next] >> 1 == at)
-            ++next;
-        const auto a = static_cast<locrange>(at);
-        merged[points] = key[next - 1] & 1u ? -a : a;
-        while (mark < markCount && marked[mark] < a)
-            ++mark;
-        std::size_t marksHere = 0;
-        for (; mark < markCount && marked[mark] == a; ++mark)
-            ++marksHere;
-        plotPointAt[points] = marksHere > 0 && next - k <= marksHere;
-        ++points;
-        k = next;
-    }
-    merged.resize(points);
+    mergePositions(*m_room, locs);
+    const std::vector<locrange>& merged = m_room->merged;
+    const std::vector<quint8>& plotPointAt = m_room->plotPointAt;
 
     // the highest base case applied: the points hold values up to it
     int lastCase = 0;
@@ -908,13 +1124,15 @@ void Applier::buildPoints()
     LoadLists::DisposeLocData(m_points);
     // the points made at once, as AddLocData makes them; the points in
     // order, reached without walking the list, and their absolute positions
-    m_points.resize(points);
+    m_points.resize(merged.size());
     m_pts.clear();
     m_abs.clear();
     int span = 1;
     std::size_t i = 0;
+    const bool withComplex = m_in.WithComplex;
+    const NotchList* const notches = m_in.Notches;
     for (PointRec& p : m_points) {
-        if (m_in.WithComplex)
+        if (withComplex)
             LoadLists::AddComplexData(p);
         const locrange d = merged[i];
         const locrange a = std::abs(d);
@@ -925,11 +1143,11 @@ void Applier::buildPoints()
             p.IsMomentSupport = true;
         if (d < 0 && i > 0 && (merged[i - 1] < 0 || merged[i - 1] == 0) && std::abs(merged[i - 1]) == a - 1)
             p._2ndMomentSupportPoint = true;
-        if (m_in.Notches) {
+        if (notches) {
             if (sharedNotch) {
-                p.PNotchData.push_back(m_in.Notches->front());
+                p.PNotchData.push_back(notches->front());
             } else {
-                for (const PtNrec& notch : *m_in.Notches) {
+                for (const PtNrec& notch : *notches) {
                     if (RealToInt::roundHalfEvenToInt(notch.Nloc) == a) {
                         p.PNotchData.push_back(notch);
                         break;
@@ -956,19 +1174,27 @@ void Applier::buildPoints()
     // once all are applied
     table.layOut(count, lastCase, lastCase > 0 ? ActArray<double>::Count : 0);
     if (lastCase > 0) {
+        // point c's columns are c on from the first point's
         quint64* departures = table.departureCount();
+        double* const shares = table.shares();
+        const std::ptrdiff_t shareStride = table.shareStride();
+        quint32* const sharesCleared = table.sharesCleared();
+        const int stride = table.stride();
+        double* const shear = table.column(PointValueTable::ShearPart, 0);
+        double* const moment = table.column(PointValueTable::MomentPart, 0);
+        double* const deflection = table.column(PointValueTable::DeflectPart, 0);
         for (int c = 0; c < count; ++c) {
             PointRec& p = *m_pts[static_cast<std::size_t>(c)];
-            p.LoadRat.bind(table.shares(), table.shareStride(), table.stride(), c, table.sharesCleared());
-            p.IntAct[Shear].Values.bind(table.column(PointValueTable::ShearPart, c), table.stride(), lastCase,
-                                        lastCase, departures);
-            p.IntAct[Moment].Values.bind(table.column(PointValueTable::MomentPart, c), table.stride(), lastCase,
-                                         lastCase, departures);
-            p.IntAct[Deflect].Values.bind(table.column(PointValueTable::DeflectPart, c), table.stride(), lastCase, 0,
-                                          departures);
+            p.LoadRat.bind(shares, shareStride, stride, c, sharesCleared);
+            p.IntAct[Shear].Values.bind(shear + c, stride, lastCase, lastCase, departures);
+            p.IntAct[Moment].Values.bind(moment + c, stride, lastCase, lastCase, departures);
+            p.IntAct[Deflect].Values.bind(deflection + c, stride, lastCase, 0, departures);
         }
     }
     m_EM.assign(m_pts.size(), 0.0);
+    // the points' sections from their span starts and the shapes there stay
+    // as they were worked out for the same member and positions
+    const bool sameSections = m_room->sectionsMade;
     for (int s = 1; s <= ns; ++s) {
         SpanSetUp& sp = m_spanSetUp[s];
         // the points lie in order of distance
@@ -992,24 +1218,29 @@ void Applier::buildPoints()
         const double start = m_start[s];
         const double L = m_end[s] - start;
         const locrange* at = m_abs.data() + sp.first;
-        section.resize(sp.count);
-        for (std::size_t j = 0; j < sp.count; ++j)
-            section[j] = at[j] - start;
+        if (!sameSections) {
+            section.resize(sp.count);
+            for (std::size_t j = 0; j < sp.count; ++j)
+                section[j] = at[j] - start;
+        }
         sp.sections = section.data();
         if (m_kind[s] != SpanKind::Simple) {
             shapeAtStart.clear();
             shapeAtEnd.clear();
             continue;
         }
-        shapeAtStart.resize(sp.count);
-        shapeAtEnd.resize(sp.count);
-        for (std::size_t j = 0; j < sp.count; ++j) {
-            shapeAtStart[j] = SpanElements::appliedMomentShape(L, 0.0, section[j]);
-            shapeAtEnd[j] = SpanElements::appliedMomentShape(L, L, section[j]);
+        if (!sameSections) {
+            shapeAtStart.resize(sp.count);
+            shapeAtEnd.resize(sp.count);
+            for (std::size_t j = 0; j < sp.count; ++j) {
+                shapeAtStart[j] = SpanElements::appliedMomentShape(L, 0.0, section[j]);
+                shapeAtEnd[j] = SpanElements::appliedMomentShape(L, L, section[j]);
+            }
         }
         sp.shapeAtStart = shapeAtStart.data();
         sp.shapeAtEnd = shapeAtEnd.data();
     }
+    m_room->sectionsMade = true;
 }
 
 void Applier::addReaction(int support, int n, double value)
@@ -1359,7 +1590,7 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         return false;
     if (locs.Count == 0)
         locs.Pos[static_cast<std::size_t>(locs.Count++)] = 0;
-    if (typ == u'P' && holds(load.Mag, "G42") && m_in.Table)
+    if (typ == u'P' && m_in.Table && holds(load.Mag, "G42"))
         vars[g42] = m_in.Table->G4_val[2][n];
     double magnitude = 0.0;
     double eccentricity = 0.0;
@@ -1373,7 +1604,7 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         locrange pos = std::abs(locs.Pos[static_cast<std::size_t>(k)]);
         if ((typ == u'P' || typ == u'M') && pos == m_spans.TotLength)
             pos = m_spans.TotLength - 1;
-        Element e;
+        Element& e = out.emplace_back();
         PtLrec& el = e.point;
         el.LTyp.assign(QStringView(&typ, 1));
         el.Ptloc = pos;
@@ -1391,7 +1622,6 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
             el.PtA = magnitude;
             el.PtM = -(eccentricity * magnitude);
         }
-        out.push_back(e);
     }
     return true;
 }
@@ -1402,7 +1632,8 @@ const std::vector<TUDLSegment>& Applier::stretchesOf(const TCurLoadRec& load, in
     LocationArray& locs = m_locs;
     locs.Count = 0;
     bool parsed = true;
-    const int pllSpacing = holds(load.Mag, "PLL") ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
+    const MagnitudeWords& magnitude = magnitudeWordsOf(load, n);
+    const int pllSpacing = magnitude.pll ? RealToInt::roundHalfEvenToInt(vars[spc]) : 0;
     std::vector<TUDLSegment>& stretches = m_stretches;
     stretches.clear();
     locationsOf(load, n, pllSpacing, load.AtEnd, vars, locs, parsed);
@@ -1413,11 +1644,7 @@ const std::vector<TUDLSegment>& Applier::stretchesOf(const TCurLoadRec& load, in
     for (int k = 0; k < locs.Count; ++k)
         pos.push_back(std::abs(locs.Pos[static_cast<std::size_t>(k)]));
     const locrange total = m_spans.TotLength;
-    int words = 0;
-    for (qsizetype i = 0; i < load.Mag.size(); ++i) {
-        if (load.Mag.at(i) != u' ' && (i == 0 || load.Mag.at(i - 1) == u' '))
-            ++words;
-    }
+    const int words = magnitude.words;
     if (pos.empty()) {
         stretches.push_back({mags[0], mags.size() > 1 ? mags[1] : mags[0], 0, total});
     } else if (words <= 2) {
@@ -1457,7 +1684,8 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         vars[pll] = 0.0;
     }
     vars[g43] = g43v <= 0.0 ? 1.0 : g43v;
-    ParseResultRec r;
+    // every value of the record is written by the reading
+    ParseResultRec& r = m_room->magnitudeValues;
     const int count = newkelvrapars::expand(load.Mag, vars, r, true);
     if (count == 0) {
         error(m_error, r.ParsErrMsg + QStringLiteral(" in Uniform Load Formula"));
@@ -1476,10 +1704,9 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         return false;
     }
     for (const TUDLSegment& st : stretches) {
-        Element e;
+        Element& e = out.emplace_back();
         e.isStretch = true;
         e.stretch = st;
-        out.push_back(e);
     }
     return true;
 }
@@ -1535,11 +1762,7 @@ void Applier::roofLiveLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 {
     const char16_t typ = typeLetter(load);
-    // only an "r" of either case starts "RLL" or "RLS" in any case
-    const bool mayNameRoofLoad = holdsEitherCase(load.Mag, u'r');
-    if (mayNameRoofLoad
-        && (load.Mag.contains(QLatin1String("RLL"), Qt::CaseInsensitive)
-            || load.Mag.contains(QLatin1String("RLS"), Qt::CaseInsensitive))) {
+    if (magnitudeWordsOf(load, n).roofLoad) {
         if (m_in.LoadRecords && n - 1 < static_cast<int>(m_in.LoadRecords->size()))
             (*m_in.LoadRecords)[static_cast<std::size_t>(n - 1)] = {0.0, 0.0};
         roofLiveLoad(load, n, vars);
@@ -1566,11 +1789,12 @@ void Applier::applyLoad(TCurLoadRec& load, int n, VariablesArray& vars)
 
 void Applier::combineMomentSupports()
 {
-    for (std::size_t i = 0; i + 1 < m_points.size(); ++i) {
-        PointRec& first = m_points[i];
+    // the points in order, reached without walking the list
+    for (std::size_t i = 0; i + 1 < m_pts.size(); ++i) {
+        PointRec& first = *m_pts[i];
         if (!first.IsMomentSupport)
             continue;
-        PointRec& second = m_points[i + 1];
+        PointRec& second = *m_pts[i + 1];
         int k = 0;
         for (int s = 1; s <= m_spans.NumSpans + 1; ++s) {
             const locrange at = s == 1 ? 0 : m_end[s - 1];
@@ -1830,11 +2054,11 @@ TReactionRec* GetReactionPtr(LoadEngineContext& ctx, int SupportNo, bool Create,
             return &r;
     }
     if (Create && static_cast<int>(list->size()) < SupportNo && SupportNo >= 1 && SupportNo <= 255) {
-        TReactionRec r;
+        // made in its place: the record is large
+        TReactionRec& r = list->emplace_back();
         r.SupportNo = static_cast<quint8>(SupportNo);
         r.PairSecond = PairSecond;
-        list->push_back(r);
-        return &list->back();
+        return &r;
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/LoadVariables.h"
+#include "core/load/SharedText.h"
 
 #include <QLocale>
 
@@ -1463,14 +1464,6 @@ bool sameText(const QString& kept, QStringView text)
     return true;
 }
 
-// Whether two texts hold their own data at the same place: then they share
-// it (no two live blocks overlap), and a text that shares data copies it
-// before it changes, so both hold the same units.
-bool sameData(const QString& a, const QString& b)
-{
-    return a.constData() == b.constData() && a.size() == b.size() && a.data_ptr().isMutable()
-        && b.data_ptr().isMutable();
-}
 
 // A per-thread store of compiled texts: a fixed number of sets of a few
 // slots, the set chosen by the text's hash; a text that is not kept takes
@@ -1574,7 +1567,7 @@ public:
     {
         const Pair& pair = m_places[placeOf(text.constData())];
         for (const Place& place : pair.places) {
-            if (sameData(place.text, text)) {
+            if (sharesData(place.text, text)) {
                 place.entry->used = ++m_clock;
                 return &place.entry->value;
             }
@@ -1614,7 +1607,7 @@ private:
             return;
         const std::size_t index = placeOf(text.constData());
         Pair& pair = m_places[index];
-        if (!sameData(pair.places[0].text, text))
+        if (!sharesData(pair.places[0].text, text))
             std::swap(pair.places[0], pair.places[1]);
         pair.places[0].text = text;
         pair.places[0].entry = entry;

@@ -53,6 +53,40 @@ TEST(LoadLists, WorkingRecordsFromBaseCases)
     }
 }
 
+// A base case's texts are set up as they are at each set-up: a text
+// changed since the last one is looked through again.
+TEST(LoadLists, TextsChangedSinceTheLastSetUpAreReadAgain)
+{
+    struct Step {
+        const char* mag;
+        const char* loc;
+        const char* expectedMag;
+        const char* expectedLoc;
+    };
+    const Step steps[] = {
+        {"2", "1000", "2", "1000"},
+        {"2", "1000", "2", "1000"},
+        {"[>2,3]", "[>1000,2000]", "3", "2000"},
+        {"[>2,3]", "[>1000,2000]", "3", "2000"},
+        {"4", "500", "4", "500"},
+    };
+    TDynamicLoadData loads;
+    loads.PutNumOfBaseLoadCases(1);
+    VariablesArray v;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.mag);
+        loads.PutBaseLoads(1, QStringLiteral("P"), QString::fromUtf8(step.mag), QString::fromUtf8(step.loc),
+                           QStringLiteral("T"), QStringLiteral("2"), QString(), QString(), true);
+        TCurLoadList first, second;
+        bool err = false;
+        LoadLists::SetUpDynamicLoads(&loads, nullptr, err, second, first, false, nullptr, v);
+        ASSERT_FALSE(err);
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0].Mag, QString::fromUtf8(step.expectedMag));
+        EXPECT_EQ(first[0].Loc, QString::fromUtf8(step.expectedLoc));
+    }
+}
+
 TEST(LoadLists, DistributionFactorTable)
 {
     TDynamicLoadData loads;

@@ -896,6 +896,8 @@ TEST(CalculationPoints, MomentPlotPointsAreThoseOnlyAMomentGives)
     };
     const Case cases[] = {
         {"4000", {{"M", "2", "1000"}}, {998, 1002}},
+        // the same positions in the same order from a point load: none
+        {"4000", {{"P", "4", "1000 998 1002"}}, {}},
         {"4000", {{"M", "2", "1000"}, {"P", "4", "1002"}}, {998}},
         // two moments at one place give each of their points twice
         {"4000", {{"M", "2", "1000"}, {"M", "3", "1000"}}, {998, 1002}},
@@ -923,6 +925,33 @@ TEST(CalculationPoints, MomentPlotPointsAreThoseOnlyAMomentGives)
                 plotPoints.push_back(std::abs(p.dist));
         }
         EXPECT_EQ(plotPoints, c.plotPoints);
+    }
+}
+
+// The division points are those of the member and divisions of each
+// analysis, also after analyses of the same member with other divisions.
+TEST(CalculationPoints, DivisionPointsOfEachAnalysis)
+{
+    struct Case {
+        const char* spans;
+        int divisions;
+        std::vector<int> dists;
+    };
+    const Case cases[] = {
+        {"4000", 4, {0, 1000, 2000, 3000, -4000}},
+        {"4000", 2, {0, 2000, -4000}},
+        {"4000", 4, {0, 1000, 2000, 3000, -4000}},
+        {"2000 2000", 2, {0, 1000, -2000, 3000, -4000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << " in " << c.divisions);
+        Beam beam(QString::fromUtf8(c.spans));
+        beam.load(QStringLiteral("U"), QStringLiteral("1"), QString()).run(c.divisions);
+        ASSERT_FALSE(beam.error);
+        std::vector<int> dists;
+        for (const PointRec& p : beam.points)
+            dists.push_back(p.dist);
+        EXPECT_EQ(dists, c.dists);
     }
 }
 
@@ -978,8 +1007,9 @@ TEST(LoadApplication, AnAnalysisAfterALargerOneGivesTheSame)
         EXPECT_TRUE(after->ctx.reactions[1][k].Values == alone->ctx.reactions[1][k].Values) << "support " << k + 1;
 }
 
-// A load's location text as read is kept for the next analysis: one after
-// it gives the positions of its own text, member and variables.
+// A load's location text as read, and as placed, is kept for the next
+// analysis: one after it gives the positions of its own text, member and
+// variables.
 TEST(CalculationPoints, TextsOfTheAnalysisBeforeAreReadAgainWhereTheyDiffer)
 {
     struct Case {
@@ -995,6 +1025,9 @@ TEST(CalculationPoints, TextsOfTheAnalysisBeforeAreReadAgainWhereTheyDiffer)
         {"4000", "C", 600, {1998, 2002}},
         {"6000", "C", 600, {2998, 3002}},
         {"2000 4000", "C", 600, {2998, 3002}},
+        // the end of span 1 of members as long
+        {"3000 3000", "1", 600, {2998, 3002}},
+        {"2000 4000", "1", 600, {1998, 2002}},
         {"6000", "SPC", 600, {598, 602}},
         {"6000", "SPC", 900, {898, 902}},
         {"6000", "", 900, {}},
