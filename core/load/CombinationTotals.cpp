@@ -354,6 +354,27 @@ bool readsTheSame(const FactorsMemo& m, const FactorsCall& c, double moisture, c
     });
 }
 
+static_assert(std::is_trivially_copyable_v<TCombinationFactors>, "factors are copied as their bytes");
+
+// Copies every byte of factors `from` to `to`, 32 at a time on processors
+// with 256-bit vectors.
+__attribute__((target_clones("avx2", "default"))) void copyFactors(const TCombinationFactors& from,
+                                                                   TCombinationFactors& to)
+{
+    typedef unsigned char Block __attribute__((vector_size(32)));
+    constexpr std::size_t blocks = sizeof(TCombinationFactors) / sizeof(Block);
+    const auto* source = reinterpret_cast<const unsigned char*>(&from);
+    auto* target = reinterpret_cast<unsigned char*>(&to);
+#pragma GCC unroll 64
+    for (std::size_t i = 0; i < blocks * sizeof(Block); i += sizeof(Block)) {
+        Block b;
+        std::memcpy(&b, source + i, sizeof b);
+        std::memcpy(target + i, &b, sizeof b);
+    }
+    std::memcpy(target + blocks * sizeof(Block), source + blocks * sizeof(Block),
+                sizeof(TCombinationFactors) % sizeof(Block));
+}
+
 } // namespace
 
 TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& ErrorFlag,
@@ -379,6 +400,9 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     const WykBaseCaseRec* stored = Loads.DLD.BaseLoads.data(); // case n at [n - 1]
     const bool reads = first <= last;
     const FactorsCall call{comb, first, last, caseFirst, caseLast, Combination, crept, round, moisture, j9};
+    // every value is written once below, or copied from the factors kept,
+    // those of cases taking no part as 0
+    TCombinationFactors f{TCombinationFactors::Unfilled{}};
     FactorsMemos* memos = nullptr;
     if (reads) {
         // looked for from the last found on: the calls of a design come in
@@ -393,11 +417,10 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
             memos->found = at;
             if (m.error)
                 ErrorFlag = true;
-            return m.factors;
+            copyFactors(m.factors, f);
+            return f;
         }
     }
-    // every value is written once below, those of cases taking no part as 0
-    TCombinationFactors f{TCombinationFactors::Unfilled{}};
     f.First = caseFirst;
     f.Last = caseLast;
     int count = 0;
@@ -423,7 +446,7 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
         memos->found = memos->next;
         memos->next = (memos->next + 1) & (kMemos - 1);
         m.error = error;
-        m.factors = f;
+        copyFactors(f, m.factors);
         const auto from = static_cast<std::size_t>(first - 1);
         const auto n = static_cast<std::size_t>(last - first + 1);
         std::memcpy(m.texts.data() + from, comb->Factor.data() + from, n * sizeof(str6));
