@@ -393,7 +393,7 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     // factors past the last one stored as empty (0): neither takes part
     const int last = comb ? std::min({caseLast, Loads.DLD.BaseLoads.used(), comb->Factor.used()}) : 0;
     const int first = std::min(caseFirst, last + 1);
-    const bool crept = Action == Deflect && Member.Mat_ == u"T";
+    const bool crept = Action == Deflect && Member.Mat_ == QChar(u'T');
     const bool round = Action == Deflect && Member.RoundTimber;
     const quint64 moisture = bitsOf(Moisture);
     const quint64 j9 = bitsOf(Member.J9_);
