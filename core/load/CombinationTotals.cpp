@@ -681,6 +681,37 @@ __attribute__((target_clones("avx2", "default"))) void selfCreepingShares(const 
     }
 }
 
+// Where the left rows of the first `count` cases of f lie from the row of
+// case 1 (case c at row c - 1), eight at a time (rows has room for a whole
+// number of eights, as f has cases); gives how many of them creep.
+__attribute__((target_clones("avx2", "default"))) int rowsOf(const TCombinationFactors& f, int count, int stride,
+                                                             std::ptrdiff_t* rows)
+{
+    typedef int Cases __attribute__((vector_size(32)));
+    typedef std::ptrdiff_t Rows __attribute__((vector_size(64)));
+    static_assert(std::tuple_size_v<decltype(f.Case)> % (sizeof(Cases) / sizeof(int)) == 0,
+                  "the cases are a whole number of eights");
+    for (int i = 0; i < count; i += 8) {
+        Cases c;
+        std::memcpy(&c, f.Case.data() + i, sizeof c);
+        const Rows r = __builtin_convertvector((c - 1) * stride, Rows);
+        std::memcpy(rows + i, &r, sizeof r);
+    }
+    // the creeping cases eight at a time, as the sum of the bytes of a word
+    // (each 0 or 1)
+    const bool* creeps = f.CaseLongTerm.data();
+    int creeping = 0;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        quint64 w;
+        std::memcpy(&w, creeps + i, sizeof w);
+        creeping += static_cast<int>((w * 0x0101010101010101u) >> 56);
+    }
+    for (; i < count; ++i)
+        creeping += creeps[i];
+    return creeping;
+}
+
 PointValueTable::Part partOf(ActType a)
 {
     return a == Shear ? PointValueTable::ShearPart : a == Moment ? PointValueTable::MomentPart
@@ -716,11 +747,7 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     const std::ptrdiff_t stride = table.stride();
     const std::ptrdiff_t rightAt = std::ptrdiff_t(table.cases()) * stride;
     const double* first = table.row(part, 1);
-    int creeping = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        rows[i] = (std::ptrdiff_t(Factors.Case[i]) - 1) * stride;
-        creeping += Factors.CaseLongTerm[i];
-    }
+    const int creeping = rowsOf(Factors, count, static_cast<int>(stride), rows.data());
     const LongTerms longTerms = creeping == count ? LongTerms::All : creeping == 0 ? LongTerms::None : LongTerms::Some;
     // the row of the shares the table keeps for the combination and action
     const bool withShares = Combination >= 1 && Combination <= 15;
