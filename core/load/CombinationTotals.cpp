@@ -682,33 +682,32 @@ __attribute__((target_clones("avx2", "default"))) void selfCreepingShares(const 
 }
 
 // Where the left rows of the first `count` cases of f lie from the row of
-// case 1 (case c at row c - 1), eight at a time (rows has room for a whole
-// number of eights, as f has cases); gives how many of them creep.
+// case 1 (case c at row c - 1), four at a time (rows has room for a whole
+// number of fours, as f has cases); gives how many of them creep.
 __attribute__((target_clones("avx2", "default"))) int rowsOf(const TCombinationFactors& f, int count, int stride,
                                                              std::ptrdiff_t* rows)
 {
-    typedef int Cases __attribute__((vector_size(32)));
-    typedef std::ptrdiff_t Rows __attribute__((vector_size(64)));
-    static_assert(std::tuple_size_v<decltype(f.Case)> % (sizeof(Cases) / sizeof(int)) == 0,
-                  "the cases are a whole number of eights");
-    for (int i = 0; i < count; i += 8) {
+    typedef int Cases __attribute__((vector_size(16)));
+    typedef std::ptrdiff_t Rows __attribute__((vector_size(32)));
+    static_assert(std::tuple_size_v<decltype(f.Case)> % 8 == 0, "the cases are a whole number of eights");
+    for (int i = 0; i < count; i += 4) {
         Cases c;
         std::memcpy(&c, f.Case.data() + i, sizeof c);
         const Rows r = __builtin_convertvector((c - 1) * stride, Rows);
         std::memcpy(rows + i, &r, sizeof r);
     }
-    // the creeping cases eight at a time, as the sum of the bytes of a word
-    // (each 0 or 1)
+    // the creeping cases eight at a time, as the sum of the bytes (each 0
+    // or 1) of a word, the first case in its lowest byte
+    static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
     const bool* creeps = f.CaseLongTerm.data();
     int creeping = 0;
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
+    for (int i = 0; i < count; i += 8) {
         quint64 w;
         std::memcpy(&w, creeps + i, sizeof w);
+        if (count - i < 8)
+            w &= (quint64(1) << (8 * (count - i))) - 1;
         creeping += static_cast<int>((w * 0x0101010101010101u) >> 56);
     }
-    for (; i < count; ++i)
-        creeping += creeps[i];
     return creeping;
 }
 
