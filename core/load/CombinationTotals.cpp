@@ -256,6 +256,7 @@ quint64 creepDifference(const WykBaseCaseRec* stored, const quint32* at, int cou
 {
     const auto* first = reinterpret_cast<const unsigned char*>(stored);
     quint64 differ = 0;
+#pragma GCC unroll 4
     for (int j = 0; j < count; ++j) {
         const WykBaseCaseRec& b = *reinterpret_cast<const WykBaseCaseRec*>(first + at[j]);
         forEachCreepWord<Read>(b, [&](quint64 w) { differ |= w ^ *words++; });
