@@ -115,13 +115,25 @@ private:
     quint64 m_unseasoned;
 };
 
+// The cases taking no part whose flag, calculated or not, shapes what the
+// factors read: those not calculated and those whose factor text is no
+// number. A case whose text reads as 0 takes no part either way.
+struct FlaggedCases {
+    int count = 0;
+    std::array<int, 80> cases; // ascending
+
+    void add(int n) { cases[static_cast<std::size_t>(count++)] = n; }
+};
+
 // Writes Factor and LongTerm of the base cases f.First .. `last` and the
-// cases taking part from Case[0] on; gives their count. Error: a factor
-// text of a case to be calculated, or a creep text of a case taking part,
-// is no number. Crept: the factors take j2, Round: j9.
+// cases taking part from Case[0] on; gives their count, and adds the
+// flagged cases to `flagged`. Error: a factor text of a case to be
+// calculated, or a creep text of a case taking part, is no number. Crept:
+// the factors take j2, Round: j9.
 template <bool Crept, bool Round>
 int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int Combination,
-              const TMemData& Member, double Moisture, const TDynamicLoadData& Loads, bool& error)
+              const TMemData& Member, double Moisture, const TDynamicLoadData& Loads, bool& error,
+              FlaggedCases& flagged)
 {
     const double j9 = Member.J9_;
     const WykBaseCaseRec* stored = Loads.DLD.BaseLoads.data(); // case n at [n - 1]
@@ -146,6 +158,7 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int C
         if (!b._calculate) {
             f.Factor[n] = 0.0;
             f.LongTerm[n] = false;
+            flagged.add(n);
             continue;
         }
         const FieldKey key = keyOf(texts[n - 1]);
@@ -166,10 +179,13 @@ int readCases(TCombinationFactors& f, int last, const CombFactorRec& comb, int C
             replaceFirst = !replaceFirst;
         }
         const bool first = key == key0;
-        anyError |= first ? error0 : error1;
+        const bool textError = first ? error0 : error1;
+        anyError |= textError;
         double factor = first ? value0 : value1;
         // a case without a factor takes no part; its creep texts are not read
         const bool part = first ? part0 : part1;
+        if (textError && !part) [[unlikely]]
+            flagged.add(n);
         if (part) {
             const CreepKeys keys = creep.of(b);
             if (!j2Known || difference(keys, j2Keys) != 0) [[unlikely]] {
@@ -249,8 +265,8 @@ void creepWordsOf(const WykBaseCaseRec* stored, const int* cases, int count, qui
 }
 
 // The bits in which the words of the cases whose records lie at[j] bytes
-// on from the first differ from `words`, none when the texts read the
-// same.
+// on from the first differ from `words`, or their flags from calculated,
+// none when the texts read the same and each case is calculated.
 template <CreepReading::Texts Read>
 quint64 creepDifference(const WykBaseCaseRec* stored, const quint32* at, int count, const quint64* words)
 {
@@ -259,6 +275,7 @@ quint64 creepDifference(const WykBaseCaseRec* stored, const quint32* at, int cou
 #pragma GCC unroll 4
     for (int j = 0; j < count; ++j) {
         const WykBaseCaseRec& b = *reinterpret_cast<const WykBaseCaseRec*>(first + at[j]);
+        differ |= quint64(!b._calculate);
         forEachCreepWord<Read>(b, [&](quint64 w) { differ |= w ^ *words++; });
     }
     return differ;
@@ -280,12 +297,17 @@ Q_ALWAYS_INLINE auto withCreepTexts(const CreepReading& reading, F f)
 }
 
 // The factors of a call and the texts it read them from: the factor texts
-// and flags of cases first .. last, and the creep texts of the cases
-// taking part that the moisture has read.
+// of cases first .. last, the flags of the flagged cases, and the creep
+// texts of the cases taking part (all calculated) that the moisture has
+// read.
 struct FactorsMemo {
     bool error = false;
-    std::array<str6, 80> texts;     // factor n at [n - 1]
-    std::array<bool, 80> calculate; // of case n at [n - 1]
+    std::array<str6, 80> texts; // factor n at [n - 1]
+    // per flagged case, where its record lies from the first (in bytes)
+    // and its flag
+    int flagged = 0;
+    std::array<quint32, 80> flagRecords;
+    std::array<bool, 80> calculate;
     // per case taking part, in order, where its record lies from the
     // first (in bytes) and the words of its creep texts read
     std::array<quint32, 80> records;
@@ -325,33 +347,28 @@ quint64 bitsOf(double v)
 }
 
 // Whether memo m of call c was read from the same texts: those of the
-// factors and flags, and so the same cases taking part, and their creep
-// texts that the moisture reads.
+// factors and the flags of the flagged cases and of those taking part,
+// and so the same cases taking part, and their creep texts that the
+// moisture reads.
 bool readsTheSame(const FactorsMemo& m, const FactorsCall& c, double moisture, const WykBaseCaseRec* stored)
 {
     const auto from = static_cast<std::size_t>(c.first - 1);
     const auto count = static_cast<std::size_t>(c.last - c.first + 1);
     if (std::memcmp(c.comb->Factor.data() + from, m.texts.data() + from, count * sizeof(str6)) != 0)
         return false;
+    const auto* records = reinterpret_cast<const unsigned char*>(stored);
     unsigned differ = 0;
-    const WykBaseCaseRec* b = stored + from;
-    const bool* calculate = m.calculate.data() + from;
-    std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        differ |= (unsigned(b[i]._calculate) ^ unsigned(calculate[i]))
-            | (unsigned(b[i + 1]._calculate) ^ unsigned(calculate[i + 1]))
-            | (unsigned(b[i + 2]._calculate) ^ unsigned(calculate[i + 2]))
-            | (unsigned(b[i + 3]._calculate) ^ unsigned(calculate[i + 3]));
+    for (int j = 0; j < m.flagged; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        const WykBaseCaseRec& b = *reinterpret_cast<const WykBaseCaseRec*>(records + m.flagRecords[at]);
+        differ |= unsigned(b._calculate) ^ unsigned(m.calculate[at]);
     }
-    for (; i < count; ++i)
-        differ |= unsigned(b[i]._calculate) ^ unsigned(calculate[i]);
     if (differ != 0)
         return false;
-    const quint32* records = m.records.data();
     const int parts = m.factors.Count;
     const quint64* words = m.creep.data();
     return withCreepTexts(CreepReading(moisture), [&](auto read) {
-        return creepDifference<decltype(read)::value>(stored, records, parts, words) == 0;
+        return creepDifference<decltype(read)::value>(stored, m.records.data(), parts, words) == 0;
     });
 }
 
@@ -426,10 +443,11 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
     f.Last = caseLast;
     int count = 0;
     bool error = false;
+    FlaggedCases flagged;
     if (reads) {
         auto read = crept ? (round ? readCases<true, true> : readCases<true, false>)
                           : (round ? readCases<false, true> : readCases<false, false>);
-        count = read(f, last, *comb, Combination, Member, Moisture, Loads, error);
+        count = read(f, last, *comb, Combination, Member, Moisture, Loads, error, flagged);
         if (error)
             ErrorFlag = true;
     }
@@ -451,10 +469,14 @@ TCombinationFactors CombinationFactors(ActType Action, int Combination, bool& Er
         const auto from = static_cast<std::size_t>(first - 1);
         const auto n = static_cast<std::size_t>(last - first + 1);
         std::memcpy(m.texts.data() + from, comb->Factor.data() + from, n * sizeof(str6));
-        for (std::size_t i = from; i < from + n; ++i)
-            m.calculate[i] = stored[i]._calculate;
+        auto recordOf = [](int c) { return static_cast<quint32>(std::size_t(c - 1) * sizeof(WykBaseCaseRec)); };
+        m.flagged = flagged.count;
+        for (std::size_t j = 0; j < static_cast<std::size_t>(flagged.count); ++j) {
+            m.flagRecords[j] = recordOf(flagged.cases[j]);
+            m.calculate[j] = stored[flagged.cases[j] - 1]._calculate;
+        }
         for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j)
-            m.records[j] = static_cast<quint32>(std::size_t(f.Case[j] - 1) * sizeof(WykBaseCaseRec));
+            m.records[j] = recordOf(f.Case[j]);
         withCreepTexts(CreepReading(Moisture), [&](auto read) {
             creepWordsOf<decltype(read)::value>(stored, f.Case.data(), count, m.creep.data());
         });
