@@ -85,21 +85,23 @@ struct ListRoomAllocator {
     ListRoomAllocator(const ListRoomAllocator<U>&) noexcept
     {
     }
-    // a list's records come in its nodes; its map of the nodes and
-    // anything else come from the heap as usual
+    // a list's records come in its nodes, and its map of the nodes in a
+    // block of room for kMap nodes unless it needs more
+    static constexpr std::size_t kMap = 128;
     T* allocate(std::size_t n)
     {
-        if constexpr (std::is_pointer_v<T>)
-            return std::allocator<T>().allocate(n);
-        else
-            return static_cast<T*>(ListRoom::take(ListRoom::t_shelf<T>, n * sizeof(T)));
+        return static_cast<T*>(ListRoom::take(ListRoom::t_shelf<T>, bytes(n)));
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
+        ListRoom::give(ListRoom::t_shelf<T>, p, bytes(n));
+    }
+    static constexpr std::size_t bytes(std::size_t n)
+    {
         if constexpr (std::is_pointer_v<T>)
-            std::allocator<T>().deallocate(p, n);
+            return (n <= kMap ? kMap : n) * sizeof(T);
         else
-            ListRoom::give(ListRoom::t_shelf<T>, p, n * sizeof(T));
+            return n * sizeof(T);
     }
     template <typename U>
     bool operator==(const ListRoomAllocator<U>&) const noexcept
