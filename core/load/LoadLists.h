@@ -128,8 +128,9 @@ public:
     PointList(PointList&&) = default;
     PointList& operator=(const PointList&) = default;
     PointList& operator=(PointList&&) = default;
-    // the points go before their table
-    ~PointList() { clear(); }
+    // the points go before their table, each destroyed in the one loop
+    // over them rather than by a call of its own
+    [[gnu::flatten]] ~PointList() { clear(); }
     // the points and their table change places together
     void swap(PointList& other) noexcept
     {
