@@ -584,25 +584,30 @@ private:
 // A calculation point of the member, ordered by position in its list.
 // Every field starts from its own initialiser; the constructor is written
 // out so that making a point does not first clear its record and then fill
-// it again.
+// it again. The fields are laid out by kind, the numbers and flags first,
+// so that those starting as zero lie together and are cleared a block at
+// a time.
 struct PointRec {
     PointRec() {}
 
     locrange dist = 0;              // negative at the end of a span
-    bool MomentPlotPoint = false;   // 2 mm before or after an applied moment
-    quint8 SN = 0;                  // span number, from 1
     locrange LBtop = 0;
     locrange LBbot_ = 0;
     locrange Ltens = 0;
     locrange Lcomp = 0;
     locrange LX = 0;
     locrange LY = 0;
+    qint32 LengthBearing = 0;
+    qint32 PtLoadBearingLength = 0;
+    qint32 PtLoadBearingWidth = 0;
+    bool MomentPlotPoint = false;   // 2 mm before or after an applied moment
+    quint8 SN = 0;                  // span number, from 1
     bool LoadAppliedTensionFace = false;
     bool ContinuousRest = false;
-    qint32 LengthBearing = 0;
     bool ShearOverSupport = false;
     bool IsMomentSupport = false;
     bool _2ndMomentSupportPoint = false;
+    bool CheckPointLoadBuckling = false;
     double s1_Simple = 0.0;
     double s1_Complex = 0.0;
     double AdoptedS1 = 0.0;
@@ -612,34 +617,31 @@ struct PointRec {
     double rhoC = 0.0;
     double _G47_ = 0.0;
     double ROundZxx = 0.0;
+    double Mb = 0.0;
+    double Mm = 0.0;
+    double K_7 = 0.0;
+    double K_12 = 0.0;
+    double EndMoment = 0.0;   // the moment of the last load element applied alone
+    ActArray<double> Kprod;
     // the design's working stresses per combination and load-share values
     // take room only once written: most points of an analysis never hold
     // any, and clearing them for every point cost more than the analysis
     GrowingArray<WorkStressRec, intlcFirst, intlcLast> AllowWS;
-    HeapRecord<TIBeamHoledata> IBeamHoleData;     // I-beams with holes only
-    std::vector<PtNrec> PNotchData;                 // notches at the point, in order
-    std::optional<ComplexRec> Pcomplex;
-    ActArray<double> Kprod;
     GrowingArray<double, 1, 120> LoadShare;
-    PointSharesOf<ActArray<double>> LoadRat; // per combination, cleared when first written
     GrowingArray<quint8, 1, 92> failmode; // takes room only once written
-    PointActionBlocks IntAct;
-    std::optional<TSteelProperties> SteelData;
-    HeapOptional<TSteelProperties4100> SteelData4100;
-    double Mb = 0.0;
-    double Mm = 0.0;
-    HeapRecord<TLSBaxialResultsRecord> LSBAxialResultsRecord; // steel sections only
-    qint32 PtLoadBearingLength = 0;
-    qint32 PtLoadBearingWidth = 0;
-    double K_7 = 0.0;
-    double K_12 = 0.0;
     // per combination, taking room only once written: only the points the
     // bearing checks reach hold any
     GrowingArray<double, intlcFirst, intlcLast> AppliedPointLoad;
     GrowingArray<double, intlcFirst, intlcLast> AppliedBearingPressure;
     GrowingArray<double, intlcFirst, intlcLast> AllowableBearingPressure;
-    bool CheckPointLoadBuckling = false;
-    double EndMoment = 0.0;   // the moment of the last load element applied alone
+    std::vector<PtNrec> PNotchData;                 // notches at the point, in order
+    HeapRecord<TIBeamHoledata> IBeamHoleData;     // I-beams with holes only
+    HeapOptional<TSteelProperties4100> SteelData4100;
+    HeapRecord<TLSBaxialResultsRecord> LSBAxialResultsRecord; // steel sections only
+    PointSharesOf<ActArray<double>> LoadRat; // per combination, cleared when first written
+    PointActionBlocks IntAct;
+    std::optional<ComplexRec> Pcomplex;
+    std::optional<TSteelProperties> SteelData;
 
     friend bool operator==(const PointRec&, const PointRec&) = default;
 };

@@ -15,85 +15,58 @@ namespace ListRoom {
 
 namespace {
 
-// The blocks of one size a thread let go.
-struct Shelf {
-    static constexpr int Most = 512;
-    std::size_t size = 0;
+// The shelves a thread keeps blocks on, whose blocks a Release frees at
+// the thread's end; it is made with the first shelf listed.
+struct Listed {
+    static constexpr int Most = 8;
     int count = 0;
-    std::array<void*, Most> blocks{};
-};
-
-// The blocks a thread let go, a shelf a size. Plain data set up before the
-// thread runs, so that reaching it takes no test of whether it is made yet;
-// the blocks are freed at the thread's end by a Release, made when the
-// first block is kept.
-struct Kept {
-    std::array<Shelf, 2> shelves;
-    bool releaseMade = false;
+    std::array<Shelf*, Most> shelves{};
     bool gone = false; // the thread is ending: blocks go back to the heap
 };
-constinit thread_local Kept t_kept;
+constinit thread_local Listed t_listed;
 
 struct Release {
     ~Release()
     {
-        for (Shelf& shelf : t_kept.shelves) {
+        for (int k = 0; k < t_listed.count; ++k) {
+            Shelf& shelf = *t_listed.shelves[static_cast<std::size_t>(k)];
             for (int i = 0; i < shelf.count; ++i)
                 ::operator delete(shelf.blocks[static_cast<std::size_t>(i)]);
             shelf.count = 0;
         }
-        t_kept.gone = true;
+        t_listed.gone = true;
     }
 };
 
-Q_NEVER_INLINE void makeRelease()
+// Whether the shelf's blocks are freed at the thread's end, listing it
+// when there is room.
+bool listed(Shelf& shelf)
 {
-    thread_local Release release;
-    (void)release;
-    t_kept.releaseMade = true;
+    Listed& listed = t_listed;
+    if (shelf.listed)
+        return true;
+    if (listed.count == Listed::Most)
+        return false;
+    if (listed.count == 0) {
+        thread_local Release release;
+        (void)release;
+    }
+    listed.shelves[static_cast<std::size_t>(listed.count++)] = &shelf;
+    shelf.listed = true;
+    return true;
 }
 
 } // namespace
 
-void* take(std::size_t bytes)
+Q_NEVER_INLINE void keep(Shelf& shelf, void* block, std::size_t bytes) noexcept
 {
-    for (Shelf& shelf : t_kept.shelves) {
-        if (shelf.size == bytes && shelf.count > 0)
-            return shelf.blocks[static_cast<std::size_t>(--shelf.count)];
-    }
-    return ::operator new(bytes);
-}
-
-// A block for which no shelf of its size has room kept yet: put on an
-// empty shelf, or back to the heap.
-Q_NEVER_INLINE void keepOnEmptyShelf(void* block, std::size_t bytes) noexcept
-{
-    Kept& kept = t_kept;
-    if (block && !kept.gone) {
-        for (Shelf& shelf : kept.shelves) {
-            if (shelf.count == 0 || (shelf.size == bytes && shelf.count < Shelf::Most)) {
-                if (!kept.releaseMade)
-                    makeRelease();
-                shelf.size = bytes;
-                shelf.blocks[static_cast<std::size_t>(shelf.count++)] = block;
-                return;
-            }
-        }
+    if (block && !t_listed.gone && shelf.count == 0 && listed(shelf)) {
+        shelf.size = bytes;
+        shelf.blocks[0] = block;
+        shelf.count = 1;
+        return;
     }
     ::operator delete(block);
-}
-
-void give(void* block, std::size_t bytes) noexcept
-{
-    // a shelf of the size that holds some and has room: its blocks are
-    // freed at the thread's end
-    for (Shelf& shelf : t_kept.shelves) {
-        if (shelf.size == bytes && shelf.count > 0 && shelf.count < Shelf::Most && block) {
-            shelf.blocks[static_cast<std::size_t>(shelf.count++)] = block;
-            return;
-        }
-    }
-    keepOnEmptyShelf(block, bytes);
 }
 
 } // namespace ListRoom

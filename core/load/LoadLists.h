@@ -5,8 +5,11 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <deque>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -31,13 +34,47 @@ struct TCurLoadRec {
 };
 
 // Room for the records of the engine's lists, in blocks of the lists'
-// nodes: the blocks of a few sizes that a thread lets go are kept, up to a
-// few hundred of each, for the next records it makes, as a member
-// calculation makes and frees some hundred points and some tens of loads
-// again and again.
+// nodes: the blocks a thread lets go are kept, up to a few hundred for
+// each kind of record, for the next records of that kind it makes, as a
+// member calculation makes and frees some hundred points and some tens of
+// loads again and again.
 namespace ListRoom {
-void* take(std::size_t bytes);
-void give(void* block, std::size_t bytes) noexcept;
+
+// The blocks of one size a thread let go.
+struct Shelf {
+    static constexpr int Most = 512;
+    int count = 0;
+    bool listed = false;     // its blocks are freed at the thread's end
+    std::size_t size = 0;    // bytes of each block kept
+    std::array<void*, Most> blocks{};
+};
+
+// A thread's shelf for the nodes of records of type T. Plain data set up
+// before the thread runs, so that reaching it takes no test of whether it
+// is made yet, nor a call.
+template <typename T>
+inline constinit thread_local Shelf t_shelf{};
+
+// A block for which the shelf has no room kept: put there when it is
+// empty, or back to the heap.
+void keep(Shelf& shelf, void* block, std::size_t bytes) noexcept;
+
+inline void* take(Shelf& shelf, std::size_t bytes)
+{
+    if (shelf.count > 0 && shelf.size == bytes) [[likely]]
+        return shelf.blocks[static_cast<std::size_t>(--shelf.count)];
+    return ::operator new(bytes);
+}
+
+inline void give(Shelf& shelf, void* block, std::size_t bytes) noexcept
+{
+    if (shelf.count > 0 && shelf.count < Shelf::Most && shelf.size == bytes && block) [[likely]] {
+        shelf.blocks[static_cast<std::size_t>(shelf.count++)] = block;
+        return;
+    }
+    keep(shelf, block, bytes);
+}
+
 } // namespace ListRoom
 
 template <typename T>
@@ -48,21 +85,23 @@ struct ListRoomAllocator {
     ListRoomAllocator(const ListRoomAllocator<U>&) noexcept
     {
     }
-    // a list's records come in its nodes; its map of the nodes and
-    // anything else come from the heap as usual
+    // a list's records come in its nodes, and its map of the nodes in a
+    // block of room for kMap nodes unless it needs more
+    static constexpr std::size_t kMap = 128;
     T* allocate(std::size_t n)
     {
-        if constexpr (std::is_pointer_v<T>)
-            return std::allocator<T>().allocate(n);
-        else
-            return static_cast<T*>(ListRoom::take(n * sizeof(T)));
+        return static_cast<T*>(ListRoom::take(ListRoom::t_shelf<T>, bytes(n)));
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
+        ListRoom::give(ListRoom::t_shelf<T>, p, bytes(n));
+    }
+    static constexpr std::size_t bytes(std::size_t n)
+    {
         if constexpr (std::is_pointer_v<T>)
-            std::allocator<T>().deallocate(p, n);
+            return (n <= kMap ? kMap : n) * sizeof(T);
         else
-            ListRoom::give(p, n * sizeof(T));
+            return n * sizeof(T);
     }
     template <typename U>
     bool operator==(const ListRoomAllocator<U>&) const noexcept
@@ -89,8 +128,9 @@ public:
     PointList(PointList&&) = default;
     PointList& operator=(const PointList&) = default;
     PointList& operator=(PointList&&) = default;
-    // the points go before their table
-    ~PointList() { clear(); }
+    // the points go before their table, each destroyed in the one loop
+    // over them rather than by a call of its own
+    [[gnu::flatten]] ~PointList() { clear(); }
     // the points and their table change places together
     void swap(PointList& other) noexcept
     {

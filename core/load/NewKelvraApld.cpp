@@ -1125,8 +1125,8 @@ void Applier::buildPoints()
     // the points made at once, as AddLocData makes them; the points in
     // order, reached without walking the list, and their absolute positions
     m_points.resize(merged.size());
-    m_pts.clear();
-    m_abs.clear();
+    m_pts.resize(merged.size());
+    m_abs.resize(merged.size());
     int span = 1;
     std::size_t i = 0;
     const bool withComplex = m_in.WithComplex;
@@ -1160,8 +1160,8 @@ void Applier::buildPoints()
         while (span <= ns && m_end[span] < a)
             ++span;
         p.SN = static_cast<quint8>(span <= ns ? span : 1);
-        m_pts.push_back(&p);
-        m_abs.push_back(a);
+        m_pts[i] = &p;
+        m_abs[i] = a;
         ++i;
     }
     // the base-case values of shear, moment and deflection: left and right
