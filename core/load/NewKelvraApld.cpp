@@ -668,10 +668,6 @@ struct ApplicationRoom {
     // the sections and shapes are those of the member and positions merged
     // (cleared as either changes)
     bool sectionsMade = false;
-    // the division points of the member's spans, and the divisions a span
-    // they are of
-    std::vector<locrange> divisionPoints;
-    int divisions = 0;
     // the positions and marks merged and plot points last worked out from
     std::vector<locrange> mergedFrom;
     std::vector<locrange> mergedMarks;
@@ -1019,29 +1015,18 @@ void Applier::buildPoints()
                 return;
         }
     }
-    // the division points of the spans, worked out again only for another
-    // member or number of divisions
     const int divisions = std::max(1, m_in.Divisions);
-    std::vector<locrange>& divisionPoints = m_room->divisionPoints;
-    if (newMember || m_room->divisions != divisions) {
-        m_room->divisions = 0; // until they are all there
-        divisionPoints.clear();
-        for (int s = 1; s <= ns; ++s) {
-            const SpanKind kind = m_kind[s];
-            const locrange L = spanLength(m_spans, s);
-            int parts = kind == SpanKind::Simple ? divisions : std::max(1, (divisions + 1) / 2);
-            if (L == 1)
-                parts = 1;
-            for (int k = 0; k <= parts; ++k) {
-                const locrange p = m_start[s] + RealToInt::roundHalfEvenToInt(static_cast<double>(L) * k / parts);
-                divisionPoints.push_back(k == parts ? -p : p);
-            }
+    for (int s = 1; s <= ns; ++s) {
+        const SpanKind kind = m_kind[s];
+        const locrange L = spanLength(m_spans, s);
+        int parts = kind == SpanKind::Simple ? divisions : std::max(1, (divisions + 1) / 2);
+        if (L == 1)
+            parts = 1;
+        for (int k = 0; k <= parts; ++k) {
+            const locrange p = m_start[s] + RealToInt::roundHalfEvenToInt(static_cast<double>(L) * k / parts);
+            if (!addLocation(locs, k == parts ? -p : p, m_error))
+                return;
         }
-        m_room->divisions = divisions;
-    }
-    for (const locrange p : divisionPoints) {
-        if (!addLocation(locs, p, m_error))
-            return;
     }
     if (m_in.BearingPoints) {
         const double offset = m_in.Restraints.Material == u"S" ? 1.0 : 1.5 * m_in.Variables[dep];
