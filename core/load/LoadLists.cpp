@@ -348,8 +348,7 @@ void GetPointLoad(double& magnitude, const TCurLoadRec& load, const VariablesArr
         return;
     }
     const qsizetype at = firstOf(mag, u'@');
-    // a thread's one record: the reading writes every value of it
-    thread_local ParseResultRec r;
+    ParseResultRec r;
     // without "@" the whole text is the magnitude, read as it is (and
     // found kept without its units read); with one, the part before it
     const int n = at >= 0 ? newkelvrapars::expand(QStringView(mag).left(at), variables, r, true)
