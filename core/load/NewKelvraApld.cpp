@@ -668,9 +668,11 @@ struct ApplicationRoom {
     // the sections and shapes are those of the member and positions merged
     // (cleared as either changes)
     bool sectionsMade = false;
-    // the positions and marks merged and plot points last worked out from
+    // the positions and marks merged and plot points last worked out from,
+    // when that work was done to the end
     std::vector<locrange> mergedFrom;
     std::vector<locrange> mergedMarks;
+    bool mergeMade = false;
     LocationArray locs;
     std::vector<Element> elements;
     std::vector<double> magnitudes;
@@ -687,12 +689,11 @@ void mergePositions(ApplicationRoom& room, const LocationArray& locs)
 {
     const locrange* placed = locs.Pos.data();
     const auto count = static_cast<std::size_t>(locs.Count);
-    if (room.mergedFrom.size() == count && std::equal(placed, placed + count, room.mergedFrom.begin())
-        && room.mergedMarks == room.marks)
+    if (room.mergeMade && room.mergedFrom.size() == count
+        && std::equal(placed, placed + count, room.mergedFrom.begin()) && room.mergedMarks == room.marks)
         return;
     room.sectionsMade = false;
-    room.mergedFrom.assign(placed, placed + count);
-    room.mergedMarks = room.marks;
+    room.mergeMade = false; // until it is all there
     // by distance, each as twice the distance, and 1 more at the end of a
     // span (negative): of positions at one distance the point takes the
     // end of a span when any of them is one
@@ -735,6 +736,9 @@ void mergePositions(ApplicationRoom& room, const LocationArray& locs)
         k = next;
     }
     merged.resize(points);
+    room.mergedFrom.assign(placed, placed + count);
+    room.mergedMarks = room.marks;
+    room.mergeMade = true;
 }
 
 std::unique_ptr<ApplicationRoom>& keptRoom()
