@@ -11,7 +11,7 @@
 #include "model/materials/KelvraCompTimber.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
-#include "takeoff/editor/SuiteProgramStarter.h"
+#include "dialogs/SuiteProgramStarter.h"
 #include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/TakeoffPlanEditorHost.h"
 #include "takeoff/editor/TakeoffPlanHighlight.h"

@@ -4,7 +4,7 @@
 #include "takeoff/editor/TakeoffJobSession.h"
 #include "takeoff/editor/TakeoffPlanViewState.h"
 #include "takeoff/editor/TSnapToAssitantDlg.h"
-#include "takeoff/editor/TakeoffStartup.h"
+#include "dialogs/SuiteProgramLink.h"
 #include "takeoff/editor/PlanEditorHost.h"
 #include "takeoff/editor/TPlanEditorState.h"
 #include "takeoff/editor/TakeoffSettingsCommands.h"

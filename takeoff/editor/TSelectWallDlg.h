@@ -23,7 +23,7 @@ private:
 QString ShowSelectWallDlg(QWidget* Parent, const QString& SystemPath, const QString& DataBaseSystemPath,
                           const QString& OrigionalDataBaseSystemPath, bool External, QPoint Pointer);
 
-#include "takeoff/editor/TakeoffDialogServices.h"
+#include "dialogs/TakeoffDialogServices.h"
 
 // The element dialogs the program installs: the wall type picker is built
 // here; the other element dialogs keep their defaults until they exist.

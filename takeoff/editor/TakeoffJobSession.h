@@ -4,7 +4,7 @@
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TUndoDataClass.h"
-#include "takeoff/editor/TakeoffDialogServices.h"
+#include "dialogs/TakeoffDialogServices.h"
 
 #include <QSize>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TPlanEditorState.h"
-#include "takeoff/editor/TakeoffDialogServices.h"
+#include "dialogs/TakeoffDialogServices.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
 
 #include <QAction>

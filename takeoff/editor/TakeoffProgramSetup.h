@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/takeoff/TakeoffLoadFinish.h"
-#include "takeoff/editor/TakeoffDialogServices.h"
+#include "dialogs/TakeoffDialogServices.h"
 
 // The order costing the window's cost label shows: the cost-only run of the
 // job's order schedule for the floor in view. No cost while no run is

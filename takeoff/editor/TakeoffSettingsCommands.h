@@ -2,7 +2,7 @@
 
 #include "core/files/KXFont.h"
 #include "model/jobs/LumoraProgramConstants.h"
-#include "takeoff/editor/TakeoffDialogServices.h"
+#include "dialogs/TakeoffDialogServices.h"
 
 #include <QList>
 #include <QString>

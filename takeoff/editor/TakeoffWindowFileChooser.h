@@ -1,6 +1,6 @@
 #pragma once
 
-#include "takeoff/editor/TakeoffDialogServices.h"
+#include "dialogs/TakeoffDialogServices.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include "core/print/TKELVRAPrinter.h"
 #include "dialogs/TVantreeStatusDlg.h"
-#include "takeoff/editor/TakeoffDialogServices.h"
+#include "dialogs/TakeoffDialogServices.h"
 #include "takeoff/editor/TakeoffJobSession.h"
 
 #include <QPrintDialog>

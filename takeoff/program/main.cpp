@@ -2,7 +2,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TSelectWallDlg.h"
-#include "takeoff/editor/TakeoffProgramGuard.h"
+#include "dialogs/TakeoffProgramGuard.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/TakeoffWindowFileChooser.h"
 

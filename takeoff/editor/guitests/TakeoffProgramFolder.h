@@ -2,8 +2,8 @@
 
 #include "core/guitests/GuiTestApp.h"
 #include "model/settings/LumoraSystemDataClass.h"
-#include "takeoff/editor/SuiteProgramStarter.h"
-#include "takeoff/editor/TakeoffDialogServices.h"
+#include "dialogs/SuiteProgramStarter.h"
+#include "dialogs/TakeoffDialogServices.h"
 #include "takeoff/editor/TakeoffJobSession.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"

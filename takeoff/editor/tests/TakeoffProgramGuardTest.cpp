@@ -1,4 +1,4 @@
-#include "takeoff/editor/TakeoffProgramGuard.h"
+#include "dialogs/TakeoffProgramGuard.h"
 
 #include <QFile>
 #include <QTemporaryDir>

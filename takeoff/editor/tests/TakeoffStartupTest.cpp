@@ -1,5 +1,5 @@
-#include "takeoff/editor/SuiteProgramStarter.h"
-#include "takeoff/editor/TakeoffStartup.h"
+#include "dialogs/SuiteProgramStarter.h"
+#include "dialogs/SuiteProgramLink.h"
 
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"

@@ -1,4 +1,4 @@
-#include "takeoff/editor/TakeoffStartup.h"
+#include "dialogs/SuiteProgramLink.h"
 
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"

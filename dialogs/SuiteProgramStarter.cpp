@@ -1,16 +1,15 @@
-#include "takeoff/editor/SuiteProgramStarter.h"
+#include "dialogs/SuiteProgramStarter.h"
 
 #include "core/controls/newkelvrawerr.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 bool ProgramStarter::openDocument(const QString& File)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(File));
+    // the desktop's opener picks the viewer for the document's kind
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {File});
 }
 
 namespace {

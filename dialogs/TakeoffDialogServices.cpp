@@ -1,4 +1,4 @@
-#include "takeoff/editor/TakeoffDialogServices.h"
+#include "dialogs/TakeoffDialogServices.h"
 
 #include "core/controls/newkelvrawerr.h"
 
