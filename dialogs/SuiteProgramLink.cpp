@@ -4,7 +4,34 @@
 #include "core/files/TKXIniFile.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+namespace SuiteProgramLink {
+
+bool LinkFileExists(const QString& SystemPath)
+{
+    return QFileInfo(SuitePaths::resolve(SystemPath, LinkFileName)).isFile();
+}
+
+bool WriteProgramLink(const QString& SystemPath, int Number, QString* Error)
+{
+    TKXIniFile ini(SuitePaths::resolve(SystemPath, LinkFileName));
+    const bool ok = ini.beginUpdate()
+        && ini.WriteInteger(QStringLiteral("Program"), QStringLiteral("Number"), Number)
+        && ini.WriteString(QStringLiteral("HostProgram"), QStringLiteral("Name"), LauncherProgram)
+        && ini.endUpdate();
+    if (!ok && Error)
+        *Error = ini.lastError();
+    return ok;
+}
+
+void DeleteProgramLink(const QString& SystemPath)
+{
+    QFile::remove(SuitePaths::resolve(SystemPath, LinkFileName));
+}
+
+} // namespace SuiteProgramLink
 
 namespace TakeoffStartup {
 

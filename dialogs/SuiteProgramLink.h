@@ -4,11 +4,31 @@
 
 #include <QString>
 
+// The program link file "LumoraLink.Dta" in the program folder, through
+// which the launcher hands over to the program it starts: section
+// "Program", key "Number" the number of that program; section
+// "HostProgram", key "Name" the program to start again when it closes. The
+// launcher alone writes it, just before a start, and deletes it when the
+// start fails or when it finds it on its return.
+namespace SuiteProgramLink {
+
+inline const QString LinkFileName = QStringLiteral("LumoraLink.Dta");
+inline const QString LauncherProgram = QStringLiteral("LUMORA.EXE");
+
+bool LinkFileExists(const QString& SystemPath);
+// Writes the number of the program about to start and the launcher as its
+// host; the file is whole on disk when this returns. False, with the
+// reason in Error, when it could not be written.
+bool WriteProgramLink(const QString& SystemPath, int Number, QString* Error = nullptr);
+void DeleteProgramLink(const QString& SystemPath);
+
+} // namespace SuiteProgramLink
+
 // The checks the takeoff program makes at its first paint and the choice of
 // the program it starts when it closes.
 namespace TakeoffStartup {
 
-inline const QString LinkFileName = QStringLiteral("LumoraLink.Dta");
+using SuiteProgramLink::LinkFileName;
 inline const QString DesignProgram = QStringLiteral("LUMORADESIGN.EXE");
 inline const QString JoistDetailsProgram = QStringLiteral("LUMORASPANZA.EXE");
 

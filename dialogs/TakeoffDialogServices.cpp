@@ -85,6 +85,11 @@ bool TakeoffJobDialogs::ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray&, c
     return missing("Updated Timber");
 }
 
+void TakeoffJobDialogs::CheckForUpdates(const TakeoffDialogContext&, bool, int)
+{
+    missing("Check for updates");
+}
+
 bool TakeoffOrderDialogs::ShowScheduleDlg(const TakeoffDialogContext&, bool)
 {
     return missing("Member Schedule");

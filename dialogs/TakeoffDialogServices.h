@@ -25,6 +25,9 @@ struct TakeoffDialogContext {
     TTakeoffData* TakeoffData = nullptr;
     TTakeoffSystemdata* TakeoffSettings = nullptr;
     int CurrentFloor = 1;
+    // the installation's values (Installation.ini)
+    int VanrUserID = 0;
+    bool UseInVantreesOffice = false;
 };
 
 // The dialogs of other subsystems reach the takeoff window through one
@@ -63,6 +66,9 @@ public:
     // take the replacements; true to take them.
     virtual bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& SystemPath,
                                       const TLumoraSystemData* LumoraSystemData);
+    // The update check: unless Forced, only when the last check is Days or
+    // more days old.
+    virtual void CheckForUpdates(const TakeoffDialogContext& Context, bool Forced, int Days);
     // Whether the service is there: the new-job loop gives up without it.
     virtual bool Available() const { return false; }
 };
