@@ -10,10 +10,10 @@ cmake --build build -j "$(nproc)"
 
 launcher=build/program/Lumora
 if [ ! -x "$launcher" ]; then
-    echo "The program folder is laid out in build/program, but the launcher is not built yet."
-    exit 0
+    echo "The launcher was not built: $launcher is missing."
+    exit 1
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    exec xvfb-run -a "$launcher"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$launcher"
 fi
 exec "$launcher"

@@ -85,9 +85,12 @@ bool TakeoffJobDialogs::ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray&, c
     return missing("Updated Timber");
 }
 
-void TakeoffJobDialogs::CheckForUpdates(const TakeoffDialogContext&, bool, int)
+void TakeoffJobDialogs::CheckForUpdates(const TakeoffDialogContext&, bool Forced, int)
 {
-    missing("Check for updates");
+    // only the check the user asked for says so; the one at each start
+    // stays quiet
+    if (Forced)
+        missing("Check for updates");
 }
 
 bool TakeoffOrderDialogs::ShowScheduleDlg(const TakeoffDialogContext&, bool)

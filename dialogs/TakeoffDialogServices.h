@@ -67,7 +67,7 @@ public:
     virtual bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& SystemPath,
                                       const TLumoraSystemData* LumoraSystemData);
     // The update check: unless Forced, only when the last check is Days or
-    // more days old.
+    // more days old. Without the service a forced check says it is missing.
     virtual void CheckForUpdates(const TakeoffDialogContext& Context, bool Forced, int Days);
     // Whether the service is there: the new-job loop gives up without it.
     virtual bool Available() const { return false; }

@@ -159,7 +159,9 @@ void TMainForm::FormCreate()
                              m_versionLabel->y() + m_versionLabel->height() + 2);
 
     // the caption labels of the hot spots
-    QFont captionFont(QStringLiteral("Tahoma"));
+    QFont captionFont;
+    // Tahoma where it is installed, else a sans font of its width
+    captionFont.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     captionFont.setPixelSize(15);
     captionFont.setBold(true);
     for (const THotSpot& spot : HotSpots()) {
@@ -169,18 +171,23 @@ void TMainForm::FormCreate()
         font.setItalic(quick);
         label->setFont(font);
         label->adjustSize();
+        label->setMouseTracking(true);
         label->installEventFilter(this);
         m_captionLabels.append({spot.Number, label});
         if (quick) {
             auto* design = new QLabel(QStringLiteral("Design"), m_image1);
             design->setFont(captionFont);
             design->adjustSize();
+            design->setMouseTracking(true);
             design->installEventFilter(this);
             m_captionLabels.append({spot.Number, design});
         }
     }
     adjustSize();
     setFixedSize(sizeHint());
+    // opens centred on the screen
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(this->width() / 2, this->height() / 2));
 }
 
 void TMainForm::buildMenus()
@@ -349,12 +356,18 @@ bool TMainForm::event(QEvent* Event)
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::MouseButtonPress) {
-        for (const auto& entry : m_captionLabels)
-            if (entry.second == Watched) {
+    const QEvent::Type type = Event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove) {
+        for (const auto& entry : m_captionLabels) {
+            if (entry.second != Watched)
+                continue;
+            if (type == QEvent::MouseButtonPress)
                 Image1MouseDown();
-                return true;
-            }
+            else
+                // a caption lies on the picture: the mouse over it is over the picture
+                Image1MouseMove(entry.second->mapTo(m_image1, static_cast<QMouseEvent*>(Event)->position().toPoint()));
+            return true;
+        }
     }
     return QMainWindow::eventFilter(Watched, Event);
 }

@@ -1,0 +1,102 @@
+#include "launcher/guitests/LauncherFolder.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using LumoraSelectUserDlg::TSelectUserDlg;
+using MenuSelectionDlg::TSelectionDlg;
+
+TEST(LumoraSelectUser, NoUsersThenAddOneAndPickIt)
+{
+    LauncherFolder program;
+    TLumoraSystemData settings(program.folder.path(), nullptr);
+    ScriptedPrompts prompts;
+    QStringList typed = {QStringLiteral("   "), QStringLiteral(" Ann ")};
+    const auto previous = TSelectUserDlg::setInputBox([&typed](QWidget*, QString& Name) {
+        Name = typed.takeFirst();
+        return true;
+    });
+    TSelectUserDlg dialog(nullptr, settings);
+    EXPECT_EQ(dialog.Selected(), -1);
+    dialog.OkBtnClick();
+    dialog.DeleteUserBtnClick();
+    EXPECT_EQ(prompts.texts(), (QStringList{QStringLiteral("No user has been selected."),
+                                            QStringLiteral("No user has been selected.")}));
+    const int emptyHeight = dialog.RadioGroup1()->height();
+    dialog.AddUserBtnClick();   // blanks only: refused
+    EXPECT_TRUE(dialog.Names().isEmpty());
+    dialog.AddUserBtnClick();
+    EXPECT_EQ(dialog.Names(), QStringList{QStringLiteral(" Ann ")});
+    EXPECT_EQ(dialog.Selected(), -1) << "adding does not select";
+    EXPECT_EQ(dialog.RadioGroup1()->height(), emptyHeight + dialog.fontMetrics().height() + 2);
+    dialog.Select(0);
+    dialog.OkBtnClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.GetUserFromList(1), QStringLiteral(" Ann "));
+    EXPECT_EQ(settings.GetUserDetailsUserStr_(), QStringLiteral(" Ann "));
+    TSelectUserDlg::setInputBox(previous);
+}
+
+TEST(LumoraSelectUser, DeleteAsksAndAddStopsAtTen)
+{
+    LauncherFolder program;
+    TLumoraSystemData settings(program.folder.path(), nullptr);
+    for (int pos = 1; pos <= 10; ++pos)
+        settings.PutUserInList(pos, QStringLiteral("User %1").arg(pos));
+    settings.PutUserDetailsUserStr(QStringLiteral("user 3"));
+    ScriptedPrompts prompts({mrNo, mrYes});
+    TSelectUserDlg dialog(nullptr, settings);
+    EXPECT_EQ(dialog.Selected(), 2);
+    EXPECT_FALSE(dialog.AddUserBtn()->isEnabled()) << "the settings keep ten names";
+    dialog.DeleteUserBtnClick();
+    EXPECT_EQ(dialog.Names().size(), 10);
+    dialog.DeleteUserBtnClick();
+    EXPECT_EQ(dialog.Names().size(), 9);
+    EXPECT_EQ(prompts.texts().last(), QStringLiteral("Do you wish to remove the user User 3 from the list?"));
+    EXPECT_EQ(prompts.asked().last().buttons, mbYes | mbNo);
+    EXPECT_TRUE(dialog.AddUserBtn()->isEnabled());
+    EXPECT_EQ(dialog.Selected(), -1);
+}
+
+TEST(LumoraSelection, LastJobOfferedOnlyWhenItsHeaderExists)
+{
+    LauncherFolder program;
+    program.job();
+    TLumoraSystemData settings(program.folder.path(), nullptr);
+    {
+        TSelectionDlg dialog(nullptr, &settings);
+        EXPECT_TRUE(dialog.LastJobBtn()->isEnabled());
+        EXPECT_EQ(dialog.LastJobBtn()->text(), QStringLiteral("Open Last Job (House.TCT)"));
+        EXPECT_EQ(dialog.Result(), MenuSelectionDlg::LastJobOption);
+        EXPECT_EQ(dialog.ExitProgramBtn()->y(), 73);
+        dialog.OpenJobBtn()->setChecked(true);
+        EXPECT_EQ(dialog.Result(), MenuSelectionDlg::OpenJobOption);
+    }
+    QFile::remove(program.folder.file(QStringLiteral("Jobs/House.TCT")));
+    TSelectionDlg dialog(nullptr, &settings);
+    EXPECT_FALSE(dialog.LastJobBtn()->isEnabled());
+    EXPECT_EQ(dialog.Result(), MenuSelectionDlg::NewJobOption);
+    TSelectionDlg none(nullptr, nullptr);
+    EXPECT_FALSE(none.LastJobBtn()->isEnabled());
+}
+
+TEST(LumoraSelection, ClosingWithoutAChoiceIsRefused)
+{
+    LauncherFolder program;
+    ScriptedPrompts prompts;
+    TSelectionDlg dialog(nullptr, nullptr);
+    dialog.findChild<QButtonGroup*>()->setExclusive(false);
+    dialog.NewJobBtn()->setChecked(false);
+    dialog.show();
+    dialog.OkBtn()->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Make a selection before continuing.")});
+    dialog.ExitProgramBtn()->setChecked(true);
+    dialog.OkBtn()->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Result(), MenuSelectionDlg::ExitProgramOption);
+}

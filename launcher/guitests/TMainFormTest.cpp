@@ -1,0 +1,361 @@
+#include "launcher/guitests/LauncherFolder.h"
+
+#include "dialogs/SuiteProgramStarter.h"
+#include "launcher/MenuMainRules.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using MenuMain::TMainForm;
+
+namespace {
+
+// The window shown and its start-up run, as the first paint runs it.
+void startUp(TMainForm& Window)
+{
+    Window.show();
+    Window.FormPaint();
+}
+
+} // namespace
+
+TEST(LumoraLauncher, HotSpotsFoundOnTheirEdgesAndNotInTheGaps)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    startUp(window);
+    ASSERT_TRUE(window.isVisible());
+    for (const MenuMain::THotSpot& spot : MenuMain::HotSpots()) {
+        SCOPED_TRACE(spot.Number);
+        const int top = spot.Rect.Top;
+        const struct {
+            QPoint point;
+            int number;
+        } cases[] = {
+            {{287, top}, spot.Number},      {{438, top + 26}, spot.Number}, {{439, top}, 0},
+            {{286, top + 5}, 0},            {{300, top + 27}, 0},           {{300, top + 29}, 0},
+            {{300, top - 1}, 0},
+        };
+        for (const auto& c : cases) {
+            window.Image1MouseMove(c.point);
+            EXPECT_EQ(window.CurrentHotSpot(), c.number) << c.point.x() << "," << c.point.y();
+        }
+    }
+    // moving within a row repaints nothing; the next row repaints once
+    window.Image1MouseMove({300, 40});
+    const int repaints = window.HotSpotRepaints();
+    window.Image1MouseMove({400, 50});
+    EXPECT_EQ(window.HotSpotRepaints(), repaints);
+    window.Image1MouseMove({400, 70});
+    EXPECT_EQ(window.CurrentHotSpot(), MenuMain::TakeoffSpot);
+    EXPECT_EQ(window.HotSpotRepaints(), repaints + 1);
+    // the highlight is on the new row only
+    const QImage shown = window.ShownPicture();
+    EXPECT_NE(shown.pixel(300, 70), shown.pixel(300, 40));
+    EXPECT_EQ(shown.pixel(300, 40), shown.pixel(300, 10));
+    EXPECT_EQ(prompts.unscripted(), 0) << prompts.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST(LumoraLauncher, VersionCaptionsAndWindowFittedToThePicture)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    startUp(window);
+    EXPECT_EQ(window.VersionLabelText(), QStringLiteral("Version 14.04"));
+    EXPECT_EQ(window.ReleaseDateLabelText(), QStringLiteral("Release Date 20/02/21"));
+    EXPECT_EQ(window.findChild<QScrollArea*>()->size(), QSize(480, 300));
+    for (const MenuMain::THotSpot& spot : MenuMain::HotSpots()) {
+        QLabel* label = window.CaptionLabel(spot.Number);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->pos(), MenuMain::PlaceHotSpotLabel(label->height(), spot.Rect.Top));
+    }
+    EXPECT_FALSE(window.SetTimberCostsAction()->isVisible());
+}
+
+TEST(LumoraLauncher, EachHotSpotStartsItsProgramThroughTheLinkFile)
+{
+    for (const MenuMain::THotSpot& spot : MenuMain::HotSpots()) {
+        if (spot.Executable.isEmpty())
+            continue;
+        SCOPED_TRACE(spot.Executable.toStdString());
+        LauncherFolder program;
+        program.job();
+        program.link(1);   // a return, so no start-up dialogs
+        QString base = spot.Executable;
+        base.chop(4);
+        // on disk in the letter case of the build
+        const QString onDisk = base.left(6) + base.mid(6).toLower();
+        program.programs({"Lumora"});
+        program.folder.write(onDisk, "#!/bin/sh\n");
+        QFile::setPermissions(program.folder.file(onDisk), QFile::ReadOwner | QFile::ExeOwner);
+        RecordingStarter starter;
+        ScriptedPrompts prompts;
+        TMainForm window(program.folder.path());
+        FastTicks ticks(window);
+        window.setTickSource(&ticks);
+        startUp(window);
+        window.Image1MouseMove({spot.Rect.Left + 3, spot.Rect.Top + 3});
+        window.SetClientDetailsChanged(false);
+        window.Image1MouseDown();
+
+        EXPECT_EQ(starter.started, QStringList{onDisk});
+        EXPECT_EQ(program.linkByConfigParser(), QStringLiteral("%1 LUMORA.EXE").arg(spot.ProgramNumber));
+        EXPECT_TRUE(window.ProgramStarted());
+        EXPECT_EQ(window.TimerTicks(), spot.Ticks);
+        EXPECT_EQ(ticks.enabledDuringTicks, QList<bool>(spot.Ticks, false)) << "every command off while waiting";
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.SettingsSaves(), 1) << "saved at the start, not again at the close";
+        EXPECT_EQ(program.folder.read(QStringLiteral("Menu.sys")).size(), 16);
+        EXPECT_EQ(prompts.asked().size(), 0);
+    }
+}
+
+TEST(LumoraLauncher, FailedStartSaysSoDeletesTheLinkAndStaysOpen)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    RecordingStarter starter;
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    FastTicks ticks(window);
+    window.setTickSource(&ticks);
+    startUp(window);
+    window.Image1MouseMove({300, 70});   // Takeoff, not installed
+    window.Image1MouseDown();
+    EXPECT_TRUE(starter.started.isEmpty());
+    EXPECT_EQ(prompts.texts(), QStringList{SuiteProgramStarter::MissingProgramMessage(QStringLiteral("LUMORATAKEOFF.EXE"))});
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("LumoraLink.Dta")));
+    EXPECT_FALSE(window.StartingProgram());
+    EXPECT_FALSE(window.ProgramStarted());
+    EXPECT_TRUE(window.CommandsEnabled());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.SettingsSaves(), 1);
+    // the hot spots answer again
+    window.Image1MouseMove({300, 40});
+    EXPECT_EQ(window.CurrentHotSpot(), MenuMain::QuickDesignSpot);
+    // the title bar closes without a question (nothing changed) and saves
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.SettingsSaves(), 2);
+}
+
+TEST(LumoraLauncher, ReturnFromAProgramShowsNoDialogsAndDeletesTheLink)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    ScriptedPrompts prompts;
+    ModalScript modals({});
+    TMainForm window(program.folder.path());
+    startUp(window);
+    EXPECT_TRUE(modals.met.isEmpty()) << modals.met.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("LumoraLink.Dta")));
+    EXPECT_EQ(window.JobLabelText(), QStringLiteral("Job : Corner House"));
+    EXPECT_EQ(window.ReferenceLabelText(), QStringLiteral("Reference : R-17"));
+    const QString label = window.FileLabelText();
+    EXPECT_TRUE(label == program.folder.path() + QStringLiteral("Jobs/House.TCT")
+                || label == QStringLiteral("/.../House.TCT"))
+        << label.toStdString();
+    EXPECT_TRUE(window.RecentFileActions().first()->isVisible());
+    EXPECT_FALSE(window.RecentFileActions().at(1)->isVisible());
+}
+
+TEST(LumoraLauncher, FreshStartThroughTheUserAndStartUpDialogs)
+{
+    LauncherFolder program;
+    program.job();
+    ScriptedPrompts prompts;
+    ModalScript modals({
+        [](QWidget* dialog) {
+            auto* users = qobject_cast<LumoraSelectUserDlg::TSelectUserDlg*>(dialog);
+            ASSERT_NE(users, nullptr);
+            EXPECT_EQ(users->Names(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob")}));
+            users->Select(1);
+            users->OkBtnClick();
+        },
+        [](QWidget* dialog) {
+            auto* choice = qobject_cast<MenuSelectionDlg::TSelectionDlg*>(dialog);
+            ASSERT_NE(choice, nullptr);
+            EXPECT_TRUE(choice->LastJobBtn()->isEnabled());
+            EXPECT_TRUE(choice->LastJobBtn()->isChecked());
+            EXPECT_EQ(choice->LastJobBtn()->text(), QStringLiteral("Open Last Job (House.TCT)"));
+            choice->OkBtn()->click();
+        },
+    });
+    TMainForm window(program.folder.path());
+    startUp(window);
+    EXPECT_EQ(modals.met, (QStringList{QStringLiteral("LumoraSelectUserDlg::TSelectUserDlg"),
+                                       QStringLiteral("MenuSelectionDlg::TSelectionDlg")}));
+    EXPECT_EQ(window.SystemData().GetUserDetailsUserStr_(), QStringLiteral("Bob"));
+    EXPECT_EQ(window.SystemData().GetUserDetailsRegNo(), QStringLiteral("B-2"));
+    EXPECT_EQ(window.JobLabelText(), QStringLiteral("Job : Corner House"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST(LumoraLauncher, NewJobChoiceWithoutTheClientDialogIsOfferedAgain)
+{
+    LauncherFolder program;   // no job: "Open Last Job" is off
+    ScriptedPrompts prompts;
+    int choices = 0;
+    const auto users = [](QWidget* dialog) {
+        auto* d = qobject_cast<LumoraSelectUserDlg::TSelectUserDlg*>(dialog);
+        ASSERT_NE(d, nullptr);
+        d->reject();
+    };
+    const auto choose = [&choices](bool NewJob) {
+        return [&choices, NewJob](QWidget* dialog) {
+            auto* choice = qobject_cast<MenuSelectionDlg::TSelectionDlg*>(dialog);
+            ASSERT_NE(choice, nullptr);
+            ++choices;
+            EXPECT_FALSE(choice->LastJobBtn()->isEnabled());
+            EXPECT_TRUE(choice->NewJobBtn()->isChecked());
+            if (!NewJob)
+                choice->ExitProgramBtn()->setChecked(true);
+            choice->OkBtn()->click();
+        };
+    };
+    ModalScript modals({users, choose(true), choose(false)});
+    TMainForm window(program.folder.path());
+    startUp(window);
+    EXPECT_EQ(choices, 2);
+    EXPECT_EQ(prompts.texts(), QStringList{TakeoffDialogServices::NotAvailableMessage(QStringLiteral("Client Details"))});
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(LumoraLauncher, MissingPictureIsReportedAndTheWindowCloses)
+{
+    LauncherFolder program(false);
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    startUp(window);
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("File not found : NEW SOFTWARE.JPG.\nRe-install LUMORA or contact VANTREE TIMBER.")});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("Menu.sys")));
+}
+
+TEST(LumoraLauncher, TitleBarCloseAsksToSaveChangedClientDetails)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    ScriptedPrompts prompts({mrCancel, mrNo});
+    TMainForm window(program.folder.path());
+    startUp(window);
+    window.SetClientDetailsChanged(true);
+    window.close();
+    EXPECT_TRUE(window.isVisible()) << "Cancel keeps the launcher";
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(prompts.texts(), (QStringList{QStringLiteral("Do you wish to save changes to the Client Details?"),
+                                            QStringLiteral("Do you wish to save changes to the Client Details?")}));
+    EXPECT_EQ(prompts.asked().first().buttons, mbYes | mbNo | mbCancel);
+}
+
+TEST(LumoraLauncher, StartRefusedByTheSaveQuestionStartsNothing)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    program.programs({"LumoraTakeoff"});
+    RecordingStarter starter;
+    ScriptedPrompts prompts({mrCancel});
+    TMainForm window(program.folder.path());
+    startUp(window);
+    window.SetClientDetailsChanged(true);
+    window.Image1MouseMove({300, 70});
+    window.Image1MouseDown();
+    EXPECT_TRUE(starter.started.isEmpty());
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("LumoraLink.Dta")));
+    EXPECT_EQ(window.SettingsSaves(), 0);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(LumoraLauncher, CaptionLabelPressActsOnTheLastHotSpot)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    ScriptedPrompts prompts({mrYes});
+    TMainForm window(program.folder.path());
+    startUp(window);
+    // the mouse last moved over "Exit"; the press lands on the Takeoff caption
+    window.Image1MouseMove({300, 250});
+    window.SetClientDetailsChanged(true);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window.CaptionLabel(MenuMain::TakeoffSpot), &press);
+    EXPECT_FALSE(window.isVisible()) << "Exit ran";
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Do you wish to save changes to the Client Details?")});
+    // Yes saved the header before the close
+    EXPECT_TRUE(program.folder.exists(QStringLiteral("Jobs/House.TCT")));
+}
+
+TEST(LumoraLauncher, HelpGuideOpensTheUserGuideOrSaysItIsMissing)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    RecordingStarter starter;
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    startUp(window);
+    window.HelpGuide1Click();
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("Users guide was not found. Try re-installing LUMORA or contact Vantree Timber")});
+    program.folder.write(QStringLiteral("Lumora_UserGuide.pdf"), "%PDF-1.4\n");
+    window.HelpGuide1Click();
+    EXPECT_EQ(starter.documents, QStringList{program.folder.file(QStringLiteral("Lumora_UserGuide.pdf"))});
+}
+
+TEST(LumoraLauncher, OpenAndRecentFileCommandsLoadTheJob)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    // a second job to open
+    const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
+    TLumoraClientdata other;
+    other.Init(false);
+    other.PutJobName(QStringLiteral("Barn"));
+    ASSERT_TRUE(other.Save(jobs, QStringLiteral("Barn"), jobs, jobs, program.folder.path(), 0));
+    struct Chooser final : TakeoffFileChooser {
+        QString file;
+        QString folder;
+        QString OpenJobFile(const QString& InitialFolder) override
+        {
+            folder = InitialFolder;
+            return file;
+        }
+        QString SaveJobFile(const QString&, const QString&) override { return {}; }
+    } chooser;
+    chooser.file = jobs + QStringLiteral("Barn.TCT");
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    startUp(window);
+    window.OpenBtnClick();
+    EXPECT_EQ(chooser.folder, jobs);
+    EXPECT_EQ(window.JobLabelText(), QStringLiteral("Job : Barn"));
+    EXPECT_EQ(window.SystemData().GetLastFileName(), QStringLiteral("Barn"));
+    window.OpenRecentFile(2);
+    EXPECT_EQ(window.JobLabelText(), QStringLiteral("Job : Corner House"));
+    EXPECT_EQ(window.SystemData().GetLastFileName(), QStringLiteral("House"));
+    TakeoffDialogServices::install(previous);
+}
