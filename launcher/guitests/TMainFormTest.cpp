@@ -359,3 +359,112 @@ TEST(LumoraLauncher, OpenAndRecentFileCommandsLoadTheJob)
     EXPECT_EQ(window.SystemData().GetLastFileName(), QStringLiteral("House"));
     TakeoffDialogServices::install(previous);
 }
+
+namespace {
+
+// The job, design and launcher services recorded: the context each got.
+struct RecordingServices final : TakeoffJobDialogs, TakeoffDesignServices, TakeoffLauncherServices {
+    RecordingServices()
+    {
+        previousJob = TakeoffDialogServices::install(static_cast<TakeoffJobDialogs*>(this));
+        previousDesign = TakeoffDialogServices::install(static_cast<TakeoffDesignServices*>(this));
+        previousLauncher = TakeoffDialogServices::install(static_cast<TakeoffLauncherServices*>(this));
+    }
+    ~RecordingServices() override
+    {
+        TakeoffDialogServices::install(previousJob);
+        TakeoffDialogServices::install(previousDesign);
+        TakeoffDialogServices::install(previousLauncher);
+    }
+    bool ShowClientDataDlg(const TakeoffDialogContext& Context, bool NewJob) override
+    {
+        calls.append(NewJob ? QStringLiteral("new job") : QStringLiteral("client details"));
+        const bool ok = answers.isEmpty() ? false : answers.takeFirst();
+        if (ok && NewJob)
+            Context.SystemData->PutLastFileName(Context.SystemPath, QStringLiteral("Fresh"));
+        return ok;
+    }
+    bool ShowSetTimberCostsDlg(const TakeoffDialogContext& Context) override
+    {
+        calls.append(QStringLiteral("timber costs %1").arg(Context.VanrUserID));
+        return true;
+    }
+    bool ShowPrintReportDlg(const TakeoffDialogContext& Context, bool NewJob) override
+    {
+        calls.append(QStringLiteral("report %1 %2 %3 %4")
+                         .arg(Context.FName)
+                         .arg(Context.VanrUserID)
+                         .arg(Context.UseInVantreesOffice)
+                         .arg(NewJob));
+        return true;
+    }
+    bool Available() const override { return true; }
+    QList<bool> answers;
+    QStringList calls;
+    TakeoffJobDialogs* previousJob = nullptr;
+    TakeoffDesignServices* previousDesign = nullptr;
+    TakeoffLauncherServices* previousLauncher = nullptr;
+};
+
+} // namespace
+
+TEST(LumoraLauncher, InstallationValuesReachTheReportsAndTimberCosts)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    program.folder.write(QStringLiteral("Installation.ini"), "[Installation]\nVanrUserID=3\nUseInVantreesOffice=1\n");
+    RecordingServices services;
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    startUp(window);
+    EXPECT_TRUE(window.SetTimberCostsAction()->isVisible());
+    window.Image1MouseMove({300, 220});   // Reports
+    window.Image1MouseDown();
+    window.SetTimberCostsAction()->trigger();
+    EXPECT_EQ(services.calls, (QStringList{QStringLiteral("report House 3 1 0"), QStringLiteral("timber costs 3")}));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST(LumoraLauncher, NewJobFromTheToolbarWithoutALastJobAsksUntilOneIsMade)
+{
+    LauncherFolder program;
+    program.link(1);   // a return without a job
+    RecordingServices services;
+    services.answers = {false, false, true};
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    startUp(window);
+    window.NewBtnClick();
+    EXPECT_EQ(services.calls.size(), 3);
+    EXPECT_EQ(prompts.texts(), (QStringList{QStringLiteral("A job must be created before continuing."),
+                                            QStringLiteral("A job must be created before continuing.")}));
+    EXPECT_EQ(window.SystemData().GetLastFileName(), QStringLiteral("Fresh"));
+}
+
+TEST(LumoraLauncher, NewJobWithoutTheClientDialogEndsAfterItsMessage)
+{
+    LauncherFolder program;
+    program.link(1);
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    startUp(window);
+    window.NewBtnClick();
+    EXPECT_EQ(prompts.texts(), QStringList{TakeoffDialogServices::NotAvailableMessage(QStringLiteral("Client Details"))});
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(LumoraLauncher, ShippedMenuPictureHoldsTheRows)
+{
+    QImage picture;
+    ASSERT_TRUE(picture.load(QStringLiteral(LUMORA_SOURCE_DIR "/data/new software.jpg")));
+    ASSERT_GE(picture.width(), 439);
+    ASSERT_GE(picture.height(), 271);
+    for (const MenuMain::THotSpot& spot : MenuMain::HotSpots()) {
+        // the row's band differs from the gap below it
+        const QColor band = picture.pixelColor(360, spot.Rect.Top + 13);
+        const QColor gap = picture.pixelColor(360, spot.Rect.Bottom + 1);
+        EXPECT_GT(std::abs(band.red() - gap.red()) + std::abs(band.blue() - gap.blue()), 60) << spot.Number;
+    }
+}

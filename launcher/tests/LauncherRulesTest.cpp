@@ -1,16 +1,23 @@
 #include "dialogs/InstallationValues.h"
 #include "dialogs/SuiteProgramLink.h"
+#include "dialogs/TakeoffProgramGuard.h"
 #include "launcher/LumoraSelectUserRules.h"
 #include "launcher/MenuMainRules.h"
 #include "launcher/MenusystemDataClass.h"
+#include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 
 #include "testsupport/TestFolder.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 using namespace MenusystemDataClass;
 
@@ -232,4 +239,34 @@ TEST(LauncherUserList, SelectionAddingAndLongNames)
     EXPECT_EQ(again.InitialSelection(settings.GetUserDetailsUserStr_()), 0);
     LumoraSelectUserDlg::TUserList empty;
     EXPECT_EQ(empty.InitialSelection(QString()), -1);
+}
+
+TEST(LauncherShippedData, SampleJobReadsAsSampleHouse)
+{
+    TestFolder folder;
+    TLumoraSystemData settings(folder.path(), nullptr);
+    TLumoraClientdata job;
+    const QString jobs = QStringLiteral(LUMORA_SOURCE_DIR "/data/Jobs/");
+    ASSERT_TRUE(job.Load(jobs, QStringLiteral("Sample House"), folder.path(), settings, 0, false, false));
+    EXPECT_EQ(job.GetJobName(), QStringLiteral("Sample House"));
+    EXPECT_EQ(job.GetReference(), QStringLiteral("SAMPLE-1"));
+}
+
+TEST(LauncherGuard, AStartingLauncherWaitsForOneThatIsEnding)
+{
+    TestFolder folder;
+    auto first = std::make_unique<TakeoffProgramGuard>(folder.path(), QStringLiteral("Lumora"));
+    ASSERT_TRUE(first->tryAcquire());
+    TakeoffProgramGuard second(folder.path(), QStringLiteral("Lumora"));
+    EXPECT_FALSE(second.tryAcquire(0));
+    // the takeoff's guard is another lock
+    TakeoffProgramGuard takeoff(folder.path());
+    EXPECT_TRUE(takeoff.tryAcquire());
+    // the first ends a little later, while the second waits for it
+    std::thread ending([&first] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        first.reset();
+    });
+    EXPECT_TRUE(second.tryAcquire(5000));
+    ending.join();
 }
