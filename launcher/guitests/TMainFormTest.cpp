@@ -468,3 +468,42 @@ TEST(LumoraLauncher, ShippedMenuPictureHoldsTheRows)
         EXPECT_GT(std::abs(band.red() - gap.red()) + std::abs(band.blue() - gap.blue()), 60) << spot.Number;
     }
 }
+
+TEST(LumoraLauncher, ClientDetailsThenSaveAsCopiesTheJobAndClearsTheChange)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
+    program.folder.write(QStringLiteral("Jobs/House.TOF"), "plan");
+    RecordingServices services;
+    services.answers = {true};
+    struct Chooser final : TakeoffFileChooser {
+        QString file, folder, name;
+        QString OpenJobFile(const QString&) override { return {}; }
+        QString SaveJobFile(const QString& InitialFolder, const QString& InitialName) override
+        {
+            folder = InitialFolder;
+            name = InitialName;
+            return file;
+        }
+    } chooser;
+    chooser.file = jobs + QStringLiteral("Copy.TCT");
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    startUp(window);
+    window.ClientDetails1Click();
+    EXPECT_TRUE(window.ClientDetailsChanged());
+    window.SaveAs1Click();
+    EXPECT_EQ(chooser.folder, jobs);
+    EXPECT_EQ(chooser.name, QStringLiteral("House"));
+    EXPECT_FALSE(window.ClientDetailsChanged());
+    EXPECT_EQ(window.SystemData().GetLastFileName(), QStringLiteral("Copy"));
+    EXPECT_EQ(program.folder.read(QStringLiteral("Jobs/Copy.TOF")), QByteArray("plan"));
+    TLumoraClientdata copy;
+    ASSERT_TRUE(copy.Load(jobs, QStringLiteral("Copy"), program.folder.path(), window.SystemData(), 0, false, false));
+    EXPECT_EQ(copy.GetJobName(), QStringLiteral("Corner House"));
+    EXPECT_TRUE(window.FileLabelText().endsWith(QStringLiteral("Copy.TCT")));
+    TakeoffDialogServices::install(previous);
+}
