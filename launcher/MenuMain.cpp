@@ -101,7 +101,6 @@ TMainForm::TMainForm(const QString& SystemPath, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     FormCreate();
-    FormShow();
 }
 
 TMainForm::~TMainForm() = default;
@@ -335,6 +334,15 @@ QLabel* TMainForm::CaptionLabel(int HotSpot) const
         if (number == HotSpot)
             return label;
     return nullptr;
+}
+
+void TMainForm::showEvent(QShowEvent* Event)
+{
+    QMainWindow::showEvent(Event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        FormShow();
+    }
 }
 
 void TMainForm::paintEvent(QPaintEvent* Event)

@@ -106,6 +106,7 @@ public:
     QImage ShownPicture() const;
 
 protected:
+    void showEvent(QShowEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     bool event(QEvent* Event) override;
@@ -135,6 +136,7 @@ private:
     QImage m_menuPicture;
     QImage m_highlight;
 
+    bool m_shownOnce = false;
     bool m_startUpPending = true;
     bool m_clientDetailsChanged = false;
     bool m_startingProgram = false;
