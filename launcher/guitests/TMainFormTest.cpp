@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QToolBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -506,4 +507,28 @@ TEST(LumoraLauncher, ClientDetailsThenSaveAsCopiesTheJobAndClearsTheChange)
     EXPECT_EQ(copy.GetJobName(), QStringLiteral("Corner House"));
     EXPECT_TRUE(window.FileLabelText().endsWith(QStringLiteral("Copy.TCT")));
     TakeoffDialogServices::install(previous);
+}
+
+TEST(LumoraLauncher, ToolbarsTakeTheirPlacesFromMenuSysAndStoreThemAtTheClose)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    // exit toolbar at (0, 0), file toolbar at (150, 0); a trailer after the record
+    QByteArray bytes(16, '\0');
+    bytes[4] = char(150);
+    program.folder.write(QStringLiteral("Menu.sys"), bytes + QByteArray("tail"));
+    ScriptedPrompts prompts;
+    {
+        TMainForm window(program.folder.path());
+        startUp(window);
+        EXPECT_EQ(window.findChild<QToolBar*>(QStringLiteral("FileToolBar"))->pos(), QPoint(150, 0));
+        EXPECT_EQ(window.findChild<QToolBar*>(QStringLiteral("ExitToolBar"))->pos(), QPoint(0, 0));
+        window.findChild<QToolBar*>(QStringLiteral("FileToolBar"))->move(160, 0);
+        window.Exit1Click();
+    }
+    const QByteArray saved = program.folder.read(QStringLiteral("Menu.sys"));
+    ASSERT_EQ(saved.size(), 20);
+    EXPECT_EQ(quint8(saved[4]), 160);
+    EXPECT_EQ(saved.mid(16), QByteArray("tail"));
 }
