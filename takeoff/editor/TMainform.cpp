@@ -399,6 +399,8 @@ void TMainform::buildFooter()
     m_drawingHintLabel->setVisible(false);
     for (QLabel* label : {m_hintLabel, m_drawingHintLabel})
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // a new width splits the prompt again
+    m_hintLabel->installEventFilter(this);
     row->addLayout(hints, 3);
     for (QWidget* w : std::initializer_list<QWidget*>{m_fileLabel, m_coordLabel, m_inputLabel, m_floorLabel,
                                                       m_floorSelect, m_jobLabel, m_referenceLabel, m_costLabel,
@@ -886,6 +888,13 @@ void TMainform::closeEvent(QCloseEvent* event)
 
 bool TMainform::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_hintLabel && event->type() == QEvent::Resize) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_editor && !m_windowClosing)
+                m_editor->ShowDrawingHint();
+        });
+        return false;
+    }
     if ((watched == m_costLabel || watched == m_showCostLabel) && event->type() == QEvent::MouseButtonRelease) {
         CostLabelClick();
         return true;

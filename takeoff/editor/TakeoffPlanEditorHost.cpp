@@ -298,8 +298,17 @@ void TakeoffPlanEditorHost::highlight(const QList<int>& Marks)
 void TakeoffPlanEditorHost::setHint(const QString& First, const QString& Second)
 {
     w.m_hintLabel->setText(First);
-    w.m_drawingHintLabel->setText(Second);
-    w.m_drawingHintLabel->setVisible(!Second.isEmpty());
+    // the rest on the second line, cut short with "..." where even that
+    // line is too narrow; the whole prompt is the labels' tool tip
+    QLabel* second = w.m_drawingHintLabel;
+    const int width = w.m_hintLabel->width();
+    second->setText(width > 0 && w.m_hintLabel->isVisible()
+                        ? QFontMetrics(second->font()).elidedText(Second, Qt::ElideRight, width)
+                        : Second);
+    second->setVisible(!Second.isEmpty());
+    const QString whole = Second.isEmpty() ? First : First + QLatin1Char(' ') + Second;
+    w.m_hintLabel->setToolTip(whole);
+    second->setToolTip(whole);
 }
 
 bool TakeoffPlanEditorHost::hintFits(const QString& First) const

@@ -368,6 +368,9 @@ TEST(TakeoffWindowLayout, WallPromptWrapsInANarrowWindow)
     const QPoint input = w.w().inputLabel()->mapTo(&w.w(), QPoint(0, 0));
     EXPECT_LE(first->mapTo(&w.w(), QPoint(first->width(), 0)).x(), input.x());
     EXPECT_LE(second->mapTo(&w.w(), QPoint(second->width(), 0)).x(), input.x());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_LE(second->fontMetrics().horizontalAdvance(second->text()), second->width());
+    EXPECT_TRUE(first->toolTip().startsWith(first->text())) << "the whole prompt at hand";
 }
 
 TEST(TakeoffWindowMessages, MissingServicesAreNamedAsTheUserKnowsThem)
