@@ -11,17 +11,42 @@ namespace JobEmail {
 
 namespace {
 
+void reportNotHandedOver(const QString& Reason)
+{
+    PromptRequest request;
+    request.type = mtError;
+    request.caption = QStringLiteral("Error");
+    request.text = QStringLiteral("The message could not be handed over to a mail program (") + Reason
+        + QStringLiteral(").");
+    request.icon = PromptIcon::Error;
+    showPrompt(request);
+}
+
 class XdgEmail final : public MailProgram {
 public:
     int run(const QStringList& Arguments) override
     {
-        QProcess process;
-        process.start(QStringLiteral("xdg-email"), Arguments);
-        if (!process.waitForStarted())
+        // xdg-email may wait for the mail program it opens (a text browser
+        // in a terminal never returns): it runs on its own and the program
+        // stays responsive; an error it ends with is reported when it ends
+        auto* process = new QProcess;
+        process->setProgram(QStringLiteral("xdg-email"));
+        process->setArguments(Arguments);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setStandardInputFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::finished, process, [process](int Code, QProcess::ExitStatus Status) {
+            if (Status != QProcess::NormalExit)
+                reportNotHandedOver(QStringLiteral("xdg-email stopped"));
+            else if (Code != 0)
+                reportNotHandedOver(QStringLiteral("xdg-email ended with code ") + QString::number(Code));
+            process->deleteLater();
+        });
+        process->start();
+        if (!process->waitForStarted()) {
+            delete process;
             return -1;
-        // the mail program opens its own window; xdg-email returns once it has
-        process.waitForFinished(-1);
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        }
+        return 0;
     }
 };
 

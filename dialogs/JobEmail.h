@@ -32,7 +32,8 @@ QStringList MailProgramArguments(const QStringList& List);
 class MailProgram {
 public:
     virtual ~MailProgram() = default;
-    // The program's exit code; negative when it could not be run.
+    // The program's exit code, or 0 once xdg-email runs on its own (it
+    // reports a later error itself); negative when it could not be run.
     virtual int run(const QStringList& Arguments) = 0;
 };
 MailProgram* mailProgram();

@@ -164,7 +164,7 @@ TakeoffFileChooser* install(TakeoffFileChooser* service)
 
 QString NotAvailableMessage(const QString& Operation)
 {
-    return QStringLiteral("\"") + Operation + QStringLiteral("\" is not available yet.");
+    return Operation + QStringLiteral(" is not available yet.");
 }
 
 } // namespace TakeoffDialogServices

@@ -4,6 +4,15 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,4 +85,85 @@ TEST(EmailJob, MissingMailProgramIsReportedOnceAndAFailedSendGivesFalse)
     RecordingMail failing(3);
     EXPECT_FALSE(JobEmail::EmailJob(settings));
     EXPECT_EQ(prompts.asked().size(), 1);
+}
+
+namespace {
+
+// A fake xdg-email first on the PATH for the life of the object: the script
+// Body runs in place of the real one.
+class FakeXdgEmail {
+public:
+    explicit FakeXdgEmail(const char* Body)
+    {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "dialogs_rules_tests";
+            static char* argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+        bin.write(QStringLiteral("xdg-email"), QByteArray("#!/bin/sh\n") + Body);
+        QFile::setPermissions(bin.file(QStringLiteral("xdg-email")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + m_path);
+    }
+    ~FakeXdgEmail() { qputenv("PATH", m_path); }
+    // Lets the event loop run until Done or Milliseconds have passed.
+    static bool waitFor(const std::function<bool()>& Done, int Milliseconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!Done() && timer.elapsed() < Milliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return Done();
+    }
+    TestFolder bin;
+
+private:
+    QByteArray m_path;
+};
+
+} // namespace
+
+TEST(EmailJob, MailProgramThatNeverReturnsLeavesTheProgramResponsive)
+{
+    ScriptedPrompts prompts;
+    TestFolder folder;
+    folder.write(QStringLiteral("House.TCT"), "x");
+    TLumoraSystemData settings(folder.path(), nullptr);
+    settings.PutLastFileName(folder.path(), QStringLiteral("House"));
+    // it tells where it runs, then waits for ever (a text browser waiting
+    // for its user)
+    FakeXdgEmail fake("echo $$ > \"$0.pid\"\nexec sleep 600\n");
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(JobEmail::EmailJob(settings));
+    EXPECT_LT(timer.elapsed(), 5000) << "the call came back while the mail program runs";
+    const QString pidFile = fake.bin.file(QStringLiteral("xdg-email.pid"));
+    ASSERT_TRUE(FakeXdgEmail::waitFor([&] { return QFileInfo(pidFile).size() > 0; }, 10000))
+        << "the mail program was started";
+    EXPECT_TRUE(FakeXdgEmail::waitFor([&] { return !prompts.asked().isEmpty(); }, 300) == false)
+        << "nothing to report while it runs";
+    QFile file(pidFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(file.readAll().trimmed().toLongLong());
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTERM);
+    // its end by a signal is the mail program's failure, told to the user
+    EXPECT_TRUE(FakeXdgEmail::waitFor([&] { return !prompts.asked().isEmpty(); }, 10000));
+}
+
+TEST(EmailJob, MailProgramEndingWithAnErrorIsReportedWhenItEnds)
+{
+    ScriptedPrompts prompts;
+    TestFolder folder;
+    TLumoraSystemData settings(folder.path(), nullptr);
+    settings.PutLastFileName(folder.path(), QStringLiteral("House"));
+    FakeXdgEmail fake("exit 3\n");
+    EXPECT_TRUE(JobEmail::EmailJob(settings)) << "handed over; the mail program answers later";
+    ASSERT_TRUE(FakeXdgEmail::waitFor([&] { return !prompts.asked().isEmpty(); }, 10000));
+    EXPECT_EQ(prompts.texts(),
+              QStringList({QStringLiteral("The message could not be handed over to a mail program (xdg-email ended "
+                                          "with code 3).")}));
 }

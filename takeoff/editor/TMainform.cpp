@@ -17,6 +17,7 @@
 #include "takeoff/editor/TakeoffPlanHighlight.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
+#include "takeoff/outputs/TakeOffPrintUnit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -387,11 +388,25 @@ void TMainform::buildFooter()
     m_costLabel = new QLabel(footer);
     m_showCostLabel = new QLabel(tr("Click here to show costs"), footer);
     m_showCostLabel->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_hintLabel, m_fileLabel, m_coordLabel, m_drawingHintLabel,
-                                                      m_inputLabel, m_floorLabel, m_floorSelect, m_jobLabel,
-                                                      m_referenceLabel, m_costLabel, m_showCostLabel})
+    // the drawing prompt: what fits on its first line, the rest on the line
+    // under it, in the width the footer leaves it; it never runs under the
+    // labels right of it
+    auto* hints = new QVBoxLayout;
+    hints->setContentsMargins(0, 0, 0, 0);
+    hints->setSpacing(0);
+    hints->addWidget(m_hintLabel);
+    hints->addWidget(m_drawingHintLabel);
+    m_drawingHintLabel->setVisible(false);
+    for (QLabel* label : {m_hintLabel, m_drawingHintLabel})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // a new width splits the prompt again
+    m_hintLabel->installEventFilter(this);
+    row->addLayout(hints, 3);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_fileLabel, m_coordLabel, m_inputLabel, m_floorLabel,
+                                                      m_floorSelect, m_jobLabel, m_referenceLabel, m_costLabel,
+                                                      m_showCostLabel})
         row->addWidget(w);
-    // the file label gives way first; its text is shortened folder by folder
+    // the file label gives way too; its text is shortened folder by folder
     m_fileLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->setStretch(1, 1);
     statusBar()->addWidget(footer, 1);
@@ -649,6 +664,18 @@ void TMainform::New1Click()
     UpdateJobLabels();
 }
 
+QString TMainform::jobFolder() const
+{
+    // the current job's folder while it is there, else the jobs of the
+    // program folder
+    if (m_session->HasJob()) {
+        const QString folder = SuitePaths::fromStored(m_session->LastPath());
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return m_session->SystemPath + QStringLiteral("Jobs/");
+}
+
 void TMainform::OpenBtnClick()
 {
     CloseSnapAssistant(true);
@@ -657,9 +684,7 @@ void TMainform::OpenBtnClick()
     TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
     if (!chooser)
         return;
-    const QString initial = m_session->HasJob() ? SuitePaths::fromStored(m_session->LastPath())
-                                                : m_session->SystemPath + QStringLiteral("Jobs/");
-    const QString file = chooser->OpenJobFile(initial);
+    const QString file = chooser->OpenJobFile(jobFolder());
     if (file.isEmpty())
         return;
     m_session->MakeFileCurrent(file);
@@ -703,9 +728,7 @@ void TMainform::SaveAs1Click()
     if (!chooser)
         return;
     const bool hasJob = m_session->HasJob();
-    const QString file = chooser->SaveJobFile(
-        hasJob ? SuitePaths::fromStored(m_session->LastPath()) : m_session->SystemPath,
-        hasJob ? m_session->LastName() : QString());
+    const QString file = chooser->SaveJobFile(jobFolder(), hasJob ? m_session->LastName() : QString());
     if (file.isEmpty())
         return;
     m_session->SaveAs(file);
@@ -727,6 +750,7 @@ void TMainform::ClientDetails1Click()
     };
     const auto before = costs();
     if (TakeoffDialogServices::jobDialogs().ShowClientDataDlg(m_session->DialogContext(m_currentFloor), false)) {
+        m_session->MarkModified();
         setFloorDynamics();
         if (costs() != before) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -749,8 +773,11 @@ void TMainform::Undo1Click()
 {
     CloseSnapAssistant(true);
     m_session->Undo();
-    recomputeScreen(false);
-    m_plan->update();
+    // the job as it was, drawn at the zoom and margin in force, with its
+    // marks in the find list
+    m_session->TakeoffData.RecalcExtents_(0, true);
+    rescaleKeepingZoom();
+    m_editorHost->refreshMarks();
     UpdateUndoMenu();
 }
 
@@ -823,16 +850,37 @@ void TMainform::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_timer.stop();
-    m_session->CloseDown();
     const QString next =
         TakeoffStartup::ProgramToStart(m_link, m_designRequested, m_joistDetailsRequested);
+    const bool handOver = !next.isEmpty() && (m_designRequested || m_joistDetailsRequested);
+    // leaving for another program: the window and its job stay while that
+    // program cannot be started
+    const auto stayOpen = [&] {
+        m_designRequested = false;
+        m_joistDetailsRequested = false;
+        m_handOverAsked = false;
+        event->ignore();
+    };
+    if (handOver && SuiteProgramStarter::FindProgram(m_session->SystemPath, next).isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(SuiteProgramStarter::MissingProgramMessage(next));
+        stayOpen();
+        return;
+    }
+    m_timer.stop();
+    m_session->CloseDown();
     if (!next.isEmpty()) {
-        if (m_designRequested || m_joistDetailsRequested)
+        if (handOver)
             QApplication::setOverrideCursor(Qt::WaitCursor);
-        SuiteProgramStarter::StartSuiteProgram(m_session->SystemPath, next);
-        if (m_designRequested || m_joistDetailsRequested)
+        const bool started = SuiteProgramStarter::StartSuiteProgram(m_session->SystemPath, next);
+        if (handOver)
             QApplication::restoreOverrideCursor();
+        if (handOver && !started) {
+            // the start was reported; the work files are made again
+            KelvraCompTimber::DeencryptTimberDataFile(m_session->SystemPath);
+            SetupAutoSaveTimer();
+            stayOpen();
+            return;
+        }
     }
     m_windowClosing = true;
     event->accept();
@@ -840,6 +888,13 @@ void TMainform::closeEvent(QCloseEvent* event)
 
 bool TMainform::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_hintLabel && event->type() == QEvent::Resize) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_editor && !m_windowClosing)
+                m_editor->ShowDrawingHint();
+        });
+        return false;
+    }
     if ((watched == m_costLabel || watched == m_showCostLabel) && event->type() == QEvent::MouseButtonRelease) {
         CostLabelClick();
         return true;
@@ -911,14 +966,29 @@ void TMainform::Extents2Click(bool Repaint)
     const QSize size = m_view.Extents(m_scrollBox->viewport()->size());
     scalePlanTo(size, true);
     UpdateZoomButtons();
+    placePlanLabels();
+    if (Repaint)
+        m_plan->update();
+}
+
+void TMainform::placePlanLabels()
+{
     // the labels of the plan take their places on a drawing nobody sees, so
     // that a paint only reads them
+    const QSize size = m_plan->size();
     QImage dummy(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
     QPainter painter(&dummy);
     KXPainterCanvas canvas(&dummy, &painter);
     DrawPlanView(canvas);
-    if (Repaint)
-        m_plan->update();
+}
+
+void TMainform::rescaleKeepingZoom()
+{
+    // the extents as the job holds them now (a typed point may have grown
+    // them), drawn at the zoom and margin in force
+    scalePlanTo(m_plan->size(), true);
+    placePlanLabels();
+    m_plan->update();
 }
 
 void TMainform::ZoomInBtnClick()
@@ -1102,8 +1172,26 @@ void TMainform::Image1Paint(QPainter& Painter)
     paintEditorOverlay(Painter);
 }
 
+void TMainform::numberWalls()
+{
+    // the walls get their numbers when the floor's legend is worked out; a
+    // floor whose walls have none yet (new walls, a job as an undo left it)
+    // is numbered now, so that the plan shows them as the printout will
+    TTakeoffData& job = m_session->TakeoffData;
+    const TTakeoffWallData& walls = job.GetTakeoffWallData();
+    const auto unnumbered = [](const QList<TWallData>& list) {
+        return std::any_of(list.begin(), list.end(), [](const TWallData& w) { return w.PrintWallNumber_ == 0; });
+    };
+    if (unnumbered(walls.GetStartExternalWall(m_currentFloor)) || unnumbered(walls.GetStartInternalWall(m_currentFloor))) {
+        PrintLocRec area;
+        PrintLocRec legend;
+        TakeOffPrintUnit::ShowWallLegend(nullptr, nullptr, area, job, m_currentFloor, legend);
+    }
+}
+
 void TMainform::DrawPlanView(KXCanvas& Canvas)
 {
+    numberWalls();
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     Canvas.setFont(font);
@@ -1165,7 +1253,8 @@ void TMainform::buildDrawingTools()
     item(tr("&Internal Walls"), mode(dmInternalWalls), true);
     item(tr("&Lintels"), mode(dmLintels), true);
     item(tr("Beam By &Others"), mode(dmBeamByOthers), false);
-    item(tr("&Posts"), [](TPlanEditorState& e) { e.selectPostButton(); }, true);
+    m_postsAction = item(tr("&Posts"), [](TPlanEditorState& e) { e.selectPostButton(); }, true);
+    m_drawToolBar = bar;
     item(tr("&Waste Outlet"), mode(dmWasteOutlet), false);
     item(tr("Ser&vices"), mode(dmServices), false);
     item(tr("&Construction Line"), mode(dmConstructionLine), false);
@@ -1382,7 +1471,26 @@ void TMainform::showEditorMenu(PlanEditorMenu Menu)
         break;
     }
     m_editorMenu = menu;
-    menu->popup(m_plan->mapToGlobal(m_pointer));
+    // the menu of a tool button opens under its button; the others at the
+    // pointer on the plan
+    QWidget* button = Menu == PlanEditorMenu::Post ? postsButton() : nullptr;
+    if (button)
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    else
+        menu->popup(m_plan->mapToGlobal(m_pointer));
+}
+
+QWidget* TMainform::postsButton() const
+{
+    // the Posts button, or the tool bar's extension button while the tool
+    // bar is too short to show it
+    if (!m_drawToolBar || !m_drawToolBar->isVisible())
+        return nullptr;
+    QWidget* button = m_drawToolBar->widgetForAction(m_postsAction);
+    if (button && button->isVisible())
+        return button;
+    QWidget* more = m_drawToolBar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+    return more && more->isVisible() ? more : nullptr;
 }
 
 void TMainform::paintEditorOverlay(QPainter& Painter)

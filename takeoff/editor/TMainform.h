@@ -75,6 +75,10 @@ public:
     QLabel* inputLabel() const { return m_inputLabel; }
     // The popup menu the tools opened last (closed again at once by tests).
     QMenu* editorMenu() const { return m_editorMenu; }
+    QAction* postsAction() const { return m_postsAction; }
+    QToolBar* drawToolBar() const { return m_drawToolBar; }
+    // Where the Posts menu opens: under the Posts button as it shows.
+    QWidget* postsButton() const;
 
     // The snap assistant: the list of Candidates (snap candidate texts)
     // at Pointer (window coordinates). Hovering highlights the candidate's
@@ -194,6 +198,13 @@ private:
     // The plan drawn at that size: the job's scale and the screen points of
     // every floor (or the current one) worked out again.
     void scalePlanTo(QSize Size, bool AllFloors);
+    // The job's extents taken as they stand at the zoom in force: the scale,
+    // the screen points of every floor and the labels.
+    void rescaleKeepingZoom();
+    void placePlanLabels();
+    void numberWalls();
+    // The folder the job file dialogs open in.
+    QString jobFolder() const;
     void setFloor(int Floor);
     void fillFindMarks();
     void setFloorDynamics();
@@ -262,6 +273,8 @@ private:
     QMenu* m_drawMenu = nullptr;
     QMenu* m_subFloorDrawMenu = nullptr;
     QAction* m_boundaryAction = nullptr;
+    QAction* m_postsAction = nullptr;
+    QToolBar* m_drawToolBar = nullptr;
     QAction* m_beamAction = nullptr;
     QAction* m_printPlan1 = nullptr;
     QAction* m_printPlan2 = nullptr;

@@ -170,7 +170,7 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
     const QPoint screen = host.toScreen(End);
     if (movePointer)
         host.movePointer(screen);
-    LastScreenPoint = screen;
+    LastModelPoint = End;
 }
 
 bool TPlanEditorState::EditBeamOrLintel(int& LineMark, int& ReactionFloorInOut, const QPoint& Start, const QPoint& End,

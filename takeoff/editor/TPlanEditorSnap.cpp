@@ -148,7 +148,7 @@ bool TPlanEditorState::ProcessPlanPoint(int LineMark, int PointFloor, int Screen
             TrackEndPoint = ModelPoint;
         else
             StartPoint = ModelPoint;
-        LastScreenPoint = QPoint(ScreenX, ScreenY);
+        LastModelPoint = ModelPoint;
         return true;
     }
     if (Mode == dmMeasure) {
@@ -187,7 +187,7 @@ void TPlanEditorState::AcceptPoint(const QPoint& ModelPoint, int ScreenX, int Sc
     }
     const QPoint screen = host.toScreen(ModelPoint);
     host.movePointer(screen);
-    LastScreenPoint = screen;
+    LastModelPoint = ModelPoint;
     if (Mode == dmServices && !isTracking())
         ServicePoints.append(QString::number(ModelPoint.x()) + QLatin1Char(' ') + QString::number(ModelPoint.y()));
     AwaitingFirstPoint = false;
@@ -271,7 +271,7 @@ void TPlanEditorState::SnapToLine(int LineMark, int ScreenX, int ScreenY, bool I
         return;
     PerpLineStart = s;
     PerpLineEnd = e;
-    const bool horizontal = std::abs(ScreenX - LastScreenPoint.x()) > std::abs(ScreenY - LastScreenPoint.y());
+    const bool horizontal = std::abs(ScreenX - lastScreenPoint().x()) > std::abs(ScreenY - lastScreenPoint().y());
     const QPoint other = horizontal ? QPoint(StartPoint.x() + 1000, StartPoint.y())
                                     : QPoint(StartPoint.x(), StartPoint.y() + 1000);
     QPoint end;

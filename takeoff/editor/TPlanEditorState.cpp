@@ -80,7 +80,7 @@ void TPlanEditorState::movePointerTo(const QPoint& Model)
 {
     const QPoint screen = host.toScreen(Model);
     host.movePointer(screen);
-    LastScreenPoint = screen;
+    LastModelPoint = Model;
 }
 
 void TPlanEditorState::closeSnapAssistant(bool End)
@@ -150,7 +150,7 @@ void TPlanEditorState::selectTool(TDrawingMode NewMode)
     if (NewMode == dmExternalWalls && floor == 1 && job.GetTakeoffWallData().externalCount(floor) == 0) {
         StartPoint = QPoint(0, 0);
         AwaitingFirstPoint = false;
-        LastScreenPoint = host.toScreen(StartPoint);
+        LastModelPoint = StartPoint;
     }
     if (NewMode == dmServices)
         ServicePoints.clear();
@@ -232,7 +232,7 @@ void TPlanEditorState::startBuildingOutline()
                                "LUMORA will automatically select this point for you."));
         QPoint screen;
         StartPoint = job.GetSubFloorData().GetSubExternalBoundaryLastPoint(floor, screen);
-        LastScreenPoint = host.toScreen(StartPoint);
+        LastModelPoint = StartPoint;
         AwaitingFirstPoint = false;
     }
     Drawing = true;
@@ -327,7 +327,7 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         if (AwaitingFirstPoint) {
             AcceptPoint(model, Screen.x(), Screen.y(), false);
             StartPoint = model;
-            LastScreenPoint = Screen;
+            LastModelPoint = model;
         } else {
             CommitSegment(StartPoint, model);
         }
@@ -381,6 +381,9 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         }
     } else if (Modifier == pmParallel && ParallelStep == TParallelStep::End) {
         parallelEndClick(Screen);
+    } else if (isElementMode() && !MultiSelection && !SnapAssistantShown
+               && (Modifier == pmNone || Modifier == pmTrackToStart || Modifier == pmTrackToEnd)) {
+        freePoint(Screen);
     } else if (Mode == dmMovePoints && MovePointsPicking) {
         movePointsClick(Screen);
     } else if (Mode == dmOffset) {
@@ -389,6 +392,23 @@ void TPlanEditorState::mouseDown(Button B, const QPoint& Screen)
         selectAt(Screen);
     }
     ShowDrawingHint();
+}
+
+void TPlanEditorState::freePoint(const QPoint& Screen)
+{
+    // No plan point near the click: the click itself is the point, square to
+    // the axes from the start as the rubber band runs (straight while
+    // tracking to an end), so a run can be drawn with the mouse alone.
+    QPoint model = host.toModel(Screen);
+    if (!AwaitingFirstPoint && !isPostMode() && Modifier != pmTrackToEnd) {
+        const QPoint start = host.toScreen(StartPoint);
+        if (std::abs(Screen.x() - start.x()) >= std::abs(Screen.y() - start.y()))
+            model.setY(StartPoint.y());
+        else
+            model.setX(StartPoint.x());
+    }
+    const QPoint screen = host.toScreen(model);
+    ProcessPlanPoint(SelectedLine, host.currentFloor(), screen.x(), screen.y(), model);
 }
 
 PlanRubberBand TPlanEditorState::mouseMove(const QPoint& Screen)
@@ -464,7 +484,7 @@ PlanRubberBand TPlanEditorState::mouseMove(const QPoint& Screen)
         return band;
     }
     if (Mode == dmLeader && !AwaitingFirstPoint) {
-        line({LastScreenPoint, Screen});
+        line({lastScreenPoint(), Screen});
         return band;
     }
     if ((isSingleDimMode() || isContDimMode()) && DimensionPositioning) {

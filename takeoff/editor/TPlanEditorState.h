@@ -129,7 +129,11 @@ public:
     bool AwaitingFirstPoint = false;
     bool StartMayBeTracked = false;
     QPoint StartPoint;
-    QPoint LastScreenPoint;
+    // The last accepted point, in model coordinates: the view may scroll,
+    // zoom or rescale before it is used, so its screen point is worked out
+    // when needed (lastScreenPoint).
+    QPoint LastModelPoint;
+    QPoint lastScreenPoint() const { return host.toScreen(LastModelPoint); }
     bool PendingPerpendicular = false;
     QPoint PerpLineStart;
     QPoint PerpLineEnd;
@@ -248,6 +252,10 @@ public:
     // Segments and typed input.
     void CommitSegment(QPoint& Start, const QPoint& End);
     static int EvaluateTypedNumber(const QString& Text);
+    // The largest length, offset or count that can be typed (a kilometre);
+    // the first field of a typed text beyond it, or empty when all fit.
+    static constexpr int MaxTypedValue = 1000000;
+    static QString TooLargeField(const QString& Text);
     void AcceptRelativePoint(const QPoint& Offset);
 
     // Posts and arrays.
@@ -290,6 +298,7 @@ private:
 
     // Left-click work of the modes.
     bool snapPick(const QPoint& Screen);
+    void freePoint(const QPoint& Screen);
     bool searchLine(const QPoint& Screen, int& LineMark, bool& InnerFace);
     void measurePoint(const QPoint& P);
     void areaPoint(const QPoint& P);

@@ -10,6 +10,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 bool TPlanEditorState::directionKey(int Key, QChar& Arrow, int& Angle)
 {
     struct Direction {
@@ -30,6 +32,31 @@ bool TPlanEditorState::directionKey(int Key, QChar& Arrow, int& Angle)
         }
     }
     return false;
+}
+
+namespace {
+
+// The value of a typed formula before it is made whole; 0 when it gives none.
+double typedValue(const QString& Text)
+{
+    ParseResultRec result;
+    const VariablesArray variables{};
+    if (newkelvrapars::expand(Text.trimmed(), variables, result, false) < 1 || result.NumType.isEmpty())
+        return 0.0;
+    return result.NumType.at(0).toUpper() == u'I' ? double(result.IV[1]) : result.RV[1];
+}
+
+} // namespace
+
+QString TPlanEditorState::TooLargeField(const QString& Text)
+{
+    const QStringList fields = Text.contains(u',') ? Text.split(u',') : Text.simplified().split(u' ');
+    for (const QString& field : fields) {
+        const double value = typedValue(field);
+        if (!std::isfinite(value) || std::abs(value) > MaxTypedValue)
+            return field.trimmed();
+    }
+    return QString();
 }
 
 int TPlanEditorState::EvaluateTypedNumber(const QString& Text)
@@ -117,6 +144,16 @@ void TPlanEditorState::enterPressed()
         return;
     }
     const QString text = TypedInput;
+    const QString tooLarge = TooLargeField(text);
+    if (!tooLarge.isEmpty()) {
+        // it would wrap to some small length no one typed
+        message(QStringLiteral("The number %1 is too large for a plan. Values of up to %2 mm can be typed.")
+                    .arg(tooLarge)
+                    .arg(MaxTypedValue));
+        setInput(QString());
+        ShowDrawingHint();
+        return;
+    }
     const bool pair = (text.contains(u',') && !text.section(u',', 1, 1).trimmed().isEmpty())
         || KelvraCompString::WordCnt(text) == 2;
     bool stopped = false;
@@ -248,8 +285,9 @@ void TPlanEditorState::typedSingle(const QString& Text)
         return;
     }
     const QPoint pointer = host.pointerPosition();
-    const int dX = pointer.x() - LastScreenPoint.x();
-    const int dY = pointer.y() - LastScreenPoint.y();
+    const QPoint last = lastScreenPoint();
+    const int dX = pointer.x() - last.x();
+    const int dY = pointer.y() - last.y();
     if (std::abs(dX) < std::abs(dY))
         AcceptRelativePoint(QPoint(0, dY < 0 ? value : -value)); // screen Y runs downwards
     else

@@ -98,6 +98,7 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
         TakeoffData.Init(ClientData.GetDefaultLoadProfile(), SystemPath, SystemData.get(),
                          ClientData.GetMaterialCodeType());
         UndoData.AddToUnDoList(TakeoffData);
+        m_modified = false;
         return JobLoad::NewModel;
     }
 
@@ -119,6 +120,7 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
     FindMarks.removeDuplicates();
     FindMarks.sort();
     UndoData.AddToUnDoList(TakeoffData);
+    m_modified = false;
     return loaded ? JobLoad::Loaded : JobLoad::Failed;
 }
 
@@ -130,7 +132,9 @@ void TakeoffJobSession::StartNewModel()
     FindMarks.clear();
     UndoData.DisposeAll();
     UndoData.AddToUnDoList(TakeoffData);
-    MarkChanged();
+    ++m_revision;
+    // a new job is empty as its header was just saved
+    m_modified = false;
 }
 
 void TakeoffJobSession::ReloadHeader()
@@ -141,12 +145,15 @@ void TakeoffJobSession::ReloadHeader()
 
 bool TakeoffJobSession::AskSaveCurrentJob()
 {
-    const TModalResult answer =
-        newkelvrawerr::KELVRAMessageDlg(SaveQuestion, mtInformation, mbYes | mbNo | mbCancel, 0);
-    if (answer == mrYes)
-        Save();
-    else if (answer != mrNo)
-        return false;
+    if (m_modified) {
+        const TModalResult answer =
+            newkelvrawerr::KELVRAMessageDlg(SaveQuestion, mtInformation, mbYes | mbNo | mbCancel, 0);
+        // a save that failed (reported) keeps the job and its autosave
+        if (answer == mrYes && !Save() && HasJob())
+            return false;
+        if (answer != mrYes && answer != mrNo)
+            return false;
+    }
     if (HasJob()) {
         QFile::remove(JobFile(QStringLiteral(".ASV")));
         QFile::remove(JobFile(QStringLiteral(".ASVN")));
@@ -164,6 +171,8 @@ bool TakeoffJobSession::Save()
         newkelvrawerr::KELVRAShowMessage(ClientData.lastError());
     // the model reports its own failures
     ok = TakeoffData.Save(SuitePaths::resolve(folder, LastName()), SystemPath, false) && ok;
+    if (ok)
+        m_modified = false;
     return ok;
 }
 
@@ -189,6 +198,8 @@ bool TakeoffJobSession::SaveAs(const QString& FileName)
         ClientData.Save(LastPath(), LastName(), DataBaseSystemPath(), OrigionalDataBaseSystemPath(), SystemPath, 0);
     if (!header)
         newkelvrawerr::KELVRAShowMessage(ClientData.lastError());
+    if (model && header)
+        m_modified = false;
     return model && header;
 }
 
@@ -237,7 +248,8 @@ bool TakeoffJobSession::RebuildMemberSchedule(bool StorePenetrationFlag)
     const bool built = TakeoffData.RebuildMemberSchedule(context);
     if (!StorePenetrationFlag)
         TakeoffData.PutPenetrationFound(penetrations);
-    MarkChanged();
+    // worked out from the job: the cost follows, the job is what it was
+    ++m_revision;
     return built;
 }
 

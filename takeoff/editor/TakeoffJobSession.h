@@ -69,8 +69,10 @@ public:
     // changed.
     void ReloadHeader();
 
-    // "Do you wish to save the current work file?": Yes saves, Yes or No
-    // delete the autosave files; false only on Cancel.
+    // "Do you wish to save the current work file?", asked only when the job
+    // changed since it was opened or saved: Yes saves, Yes or No (or no
+    // change) delete the autosave files; false only on Cancel or when the
+    // save asked for failed.
     bool AskSaveCurrentJob();
     // Saves header and model of the current job; false without a job name
     // (the caller runs Save As) or when a save failed.
@@ -109,7 +111,18 @@ public:
     std::optional<double> OverAllCost();
     // Counts changes of the job, for what is kept until the job changes.
     quint64 Revision() const { return m_revision; }
-    void MarkChanged() { ++m_revision; }
+    // The job was changed: the cost is worked out again and the save
+    // question will be asked.
+    void MarkChanged()
+    {
+        ++m_revision;
+        m_modified = true;
+    }
+    // A change of the job that leaves what is worked out from it as it was
+    // (the header's names): only the save question follows.
+    void MarkModified() { m_modified = true; }
+    // Whether the job changed since it was opened, created or saved.
+    bool Modified() const { return m_modified; }
 
     // The end of the program: settings saved, the timber file scrambled
     // back. False when a settings file could not be written (reported).
@@ -119,6 +132,7 @@ private:
     int m_commandDepth = 0;
     bool m_autoSavePending = false;
     quint64 m_revision = 1;
+    bool m_modified = false;
     quint64 m_costRevision = 0;
     std::optional<double> m_cost;
 };

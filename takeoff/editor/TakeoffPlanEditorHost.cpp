@@ -35,12 +35,17 @@
 
 namespace {
 
-// A dialog or job-model service nobody offers yet: it says so and nothing
-// is changed.
+// A dialog or job-model service nobody offers yet: it says so, by the name
+// the user knows the command by, and nothing is changed.
+bool missing(const QString& Operation)
+{
+    newkelvrawerr::KELVRAShowMessage(TakeoffDialogServices::NotAvailableMessage(Operation));
+    return false;
+}
+
 bool missing(const char* Operation)
 {
-    newkelvrawerr::KELVRAShowMessage(TakeoffDialogServices::NotAvailableMessage(QLatin1String(Operation)));
-    return false;
+    return missing(QLatin1String(Operation));
 }
 
 // A click on a reaction panel or its label is a click on the plan.
@@ -90,48 +95,48 @@ bool TakeoffPlanEditorDialogs::pickWallType(bool External, QString& WallType)
 
 bool TakeoffPlanEditorDialogs::chooseBearing(const QStringList&, int&)
 {
-    return missing("ShowBeamBearingDlg");
+    return missing("Beam Bearing");
 }
 
 bool TakeoffPlanEditorDialogs::editBeamOrLintel(int&, int&, const QPoint&, const QPoint&, const QStringList&, int, bool,
                                                 bool)
 {
-    return missing("ShowBeamandLintelDlg");
+    return missing("Beam and Lintel Properties");
 }
 
 bool TakeoffPlanEditorDialogs::addBeamByOthers(const QPoint&, const QPoint&, const QStringList&, int)
 {
-    return missing("ShowBeamByOthersDlg");
+    return missing("Beam By Others");
 }
 
 bool TakeoffPlanEditorDialogs::askPostData(const QPoint&, bool, PlanEditorPostData&)
 {
-    return missing("ShowBeamByOthersDlg");
+    return missing("Post Properties");
 }
 
 bool TakeoffPlanEditorDialogs::editSubFloorBearer(int)
 {
-    return missing("ShowSubFloorinternalBearersDlg");
+    return missing("Sub-Floor Bearer Properties");
 }
 
 bool TakeoffPlanEditorDialogs::addService(const QStringList&)
 {
-    return missing("ShowServicesDlg");
+    return missing("Service Properties");
 }
 
 bool TakeoffPlanEditorDialogs::editLeaderText(int)
 {
-    return missing("ShowLeaderTextDlg");
+    return missing("Leader Text");
 }
 
 bool TakeoffPlanEditorDialogs::addJoistArea(const QStringList&)
 {
-    return missing("ShowJoistDlg");
+    return missing("Joist Properties");
 }
 
 bool TakeoffPlanEditorDialogs::editFloorSheeting(int)
 {
-    return missing("ShowFloorSheetingDlg");
+    return missing("Floor Sheeting Properties");
 }
 
 bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind, const QList<int>&)
@@ -139,9 +144,9 @@ bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind, const QList<int>&
     return missing("Properties");
 }
 
-bool TakeoffPlanEditorDialogs::inputText(const QString&, const QString&, QString&)
+bool TakeoffPlanEditorDialogs::inputText(const QString& Caption, const QString&, QString&)
 {
-    return missing("InputQuery");
+    return missing(Caption);
 }
 
 TakeoffPlanEditorHost::TakeoffPlanEditorHost(TMainform& Window)
@@ -224,6 +229,8 @@ void TakeoffPlanEditorHost::movePointer(const QPoint& Screen)
     // the platform may refuse to move the pointer; the editor works from
     // the position it was told
     w.m_pointer = Screen;
+    // the view follows the point the pointer goes to
+    w.m_scrollBox->ensureVisible(Screen.x(), Screen.y(), 50, 50);
     QCursor::setPos(w.m_plan->mapToGlobal(Screen));
 }
 
@@ -239,11 +246,7 @@ QSize TakeoffPlanEditorHost::viewSize() const
 
 void TakeoffPlanEditorHost::applyZoom(double ZoomFactor, const QPoint& ScrollTo)
 {
-    TakeoffPlanViewState& view = w.m_view;
-    view.ZoomFactor = std::clamp(ZoomFactor, TakeoffPlanViewState::MinZoom, TakeoffPlanViewState::MaxZoom);
-    const QSize size(std::max(1, int(view.BasePlanWidth * view.ZoomFactor)),
-                     std::max(1, int(view.BasePlanHeight * view.ZoomFactor)));
-    w.scalePlanTo(size, true);
+    w.scalePlanTo(w.m_view.ZoomWindow(ZoomFactor, w.m_scrollBox->viewport()->size()), true);
     w.m_scrollBox->ensureVisible(ScrollTo.x(), ScrollTo.y());
     w.UpdateZoomButtons();
     w.m_plan->update();
@@ -251,7 +254,7 @@ void TakeoffPlanEditorHost::applyZoom(double ZoomFactor, const QPoint& ScrollTo)
 
 void TakeoffPlanEditorHost::rescale()
 {
-    w.Extents2Click(true);
+    w.rescaleKeepingZoom();
 }
 
 void TakeoffPlanEditorHost::recomputeFloor()
@@ -295,15 +298,26 @@ void TakeoffPlanEditorHost::highlight(const QList<int>& Marks)
 void TakeoffPlanEditorHost::setHint(const QString& First, const QString& Second)
 {
     w.m_hintLabel->setText(First);
-    w.m_drawingHintLabel->setText(Second);
-    w.m_drawingHintLabel->setVisible(!Second.isEmpty());
+    // the rest on the second line, cut short with "..." where even that
+    // line is too narrow; the whole prompt is the labels' tool tip
+    QLabel* second = w.m_drawingHintLabel;
+    const int width = w.m_hintLabel->width();
+    second->setText(width > 0 && w.m_hintLabel->isVisible()
+                        ? QFontMetrics(second->font()).elidedText(Second, Qt::ElideRight, width)
+                        : Second);
+    second->setVisible(!Second.isEmpty());
+    const QString whole = Second.isEmpty() ? First : First + QLatin1Char(' ') + Second;
+    w.m_hintLabel->setToolTip(whole);
+    second->setToolTip(whole);
 }
 
 bool TakeoffPlanEditorHost::hintFits(const QString& First) const
 {
+    // the width the footer gives the prompt; before the window is laid out
+    // everything fits
     const QFontMetrics metrics(w.m_hintLabel->font());
-    const int limit = w.m_inputLabel->x();
-    return limit <= 0 || w.m_hintLabel->x() + metrics.horizontalAdvance(First) < limit;
+    const int width = w.m_hintLabel->width();
+    return !w.m_hintLabel->isVisible() || width <= 0 || metrics.horizontalAdvance(First) <= width;
 }
 
 void TakeoffPlanEditorHost::setInputLabel(const QString& Text)

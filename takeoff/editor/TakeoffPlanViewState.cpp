@@ -60,6 +60,13 @@ QSize TakeoffPlanViewState::ZoomOut(QSize ScrollAreaSize)
     return picture(ScrollAreaSize);
 }
 
+QSize TakeoffPlanViewState::ZoomWindow(double Factor, QSize ScrollAreaSize)
+{
+    ZoomFactor = std::clamp(Factor, MinZoom, MaxZoom);
+    ScreenOffsetDist = roundEven(ZoomFactor * BaseMargin);
+    return picture(ScrollAreaSize);
+}
+
 int TakeoffPlanViewState::ScrollAfterZoomIn(int Position, int Range) const
 {
     return Position == Range ? Position : roundEven(Position * ZoomFactor);

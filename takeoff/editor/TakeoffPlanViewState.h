@@ -31,6 +31,9 @@ public:
     // picture never becomes smaller than the scroll area.
     QSize ZoomIn(QSize ScrollAreaSize);
     QSize ZoomOut(QSize ScrollAreaSize);
+    // The factor a zoom window asks for (kept within 0.5 to 8) with its
+    // margin, the factor times 25.
+    QSize ZoomWindow(double Factor, QSize ScrollAreaSize);
 
     bool CanZoomIn() const { return ZoomFactor < MaxZoom; }
     bool CanZoomOut() const { return ZoomFactor > MinZoom; }

@@ -335,7 +335,8 @@ void OffsetWallLine(const QString& Orientation, bool LineIsBuildingOutside, int 
 
 QString importStartFolder(const WallImportContext& Context)
 {
-    return Context.LastFilePath.isEmpty() ? Context.SystemPath : Context.LastFilePath;
+    // the job's folder; with no job the jobs of the program folder
+    return Context.LastFilePath.isEmpty() ? Context.SystemPath + QStringLiteral("Jobs/") : Context.LastFilePath;
 }
 
 bool readImportLines(const QString& FileName, QStringList& Lines)

@@ -208,6 +208,26 @@ struct TitleTexts {
     QString copyright;
 };
 
+// Text cut at blanks into lines of at most Width in the canvas's font; a
+// word wider than that stands on a line of its own.
+QStringList wrapToWidth(KXCanvas& canvas, const QString& Text, int Width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : Text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && GetMyTextWidth(canvas, longer) > Width) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
 int PrintHeader(KXCanvas& canvas, const PrintLocRec& Area, const TitleTexts& t, const QString& SystemPath)
 {
     const QFont saved = canvas.font();
@@ -247,7 +267,11 @@ int PrintHeader(KXCanvas& canvas, const PrintLocRec& Area, const TitleTexts& t, 
     }
     setFontSize(canvas, 6, false);
     canvas.setFontColor(t.printInColour ? Maroon : QColor(Qt::black));
-    GotoTxy(canvas, loc, t.copyright);
+    // the copyright line is wider than the column on most pages: it goes on
+    // as many lines as it needs to stay inside the frame
+    const int copyrightWidth = Area.BotX - 2 * GetMyTextWidth(canvas, QStringLiteral("W")) - loc.TopX;
+    for (const QString& line : wrapToWidth(canvas, t.copyright, copyrightWidth))
+        GotoTxy(canvas, loc, line);
     setFontSize(canvas, 8, false);
     canvas.setFontColor(Qt::black);
     lowest = std::max(lowest, loc.TopY);

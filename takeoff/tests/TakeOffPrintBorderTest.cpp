@@ -4,6 +4,7 @@
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
+#include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/TDateTime.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -316,4 +317,60 @@ TEST(PrintOutBorder, IsTheSuitesBorderOnceInstalled)
         for (int x = 0; x < image.width(); ++x)
             dark += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
     EXPECT_GT(dark, 200) << "the title block is drawn";
+}
+
+TEST(PrintOutBorder, CopyrightLineStaysInsideTheFrameOnEveryPageShape)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    const QString copyright = QStringLiteral("Copyright Lumora Timber Systems. Layouts are for Lumora products only.");
+    folder.write(SupplierDetailsFileName, "[Supplier]\nCompany=Supplier Pty\nCopyright=" + copyright.toLatin1() + "\n");
+    const TLumoraClientdata client = job();
+    struct Shape {
+        const char* name;
+        qint16 orientation; // of the printer
+        bool printer;
+        int height;
+        int width;
+    };
+    const Shape shapes[] = {
+        {"preview, portrait", TDeviceMode::DMORIENT_PORTRAIT, false, 3508, 2480},
+        {"preview, landscape", TDeviceMode::DMORIENT_PORTRAIT, false, 2480, 3508},
+        {"printer, portrait", TDeviceMode::DMORIENT_PORTRAIT, true, 0, 0},
+        {"printer, landscape", TDeviceMode::DMORIENT_LANDSCAPE, true, 0, 0},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        TKELVRAPrinter printer(std::make_unique<ScheduleFixture::PdfPrinters>(folder.file(QStringLiteral("out.pdf")),
+                                                                              shape.orientation));
+        printer.SetPrinterIndex(0);
+        if (shape.printer) {
+            printer.BeginDoc();
+            printer.NewPage();
+        }
+        PlanRecordingCanvas canvas;
+        const PrintLocRec area = PrintOutBorder(shape.printer ? &printer : nullptr, nullptr, &canvas, shape.height,
+                                                shape.width, 0, folder.path(), &client, nullptr);
+        // the frame's right edge: the rule under the title block runs to it
+        int frameRight = area.BotX;
+        for (const PlanRecordingCanvas::Line& line : canvas.lines)
+            frameRight = std::max({frameRight, line.from.x(), line.to.x()});
+        QStringList pieces;
+        int bottom = 0;
+        for (const PlanRecordingCanvas::Text& t : canvas.texts) {
+            if (t.pointSize != 6)
+                continue;
+            QFont f = canvas.font();
+            f.setPointSize(6);
+            canvas.setFont(f);
+            EXPECT_LE(t.x + NewKelvraGraf::GetMyTextWidth(canvas, t.text), frameRight) << t.text.toStdString();
+            EXPECT_GT(t.y, bottom) << "each piece on a line of its own, downwards";
+            bottom = t.y;
+            pieces.append(t.text);
+        }
+        EXPECT_EQ(pieces.join(u' '), copyright) << "nothing of it lost";
+        EXPECT_LT(bottom, area.TopY) << "all of it in the title block";
+        if (shape.printer)
+            printer.EndDoc();
+    }
 }

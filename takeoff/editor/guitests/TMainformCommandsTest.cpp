@@ -77,6 +77,7 @@ TEST(TMainformCommands, OpenShowsFloorOneOfTheJobPicked)
     w.window->floorSelect()->setValue(2);
     ASSERT_EQ(w.window->currentFloor(), 2);
     ScriptedChooser chooser(w.program.jobFile(".TCT"));
+    w.window->session().MarkChanged();
     ScriptedPrompts prompts({mrNo});
     w.window->OpenBtnClick();
     EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Do you wish to save the current work file?")}));
@@ -142,6 +143,7 @@ TEST(TMainformCommands, EmailAsksTheSaveQuestionFirstAndPrintWithoutSelectionSay
         QList<QStringList> calls;
     } mail;
     JobEmail::MailProgram* previous = JobEmail::setMailProgram(&mail);
+    w.window->session().MarkChanged();
     {
         ScriptedPrompts cancel({mrCancel});
         w.window->EmailjobtoVantree1Click();

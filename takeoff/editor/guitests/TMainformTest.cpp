@@ -130,6 +130,8 @@ TEST(TMainformClose, NoDeletesTheAutosaveAndCancelKeepsTheWindow)
         ScriptedPrompts none;
         window.FormPaint();
     }
+    // the job changed: closing asks the save question
+    window.session().MarkChanged();
     QFile(program.jobFile(".ASV")).open(QIODevice::WriteOnly);
     QFile(program.jobFile(".ASVN")).open(QIODevice::WriteOnly);
     // the work copy of the timber properties, edited while the program ran
@@ -174,6 +176,7 @@ TEST(TMainformClose, HandOverStartsTheChosenProgramAfterOneQuestion)
             ScriptedPrompts none;
             window.FormPaint();
         }
+        window.session().MarkChanged();
         RecordingStarter starter;
         ScriptedPrompts prompts({mrNo, mrNo});
         if (c.design)
@@ -197,6 +200,8 @@ TEST(TMainformClose, UnknownHostStartsNothingAndCancelAtTheButtonStays)
         ScriptedPrompts none;
         window.FormPaint();
     }
+    // the job changed: closing asks the save question
+    window.session().MarkChanged();
     RecordingStarter starter;
     {
         ScriptedPrompts cancel({mrCancel});

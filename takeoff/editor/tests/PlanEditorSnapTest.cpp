@@ -47,11 +47,16 @@ TEST_F(Snap, TheAssistantListsEveryCandidate)
     EXPECT_EQ(state.StartPoint, QPoint(2000, 2000));
 
     // a single candidate is taken at once
-    click(QPoint(2000, 2150)); // nothing there
     host.post(QPoint(5000, 5000));
     click(QPoint(5050, 5000));
     ASSERT_EQ(host.constructionLines().size(), 1);
     EXPECT_EQ(host.constructionLines().first(), std::make_pair(QPoint(2000, 2000), QPoint(5000, 5000)));
+    // nothing there: the click itself, square to the axes from the last point
+    click(QPoint(5000, 6500));
+    ASSERT_EQ(host.constructionLines().size(), 2);
+    EXPECT_EQ(host.constructionLines().last().first, QPoint(5000, 5000));
+    EXPECT_EQ(host.constructionLines().last().second.x(), 5000);
+    EXPECT_NEAR(host.constructionLines().last().second.y(), 6500, 1.0 / host.model.GetPlanScale() + 1);
 }
 
 TEST_F(Snap, ThePointsOfTheFloorBelowAreSnappedOutsideTheMemberModes)
@@ -70,17 +75,16 @@ TEST_F(Snap, ThePointsOfTheFloorBelowAreSnappedOutsideTheMemberModes)
     for (const Case& c : cases) {
         state.selectTool(c.mode);
         click(QPoint(3050, 3000));
-        EXPECT_EQ(!state.AwaitingFirstPoint, c.snaps) << c.mode;
-        if (c.snaps) {
-            EXPECT_EQ(state.StartPoint, QPoint(3000, 3000));
-        }
+        // a click that snaps to nothing is taken where it is
+        EXPECT_FALSE(state.AwaitingFirstPoint) << c.mode;
+        EXPECT_EQ(state.StartPoint == QPoint(3000, 3000), c.snaps) << c.mode;
         state.EndDrawingOperation();
     }
     // without the outline shown the floor below is not searched
     host.outlineBelow = false;
     state.selectTool(dmConstructionLine);
     click(QPoint(3050, 3000));
-    EXPECT_TRUE(state.AwaitingFirstPoint);
+    EXPECT_NE(state.StartPoint, QPoint(3000, 3000));
 }
 
 TEST_F(Snap, TrackingAlongALine)

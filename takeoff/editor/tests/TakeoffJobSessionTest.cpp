@@ -87,6 +87,15 @@ TEST(TakeoffJobSession, SaveQuestionDeletesTheAutosaveOnNoAndKeepsAllOnCancel)
     folder.write(QStringLiteral("House.ASV"), "a");
     folder.write(QStringLiteral("House.ASVN"), "b");
     {
+        // the job as it was opened: nothing to ask
+        ScriptedPrompts prompts;
+        EXPECT_TRUE(session.AskSaveCurrentJob());
+        EXPECT_TRUE(prompts.asked().isEmpty());
+        folder.write(QStringLiteral("House.ASV"), "a");
+        folder.write(QStringLiteral("House.ASVN"), "b");
+    }
+    session.MarkChanged();
+    {
         ScriptedPrompts prompts({mrCancel});
         EXPECT_FALSE(session.AskSaveCurrentJob());
         EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Do you wish to save the current work file?")}));
