@@ -89,16 +89,34 @@ int ReadFileVersion(const QString& fileName)
     }
 }
 
-void BackupJobFileSet(const QString& sourcePath, const QString& jobName, const QString& backupPath,
-                      const QString& backupName)
+bool BackupJobFileSet(const QString& sourcePath, const QString& jobName, const QString& backupPath,
+                      const QString& backupName, QString* failedFile, QString* error)
 {
-    for (const char* extension : JobFileSet)
-        QFile::remove(jobFile(backupPath, backupName, extension));
+    bool whole = true;
+    const auto failed = [&](const QString& file, const QString& why) {
+        if (whole) {
+            if (failedFile)
+                *failedFile = file;
+            if (error)
+                *error = why;
+        }
+        whole = false;
+    };
+    for (const char* extension : JobFileSet) {
+        const QString target = jobFile(backupPath, backupName, extension);
+        if (QFileInfo::exists(target) && !QFile::remove(target))
+            failed(jobFile(sourcePath, jobName, extension),
+                   QStringLiteral("the earlier back-up ") + target + QStringLiteral(" could not be removed"));
+    }
     for (const char* extension : JobFileSet) {
         const QString source = jobFile(sourcePath, jobName, extension);
-        if (QFileInfo(source).isFile())
-            KelvraFileCopy::CopyFile(source, jobFile(backupPath, backupName, extension));
+        if (!QFileInfo(source).isFile())
+            continue;
+        QString why;
+        if (!KelvraFileCopy::copyQuietly(source, jobFile(backupPath, backupName, extension), &why))
+            failed(source, why);
     }
+    return whole;
 }
 
 bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSet mct, bool& refused,
@@ -150,7 +168,18 @@ bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSe
         return false;
     }
 
-    BackupJobFileSet(path, name, path, name + QStringLiteral("_VER_") + n);
+    // Without a whole back-up the old file would be the only copy of the
+    // members a failed conversion might lose: nothing is converted then.
+    QString failedFile, why;
+    if (!BackupJobFileSet(path, name, path, name + QStringLiteral("_VER_") + n, &failedFile, &why)) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("The file ") + failedFile
+                                             + QStringLiteral(" could not be backed up (") + why
+                                             + QStringLiteral("). The file ") + name
+                                             + QStringLiteral(" has not been converted."),
+                                         host.application, host.screen);
+        refused = true;
+        return false;
+    }
     bool converted = false;
     const auto it = converters().find(version);
     if (version >= 1 && it != converters().end()) {
