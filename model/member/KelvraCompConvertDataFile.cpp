@@ -24,8 +24,12 @@ std::map<int, TVersionConverter>& converters()
     return table;
 }
 
-constexpr std::array<const char*, 15> JobFileSet = {".KJX", ".NBM", ".ANC", ".DLD", ".WND", ".LDS", ".3LDS", ".FNT",
-                                                    ".FOT", ".BDX", ".RAM", ".SKT", ".BRK", ".SLB", ".CON"};
+// The side files of the oldest member files come last: their converter
+// removes them once the members are in the new member file, so the
+// back-up is the only copy of them left.
+constexpr std::array<const char*, 19> JobFileSet = {".KJX", ".NBM", ".ANC", ".DLD", ".WND", ".LDS", ".3LDS",
+                                                    ".FNT", ".FOT", ".BDX", ".RAM", ".SKT", ".BRK", ".SLB",
+                                                    ".CON", ".NTS", ".NLX", ".NLY", ".VAR"};
 constexpr std::array<const char*, 6> DeletedWithMemberFile = {".KJX", ".ANC", ".NTS", ".NLX", ".NLY", ".VAR"};
 
 QString jobFile(const QString& path, const QString& name, const char* extension)

@@ -113,8 +113,12 @@ TEST(MemberFileFixtures, ACountFailureOfARecordVersionHandsTheFileToTheOldestFor
     MemberFileConversion::setRecordReadHook(nullptr);
     ASSERT_TRUE(converted);
     EXPECT_EQ(readV32(folder.read(Job + QStringLiteral(".NBM"))).count, 2);
-    EXPECT_TRUE(folder.exists(QStringLiteral("JOB_VER_1.NBM")));
     EXPECT_FALSE(folder.exists(Job + QStringLiteral(".NLX")));
+    // the side files are gone from the job, but not from its backup
+    for (const char* extension : {".NBM", ".NTS", ".NLX", ".NLY", ".VAR"})
+        EXPECT_EQ(folder.read(QStringLiteral("JOB_VER_1") + QLatin1String(extension)),
+                  fixture(QStringLiteral("OLD") + QLatin1String(extension)))
+            << extension;
 }
 
 TEST(MemberFileFixtures, FreePascalReadsTheConvertedHeader)
