@@ -28,6 +28,8 @@ int sizeOf(Kind kind, int capacity)
         return 8;
     case Kind::R6:
         return Real48::Size;
+    case Kind::Part:
+        return 0;
     }
     return 0;
 }
@@ -121,6 +123,8 @@ Value Record::read(Kind kind, int offset, int capacity) const
     case Kind::R6:
         value.number = r6(offset);
         return value;
+    case Kind::Part:
+        throw RangeError("the part at " + std::to_string(offset) + " is not one value");
     }
     value.number = static_cast<double>(value.integer);
     return value;

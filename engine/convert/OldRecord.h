@@ -18,10 +18,11 @@ namespace OldRecord {
 // S(n) short string of capacity n; I32, I16 signed integers; U8 an
 // unsigned code byte; F64 an IEEE double; B a Boolean byte (any non-zero
 // value is true); C one character byte; R6 the 6-byte real of the oldest
-// program.
-enum class Kind { S, I32, I16, U8, F64, B, C, R6 };
+// program. Part marks a row that gives where a part record or an array
+// of several fields starts; it is never read as one value.
+enum class Kind { S, I32, I16, U8, F64, B, C, R6, Part };
 
-// Bytes a field of that kind takes (S: capacity + 1).
+// Bytes a field of that kind takes (S: capacity + 1; Part: 0).
 int sizeOf(Kind kind, int capacity);
 
 // Raised when a field would lie outside its record: a layout fault, never

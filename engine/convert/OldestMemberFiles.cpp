@@ -104,7 +104,7 @@ constexpr Field<D> steelFields[] = {
     {"section size", Kind::S, 20, allVersions(3120), 0, [](D& d, const Value& v) { d.SteelRecord.SectSize = v.text; }},
     {"grade", Kind::S, 10, allVersions(3141), 0, [](D& d, const Value& v) { d.SteelRecord.SectGrade = v.text; }},
     {"additional sections", Kind::I16, 0, allVersions(3152), 0, nullptr},
-    {"additional steel sections", Kind::S, 0, allVersions(3200), 0, nullptr},
+    {"additional steel sections", Kind::Part, 0, allVersions(3200), 0, nullptr},
 };
 
 constexpr Field<OldSideLoad> loadFields[] = {

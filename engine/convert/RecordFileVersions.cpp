@@ -34,10 +34,10 @@ constexpr Field<D> memberFields[] = {
     {"Pitch", Kind::F64, 0, allVersions(704), 0, [](D& d, const Value& v) { d.Pitch = v.number; }},
     {"NumElementstoformGrid", Kind::I32, 0, allVersions(712), 0,
      [](D& d, const Value& v) { d.NumElementstoformGrid = static_cast<qint32>(v.integer); }},
-    {"RestraintsXAxis", Kind::S, 0, allVersions(720), 0, nullptr},
-    {"RestraintsYAxis", Kind::S, 0, allVersions(792), 0, nullptr},
-    {"VariableArray", Kind::S, 0, allVersions(864), 0, nullptr},
-    {"LoadVariableArray", Kind::S, 0, {Absent, Absent, Absent, Absent, 1008, 1056}, 0, nullptr},
+    {"RestraintsXAxis", Kind::Part, 0, allVersions(720), 0, nullptr},
+    {"RestraintsYAxis", Kind::Part, 0, allVersions(792), 0, nullptr},
+    {"VariableArray", Kind::Part, 0, allVersions(864), 0, nullptr},
+    {"LoadVariableArray", Kind::Part, 0, {Absent, Absent, Absent, Absent, 1008, 1056}, 0, nullptr},
     {"LoadModFactors", Kind::F64, 0, {1024, 1024, 1024, 1024, 1288, 1336}, 0, nullptr},
     {"LoadCombHeading", Kind::S, 15, {1264, 1264, 1264, 1408, 1672, 1720}, 0, nullptr},
     {"ModifyLCombByPitch", Kind::B, 0, {1344, 1344, 1344, 1536, 1800, 1848}, 0, nullptr},
@@ -55,8 +55,8 @@ constexpr Field<D> memberFields[] = {
      [](D& d, const Value& v) { d.LoadData.DefaultUdl2 = v.text; }},
     {"DefaultUdl2", Kind::S, 60, {Absent, Absent, Absent, 3269, 3533, 3581}, 0,
      [](D& d, const Value& v) { d.LoadData.DefaultUdl2 = v.text; }},
-    {"XLoadArray", Kind::S, 0, {2434, 2434, 2434, 3330, 3594, 3642}, 0, nullptr},
-    {"YLoadArray", Kind::S, 0, {4014, 4014, 4014, 6300, 6564, 6612}, 0, nullptr},
+    {"XLoadArray", Kind::Part, 0, {2434, 2434, 2434, 3330, 3594, 3642}, 0, nullptr},
+    {"YLoadArray", Kind::Part, 0, {4014, 4014, 4014, 6300, 6564, 6612}, 0, nullptr},
     {"NumberOfLoadsX", Kind::I32, 0, {5596, 5596, 5596, 9272, 9536, 9584}, 0, nullptr},
     {"NumberOfLoadsY", Kind::I32, 0, {5600, 5600, 5600, 9276, 9540, 9588}, 0, nullptr},
     {"AnalyseLoadsOnly", Kind::B, 0, {5604, 5604, 5604, 9280, 9544, 9592}, 0,
@@ -85,8 +85,8 @@ constexpr Field<D> memberFields[] = {
      [](D& d, const Value& v) { d.CPT2NonCyc = v.number; }},
     {"mat", Kind::C, 0, {6224, 6312, 6824, 10544, 10812, 10896}, 0,
      [](D& d, const Value& v) { d.mat = v.text.isEmpty() ? QChar() : v.text.front(); }},
-    {"TimberRecord", Kind::S, 0, {6232, 6320, 6832, 10552, 10816, 10904}, 0, nullptr},
-    {"SteelRecord", Kind::S, 0, {6228, 6316, 6828, 10548, 10816, 10900}, 0, nullptr},
+    {"TimberRecord", Kind::Part, 0, {6232, 6320, 6832, 10552, 10816, 10904}, 0, nullptr},
+    {"SteelRecord", Kind::Part, 0, {6228, 6316, 6828, 10548, 10816, 10900}, 0, nullptr},
 };
 
 constexpr Field<TRestraintData> restraintFields[] = {
@@ -167,7 +167,7 @@ constexpr Field<TSteelRecord> steelFields[] = {
     {"SectGrade", Kind::S, 20, allVersions(92), 0, [](TSteelRecord& s, const Value& v) { s.SectGrade = v.text; }},
     {"NumberOf", Kind::I32, 0, allVersions(116), 0, [](TSteelRecord& s, const Value& v) { s.NumberOf = static_cast<qint32>(v.integer); }},
     {"AdditionalSect", Kind::I32, 0, allVersions(120), 0, nullptr},
-    {"AdditionalSteelSect", Kind::S, 0, allVersions(216), 0, nullptr},
+    {"AdditionalSteelSect", Kind::Part, 0, allVersions(216), 0, nullptr},
 };
 
 constexpr Field<SteelSect> steelSectFields[] = {

@@ -109,8 +109,7 @@ bool BackupJobFileSet(const QString& sourcePath, const QString& jobName, const Q
     for (const char* extension : JobFileSet) {
         const QString target = jobFile(backupPath, backupName, extension);
         if (QFileInfo::exists(target) && !QFile::remove(target))
-            failed(jobFile(sourcePath, jobName, extension),
-                   QStringLiteral("the earlier back-up ") + target + QStringLiteral(" could not be removed"));
+            failed(target, QStringLiteral("the back-up of an earlier conversion could not be removed"));
     }
     for (const char* extension : JobFileSet) {
         const QString source = jobFile(sourcePath, jobName, extension);
@@ -176,9 +175,8 @@ bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSe
     // members a failed conversion might lose: nothing is converted then.
     QString failedFile, why;
     if (!BackupJobFileSet(path, name, path, name + QStringLiteral("_VER_") + n, &failedFile, &why)) {
-        newkelvrawerr::KELVRAShowMessage(QStringLiteral("The file ") + failedFile
-                                             + QStringLiteral(" could not be backed up (") + why
-                                             + QStringLiteral("). The file ") + name
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("The back-up of the job failed at ") + failedFile
+                                             + QStringLiteral(": ") + why + QStringLiteral("\nThe file ") + name
                                              + QStringLiteral(" has not been converted."),
                                          host.application, host.screen);
         refused = true;

@@ -452,13 +452,14 @@ TEST(ValueStreamFrame, MembersAreReadInTurnAndAFaultyStreamChangesNothing)
     }
 }
 
-TEST(HostileFiles, DamagedRecordFilesGiveWholeMembersOrFalse)
+TEST(HostileFiles, DamagedRecordFilesStillGiveWholeReadableMembers)
 {
     QList<QByteArray> seeds;
     for (int v = 1; v <= 6; ++v)
         seeds.append(fixture(QStringLiteral("V%1.NBM").arg(v)));
     MutationFuzzer fuzzer(seeds);
     const int runs = MutationFuzzer::iterations(60);
+    int converted = 0;
     for (int i = 0; i < runs; ++i) {
         SCOPED_TRACE(i);
         const QByteArray bytes = fuzzer.next();
@@ -466,6 +467,7 @@ TEST(HostileFiles, DamagedRecordFilesGiveWholeMembersOrFalse)
         folder.write(Nbm, bytes);
         const int v = 1 + i % 6;
         if (RecordFileVersions::updateRecordVersion(v, folder.path(), Job)) {
+            ++converted;
             const V32File file = readV32(folder.read(Nbm));
             ASSERT_TRUE(file.whole);
             EXPECT_EQ(file.count, bytes.size() / RecordFileVersions::RecordSize[static_cast<std::size_t>(v - 1)]);
@@ -477,9 +479,11 @@ TEST(HostileFiles, DamagedRecordFilesGiveWholeMembersOrFalse)
             EXPECT_EQ(folder.read(Nbm), bytes);
         }
     }
+    // any bytes of whole records are values: damage must not stop a conversion
+    EXPECT_EQ(converted, runs);
 }
 
-TEST(HostileFiles, DamagedOldestSetsGiveWholeMembersOrFalse)
+TEST(HostileFiles, DamagedOldestSetsStillGiveWholeReadableMembers)
 {
     const QList<QByteArray> nbm{fixture(QStringLiteral("OLD.NBM"))};
     MutationFuzzer members(nbm);
@@ -487,6 +491,7 @@ TEST(HostileFiles, DamagedOldestSetsGiveWholeMembersOrFalse)
     MutationFuzzer notes({fixture(QStringLiteral("OLD.NTS"))});
     MutationFuzzer variables({fixture(QStringLiteral("OLD.VAR"))});
     const int runs = MutationFuzzer::iterations(40);
+    int converted = 0;
     for (int i = 0; i < runs; ++i) {
         SCOPED_TRACE(i);
         TestFolder folder;
@@ -497,6 +502,7 @@ TEST(HostileFiles, DamagedOldestSetsGiveWholeMembersOrFalse)
         folder.write(QStringLiteral("JOB.NTS"), notes.next());
         folder.write(QStringLiteral("JOB.VAR"), variables.next());
         if (OldestMemberFiles::UpdateWin311(folder.path(), Job)) {
+            ++converted;
             const V32File file = readV32(folder.read(Nbm));
             ASSERT_TRUE(file.whole);
             EXPECT_EQ(file.count, std::max<qsizetype>(0, bytes.size() / 4452 - 5));
@@ -508,4 +514,5 @@ TEST(HostileFiles, DamagedOldestSetsGiveWholeMembersOrFalse)
             EXPECT_EQ(folder.read(Nbm), bytes);
         }
     }
+    EXPECT_EQ(converted, runs);
 }
