@@ -27,16 +27,19 @@ using D = TBeamDetails;
 // The only layout of the oldest form; its rows are applied as version 1.
 constexpr int Layout = 1;
 
-// clang-format off
+// Rows: field, kind, capacity of a text, offset in versions 1 to 6, characters
+// kept (0: all), target (none: mapped by the steps below).
 constexpr Field<D> memberFields[] = {
     {"member mark", Kind::S, 10, allVersions(1), 15, [](D& d, const Value& v) { d.BM_Mark = v.text; }},
     {"load mark", Kind::S, 10, allVersions(12), 15,
      [](D& d, const Value& v) { d.LD_Mark = v.text.isEmpty() ? d.BM_Mark.toQString() : v.text; }},
     {"member type", Kind::S, 2, allVersions(28), 2, [](D& d, const Value& v) { d.MemberTypeMark = v.text; }},
     {"description, first part", Kind::S, 30, allVersions(31), 0, [](D& d, const Value& v) { d.Description = v.text; }},
-    {"description, second part", Kind::S, 40, allVersions(521), 0, [](D& d, const Value& v) { d.Description += v.text; }},
+    {"description, second part", Kind::S, 40, allVersions(521), 0,
+     [](D& d, const Value& v) { d.Description += v.text; }},
     {"length about X", Kind::S, 25, allVersions(62), 0, [](D& d, const Value& v) { d.BM_lengthXAxis = v.text; }},
-    {"spacing", Kind::I16, 0, allVersions(88), 0, [](D& d, const Value& v) { d.Spacing = static_cast<qint32>(v.integer); }},
+    {"spacing", Kind::I16, 0, allVersions(88), 0,
+     [](D& d, const Value& v) { d.Spacing = static_cast<qint32>(v.integer); }},
     {"pitch", Kind::R6, 0, allVersions(92), 0, [](D& d, const Value& v) { d.Pitch = v.number; }},
     {"number of members side by side", Kind::U8, 0, allVersions(98), 0, nullptr},
     {"top restraint code", Kind::I16, 0, allVersions(100), 0,
@@ -65,7 +68,8 @@ constexpr Field<D> memberFields[] = {
          d.XSectFName = v.text.mid(cut + 1);
      }},
     {"load modification factors", Kind::R6, 0, allVersions(1004), 0, nullptr},
-    {"AnalyseLoadsOnly", Kind::B, 0, allVersions(1184), 0, [](D& d, const Value& v) { d.LoadData.AnalyseLoadsOnly = v.flag; }},
+    {"AnalyseLoadsOnly", Kind::B, 0, allVersions(1184), 0,
+     [](D& d, const Value& v) { d.LoadData.AnalyseLoadsOnly = v.flag; }},
     {"combination headings", Kind::S, 15, allVersions(1185), 0, nullptr},
     {"modify combination by pitch", Kind::B, 0, allVersions(1265), 0, nullptr},
     {"elastic reactions about X", Kind::R6, 0, allVersions(1272), 0, nullptr},
@@ -79,8 +83,10 @@ constexpr Field<D> timberFields[] = {
     {"duct hole", Kind::S, 6, allVersions(149), 0, [](D& d, const Value& v) { d.TimberRecord.DuctHole = v.text; }},
     {"round hole", Kind::S, 40, allVersions(156), 0, [](D& d, const Value& v) { d.TimberRecord.RoundHole = v.text; }},
     {"square hole", Kind::S, 80, allVersions(197), 0, [](D& d, const Value& v) { d.TimberRecord.SquareHole = v.text; }},
-    {"depth", Kind::I16, 0, allVersions(3090), 0, [](D& d, const Value& v) { d.TimberRecord.Depth = static_cast<qint32>(v.integer); }},
-    {"width", Kind::I16, 0, allVersions(3092), 0, [](D& d, const Value& v) { d.TimberRecord.Width = static_cast<qint32>(v.integer); }},
+    {"depth", Kind::I16, 0, allVersions(3090), 0,
+     [](D& d, const Value& v) { d.TimberRecord.Depth = static_cast<qint32>(v.integer); }},
+    {"width", Kind::I16, 0, allVersions(3092), 0,
+     [](D& d, const Value& v) { d.TimberRecord.Width = static_cast<qint32>(v.integer); }},
     {"timber name", Kind::S, 20, allVersions(3126), 0, [](D& d, const Value& v) { d.TimberRecord.Timber = v.text; }},
     {"grade", Kind::S, 10, allVersions(3147), 0, [](D& d, const Value& v) { d.TimberRecord.Grade = v.text; }},
     {"bearing", Kind::S, 10, allVersions(3158), 0, [](D& d, const Value& v) { d.Bearing = v.text; }},
@@ -95,12 +101,15 @@ constexpr Field<D> timberFields[] = {
      [](D& d, const Value& v) { d.TimberRecord.CrossSpacing_ = static_cast<qint32>(v.integer); }},
     {"crossing member location", Kind::I16, 0, allVersions(3292), 0,
      [](D& d, const Value& v) { d.TimberRecord.CrossLocation_ = static_cast<qint32>(v.integer); }},
-    {"crossing member grade", Kind::S, 10, allVersions(3294), 0, [](D& d, const Value& v) { d.TimberRecord.CrossGrade_ = v.text; }},
-    {"check dynamics", Kind::B, 0, allVersions(3305), 0, [](D& d, const Value& v) { d.TimberRecord.CheckDynamics_ = v.flag; }},
+    {"crossing member grade", Kind::S, 10, allVersions(3294), 0,
+     [](D& d, const Value& v) { d.TimberRecord.CrossGrade_ = v.text; }},
+    {"check dynamics", Kind::B, 0, allVersions(3305), 0,
+     [](D& d, const Value& v) { d.TimberRecord.CheckDynamics_ = v.flag; }},
 };
 
 constexpr Field<D> steelFields[] = {
-    {"section name", Kind::S, 30, allVersions(3089), 0, [](D& d, const Value& v) { d.SteelRecord.SectionName = v.text; }},
+    {"section name", Kind::S, 30, allVersions(3089), 0,
+     [](D& d, const Value& v) { d.SteelRecord.SectionName = v.text; }},
     {"section size", Kind::S, 20, allVersions(3120), 0, [](D& d, const Value& v) { d.SteelRecord.SectSize = v.text; }},
     {"grade", Kind::S, 10, allVersions(3141), 0, [](D& d, const Value& v) { d.SteelRecord.SectGrade = v.text; }},
     {"additional sections", Kind::I16, 0, allVersions(3152), 0, nullptr},
@@ -109,14 +118,15 @@ constexpr Field<D> steelFields[] = {
 
 constexpr Field<OldSideLoad> loadFields[] = {
     {"mark", Kind::S, 10, allVersions(0), 0, [](OldSideLoad& l, const Value& v) { l.Mark = v.text; }},
-    {"default UDL text 1", Kind::S, 20, allVersions(11), 0, [](OldSideLoad& l, const Value& v) { l.DefaultUdl1 = v.text; }},
-    {"default UDL text 2", Kind::S, 20, allVersions(32), 0, [](OldSideLoad& l, const Value& v) { l.DefaultUdl2 = v.text; }},
+    {"default UDL text 1", Kind::S, 20, allVersions(11), 0,
+     [](OldSideLoad& l, const Value& v) { l.DefaultUdl1 = v.text; }},
+    {"default UDL text 2", Kind::S, 20, allVersions(32), 0,
+     [](OldSideLoad& l, const Value& v) { l.DefaultUdl2 = v.text; }},
     {"load case", Kind::S, 1, allVersions(53), 0, [](OldSideLoad& l, const Value& v) { l.LCase = v.text; }},
     {"load type", Kind::S, 2, allVersions(55), 0, [](OldSideLoad& l, const Value& v) { l.LType = v.text; }},
     {"magnitude", Kind::S, 60, allVersions(58), 0, [](OldSideLoad& l, const Value& v) { l.Magnitude = v.text; }},
     {"locations", Kind::S, 60, allVersions(119), 0, [](OldSideLoad& l, const Value& v) { l.Locs = v.text; }},
 };
-// clang-format on
 
 int at(const char* name)
 {
