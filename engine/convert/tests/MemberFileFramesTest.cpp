@@ -318,6 +318,19 @@ TEST(RecordFileFrame, AFailedReplacementIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(readV32(folder.read(QStringLiteral("Temp.duv"))).members.size(), 3);   // the members are not lost
 }
 
+TEST(RecordFileFrame, AWorkFileThatCannotBeWrittenIsReported)
+{
+    TestFolder folder;
+    const QByteArray old = fixture(QStringLiteral("V1.NBM"));
+    folder.write(Nbm, old);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Temp.duv")));   // in the way of the work file
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(RecordFileVersions::UpDateVersion1(folder.path(), Job));
+    EXPECT_EQ(folder.read(Nbm), old);
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_TRUE(prompts.texts()[0].startsWith(QStringLiteral("The work file "))) << prompts.texts()[0].toStdString();
+}
+
 TEST(OldestFrame, AFailedMemberKeepsTheWholeSetAndDropsTheWorkFile)
 {
     TestFolder folder;
