@@ -15,6 +15,7 @@ packages=(
     python3-ezdxf
     libwmf-bin
     python3-pil
+    fpc
 )
 
 missing=()

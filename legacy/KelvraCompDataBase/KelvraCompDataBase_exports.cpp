@@ -12,6 +12,7 @@
 #include "KelvraCompDataBase_member.h"
 #include "model/member/KelvraCompAncillaryMemberTransfer.h"
 #include "model/member/KelvraCompConvertDataFile.h"
+#include "engine/convert/MemberFileConverters.h"
 #include "model/member/KelvraCompDeflectionProfiles.h"
 #include "model/member/MemberFileMaintenance.h"
 
@@ -44,6 +45,7 @@ using LegacyExports::out;
 // allowance). This copy of the routines is the library's own.
 const bool olderFamily = [] {
     KelvraCompTimber::setOlderFamilyBuild(true);
+    MemberFileConverters::InstallMemberFileConverters();
     return true;
 }();
 

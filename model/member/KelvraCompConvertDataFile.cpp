@@ -24,8 +24,12 @@ std::map<int, TVersionConverter>& converters()
     return table;
 }
 
-constexpr std::array<const char*, 15> JobFileSet = {".KJX", ".NBM", ".ANC", ".DLD", ".WND", ".LDS", ".3LDS", ".FNT",
-                                                    ".FOT", ".BDX", ".RAM", ".SKT", ".BRK", ".SLB", ".CON"};
+// The side files of the oldest member files come last: their converter
+// removes them once the members are in the new member file, so the
+// back-up is the only copy of them left.
+constexpr std::array<const char*, 19> JobFileSet = {".KJX", ".NBM", ".ANC", ".DLD", ".WND", ".LDS", ".3LDS",
+                                                    ".FNT", ".FOT", ".BDX", ".RAM", ".SKT", ".BRK", ".SLB",
+                                                    ".CON", ".NTS", ".NLX", ".NLY", ".VAR"};
 constexpr std::array<const char*, 6> DeletedWithMemberFile = {".KJX", ".ANC", ".NTS", ".NLX", ".NLY", ".VAR"};
 
 QString jobFile(const QString& path, const QString& name, const char* extension)
@@ -89,16 +93,33 @@ int ReadFileVersion(const QString& fileName)
     }
 }
 
-void BackupJobFileSet(const QString& sourcePath, const QString& jobName, const QString& backupPath,
-                      const QString& backupName)
+bool BackupJobFileSet(const QString& sourcePath, const QString& jobName, const QString& backupPath,
+                      const QString& backupName, QString* failedFile, QString* error)
 {
-    for (const char* extension : JobFileSet)
-        QFile::remove(jobFile(backupPath, backupName, extension));
+    bool whole = true;
+    const auto failed = [&](const QString& file, const QString& why) {
+        if (whole) {
+            if (failedFile)
+                *failedFile = file;
+            if (error)
+                *error = why;
+        }
+        whole = false;
+    };
+    for (const char* extension : JobFileSet) {
+        const QString target = jobFile(backupPath, backupName, extension);
+        if (QFileInfo::exists(target) && !QFile::remove(target))
+            failed(target, QStringLiteral("the back-up of an earlier conversion could not be removed"));
+    }
     for (const char* extension : JobFileSet) {
         const QString source = jobFile(sourcePath, jobName, extension);
-        if (QFileInfo(source).isFile())
-            KelvraFileCopy::CopyFile(source, jobFile(backupPath, backupName, extension));
+        if (!QFileInfo(source).isFile())
+            continue;
+        QString why;
+        if (!KelvraFileCopy::copyQuietly(source, jobFile(backupPath, backupName, extension), &why))
+            failed(source, why);
     }
+    return whole;
 }
 
 bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSet mct, bool& refused,
@@ -150,7 +171,17 @@ bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSe
         return false;
     }
 
-    BackupJobFileSet(path, name, path, name + QStringLiteral("_VER_") + n);
+    // Without a whole back-up the old file would be the only copy of the
+    // members a failed conversion might lose: nothing is converted then.
+    QString failedFile, why;
+    if (!BackupJobFileSet(path, name, path, name + QStringLiteral("_VER_") + n, &failedFile, &why)) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("The back-up of the job failed at ") + failedFile
+                                             + QStringLiteral(": ") + why + QStringLiteral("\nThe file ") + name
+                                             + QStringLiteral(" has not been converted."),
+                                         host.application, host.screen);
+        refused = true;
+        return false;
+    }
     bool converted = false;
     const auto it = converters().find(version);
     if (version >= 1 && it != converters().end()) {

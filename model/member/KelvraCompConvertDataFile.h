@@ -25,15 +25,19 @@ int ReadFileVersion(const QString& fileName);
 
 // True when the member file is at version 32 on return. A newer version is
 // refused with a message; an older one is offered for conversion, after a
-// back-up of the job's file set under <name>_VER_<n>. A missing file is
-// refused without a question. refused is set exactly when the result is
+// back-up of the job's file set under <name>_VER_<n>; a back-up that
+// could not be made whole stops the conversion with a message, the job
+// untouched. A missing file is refused without a question. refused is set exactly when the result is
 // false.
 bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSet mct, bool& refused,
                     const MessageHost& host = {});
 
 // Deletes any back-up of that name, then copies each existing file of the
-// job's set to it. Single failures do not stop it.
-void BackupJobFileSet(const QString& sourcePath, const QString& jobName, const QString& backupPath,
-                      const QString& backupName);
+// job's set to it. True when every file of the set that the job has was
+// copied; otherwise false with the first file that was not in `failedFile`
+// (when given) and the reason in `error`. A failure does not stop the
+// copies of the other files.
+bool BackupJobFileSet(const QString& sourcePath, const QString& jobName, const QString& backupPath,
+                      const QString& backupName, QString* failedFile = nullptr, QString* error = nullptr);
 
 } // namespace KelvraCompConvertDataFile

@@ -1,5 +1,6 @@
 #include "core/controls/MessageBoxPromptHandler.h"
 #include "core/controls/newkelvrawerr.h"
+#include "engine/convert/MemberFileConverters.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TSelectWallDlg.h"
 #include "dialogs/TakeoffProgramGuard.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora Takeoff"));
     installMessageBoxPromptHandler();
+    MemberFileConverters::InstallMemberFileConverters();
 
     // one takeoff at a time per user: a second copy would fight over the
     // settings and the job files

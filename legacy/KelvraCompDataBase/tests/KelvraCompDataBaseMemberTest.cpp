@@ -135,3 +135,31 @@ TEST(KelvraCompDataBaseMember, ACallbackSetAndClearedLeavesQuestionsToTheirSafes
     EXPECT_EQ(folder.read(QStringLiteral("JOB.KJX")), "details");
     EXPECT_FALSE(folder.exists(QStringLiteral("JOB_VER_0.NBM")));
 }
+
+TEST(KelvraCompDataBaseMember, TheLibraryConvertsOldMemberFilesFromItsStart)
+{
+    // the converters are put in place when the library is loaded: a
+    // version-2 record file opens as version 32
+    struct Host {
+        static int answer(const KelvraPromptRequest*, void* seen)
+        {
+            ++*static_cast<int*>(seen);
+            return 6; // Yes, convert
+        }
+    };
+    QFile old(QStringLiteral(LUMORA_SOURCE_DIR "/engine/convert/tests/fixtures/V2.NBM"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    TestFolder folder;
+    const std::string path = folder.path().toStdString();
+    folder.write(QStringLiteral("JOB.NBM"), old.readAll());
+    int seen = 0;
+    KelvraDbSetPromptCallback(&Host::answer, &seen);
+    bool rejected = true;
+    const bool converted = UpdateDataFile(path.c_str(), "JOB", &rejected);
+    KelvraDbSetPromptCallback(nullptr, nullptr);
+    EXPECT_TRUE(converted);
+    EXPECT_FALSE(rejected);
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(folder.read(QStringLiteral("JOB.NBM")).startsWith(QByteArray("\x02\x20\x02\x03", 4)));
+    EXPECT_TRUE(folder.exists(QStringLiteral("JOB_VER_2.NBM")));
+}

@@ -1,0 +1,53 @@
+#include "engine/convert/RecordFileVersions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// 500 members of a version-6 record file, taken in turn from the three
+// members of the conversion fixture (timber, steel, neither).
+QByteArray version6File()
+{
+    QFile fixture(QStringLiteral(LUMORA_SOURCE_DIR "/engine/convert/tests/fixtures/V6.NBM"));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray three = fixture.readAll();
+    const int size = RecordFileVersions::RecordSize[5];
+    QByteArray file;
+    file.reserve(500 * size);
+    for (int i = 0; i < 500; ++i)
+        file += three.mid((i % 3) * size, size);
+    return file;
+}
+
+void BM_ConvertVersion6Members500(benchmark::State& state)
+{
+    const QByteArray old = version6File();
+    if (old.isEmpty()) {
+        state.SkipWithError("fixture V6.NBM not found");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.path() + u'/';
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile file(path + QStringLiteral("BENCH.NBM"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size()) {
+            state.SkipWithError("cannot write the member file");
+            return;
+        }
+        file.close();
+        state.ResumeTiming();
+        if (!RecordFileVersions::UpDateVersion6(path, QStringLiteral("BENCH"))) {
+            state.SkipWithError("conversion failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_ConvertVersion6Members500)->Unit(benchmark::kMillisecond);
+
+} // namespace
