@@ -400,9 +400,21 @@ bool AxisLoadTransfer::TransferCurrentAxis(TDynamicLoadData& LoadData, const TLo
         m_combCount = std::max(m_combCount, plans.last().HighestCombination());
     }
     bool ok = true;
+    QStringList missingMarks;
     for (const LoadPlan& plan : plans) {
         if (!plan.Failure.isEmpty())
             throw LoadTransferError(plan.Failure.toStdString());
+        if (!plan.MissingMark.isNull()) {
+            if (!missingMarks.contains(plan.MissingMark)) {
+                missingMarks.append(plan.MissingMark);
+                newkelvrawerr::KELVRAShowMessage(
+                    QStringLiteral("The load mark ") + plan.MissingMark
+                        + QStringLiteral(" is not in the load model of this job.\n"
+                                         "The loads that name it are left out of the calculation."),
+                    m_context.Host.application, m_context.Host.screen);
+            }
+            continue;
+        }
         if (!plan.Ok) {
             ok = false;
             continue;
