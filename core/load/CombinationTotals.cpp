@@ -701,7 +701,7 @@ __attribute__((target_clones("avx2", "default"))) void selfCreepingShares(const 
     for (; i + 4 <= count; i += 4) {
         Quad r;
         std::memcpy(&r, results + i, sizeof r);
-        const Quad v = (r != zero) & (r < infinite) & (r > -infinite) ? quarter : one;
+        const Quad v = ((r != zero) & (r < infinite) & (r > -infinite)) ? quarter : one;
         std::memcpy(shares + i, &v, sizeof v);
     }
     for (; i < count; ++i) {

@@ -80,6 +80,33 @@ inline bool withinMembers(double value, const QString& text, bool& ErrorFlag)
     return false;
 }
 
+// The largest load a magnitude may give (kN, kN/m or kNm): far beyond any
+// member, and small enough that no action, deflection or reaction worked
+// from it overflows.
+constexpr double kMaxMagnitude = 1.0e6;
+
+// A load's value that is no finite number or beyond kMaxMagnitude:
+// reported with the load's text, the calculation halted.
+Q_NEVER_INLINE void unusableMagnitude(double value, int n, const TCurLoadRec& load, bool& ErrorFlag)
+{
+    const QString shown = std::isfinite(value) ? QString::number(value, 'g', 6) : QStringLiteral("no number");
+    const QString text = load.MagnitudeText.trimmed().isEmpty() ? load.Mag : load.MagnitudeText;
+    error(ErrorFlag, QStringLiteral("The magnitude %1 of load %2 gives %3, outside the -%4 to %4 a load can have.\n"
+                                    "Calculation Process Halted")
+                         .arg(text)
+                         .arg(n)
+                         .arg(shown)
+                         .arg(kMaxMagnitude, 0, 'g', 6));
+}
+
+inline bool usableMagnitude(double value, int n, const TCurLoadRec& load, bool& ErrorFlag)
+{
+    if (std::abs(value) <= kMaxMagnitude) [[likely]]
+        return true;
+    unusableMagnitude(value, n, load, ErrorFlag);
+    return false;
+}
+
 // Span n counting only spans longer than 1 mm: its start and length.
 bool realSpan(const ContSpanRec& spans, int n, locrange& start, locrange& length)
 {
@@ -1590,6 +1617,8 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         error(m_error, why + QStringLiteral(" in Point Load Formula"));
         return false;
     }
+    if (!usableMagnitude(magnitude, n, load, m_error) || !usableMagnitude(magnitude * eccentricity, n, load, m_error))
+        return false;
     for (int k = 0; k < locs.Count; ++k) {
         locrange pos = std::abs(locs.Pos[static_cast<std::size_t>(k)]);
         if ((typ == u'P' || typ == u'M') && pos == m_spans.TotLength)
@@ -1683,8 +1712,11 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
     }
     std::vector<double>& mags = m_magnitudes;
     mags.clear();
-    for (int k = 1; k <= count; ++k)
+    for (int k = 1; k <= count; ++k) {
         mags.push_back(newkelvrapars::GetRealResult(k, r));
+        if (!usableMagnitude(mags.back(), n, load, m_error))
+            return false;
+    }
     const std::vector<TUDLSegment>& stretches = stretchesOf(load, n, mags, vars);
     if (m_error)
         return false;
@@ -2116,6 +2148,12 @@ bool placeLocations(const ParsedLocations& Text, LocationArray& Locations, int P
     const bool centred = Text.centred;
     if (count == 0) {
         Parsed = false;
+        // a text that reads but whose value overflows is refused rather
+        // than left out unseen
+        if (r.ParsErrMsg.startsWith(QLatin1String("Maths Error")) && r.ParsErrMsg.contains(QLatin1String(" range ")))
+            error(ErrorFlag, QStringLiteral("The location %1 gives no position a member can have:\n%2\n"
+                                            "Please check the locations of the loads")
+                                 .arg(LocationText, r.ParsErrMsg.trimmed()));
         return false;
     }
     const int first = Locations.Count;
