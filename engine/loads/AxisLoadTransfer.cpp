@@ -58,7 +58,33 @@ void writeCombination(TDynamicLoadData& d, int LC, const QString& DType, const R
     d.PutDeflectionLim(1, LC, c.Max, c.Ratio, c.Cant);
 }
 
+// the marks reported while the outermost MissingMarkReports lives
+thread_local QStringList* t_reportedMarks = nullptr;
+
 } // namespace
+
+MissingMarkReports::MissingMarkReports()
+{
+    if (!t_reportedMarks) {
+        t_reportedMarks = &m_marks;
+        m_owner = true;
+    }
+}
+
+MissingMarkReports::~MissingMarkReports()
+{
+    if (m_owner)
+        t_reportedMarks = nullptr;
+}
+
+bool MissingMarkReports::FirstReport(QStringList& local, const QString& Mark)
+{
+    QStringList& reported = t_reportedMarks ? *t_reportedMarks : local;
+    if (reported.contains(Mark))
+        return false;
+    reported.append(Mark);
+    return true;
+}
 
 AxisLoadTransfer::AxisLoadTransfer(LoadTransferContext& context) : m_context(context) { }
 
@@ -405,8 +431,7 @@ bool AxisLoadTransfer::TransferCurrentAxis(TDynamicLoadData& LoadData, const TLo
         if (!plan.Failure.isEmpty())
             throw LoadTransferError(plan.Failure.toStdString());
         if (!plan.MissingMark.isNull()) {
-            if (!missingMarks.contains(plan.MissingMark)) {
-                missingMarks.append(plan.MissingMark);
+            if (MissingMarkReports::FirstReport(missingMarks, plan.MissingMark)) {
                 newkelvrawerr::KELVRAShowMessage(
                     QStringLiteral("The load mark ") + plan.MissingMark
                         + QStringLiteral(" is not in the load model of this job.\n"
