@@ -2,6 +2,7 @@
 # Installs what the suite needs, builds it and runs every test through ctest.
 #   ./test.sh        the normal build, in build/
 #   ./test.sh asan   the same under AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/
+#   ./test.sh clang  the core and engine tests built with clang, in build-clang/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,8 +21,19 @@ case "$mode" in
         export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
         export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
         ;;
+    clang)
+        build=build-clang
+        CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_BENCH=OFF
+        targets=(core_tests engine_tests engine_driver_tests engine_timber_tests engine_steel_tests)
+        cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+        export QT_QPA_PLATFORM=offscreen
+        for t in "${targets[@]}"; do
+            "$build/tests/$t" --gtest_brief=1
+        done
+        exit 0
+        ;;
     *)
-        echo "usage: $0 [asan]" >&2
+        echo "usage: $0 [asan|clang]" >&2
         exit 2
         ;;
 esac

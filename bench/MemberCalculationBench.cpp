@@ -22,7 +22,6 @@ struct Joist : DriverMember {
         SuitePaths::setProgramFolder(jobFolder);
         comp.PutBM_Mark("J1");
         comp.PutSpacing(450);
-        comp.PutNumElementstoformGrid(100); // about 200 calculation points
         limitState = true;
     }
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config ccache
+    build-essential cmake ninja-build pkg-config ccache clang
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libexpat1-dev libgsf-1-dev libzip-dev
     libhunspell-dev hunspell-en-au hunspell-en-us

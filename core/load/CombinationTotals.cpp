@@ -1,5 +1,6 @@
 #include "core/load/CombinationTotals.h"
 
+#include "core/load/QuadLanes.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/maths/KelvraCompMath.h"
 
@@ -552,9 +553,6 @@ namespace {
 // its own.
 enum class LongTerms { All, None, Some };
 
-// Four points side by side, or two: lane j belongs to point j, and each
-// lane works as the plain expression does.
-typedef double Quad __attribute__((vector_size(32)));
 
 // The widest row of a point list's value table.
 constexpr int kMaxRow = 416;
@@ -573,11 +571,13 @@ Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, std:
     const double* rightOf = at + rightAt;
     for (int i = 0; i < count; ++i) {
         const Quad k = {factors[i], factors[i], factors[i], factors[i]};
-        const Quad* row = reinterpret_cast<const Quad*>(at + rows[i]);
-        const Quad* rrow = reinterpret_cast<const Quad*>(rightOf + rows[i]);
+        const double* row = at + rows[i];
+        const double* rrow = rightOf + rows[i];
 #pragma GCC unroll 16
         for (int q = 0; q < Quads; ++q) {
-            const Quad a = k * row[q];
+            Quad a;
+            loadQuad(a, row + 4 * q);
+            a *= k;
             l[q] += a;
             // a sum from 0 is never -0, so adding 0 (as GetTotalAtPt does)
             // would leave it as it is
@@ -586,16 +586,20 @@ Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, std:
                     t[q] += a;
             }
             if constexpr (WithRight)
-                r[q] += k * rrow[q];
+            {
+                Quad b;
+                loadQuad(b, rrow + 4 * q);
+                r[q] += k * b;
+            }
         }
     }
 #pragma GCC unroll 16
     for (int q = 0; q < Quads; ++q) {
-        reinterpret_cast<Quad*>(left)[q] = l[q];
+        storeQuad(left + 4 * q, l[q]);
         if constexpr (WithRight)
-            reinterpret_cast<Quad*>(right)[q] = r[q];
+            storeQuad(right + 4 * q, r[q]);
         if constexpr (WithLongTerm)
-            reinterpret_cast<Quad*>(longTerm)[q] = t[q];
+            storeQuad(longTerm + 4 * q, t[q]);
     }
 }
 
@@ -626,7 +630,9 @@ Q_ALWAYS_INLINE void sumRows(const double* first, const std::ptrdiff_t* rows, st
         for (b = 0; b < stride; b += 16) {
             // a lane's bit where it is not 0 (NaN included), the four
             // quads' bits side by side and then the lanes' together
-            const Quad* r = reinterpret_cast<const Quad*>(right + b);
+            Quad r[4];
+            for (int q = 0; q < 4; ++q)
+                loadQuad(r[q], right + b + 4 * q);
             const Quad zero = {};
             using Lanes = decltype(r[0] != zero);
             const Lanes bit = {1, 2, 4, 8};
@@ -695,7 +701,7 @@ __attribute__((target_clones("avx2", "default"))) void selfCreepingShares(const 
     for (; i + 4 <= count; i += 4) {
         Quad r;
         std::memcpy(&r, results + i, sizeof r);
-        const Quad v = (r != zero) & (r < infinite) & (r > -infinite) ? quarter : one;
+        const Quad v = ((r != zero) & (r < infinite) & (r > -infinite)) ? quarter : one;
         std::memcpy(shares + i, &v, sizeof v);
     }
     for (; i < count; ++i) {

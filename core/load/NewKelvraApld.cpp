@@ -1,6 +1,7 @@
 #include "core/load/NewKelvraApld.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/load/QuadLanes.h"
 #include "core/load/SharedText.h"
 #include "core/load/newkelvrapars.h"
 #include "core/maths/RealToInt.h"
@@ -76,6 +77,33 @@ inline bool withinMembers(double value, const QString& text, bool& ErrorFlag)
     if (value >= locrangeMin && value <= locrangeMax) [[likely]]
         return true;
     outsideMembers(value, text, ErrorFlag);
+    return false;
+}
+
+// The largest load a magnitude may give (kN, kN/m or kNm): far beyond any
+// member, and small enough that no action, deflection or reaction worked
+// from it overflows.
+constexpr double kMaxMagnitude = 1.0e6;
+
+// A load's value that is no finite number or beyond kMaxMagnitude:
+// reported with the load's text, the calculation halted.
+Q_NEVER_INLINE void unusableMagnitude(double value, int n, const TCurLoadRec& load, bool& ErrorFlag)
+{
+    const QString shown = std::isfinite(value) ? QString::number(value, 'g', 6) : QStringLiteral("no number");
+    const QString text = load.MagnitudeText.trimmed().isEmpty() ? load.Mag : load.MagnitudeText;
+    error(ErrorFlag, QStringLiteral("The magnitude %1 of load %2 gives %3, outside the -%4 to %4 a load can have.\n"
+                                    "Calculation Process Halted")
+                         .arg(text)
+                         .arg(n)
+                         .arg(shown)
+                         .arg(kMaxMagnitude, 0, 'g', 6));
+}
+
+inline bool usableMagnitude(double value, int n, const TCurLoadRec& load, bool& ErrorFlag)
+{
+    if (std::abs(value) <= kMaxMagnitude) [[likely]]
+        return true;
+    unusableMagnitude(value, n, load, ErrorFlag);
     return false;
 }
 
@@ -283,10 +311,6 @@ int baseCaseNumber(const QString& entry)
     return n;
 }
 
-// Four points side by side: each lane works its point as the plain
-// expressions do.
-typedef double Quad __attribute__((vector_size(32)));
-typedef double QuadAt __attribute__((vector_size(32), aligned(8)));
 
 // The moment and deflection at a section x of a simple span of length L
 // under the end moments Cs at its start and Ce at its end (K: the shapes
@@ -330,42 +354,49 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
     Quad lastD{}, lastML{}, lastEM{}, lastVL{};
     if (overlap) {
         const std::size_t at = count - 4;
-        const Quad xs = *reinterpret_cast<const QuadAt*>(x + at);
-        const Quad Kss = *reinterpret_cast<const QuadAt*>(Ks + at);
-        const Quad Kes = *reinterpret_cast<const QuadAt*>(Ke + at);
+        Quad xs, Kss, Kes;
+        loadQuad(xs, x + at);
+        loadQuad(Kss, Ks + at);
+        loadQuad(Kes, Ke + at);
         Quad M, Dv;
         endMomentActions<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, M, Dv);
-        lastD = *reinterpret_cast<const QuadAt*>(D + at) + Dv;
+        loadQuad(lastD, D + at);
+        lastD += Dv;
         if constexpr (MomentsToo) {
-            lastML = *reinterpret_cast<const QuadAt*>(ML + at) + M;
-            if constexpr (WithEM)
-                lastEM = *reinterpret_cast<const QuadAt*>(EM + at) + M;
-            lastVL = *reinterpret_cast<const QuadAt*>(VL + at) + Vs;
+            loadQuad(lastML, ML + at);
+            lastML += M;
+            if constexpr (WithEM) {
+                loadQuad(lastEM, EM + at);
+                lastEM += M;
+            }
+            loadQuad(lastVL, VL + at);
+            lastVL += Vs;
         }
     }
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        const Quad xs = *reinterpret_cast<const QuadAt*>(x + i);
-        const Quad Kss = *reinterpret_cast<const QuadAt*>(Ks + i);
-        const Quad Kes = *reinterpret_cast<const QuadAt*>(Ke + i);
+        Quad xs, Kss, Kes;
+        loadQuad(xs, x + i);
+        loadQuad(Kss, Ks + i);
+        loadQuad(Kes, Ke + i);
         Quad M, Dv;
         endMomentActions<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, M, Dv);
-        *reinterpret_cast<QuadAt*>(D + i) += Dv;
+        addQuad(D + i, Dv);
         if constexpr (MomentsToo) {
-            *reinterpret_cast<QuadAt*>(ML + i) += M;
+            addQuad(ML + i, M);
             if constexpr (WithEM)
-                *reinterpret_cast<QuadAt*>(EM + i) += M;
-            *reinterpret_cast<QuadAt*>(VL + i) += Vs;
+                addQuad(EM + i, M);
+            addQuad(VL + i, Vs);
         }
     }
     if (overlap) {
         const std::size_t at = count - 4;
-        *reinterpret_cast<QuadAt*>(D + at) = lastD;
+        storeQuad(D + at, lastD);
         if constexpr (MomentsToo) {
-            *reinterpret_cast<QuadAt*>(ML + at) = lastML;
+            storeQuad(ML + at, lastML);
             if constexpr (WithEM)
-                *reinterpret_cast<QuadAt*>(EM + at) = lastEM;
-            *reinterpret_cast<QuadAt*>(VL + at) = lastVL;
+                storeQuad(EM + at, lastEM);
+            storeQuad(VL + at, lastVL);
         }
         return;
     }
@@ -479,17 +510,6 @@ addSupportMoments(const SpanMoments* spans, std::size_t spanCount, bool momentsT
     }
 }
 
-// the four values from p on as a quad
-Q_ALWAYS_INLINE QuadAt& quadAt(double* p)
-{
-    return *reinterpret_cast<QuadAt*>(p);
-}
-
-Q_ALWAYS_INLINE const QuadAt& quadAt(const double* p)
-{
-    return *reinterpret_cast<const QuadAt*>(p);
-}
-
 // Adds an element's actions (the lists aM, aV, aD) at points that are
 // neither a span's end nor the element's own point, as a point's actions
 // are stored: its deflection to D (or, held for a cantilever's turn, to
@@ -515,22 +535,30 @@ Q_ALWAYS_INLINE void addActionsTo(const double* __restrict aM, const double* __r
     // the last one to three points as the last four, as addEndMoments
     // works them
     const std::size_t last = count - 4;
-    const Quad lastD = quadAt(toD + last) + quadAt(aD + last);
-    const Quad lastML = quadAt(ML + last) + quadAt(aM + last);
-    const Quad lastEM = WithEM ? quadAt(EM + last) + quadAt(aM + last) : Quad{};
-    const Quad lastVL = quadAt(VL + last) + quadAt(aV + last);
-    for (std::size_t i = 0; i + 4 <= count; i += 4) {
-        quadAt(toD + i) += quadAt(aD + i);
-        quadAt(ML + i) += quadAt(aM + i);
-        if constexpr (WithEM)
-            quadAt(EM + i) += quadAt(aM + i);
-        quadAt(VL + i) += quadAt(aV + i);
-    }
-    quadAt(toD + last) = lastD;
-    quadAt(ML + last) = lastML;
+    const auto sum = [](Quad& q, const double* a, const double* b) {
+        Quad v;
+        loadQuad(q, a);
+        loadQuad(v, b);
+        q += v;
+    };
+    Quad lastD, lastML, lastEM{}, lastVL;
+    sum(lastD, toD + last, aD + last);
+    sum(lastML, ML + last, aM + last);
     if constexpr (WithEM)
-        quadAt(EM + last) = lastEM;
-    quadAt(VL + last) = lastVL;
+        sum(lastEM, EM + last, aM + last);
+    sum(lastVL, VL + last, aV + last);
+    for (std::size_t i = 0; i + 4 <= count; i += 4) {
+        addQuads(toD + i, aD + i);
+        addQuads(ML + i, aM + i);
+        if constexpr (WithEM)
+            addQuads(EM + i, aM + i);
+        addQuads(VL + i, aV + i);
+    }
+    storeQuad(toD + last, lastD);
+    storeQuad(ML + last, lastML);
+    if constexpr (WithEM)
+        storeQuad(EM + last, lastEM);
+    storeQuad(VL + last, lastVL);
 }
 
 __attribute__((target_clones("avx2", "default"))) void
@@ -1589,6 +1617,8 @@ bool Applier::setPTLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
         error(m_error, why + QStringLiteral(" in Point Load Formula"));
         return false;
     }
+    if (!usableMagnitude(magnitude, n, load, m_error) || !usableMagnitude(magnitude * eccentricity, n, load, m_error))
+        return false;
     for (int k = 0; k < locs.Count; ++k) {
         locrange pos = std::abs(locs.Pos[static_cast<std::size_t>(k)]);
         if ((typ == u'P' || typ == u'M') && pos == m_spans.TotLength)
@@ -1682,8 +1712,11 @@ bool Applier::setUDLoads(TCurLoadRec& load, int n, VariablesArray& vars, std::ve
     }
     std::vector<double>& mags = m_magnitudes;
     mags.clear();
-    for (int k = 1; k <= count; ++k)
+    for (int k = 1; k <= count; ++k) {
         mags.push_back(newkelvrapars::GetRealResult(k, r));
+        if (!usableMagnitude(mags.back(), n, load, m_error))
+            return false;
+    }
     const std::vector<TUDLSegment>& stretches = stretchesOf(load, n, mags, vars);
     if (m_error)
         return false;
@@ -2115,6 +2148,12 @@ bool placeLocations(const ParsedLocations& Text, LocationArray& Locations, int P
     const bool centred = Text.centred;
     if (count == 0) {
         Parsed = false;
+        // a text that reads but whose value overflows is refused rather
+        // than left out unseen
+        if (r.ParsErrMsg.startsWith(QLatin1String("Maths Error")) && r.ParsErrMsg.contains(QLatin1String(" range ")))
+            error(ErrorFlag, QStringLiteral("The location %1 gives no position a member can have:\n%2\n"
+                                            "Please check the locations of the loads")
+                                 .arg(LocationText, r.ParsErrMsg.trimmed()));
         return false;
     }
     const int first = Locations.Count;

@@ -32,7 +32,11 @@ constexpr std::size_t kAlignment = 64;
 // the next, as plain vector stores a block of every row at a time: a call
 // of the C library's routine for each short row costs more than the
 // stores.
+#if defined(__clang__)
+__attribute__((target_clones("avx2", "default"))) void
+#else
 __attribute__((target_clones("avx2", "default"), optimize("no-tree-loop-distribute-patterns"))) void
+#endif
 clearCaseRows(double* first, std::ptrdiff_t apart, std::size_t count)
 {
     typedef double Quad __attribute__((vector_size(32)));

@@ -1,5 +1,7 @@
 #include "core/load/SpanElements.h"
 
+#include "core/load/QuadLanes.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -30,7 +32,6 @@ Actions pointOnLeftCantilever(double L, double a, double x, double P, const Stif
 // expression does for its section. Quads are passed by reference and
 // given back through references, so no function's interface holds one,
 // which would differ between processors with and without 256-bit vectors.
-typedef double Quad __attribute__((vector_size(32)));
 typedef long QuadMask __attribute__((vector_size(32)));
 
 #define SPAN_LANES inline __attribute__((always_inline))
@@ -386,8 +387,6 @@ struct MomentOnSpan {
     }
 };
 
-typedef double QuadAt __attribute__((vector_size(32), aligned(8)));
-
 SPAN_LANES void put(const ActionsOf<Quad>& a, std::size_t at, std::size_t lanes, Actions* out)
 {
     for (std::size_t lane = 0; lane < lanes; ++lane) {
@@ -400,9 +399,9 @@ SPAN_LANES void put(const ActionsOf<Quad>& a, std::size_t at, std::size_t lanes,
 
 SPAN_LANES void put(const ActionsOf<Quad>& a, std::size_t at, const ActionLists& out)
 {
-    *reinterpret_cast<QuadAt*>(out.M + at) = a.M;
-    *reinterpret_cast<QuadAt*>(out.V + at) = a.V;
-    *reinterpret_cast<QuadAt*>(out.D + at) = a.D;
+    storeQuad(out.M + at, a.M);
+    storeQuad(out.V + at, a.V);
+    storeQuad(out.D + at, a.D);
 }
 
 // An element at each of the sections xs[0 .. count - 1], four at a time;
@@ -443,11 +442,13 @@ SPAN_LANES void atSections(const Element& el, const double* xs, std::size_t coun
     }
     std::size_t i = 0;
     for (; i + 4 <= count; i += 4) {
-        const Quad x = *reinterpret_cast<const QuadAt*>(xs + i);
+        Quad x;
+        loadQuad(x, xs + i);
         put(el.at(x), i, out);
     }
     if (i < count) {
-        const Quad x = *reinterpret_cast<const QuadAt*>(xs + count - 4);
+        Quad x;
+        loadQuad(x, xs + count - 4);
         put(el.at(x), count - 4, out);
     }
 }

@@ -371,7 +371,7 @@ TEST(TKXReader, ADamagedLengthRaisesTheReadErrorWithoutAllocatingIt)
         "0c ff ff ff ff 61",
         "12 00 00 00 80",
         "06 05 61 62",
-        "0c 00 04 00 00" "61 62 63",
+        "0c 00 04 00 00 61 62 63",
     };
     for (const char* text : damaged) {
         // the length is checked on every path, including values longer than

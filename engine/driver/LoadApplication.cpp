@@ -267,6 +267,11 @@ bool ApplyTheLoads(const ApplyInput& in, AxisRecords& rec, bool& HolePositionsSe
                                           in.DataBaseSystemPath, vars);
     if (mem.YMod_ == 0.0 || mem.Ixx_ == 0.0)
         return false;
+    // the calculation points of each span: eighths when designing,
+    // quarters when only analysing, the ends alone for an imported frame's
+    // tapered loads (the frame's own points); the grid count of the member
+    // is the load-sharing grid and has no part in it
+    const int divisions = in.ImportFrame && in.FrameLoadsTapered ? 1 : (in.Design ? 8 : 4);
     const double dcosPitch = cosDeg(mem.Pitch_);
 
     QStringList pitchVariables;
@@ -390,7 +395,7 @@ bool ApplyTheLoads(const ApplyInput& in, AxisRecords& rec, bool& HolePositionsSe
     apply.E = mem.YMod_;
     apply.AreaFactor = dcosPitch;
     apply.WithComplex = mem.UseInGrade_ || mem.Complex_;
-    apply.Divisions = std::max<int>(1, res.NumberofElements_);
+    apply.Divisions = divisions;
     NewKelvraApld::ApplyAllLoads(engine, apply, *rec.Points, Halted);
     LoadLists::DisposeLoadData(working);
     if (Halted)

@@ -9,6 +9,7 @@
 #include "engine/driver/FrameDesignInfo.h"
 #include "engine/driver/LoadApplication.h"
 #include "engine/driver/MemberDataSetup.h"
+#include "engine/loads/AxisLoadTransfer.h"
 #include "engine/loads/LoadTransfer.h"
 #include "engine/steel/KELVRA4100.h"
 #include "engine/steel/KELVRAsdes.h"
@@ -589,6 +590,8 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
     // a size search calls this once per size: the reference files are
     // found and read once per call
     const KelvraCompTimber::TimberFileScope timberFile;
+    // a load mark the job lacks is reported once, not once per axis
+    const MissingMarkReports missingMarks;
     Call call;
     call.Mct = MaterialCodeType;
     call.Design = Design;

@@ -58,7 +58,33 @@ void writeCombination(TDynamicLoadData& d, int LC, const QString& DType, const R
     d.PutDeflectionLim(1, LC, c.Max, c.Ratio, c.Cant);
 }
 
+// the marks reported while the outermost MissingMarkReports lives
+thread_local QStringList* t_reportedMarks = nullptr;
+
 } // namespace
+
+MissingMarkReports::MissingMarkReports()
+{
+    if (!t_reportedMarks) {
+        t_reportedMarks = &m_marks;
+        m_owner = true;
+    }
+}
+
+MissingMarkReports::~MissingMarkReports()
+{
+    if (m_owner)
+        t_reportedMarks = nullptr;
+}
+
+bool MissingMarkReports::FirstReport(QStringList& local, const QString& Mark)
+{
+    QStringList& reported = t_reportedMarks ? *t_reportedMarks : local;
+    if (reported.contains(Mark))
+        return false;
+    reported.append(Mark);
+    return true;
+}
 
 AxisLoadTransfer::AxisLoadTransfer(LoadTransferContext& context) : m_context(context) { }
 
@@ -400,9 +426,20 @@ bool AxisLoadTransfer::TransferCurrentAxis(TDynamicLoadData& LoadData, const TLo
         m_combCount = std::max(m_combCount, plans.last().HighestCombination());
     }
     bool ok = true;
+    QStringList missingMarks;
     for (const LoadPlan& plan : plans) {
         if (!plan.Failure.isEmpty())
             throw LoadTransferError(plan.Failure.toStdString());
+        if (!plan.MissingMark.isNull()) {
+            if (MissingMarkReports::FirstReport(missingMarks, plan.MissingMark)) {
+                newkelvrawerr::KELVRAShowMessage(
+                    QStringLiteral("The load mark ") + plan.MissingMark
+                        + QStringLiteral(" is not in the load model of this job.\n"
+                                         "The loads that name it are left out of the calculation."),
+                    m_context.Host.application, m_context.Host.screen);
+            }
+            continue;
+        }
         if (!plan.Ok) {
             ok = false;
             continue;

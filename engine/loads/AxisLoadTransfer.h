@@ -5,6 +5,7 @@
 #include "engine/loads/LoadTransferContext.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -21,6 +22,25 @@ public:
 // member's applied combination data kept in step, so that the gravity and
 // the lateral record share one numbering of combinations. Loads taken from
 // other members' reactions are placed in a pass of their own.
+// While one lives (the outermost of them on the thread), a load mark the
+// job's load model lacks is reported once, however many transfers of the
+// member's loads meet it: a member calculation transfers them once for
+// each axis. Without one, each transfer reports it once.
+class MissingMarkReports {
+public:
+    MissingMarkReports();
+    ~MissingMarkReports();
+    MissingMarkReports(const MissingMarkReports&) = delete;
+    MissingMarkReports& operator=(const MissingMarkReports&) = delete;
+
+    // true the first time Mark is met while the reports live
+    static bool FirstReport(QStringList& local, const QString& Mark);
+
+private:
+    QStringList m_marks;
+    bool m_owner = false;
+};
+
 class AxisLoadTransfer {
 public:
     explicit AxisLoadTransfer(LoadTransferContext& context);

@@ -252,6 +252,13 @@ LoadPlan BaseLoadCases::SetUDLBaseCase(const TBeamLoads& load, int index, const 
         plan.Ok = false;
         return plan;
     }
+    // a load of the load model whose mark the model lacks has no factors
+    // in any combination, so it makes no base case; self-weight is dead load
+    // whatever its variable
+    if (!selfWeight && f.usesModel && !f.mark) {
+        plan.MissingMark = f.variable;
+        return plan;
+    }
     const PreparedUDLText p = PrepareUDLText(text);
     f.source = p.SourceText;
     f.bracketedSource = u'[' + f.variable + QStringLiteral("]*") + p.SourceText;
@@ -268,8 +275,6 @@ LoadPlan BaseLoadCases::SetUDLBaseCase(const TBeamLoads& load, int index, const 
         return plan;
     }
     if (f.usesModel || f.list.isEmpty()) {
-        if (f.usesModel && !f.mark)
-            return plan;
         if (f.usesModel && f.mark->GetHasLoad()) {
             expandLoadMark(plan, f, *f.mark, p.Mag, false, tail);
             return plan;
@@ -325,6 +330,10 @@ LoadPlan BaseLoadCases::SetPTLDBaseCase(const TBeamLoads& load, int index, const
         plan.Ok = false;
         return plan;
     }
+    if (f.usesModel && !f.mark) {
+        plan.MissingMark = f.variable;
+        return plan;
+    }
     f.source = p.SourceText;
     f.bracketedSource = u'[' + f.variable + QStringLiteral("]*") + p.SourceText;
     f.prefix = p.TaperPrefix;
@@ -360,8 +369,7 @@ LoadPlan BaseLoadCases::SetPTLDBaseCase(const TBeamLoads& load, int index, const
         return plan;
     }
     if (f.usesModel) {
-        if (f.mark)
-            expandLoadMark(plan, f, *f.mark, p.Mag, true, tail);
+        expandLoadMark(plan, f, *f.mark, p.Mag, true, tail);
         return plan;
     }
     if (!isPlainVariable(f.variable)) {

@@ -45,6 +45,7 @@ struct LoadPlan {
     QList<PlannedBaseCase> Cases;
     bool Ok = true;       // false: an empty load text
     QString Failure;      // the load cannot be transferred at all (load model)
+    QString MissingMark;  // the load names a load mark the load model lacks: no base case
     int FirstLC = 1;      // the load's combination range; LastLC 0: up to CombCount
     int LastLC = 0;
     // the highest combination the load asks for (0: none)

@@ -324,6 +324,40 @@ TEST(AxisLoadTransfer, AxialReferencesAndMissingMarks)
     }
 }
 
+TEST(AxisLoadTransfer, ALoadMarkTheModelLacksMakesNoBaseCaseAndOneWarning)
+{
+    struct Row {
+        const char* name;
+        bool limitState;
+        const char* type;
+        const char* comb;
+    };
+    const Row rows[] = {
+        {"distributed, limit state", true, "U", "A"},     {"distributed, permissible stress", false, "U", "A"},
+        {"distributed in combination 2", true, "U", "2"}, {"point, limit state", true, "P", "A"},
+        {"point, permissible stress", false, "P", "A"},   {"point in combination 2", false, "P", "2"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Member m(r.limitState);
+        m.add(LA_Xaxis_, givenLoad("A", "U", "NONE", "0.5"));
+        // two loads name the missing mark, one the mark the model has
+        m.add(LA_Xaxis_, givenLoad(r.comb, r.type, "NOPE", "1", "1200"));
+        m.add(LA_Xaxis_, givenLoad(r.comb, r.type, "NOPE", "3", "1800"));
+        m.add(LA_Xaxis_, givenLoad("2", "U", "ROOF", "2"));
+        ScriptedPrompts prompts;
+        EXPECT_TRUE(m.transfer(1));
+        // the plain load and the roof mark's live load in combination 2
+        ASSERT_EQ(m.gravity.GetNumOfBaseLoadCases(), 2);
+        EXPECT_EQ(m.gravity.GetBaseMag(1), "(0.5)");
+        EXPECT_EQ(m.gravity.GetBaseMag(2), "(2)*(0.25)");
+        const char* dtype = r.limitState ? "LS1" : "PS1";
+        EXPECT_EQ(factors(m.gravity, 1, 3, dtype), (QStringList{r.limitState ? "1.35" : "1.00", "0.00", "0.00"}));
+        EXPECT_EQ(prompts.texts(), (QStringList{"The load mark NOPE is not in the load model of this job.\n"
+                                                "The loads that name it are left out of the calculation."}));
+    }
+}
+
 TEST(AxisLoadTransfer, ALateralCombinationWithoutAPlaceIsLeftOut)
 {
     Member m(true);

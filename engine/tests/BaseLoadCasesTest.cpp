@@ -98,8 +98,8 @@ TEST(BaseLoadCases, EachPathGivesItsBaseCasesWithTheirCombinations)
         {"load mark case without value", false, 0, givenLoad("4", "U", "ROOF", "2"),
          {"U|(2)*(0)|0 SPN|1|[ROOF]*2|L4"}},
         {"load mark beyond its cases", false, 0, givenLoad("9", "U", "ROOF", "2"), {"U|(2)*(0)||1|[ROOF]*2|L9"}},
-        // a mark the model lacks leaves the typed load a plain one
-        {"unknown load mark", false, 0, givenLoad("A", "U", "NOMARK", "2"), {"U|(2)|0 SPN|2|2|DR"}},
+        // a mark the model lacks gives no base case (a warning, AxisLoadTransfer)
+        {"unknown load mark", false, 0, givenLoad("A", "U", "NOMARK", "2"), {}},
         {"unknown load mark, pitched words", false, 22.5, givenLoad("A", "U", "NOMARK", "2 3"), {}},
     };
     for (const Case& c : cases) {

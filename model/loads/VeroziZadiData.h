@@ -192,6 +192,9 @@ public:
     // for a file that gives more loads than its bytes can hold.
     void Load(const QString& FPath, const QString& FName, const QString& CurrMark);
     bool Save(const QString& FPath, const QString& FName);
+    // the object's own settings section, as every object keeps it
+    using ZMObjectClass::Load;
+    using ZMObjectClass::Save;
     static bool MarkExists(const QString& FPath, const QString& FName, const QString& CurrMark);
     static bool DeleteMark(const QString& FPath, const QString& FName, const QString& CurrMark);
     static void GetMarkList(const QString& FPath, const QString& FName, int CurrLocation, QStringList& MarkList,

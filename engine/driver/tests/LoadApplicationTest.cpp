@@ -300,3 +300,49 @@ TEST(ApplyTheLoads, NotchedRafterGetsItsBirdsmouthAndPitchedReactions)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ApplyTheLoads, HostileMagnitudesAndLocationsAreRefusedNamingTheLoad)
+{
+    struct Row {
+        const char* type;
+        const char* magnitude;
+        const char* location;
+        const char* named;    // what the message names
+    };
+    const Row rows[] = {
+        {"U", "1E308*10", "0 SPN", "1E308*10"},
+        {"U", "-1E308*10", "0 SPN", "-1E308*10"},
+        {"U", "1E308*10*0", "0 SPN", "1E308*10*0"},
+        {"U", "2 1E308*10", "0 SPN", "2 1E308*10"},
+        {"U", "1E300", "0 SPN", "1E300"},
+        {"P", "1E308*10", "1000", "1E308*10"},
+        {"P", "1E308*10*0", "1000", "1E308*10*0"},
+        {"M", "-1E308*10", "1000", "-1E308*10"},
+        {"A", "1E308*10", "0", "1E308*10"},
+        {"P", "1E300", "1000", "1E300"},
+        {"P", "5", "-1E300", "-1E300"},
+        {"P", "5", "1E300", "1E300"},
+        {"P", "5", "1E308*10", "1E308*10"},
+        {"U", "2", "-1E300 3000", "-1E300 3000"},
+        {"U", "2", "0 1E12", "0 1E12"},
+        {"P", "5", "1000 9@1E300", "1000 9@1E300"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.type << " " << r.magnitude << " at " << r.location);
+        AppliedMember m("3000");
+        m.load("U", "1", "0 SPN").load(r.type, r.magnitude, r.location).combination(1, {"1", "1"});
+        ScriptedPrompts prompts;
+        bool halted = false;
+        EXPECT_FALSE(m.apply(halted));
+        EXPECT_TRUE(halted);
+        ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join("|").toStdString();
+        EXPECT_TRUE(prompts.texts().first().contains(QString::fromLatin1(r.named)))
+            << prompts.texts().first().toStdString();
+        EXPECT_FALSE(m.comp.GetReactionChanged());
+        EXPECT_EQ(m.actual(1, 1), 0.0);
+    }
+}
+
+} // namespace

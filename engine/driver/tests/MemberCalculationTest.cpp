@@ -463,3 +463,25 @@ TEST(CalculateMember, ASpanLoopDesignsItsCombinationsOnTheLoopSpans)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CalculateMember, ALoadMarkTheJobLacksIsReportedOnceAndLeftOut)
+{
+    for (const bool limitState : {false, true}) {
+        SCOPED_TRACE(limitState);
+        TBeamLoads missing = beamLoad("A", "U", "1");
+        missing.LR_UDLVarible = QStringLiteral("NOPE");
+        Member m("3000", {beamLoad("A", "U", "0.5"), missing});
+        m.limitState = limitState;
+        ScriptedPrompts prompts;
+        m.calculate();
+        ASSERT_TRUE(m.x);
+        EXPECT_EQ(prompts.texts().filter("NOPE").size(), 1) << prompts.texts().join("|").toStdString();
+        // the dead load alone: wL/2 on each support
+        expectRelative(m.comp.GetElasticReacts(1, 1, LA_Xaxis_), 0.5 * 3.0 / 2);
+        EXPECT_EQ(m.calc.GetXDynamicLoadData()->GetNumOfBaseLoadCases(), 1);
+    }
+}
+
+} // namespace
