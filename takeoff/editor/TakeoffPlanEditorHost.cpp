@@ -9,6 +9,7 @@
 #include "model/takeoff/TakeoffOutputs.h"
 #include "model/takeoff/TakeoffServiceHoles.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/dialogs/TakeoffPlanElementDialogs.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TPlanEditorState.h"
 #include "takeoff/editor/TakeoffDialogServices.h"
@@ -114,9 +115,10 @@ bool TakeoffPlanEditorDialogs::editSubFloorBearer(int)
     return missing("ShowSubFloorinternalBearersDlg");
 }
 
-bool TakeoffPlanEditorDialogs::addService(const QStringList&)
+bool TakeoffPlanEditorDialogs::addService(const QStringList& ServicePoints)
 {
-    return missing("ShowServicesDlg");
+    return TakeoffPlanElementDialogs::addService(&m_window, m_window.session(), m_window.currentFloor(),
+                                                 ServicePoints);
 }
 
 bool TakeoffPlanEditorDialogs::editLeaderText(int)
@@ -134,8 +136,11 @@ bool TakeoffPlanEditorDialogs::editFloorSheeting(int)
     return missing("ShowFloorSheetingDlg");
 }
 
-bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind, const QList<int>&)
+bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind Kind, const QList<int>& Marks)
 {
+    if (const std::optional<bool> edited = TakeoffPlanElementDialogs::editProperties(
+            &m_window, m_window.session(), m_window.currentFloor(), Kind, Marks))
+        return *edited;
     return missing("Properties");
 }
 
