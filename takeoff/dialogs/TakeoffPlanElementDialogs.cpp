@@ -2,6 +2,7 @@
 
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "takeoff/dialogs/TFloorSheetingDlg.h"
 #include "takeoff/dialogs/TServicePropertiesDlg.h"
 #include "takeoff/dialogs/TShowWallPropertiesDlg.h"
 #include "takeoff/editor/TakeoffJobSession.h"
@@ -72,6 +73,15 @@ std::optional<bool> editProperties(QWidget* Parent, TakeoffJobSession& Session, 
     default:
         return std::nullopt;
     }
+}
+
+bool editFloorSheeting(QWidget* Parent, TakeoffJobSession& Session, int Floor, int SheetingMark, QSize PlanSize,
+                       double ZoomFactor)
+{
+    if (!ShowFloorSheetingDlg(Parent, Session.DialogContext(Floor), Floor, SheetingMark, PlanSize, ZoomFactor))
+        return false;
+    Session.MarkChanged();
+    return true;
 }
 
 } // namespace TakeoffPlanElementDialogs

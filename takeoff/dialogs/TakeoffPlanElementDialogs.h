@@ -3,6 +3,7 @@
 #include "takeoff/editor/PlanEditorHost.h"
 
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 #include <optional>
@@ -11,7 +12,8 @@ class QWidget;
 class TakeoffJobSession;
 
 // The element dialogs of the plan editor over the window's session: a
-// service drawn along Points, and the properties of services and walls.
+// service drawn along Points, the properties of services and walls, and
+// the floor sheeting of an area.
 namespace TakeoffPlanElementDialogs {
 
 // The service properties dialog for a new service; true when it was added.
@@ -22,5 +24,11 @@ bool addService(QWidget* Parent, TakeoffJobSession& Session, int Floor, const QS
 // not edit.
 std::optional<bool> editProperties(QWidget* Parent, TakeoffJobSession& Session, int Floor, PlanElementKind Kind,
                                    const QList<int>& Marks);
+
+// The floor sheeting dialog for the sheeting area SheetingMark; the plan
+// of PlanSize pixels at zoom 1 and its ZoomFactor are put back when it
+// closes. True on OK.
+bool editFloorSheeting(QWidget* Parent, TakeoffJobSession& Session, int Floor, int SheetingMark, QSize PlanSize,
+                       double ZoomFactor);
 
 } // namespace TakeoffPlanElementDialogs

@@ -131,9 +131,12 @@ bool TakeoffPlanEditorDialogs::addJoistArea(const QStringList&)
     return missing("ShowJoistDlg");
 }
 
-bool TakeoffPlanEditorDialogs::editFloorSheeting(int)
+bool TakeoffPlanEditorDialogs::editFloorSheeting(int SheetingMark)
 {
-    return missing("ShowFloorSheetingDlg");
+    const TakeoffPlanViewState& view = m_window.view();
+    return TakeoffPlanElementDialogs::editFloorSheeting(&m_window, m_window.session(), m_window.currentFloor(),
+                                                        SheetingMark, QSize(view.BasePlanWidth, view.BasePlanHeight),
+                                                        view.ZoomFactor);
 }
 
 bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind Kind, const QList<int>& Marks)
