@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffSheetingDataClass.h"
 #include "takeoff/editor/TakeoffDialogServices.h"
@@ -12,10 +14,13 @@
 struct SheetingAreaFixture {
     TestFolder folder;
     TTakeoffData job;
+    TTakeoffSystemdata settings;
+    TLumoraClientdata client;
     int mark = 0;
 
     explicit SheetingAreaFixture(int Length = 7200, int Width = 3600, int ExtraBeams = 0)
     {
+        client.Init(false);
         folder.write(QStringLiteral("Sheeting Material Data.DTA"),
                      "[Sheeting Material]\nBoard A=\nBoard B=\n[Board A]\nLength=3600\nWidth=900\nDepth=19\n"
                      "Product Code=BA\n[Board B]\nLength=2400\nWidth=1200\nDepth=17\nProduct Code=\n");
@@ -81,6 +86,8 @@ struct SheetingAreaFixture {
         c.DataBaseSystemPath = folder.path();
         c.OrigionalDataBaseSystemPath = folder.path();
         c.TakeoffData = &job;
+        c.TakeoffSettings = &settings;
+        c.ClientData = &client;
         c.CurrentFloor = 1;
         return c;
     }
