@@ -5,6 +5,7 @@
 #include "takeoff/dialogs/tests/SheetingAreaFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -12,8 +13,22 @@
 
 namespace {
 
+// The sheets are drawn with their labels: painting text needs the GUI
+// application (offscreen, as every test run here sets).
+void ensurePaintingApp()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "takeoff_dialogs_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
 void paint(FloorSheetingRules& rules, QSize size = QSize(500, 400))
 {
+    ensurePaintingApp();
     QImage picture(size, QImage::Format_RGB32);
     QPainter painter(&picture);
     KXPainterCanvas canvas(&picture, &painter);
