@@ -275,6 +275,12 @@ bool FloorSheetingRules::PickSetout(const QPoint& Pixel)
     PSheetingData a = area();
     if (!a)
         return false;
+    if (a->StartSheetingSupportList.isEmpty()) {
+        // a pick before the first paint: the supports are not listed yet
+        m_context.TakeoffData->GetTakeoffSheetingData().GenerateSheetingSupportList(*m_context.TakeoffData, m_floor,
+                                                                                     true);
+        a = area();
+    }
     double best = std::numeric_limits<double>::max();
     std::optional<QPoint> at;
     for (const TSheetingSupportList& s : a->StartSheetingSupportList) {
