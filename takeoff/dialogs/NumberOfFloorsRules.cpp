@@ -90,7 +90,8 @@ bool NumberOfFloorsRules::Apply(TTakeoffData& Job, const QString& FPath, const Q
             Job.DisposeCurrentFloor(f, FPath, FName, true);
             additional.DeleteFloorLevelData(f);
         }
-        if (!additional.Save(FPath, FName))
+        // a job never saved has no items file to write
+        if (!FName.isEmpty() && !additional.Save(FPath, FName))
             newkelvrawerr::KELVRAShowMessage(additional.lastError());
     }
     for (int f = 1; f <= std::min(current, number); ++f) {

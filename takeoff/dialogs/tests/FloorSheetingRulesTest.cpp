@@ -60,9 +60,25 @@ TEST(FloorSheetingRules, AMaterialNoLongerListedTakesTheFirst)
     EXPECT_EQ(f.area().SheetingMaterial, QStringLiteral("Board A"));
 }
 
+// An order costing of 10 dollars a sheet of the area's current layout.
+class SheetCosting final : public TakeoffOrderDialogs {
+public:
+    explicit SheetCosting(TTakeoffData& Job) : m_job(Job) { m_previous = TakeoffDialogServices::install(this); }
+    ~SheetCosting() override { TakeoffDialogServices::install(m_previous); }
+    std::optional<double> GetOverAllCost(const TakeoffDialogContext&) override
+    {
+        return 10.0 * m_job.GetTakeoffSheetingData().GetSheetingList().size();
+    }
+
+private:
+    TTakeoffData& m_job;
+    TakeoffOrderDialogs* m_previous = nullptr;
+};
+
 TEST(FloorSheetingRules, TheSetoutPickLaysTheSheetsAndAWidthStepLaysThemAgainUntilCancel)
 {
     SheetingAreaFixture f;
+    SheetCosting costing(f.job);
     const TSheetingData before = f.area();
     FloorSheetingRules rules(f.context(), 1, f.mark, QSize(800, 600), 1.0);
     rules.FitView(QSize(500, 400));
@@ -77,10 +93,14 @@ TEST(FloorSheetingRules, TheSetoutPickLaysTheSheetsAndAWidthStepLaysThemAgainUnt
     EXPECT_EQ(rules.NumberText(), QStringLiteral("Number of sheets required = %1").arg(sheets));
     EXPECT_EQ(sheets, f.area().SheetingList.isEmpty() ? 0 : f.job.GetTakeoffSheetingData().CountNumberOfSheets());
 
+    EXPECT_EQ(rules.CostText(), QStringLiteral("Total Cost $%1.00").arg(10 * f.area().SheetingList.size()));
+
     f.area().SheetingList.clear();
     rules.SetMinimumSheetWidth(450);
     EXPECT_EQ(f.area().MinimumSheetWidth, 450);
     EXPECT_FALSE(f.area().SheetingList.isEmpty()) << "laid out again at once";
+    EXPECT_EQ(rules.CostText(), QStringLiteral("Total Cost $%1.00").arg(10 * f.area().SheetingList.size()))
+        << "and costed again";
 
     rules.Cancel();
     EXPECT_EQ(f.area().MinimumSheetWidth, before.MinimumSheetWidth);
