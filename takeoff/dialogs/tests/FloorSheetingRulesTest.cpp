@@ -14,7 +14,21 @@
 namespace {
 
 // The sheets are drawn with their labels: painting text needs the GUI
-// application (offscreen, as every test run here sets).
+// application (offscreen, as every test run here sets). It is destroyed
+// when the run ends, so that the font configuration it holds is freed.
+class PaintingApp final : public ::testing::Environment {
+public:
+    explicit PaintingApp(QGuiApplication* App) : m_app(App) {}
+    void TearDown() override
+    {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    QGuiApplication* m_app;
+};
+
 void ensurePaintingApp()
 {
     if (QCoreApplication::instance())
@@ -22,8 +36,7 @@ void ensurePaintingApp()
     static int argc = 1;
     static char name[] = "takeoff_dialogs_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
+    ::testing::AddGlobalTestEnvironment(new PaintingApp(new QGuiApplication(argc, argv)));
 }
 
 void paint(FloorSheetingRules& rules, QSize size = QSize(500, 400))
