@@ -6,9 +6,11 @@
 #include "takeoff/dialogs/TFloorSheetingDlg.h"
 #include "takeoff/dialogs/TSetWallTypesDlg.h"
 #include "takeoff/dialogs/tests/SheetingAreaFixture.h"
+#include "takeoff/editor/TakeoffWindowImports.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -156,4 +159,34 @@ TEST(ElementDialogWindows, WallTypesEditorKeepsANewNameWithoutThicknessLoaded)
     dialog.OkBtn->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(data.read(QStringLiteral("UserWallType.dta")).contains("Cavity=40"));
+}
+
+TEST(ElementDialogWindows, TheWindowsImportsOpenDefineExternalWalls)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    folder.write(QStringLiteral("WallType.dta"), WallTypes);
+    QWidget window;
+    TakeoffWindowImportDialogs imports(&window);
+    QStringList walls = {QStringLiteral("1 0 0 6000 0 90"), QStringLiteral("1 6000 0 0 0 90")};
+    QStringList references = {QStringLiteral("0"), QStringLiteral("0")};
+    QStringList buildings;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TDefineBraktonExtWallDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        dialog->OutsideOfBuildingSelect->setChecked(true);
+        dialog->Button1->click();
+        dialog->OkBtn->click();
+    });
+    ScriptedPrompts prompts;
+    EXPECT_TRUE(imports.ShowDefineBraktonExtWallDlg(folder.path(), folder.path(), folder.path(), walls, &references,
+                                                    buildings, true));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(prompts.asked().isEmpty()) << "the file's frame width 90 is the type's";
+    EXPECT_EQ(walls.size(), 2);
+    EXPECT_TRUE(walls.first().startsWith(QStringLiteral("BV,")));
+    EXPECT_EQ(references, QStringList({QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(buildings, QStringList({QStringLiteral("1")}));
 }

@@ -1,6 +1,9 @@
 #include "takeoff/dialogs/WallPropertiesRules.h"
 
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
+#include "takeoff/tests/PlanRecordingCanvas.h"
+
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -92,4 +95,32 @@ TEST(WallPropertiesRules, SeveralWallsTakeTheFirstWallsValues)
     EXPECT_EQ(j.wall()->TopPlateGrade_, QStringLiteral("F7"));
     EXPECT_EQ(std::abs(j.wall()->StartIntActual.y() - j.wall()->StartActualCo_ord.y()), 90);
     EXPECT_EQ(j.wall()->EndActualCo_ord, QPoint(5200, 5000)) << "only one wall has its length changed";
+}
+
+TEST(WallPropertiesRules, TheSectionIsCentredAndScaledToFitThePicture)
+{
+    WallJob j;
+    ASSERT_TRUE(j.job.GetTakeoffWallData().SetExternalToStart(1));
+    WallPropertiesRules rules(j.job, 1, true, false, j.folder.path(), j.folder.path(), j.folder.path());
+    // BV: 110 + 50 + 90 = 250 mm into 200 x 150 pixels, 300 mm high:
+    // scale min(200 / 250, 150 / 300) = 0.5, so 125 pixels wide about the
+    // middle (100) whichever side the other face lies on
+    for (const char* side : {"L", "R"}) {
+        SCOPED_TRACE(side);
+        PlanRecordingCanvas canvas;
+        rules.DrawSection(canvas, 200, 150, QStringLiteral("BV"), QLatin1String(side));
+        ASSERT_FALSE(canvas.lines.isEmpty());
+        int left = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        for (const PlanRecordingCanvas::Line& l : canvas.lines) {
+            left = std::min({left, l.from.x(), l.to.x()});
+            right = std::max({right, l.from.x(), l.to.x()});
+            bottom = std::max({bottom, l.from.y(), l.to.y()});
+        }
+        EXPECT_EQ(left, 38);
+        EXPECT_EQ(right, 163);
+        EXPECT_EQ(bottom, 150);
+    }
+    PlanRecordingCanvas none;
+    rules.DrawSection(none, 200, 150, QString(), QStringLiteral("L"));
+    EXPECT_TRUE(none.lines.isEmpty());
 }
