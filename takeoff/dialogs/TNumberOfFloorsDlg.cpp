@@ -23,6 +23,8 @@ TNumberOfFloorsDlg::TNumberOfFloorsDlg(TTakeoffData& Job, const QString& FPath, 
     auto* form = new QFormLayout;
     NumFloorsEdit = new QSpinBox(this);
     NumFloorsEdit->setRange(1, 100);
+    // typing "12" must not pass through 1 floor and lose the labels of the rest
+    NumFloorsEdit->setKeyboardTracking(false);
     NumFloorsEdit->setValue(Job.GetNumberOfFloors());
     form->addRow(tr("Number Of Floors"), NumFloorsEdit);
     layout->addLayout(form);

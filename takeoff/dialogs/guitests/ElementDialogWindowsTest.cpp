@@ -4,6 +4,7 @@
 #include "core/guitests/GuiTestApp.h"
 #include "takeoff/dialogs/TDefineBraktonExtWallDlg.h"
 #include "takeoff/dialogs/TFloorSheetingDlg.h"
+#include "takeoff/dialogs/TNumberOfFloorsDlg.h"
 #include "takeoff/dialogs/TSetWallTypesDlg.h"
 #include "takeoff/dialogs/tests/SheetingAreaFixture.h"
 #include "takeoff/editor/TakeoffWindowImports.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -189,4 +192,32 @@ TEST(ElementDialogWindows, TheWindowsImportsOpenDefineExternalWalls)
     EXPECT_TRUE(walls.first().startsWith(QStringLiteral("BV,")));
     EXPECT_EQ(references, QStringList({QStringLiteral("1"), QStringLiteral("1")}));
     EXPECT_EQ(buildings, QStringList({QStringLiteral("1")}));
+}
+
+TEST(ElementDialogWindows, TypingANumberOfFloorsKeepsTheLabelsAndFlagCellsToggle)
+{
+    ensureGuiApp();
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    job.PutFloorLabel(2, QStringLiteral("Upper"));
+    TNumberOfFloorsDlg dialog(job, QString(), QString());
+    dialog.show();
+    ASSERT_EQ(dialog.FloorNameGrid->rowCount(), 2);
+    dialog.NumFloorsEdit->selectAll();
+    QTest::keyClicks(dialog.NumFloorsEdit, QStringLiteral("12"));
+    QTest::keyClick(dialog.NumFloorsEdit, Qt::Key_Return);
+    ASSERT_EQ(dialog.FloorNameGrid->rowCount(), 12);
+    EXPECT_EQ(dialog.FloorNameGrid->item(1, 1)->text(), QStringLiteral("Upper"));
+    EXPECT_EQ(dialog.FloorNameGrid->item(11, 1)->text(), QStringLiteral("12th Floor"));
+    EXPECT_EQ(dialog.FloorNameGrid->item(11, 0)->text(), QStringLiteral("12"));
+    emit dialog.FloorNameGrid->cellClicked(11, 3);
+    EXPECT_EQ(dialog.FloorNameGrid->item(11, 3)->text(), QStringLiteral("Y"));
+    emit dialog.FloorNameGrid->cellClicked(11, 2);
+    EXPECT_EQ(dialog.FloorNameGrid->item(11, 2)->text(), QStringLiteral("N"));
+    ScriptedPrompts prompts;
+    dialog.OkBtn->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(job.GetNumberOfFloors(), 12);
+    EXPECT_FALSE(job.GetFloorPlan(12));
+    EXPECT_TRUE(job.GetSubFloorPlan(12)) << "a roof plan keeps the sub-floor cell it shows";
 }
