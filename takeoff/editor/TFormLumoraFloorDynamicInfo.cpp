@@ -3,6 +3,7 @@
 #include "core/controls/FormPlacement.h"
 #include "core/controls/KELVRACreateWindowUnit.h"
 #include "core/print/KXFontMap.h"
+#include "takeoff/dialogs/TCopyFloorDataDlg.h"
 
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -108,4 +109,9 @@ std::optional<KXFont> TakeoffWindowSettingsDialogs::ChooseFont(const KXFont& Ini
 void TakeoffWindowSettingsDialogs::ShowFloorDynamicInfo(int Item)
 {
     ShowFloorDynamicInfoForm(m_mainWindow, Item);
+}
+
+bool TakeoffWindowSettingsDialogs::ShowCopyFloorDataDlg(const TakeoffDialogContext& Context, int TargetFloor)
+{
+    return Context.TakeoffData && ::ShowCopyFloorDataDlg(m_mainWindow, Context, TargetFloor);
 }

@@ -29,14 +29,15 @@ private:
 // without one), and releases it.
 void ShowFloorDynamicInfoForm(QWidget* MainWindow, int Item);
 
-// The settings dialogs the program installs: the font dialog and the floor
-// dynamics form are built here; the others keep their defaults until their
-// subsystems exist.
+// The settings dialogs the program installs: the font dialog, the floor
+// dynamics form and the floor copy are built here; the others keep their
+// defaults until their subsystems exist.
 class TakeoffWindowSettingsDialogs final : public TakeoffSettingsDialogs {
 public:
     explicit TakeoffWindowSettingsDialogs(QWidget* MainWindow) : m_mainWindow(MainWindow) {}
     std::optional<KXFont> ChooseFont(const KXFont& Initial) override;
     void ShowFloorDynamicInfo(int Item) override;
+    bool ShowCopyFloorDataDlg(const TakeoffDialogContext& Context, int TargetFloor) override;
 
 private:
     QWidget* m_mainWindow = nullptr;

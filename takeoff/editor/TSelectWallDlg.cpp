@@ -1,5 +1,7 @@
 #include "takeoff/editor/TSelectWallDlg.h"
 
+#include "takeoff/dialogs/TNumberOfFloorsDlg.h"
+#include "takeoff/dialogs/TSetWallTypesDlg.h"
 #include "takeoff/editor/TakeoffWallTypes.h"
 
 #include <QFontMetrics>
@@ -47,4 +49,15 @@ QString TakeoffWindowElementDialogs::ShowSelectWallDlg(const TakeoffDialogContex
 {
     return ::ShowSelectWallDlg(nullptr, Context.SystemPath, Context.DataBaseSystemPath,
                                Context.OrigionalDataBaseSystemPath, External, Position);
+}
+
+bool TakeoffWindowElementDialogs::ShowNumberOfFloorsDlg(const TakeoffDialogContext& Context)
+{
+    return Context.TakeoffData && ::ShowNumberOfFloorsDlg(nullptr, *Context.TakeoffData, Context.FPath, Context.FName);
+}
+
+bool TakeoffWindowElementDialogs::ShowSetWallTypesDlg(const TakeoffDialogContext& Context, bool DefaultWalls)
+{
+    return ::ShowSetWallTypesDlg(nullptr, Context.SystemPath, Context.DataBaseSystemPath,
+                                 Context.OrigionalDataBaseSystemPath, DefaultWalls);
 }

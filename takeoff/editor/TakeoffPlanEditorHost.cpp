@@ -9,6 +9,7 @@
 #include "model/takeoff/TakeoffOutputs.h"
 #include "model/takeoff/TakeoffServiceHoles.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/dialogs/TakeoffPlanElementDialogs.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TPlanEditorState.h"
 #include "dialogs/TakeoffDialogServices.h"
@@ -119,9 +120,10 @@ bool TakeoffPlanEditorDialogs::editSubFloorBearer(int)
     return missing("Sub-Floor Bearer Properties");
 }
 
-bool TakeoffPlanEditorDialogs::addService(const QStringList&)
+bool TakeoffPlanEditorDialogs::addService(const QStringList& ServicePoints)
 {
-    return missing("Service Properties");
+    return TakeoffPlanElementDialogs::addService(&m_window, m_window.session(), m_window.currentFloor(),
+                                                 ServicePoints);
 }
 
 bool TakeoffPlanEditorDialogs::editLeaderText(int)
@@ -134,13 +136,19 @@ bool TakeoffPlanEditorDialogs::addJoistArea(const QStringList&)
     return missing("Joist Properties");
 }
 
-bool TakeoffPlanEditorDialogs::editFloorSheeting(int)
+bool TakeoffPlanEditorDialogs::editFloorSheeting(int SheetingMark)
 {
-    return missing("Floor Sheeting Properties");
+    const TakeoffPlanViewState& view = m_window.view();
+    return TakeoffPlanElementDialogs::editFloorSheeting(&m_window, m_window.session(), m_window.currentFloor(),
+                                                        SheetingMark, QSize(view.BasePlanWidth, view.BasePlanHeight),
+                                                        view.ZoomFactor);
 }
 
-bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind, const QList<int>&)
+bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind Kind, const QList<int>& Marks)
 {
+    if (const std::optional<bool> edited = TakeoffPlanElementDialogs::editProperties(
+            &m_window, m_window.session(), m_window.currentFloor(), Kind, Marks))
+        return *edited;
     return missing("Properties");
 }
 

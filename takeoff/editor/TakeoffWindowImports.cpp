@@ -1,5 +1,6 @@
 #include "takeoff/editor/TakeoffWindowImports.h"
 
+#include "takeoff/dialogs/TDefineBraktonExtWallDlg.h"
 #include "takeoff/editor/TakeoffJobSession.h"
 
 #include <QFileDialog>
@@ -25,8 +26,8 @@ bool TakeoffWindowImportDialogs::ShowDefineBraktonExtWallDlg(const QString& Syst
                                                              QStringList& WallList, QStringList* ReferenceList,
                                                              QStringList& BuildingList, bool FromBraktonFile)
 {
-    return m_missing.ShowDefineBraktonExtWallDlg(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath,
-                                                 WallList, ReferenceList, BuildingList, FromBraktonFile);
+    return ::ShowDefineBraktonExtWallDlg(m_parent, SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath,
+                                         BuildingList, ReferenceList, WallList, FromBraktonFile);
 }
 
 namespace TakeoffWindowImports {

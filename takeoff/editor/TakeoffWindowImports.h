@@ -9,8 +9,7 @@ class QWidget;
 class TakeoffJobSession;
 
 // The plan imports as the main window runs them: the open-file dialog of
-// the program and the Define External Walls dialog (missing in this
-// build, so its default answers as a cancel).
+// the program and the Define External Walls dialog.
 class TakeoffWindowImportDialogs final : public PlanImportDialogs {
 public:
     explicit TakeoffWindowImportDialogs(QWidget* Parent) : m_parent(Parent) {}
@@ -22,7 +21,6 @@ public:
 
 private:
     QWidget* m_parent;
-    MissingPlanImportDialogs m_missing;
 };
 
 namespace TakeoffWindowImports {

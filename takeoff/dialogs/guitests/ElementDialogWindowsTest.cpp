@@ -1,0 +1,223 @@
+// The element dialogs' windows on their own: the controls follow the
+// rules and the buttons keep the dialog open where the rules refuse.
+
+#include "core/guitests/GuiTestApp.h"
+#include "takeoff/dialogs/TDefineBraktonExtWallDlg.h"
+#include "takeoff/dialogs/TFloorSheetingDlg.h"
+#include "takeoff/dialogs/TNumberOfFloorsDlg.h"
+#include "takeoff/dialogs/TSetWallTypesDlg.h"
+#include "takeoff/dialogs/tests/SheetingAreaFixture.h"
+#include "takeoff/editor/TakeoffWindowImports.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const WallTypes = "[Wall Types]\nBV=1\nFR=1\n[BV]\nSingle Skin=0\nDouble External=110\nCavity=50\n"
+                              "Double Internal=90\n[FR]\nSingle Skin=1\nSingle Thickness=90\n";
+
+QStringList twoBuildings()
+{
+    return {QStringLiteral("1 0 0 6000 0"), QStringLiteral("1 6000 0 6000 6000"), QStringLiteral("1 6000 6000 0 0"),
+            QStringLiteral("2 10000 0 16000 0"), QStringLiteral("2 16000 0 10000 5000")};
+}
+
+} // namespace
+
+TEST(ElementDialogWindows, DefineExternalWallsRefusesOkWhileLinesAreOpenAndAsksBeforeCancel)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    folder.write(QStringLiteral("WallType.dta"), WallTypes);
+    QStringList walls = twoBuildings();
+    QStringList buildings;
+    QStringList references;
+    TDefineBraktonExtWallDlg dialog(folder.path(), folder.path(), folder.path(), buildings, &references, walls,
+                                    true);
+    dialog.show();
+    EXPECT_TRUE(dialog.ListBox1->isVisible()) << "two buildings";
+    EXPECT_EQ(dialog.WallTypeSelect->currentText(), QStringLiteral("BV"));
+    EXPECT_TRUE(dialog.ReferenceLineSelect->isVisible()) << "a cavity wall of a wall-file import";
+    dialog.WallTypeSelect->setCurrentText(QStringLiteral("FR"));
+    EXPECT_FALSE(dialog.ReferenceLineSelect->isVisible()) << "a single skin";
+    ASSERT_EQ(dialog.drawn().size(), 3);
+    EXPECT_TRUE(dialog.drawn().first().Red);
+
+    // a click on the first line of building 1 gives it FR, drawn black
+    dialog.Image1Click(dialog.drawn().first().Line.center());
+    EXPECT_EQ(dialog.rules().Types().first().section(u',', 0, 0), QStringLiteral("FR"));
+    ScriptedPrompts prompts({mrOk, mrNo, mrYes});
+    dialog.ListBox1->item(1)->setCheckState(Qt::Unchecked);
+    dialog.OkBtn->click();
+    EXPECT_EQ(prompts.texts().value(0),
+              QStringLiteral("You have not defined all the walls for the following buildings: 1 2 "));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(buildings, QStringList({QStringLiteral("1"), QStringLiteral("0")}));
+
+    dialog.CancelBtn->click();
+    EXPECT_EQ(prompts.texts().value(1), QStringLiteral("Are you sure you wish to cancel the import of the job?"));
+    EXPECT_TRUE(dialog.isVisible()) << "No keeps it open";
+    dialog.CancelBtn->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST(ElementDialogWindows, DefineExternalWallsSetAllAndOkReturnsTypesWithSides)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    folder.write(QStringLiteral("WallType.dta"), WallTypes);
+    QStringList walls = {QStringLiteral("1 0 0 6000 0"), QStringLiteral("1 6000 0 6000 6000"),
+                         QStringLiteral("1 6000 6000 0 6000"), QStringLiteral("1 0 6000 0 0")};
+    QStringList buildings;
+    TDefineBraktonExtWallDlg dialog(folder.path(), folder.path(), folder.path(), buildings, nullptr, walls, false);
+    dialog.show();
+    EXPECT_FALSE(dialog.ListBox1->isVisible()) << "one building";
+    EXPECT_FALSE(dialog.ReferenceLineSelect->isVisible()) << "the DXF import asks no reference";
+    ScriptedPrompts prompts;
+    dialog.Button1->click();
+    dialog.OkBtn->click();
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    for (const QString& w : walls)
+        EXPECT_TRUE(w == QStringLiteral("BV,L") || w == QStringLiteral("BV,R")) << w.toStdString();
+    EXPECT_EQ(buildings, QStringList({QStringLiteral("1")}));
+}
+
+TEST(ElementDialogWindows, FloorSheetingRefusesOkUntilTheSetoutPointAndCancelRestoresTheArea)
+{
+    ensureGuiApp();
+    SheetingAreaFixture f;
+    const TSheetingData before = f.area();
+    TFloorSheetingDlg dialog(f.context(), 1, f.mark, QSize(800, 600), 1.0);
+    dialog.show();
+    EXPECT_TRUE(dialog.DefineSetoutLabel->isVisible());
+    EXPECT_TRUE(dialog.NumberOfSheetsUsedLabel->text().isEmpty());
+    EXPECT_GE(dialog.width(), 540);
+    EXPECT_GE(dialog.height(), 330);
+    ScriptedPrompts prompts;
+    dialog.OkBtn->click();
+    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("No setout point for the floor sheets has been defined.")}));
+    EXPECT_TRUE(dialog.isVisible());
+
+    // a right click with no support selected opens no menu
+    dialog.Image1MouseDown(Qt::RightButton, QPoint(10, 10));
+    EXPECT_FALSE(dialog.PopupMenu1->isVisible());
+
+    dialog.DefineSetoutPointBtn->click();
+    dialog.Image1MouseDown(Qt::LeftButton, QPoint(1, 1));
+    EXPECT_FALSE(dialog.DefineSetoutLabel->isVisible());
+    EXPECT_TRUE(dialog.NumberOfSheetsUsedLabel->text().startsWith(QStringLiteral("Number of sheets required = ")));
+    const int width = f.area().MinimumSheetWidth;
+    dialog.MinSheetWidthEdit->stepUp();
+    EXPECT_EQ(f.area().MinimumSheetWidth, width + 50);
+
+    dialog.CancelBtn->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(f.area().MinimumSheetWidth, before.MinimumSheetWidth);
+    EXPECT_EQ(f.area().SetoutPointDefined, before.SetoutPointDefined);
+}
+
+TEST(ElementDialogWindows, WallTypesEditorKeepsANewNameWithoutThicknessLoaded)
+{
+    ensureGuiApp();
+    TestFolder system;
+    TestFolder data;
+    system.write(QStringLiteral("WallType.dta"), WallTypes);
+    TSetWallTypesDlg dialog(system.path(), data.path(), data.path(), false);
+    dialog.show();
+    EXPECT_EQ(dialog.WallNameEdit->count(), 0);
+    EXPECT_FALSE(dialog.DeleteBtn->isEnabled()) << "nothing loaded";
+    dialog.WallNameEdit->setEditText(QStringLiteral("NEW"));
+    dialog.WallNameEditExit();
+    EXPECT_TRUE(dialog.DeleteBtn->isEnabled());
+    EXPECT_TRUE(dialog.ExternalSelect->isChecked());
+    EXPECT_TRUE(dialog.SingleSkinPanel->isVisible());
+    ScriptedPrompts prompts;
+    dialog.OkBtn->click();
+    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("The thickness of the wall has not been set.")}));
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.DoubleSkinSelect->setChecked(true);
+    EXPECT_TRUE(dialog.DoubleSkinPanel->isVisible());
+    EXPECT_FALSE(dialog.SingleSkinPanel->isVisible());
+    dialog.DoubleExternalThickEdit->setValue(110);
+    dialog.CavityEdit->setValue(40);
+    dialog.DoubleInternalThickEdit->setValue(90);
+    dialog.OkBtn->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(data.read(QStringLiteral("UserWallType.dta")).contains("Cavity=40"));
+}
+
+TEST(ElementDialogWindows, TheWindowsImportsOpenDefineExternalWalls)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    folder.write(QStringLiteral("WallType.dta"), WallTypes);
+    QWidget window;
+    TakeoffWindowImportDialogs imports(&window);
+    QStringList walls = {QStringLiteral("1 0 0 6000 0 90"), QStringLiteral("1 6000 0 0 0 90")};
+    QStringList references = {QStringLiteral("0"), QStringLiteral("0")};
+    QStringList buildings;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TDefineBraktonExtWallDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        dialog->OutsideOfBuildingSelect->setChecked(true);
+        dialog->Button1->click();
+        dialog->OkBtn->click();
+    });
+    ScriptedPrompts prompts;
+    EXPECT_TRUE(imports.ShowDefineBraktonExtWallDlg(folder.path(), folder.path(), folder.path(), walls, &references,
+                                                    buildings, true));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(prompts.asked().isEmpty()) << "the file's frame width 90 is the type's";
+    EXPECT_EQ(walls.size(), 2);
+    EXPECT_TRUE(walls.first().startsWith(QStringLiteral("BV,")));
+    EXPECT_EQ(references, QStringList({QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(buildings, QStringList({QStringLiteral("1")}));
+}
+
+TEST(ElementDialogWindows, TypingANumberOfFloorsKeepsTheLabelsAndFlagCellsToggle)
+{
+    ensureGuiApp();
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    job.PutFloorLabel(2, QStringLiteral("Upper"));
+    TNumberOfFloorsDlg dialog(job, QString(), QString());
+    dialog.show();
+    ASSERT_EQ(dialog.FloorNameGrid->rowCount(), 2);
+    dialog.NumFloorsEdit->selectAll();
+    QTest::keyClicks(dialog.NumFloorsEdit, QStringLiteral("12"));
+    QTest::keyClick(dialog.NumFloorsEdit, Qt::Key_Return);
+    ASSERT_EQ(dialog.FloorNameGrid->rowCount(), 12);
+    EXPECT_EQ(dialog.FloorNameGrid->item(1, 1)->text(), QStringLiteral("Upper"));
+    EXPECT_EQ(dialog.FloorNameGrid->item(11, 1)->text(), QStringLiteral("12th Floor"));
+    EXPECT_EQ(dialog.FloorNameGrid->item(11, 0)->text(), QStringLiteral("12"));
+    emit dialog.FloorNameGrid->cellClicked(11, 3);
+    EXPECT_EQ(dialog.FloorNameGrid->item(11, 3)->text(), QStringLiteral("Y"));
+    emit dialog.FloorNameGrid->cellClicked(11, 2);
+    EXPECT_EQ(dialog.FloorNameGrid->item(11, 2)->text(), QStringLiteral("N"));
+    ScriptedPrompts prompts;
+    dialog.OkBtn->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(job.GetNumberOfFloors(), 12);
+    EXPECT_FALSE(job.GetFloorPlan(12));
+    EXPECT_TRUE(job.GetSubFloorPlan(12)) << "a roof plan keeps the sub-floor cell it shows";
+}
