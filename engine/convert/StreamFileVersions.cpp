@@ -25,10 +25,11 @@ constexpr TVersionRules versionRules[] = {
 
 using H = TOldBeamDetails;
 #define FIELD(f) [](H& h) -> void* { return &h.f; }
-#define NOFIELD [](H&) -> void* { return nullptr; }
 
-// The member of versions 7 to 14 in stream order. A row without a field is
-// read and dropped.
+// The member of versions 7 to 14 in stream order. Columns: name, kind,
+// holder field, characters kept, values, first
+// and last version, the holder value the row depends on. A member whose
+// mat is neither "T" nor "S" ends after mat.
 constexpr TStep memberSequence[] = {
     {"BM_Mark", Kind::String, FIELD(BM_Mark), 10},
     {"LD_Mark", Kind::String, FIELD(LD_Mark), 10},
@@ -36,8 +37,8 @@ constexpr TStep memberSequence[] = {
     {"Note", Kind::String, FIELD(Note)},
     {"MemberTypeMark", Kind::String, FIELD(MemberTypeMark), 2},
     {"BM_lengthXAxis", Kind::String, FIELD(BM_lengthXAxis)},
-    {"BM_lengthYAxis", Kind::String, FIELD(BM_lengthYAxis), 0, 7, 11},
-    {"G13Equations", Kind::String, FIELD(G13Equations), 0, 12, 14},
+    {"BM_lengthYAxis", Kind::String, FIELD(BM_lengthYAxis), 0, 1, 7, 11},
+    {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 12, 14},
     {"Spacing", Kind::Integer, FIELD(Spacing)},
     {"Pitch", Kind::Float, FIELD(Pitch)},
     {"NumElementstoformGrid", Kind::Integer, FIELD(NumElementstoformGrid)},
@@ -45,90 +46,89 @@ constexpr TStep memberSequence[] = {
     {"RestraintsYAxis", Kind::Restraint, FIELD(RestraintsYAxis)},
     {"VariableArray", Kind::Variables, FIELD(VariableArray)},
     {"LoadVariableArray", Kind::LoadVariables, FIELD(LoadVariableArray)},
-    {"LoadModFactors", Kind::Floats, FIELD(LoadModFactors), 48},
-    {"LoadCombHeading", Kind::Strings, FIELD(LoadCombHeading), 8},
-    {"ModifyLCombByPitch", Kind::Booleans, FIELD(ModifyLCombByPitch), 8},
-    {"reactions", Kind::Floats, FIELD(Reactions), 192},
-    {"axial loads", Kind::Floats, FIELD(AxialLoads), 16},
+    {"LoadModFactors", Kind::Floats, FIELD(LoadModFactors), 0, 48},
+    {"LoadCombHeading", Kind::Strings, FIELD(LoadCombHeading), 15, 8},
+    {"ModifyLCombByPitch", Kind::Booleans, FIELD(ModifyLCombByPitch), 0, 8},
+    {"reactions", Kind::Floats, FIELD(Reactions), 0, 192},
+    {"axial loads", Kind::Floats, FIELD(AxialLoads), 0, 16},
     {"UseKelvraDLDLoadStructure", Kind::Boolean, FIELD(UseKelvraDLDLoadStructure)},
-    {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 7, 14, When::NoLoadStructure},
-    {"DefaultUdl2", Kind::String, FIELD(DefaultUdl2), 0, 7, 14, When::NoLoadStructure},
-    {"XLoadArray", Kind::LoadList, FIELD(XLoadArray), 0, 7, 14, When::NoLoadStructure},
-    {"YLoadArray", Kind::LoadList, FIELD(YLoadArray), 0, 7, 14, When::NoLoadStructure},
-    {"AnalyseLoadsOnly", Kind::Boolean, FIELD(AnalyseLoadsOnly), 0, 7, 14, When::NoLoadStructure},
+    {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 1, 7, 14, When::NoLoadStructure},
+    {"DefaultUdl2", Kind::String, FIELD(DefaultUdl2), 0, 1, 7, 14, When::NoLoadStructure},
+    {"XLoadArray", Kind::LoadList, FIELD(XLoads), 0, 1, 7, 14, When::NoLoadStructure},
+    {"YLoadArray", Kind::LoadList, FIELD(YLoads), 0, 1, 7, 14, When::NoLoadStructure},
+    {"AnalyseLoadsOnly", Kind::Boolean, FIELD(AnalyseLoadsOnly), 0, 1, 7, 14, When::NoLoadStructure},
     {"PrintToSched", Kind::Boolean, FIELD(PrintToSched)},
     {"PrintToComps", Kind::Boolean, FIELD(PrintToComps)},
     {"XSectPath", Kind::String, FIELD(XSectPath)},
     {"XSectFName", Kind::String, FIELD(XSectFName)},
-    {"DeflectionArray", Kind::Floats, FIELD(DeflectionArray), 16},
+    {"DeflectionArray", Kind::Floats, FIELD(DeflectionArray), 0, 16},
     {"Bearing", Kind::String, FIELD(Bearing)},
-    {"BitMap", Kind::String, FIELD(BitMap), 100, 7, 9},
-    {"BitMap", Kind::String, FIELD(BitMap), 0, 10, 14},
+    {"BitMap", Kind::String, FIELD(BitMap), 100, 1, 7, 9},
+    {"BitMap", Kind::String, FIELD(BitMap), 0, 1, 10, 14},
     {"MemberLocation", Kind::Integer16, FIELD(MemberLocation)},
     {"ApplyAditionalPointLoad", Kind::Boolean, FIELD(ApplyAditionalPointLoad)},
-    {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 3},
+    {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 0, 3},
     {"Cyclonic", Kind::Boolean, FIELD(Cyclonic)},
-    {"CPT1 CPT2", Kind::Floats, FIELD(CPT), 4, 7, 8},
-    {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 8, 9, 14},
-    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 11, 14},
-    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 11, 14},
-    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 12, 14},
-    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 12, 14},
-    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 12, 14},
-    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 13, 14},
-    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 13, 14},
-    {"Spare3_", Kind::String, FIELD(Spare3_), 0, 13, 13},
-    {"Spare4_", Kind::String, FIELD(Spare4_), 0, 13, 13},
-    {"CantDeflectionLimit ApplyLoadsToOtherMembers", Kind::CantPairs, NOFIELD, 0, 14, 14},
+    {"CPT1 CPT2", Kind::Floats, FIELD(CPT), 0, 4, 7, 8},
+    {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 9, 14},
+    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 1, 11, 14},
+    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 1, 11, 14},
+    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 1, 12, 14},
+    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 1, 12, 14},
+    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 1, 12, 14},
+    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 1, 13, 14},
+    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 1, 13, 14},
+    {"Spare3_", Kind::String, FIELD(Spare3_), 0, 1, 13, 13},
+    {"Spare4_", Kind::String, FIELD(Spare4_), 0, 1, 13, 13},
+    {"CantDeflectionLimit ApplyLoadsToOtherMembers", Kind::CantPairs, FIELD(CantDeflectionLimit), 0, 1, 14, 14},
     {"mat", Kind::Char, FIELD(mat)},
     // timber block
-    {"Depth", Kind::Integer, FIELD(Depth), 0, 7, 14, When::Timber},
-    {"Width", Kind::Integer, FIELD(Width), 0, 7, 14, When::Timber},
-    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 7, 14, When::Timber},
-    {"Grade", Kind::String, FIELD(Grade), 0, 7, 14, When::Timber},
-    {"Timber", Kind::String, FIELD(Timber), 0, 7, 14, When::Timber},
-    {"k1_valsPS k1_valsLS", Kind::Floats, FIELD(K1), 16, 7, 14, When::Timber},
-    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 7, 14, When::Timber},
-    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 7, 14, When::Timber},
-    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 7, 14, When::Timber},
-    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 7, 14, When::Timber},
-    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 7, 14, When::Timber},
-    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 7, 14, When::Timber},
-    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 7, 14, When::Timber},
-    {"EMC", Kind::Integer, FIELD(EMC), 0, 7, 14, When::Timber},
-    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 7, 14, When::Timber},
-    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 7, 14, When::Timber},
-    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 7, 14, When::Timber},
-    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 7, 14, When::Timber},
-    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 7, 14, When::Timber},
-    {"numCant", Kind::Integer16, FIELD(numCant), 0, 7, 14, When::Timber},
-    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 7, 14, When::Timber},
-    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 7, 14, When::Timber},
-    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 7, 14, When::Timber},
-    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 13, 14, When::Timber},
-    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 13, 14, When::Timber},
-    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 13, 14, When::Timber},
-    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 13, 14, When::Timber},
+    {"Depth", Kind::Integer, FIELD(Depth), 0, 1, 7, 14, When::Timber},
+    {"Width", Kind::Integer, FIELD(Width), 0, 1, 7, 14, When::Timber},
+    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 1, 7, 14, When::Timber},
+    {"Grade", Kind::String, FIELD(Grade), 0, 1, 7, 14, When::Timber},
+    {"Timber", Kind::String, FIELD(Timber), 0, 1, 7, 14, When::Timber},
+    {"k1_valsPS k1_valsLS", Kind::Floats, FIELD(K1), 0, 16, 7, 14, When::Timber},
+    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 1, 7, 14, When::Timber},
+    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 1, 7, 14, When::Timber},
+    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 1, 7, 14, When::Timber},
+    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 1, 7, 14, When::Timber},
+    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 1, 7, 14, When::Timber},
+    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 1, 7, 14, When::Timber},
+    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 1, 7, 14, When::Timber},
+    {"EMC", Kind::Integer, FIELD(EMC), 0, 1, 7, 14, When::Timber},
+    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 1, 7, 14, When::Timber},
+    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 1, 7, 14, When::Timber},
+    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 1, 7, 14, When::Timber},
+    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 1, 7, 14, When::Timber},
+    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 1, 7, 14, When::Timber},
+    {"numCant", Kind::Integer16, FIELD(numCant), 0, 1, 7, 14, When::Timber},
+    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 1, 7, 14, When::Timber},
+    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 1, 7, 14, When::Timber},
+    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 1, 7, 14, When::Timber},
+    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 1, 13, 14, When::Timber},
+    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 1, 13, 14, When::Timber},
+    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 1, 13, 14, When::Timber},
+    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 1, 13, 14, When::Timber},
     // steel block
-    {"SectionName", Kind::String, FIELD(SectionName), 0, 7, 14, When::Steel},
-    {"SectSize", Kind::String, FIELD(SectSize), 0, 7, 14, When::Steel},
-    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 7, 14, When::Steel},
-    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 7, 14, When::Steel},
-    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 7, 14, When::Steel},
-    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 7, 14, When::Steel},
-    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 12, 7, 14, When::Steel},
-    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 7, 14, When::Steel},
-    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 7, 14, When::Steel},
-    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 7, 14, When::Steel},
-    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 13, 14, When::Steel},
-    {"Spare1", Kind::String, FIELD(Spare1), 0, 13, 13, When::Steel},
-    {"Spare2", Kind::String, FIELD(Spare2), 0, 13, 13, When::Steel},
-    {"Spare3", Kind::String, FIELD(Spare3), 0, 13, 13, When::Steel},
-    {"Spare4", Kind::String, FIELD(Spare4), 0, 13, 13, When::Steel},
+    {"SectionName", Kind::String, FIELD(SectionName), 0, 1, 7, 14, When::Steel},
+    {"SectSize", Kind::String, FIELD(SectSize), 0, 1, 7, 14, When::Steel},
+    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 1, 7, 14, When::Steel},
+    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 1, 7, 14, When::Steel},
+    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 1, 7, 14, When::Steel},
+    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 1, 7, 14, When::Steel},
+    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 12, 7, 14, When::Steel},
+    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 1, 7, 14, When::Steel},
+    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 1, 7, 14, When::Steel},
+    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 1, 7, 14, When::Steel},
+    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 1, 13, 14, When::Steel},
+    {"Spare1", Kind::String, FIELD(Spare1), 0, 1, 13, 13, When::Steel},
+    {"Spare2", Kind::String, FIELD(Spare2), 0, 1, 13, 13, When::Steel},
+    {"Spare3", Kind::String, FIELD(Spare3), 0, 1, 13, 13, When::Steel},
+    {"Spare4", Kind::String, FIELD(Spare4), 0, 1, 13, 13, When::Steel},
 };
 
 #undef FIELD
-#undef NOFIELD
 
 bool applies(const TStep& step, int version, const H& h)
 {
@@ -199,29 +199,28 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
         *static_cast<double*>(field) = step.kind == Kind::DateTime ? r.ReadDateTime() : r.ReadFloat();
         return;
     case Kind::Floats:
-        for (int i = 0; i < step.keep; ++i)
+        for (int i = 0; i < step.count; ++i)
             static_cast<double*>(field)[i] = r.ReadFloat();
         return;
     case Kind::String:
         *static_cast<QString*>(field) = kept(r.ReadString(), step.keep);
         return;
     case Kind::Strings:
-        // the headings: each keeps 15
-        for (int i = 0; i < step.keep; ++i)
-            static_cast<QString*>(field)[i] = r.ReadString().left(15);
+        for (int i = 0; i < step.count; ++i)
+            static_cast<QString*>(field)[i] = kept(r.ReadString(), step.keep);
         return;
     case Kind::Boolean:
         *static_cast<bool*>(field) = r.ReadBoolean();
         return;
     case Kind::Booleans:
-        for (int i = 0; i < step.keep; ++i)
+        for (int i = 0; i < step.count; ++i)
             static_cast<bool*>(field)[i] = r.ReadBoolean();
         return;
     case Kind::Char:
         *static_cast<QChar*>(field) = r.ReadChar();
         return;
     case Kind::Integers:
-        for (int i = 0; i < step.keep; ++i)
+        for (int i = 0; i < step.count; ++i)
             static_cast<qint32*>(field)[i] = r.ReadInteger();
         return;
     case Kind::Restraint:
@@ -260,9 +259,8 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
         loads.udlLength = rules.udlLength;
         loads.prefixMagnitude = rules.readLoads;
         loads.dropFirstBracket = rules.dropFirstBracket;
-        auto* list = static_cast<QList<MemberFileConversion::TOldStreamLoad>*>(field);
-        int& count = list == &h.XLoadArray ? h.NumberOfLoadsX : h.NumberOfLoadsY;
-        MemberFileConversion::ReadLoads(r, loads, count, *list);
+        auto* list = static_cast<TOldLoadList*>(field);
+        MemberFileConversion::ReadLoads(r, loads, list->Count, list->Loads);
         return;
     }
     case Kind::AdditionalSections: {
@@ -295,7 +293,7 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
     }
     case Kind::CantPairs:
         for (std::size_t c = 0; c < 8; ++c) {
-            h.CantDeflectionLimit[c] = r.ReadFloat();
+            (*static_cast<std::array<double, 8>*>(field))[c] = r.ReadFloat();
             h.ApplyLoadsToOtherMembers[c] = r.ReadBoolean();
         }
         return;
@@ -432,8 +430,8 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
     loads.DefaultUdl2 = h.DefaultUdl2;
     loads.AnalyseLoadsOnly = h.AnalyseLoadsOnly;
     // the count says how many of the mapped loads are used: never more
-    loads.NumberOfLoadsX = qMin(h.NumberOfLoadsX, 15);
-    loads.NumberOfLoadsY = qMin(h.NumberOfLoadsY, 15);
+    loads.NumberOfLoadsX = qMin(h.XLoads.Count, 15);
+    loads.NumberOfLoadsY = qMin(h.YLoads.Count, 15);
     const auto list = [](const QList<MemberFileConversion::TOldStreamLoad>& old, TLoadArray& to) {
         for (int i = 1; i <= 15; ++i) {
             const TBeamLoads mapped = mapLoad(i <= old.size() ? &old[i - 1] : nullptr);
@@ -447,8 +445,8 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
             load.LR_Locs = mapped.LR_Locs;
         }
     };
-    list(h.XLoadArray, loads.XLoadArray);
-    list(h.YLoadArray, loads.YLoadArray);
+    list(h.XLoads.Loads, loads.XLoadArray);
+    list(h.YLoads.Loads, loads.YLoadArray);
 
     d.PrintToSched = h.PrintToSched;
     d.PrintToComps = h.PrintToComps;

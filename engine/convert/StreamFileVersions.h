@@ -29,6 +29,12 @@ struct TOldRestraint {
     double G13X = 0.0, G13Y = 0.0, G13Bend = 0.0;
 };
 
+// A load list: the count kept (at most the version's capacity) and the loads.
+struct TOldLoadList {
+    int Count = 0;
+    QList<MemberFileConversion::TOldStreamLoad> Loads;
+};
+
 // One member as the old versions held it, zero-filled before every member.
 // Arrays are in stream order.
 struct TOldBeamDetails {
@@ -49,8 +55,7 @@ struct TOldBeamDetails {
     std::array<double, 16> AxialLoads{};       // 2(c-1): actual, + 1: elastic
     bool UseKelvraDLDLoadStructure = false;
     QString DefaultUdl1, DefaultUdl2;
-    int NumberOfLoadsX = 0, NumberOfLoadsY = 0;
-    QList<MemberFileConversion::TOldStreamLoad> XLoadArray, YLoadArray;
+    TOldLoadList XLoads, YLoads;   // NumberOfLoadsX with XLoadArray, and Y
     bool AnalyseLoadsOnly = false;
     bool PrintToSched = false, PrintToComps = false;
     QString XSectPath, XSectFName;
@@ -114,7 +119,7 @@ enum class Kind {
     Float,       // double
     Floats,      // `count` doubles
     String,      // QString, `keep` characters (0: whole)
-    Strings,     // `count` QStrings
+    Strings,     // `count` QStrings of `keep` characters
     Boolean,     // bool
     Booleans,    // `count` bools
     Integers,    // `count` qint32
@@ -123,10 +128,10 @@ enum class Kind {
     Restraint,   // TOldRestraint: 21 values
     Variables,   // count, then Variable, String, Float, DimensionUnits each
     LoadVariables, // count, then Variable, String, Float, LoadUnits each
-    LoadList,    // count, then six Strings each (QList of loads; the count field follows)
+    LoadList,    // TOldLoadList: ReadLoads with the version's rules
     AdditionalSections, // count, then six Integers each (columns of AdditionalSect)
     SteelSections, // count, then the version's values each
-    CantPairs,   // 8 (Float CantDeflectionLimit, Boolean ApplyLoadsToOtherMembers)
+    CantPairs,   // 8 (Float into the field, Boolean into ApplyLoadsToOtherMembers)
 };
 
 // The holder value a row depends on.
@@ -136,7 +141,8 @@ struct TStep {
     const char* name;
     Kind kind;
     void* (*field)(TOldBeamDetails&);
-    int keep = 0;   // characters kept of a String, or values of Floats, Strings, Booleans, Integers
+    int keep = 0;    // characters kept of a String or of each of Strings (0: all)
+    int count = 1;   // values of Floats, Strings, Booleans, Integers
     int from = FirstVersion;
     int to = LastVersion;
     When when = When::Always;

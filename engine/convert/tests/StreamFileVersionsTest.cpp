@@ -168,7 +168,7 @@ TEST(StreamFileVersions, MappingTablesPlaceEachValueByItsElementNumber)
     EXPECT_TRUE(m9.LoadData.YLoadArray[1].LR_Magnitude.isEmpty());
     EXPECT_EQ(t.LoadData.NumberOfLoadsX, 15);   // 17 stored: the first 15 kept
     // version 7 holds 100 loads a list, of which 15 are mapped
-    EXPECT_EQ(holderOf(7, 1).XLoadArray.size(), 17);
+    EXPECT_EQ(holderOf(7, 1).XLoads.Loads.size(), 17);
     EXPECT_EQ(mappedOf(7, 1).LoadData.NumberOfLoadsX, 15);
     EXPECT_TRUE(mappedOf(7, 1).LoadData.XLoadArray[16] == m9.LoadData.XLoadArray[16]);
 }
@@ -187,7 +187,7 @@ TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
-        const auto loads = holderOf(c.version, 1).XLoadArray;
+        const auto loads = holderOf(c.version, 1).XLoads.Loads;
         ASSERT_EQ(loads.size(), 15);   // 17 read, the first 15 kept
         EXPECT_EQ(loads[2].LR_Magnitude, QString::fromUtf8(c.bracketed));
         EXPECT_EQ(loads[1].LR_Magnitude, QString::fromUtf8(c.twoNumbers));
