@@ -514,9 +514,9 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
         s.SectSize = h.SectSize;
         s.SectGrade = h.SectGrade;
         s.NumberOf = h.SteelNumberOf;
-        for (int row = 1; row <= 6; ++row)
-            for (int col = 1; col <= 4; ++col)
-                s.AdditionalSect[row][col] = h.AdditionalSect[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+        for (std::size_t row = 0; row < 6; ++row)
+            for (std::size_t col = 0; col < 4; ++col)
+                s.AdditionalSect[static_cast<int>(row) + 1][static_cast<int>(col) + 1] = h.AdditionalSect[row][col];
         for (int k = 1; k <= 4; ++k) {
             const SteelSect& old = h.AdditionalSteelSect[static_cast<std::size_t>(k - 1)];
             SteelSect& to = s.AdditionalSteelSect[k];

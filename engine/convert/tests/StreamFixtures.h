@@ -49,8 +49,8 @@ inline TBeamDetails streamMember(int v, int m)
             slot.Units = m == 4 ? mm_ : static_cast<TDimensionUnits>(i % 5);
         }
     }
-    const int loadVariables
-        = std::min(std::array{loadVariableCapacity(v), loadVariableCapacity(v) + 2, 0, 2}[m - 1], loadVariableCapacity(v));
+    const int loadCapacity = loadVariableCapacity(v);
+    const int loadVariables = std::min(std::array{loadCapacity, loadCapacity + 2, 0, 2}[m - 1], loadCapacity);
     for (int i = 1; i <= 8; ++i) {
         TLoadVariableRecord& slot = e.LoadVariableArray.VarArray[i];
         slot = TLoadVariableRecord();
