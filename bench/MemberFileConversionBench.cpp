@@ -1,4 +1,5 @@
 #include "engine/convert/RecordFileVersions.h"
+#include "engine/convert/StreamFileVersions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,5 +50,64 @@ void BM_ConvertVersion6Members500(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(BM_ConvertVersion6Members500)->Unit(benchmark::kMillisecond);
+
+// 500 members of a version-14 value stream, taken in turn from the four
+// members of the conversion fixture (timber, steel, neither, timber on the
+// load-data structure).
+QByteArray version14File()
+{
+    QFile fixture(QStringLiteral(LUMORA_SOURCE_DIR "/engine/convert/tests/fixtures/V14.NBM"));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = fixture.readAll();
+    QList<QByteArray> members;
+    try {
+        TKXReader reader(bytes);
+        reader.ReadInteger();
+        const qint32 count = reader.ReadInteger();
+        StreamFileVersions::TOldBeamDetails holder;
+        for (qint32 m = 0; m < count; ++m) {
+            const qint64 start = reader.position();
+            StreamFileVersions::ReadMember(14, reader, holder);
+            members.append(bytes.mid(start, reader.position() - start));
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (members.isEmpty())
+        return {};
+    // Integer 14 (8-bit), Integer 500 (16-bit)
+    QByteArray file("\x02\x0e\x03\xf4\x01", 5);
+    for (int i = 0; i < 500; ++i)
+        file += members[i % members.size()];
+    return file;
+}
+
+void BM_ConvertVersion14Members500(benchmark::State& state)
+{
+    const QByteArray old = version14File();
+    if (old.isEmpty()) {
+        state.SkipWithError("fixture V14.NBM not found or not readable");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.path() + u'/';
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile file(path + QStringLiteral("BENCH.NBM"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size()) {
+            state.SkipWithError("cannot write the member file");
+            return;
+        }
+        file.close();
+        state.ResumeTiming();
+        if (!StreamFileVersions::UpDateVersion14(path, QStringLiteral("BENCH"))) {
+            state.SkipWithError("conversion failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_ConvertVersion14Members500)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXReadError.h"
 #include "core/files/TKXWriter.h"
+#include "core/load/newkelvrapars.h"
 #include "core/text/KelvraCompString.h"
 #include "model/member/KelvraCompMemberDataTransfer.h"
 #include "model/member/MemberFileImage.h"
@@ -198,11 +199,8 @@ QString magnitudeWithPrefix(const QString& type, const QString& magnitude, bool 
         return magnitude;
     QString examined = magnitude.left(magnitude.indexOf(u'\''));   // left(-1) is the whole text
     if (dropFirstBracket) {
-        const qsizetype open = examined.indexOf(u'(');
-        if (open >= 0) {
-            const qsizetype close = examined.indexOf(u')', open);
-            examined.remove(open, close < 0 ? examined.size() - open : close - open + 1);
-        }
+        QString bracket;   // not used
+        newkelvrapars::GetSquareBracketString(examined, bracket);
     }
     if (KelvraCompString::WordCnt(examined) <= 1)
         return magnitude;
@@ -221,7 +219,7 @@ void ReadLoads(TKXReader& reader, const TReadLoadsRules& rules, int& Count, QLis
     // stream cannot hold fails at its end; no list grows past the capacity.
     for (qint32 i = 0; i < n; ++i) {
         TOldStreamLoad load;
-        load.LR_LCase = reader.ReadString().left(1);
+        load.LR_LCase = reader.ReadString().left(rules.caseLength);
         load.LR_LType = reader.ReadString().left(1);
         load.LR_UDLVarible = reader.ReadString().left(rules.udlLength);
         load.LR_UserUDL = reader.ReadString();
@@ -229,7 +227,8 @@ void ReadLoads(TKXReader& reader, const TReadLoadsRules& rules, int& Count, QLis
         load.LR_Locs = reader.ReadString();
         if (rules.readFurther)
             rules.readFurther(reader, i);
-        load.LR_Magnitude = magnitudeWithPrefix(load.LR_LType, load.LR_Magnitude, rules.dropFirstBracket);
+        if (rules.prefixMagnitude)
+            load.LR_Magnitude = magnitudeWithPrefix(load.LR_LType, load.LR_Magnitude, rules.dropFirstBracket);
         if (i < rules.capacity) {
             Loads.append(load);
             Count = i + 1;

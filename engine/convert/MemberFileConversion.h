@@ -51,7 +51,8 @@ Variables variableCode(qint64 code);
 
 // The magnitude of a point or axial load (type "P" or "A", either case) of
 // the stream versions: the text examined is the magnitude up to its first
-// "'" (without its first bracketed part when dropFirstBracket); when that
+// "'" (without its first bracketed part when dropFirstBracket, as
+// GetSquareBracketString takes it out); when that
 // has more than one word and its first word is not "AF", "AU", "SF" or
 // "SU" (capitals), "AU " goes in front of the whole magnitude. Other loads
 // keep their magnitude.
@@ -70,7 +71,9 @@ struct TOldStreamLoad {
 // How a version stores its load lists.
 struct TReadLoadsRules {
     int capacity = 15;            // loads the version's list holds
+    int caseLength = 1;           // characters of LR_LCase kept
     int udlLength = 10;           // characters of LR_UDLVarible kept
+    bool prefixMagnitude = true;  // magnitudeWithPrefix on each load
     bool dropFirstBracket = false;
     // Reads the version's further values of load `index` (0-based; also
     // called, to be read and dropped, for loads beyond the capacity).

@@ -1,6 +1,7 @@
 #include "engine/convert/MemberFileConverters.h"
 
 #include "engine/convert/RecordFileVersions.h"
+#include "engine/convert/StreamFileVersions.h"
 #include "model/member/KelvraCompConvertDataFile.h"
 
 namespace MemberFileConverters {
@@ -14,6 +15,14 @@ void InstallMemberFileConverters()
     setVersionConverter(4, RecordFileVersions::UpDateVersion4);
     setVersionConverter(5, RecordFileVersions::UpDateVersion5);
     setVersionConverter(6, RecordFileVersions::UpDateVersion6);
+    setVersionConverter(7, StreamFileVersions::UpDateVersion7);
+    setVersionConverter(8, StreamFileVersions::UpDateVersion8);
+    setVersionConverter(9, StreamFileVersions::UpDateVersion9);
+    setVersionConverter(10, StreamFileVersions::UpDateVersion10);
+    setVersionConverter(11, StreamFileVersions::UpDateVersion11);
+    setVersionConverter(12, StreamFileVersions::UpDateVersion12);
+    setVersionConverter(13, StreamFileVersions::UpDateVersion13);
+    setVersionConverter(14, StreamFileVersions::UpDateVersion14);
 }
 
 } // namespace MemberFileConverters

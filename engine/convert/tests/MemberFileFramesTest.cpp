@@ -195,8 +195,11 @@ TEST(ConversionRules, MagnitudePrefixOfPointAndAxialLoads)
         {"P", "12'note two", false, "12'note two"},
         {"P", "SF 2'x y", false, "SF 2'x y"},
         {"P", "1 2'x", false, "AU 1 2'x"},
-        {"P", "(1 2) 3", true, "(1 2) 3"},     // the bracketed part does not count
-        {"P", "(1 2) 3", false, "AU (1 2) 3"},
+        {"P", "[1 2] 3", true, "[1 2] 3"},     // the bracketed part does not count
+        {"P", "[1 2] 3", false, "AU [1 2] 3"},
+        {"P", "[W] 3", true, "[W] 3"},
+        {"P", "[>1 2] 3", true, "AU [>1 2] 3"}, // a choice is no bracketed part
+        {"P", "(1 2) 3", true, "AU (1 2) 3"},  // round brackets are text
         {"U", "1 2", false, "1 2"},
         {"", "1 2", false, "1 2"},
     };

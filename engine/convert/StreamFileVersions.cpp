@@ -1,0 +1,562 @@
+#include "engine/convert/StreamFileVersions.h"
+
+#include <QtGlobal>
+
+#include <stdexcept>
+
+namespace StreamFileVersions {
+
+using KELVRAcompconstants::lc12;
+using MemberFileConversion::TReadLoadsRules;
+
+namespace {
+
+//                 variables, load variables, loads per list, case, UDL, ReadLoads, bracket, steel section values
+constexpr TVersionRules versionRules[] = {
+    /* 7 */ {4, 5, 100, 2, 15, false, false, 6},
+    /* 8 */ {4, 5, 15, 1, 10, false, false, 6},
+    /* 9 */ {4, 5, 15, 1, 10, false, false, 6},
+    /* 10 */ {6, 6, 15, 1, 10, false, false, 6},
+    /* 11 */ {6, 6, 15, 1, 15, true, false, 6},
+    /* 12 */ {6, 6, 15, 1, 10, true, false, 7},
+    /* 13 */ {6, 6, 15, 1, 10, true, true, 7},
+    /* 14 */ {6, 6, 15, 1, 10, true, true, 7},
+};
+
+using H = TOldBeamDetails;
+#define FIELD(f) [](H& h) -> void* { return &h.f; }
+
+// The member of versions 7 to 14 in stream order. Columns: name, kind,
+// holder field, characters kept, values, first
+// and last version, the holder value the row depends on. A member whose
+// mat is neither "T" nor "S" ends after mat.
+constexpr TStep memberSequence[] = {
+    {"BM_Mark", Kind::String, FIELD(BM_Mark), 10},
+    {"LD_Mark", Kind::String, FIELD(LD_Mark), 10},
+    {"Description", Kind::String, FIELD(Description)},
+    {"Note", Kind::String, FIELD(Note)},
+    {"MemberTypeMark", Kind::String, FIELD(MemberTypeMark), 2},
+    {"BM_lengthXAxis", Kind::String, FIELD(BM_lengthXAxis)},
+    {"BM_lengthYAxis", Kind::String, FIELD(BM_lengthYAxis), 0, 1, 7, 11},
+    {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 12, 14},
+    {"Spacing", Kind::Integer, FIELD(Spacing)},
+    {"Pitch", Kind::Float, FIELD(Pitch)},
+    {"NumElementstoformGrid", Kind::Integer, FIELD(NumElementstoformGrid)},
+    {"RestraintsXAxis", Kind::Restraint, FIELD(RestraintsXAxis)},
+    {"RestraintsYAxis", Kind::Restraint, FIELD(RestraintsYAxis)},
+    {"VariableArray", Kind::Variables, FIELD(VariableArray)},
+    {"LoadVariableArray", Kind::LoadVariables, FIELD(LoadVariableArray)},
+    {"LoadModFactors", Kind::Floats, FIELD(LoadModFactors), 0, 48},
+    {"LoadCombHeading", Kind::Strings, FIELD(LoadCombHeading), 15, 8},
+    {"ModifyLCombByPitch", Kind::Booleans, FIELD(ModifyLCombByPitch), 0, 8},
+    {"reactions", Kind::Floats, FIELD(Reactions), 0, 192},
+    {"axial loads", Kind::Floats, FIELD(AxialLoads), 0, 16},
+    {"UseKelvraDLDLoadStructure", Kind::Boolean, FIELD(UseKelvraDLDLoadStructure)},
+    {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 1, 7, 14, When::NoLoadStructure},
+    {"DefaultUdl2", Kind::String, FIELD(DefaultUdl2), 0, 1, 7, 14, When::NoLoadStructure},
+    {"XLoadArray", Kind::LoadList, FIELD(XLoads), 0, 1, 7, 14, When::NoLoadStructure},
+    {"YLoadArray", Kind::LoadList, FIELD(YLoads), 0, 1, 7, 14, When::NoLoadStructure},
+    {"AnalyseLoadsOnly", Kind::Boolean, FIELD(AnalyseLoadsOnly), 0, 1, 7, 14, When::NoLoadStructure},
+    {"PrintToSched", Kind::Boolean, FIELD(PrintToSched)},
+    {"PrintToComps", Kind::Boolean, FIELD(PrintToComps)},
+    {"XSectPath", Kind::String, FIELD(XSectPath)},
+    {"XSectFName", Kind::String, FIELD(XSectFName)},
+    {"DeflectionArray", Kind::Floats, FIELD(DeflectionArray), 0, 16},
+    {"Bearing", Kind::String, FIELD(Bearing)},
+    {"BitMap", Kind::String, FIELD(BitMap), 100, 1, 7, 9},
+    {"BitMap", Kind::String, FIELD(BitMap), 0, 1, 10, 14},
+    {"MemberLocation", Kind::Integer16, FIELD(MemberLocation)},
+    {"ApplyAditionalPointLoad", Kind::Boolean, FIELD(ApplyAditionalPointLoad)},
+    {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 0, 3},
+    {"Cyclonic", Kind::Boolean, FIELD(Cyclonic)},
+    {"CPT1 CPT2", Kind::Floats, FIELD(CPT), 0, 4, 7, 8},
+    {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 9, 14},
+    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 1, 11, 14},
+    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 1, 11, 14},
+    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 1, 12, 14},
+    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 1, 12, 14},
+    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 1, 12, 14},
+    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 1, 13, 14},
+    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 1, 13, 14},
+    {"Spare3_", Kind::String, FIELD(Spare3_), 0, 1, 13, 13},
+    {"Spare4_", Kind::String, FIELD(Spare4_), 0, 1, 13, 13},
+    {"CantDeflectionLimit ApplyLoadsToOtherMembers", Kind::CantPairs, FIELD(CantDeflectionLimit), 0, 1, 14, 14},
+    {"mat", Kind::Char, FIELD(mat)},
+    // timber block
+    {"Depth", Kind::Integer, FIELD(Depth), 0, 1, 7, 14, When::Timber},
+    {"Width", Kind::Integer, FIELD(Width), 0, 1, 7, 14, When::Timber},
+    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 1, 7, 14, When::Timber},
+    {"Grade", Kind::String, FIELD(Grade), 0, 1, 7, 14, When::Timber},
+    {"Timber", Kind::String, FIELD(Timber), 0, 1, 7, 14, When::Timber},
+    {"k1_valsPS k1_valsLS", Kind::Floats, FIELD(K1), 0, 16, 7, 14, When::Timber},
+    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 1, 7, 14, When::Timber},
+    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 1, 7, 14, When::Timber},
+    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 1, 7, 14, When::Timber},
+    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 1, 7, 14, When::Timber},
+    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 1, 7, 14, When::Timber},
+    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 1, 7, 14, When::Timber},
+    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 1, 7, 14, When::Timber},
+    {"EMC", Kind::Integer, FIELD(EMC), 0, 1, 7, 14, When::Timber},
+    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 1, 7, 14, When::Timber},
+    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 1, 7, 14, When::Timber},
+    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 1, 7, 14, When::Timber},
+    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 1, 7, 14, When::Timber},
+    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 1, 7, 14, When::Timber},
+    {"numCant", Kind::Integer16, FIELD(numCant), 0, 1, 7, 14, When::Timber},
+    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 1, 7, 14, When::Timber},
+    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 1, 7, 14, When::Timber},
+    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 1, 7, 14, When::Timber},
+    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 1, 13, 14, When::Timber},
+    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 1, 13, 14, When::Timber},
+    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 1, 13, 14, When::Timber},
+    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 1, 13, 14, When::Timber},
+    // steel block
+    {"SectionName", Kind::String, FIELD(SectionName), 0, 1, 7, 14, When::Steel},
+    {"SectSize", Kind::String, FIELD(SectSize), 0, 1, 7, 14, When::Steel},
+    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 1, 7, 14, When::Steel},
+    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 1, 7, 14, When::Steel},
+    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 1, 7, 14, When::Steel},
+    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 1, 7, 14, When::Steel},
+    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 12, 7, 14, When::Steel},
+    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 1, 7, 14, When::Steel},
+    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 1, 7, 14, When::Steel},
+    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 1, 7, 14, When::Steel},
+    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 1, 13, 14, When::Steel},
+    {"Spare1", Kind::String, FIELD(Spare1), 0, 1, 13, 13, When::Steel},
+    {"Spare2", Kind::String, FIELD(Spare2), 0, 1, 13, 13, When::Steel},
+    {"Spare3", Kind::String, FIELD(Spare3), 0, 1, 13, 13, When::Steel},
+    {"Spare4", Kind::String, FIELD(Spare4), 0, 1, 13, 13, When::Steel},
+};
+
+#undef FIELD
+
+bool applies(const TStep& step, int version, const H& h)
+{
+    if (version < step.from || version > step.to)
+        return false;
+    switch (step.when) {
+    case When::Always:
+        return true;
+    case When::NoLoadStructure:
+        return !h.UseKelvraDLDLoadStructure;
+    case When::Timber:
+        return h.mat == u'T';
+    case When::Steel:
+        return h.mat == u'S';
+    }
+    return false;
+}
+
+QString kept(const QString& text, int keep)
+{
+    return keep > 0 ? text.left(keep) : text;
+}
+
+void readRestraint(TKXReader& r, TOldRestraint& x)
+{
+    x.Top = r.ReadString();
+    x.Bottom = r.ReadString();
+    x.XrestAxis = r.ReadString();
+    x.YrestAxis = r.ReadString();
+    x.G13X = r.ReadFloat();
+    x.G13Y = r.ReadFloat();
+    x.G13Bend = r.ReadFloat();
+    // read and dropped: the two flags, the ten offsets and spacings and the
+    // two additional texts
+    r.ReadBoolean();
+    r.ReadBoolean();
+    for (int i = 0; i < 10; ++i)
+        r.ReadInteger();
+    r.ReadString();
+    r.ReadString();
+}
+
+// A stored count: every entry is read so the stream stays in step, the
+// first `capacity` are kept. A negative count is no entry. Each entry takes
+// bytes of the stream, so a count the stream cannot hold ends at its end.
+template <typename ReadEntry>
+int readCounted(TKXReader& r, int capacity, ReadEntry&& readEntry)
+{
+    const qint32 n = r.ReadInteger();
+    for (qint32 i = 0; i < n; ++i)
+        readEntry(i, i < capacity);
+    return qBound(0, n, capacity);
+}
+
+void readStep(const TStep& step, int version, TKXReader& r, H& h)
+{
+    const TVersionRules& rules = rulesOf(version);
+    void* field = step.field(h);
+    switch (step.kind) {
+    case Kind::Integer:
+        *static_cast<qint32*>(field) = r.ReadInteger();
+        return;
+    case Kind::Integer16:
+        *static_cast<qint32*>(field) = static_cast<qint16>(r.ReadInteger());
+        return;
+    case Kind::Float:
+    case Kind::DateTime:
+        *static_cast<double*>(field) = step.kind == Kind::DateTime ? r.ReadDateTime() : r.ReadFloat();
+        return;
+    case Kind::Floats:
+        for (int i = 0; i < step.count; ++i)
+            static_cast<double*>(field)[i] = r.ReadFloat();
+        return;
+    case Kind::String:
+        *static_cast<QString*>(field) = kept(r.ReadString(), step.keep);
+        return;
+    case Kind::Strings:
+        for (int i = 0; i < step.count; ++i)
+            static_cast<QString*>(field)[i] = kept(r.ReadString(), step.keep);
+        return;
+    case Kind::Boolean:
+        *static_cast<bool*>(field) = r.ReadBoolean();
+        return;
+    case Kind::Booleans:
+        for (int i = 0; i < step.count; ++i)
+            static_cast<bool*>(field)[i] = r.ReadBoolean();
+        return;
+    case Kind::Char:
+        *static_cast<QChar*>(field) = r.ReadChar();
+        return;
+    case Kind::Integers:
+        for (int i = 0; i < step.count; ++i)
+            static_cast<qint32*>(field)[i] = r.ReadInteger();
+        return;
+    case Kind::Restraint:
+        readRestraint(r, *static_cast<TOldRestraint*>(field));
+        return;
+    case Kind::Variables: {
+        auto* entries = static_cast<std::array<VariableRecord, 6>*>(field);
+        h.NumVariables = readCounted(r, rules.variables, [&](int i, bool keep) {
+            VariableRecord v;
+            v.Code = r.ReadVariable();
+            v.Description = r.ReadString();
+            v.value = r.ReadFloat();
+            v.Units = r.ReadDimensionUnits();
+            if (keep)
+                (*entries)[static_cast<std::size_t>(i)] = v;
+        });
+        return;
+    }
+    case Kind::LoadVariables: {
+        auto* entries = static_cast<std::array<TLoadVariableRecord, 6>*>(field);
+        h.NumLoadVariables = readCounted(r, rules.loadVariables, [&](int i, bool keep) {
+            TLoadVariableRecord v;
+            v.Code = r.ReadVariable();
+            v.Description = r.ReadString();
+            v.value = r.ReadFloat();
+            v.Units = r.ReadLoadUnits();
+            if (keep)
+                (*entries)[static_cast<std::size_t>(i)] = v;
+        });
+        return;
+    }
+    case Kind::LoadList: {
+        TReadLoadsRules loads;
+        loads.capacity = rules.loadsPerList;
+        loads.caseLength = rules.caseLength;
+        loads.udlLength = rules.udlLength;
+        loads.prefixMagnitude = rules.readLoads;
+        loads.dropFirstBracket = rules.dropFirstBracket;
+        auto* list = static_cast<TOldLoadList*>(field);
+        MemberFileConversion::ReadLoads(r, loads, list->Count, list->Loads);
+        return;
+    }
+    case Kind::AdditionalSections: {
+        auto* sections = static_cast<std::array<std::array<qint32, 4>, 6>*>(field);
+        readCounted(r, 4, [&](int i, bool keep) {
+            for (std::size_t row = 0; row < 6; ++row) {
+                const qint32 value = r.ReadInteger();
+                if (keep)
+                    (*sections)[row][static_cast<std::size_t>(i)] = value;
+            }
+        });
+        return;
+    }
+    case Kind::SteelSections: {
+        auto* sections = static_cast<std::array<SteelSect, 4>*>(field);
+        readCounted(r, 4, [&](int i, bool keep) {
+            SteelSect s;
+            s.SectionName = r.ReadString();
+            s.SectSize = r.ReadString();
+            s.SectGrade = r.ReadString();
+            s.X = r.ReadInteger();
+            s.Y = r.ReadInteger();
+            s.Flip = r.ReadInteger();
+            if (rules.steelSectValues == 7)
+                r.ReadInteger();   // RotateXAxis: read and dropped
+            if (keep)
+                (*sections)[static_cast<std::size_t>(i)] = s;
+        });
+        return;
+    }
+    case Kind::CantPairs:
+        for (std::size_t c = 0; c < 8; ++c) {
+            (*static_cast<std::array<double, 8>*>(field))[c] = r.ReadFloat();
+            h.ApplyLoadsToOtherMembers[c] = r.ReadBoolean();
+        }
+        return;
+    }
+}
+
+TBeamLoads mapLoad(const MemberFileConversion::TOldStreamLoad* old)
+{
+    // a load after the list's count: empty, calculated
+    TBeamLoads load;
+    load.LR_Calculate = true;
+    if (old) {
+        const bool h = old->LR_LCase.compare(QLatin1String("H"), Qt::CaseInsensitive) == 0;
+        load.LR_LCase = h ? QStringLiteral("A") : old->LR_LCase;
+        load.LR_Calculate = !h;
+        load.LR_LType = old->LR_LType;
+        load.LR_UDLVarible = old->LR_UDLVarible;
+        load.LR_UserUDL = old->LR_UserUDL;
+        load.LR_Magnitude = old->LR_Magnitude;
+        load.LR_Locs = old->LR_Locs;
+    }
+    return load;
+}
+
+} // namespace
+
+const std::span<const TStep> MemberSequence = memberSequence;
+
+const TVersionRules& rulesOf(int version)
+{
+    if (version < FirstVersion || version > LastVersion)
+        throw std::out_of_range("not a stream version of 7 to 14");
+    return versionRules[version - FirstVersion];
+}
+
+void ReadMember(int version, TKXReader& reader, TOldBeamDetails& holder)
+{
+    holder = TOldBeamDetails();
+    for (const TStep& step : MemberSequence)
+        if (applies(step, version, holder))
+            readStep(step, version, reader, holder);
+}
+
+void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
+{
+    const TVersionRules& rules = rulesOf(version);
+    d.BM_Mark = h.BM_Mark;
+    d.LD_Mark = h.LD_Mark;
+    d.Description = h.Description;
+    d.Note = h.Note;
+    d.MemberTypeMark = h.MemberTypeMark;
+    d.BM_lengthXAxis = h.BM_lengthXAxis;
+    d.Spacing = h.Spacing;
+    d.Pitch = h.Pitch;
+    d.NumElementstoformGrid = h.NumElementstoformGrid;
+    const auto restraint = [](const TOldRestraint& old, TRestraintData& to) {
+        to.Top = old.Top;
+        to.Bottom = old.Bottom;
+        to.XRestAxis = old.XrestAxis;
+        to.YRestAxis = old.YrestAxis;
+        to.G13X = old.G13X;
+        to.G13Y = old.G13Y;
+        to.G13Bend = old.G13Bend;
+    };
+    restraint(h.RestraintsXAxis, d.RestraintsXAxis);
+    restraint(h.RestraintsYAxis, d.RestraintsYAxis);
+
+    // The entries after the stored count are empty entries, as a new member has
+    // them; the holder's zero would be the code spn, a used slot.
+    for (int k = 1; k <= rules.variables; ++k) {
+        VariableRecord slot;
+        if (k <= h.NumVariables)
+            slot = h.VariableArray[static_cast<std::size_t>(k - 1)];
+        d.VariableArray.VarArray[k] = slot;
+    }
+    for (int k = 1; k <= rules.loadVariables; ++k) {
+        TLoadVariableRecord slot;
+        if (k <= h.NumLoadVariables)
+            slot = h.LoadVariableArray[static_cast<std::size_t>(k - 1)];
+        d.LoadVariableArray.VarArray[k] = slot;
+    }
+
+    const bool timber = h.mat == u'T';
+    for (int c = 1; c <= 8; ++c) {
+        const auto ci = static_cast<std::size_t>(c - 1);
+        const QString heading = MemberFileConversion::combinationHeading(h.LoadCombHeading[ci], c);
+        d.UserDefinedLoadCombHeading[c] = d.AppliedLoadCombHeading[c] = heading;
+        d.UserDefinedModifyLCombByPitch[c] = d.ReactionsModifyLCombByPitch[c] = h.ModifyLCombByPitch[ci];
+        for (int b = 1; b <= 3; ++b)
+            for (int p = 1; p <= 2; ++p)
+                d.UserDefinedLoadModFactors[b][c][p] = d.AppliedLoadModFactors[b][c][p]
+                    = d.ReactionsLoadModFactors[b][c][p]
+                    = h.LoadModFactors[static_cast<std::size_t>(16 * (b - 1) + 2 * (c - 1) + (p - 1))];
+        const double first = h.DeflectionArray[2 * ci];
+        const double second = h.DeflectionArray[2 * ci + 1];
+        for (auto* array : {&d.UserDefinedDeflectionArray, &d.ReactionsDeflectionArray, &d.AppliedDeflectionArray}) {
+            (*array)[lc12(c, 1)] = first;
+            (*array)[lc12(c, 2)] = second;
+        }
+        d.UserDefinedCantDeflectionLimit[c] = version == 14 ? h.CantDeflectionLimit[ci] : first;
+        d.ReactionsCantDeflectionLimit[c] = d.AppliedCantDeflectionLimit[c] = first;
+        if (version == 14) {
+            d.UserDefinedApplyLoadsToOtherMembers[c] = d.ReactionsApplyLoadsToOtherMembers[c]
+                = d.AppliedApplyLoadsToOtherMembers[c] = h.ApplyLoadsToOtherMembers[ci];
+        } else {
+            d.ReactionsApplyLoadsToOtherMembers[c] = d.AppliedApplyLoadsToOtherMembers[c] = true;
+        }
+        double user[2] = {0.57, 1.0};
+        double applied[2] = {0.57, 1.0};
+        if (timber) {
+            const double ps = h.K1[2 * ci];
+            const double ls = h.K1[2 * ci + 1];
+            user[0] = ls;
+            user[1] = ps;
+            applied[0] = applied[1] = ps;
+        }
+        for (int k = 1; k <= 2; ++k) {
+            d.UserDefinedK1[lc12(c, k)] = d.ReactionsK1[lc12(c, k)] = user[k - 1];
+            d.AppliedK1[lc12(c, k)] = applied[k - 1];
+        }
+        for (int r = 1; r <= 6; ++r) {
+            const auto at = static_cast<std::size_t>(4 * (8 * (r - 1) + (c - 1)));
+            d.GravityActualReacts[r][c] = h.Reactions[at];
+            d.LateralActualReacts[r][c] = h.Reactions[at + 1];
+            d.GravityElasticReacts[r][c] = h.Reactions[at + 2];
+            d.LateralElasticReacts[r][c] = h.Reactions[at + 3];
+        }
+        d.ActualAxialLoad[c] = h.AxialLoads[2 * ci];
+        d.ElasticAxialLoad[c] = h.AxialLoads[2 * ci + 1];
+    }
+
+    TVeroziZadiData& loads = d.LoadData;
+    loads.DefaultUdl1 = h.DefaultUdl1;
+    loads.DefaultUdl2 = h.DefaultUdl2;
+    loads.AnalyseLoadsOnly = h.AnalyseLoadsOnly;
+    // the count says how many of the mapped loads are used: never more
+    loads.NumberOfLoadsX = qMin(h.XLoads.Count, 15);
+    loads.NumberOfLoadsY = qMin(h.YLoads.Count, 15);
+    const auto list = [](const QList<MemberFileConversion::TOldStreamLoad>& old, TLoadArray& to) {
+        for (int i = 1; i <= 15; ++i) {
+            const TBeamLoads mapped = mapLoad(i <= old.size() ? &old[i - 1] : nullptr);
+            TBeamLoads& load = to[i];
+            load.LR_LCase = mapped.LR_LCase;
+            load.LR_Calculate = mapped.LR_Calculate;
+            load.LR_LType = mapped.LR_LType;
+            load.LR_UDLVarible = mapped.LR_UDLVarible;
+            load.LR_UserUDL = mapped.LR_UserUDL;
+            load.LR_Magnitude = mapped.LR_Magnitude;
+            load.LR_Locs = mapped.LR_Locs;
+        }
+    };
+    list(h.XLoads.Loads, loads.XLoadArray);
+    list(h.YLoads.Loads, loads.YLoadArray);
+
+    d.PrintToSched = h.PrintToSched;
+    d.PrintToComps = h.PrintToComps;
+    d.XSectPath = h.XSectPath;
+    d.XSectFName = h.XSectFName;
+    d.BitMap = h.BitMap;
+    d.MemberLocation = static_cast<qint16>(h.MemberLocation);
+    d.ApplyAditionalPointLoad = h.ApplyAditionalPointLoad;
+    d.WSP = h.Wind[0];
+    d.WSU = h.Wind[1];
+    d.WSS = h.Wind[2];
+    d.Cyclonic = h.Cyclonic;
+    d.CPT1Cyc = h.CPT[0];
+    d.CPT1NonCyc = h.CPT[1];
+    d.CPT2Cyc = h.CPT[2];
+    d.CPT2NonCyc = h.CPT[3];
+    const bool cpt34 = version >= 11;
+    d.CPT3Cyc = cpt34 ? h.CPT[4] : 0.0;
+    d.CPT3NonCyc = cpt34 ? h.CPT[5] : 0.0;
+    d.CPT4Cyc = cpt34 ? h.CPT[6] : 0.0;
+    d.CPT4NonCyc = cpt34 ? h.CPT[7] : 0.0;
+    d.mat = h.mat;
+    d.Bearing = h.Bearing;
+    d.UseKelvraDLDLoadStructure = h.UseKelvraDLDLoadStructure;
+    if (version >= 11) {
+        d.CalculatedOkXAxis = d.CalculatedOkYAxis = h.CalculatedOk;
+        d.CalculationQuerry = h.CalculationQuerry;
+    } else {
+        d.CalculatedOkXAxis = d.CalculatedOkYAxis = false;
+        d.CalculationQuerry = true;
+    }
+    if (version >= 13) {
+        d.DateMarkAdded = h.DateMarkAdded;
+        d.DateMarkLastEdited = h.DateMarkLastEdited;
+        d.MarkDeisgnMethod = static_cast<qint16>(h.MarkDeisgnMethod);
+        d.Lumora_Timber_List_File = h.Lumora_Timber_List_File;
+        d.DisplayOnScheduleNumber = h.DisplayOnScheduleNumber;
+    }
+
+    if (timber) {
+        TTimberRecord& t = d.TimberRecord;
+        t.Depth = h.Depth;
+        t.Width = h.Width;
+        t.NumberOf = h.TimberNumberOf;
+        t.Grade = h.Grade;
+        t.Timber = h.Timber;
+        t.ConnectionName = h.ConnectionName;
+        t.DuctHole = h.DuctHole;
+        t.RoundHole = h.RoundHole;
+        t.SquareHole = h.SquareHole;
+        t.PoleShaved = h.PoleShaved;
+        t.numCant = static_cast<qint16>(h.numCant);
+        t.NotchDepth = h.NotchDepth;
+        t.NotchLength = h.NotchLength;
+        t.NotchLocation = h.NotchLocation;
+        t.CrossDepth_ = h.CrossDepth;
+        t.CrossWidth_ = h.CrossWidth;
+        t.CrossSpacing_ = h.CrossSpacing;
+        t.CrossLocation_ = h.CrossLocation;
+        t.CrossGrade_ = h.CrossGrade;
+        t.CheckDynamics_ = h.CheckDynamics;
+    } else if (h.mat == u'S') {
+        TSteelRecord& s = d.SteelRecord;
+        s.SectionName = h.SectionName;
+        s.SectSize = h.SectSize;
+        s.SectGrade = h.SectGrade;
+        s.NumberOf = h.SteelNumberOf;
+        for (std::size_t row = 0; row < 6; ++row)
+            for (std::size_t col = 0; col < 4; ++col)
+                s.AdditionalSect[static_cast<int>(row) + 1][static_cast<int>(col) + 1] = h.AdditionalSect[row][col];
+        for (int k = 1; k <= 4; ++k) {
+            const SteelSect& old = h.AdditionalSteelSect[static_cast<std::size_t>(k - 1)];
+            SteelSect& to = s.AdditionalSteelSect[k];
+            to.SectionName = old.SectionName;
+            to.SectSize = old.SectSize;
+            to.SectGrade = old.SectGrade;
+            to.X = old.X;
+            to.Y = old.Y;
+            to.Flip = old.Flip;
+        }
+        for (int i = 1; i <= 6; ++i) {
+            s.WebStiffners[1][i] = h.WebStiffners[static_cast<std::size_t>(2 * (i - 1))];
+            s.WebStiffners[2][i] = h.WebStiffners[static_cast<std::size_t>(2 * (i - 1) + 1)];
+        }
+        s.AlwaysUseWebStiffners = h.AlwaysUseWebStiffners;
+        s.WebDepth = h.WebDepth;
+        s.WebThick = h.WebThick;
+    }
+    // the true counts of the version: a fifth load variable of versions 7
+    // to 9 keeps its code
+    MemberFileConversion::InitData(8, 15, rules.variables, rules.loadVariables, d);
+}
+
+bool updateStreamVersion(int version, const QString& Path, const QString& JobName)
+{
+    rulesOf(version);
+    TOldBeamDetails holder;
+    return MemberFileConversion::convertValueStream(Path, JobName, [&](TKXReader& reader, TBeamDetails& details) {
+        ReadMember(version, reader, holder);
+        MapMember(version, holder, details);
+    });
+}
+
+bool UpDateVersion7(const QString& Path, const QString& JobName) { return updateStreamVersion(7, Path, JobName); }
+bool UpDateVersion8(const QString& Path, const QString& JobName) { return updateStreamVersion(8, Path, JobName); }
+bool UpDateVersion9(const QString& Path, const QString& JobName) { return updateStreamVersion(9, Path, JobName); }
+bool UpDateVersion10(const QString& Path, const QString& JobName) { return updateStreamVersion(10, Path, JobName); }
+bool UpDateVersion11(const QString& Path, const QString& JobName) { return updateStreamVersion(11, Path, JobName); }
+bool UpDateVersion12(const QString& Path, const QString& JobName) { return updateStreamVersion(12, Path, JobName); }
+bool UpDateVersion13(const QString& Path, const QString& JobName) { return updateStreamVersion(13, Path, JobName); }
+bool UpDateVersion14(const QString& Path, const QString& JobName) { return updateStreamVersion(14, Path, JobName); }
+
+} // namespace StreamFileVersions

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "core/files/TKXReader.h"
+#include "engine/convert/MemberFileConversion.h"
+#include "model/member/KELVRAcompconstants.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <span>
+
+// The member files of format versions 7 to 14: value streams in which each
+// member is a fixed sequence of typed values. The sequence of all eight
+// versions is one table (MemberSequence) whose rows say the kind of value,
+// the holder field it goes into, how many characters are kept, the
+// versions that have it and the holder value it depends on; one reader
+// walks it and one mapping turns the holder into a current member.
+namespace StreamFileVersions {
+
+inline constexpr int FirstVersion = 7;
+inline constexpr int LastVersion = 14;
+
+// The restraint values of one axis that the mapping carries; the others
+// are read and dropped.
+struct TOldRestraint {
+    QString Top, Bottom, XrestAxis, YrestAxis;
+    double G13X = 0.0, G13Y = 0.0, G13Bend = 0.0;
+};
+
+// A load list: the count kept (at most the version's capacity) and the loads.
+struct TOldLoadList {
+    int Count = 0;
+    QList<MemberFileConversion::TOldStreamLoad> Loads;
+};
+
+// One member as the old versions held it, zero-filled before every member.
+// Arrays are in stream order.
+struct TOldBeamDetails {
+    QString BM_Mark, LD_Mark, Description, Note, MemberTypeMark, BM_lengthXAxis, BM_lengthYAxis, G13Equations;
+    qint32 Spacing = 0;
+    double Pitch = 0.0;
+    qint32 NumElementstoformGrid = 0;
+    TOldRestraint RestraintsXAxis, RestraintsYAxis;
+    int NumVariables = 0;   // entries kept, at most the version's capacity
+    std::array<VariableRecord, 6> VariableArray{};
+    int NumLoadVariables = 0;
+    std::array<TLoadVariableRecord, 6> LoadVariableArray{};
+    std::array<double, 48> LoadModFactors{};   // 16(b-1) + 2(c-1) + (p-1)
+    std::array<QString, 8> LoadCombHeading;
+    std::array<bool, 8> ModifyLCombByPitch{};
+    // 4(8(r-1) + (c-1)) + k: k 0 X actual, 1 Y actual, 2 X elastic, 3 Y elastic
+    std::array<double, 192> Reactions{};
+    std::array<double, 16> AxialLoads{};       // 2(c-1): actual, + 1: elastic
+    bool UseKelvraDLDLoadStructure = false;
+    QString DefaultUdl1, DefaultUdl2;
+    TOldLoadList XLoads, YLoads;   // NumberOfLoadsX with XLoadArray, and Y
+    bool AnalyseLoadsOnly = false;
+    bool PrintToSched = false, PrintToComps = false;
+    QString XSectPath, XSectFName;
+    std::array<double, 16> DeflectionArray{};
+    QString Bearing, BitMap;
+    qint32 MemberLocation = 0;
+    bool ApplyAditionalPointLoad = false;
+    std::array<double, 3> Wind{};              // WSP, WSU, WSS
+    bool Cyclonic = false;
+    std::array<double, 8> CPT{};               // CPT1Cyc, CPT1NonCyc .. CPT4NonCyc
+    bool CalculatedOk = false, CalculationQuerry = false;
+    double DateMarkAdded = 0.0, DateMarkLastEdited = 0.0;
+    qint32 MarkDeisgnMethod = 0;
+    QString Lumora_Timber_List_File, DisplayOnScheduleNumber, Spare3_, Spare4_;
+    std::array<double, 8> CantDeflectionLimit{};
+    std::array<bool, 8> ApplyLoadsToOtherMembers{};
+    QChar mat;
+    // timber block
+    qint32 Depth = 0, Width = 0, TimberNumberOf = 0;
+    QString Grade, Timber;
+    std::array<double, 16> K1{};               // 2(c-1): k1_valsPS, + 1: k1_valsLS
+    qint32 CrossDepth = 0, CrossWidth = 0, CrossSpacing = 0, CrossLocation = 0;
+    QString CrossGrade;
+    bool CheckDynamics = false;
+    QString ConnectionName;
+    qint32 EMC = 0, StructuralApplication = 0;
+    QString DuctHole, RoundHole, SquareHole;
+    bool PoleShaved = false;
+    qint32 numCant = 0;
+    double NotchDepth = 0.0;
+    qint32 NotchLength = 0;
+    QString NotchLocation, SupportingMemberGrade, FaciaDepth, FaciaWidth, FaciaGrade;
+    // steel block
+    QString SectionName, SectSize, SectGrade;
+    qint32 SteelNumberOf = 0;
+    std::array<std::array<qint32, 4>, 6> AdditionalSect{};   // [row][column]
+    std::array<SteelSect, 4> AdditionalSteelSect{};
+    std::array<qint32, 12> WebStiffners{};     // 2(i-1): row 1 column i, + 1: row 2
+    bool AlwaysUseWebStiffners = false;
+    qint32 WebDepth = 0, WebThick = 0;
+    QString InternalWebStiffners, Spare1, Spare2, Spare3, Spare4;
+};
+
+// What a version's holder takes and how it reads its load lists.
+struct TVersionRules {
+    int variables;         // beam-variable entries the holder keeps
+    int loadVariables;     // load-variable entries
+    int loadsPerList;      // loads a list keeps (the mapping takes 15)
+    int caseLength;        // characters of LR_LCase kept
+    int udlLength;         // characters of LR_UDLVarible kept
+    bool readLoads;        // the lists go through ReadLoads (magnitude prefix)
+    bool dropFirstBracket; // ReadLoads leaves the first bracketed part out
+    int steelSectValues;   // values of an additional steel section
+};
+const TVersionRules& rulesOf(int version);
+
+// The kinds of the rows of the sequence.
+enum class Kind {
+    Integer,     // qint32
+    Integer16,   // qint32 holding the low 16 bits
+    Float,       // double
+    Floats,      // `count` doubles
+    String,      // QString, `keep` characters (0: whole)
+    Strings,     // `count` QStrings of `keep` characters
+    Boolean,     // bool
+    Booleans,    // `count` bools
+    Integers,    // `count` qint32
+    Char,        // QChar
+    DateTime,    // double
+    Restraint,   // TOldRestraint: 21 values
+    Variables,   // count, then Variable, String, Float, DimensionUnits each
+    LoadVariables, // count, then Variable, String, Float, LoadUnits each
+    LoadList,    // TOldLoadList: ReadLoads with the version's rules
+    AdditionalSections, // count, then six Integers each (columns of AdditionalSect)
+    SteelSections, // count, then the version's values each
+    CantPairs,   // 8 (Float into the field, Boolean into ApplyLoadsToOtherMembers)
+};
+
+// The holder value a row depends on.
+enum class When { Always, NoLoadStructure, Timber, Steel };
+
+struct TStep {
+    const char* name;
+    Kind kind;
+    void* (*field)(TOldBeamDetails&);
+    int keep = 0;    // characters kept of a String or of each of Strings (0: all)
+    int count = 1;   // values of Floats, Strings, Booleans, Integers
+    int from = FirstVersion;
+    int to = LastVersion;
+    When when = When::Always;
+};
+
+extern const std::span<const TStep> MemberSequence;
+
+// Reads one member of `version` into `holder` (which it zero-fills
+// first). Raises the reader's error on a damaged stream.
+void ReadMember(int version, TKXReader& reader, TOldBeamDetails& holder);
+
+// Fills `details` (cleared by InitBeamDetails) from the holder and calls
+// InitData with the version's counts.
+void MapMember(int version, const TOldBeamDetails& holder, TBeamDetails& details);
+
+bool updateStreamVersion(int version, const QString& Path, const QString& JobName);
+
+bool UpDateVersion7(const QString& Path, const QString& JobName);
+bool UpDateVersion8(const QString& Path, const QString& JobName);
+bool UpDateVersion9(const QString& Path, const QString& JobName);
+bool UpDateVersion10(const QString& Path, const QString& JobName);
+bool UpDateVersion11(const QString& Path, const QString& JobName);
+bool UpDateVersion12(const QString& Path, const QString& JobName);
+bool UpDateVersion13(const QString& Path, const QString& JobName);
+bool UpDateVersion14(const QString& Path, const QString& JobName);
+
+} // namespace StreamFileVersions

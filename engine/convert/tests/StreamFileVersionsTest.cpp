@@ -1,0 +1,273 @@
+#include "StreamFixtures.h"
+
+#include "core/controls/PromptHandler.h"
+#include "engine/convert/MemberFileConverters.h"
+#include "engine/convert/StreamFileVersions.h"
+#include "model/member/KelvraCompConvertDataFile.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace ConversionFixtures;
+using StreamFixtures::streamMember;
+
+namespace {
+
+const QString Job = QStringLiteral("JOB");
+const QString Nbm = QStringLiteral("JOB.NBM");
+
+// The fixture of version v converted by its converter, read back.
+V32File converted(int v)
+{
+    TestFolder folder;
+    folder.write(Nbm, fixture(QStringLiteral("V%1.NBM").arg(v)));
+    if (!StreamFileVersions::updateStreamVersion(v, folder.path(), Job))
+        return {};
+    return readV32(folder.read(Nbm));
+}
+
+// Member m of the fixture of version v as the converter holds it.
+StreamFileVersions::TOldBeamDetails holderOf(int v, int m)
+{
+    TKXReader reader(fixture(QStringLiteral("V%1.NBM").arg(v)));
+    reader.ReadInteger();
+    reader.ReadInteger();
+    StreamFileVersions::TOldBeamDetails holder;
+    for (int i = 1; i <= m; ++i)
+        StreamFileVersions::ReadMember(v, reader, holder);
+    return holder;
+}
+
+// The same member mapped, before it is written.
+TBeamDetails mappedOf(int v, int m)
+{
+    TBeamDetails d;
+    KELVRAcompconstants::InitBeamDetails(d);
+    StreamFileVersions::MapMember(v, holderOf(v, m), d);
+    return d;
+}
+
+} // namespace
+
+TEST(StreamFileVersions, EveryStreamVersionConvertsThroughTheDispatcher)
+{
+    MemberFileConverters::InstallMemberFileConverters();
+    for (int v = 7; v <= 14; ++v) {
+        SCOPED_TRACE(v);
+        TestFolder folder;
+        const QByteArray old = fixture(QStringLiteral("V%1.NBM").arg(v));
+        ASSERT_FALSE(old.isEmpty());
+        folder.write(Nbm, old);
+        ScriptedPrompts prompts({mrYes});
+        bool refused = true;
+        ASSERT_TRUE(KelvraCompConvertDataFile::UpdateDataFile(folder.path(), Job, mct_Australia, refused));
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(prompts.asked().size(), 1);
+        EXPECT_EQ(folder.read(QStringLiteral("JOB_VER_%1.NBM").arg(v)), old);
+        const V32File file = readV32(folder.read(Nbm));
+        ASSERT_TRUE(file.whole);
+        EXPECT_EQ(file.version, 32);
+        ASSERT_EQ(file.count, 4);
+        for (int m = 1; m <= 4; ++m) {
+            SCOPED_TRACE(m);
+            expectSameMember(file.members[m - 1], streamMember(v, m));
+        }
+    }
+}
+
+TEST(StreamFileVersions, KeptLengthsAndVersionChangesOfTheSequence)
+{
+    struct Case {
+        int version;
+        qsizetype bitMap;        // characters of BitMap kept
+        const char* udl;         // LR_UDLVarible of an X load
+        const char* caseText;    // LR_LCase of a "DL" load
+        int variables, loadVariables;
+        bool cpt34;              // CPT3Cyc .. CPT4NonCyc carried
+        bool calculatedOk;       // member 1 stored CalculatedOk True
+    };
+    const Case cases[] = {
+        {7, 100, "UDLVARIABLE12", "DL", 4, 5, false, false},
+        {8, 100, "UDLVARIABL", "D", 4, 5, false, false},
+        {9, 100, "UDLVARIABL", "D", 4, 5, false, false},
+        {10, 120, "UDLVARIABL", "D", 6, 6, false, false},
+        {11, 120, "UDLVARIABLE12", "D", 6, 6, true, true},
+        {12, 120, "UDLVARIABL", "D", 6, 6, true, true},
+        {14, 120, "UDLVARIABL", "D", 6, 6, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const V32File file = converted(c.version);
+        ASSERT_EQ(file.count, 4);
+        const TBeamDetails& timber = file.members[0];
+        EXPECT_EQ(timber.BM_Mark.toQString().size(), 10);   // a mark of 14 keeps 10
+        EXPECT_EQ(timber.BitMap.size(), c.bitMap);
+        EXPECT_EQ(timber.LoadData.XLoadArray[2].LR_UDLVarible.toQString(), QString::fromUtf8(c.udl));
+        EXPECT_EQ(timber.LoadData.XLoadArray[2].LR_LCase.toQString(), QString::fromUtf8(c.caseText));
+        // member 3 stored more beam variables than the holder takes
+        int used = 0;
+        for (int k = 1; k <= 18; ++k)
+            used += file.members[2].VariableArray.VarArray[k].Code != Zspare11;
+        EXPECT_EQ(used, c.variables);
+        // member 1 stored as many load variables as the holder takes: the
+        // last one keeps its code
+        EXPECT_EQ(timber.LoadVariableArray.VarArray[c.loadVariables].Code, static_cast<Variables>(3 + c.loadVariables));
+        EXPECT_EQ(timber.CPT4NonCyc, c.cpt34 ? 3.0 : 0.0);
+        EXPECT_EQ(timber.CalculatedOkXAxis, c.calculatedOk);
+        EXPECT_EQ(timber.CalculatedOkYAxis, c.calculatedOk);
+        EXPECT_EQ(timber.CalculationQuerry, !c.calculatedOk);
+        // the slots after the stored count are empty, not "SPN" variables
+        EXPECT_EQ(timber.VariableArray.VarArray[3].Code, Zspare11);
+        EXPECT_EQ(file.members[1].VariableArray.VarArray[1].Code, Zspare11);
+    }
+}
+
+TEST(StreamFileVersions, MappingTablesPlaceEachValueByItsElementNumber)
+{
+    const V32File v9 = converted(9);
+    const V32File v14 = converted(14);
+    ASSERT_EQ(v9.count, 4);
+    ASSERT_EQ(v14.count, 4);
+    const TBeamDetails& t = v9.members[0];
+    // reaction row 2, combination 3 is element 15(r-1) + (c-1) = 17 of 150
+    const double* gravity = &t.GravityActualReacts[1][1];
+    EXPECT_EQ(gravity[17], 1000.0 + 20 + 3 + 0.25);
+    EXPECT_EQ(t.GravityActualReacts[7][3], 0.0);
+    EXPECT_EQ(t.GravityActualReacts[2][9], 0.0);
+    // factor block 2, combination 3, pair member 2 is element 30 + 4 + 1 = 35 of 90
+    const double* factors = &t.UserDefinedLoadModFactors[1][1][1];
+    EXPECT_EQ(factors[35], 2 + 0.3 + 0.02 + 1);
+    EXPECT_EQ(t.UserDefinedLoadModFactors[2][9][2], 1.5);   // InitData's default
+    // headings: a blank one of combination 1 and 4, and InitData's from 9
+    EXPECT_EQ(t.UserDefinedLoadCombHeading[1], QStringLiteral("DL"));
+    EXPECT_EQ(t.UserDefinedLoadCombHeading[4], QStringLiteral("LC 4"));
+    EXPECT_EQ(t.UserDefinedLoadCombHeading[9], QStringLiteral("LC9"));
+    // K1 of a timber member: (LS, PS), applied (PS, PS); of steel (0.57, 1.0)
+    EXPECT_EQ(t.UserDefinedK1[lc12(1, 1)], 0.81);
+    EXPECT_EQ(t.UserDefinedK1[lc12(1, 2)], 0.91);
+    EXPECT_EQ(t.AppliedK1[lc12(1, 1)], 0.91);
+    EXPECT_EQ(v9.members[1].AppliedK1[lc12(1, 1)], 0.57);
+    // the web stiffeners of the second row start at element 11
+    const qint32* stiffeners = &v9.members[1].SteelRecord.WebStiffners[1][1];
+    EXPECT_EQ(stiffeners[10], 101);
+    EXPECT_EQ(stiffeners[16], 0);
+    // version 14: the stored cantilever limit only for the user's combinations
+    const TBeamDetails& t14 = v14.members[0];
+    EXPECT_EQ(t14.UserDefinedCantDeflectionLimit[2], 152.0);
+    EXPECT_EQ(t14.ReactionsCantDeflectionLimit[2], 11.0);
+    EXPECT_EQ(t14.AppliedCantDeflectionLimit[2], 11.0);
+    EXPECT_FALSE(t14.UserDefinedApplyLoadsToOtherMembers[3]);
+    EXPECT_TRUE(v9.members[0].UserDefinedApplyLoadsToOtherMembers[3]);
+    // old case "h": "A", not calculated; loads after the count are calculated
+    const TBeamDetails m9 = mappedOf(9, 1);
+    EXPECT_EQ(m9.LoadData.XLoadArray[1].LR_LCase.toQString(), QStringLiteral("A"));
+    EXPECT_FALSE(m9.LoadData.XLoadArray[1].LR_Calculate);
+    EXPECT_TRUE(m9.LoadData.XLoadArray[2].LR_Calculate);
+    EXPECT_TRUE(m9.LoadData.YLoadArray[1].LR_Calculate);
+    EXPECT_TRUE(m9.LoadData.YLoadArray[1].LR_Magnitude.isEmpty());
+    EXPECT_EQ(t.LoadData.NumberOfLoadsX, 15);   // 17 stored: the first 15 kept
+    // version 7 holds 100 loads a list, of which 15 are mapped
+    EXPECT_EQ(holderOf(7, 1).XLoads.Loads.size(), 17);
+    EXPECT_EQ(mappedOf(7, 1).LoadData.NumberOfLoadsX, 15);
+    EXPECT_TRUE(mappedOf(7, 1).LoadData.XLoadArray[16] == m9.LoadData.XLoadArray[16]);
+}
+
+TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
+{
+    struct Case {
+        int version;
+        const char* bracketed;   // load 3: type "A", "[W] 3"
+        const char* twoNumbers;  // load 2: type "P", "5.5 2"
+    };
+    const Case cases[] = {
+        {10, "[W] 3", "5.5 2"},
+        {12, "AU [W] 3", "AU 5.5 2"},
+        {13, "[W] 3", "AU 5.5 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const auto loads = holderOf(c.version, 1).XLoads.Loads;
+        ASSERT_EQ(loads.size(), 15);   // 17 read, the first 15 kept
+        EXPECT_EQ(loads[2].LR_Magnitude, QString::fromUtf8(c.bracketed));
+        EXPECT_EQ(loads[1].LR_Magnitude, QString::fromUtf8(c.twoNumbers));
+        EXPECT_EQ(loads[3].LR_Magnitude, QStringLiteral("SU 4"));
+        EXPECT_EQ(loads[0].LR_Magnitude, QStringLiteral("1.5"));
+        EXPECT_EQ(loads[14].LR_Locs, QStringLiteral("1501"));
+        const V32File file = converted(c.version);
+        ASSERT_EQ(file.count, 4);
+        // an unknown unit text reads as the reader's default
+        EXPECT_EQ(file.members[3].VariableArray.VarArray[1].Units, mm_);
+        EXPECT_EQ(file.members[3].LoadVariableArray.VarArray[1].Units, kPa);
+        // an unknown variable name is an empty slot
+        EXPECT_EQ(file.members[3].LoadVariableArray.VarArray[2].Code, Zspare11);
+    }
+}
+
+TEST(StreamFileVersions, TheSequenceTableReadsEachVersionsOwnValues)
+{
+    // the members of each version take the bytes of the fixture exactly
+    for (int v = 7; v <= 14; ++v) {
+        SCOPED_TRACE(v);
+        TKXReader reader(fixture(QStringLiteral("V%1.NBM").arg(v)));
+        EXPECT_EQ(reader.ReadInteger(), v);
+        ASSERT_EQ(reader.ReadInteger(), 4);
+        StreamFileVersions::TOldBeamDetails holder;
+        for (int m = 1; m <= 4; ++m) {
+            StreamFileVersions::ReadMember(v, reader, holder);
+            EXPECT_EQ(holder.Note, QStringLiteral("Note %1\r\nline").arg(m));
+        }
+        EXPECT_TRUE(reader.atEnd());
+    }
+    EXPECT_THROW(StreamFileVersions::rulesOf(15), std::out_of_range);
+}
+
+TEST(StreamFileVersions, HostileStreamsFailWholeAndChangeNothing)
+{
+    struct Case {
+        const char* file;
+    };
+    const Case cases[] = {{"V14_KIND.NBM"}, {"V14_VARIABLES.NBM"}, {"V14_LOADS.NBM"}, {"V14_SECTIONS.NBM"},
+                          {"V14_TEXT.NBM"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TestFolder folder;
+        const QByteArray bytes = fixture(QString::fromUtf8(c.file));
+        ASSERT_FALSE(bytes.isEmpty());
+        folder.write(Nbm, bytes);
+        EXPECT_FALSE(StreamFileVersions::UpDateVersion14(folder.path(), Job));
+        EXPECT_EQ(folder.read(Nbm), bytes);
+    }
+    // a file cut anywhere
+    const QByteArray whole = fixture(QStringLiteral("V14.NBM"));
+    for (qsizetype cut = 0; cut < whole.size(); cut += 97) {
+        SCOPED_TRACE(cut);
+        TestFolder folder;
+        folder.write(Nbm, whole.left(cut));
+        EXPECT_FALSE(StreamFileVersions::UpDateVersion14(folder.path(), Job));
+        EXPECT_EQ(folder.read(Nbm), whole.left(cut));
+    }
+    // a member count of 2147483647
+    QByteArray huge = whole;
+    huge.replace(2, 2, QByteArray("\x04\xff\xff\xff\x7f", 5));
+    {
+        TestFolder folder;
+        folder.write(Nbm, huge);
+        EXPECT_FALSE(StreamFileVersions::UpDateVersion14(folder.path(), Job));
+        EXPECT_EQ(folder.read(Nbm), huge);
+    }
+}
+
+TEST(StreamFileVersions, AHostileStreamReachesTheDispatcherAsAFailure)
+{
+    MemberFileConverters::InstallMemberFileConverters();
+    TestFolder folder;
+    const QByteArray bytes = fixture(QStringLiteral("V14_LOADS.NBM"));
+    folder.write(Nbm, bytes);
+    ScriptedPrompts prompts({mrYes, mrNo});
+    bool refused = false;
+    EXPECT_FALSE(KelvraCompConvertDataFile::UpdateDataFile(folder.path(), Job, mct_Australia, refused));
+    ASSERT_EQ(prompts.asked().size(), 2);   // convert?, then delete the file that failed?
+    EXPECT_TRUE(prompts.texts()[1].contains(QStringLiteral("Error updating data structure")));
+    EXPECT_EQ(folder.read(Nbm), bytes);
+}
