@@ -9,6 +9,7 @@
 #include "model/takeoff/TakeoffOutputs.h"
 #include "model/takeoff/TakeoffServiceHoles.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/dialogs/TLeaderTextDlg.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TPlanEditorState.h"
 #include "takeoff/editor/TakeoffDialogServices.h"
@@ -119,9 +120,14 @@ bool TakeoffPlanEditorDialogs::addService(const QStringList&)
     return missing("ShowServicesDlg");
 }
 
-bool TakeoffPlanEditorDialogs::editLeaderText(int)
+bool TakeoffPlanEditorDialogs::editLeaderText(int LeaderNumber)
 {
-    return missing("ShowLeaderTextDlg");
+    // opened with the new-leader flag clear: the editor itself takes a new
+    // leader out again when its dialog gives false
+    TakeoffJobSession& s = m_window.session();
+    return ShowLeaderTextDlg(&m_window, s.TakeoffData, *s.SystemData, s.TakeoffSettings, LeaderNumber,
+                             m_window.currentFloor(), false, s.SystemPath, s.DataBaseSystemPath(),
+                             s.OrigionalDataBaseSystemPath());
 }
 
 bool TakeoffPlanEditorDialogs::addJoistArea(const QStringList&)
