@@ -2271,8 +2271,9 @@ TTakeJoistData::AdjacentJoists TTakeJoistData::FindClosestJoistLeftandRight(cons
     for (const TJoistPointData& p : area.StartJoistPointData) {
         if (p.AdditionalJoist)
             continue;
-        const int a = TakeoffUtilities::FindPerpDistance(p.StartActualPoint, p.EndActualPoint, A1, A2);
-        const int c = TakeoffUtilities::FindPerpDistance(p.StartActualPoint, p.EndActualPoint, B1, B2);
+        // measured from the face line to the joist
+        const int a = TakeoffUtilities::FindPerpDistance(A1, A2, p.StartActualPoint, p.EndActualPoint);
+        const int c = TakeoffUtilities::FindPerpDistance(B1, B2, p.StartActualPoint, p.EndActualPoint);
         if (a == NoDistance || c == NoDistance)
             continue;
         if (a < 0 && c < 0) {
