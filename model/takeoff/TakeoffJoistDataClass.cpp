@@ -1279,6 +1279,8 @@ void TTakeJoistData::loadPerKeyIni(const LoadContext& c)
             b.BoundaryModelMark = text(bs, "BoundaryModelMark");
             a->NumberOf = ini.ReadInteger(bs, QStringLiteral("NumberOf"), 0);
             b.AlignJoistFromOutSide = static_cast<quint8>(ini.ReadInteger(bs, QStringLiteral("AlignJoistFromOutSide"), 0));
+            // at least one member over the support, as the current form reads it
+            b.NumberOf_ = std::max(1, b.NumberOf_);
             applyBlockingCode(c, b);
         }
         CheckForJoistBoundaryPointsTheSame();
@@ -1365,6 +1367,7 @@ void TTakeJoistData::loadOldestIni(const LoadContext& c)
             b.DoubleJoistHangerName.clear();
             b.JoistHangerFixingNumber = 1;
             b.DoubleJoistHangerFixingNumber = 1;
+            b.NumberOf_ = std::max(1, b.NumberOf_);
             applyBlockingCode(c, b);
         }
         const QStringList x = xs.split(u' ', Qt::SkipEmptyParts);

@@ -4,6 +4,7 @@
 #include "core/text/TDateTime.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/jobs/LumoraProgramConstants.h"
+#include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/member/TDesignData.h"
@@ -277,4 +278,38 @@ TEST(TakeoffTimberDisplay, ManufacturedProductShowsItsSizeAndCount)
     EXPECT_EQ(c.size.text, "240x45");
     EXPECT_EQ(c.ibeamNumber.maxValue, 6);
     EXPECT_EQ(c.ibeamNumber.value, 2);
+}
+
+TEST(TakeoffTimberDisplay, EveryShippedTimberSizeTextNamesItsSizeGradeAndSpecies)
+{
+    ShippedTimber data;
+    int checked = 0;
+    for (MaterialCodeTypeSet mct : {mct_Australia, mct_NewZealand}) {
+        QStringList species;
+        KelvraCompTimber::GetAllTimberSpecies(mct, data.path(), species);
+        ASSERT_FALSE(species.isEmpty());
+        for (const QString& timber : std::as_const(species)) {
+            const bool manufactured = KelvraCompTimber::GetTimberManufactured(mct, data.path(), timber);
+            QStringList grades, depths, widths;
+            if (manufactured)
+                KelvraCompTimber::GetTimberIBeamSizeList(mct, data.path(), timber, grades);
+            else
+                KelvraCompTimber::GetTimberGradeList(mct, data.path(), timber, grades);
+            KelvraCompTimber::GetTimberDepthList(mct, data.path(), timber, depths);
+            KelvraCompTimber::GetTimberWidthList(mct, data.path(), timber, widths);
+            for (const QString& grade : std::as_const(grades)) {
+                const QString depth = depths.value(0), width = widths.value(0);
+                SCOPED_TRACE((timber + " " + grade).toStdString());
+                const QString expected =
+                    manufactured ? grade + " " + timber : depth + "x" + width + " " + grade + " " + timber;
+                EXPECT_EQ(SetSizeStr(mct, timber, depth, width, grade, data.path(), 1).toStdString(),
+                          expected.toStdString());
+                EXPECT_EQ(SetSizeStr(mct, timber, depth, width, grade, data.path(), 2).toStdString(),
+                          ("2/" + expected).toStdString());
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 10);
+    EXPECT_EQ(SetSizeStr(mct_Australia, "Radiata Pine", "240", "45", "MGP10", data.path(), 1), "240x45 MGP10 Radiata Pine");
 }
