@@ -14,6 +14,7 @@ packages=(
     libxml2-utils python3-olefile
     python3-ezdxf
     libwmf-bin
+    fp-compiler fp-units-fcl
 )
 
 missing=()

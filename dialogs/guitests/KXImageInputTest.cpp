@@ -317,3 +317,40 @@ TEST_F(ImageInput, EditorHitsLinesAndStopsMovesAtTheLeftEdge)
     m_panel.setMode(TKXIIM_Run);
     EXPECT_THROW(m_panel.AddNumEdit(1, 1, QStringLiteral("X")), std::logic_error);
 }
+
+TEST_F(ImageInput, MetafileShowsNoPictureAndKeepsItsFields)
+{
+    QFile::remove(m_dir.filePath(QStringLiteral("B1.BMP")));
+    QFile wmf(m_dir.filePath(QStringLiteral("B1.WMF")));
+    ASSERT_TRUE(wmf.open(QIODevice::WriteOnly));
+    wmf.write(QByteArray("\xD7\xCD\xC6\x9A", 4) + QByteArray(40, '\0'));
+    wmf.close();
+    ASSERT_TRUE(m_panel.Load(m_file));
+    EXPECT_EQ(m_panel.pictFilename(), m_dir.filePath(QStringLiteral("B1.WMF")));
+    EXPECT_TRUE(m_panel.picture().isNull());
+    EXPECT_EQ(m_panel.baseWidth, 400) << "the stored base size places the fields";
+    ASSERT_EQ(m_panel.numObjects(), 4);
+    EXPECT_EQ(m_panel.getObject(0)->bounds(), QRect(100, 90, 60, 21));
+}
+
+TEST_F(ImageInput, LeavingAFieldTellsThePanelsListenerOnlyForAValidValue)
+{
+    QStringList calls;
+    m_panel.onExitEditBox = [&calls](const QString& VarName, double Value) {
+        calls.append(VarName + u'=' + QString::number(Value));
+    };
+    ASSERT_TRUE(m_panel.Load(m_file));
+    m_panel.setMode(TKXIIM_Run);
+    TKXImageInputItem* spn = m_panel.getObject(0);
+    spn->setText(QStringLiteral("4500"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(spn, &out);
+    EXPECT_EQ(calls, QStringList({QStringLiteral("SPN1=4500")}));
+
+    ScriptedPrompts prompts;
+    spn->setText(QStringLiteral("25000")); // above the bound of 20000
+    QCoreApplication::sendEvent(spn, &out);
+    EXPECT_EQ(calls.size(), 1) << "an invalid value is reported by the edit and goes no further";
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_TRUE(prompts.texts().at(0).startsWith(QStringLiteral("Value must be ")));
+}

@@ -205,3 +205,40 @@ TEST(GeometryDlg, DesignServicesSayTheyAreMissing)
                                             QStringLiteral("\"ShowRLWCalculateDlg\" is not available yet."),
                                             QStringLiteral("\"ShowSelectWindSpeedDlg\" is not available yet.")}));
 }
+
+TEST(GeometryDlg, RoofLoadWidthCalculatorFillsItsFields)
+{
+    struct Calculator final : DesignProgramDialogs {
+        bool ShowRLWCalculateDlg(TDesignData&, const QStringList& RLWList, QStringList& Results) override
+        {
+            asked = RLWList;
+            Results = {QStringLiteral("3")};
+            return true;
+        }
+        QStringList asked;
+    } calculator;
+    DesignProgramDialogs* previous = DesignProgramDialogServices::install(&calculator);
+    GeometryJob job;
+    whenModal([](TGeometryDlg* dialog) {
+        dialog->RLWCalculateBtn->click();
+        EXPECT_EQ(dialog->KXImageInput1->getVarName(QStringLiteral("LW0"))->ValueReal(), 3);
+        dialog->OKBtn->click();
+    });
+    EXPECT_TRUE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
+    DesignProgramDialogServices::install(previous);
+    EXPECT_EQ(calculator.asked, QStringList({QStringLiteral("4 1 Roof Load Width")}));
+    EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 3);
+    EXPECT_TRUE(job.design.GetDataChanged());
+}
+
+TEST(GeometryDlg, ModelWithoutARoofLoadWidthHasNoCalculator)
+{
+    GeometryJob job;
+    job.member.PutVariableArrayDescription(1, QStringLiteral("Floor load width"));
+    whenModal([](TGeometryDlg* dialog) {
+        EXPECT_FALSE(dialog->RLWCalculateBtn->isVisibleTo(dialog));
+        EXPECT_TRUE(dialog->rlwList().isEmpty());
+        dialog->CancelBtn->click();
+    });
+    EXPECT_FALSE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
+}
