@@ -200,7 +200,11 @@ void TKXImageInputItem::doResize()
 
 void TKXImageInputItem::focusOutEvent(QFocusEvent* Event)
 {
-    if (!Check()) {
+    if (!rules().isValid(text())) {
+        // the edit tells the user and takes the focus back; without the
+        // check on exit its reaction would raise out of the event handler
+        if (CheckOnExit())
+            Check();
         QLineEdit::focusOutEvent(Event);
         return;
     }

@@ -49,7 +49,8 @@ QList<GeometryRules::Field> TGeometryDlg::fields() const
         f.varName = item->varName;
         f.isCaption = item->isCaption || item->isLine;
         f.locked = item->disableEdit();
-        f.value = f.isCaption ? 0.0 : item->ValueReal();
+        // a text that is not a number (pasted in) counts as not entered
+        f.value = f.isCaption ? 0.0 : NumEditRules::readReal(item->text()).value_or(0.0);
         out.append(f);
     }
     return out;

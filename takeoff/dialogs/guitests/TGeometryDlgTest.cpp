@@ -161,9 +161,10 @@ TEST(GeometryDlg, ZeroFieldsKeepTheDialogOpen)
         seen = prompts.texts();
         EXPECT_TRUE(dialog->isVisible()) << "zero pitch refused";
         dialog->KXImageInput1->setVarValue(QStringLiteral("PITCH"), 30);
-        dialog->KXImageInput1->setVarValue(QStringLiteral("LW0"), 0);
+        // pasted text that is no number counts as not entered
+        dialog->KXImageInput1->getVarName(QStringLiteral("LW0"))->setText(QStringLiteral("2,5"));
         dialog->OKBtn->click();
-        EXPECT_TRUE(dialog->isVisible()) << "zero load width refused";
+        EXPECT_TRUE(dialog->isVisible()) << "load width refused";
         dialog->KXImageInput1->setVarValue(QStringLiteral("SPC"), 0);
         dialog->OKBtn->click();
         EXPECT_TRUE(dialog->isVisible());
