@@ -4,6 +4,10 @@
 #include "core/files/AtomicSave.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -16,6 +20,8 @@
 #include <QSyntaxHighlighter>
 #include <QTextStream>
 #include <QVBoxLayout>
+
+#include <mythes.hxx>
 
 namespace {
 
@@ -98,6 +104,60 @@ private:
     const TVeskCommonDataModuleUnit& m_module;
 };
 
+// The synonyms in a menu at the pointer, one section per meaning.
+class ThesaurusMenu final : public ThesaurusChooser {
+public:
+    bool choose(QWidget* Parent, const QString&, const QList<ThesaurusMeaning>& Meanings,
+                QString& Replacement) override
+    {
+        QMenu menu(Parent);
+        for (const ThesaurusMeaning& m : Meanings) {
+            menu.addSection(m.definition);
+            for (const QString& s : m.synonyms)
+                menu.addAction(s);
+        }
+        const QAction* picked = menu.exec(QCursor::pos());
+        if (!picked)
+            return false;
+        Replacement = picked->text();
+        return true;
+    }
+};
+
+// Double clicks on a memo's words go to the thesaurus.
+class ThesaurusClicks final : public QObject {
+public:
+    ThesaurusClicks(QPlainTextEdit* Memo, TVeskCommonDataModuleUnit& Module)
+        : QObject(Memo)
+        , m_memo(Memo)
+        , m_module(Module)
+    {
+        Memo->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() != QEvent::MouseButtonDblClick || Watched != m_memo->viewport())
+            return QObject::eventFilter(Watched, Event);
+        const auto* click = static_cast<QMouseEvent*>(Event);
+        QTextCursor cursor = m_memo->cursorForPosition(click->position().toPoint());
+        cursor.select(QTextCursor::WordUnderCursor);
+        const QString word = cursor.selectedText();
+        const QList<ThesaurusMeaning> found = m_module.meanings(word);
+        if (found.isEmpty())
+            return QObject::eventFilter(Watched, Event);
+        QString replacement;
+        if (m_module.thesaurusChooser().choose(m_memo, word, found, replacement) && !replacement.isEmpty())
+            cursor.insertText(replacement);
+        return true;
+    }
+
+private:
+    QPlainTextEdit* m_memo;
+    TVeskCommonDataModuleUnit& m_module;
+};
+
 } // namespace
 
 TVeskCommonDataModuleUnit::TVeskCommonDataModuleUnit(const QString& ProgramFolder, const QString& UserName)
@@ -107,6 +167,13 @@ TVeskCommonDataModuleUnit::TVeskCommonDataModuleUnit(const QString& ProgramFolde
     m_dictionaryFolder = folder + QStringLiteral("/Dictionaries/");
     m_learntFile = folder + u'/' + (UserName.isEmpty() ? defaultUser() : UserName) + QStringLiteral("_sp.adl");
     m_spelling = std::make_unique<KXSpelling>(m_dictionaryFolder + QStringLiteral("en_US"));
+    const QString idx = m_dictionaryFolder + QStringLiteral("th_en_US_v2.idx");
+    const QString dat = m_dictionaryFolder + QStringLiteral("th_en_US_v2.dat");
+    if (QFile::exists(idx) && QFile::exists(dat)) {
+        m_thesaurus = std::make_unique<MyThes>(QFile::encodeName(idx).constData(), QFile::encodeName(dat).constData());
+        const char* encoding = m_thesaurus->get_th_encoding();
+        m_thesaurusLatin1 = encoding && QByteArray(encoding).toUpper().startsWith("ISO8859-1");
+    }
     QFile learnt(m_learntFile);
     if (learnt.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&learnt);
@@ -262,4 +329,40 @@ void TVeskCommonDataModuleUnit::attachLiveSpelling(QTextDocument* Document) cons
 {
     if (Document)
         new LiveSpelling(Document, *this);
+}
+
+QList<ThesaurusMeaning> TVeskCommonDataModuleUnit::meanings(const QString& Word) const
+{
+    QList<ThesaurusMeaning> out;
+    const QString word = Word.trimmed().toLower();
+    if (!m_thesaurus || word.isEmpty())
+        return out;
+    const QByteArray key = m_thesaurusLatin1 ? word.toLatin1() : word.toUtf8();
+    const auto text = [this](const char* s) {
+        return m_thesaurusLatin1 ? QString::fromLatin1(s) : QString::fromUtf8(s);
+    };
+    mentry* entries = nullptr;
+    const int count = m_thesaurus->Lookup(key.constData(), int(key.size()), &entries);
+    for (int i = 0; i < count; ++i) {
+        ThesaurusMeaning m;
+        m.definition = text(entries[i].defn);
+        for (int k = 0; k < entries[i].count; ++k)
+            m.synonyms.append(text(entries[i].psyns[k]));
+        out.append(m);
+    }
+    if (entries)
+        m_thesaurus->CleanUpAfterLookup(&entries, count);
+    return out;
+}
+
+ThesaurusChooser& TVeskCommonDataModuleUnit::thesaurusChooser()
+{
+    static ThesaurusMenu menu;
+    return m_chooser ? *m_chooser : menu;
+}
+
+void TVeskCommonDataModuleUnit::attachThesaurus(QPlainTextEdit* Memo)
+{
+    if (Memo)
+        new ThesaurusClicks(Memo, *this);
 }

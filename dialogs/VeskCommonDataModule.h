@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class MyThes;
 class QLineEdit;
 class QPlainTextEdit;
 class QTextDocument;
@@ -24,6 +25,22 @@ public:
     // Replacement is filled for Change.
     virtual SpellDecision decide(QWidget* Parent, const QString& Word, const QStringList& Suggestions,
                                  QString& Replacement) = 0;
+};
+
+// One meaning of a word in the thesaurus, with its synonyms.
+struct ThesaurusMeaning {
+    QString definition;
+    QStringList synonyms;
+};
+
+// Offers the synonyms of a word; the default is a menu at the pointer,
+// tests install scripted choices.
+class ThesaurusChooser {
+public:
+    virtual ~ThesaurusChooser() = default;
+    // True with the word to put in place.
+    virtual bool choose(QWidget* Parent, const QString& Word, const QList<ThesaurusMeaning>& Meanings,
+                        QString& Replacement) = 0;
 };
 
 // The program's spell checker, shared by every dialog: the dictionaries in
@@ -71,6 +88,18 @@ public:
     // Marks misspelt words of the document as they are typed.
     void attachLiveSpelling(QTextDocument* Document) const;
 
+    // The thesaurus ("Dictionaries/th_en_US_v2"): the meanings of a word,
+    // none when it is not listed or there is no thesaurus.
+    bool hasThesaurus() const { return m_thesaurus != nullptr; }
+    QList<ThesaurusMeaning> meanings(const QString& Word) const;
+    // A double click on a word of the memo offers its synonyms and puts
+    // the one chosen in its place. Only for memos whose double click does
+    // nothing else.
+    void attachThesaurus(QPlainTextEdit* Memo);
+    // Not owned; nullptr for the menu.
+    void setThesaurusChooser(ThesaurusChooser* Chooser) { m_chooser = Chooser; }
+    ThesaurusChooser& thesaurusChooser();
+
     // Not owned; nullptr for the check dialog.
     void setDecider(SpellCheckDecider* Decider) { m_decider = Decider; }
 
@@ -87,4 +116,7 @@ private:
     bool m_cancelled = false;
     bool m_inSequence = false;
     SpellCheckDecider* m_decider = nullptr;
+    std::unique_ptr<MyThes> m_thesaurus;
+    bool m_thesaurusLatin1 = false;
+    ThesaurusChooser* m_chooser = nullptr;
 };

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -98,4 +100,42 @@ TEST(VeskCommonDataModule, CheckSequenceChangesWordsAndReportsTheEndUnlessCancel
     EXPECT_EQ(decider.asked, QStringList({QStringLiteral("Floorr")})) << "a cancel ends the check";
     EXPECT_TRUE(prompts.asked().isEmpty()) << "no end message after a cancel";
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("Floorr and wal"));
+}
+
+TEST(VeskCommonDataModule, DoubleClickOffersSynonymsFromTheThesaurus)
+{
+    ensureGuiApp();
+    TVeskCommonDataModuleUnit module;
+    ASSERT_TRUE(module.hasThesaurus()) << "the build copies th_en_US_v2 beside the programs";
+    const QList<ThesaurusMeaning> found = module.meanings(QStringLiteral("House"));
+    ASSERT_FALSE(found.isEmpty());
+    bool home = false;
+    for (const ThesaurusMeaning& m : found)
+        home = home || m.synonyms.contains(QStringLiteral("home"));
+    EXPECT_TRUE(home);
+    EXPECT_TRUE(module.meanings(QStringLiteral("qzxv")).isEmpty());
+
+    struct Pick final : ThesaurusChooser {
+        bool choose(QWidget*, const QString& Word, const QList<ThesaurusMeaning>&, QString& Replacement) override
+        {
+            asked = Word;
+            Replacement = QStringLiteral("home");
+            return true;
+        }
+        QString asked;
+    } pick;
+    module.setThesaurusChooser(&pick);
+    QPlainTextEdit memo;
+    memo.resize(300, 100);
+    memo.setPlainText(QStringLiteral("big house"));
+    module.attachThesaurus(&memo);
+    memo.show();
+    QTextCursor at(memo.document());
+    at.setPosition(6);
+    const QPoint click = memo.cursorRect(at).center();
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(click), memo.viewport()->mapToGlobal(QPointF(click)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo.viewport(), &dbl);
+    EXPECT_EQ(pick.asked, QStringLiteral("house"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("big home"));
 }

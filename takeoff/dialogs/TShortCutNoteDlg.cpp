@@ -48,6 +48,8 @@ TShortCutNoteDlg::TShortCutNoteDlg(QWidget* Parent, const TLumoraSystemData& Set
     buttons->addWidget(CancelBtn);
     grid->addLayout(buttons, 3, 0, 1, 2);
     TVeskCommonDataModuleUnit::current().attachLiveSpelling(NoteEdit->document());
+    // a double click on the note does nothing else here
+    TVeskCommonDataModuleUnit::current().attachThesaurus(NoteEdit);
 
     connect(NoteNameSelect, &QComboBox::activated, this, [this](int) { SelectNote(); });
     NoteNameSelect->lineEdit()->installEventFilter(this);
