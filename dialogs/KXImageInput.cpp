@@ -56,9 +56,13 @@ TKXImageInputItem::TKXImageInputItem(TKXImageInput* Panel, const ItemRecord& Rec
     , ImgOwner(Panel)
 {
     InitItem();
-    m_alignPointX = Record.alignPointX;
-    m_alignPointY = Record.alignPointY;
-    m_bounds.setSize(QSize(std::max(0, Record.width), std::max(0, Record.height)));
+    // positions and sizes far beyond any picture come only from a damaged
+    // file; kept within bounds so that no pixel sum can overflow
+    constexpr int MaxPosition = 1000000;
+    constexpr int MaxSize = 100000;
+    m_alignPointX = std::clamp(Record.alignPointX, -MaxPosition, MaxPosition);
+    m_alignPointY = std::clamp(Record.alignPointY, -MaxPosition, MaxPosition);
+    m_bounds.setSize(QSize(std::clamp(Record.width, 0, MaxSize), std::clamp(Record.height, 0, MaxSize)));
     isCaption = Record.isCaption;
     m_alignVert1 = Record.alignVert1;
     m_alignHoriz = Record.alignHoriz;
@@ -169,7 +173,8 @@ QFont TKXImageInputItem::scaledFont() const
 {
     QFont f = KXFontMap::toQFont(m_font);
     f.setFamily(KXFontMap::deviceFamily(m_font.name));
-    f.setPixelSize(std::max(1, std::abs(m_fontPixels)));
+    // a damaged layout may ask for any size; keep it one a device can draw
+    f.setPixelSize(int(std::clamp<qint64>(std::abs(qint64(m_fontPixels)), 1, 2000)));
     return f;
 }
 
@@ -508,9 +513,10 @@ bool TKXImageInput::Read(TKXReader& Reader, const QString& FileName, qint64 Byte
         m_picture = QImage();
         m_pictFilename.clear();
     }
-    baseWidth = fresh.baseWidth;
-    baseHeight = fresh.baseHeight;
-    baseDPI = fresh.baseDPI;
+    // a size that is not positive counts as none
+    baseWidth = std::max(0, fresh.baseWidth);
+    baseHeight = std::max(0, fresh.baseHeight);
+    baseDPI = fresh.baseDPI > 0 ? fresh.baseDPI : screenDPI();
     doPanelResize();
     for (const ItemRecord& record : std::as_const(fresh.items))
         append(new TKXImageInputItem(this, record));

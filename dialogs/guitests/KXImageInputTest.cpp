@@ -5,6 +5,7 @@
 #include "core/guitests/RecordingCanvas.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/NewKelvraGraf.h"
+#include "testsupport/MutationFuzzer.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QDir>
@@ -353,4 +354,26 @@ TEST_F(ImageInput, LeavingAFieldTellsThePanelsListenerOnlyForAValidValue)
     EXPECT_EQ(calls.size(), 1) << "an invalid value is reported by the edit and goes no further";
     ASSERT_EQ(prompts.asked().size(), 1);
     EXPECT_TRUE(prompts.texts().at(0).startsWith(QStringLiteral("Value must be ")));
+}
+
+TEST_F(ImageInput, DamagedLayoutsNeitherCrashNorHang)
+{
+    m_layout.items.append(caption(QStringLiteral("Long~caption over the picture"), 20, 280));
+    const QByteArray seed = layoutBytes(m_layout);
+    MutationFuzzer fuzzer({seed, layoutBytes(m_layout, 1)});
+    const QString damaged = m_dir.filePath(QStringLiteral("FUZZ.PCT"));
+    QImage out(600, 600, QImage::Format_RGB32);
+    ScriptedPrompts prompts;
+    for (int i = 0, n = MutationFuzzer::iterations(150); i < n; ++i) {
+        SCOPED_TRACE(i);
+        writeFile(damaged, fuzzer.next());
+        TKXImageInput panel;
+        panel.resize(400, 300);
+        panel.setMode(TKXIIM_Run);
+        panel.Load(damaged);
+        QPainter painter(&out);
+        KXPainterCanvas canvas(&out, &painter);
+        panel.PrintToOutPutcanvas(canvas, QRect(0, 0, 600, 600));
+        EXPECT_LE(panel.numObjects(), 6);
+    }
 }
