@@ -19,7 +19,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QDir>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -220,4 +222,39 @@ TEST(LeaderTextDlg, DrawLeaderInTheTakeoffWindow)
     EXPECT_EQ(window.session().TakeoffData.GetTextData().leaderCount(1), 1) << "no second leader";
     for (const QString& text : prompts.texts())
         EXPECT_FALSE(text.contains(QStringLiteral("is not available yet"))) << text.toStdString();
+}
+
+TEST(LeaderTextDlg, DoubleClickOnTheTextAppendsAShortCutNoteReference)
+{
+    ensureGuiApp();
+    QTemporaryDir dir;
+    const QString system = dir.path() + QStringLiteral("/system/"), working = dir.path() + QStringLiteral("/db/");
+    QDir().mkpath(system);
+    QDir().mkpath(working);
+    TakeoffShortCutNoteUnit::WriteShortCutNote(system, working, QString(), QStringLiteral("Joists at 300 crs"),
+                                               QStringLiteral("N1"));
+    TTakeoffData job;
+    TLumoraSystemData settings(QString(), nullptr);
+    TTakeoffSystemdata takeoff;
+    const int mark = job.GetTextData().AddNewLeader(QPoint(0, 0), QPoint(100, 100), 1, KXFont());
+    whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TLeaderTextDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->LeaderTextEdit->setPlainText(QStringLiteral("Deck over"));
+        whenModal([](QWidget* notes) {
+            auto* picker = qobject_cast<TShortCutNoteDlg*>(notes);
+            ASSERT_NE(picker, nullptr);
+            EXPECT_EQ(picker->NoteNameSelect->currentText(), QStringLiteral("N1"));
+            picker->OKBtn->click();
+        });
+        QWidget* viewport = dialog->LeaderTextEdit->viewport();
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &dbl);
+        EXPECT_EQ(dialog->LeaderTextEdit->toPlainText(), QStringLiteral("Deck over~N1~"));
+        dialog->OKBtn->click();
+    });
+    EXPECT_TRUE(ShowLeaderTextDlg(nullptr, job, settings, takeoff, mark, 1, false, system, working, QString()));
+    ASSERT_TRUE(job.GetTextData().SetLeader(mark, 1));
+    EXPECT_EQ(job.GetTextData().GetLeaderText_(), QStringLiteral("Deck over~N1~"));
 }
