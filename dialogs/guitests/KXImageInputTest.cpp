@@ -5,6 +5,7 @@
 #include "core/guitests/RecordingCanvas.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/NewKelvraGraf.h"
+#include "testsupport/FullDisk.h"
 #include "testsupport/MutationFuzzer.h"
 #include "testsupport/ScriptedPrompts.h"
 
@@ -194,6 +195,26 @@ TEST_F(ImageInput, SaveKeepsFieldsAndCaptionsButNotLines)
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(other.getObject(i)->record(), m_panel.getObject(i)->record());
+    }
+
+    // a full disk: told, and the old layout stays whole
+    {
+        const QByteArray before = [&] {
+            QFile f(saved);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        m_panel.RemoveSelectedItem(); // the line
+        m_panel.getObject(0)->setToolTip(QStringLiteral("changed"));
+        ScriptedPrompts full;
+        {
+            FullDisk disk(40);
+            EXPECT_FALSE(m_panel.Save(saved));
+        }
+        EXPECT_EQ(full.asked().size(), 1);
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
     }
 
     // a folder that cannot take the file: told, and the old layout stays
