@@ -168,3 +168,39 @@ QString NotAvailableMessage(const QString& Operation)
 }
 
 } // namespace TakeoffDialogServices
+
+// The design program's mark calculation: missing until the design program
+// offers it.
+bool TakeoffDesignServices::LoadMasterMark(const TakeoffDialogContext&, TDesignData&, const QString&,
+                                           TKelvracompData&, bool)
+{
+    return missing("LoadMasterMark");
+}
+
+bool TakeoffDesignServices::VanrCalculateMark(const TakeoffDialogContext&, TDesignData&, TKelvracompData&, bool, int)
+{
+    return missing("VanrCalculateMark");
+}
+
+bool TakeoffDesignServices::CalculateCurrentMember(const TakeoffDialogContext&, TDesignData& DesignData,
+                                                   TKelvracompData&, DesignStatusLabels& Labels)
+{
+    SetDesignStatusLabels(DesignData, Labels);
+    return missing("CalculateCurrentMember");
+}
+
+void TakeoffDesignServices::SetDesignStatusLabels(const TDesignData&, DesignStatusLabels& Labels)
+{
+    Labels = DesignStatusLabels();
+    Labels.Status = QStringLiteral("NOT CALCULATED");
+}
+
+QString TakeoffDesignServices::GetMaxDeflectionString(const TDesignData&)
+{
+    return {};
+}
+
+bool TakeoffDesignServices::SetImageInputFromDesignData(TKXImageInput&, TDesignData&, TKelvracompData&, bool)
+{
+    return missing("SetImageInputFromDesignData");
+}

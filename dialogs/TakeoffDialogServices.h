@@ -87,11 +87,38 @@ public:
 };
 
 // Design program.
+class TDesignData;
+class TKelvracompData;
+class TKXImageInput;
+
+// The status texts of a designed member, as the element dialogs show them.
+struct DesignStatusLabels {
+    QString Status;   // "OK TO USE", "NOT SUITABLE" or "NOT CALCULATED"
+    bool StatusOK = false;
+    QString Load;     // the capacity used, or the failure
+    QString Extra;    // the maximum deflection
+};
+
 class TakeoffDesignServices {
 public:
     virtual ~TakeoffDesignServices() = default;
     virtual bool ShowSetTimberCostsDlg(const TakeoffDialogContext& Context);
     virtual bool ShowUserDefinedTimberListDlg(const TakeoffDialogContext& Context);
+
+    // The design program's mark calculation as the element dialogs use it.
+    // Each default says it is missing, calculates nothing and gives false;
+    // status labels then read "NOT CALCULATED".
+    virtual bool LoadMasterMark(const TakeoffDialogContext& Context, TDesignData& DesignData, const QString& Mark,
+                                TKelvracompData& KelvracompData, bool DefaultData);
+    virtual bool VanrCalculateMark(const TakeoffDialogContext& Context, TDesignData& DesignData,
+                                   TKelvracompData& KelvracompData, bool UseEuroCode, int MinimumEndBearing);
+    virtual bool CalculateCurrentMember(const TakeoffDialogContext& Context, TDesignData& DesignData,
+                                        TKelvracompData& KelvracompData, DesignStatusLabels& Labels);
+    virtual void SetDesignStatusLabels(const TDesignData& DesignData, DesignStatusLabels& Labels);
+    virtual QString GetMaxDeflectionString(const TDesignData& DesignData);
+    // Fills the picture panel's fields from the mark and its member model.
+    virtual bool SetImageInputFromDesignData(TKXImageInput& Panel, TDesignData& DesignData,
+                                             TKelvracompData& KelvracompData, bool SpacingEditable);
 };
 
 // Launcher.

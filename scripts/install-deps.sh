@@ -8,14 +8,14 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache clang
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libexpat1-dev libgsf-1-dev libzip-dev
-    libhunspell-dev hunspell-en-au hunspell-en-us
+    libhunspell-dev hunspell-en-au hunspell-en-us libmythes-dev mythes-en-us
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 xvfb xauth poppler-utils qpdf xdg-utils
     libxml2-utils python3-olefile
     python3-ezdxf
     libwmf-bin
     python3-pil
-    fpc
+    fp-compiler fp-units-fcl
 )
 
 missing=()

@@ -59,10 +59,10 @@ struct AdjacentFixture {
 TEST(TakeoffAdjacentJoists, NearestJoistOnEachSideIsDrawnWithItsDimensionAndTheOneOnTheSupportDashed)
 {
     AdjacentFixture f;
-    // The plan's larger-X side of the faces is their negative side: 450 and
-    // 900 lie on the first side (nearest 450 mm from the outside face),
-    // -300 and -800 on the second (nearest 300 mm); 45 stands on the wall;
-    // the additional joist at 200 is no candidate.
+    // Measured from the faces, the plan's smaller-X side is their negative
+    // side: -300 and -800 lie on the first side (nearest 300 mm from the
+    // outside face), 450 and 900 on the second (nearest 450 mm); 45 stands
+    // on the wall; the additional joist at 200 is no candidate.
     for (int x : {900, 450, -800, -300, 45})
         f.joist(x);
     f.joist(200, true);
@@ -79,21 +79,21 @@ TEST(TakeoffAdjacentJoists, NearestJoistOnEachSideIsDrawnWithItsDimensionAndTheO
 
         // Sections: x(mm) = 1000 + m round(mm / 2), halves to even, 120 px deep downwards.
         QList<Segment> expected;
-        // first side, 450 mm inwards: sections at 405..450 and 450..495
-        addCrossedBox(expected, 1000 + 202 * m, 100, 1000 + 225 * m, 220);
-        addCrossedBox(expected, 1000 + 225 * m, 100, 1000 + 248 * m, 220);
-        // dimension 150 px down from the bearing face (the wall has no skins)
-        // to the near side of the group at 405
         const int h = NewKelvraGraf::GetMyTextHeight(canvas, "450");
-        expected += {{{1000, 250}, {1000 + 202 * m, 250}},
-                     {{1000, 250 - h / 2}, {1000, 250 - h / 2 + h}},
-                     {{1000 + 202 * m, 250 - h / 2}, {1000 + 202 * m, 250 - h / 2 + h}}};
-        // second side, 300 mm outside: sections at -345..-300 and -300..-255, near side -255
+        // first side, 300 mm outside: sections at -345..-300 and -300..-255, near side -255
         addCrossedBox(expected, 1000 - 172 * m, 100, 1000 - 150 * m, 220);
         addCrossedBox(expected, 1000 - 150 * m, 100, 1000 - 128 * m, 220);
+        // dimension 150 px down from the bearing face (the wall has no skins)
+        // to the near side of the group
         expected += {{{1000, 250}, {1000 - 128 * m, 250}},
                      {{1000, 250 - h / 2}, {1000, 250 - h / 2 + h}},
                      {{1000 - 128 * m, 250 - h / 2}, {1000 - 128 * m, 250 - h / 2 + h}}};
+        // second side, 450 mm inwards: sections at 405..450 and 450..495, near side 405
+        addCrossedBox(expected, 1000 + 202 * m, 100, 1000 + 225 * m, 220);
+        addCrossedBox(expected, 1000 + 225 * m, 100, 1000 + 248 * m, 220);
+        expected += {{{1000, 250}, {1000 + 202 * m, 250}},
+                     {{1000, 250 - h / 2}, {1000, 250 - h / 2 + h}},
+                     {{1000 + 202 * m, 250 - h / 2}, {1000 + 202 * m, 250 - h / 2 + h}}};
         // the joist on the wall, 45 mm in: sections at 0..45 and 45..90
         addCrossedBox(expected, 1000, 100, 1000 + 22 * m, 220);
         addCrossedBox(expected, 1000 + 22 * m, 100, 1000 + 45 * m, 220);
@@ -113,8 +113,8 @@ TEST(TakeoffAdjacentJoists, NearestJoistOnEachSideIsDrawnWithItsDimensionAndTheO
 
         // whole mm from the face to each joist's centre, centred under the line
         ASSERT_EQ(canvas.texts.size(), 2);
-        const struct { QString text; int x1, x2; } labels[] = {{"450", 1000, 1000 + 202 * m},
-                                                               {"300", 1000, 1000 - 128 * m}};
+        const struct { QString text; int x1, x2; } labels[] = {{"300", 1000, 1000 - 128 * m},
+                                                               {"450", 1000, 1000 + 202 * m}};
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(canvas.texts[i].text, labels[i].text);
             const int w = NewKelvraGraf::GetMyTextWidth(canvas, labels[i].text);
@@ -162,12 +162,12 @@ TEST(TakeoffAdjacentJoists, DimensionsRunFromTheBearingFaceOfACavityWall)
         f.draw(canvas, m);
         ASSERT_EQ(canvas.lines.size(), 30);
         ASSERT_EQ(canvas.texts.size(), 2);
-        EXPECT_EQ(canvas.texts[0].text, "420");
-        EXPECT_EQ(canvas.texts[1].text, "580");
-        // face at 1000 + round(180 / 2) m; near sides at 555 and -355 mm
+        EXPECT_EQ(canvas.texts[0].text, "580");
+        EXPECT_EQ(canvas.texts[1].text, "420");
+        // face at 1000 + round(180 / 2) m; near sides at -355 and 555 mm
         EXPECT_EQ(canvas.lines[12].from, QPoint(1000 + 90 * m, 250));
-        EXPECT_EQ(canvas.lines[12].to, QPoint(1000 + 278 * m, 250));
+        EXPECT_EQ(canvas.lines[12].to, QPoint(1000 - 178 * m, 250));
         EXPECT_EQ(canvas.lines[27].from, QPoint(1000 + 90 * m, 250));
-        EXPECT_EQ(canvas.lines[27].to, QPoint(1000 - 178 * m, 250));
+        EXPECT_EQ(canvas.lines[27].to, QPoint(1000 + 278 * m, 250));
     }
 }

@@ -176,6 +176,68 @@ public:
     double GetElasticReaction(int ReactNo, int LC) const;
     void PutElasticReaction(int ReactNo, int LC, double S);
 
+    // Further fields of the current mark used by the element dialogs.
+    // Dimension value i and load value i count from 1; out of range reads 0
+    // and is not stored.
+    QString GetSpanString() const { return DesignRecord.SpanString; }
+    void PutSpanString(const QString& S) { DesignRecord.SpanString = S; }
+    qint32 GetSpacing() const { return DesignRecord.Spacing; }
+    void PutSpacing(qint32 S) { DesignRecord.Spacing = S; }
+    void PutPitch(double S) { DesignRecord.Pitch = S; }
+    double GetDimensionValues(int I) const { return I >= 1 && I <= 18 ? DesignRecord.DimensionValues[I - 1] : 0.0; }
+    void PutDimensionValues(int I, double S)
+    {
+        if (I >= 1 && I <= 18)
+            DesignRecord.DimensionValues[I - 1] = S;
+    }
+    double GetLoadValues(int I) const { return I >= 1 && I <= 8 ? DesignRecord.LoadValues[I - 1] : 0.0; }
+    void PutLoadValues(int I, double S)
+    {
+        if (I >= 1 && I <= 8)
+            DesignRecord.LoadValues[I - 1] = S;
+    }
+    void PutStructuralCategory(qint32 S) { DesignRecord.StructuralCategory = S; }
+    qint32 GetDesignCapacity() const { return DesignRecord.DesignCapacity; }
+    void PutDesignCapacity(qint32 S) { DesignRecord.DesignCapacity = S; }
+    bool GetMemberCalculated() const { return DesignRecord.MemberCalculated; }
+    void PutMemberCalculated(bool S) { DesignRecord.MemberCalculated = S; }
+    double GetStressRatio() const { return DesignRecord.StressRatio_; }
+    void PutStressRatio(double S) { DesignRecord.StressRatio_ = S; }
+    double GetMaxDeflection() const { return DesignRecord.MaxDeflection; }
+    void PutFailActionType(ActType S) { DesignRecord.FailActionType = S; }
+    void PutFailCaseNum(qint32 S) { DesignRecord.FailCaseNum = S; }
+    QString GetRoundHole() const { return DesignRecord.RoundHole; }
+    void PutRoundHole(const QString& S) { DesignRecord.RoundHole = S; }
+    QString GetSquareHole() const { return DesignRecord.SquareHole; }
+    void PutSquareHole(const QString& S) { DesignRecord.SquareHole = S; }
+    QString GetOvalHole() const { return DesignRecord.OvalHole; }
+    void PutOvalHole(const QString& S) { DesignRecord.OvalHole = S; }
+    double GetWindSpeedUltimate() const { return DesignRecord.WindSpeedUltimate; }
+    void PutWindSpeedUltimate(double S) { DesignRecord.WindSpeedUltimate = S; }
+    bool GetCyclonic() const { return DesignRecord.Cyclonic; }
+    void PutCyclonic(bool S) { DesignRecord.Cyclonic = S; }
+    double GetEMC() const { return DesignRecord.EMC; }
+    void PutEMC(double S) { DesignRecord.EMC = static_cast<float>(S); }
+    bool GetTemperature() const { return DesignRecord.Temperature; }
+    void PutTemperature(bool S) { DesignRecord.Temperature = S; }
+    double GetAreaSupported() const { return DesignRecord.AreaSupported; }
+    bool GetAnalyseMemberOnly() const { return DesignRecord.AnalyseMemberOnly; }
+    void PutAnalyseMemberOnly(bool S) { DesignRecord.AnalyseMemberOnly = S; }
+    void PutUnableToDesign(bool S) { DesignRecord.UnableToDesign = S; }
+    void PutBeamSupportsBeamByOthers(bool S) { DesignRecord.BeamSupportsBeamByOthers = S; }
+    bool GetAllowSpacingToBeEdited() const { return DesignRecord.AllowSpacingToBeEdited; }
+    void PutAllowSpacingToBeEdited(bool S) { DesignRecord.AllowSpacingToBeEdited = S; }
+    bool GetMarkFromTakeoff() const { return DesignRecord.MarkFromTakeoff; }
+    void PutMarkFromTakeoff(bool S) { DesignRecord.MarkFromTakeoff = S; }
+    void PutTopPlateGrade(const QString& S) { DesignRecord.TopPlateGrade = S; }
+    bool GetBearingFailure() const { return DesignRecord.BearingFailure; }
+    void PutBearingFailure(bool S) { DesignRecord.BearingFailure = S; }
+    bool GetSupportCrushingFailure() const { return DesignRecord.SupportCrushingFailure; }
+    void PutSupportCrushingFailure(bool S) { DesignRecord.SupportCrushingFailure = S; }
+    bool GetIgnoreIBeamPenetration() const { return DesignRecord.IgnoreIBeamPenetration; }
+    void PutIgnoreIBeamPenetration(bool S) { DesignRecord.IgnoreIBeamPenetration = S; }
+    void PutSteelToTimberDesign(bool S) { DesignRecord.SteelToTimberDesign = S; }
+
     // The layout of one record in a file of `version` (1..5).
     static void ReadDesignRecord(TKXReader& reader, TDesignRecord& record, int version);
     static void WriteDesignRecord(TKXWriter& writer, const TDesignRecord& record);

@@ -519,17 +519,18 @@ bool TSubFloorDataClass::markInUse(const QString& Mark, int CurrFloor, QStringLi
     if (!lists)
         return false;
     bool found = false;
-    auto check = [&](const QString& mark) {
+    auto check = [&](const QString& mark, bool counts) {
         if (mark.isEmpty())
             return;
         if (ExistingMarkList)
             ExistingMarkList->append(mark);
-        found = found || mark == Mark;
+        found = found || (counts && mark == Mark);
     };
+    // a boundary's mark names a member only where a bearer lies along it
     for (const TSubExternalBoundary& s : lists->StartExternalBoundary)
-        check(s.Mark);
+        check(s.Mark, s.PlaceBearerAlongBoundary);
     for (const TInternalBearerRecord& b : lists->StartInternalBearerRecord)
-        check(b.Mark);
+        check(b.Mark, true);
     return found;
 }
 

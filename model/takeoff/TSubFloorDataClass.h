@@ -315,8 +315,9 @@ public:
     // Marks.
     void GetAllMarks(QStringList& AllMarkList, int CurrFloor) const;
     int GetMarkSearchMark(const QString& MarkToFind, int CurrFloor, int& Floor) const;
-    // Whether a member of the floor has that mark (exact); with a list,
-    // every member mark of the floor is appended to it.
+    // Whether a member of the floor has that mark (exact): an internal
+    // bearer, or a boundary segment with a bearer along it; with a list,
+    // every boundary and bearer mark of the floor is appended to it.
     bool markInUse(const QString& Mark, int CurrFloor, QStringList* ExistingMarkList) const;
     // The boundary segments and internal bearers of a floor as the job's
     // member searches read supports.

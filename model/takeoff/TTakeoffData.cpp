@@ -521,12 +521,10 @@ void TTakeoffData::GetAllMarks(QStringList& AllMarkList) const
 {
     AllMarkList.clear();
     for (int f = 1; f <= NumberOfFloors; ++f) {
-        // joist areas and sub-floor members come first here as their
-        // families join
         QStringList elements;
+        ElementData.GetAllMarks(elements, f);
         JoistData.GetAllMarks(elements, f);
         SubFloorData.GetAllMarks(elements, f);
-        ElementData.GetAllMarks(elements, f);
         for (const QString& mark : std::as_const(elements))
             if (!mark.isEmpty())
                 AllMarkList.append(mark);
@@ -617,17 +615,15 @@ bool TTakeoffData::TakeOffMarkExists(const QString& Mark, const QString& FPath, 
 int TTakeoffData::GetMarkSearchMark(const QString& MarkToFind, int& Floor) const
 {
     for (int f = 1; f <= NumberOfFloors; ++f) {
-        // joist areas and sub-floor members are asked first here as their
-        // families join
+        const int element = ElementData.GetMarkSearchMark(MarkToFind, f, Floor);
+        if (element >= 0)
+            return element;
         const int joist = JoistData.GetMarkSearchMark(MarkToFind, f, Floor);
         if (joist >= 0)
             return joist;
         const int subFloor = SubFloorData.GetMarkSearchMark(MarkToFind, f, Floor);
         if (subFloor >= 0)
             return subFloor;
-        const int element = ElementData.GetMarkSearchMark(MarkToFind, f, Floor);
-        if (element >= 0)
-            return element;
         for (const TPosts& post : StartData.at(f).StartPosts) {
             if (post.Mark == MarkToFind) {
                 Floor = f;
@@ -1703,6 +1699,26 @@ int TTakeoffData::AddInternalData(const QPoint& StartP, const QPoint& EndP, int 
 {
     return TakeoffWallData.AddInternalData(StartP, EndP, LastMark, CurrFloor, WallType, SystemPath, DataBaseSystemPath,
                                            OrigionalDataBaseSystemPath, WallOrientation, this);
+}
+
+void TTakeoffData::AddConstructionData(const QPoint& StartP, const QPoint& EndP, int CurrFloor)
+{
+    ConstructData.AddConstructData(StartP, EndP, LastMark, CurrFloor, this);
+}
+
+int TTakeoffData::AddSheetingData(const QStringList& List, int CurrFloor)
+{
+    return TakeoffSheetingData.AddSheetingArea(List, LastMark, CurrFloor);
+}
+
+int TTakeoffData::AddNewJoistArea(int CurrFloor, const QStringList& JoistExtents,
+                                  const TDefaultJoistData& DefaultJoistData,
+                                  const TTimberPropertiesRecord& DefaultMaterial)
+{
+    const TDefaultJoistData defaults = DefaultJoistData;
+    const TTimberPropertiesRecord material = DefaultMaterial;
+    return JoistData.AddJoistArea(CurrFloor, &JoistExtents, LastMark, &defaults, GetSubFloorPlan(CurrFloor),
+                                  &material);
 }
 
 bool TTakeoffData::AddSubFloorExternalData(MaterialCodeTypeSet mct, const QPoint& StartP, const QPoint& EndP,

@@ -224,6 +224,14 @@ public:
     int AddInternalData(const QPoint& StartP, const QPoint& EndP, int CurrFloor, const QString& WallType,
                         const QString& SystemPath, const QString& DataBaseSystemPath,
                         const QString& OrigionalDataBaseSystemPath, const QString& WallOrientation);
+    // A construction line, a floor-sheeting area (its search mark) and a
+    // joist area (its search mark) added with the job's mark counter. The
+    // joist area takes copies of the two default records and whether the
+    // floor is a sub-floor plan.
+    void AddConstructionData(const QPoint& StartP, const QPoint& EndP, int CurrFloor);
+    int AddSheetingData(const QStringList& List, int CurrFloor);
+    int AddNewJoistArea(int CurrFloor, const QStringList& JoistExtents, const TDefaultJoistData& DefaultJoistData,
+                        const TTimberPropertiesRecord& DefaultMaterial);
     // A segment of the floor's sub-floor building outline, the job's last
     // mark giving its search mark; with DefaultData and client data it
     // takes the client's default external sub-floor data. True when the

@@ -230,6 +230,12 @@ void TTakeoffData::FinishLoad(const QString& FPath, const QString& FName, const 
                     const UpDatedTimberRecord* r = findRecord(list, searchMark, -1);
                     if (!r)
                         return;
+                    // a designed member whose mark the design file does not
+                    // hold is left as it is: its timber would no longer be
+                    // the one its design was made for, and saving would
+                    // write a blank record under its name
+                    if (designed && !design.LoadMark(mct, FPath, FName, SystemPath, mark))
+                        return;
                     const TimberRecord& u = r->UpdatedTimber;
                     ok = ok && sameSize(u, m, g, d, w);
                     m = u.Timber;
@@ -238,9 +244,7 @@ void TTakeoffData::FinishLoad(const QString& FPath, const QString& FName, const 
                     w = u.Width;
                     losp = u.LOSPTreated;
                     treatment = u.TreatmentClass;
-                    // a mark the design file does not hold is left alone:
-                    // saving would write a blank record under its name
-                    if (designed && design.LoadMark(mct, FPath, FName, SystemPath, mark)) {
+                    if (designed) {
                         design.PutTimber(u.Timber);
                         design.PutGrade(u.Grade);
                         design.PutDepth(Str_to_Int(u.Depth));

@@ -201,10 +201,13 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
         const QString section = F + QStringLiteral("Posts") + Int_to_Str(++n);
         const QString text = PostText(p);
         ini.WriteString(section, QStringLiteral("Data"), text);
-        ini.WriteString(section, QStringLiteral("Notes"), p.Notes);
+        // the notes as a text field: the ini value keeps its line breaks and
+        // is the same text as the stream string
+        const QString notes = TakeoffTextFields::EncodeText(p.Notes);
+        ini.WriteString(section, QStringLiteral("Notes"), notes);
         tam.WriteInteger(QStringLiteral("All Marks"), p.Mark, 0);
         w.WriteString(text);
-        w.WriteString(p.Notes);
+        w.WriteString(notes);
     }
     ElementData.Save(ini, tam, w, f);
 
@@ -213,13 +216,13 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
     for (const TServiceData& s : lists.StartServiceData) {
         const QString section = F + QStringLiteral("Service") + Int_to_Str(++n);
         ini.WriteInteger(section, QStringLiteral("SearchMark"), s.SearchMark);
-        ini.WriteString(section, QStringLiteral("ServiceName"), s.ServiceName);
+        ini.WriteString(section, QStringLiteral("ServiceName"), TakeoffTextFields::EncodeText(s.ServiceName));
         ini.WriteInteger(section, QStringLiteral("ServiceWidth"), s.ServiceWidth);
         ini.WriteInteger(section, QStringLiteral("ServiceDepth"), s.ServiceDepth);
         ini.WriteInteger(section, QStringLiteral("PenetrationShape"), s.PenetrationShape);
         ini.WriteInteger(section, QStringLiteral("ServiceType"), s.ServiceType);
         ini.WriteBool(section, QStringLiteral("ServiceFlexible"), s.ServiceFlexible);
-        ini.WriteString(section, QStringLiteral("Notes"), s.Notes);
+        ini.WriteString(section, QStringLiteral("Notes"), TakeoffTextFields::EncodeText(s.Notes));
         for (int i = 0; i < s.ActualCo_ord_CL.size(); ++i)
             ini.WriteString(section, QStringLiteral("Co ordinates") + Int_to_Str(i + 1), s.ActualCo_ord_CL.at(i));
         w.WriteString(ServiceText(s));
@@ -534,7 +537,7 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
             const qint32 count = r->ReadInteger();
             for (qint32 i = 0; i < count; ++i) {
                 const QString data = r->ReadString();
-                addPost(data, r->ReadString());
+                addPost(data, TakeoffTextFields::DecodeText(r->ReadString()));
             }
             return;
         }
@@ -544,7 +547,8 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
                 const QString data = ini.ReadString(section, QStringLiteral("Data"), QString());
                 if (data.isEmpty())
                     break;
-                QString notes = ini.ReadString(section, QStringLiteral("Notes"), QString());
+                QString notes =
+                    TakeoffTextFields::DecodeText(ini.ReadString(section, QStringLiteral("Notes"), QString()));
                 if (notes.isEmpty())
                     notes = TextField(data, 5);
                 addPost(data, notes);
@@ -617,13 +621,14 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
                 break;
             TServiceData s;
             s.SearchMark = takeSearchMark(mark);
-            s.ServiceName = ini.ReadString(section, QStringLiteral("ServiceName"), QString());
+            s.ServiceName =
+                TakeoffTextFields::DecodeText(ini.ReadString(section, QStringLiteral("ServiceName"), QString()));
             s.ServiceWidth = ini.ReadInteger(section, QStringLiteral("ServiceWidth"), 0);
             s.ServiceDepth = ini.ReadInteger(section, QStringLiteral("ServiceDepth"), s.ServiceWidth);
             s.PenetrationShape = ini.ReadInteger(section, QStringLiteral("PenetrationShape"), 0);
             s.ServiceType = ini.ReadInteger(section, QStringLiteral("ServiceType"), 0);
             s.ServiceFlexible = ini.ReadBool(section, QStringLiteral("ServiceFlexible"), false);
-            s.Notes = ini.ReadString(section, QStringLiteral("Notes"), QString());
+            s.Notes = TakeoffTextFields::DecodeText(ini.ReadString(section, QStringLiteral("Notes"), QString()));
             for (int i = 1;; ++i) {
                 const QString p = ini.ReadString(section, QStringLiteral("Co ordinates") + Int_to_Str(i), QString());
                 if (p.isEmpty())

@@ -1279,6 +1279,8 @@ void TTakeJoistData::loadPerKeyIni(const LoadContext& c)
             b.BoundaryModelMark = text(bs, "BoundaryModelMark");
             a->NumberOf = ini.ReadInteger(bs, QStringLiteral("NumberOf"), 0);
             b.AlignJoistFromOutSide = static_cast<quint8>(ini.ReadInteger(bs, QStringLiteral("AlignJoistFromOutSide"), 0));
+            // at least one member over the support, as the current form reads it
+            b.NumberOf_ = std::max(1, b.NumberOf_);
             applyBlockingCode(c, b);
         }
         CheckForJoistBoundaryPointsTheSame();
@@ -1365,6 +1367,7 @@ void TTakeJoistData::loadOldestIni(const LoadContext& c)
             b.DoubleJoistHangerName.clear();
             b.JoistHangerFixingNumber = 1;
             b.DoubleJoistHangerFixingNumber = 1;
+            b.NumberOf_ = std::max(1, b.NumberOf_);
             applyBlockingCode(c, b);
         }
         const QStringList x = xs.split(u' ', Qt::SkipEmptyParts);
@@ -2271,8 +2274,9 @@ TTakeJoistData::AdjacentJoists TTakeJoistData::FindClosestJoistLeftandRight(cons
     for (const TJoistPointData& p : area.StartJoistPointData) {
         if (p.AdditionalJoist)
             continue;
-        const int a = TakeoffUtilities::FindPerpDistance(p.StartActualPoint, p.EndActualPoint, A1, A2);
-        const int c = TakeoffUtilities::FindPerpDistance(p.StartActualPoint, p.EndActualPoint, B1, B2);
+        // measured from the face line to the joist
+        const int a = TakeoffUtilities::FindPerpDistance(A1, A2, p.StartActualPoint, p.EndActualPoint);
+        const int c = TakeoffUtilities::FindPerpDistance(B1, B2, p.StartActualPoint, p.EndActualPoint);
         if (a == NoDistance || c == NoDistance)
             continue;
         if (a < 0 && c < 0) {

@@ -98,7 +98,7 @@ void TTakeJoistData::DrawAdjacentJoistsTosupport(MaterialCodeTypeSet mct, KXCanv
     // The view draws the support's inside in the XMult direction: a plan
     // distance on the side of the inside face keeps its sign, one on the
     // other side changes it.
-    const int insideSide = TakeoffUtilities::FindPerpDistance(int1, int2, ext1, ext2);
+    const int insideSide = TakeoffUtilities::FindPerpDistance(ext1, ext2, int1, int2);
     const int inward = insideSide < 0 && insideSide != NoDistance ? -1 : 1;
 
     const AdjacentJoists sides = FindClosestJoistLeftandRight(area, ext1, ext2, int1, int2);
@@ -114,8 +114,8 @@ void TTakeJoistData::DrawAdjacentJoistsTosupport(MaterialCodeTypeSet mct, KXCanv
     for (const TJoistPointData& p : area.StartJoistPointData) {
         if (p.AdditionalJoist)
             continue;
-        const int a = TakeoffUtilities::FindPerpDistance(p.StartActualPoint, p.EndActualPoint, ext1, ext2);
-        const int c = TakeoffUtilities::FindPerpDistance(p.StartActualPoint, p.EndActualPoint, int1, int2);
+        const int a = TakeoffUtilities::FindPerpDistance(ext1, ext2, p.StartActualPoint, p.EndActualPoint);
+        const int c = TakeoffUtilities::FindPerpDistance(int1, int2, p.StartActualPoint, p.EndActualPoint);
         if (a == NoDistance || c == NoDistance)
             continue;
         if (a == 0 || c == 0 || (a < 0) != (c < 0)) {

@@ -70,6 +70,15 @@ std::optional<double> meet(const Seg& s, double c, double uFrom)
     return s.u1 + t * (s.u2 - s.u1);
 }
 
+// u of the segment at the line v = c, or, when the segment does not reach
+// that line, at its end nearer to it: where a support that stops inside
+// the row strip stands across the row.
+std::optional<double> meetOrEnd(const Seg& s, double c, double uFrom)
+{
+    const double lo = std::min(s.v1, s.v2), hi = std::max(s.v1, s.v2);
+    return meet(s, std::clamp(c, lo, hi), uFrom);
+}
+
 bool within(double u, double lo, double hi)
 {
     return u >= lo - Eps && u <= hi + Eps;
@@ -236,7 +245,7 @@ std::vector<int> Layout::underSheet(const Placed& p) const
         }
         if (!under)
             continue;
-        const std::optional<double> u = meet(s.left, mid, p.u0);
+        const std::optional<double> u = meetOrEnd(s.left, mid, p.u0);
         found.emplace_back(u ? p.a * (*u - p.u0) : 999999.0, int(i));
     }
     std::stable_sort(found.begin(), found.end(),
@@ -275,11 +284,13 @@ bool Layout::sheetSupported(Placed& p, bool first, Piece& remainder, bool& endsO
                 continue;
             endsOnBoundary = true;
             double cutU = 0;
+            // a support ending inside the strip (a row past the joist
+            // ends) cuts the sheet where it stands
             if (s.halfBear) {
-                cutU = meet(s.centre, mid, p.u0).value_or(p.u0 + p.a * p.len);
+                cutU = meetOrEnd(s.centre, mid, p.u0).value_or(p.u0 + p.a * p.len);
             } else {
-                const double l = meet(s.left, mid, p.u0).value_or(p.u0);
-                const double r = meet(s.right, mid, p.u0).value_or(p.u0);
+                const double l = meetOrEnd(s.left, mid, p.u0).value_or(p.u0);
+                const double r = meetOrEnd(s.right, mid, p.u0).value_or(p.u0);
                 cutU = p.a * (l - p.u0) >= p.a * (r - p.u0) ? l : r;
             }
             const double newLen = p.a * (cutU - p.u0);

@@ -9,6 +9,14 @@ namespace {
 
 const QString kTilde = QStringLiteral("&#126;");
 const QString kAmpHash = QStringLiteral("&#38;");
+const QString kCr = QStringLiteral("&#13;");
+const QString kLf = QStringLiteral("&#10;");
+
+bool needsEscape(const QChar* p, qsizetype at, qsizetype n)
+{
+    const QChar c = p[at];
+    return c == u'~' || c == u'\r' || c == u'\n' || (c == u'&' && at + 1 < n && p[at + 1] == u'#');
+}
 
 QString numberRule(const QString& field)
 {
@@ -41,7 +49,7 @@ QString EncodeText(const QString& text)
     const QChar* p = text.constData();
     const qsizetype n = text.size();
     qsizetype at = 0;
-    while (at < n && p[at] != u'~' && !(p[at] == u'&' && at + 1 < n && p[at + 1] == u'#'))
+    while (at < n && !needsEscape(p, at, n))
         ++at;
     if (at == n)
         return text;
@@ -51,6 +59,10 @@ QString EncodeText(const QString& text)
         const QChar c = text.at(i);
         if (c == u'~')
             out += kTilde;
+        else if (c == u'\r')
+            out += kCr;
+        else if (c == u'\n')
+            out += kLf;
         else if (c == u'&' && i + 1 < text.size() && text.at(i + 1) == u'#')
             out += kAmpHash; // the "#" follows as it stands
         else
@@ -69,6 +81,12 @@ QString DecodeText(const QString& text)
         if (QStringView(text).sliced(i).startsWith(kTilde)) {
             out += u'~';
             i += kTilde.size();
+        } else if (QStringView(text).sliced(i).startsWith(kCr)) {
+            out += u'\r';
+            i += kCr.size();
+        } else if (QStringView(text).sliced(i).startsWith(kLf)) {
+            out += u'\n';
+            i += kLf.size();
         } else if (QStringView(text).sliced(i).startsWith(kAmpHash)) {
             out += u'&';
             i += kAmpHash.size();

@@ -10,8 +10,9 @@
 // The "~"-separated field texts in which every takeoff element is written
 // to the job files. Text fields are escaped so that a free text holding
 // "~" keeps the later fields in place: "~" is written "&#126;" and a
-// literal "&#" is written "&#38;#"; a text holding neither is written as it
-// stands, so older files read unchanged. Numbers never need escaping.
+// literal "&#" is written "&#38;#"; a line break survives an ini value as
+// "&#13;" (CR) and "&#10;" (LF). A text holding none of these is written as
+// it stands, so older files read unchanged. Numbers never need escaping.
 //
 // Reading keeps two rules apart: a number field is taken as
 // ExtractHyphenWord takes it (a leading "." gets a "0"), a text field is
@@ -19,9 +20,10 @@
 // Fields are numbered from 1; a field past the last is empty (0 as a number).
 namespace TakeoffTextFields {
 
-// "~" -> "&#126;", "&#" -> "&#38;#".
+// "~" -> "&#126;", CR -> "&#13;", LF -> "&#10;", "&#" -> "&#38;#".
 QString EncodeText(const QString& text);
-// The reverse, in one pass from the left: "&#126;" -> "~", "&#38;" -> "&".
+// The reverse, in one pass from the left: "&#126;" -> "~", "&#13;" -> CR,
+// "&#10;" -> LF, "&#38;" -> "&".
 QString DecodeText(const QString& text);
 
 // Field n of a record, raw (not decoded, not trimmed, nothing added).

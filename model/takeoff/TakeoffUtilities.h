@@ -134,6 +134,9 @@ void ConvertIntSkinToScreens(QPoint& SkinStart, QPoint& SkinEnd, const QPoint& E
 } // namespace TakeoffUtilities
 
 class TDesignData;
+class TLumoraClientdata;
+class TNewLumoraTimberSize;
+struct TTimberPropertiesRecord;
 
 // Timber descriptions, selection lists and order lengths of the members.
 // These read the timber databases of the system folder (opened anew on
@@ -185,6 +188,45 @@ void SetSelectedTreatement(TimberSelection& TreatmentBox, int TreatmentClass);
 void SetTreatementDisplay(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Timber,
                           const QString& Grade, TimberSelection& LOSPCheckBox, TimberSelection& TreatmentBox,
                           int State);
+
+// Timber selection controls of the element dialogs
+// (TakeoffTimberDisplay.cpp). State is the client's state (low 7 bits).
+
+// Refills the width list (keeping the width shown when listed, else the
+// first) and the depth list for the timber, grade and treatment: the stock
+// depths of the width that the user's timber list offers, or the timber's
+// whole depth list when none is left. With KeepDepth the depth shown stays
+// when listed; otherwise, and when it is gone, the first depth.
+void SetDepthList(MaterialCodeTypeSet mct, bool KeepDepth, const TimberSelection& TimberBox,
+                  const TimberSelection& GradeBox, TimberSelection& WidthBox, TimberSelection& DepthBox,
+                  const TNewLumoraTimberSize& TimberSizes, const QString& SystemPath,
+                  const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath, int State,
+                  bool ApplyTreatment, int TreatmentClass);
+// Refills the size box of a manufactured product with the user's sizes of
+// it that are available in the client's state for the selected treatment
+// and LOSP flag; the size shown stays when still listed, else none.
+void SetIBeamSizeList(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& DataBaseSystemPath,
+                      const QString& OrigionalDataBaseSystemPath, const TimberSelection& TimberBox,
+                      TimberSelection& SizeBox, const TimberSelection& TreatmentBox,
+                      const TimberSelection* LOSPCheckBox, const TLumoraClientdata& ClientData);
+// Element kinds VanrSetTimberDisplay takes the member's values from.
+enum TimberDisplayElementKind { tdkSubFloorBearer = 1, tdkJoistArea = 3, tdkFloorBeam = 4, tdkLintel = 5 };
+// Fills every timber selection control of an element dialog for the timber
+// of TimberBox. Each value comes from the member's design data, else from
+// the job's current record of that kind on the floor (a sub-floor bearer
+// only on a sub-floor plan), else from the default record. Optional
+// controls and sources are null when the dialog has none.
+void VanrSetTimberDisplay(MaterialCodeTypeSet mct, TimberSelection& TimberBox, TimberSelection* StructuralCategoryBox,
+                          TimberSelection* TreatmentBox, TimberSelection* LOSPCheckBox,
+                          const TTimberPropertiesRecord* DefaultValues, const TLumoraClientdata& ClientData,
+                          const TTakeoffData* TakeoffData, const TNewLumoraTimberSize& TimberSizes,
+                          TDesignData* DesignData, const QString& OrigionalDataBaseSystemPath,
+                          const QString& DataBaseSystemPath, const QString& SystemPath, int CurrFloor,
+                          int ElementKind, TimberSelection& FinishGradeC, TimberSelection& FinishGradeOther,
+                          TimberSelection& FinishGradeA, TimberSelection* SolidNumberOf,
+                          TimberSelection* ManufacturedNumberOf, TimberSelection* FinishGradePanel,
+                          TimberSelection& SolidPanel, TimberSelection& ManufacturedPanel, TimberSelection& DepthBox,
+                          TimberSelection& WidthBox, TimberSelection& GradeBox, TimberSelection& SizeBox);
 
 // Loads the mark from the job's design-mark file; the outs take what the
 // design data holds afterwards.

@@ -274,8 +274,10 @@ TEST(TakeoffLoadFinish, UpdatedTimbersAreOfferedAndAppliedToTheMembersChosen)
         grades.append(job.GetElementData().GetFloorBeamPtr()->Grade);
         oks.append(job.GetElementData().GetFloorBeamPtr()->MemberOK);
     }
-    EXPECT_EQ(grades, QStringList({"MGP10", "F5", "MGP10", "MGP10", "MGP10"}));
-    EXPECT_EQ(oks, QList<bool>({false, true, false, false, false}));   // a grade change clears the OK flag
+    // a grade change clears the OK flag; the designed beam whose mark the
+    // design file lacks keeps its timber and flag
+    EXPECT_EQ(grades, QStringList({"MGP10", "F5", "MGP10", "F5", "MGP10"}));
+    EXPECT_EQ(oks, QList<bool>({false, true, false, true, false}));
     ASSERT_TRUE(job.GetElementData().SetFloorBeam(b3, 1));
 
     TDesignData d;
@@ -303,6 +305,7 @@ TEST(TakeoffLoadFinish, TheOkFlagStaysOnlyWhenTheSizeStays)
                                    {true, true, true, true, true, true});
         TTakeoffData job;
         TElemenData& beam = addBeam(job, 1, QStringLiteral("B1"), true);
+        saveDesign(folder.path(), QStringLiteral("B1"), true);
         beam.LOSPTreaded = treatmentOnly;
         beam.TreatmentClass = treatmentOnly ? 1 : 0;
         const qint32 mark = beam.SearchMark;

@@ -626,3 +626,49 @@ TEST(TTakeoffData, ScheduleRebuildsAndLayoutsGoThroughTheInstalledOutputs)
     EXPECT_EQ(outputs.layouts, QList<RecordingOutputs::Layout>({{1, 7, true}}));
     setTakeoffOutputs(previous);
 }
+
+TEST(TTakeoffData, WithinAFloorElementsAreFoundBeforeJoistAreasSubFloorAndPosts)
+{
+    TTakeoffData job;
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+    int last = 0, mark = 0;
+    sub.AddInternalBearerRecord({0, 0}, {10, 0}, last, mark, 1);
+    sub.SetInternalBearerRecordToStart(1);
+    sub.GetInternalBearerRecordPtr()->Mark = "B1";
+    job.LastMark = last;
+    job.GetJoistData().AddJoistData(1, -1, job.LastMark, nullptr, nullptr)->Mark = "B1";
+    job.AddPostsData({0, 0}, "B1", -1, 1, "", "", 0, 0);
+    TTakeoffElementData& elements = job.GetElementData();
+    PElementData beam = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), nullptr, -1, job.LastMark, true, 1);
+    beam->Mark = "B1";
+    PElementData lintel = elements.AddElementPtr(*elements.GetLintelsstartPtr(1), nullptr, -1, job.LastMark, true, 1);
+    lintel->Mark = "L1";
+    int floor = 0;
+    EXPECT_EQ(job.GetMarkSearchMark("B1", floor), beam->SearchMark);
+    EXPECT_EQ(floor, 1);
+    QStringList marks;
+    job.GetAllMarks(marks);
+    // lintels, floor beams, joist areas, sub-floor members, posts
+    EXPECT_EQ(marks, QStringList({"L1", "B1", "B1", "B1", "B1"}));
+}
+
+TEST(TTakeoffData, ASubFloorBoundaryMarkIsInUseOnlyWithABearerAlongIt)
+{
+    TTakeoffData job;
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+    int mark = 0;
+    sub.AddSubExternalData(mct_Australia, {0, 0}, {4000, 0}, job.LastMark, mark, 1, 0, false, "", "", "", "", nullptr,
+                           false, nullptr);
+    ASSERT_TRUE(sub.SetSubExternalBoundaryToStart(1));
+    PSubExternalBoundary boundary = sub.GetSubExternalBoundaryPtr();
+    boundary->Mark = "SB1";
+    QStringList inUse;
+    EXPECT_FALSE(job.TakeOffMarkExists("SB1", "", "", false, nullptr));
+    EXPECT_FALSE(job.TakeOffMarkExists("SB1", "", "", false, &inUse));
+    EXPECT_EQ(inUse, QStringList{"SB1"});  // listed all the same
+    boundary->PlaceBearerAlongBoundary = true;
+    EXPECT_TRUE(job.TakeOffMarkExists("SB1", "", "", false, nullptr));
+    inUse.clear();
+    EXPECT_TRUE(job.TakeOffMarkExists("SB1", "", "", false, &inUse));
+    EXPECT_EQ(inUse, QStringList{"SB1"});
+}

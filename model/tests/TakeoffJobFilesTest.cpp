@@ -31,11 +31,12 @@ void fill(TTakeoffData& job)
     job.PutDXFPlanShift(2, QPoint(-5, 9));
     for (int f = 1; f <= 2; ++f) {
         job.AddPostsData(QPoint(100 * f, 200), QStringLiteral("P%1").arg(f), -1, f, QStringLiteral("Post ~ 90"),
-                         QStringLiteral("note"), 90, 90);
+                         QStringLiteral("note 1\r\nnote ~ 2"), 90, 90);
         QStringList service{QStringLiteral("0 0"), QStringLiteral("1000 0"), QStringLiteral("1000 800")};
         job.AddNewServiceData(service, f);
         job.PutServicedataServiceName(QStringLiteral("Duct"));
         job.PutServiceServiceWidth(150);
+        job.PutServicedataNotes(QStringLiteral("under\nthe stair"));
         QStringList points{QStringLiteral("0 0"), QStringLiteral("500 0"), QStringLiteral("900 0")};
         job.AddDimensionLineData(QPoint(0, 0), QPoint(900, 0), QPoint(0, -300), -1, f, TAligned, &points);
         job.AddOverRideOrderLengthPtr(f, QStringLiteral("MGP10 90x45"));
@@ -126,6 +127,10 @@ TEST(TakeoffJobFiles, TwoFloorJobComesBackFromTheStreamAndFromTheIni)
     for (const char* e : {"JOB1.TOF", "JOB1.TOFN", "JOB1.TVF", "JOB1.TAM"})
         EXPECT_TRUE(dir.exists(QString::fromLatin1(e))) << e;
     EXPECT_TRUE(dir.read(QStringLiteral("JOB1.TAM")).contains("P2=0"));
+    // line breaks in ini values, written as the text fields write them
+    const QByteArray ini = dir.read(QStringLiteral("JOB1.TOF"));
+    EXPECT_TRUE(ini.contains("Notes=note 1&#13;&#10;note &#126; 2"));
+    EXPECT_TRUE(ini.contains("Notes=under&#10;the stair"));
 
     TTakeoffData back;
     ASSERT_TRUE(load(back, dir)) << back.lastLoadError().toStdString();

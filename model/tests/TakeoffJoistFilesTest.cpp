@@ -303,6 +303,27 @@ TEST(TTakeJoistDataFiles, OldestGeneration)
     EXPECT_EQ(last, 31);
     ASSERT_EQ(data.GetJoistDataPtr()->StartJoistBoundaryRecord.size(), 1);
     EXPECT_EQ(data.GetJoistDataPtr()->StartJoistBoundaryRecord.first().EndExtent, QPoint(100, 0));
+
+    // one member over each support, and the same after the job is saved and
+    // opened again
+    auto overSupport = [](const TTakeJoistData& d) {
+        QList<int> n;
+        for (const TJoistData& area : *d.GetJoistAreaList(1))
+            for (const TJoistBoundaryRecord& b : area.StartJoistBoundaryRecord)
+                n.append(b.NumberOf_);
+        return n;
+    };
+    EXPECT_EQ(overSupport(data), QList<int>({1, 1, 1}));
+    TKXIniFile ini(folder.file("job.TOF"));
+    QByteArray bytes;
+    TKXWriter w(&bytes);
+    data.Save(ini, ini, w, 1);
+    TTakeJoistData back;
+    qint32 backLast = 0;
+    QStringList backMarks;
+    back.Load(mct_Australia, ini, nullptr, backLast, 1, folder.path(), folder.path(), "job", nullptr, nullptr,
+              backMarks);
+    EXPECT_EQ(overSupport(back), overSupport(data));
 }
 
 TEST(TTakeJoistDataFiles, PerKeyGenerationFollowsTheOldestSections)
@@ -340,6 +361,8 @@ TEST(TTakeJoistDataFiles, PerKeyGenerationFollowsTheOldestSections)
     ASSERT_EQ(a.StartAdditionalJoistInfo.size(), 1);
     EXPECT_TRUE(a.StartAdditionalJoistInfo.first().Remove);
     EXPECT_EQ(a.StartAdditionalJoistInfo.first().OffsetX, -1);
+    for (const TJoistBoundaryRecord& b : a.StartJoistBoundaryRecord)
+        EXPECT_EQ(b.NumberOf_, 1);
 }
 
 TEST(TTakeJoistDataFiles, ATruncatedStreamRaisesWithoutHanging)

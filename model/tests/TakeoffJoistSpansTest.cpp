@@ -292,11 +292,12 @@ TEST(TakeoffJoistSpans, SetoutSentenceNamesTheSupportAndTheSide)
     a->JoistSetoutfromElementMark = wall;
     EXPECT_EQ(data.DetermineJoistSetoutString(job, 1),
               "An error was found when determining the setout point of the joists.");
-    for (int x : {-900, -450}) {
+    // the joists lie to the right of the wall's face line
+    for (int x : {900, 450}) {
         PJoistPointData j = TTakeJoistData::AddJoistPointData(false, false, false, 1, *a);
         j->StartActualPoint = QPoint(x, 0);
         j->EndActualPoint = QPoint(x, 3000);
-        j->SetoutJoist_ = x == -450;
+        j->SetoutJoist_ = x == 450;
     }
     EXPECT_EQ(data.DetermineJoistSetoutString(job, 1),
               "Setout Joist is located at 450mm from the centre line to the right of W3 to the centre of the "
@@ -312,6 +313,19 @@ TEST(TakeoffJoistSpans, SetoutSentenceNamesTheSupportAndTheSide)
     EXPECT_EQ(data.DetermineJoistSetoutString(job, 1),
               "Setout Joist is located at 300mm from the inside face to the left of W3 to the centre of the "
               "first joist");
+    // joists at 0 degrees above the setout line are to the top, below it to the bottom
+    a->JoistAngle = 0;
+    for (int sign : {1, -1}) {
+        int y = 450;
+        for (TJoistPointData& j : a->StartJoistPointData) {
+            j.StartActualPoint = QPoint(0, y * sign);
+            j.EndActualPoint = QPoint(3000, y * sign);
+            y += 450;
+        }
+        EXPECT_EQ(data.DetermineJoistSetoutString(job, 1).toStdString(),
+                  std::string("Setout Joist is located at 300mm from the inside face ") +
+                      (sign > 0 ? "to the top" : "to the bottom") + " of W3 to the centre of the first joist");
+    }
 
     job.PutFloorPlan(1, false);
     for (TJoistPointData& j : a->StartJoistPointData)

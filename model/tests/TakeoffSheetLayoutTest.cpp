@@ -248,3 +248,23 @@ TEST(TakeoffSheetLayout, AwkwardFloorsEnd)
         }
     }
 }
+
+TEST(TakeoffSheetLayout, SheetsEndAtTheSideBeamAlsoInTheRowPastTheJoistEnds)
+{
+    // joists 5800 long: the last row, 5400 to 6300, runs past their ends,
+    // and the side beam at 5850 stops short of the middle of that row
+    const int W = 5850, L = 5800;
+    Floor floor(0, W, L);
+    const TSheetingArray sheets = floor.lay();
+    ASSERT_FALSE(sheets.isEmpty());
+    bool lastRow = false;
+    for (const TLocatedSheetingMaterial& s : sheets) {
+        SCOPED_TRACE(testing::Message() << s.ActualRect.BotLeft.x() << " " << s.ActualRect.BotLeft.y() << " to "
+                                        << s.ActualRect.BotRight.y());
+        lastRow = lastRow || s.ActualRect.BotLeft.x() == 5400;
+        for (const QPoint& p : {s.ActualRect.BotLeft, s.ActualRect.BotRight, s.ActualRect.TopLeft,
+                                s.ActualRect.TopRight})
+            EXPECT_TRUE(p.y() >= 0 && p.y() <= W);
+    }
+    EXPECT_TRUE(lastRow);
+}

@@ -24,6 +24,9 @@ TEST(TakeoffTextFields, EncodingOfTextFields)
         {"&#38;", "&#38;#38;"},
         {"x&#~y&", "x&#38;#&#126;y&"},
         {"&&##~", "&&#38;##&#126;"},
+        {"two\r\nlines", "two&#13;&#10;lines"},
+        {"\n\r~", "&#10;&#13;&#126;"},
+        {"&#13;", "&#38;#13;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plain);
@@ -31,6 +34,7 @@ TEST(TakeoffTextFields, EncodingOfTextFields)
         EXPECT_EQ(EncodeText(plain), QString::fromUtf8(c.stored));
         EXPECT_EQ(DecodeText(QString::fromUtf8(c.stored)), plain);
         EXPECT_FALSE(EncodeText(plain).contains(u'~'));
+        EXPECT_FALSE(EncodeText(plain).contains(u'\n') || EncodeText(plain).contains(u'\r'));
     }
 }
 

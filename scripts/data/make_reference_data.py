@@ -352,7 +352,7 @@ def timber_database():
         ("J2", "2"), ("J2_2", "3"), ("J2WidthCheck", "60"), ("Moisture", "12"), ("Density", "550"),
         ("PreCamber", "0"), ("Default Grade", "MGP10"), ("Deflection Profile", "Standard"),
         ("Notes", "Seasoned machine-graded radiata pine to AS/NZS 1748"),
-        ("TimberDisplayFormat", "<SIZE> <GRADE> <SPECIES>"), ("Thi", "0.9"),
+        ("TimberDisplayFormat", "<DEPTH>x<WIDTH> <GRADE> <SPECIES>"), ("Thi", "0.9"),
         ("FG Thi", "0.8 0.8 0.8 0.8 0.8 0.8 0.8 0.8 0.8"), ("IG Thi", "0.9 0.9 0.9 0.9 0.9 0.9 0.9 0.9 0.9")],
         PINE_DEPTHS, PINE_WIDTHS, cost=pine_cost)
     s.append(("Radiata Pine Ingrade Properties", MGP_WS))

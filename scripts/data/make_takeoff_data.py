@@ -74,11 +74,13 @@ def wall_types():
     return ini_text([
         ("Wall Types", [("Brick Veneer", "1"), ("Timber Frame", "1"), ("Internal 90", "1"),
                         ("Internal 70", "1")]),
-        ("Brick Veneer", [("Single Skin", "0"), ("Double External", "110"), ("Cavity", "50"),
+        # "External" tells the two kinds apart (a type without it counts as external)
+        ("Brick Veneer", [("External", "1"), ("Single Skin", "0"), ("Double External", "110"), ("Cavity", "50"),
                           ("Double Internal", "90"), ("TopPlateGrade", "MGP10")]),
-        ("Timber Frame", [("Single Skin", "1"), ("Single Thickness", "90"), ("TopPlateGrade", "MGP10")]),
-        ("Internal 90", [("Internal Thickness", "90"), ("TopPlateGrade", "MGP10")]),
-        ("Internal 70", [("Internal Thickness", "70"), ("TopPlateGrade", "MGP10")]),
+        ("Timber Frame", [("External", "1"), ("Single Skin", "1"), ("Single Thickness", "90"),
+                          ("TopPlateGrade", "MGP10")]),
+        ("Internal 90", [("External", "0"), ("Internal Thickness", "90"), ("TopPlateGrade", "MGP10")]),
+        ("Internal 70", [("External", "0"), ("Internal Thickness", "70"), ("TopPlateGrade", "MGP10")]),
     ])
 
 
@@ -86,7 +88,7 @@ def user_wall_types():
     # the user's own table starts with the thin internal wall most asked for
     return ini_text([
         ("Wall Types", [("Internal 70 Stud", "1")]),
-        ("Internal 70 Stud", [("Internal Thickness", "70")]),
+        ("Internal 70 Stud", [("External", "0"), ("Internal Thickness", "70")]),
     ])
 
 

@@ -10,6 +10,7 @@
 #include "model/takeoff/TakeoffServiceHoles.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/dialogs/TakeoffPlanElementDialogs.h"
+#include "takeoff/dialogs/TLeaderTextDlg.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TPlanEditorState.h"
 #include "dialogs/TakeoffDialogServices.h"
@@ -126,9 +127,14 @@ bool TakeoffPlanEditorDialogs::addService(const QStringList& ServicePoints)
                                                  ServicePoints);
 }
 
-bool TakeoffPlanEditorDialogs::editLeaderText(int)
+bool TakeoffPlanEditorDialogs::editLeaderText(int LeaderNumber)
 {
-    return missing("Leader Text");
+    // opened with the new-leader flag clear: the editor itself takes a new
+    // leader out again when its dialog gives false
+    TakeoffJobSession& s = m_window.session();
+    return ShowLeaderTextDlg(&m_window, s.TakeoffData, *s.SystemData, s.TakeoffSettings, LeaderNumber,
+                             m_window.currentFloor(), false, s.SystemPath, s.DataBaseSystemPath(),
+                             s.OrigionalDataBaseSystemPath());
 }
 
 bool TakeoffPlanEditorDialogs::addJoistArea(const QStringList&)

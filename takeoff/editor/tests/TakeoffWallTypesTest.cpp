@@ -72,3 +72,20 @@ TEST(TakeoffWallTypes, PickerOpensUpAndLeftNearTheScreenCorner)
     EXPECT_EQ(PickerGeometry(QPoint(100, 100), 40, 70, screen).height(), 178);
     EXPECT_EQ(PickerGeometry(QPoint(1900, 1070), 3, 70, screen), QRect(1800, 1020, 100, 50));
 }
+
+TEST(TakeoffWallTypes, TheShippedWallTypesReachBothPickers)
+{
+    // the shipped tables as the program folder and the shared data-base
+    // folder, the working folder empty: the user's table is copied over
+    TestFolder system, database;
+    const QString shipped = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    for (const QString& f : {WallTypeFile, UserWallTypeFile})
+        ASSERT_TRUE(QFile::copy(shipped + f, system.file(f)));
+    QStringList list;
+    GetAllWalls(system.path(), database.path(), system.path(), true, list);
+    EXPECT_EQ(list, QStringList({"Brick Veneer", "Timber Frame"}));
+    GetAllWalls(system.path(), database.path(), system.path(), false, list);
+    EXPECT_EQ(list, QStringList({"Internal 90", "Internal 70", "Internal 70 Stud"}));
+    EXPECT_TRUE(IsWallACavityWall(system.path(), database.path(), system.path(), "Brick Veneer"));
+    EXPECT_FALSE(IsWallACavityWall(system.path(), database.path(), system.path(), "Timber Frame"));
+}

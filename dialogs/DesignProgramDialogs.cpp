@@ -1,0 +1,64 @@
+#include "dialogs/DesignProgramDialogs.h"
+
+#include "core/controls/newkelvrawerr.h"
+
+namespace {
+
+bool missing(const char* Operation)
+{
+    newkelvrawerr::KELVRAShowMessage(DesignProgramDialogServices::NotAvailableMessage(QLatin1String(Operation)));
+    return false;
+}
+
+DesignProgramDialogs* installed = nullptr;
+
+} // namespace
+
+bool DesignProgramDialogs::ShowLoadMasterMarkDlg2(const QString&, const QStringList&, const QStringList&, QString&,
+                                                  bool, int)
+{
+    return missing("ShowLoadMasterMarkDlg2");
+}
+
+bool DesignProgramDialogs::ShowLoadMagnitudeSelectDlg(const QString&, const QString&, double&, Variables)
+{
+    return missing("ShowLoadMagnitudeSelectDlg");
+}
+
+bool DesignProgramDialogs::ShowSelectWindSpeedDlg(double&, bool&, MaterialCodeTypeSet)
+{
+    return missing("ShowSelectWindSpeedDlg");
+}
+
+bool DesignProgramDialogs::ShowRLWCalculateDlg(TDesignData&, const QStringList&, QStringList& Results)
+{
+    Results.clear();
+    return missing("ShowRLWCalculateDlg");
+}
+
+bool DesignProgramDialogs::ShowDesignRangeOfTimberDlg(const QString&, TDesignData&, TKelvracompData&)
+{
+    return missing("ShowDesignRangeOfTimberDlg");
+}
+
+namespace DesignProgramDialogServices {
+
+DesignProgramDialogs& current()
+{
+    static DesignProgramDialogs fallback;
+    return installed ? *installed : fallback;
+}
+
+DesignProgramDialogs* install(DesignProgramDialogs* Service)
+{
+    DesignProgramDialogs* previous = installed;
+    installed = Service;
+    return previous;
+}
+
+QString NotAvailableMessage(const QString& Operation)
+{
+    return QStringLiteral("\"") + Operation + QStringLiteral("\" is not available yet.");
+}
+
+} // namespace DesignProgramDialogServices

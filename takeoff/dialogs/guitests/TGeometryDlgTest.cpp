@@ -1,0 +1,245 @@
+#include "takeoff/dialogs/TGeometryDlg.h"
+
+#include "core/files/TKXWriter.h"
+#include "core/guitests/GuiTestApp.h"
+#include "dialogs/DesignProgramDialogs.h"
+#include "dialogs/KXImageInput.h"
+#include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
+#include "dialogs/TakeoffDialogServices.h"
+#include "testsupport/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace KXImageInputLayout;
+
+namespace {
+
+ItemRecord field(const QString& name, int x)
+{
+    ItemRecord r;
+    r.alignPointX = x;
+    r.alignPointY = 100;
+    r.width = 60;
+    r.height = 21;
+    r.varName = name;
+    r.MaxValue = 100000;
+    return r;
+}
+
+// The design program's filling of the fields, as it will be: spacing,
+// pitch and spans from the mark, the rest from the member variables.
+class FillingServices final : public TakeoffDesignServices {
+public:
+    bool SetImageInputFromDesignData(TKXImageInput& Panel, TDesignData& DesignData, TKelvracompData& Member,
+                                     bool SpacingEditable) override
+    {
+        ++calls;
+        spacingEditable = SpacingEditable;
+        Panel.setVarValue(QStringLiteral("SPC"), DesignData.GetSpacing());
+        Panel.setVarValue(QStringLiteral("PITCH"), DesignData.GetPitch());
+        Panel.setVarValue(QStringLiteral("SPN1"), 4200);
+        Panel.setVarValue(QStringLiteral("LW0"), Member.GetVariableArrayvalue(1));
+        return true;
+    }
+    int calls = 0;
+    bool spacingEditable = false;
+};
+
+struct GeometryJob {
+    QTemporaryDir dir;
+    QString system;
+    TKelvracompData member;
+    TDesignData design;
+    FillingServices services;
+    TakeoffDesignServices* previous = nullptr;
+    GeometryJob()
+    {
+        ensureGuiApp();
+        system = dir.path() + u'/';
+        QDir().mkpath(system + QStringLiteral("BMP"));
+        Layout l;
+        l.baseWidth = 400;
+        l.baseHeight = 300;
+        ItemRecord caption = field(QString(), 10);
+        caption.isCaption = true;
+        caption.caption = QStringLiteral("Beam");
+        l.items = {caption, field(QStringLiteral("SPC"), 50), field(QStringLiteral("PITCH"), 120),
+                   field(QStringLiteral("SPN1"), 190), field(QStringLiteral("LW0"), 260)};
+        QByteArray bytes;
+        {
+            TKXWriter writer(&bytes);
+            writeLayout(writer, l);
+        }
+        QFile f(system + QStringLiteral("BMP/M1.PCT"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        member.PutVariableArrayCode(1, lw0);
+        member.PutVariableArrayDescription(1, QStringLiteral("Roof Load Width"));
+        member.PutVariableArrayUnits(1, m);
+        member.PutVariableArrayvalue(1, 2.5);
+        design.PutMasterMark(QStringLiteral("M1"));
+        design.PutSpacing(350);
+        design.PutPitch(22.5);
+        previous = TakeoffDialogServices::install(&services);
+    }
+    ~GeometryJob() { TakeoffDialogServices::install(previous); }
+};
+
+void whenModal(std::function<void(TGeometryDlg*)> Answer)
+{
+    QTimer::singleShot(0, [Answer = std::move(Answer)] {
+        auto* dialog = qobject_cast<TGeometryDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        Answer(dialog);
+    });
+}
+
+} // namespace
+
+TEST(GeometryDlg, MissingLayoutIsReportedAndCountsAsCancel)
+{
+    GeometryJob job;
+    job.design.PutMasterMark(QStringLiteral("NONE"));
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
+    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("File not found : ") + job.system
+                                            + QStringLiteral("BMP/NONE.PCT\nRe-install LUMORA.")}));
+    EXPECT_EQ(prompts.asked().at(0).type, mtError);
+}
+
+TEST(GeometryDlg, FieldsAreFilledLockedAndStoredRoundedHalvesToEven)
+{
+    struct Case { double spacing; int stored; bool changed; };
+    const Case cases[] = {{350.5, 350, true}, {351.5, 352, true}, {350.0, 350, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spacing);
+        GeometryJob job;
+        ScriptedPrompts prompts;
+        job.design.PutDimensionValues(1, 7);
+        whenModal([&](TGeometryDlg* dialog) {
+            TKXImageInput& panel = *dialog->KXImageInput1;
+            EXPECT_TRUE(dialog->RLWCalculateBtn->isVisibleTo(dialog)) << "the model has a roof load width";
+            EXPECT_EQ(dialog->rlwList(), QStringList({QStringLiteral("4 1 Roof Load Width")}));
+            EXPECT_TRUE(panel.getVarName(QStringLiteral("SPN1"))->disableEdit());
+            EXPECT_FALSE(panel.getVarName(QStringLiteral("SPC"))->disableEdit());
+            TKXImageInputItem* lw0 = panel.getVarName(QStringLiteral("LW0"));
+            EXPECT_EQ(lw0->DecimalPlaces(), 2) << "a load width in m shows 2 decimals";
+            EXPECT_EQ(lw0->text(), QStringLiteral("2.50"));
+            panel.setVarValue(QStringLiteral("SPC"), c.spacing);
+            dialog->OKBtn->click();
+        });
+        EXPECT_TRUE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
+        EXPECT_EQ(job.services.calls, 1);
+        EXPECT_TRUE(job.services.spacingEditable);
+        EXPECT_EQ(job.design.GetSpacing(), c.stored);
+        EXPECT_EQ(job.design.GetDataChanged(), c.changed);
+        EXPECT_DOUBLE_EQ(job.design.GetPitch(), 22.5);
+        // the unchanged load width is written back all the same, rounded
+        EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 2);
+        EXPECT_TRUE(prompts.asked().isEmpty());
+    }
+}
+
+TEST(GeometryDlg, ZeroFieldsKeepTheDialogOpen)
+{
+    GeometryJob job;
+    job.design.PutPitch(0);
+    ScriptedPrompts prompts;
+    QStringList seen;
+    whenModal([&](TGeometryDlg* dialog) {
+        dialog->OKBtn->click();
+        seen = prompts.texts();
+        EXPECT_TRUE(dialog->isVisible()) << "zero pitch refused";
+        dialog->KXImageInput1->setVarValue(QStringLiteral("PITCH"), 30);
+        // pasted text that is no number counts as not entered
+        dialog->KXImageInput1->getVarName(QStringLiteral("LW0"))->setText(QStringLiteral("2,5"));
+        dialog->OKBtn->click();
+        EXPECT_TRUE(dialog->isVisible()) << "load width refused";
+        dialog->KXImageInput1->setVarValue(QStringLiteral("SPC"), 0);
+        dialog->OKBtn->click();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->CancelBtn->click();
+    });
+    EXPECT_FALSE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, false));
+    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("The pitch has not been entered."),
+                                            QStringLiteral("The Roof Load Width has not been entered."),
+                                            QStringLiteral("The member spacing has not been entered.")}));
+    EXPECT_EQ(seen.size(), 1);
+    EXPECT_FALSE(job.design.GetDataChanged()) << "nothing is stored unless OK passes";
+    EXPECT_DOUBLE_EQ(job.design.GetPitch(), 0);
+}
+
+TEST(GeometryDlg, DesignServicesSayTheyAreMissing)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    TakeoffDesignServices defaults;
+    TDesignData design;
+    TKelvracompData member;
+    DesignStatusLabels labels;
+    labels.Status = QStringLiteral("OK TO USE");
+    EXPECT_FALSE(defaults.CalculateCurrentMember({}, design, member, labels));
+    EXPECT_EQ(labels.Status, QStringLiteral("NOT CALCULATED"));
+    EXPECT_FALSE(defaults.VanrCalculateMark({}, design, member, true, 0));
+    EXPECT_FALSE(defaults.LoadMasterMark({}, design, QStringLiteral("M1"), member, true));
+    QStringList results{QStringLiteral("stale")};
+    EXPECT_FALSE(DesignProgramDialogServices::current().ShowRLWCalculateDlg(design, {}, results));
+    EXPECT_TRUE(results.isEmpty());
+    double wind = 41;
+    bool cyclonic = true;
+    EXPECT_FALSE(DesignProgramDialogServices::current().ShowSelectWindSpeedDlg(wind, cyclonic, mct_Australia));
+    EXPECT_EQ(wind, 41);
+    EXPECT_TRUE(cyclonic);
+    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("\"CalculateCurrentMember\" is not available yet."),
+                                            QStringLiteral("\"VanrCalculateMark\" is not available yet."),
+                                            QStringLiteral("\"LoadMasterMark\" is not available yet."),
+                                            QStringLiteral("\"ShowRLWCalculateDlg\" is not available yet."),
+                                            QStringLiteral("\"ShowSelectWindSpeedDlg\" is not available yet.")}));
+}
+
+TEST(GeometryDlg, RoofLoadWidthCalculatorFillsItsFields)
+{
+    struct Calculator final : DesignProgramDialogs {
+        bool ShowRLWCalculateDlg(TDesignData&, const QStringList& RLWList, QStringList& Results) override
+        {
+            asked = RLWList;
+            Results = {QStringLiteral("3")};
+            return true;
+        }
+        QStringList asked;
+    } calculator;
+    DesignProgramDialogs* previous = DesignProgramDialogServices::install(&calculator);
+    GeometryJob job;
+    whenModal([](TGeometryDlg* dialog) {
+        dialog->RLWCalculateBtn->click();
+        EXPECT_EQ(dialog->KXImageInput1->getVarName(QStringLiteral("LW0"))->ValueReal(), 3);
+        dialog->OKBtn->click();
+    });
+    EXPECT_TRUE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
+    DesignProgramDialogServices::install(previous);
+    EXPECT_EQ(calculator.asked, QStringList({QStringLiteral("4 1 Roof Load Width")}));
+    EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 3);
+    EXPECT_TRUE(job.design.GetDataChanged());
+}
+
+TEST(GeometryDlg, ModelWithoutARoofLoadWidthHasNoCalculator)
+{
+    GeometryJob job;
+    job.member.PutVariableArrayDescription(1, QStringLiteral("Floor load width"));
+    whenModal([](TGeometryDlg* dialog) {
+        EXPECT_FALSE(dialog->RLWCalculateBtn->isVisibleTo(dialog));
+        EXPECT_TRUE(dialog->rlwList().isEmpty());
+        dialog->CancelBtn->click();
+    });
+    EXPECT_FALSE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
+}
