@@ -17,28 +17,28 @@ DesignProgramDialogs* installed = nullptr;
 bool DesignProgramDialogs::ShowLoadMasterMarkDlg2(const QString&, const QStringList&, const QStringList&, QString&,
                                                   bool, int)
 {
-    return missing("ShowLoadMasterMarkDlg2");
+    return missing("Select Master Mark");
 }
 
 bool DesignProgramDialogs::ShowLoadMagnitudeSelectDlg(const QString&, const QString&, double&, Variables)
 {
-    return missing("ShowLoadMagnitudeSelectDlg");
+    return missing("Load Magnitudes");
 }
 
 bool DesignProgramDialogs::ShowSelectWindSpeedDlg(double&, bool&, MaterialCodeTypeSet)
 {
-    return missing("ShowSelectWindSpeedDlg");
+    return missing("Select Wind Speed");
 }
 
 bool DesignProgramDialogs::ShowRLWCalculateDlg(TDesignData&, const QStringList&, QStringList& Results)
 {
     Results.clear();
-    return missing("ShowRLWCalculateDlg");
+    return missing("Roof Load Width Calculator");
 }
 
 bool DesignProgramDialogs::ShowDesignRangeOfTimberDlg(const QString&, TDesignData&, TKelvracompData&)
 {
-    return missing("ShowDesignRangeOfTimberDlg");
+    return missing("Design Range of Timber");
 }
 
 namespace DesignProgramDialogServices {
@@ -58,7 +58,7 @@ DesignProgramDialogs* install(DesignProgramDialogs* Service)
 
 QString NotAvailableMessage(const QString& Operation)
 {
-    return QStringLiteral("\"") + Operation + QStringLiteral("\" is not available yet.");
+    return Operation + QStringLiteral(" is not available yet.");
 }
 
 } // namespace DesignProgramDialogServices

@@ -174,19 +174,19 @@ QString NotAvailableMessage(const QString& Operation)
 bool TakeoffDesignServices::LoadMasterMark(const TakeoffDialogContext&, TDesignData&, const QString&,
                                            TKelvracompData&, bool)
 {
-    return missing("LoadMasterMark");
+    return missing("Load Master Mark");
 }
 
 bool TakeoffDesignServices::VanrCalculateMark(const TakeoffDialogContext&, TDesignData&, TKelvracompData&, bool, int)
 {
-    return missing("VanrCalculateMark");
+    return missing("Design Mark Calculation");
 }
 
 bool TakeoffDesignServices::CalculateCurrentMember(const TakeoffDialogContext&, TDesignData& DesignData,
                                                    TKelvracompData&, DesignStatusLabels& Labels)
 {
     SetDesignStatusLabels(DesignData, Labels);
-    return missing("CalculateCurrentMember");
+    return missing("Member Calculation");
 }
 
 void TakeoffDesignServices::SetDesignStatusLabels(const TDesignData&, DesignStatusLabels& Labels)
@@ -202,5 +202,5 @@ QString TakeoffDesignServices::GetMaxDeflectionString(const TDesignData&)
 
 bool TakeoffDesignServices::SetImageInputFromDesignData(TKXImageInput&, TDesignData&, TKelvracompData&, bool)
 {
-    return missing("SetImageInputFromDesignData");
+    return missing("Member Picture Values");
 }

@@ -200,11 +200,11 @@ TEST(GeometryDlg, DesignServicesSayTheyAreMissing)
     EXPECT_FALSE(DesignProgramDialogServices::current().ShowSelectWindSpeedDlg(wind, cyclonic, mct_Australia));
     EXPECT_EQ(wind, 41);
     EXPECT_TRUE(cyclonic);
-    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("\"CalculateCurrentMember\" is not available yet."),
-                                            QStringLiteral("\"VanrCalculateMark\" is not available yet."),
-                                            QStringLiteral("\"LoadMasterMark\" is not available yet."),
-                                            QStringLiteral("\"ShowRLWCalculateDlg\" is not available yet."),
-                                            QStringLiteral("\"ShowSelectWindSpeedDlg\" is not available yet.")}));
+    EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Member Calculation is not available yet."),
+                                            QStringLiteral("Design Mark Calculation is not available yet."),
+                                            QStringLiteral("Load Master Mark is not available yet."),
+                                            QStringLiteral("Roof Load Width Calculator is not available yet."),
+                                            QStringLiteral("Select Wind Speed is not available yet.")}));
 }
 
 TEST(GeometryDlg, RoofLoadWidthCalculatorFillsItsFields)
