@@ -43,6 +43,7 @@ struct TSupportLines {
     bool PlaceBearerAlongBoundary = false;
     QString Material, Depth, Width, Grade;
     qint32 NumberOf = 1;
+    friend bool operator==(const TSupportLines&, const TSupportLines&) = default;
 };
 
 // The joist runs of one joist area: the search marks of the supports of
