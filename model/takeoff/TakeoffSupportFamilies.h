@@ -84,6 +84,10 @@ public:
     }
     QList<TSupportLines> ExternalWalls(int CurrFloor) const;
     QList<TSupportLines> InternalWalls(int CurrFloor) const;
+    // The walls of the installed families alone (those of the job come
+    // first in the two lists above).
+    QList<TSupportLines> InstalledExternalWalls(int CurrFloor) const;
+    QList<TSupportLines> InstalledInternalWalls(int CurrFloor) const;
     QList<TSupportLines> SubFloorBoundaries(int CurrFloor) const;
     QList<TSupportLines> InternalBearers(int CurrFloor) const;
     QList<TJoistAreaSupports> JoistAreas(int CurrFloor) const;
