@@ -1,4 +1,5 @@
 #include "bench/BenchThreeFloorJob.h"
+#include "core/files/IniFileCache.h"
 #include "model/takeoff/TTakeoffData.h"
 
 #include <QTemporaryDir>
@@ -33,5 +34,30 @@ void BM_LoadThreeFloorJob(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadThreeFloorJob)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The first reading of a job after the program starts: the files are on
+// disk, nothing of them is held in memory yet.
+void BM_FirstLoadThreeFloorJob(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    {
+        TTakeoffData job;
+        fillThreeFloorJob(job);
+        job.Save(dir.filePath(QStringLiteral("BENCH")), dir.path() + u'/', false);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        IniFileCache::clear();
+        state.ResumeTiming();
+        TTakeoffData job;
+        benchmark::DoNotOptimize(job.Load(dir.path() + u'/', QStringLiteral("BENCH"), dir.path() + u'/', nullptr,
+                                          800, 1200, 20, false));
+    }
+}
+BENCHMARK(BM_FirstLoadThreeFloorJob)->Unit(benchmark::kMillisecond);
 
 } // namespace

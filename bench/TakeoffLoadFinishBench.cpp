@@ -54,3 +54,34 @@ void BM_OpenThreeFloorJobWithTimberCheck(benchmark::State& state)
 BENCHMARK(BM_OpenThreeFloorJobWithTimberCheck)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The same job of 2,000 floor beams alone: every beam looks for its
+// bearings among all the others.
+void BM_OpenThreeFloorJobOfFloorBeams(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + u'/';
+    {
+        TTakeoffData job;
+        fillThreeFloorJob(job, {BenchObject::FloorBeam});
+        if (!job.Save(dir.filePath(QStringLiteral("BENCH")), path, false)) {
+            state.SkipWithError("cannot save the job");
+            return;
+        }
+    }
+    TTakeoffSystemdata settings;
+    TakeoffLoadFinish finish;
+    finish.Context.TakeoffSystemData = &settings;
+    finish.Context.DataBaseSystemPath = path;
+    finish.Context.OrigionalDataBaseSystemPath = path;
+    for (auto _ : state) {
+        TTakeoffData job;
+        benchmark::DoNotOptimize(
+            job.Load(path, QStringLiteral("BENCH"), path, nullptr, 800, 1200, 20, false, &finish));
+    }
+}
+BENCHMARK(BM_OpenThreeFloorJobOfFloorBeams)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -206,6 +206,15 @@ public:
     const TTakeJoistData& GetJoistData() const { return JoistData; }
     TTakeoffSheetingData& GetTakeoffSheetingData() { return TakeoffSheetingData; }
     const TTakeoffSheetingData& GetTakeoffSheetingData() const { return TakeoffSheetingData; }
+    // The same families under the names the element dialogs use.
+    TTakeConstructData& GetTakeConstructData() { return ConstructData; }
+    TTakeoffElementData& GetTakeoffElementData() { return ElementData; }
+    const TTakeoffElementData& GetTakeoffElementData() const { return ElementData; }
+    TTakeOffTextData& GetTakeOffTextData() { return TextData; }
+    TSubFloorDataClass& GetSubFloorDataClass() { return SubFloorData; }
+    const TSubFloorDataClass& GetSubFloorDataClass() const { return SubFloorData; }
+    TTakeJoistData& GetTakeJoistData() { return JoistData; }
+    const TTakeJoistData& GetTakeJoistData() const { return JoistData; }
 
     // Walls of the job.
     TTakeoffWallData& GetTakeoffWallData() { return TakeoffWallData; }

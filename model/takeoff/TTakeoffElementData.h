@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <list>
+#include <memory>
 
 using TElementList = std::list<TElemenData>;
 
@@ -277,4 +278,17 @@ private:
     QList<TStartElementData> StartElementData;
     Cursor FloorBeam;
     Cursor Lintels;
+
+    // The supports the span search found for each member of a floor,
+    // kept while the floor's supports and members stay as they were
+    // (TTakeoffElementReactions.cpp). A copy of the class starts empty.
+    struct ReactionSpanCache;
+    struct ReactionSpanCacheHolder {
+        ReactionSpanCacheHolder();
+        ReactionSpanCacheHolder(const ReactionSpanCacheHolder&);
+        ReactionSpanCacheHolder& operator=(const ReactionSpanCacheHolder&);
+        ~ReactionSpanCacheHolder();
+        std::unique_ptr<ReactionSpanCache> cache;
+    };
+    ReactionSpanCacheHolder SpanCache;
 };

@@ -10,11 +10,111 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffSupportFamilies.h"
 
+#include <QHash>
+
 #include <cmath>
-#include <limits>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 namespace {
+
+// What the span search reads of a floor beam or lintel, as the member
+// whose span is sought and as a support of others.
+struct ElementInputs {
+    qint32 SearchMark = 0;
+    QPoint EnteredStart, EnteredEnd, Start, End, IntStart, IntEnd, Screen1, Screen2, IntScreen1, IntScreen2;
+    QString Material, Depth, Width, Grade, WallOrientation;
+    qint32 NumberOf = 0, LeftBearMark = 0, RightBearMark = 0, FullBearingLeft = 0, FullBearingRight = 0;
+    qint32 OHLengthLeft = 0, OHLengthRight = 0, SpecificLeft = 0, SpecificRight = 0;
+    bool DesignBeam = false, SpecifyByOthersSize = false, AddOHLeft = false, AddOHRight = false;
+    bool OutsideLeft = false, OutsideRight = false, LeftIntSkin = false, RightIntSkin = false;
+    bool LeftParallel = false, RightParallel = false;
+    bool operator==(const ElementInputs&) const = default;
+};
+
+ElementInputs inputsOf(const TElemenData& e)
+{
+    ElementInputs i;
+    i.SearchMark = e.SearchMark;
+    i.EnteredStart = e.EnteredStartPoint;
+    i.EnteredEnd = e.EnteredEndPoint;
+    i.Start = e.StartActualCo_ord;
+    i.End = e.EndActualCo_ord;
+    i.IntStart = e.StartIntActual;
+    i.IntEnd = e.EndIntActual;
+    i.Screen1 = e.StartScreenCo_ord_;
+    i.Screen2 = e.EndScreenCo_ord;
+    i.IntScreen1 = e.StartIntScreen;
+    i.IntScreen2 = e.EndIntScreen;
+    i.Material = e.Material;
+    i.Depth = e.Depth;
+    i.Width = e.Width;
+    i.Grade = e.Grade;
+    i.WallOrientation = e.WallOrientation_;
+    i.NumberOf = e.NumberOf_;
+    i.LeftBearMark = e.LeftBearMark;
+    i.RightBearMark = e.RightBearMark;
+    i.FullBearingLeft = e.FullBearingLeft;
+    i.FullBearingRight = e.FullBearingRight;
+    i.OHLengthLeft = e.OHLengthLeft;
+    i.OHLengthRight = e.OHLengthRight;
+    i.SpecificLeft = e.SpecificBearingLengthLeft;
+    i.SpecificRight = e.SpecificBearingLengthRight;
+    i.DesignBeam = e.DesignBeam;
+    i.SpecifyByOthersSize = e.SpecifyByOthersSize;
+    i.AddOHLeft = e.AddOverHangLeft;
+    i.AddOHRight = e.AddOverHangRight;
+    i.OutsideLeft = e.OHToOutSideFaceLeft;
+    i.OutsideRight = e.OHToOutSideFaceRight;
+    i.LeftIntSkin = e.LeftIntSkin;
+    i.RightIntSkin = e.RightIntSkin;
+    i.LeftParallel = e.LeftParallel;
+    i.RightParallel = e.RightParallel;
+    return i;
+}
+
+// Everything of a floor the span search of a member reads.
+struct FloorInputs {
+    MaterialCodeTypeSet mct = mct_Australia;
+    QString SystemPath;
+    int floor = 0;
+    int floors = 0;
+    QList<TSupportLines> boundaries, bearers, externalWalls, internalWalls;
+    std::vector<ElementInputs> beams, lintels;
+    QList<TPosts> posts;
+    QList<TGirderTrussData> trusses;
+    QList<TConstructData> lines;
+    bool operator==(const FloorInputs&) const = default;
+};
+
+FloorInputs floorInputs(MaterialCodeTypeSet mct, const QString& SystemPath, int CurrFloor, const TTakeoffData& job,
+                        const TElementList& beams, const TElementList& lintels)
+{
+    FloorInputs in;
+    in.mct = mct;
+    in.SystemPath = SystemPath;
+    in.floor = CurrFloor;
+    in.floors = job.GetNumberOfFloors();
+    const TakeoffJobSupports families = job.GetSupportFamilies();
+    in.boundaries = families.SubFloorBoundaries(CurrFloor);
+    in.bearers = families.InternalBearers(CurrFloor);
+    in.externalWalls = families.ExternalWalls(CurrFloor);
+    in.internalWalls = families.InternalWalls(CurrFloor);
+    in.beams.reserve(beams.size());
+    for (const TElemenData& e : beams)
+        in.beams.push_back(inputsOf(e));
+    in.lintels.reserve(lintels.size());
+    for (const TElemenData& e : lintels)
+        in.lintels.push_back(inputsOf(e));
+    if (const TStartData* start = job.GetStartData(CurrFloor)) {
+        in.posts = start->StartPosts;
+        in.trusses = start->startGirderTrussData;
+    }
+    if (const QList<TConstructData>* lines = job.GetConstructData().lines(CurrFloor))
+        in.lines = *lines;
+    return in;
+}
 
 struct Dimensions {
     int depth = 0;
@@ -117,6 +217,29 @@ void renameEntries(QString& text, const QString& oldMark, const QString& newMark
 
 } // namespace
 
+// The supports each member of the floor was found to rest on (with its
+// flip and the supporting marks the search left on it), while the floor
+// reads as it did.
+struct TTakeoffElementData::ReactionSpanCache {
+    struct Entry {
+        QStringList supports;
+        bool flip = false;
+        QString supportingMarks;
+    };
+    FloorInputs inputs;
+    QHash<const TElemenData*, Entry> members;
+};
+
+TTakeoffElementData::ReactionSpanCacheHolder::ReactionSpanCacheHolder() = default;
+TTakeoffElementData::ReactionSpanCacheHolder::ReactionSpanCacheHolder(const ReactionSpanCacheHolder&) {}
+TTakeoffElementData::ReactionSpanCacheHolder&
+TTakeoffElementData::ReactionSpanCacheHolder::operator=(const ReactionSpanCacheHolder&)
+{
+    cache.reset();
+    return *this;
+}
+TTakeoffElementData::ReactionSpanCacheHolder::~ReactionSpanCacheHolder() = default;
+
 QString TTakeoffElementData::elementSpan(MaterialCodeTypeSet mct, TElemenData& R, bool floorBeam, int CurrFloor,
                                          const QString& SystemPath, const TTakeoffData& PTOD, bool AddBearing,
                                          bool DesignSpansOnly, int& MinInternalBearingLength,
@@ -155,11 +278,27 @@ void TTakeoffElementData::rebuildAppliedReactions(MaterialCodeTypeSet mct, TElem
     TElementList& own = floorBeam ? f.StartFloorBeam : f.StartLintels;
     TElementList& other = floorBeam ? f.StartLintels : f.StartFloorBeam;
     const QString rMark = QString::number(R.SearchMark);
+    // Every member of the floor is asked for its supports; while the floor
+    // stays as it was, the answers of the last search serve again.
+    FloorInputs inputs = floorInputs(mct, SystemPath, CurrFloor, PTOD, f.StartFloorBeam, f.StartLintels);
+    if (!SpanCache.cache || !(SpanCache.cache->inputs == inputs)) {
+        SpanCache.cache = std::make_unique<ReactionSpanCache>();
+        SpanCache.cache->inputs = std::move(inputs);
+    }
+    ReactionSpanCache& cache = *SpanCache.cache;
     const auto consider = [&](TElemenData& C) {
         bool cFlip = false;
-        int minBearing = 0;
         QStringList supports;
-        memberSpan(mct, C, CurrFloor, SystemPath, PTOD, false, false, cFlip, minBearing, &supports);
+        const auto known = cache.members.constFind(&C);
+        if (known != cache.members.cend()) {
+            supports = known->supports;
+            cFlip = known->flip;
+            C.SupportingMemberSearchMarks = known->supportingMarks;
+        } else {
+            int minBearing = 0;
+            memberSpan(mct, C, CurrFloor, SystemPath, PTOD, false, false, cFlip, minBearing, &supports);
+            cache.members.insert(&C, {supports, cFlip, C.SupportingMemberSearchMarks});
+        }
         const qsizetype i = supports.indexOf(rMark);
         if (i < 0)
             return;

@@ -87,6 +87,14 @@ WallTest boundaryReference(const TSupportLines& b)
 
 bool crosses(const QPoint& a, const QPoint& b, const QPoint& s0, const QPoint& e0, QPoint& at)
 {
+    // the range test of LineMatch first, on its own: lines whose X ranges
+    // (10 of slack) or Y ranges do not overlap never meet within them
+    constexpr qint64 slack = 10;
+    if (qint64(std::max(std::min(a.x(), b.x()), std::min(s0.x(), e0.x()))) - slack >
+            qint64(std::min(std::max(a.x(), b.x()), std::max(s0.x(), e0.x()))) + slack ||
+        std::max(std::min(a.y(), b.y()), std::min(s0.y(), e0.y())) >
+            std::min(std::max(a.y(), b.y()), std::max(s0.y(), e0.y())))
+        return false;
     int x = 0;
     int y = 0;
     if (!TakeoffUtilities::LineMatch(a, b, s0, e0, x, y, true, false, false))
@@ -169,6 +177,33 @@ TakeoffJobSupports TTakeoffData::GetSupportFamilies() const
 
 namespace {
 
+// The family lists of one floor, built once for a search that asks for
+// many owners.
+struct FloorFamilies {
+    QList<TSupportLines> boundaries, bearers, externalWalls, internalWalls;
+};
+
+Owner findOwnerAfterFamilies(const TTakeoffData& job, Owner o, int mark, int floor);
+
+Owner findOwner(const TTakeoffData& job, const FloorFamilies& lists, int mark, int floor)
+{
+    Owner o;
+    if (floor < 1 || floor > job.GetNumberOfFloors())
+        return o;
+    const auto take = [&](const QList<TSupportLines>& list, Kind kind) {
+        if (const TSupportLines* s = byMark(list, mark)) {
+            o.kind = kind;
+            o.lines = *s;
+            return true;
+        }
+        return false;
+    };
+    if (take(lists.boundaries, Kind::SubFloorBoundary) || take(lists.bearers, Kind::InternalBearer) ||
+        take(lists.externalWalls, Kind::ExternalWall) || take(lists.internalWalls, Kind::InternalWall))
+        return o;
+    return findOwnerAfterFamilies(job, o, mark, floor);
+}
+
 Owner findOwner(const TTakeoffData& job, const TakeoffJobSupports& families, int mark, int floor)
 {
     Owner o;
@@ -187,6 +222,11 @@ Owner findOwner(const TTakeoffData& job, const TakeoffJobSupports& families, int
         take(families.ExternalWalls(floor), Kind::ExternalWall) ||
         take(families.InternalWalls(floor), Kind::InternalWall))
         return o;
+    return findOwnerAfterFamilies(job, o, mark, floor);
+}
+
+Owner findOwnerAfterFamilies(const TTakeoffData& job, Owner o, int mark, int floor)
+{
     const TTakeoffElementData& elements = job.GetElementData();
     if ((o.element = byMark(elements.floorBeams(floor), mark))) {
         o.kind = Kind::FloorBeam;
@@ -262,6 +302,66 @@ void screenLine(const Owner& o, bool inner, QPoint& StartP, QPoint& EndP)
     }
 }
 
+void externalActual(const Owner& o, QPoint& StartP, QPoint& EndP)
+{
+    StartP = EndP = QPoint(0, 0);
+    switch (o.kind) {
+    case Kind::SubFloorBoundary:
+    case Kind::InternalBearer:
+    case Kind::ExternalWall:
+    case Kind::InternalWall:
+        StartP = o.lines.Start;
+        EndP = o.lines.End;
+        break;
+    case Kind::FloorBeam:
+    case Kind::Lintel:
+        StartP = o.element->StartActualCo_ord;
+        EndP = o.element->EndActualCo_ord;
+        break;
+    case Kind::ConstructionLine:
+        StartP = o.construct->StartActualCo_ord;
+        EndP = o.construct->EndActualCo_ord;
+        break;
+    case Kind::GirderTruss:
+        StartP = o.truss->ActualStartPoint;
+        EndP = o.truss->ActualEndPoint;
+        break;
+    case Kind::Post:
+        StartP = EndP = o.post->ActualCo_ord;
+        break;
+    case Kind::None:
+        break;
+    }
+}
+
+bool internalActual(const Owner& o, QPoint& StartP, QPoint& EndP)
+{
+    StartP = EndP = QPoint(0, 0);
+    switch (o.kind) {
+    case Kind::SubFloorBoundary:
+    case Kind::InternalBearer:
+    case Kind::ExternalWall:
+    case Kind::InternalWall:
+        StartP = o.lines.IntStart;
+        EndP = o.lines.IntEnd;
+        return true;
+    case Kind::FloorBeam:
+    case Kind::Lintel:
+        StartP = o.element->StartIntActual;
+        EndP = o.element->EndIntActual;
+        return true;
+    case Kind::ConstructionLine:
+        StartP = o.construct->StartActualCo_ord;
+        EndP = o.construct->EndActualCo_ord;
+        return true;
+    case Kind::Post:
+        StartP = EndP = o.post->ActualCo_ord;
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void TTakeoffData::GetLineMarkExternalScreen(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const
@@ -296,64 +396,12 @@ bool TTakeoffData::GetLineMarkExternalCavity2Screen(int LineMark, int CurrentFlo
 
 void TTakeoffData::GetLineMarkExternalActual(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const
 {
-    StartP = EndP = QPoint(0, 0);
-    const Owner o = findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor);
-    switch (o.kind) {
-    case Kind::SubFloorBoundary:
-    case Kind::InternalBearer:
-    case Kind::ExternalWall:
-    case Kind::InternalWall:
-        StartP = o.lines.Start;
-        EndP = o.lines.End;
-        break;
-    case Kind::FloorBeam:
-    case Kind::Lintel:
-        StartP = o.element->StartActualCo_ord;
-        EndP = o.element->EndActualCo_ord;
-        break;
-    case Kind::ConstructionLine:
-        StartP = o.construct->StartActualCo_ord;
-        EndP = o.construct->EndActualCo_ord;
-        break;
-    case Kind::GirderTruss:
-        StartP = o.truss->ActualStartPoint;
-        EndP = o.truss->ActualEndPoint;
-        break;
-    case Kind::Post:
-        StartP = EndP = o.post->ActualCo_ord;
-        break;
-    case Kind::None:
-        break;
-    }
+    externalActual(findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor), StartP, EndP);
 }
 
 bool TTakeoffData::GetLineMarkInternalActual(int LineMark, int CurrentFloor, QPoint& StartP, QPoint& EndP) const
 {
-    StartP = EndP = QPoint(0, 0);
-    const Owner o = findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor);
-    switch (o.kind) {
-    case Kind::SubFloorBoundary:
-    case Kind::InternalBearer:
-    case Kind::ExternalWall:
-    case Kind::InternalWall:
-        StartP = o.lines.IntStart;
-        EndP = o.lines.IntEnd;
-        return true;
-    case Kind::FloorBeam:
-    case Kind::Lintel:
-        StartP = o.element->StartIntActual;
-        EndP = o.element->EndIntActual;
-        return true;
-    case Kind::ConstructionLine:
-        StartP = o.construct->StartActualCo_ord;
-        EndP = o.construct->EndActualCo_ord;
-        return true;
-    case Kind::Post:
-        StartP = EndP = o.post->ActualCo_ord;
-        return true;
-    default:
-        return false;
-    }
+    return internalActual(findOwner(*this, GetSupportFamilies(), LineMark, CurrentFloor), StartP, EndP);
 }
 
 bool TTakeoffData::GetLineMarkExternalCavity1Actual(int LineMark, int CurrentFloor, QPoint& StartP,
@@ -583,6 +631,8 @@ QString TTakeoffData::DetermineMemberSpan(
     const QList<TSupportLines> bearers = families.InternalBearers(CurrFloor);
     const QList<TSupportLines> externalWalls = families.ExternalWalls(CurrFloor);
     const QList<TSupportLines> internalWalls = families.InternalWalls(CurrFloor);
+    // the owners of the ends are looked up in the lists built above
+    const FloorFamilies lists{boundaries, bearers, externalWalls, internalWalls};
     static const TElementList noElements;
     const TElementList* beams = ElementData.floorBeams(CurrFloor);
     const TElementList* lintels = ElementData.lintels(CurrFloor);
@@ -634,7 +684,8 @@ QString TTakeoffData::DetermineMemberSpan(
     const auto placeEnd = [&](int mark, bool leftEnd, bool& bare) {
         QPoint is;
         QPoint ie;
-        if (!GetLineMarkInternalActual(mark, CurrFloor, is, ie)) {
+        const Owner owner = findOwner(*this, lists, mark, CurrFloor);
+        if (!internalActual(owner, is, ie)) {
             bare = true;
             return;
         }
@@ -642,8 +693,8 @@ QString TTakeoffData::DetermineMemberSpan(
         bare = isConstructionLine(mark) && !insideAnything(end);
         QPoint xs;
         QPoint xe;
-        if (!GetLineMarkExternalCavity2Actual(mark, CurrFloor, xs, xe))
-            GetLineMarkExternalActual(mark, CurrFloor, xs, xe);
+        if (!cavityLine(owner, &TSupportLines::Cav2Start, &TSupportLines::Cav2End, xs, xe))
+            externalActual(owner, xs, xe);
         QPoint P;
         if (!FindLineIntersectPoint(O, E, is, ie, P))
             return;
@@ -692,8 +743,10 @@ QString TTakeoffData::DetermineMemberSpan(
             c = DefaultBearing;
         return c;
     };
+    // widthOf gives the support's bearing width, read only for a support
+    // the member crosses
     const auto twoLineSupport = [&](int mark, const QPoint& r1, const QPoint& r2, const QPoint& i1, const QPoint& i2,
-                                    int width, bool cornerTest, bool innerOnly) {
+                                    const auto& widthOf, bool cornerTest, bool innerOnly) {
         QPoint at;
         QPoint other;
         if (crosses(r1, r2, S0, E0, at)) {
@@ -701,24 +754,26 @@ QString TTakeoffData::DetermineMemberSpan(
                 return false;
             const int a = distance(O, at);
             const bool otherCrosses = crosses(i1, i2, S0, E0, other);
-            return sp.split(a, bearing(width, otherCrosses ? std::optional<QPoint>(other) : std::nullopt, a), mark,
-                            -1);
+            const std::optional<QPoint> otherAt = otherCrosses ? std::optional<QPoint>(other) : std::nullopt;
+            return sp.split(a, bearing(widthOf(), otherAt, a), mark, -1);
         }
         if (innerOnly && crosses(i1, i2, S0, E0, at)) {
             const int a = distance(O, at);
             const bool otherCrosses = crosses(r1, r2, S0, E0, other);
-            return sp.split(a, bearing(width, otherCrosses ? std::optional<QPoint>(other) : std::nullopt, a), mark,
-                            -1);
+            const std::optional<QPoint> otherAt = otherCrosses ? std::optional<QPoint>(other) : std::nullopt;
+            return sp.split(a, bearing(widthOf(), otherAt, a), mark, -1);
         }
         return false;
     };
     const auto bearerSupport = [&](const TSupportLines& b) {
-        return twoLineSupport(b.SearchMark, b.Start, b.End, b.IntStart, b.IntEnd,
-                              KelvraCompString::Str_to_Int(b.Width), false, true);
+        return twoLineSupport(
+            b.SearchMark, b.Start, b.End, b.IntStart, b.IntEnd,
+            [&b] { return KelvraCompString::Str_to_Int(b.Width); }, false, true);
     };
     const auto elementSupport = [&](const TElemenData& e) {
-        return twoLineSupport(e.SearchMark, e.StartActualCo_ord, e.EndActualCo_ord, e.StartIntActual, e.EndIntActual,
-                              clampedInt(qint64(KelvraCompString::Str_to_Int(e.Width)) * e.NumberOf_), false, true);
+        return twoLineSupport(
+            e.SearchMark, e.StartActualCo_ord, e.EndActualCo_ord, e.StartIntActual, e.EndIntActual,
+            [&e] { return clampedInt(qint64(KelvraCompString::Str_to_Int(e.Width)) * e.NumberOf_); }, false, true);
     };
 
     if (CheckBeamsOnly) {
@@ -733,7 +788,9 @@ QString TTakeoffData::DetermineMemberSpan(
             if (skip(b.SearchMark))
                 continue;
             const WallTest t = boundaryReference(b);
-            twoLineSupport(b.SearchMark, t.refStart, t.refEnd, b.IntStart, b.IntEnd, t.width, true, !SetJoistSpan);
+            twoLineSupport(
+                b.SearchMark, t.refStart, t.refEnd, b.IntStart, b.IntEnd, [&t] { return t.width; }, true,
+                !SetJoistSpan);
         }
         for (const TSupportLines& b : bearers)
             if (!skip(b.SearchMark))
@@ -743,8 +800,9 @@ QString TTakeoffData::DetermineMemberSpan(
                 if (skip(w.SearchMark) || !w.LoadBearing)
                     continue;
                 const WallTest t = wallReference(w);
-                twoLineSupport(w.SearchMark, t.refStart, t.refEnd, w.IntStart, w.IntEnd, t.width, true,
-                               !SetJoistSpan);
+                twoLineSupport(
+                    w.SearchMark, t.refStart, t.refEnd, w.IntStart, w.IntEnd, [&t] { return t.width; }, true,
+                    !SetJoistSpan);
             }
         if (SearchAll) {
             for (const TElementList* list : {beams, lintels})
@@ -846,7 +904,7 @@ QString TTakeoffData::DetermineMemberSpan(
                     span = clampedInt(qint64(span) + r.OHL);
                 return span;
             }
-            const Owner o = findOwner(*this, families, r.mark, CurrFloor);
+            const Owner o = findOwner(*this, lists, r.mark, CurrFloor);
             bool outward = true;
             int a = 0;
             int b = 0;
@@ -860,14 +918,13 @@ QString TTakeoffData::DetermineMemberSpan(
                 QPoint is;
                 QPoint ie;
                 QPoint P;
-                if (!GetLineMarkInternalActual(r.mark, CurrFloor, is, ie) ||
-                    !FindLineIntersectPoint(S0, E0, is, ie, P)) {
+                if (!internalActual(o, is, ie) || !FindLineIntersectPoint(S0, E0, is, ie, P)) {
                     outward = false;
                 } else {
                     QPoint xs;
                     QPoint xe;
-                    if (!GetLineMarkExternalCavity2Actual(r.mark, CurrFloor, xs, xe))
-                        GetLineMarkExternalActual(r.mark, CurrFloor, xs, xe);
+                    if (!cavityLine(o, &TSupportLines::Cav2Start, &TSupportLines::Cav2End, xs, xe))
+                        externalActual(o, xs, xe);
                     QPoint Q;
                     if (FindLineIntersectPoint(S0, E0, xs, xe, Q))
                         outward = FindDistanceBetweenPoints(Q, farEnd) < FindDistanceBetweenPoints(P, farEnd);

@@ -551,11 +551,14 @@ void TTakeoffElementData::Load(MaterialCodeTypeSet mct, const TKXIniFile& S, TKX
     readList(f.StartFloorBeam, true, F + QStringLiteral("Floor Beams"));
     readList(f.StartLintels, false, F + QStringLiteral("Lintels"));
 
-    // The oldest jobs kept beams by others in a list of their own.
+    // The oldest jobs kept beams by others in a list of their own, in their
+    // ini file; a job with a value stream never has one.
     const QString others = F + QStringLiteral("Other Beams");
     const QString data = QStringLiteral("Data");
     const auto screen = [PTOD](const QPoint& p) { return PTOD ? PTOD->ConverttoScreen(p, true) : QPoint(); };
-    if (!S.ReadString(others + QLatin1Char('1'), data, QString()).isEmpty()) {
+    if (Reader) {
+        // the stream holds every record
+    } else if (!S.ReadString(others + QLatin1Char('1'), data, QString()).isEmpty()) {
         for (int n = 1;; ++n) {
             const QString section = others + QString::number(n);
             const QString text = S.ReadString(section, data, QString());

@@ -90,6 +90,20 @@ QList<TSupportLines> TakeoffJobSupports::InternalWalls(int CurrFloor) const
                  m_installed ? m_installed->InternalWalls(CurrFloor) : QList<TSupportLines>());
 }
 
+QList<TSupportLines> TakeoffJobSupports::InstalledExternalWalls(int CurrFloor) const
+{
+    if (CurrFloor < 1 || CurrFloor > m_job.GetNumberOfFloors() || !m_installed)
+        return {};
+    return m_installed->ExternalWalls(CurrFloor);
+}
+
+QList<TSupportLines> TakeoffJobSupports::InstalledInternalWalls(int CurrFloor) const
+{
+    if (CurrFloor < 1 || CurrFloor > m_job.GetNumberOfFloors() || !m_installed)
+        return {};
+    return m_installed->InternalWalls(CurrFloor);
+}
+
 QList<TSupportLines> TakeoffJobSupports::SubFloorBoundaries(int CurrFloor) const
 {
     QList<TSupportLines> all = m_job.GetSubFloorData().boundaryLines(CurrFloor);

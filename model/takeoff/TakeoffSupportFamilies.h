@@ -43,6 +43,7 @@ struct TSupportLines {
     bool PlaceBearerAlongBoundary = false;
     QString Material, Depth, Width, Grade;
     qint32 NumberOf = 1;
+    friend bool operator==(const TSupportLines&, const TSupportLines&) = default;
 };
 
 // The joist runs of one joist area: the search marks of the supports of
@@ -83,6 +84,10 @@ public:
     }
     QList<TSupportLines> ExternalWalls(int CurrFloor) const;
     QList<TSupportLines> InternalWalls(int CurrFloor) const;
+    // The walls of the installed families alone (those of the job come
+    // first in the two lists above).
+    QList<TSupportLines> InstalledExternalWalls(int CurrFloor) const;
+    QList<TSupportLines> InstalledInternalWalls(int CurrFloor) const;
     QList<TSupportLines> SubFloorBoundaries(int CurrFloor) const;
     QList<TSupportLines> InternalBearers(int CurrFloor) const;
     QList<TJoistAreaSupports> JoistAreas(int CurrFloor) const;

@@ -7,6 +7,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -56,7 +57,7 @@ public:
 
     void line(int mark, const QPoint& a, const QPoint& b)
     {
-        if (!allowed(mark))
+        if (!allowed(mark) || farFrom(a, b))
             return;
         const double lineAngle = GetLineAngle(a, b, true);
         QPoint at;
@@ -83,6 +84,19 @@ public:
     int best() const { return m_best.mark; }
 
 private:
+    // A line is kept only where it meets the member within the limit of
+    // the end: at a point of its bounding box, or where the end lies square
+    // between its ends. Either way the box lies within the limit (a
+    // millimetre of rounding spare).
+    bool farFrom(const QPoint& a, const QPoint& b) const
+    {
+        const double dx = std::max({0.0, double(std::min(a.x(), b.x())) - m_end.x(),
+                                    double(m_end.x()) - std::max(a.x(), b.x())});
+        const double dy = std::max({0.0, double(std::min(a.y(), b.y())) - m_end.y(),
+                                    double(m_end.y()) - std::max(a.y(), b.y())});
+        const double reach = m_limit + 1.0;
+        return dx > reach || dy > reach || dx * dx + dy * dy > reach * reach;
+    }
     static int roundEven(double v)
     {
         return RealToInt::roundHalfEvenToInt(v, std::numeric_limits<int>::max());
@@ -124,20 +138,32 @@ int FindClosestElementToPoint(const TTakeoffData& TakeoffData, int CurrFloor, in
         search.line(b.SearchMark, b.Start, b.End);
         search.line(b.SearchMark, b.IntStart, b.IntEnd);
     }
-    for (const TSupportLines& w : families.ExternalWalls(CurrFloor)) {
-        if (w.SearchMark == CurrMark)
-            continue;
-        search.line(w.SearchMark, w.Start, w.End);
-        search.line(w.SearchMark, w.IntStart, w.IntEnd);
-        if (w.Cav2Start != w.Cav2End)
-            search.line(w.SearchMark, w.Cav2Start, w.Cav2End);
-    }
-    for (const TSupportLines& w : families.InternalWalls(CurrFloor)) {
-        if (w.SearchMark == CurrMark)
-            continue;
-        search.line(w.SearchMark, w.Start, w.End);
-        search.line(w.SearchMark, w.IntStart, w.IntEnd);
-    }
+    // the job's own walls read in place, then those of the installed families
+    const TTakeoffWallData& walls = TakeoffData.GetTakeoffWallData();
+    const auto externalWall = [&](int mark, const QPoint& s, const QPoint& e, const QPoint& is, const QPoint& ie,
+                                  const QPoint& c2s, const QPoint& c2e) {
+        if (mark == CurrMark)
+            return;
+        search.line(mark, s, e);
+        search.line(mark, is, ie);
+        if (c2s != c2e)
+            search.line(mark, c2s, c2e);
+    };
+    const auto internalWall = [&](int mark, const QPoint& s, const QPoint& e, const QPoint& is, const QPoint& ie) {
+        if (mark == CurrMark)
+            return;
+        search.line(mark, s, e);
+        search.line(mark, is, ie);
+    };
+    for (const TWallData& w : walls.GetStartExternalWall(CurrFloor))
+        externalWall(w.SearchMark, w.StartActualCo_ord, w.EndActualCo_ord, w.StartIntActual, w.EndIntActual,
+                     w.StartCavity2Actual, w.EndCavity2Actual);
+    for (const TSupportLines& w : families.InstalledExternalWalls(CurrFloor))
+        externalWall(w.SearchMark, w.Start, w.End, w.IntStart, w.IntEnd, w.Cav2Start, w.Cav2End);
+    for (const TWallData& w : walls.GetStartInternalWall(CurrFloor))
+        internalWall(w.SearchMark, w.StartActualCo_ord, w.EndActualCo_ord, w.StartIntActual, w.EndIntActual);
+    for (const TSupportLines& w : families.InstalledInternalWalls(CurrFloor))
+        internalWall(w.SearchMark, w.Start, w.End, w.IntStart, w.IntEnd);
     const TTakeoffElementData& elements = TakeoffData.GetElementData();
     for (const TElementList* list : {elements.floorBeams(CurrFloor), elements.lintels(CurrFloor)})
         if (list)

@@ -62,6 +62,25 @@ TEST_F(AppliedReactions, MembersBearingOnABeamGiveTheirReactionNumberAndPlace)
     EXPECT_TRUE(R->AppliedReactionsAtSupport_.isEmpty());
 }
 
+TEST_F(AppliedReactions, AMemberMovedOrAWallChangedBetweenTwoSearchesIsFoundWhereItIsNow)
+{
+    PElementData R = member(false, 10, "B1", QPoint(2000, -1000), QPoint(2000, 1000), -1, -1);
+    PElementData B2 = member(false, 20, "B2", QPoint(-45, 0), QPoint(4045, 0), 1, 2);
+    member(false, 21, "B3", QPoint(1000, 600), QPoint(4045, 600), -1, 2);
+    EXPECT_EQ(reactionsOn(R), "B2,2,1000 B3,1,1600 ");
+    EXPECT_EQ(reactionsOn(R), "B2,2,1000 B3,1,1600 ");   // asked again, the same
+    // B2 moved up 200: it crosses R 200 further along
+    B2->EnteredStartPoint = B2->StartActualCo_ord = QPoint(-45, 200);
+    B2->EnteredEndPoint = B2->EndActualCo_ord = QPoint(4045, 200);
+    EXPECT_EQ(reactionsOn(R), "B2,2,1200 B3,1,1600 ");
+    // a wall put up under B2 before R: R becomes its third support
+    walls.internal.append(uprightWall(3, 500));
+    EXPECT_EQ(reactionsOn(R), "B2,3,1200 B3,1,1600 ");
+    // B2 moved clear of R
+    B2->EnteredStartPoint = B2->StartActualCo_ord = QPoint(2500, 200);
+    EXPECT_EQ(reactionsOn(R), "B3,1,1600 ");
+}
+
 TEST_F(AppliedReactions, ABeamWhoseSpanComesBackReversedIsTurnedRound)
 {
     // drawn downwards with an overhang at its end: the cantilever would be

@@ -257,6 +257,9 @@ TEST(TakeoffMemberChecks, AManufacturedSizeOutOfStockTakesTheFirstStockedSize)
     for (const char* size : {"300x63", "360x63"})
         KelvraComp_LumoraTimberSize::PutSizeAvaliable(mct_Australia, data.path(), "I-Joist", size, size, false, 0,
                                                       {true, true, true, true, true, true});
+    for (const char* size : {"200x45", "240x45"})
+        KelvraComp_LumoraTimberSize::PutSizeAvaliable(mct_Australia, data.path(), "I-Joist", size, size, false, 0,
+                                                      {});
     EXPECT_FALSE(ijoist("360x63"));
     ASSERT_TRUE(ijoist("240x45"));
     EXPECT_EQ(records.at(0).CurrentTimber.Grade, "240x45");

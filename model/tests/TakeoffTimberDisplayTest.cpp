@@ -116,7 +116,8 @@ TEST(TakeoffTimberDisplay, IBeamSizesAreThoseAvailableInTheClientsState)
     PutSizeAvaliable(mct_Australia, p, "I-Joist", "200x45", "200x45", false, 0, {true, true, true, true, true, true});
     PutSizeAvaliable(mct_Australia, p, "I-Joist", "240x45", "240x45", false, 0,
                      {true, false, false, false, false, false});
-    PutSizeAvaliable(mct_Australia, p, "I-Joist", "300x63", "300x63", false, 0, {});
+    for (const char* gone : {"300x63", "360x63"})
+        PutSizeAvaliable(mct_Australia, p, "I-Joist", gone, gone, false, 0, {});
 
     TimberSelection timber, size, treatment, losp;
     timber.text = "I-Joist";
@@ -245,9 +246,7 @@ TEST(TakeoffTimberDisplay, LVLFallsBackToGrade13AndGlulamShowsItsFinish)
 
 TEST(TakeoffTimberDisplay, ManufacturedProductShowsItsSizeAndCount)
 {
-    ShippedTimber data;
-    KelvraComp_LumoraTimberSize::PutSizeAvaliable(mct_Australia, data.path(), "I-Joist", "240x45", "240x45", false,
-                                                  0, {true, true, true, true, true, true});
+    ShippedTimber data;   // every shipped I-joist size is stocked in every state
     TTakeoffData job;
     TDefaultJoistData joistDefaults;
     TTimberPropertiesRecord material;
@@ -274,7 +273,7 @@ TEST(TakeoffTimberDisplay, ManufacturedProductShowsItsSizeAndCount)
     EXPECT_TRUE(c.ibeamPanel.visible);
     EXPECT_FALSE(c.solidPanel.visible);
     EXPECT_TRUE(c.grade.items.isEmpty());
-    EXPECT_EQ(c.size.items, QStringList{"240x45"});
+    EXPECT_EQ(c.size.items, (QStringList{"200x45", "240x45", "300x63", "360x63"}));
     EXPECT_EQ(c.size.text, "240x45");
     EXPECT_EQ(c.ibeamNumber.maxValue, 6);
     EXPECT_EQ(c.ibeamNumber.value, 2);

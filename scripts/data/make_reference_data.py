@@ -453,6 +453,10 @@ def size_database(nz=False):
         for g in grades:
             s.append(("Avaliable Sizes %s%s" % (name, g),
                       [("%dx%d" % (d, w), states) for d in depths for w in widths]))
+    # a manufactured product's size is its grade as well
+    for name, sizes, order, states in manufactured:
+        for z in sizes:
+            s.append(("Avaliable Sizes %s%s" % (name, z), [(z, states)]))
     avail = []
     for name, grades, depths, widths, order, states in timbers:
         avail += [(name + g, states) for g in grades]
