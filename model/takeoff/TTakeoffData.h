@@ -176,6 +176,14 @@ public:
                          bool FirstAreaOfFloor);
 
     bool GetLoadError() const { return LoadError; }
+    // A file of the job beside the model (its header) did not read whole:
+    // as after a failed load, no save writes over the job until the next
+    // load or Init.
+    void MarkLoadError(const QString& why)
+    {
+        LoadError = true;
+        LoadErrorText = why;
+    }
 
     // Job files (TakeoffJobFiles.cpp). FName is the job folder and base
     // name without extension. Every file of the set (".TOF", ".TOFN",

@@ -41,6 +41,9 @@ const char* const ServicesReadMessage =
 const char* const DimensionLinesReadMessage =
     "An error has occured reading in the dimension lines. Do not try to save current job as it may result in data "
     "being lost. EMail current job to Vantree for further help.";
+const char* const JobReadAdvice =
+    "Do not try to save current job as it may result in data being lost. EMail current job to Vantree for further "
+    "help.";
 const char* const OverrideReadMessage =
     "An error has occured reading in the override order lengths. Do not try to save current job as it may result in "
     "data being lost. EMail current job to Vantree for further help.";
@@ -146,6 +149,35 @@ void message(const QString& text, TMsgDlgType type = mtError)
     request.text = text;
     request.buttons = mbOK;
     showPrompt(request);
+}
+
+// Whether the text of a job's ini file can be whole: not empty, ending with
+// the end of its last line, and every line a section, a key or blank (a
+// file cut inside a line, or bytes of something else, is not).
+bool iniTextIsWhole(const QByteArray& bytes, QString& why)
+{
+    if (bytes.isEmpty()) {
+        why = QStringLiteral("the file is empty");
+        return false;
+    }
+    if (!bytes.endsWith('\n')) {
+        why = QStringLiteral("the file ends inside a line");
+        return false;
+    }
+    if (bytes.contains('\0')) {
+        why = QStringLiteral("the file holds bytes that are not text");
+        return false;
+    }
+    qsizetype line = 0;
+    for (const QByteArray& l : bytes.split('\n')) {
+        ++line;
+        const QByteArray t = l.trimmed();
+        if (t.isEmpty() || t.startsWith(';') || (t.startsWith('[') && t.endsWith(']')) || t.indexOf('=') > 0)
+            continue;
+        why = QStringLiteral("line %1 is neither a section nor a key").arg(line);
+        return false;
+    }
+    return true;
 }
 
 // Ends the load after a block's message was shown.
@@ -750,27 +782,37 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
     SubFloorData.jobSettings().FName = FName;
     SubFloorData.jobSettings().SystemPath = SystemPath;
 
+    // Every load that did not read whole says so once (the list blocks say
+    // it in their own words) and leaves LoadError set.
+    auto failed = [&](const QString& why) {
+        LoadError = true;
+        LoadErrorText = why;
+        message(why + QStringLiteral("\n\n") + QString::fromLatin1(JobReadAdvice));
+        return false;
+    };
     // The ini file is all there is without a stream: one that is there but
-    // cannot be read must not pass for an empty job (a save would replace it).
+    // cannot be read, or is not whole, must not pass for an empty or a
+    // smaller job (a save would replace it).
     if (!QFile::exists(streamPath) && QFile::exists(iniPath)) {
         QFile f(iniPath);
-        if (!f.open(QIODevice::ReadOnly)) {
-            LoadError = true;
-            LoadErrorText = QStringLiteral("Cannot read ") + iniPath + QStringLiteral(": ") + f.errorString();
-            return false;
-        }
+        if (!f.open(QIODevice::ReadOnly))
+            return failed(QStringLiteral("Cannot read ") + iniPath + QStringLiteral(": ") + f.errorString());
+        const QByteArray text = f.readAll();
+        QString why;
+        if (f.error() != QFileDevice::NoError || !iniTextIsWhole(text, why))
+            return failed(QStringLiteral("The job file ") + iniPath + QStringLiteral(" is damaged: ") +
+                          (why.isEmpty() ? f.errorString() : why));
     }
     const TKXIniFile ini(iniPath);
     QByteArray bytes;
     bool haveStream = false;
     if (QFile::exists(streamPath)) {
         QFile f(streamPath);
-        if (!f.open(QIODevice::ReadOnly)) {
-            LoadError = true;
-            LoadErrorText = QStringLiteral("Cannot read ") + streamPath + QStringLiteral(": ") + f.errorString();
-            return false;
-        }
+        if (!f.open(QIODevice::ReadOnly))
+            return failed(QStringLiteral("Cannot read ") + streamPath + QStringLiteral(": ") + f.errorString());
         bytes = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return failed(QStringLiteral("Cannot read ") + streamPath + QStringLiteral(": ") + f.errorString());
         haveStream = true;
     }
     TKXReader reader(bytes);
@@ -828,6 +870,22 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
         const qint64 room = r ? qint64(bytes.size()) : qint64(QFileInfo(iniPath).size());
         if (NumberOfFloors < 1 || NumberOfFloors > std::max<qint64>(1, room / 4))
             throw TKXReadError(QStringLiteral("number of floors out of range"));
+        // The writer's last section is the toilets of the last floor: an ini
+        // file of this layout without it whole was cut between its lines.
+        // Every layout holds the plan's extents in "General".
+        if (!r && !ini.ValueExists(General, QStringLiteral("Data")) &&
+            !ini.ValueExists(General, QStringLiteral("ExtentX")))
+            throw TKXReadError(QStringLiteral("it holds no extents of the plan"));
+        if (!r && ini.ValueExists(General, QStringLiteral("Data"))) {
+            const QString last = Int_to_Str(NumberOfFloors) + QStringLiteral("Toilet");
+            bool whole = ini.ValueExists(last, QStringLiteral("Num of Data"));
+            const int toilets = ini.ReadInteger(last, QStringLiteral("Num of Data"), 0);
+            for (int n = 1; whole && n <= toilets; ++n)
+                whole = ini.ValueExists(last, QStringLiteral("Data") + Int_to_Str(n));
+            if (!whole)
+                throw TKXReadError(QStringLiteral("the lists of floor ") + Int_to_Str(NumberOfFloors) +
+                                   QStringLiteral(" are missing from its end"));
+        }
         LastNumberOfFloors = 0;
         SetArraySizes();
         CopyMinNumNailsFromSystemData(SystemPath, LumoraSystemData);
@@ -1033,16 +1091,18 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
                 LastMark = std::max(LastMark, AddToiletsData(t.point(1), t.integer(2), f));
             }
         }
+        // A stream that holds more than was read was not read whole either.
+        if (r && !r->atEnd())
+            throw TKXReadError(QStringLiteral("bytes are left after its last value, from byte ") +
+                               QString::number(r->position()));
     } catch (const BlockReadFailed&) {
         LoadErrorText = QStringLiteral("The job's lists could not be read from ") + streamPath;
         return false;
     } catch (const TKXReadError& e) {
-        LoadError = true;
-        LoadErrorText = QStringLiteral("The job file ") + streamPath + QStringLiteral(" could not be read: ") +
-                        e.message();
-        return false;
+        return failed(QStringLiteral("The job file ") + (r ? streamPath : iniPath) +
+                      QStringLiteral(" could not be read: ") + e.message());
     }
     if (LoadError)
-        LoadErrorText = QStringLiteral("Part of the job file ") + streamPath + QStringLiteral(" could not be read");
+        return failed(QStringLiteral("Part of the job file ") + streamPath + QStringLiteral(" could not be read"));
     return true;
 }

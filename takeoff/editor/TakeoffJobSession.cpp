@@ -7,6 +7,7 @@
 #include "model/jobs/JobFileOperations.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TakeoffJobFiles.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
 #include "model/takeoff/TakeoffOutputs.h"
 
@@ -86,7 +87,14 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
                                                       int ScreenOffsetDist)
 {
     const QString folder = SuitePaths::fromStored(FPath);
-    ClientData.Load(folder, FName, SystemPath, *SystemData, 0, false, true);
+    // A header that did not read whole is shown empty, and neither it nor
+    // the model is saved over until the next job is opened or made.
+    const bool headerRead = ClientData.Load(folder, FName, SystemPath, *SystemData, 0, false, true);
+    if (!headerRead) {
+        newkelvrawerr::KELVRAShowMessage(ClientData.lastError() + QStringLiteral("\n\n") +
+                                         QString::fromLatin1(TakeoffJobFiles::JobReadAdvice));
+        ClientData.ClientdataRecord = TClientdataRecord{};
+    }
     LoadModelLists();
     MarkChanged();
 
@@ -98,6 +106,10 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
         TakeoffData.Init(ClientData.GetDefaultLoadProfile(), SystemPath, SystemData.get(),
                          ClientData.GetMaterialCodeType());
         UndoData.AddToUnDoList(TakeoffData);
+        if (!headerRead) {
+            TakeoffData.MarkLoadError(ClientData.lastError());
+            return JobLoad::Failed;
+        }
         return JobLoad::NewModel;
     }
 
@@ -119,7 +131,9 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
     FindMarks.removeDuplicates();
     FindMarks.sort();
     UndoData.AddToUnDoList(TakeoffData);
-    return loaded ? JobLoad::Loaded : JobLoad::Failed;
+    if (!headerRead)
+        TakeoffData.MarkLoadError(ClientData.lastError());
+    return loaded && headerRead ? JobLoad::Loaded : JobLoad::Failed;
 }
 
 void TakeoffJobSession::StartNewModel()
