@@ -778,8 +778,44 @@ void TLumoraClientdata::fillDefaultDataFromProfile(const QString& SystemPath, co
     to.DefaultInternalModel = from.DefaultInternalModel;
 }
 
+bool TLumoraClientdata::PrepareSave(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
+                                    const QString& OrigionalDataBaseSystemPath, int VanrUserID, QByteArray& bytes)
+{
+    if (!prepareSave(FPath, FName, DataBaseSystemPath, OrigionalDataBaseSystemPath, VanrUserID))
+        return false;
+    bytes.clear();
+    TKXWriter writer(&bytes, TKXWriter::DefaultBufferSize);
+    writeHeader(writer, ClientdataRecord);
+    return writer.FlushBuffer();
+}
+
 bool TLumoraClientdata::Save(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
                              const QString& OrigionalDataBaseSystemPath, const QString& SystemPath, int VanrUserID)
+{
+    if (!prepareSave(FPath, FName, DataBaseSystemPath, OrigionalDataBaseSystemPath, VanrUserID))
+        return false;
+    // A job on another file system than the program is written in the
+    // program folder first and then copied into the job folder.
+    const bool viaSystemFolder = LumoraSystemDataClass::OnAnotherFileSystem(SuitePaths::resolve(FPath, QString()),
+                                                                            SuitePaths::resolve(SystemPath, QString()));
+    const QString target = jobFile(FPath, FName, HeaderSuffix);
+    if (!viaSystemFolder)
+        return writeHeaderFile(target);
+
+    const QString local = jobFile(SystemPath, FName, HeaderSuffix);
+    if (!writeHeaderFile(local))
+        return false;
+    if (!KelvraFileCopy::CopyFile(local, target)) {
+        // the copy's message tells the user where the header still is
+        m_lastError = KelvraFileCopy::copyErrorText(local, target);
+        return false;
+    }
+    QFile::remove(local);
+    return true;
+}
+
+bool TLumoraClientdata::prepareSave(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
+                                    const QString& OrigionalDataBaseSystemPath, int VanrUserID)
 {
     if (!m_failedJob.isEmpty() && m_failedJob == jobKey(FPath, FName)) {
         m_lastError = QObject::tr("The job header %1 was not loaded, so it is not saved over.")
@@ -813,24 +849,6 @@ bool TLumoraClientdata::Save(const QString& FPath, const QString& FName, const Q
             keep(BracketCostFolder, r.BracketCostProfile, BracketCostCopySuffix,
                  r.UseBracketCostProfileSavedWithFile);
     }
-
-    // A job on another file system than the program is written in the
-    // program folder first and then copied into the job folder.
-    const bool viaSystemFolder = LumoraSystemDataClass::OnAnotherFileSystem(SuitePaths::resolve(FPath, QString()),
-                                                                            SuitePaths::resolve(SystemPath, QString()));
-    const QString target = jobFile(FPath, FName, HeaderSuffix);
-    if (!viaSystemFolder)
-        return writeHeaderFile(target);
-
-    const QString local = jobFile(SystemPath, FName, HeaderSuffix);
-    if (!writeHeaderFile(local))
-        return false;
-    if (!KelvraFileCopy::CopyFile(local, target)) {
-        // the copy's message tells the user where the header still is
-        m_lastError = KelvraFileCopy::copyErrorText(local, target);
-        return false;
-    }
-    QFile::remove(local);
     return true;
 }
 

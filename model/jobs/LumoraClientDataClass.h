@@ -185,6 +185,12 @@ public:
     // profiles with the job when VanrUserID is 1. False with lastError().
     bool Save(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
               const QString& OrigionalDataBaseSystemPath, const QString& SystemPath, int VanrUserID);
+    // The steps of Save before the writing, and the file's bytes, for a
+    // caller that writes the header together with the job's other files
+    // (in the job folder, with nothing staged). False with lastError() when
+    // the header is not to be saved over.
+    bool PrepareSave(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
+                     const QString& OrigionalDataBaseSystemPath, int VanrUserID, QByteArray& bytes);
 
     // The cost files to read; both may show the missing-copy message.
     QString GetTimberCostProfileToUse(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
@@ -299,6 +305,8 @@ private:
     void fillDefaultDataFromProfile(const QString& SystemPath, const QString& DataBaseSystemPath,
                                     const QString& OrigionalDataBaseSystemPath, bool UseInVantreesOffice);
     bool writeHeaderFile(const QString& fileName);
+    bool prepareSave(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
+                     const QString& OrigionalDataBaseSystemPath, int VanrUserID);
     static QString jobKey(const QString& FPath, const QString& FName);
 
     QString m_lastError;

@@ -190,8 +190,11 @@ public:
     // ".TVF", ".TAM" and, of a job save, the previous pair as ".TO_" and
     // ".TO_N") is written whole beside its place before any is renamed
     // over. False, every file as it was, after a message: a failed write,
-    // or a job that did not load.
-    bool Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile);
+    // or a job that did not load. Alongside names further files (path and
+    // whole contents, the job header) written and put in place with them,
+    // so that the save writes all of the job's files or none.
+    bool Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile,
+              const QList<std::pair<QString, QByteArray>>& Alongside = {});
     // Reads FPath + FName (".TOFN" stream when present, else ".TOF"); may
     // ask whether to open the autosave pair. False on a read error that
     // ended the load (LoadError set, lastLoadError() says why).

@@ -280,7 +280,8 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
     TakeoffSheetingData.Save(ini, w, f);
 }
 
-bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile)
+bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile,
+                        const QList<std::pair<QString, QByteArray>>& Alongside)
 {
     // Every path here is absolute, so nothing is staged in the program folder.
     Q_UNUSED(SystemPath);
@@ -302,13 +303,18 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     auto dropTemps = [&] {
         for (const QString& t : {iniTemp, streamTemp, tvfTemp, tamTemp, backupIniTemp, backupStreamTemp})
             QFile::remove(t);
+        for (const auto& [path, bytes] : Alongside)
+            QFile::remove(path + QStringLiteral(".saving"));
     };
     // The ini mirror is built and saved on a thread of its own while the
     // value stream and the small files are written here.
     TKXIniFile ini(iniTemp);
-    auto fail = [&](const QString& why) {
+    auto fail = [&](QString why) {
         ini.waitForUpdate(); // its file is not to appear after the clean-up
         dropTemps();
+        // the user knows the files by their own names, not by the names
+        // they are written under until all are whole
+        why.replace(QStringLiteral(".saving"), QString());
         message(QStringLiteral("The job could not be saved: ") + why);
         return false;
     };
@@ -317,8 +323,17 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     // The all-marks file gathers marks over the saves: its new state is
     // the old one with this save's marks, written beside it like the rest.
     QFile::remove(tamTemp);
-    if (QFile::exists(tamPath) && !QFile::copy(tamPath, tamTemp))
-        return fail(QStringLiteral("cannot read ") + tamPath);
+    if (QFile::exists(tamPath)) {
+        QFile old(tamPath);
+        if (!old.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read ") + tamPath + QStringLiteral(": ") + old.errorString());
+        const QByteArray marks = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            return fail(QStringLiteral("cannot read ") + tamPath + QStringLiteral(": ") + old.errorString());
+        QString why;
+        if (!AtomicSave::saveFile(tamTemp, marks, &why))
+            return fail(why);
+    }
     TKXIniFile tam(tamTemp);
     if (!tam.beginUpdateInBackground())
         return fail(tam.lastError());
@@ -485,6 +500,11 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
         return fail(tvf.lastError());
     if (!tamOk)
         return fail(tam.lastError());
+    for (const auto& [path, contents] : Alongside) {
+        QString why;
+        if (!AtomicSave::saveFile(path + QStringLiteral(".saving"), contents, &why))
+            return fail(why);
+    }
 
     // The new files are whole: only now is the previous pair kept as the
     // backup, under a second name, so that the job file is never missing.
@@ -501,6 +521,8 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     if (backupN)
         moves.append({backupStreamTemp, backupStream});
     moves.append({{iniTemp, iniPath}, {streamTemp, streamPath}, {tvfTemp, tvfPath}, {tamTemp, tamPath}});
+    for (const auto& [path, contents] : Alongside)
+        moves.append({path + QStringLiteral(".saving"), path});
     for (const auto& [from, to] : std::as_const(moves))
         if (!replaceFile(from, to))
             return fail(QStringLiteral("cannot put the new files in place in ") + QFileInfo(iniPath).absolutePath());
@@ -784,7 +806,17 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
 
     // Every load that did not read whole says so once (the list blocks say
     // it in their own words) and leaves LoadError set.
+    // A load that stopped before the floors were laid out leaves one empty
+    // floor, so that nothing after it meets a count without its lists.
+    auto keepFloorsWhole = [&] {
+        if (StartData.size() == qsizetype(NumberOfFloors) + 1 && NumberOfFloors >= 1)
+            return;
+        NumberOfFloors = 1;
+        LastNumberOfFloors = 0;
+        SetArraySizes();
+    };
     auto failed = [&](const QString& why) {
+        keepFloorsWhole();
         LoadError = true;
         LoadErrorText = why;
         message(why + QStringLiteral("\n\n") + QString::fromLatin1(JobReadAdvice));
@@ -1096,6 +1128,7 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
             throw TKXReadError(QStringLiteral("bytes are left after its last value, from byte ") +
                                QString::number(r->position()));
     } catch (const BlockReadFailed&) {
+        keepFloorsWhole();
         LoadErrorText = QStringLiteral("The job's lists could not be read from ") + streamPath;
         return false;
     } catch (const TKXReadError& e) {

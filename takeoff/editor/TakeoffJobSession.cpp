@@ -172,13 +172,21 @@ bool TakeoffJobSession::Save()
 {
     if (!HasJob())
         return false;
-    const QString folder = SuitePaths::fromStored(LastPath());
-    bool ok = ClientData.Save(folder, LastName(), DataBaseSystemPath(), OrigionalDataBaseSystemPath(), SystemPath, 0);
-    if (!ok)
+    return SaveJobFiles(SuitePaths::fromStored(LastPath()), LastName());
+}
+
+bool TakeoffJobSession::SaveJobFiles(const QString& Folder, const QString& Name)
+{
+    QByteArray header;
+    if (!ClientData.PrepareSave(Folder, Name, DataBaseSystemPath(), OrigionalDataBaseSystemPath(), 0, header)) {
         newkelvrawerr::KELVRAShowMessage(ClientData.lastError());
-    // the model reports its own failures
-    ok = TakeoffData.Save(SuitePaths::resolve(folder, LastName()), SystemPath, false) && ok;
-    return ok;
+        return false;
+    }
+    // The header is written with the model's files, so that a save that
+    // fails part way (a full disk) leaves every file of the job as it was;
+    // the model reports its own failures.
+    return TakeoffData.Save(SuitePaths::resolve(Folder, Name), SystemPath, false,
+                            {{SuitePaths::resolve(Folder, Name + QStringLiteral(".TCT")), header}});
 }
 
 void TakeoffJobSession::MakeFileCurrent(const QString& FileName)
@@ -198,12 +206,7 @@ bool TakeoffJobSession::SaveAs(const QString& FileName)
     MakeFileCurrent(FileName);
     if (!oldName.trimmed().isEmpty())
         JobFileOperations::SaveFileAs(SuitePaths::fromStored(oldPath), oldName, LastPath(), LastName());
-    const bool model = TakeoffData.Save(SuitePaths::resolve(LastPath(), LastName()), SystemPath, false);
-    const bool header =
-        ClientData.Save(LastPath(), LastName(), DataBaseSystemPath(), OrigionalDataBaseSystemPath(), SystemPath, 0);
-    if (!header)
-        newkelvrawerr::KELVRAShowMessage(ClientData.lastError());
-    return model && header;
+    return SaveJobFiles(LastPath(), LastName());
 }
 
 bool TakeoffJobSession::MakeRecentFileCurrent(int I)
