@@ -342,15 +342,23 @@ void TakeoffPrintCommands::PrintAll(bool AllLevels)
 
 void TakeoffPrintCommands::PrintReactionSummary()
 {
+    TLumoraSystemData& settings = m_host.settings();
+    // a report with no member would be a blank page: nothing is printed
+    const TakeoffReactionSummaryUnit::TMemberList members = TakeoffReactionSummaryUnit::SetupSummaryPointers(
+        m_host.job(), m_host.systemPath(), settings.GetDataBaseSystemPath(m_host.systemPath(), false),
+        &m_host.client(), settings.GetLastFileName(), settings.GetLastFilePath());
+    if (members.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(NoReactions);
+        return;
+    }
     TKELVRAPrinter& printer = m_host.printer();
     CommandEnd end([this]() { endDocument(m_host.printer(), false); });
     printGuarded([&]() {
         printer.BeginDoc();
         setPrintCanvases(true);
         PrintLocRec area;
-        TakeoffReactionSummaryUnit::PrintOutReactions(printer.GetCanvas(), m_host.measureCanvas(), nullptr, area,
-                                                      m_host.job(), m_host.settings(), &m_host.client(),
-                                                      m_host.systemPath(), &printer);
+        TakeoffReactionSummaryUnit::PrintReactionList(members, printer.GetCanvas(), nullptr, area, &settings,
+                                                      &m_host.client(), m_host.systemPath(), &printer);
     });
 }
 
