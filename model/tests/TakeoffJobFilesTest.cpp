@@ -769,3 +769,59 @@ TEST(TakeoffJobFiles, ADamagedJobFileIsReportedAndNeverSavedOver)
             break;
     }
 }
+
+#include "model/jobs/LumoraClientDataClass.h"
+#include "testsupport/MutationFuzzer.h"
+
+// Mutated job files and headers: each is read whole or refused with one
+// message and the load error, never read in part without a word.
+TEST(TakeoffJobFiles, MutatedJobFilesAndHeadersAreReadOrRefused)
+{
+    TestFolder good;
+    TTakeoffData job;
+    fill(job);
+    TLumoraClientdata header;
+    header.Init(false);
+    header.PutJobName(QStringLiteral("Fuzzed"));
+    {
+        ScriptedPrompts quiet;
+        ASSERT_TRUE(job.Save(base(good), good.path(), false));
+        ASSERT_TRUE(header.Save(good.path(), QStringLiteral("JOB1"), good.path(), good.path(), good.path(), 0));
+    }
+    const QByteArray stream = good.read(QStringLiteral("JOB1.TOFN"));
+    const QByteArray ini = good.read(QStringLiteral("JOB1.TOF"));
+    const QByteArray tct = good.read(QStringLiteral("JOB1.TCT"));
+    const int runs = MutationFuzzer::iterations(150);
+    for (const auto& [name, seed] : {std::pair{QStringLiteral("JOB1.TOFN"), stream}, {QStringLiteral("JOB1.TOF"), ini},
+                                     {QStringLiteral("JOB1.TCT"), tct}}) {
+        MutationFuzzer fuzzer({seed});
+        int refused = 0;
+        for (int i = 0; i < runs; ++i) {
+            const QByteArray input = fuzzer.next();
+            SCOPED_TRACE(name.toStdString() + " input " + std::to_string(i));
+            TestFolder dir;
+            dir.write(name, input);
+            ScriptedPrompts prompts;
+            if (name == QStringLiteral("JOB1.TCT")) {
+                TLumoraClientdata back;
+                bool errorReadingDefaults = false;
+                if (!back.QuickLoad(dir.path(), QStringLiteral("JOB1"), errorReadingDefaults)) {
+                    ++refused;
+                    ASSERT_FALSE(back.lastError().isEmpty());
+                    ASSERT_FALSE(back.Save(dir.path(), QStringLiteral("JOB1"), dir.path(), dir.path(), dir.path(), 0));
+                }
+            } else {
+                TTakeoffData back;
+                const bool read = load(back, dir);
+                ASSERT_EQ(read, !back.GetLoadError());
+                ASSERT_EQ(prompts.asked().size(), read ? 0 : 1) << prompts.texts().join(u'|').toStdString();
+                ASSERT_GE(back.GetNumberOfFloors(), 1);
+                ASSERT_NE(back.GetStartData(back.GetNumberOfFloors()), nullptr);
+                if (!read)
+                    ++refused;
+            }
+            ASSERT_EQ(dir.read(name), input) << "read, never written";
+        }
+        EXPECT_GT(refused, 0) << name.toStdString();
+    }
+}
