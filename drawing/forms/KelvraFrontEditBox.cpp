@@ -2,6 +2,7 @@
 
 #include "core/controls/PromptHandler.h"
 #include "core/files/AtomicSave.h"
+#include "core/files/SuitePaths.h"
 #include "core/files/TKXReadError.h"
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXReader.h"
@@ -89,10 +90,16 @@ TKelvraFrontEditBox::TKelvraFrontEditBox(const QString& ASystemPath, const QStri
 
 QString TKelvraFrontEditBox::templateFile(bool ExtraTemplates, int I) const
 {
-    if (ExtraTemplates)
-        return (_KelvraSystemData ? _KelvraSystemData->GetLastDataPath() : QString())
-            + _KelvraFrontData->GetExtraTemplatestoPrint(I) + QStringLiteral(".PLF");
-    return _DatabaseSystemPath + _KelvraFrontData->GetTemplatestoPrint(I) + QStringLiteral(".PLF");
+    // a template name read from the front-data file names a file of its
+    // folder; one that would lead anywhere else names none
+    const QString folder = ExtraTemplates ? (_KelvraSystemData ? _KelvraSystemData->GetLastDataPath() : QString())
+                                          : _DatabaseSystemPath;
+    const QString name = ExtraTemplates ? _KelvraFrontData->GetExtraTemplatestoPrint(I)
+                                        : _KelvraFrontData->GetTemplatestoPrint(I);
+    QString path;
+    if (!SuitePaths::resolveInside(folder, name + QStringLiteral(".PLF"), &path))
+        return {};
+    return path;
 }
 
 int TKelvraFrontEditBox::templateCount(bool ExtraTemplates) const

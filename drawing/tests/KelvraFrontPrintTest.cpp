@@ -508,3 +508,29 @@ TEST(KelvraFrontPrint, PrintersNotPrintingAreReportedAndTheSupplierBorderGetsThe
         EXPECT_FALSE(QFile::exists(c.file));
     }
 }
+
+// A template name of the front-data file that leads out of its folder
+// names no template: nothing of the file it points at is printed.
+TEST(KelvraFrontPrint, TemplateNamesLeadingOutOfTheFolderPrintNothingOfIt)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    QDir().mkpath(folder.file(QStringLiteral("db")));
+    writeFieldLayout(folder, QStringLiteral("Secret"), 595, 842, QStringLiteral("OUTSIDE TEXT"));
+    writeFieldLayout(folder, QStringLiteral("db/Inside"), 595, 842, QStringLiteral("INSIDE TEXT"));
+    TKelvraFrontData data;
+    for (const char* n : {"Inside", "../Secret", "..\\Secret", "/tmp/../Secret"})
+        data.PutTemplatesToPrint(QString::fromLatin1(n));
+    TKelvraSystemData settings(folder.path());
+    TClientData client;
+    TKelvraFrontEditBox host(folder.path(), folder.file(QStringLiteral("db/")), &settings, &data, &client);
+    const QString pdf = folder.file(QStringLiteral("front.pdf"));
+    {
+        KXPdfDocument doc(pdf, 72);
+        ASSERT_TRUE(host.PrintKelvraFrontSelectedPages(doc, true, false, 1, QString()));
+    }
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("INSIDE TEXT"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("OUTSIDE TEXT"))) << text.toStdString();
+}
