@@ -237,13 +237,10 @@ bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(KXPdfDocument& APdfDocum
                 if (!ok)
                     break;
             }
-            // the document's resolution, also on a caller's page of another size
-            const QPaintDevice* device = APdfDocument.canvas().device();
-            const double res = device && device->logicalDpiX() > 0 ? device->logicalDpiX()
-                                                                   : KXEditFormBoxRules::NATIVE_DPI;
+            // The PDF device context draws in points whatever the document's
+            // resolution, so the template's points need no further scale.
             TKXPdfDc dc(APdfDocument);
-            dc.Scale(res / KXEditFormBoxRules::NATIVE_DPI, res / KXEditFormBoxRules::NATIVE_DPI);
-            EditFormBox.SetScreenDpi(res, res);
+            EditFormBox.SetScreenDpi(KXEditFormBoxRules::NATIVE_DPI, KXEditFormBoxRules::NATIVE_DPI);
             const TKXPoint2 corner = EditFormBox.GetPageLeftTopBorder();
             dc.Translate(corner.X, corner.Y);
             if (_StdBorder)

@@ -534,3 +534,44 @@ TEST(KelvraFrontPrint, TemplateNamesLeadingOutOfTheFolderPrintNothingOfIt)
     EXPECT_TRUE(text.contains(QStringLiteral("INSIDE TEXT"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("OUTSIDE TEXT"))) << text.toStdString();
 }
+
+// A front page drawn into a PDF document of any resolution lands where it
+// does at 72 dots an inch: the field's text at the same place in points.
+TEST(KelvraFrontPrint, PagesDrawAtTheirSizeAtAnyPdfResolution)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    writeFieldLayout(folder, QStringLiteral("Field"), 595, 842, QStringLiteral("PLACEDTEXT"));
+    auto placed = [&](int resolution) {
+        TKelvraFrontData data;
+        data.PutTemplatesToPrint(QStringLiteral("Field"));
+        TKelvraSystemData settings(folder.path());
+        TClientData client;
+        TKelvraFrontEditBox host(folder.path(), folder.path(), &settings, &data, &client);
+        const QString pdf = folder.file(QStringLiteral("front%1.pdf").arg(resolution));
+        {
+            KXPdfDocument doc(pdf, resolution);
+            EXPECT_TRUE(host.PrintKelvraFrontSelectedPages(doc, true, false, 1, QString()));
+        }
+        const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">PLACEDTEXT</word>"));
+        const QRegularExpressionMatch m = word.match(html);
+        EXPECT_TRUE(m.hasMatch()) << resolution << html.left(2000).toStdString();
+        return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
+                            : QRectF();
+    };
+    const QRectF at72 = placed(72);
+    ASSERT_FALSE(at72.isNull());
+    EXPECT_GT(at72.left(), 15);   // the field starts 20 points in, inside the page
+    EXPECT_LT(at72.right(), 595);
+    for (int resolution : {150, 300, 600}) {
+        SCOPED_TRACE(resolution);
+        const QRectF at = placed(resolution);
+        EXPECT_NEAR(at.left(), at72.left(), 2.0);
+        EXPECT_NEAR(at.top(), at72.top(), 2.0);
+        EXPECT_NEAR(at.height(), at72.height(), 2.0);
+    }
+}
