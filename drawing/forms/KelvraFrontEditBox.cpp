@@ -275,7 +275,8 @@ void TKelvraFrontEditBox::DoDrawBorder(TKXDC& ADC)
         if (CurrPrinter)
             _VanrBorder.Draw(CurrPrinter, ADC.Canvas(), total);
         else if (CurrPdfDocument)
-            _VanrBorder.Draw(CurrPdfDocument, ADC.Canvas(), total);
+            // the PDF device context paints on the document's own canvas
+            _VanrBorder.Draw(CurrPdfDocument, CurrPdfDocument->canvas().painter(), total);
         else
             _VanrBorder.Draw(ADC.Canvas(), int(std::lround(H)), int(std::lround(W)), 0);
     } else {

@@ -210,6 +210,8 @@ TEST(KelvraFrontPrint, SupplierBorderGetsTheDocumentAndTheTotalOfPages)
         ASSERT_EQ(calls.size(), 2);
         for (const PrintOutBorderCall& call : calls) {
             EXPECT_EQ(call.PdfDocument, &doc);
+            // the page's canvas, to draw the border on
+            EXPECT_NE(call.Canvas, nullptr);
             EXPECT_EQ(call.Printer, nullptr);
             EXPECT_EQ(call.Height, 0);
             EXPECT_EQ(call.Width, 0);
