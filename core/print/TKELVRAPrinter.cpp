@@ -188,6 +188,7 @@ void TKELVRAPrinter::createContext(bool forDrawing, const TDeviceMode* mode)
         auto painter = std::make_unique<QPainter>();
         if (!painter->begin(device.get()))
             throw EPrinter(PrinterMessages::NotValid);
+        sendPenAgain(*painter);
         m_painter = std::move(painter);
     }
     m_device = std::move(device);
@@ -477,6 +478,8 @@ void TKELVRAPrinter::newPage(const TDeviceMode* mode)
     if (mode)
         applyMode(*m_device, *mode);
     m_device->newPage();
+    if (m_painter)
+        sendPenAgain(*m_painter);
     ++FPageNumber;
     // the abort check: a Cancel button may call Abort from here
     processEvents();
