@@ -18,6 +18,12 @@ TakeoffWindowPrintHost::TakeoffWindowPrintHost(QWidget* Window, TakeoffJobSessio
     m_measureImage.fill(Qt::white);
 }
 
+TakeoffWindowPrintHost::~TakeoffWindowPrintHost()
+{
+    if (m_chooserInstalled)
+        KELVRAPrinter()->SetPDFFileChooser({});
+}
+
 QString TakeoffWindowPrintHost::systemPath() const { return m_session.SystemPath; }
 TTakeoffData& TakeoffWindowPrintHost::job() { return m_session.TakeoffData; }
 TLumoraSystemData& TakeoffWindowPrintHost::settings() { return *m_session.SystemData; }
@@ -26,6 +32,7 @@ TLumoraClientdata& TakeoffWindowPrintHost::client() { return m_session.ClientDat
 TKELVRAPrinter& TakeoffWindowPrintHost::printer()
 {
     TKELVRAPrinter& printer = *KELVRAPrinter();
+    m_chooserInstalled = true;
     // A document printed to a PDF file (no printer queue, or the file
     // chosen in the print dialog) goes where the user says, beside the job
     // at first.
