@@ -315,6 +315,16 @@ void TakeoffPrintCommands::PrintAll(bool AllLevels)
     TTakeoffData& job = m_host.job();
     const int floor = m_host.currentFloor();
     const int which = AllLevels ? 0 : floor;
+    // levels with no plan and no schedule would print a blank page
+    bool anything = false;
+    for (int f = AllLevels ? 1 : floor; f <= (AllLevels ? job.GetNumberOfFloors() : floor) && !anything; ++f)
+        anything = TakeOffPrintUnit::FloorHasBeamPlan(job, f, true) || TakeOffPrintUnit::FloorHasJoistPlan(job, f, true)
+            || TakeOffPrintUnit::FloorHasFloorSheetPlan(job, f) || TakeOffPrintUnit::FloorHasServicePlan(job, f)
+            || TakeOffPrintUnit::FloorHasSchedules(job, f);
+    if (!anything) {
+        newkelvrawerr::KELVRAShowMessage(NothingToPrint);
+        return;
+    }
     if (!TakeOffPrintUnit::CheckOkToPrint_(&job.GetStartMemberSchedule(), nullptr, true, true, true,
                                            m_host.systemPath(), m_host.settings(), &job, &m_host.takeoffSettings(),
                                            m_host.client(), which))

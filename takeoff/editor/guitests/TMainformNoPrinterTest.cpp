@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,50 @@ TEST(TMainformNoPrinter, EveryPrintCommandWritesItsPdfOrSaysThereIsNothingToPrin
             for (const QString& f : files)
                 QFile::remove(out + f);
         }
+    }
+    window.reset();
+    delete SetKELVRAPrinter(previous);
+}
+
+// Print > All of a level with nothing drawn on it.
+TEST(TMainformNoPrinter, PrintAllOfAnEmptyLevelPrintsNoBlankPage)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer queue";
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "", 1);
+    TakeOffOutputsObject outputs;
+    TKELVRAPrinter* previous = SetKELVRAPrinter(new TKELVRAPrinter());
+    std::unique_ptr<TMainform> window;
+    {
+        ScriptedPrompts none;
+        window = std::make_unique<TMainform>();
+        window->show();
+        window->FormPaint();
+    }
+    const QString out = program.folder.path() + QStringLiteral("out/");
+    QDir().mkpath(out);
+    window->floorSelect()->setValue(2);
+    {
+        PdfChooser chooser(out);
+        ScriptedPrompts prompts({mrNo, mrNo, mrNo, mrNo});
+        menuAction(window->menuBar(), {"&Print", "All", "Current Level"})->trigger();
+        EXPECT_TRUE(QDir(out).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+        EXPECT_EQ(prompts.texts(), QStringList{TakeoffPrintCommands::NothingToPrint});
+    }
+    // the level below, with its walls and posts, prints its pages
+    window->floorSelect()->setValue(1);
+    {
+        PdfChooser chooser(out);
+        ScriptedPrompts prompts({mrNo, mrNo, mrNo, mrNo});
+        menuAction(window->menuBar(), {"&Print", "All", "Current Level"})->trigger();
+        const QStringList files = QDir(out).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(files.size(), 1) << prompts.texts().join(u'|').toStdString();
+        const QStringList pages = ScheduleFixture::pdfPages(out + files.first());
+        ASSERT_FALSE(pages.isEmpty());
+        for (int p = 0; p < pages.size(); ++p)
+            EXPECT_FALSE(pages.at(p).trimmed().isEmpty()) << "page " << p + 1;
     }
     window.reset();
     delete SetKELVRAPrinter(previous);
