@@ -351,9 +351,11 @@ TEST_F(Printer, SystemPrintersComeFromThePrintingSystem)
 {
     TKELVRAPrinter printer; // over QPrinterInfo (CUPS)
     const QStringList names = QPrinterInfo::availablePrinterNames();
-    EXPECT_EQ(printer.GetPrinters(), names);
+    // the PDF file printer follows the queues
+    EXPECT_EQ(printer.GetPrinters(), names + QStringList{PrintToPDFPrinter});
     if (names.isEmpty()) {
-        EXPECT_EQ(printer.GetPrinterIndex(), -1); // a machine without printers
+        // a machine without printer queues prints to PDF files
+        EXPECT_EQ(printer.GetPrinters().value(printer.GetPrinterIndex()), PrintToPDFPrinter);
         return;
     }
     const QString def = QPrinterInfo::defaultPrinterName();
@@ -402,4 +404,40 @@ TEST_F(Printer, NoPrinterChosenMeansTheDefaultPrinter)
         for (const QString& device : s->opened)
             EXPECT_EQ(device, "Plotter");
     }
+}
+
+// The PDF file printer of the system's printing: each document goes to the
+// file its chooser names, measuring writes no file, and a document without
+// a file does not begin.
+TEST_F(Printer, ThePdfFilePrinterWritesEachDocumentToTheFileChosen)
+{
+    TKELVRAPrinter printer;
+    printer.SetPrinterIndex(int(printer.GetPrinters().indexOf(PrintToPDFPrinter)));
+    EXPECT_THROW(printer.BeginDoc(), EPrinter) << "no chooser";
+    EXPECT_FALSE(printer.Printing());
+    QStringList titles;
+    QString next = dir.filePath("first.pdf");
+    printer.SetPDFFileChooser([&](const QString& title) {
+        titles << title;
+        return next;
+    });
+    printer.SetTitle(QStringLiteral("Plan"));
+    EXPECT_GT(printer.GetPageWidth(), 2000); // A4 at 300 dpi, measured on no file
+    EXPECT_TRUE(titles.isEmpty());
+    printer.BeginDoc();
+    printer.GetCanvas().textOut(100, 100, QStringLiteral("first page"));
+    printer.EndDoc();
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Plan")});
+    EXPECT_EQ(printer.DocumentFileName(), dir.filePath("first.pdf"));
+    QFile first(dir.filePath("first.pdf"));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(first.readAll().startsWith("%PDF"));
+    next.clear(); // cancelled
+    try {
+        printer.BeginDoc();
+        ADD_FAILURE() << "a cancelled file begins no document";
+    } catch (const EPrinter& e) {
+        EXPECT_EQ(e.message(), PrinterMessages::NoPDFFile);
+    }
+    EXPECT_FALSE(printer.Printing());
 }

@@ -157,3 +157,12 @@ void KXPainterCanvas::stretchDraw(const QRect& box, const QImage& picture)
         return;
     m_painter->drawImage(box, picture);
 }
+
+void sendPenAgain(QPainter& painter)
+{
+    if (!painter.isActive())
+        return;
+    const QPen pen = painter.pen();
+    painter.setPen(QPen(Qt::transparent, pen.widthF() + 1.0));
+    painter.setPen(pen);
+}

@@ -9,6 +9,12 @@
 class QPaintDevice;
 class QPainter;
 
+// A paint engine (the PDF writer's) begins each page with a pen of its own
+// that the painter does not know of, so the painter would take a first pen
+// equal to its own as set and never send it: the painter's pen is sent
+// again at the start of every page.
+void sendPenAgain(QPainter& painter);
+
 // A canvas over a QPainter: screen, image, printer or PDF page. Without a
 // painter it can still measure text on its device (as an information
 // context does) but draws nothing.

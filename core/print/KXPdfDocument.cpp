@@ -46,6 +46,7 @@ bool KXPdfDocument::newPage(const QPageSize& size, QPageLayout::Orientation orie
             return false;
         }
     }
+    sendPenAgain(*m_painter);
     ++m_pages;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -26,7 +27,9 @@ std::vector<TPrinterSystem::Entry> QtPrinterSystem::enumeratePrinters()
 {
     std::vector<Entry> entries;
     for (const QString& name : QPrinterInfo::availablePrinterNames())
-        entries.push_back(Entry{name, QString()});
+        if (name != PrintToPDFPrinter)
+            entries.push_back(Entry{name, QString()});
+    entries.push_back(Entry{PrintToPDFPrinter, QString()});
     return entries;
 }
 
@@ -36,11 +39,14 @@ QString QtPrinterSystem::defaultPrinterName()
     const int comma = name.indexOf(u',');
     if (comma >= 0)
         name.truncate(comma);
-    return name;
+    // without a printer queue, documents go to PDF files
+    return name.isEmpty() ? PrintToPDFPrinter : name;
 }
 
 std::unique_ptr<TDeviceMode> QtPrinterSystem::defaultDeviceMode(const QString& device)
 {
+    if (device == PrintToPDFPrinter)
+        return std::make_unique<TDeviceMode>();
     const QPrinterInfo info = QPrinterInfo::printerInfo(device);
     if (info.isNull())
         return nullptr;
@@ -123,6 +129,7 @@ void TKELVRAPrinter::releaseContext()
         m_painter->end();
     m_painter.reset();
     m_device.reset();
+    m_measureBuffer.reset();
 }
 
 void TKELVRAPrinter::applyMode(QPagedPaintDevice& device, const TDeviceMode& mode)
@@ -145,8 +152,24 @@ void TKELVRAPrinter::createContext(bool forDrawing, const TDeviceMode* mode)
     if (m_pdfFileName.isEmpty() && FPrinterIndex == -1)
         GetPrinterIndex();
     std::unique_ptr<QPagedPaintDevice> device;
-    if (!m_pdfFileName.isEmpty()) {
-        auto writer = std::make_unique<QPdfWriter>(m_pdfFileName);
+    const bool pdfPrinter = m_pdfFileName.isEmpty() && FPrinterIndex >= 0 &&
+                            FPrinterIndex < static_cast<int>(m_devices.size()) &&
+                            m_devices[static_cast<size_t>(FPrinterIndex)].Device == PrintToPDFPrinter;
+    if (!m_pdfFileName.isEmpty() || pdfPrinter) {
+        std::unique_ptr<QPdfWriter> writer;
+        if (!m_pdfFileName.isEmpty()) {
+            writer = std::make_unique<QPdfWriter>(m_pdfFileName);
+        } else if (!forDrawing) {
+            // measuring needs a page but no file
+            m_measureBuffer = std::make_unique<QBuffer>();
+            writer = std::make_unique<QPdfWriter>(m_measureBuffer.get());
+        } else {
+            const QString file = m_pdfChooser ? m_pdfChooser(FTitle) : QString();
+            if (file.isEmpty())
+                throw EPrinter(PrinterMessages::NoPDFFile);
+            m_documentFile = file;
+            writer = std::make_unique<QPdfWriter>(file);
+        }
         writer->setResolution(300);
         writer->setTitle(FTitle);
         writer->setCreator(QStringLiteral("Lumora"));
@@ -165,6 +188,7 @@ void TKELVRAPrinter::createContext(bool forDrawing, const TDeviceMode* mode)
         auto painter = std::make_unique<QPainter>();
         if (!painter->begin(device.get()))
             throw EPrinter(PrinterMessages::NotValid);
+        sendPenAgain(*painter);
         m_painter = std::move(painter);
     }
     m_device = std::move(device);
@@ -454,6 +478,8 @@ void TKELVRAPrinter::newPage(const TDeviceMode* mode)
     if (mode)
         applyMode(*m_device, *mode);
     m_device->newPage();
+    if (m_painter)
+        sendPenAgain(*m_painter);
     ++FPageNumber;
     // the abort check: a Cancel button may call Abort from here
     processEvents();
@@ -492,7 +518,7 @@ void TKELVRAPrinter::Abort()
     } else if (m_painter && m_painter->isActive()) {
         // a PDF file is not left half written
         m_painter->end();
-        QFile::remove(m_pdfFileName);
+        QFile::remove(m_pdfFileName.isEmpty() ? m_documentFile : m_pdfFileName);
     }
     FAborted = true;
     EndDoc();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QIODevice;
 class QPaintDevice;
 class QPainter;
 class QPagedPaintDevice;
@@ -58,7 +59,13 @@ inline const QString Printing = QStringLiteral("Printing in progress");
 inline const QString NotSupported = QStringLiteral("Operation not supported on selected printer");
 inline const QString IndexOutOfRange = QStringLiteral("Printer index out of range");
 inline const QString NoDefault = QStringLiteral("There is no default printer currently selected");
+inline const QString NoPDFFile = QStringLiteral("No file was chosen to print to");
 } // namespace PrinterMessages
+
+// The printer that writes PDF files, always listed by the system's printing
+// (last, and the default when there is no printer queue): each document
+// goes to a file the printer object's PDF file chooser names.
+inline const QString PrintToPDFPrinter = QStringLiteral("Print to File (PDF)");
 
 struct TPrinterDevice {
     QString Driver;
@@ -148,6 +155,13 @@ public:
     // The document goes to this PDF file when it is not empty.
     void SetPDFFileName(const QString& fileName);
     QString PDFFileName() const { return m_pdfFileName; }
+    // Names the file of each document printed on PrintToPDFPrinter, from
+    // the document's title; an empty name cancels the document. Without a
+    // chooser such a document cannot begin.
+    using PDFFileChooser = std::function<QString(const QString& title)>;
+    void SetPDFFileChooser(PDFFileChooser chooser) { m_pdfChooser = std::move(chooser); }
+    // The file the open (or last) document on PrintToPDFPrinter went to.
+    QString DocumentFileName() const { return m_documentFile; }
 
     void SetToDefaultPrinter();
     // False when no printer is selected (nothing to read).
@@ -197,6 +211,9 @@ private:
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<TDeviceMode> DeviceMode;
     QString m_pdfFileName;
+    PDFFileChooser m_pdfChooser;
+    QString m_documentFile;
+    std::unique_ptr<QIODevice> m_measureBuffer; // what an information context of a PDF file writes into
 };
 
 // The program-wide printer object, created on first call.

@@ -83,7 +83,7 @@ TEST(BlockingMaterialRules, SolidTimberKeepsItsListedSize)
 TEST(BlockingMaterialRules, IBeamReturnsItsCodeAsGradeWithoutSizes)
 {
     ShippedData data;
-    // the job's list stocks the I-joist, sold in VIC in two sizes
+    // the job's list stocks the I-joist: its shipped sizes and two more sold in VIC
     const QString ibeam = QStringLiteral("I-Joist");
     ASSERT_TRUE(KelvraCompTimber::GetTimberManufactured(mct_Australia, data.path(), ibeam));
     {
@@ -104,7 +104,7 @@ TEST(BlockingMaterialRules, IBeamReturnsItsCodeAsGradeWithoutSizes)
     ASSERT_EQ(rules.VanrSelectTimber.text, ibeam);
     ASSERT_TRUE(rules.VanrIBeamPanel.visible);
     EXPECT_FALSE(rules.VanrLVLPanel.visible);
-    EXPECT_EQ(rules.VanrIBeamCodeEdit.items, (QStringList{"200x45", "240x45"}));
+    EXPECT_EQ(rules.VanrIBeamCodeEdit.items, (QStringList{"200x45", "240x45", "300x63", "360x63"}));
     EXPECT_EQ(rules.VanrIBeamCodeEdit.text, QStringLiteral("200x45")) << "no code given: the first";
     const QString code = QStringLiteral("240x45");
     rules.VanrIBeamCodeEdit.text = code;

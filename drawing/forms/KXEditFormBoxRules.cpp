@@ -571,6 +571,19 @@ bool KXEditFormBoxRules::Read(TKXReader& AFile, bool& TakeOffVariable, const QSt
         for (double& m : margins)
             if (nextIsFloat(AFile))
                 m = AFile.ReadFloat();
+        // A page the suite cannot print (infinite, not a number, empty or
+        // beyond an A3 sheet) is refused before anything is made of it.
+        const double largest = 72.0 * 420.0 / 25.4 * 1.01;
+        auto onPage = [&](double v, double limit) { return std::isfinite(v) && v >= 0.0 && v <= limit; };
+        if (!onPage(width, largest) || !onPage(height, largest) || width <= 0.0 || height <= 0.0)
+            throw TKXReadError(QStringLiteral("The page of this file (%1 by %2 points) is not a page size the program "
+                                              "prints.")
+                                   .arg(width)
+                                   .arg(height));
+        if (!onPage(margins[0] + margins[1], width) || !onPage(margins[2] + margins[3], height) ||
+            !onPage(margins[0], width) || !onPage(margins[1], width) || !onPage(margins[2], height) ||
+            !onPage(margins[3], height) || !onPage(grid.X, width) || !onPage(grid.Y, height))
+            throw TKXReadError(QStringLiteral("The margins or the grid of this file do not fit its page."));
         const qint32 activeIndex = AFile.ReadInteger();
         auto root = std::make_unique<TKXEditFormGroup>();
         KXEditFormReadState state;

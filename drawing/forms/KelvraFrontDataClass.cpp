@@ -250,8 +250,12 @@ bool TKelvraFrontData::Load(const QString& FPath, const QString& FName)
 {
     const TKXIniFile ini(fntPath(FPath, FName));
     const QStringList& sections = ListSectionNames();
-    for (int i = 0; i < sections.size(); ++i)
+    for (int i = 0; i < sections.size(); ++i) {
         ini.ReadSection(sections[i], *list(i));
+        // a line without a key ("=0") names nothing, and no save could
+        // write it back
+        list(i)->removeIf([](const QString& key) { return key.trimmed().isEmpty(); });
+    }
     PutCompType(ini.ReadString(LastSelected, QStringLiteral("CompType"), QString()));
     PutCertifiedBy(ini.ReadString(LastSelected, QStringLiteral("CertifiedBy.Name"), QString()));
     PutTotalNumberOfPages(ini.ReadString(LastSelected, QStringLiteral("TotalNumberOfPages"), QString()));

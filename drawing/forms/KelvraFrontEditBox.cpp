@@ -2,6 +2,7 @@
 
 #include "core/controls/PromptHandler.h"
 #include "core/files/AtomicSave.h"
+#include "core/files/SuitePaths.h"
 #include "core/files/TKXReadError.h"
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXReader.h"
@@ -89,10 +90,16 @@ TKelvraFrontEditBox::TKelvraFrontEditBox(const QString& ASystemPath, const QStri
 
 QString TKelvraFrontEditBox::templateFile(bool ExtraTemplates, int I) const
 {
-    if (ExtraTemplates)
-        return (_KelvraSystemData ? _KelvraSystemData->GetLastDataPath() : QString())
-            + _KelvraFrontData->GetExtraTemplatestoPrint(I) + QStringLiteral(".PLF");
-    return _DatabaseSystemPath + _KelvraFrontData->GetTemplatestoPrint(I) + QStringLiteral(".PLF");
+    // a template name read from the front-data file names a file of its
+    // folder; one that would lead anywhere else names none
+    const QString folder = ExtraTemplates ? (_KelvraSystemData ? _KelvraSystemData->GetLastDataPath() : QString())
+                                          : _DatabaseSystemPath;
+    const QString name = ExtraTemplates ? _KelvraFrontData->GetExtraTemplatestoPrint(I)
+                                        : _KelvraFrontData->GetTemplatestoPrint(I);
+    QString path;
+    if (!SuitePaths::resolveInside(folder, name + QStringLiteral(".PLF"), &path))
+        return {};
+    return path;
 }
 
 int TKelvraFrontEditBox::templateCount(bool ExtraTemplates) const
@@ -230,13 +237,10 @@ bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(KXPdfDocument& APdfDocum
                 if (!ok)
                     break;
             }
-            // the document's resolution, also on a caller's page of another size
-            const QPaintDevice* device = APdfDocument.canvas().device();
-            const double res = device && device->logicalDpiX() > 0 ? device->logicalDpiX()
-                                                                   : KXEditFormBoxRules::NATIVE_DPI;
+            // The PDF device context draws in points whatever the document's
+            // resolution, so the template's points need no further scale.
             TKXPdfDc dc(APdfDocument);
-            dc.Scale(res / KXEditFormBoxRules::NATIVE_DPI, res / KXEditFormBoxRules::NATIVE_DPI);
-            EditFormBox.SetScreenDpi(res, res);
+            EditFormBox.SetScreenDpi(KXEditFormBoxRules::NATIVE_DPI, KXEditFormBoxRules::NATIVE_DPI);
             const TKXPoint2 corner = EditFormBox.GetPageLeftTopBorder();
             dc.Translate(corner.X, corner.Y);
             if (_StdBorder)
@@ -271,7 +275,8 @@ void TKelvraFrontEditBox::DoDrawBorder(TKXDC& ADC)
         if (CurrPrinter)
             _VanrBorder.Draw(CurrPrinter, ADC.Canvas(), total);
         else if (CurrPdfDocument)
-            _VanrBorder.Draw(CurrPdfDocument, ADC.Canvas(), total);
+            // the PDF device context paints on the document's own canvas
+            _VanrBorder.Draw(CurrPdfDocument, CurrPdfDocument->canvas().painter(), total);
         else
             _VanrBorder.Draw(ADC.Canvas(), int(std::lround(H)), int(std::lround(W)), 0);
     } else {

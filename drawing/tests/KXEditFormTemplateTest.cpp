@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -359,4 +360,54 @@ TEST(KXEditFormTemplate, CutOrCorruptedRecordsNeverHarmTheEditor)
     bool takeOff = false;
     EXPECT_FALSE(readInto(back, deep.bytes, takeOff));
     EXPECT_EQ(back.lastError(), QStringLiteral("Groups nested more than %1 deep").arg(KXEditFormBox::MaxGroupDepth));
+}
+
+// A stored page that is infinite, not a number, empty, beyond an A3 sheet,
+// or whose margins or grid do not fit it, is refused with its message and
+// leaves the editor as it was.
+TEST(KXEditFormTemplate, PagesThatCannotBePrintedAreRefused)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double a4w = 72.0 * 210 / 25.4, a4h = 72.0 * 297 / 25.4;
+    struct Case {
+        const char* what;
+        double width, height, left, top, grid;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"A4", a4w, a4h, 14.4, 54, 10, false},
+        {"A3 landscape", 72.0 * 420 / 25.4, 72.0 * 297 / 25.4, 14.4, 54, 10, false},
+        {"infinite width", inf, a4h, 14.4, 54, 10, true},
+        {"height not a number", a4w, nan, 14.4, 54, 10, true},
+        {"huge", 3e9, 3e9, 14.4, 54, 10, true},
+        {"beyond A3", 72.0 * 841 / 25.4, 72.0 * 1189 / 25.4, 14.4, 54, 10, true},
+        {"no width", 0, a4h, 0, 0, 10, true},
+        {"negative height", a4w, -a4h, 14.4, 54, 10, true},
+        {"margin not a number", a4w, a4h, nan, 54, 10, true},
+        {"margins wider than the page", a4w, a4h, a4w, 54, 10, true},
+        {"infinite grid", a4w, a4h, 14.4, 54, inf, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rec r;
+        r.i(3).f(c.grid).f(c.grid).b(false).s(QStringLiteral("PDF")).s(QStringLiteral("A4"));
+        r.f(c.width).f(c.height).f(c.left).f(c.left).f(c.top).f(c.top);
+        r.i(0).header(0, 0).i(1).s(QStringLiteral("TKXEditFormLayer")).header(0, 0).i(1);
+        r.s(QStringLiteral("TKXEditFormRect")).header(0, 0).f(1).i(0).f(10).b(false).f(10).f(10);
+        KXEditFormBoxRules box;
+        auto* kept = new TKXEditFormRect;
+        box.ActiveLayer()->AddChild(kept);
+        const double width = box.PageWidth;
+        bool takeOff = false;
+        EXPECT_EQ(readInto(box, r.bytes, takeOff), !c.refused) << box.lastError().toStdString();
+        if (!c.refused) {
+            EXPECT_EQ(box.PageWidth, c.width);
+            continue;
+        }
+        EXPECT_FALSE(box.lastError().isEmpty());
+        EXPECT_EQ(box.PageWidth, width);
+        ASSERT_EQ(box.ActiveLayer()->GetChildCount(), 1);
+        EXPECT_EQ(box.ActiveLayer()->GetChild(0), kept);
+    }
 }

@@ -264,3 +264,40 @@ TEST(TKXPdfDc, PageIsAValidPdfWithItsTextsInOrder)
     EXPECT_GT(qBlue(img.pixel(470, 420)), 200);
     EXPECT_LT(qRed(img.pixel(470, 420)), 60);
 }
+
+// A black pen of one point, the first pen of the page, strokes one point
+// wide at any resolution of the document; so does a second, red one.
+TEST(TKXPdfDc, AOnePointBlackPenStrokesOnePointWide)
+{
+    ensureGuiApp();
+    for (int resolution : {72, 300}) {
+        SCOPED_TRACE(resolution);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("pen.pdf"));
+        {
+            KXPdfDocument doc(pdf, resolution);
+            ASSERT_TRUE(doc.newPage());
+            {
+                TKXPdfDc dc(doc);
+                dc.DrawLine(100, 100, 400, 100, TKXPen(0, 1));
+                dc.DrawLine(100, 200, 400, 200, TKXPen(0x0000FF, 1));
+            }
+            ASSERT_TRUE(doc.close());
+        }
+        // rendered at four pixels a point
+        const QString stem = pdf + QStringLiteral(".render");
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("288"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), QStringLiteral("-aa"), QStringLiteral("no"),
+                                         QStringLiteral("-aaVector"), QStringLiteral("no"), pdf, stem});
+        const QImage img(stem + QStringLiteral(".png"));
+        ASSERT_FALSE(img.isNull());
+        for (int y0 : {100, 200}) {
+            int inked = 0;
+            for (int y = y0 * 4 - 12; y <= y0 * 4 + 12; ++y)
+                if (qGray(img.pixel(250 * 4, y)) < 200)
+                    ++inked;
+            EXPECT_GE(inked, 3) << "line at " << y0;
+            EXPECT_LE(inked, 5) << "line at " << y0;
+        }
+    }
+}

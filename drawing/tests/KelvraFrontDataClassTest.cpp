@@ -247,3 +247,22 @@ TEST(KelvraPageLayout, ListsTemplateNamesBeforeTheFirstFullStop)
     TKELVRAPageLayout::GetAllTemplates(folder.path() + QStringLiteral("missing/"), list);
     EXPECT_TRUE(list.isEmpty());
 }
+
+// A list line without a key ("=0", " =0") names no item: it is skipped, so
+// the lists hold only real names and the next save still works.
+TEST(KelvraFrontData, ListLinesWithoutAKeyAreSkippedAndTheNextSaveWorks)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("Job.FNT"), "[SelectedCodes]\r\n=0\r\nB1=0\r\n =0\r\n[TemplatestoPrint]\r\n=0\r\n"
+                                            "Cover=0\r\n[LastSelected]\r\nCompType=X\r\n");
+    TKelvraFrontData d;
+    ASSERT_TRUE(d.Load(folder.path(), QStringLiteral("Job")));
+    ASSERT_EQ(d.GetNumberOfSelectedCodes(), 1);
+    EXPECT_EQ(d.GetSelectedCodes(0), QStringLiteral("B1"));
+    EXPECT_EQ(d.GetCompType(), QStringLiteral("X"));
+    ASSERT_TRUE(d.Save(folder.path(), QStringLiteral("Job"))) << d.lastError().toStdString();
+    const QByteArray saved = folder.read(QStringLiteral("Job.FNT"));
+    EXPECT_TRUE(saved.contains("[SelectedCodes]\r\nB1=0\r\n")) << saved.constData();
+    EXPECT_TRUE(saved.contains("Cover=0")) << saved.constData();
+    EXPECT_FALSE(saved.contains("\n=0")) << saved.constData();
+}

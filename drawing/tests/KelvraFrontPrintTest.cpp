@@ -210,6 +210,8 @@ TEST(KelvraFrontPrint, SupplierBorderGetsTheDocumentAndTheTotalOfPages)
         ASSERT_EQ(calls.size(), 2);
         for (const PrintOutBorderCall& call : calls) {
             EXPECT_EQ(call.PdfDocument, &doc);
+            // the page's canvas, to draw the border on
+            EXPECT_NE(call.Canvas, nullptr);
             EXPECT_EQ(call.Printer, nullptr);
             EXPECT_EQ(call.Height, 0);
             EXPECT_EQ(call.Width, 0);
@@ -506,5 +508,72 @@ TEST(KelvraFrontPrint, PrintersNotPrintingAreReportedAndTheSupplierBorderGetsThe
         for (const PromptRequest& r : prompts.asked())
             EXPECT_EQ(r.type, mtError);
         EXPECT_FALSE(QFile::exists(c.file));
+    }
+}
+
+// A template name of the front-data file that leads out of its folder
+// names no template: nothing of the file it points at is printed.
+TEST(KelvraFrontPrint, TemplateNamesLeadingOutOfTheFolderPrintNothingOfIt)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    QDir().mkpath(folder.file(QStringLiteral("db")));
+    writeFieldLayout(folder, QStringLiteral("Secret"), 595, 842, QStringLiteral("OUTSIDE TEXT"));
+    writeFieldLayout(folder, QStringLiteral("db/Inside"), 595, 842, QStringLiteral("INSIDE TEXT"));
+    TKelvraFrontData data;
+    for (const char* n : {"Inside", "../Secret", "..\\Secret", "/tmp/../Secret"})
+        data.PutTemplatesToPrint(QString::fromLatin1(n));
+    TKelvraSystemData settings(folder.path());
+    TClientData client;
+    TKelvraFrontEditBox host(folder.path(), folder.file(QStringLiteral("db/")), &settings, &data, &client);
+    const QString pdf = folder.file(QStringLiteral("front.pdf"));
+    {
+        KXPdfDocument doc(pdf, 72);
+        ASSERT_TRUE(host.PrintKelvraFrontSelectedPages(doc, true, false, 1, QString()));
+    }
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("INSIDE TEXT"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("OUTSIDE TEXT"))) << text.toStdString();
+}
+
+// A front page drawn into a PDF document of any resolution lands where it
+// does at 72 dots an inch: the field's text at the same place in points.
+TEST(KelvraFrontPrint, PagesDrawAtTheirSizeAtAnyPdfResolution)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    writeFieldLayout(folder, QStringLiteral("Field"), 595, 842, QStringLiteral("PLACEDTEXT"));
+    auto placed = [&](int resolution) {
+        TKelvraFrontData data;
+        data.PutTemplatesToPrint(QStringLiteral("Field"));
+        TKelvraSystemData settings(folder.path());
+        TClientData client;
+        TKelvraFrontEditBox host(folder.path(), folder.path(), &settings, &data, &client);
+        const QString pdf = folder.file(QStringLiteral("front%1.pdf").arg(resolution));
+        {
+            KXPdfDocument doc(pdf, resolution);
+            EXPECT_TRUE(host.PrintKelvraFrontSelectedPages(doc, true, false, 1, QString()));
+        }
+        const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">PLACEDTEXT</word>"));
+        const QRegularExpressionMatch m = word.match(html);
+        EXPECT_TRUE(m.hasMatch()) << resolution << html.left(2000).toStdString();
+        return m.hasMatch() ? QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
+                            : QRectF();
+    };
+    const QRectF at72 = placed(72);
+    ASSERT_FALSE(at72.isNull());
+    EXPECT_GT(at72.left(), 15);   // the field starts 20 points in, inside the page
+    EXPECT_LT(at72.right(), 595);
+    for (int resolution : {150, 300, 600}) {
+        SCOPED_TRACE(resolution);
+        const QRectF at = placed(resolution);
+        EXPECT_NEAR(at.left(), at72.left(), 2.0);
+        EXPECT_NEAR(at.top(), at72.top(), 2.0);
+        EXPECT_NEAR(at.height(), at72.height(), 2.0);
     }
 }

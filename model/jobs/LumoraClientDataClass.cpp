@@ -257,11 +257,11 @@ void writeHeader(TKXWriter& w, const TClientdataRecord& rec)
     w.WriteString(rec.JobDataBaseNumber);
 }
 
-void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, const QString& FName,
-                bool& errorReadingDefaultJoistData)
+bool readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, const QString& FName,
+                bool& errorReadingDefaultJoistData, QString* why)
 {
     // the head, items 1 to 9
-    r.ReadInteger();   // the version; every version is read the same way
+    const qint32 version = r.ReadInteger();
     for (QString* s : {&rec.ClientName, &rec.ClientAddress, &rec.JobName, &rec.JobAddress, &rec.Reference,
                        &rec.Notes})
         *s = r.ReadString();
@@ -282,8 +282,14 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
     rec.State = static_cast<TState>(r.ReadInteger() & 0xFF);
     rec.ClientNumber = r.ReadString();
 
-    // From here on every item is a step of its own.
-    readStep(
+    // From here on every item is a step of its own; the items that could
+    // not be read are counted.
+    int missedItems = 0;
+    auto readItem = [&](auto&& body, auto&& defaults) {
+        if (!readStep(body, defaults))
+            ++missedItems;
+    };
+    readItem(
         [&] {
             // counts come from the file: values are read one by one, so a
             // damaged count meets the end of the data instead of a huge list
@@ -303,14 +309,14 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
                                          rec.Include3_75x50NailsInOrderSchedule};
             rec.NailAndScrewLabel = OlderNailLabels;
         });
-    readStep([&] { rec.StructureType = static_cast<quint8>(r.ReadInteger() & 0xFF); },
+    readItem([&] { rec.StructureType = static_cast<quint8>(r.ReadInteger() & 0xFF); },
              [&] { rec.StructureType = 1; });
-    readStep([&] { rec.PurchaseOrderNumber = r.ReadString(); }, [&] { rec.PurchaseOrderNumber.clear(); });
-    readStep([&] { rec.DeliverToJobAddress = r.ReadBoolean(); }, [&] { rec.DeliverToJobAddress = false; });
-    readStep([&] { rec.DeliveryDate = r.ReadDateTime(); }, [&] { rec.DeliveryDate = 0.0; });
-    readStep([&] { rec.TimberCostIncrease = r.ReadFloat(); }, [&] { rec.TimberCostIncrease = 0.0; });
-    readStep([&] { rec.Preliminary = r.ReadBoolean(); }, [&] { rec.Preliminary = false; });
-    readStep(
+    readItem([&] { rec.PurchaseOrderNumber = r.ReadString(); }, [&] { rec.PurchaseOrderNumber.clear(); });
+    readItem([&] { rec.DeliverToJobAddress = r.ReadBoolean(); }, [&] { rec.DeliverToJobAddress = false; });
+    readItem([&] { rec.DeliveryDate = r.ReadDateTime(); }, [&] { rec.DeliveryDate = 0.0; });
+    readItem([&] { rec.TimberCostIncrease = r.ReadFloat(); }, [&] { rec.TimberCostIncrease = 0.0; });
+    readItem([&] { rec.Preliminary = r.ReadBoolean(); }, [&] { rec.Preliminary = false; });
+    readItem(
         [&] {
             rec.Ammendment = r.ReadBoolean();
             rec.AmmendmentNumber = r.ReadString();
@@ -319,7 +325,7 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
             rec.Ammendment = false;
             rec.AmmendmentNumber.clear();
         });
-    readStep(
+    readItem(
         [&] {
             rec.TimberCostProfile = r.ReadString();
             rec.BracketCostProfile = r.ReadString();
@@ -331,9 +337,9 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
     // item 19: a material cut short keeps what was read of it
     for (TTimberPropertiesRecord* m : {&rec.JoistDefaultMaterial, &rec.FloorBeamDefaultMaterial,
                                        &rec.RafterDefaultMaterial, &rec.RoofBeamDefaultMaterial})
-        readStep([&] { readMaterial(r, *m); }, [] {});
-    readStep([&] { rec.BuildersNotes = r.ReadString(); }, [&] { rec.BuildersNotes.clear(); });
-    readStep(
+        readItem([&] { readMaterial(r, *m); }, [] {});
+    readItem([&] { rec.BuildersNotes = r.ReadString(); }, [&] { rec.BuildersNotes.clear(); });
+    readItem(
         [&] {
             readJoistData(r, rec.DefaultJoistData);
             readJoistData(r, rec.DefaultRafterData);
@@ -341,8 +347,8 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
             errorReadingDefaultJoistData = false;
         },
         [&] { errorReadingDefaultJoistData = true; });
-    readStep([&] { rec.SpecifyIBeamHoles = r.ReadBoolean(); }, [&] { rec.SpecifyIBeamHoles = false; });
-    readStep(
+    readItem([&] { rec.SpecifyIBeamHoles = r.ReadBoolean(); }, [&] { rec.SpecifyIBeamHoles = false; });
+    readItem(
         [&] {
             rec.UseTimberCostProfileSavedWithFile = r.ReadBoolean();
             rec.UseBracketCostProfileSavedWithFile = r.ReadBoolean();
@@ -353,9 +359,9 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
             rec.UseBracketCostProfileSavedWithFile =
                 keptWithJob(rec.BracketCostProfile, FPath, FName, BracketCostCopySuffix);
         });
-    readStep([&] { rec.Blank = r.ReadInteger(); }, [&] { rec.Blank = 0; });
-    readStep([&] { rec.DetailerName = r.ReadString(); }, [&] { rec.DetailerName.clear(); });
-    readStep(
+    readItem([&] { rec.Blank = r.ReadInteger(); }, [&] { rec.Blank = 0; });
+    readItem([&] { rec.DetailerName = r.ReadString(); }, [&] { rec.DetailerName.clear(); });
+    readItem(
         [&] {
             rec.SupplyRandomBlockingLengths = r.ReadInteger();
             rec.SupplyRandomBlockingLengthValue = r.ReadInteger();
@@ -365,7 +371,7 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
             rec.SupplyRandomBlockingLengthValue = 0;
         });
     bool cutToReadWithItem27 = false;
-    readStep(
+    readItem(
         [&] {
             rec.AutoSelectIBeamsToSaw = r.ReadBoolean();
             rec.CutIBeamsTo = static_cast<TCutToType>(r.ReadInteger() & 0xFF);
@@ -375,7 +381,7 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
             rec.AutoSelectIBeamsToSaw = false;
             rec.CutIBeamsTo = Stock_Length;
         });
-    readStep(
+    readItem(
         [&] {
             rec.ClientContact = r.ReadString();
             rec.ClientEmail = r.ReadString();
@@ -388,9 +394,9 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
             rec.ClientFax.clear();
             rec.BuilderName.clear();
         });
-    readStep([&] { rec.MetalCostIncrease = r.ReadFloat(); }, [&] { rec.MetalCostIncrease = 0.0; });
-    readStep([&] { rec.OverAllCostIncrease = r.ReadFloat(); }, [&] { rec.OverAllCostIncrease = 0.0; });
-    readStep([&] { rec.CutIBeamsTo = static_cast<TCutToType>(r.ReadInteger() & 0xFF); },
+    readItem([&] { rec.MetalCostIncrease = r.ReadFloat(); }, [&] { rec.MetalCostIncrease = 0.0; });
+    readItem([&] { rec.OverAllCostIncrease = r.ReadFloat(); }, [&] { rec.OverAllCostIncrease = 0.0; });
+    readItem([&] { rec.CutIBeamsTo = static_cast<TCutToType>(r.ReadInteger() & 0xFF); },
              [&] {
                  if (!cutToReadWithItem27) {
                      rec.CutIBeamsTo = Stock_Length;
@@ -403,7 +409,7 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
                  else if (rec.CutIBeamsTo == 2)
                      rec.CutIBeamsTo = Stock_Length;
              });
-    readStep(
+    readItem(
         [&] {
             rec.JobPropertyTitle = r.ReadString();
             rec.BuildingClassification = r.ReadString();
@@ -414,22 +420,70 @@ void readHeader(TKXReader& r, TClientdataRecord& rec, const QString& FPath, cons
             rec.BuildingClassification.clear();
             rec.BuildingType.clear();
         });
-    readStep([&] { rec.MaterialCodeType = static_cast<MaterialCodeTypeSet>(r.ReadInteger() & 0xFF); },
+    readItem([&] { rec.MaterialCodeType = static_cast<MaterialCodeTypeSet>(r.ReadInteger() & 0xFF); },
              [&] { rec.MaterialCodeType = mct_Australia; });
-    readStep(
+    readItem(
         [&] {
             rec.DefaultFloorBeamData.DefaultBearingDistance = r.ReadInteger();
             rec.DefaultFloorBeamData.DefaultJoisthangerName = r.ReadString();
         },
         [&] { rec.DefaultFloorBeamData = TDefaultFloorBeamData{}; });
-    readStep([&] { rec.Copyright = r.ReadBoolean(); }, [&] { rec.Copyright = false; });
-    readStep([&] { rec.UseEuroCodeDynamicCheckEquations = r.ReadBoolean(); },
+    readItem([&] { rec.Copyright = r.ReadBoolean(); }, [&] { rec.Copyright = false; });
+    readItem([&] { rec.UseEuroCodeDynamicCheckEquations = r.ReadBoolean(); },
              [&] { rec.UseEuroCodeDynamicCheckEquations = true; });
-    readStep([&] { rec.JobDataBaseNumber = r.ReadString(); }, [&] { rec.JobDataBaseNumber.clear(); });
+    readItem([&] { rec.JobDataBaseNumber = r.ReadString(); }, [&] { rec.JobDataBaseNumber.clear(); });
+
+    // A file that stops short of its data's end was not read whole.
+    if (!r.atEnd() && version <= WholeFileVersion) {
+        if (why)
+            *why = QObject::tr("bytes are left after its last item at byte %1").arg(r.position());
+        return false;
+    }
+    if (version >= WholeFileVersion && missedItems > 0) {
+        if (why)
+            *why = QObject::tr("%n of its items could not be read", nullptr, missedItems);
+        return false;
+    }
+    return true;
 }
 
-void readFixedRecord(const QByteArray& bytes, TClientdataRecord& rec)
+namespace {
+
+// A text a person typed: no control character but line breaks and tabs,
+// and every surrogate in a pair.
+bool plausibleText(const QString& text)
 {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x20 && c != u'\r' && c != u'\n' && c != u'\t')
+            return false;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || c.unicode() == 0xFFFF || c.unicode() == 0xFFFE)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool readFixedRecord(const QByteArray& bytes, TClientdataRecord& rec, QString* why)
+{
+    auto refuse = [&](const QString& what) {
+        if (why)
+            *why = what;
+        return false;
+    };
+    if (bytes.isEmpty())
+        return refuse(QObject::tr("the file is empty"));
+    // A header stream cut inside its head begins with its version and its
+    // first text: no older record does.
+    const auto byteAt = [&](qsizetype i) { return i < bytes.size() ? quint8(bytes.at(i)) : quint8(0); };
+    if (byteAt(0) == vaInt8 && (byteAt(1) == 1 || byteAt(1) == FileVersion) &&
+        (bytes.size() == 2 || QList<quint8>{vaString, vaLString, vaWString, vaUTF8String}.contains(byteAt(2))))
+        return refuse(QObject::tr("it ends inside the head of its values"));
     QByteArray record(FixedRecordSize, '\0');
     const bool whole = bytes.size() >= FixedRecordSize;
     std::copy_n(bytes.constData(), std::min<qsizetype>(bytes.size(), FixedRecordSize), record.data());
@@ -464,6 +518,19 @@ void readFixedRecord(const QByteArray& bytes, TClientdataRecord& rec)
     // what the older record did not hold
     rec.StructureType = 1;
     rec.UseEuroCodeDynamicCheckEquations = true;
+
+    if (quint8(record[11484]) > TAS)
+        return refuse(QObject::tr("it names no state"));
+    QList<const QString*> texts{&rec.ClientName, &rec.ClientAddress, &rec.JobName, &rec.JobAddress, &rec.Reference,
+                                &rec.Notes, &rec.DefaultLoadProfile, &rec.DefaultExternalWall,
+                                &rec.DefaultInternalWall, &rec.TakeoffDefaultDataProfile};
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 3; ++j)
+            texts.append(&rec.SupportingDocuments[i][j]);
+    for (const QString* t : std::as_const(texts))
+        if (!plausibleText(*t))
+            return refuse(QObject::tr("it holds characters that are not text"));
+    return true;
 }
 
 } // namespace LumoraClientDataClass
@@ -580,10 +647,17 @@ bool TLumoraClientdata::QuickLoad(const QString& FPath, const QString& FName, bo
         return false;
     }
 
+    auto damaged = [&](const QString& why) {
+        m_lastError = QObject::tr("The job header %1 is damaged and could not be read: %2").arg(fileName, why);
+        m_failedJob = jobKey(FPath, FName);
+        return false;
+    };
     bool errorReadingDefaults = ErrorReadingDefaultJoistDate;
     try {
         TKXReader reader(&file, TKXReader::DefaultBufferSize);
-        readHeader(reader, fresh, FPath, FName, errorReadingDefaults);
+        QString why;
+        if (!readHeader(reader, fresh, FPath, FName, errorReadingDefaults, &why))
+            return damaged(why);
     } catch (const TKXReadError&) {
         // not a value stream: the older fixed record
         errorReadingDefaults = ErrorReadingDefaultJoistDate;
@@ -598,7 +672,9 @@ bool TLumoraClientdata::QuickLoad(const QString& FPath, const QString& FName, bo
             m_failedJob = jobKey(FPath, FName);
             return false;
         }
-        readFixedRecord(bytes, fresh);
+        QString why;
+        if (!readFixedRecord(bytes, fresh, &why))
+            return damaged(why);
     }
     ClientdataRecord = std::move(fresh);
     ErrorReadingDefaultJoistDate = errorReadingDefaults;
@@ -702,8 +778,44 @@ void TLumoraClientdata::fillDefaultDataFromProfile(const QString& SystemPath, co
     to.DefaultInternalModel = from.DefaultInternalModel;
 }
 
+bool TLumoraClientdata::PrepareSave(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
+                                    const QString& OrigionalDataBaseSystemPath, int VanrUserID, QByteArray& bytes)
+{
+    if (!prepareSave(FPath, FName, DataBaseSystemPath, OrigionalDataBaseSystemPath, VanrUserID))
+        return false;
+    bytes.clear();
+    TKXWriter writer(&bytes, TKXWriter::DefaultBufferSize);
+    writeHeader(writer, ClientdataRecord);
+    return writer.FlushBuffer();
+}
+
 bool TLumoraClientdata::Save(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
                              const QString& OrigionalDataBaseSystemPath, const QString& SystemPath, int VanrUserID)
+{
+    if (!prepareSave(FPath, FName, DataBaseSystemPath, OrigionalDataBaseSystemPath, VanrUserID))
+        return false;
+    // A job on another file system than the program is written in the
+    // program folder first and then copied into the job folder.
+    const bool viaSystemFolder = LumoraSystemDataClass::OnAnotherFileSystem(SuitePaths::resolve(FPath, QString()),
+                                                                            SuitePaths::resolve(SystemPath, QString()));
+    const QString target = jobFile(FPath, FName, HeaderSuffix);
+    if (!viaSystemFolder)
+        return writeHeaderFile(target);
+
+    const QString local = jobFile(SystemPath, FName, HeaderSuffix);
+    if (!writeHeaderFile(local))
+        return false;
+    if (!KelvraFileCopy::CopyFile(local, target)) {
+        // the copy's message tells the user where the header still is
+        m_lastError = KelvraFileCopy::copyErrorText(local, target);
+        return false;
+    }
+    QFile::remove(local);
+    return true;
+}
+
+bool TLumoraClientdata::prepareSave(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
+                                    const QString& OrigionalDataBaseSystemPath, int VanrUserID)
 {
     if (!m_failedJob.isEmpty() && m_failedJob == jobKey(FPath, FName)) {
         m_lastError = QObject::tr("The job header %1 was not loaded, so it is not saved over.")
@@ -737,24 +849,6 @@ bool TLumoraClientdata::Save(const QString& FPath, const QString& FName, const Q
             keep(BracketCostFolder, r.BracketCostProfile, BracketCostCopySuffix,
                  r.UseBracketCostProfileSavedWithFile);
     }
-
-    // A job on another file system than the program is written in the
-    // program folder first and then copied into the job folder.
-    const bool viaSystemFolder = LumoraSystemDataClass::OnAnotherFileSystem(SuitePaths::resolve(FPath, QString()),
-                                                                            SuitePaths::resolve(SystemPath, QString()));
-    const QString target = jobFile(FPath, FName, HeaderSuffix);
-    if (!viaSystemFolder)
-        return writeHeaderFile(target);
-
-    const QString local = jobFile(SystemPath, FName, HeaderSuffix);
-    if (!writeHeaderFile(local))
-        return false;
-    if (!KelvraFileCopy::CopyFile(local, target)) {
-        // the copy's message tells the user where the header still is
-        m_lastError = KelvraFileCopy::copyErrorText(local, target);
-        return false;
-    }
-    QFile::remove(local);
     return true;
 }
 

@@ -39,8 +39,11 @@ inline const QStringList OlderNailLabels = {
     QStringLiteral("3.15x35 nails"), QStringLiteral("3.75x35 nails"),
     QStringLiteral("3.75x40 nails"), QStringLiteral("3.75x50 nails")};
 
-// The version the header stream is written with; read and ignored.
-constexpr qint32 FileVersion = 1;
+// The version the header stream is written with. Files of version 1 may
+// end after any item (older programs wrote fewer); from version 2 on every
+// item is there, so a file that ends early or holds more is damaged.
+constexpr qint32 FileVersion = 2;
+constexpr qint32 WholeFileVersion = 2;
 // Size of the older fixed record.
 constexpr int FixedRecordSize = 11488;
 // Longest text of a sub-floor model name (an 8-bit counted text).
@@ -128,12 +131,18 @@ void writeHeader(TKXWriter& writer, const TClientdataRecord& rec);
 // is a step of its own that takes its defaults when it cannot be read;
 // FPath and FName name the job, for the cost-profile flags of older files.
 // errorReadingDefaultJoistData is set by the default-data item only.
-void readHeader(TKXReader& reader, TClientdataRecord& rec, const QString& FPath, const QString& FName,
-                bool& errorReadingDefaultJoistData);
+// False, with why, when the stream is damaged past its head: bytes are
+// left after the last item, or a file of a version that holds every item
+// lacks one.
+bool readHeader(TKXReader& reader, TClientdataRecord& rec, const QString& FPath, const QString& FName,
+                bool& errorReadingDefaultJoistData, QString* why = nullptr);
 
 // The older fixed record; bytes shorter than the record are taken as the
 // start of a zero-filled record, and then the four older nail flags are set.
-void readFixedRecord(const QByteArray& bytes, TClientdataRecord& rec);
+// False, with why, when the bytes cannot be such a record: none at all, a
+// text with characters no text holds, a flag that is neither 0 nor 1, or a
+// state out of range.
+bool readFixedRecord(const QByteArray& bytes, TClientdataRecord& rec, QString* why = nullptr);
 
 } // namespace LumoraClientDataClass
 
@@ -150,8 +159,10 @@ public:
 
     // Reads FPath + FName + ".TCT" into the record (emptied first; a missing
     // file leaves it empty). False, with the record as it was, when the file
-    // exists and cannot be read; damaged content never fails (a damaged head
-    // is read as the older fixed record).
+    // exists and cannot be read, or holds damaged content (empty, cut short,
+    // or neither a whole stream nor a fixed record); a damaged head is read
+    // as the older fixed record. A header that failed is not saved over
+    // until Init or a load succeeds.
     bool QuickLoad(const QString& FPath, const QString& FName, bool& ErrorReadingDefaultJoistDate);
 
     // Opens the job FPath + FName, or starts a new one when it has no header:
@@ -174,6 +185,12 @@ public:
     // profiles with the job when VanrUserID is 1. False with lastError().
     bool Save(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
               const QString& OrigionalDataBaseSystemPath, const QString& SystemPath, int VanrUserID);
+    // The steps of Save before the writing, and the file's bytes, for a
+    // caller that writes the header together with the job's other files
+    // (in the job folder, with nothing staged). False with lastError() when
+    // the header is not to be saved over.
+    bool PrepareSave(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
+                     const QString& OrigionalDataBaseSystemPath, int VanrUserID, QByteArray& bytes);
 
     // The cost files to read; both may show the missing-copy message.
     QString GetTimberCostProfileToUse(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
@@ -288,6 +305,8 @@ private:
     void fillDefaultDataFromProfile(const QString& SystemPath, const QString& DataBaseSystemPath,
                                     const QString& OrigionalDataBaseSystemPath, bool UseInVantreesOffice);
     bool writeHeaderFile(const QString& fileName);
+    bool prepareSave(const QString& FPath, const QString& FName, const QString& DataBaseSystemPath,
+                     const QString& OrigionalDataBaseSystemPath, int VanrUserID);
     static QString jobKey(const QString& FPath, const QString& FName);
 
     QString m_lastError;

@@ -176,14 +176,25 @@ public:
                          bool FirstAreaOfFloor);
 
     bool GetLoadError() const { return LoadError; }
+    // A file of the job beside the model (its header) did not read whole:
+    // as after a failed load, no save writes over the job until the next
+    // load or Init.
+    void MarkLoadError(const QString& why)
+    {
+        LoadError = true;
+        LoadErrorText = why;
+    }
 
     // Job files (TakeoffJobFiles.cpp). FName is the job folder and base
     // name without extension. Every file of the set (".TOF", ".TOFN",
     // ".TVF", ".TAM" and, of a job save, the previous pair as ".TO_" and
     // ".TO_N") is written whole beside its place before any is renamed
     // over. False, every file as it was, after a message: a failed write,
-    // or a job that did not load.
-    bool Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile);
+    // or a job that did not load. Alongside names further files (path and
+    // whole contents, the job header) written and put in place with them,
+    // so that the save writes all of the job's files or none.
+    bool Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile,
+              const QList<std::pair<QString, QByteArray>>& Alongside = {});
     // Reads FPath + FName (".TOFN" stream when present, else ".TOF"); may
     // ask whether to open the autosave pair. False on a read error that
     // ended the load (LoadError set, lastLoadError() says why).

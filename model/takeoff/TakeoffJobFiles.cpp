@@ -41,6 +41,9 @@ const char* const ServicesReadMessage =
 const char* const DimensionLinesReadMessage =
     "An error has occured reading in the dimension lines. Do not try to save current job as it may result in data "
     "being lost. EMail current job to Vantree for further help.";
+const char* const JobReadAdvice =
+    "Do not try to save current job as it may result in data being lost. EMail current job to Vantree for further "
+    "help.";
 const char* const OverrideReadMessage =
     "An error has occured reading in the override order lengths. Do not try to save current job as it may result in "
     "data being lost. EMail current job to Vantree for further help.";
@@ -148,6 +151,35 @@ void message(const QString& text, TMsgDlgType type = mtError)
     showPrompt(request);
 }
 
+// Whether the text of a job's ini file can be whole: not empty, ending with
+// the end of its last line, and every line a section, a key or blank (a
+// file cut inside a line, or bytes of something else, is not).
+bool iniTextIsWhole(const QByteArray& bytes, QString& why)
+{
+    if (bytes.isEmpty()) {
+        why = QStringLiteral("the file is empty");
+        return false;
+    }
+    if (!bytes.endsWith('\n')) {
+        why = QStringLiteral("the file ends inside a line");
+        return false;
+    }
+    if (bytes.contains('\0')) {
+        why = QStringLiteral("the file holds bytes that are not text");
+        return false;
+    }
+    qsizetype line = 0;
+    for (const QByteArray& l : bytes.split('\n')) {
+        ++line;
+        const QByteArray t = l.trimmed();
+        if (t.isEmpty() || t.startsWith(';') || (t.startsWith('[') && t.endsWith(']')) || t.indexOf('=') > 0)
+            continue;
+        why = QStringLiteral("line %1 is neither a section nor a key").arg(line);
+        return false;
+    }
+    return true;
+}
+
 // Ends the load after a block's message was shown.
 struct BlockReadFailed {};
 
@@ -251,7 +283,8 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
     TakeoffSheetingData.Save(ini, w, f);
 }
 
-bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile)
+bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool AutoSaveFile,
+                        const QList<std::pair<QString, QByteArray>>& Alongside)
 {
     // Every path here is absolute, so nothing is staged in the program folder.
     Q_UNUSED(SystemPath);
@@ -273,13 +306,18 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     auto dropTemps = [&] {
         for (const QString& t : {iniTemp, streamTemp, tvfTemp, tamTemp, backupIniTemp, backupStreamTemp})
             QFile::remove(t);
+        for (const auto& [path, bytes] : Alongside)
+            QFile::remove(path + QStringLiteral(".saving"));
     };
     // The ini mirror is built and saved on a thread of its own while the
     // value stream and the small files are written here.
     TKXIniFile ini(iniTemp);
-    auto fail = [&](const QString& why) {
+    auto fail = [&](QString why) {
         ini.waitForUpdate(); // its file is not to appear after the clean-up
         dropTemps();
+        // the user knows the files by their own names, not by the names
+        // they are written under until all are whole
+        why.replace(QStringLiteral(".saving"), QString());
         message(QStringLiteral("The job could not be saved: ") + why);
         return false;
     };
@@ -288,8 +326,17 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     // The all-marks file gathers marks over the saves: its new state is
     // the old one with this save's marks, written beside it like the rest.
     QFile::remove(tamTemp);
-    if (QFile::exists(tamPath) && !QFile::copy(tamPath, tamTemp))
-        return fail(QStringLiteral("cannot read ") + tamPath);
+    if (QFile::exists(tamPath)) {
+        QFile old(tamPath);
+        if (!old.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read ") + tamPath + QStringLiteral(": ") + old.errorString());
+        const QByteArray marks = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            return fail(QStringLiteral("cannot read ") + tamPath + QStringLiteral(": ") + old.errorString());
+        QString why;
+        if (!AtomicSave::saveFile(tamTemp, marks, &why))
+            return fail(why);
+    }
     TKXIniFile tam(tamTemp);
     if (!tam.beginUpdateInBackground())
         return fail(tam.lastError());
@@ -456,6 +503,11 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
         return fail(tvf.lastError());
     if (!tamOk)
         return fail(tam.lastError());
+    for (const auto& [path, contents] : Alongside) {
+        QString why;
+        if (!AtomicSave::saveFile(path + QStringLiteral(".saving"), contents, &why))
+            return fail(why);
+    }
 
     // The new files are whole: only now is the previous pair kept as the
     // backup, under a second name, so that the job file is never missing.
@@ -472,6 +524,8 @@ bool TTakeoffData::Save(const QString& FName, const QString& SystemPath, bool Au
     if (backupN)
         moves.append({backupStreamTemp, backupStream});
     moves.append({{iniTemp, iniPath}, {streamTemp, streamPath}, {tvfTemp, tvfPath}, {tamTemp, tamPath}});
+    for (const auto& [path, contents] : Alongside)
+        moves.append({path + QStringLiteral(".saving"), path});
     for (const auto& [from, to] : std::as_const(moves))
         if (!replaceFile(from, to))
             return fail(QStringLiteral("cannot put the new files in place in ") + QFileInfo(iniPath).absolutePath());
@@ -755,27 +809,47 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
     SubFloorData.jobSettings().FName = FName;
     SubFloorData.jobSettings().SystemPath = SystemPath;
 
+    // Every load that did not read whole says so once (the list blocks say
+    // it in their own words) and leaves LoadError set.
+    // A load that stopped before the floors were laid out leaves one empty
+    // floor, so that nothing after it meets a count without its lists.
+    auto keepFloorsWhole = [&] {
+        if (StartData.size() == qsizetype(NumberOfFloors) + 1 && NumberOfFloors >= 1)
+            return;
+        NumberOfFloors = 1;
+        LastNumberOfFloors = 0;
+        SetArraySizes();
+    };
+    auto failed = [&](const QString& why) {
+        keepFloorsWhole();
+        LoadError = true;
+        LoadErrorText = why;
+        message(why + QStringLiteral("\n\n") + QString::fromLatin1(JobReadAdvice));
+        return false;
+    };
     // The ini file is all there is without a stream: one that is there but
-    // cannot be read must not pass for an empty job (a save would replace it).
+    // cannot be read, or is not whole, must not pass for an empty or a
+    // smaller job (a save would replace it).
     if (!QFile::exists(streamPath) && QFile::exists(iniPath)) {
         QFile f(iniPath);
-        if (!f.open(QIODevice::ReadOnly)) {
-            LoadError = true;
-            LoadErrorText = QStringLiteral("Cannot read ") + iniPath + QStringLiteral(": ") + f.errorString();
-            return false;
-        }
+        if (!f.open(QIODevice::ReadOnly))
+            return failed(QStringLiteral("Cannot read ") + iniPath + QStringLiteral(": ") + f.errorString());
+        const QByteArray text = f.readAll();
+        QString why;
+        if (f.error() != QFileDevice::NoError || !iniTextIsWhole(text, why))
+            return failed(QStringLiteral("The job file ") + iniPath + QStringLiteral(" is damaged: ") +
+                          (why.isEmpty() ? f.errorString() : why));
     }
     const TKXIniFile ini(iniPath);
     QByteArray bytes;
     bool haveStream = false;
     if (QFile::exists(streamPath)) {
         QFile f(streamPath);
-        if (!f.open(QIODevice::ReadOnly)) {
-            LoadError = true;
-            LoadErrorText = QStringLiteral("Cannot read ") + streamPath + QStringLiteral(": ") + f.errorString();
-            return false;
-        }
+        if (!f.open(QIODevice::ReadOnly))
+            return failed(QStringLiteral("Cannot read ") + streamPath + QStringLiteral(": ") + f.errorString());
         bytes = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return failed(QStringLiteral("Cannot read ") + streamPath + QStringLiteral(": ") + f.errorString());
         haveStream = true;
     }
     TKXReader reader(bytes);
@@ -833,6 +907,22 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
         const qint64 room = r ? qint64(bytes.size()) : qint64(QFileInfo(iniPath).size());
         if (NumberOfFloors < 1 || NumberOfFloors > std::max<qint64>(1, room / 4))
             throw TKXReadError(QStringLiteral("number of floors out of range"));
+        // The writer's last section is the toilets of the last floor: an ini
+        // file of this layout without it whole was cut between its lines.
+        // Every layout holds the plan's extents in "General".
+        if (!r && !ini.ValueExists(General, QStringLiteral("Data")) &&
+            !ini.ValueExists(General, QStringLiteral("ExtentX")))
+            throw TKXReadError(QStringLiteral("it holds no extents of the plan"));
+        if (!r && ini.ValueExists(General, QStringLiteral("Data"))) {
+            const QString last = Int_to_Str(NumberOfFloors) + QStringLiteral("Toilet");
+            bool whole = ini.ValueExists(last, QStringLiteral("Num of Data"));
+            const int toilets = ini.ReadInteger(last, QStringLiteral("Num of Data"), 0);
+            for (int n = 1; whole && n <= toilets; ++n)
+                whole = ini.ValueExists(last, QStringLiteral("Data") + Int_to_Str(n));
+            if (!whole)
+                throw TKXReadError(QStringLiteral("the lists of floor ") + Int_to_Str(NumberOfFloors) +
+                                   QStringLiteral(" are missing from its end"));
+        }
         LastNumberOfFloors = 0;
         SetArraySizes();
         CopyMinNumNailsFromSystemData(SystemPath, LumoraSystemData);
@@ -1038,16 +1128,19 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
                 LastMark = std::max(LastMark, AddToiletsData(t.point(1), t.integer(2), f));
             }
         }
+        // A stream that holds more than was read was not read whole either.
+        if (r && !r->atEnd())
+            throw TKXReadError(QStringLiteral("bytes are left after its last value, from byte ") +
+                               QString::number(r->position()));
     } catch (const BlockReadFailed&) {
+        keepFloorsWhole();
         LoadErrorText = QStringLiteral("The job's lists could not be read from ") + streamPath;
         return false;
     } catch (const TKXReadError& e) {
-        LoadError = true;
-        LoadErrorText = QStringLiteral("The job file ") + streamPath + QStringLiteral(" could not be read: ") +
-                        e.message();
-        return false;
+        return failed(QStringLiteral("The job file ") + (r ? streamPath : iniPath) +
+                      QStringLiteral(" could not be read: ") + e.message());
     }
     if (LoadError)
-        LoadErrorText = QStringLiteral("Part of the job file ") + streamPath + QStringLiteral(" could not be read");
+        return failed(QStringLiteral("Part of the job file ") + streamPath + QStringLiteral(" could not be read"));
     return true;
 }

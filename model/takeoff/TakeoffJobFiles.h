@@ -26,5 +26,7 @@ extern const char* const PostsReadMessage;
 extern const char* const ServicesReadMessage;
 extern const char* const DimensionLinesReadMessage;
 extern const char* const OverrideReadMessage;
+// Follows the reason of any other read error that ended or cut a load.
+extern const char* const JobReadAdvice;
 
 } // namespace TakeoffJobFiles

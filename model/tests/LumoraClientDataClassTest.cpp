@@ -1,5 +1,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 
+#include "core/files/TKXReader.h"
+
 #include "JobFixtures.h"
 #include "core/files/TKXWriter.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -194,10 +196,14 @@ TEST(TakeoffJobHeader, CurrentStreamReadsEveryItemAndWritesTheSameBytes)
     EXPECT_FALSE(r.UseEuroCodeDynamicCheckEquations);
     EXPECT_EQ(r.JobDataBaseNumber, QStringLiteral("JDB-5"));
 
-    // saved unchanged, the file is the same byte for byte
+    // saved unchanged, the file is the same byte for byte but for the
+    // version, which now says every item is there
     ASSERT_TRUE(header.Save(folder.path(), QStringLiteral("Copy"), folder.path(), folder.path(), folder.path(), 0))
         << header.lastError().toStdString();
-    EXPECT_EQ(folder.read(QStringLiteral("Copy.TCT")), file);
+    QByteArray expected = file;
+    ASSERT_EQ(expected.at(1), '\x01');
+    expected[1] = char(LumoraClientDataClass::FileVersion);
+    EXPECT_EQ(folder.read(QStringLiteral("Copy.TCT")), expected);
 }
 
 TEST(TakeoffJobHeader, EveryStoredFieldSurvivesSaveAndQuickLoad)
@@ -1070,10 +1076,12 @@ QByteArray encodeJoistData(const TDefaultJoistData& d)
 }
 
 // The header's items 1 to 37, one entry per item.
-QList<QByteArray> encodeItems(const TClientdataRecord& r)
+// Version 1 is that of files that may end after any item; the writer's own
+// version holds every item.
+QList<QByteArray> encodeItems(const TClientdataRecord& r, qint32 version = 1)
 {
     QList<QByteArray> items;
-    items << Enc::integer(1);
+    items << Enc::integer(version);
     items << Enc::string(r.ClientName) + Enc::string(r.ClientAddress) + Enc::string(r.JobName)
             + Enc::string(r.JobAddress) + Enc::string(r.Reference) + Enc::string(r.Notes);
     QByteArray docs;
@@ -1225,7 +1233,7 @@ TEST(TakeoffJobHeader, WriterMatchesAnIndependentEncodingOfEveryItem)
     header.ClientdataRecord = distinctiveHeader();
     ASSERT_TRUE(header.Save(folder.path(), Job, folder.path(), folder.path(), folder.path(), 0))
         << header.lastError().toStdString();
-    const QList<QByteArray> items = encodeItems(distinctiveHeader());
+    const QList<QByteArray> items = encodeItems(distinctiveHeader(), LumoraClientDataClass::FileVersion);
     ASSERT_EQ(items.size(), 37);
     const QByteArray expected = items.join();
     const QByteArray written = folder.read(QStringLiteral("Job.TCT"));
@@ -1258,10 +1266,19 @@ TEST(TakeoffJobHeader, StreamEndingAfterAnyItemGivesTheDefaultsOfEveryLaterItem)
     }
 }
 
-TEST(TakeoffJobHeader, StreamCutAtAnyByteOrWithAnyTagChangedIsReadWithoutHarm)
+TEST(TakeoffJobHeader, StreamCutAtAnyByteOrWithAnyTagChangedIsReadWithoutHarmOrRefused)
 {
     const QList<QByteArray> items = encodeItems(distinctiveHeader());
     const QByteArray whole = items.join();
+    const qsizetype headEnd = items.mid(0, 9).join().size();
+    QList<qsizetype> valueEnds;
+    {
+        TKXReader walk(whole);
+        while (!walk.atEnd()) {
+            walk.ReadVariant();
+            valueEnds.append(qsizetype(walk.position()));
+        }
+    }
     // the long nail list of item 10 is skipped byte by byte
     const qsizetype nailsStart = items.mid(0, 9).join().size();
     const qsizetype nailsEnd = nailsStart + items[9].size();
@@ -1276,12 +1293,17 @@ TEST(TakeoffJobHeader, StreamCutAtAnyByteOrWithAnyTagChangedIsReadWithoutHarm)
         if (n > nailsStart + 16 && n < nailsEnd - 16)
             continue;
         SCOPED_TRACE(n);
-        ASSERT_TRUE(readsWithoutHarm(whole.left(n)));
-        // the byte replaced by each tag and by large counts
+        // a file of the older version may end after any item of the later
+        // ones (and then reads as written then); a value cut short by the
+        // end leaves bytes no item takes, and the file is refused
+        const bool afterAnItem = valueEnds.contains(n) && n >= headEnd;
+        EXPECT_EQ(readsWithoutHarm(whole.left(n)), afterAnItem);
+        // the byte replaced by each tag and by large counts: read or
+        // refused, never more
         for (const char tag : {char(0), char(4), char(5), char(12), char(18), char(0xFF)}) {
             QByteArray damaged = whole;
             damaged[n] = tag;
-            ASSERT_TRUE(readsWithoutHarm(damaged)) << int(tag);
+            readsWithoutHarm(damaged);
         }
     }
 }

@@ -418,7 +418,10 @@ TEST(TakeoffJobFiles, AJobFileThatCannotBeReadIsNotTakenForAnEmptyJob)
     EXPECT_FALSE(load(job, dir));
     EXPECT_TRUE(job.GetLoadError());
     EXPECT_FALSE(job.Save(base(dir), dir.path(), false));
-    EXPECT_EQ(prompts.texts(), QStringList({QString::fromLatin1(TakeoffJobFiles::LoadErrorSaveMessage)}));
+    ASSERT_EQ(prompts.texts().size(), 2);
+    EXPECT_TRUE(prompts.texts().first().startsWith(QStringLiteral("Cannot read ") + dir.file(QStringLiteral("JOB1.TOF"))));
+    EXPECT_TRUE(prompts.texts().first().endsWith(QString::fromLatin1(TakeoffJobFiles::JobReadAdvice)));
+    EXPECT_EQ(prompts.texts().last(), QString::fromLatin1(TakeoffJobFiles::LoadErrorSaveMessage));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
@@ -666,5 +669,164 @@ TEST(TakeoffJobFiles, TheWallReaderTakesTheCallersFoldersShowerrorAndLoadDataOnl
         for (const QString& t : prompts.texts())
             messages += t.contains(QLatin1String(" not found."));
         EXPECT_EQ(messages, c.messages);
+    }
+}
+
+namespace {
+
+// The stream positions after each value of a value stream.
+QList<qsizetype> valueEnds(const QByteArray& stream)
+{
+    QList<qsizetype> ends;
+    TKXReader r(stream);
+    while (!r.atEnd()) {
+        r.ReadVariant();
+        ends.append(qsizetype(r.position()));
+    }
+    return ends;
+}
+
+struct Damage {
+    std::string name;
+    QString file;       // the file damaged
+    QByteArray bytes;   // what it holds then
+    bool dropStream;    // the ".TOFN" removed, so the ".TOF" is read alone
+};
+
+// Every file of the folder, by name.
+QMap<QString, QByteArray> snapshot(const TestFolder& dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& f : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        files.insert(f, dir.read(f));
+    return files;
+}
+
+} // namespace
+
+// A job file cut at any value or line, cut inside a value, emptied, or
+// filled with other bytes is never read as a whole job: the load says so
+// once, LoadError is set, and neither a save nor an autosave changes a file.
+TEST(TakeoffJobFiles, ADamagedJobFileIsReportedAndNeverSavedOver)
+{
+    TestFolder good;
+    TTakeoffData job;
+    fill(job);
+    {
+        ScriptedPrompts quiet;
+        ASSERT_TRUE(job.Save(base(good), good.path(), false));
+    }
+    const QByteArray stream = good.read(QStringLiteral("JOB1.TOFN"));
+    const QByteArray ini = good.read(QStringLiteral("JOB1.TOF"));
+    QList<Damage> cases;
+    const QList<qsizetype> ends = valueEnds(stream);
+    ASSERT_EQ(ends.last(), stream.size());
+    qsizetype previous = 0;
+    for (qsizetype end : ends) {
+        if (end != stream.size())
+            cases.append({"stream cut after a value at " + std::to_string(end), QStringLiteral("JOB1.TOFN"),
+                          stream.left(end), false});
+        if (end - previous > 2)
+            cases.append({"stream cut inside a value at " + std::to_string(previous + 2), QStringLiteral("JOB1.TOFN"),
+                          stream.left(previous + 2), false});
+        previous = end;
+    }
+    cases.append({"stream with a value more", QStringLiteral("JOB1.TOFN"), stream + stream.left(ends.first()), false});
+    cases.append({"empty stream", QStringLiteral("JOB1.TOFN"), QByteArray(), false});
+    QByteArray random(stream.size(), '\0');
+    quint32 seed = 12345;
+    for (char& c : random) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 24);
+    }
+    cases.append({"random stream", QStringLiteral("JOB1.TOFN"), random, false});
+    for (qsizetype at = ini.indexOf('\n'); at >= 0 && at + 1 < ini.size(); at = ini.indexOf('\n', at + 1)) {
+        cases.append({"ini alone cut after a line at " + std::to_string(at + 1), QStringLiteral("JOB1.TOF"),
+                      ini.left(at + 1), true});
+        cases.append({"ini alone cut inside a line at " + std::to_string(at), QStringLiteral("JOB1.TOF"),
+                      ini.left(at), true});
+    }
+    cases.append({"empty ini alone", QStringLiteral("JOB1.TOF"), QByteArray(), true});
+    cases.append({"random ini alone", QStringLiteral("JOB1.TOF"), random, true});
+
+    int unreported = 0;
+    for (const Damage& d : cases) {
+        SCOPED_TRACE(d.name);
+        TestFolder dir;
+        for (const QString& f : QDir(good.path()).entryList(QDir::Files))
+            dir.write(f, good.read(f));
+        if (d.dropStream)
+            QFile::remove(dir.file(QStringLiteral("JOB1.TOFN")));
+        dir.write(d.file, d.bytes);
+        const QMap<QString, QByteArray> before = snapshot(dir);
+        ScriptedPrompts prompts;
+        TTakeoffData back;
+        EXPECT_FALSE(load(back, dir));
+        EXPECT_TRUE(back.GetLoadError());
+        EXPECT_EQ(prompts.asked().size(), 1) << prompts.texts().join(u'|').toStdString();
+        if (prompts.asked().size() != 1)
+            ++unreported;
+        EXPECT_FALSE(back.Save(base(dir), dir.path(), false));
+        EXPECT_FALSE(back.Save(base(dir), dir.path(), true));
+        EXPECT_EQ(prompts.texts().last(), QString::fromLatin1(TakeoffJobFiles::LoadErrorSaveMessage));
+        EXPECT_EQ(snapshot(dir), before);
+        if (unreported > 5)
+            break;
+    }
+}
+
+#include "model/jobs/LumoraClientDataClass.h"
+#include "testsupport/MutationFuzzer.h"
+
+// Mutated job files and headers: each is read whole or refused with one
+// message and the load error, never read in part without a word.
+TEST(TakeoffJobFiles, MutatedJobFilesAndHeadersAreReadOrRefused)
+{
+    TestFolder good;
+    TTakeoffData job;
+    fill(job);
+    TLumoraClientdata header;
+    header.Init(false);
+    header.PutJobName(QStringLiteral("Fuzzed"));
+    {
+        ScriptedPrompts quiet;
+        ASSERT_TRUE(job.Save(base(good), good.path(), false));
+        ASSERT_TRUE(header.Save(good.path(), QStringLiteral("JOB1"), good.path(), good.path(), good.path(), 0));
+    }
+    const QByteArray stream = good.read(QStringLiteral("JOB1.TOFN"));
+    const QByteArray ini = good.read(QStringLiteral("JOB1.TOF"));
+    const QByteArray tct = good.read(QStringLiteral("JOB1.TCT"));
+    const int runs = MutationFuzzer::iterations(150);
+    for (const auto& [name, seed] : {std::pair{QStringLiteral("JOB1.TOFN"), stream}, {QStringLiteral("JOB1.TOF"), ini},
+                                     {QStringLiteral("JOB1.TCT"), tct}}) {
+        MutationFuzzer fuzzer({seed});
+        int refused = 0;
+        for (int i = 0; i < runs; ++i) {
+            const QByteArray input = fuzzer.next();
+            SCOPED_TRACE(name.toStdString() + " input " + std::to_string(i));
+            TestFolder dir;
+            dir.write(name, input);
+            ScriptedPrompts prompts;
+            if (name == QStringLiteral("JOB1.TCT")) {
+                TLumoraClientdata back;
+                bool errorReadingDefaults = false;
+                if (!back.QuickLoad(dir.path(), QStringLiteral("JOB1"), errorReadingDefaults)) {
+                    ++refused;
+                    ASSERT_FALSE(back.lastError().isEmpty());
+                    ASSERT_FALSE(back.Save(dir.path(), QStringLiteral("JOB1"), dir.path(), dir.path(), dir.path(), 0));
+                }
+            } else {
+                TTakeoffData back;
+                const bool read = load(back, dir);
+                ASSERT_EQ(read, !back.GetLoadError());
+                ASSERT_EQ(prompts.asked().size(), read ? 0 : 1) << prompts.texts().join(u'|').toStdString();
+                ASSERT_GE(back.GetNumberOfFloors(), 1);
+                ASSERT_NE(back.GetStartData(back.GetNumberOfFloors()), nullptr);
+                if (!read)
+                    ++refused;
+            }
+            ASSERT_EQ(dir.read(name), input) << "read, never written";
+        }
+        EXPECT_GT(refused, 0) << name.toStdString();
     }
 }

@@ -639,6 +639,9 @@ void TMainform::New1Click()
 {
     CloseSnapAssistant(true);
     TakeoffJobDialogs& dialogs = TakeoffDialogServices::jobDialogs();
+    // a new job starts from a new header, not from the last job's texts
+    // (Cancel loads the current job's header again)
+    m_session->ClientData.Init(false);
     bool ok = dialogs.ShowClientDataDlg(m_session->DialogContext(m_currentFloor), true);
     while (!ok) {
         if (m_session->HasJob()) {

@@ -7,6 +7,7 @@
 #include "model/jobs/JobFileOperations.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TakeoffJobFiles.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
 #include "model/takeoff/TakeoffOutputs.h"
 
@@ -86,7 +87,14 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
                                                       int ScreenOffsetDist)
 {
     const QString folder = SuitePaths::fromStored(FPath);
-    ClientData.Load(folder, FName, SystemPath, *SystemData, 0, false, true);
+    // A header that did not read whole is shown empty, and neither it nor
+    // the model is saved over until the next job is opened or made.
+    const bool headerRead = ClientData.Load(folder, FName, SystemPath, *SystemData, 0, false, true);
+    if (!headerRead) {
+        newkelvrawerr::KELVRAShowMessage(ClientData.lastError() + QStringLiteral("\n\n") +
+                                         QString::fromLatin1(TakeoffJobFiles::JobReadAdvice));
+        ClientData.ClientdataRecord = TClientdataRecord{};
+    }
     LoadModelLists();
     MarkChanged();
 
@@ -99,6 +107,10 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
                          ClientData.GetMaterialCodeType());
         UndoData.AddToUnDoList(TakeoffData);
         m_modified = false;
+        if (!headerRead) {
+            TakeoffData.MarkLoadError(ClientData.lastError());
+            return JobLoad::Failed;
+        }
         return JobLoad::NewModel;
     }
 
@@ -121,7 +133,9 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
     FindMarks.sort();
     UndoData.AddToUnDoList(TakeoffData);
     m_modified = false;
-    return loaded ? JobLoad::Loaded : JobLoad::Failed;
+    if (!headerRead)
+        TakeoffData.MarkLoadError(ClientData.lastError());
+    return loaded && headerRead ? JobLoad::Loaded : JobLoad::Failed;
 }
 
 void TakeoffJobSession::StartNewModel()
@@ -165,12 +179,21 @@ bool TakeoffJobSession::Save()
 {
     if (!HasJob())
         return false;
-    const QString folder = SuitePaths::fromStored(LastPath());
-    bool ok = ClientData.Save(folder, LastName(), DataBaseSystemPath(), OrigionalDataBaseSystemPath(), SystemPath, 0);
-    if (!ok)
+    return SaveJobFiles(SuitePaths::fromStored(LastPath()), LastName());
+}
+
+bool TakeoffJobSession::SaveJobFiles(const QString& Folder, const QString& Name)
+{
+    QByteArray header;
+    if (!ClientData.PrepareSave(Folder, Name, DataBaseSystemPath(), OrigionalDataBaseSystemPath(), 0, header)) {
         newkelvrawerr::KELVRAShowMessage(ClientData.lastError());
-    // the model reports its own failures
-    ok = TakeoffData.Save(SuitePaths::resolve(folder, LastName()), SystemPath, false) && ok;
+        return false;
+    }
+    // The header is written with the model's files, so that a save that
+    // fails part way (a full disk) leaves every file of the job as it was;
+    // the model reports its own failures.
+    const bool ok = TakeoffData.Save(SuitePaths::resolve(Folder, Name), SystemPath, false,
+                                     {{SuitePaths::resolve(Folder, Name + QStringLiteral(".TCT")), header}});
     if (ok)
         m_modified = false;
     return ok;
@@ -193,14 +216,7 @@ bool TakeoffJobSession::SaveAs(const QString& FileName)
     MakeFileCurrent(FileName);
     if (!oldName.trimmed().isEmpty())
         JobFileOperations::SaveFileAs(SuitePaths::fromStored(oldPath), oldName, LastPath(), LastName());
-    const bool model = TakeoffData.Save(SuitePaths::resolve(LastPath(), LastName()), SystemPath, false);
-    const bool header =
-        ClientData.Save(LastPath(), LastName(), DataBaseSystemPath(), OrigionalDataBaseSystemPath(), SystemPath, 0);
-    if (!header)
-        newkelvrawerr::KELVRAShowMessage(ClientData.lastError());
-    if (model && header)
-        m_modified = false;
-    return model && header;
+    return SaveJobFiles(LastPath(), LastName());
 }
 
 bool TakeoffJobSession::MakeRecentFileCurrent(int I)

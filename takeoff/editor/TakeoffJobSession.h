@@ -129,6 +129,8 @@ public:
     bool CloseDown();
 
 private:
+    // The header and the model of the job Folder + Name, all or none.
+    bool SaveJobFiles(const QString& Folder, const QString& Name);
     int m_commandDepth = 0;
     bool m_autoSavePending = false;
     quint64 m_revision = 1;

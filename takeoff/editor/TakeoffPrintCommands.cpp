@@ -315,6 +315,16 @@ void TakeoffPrintCommands::PrintAll(bool AllLevels)
     TTakeoffData& job = m_host.job();
     const int floor = m_host.currentFloor();
     const int which = AllLevels ? 0 : floor;
+    // levels with no plan and no schedule would print a blank page
+    bool anything = false;
+    for (int f = AllLevels ? 1 : floor; f <= (AllLevels ? job.GetNumberOfFloors() : floor) && !anything; ++f)
+        anything = TakeOffPrintUnit::FloorHasBeamPlan(job, f, true) || TakeOffPrintUnit::FloorHasJoistPlan(job, f, true)
+            || TakeOffPrintUnit::FloorHasFloorSheetPlan(job, f) || TakeOffPrintUnit::FloorHasServicePlan(job, f)
+            || TakeOffPrintUnit::FloorHasSchedules(job, f);
+    if (!anything) {
+        newkelvrawerr::KELVRAShowMessage(NothingToPrint);
+        return;
+    }
     if (!TakeOffPrintUnit::CheckOkToPrint_(&job.GetStartMemberSchedule(), nullptr, true, true, true,
                                            m_host.systemPath(), m_host.settings(), &job, &m_host.takeoffSettings(),
                                            m_host.client(), which))
@@ -342,15 +352,23 @@ void TakeoffPrintCommands::PrintAll(bool AllLevels)
 
 void TakeoffPrintCommands::PrintReactionSummary()
 {
+    TLumoraSystemData& settings = m_host.settings();
+    // a report with no member would be a blank page: nothing is printed
+    const TakeoffReactionSummaryUnit::TMemberList members = TakeoffReactionSummaryUnit::SetupSummaryPointers(
+        m_host.job(), m_host.systemPath(), settings.GetDataBaseSystemPath(m_host.systemPath(), false),
+        &m_host.client(), settings.GetLastFileName(), settings.GetLastFilePath());
+    if (members.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(NoReactions);
+        return;
+    }
     TKELVRAPrinter& printer = m_host.printer();
     CommandEnd end([this]() { endDocument(m_host.printer(), false); });
     printGuarded([&]() {
         printer.BeginDoc();
         setPrintCanvases(true);
         PrintLocRec area;
-        TakeoffReactionSummaryUnit::PrintOutReactions(printer.GetCanvas(), m_host.measureCanvas(), nullptr, area,
-                                                      m_host.job(), m_host.settings(), &m_host.client(),
-                                                      m_host.systemPath(), &printer);
+        TakeoffReactionSummaryUnit::PrintReactionList(members, printer.GetCanvas(), nullptr, area, &settings,
+                                                      &m_host.client(), m_host.systemPath(), &printer);
     });
 }
 

@@ -70,6 +70,8 @@ public:
     static inline const QString NoFloorSheets = QStringLiteral("There is no floor sheets to print.");
     static inline const QString NoServices = QStringLiteral("No services have been entered.");
     static inline const QString NoSchedule = QStringLiteral("Unable to generate schedule.");
+    static inline const QString NothingToPrint = QStringLiteral("There is nothing to print.");
+    static inline const QString NoReactions = QStringLiteral("There are no members with reactions to print.");
 
     // One plan of the current floor.
     void PrintPlan(Plan Kind);

@@ -1,6 +1,8 @@
 #include "takeoff/editor/TakeoffWindowPrintHost.h"
 
+#include "core/files/SuitePaths.h"
 #include "core/print/TKELVRAPrinter.h"
+#include "model/settings/LumoraSystemDataClass.h"
 #include "dialogs/TVantreeStatusDlg.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "takeoff/editor/TakeoffJobSession.h"
@@ -16,12 +18,40 @@ TakeoffWindowPrintHost::TakeoffWindowPrintHost(QWidget* Window, TakeoffJobSessio
     m_measureImage.fill(Qt::white);
 }
 
+TakeoffWindowPrintHost::~TakeoffWindowPrintHost()
+{
+    if (m_chooserInstalled)
+        KELVRAPrinter()->SetPDFFileChooser({});
+}
+
 QString TakeoffWindowPrintHost::systemPath() const { return m_session.SystemPath; }
 TTakeoffData& TakeoffWindowPrintHost::job() { return m_session.TakeoffData; }
 TLumoraSystemData& TakeoffWindowPrintHost::settings() { return *m_session.SystemData; }
 TTakeoffSystemdata& TakeoffWindowPrintHost::takeoffSettings() { return m_session.TakeoffSettings; }
 TLumoraClientdata& TakeoffWindowPrintHost::client() { return m_session.ClientData; }
-TKELVRAPrinter& TakeoffWindowPrintHost::printer() { return *KELVRAPrinter(); }
+TKELVRAPrinter& TakeoffWindowPrintHost::printer()
+{
+    TKELVRAPrinter& printer = *KELVRAPrinter();
+    m_chooserInstalled = true;
+    // A document printed to a PDF file (no printer queue, or the file
+    // chosen in the print dialog) goes where the user says, beside the job
+    // at first.
+    printer.SetPDFFileChooser([this](const QString& title) {
+        TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
+        if (!chooser)
+            return QString();
+        TLumoraSystemData& s = settings();
+        const QString folder = SuitePaths::fromStored(s.GetLastFilePath());
+        QString name = s.GetLastFileName().trimmed();
+        if (!title.trimmed().isEmpty())
+            name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + title.trimmed();
+        if (name.isEmpty())
+            name = QStringLiteral("Printout");
+        return chooser->SaveDrawingFile(folder, SuitePaths::resolve(folder, name + QStringLiteral(".pdf")),
+                                        QStringLiteral("*.pdf"));
+    });
+    return printer;
+}
 
 void TakeoffWindowPrintHost::showStatus(const QString& caption) { ShowVantreeStatusDlg(m_window, caption, false); }
 void TakeoffWindowPrintHost::statusLine(const QString& text) { WriteVantreeStatusDlgLabel(1, text); }
@@ -46,5 +76,9 @@ std::optional<QString> QtPrinterDialogService::choosePrinter(const QString& curr
     QPrintDialog dialog(&printer, m_window);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    // "Print to File (PDF)" names no queue: the printer object's PDF printer
+    // takes its documents
+    if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty())
+        return PrintToPDFPrinter;
     return printer.printerName();
 }

@@ -26,6 +26,8 @@ public:
     };
 
     TakeoffWindowPrintHost(QWidget* Window, TakeoffJobSession& Session, WindowCalls Calls);
+    // Takes its PDF file chooser back from the program-wide printer.
+    ~TakeoffWindowPrintHost() override;
 
     QString systemPath() const override;
     TTakeoffData& job() override;
@@ -49,6 +51,7 @@ private:
     QWidget* m_window;
     TakeoffJobSession& m_session;
     WindowCalls m_calls;
+    bool m_chooserInstalled = false;
     QImage m_measureImage{8, 8, QImage::Format_RGB32};
     KXPainterCanvas m_measure{&m_measureImage};
 };

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -127,7 +128,11 @@ for e in doc.modelspace():
         print("text", e.dxf.text)
 )";
     int exitCode = -1;
-    const QString out = run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), file},
+    // the system's interpreter, where the Debian package python3-ezdxf
+    // lives, before any other on the path
+    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                 : QStringLiteral("python3");
+    const QString out = run(python, {QStringLiteral("-c"), QString::fromLatin1(script), file},
                             &exitCode);
     return exitCode == 0 ? out : QString();
 }

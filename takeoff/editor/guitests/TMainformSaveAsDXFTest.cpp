@@ -1,0 +1,107 @@
+// Save As DXF through the real window: the drawing holds the plans of
+// every floor as well as the schedule, as its message says.
+#include "takeoff/editor/TMainform.h"
+
+#include "core/print/TKELVRAPrinter.h"
+#include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "takeoff/outputs/TakeOffOutputsObject.h"
+#include "takeoff/tests/ScheduleFixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DxfChooser final : public TakeoffFileChooser {
+public:
+    explicit DxfChooser(QString file) : m_file(std::move(file)) { m_previous = TakeoffDialogServices::install(this); }
+    ~DxfChooser() override { TakeoffDialogServices::install(m_previous); }
+    QString OpenJobFile(const QString&) override { return {}; }
+    QString SaveJobFile(const QString&, const QString&) override { return {}; }
+    QString SaveDrawingFile(const QString&, const QString&, const QString&) override { return m_file; }
+
+private:
+    QString m_file;
+    TakeoffFileChooser* m_previous = nullptr;
+};
+
+// What ezdxf reads of the drawing: its audit's error count, and per layout
+// or block the number of entities of each type ("name type count" lines).
+QString dxfContents(const QString& file, int* exitCode)
+{
+    const char* script = R"(
+import sys, ezdxf, collections
+doc = ezdxf.readfile(sys.argv[1])
+print("errors", len(doc.audit().errors))
+def count(name, entities):
+    c = collections.Counter(e.dxftype() for e in entities)
+    for t, n in sorted(c.items()):
+        print(name, t, n)
+count("model", doc.modelspace())
+for b in doc.blocks:
+    if not b.name.startswith("*"):
+        count("block:" + b.name, b)
+)";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), file});
+    p.waitForFinished(60000);
+    *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+}
+
+} // namespace
+
+TEST(TMainformSaveAsDXF, TheDrawingHoldsThePlansOfEveryFloorAndTheSchedule)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(2);
+    TakeOffOutputsObject outputs;
+    std::unique_ptr<TMainform> window;
+    {
+        ScriptedPrompts none;
+        window = std::make_unique<TMainform>();
+        window->show();
+        window->FormPaint();
+    }
+    const QString file = program.folder.file(QStringLiteral("plans.DXF"));
+    {
+        DxfChooser chooser(file);
+        ScriptedPrompts prompts;
+        QAction* save = nullptr;
+        for (QAction* a : window->menuBar()->actions())
+            if (a->text() == QStringLiteral("&File"))
+                for (QAction* b : a->menu()->actions())
+                    if (b->text() == QStringLiteral("Save As DXF"))
+                        save = b;
+        ASSERT_NE(save, nullptr);
+        save->trigger();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Plan and Schedule saved as ") + file});
+    }
+    ASSERT_TRUE(QFileInfo::exists(file));
+    int exitCode = -1;
+    const QString contents = dxfContents(file, &exitCode);
+    if (exitCode != 0 && contents.contains(QStringLiteral("No module named")))
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    ASSERT_EQ(exitCode, 0) << contents.toStdString();
+    EXPECT_TRUE(contents.contains(QStringLiteral("errors 0"))) << contents.toStdString();
+    // everything is recorded in the one block, inserted once
+    EXPECT_TRUE(contents.contains(QStringLiteral("model INSERT 1\n"))) << contents.toStdString();
+    auto count = [&](const QString& type) {
+        const QRegularExpression line(QStringLiteral("block:SCHEDULE %1 (\\d+)").arg(type));
+        const QRegularExpressionMatch m = line.match(contents);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    // the four walls of each of the two floors' beam plans, with their
+    // skins and the page lines, and the plans' texts
+    EXPECT_GE(count(QStringLiteral("POLYLINE")) + count(QStringLiteral("LINE")) +
+                  count(QStringLiteral("LWPOLYLINE")), 16) << contents.toStdString();
+    EXPECT_GE(count(QStringLiteral("TEXT")), 2) << contents.toStdString();
+}
