@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -177,15 +179,43 @@ TFloorSheetingDlg::TFloorSheetingDlg(const TakeoffDialogContext& Context, int Fl
     });
     connect(OkBtn, &QPushButton::clicked, this, &TFloorSheetingDlg::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &TFloorSheetingDlg::reject);
-    resize(std::max(width(), MinimumWidth + 300), std::max(height(), MinimumHeight + 200));
+    placeWindow();
     relayout();
     m_loading = false;
 }
 
 TFloorSheetingDlg::~TFloorSheetingDlg()
 {
+    closeWindow();
+}
+
+void TFloorSheetingDlg::placeWindow()
+{
+    if (!m_context.TakeoffSettings) {
+        resize(MinimumWidth, MinimumHeight);
+        return;
+    }
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect at = FloorSheetingRules::WindowPlacement(*m_context.TakeoffSettings,
+                                                         screen ? screen->size() : QSize());
+    resize(at.size());
+    move(at.topLeft());
+}
+
+void TFloorSheetingDlg::closeWindow()
+{
+    if (m_closing)
+        return;
     m_closing = true;
     m_rules.Close();
+    if (m_context.TakeoffSettings)
+        FloorSheetingRules::StoreWindowPlacement(*m_context.TakeoffSettings, QRect(pos(), size()));
+}
+
+void TFloorSheetingDlg::done(int Result)
+{
+    closeWindow();
+    QDialog::done(Result);
 }
 
 void TFloorSheetingDlg::fillMaterials(const QString& Keep)
