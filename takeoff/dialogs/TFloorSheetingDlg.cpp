@@ -3,6 +3,7 @@
 #include "core/print/KXPainterCanvas.h"
 #include "takeoff/dialogs/TAddSheetingMaterialDlg.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -228,6 +229,11 @@ void TFloorSheetingDlg::fillMaterials(const QString& Keep)
     QStringList names;
     materials.GetAllSheetingMaterial(names, true);
     SheetingMaterial->addItems(names);
+    // the list as wide as the widest name, never narrower than the box
+    int widest = 0;
+    for (const QString& name : names)
+        widest = std::max(widest, SheetingMaterial->view()->fontMetrics().horizontalAdvance(name));
+    SheetingMaterial->view()->setMinimumWidth(std::max(widest + 8, SheetingMaterial->width()));
     const int at = SheetingMaterial->findText(Keep, Qt::MatchFixedString);
     SheetingMaterial->setCurrentIndex(at >= 0 ? at : 0);
     m_loading = loading;
@@ -295,8 +301,11 @@ void TFloorSheetingDlg::accept()
         QDialog::reject();
         return;
     }
-    if (!m_rules.Accept(fields()))
+    if (!m_rules.Accept(fields())) {
+        if (SetNumberOfSheetsSelect->isChecked() && ManualNumberOfSheetsEdit->value() <= 0)
+            ManualNumberOfSheetsEdit->setFocus();
         return;
+    }
     QDialog::accept();
 }
 

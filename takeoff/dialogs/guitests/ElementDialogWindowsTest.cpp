@@ -15,6 +15,7 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -273,6 +274,8 @@ TEST(ElementDialogWindows, FloorSheetingOpensAtTheKeptSizeAndPlaceAndKeepsTheNew
         TFloorSheetingDlg dialog(f.context(), 1, f.mark, QSize(800, 600), 1.0);
         EXPECT_EQ(dialog.size(), QSize(700, 450));
         EXPECT_EQ(dialog.pos(), QPoint(40, 30));
+        const QAbstractItemView* list = dialog.SheetingMaterial->view();
+        EXPECT_GE(list->minimumWidth(), list->fontMetrics().horizontalAdvance(QStringLiteral("Board B")) + 8);
         dialog.show();
         dialog.resize(760, 480);
         dialog.move(60, 50);
