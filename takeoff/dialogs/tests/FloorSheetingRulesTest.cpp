@@ -265,6 +265,55 @@ TEST(FloorSheetingRules, WallsAndEachSupportAreDrawnInTheColourOfTheirKind)
     EXPECT_EQ(selected.at(0), expected.at(0)) << "the rest as before";
 }
 
+TEST(FloorSheetingRules, SubFloorBoundariesAndBearersAreDrawnAsWallsAndBeams)
+{
+    DrawnArea f;
+    f.job.PutNumberOfFloors_(1);
+    TStartSubFloorData* sub = f.job.GetSubFloorData().floorLists(1);
+    ASSERT_NE(sub, nullptr);
+    TSubExternalBoundary boundary;
+    boundary.SearchMark = 200;
+    boundary.StartCavity1 = {0, 60};
+    boundary.EndCavity1 = {7200, 60};
+    sub->StartExternalBoundary.push_back(boundary);
+    TInternalBearerRecord bearer;
+    bearer.SearchMark = 201;
+    sub->StartInternalBearerRecord.push_back(bearer);
+    f.job.GetJoistData().SetJoistAreaToStart(1);
+    TJoistData& joists = *f.job.GetJoistData().GetJoistDataPtr();
+    joists.StartJoistBoundaryRecord.append(TJoistBoundaryRecord{});
+    joists.StartJoistBoundaryRecord.last().SearchMark = 200;
+    joists.StartInternalSupportRecord = {TInternalSupportRecord{201}};
+
+    FloorSheetingRules rules(f.context(), 1, f.mark, QSize(800, 600), 1.0);
+    // screen points of our own, as the sub-floor's layout is not run here
+    TSubExternalBoundary& b = sub->StartExternalBoundary.back();
+    b.StartPointScreen = {10, 20};
+    b.EndPointScreen = {300, 20};
+    b.StartIntScreen = {10, 30};
+    b.EndIntScreen = {300, 30};
+    b.StartCavity1Screen = {10, 24};
+    b.EndCavity1Screen = {300, 24};
+    b.StartCavity2Screen = {10, 26};
+    b.EndCavity2Screen = {300, 26};
+    TInternalBearerRecord& r = sub->StartInternalBearerRecord.back();
+    // a bearer of two pieces: its lines run from the first piece's start to the last piece's end
+    r.BearerLeftStartScreenList = {QStringLiteral("50 100"), QStringLiteral("150 100")};
+    r.BearerLeftEndScreenList = {QStringLiteral("150 100"), QStringLiteral("250 100")};
+    r.BearerRightStartScreenList = {QStringLiteral("50 110"), QStringLiteral("150 110")};
+    r.BearerRightEndScreenList = {QStringLiteral("150 110"), QStringLiteral("250 110")};
+
+    const QList<SheetingStroke> strokes = rules.Strokes();
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    const QList<SheetingStroke> boundaryLines = {
+        {{10, 20}, {300, 20}, red, 2}, {{10, 30}, {300, 30}, red, 1},
+        {{10, 24}, {300, 24}, red, 1}, {{10, 26}, {300, 26}, red, 1}};
+    const QList<SheetingStroke> bearerLines = {{{50, 100}, {250, 100}, blue, 2}, {{50, 110}, {250, 110}, blue, 1}};
+    ASSERT_GE(strokes.size(), 6);
+    EXPECT_EQ(strokes.mid(strokes.size() - 6, 4), boundaryLines) << "after the other boundaries";
+    EXPECT_EQ(strokes.mid(strokes.size() - 2), bearerLines) << "the internal supports last";
+}
+
 TEST(FloorSheetingRules, TheWindowOpensAtItsKeptPlaceNeverSmallerOrOffTheScreen)
 {
     struct Case {
