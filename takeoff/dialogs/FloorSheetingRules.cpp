@@ -3,10 +3,12 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "core/print/KXCanvas.h"
+#include "core/print/KXFontMap.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
+#include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/outputs/TakeOffFloorSheetDrawing.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 
@@ -221,53 +223,205 @@ double FloorSheetingRules::Scale() const
     return m_context.TakeoffData->GetPlanScale();
 }
 
+namespace {
+
+constexpr int MinimumWindowWidth = 540;
+constexpr int MinimumWindowHeight = 330;
+
+const TWallData* wallOf(const QList<TWallData>& Walls, int Mark)
+{
+    for (const TWallData& w : Walls)
+        if (w.SearchMark == Mark)
+            return &w;
+    return nullptr;
+}
+
+QPoint listPoint(const QStringList& List, int At)
+{
+    QPoint p;
+    TakeoffUtilities::GetPointfromList(List, At, p);
+    return p;
+}
+
+} // namespace
+
+void FloorSheetingRules::elementStrokes(int Mark, const TTakeoffSystemdata& S, QList<SheetingStroke>& Out)
+{
+    TTakeoffData& job = *m_context.TakeoffData;
+    const bool selected = Mark == m_selected;
+    TColor colour = clBlack;
+    // the element's first and second line, then its cavity lines
+    const auto lines = [&](const QPoint& a, const QPoint& b, const QPoint& c, const QPoint& d) {
+        const QColor pen = selected ? QColor(Qt::black) : KXFontMap::toQColor(colour);
+        Out.append({a, b, pen, selected ? 4 : 2});
+        Out.append({c, d, pen, selected ? 4 : 1});
+    };
+    const auto cavities = [&](const QPoint& a, const QPoint& b, const QPoint& c, const QPoint& d) {
+        const QColor pen = selected ? QColor(Qt::black) : KXFontMap::toQColor(colour);
+        Out.append({a, b, pen, 1});
+        Out.append({c, d, pen, 1});
+    };
+    if (TStartSubFloorData* sub = job.GetSubFloorData().floorLists(m_floor)) {
+        for (const TSubExternalBoundary& b : sub->StartExternalBoundary) {
+            if (b.SearchMark != Mark)
+                continue;
+            colour = S.GetExtWallColor();
+            lines(b.StartPointScreen, b.EndPointScreen, b.StartIntScreen, b.EndIntScreen);
+            if (b.StartCavity1 != b.EndCavity1)
+                cavities(b.StartCavity1Screen, b.EndCavity1Screen, b.StartCavity2Screen, b.EndCavity2Screen);
+            return;
+        }
+        for (const TInternalBearerRecord& b : sub->StartInternalBearerRecord) {
+            if (b.SearchMark != Mark)
+                continue;
+            colour = S.GetBeamColor();
+            lines(listPoint(b.BearerLeftStartScreenList, 0),
+                  listPoint(b.BearerLeftEndScreenList, int(b.BearerLeftEndScreenList.size()) - 1),
+                  listPoint(b.BearerRightStartScreenList, 0),
+                  listPoint(b.BearerRightEndScreenList, int(b.BearerRightEndScreenList.size()) - 1));
+            return;
+        }
+    }
+    TTakeoffElementData& elements = job.GetElementData();
+    if (elements.SetFloorBeam(Mark, m_floor)) {
+        const TElemenData& e = *elements.GetFloorBeamPtr();
+        colour = e.DesignBeam ? S.GetBeamColor() : S.GetBeamOthersColor();
+        lines(e.StartScreenCo_ord_, e.EndScreenCo_ord, e.StartIntScreen, e.EndIntScreen);
+        return;
+    }
+    if (elements.SetLintels(Mark, m_floor)) {
+        const TElemenData& e = *elements.GetLintelsPtr();
+        colour = S.GetLintelColor();
+        lines(e.StartScreenCo_ord_, e.EndScreenCo_ord, e.StartIntScreen, e.EndIntScreen);
+        return;
+    }
+    const TTakeoffWallData& walls = job.GetTakeoffWallData();
+    if (const TWallData* w = wallOf(walls.GetStartExternalWall(m_floor), Mark)) {
+        colour = S.GetExtWallColor();
+        lines(w->StartScreenCo_ord, w->EndScreenCo_ord, w->StartIntScreen, w->EndIntScreen);
+        if (w->StartCavity1Actual != w->EndCavity1Actual)
+            cavities(w->StartCavity1Screen, w->EndCavity1Screen, w->StartCavity2Screen, w->EndCavity2Screen);
+        return;
+    }
+    if (const TWallData* w = wallOf(walls.GetStartInternalWall(m_floor), Mark)) {
+        colour = S.GetIntWallColor();
+        lines(w->StartScreenCo_ord, w->EndScreenCo_ord, w->StartIntScreen, w->EndIntScreen);
+        return;
+    }
+    if (const QList<TConstructData>* construct = job.GetConstructData().lines(m_floor)) {
+        for (const TConstructData& c : *construct) {
+            if (c.SearchMark != Mark)
+                continue;
+            colour = S.GetConstructColor();
+            Out.append({c.StartScreenCo_ord, c.EndScreenCo_ord,
+                        selected ? QColor(Qt::black) : KXFontMap::toQColor(colour), selected ? 4 : 2});
+            return;
+        }
+    }
+}
+
+QList<SheetingStroke> FloorSheetingRules::Strokes()
+{
+    QList<SheetingStroke> out;
+    PSheetingData a = area();
+    if (!a)
+        return out;
+    const QStringList marks = a->JoistAreaMarks.split(u' ', Qt::SkipEmptyParts);
+    const TTakeoffSystemdata defaults;
+    const TTakeoffSystemdata& S = m_context.TakeoffSettings ? *m_context.TakeoffSettings : defaults;
+    TTakeoffData& job = *m_context.TakeoffData;
+
+    const TTakeoffWallData& walls = job.GetTakeoffWallData();
+    const QColor external = KXFontMap::toQColor(S.GetExtWallColor());
+    for (const TWallData& w : walls.GetStartExternalWall(m_floor)) {
+        out.append({w.StartScreenCo_ord, w.EndScreenCo_ord, external, 2});
+        out.append({w.StartIntScreen, w.EndIntScreen, external, 1});
+        if (w.StartCavity1Actual != w.EndCavity1Actual) {
+            out.append({w.StartCavity1Screen, w.EndCavity1Screen, external, 1});
+            out.append({w.StartCavity2Screen, w.EndCavity2Screen, external, 1});
+        }
+    }
+    const QColor internal = KXFontMap::toQColor(S.GetIntWallColor());
+    for (const TWallData& w : walls.GetStartInternalWall(m_floor)) {
+        out.append({w.StartScreenCo_ord, w.EndScreenCo_ord, internal, 2});
+        out.append({w.StartIntScreen, w.EndIntScreen, internal, 1});
+    }
+
+    // the elements' marks first, as drawing an element moves the cursors
+    // of the element lists
+    QList<int> boundaries, supports;
+    TTakeJoistData& joists = job.GetJoistData();
+    for (const QString& m : marks) {
+        for (bool more = joists.SetJoistAreaToStart(m_floor); more; more = joists.SetNextJoist()) {
+            const TJoistData& j = *joists.GetJoistDataPtr();
+            if (QString::number(j.SearchMark) != m)
+                continue;
+            for (const TJoistBoundaryRecord& r : j.StartJoistBoundaryRecord)
+                boundaries.append(r.SearchMark);
+            for (const TInternalSupportRecord& r : j.StartInternalSupportRecord)
+                supports.append(r.SearchMark);
+            break;
+        }
+    }
+    for (const QList<int>* list : {&boundaries, &supports})
+        for (const int mark : *list)
+            elementStrokes(mark, S, out);
+    return out;
+}
+
 void FloorSheetingRules::Paint(KXCanvas& Canvas, QSize PaintBox, bool Transparent)
 {
     if (!area())
         return;
     TTakeoffData& job = *m_context.TakeoffData;
+    TTakeoffSystemdata* settings = m_context.TakeoffSettings;
+    // the sheets are drawn for a white ground
+    const TColor screen = settings ? settings->GetScreenColor() : clWhite;
+    if (settings)
+        settings->PutScreenColor(clWhite);
     Canvas.setBrushColor(Qt::white);
     Canvas.setBrushStyle(Qt::SolidPattern);
     Canvas.setPen(QPen(Qt::white));
     Canvas.rectangle(0, 0, PaintBox.width(), PaintBox.height());
-    const auto line = [&](const QPoint& a, const QPoint& b, const QColor& colour, int width) {
-        Canvas.setPen(QPen(colour, width));
-        Canvas.moveTo(a.x(), a.y());
-        Canvas.lineTo(b.x(), b.y());
-    };
-    const TTakeoffWallData& walls = job.GetTakeoffWallData();
-    for (const TWallData& w : walls.GetStartExternalWall(m_floor)) {
-        line(w.StartScreenCo_ord, w.EndScreenCo_ord, Qt::darkRed, 2);
-        line(w.StartIntScreen, w.EndIntScreen, Qt::darkRed, 1);
-        if (w.StartCavity1Screen != w.EndCavity1Screen) {
-            line(w.StartCavity1Screen, w.EndCavity1Screen, Qt::darkRed, 1);
-            line(w.StartCavity2Screen, w.EndCavity2Screen, Qt::darkRed, 1);
-        }
+    for (const SheetingStroke& s : Strokes()) {
+        Canvas.setPen(QPen(s.Colour, s.Width));
+        Canvas.moveTo(s.From.x(), s.From.y());
+        Canvas.lineTo(s.To.x(), s.To.y());
     }
-    for (const TWallData& w : walls.GetStartInternalWall(m_floor)) {
-        line(w.StartScreenCo_ord, w.EndScreenCo_ord, Qt::darkBlue, 2);
-        line(w.StartIntScreen, w.EndIntScreen, Qt::darkBlue, 1);
-    }
-    // the supports of the area: the selected one black and wide
     TTakeoffSheetingData& sheeting = job.GetTakeoffSheetingData();
-    sheeting.SetSheetingArea(m_mark, m_floor);
-    if (const TSheetingSupportChain* supports = sheeting.GetStartSheetingSupportList()) {
-        for (const TSheetingSupportList& s : *supports) {
-            if (s.ElementSearchMark < 0)
-                continue;   // a joist, drawn with the sheets' area
-            const bool selected = s.ElementSearchMark == m_selected;
-            line(s.LeftStartScreen, s.LeftEndScreen, selected ? Qt::black : Qt::darkGreen, selected ? 4 : 2);
-            line(s.RightStartScreen, s.RightEndScreen, selected ? Qt::black : Qt::darkGreen, selected ? 4 : 1);
-        }
-    }
-    if (m_context.TakeoffSettings && m_context.ClientData)
+    if (settings && m_context.ClientData) {
+        sheeting.SetSheetingArea(m_mark, m_floor);
         TakeOffFloorSheetDrawing::DrawCurrentFloorSheet(
-            m_context.ClientData->GetMaterialCodeType(), Canvas, *m_context.TakeoffSettings, job, m_floor,
-            m_context.SystemPath, Transparent, true, true, *m_context.ClientData, m_context.DataBaseSystemPath,
+            m_context.ClientData->GetMaterialCodeType(), Canvas, *settings, job, m_floor, m_context.SystemPath,
+            Transparent, true, true, *m_context.ClientData, m_context.DataBaseSystemPath,
             m_context.OrigionalDataBaseSystemPath);
+    }
     sheeting.SetSheetingArea(m_mark, m_floor);
     sheeting.GenerateSheetingSupportList(job, m_floor, m_rebuild);
     m_rebuild = false;
+    if (settings)
+        settings->PutScreenColor(screen);
+}
+
+QRect FloorSheetingRules::WindowPlacement(const TTakeoffSystemdata& Settings, QSize Screen)
+{
+    const int width = std::max(Settings.GetSheetingDlgWidth(), MinimumWindowWidth);
+    const int height = std::max(Settings.GetSheetingDlgHeight(), MinimumWindowHeight);
+    int left = Settings.GetSheetingDlgLeft();
+    int top = Settings.GetSheetingDlgTop();
+    if (left < 0 || left > Screen.width())
+        left = 0;
+    if (top < 0 || top > Screen.height())
+        top = 0;
+    return QRect(left, top, width, height);
+}
+
+void FloorSheetingRules::StoreWindowPlacement(TTakeoffSystemdata& Settings, const QRect& Window)
+{
+    Settings.PutSheetingDlgWidth(Window.width());
+    Settings.PutSheetingDlgHeight(Window.height());
+    Settings.PutSheetingDlgTop(Window.top());
+    Settings.PutSheetingDlgLeft(Window.left());
 }
 
 bool FloorSheetingRules::PickSetout(const QPoint& Pixel)

@@ -3,7 +3,10 @@
 #include "model/takeoff/TakeoffSheetingDataClass.h"
 #include "dialogs/TakeoffDialogServices.h"
 
+#include <QColor>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -12,6 +15,16 @@
 #include <optional>
 
 class KXCanvas;
+class TTakeoffSystemdata;
+
+// One line of the drawing of a sheeting area, in pixels of the paint box.
+struct SheetingStroke {
+    QPoint From;
+    QPoint To;
+    QColor Colour;
+    int Width = 1;
+    friend bool operator==(const SheetingStroke&, const SheetingStroke&) = default;
+};
 
 // What the floor sheeting dialog's controls hold.
 struct FloorSheetingFields {
@@ -59,8 +72,20 @@ public:
     // around its joist areas and the floor's screen points follow.
     void FitView(QSize PaintBox);
     double Scale() const;
-    // The walls, supports and sheets of the area.
+    // The lines drawn under the sheets: every wall of the floor, then the
+    // boundary and then the internal elements of each joist area of the
+    // sheeting area, each in the take-off colour of its kind; the selected
+    // support black and wide.
+    QList<SheetingStroke> Strokes();
+    // The drawing: white ground, the strokes, then the laid sheets.
     void Paint(KXCanvas& Canvas, QSize PaintBox, bool Transparent);
+
+    // Where the window opens: the size kept in the take-off settings, at
+    // least 540 x 330, at the kept place; a left or top below 0 or beyond
+    // the screen becomes 0.
+    static QRect WindowPlacement(const TTakeoffSystemdata& Settings, QSize Screen);
+    // The window's size and place kept in the take-off settings.
+    static void StoreWindowPlacement(TTakeoffSystemdata& Settings, const QRect& Window);
 
     // A click with the set-out pick on: the support point nearest Pixel
     // becomes the set-out point. False when the area has no supports.
@@ -82,6 +107,7 @@ public:
 
 private:
     PSheetingData area();
+    void elementStrokes(int Mark, const TTakeoffSystemdata& S, QList<SheetingStroke>& Out);
     void updateCost();
 
     TakeoffDialogContext m_context;

@@ -3,9 +3,11 @@
 #include "core/print/KXPainterCanvas.h"
 #include "takeoff/dialogs/TAddSheetingMaterialDlg.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -177,15 +180,43 @@ TFloorSheetingDlg::TFloorSheetingDlg(const TakeoffDialogContext& Context, int Fl
     });
     connect(OkBtn, &QPushButton::clicked, this, &TFloorSheetingDlg::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &TFloorSheetingDlg::reject);
-    resize(std::max(width(), MinimumWidth + 300), std::max(height(), MinimumHeight + 200));
+    placeWindow();
     relayout();
     m_loading = false;
 }
 
 TFloorSheetingDlg::~TFloorSheetingDlg()
 {
+    closeWindow();
+}
+
+void TFloorSheetingDlg::placeWindow()
+{
+    if (!m_context.TakeoffSettings) {
+        resize(MinimumWidth, MinimumHeight);
+        return;
+    }
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect at = FloorSheetingRules::WindowPlacement(*m_context.TakeoffSettings,
+                                                         screen ? screen->size() : QSize());
+    resize(at.size());
+    move(at.topLeft());
+}
+
+void TFloorSheetingDlg::closeWindow()
+{
+    if (m_closing)
+        return;
     m_closing = true;
     m_rules.Close();
+    if (m_context.TakeoffSettings)
+        FloorSheetingRules::StoreWindowPlacement(*m_context.TakeoffSettings, QRect(pos(), size()));
+}
+
+void TFloorSheetingDlg::done(int Result)
+{
+    closeWindow();
+    QDialog::done(Result);
 }
 
 void TFloorSheetingDlg::fillMaterials(const QString& Keep)
@@ -198,6 +229,11 @@ void TFloorSheetingDlg::fillMaterials(const QString& Keep)
     QStringList names;
     materials.GetAllSheetingMaterial(names, true);
     SheetingMaterial->addItems(names);
+    // the list as wide as the widest name, never narrower than the box
+    int widest = 0;
+    for (const QString& name : names)
+        widest = std::max(widest, SheetingMaterial->view()->fontMetrics().horizontalAdvance(name));
+    SheetingMaterial->view()->setMinimumWidth(std::max(widest + 8, SheetingMaterial->width()));
     const int at = SheetingMaterial->findText(Keep, Qt::MatchFixedString);
     SheetingMaterial->setCurrentIndex(at >= 0 ? at : 0);
     m_loading = loading;
@@ -265,8 +301,11 @@ void TFloorSheetingDlg::accept()
         QDialog::reject();
         return;
     }
-    if (!m_rules.Accept(fields()))
+    if (!m_rules.Accept(fields())) {
+        if (SetNumberOfSheetsSelect->isChecked() && ManualNumberOfSheetsEdit->value() <= 0)
+            ManualNumberOfSheetsEdit->setFocus();
         return;
+    }
     QDialog::accept();
 }
 

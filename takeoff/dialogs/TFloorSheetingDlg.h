@@ -47,6 +47,9 @@ public:
     void Image1MouseDown(Qt::MouseButton Button, const QPoint& Pixel);
     void accept() override;
     void reject() override;
+    // Closing puts the plan view back and keeps the window's size and place
+    // in the take-off settings.
+    void done(int Result) override;
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
@@ -54,6 +57,8 @@ protected:
 private:
     void relayout();
     void fillMaterials(const QString& Keep);
+    void placeWindow();
+    void closeWindow();
 
     FloorSheetingRules m_rules;
     TakeoffDialogContext m_context;

@@ -1,6 +1,10 @@
 #include "takeoff/dialogs/TServicePropertiesDlg.h"
 
+#include "dialogs/VeskCommonDataModule.h"
+#include "model/settings/LumoraSystemDataClass.h"
+
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,9 +53,11 @@ int checkedIndex(QRadioButton* const* buttons, int n)
 
 TServicePropertiesDlg::TServicePropertiesDlg(TTakeoffData& Job, int Floor, bool NewService,
                                              const QStringList& Points, const QString& SystemPath,
-                                             MaterialCodeTypeSet Mct, QWidget* parent)
+                                             MaterialCodeTypeSet Mct, QWidget* parent,
+                                             const TLumoraSystemData* SuiteSettings)
     : QDialog(parent)
     , m_rules(Job, Floor, NewService, Points, SystemPath, Mct)
+    , m_suiteSettings(SuiteSettings)
 {
     setWindowTitle(tr("Service Properties"));
     const ServiceFields& f = m_rules.Initial();
@@ -62,6 +68,8 @@ TServicePropertiesDlg::TServicePropertiesDlg(TTakeoffData& Job, int Floor, bool 
     form->addRow(tr("Service Name"), ServiceNameEdit);
     NotesEdit = new QPlainTextEdit(f.Notes, this);
     form->addRow(tr("Notes"), NotesEdit);
+    TVeskCommonDataModuleUnit::current().attachLiveSpelling(NotesEdit->document());
+    NotesEdit->installEventFilter(this);
     layout->addLayout(form);
     const QString types[] = {tr("Ductwork"), tr("Pipework")};
     layout->addWidget(choices(this, tr("Type of Service"), types, TypeOfServiceSelect));
@@ -142,15 +150,34 @@ ServiceFields TServicePropertiesDlg::fields() const
     return f;
 }
 
+bool TServicePropertiesDlg::spellCheckOn() const
+{
+    return m_suiteSettings && m_suiteSettings->GetDoSpellCheck();
+}
+
+bool TServicePropertiesDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::FocusOut && Watched == NotesEdit && spellCheckOn())
+        TVeskCommonDataModuleUnit::current().CheckControl(NotesEdit);
+    return QDialog::eventFilter(Watched, Event);
+}
+
 void TServicePropertiesDlg::accept()
 {
+    if (spellCheckOn()) {
+        TVeskCommonDataModuleUnit& spell = TVeskCommonDataModuleUnit::current();
+        spell.StartSequenceCheck();
+        spell.CheckWinControl(NotesEdit);
+        spell.StopSequenceCheck();
+    }
     if (m_rules.Accept(fields()))
         QDialog::accept();
 }
 
 bool ShowServicePropertiesDlg(QWidget* Parent, bool NewService, const QStringList& Points, int Floor,
-                              TTakeoffData& Job, const QString& SystemPath, MaterialCodeTypeSet Mct)
+                              TTakeoffData& Job, const QString& SystemPath, MaterialCodeTypeSet Mct,
+                              const TLumoraSystemData* SuiteSettings)
 {
-    TServicePropertiesDlg dialog(Job, Floor, NewService, Points, SystemPath, Mct, Parent);
+    TServicePropertiesDlg dialog(Job, Floor, NewService, Points, SystemPath, Mct, Parent, SuiteSettings);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -47,7 +47,7 @@ bool editWalls(QWidget* Parent, TakeoffJobSession& Session, int Floor, bool Exte
 bool addService(QWidget* Parent, TakeoffJobSession& Session, int Floor, const QStringList& Points)
 {
     return ShowServicePropertiesDlg(Parent, true, Points, Floor, Session.TakeoffData, Session.SystemPath,
-                                    Session.ClientData.GetMaterialCodeType());
+                                    Session.ClientData.GetMaterialCodeType(), Session.SystemData.get());
 }
 
 std::optional<bool> editProperties(QWidget* Parent, TakeoffJobSession& Session, int Floor, PlanElementKind Kind,
@@ -61,7 +61,7 @@ std::optional<bool> editProperties(QWidget* Parent, TakeoffJobSession& Session, 
         if (!job.SetServiceData(Marks.first(), Floor))
             return false;
         if (!ShowServicePropertiesDlg(Parent, false, {}, Floor, job, Session.SystemPath,
-                                      Session.ClientData.GetMaterialCodeType()))
+                                      Session.ClientData.GetMaterialCodeType(), Session.SystemData.get()))
             return false;
         recomputeFloor(Session, Floor);
         Session.MarkChanged();

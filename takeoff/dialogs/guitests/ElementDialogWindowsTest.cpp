@@ -2,22 +2,30 @@
 // rules and the buttons keep the dialog open where the rules refuse.
 
 #include "core/guitests/GuiTestApp.h"
+#include "dialogs/VeskCommonDataModule.h"
+#include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/dialogs/TDefineBraktonExtWallDlg.h"
 #include "takeoff/dialogs/TFloorSheetingDlg.h"
 #include "takeoff/dialogs/TNumberOfFloorsDlg.h"
+#include "takeoff/dialogs/TServicePropertiesDlg.h"
 #include "takeoff/dialogs/TSetWallTypesDlg.h"
+#include "takeoff/editor/TakeoffJobSession.h"
 #include "takeoff/dialogs/tests/SheetingAreaFixture.h"
 #include "takeoff/editor/TakeoffWindowImports.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -36,6 +44,38 @@ QStringList twoBuildings()
 {
     return {QStringLiteral("1 0 0 6000 0"), QStringLiteral("1 6000 0 6000 6000"), QStringLiteral("1 6000 6000 0 0"),
             QStringLiteral("2 10000 0 16000 0"), QStringLiteral("2 16000 0 10000 5000")};
+}
+
+// The spell checker with the dictionaries beside the programs, installed as
+// the program's, answering each misspelt word from a script.
+class ScriptedSpelling final : public SpellCheckDecider {
+public:
+    ScriptedSpelling()
+    {
+        m_module.setDecider(this);
+        m_previous = TVeskCommonDataModuleUnit::install(&m_module);
+    }
+    ~ScriptedSpelling() override { TVeskCommonDataModuleUnit::install(m_previous); }
+    SpellDecision decide(QWidget*, const QString& Word, const QStringList&, QString& Replacement) override
+    {
+        asked.append(Word);
+        if (replacements.isEmpty())
+            return SpellDecision::Ignore;
+        Replacement = replacements.takeFirst();
+        return SpellDecision::Change;
+    }
+    QStringList replacements;
+    QStringList asked;
+
+private:
+    TVeskCommonDataModuleUnit m_module;
+    TVeskCommonDataModuleUnit* m_previous = nullptr;
+};
+
+void leave(QWidget* Control)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(Control, &out);
 }
 
 } // namespace
@@ -220,4 +260,85 @@ TEST(ElementDialogWindows, TypingANumberOfFloorsKeepsTheLabelsAndFlagCellsToggle
     EXPECT_EQ(job.GetNumberOfFloors(), 12);
     EXPECT_FALSE(job.GetFloorPlan(12));
     EXPECT_TRUE(job.GetSubFloorPlan(12)) << "a roof plan keeps the sub-floor cell it shows";
+}
+
+TEST(ElementDialogWindows, FloorSheetingOpensAtTheKeptSizeAndPlaceAndKeepsTheNewOnes)
+{
+    ensureGuiApp();
+    SheetingAreaFixture f;
+    f.settings.PutSheetingDlgWidth(700);
+    f.settings.PutSheetingDlgHeight(450);
+    f.settings.PutSheetingDlgLeft(40);
+    f.settings.PutSheetingDlgTop(30);
+    {
+        TFloorSheetingDlg dialog(f.context(), 1, f.mark, QSize(800, 600), 1.0);
+        EXPECT_EQ(dialog.size(), QSize(700, 450));
+        EXPECT_EQ(dialog.pos(), QPoint(40, 30));
+        const QAbstractItemView* list = dialog.SheetingMaterial->view();
+        EXPECT_GE(list->minimumWidth(), list->fontMetrics().horizontalAdvance(QStringLiteral("Board B")) + 8);
+        dialog.show();
+        dialog.resize(760, 480);
+        dialog.move(60, 50);
+        dialog.CancelBtn->click();
+        EXPECT_EQ(f.settings.GetSheetingDlgWidth(), 760);
+        EXPECT_EQ(f.settings.GetSheetingDlgHeight(), 480);
+        EXPECT_EQ(f.settings.GetSheetingDlgLeft(), 60);
+        EXPECT_EQ(f.settings.GetSheetingDlgTop(), 50);
+    }
+    // kept too when the window is shut without a button
+    f.settings.PutSheetingDlgLeft(-20);
+    TFloorSheetingDlg dialog(f.context(), 1, f.mark, QSize(800, 600), 1.0);
+    EXPECT_EQ(dialog.pos(), QPoint(0, 50)) << "never off the left of the screen";
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(f.settings.GetSheetingDlgLeft(), 0);
+    EXPECT_EQ(f.settings.GetSheetingDlgWidth(), 760);
+}
+
+TEST(ElementDialogWindows, ServiceNotesAreSpellCheckedOnLeavingThemAndOnOkWhenSwitchedOn)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    TakeoffJobSession session(folder.path());
+    session.StartNewModel();
+    session.TakeoffData.PutNumberOfFloors_(1);
+    TTakeoffData& job = session.TakeoffData;
+    ScriptedSpelling spelling;
+    TLumoraSystemData suite(QString(), nullptr);
+    suite.PutDoSpellCheck(true);
+    const QStringList line = {QStringLiteral("1000 1000"), QStringLiteral("5000 1000")};
+    {
+        TServicePropertiesDlg dialog(job, 1, true, line, folder.path(), mct_Australia, nullptr, &suite);
+        dialog.show();
+        dialog.ServiceNameEdit->setText(QStringLiteral("Duct"));
+        dialog.NotesEdit->setPlainText(QStringLiteral("Kitchen exhaustt"));
+        spelling.replacements = {QStringLiteral("exhaust")};
+        ScriptedPrompts prompts;
+        leave(dialog.NotesEdit);
+        EXPECT_EQ(spelling.asked, QStringList({QStringLiteral("exhaustt")}));
+        EXPECT_EQ(dialog.NotesEdit->toPlainText(), QStringLiteral("Kitchen exhaust"));
+        EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("The spelling check is complete.")}));
+
+        // and again on OK, where the corrected notes are stored
+        dialog.NotesEdit->setPlainText(QStringLiteral("Kitchen exhaust fann"));
+        spelling.asked.clear();
+        spelling.replacements = {QStringLiteral("fan")};
+        dialog.OkBtn->click();
+        EXPECT_EQ(spelling.asked, QStringList({QStringLiteral("fann")}));
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(job.GetServicedataNotes(), QStringLiteral("Kitchen exhaust fan"));
+    }
+    // switched off: nothing is asked and the notes are stored as typed
+    suite.PutDoSpellCheck(false);
+    spelling.asked.clear();
+    TServicePropertiesDlg dialog(job, 1, true, line, folder.path(), mct_Australia, nullptr, &suite);
+    dialog.show();
+    dialog.ServiceNameEdit->setText(QStringLiteral("Pipe"));
+    dialog.NotesEdit->setPlainText(QStringLiteral("Hott water"));
+    leave(dialog.NotesEdit);
+    ScriptedPrompts prompts;
+    dialog.OkBtn->click();
+    EXPECT_TRUE(spelling.asked.isEmpty());
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(job.GetServicedataNotes(), QStringLiteral("Hott water"));
 }
