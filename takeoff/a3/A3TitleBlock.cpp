@@ -1,5 +1,7 @@
 #include "takeoff/a3/A3TitleBlock.h"
 
+#include "takeoff/a3/A3Drawing.h"
+
 #include "core/files/SuitePaths.h"
 #include "core/print/KXCanvas.h"
 #include "core/print/KXFontMap.h"
@@ -11,8 +13,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPicture>
 
 #include <algorithm>
 #include <cmath>
@@ -619,12 +619,9 @@ TRect DrawA3TitleBlock(KXCanvas& target, KXCanvas& measure, int sheet, QPolygon&
     if (registerGraphics && !cx.logoDrawn.isEmpty()) {
         TA3ScreenGraphic* g = AddA3ScreenGraphic(false, false, false, graphics, QString(), Other, false, false, false);
         g->DrawRect = TRect{cx.logoDrawn.left(), cx.logoDrawn.top(), cx.logoDrawn.right() + 1, cx.logoDrawn.bottom() + 1};
-        QPicture picture;
-        {
-            QPainter p(&picture);
-            p.drawImage(QRect(0, 0, cx.logoDrawn.width(), cx.logoDrawn.height()), logo);
-        }
-        g->MetaFile = QByteArray(picture.data(), int(picture.size()));
+        A3DrawingCanvas picture(target.logicalDpiY());
+        picture.stretchDraw(QRect(QPoint(0, 0), cx.logoDrawn.size()), logo);
+        g->MetaFile = picture.data(cx.logoDrawn.size());
     }
     target.setPen(keptPen);
     target.setBrushStyle(keptBrush);
