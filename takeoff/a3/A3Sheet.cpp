@@ -5,6 +5,7 @@
 #include "core/files/SuitePaths.h"
 #include "core/print/KXFontMap.h"
 #include "core/print/KXPdfDocument.h"
+#include "core/print/TKELVRAPrinter.h"
 #include "core/print/NewKelvraGraf.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -449,12 +450,127 @@ QString A3PdfFileName(TLumoraSystemData& suite)
     return suite.GetLastFilePath() + suite.GetLastFileName() + QStringLiteral(" A3 Layout.PDF");
 }
 
+namespace {
+
+// Which sheets have graphics: sheet 1 always.
+void neededSheets(const TA3GraphicList& graphics, bool needed[4])
+{
+    needed[0] = false;
+    needed[1] = true;
+    needed[2] = needed[3] = false;
+    for (const TA3ScreenGraphic& g : graphics)
+        if (A3OutputSheet(g) > 1)
+            needed[A3OutputSheet(g)] = true;
+}
+
+QPageSize paperOf(int paperSize)
+{
+    static const QPageSize::PageSizeId ids[4] = {QPageSize::A0, QPageSize::A1, QPageSize::A2, QPageSize::A3};
+    return QPageSize(ids[std::clamp(paperSize, 0, 3)]);
+}
+
+// Frame, title block, stamps, the sheet's graphics and (on sheet 1) the
+// leaders, drawn straight onto the page's canvas. `metrics` is the page at
+// the canvas's resolution; `offset` shifts sheet units to the canvas origin.
+void drawA3Page(KXCanvas& canvas, const A3PrinterMetrics& metrics, QPoint offset, int sheet,
+                const QString& programFolder, const TA3GraphicList& graphics, const TLumoraClientdata& job,
+                const TA3PageLayoutRecord& layout, TLumoraSystemData& suite, const TA3LeaderList& leaders)
+{
+    const int dpi = std::max(1, canvas.logicalDpiY());
+    const int printerDpi = layout.PrinterDPI > 0 ? layout.PrinterDPI : dpi;
+    const double scale = double(dpi) / printerDpi;
+    canvas.setFont(suiteFont(suite, 8));
+    canvas.setBrushStyle(Qt::NoBrush);
+    canvas.setPen(QPen(Qt::black, 1));
+    A3DrawingCanvas measure(dpi);
+    measure.setFont(canvas.font());
+    QPolygon clip;
+    TA3GraphicList none;
+    const PrintLocRec frame = A3PageMargins(canvas, metrics, metrics.PhysicalOffsetX, metrics.UnprintableRight,
+                                            metrics.UnprintableBottom, metrics.PhysicalOffsetY);
+    A3TitleBlock::DrawA3TitleBlock(canvas, measure, sheet, clip, none, suite, job, layout, programFolder, false, frame);
+    TakeOffPrintUnit::PrintPreliminary(nullptr, nullptr, &canvas, false, frame, &suite, &job);
+    for (const TA3ScreenGraphic& g : graphics) {
+        if (A3OutputSheet(g) != sheet)
+            continue;
+        const QRect box(QPoint(int(std::lround(g.DrawRect.Left * scale)) - offset.x(),
+                               int(std::lround(g.DrawRect.Top * scale)) - offset.y()),
+                        QPoint(int(std::lround(g.DrawRect.Right * scale)) - 1 - offset.x(),
+                               int(std::lround(g.DrawRect.Bottom * scale)) - 1 - offset.y()));
+        ReplayA3Drawing(g.GraphicType == CompanyLogo ? g.Graphic : g.MetaFile, canvas, box);
+    }
+    if (sheet == 1)
+        for (const TA3LeaderData& leader : leaders)
+            DrawA3Leader(canvas, leader, suite, graphics, scale);
+}
+
+} // namespace
+
+void SetDevModePaper(TDeviceMode& mode, int paperSize, bool landscape)
+{
+    mode.dmPaper = paperOf(paperSize);
+    mode.dmOrientation = landscape ? TDeviceMode::DMORIENT_LANDSCAPE : TDeviceMode::DMORIENT_PORTRAIT;
+    mode.dmFields |= TDeviceMode::DM_PAPERSIZE | TDeviceMode::DM_ORIENTATION;
+}
+
+bool PrintA3Sheet(TKELVRAPrinter& printer, const QString& programFolder, const TA3GraphicList& graphics,
+                  TDeviceMode* mode, bool continueJob, const TLumoraClientdata& job, const TA3PageLayoutRecord& layout,
+                  TLumoraSystemData& suite, const TA3LeaderList& leaders)
+{
+    bool began = false;
+    try {
+        TDeviceMode own;
+        TDeviceMode* m = mode;
+        if (!continueJob || !m) {
+            if (const TDeviceMode* current = printer.GetDevMode())
+                own = *current;
+            m = &own;
+        }
+        SetDevModePaper(*m, layout.PaperSize, layout.FirstSheetLandscape);
+        if (continueJob && printer.Printing()) {
+            printer.NewPageDC(m);
+        } else {
+            printer.BeginDocDC(m);
+            began = true;
+        }
+        bool needed[4];
+        neededSheets(graphics, needed);
+        const bool landscape[4] = {true, layout.FirstSheetLandscape, layout.SecondSheetLandscape,
+                                   layout.ThirdSheetLandscape};
+        for (int sheet = 1; sheet <= 3; ++sheet) {
+            if (!needed[sheet])
+                continue;
+            if (sheet > 1) {
+                SetDevModePaper(*m, layout.PaperSize, landscape[sheet]);
+                printer.NewPageDC(m);
+            }
+            KXCanvas& canvas = printer.GetCanvas();
+            const A3PrinterMetrics metrics =
+                A3PaperMetrics(layout.PaperSize, landscape[sheet], std::max(1, canvas.logicalDpiY()));
+            drawA3Page(canvas, metrics, QPoint(metrics.PhysicalOffsetX, metrics.PhysicalOffsetY), sheet, programFolder,
+                       graphics, job, layout, suite, leaders);
+        }
+        if (!continueJob)
+            printer.EndDoc();
+        return true;
+    } catch (const std::exception&) {
+        // the job is never left open for the next print
+        try {
+            if (printer.Printing() && (began || !continueJob))
+                printer.Abort();
+        } catch (const std::exception&) {
+        }
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("An unexpected error was encountered printing the Site Issue Plan."));
+        return false;
+    }
+}
+
 bool CreateA3PDF(const QString& programFolder, const TA3GraphicList& graphics, KXPdfDocument* pdf,
                  const TLumoraClientdata& job, const TA3PageLayoutRecord& layout, TLumoraSystemData& suite,
                  const TA3LeaderList& leaders, const std::function<bool(const QString&)>& opener)
 {
     std::unique_ptr<KXPdfDocument> own;
-    const QString fileName = SuitePaths::resolve(QString(), A3PdfFileName(suite));
+    const QString fileName = A3PdfFileName(suite);
     if (!pdf) {
         own = std::make_unique<KXPdfDocument>(fileName, KXPdfDocument::DefaultResolution);
         own->setTitle(QStringLiteral("LUMORA Printout"));
@@ -462,45 +578,20 @@ bool CreateA3PDF(const QString& programFolder, const TA3GraphicList& graphics, K
     }
     bool ok = true;
     try {
-        const int printerDpi = layout.PrinterDPI > 0 ? layout.PrinterDPI : 300;
-        static const QPageSize::PageSizeId ids[4] = {QPageSize::A0, QPageSize::A1, QPageSize::A2, QPageSize::A3};
-        const QPageSize page(ids[std::clamp(int(layout.PaperSize), 0, 3)]);
-        bool needed[4] = {false, true, false, false};
-        for (const TA3ScreenGraphic& g : graphics)
-            needed[A3OutputSheet(g)] = needed[A3OutputSheet(g)] || A3OutputSheet(g) > 0;
-        const bool landscape[4] = {true, layout.FirstSheetLandscape, layout.SecondSheetLandscape, layout.ThirdSheetLandscape};
+        bool needed[4];
+        neededSheets(graphics, needed);
+        const bool landscape[4] = {true, layout.FirstSheetLandscape, layout.SecondSheetLandscape,
+                                   layout.ThirdSheetLandscape};
         for (int sheet = 1; sheet <= 3 && ok; ++sheet) {
             if (!needed[sheet])
                 continue;
-            if (!pdf->newPage(page, landscape[sheet] ? QPageLayout::Landscape : QPageLayout::Portrait)) {
+            if (!pdf->newPage(paperOf(layout.PaperSize), landscape[sheet] ? QPageLayout::Landscape : QPageLayout::Portrait)) {
                 ok = false;
                 break;
             }
             KXCanvas& canvas = pdf->canvas();
-            const int dpi = std::max(1, canvas.logicalDpiY());
-            const double scale = double(dpi) / printerDpi;
-            canvas.setFont(suiteFont(suite, 8));
-            canvas.setBrushStyle(Qt::NoBrush);
-            const A3PrinterMetrics metrics = A3PaperMetrics(layout.PaperSize, landscape[sheet], dpi);
-            QPolygon clip;
-            TA3GraphicList none;
-            A3DrawingCanvas measure(dpi);
-            measure.setFont(canvas.font());
-            const PrintLocRec frame = A3PageMargins(canvas, metrics, 0, 0, 0, 0);
-            A3TitleBlock::DrawA3TitleBlock(canvas, measure, sheet, clip, none, suite, job, layout, programFolder, false,
-                                           frame);
-            TakeOffPrintUnit::PrintPreliminary(nullptr, nullptr, &canvas, false, frame, &suite, &job);
-            for (const TA3ScreenGraphic& g : graphics) {
-                if (A3OutputSheet(g) != sheet)
-                    continue;
-                const QRect box(QPoint(int(std::lround(g.DrawRect.Left * scale)), int(std::lround(g.DrawRect.Top * scale))),
-                                QPoint(int(std::lround(g.DrawRect.Right * scale)) - 1,
-                                       int(std::lround(g.DrawRect.Bottom * scale)) - 1));
-                ReplayA3Drawing(g.GraphicType == CompanyLogo ? g.Graphic : g.MetaFile, canvas, box);
-            }
-            if (sheet == 1)
-                for (const TA3LeaderData& leader : leaders)
-                    DrawA3Leader(canvas, leader, suite, graphics, scale);
+            const A3PrinterMetrics metrics = A3PaperMetrics(layout.PaperSize, landscape[sheet], std::max(1, canvas.logicalDpiY()));
+            drawA3Page(canvas, metrics, QPoint(0, 0), sheet, programFolder, graphics, job, layout, suite, leaders);
         }
         if (own && ok)
             ok = own->close();

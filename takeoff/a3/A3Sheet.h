@@ -13,6 +13,8 @@
 
 class KXCanvas;
 class KXPdfDocument;
+class TKELVRAPrinter;
+struct TDeviceMode;
 class TLumoraClientdata;
 class TLumoraSystemData;
 
@@ -97,6 +99,19 @@ void DrawA3Leader(KXCanvas& canvas, const TA3LeaderData& leader, TLumoraSystemDa
 
 // The sheet (1 to 3) a graphic is output on; 0 for the product logo.
 int A3OutputSheet(const TA3ScreenGraphic& graphic);
+
+// Paper (A0 .. A3 by `paperSize`) and orientation of a device mode.
+void SetDevModePaper(TDeviceMode& mode, int paperSize, bool landscape);
+
+// Prints the built sheets of a floor: sheet 1, then sheets 2 and 3 when a
+// graphic stands on them, each in its own paper orientation, drawn straight
+// onto the printer's pages. With continueJob the pages join the printer's
+// running job (one is begun when none runs) and the job is left open for
+// the next floor; otherwise a document is begun and ended here. A failure
+// aborts a job begun here, is reported, and gives false.
+bool PrintA3Sheet(TKELVRAPrinter& printer, const QString& programFolder, const TA3GraphicList& graphics,
+                  TDeviceMode* mode, bool continueJob, const TLumoraClientdata& job, const TA3PageLayoutRecord& layout,
+                  TLumoraSystemData& suite, const TA3LeaderList& leaders);
 
 // job folder + job name + " A3 Layout.PDF"
 QString A3PdfFileName(TLumoraSystemData& suite);

@@ -2,11 +2,13 @@
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/KXPdfDocument.h"
+#include "core/print/TKELVRAPrinter.h"
 #include "core/print/NewKelvraGraf.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/a3/A3Drawing.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
+#include "takeoff/tests/ScheduleFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -411,4 +413,54 @@ TEST_F(Sheet, TwoFloorsGoIntoOnePdfInFloorOrderWithTheirOwnOrientations)
     const QString info = run("pdfinfo", {"-f", "1", "-l", "2", file});
     EXPECT_TRUE(info.contains(QRegularExpression("Page    1 size:\\s+(1190.55|1191) x (841.89|842) pts"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page    2 size:\\s+(841.89|842) x (1190.55|1191) pts"))) << info.toStdString();
+}
+
+TEST_F(Sheet, PrintingGivesOnePagePerSheetInUseAndContinuesOneJobAcrossFloors)
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    const QString file = dir.path() + QStringLiteral("printed.pdf");
+    {
+        auto printer = ScheduleFixture::officePrinter(file);
+        TDeviceMode mode = *printer->GetDevMode();
+        // floor 1: a detail on sheet 3 (none on sheet 2): two pages
+        layout.ConnDiagram = QStringList{"F8.WMF 300 300 900 900 3"};
+        build();
+        ASSERT_TRUE(PrintA3Sheet(*printer, dir.path(), graphics, &mode, true, job, layout, suite, leaders));
+        EXPECT_TRUE(printer->Printing()) << "the job stays open for the next floor";
+        // floor 2, portrait, everything on sheet 1
+        layout.ConnDiagram.clear();
+        layout.FirstSheetLandscape = false;
+        build();
+        ASSERT_TRUE(PrintA3Sheet(*printer, dir.path(), graphics, &mode, true, job, layout, suite, leaders));
+        printer->EndDoc();
+    }
+    const QString info = run("pdfinfo", {"-f", "1", "-l", "3", file});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page    1 size:\\s+(1190.55|1191) x (841.89|842) pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page    3 size:\\s+(841.89|842) x (1190.55|1191) pts"))) << info.toStdString();
+    const QString page2 = run("pdftotext", {"-f", "2", "-l", "2", "-raw", file, "-"});
+    EXPECT_TRUE(page2.contains("3 of 3")) << page2.toStdString();
+    EXPECT_FALSE(page2.contains("MEMBER SCHEDULE"));
+}
+
+TEST_F(Sheet, AFailedPrintIsReportedAndLeavesNoJobOpen)
+{
+    auto printer = ScheduleFixture::officePrinter(dir.path() + QStringLiteral("no such folder/x.pdf"));
+    build();
+    EXPECT_FALSE(PrintA3Sheet(*printer, dir.path(), graphics, nullptr, false, job, layout, suite, leaders));
+    EXPECT_FALSE(printer->Printing());
+    EXPECT_EQ(prompts.texts(), QStringList{"An unexpected error was encountered printing the Site Issue Plan."});
+}
+
+TEST_F(Sheet, AFailedPdfIsReported)
+{
+    suite.SysData.LastFilePath1 = dir.path() + QStringLiteral("missing folder/");
+    suite.SysData.LastFileName = QStringLiteral("Job12");
+    build();
+    bool opened = false;
+    EXPECT_FALSE(CreateA3PDF(dir.path(), graphics, nullptr, job, layout, suite, leaders,
+                             [&](const QString&) { opened = true; return true; }));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(prompts.texts(), QStringList{"An error was encountered generating a PDF copy of the Site Issue Plan."});
 }
