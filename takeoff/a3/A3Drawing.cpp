@@ -1,7 +1,14 @@
 #include "takeoff/a3/A3Drawing.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QIODevice>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -9,7 +16,70 @@ namespace {
 
 constexpr quint32 Magic = 0x41334431; // "A3D1"
 
+// Vectors onto a painter's canvas (printer, PDF page, screen); any other
+// canvas gets the picture as an image of the box's size.
 } // namespace
+
+void DrawA3Svg(KXCanvas& target, const QRect& box, const QByteArray& svg)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid() || box.width() <= 0 || box.height() <= 0)
+        return;
+    if (auto* painterCanvas = dynamic_cast<KXPainterCanvas*>(&target); painterCanvas && painterCanvas->painter()) {
+        renderer.render(painterCanvas->painter(), QRectF(box));
+        return;
+    }
+    const QSize size(std::min(box.width(), 4000), std::min(box.height(), 4000));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        renderer.render(&p);
+    }
+    target.stretchDraw(box, image);
+}
+
+A3Metafile LoadA3Metafile(const QString& path, int dpi)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(22);
+    if (head.size() < 22 || qFromLittleEndian<quint32>(head.constData()) != 0x9AC6CDD7u)
+        return {};
+    const qint16 left = qFromLittleEndian<qint16>(head.constData() + 6);
+    const qint16 top = qFromLittleEndian<qint16>(head.constData() + 8);
+    const qint16 right = qFromLittleEndian<qint16>(head.constData() + 10);
+    const qint16 bottom = qFromLittleEndian<qint16>(head.constData() + 12);
+    const quint16 inch = qFromLittleEndian<quint16>(head.constData() + 14);
+    if (inch == 0 || right == left || bottom == top)
+        return {};
+    const double w = std::abs(double(right) - left) / inch * dpi;
+    const double h = std::abs(double(bottom) - top) / inch * dpi;
+    if (w < 1 || h < 1 || w > 100000 || h > 100000)
+        return {};
+    const QString converter = QStandardPaths::findExecutable(QStringLiteral("wmf2svg"));
+    QTemporaryDir dir;
+    if (converter.isEmpty() || !dir.isValid())
+        return {};
+    const QString svgFile = dir.filePath(QStringLiteral("picture.svg"));
+    QProcess process;
+    process.start(converter, {QStringLiteral("-o"), svgFile, path});
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    QFile svg(svgFile);
+    if (!svg.open(QIODevice::ReadOnly) || svg.size() > 64 * 1024 * 1024)
+        return {};
+    A3Metafile m{svg.readAll(), QSize(int(std::lround(w)), int(std::lround(h)))};
+    if (!QSvgRenderer(m.Svg).isValid())
+        return {};
+    return m;
+}
 
 A3DrawingCanvas::A3DrawingCanvas(int dpi) : m_dpi(dpi > 0 ? dpi : 300), m_measureImage(1, 1, QImage::Format_RGB32)
 {
@@ -81,6 +151,12 @@ void A3DrawingCanvas::polygon(const QVector<QPoint>& points)
 void A3DrawingCanvas::stretchDraw(const QRect& box, const QImage& picture)
 {
     add(Op{Picture, {box.topLeft(), box.bottomRight() + QPoint(1, 1)}, {}, 0, {}, {}, {}, Qt::NoBrush, {}, picture});
+}
+
+void A3DrawingCanvas::drawSvg(const QRect& box, const QByteArray& svg)
+{
+    add(Op{Svg, {box.topLeft(), box.bottomRight() + QPoint(1, 1)}, QString::fromUtf8(svg), 0, {}, {}, {}, Qt::NoBrush,
+           {}, {}});
 }
 
 QByteArray A3DrawingCanvas::data(QSize size) const
@@ -191,6 +267,10 @@ void ReplayA3Drawing(const QByteArray& data, KXCanvas& target, const QRect& box)
             if (pts.size() == 2)
                 target.stretchDraw(QRect(pts[0], pts[1] - QPoint(1, 1)), image);
             break;
+        case A3DrawingCanvas::Svg:
+            if (pts.size() == 2)
+                DrawA3Svg(target, QRect(pts[0], pts[1] - QPoint(1, 1)), text.toUtf8());
+            break;
         default:
             break;
         }
@@ -232,7 +312,7 @@ QByteArray A3TurnDrawing(const QByteArray& data)
         if (in.status() != QDataStream::Ok)
             return {};
         const bool corners = kind == A3DrawingCanvas::Rectangle || kind == A3DrawingCanvas::Ellipse ||
-                             kind == A3DrawingCanvas::Picture || kind == A3DrawingCanvas::RoundRect ||
+                             kind == A3DrawingCanvas::Picture || kind == A3DrawingCanvas::RoundRect || kind == A3DrawingCanvas::Svg ||
                              kind == A3DrawingCanvas::Arc;
         const int turned = kind == A3DrawingCanvas::RoundRect ? 2 : int(pts.size());
         for (int k = 0; k < turned; ++k)

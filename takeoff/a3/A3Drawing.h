@@ -31,13 +31,15 @@ public:
     void roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) override;
     void polygon(const QVector<QPoint>& points) override;
     void stretchDraw(const QRect& box, const QImage& picture) override;
+    // A vector picture (SVG) stretched into the box.
+    void drawSvg(const QRect& box, const QByteArray& svg);
 
     // The display list with its size (width x height in sheet units) and
     // resolution.
     QByteArray data(QSize size) const;
     int count() const { return int(m_ops.size()); }
 
-    enum Kind : quint8 { Text, Line, Rectangle, Ellipse, Arc, RoundRect, Polygon, Picture };
+    enum Kind : quint8 { Text, Line, Rectangle, Ellipse, Arc, RoundRect, Polygon, Picture, Svg };
     struct Op {
         Kind kind;
         QVector<QPoint> points;
@@ -67,3 +69,15 @@ void ReplayA3Drawing(const QByteArray& data, KXCanvas& target, const QRect& box)
 // The list turned a quarter turn anticlockwise: a point (x, y) of the
 // width x height drawing goes to (y, width - x) of the height x width one.
 QByteArray A3TurnDrawing(const QByteArray& data);
+
+// A Windows metafile read as vectors: its SVG form (through libwmf's
+// wmf2svg) and its size in dots at `dpi` from the placeable header. Empty
+// when the file is no placeable metafile or cannot be converted.
+struct A3Metafile {
+    QByteArray Svg;
+    QSize Size;
+};
+A3Metafile LoadA3Metafile(const QString& path, int dpi);
+// The SVG picture stretched into `box`: as vectors on a painter's canvas,
+// as an image of the box's size on any other.
+void DrawA3Svg(KXCanvas& target, const QRect& box, const QByteArray& svg);

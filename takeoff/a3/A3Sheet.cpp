@@ -176,11 +176,11 @@ TA3ScreenGraphic* AddA3ConnDiagram(const QString& fileName, const QString& progr
             return nullptr;
     TA3ScreenGraphic* g = AddA3ScreenGraphic(true, false, deletable, graphics, fileName, ConnDiagram, false, true, false);
     g->PageNumber = page;
-    const QImage picture = TakeOffPrintUnitPages::metafilePicture(path);
-    QSize size = picture.isNull() ? QSize(600, 600) : picture.size();
+    const A3Metafile picture = LoadA3Metafile(path, dpi);
+    const QSize size = picture.Svg.isEmpty() ? QSize(600, 600) : picture.Size;
     A3DrawingCanvas canvas(dpi);
-    if (!picture.isNull())
-        canvas.stretchDraw(QRect(QPoint(0, 0), size), picture);
+    if (!picture.Svg.isEmpty())
+        canvas.drawSvg(QRect(QPoint(0, 0), size), picture.Svg);
     g->MetaFile = canvas.data(size);
 
     if (emptyRect(stored)) {

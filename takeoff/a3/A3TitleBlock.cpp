@@ -9,7 +9,6 @@
 #include "core/print/NewKelvraGraf.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -95,11 +94,11 @@ int widest(const KXCanvas& c, const QStringList& lines)
 
 // The logo scaled to the box height and centred across, or to its width
 // and centred down when that would be too wide.
-QRect fitLogo(const QImage& logo, const QRect& box, int W)
+QRect fitLogo(const A3Metafile& logo, const QRect& box, int W)
 {
-    if (logo.isNull() || box.width() <= 0 || box.height() <= 0)
+    if (logo.Svg.isEmpty() || box.width() <= 0 || box.height() <= 0)
         return {};
-    const double aspect = double(logo.width()) / double(logo.height());
+    const double aspect = double(logo.Size.width()) / double(logo.Size.height());
     int w = int(std::lround(box.height() * aspect));
     if (w < box.width() - 2 * W)
         return QRect(box.left() + (box.width() - w) / 2, box.top(), w, box.height());
@@ -173,7 +172,7 @@ struct Context {
     A3TitleTexts& texts;
     const TA3PageLayoutRecord& layout;
     const QRect frame;
-    const QImage& logo;
+    const A3Metafile& logo;
     QRect logoDrawn;
 };
 
@@ -182,7 +181,7 @@ void drawLogo(Context& cx, const QRect& box, int W)
     const QRect r = fitLogo(cx.logo, box, W);
     if (r.isEmpty())
         return;
-    cx.target.stretchDraw(r, cx.logo);
+    DrawA3Svg(cx.target, r, cx.logo.Svg);
     cx.logoDrawn = r;
 }
 
@@ -335,9 +334,9 @@ void downRight(Context& cx, bool portraitA3)
 
     // logo above the column
     int logoTop = colTop - H / 2;
-    if (!cx.logo.isNull()) {
+    if (!cx.logo.Svg.isEmpty()) {
         const int w = right - colLeft - 2 * W;
-        const int h = int(std::lround(double(w) * cx.logo.height() / std::max(1, cx.logo.width())));
+        const int h = int(std::lround(double(w) * cx.logo.Size.height() / std::max(1, cx.logo.Size.width())));
         logoTop = colTop - H / 2 - h;
         drawLogo(cx, QRect(colLeft + W, logoTop, w, h), 0);
     }
@@ -574,12 +573,12 @@ int A3PenWidth(const KXCanvas& canvas, int dots)
     return std::max(1, int(std::lround(dots / 300.0 * canvas.logicalDpiY())));
 }
 
-QImage LoadA3ProductLogo(const QString& programFolder)
+A3Metafile LoadA3ProductLogo(const QString& programFolder)
 {
     for (const char* name : {"New Lumora.wmf", "LMRLOGO.WMF"}) {
         const QString path = SuitePaths::resolve(programFolder, QLatin1String(name));
         if (QFileInfo(path).isFile())
-            return TakeOffPrintUnitPages::metafilePicture(path);
+            return LoadA3Metafile(path, 300);
     }
     return {};
 }
@@ -605,7 +604,7 @@ TRect DrawA3TitleBlock(KXCanvas& target, KXCanvas& measure, int sheet, QPolygon&
     target.rectangle(fr.Left, fr.Top, fr.Right, fr.Bottom);
 
     clipRegion.clear();
-    const QImage logo = LoadA3ProductLogo(programFolder);
+    const A3Metafile logo = LoadA3ProductLogo(programFolder);
     Context cx{target, measure, texts, layout, QRect(QPoint(fr.Left, fr.Top), QPoint(fr.Right, fr.Bottom)), logo, {}};
     const bool portraitA3 = layout.PaperSize == 3 && !landscape;
     if (layout.PrintTitleAlongRight)
@@ -620,7 +619,7 @@ TRect DrawA3TitleBlock(KXCanvas& target, KXCanvas& measure, int sheet, QPolygon&
         TA3ScreenGraphic* g = AddA3ScreenGraphic(false, false, false, graphics, QString(), Other, false, false, false);
         g->DrawRect = TRect{cx.logoDrawn.left(), cx.logoDrawn.top(), cx.logoDrawn.right() + 1, cx.logoDrawn.bottom() + 1};
         A3DrawingCanvas picture(target.logicalDpiY());
-        picture.stretchDraw(QRect(QPoint(0, 0), cx.logoDrawn.size()), logo);
+        picture.drawSvg(QRect(QPoint(0, 0), cx.logoDrawn.size()), logo.Svg);
         g->MetaFile = picture.data(cx.logoDrawn.size());
     }
     target.setPen(keptPen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "takeoff/a3/A3Drawing.h"
 #include "takeoff/a3/A3PageLayout.h"
 
 #include "core/load/Kelvraatyp.h"
@@ -77,9 +78,10 @@ void PrintA3PrintString(KXCanvas& canvas, const PrintString& s, PrintLocRec& loc
 // 4 dots at 300 dpi, at least 1: max(1, round(dots / 300 * dpi)).
 int A3PenWidth(const KXCanvas& canvas, int dots);
 
-// "New Lumora.wmf" in the program folder, else "LMRLOGO.WMF"; a null
-// image when neither exists or it cannot be read.
-QImage LoadA3ProductLogo(const QString& programFolder);
+// "New Lumora.wmf" in the program folder, else "LMRLOGO.WMF", as vectors
+// (Svg) with its size at 300 dpi; empty when neither exists or it cannot be
+// read.
+A3Metafile LoadA3ProductLogo(const QString& programFolder);
 
 // Draws the frame and title block of `sheet` inside `frame` on `target`
 // (`measure` takes the target's font and resolution for measuring). Gives

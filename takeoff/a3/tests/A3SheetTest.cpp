@@ -13,6 +13,7 @@
 #include "testsupport/TestFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -463,4 +464,56 @@ TEST_F(Sheet, AFailedPdfIsReported)
                              [&](const QString&) { opened = true; return true; }));
     EXPECT_FALSE(opened);
     EXPECT_EQ(prompts.texts(), QStringList{"An error was encountered generating a PDF copy of the Site Issue Plan."});
+}
+
+namespace {
+
+void copyShipped(const TestFolder& dir, const QString& name)
+{
+    QFile::remove(dir.file(name));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_SOURCE_DIR "/data/") + name, dir.file(name))) << name.toStdString();
+}
+
+} // namespace
+
+// The shipped details and product logo, read as vectors: sized by their
+// metafile header, drawn as vectors onto the PDF page.
+TEST_F(Sheet, ShippedDetailsAndLogoAreReadAsVectors)
+{
+    if (QStandardPaths::findExecutable("wmf2svg").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "wmf2svg or pdftotext is not installed";
+    copyShipped(dir, QStringLiteral("DXF/F26.WMF"));
+    copyShipped(dir, QStringLiteral("LMRLOGO.WMF"));
+    source.rafterCuts = true;
+    build();
+    // 3 x 2.5 inches at 300 dpi, enlarged by the 1800 rule: 1800 high
+    EXPECT_EQ(one(ConnDiagram).DrawRect, (TRect{300, 300, 2460, 2100}));
+    EXPECT_EQ(A3DrawingSize(one(ConnDiagram).MetaFile), QSize(900, 750));
+    // the product logo registered in the title block, fixed
+    const TA3ScreenGraphic& logo = one(Other);
+    EXPECT_FALSE(logo.AllowMove || logo.AllowDelete || logo.AllowResize);
+    EXPECT_GT(logo.DrawRect.width(), 0);
+    EXPECT_NEAR(double(logo.DrawRect.width()) / logo.DrawRect.height(), 4.0, 0.05);
+
+    suite.SysData.LastFilePath1 = dir.path();
+    suite.SysData.LastFileName = QStringLiteral("Job12");
+    ASSERT_TRUE(CreateA3PDF(dir.path(), graphics, nullptr, job, layout, suite, leaders));
+    const QString file = dir.path() + QStringLiteral("Job12 A3 Layout.PDF");
+    if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
+        QFile::copy(file, qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + QStringLiteral("/a3.pdf"));
+    const QString text = run("pdftotext", {"-raw", file, "-"});
+    EXPECT_TRUE(text.contains("Job :")) << text.toStdString();
+    // vectors, not page images: the A3 page with its detail stays small
+    EXPECT_LT(QFileInfo(file).size(), 1024 * 1024);
+    // the detail is drawn where it stands: dark pixels inside its box on a 30 dpi rendering
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        return;
+    run("pdftoppm", {"-r", "30", "-png", "-singlefile", file, dir.path() + QStringLiteral("page")});
+    const QImage page(dir.path() + QStringLiteral("page.png"));
+    ASSERT_FALSE(page.isNull());
+    int dark = 0;
+    for (int y = 300 / 10; y < 2100 / 10; ++y)
+        for (int x = 300 / 10; x < 2460 / 10; ++x)
+            dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 200);
 }
