@@ -105,11 +105,30 @@ void A3TakeoffBlockSource::DrawPlan(KXCanvas& canvas, QSize size)
     const int offsetX = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinX());
     const int offsetY = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinY());
     m_takeoff.CalcScreenCoordinate_(m_job.GetMaterialCodeType(), offsetX, offsetY, m_floor, m_folder);
-    // the walls of the wall legend: every numbered wall of the floor
+    // the walls of the wall legend: the load-bearing walls a joist area of
+    // the floor sets out from (external first), then every wall with a top
+    // plate grade, each once
     m_walls.clear();
-    PrintLocRec none{0, 0, 0, 0, 0};
-    PrintLocRec numbered;
-    TakeOffPrintUnit::ShowWallLegend(nullptr, nullptr, none, m_takeoff, m_floor, numbered);
+    QList<int> setout;
+    if (const TJoistAreaList* areas = m_takeoff.GetJoistData().GetJoistAreaList(m_floor))
+        for (const TJoistData& a : *areas)
+            setout.append(a.JoistSetoutfromElementMark);
+    TTakeoffWallData& walls = m_takeoff.GetTakeoffWallData();
+    auto add = [&](int mark) {
+        const QString text = QString::number(mark);
+        if (!m_walls.contains(text))
+            m_walls.append(text);
+    };
+    for (QList<TWallData>* list : {walls.ExternalList(m_floor), walls.InternalList(m_floor)})
+        if (list)
+            for (const TWallData& w : *list)
+                if (w.LoadBearing && setout.contains(w.SearchMark))
+                    add(w.SearchMark);
+    for (QList<TWallData>* list : {walls.ExternalList(m_floor), walls.InternalList(m_floor)})
+        if (list)
+            for (const TWallData& w : *list)
+                if (!w.TopPlateGrade_.isEmpty() && w.TopPlateGrade_.toUpper() != QStringLiteral("NONE"))
+                    add(w.SearchMark);
     QList<TSelectReactionPtr> reactions;
     PrintLocRec loc{0, 0, size.width(), size.height(), 0};
     TakeOffOutPut1::DrawLines(canvas, m_layout.ShowWallLegend ? &m_walls : nullptr, m_takeoff.GetFloorPlan(m_floor),

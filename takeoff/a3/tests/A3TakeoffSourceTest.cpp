@@ -64,4 +64,19 @@ TEST(A3TakeoffSource, TheFixtureFloorBuildsItsPlanHeadingAndTables)
     ASSERT_EQ(titleOut.texts.size(), 1);
     EXPECT_TRUE(titleOut.texts[0].text.startsWith(QStringLiteral("FLOOR JOIST PLAN"))) << titleOut.texts[0].text.toStdString();
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+
+    // the wall legend lists the walls with a top plate grade, not those with "None"
+    QList<TWallData>* external = floor.job.GetTakeoffWallData().ExternalList(1);
+    ASSERT_TRUE(external && external->size() >= 2);
+    (*external)[0].TopPlateGrade_ = QStringLiteral("MGP12");
+    (*external)[1].TopPlateGrade_ = QStringLiteral("None");
+    layout.ShowWallLegend = true;
+    BuildA3Sheet(dir.path(), 1000, 800, false, leaders, graphics, source, suite, job, layout, measure,
+                 A3PaperMetrics(3, true, 300), 1);
+    EXPECT_EQ(source.WallList(), QStringList{QString::number((*external)[0].SearchMark)});
+    for (const TA3ScreenGraphic& g : graphics) {
+        if (g.GraphicType == WallLegend) {
+            EXPECT_GT(g.DrawRect.height(), 0) << "the wall legend is drawn";
+        }
+    }
 }
