@@ -246,6 +246,173 @@ TA3ScreenGraphic* AddA3CompanyLogo(const QString& path, const TRect& stored, TA3
     return g;
 }
 
+namespace {
+
+TA3ScreenGraphic* existingTable(TA3GraphicList& graphics, TA3GraphicType kind)
+{
+    for (TA3ScreenGraphic& g : graphics)
+        if (g.IsSchedule && g.GraphicType == kind)
+            return &g;
+    return nullptr;
+}
+
+TA3ScreenGraphic* existingOf(TA3GraphicList& graphics, TA3GraphicType kind)
+{
+    for (TA3ScreenGraphic& g : graphics)
+        if (g.GraphicType == kind)
+            return &g;
+    return nullptr;
+}
+
+// The pattern of every table: find or make the graphic, draw it when shown
+// (an empty drawing otherwise), place it new at the area's top-right or
+// keep its top-left, then let a stored place win.
+TA3ScreenGraphic* buildTable(TA3GraphicType kind, int part, bool shown, bool cutting, const TRect& stored, int page,
+                             const TRect& area, bool isNew, const TA3PageLayoutRecord& l, TA3GraphicList& graphics,
+                             A3BlockSource& source, int dpi, bool belowSchedule = false)
+{
+    TA3ScreenGraphic* g = isNew ? nullptr : existingTable(graphics, kind);
+    const bool made = g == nullptr;
+    if (made)
+        g = newTable(graphics, kind, cutting);
+    g->PageNumber = page;
+    QSize size(0, 0);
+    if (shown)
+        size = recordTable(source, kind, part, scheduleFont(l), tColor(l.ScheduleFont.FR_Color), dpi, *g,
+                           l.RotateSchedule && (kind == Schedule1 || kind == Schedule2));
+    else
+        g->MetaFile.clear();
+    if (made) {
+        placeTable(*g, size, area, stored);
+        if (belowSchedule && emptyRect(stored))
+            belowFirstSchedule(*g, graphics);
+    } else {
+        g->DrawRect = rectAt(g->DrawRect.Left, g->DrawRect.Top, size);
+        MoveA3RectTo(g->DrawRect, stored);
+    }
+    return g;
+}
+
+} // namespace
+
+TA3ScreenGraphic* BuildA3MemberSchedule(const TRect& area, bool isNew, const TA3PageLayoutRecord& l,
+                                        TA3GraphicList& graphics, A3BlockSource& source, int dpi, int part)
+{
+    const bool second = part == 2;
+    return buildTable(second ? Schedule2 : Schedule1, part, l.ShowSchedule, false,
+                      second ? l.ScheduleRect2 : l.ScheduleRect1,
+                      second ? l.SchedulePageNumber2 : l.SchedulePageNumber1, area, isNew, l, graphics, source, dpi);
+}
+
+TA3ScreenGraphic* BuildA3CuttingSchedule(const TRect& area, bool isNew, const TA3PageLayoutRecord& l,
+                                         TA3GraphicList& graphics, A3BlockSource& source, int dpi)
+{
+    return buildTable(CuttingSchedule, 0, l.ShowCuttingSchedule, true, l.CuttingScheduleRect, 1, area, isNew, l,
+                      graphics, source, dpi);
+}
+
+TA3ScreenGraphic* BuildA3JoistSpacing(const TRect& area, bool isNew, const TA3PageLayoutRecord& l,
+                                      TA3GraphicList& graphics, A3BlockSource& source, int dpi)
+{
+    return buildTable(JoistSpacing, 0, l.ShowJoistSpacing, false, l.JoistSpacingRect, 1, area, isNew, l, graphics,
+                      source, dpi);
+}
+
+TA3ScreenGraphic* BuildA3LoadTable(const TRect& area, bool isNew, const TA3PageLayoutRecord& l,
+                                   TA3GraphicList& graphics, A3BlockSource& source, int dpi)
+{
+    return buildTable(LoadTable, 0, l.ShowLoadTable, false, l.LoadTableRect, 1, area, isNew, l, graphics, source, dpi);
+}
+
+TA3ScreenGraphic* BuildA3BracketSchedule(const TRect& area, bool isNew, const TA3PageLayoutRecord& l,
+                                         TA3GraphicList& graphics, A3BlockSource& source, int dpi)
+{
+    return buildTable(BracketSchedule, 0, l.ShowBracketSchedule, false, l.BracketScheduleRect, 1, area, isNew, l,
+                      graphics, source, dpi, true);
+}
+
+TA3ScreenGraphic* BuildA3PenetrationSchedule(const TRect& area, bool isNew, const TA3PageLayoutRecord& l,
+                                             TA3GraphicList& graphics, A3BlockSource& source, int dpi)
+{
+    return buildTable(PenetrationSchedule, 0, l.ShowPenetrationSchedule, false, l.PenetrationScheduleRect,
+                      l.PenetrationSchedulePageNumber, area, isNew, l, graphics, source, dpi, true);
+}
+
+TA3ScreenGraphic* BuildA3WallLegend(const TRect& area, bool isNew, const TA3PageLayoutRecord& l,
+                                    TA3GraphicList& graphics, A3BlockSource& source, int dpi)
+{
+    return buildTable(WallLegend, 0, l.ShowWallLegend, true, l.WallLegendRect, 1, area, isNew, l, graphics, source, dpi);
+}
+
+TA3ScreenGraphic* BuildA3Plan(const TRect& area, bool isNew, const TA3PageLayoutRecord& l, TA3GraphicList& graphics,
+                              A3BlockSource& source, TLumoraSystemData& suite, int dpi)
+{
+    TA3ScreenGraphic* plan = isNew ? nullptr : existingOf(graphics, Plan);
+    const bool made = plan == nullptr;
+    const QSizeF mm = source.PlanExtentMm();
+    const bool toScale = l.ShowPlanToScale || l.PlanRect.width() == 0 || l.PlanRect.height() == 0;
+    QSize size;
+    if (toScale) {
+        const int scale = std::max(1, int(l.PlanScale));
+        size = QSize(int(std::lround(dpi * (mm.width() / scale) / 25.4)), int(std::lround(dpi * (mm.height() / scale) / 25.4)));
+    } else {
+        size = QSize(l.PlanRect.width(), l.PlanRect.height());
+    }
+    if (made) {
+        plan = AddA3ScreenGraphic(true, false, false, graphics, QString(), Plan, false, !toScale, false);
+        plan->DrawRect = rectAt(area.Left, area.Top, size);
+    } else {
+        plan->AllowResize = !toScale;
+        plan->DrawRect = rectAt(plan->DrawRect.Left, plan->DrawRect.Top, size);
+    }
+    plan->PageNumber = 1;
+    A3DrawingCanvas canvas(dpi);
+    canvas.setFont(suiteFont(suite, 8));
+    source.DrawPlan(canvas, size);
+    plan->MetaFile = canvas.data(size);
+    MoveA3RectTo(plan->DrawRect, l.PlanRect);
+    const TRect planRect = plan->DrawRect;
+
+    A3DrawingCanvas legendProbe(dpi);
+    legendProbe.setFont(suiteFont(suite, 8));
+    const QSize legendSize = source.DrawLegend(legendProbe);
+    TA3ScreenGraphic* legend = made ? nullptr : existingOf(graphics, Legend);
+    if (!legendSize.isEmpty()) {
+        const bool newLegend = legend == nullptr;
+        if (newLegend)
+            legend = AddA3ScreenGraphic(true, false, false, graphics, QString(), Legend, false, false, false);
+        legend->PageNumber = 1;
+        A3DrawingCanvas lc(dpi);
+        lc.setFont(suiteFont(suite, 8));
+        source.DrawLegend(lc);
+        legend->MetaFile = lc.data(legendSize);
+        legend->DrawRect = newLegend ? rectAt(planRect.Right, planRect.Top, legendSize)
+                                     : rectAt(legend->DrawRect.Left, legend->DrawRect.Top, legendSize);
+        MoveA3RectTo(legend->DrawRect, l.LegendRect);
+    } else if (legend) {
+        legend->MetaFile.clear();
+        legend->DrawRect = rectAt(legend->DrawRect.Left, legend->DrawRect.Top, QSize(0, 0));
+    }
+
+    TA3ScreenGraphic* title = made ? nullptr : existingOf(graphics, Title);
+    const bool newTitle = title == nullptr;
+    if (newTitle)
+        title = AddA3ScreenGraphic(true, false, false, graphics, QString(), Title, false, false, false);
+    title->PageNumber = 1;
+    A3DrawingCanvas tc(dpi);
+    QFont tf = suiteFont(suite, 12, true);
+    tf.setUnderline(true);
+    tc.setFont(tf);
+    const QString heading = source.Heading();
+    const QSize titleSize(GetMyTextWidth(tc, heading), GetMyTextHeight(tc, heading));
+    tc.textOut(0, 0, heading);
+    title->MetaFile = tc.data(titleSize);
+    title->DrawRect = newTitle ? rectAt(planRect.Left, planRect.Bottom, titleSize)
+                               : rectAt(title->DrawRect.Left, title->DrawRect.Top, titleSize);
+    MoveA3RectTo(title->DrawRect, l.TitleRect);
+    return plan;
+}
+
 A3SheetBuild BuildA3Sheet(const QString& programFolder, int availableWidth, int availableHeight, bool keepRegion,
                           TA3LeaderList& leaders, TA3GraphicList& graphics, A3BlockSource& source,
                           TLumoraSystemData& suite, const TLumoraClientdata& job, const TA3PageLayoutRecord& layout,
@@ -288,86 +455,20 @@ A3SheetBuild BuildA3Sheet(const QString& programFolder, int availableWidth, int 
         build.ClipRegion.clear();
     const TRect& area = build.Area;
 
-    // the tables
-    const QFont tableFont = scheduleFont(l);
-    auto table = [&](TA3GraphicType kind, int part, bool shown, bool cutting, const TRect& stored, int page) {
-        TA3ScreenGraphic* g = newTable(graphics, kind, cutting);
-        g->PageNumber = page;
-        QSize size(0, 0);
-        if (shown)
-            size = recordTable(source, kind, part, tableFont, tColor(l.ScheduleFont.FR_Color), dpi, *g, l.RotateSchedule && (kind == Schedule1 || kind == Schedule2));
-        placeTable(*g, size, area, stored);
-        return g;
-    };
+    // the blocks
     if (l.SplitSchedule) {
-        table(Schedule1, 1, l.ShowSchedule, false, l.ScheduleRect1, l.SchedulePageNumber1);
-        table(Schedule2, 2, l.ShowSchedule, false, l.ScheduleRect2, l.SchedulePageNumber2);
+        BuildA3MemberSchedule(area, true, l, graphics, source, dpi, 1);
+        BuildA3MemberSchedule(area, true, l, graphics, source, dpi, 2);
     } else {
-        table(Schedule1, 0, l.ShowSchedule, false, l.ScheduleRect1, l.SchedulePageNumber1);
+        BuildA3MemberSchedule(area, true, l, graphics, source, dpi, 0);
     }
-    table(CuttingSchedule, 0, l.ShowCuttingSchedule, true, l.CuttingScheduleRect, 1);
-    table(JoistSpacing, 0, l.ShowJoistSpacing, false, l.JoistSpacingRect, 1);
-    table(LoadTable, 0, l.ShowLoadTable, false, l.LoadTableRect, 1);
-    {
-        TA3ScreenGraphic* g = table(BracketSchedule, 0, l.ShowBracketSchedule, false, l.BracketScheduleRect, 1);
-        if (emptyRect(l.BracketScheduleRect))
-            belowFirstSchedule(*g, graphics);
-        TA3ScreenGraphic* p = table(PenetrationSchedule, 0, l.ShowPenetrationSchedule, false, l.PenetrationScheduleRect,
-                                    l.PenetrationSchedulePageNumber);
-        if (emptyRect(l.PenetrationScheduleRect))
-            belowFirstSchedule(*p, graphics);
-    }
-
-    // the plan, its legend and heading
-    {
-        const QSizeF mm = source.PlanExtentMm();
-        const bool toScale = l.ShowPlanToScale || l.PlanRect.width() == 0 || l.PlanRect.height() == 0;
-        QSize size;
-        if (toScale) {
-            const int scale = std::max(1, int(l.PlanScale));
-            size = QSize(int(std::lround(dpi * (mm.width() / scale) / 25.4)),
-                         int(std::lround(dpi * (mm.height() / scale) / 25.4)));
-        } else {
-            size = QSize(l.PlanRect.width(), l.PlanRect.height());
-        }
-        TA3ScreenGraphic* plan = AddA3ScreenGraphic(true, false, false, graphics, QString(), Plan, false, !toScale, false);
-        plan->PageNumber = 1;
-        A3DrawingCanvas canvas(dpi);
-        canvas.setFont(suiteFont(suite, 8));
-        source.DrawPlan(canvas, size);
-        plan->MetaFile = canvas.data(size);
-        plan->DrawRect = rectAt(area.Left, area.Top, size);
-        MoveA3RectTo(plan->DrawRect, l.PlanRect);
-        const TRect planRect = plan->DrawRect;
-
-        A3DrawingCanvas legendProbe(dpi);
-        legendProbe.setFont(suiteFont(suite, 8));
-        const QSize legendSize = source.DrawLegend(legendProbe);
-        if (!legendSize.isEmpty()) {
-            TA3ScreenGraphic* legend = AddA3ScreenGraphic(true, false, false, graphics, QString(), Legend, false, false, false);
-            legend->PageNumber = 1;
-            A3DrawingCanvas lc(dpi);
-            lc.setFont(suiteFont(suite, 8));
-            source.DrawLegend(lc);
-            legend->MetaFile = lc.data(legendSize);
-            legend->DrawRect = rectAt(planRect.Right, planRect.Top, legendSize);
-            MoveA3RectTo(legend->DrawRect, l.LegendRect);
-        }
-
-        TA3ScreenGraphic* title = AddA3ScreenGraphic(true, false, false, graphics, QString(), Title, false, false, false);
-        title->PageNumber = 1;
-        A3DrawingCanvas tc(dpi);
-        QFont tf = suiteFont(suite, 12, true);
-        tf.setUnderline(true);
-        tc.setFont(tf);
-        const QString heading = source.Heading();
-        const QSize titleSize(GetMyTextWidth(tc, heading), GetMyTextHeight(tc, heading));
-        tc.textOut(0, 0, heading);
-        title->MetaFile = tc.data(titleSize);
-        title->DrawRect = rectAt(planRect.Left, planRect.Bottom, titleSize);
-        MoveA3RectTo(title->DrawRect, l.TitleRect);
-    }
-    table(WallLegend, 0, l.ShowWallLegend, true, l.WallLegendRect, 1);
+    BuildA3CuttingSchedule(area, true, l, graphics, source, dpi);
+    BuildA3JoistSpacing(area, true, l, graphics, source, dpi);
+    BuildA3LoadTable(area, true, l, graphics, source, dpi);
+    BuildA3BracketSchedule(area, true, l, graphics, source, dpi);
+    BuildA3PenetrationSchedule(area, true, l, graphics, source, dpi);
+    BuildA3Plan(area, true, l, graphics, source, suite, dpi);
+    BuildA3WallLegend(area, true, l, graphics, source, dpi);
 
     // details, labels, leaders, logo
     for (const QString& e : l.ConnDiagram) {

@@ -83,6 +83,31 @@ A3SheetBuild BuildA3Sheet(const QString& programFolder, int availableWidth, int 
                           TLumoraSystemData& suite, const TLumoraClientdata& job, const TA3PageLayoutRecord& layout,
                           KXCanvas& measure, const A3PrinterMetrics& metrics, int sheet);
 
+// The block builders. With isNew they append a new graphic placed at the
+// area's top-right (the plan at its top-left); otherwise they redraw the
+// existing graphic of their kind in place (keeping its top-left corner) and
+// append one only when none exists. A stored rectangle of the layout then
+// moves the graphic there. A block whose option is off keeps an empty
+// graphic, so that turning the option on redraws it in place. The member
+// schedule builds `part` 0 (whole), 1 or 2 (the halves of a split one).
+TA3ScreenGraphic* BuildA3MemberSchedule(const TRect& area, bool isNew, const TA3PageLayoutRecord& layout,
+                                        TA3GraphicList& graphics, A3BlockSource& source, int dpi, int part);
+TA3ScreenGraphic* BuildA3CuttingSchedule(const TRect& area, bool isNew, const TA3PageLayoutRecord& layout,
+                                         TA3GraphicList& graphics, A3BlockSource& source, int dpi);
+TA3ScreenGraphic* BuildA3JoistSpacing(const TRect& area, bool isNew, const TA3PageLayoutRecord& layout,
+                                      TA3GraphicList& graphics, A3BlockSource& source, int dpi);
+TA3ScreenGraphic* BuildA3LoadTable(const TRect& area, bool isNew, const TA3PageLayoutRecord& layout,
+                                   TA3GraphicList& graphics, A3BlockSource& source, int dpi);
+TA3ScreenGraphic* BuildA3BracketSchedule(const TRect& area, bool isNew, const TA3PageLayoutRecord& layout,
+                                         TA3GraphicList& graphics, A3BlockSource& source, int dpi);
+TA3ScreenGraphic* BuildA3PenetrationSchedule(const TRect& area, bool isNew, const TA3PageLayoutRecord& layout,
+                                             TA3GraphicList& graphics, A3BlockSource& source, int dpi);
+TA3ScreenGraphic* BuildA3WallLegend(const TRect& area, bool isNew, const TA3PageLayoutRecord& layout,
+                                    TA3GraphicList& graphics, A3BlockSource& source, int dpi);
+// The plan with its legend and heading, redrawn together in place.
+TA3ScreenGraphic* BuildA3Plan(const TRect& area, bool isNew, const TA3PageLayoutRecord& layout,
+                              TA3GraphicList& graphics, A3BlockSource& source, TLumoraSystemData& suite, int dpi);
+
 // A standard detail from the program's "DXF" folder: only a plain file
 // name is taken (a path or ".." gets the missing-file message). Nothing
 // when the file is missing or a graphic of that name exists.

@@ -517,3 +517,33 @@ TEST_F(Sheet, ShippedDetailsAndLogoAreReadAsVectors)
             dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 200);
 }
+
+TEST_F(Sheet, BuildersRedrawTheirGraphicInPlaceWhenAnOptionChanges)
+{
+    const A3SheetBuild b = build();
+    const size_t count = graphics.size();
+    for (TA3ScreenGraphic& g : graphics)
+        if (g.GraphicType == Schedule1 || g.GraphicType == LoadTable || g.GraphicType == Plan)
+            g.DrawRect = sized(1000 + g.ScreenSearchID, 1000, g.DrawRect.width(), g.DrawRect.height());
+    const int loadID = one(LoadTable).ScreenSearchID;
+
+    layout.ShowLoadTable = false;
+    TA3ScreenGraphic* load = BuildA3LoadTable(b.Area, false, layout, graphics, source, 300);
+    EXPECT_EQ(graphics.size(), count);
+    EXPECT_EQ(load->ScreenSearchID, loadID);
+    EXPECT_EQ(load->DrawRect, sized(1000 + loadID, 1000, 0, 0));
+    layout.ShowLoadTable = true;
+    load = BuildA3LoadTable(b.Area, false, layout, graphics, source, 300);
+    EXPECT_EQ(load->DrawRect, sized(1000 + loadID, 1000, 600, 250));
+
+    layout.ShowPlanToScale = false;
+    layout.PlanRect = TRect{0, 0, 0, 0};
+    TA3ScreenGraphic* plan = BuildA3Plan(b.Area, false, layout, graphics, source, suite, 300);
+    EXPECT_EQ(graphics.size(), count) << "legend and heading redrawn, not added";
+    EXPECT_EQ(plan->DrawRect.Left, 1000 + plan->ScreenSearchID);
+    EXPECT_TRUE(plan->AllowResize == false) << "no stored plan rectangle: still to scale";
+
+    // with new = true a second graphic is made
+    BuildA3LoadTable(b.Area, true, layout, graphics, source, 300);
+    EXPECT_EQ(ofKind(LoadTable).size(), 2);
+}
