@@ -159,6 +159,25 @@ void A3DrawingCanvas::drawSvg(const QRect& box, const QByteArray& svg)
            {}, {}});
 }
 
+QRect A3DrawingCanvas::bounds() const
+{
+    QRect box;
+    for (const Op& op : m_ops) {
+        if (op.kind == Text && !op.points.isEmpty()) {
+            m_measure.setFont(op.font);
+            QSize extent = m_measure.textExtent(op.text);
+            if (!extent.isValid())
+                extent = QSize(0, 0);
+            box |= QRect(op.points[0], extent.isEmpty() ? QSize(1, 1) : extent);
+            continue;
+        }
+        const int n = op.kind == RoundRect ? 2 : int(op.points.size());
+        for (int i = 0; i < n; ++i)
+            box |= QRect(op.points[i], QSize(1, 1));
+    }
+    return box;
+}
+
 QByteArray A3DrawingCanvas::data(QSize size) const
 {
     QByteArray bytes;

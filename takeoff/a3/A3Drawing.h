@@ -38,6 +38,9 @@ public:
     // resolution.
     QByteArray data(QSize size) const;
     int count() const { return int(m_ops.size()); }
+    // The box that holds everything drawn so far (texts by their extent);
+    // empty when nothing was drawn.
+    QRect bounds() const;
 
     enum Kind : quint8 { Text, Line, Rectangle, Ellipse, Arc, RoundRect, Polygon, Picture, Svg };
     struct Op {

@@ -1,6 +1,7 @@
 #include "takeoff/a3/A3TakeoffSource.h"
 
 #include "core/print/KXCanvas.h"
+#include "takeoff/a3/A3Drawing.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
@@ -146,7 +147,15 @@ QSize A3TakeoffBlockSource::DrawLegend(KXCanvas& canvas)
     TBlockingScheduleArray blocking;
     TakeOffOutPut1::DisplayLegend(canvas, m_topMount, m_faceMount, m_scheduleRef, false, m_loadBearing,
                                   m_takeoff.GetFloorPlan(m_floor), false, loc, blocking, m_settings, m_takeoff, m_floor);
-    return QSize(std::max(1, loc.BotX - loc.TopX), std::max(1, loc.BotY));
+    // the legend reports only its height: its width is what it drew
+    int width = loc.BotX - loc.TopX;
+    int height = loc.TopY;
+    if (const auto* recorded = dynamic_cast<const A3DrawingCanvas*>(&canvas)) {
+        const QRect drawn = recorded->bounds();
+        width = std::max(width, drawn.right() + 1);
+        height = std::max(height, drawn.bottom() + 1);
+    }
+    return QSize(std::max(1, width), std::max(1, height));
 }
 
 QString A3TakeoffBlockSource::Heading()

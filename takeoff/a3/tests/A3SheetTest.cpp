@@ -547,3 +547,28 @@ TEST_F(Sheet, BuildersRedrawTheirGraphicInPlaceWhenAnOptionChanges)
     BuildA3LoadTable(b.Area, true, layout, graphics, source, 300);
     EXPECT_EQ(ofKind(LoadTable).size(), 2);
 }
+
+TEST(A3Drawing, BoundsAndReplayStretchIntoTheBox)
+{
+    ensureGuiApp();
+    A3DrawingCanvas c(300);
+    c.moveTo(10, 20);
+    c.lineTo(110, 220);
+    c.rectangle(50, 50, 60, 60);
+    EXPECT_EQ(c.bounds(), QRect(QPoint(10, 20), QPoint(110, 220)));
+    PlanRecordingCanvas out;
+    // 200 x 400 drawn into a box twice as large, at (1000, 1000)
+    ReplayA3Drawing(c.data(QSize(200, 400)), out, QRect(1000, 1000, 400, 800));
+    ASSERT_EQ(out.lines.size(), 1);
+    EXPECT_EQ(out.lines[0].from, QPoint(1020, 1040));
+    EXPECT_EQ(out.lines[0].to, QPoint(1220, 1440));
+    ASSERT_EQ(out.rectangles.size(), 1);
+    EXPECT_EQ(out.rectangles[0], QRect(QPoint(1100, 1100), QPoint(1120, 1120)));
+    // damaged lists draw nothing and do not crash
+    PlanRecordingCanvas none;
+    QByteArray bytes = c.data(QSize(200, 400));
+    for (int cut : {0, 4, 12, int(bytes.size()) / 2})
+        ReplayA3Drawing(bytes.left(cut), none, QRect(0, 0, 10, 10));
+    ReplayA3Drawing(QByteArray("garbage"), none, QRect(0, 0, 10, 10));
+    EXPECT_LE(none.lines.size(), 1) << "at most the one line of the half list";
+}
