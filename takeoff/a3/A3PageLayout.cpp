@@ -84,10 +84,11 @@ QString scaledEntry(const QString& entry, int count, double f)
     return parts.join(QLatin1Char(' '));
 }
 
-void readList(const TKXIniFile& ini, const QString& section, const QString& word, QStringList& list)
+void readList(const TKXIniFile& ini, const QString& section, const QString& word, QStringList& list, int keys)
 {
     list.clear();
-    const int n = ini.ReadInteger(section, QStringLiteral("Num") + word, 0);
+    // a count beyond the keys the section holds names entries that are not there
+    const int n = std::min(ini.ReadInteger(section, QStringLiteral("Num") + word, 0), keys);
     for (int i = 0; i < n; ++i) {
         const QString entry = ini.ReadString(section, QString::number(i) + word, QString());
         if (!entry.isEmpty())
@@ -144,6 +145,9 @@ void LoadA3PageLayout(const QString& path, const QString& jobName, int floor, TA
     DefaultA3PageLayout(layout, suite, takeoff);
     const TKXIniFile ini(LayoutFileName(path, jobName));
     const QString s = QString::number(floor);
+    QStringList sectionKeys;
+    ini.ReadSection(s, sectionKeys);
+    const int keys = int(sectionKeys.size());
     auto b = [&](const char* key, bool& field) { field = ini.ReadBool(s, QLatin1String(key), field); };
     auto i = [&](const char* key, qint32& field) { field = ini.ReadInteger(s, QLatin1String(key), field); };
     auto r = [&](const char* key, TRect& field) { field = readRect(ini, s, QLatin1String(key), field); };
@@ -191,12 +195,12 @@ void LoadA3PageLayout(const QString& path, const QString& jobName, int floor, TA
         layout.ScheduleFont.FR_size = ini.ReadInteger(s, QStringLiteral("ScheduleFontSize"), 8);
         layout.ScheduleFont.FR_Color = ini.ReadInteger(s, QStringLiteral("ScheduleFontColor"), 0);
     }
-    readList(ini, s, QStringLiteral("ConnDiagram"), layout.ConnDiagram);
+    readList(ini, s, QStringLiteral("ConnDiagram"), layout.ConnDiagram, keys);
     i("SchedulePageNumber1", layout.SchedulePageNumber1);
     i("SchedulePageNumber2", layout.SchedulePageNumber2);
     i("PenetrationSchedulePageNumber", layout.PenetrationSchedulePageNumber);
-    readList(ini, s, QStringLiteral("ConnLabel"), layout.ConnLabel);
-    readList(ini, s, QStringLiteral("ConnLeader"), layout.ConnLeader);
+    readList(ini, s, QStringLiteral("ConnLabel"), layout.ConnLabel, keys);
+    readList(ini, s, QStringLiteral("ConnLeader"), layout.ConnLeader, keys);
     i("PaperSize", layout.PaperSize);
     i("PrinterDPI", layout.PrinterDPI);
 }

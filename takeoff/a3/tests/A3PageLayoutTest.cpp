@@ -299,3 +299,13 @@ TEST(A3Lists, MoveRectKeepsSizeAndIgnoresAnEmptyStoredRect)
     MoveA3RectTo(r, TRect{300, 400, 301, 401});
     EXPECT_EQ(r, (TRect{300, 400, 400, 450}));
 }
+
+TEST_F(A3Layout, AHugeEntryCountReadsOnlyTheEntriesThere)
+{
+    dir.write(QStringLiteral("Job12.TA3"), "[1]\nNumConnDiagram=2147483647\n0ConnDiagram=F1.WMF 1 2 3 4 1\n"
+                                           "NumConnLabel=-5\nNumConnLeader=999999999\n");
+    const TA3PageLayoutRecord l = load(1);
+    EXPECT_EQ(l.ConnDiagram, QStringList{"F1.WMF 1 2 3 4 1"});
+    EXPECT_TRUE(l.ConnLabel.isEmpty());
+    EXPECT_TRUE(l.ConnLeader.isEmpty());
+}
