@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +143,23 @@ A3PrinterMetrics A3PaperMetrics(int paperSize, bool landscape, int dpi)
     A3PrinterMetrics m;
     m.PhysicalPageWidth = w;
     m.PhysicalPageHeight = h;
+    m.PrinterPixelsPerInchX = dpi;
+    return m;
+}
+
+A3PrinterMetrics A3DeviceMetrics(const QPagedPaintDevice& device)
+{
+    const int dpi = std::max(1, device.logicalDpiX());
+    const QPageLayout page = device.pageLayout();
+    const QRect full = page.fullRectPixels(dpi);
+    const QRect paint = page.paintRectPixels(dpi);
+    A3PrinterMetrics m;
+    m.PhysicalPageWidth = full.width();
+    m.PhysicalPageHeight = full.height();
+    m.PhysicalOffsetX = paint.left() - full.left();
+    m.PhysicalOffsetY = paint.top() - full.top();
+    m.UnprintableRight = full.right() - paint.right();
+    m.UnprintableBottom = full.bottom() - paint.bottom();
     m.PrinterPixelsPerInchX = dpi;
     return m;
 }
@@ -646,8 +664,10 @@ bool PrintA3Sheet(TKELVRAPrinter& printer, const QString& programFolder, const T
                 printer.NewPageDC(m);
             }
             KXCanvas& canvas = printer.GetCanvas();
-            const A3PrinterMetrics metrics =
+            A3PrinterMetrics metrics =
                 A3PaperMetrics(layout.PaperSize, landscape[sheet], std::max(1, canvas.logicalDpiY()));
+            if (auto* paged = dynamic_cast<QPagedPaintDevice*>(printer.GetHandle()))
+                metrics = A3DeviceMetrics(*paged);
             drawA3Page(canvas, metrics, QPoint(metrics.PhysicalOffsetX, metrics.PhysicalOffsetY), sheet, programFolder,
                        graphics, job, layout, suite, leaders);
         }

@@ -12,6 +12,7 @@
 #include <functional>
 
 class KXCanvas;
+class QPagedPaintDevice;
 class KXPdfDocument;
 class TKELVRAPrinter;
 struct TDeviceMode;
@@ -37,6 +38,9 @@ struct A3PrinterMetrics {
 // The page of `paperSize` (0 A0, 1 A1, 2 A2, 3 A3) in the orientation at
 // `dpi`, without unprintable margins (a PDF page).
 A3PrinterMetrics A3PaperMetrics(int paperSize, bool landscape, int dpi);
+// The page of a printer or PDF writer as its page layout gives it: the
+// margins it cannot print on are the offsets.
+A3PrinterMetrics A3DeviceMetrics(const QPagedPaintDevice& device);
 
 // What the blocks of a floor show. The sheet build asks each block to draw
 // itself at (0, 0) of a canvas and give its size; it draws each block twice,

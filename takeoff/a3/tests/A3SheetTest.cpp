@@ -13,6 +13,8 @@
 #include "testsupport/TestFolder.h"
 
 #include <QDir>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -571,4 +573,23 @@ TEST(A3Drawing, BoundsAndReplayStretchIntoTheBox)
         ReplayA3Drawing(bytes.left(cut), none, QRect(0, 0, 10, 10));
     ReplayA3Drawing(QByteArray("garbage"), none, QRect(0, 0, 10, 10));
     EXPECT_LE(none.lines.size(), 1) << "at most the one line of the half list";
+}
+
+TEST(A3Paper, APrintersMarginsAreItsOffsets)
+{
+    ensureGuiApp();
+    QTemporaryDir tmp;
+    QPdfWriter writer(tmp.filePath("m.pdf"));
+    writer.setResolution(300);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(10, 5, 20, 15),
+                                     QPageLayout::Millimeter));
+    const A3PrinterMetrics m = A3DeviceMetrics(writer);
+    // Qt gives the page in whole points (1191 x 842), a dot or two over the millimetres
+    EXPECT_NEAR(m.PhysicalPageWidth, 4961, 3);
+    EXPECT_NEAR(m.PhysicalPageHeight, 3508, 3);
+    EXPECT_NEAR(m.PhysicalOffsetX, 118, 3); // 10 mm
+    EXPECT_NEAR(m.PhysicalOffsetY, 59, 3);  // 5 mm
+    EXPECT_NEAR(m.UnprintableRight, 236, 3);
+    EXPECT_NEAR(m.UnprintableBottom, 177, 3);
+    EXPECT_EQ(m.PrinterPixelsPerInchX, 300);
 }
