@@ -13,7 +13,7 @@ packages=(
     fonts-liberation2 xvfb xauth poppler-utils qpdf xdg-utils
     libxml2-utils python3-olefile
     python3-ezdxf
-    libwmf-bin
+    libwmf-bin gsfonts qt6-svg-dev
     python3-pil
     fp-compiler fp-units-fcl
 )

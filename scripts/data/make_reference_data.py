@@ -927,6 +927,117 @@ def user_timber_list():
     ])
 
 
+# ---- standard details and the product logo as placeable Windows metafiles --
+
+class Wmf:
+    """A small placeable metafile: pens, a font, lines, boxes and texts in
+    logical units of 1/1440 inch (the Aldus header's Inch)."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.records = []
+        self.objects = 0
+        self.record(0x020B, struct.pack("<hh", 0, 0))            # SetWindowOrg
+        self.record(0x020C, struct.pack("<hh", height, width))   # SetWindowExt
+        self.record(0x0102, struct.pack("<H", 1))                # SetBkMode transparent
+
+    def record(self, function, params=b""):
+        if len(params) % 2:
+            params += b"\0"
+        self.records.append(struct.pack("<IH", 3 + len(params) // 2, function) + params)
+
+    def pen(self, width, colour=0):
+        self.record(0x02FA, struct.pack("<HhhI", 0, width, 0, colour))
+        self.record(0x012D, struct.pack("<H", self.objects))
+        self.objects += 1
+
+    def font(self, height, bold=False, face="Arial"):
+        name = face.encode("cp1252")[:31] + b"\0"
+        self.record(0x02FB, struct.pack("<hhhhhBBBBBBBB", -height, 0, 0, 0, 700 if bold else 400,
+                                        0, 0, 0, 0, 0, 0, 0, 0) + name)
+        self.record(0x012D, struct.pack("<H", self.objects))
+        self.objects += 1
+
+    def line(self, *points):
+        self.record(0x0325, struct.pack("<h", len(points)) + b"".join(struct.pack("<hh", x, y) for x, y in points))
+
+    def box(self, left, top, right, bottom):
+        self.line((left, top), (right, top), (right, bottom), (left, bottom), (left, top))
+
+    def text(self, x, y, text):
+        data = text.encode("cp1252")
+        padded = data + (b"\0" if len(data) % 2 else b"")
+        self.record(0x0521, struct.pack("<h", len(data)) + padded + struct.pack("<hh", y, x))
+
+    def bytes(self):
+        body = b"".join(self.records) + struct.pack("<IH", 3, 0)
+        largest = max(len(r) for r in self.records) // 2
+        header = struct.pack("<HHHIHIH", 1, 9, 0x0300, (18 + len(body)) // 2, self.objects, largest, 0)
+        words = struct.unpack("<10H", struct.pack("<IHhhhhHI", 0x9AC6CDD7, 0, 0, 0, self.width, self.height,
+                                                   1440, 0))
+        checksum = 0
+        for w in words:
+            checksum ^= w
+        placeable = struct.pack("<IHhhhhHIH", 0x9AC6CDD7, 0, 0, 0, self.width, self.height, 1440, 0, checksum)
+        return placeable + header + body
+
+
+def i_joist(w, x, top, depth, flange=60, web=16):
+    """An I-joist section, `flange` wide flanges, centred on x."""
+    half = flange // 2
+    w.box(x - half, top, x + half, top + 60)
+    w.box(x - half, top + depth - 60, x + half, top + depth)
+    w.line((x - web // 2, top + 60), (x - web // 2, top + depth - 60))
+    w.line((x + web // 2, top + 60), (x + web // 2, top + depth - 60))
+
+
+def detail_f26():
+    """Rafter cut onto an I-joist: the joist on its wall plate, the rafter's
+    birdsmouth on the joist's top flange and the fixing."""
+    w = Wmf(4320, 3600)
+    w.pen(20)
+    w.box(600, 2400, 3720, 2700)                      # wall plate
+    i_joist(w, 1800, 1560, 840, flange=720, web=60)   # joist along its length
+    w.pen(30)
+    w.line((300, 600), (1800, 1560), (2400, 1560), (4020, 2600))  # rafter with its cut
+    w.pen(10)
+    w.line((2100, 1200), (2100, 1500))
+    w.font(180, bold=True)
+    w.text(300, 150, "F26")
+    w.font(120)
+    w.text(300, 3150, "RAFTER CUT ONTO I-JOIST: SKEW NAIL 2/3.15 DIA, FULL BEARING ON TOP FLANGE")
+    return w.bytes()
+
+
+def detail_f8():
+    """Compression blocks under a point load: two blocks either side of the
+    I-joist web, full depth, tight under the top flange."""
+    w = Wmf(4320, 3600)
+    w.pen(20)
+    i_joist(w, 2160, 900, 1800, flange=900, web=90)
+    w.pen(30)
+    w.box(1710, 960, 2115, 2640)
+    w.box(2205, 960, 2610, 2640)
+    w.pen(10)
+    w.line((2160, 300), (2160, 900))
+    w.line((2060, 780), (2160, 900), (2260, 780))
+    w.font(180, bold=True)
+    w.text(300, 150, "F8")
+    w.font(120)
+    w.text(300, 3150, "COMPRESSION BLOCKS BOTH SIDES OF THE WEB UNDER POINT LOADS")
+    return w.bytes()
+
+
+def product_logo():
+    w = Wmf(5760, 1440)
+    w.pen(40, 0x00804000)
+    w.box(60, 60, 5700, 1380)
+    w.line((360, 1100), (1000, 340), (1640, 1100))
+    w.font(720, bold=True)
+    w.text(1900, 300, "LUMORA")
+    return w.bytes()
+
+
 def main():
     os.makedirs(DATA, exist_ok=True)
     timber = timber_database()
@@ -944,6 +1055,10 @@ def main():
     write("NoteFile.Dta", notes)
     write("NoteFile.sys", scramble(notes))
     steel()
+    os.makedirs(os.path.join(DATA, "DXF"), exist_ok=True)
+    write(os.path.join("DXF", "F26.WMF"), detail_f26())
+    write(os.path.join("DXF", "F8.WMF"), detail_f8())
+    write("LMRLOGO.WMF", product_logo())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,171 @@
+#include "takeoff/a3/A3TakeoffSource.h"
+
+#include "core/print/KXCanvas.h"
+#include "takeoff/a3/A3Drawing.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/settings/TakeoffSystemDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "takeoff/outputs/TakeOffOutPut1.h"
+#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitOrder.h"
+#include "takeoff/outputs/TakeOffPrintUnitPrintCheck.h"
+#include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
+#include "takeoff/outputs/TakeOffPrintUnitSchedules2.h"
+#include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
+
+#include <algorithm>
+
+A3TakeoffBlockSource::A3TakeoffBlockSource(const QString& programFolder, int floor, TTakeoffData& takeoff,
+                                           const TTakeoffSystemdata& takeoffSettings, TLumoraSystemData& suite,
+                                           TLumoraClientdata& job, const TA3PageLayoutRecord& layout,
+                                           QList<TSchedulePointer>& memberSchedule, QStringList& cuttingLines)
+    : m_folder(programFolder), m_floor(floor), m_takeoff(takeoff), m_settings(takeoffSettings), m_suite(suite),
+      m_job(job), m_layout(layout), m_schedule(memberSchedule), m_cutting(cuttingLines)
+{
+}
+
+QSize A3TakeoffBlockSource::DrawTable(TA3GraphicType kind, int part, KXCanvas& canvas)
+{
+    const MaterialCodeTypeSet mct = m_job.GetMaterialCodeType();
+    int height = 0;
+    int width = 0;
+    PrintLocRec area{0, 0, 0, 0, 0};
+    switch (kind) {
+    case Schedule1:
+    case Schedule2: {
+        TselectRectList rects;
+        const bool lengths = m_layout.ShowLengths_Count_JoistNumber;
+        if (!TakeOffPrintUnit::DisplaySchedule(canvas, nullptr, nullptr, height, width, m_floor,
+                                               m_takeoff.GetNumberOfFloors(), m_schedule, false, false,
+                                               m_layout.ShowSupport, m_layout.ShowNotes, true, lengths, false, lengths,
+                                               lengths, part != 0, part != 2, 'S', 1, 0, nullptr, m_folder, &m_job,
+                                               &m_suite, &m_takeoff, rects, area))
+            return QSize();
+        return QSize(width, height);
+    }
+    case CuttingSchedule: {
+        if (m_cutting.isEmpty())
+            return QSize();
+        QStringList lines = m_cutting;
+        int maxY = 0;
+        int maxX = 0;
+        TakeOffPrintUnit::ShowCuttingSchedule(canvas, nullptr, nullptr, nullptr, maxY, maxX, false, m_floor, 0, 0, 0,
+                                              &m_takeoff, &m_suite, &m_job, lines, 'S', area, m_folder);
+        return QSize(maxX, maxY);
+    }
+    case JoistSpacing: {
+        area.BotX = 0;
+        int bottom = 0;
+        TakeOffPrintUnit::ShowJoistLegend(mct, canvas, area, m_takeoff, m_floor, m_folder, bottom);
+        return bottom > 0 ? QSize(std::abs(area.BotX), bottom) : QSize();
+    }
+    case LoadTable: {
+        TakeOffPrintUnit::ShowLoadTable(canvas, mct, false, m_takeoff, area);
+        return area.TopY > 0 ? QSize(area.BotX - area.TopX, area.TopY) : QSize();
+    }
+    case BracketSchedule: {
+        QList<TBracketSchedulePointer> brackets = TakeOffScheduleUnit::SetBracketScheduleList(m_folder, m_floor, m_schedule);
+        if (brackets.isEmpty())
+            return QSize();
+        TakeOffPrintUnit::ShowBracketSchedule(&canvas, canvas, nullptr, u'S', &m_suite, &m_takeoff, &m_job, nullptr,
+                                              m_floor, 1, 0, m_folder, height, width, brackets);
+        TakeOffScheduleUnit::DisposeBracketScheduleList(brackets);
+        return QSize(width, height);
+    }
+    case PenetrationSchedule:
+        if (!TakeOffPrintUnit::DisplayPenetrationSchedule(canvas, canvas, nullptr, height, width, m_floor, m_schedule,
+                                                          true, u'S', 1, 0, nullptr, &m_job, &m_suite, &m_takeoff, area,
+                                                          m_folder))
+            return QSize();
+        return QSize(width, height);
+    case WallLegend: {
+        if (m_walls.isEmpty())
+            return QSize();
+        PrintLocRec legend;
+        TakeOffPrintUnit::ShowWallLegend(&canvas, &m_walls, area, m_takeoff, m_floor, legend);
+        return QSize(legend.BotX - legend.TopX, legend.BotY - legend.TopY);
+    }
+    default:
+        return QSize();
+    }
+}
+
+QSizeF A3TakeoffBlockSource::PlanExtentMm()
+{
+    m_takeoff.RecalcExtents_(m_floor, true);
+    return QSizeF(m_takeoff.GetExtentX() - m_takeoff.GetMinX(), m_takeoff.GetExtentY() - m_takeoff.GetMinY());
+}
+
+void A3TakeoffBlockSource::DrawPlan(KXCanvas& canvas, QSize size)
+{
+    const bool colour = m_suite.GetPrintInColor();
+    m_suite.PutPrintInColor(m_layout.PrintInColor);
+    m_takeoff.RecalcExtents_(m_floor, true);
+    m_takeoff.CacScale(size.height(), size.width(), 0);
+    const int offsetX = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinX());
+    const int offsetY = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinY());
+    m_takeoff.CalcScreenCoordinate_(m_job.GetMaterialCodeType(), offsetX, offsetY, m_floor, m_folder);
+    // the walls of the wall legend: the load-bearing walls a joist area of
+    // the floor sets out from (external first), then every wall with a top
+    // plate grade, each once
+    m_walls.clear();
+    QList<int> setout;
+    if (const TJoistAreaList* areas = m_takeoff.GetJoistData().GetJoistAreaList(m_floor))
+        for (const TJoistData& a : *areas)
+            setout.append(a.JoistSetoutfromElementMark);
+    TTakeoffWallData& walls = m_takeoff.GetTakeoffWallData();
+    auto add = [&](int mark) {
+        const QString text = QString::number(mark);
+        if (!m_walls.contains(text))
+            m_walls.append(text);
+    };
+    for (QList<TWallData>* list : {walls.ExternalList(m_floor), walls.InternalList(m_floor)})
+        if (list)
+            for (const TWallData& w : *list)
+                if (w.LoadBearing && setout.contains(w.SearchMark))
+                    add(w.SearchMark);
+    for (QList<TWallData>* list : {walls.ExternalList(m_floor), walls.InternalList(m_floor)})
+        if (list)
+            for (const TWallData& w : *list)
+                if (!w.TopPlateGrade_.isEmpty() && w.TopPlateGrade_.toUpper() != QStringLiteral("NONE"))
+                    add(w.SearchMark);
+    QList<TSelectReactionPtr> reactions;
+    PrintLocRec loc{0, 0, size.width(), size.height(), 0};
+    TakeOffOutPut1::DrawLines(canvas, m_layout.ShowWallLegend ? &m_walls : nullptr, m_takeoff.GetFloorPlan(m_floor),
+                              false, false, false, false, false, true, true, false, false, true, false, false,
+                              m_floor, loc, m_settings, &m_suite, m_folder, m_takeoff, &m_job, reactions, 1,
+                              m_loadBearing, m_scheduleRef, m_faceMount, m_topMount);
+    m_suite.PutPrintInColor(colour);
+}
+
+QSize A3TakeoffBlockSource::DrawLegend(KXCanvas& canvas)
+{
+    if (!m_loadBearing && !m_scheduleRef && !m_faceMount && !m_topMount)
+        return QSize();
+    PrintLocRec loc{0, 0, 0, 0, 0};
+    TBlockingScheduleArray blocking;
+    TakeOffOutPut1::DisplayLegend(canvas, m_topMount, m_faceMount, m_scheduleRef, false, m_loadBearing,
+                                  m_takeoff.GetFloorPlan(m_floor), false, loc, blocking, m_settings, m_takeoff, m_floor);
+    // the legend reports only its height: its width is what it drew
+    int width = loc.BotX - loc.TopX;
+    int height = loc.TopY;
+    if (const auto* recorded = dynamic_cast<const A3DrawingCanvas*>(&canvas)) {
+        const QRect drawn = recorded->bounds();
+        width = std::max(width, drawn.right() + 1);
+        height = std::max(height, drawn.bottom() + 1);
+    }
+    return QSize(std::max(1, width), std::max(1, height));
+}
+
+QString A3TakeoffBlockSource::Heading()
+{
+    QString text = m_takeoff.GetFloorPlan(m_floor) ? QStringLiteral("FLOOR JOIST PLAN") : QStringLiteral("RAFTER PLAN");
+    TakeOffPrintUnit::SetLevelString(m_floor, text, m_takeoff, false);
+    return text;
+}
+
+bool A3TakeoffBlockSource::RafterCutsToIJoists()
+{
+    return m_takeoff.RafterCutsToIJoistPresent(m_job.GetMaterialCodeType(), m_folder, m_floor);
+}
