@@ -23,6 +23,7 @@ const QString SaveQuestion = QStringLiteral("Do you wish to save the current wor
 TakeoffJobSession::TakeoffJobSession(const QString& SystemPath_)
     : SystemPath(SystemPath_)
     , SystemData(std::make_unique<TLumoraSystemData>(SystemPath_, nullptr))
+    , Installation(ReadInstallationValues(SystemPath_))
 {
     TakeoffSettings.Load(SystemPath);
 }
@@ -74,6 +75,8 @@ TakeoffDialogContext TakeoffJobSession::DialogContext(int CurrentFloor)
     c.TakeoffData = &TakeoffData;
     c.TakeoffSettings = &TakeoffSettings;
     c.CurrentFloor = CurrentFloor;
+    c.VanrUserID = Installation.VanrUserID;
+    c.UseInVantreesOffice = Installation.UseInVantreesOffice;
     return c;
 }
 

@@ -4,6 +4,7 @@
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TUndoDataClass.h"
+#include "dialogs/InstallationValues.h"
 #include "dialogs/TakeoffDialogServices.h"
 
 #include <QSize>
@@ -34,6 +35,8 @@ public:
     TTakeoffData TakeoffData;
     TUndoDataClass UndoData;
     TTakeoffSystemdata TakeoffSettings;
+    // what the installation says of where it runs (read once at start)
+    TInstallationValues Installation;
     // the member model library of the job's country
     QStringList ModelMarks;
     QStringList ModelDescriptions;

@@ -213,3 +213,19 @@ TEST(TakeoffJobSession, AutosaveIntervalIsTheDelayInMinutesOrAnHourWhenTheTimerC
         EXPECT_EQ(session.SystemData->GetAutoSaveDelay(), c.stored);
     }
 }
+
+TEST(TakeoffJobSession, DialogsGetTheInstallationValuesOfTheProgramFolder)
+{
+    TestFolder plain;
+    TakeoffJobSession none(plain.path());
+    EXPECT_EQ(none.DialogContext().VanrUserID, 0);
+    EXPECT_FALSE(none.DialogContext().UseInVantreesOffice);
+
+    TestFolder office;
+    office.write(QStringLiteral("Installation.ini"), "[Installation]\r\nVanrUserID=1\r\nUseInVantreesOffice=1\r\n");
+    TakeoffJobSession session(office.path());
+    const TakeoffDialogContext c = session.DialogContext(2);
+    EXPECT_EQ(c.VanrUserID, 1);
+    EXPECT_TRUE(c.UseInVantreesOffice);
+    EXPECT_EQ(c.CurrentFloor, 2);
+}
