@@ -1,0 +1,448 @@
+#include "takeoff/schedules/TScheduleDlg.h"
+
+#include "core/files/KXFont.h"
+#include "core/print/KXFontMap.h"
+#include "core/print/KXPainterCanvas.h"
+#include "core/print/NewKelvraGraf.h"
+#include "core/text/KelvraCompString.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffOutputs.h"
+#include "takeoff/outputs/TakeOffPrintUnitOrder.h"
+#include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
+#include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
+#include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace ScheduleViewerRules;
+
+// The white surface the schedules are drawn on, as large as the drawing.
+class ScheduleViewerSurface : public QWidget {
+public:
+    explicit ScheduleViewerSurface(TScheduleDlg& Dialog, QWidget* Parent) : QWidget(Parent), m_dialog(Dialog)
+    {
+        setObjectName(QStringLiteral("PaintBox1"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_painting)
+            return;
+        m_painting = true;
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        QSize drawn = size();
+        m_dialog.paintSchedule(painter, drawn);
+        painter.end();
+        const QSize wanted = drawn.expandedTo(parentWidget() ? parentWidget()->size() : QSize());
+        if (wanted != size())
+            resize(wanted);
+        m_painting = false;
+    }
+
+private:
+    TScheduleDlg& m_dialog;
+    bool m_painting = false;
+};
+
+namespace {
+
+const char* const ViewCaptions[] = {"Member Schedule",         "Order Schedule",   "Cutting Schedule",
+                                    "Items By Other Schedule", "Service Schedule", "Bracket Schedule",
+                                    "Penetration Schedule"};
+
+QString moneyText(double value)
+{
+    return KelvraCompString::Real_to_str(value, 0, 2, 2);
+}
+
+} // namespace
+
+TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualLength, QWidget* Parent)
+    : QDialog(Parent), m_context(Context), m_showActualLength(ShowActualLength)
+{
+    setWindowTitle(QStringLiteral("Member Schedule"));
+    auto* top = new QWidget(this);
+    auto* row = new QHBoxLayout(top);
+    row->setContentsMargins(2, 2, 2, 2);
+
+    auto* viewsBox = new QWidget(top);
+    auto* viewsLayout = new QVBoxLayout(viewsBox);
+    viewsLayout->setContentsMargins(0, 0, 0, 0);
+    m_views = new QButtonGroup(this);
+    const char* const names[] = {"MemberScheduleBtn",       "OrderScheduleBtn",   "CuttingScheduleBtn",
+                                 "ItemsByOtherScheduleBtn", "ServiceScheduleBtn", "BracketScheduleBtn",
+                                 "PenetrationScheduleBtn"};
+    for (int i = 0; i < 7; ++i) {
+        auto* b = new QRadioButton(QString::fromLatin1(ViewCaptions[i]), viewsBox);
+        b->setObjectName(QString::fromLatin1(names[i]));
+        m_views->addButton(b, i);
+        m_viewButtons.append(b);
+        viewsLayout->addWidget(b);
+    }
+    row->addWidget(viewsBox);
+
+    auto* floorBox = new QWidget(top);
+    auto* floorLayout = new QVBoxLayout(floorBox);
+    m_lastFloorBtn = new QToolButton(floorBox);
+    m_lastFloorBtn->setObjectName(QStringLiteral("LastFloorBtn"));
+    m_lastFloorBtn->setArrowType(Qt::UpArrow);
+    m_lastFloorBtn->setToolTip(QStringLiteral("View Schedule for last floor"));
+    m_nextFloorBtn = new QToolButton(floorBox);
+    m_nextFloorBtn->setObjectName(QStringLiteral("NextFloorBtn"));
+    m_nextFloorBtn->setArrowType(Qt::DownArrow);
+    m_nextFloorBtn->setToolTip(QStringLiteral("View Schedule for next floor"));
+    floorLayout->addWidget(m_lastFloorBtn);
+    floorLayout->addWidget(m_nextFloorBtn);
+    row->addWidget(floorBox);
+
+    auto* checks = new QWidget(top);
+    auto* checksLayout = new QVBoxLayout(checks);
+    m_showCosts = new QCheckBox(QStringLiteral("Show Costs"), checks);
+    m_showCosts->setObjectName(QStringLiteral("ShowCostsSelect"));
+    m_showUnitCosts = new QCheckBox(QStringLiteral("Show Unit Costs"), checks);
+    m_showUnitCosts->setObjectName(QStringLiteral("ShowUnitCostsSelect"));
+    m_showCodes = new QCheckBox(QStringLiteral("Show Product Codes"), checks);
+    m_showCodes->setObjectName(QStringLiteral("ShowKodrelCodesSelect"));
+    checksLayout->addWidget(m_showCosts);
+    checksLayout->addWidget(m_showUnitCosts);
+    checksLayout->addWidget(m_showCodes);
+    row->addWidget(checks);
+
+    m_shippingPanel = new QWidget(top);
+    m_shippingPanel->setObjectName(QStringLiteral("ShippingCostPanel"));
+    auto* shipping = new QVBoxLayout(m_shippingPanel);
+    shipping->addWidget(new QLabel(QStringLiteral("Freight Cost $"), m_shippingPanel));
+    m_shippingCost = new QLineEdit(m_shippingPanel);
+    m_shippingCost->setObjectName(QStringLiteral("ShippingCost"));
+    shipping->addWidget(m_shippingCost);
+    shipping->addWidget(new QLabel(QStringLiteral("Cost Adjustment $"), m_shippingPanel));
+    m_discount = new QLineEdit(m_shippingPanel);
+    m_discount->setObjectName(QStringLiteral("DiscountEdit"));
+    shipping->addWidget(m_discount);
+    row->addWidget(m_shippingPanel);
+
+    auto* filterBox = new QGroupBox(QStringLiteral("View Order Schedule"), top);
+    filterBox->setObjectName(QStringLiteral("ViewOrderScheduleType"));
+    m_filterBox = filterBox;
+    auto* filterLayout = new QVBoxLayout(filterBox);
+    m_filter = new QButtonGroup(this);
+    const char* const filters[] = {"Combined", "from Vantree's", "from Yard"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QRadioButton(QString::fromLatin1(filters[i]), filterBox);
+        m_filter->addButton(b, i);
+        filterLayout->addWidget(b);
+    }
+    m_filter->button(0)->setChecked(true);
+    row->addWidget(filterBox);
+
+    m_createCSV = new QPushButton(QStringLiteral("Create CSV File"), top);
+    m_createCSV->setObjectName(QStringLiteral("CreateCSVFileBtn"));
+    row->addWidget(m_createCSV);
+    row->addStretch();
+    m_okBtn = new QPushButton(QStringLiteral("OK"), top);
+    m_okBtn->setObjectName(QStringLiteral("OKBtn"));
+    row->addWidget(m_okBtn);
+
+    m_overRideLabel = new QLabel(QStringLiteral("Any order length displayed in red has had the program generated order "
+                                                "length modified by the user."),
+                                 this);
+    m_overRideLabel->setObjectName(QStringLiteral("OverRiderOrderLengthLabel"));
+    m_sizeNotSuitableLabel = new QLabel(this);
+    m_sizeNotSuitableLabel->setObjectName(QStringLiteral("SizeNotSuitableLabel"));
+
+    m_scroll = new QScrollArea(this);
+    m_surface = new ScheduleViewerSurface(*this, m_scroll);
+    m_scroll->setWidget(m_surface);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setBackgroundRole(QPalette::Base);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(top);
+    layout->addWidget(m_overRideLabel);
+    layout->addWidget(m_sizeNotSuitableLabel);
+    layout->addWidget(m_scroll, 1);
+    resize(1000, 700);
+
+    connect(m_views, &QButtonGroup::idClicked, this, [this] { repaintView(); });
+    connect(m_filter, &QButtonGroup::idClicked, this, [this] { repaintView(); });
+    connect(m_showCodes, &QCheckBox::clicked, this, [this] { repaintView(); });
+    connect(m_showCosts, &QCheckBox::clicked, this, [this](bool on) {
+        m_context.SystemData->PutShowCost(on);
+        repaintView();
+    });
+    connect(m_showUnitCosts, &QCheckBox::clicked, this, [this](bool on) {
+        m_context.SystemData->PutShowUnitCost(on);
+        repaintView();
+    });
+    connect(m_nextFloorBtn, &QToolButton::clicked, this, [this] { NextFloorBtnClick(); });
+    connect(m_lastFloorBtn, &QToolButton::clicked, this, [this] { LastFloorBtnClick(); });
+    connect(m_shippingCost, &QLineEdit::editingFinished, this, [this] { ShippingCostExit(); });
+    connect(m_discount, &QLineEdit::editingFinished, this, [this] { DiscountEditExit(); });
+    connect(m_createCSV, &QPushButton::clicked, this, [this] { CreateCSVFileBtnClick(); });
+    connect(m_okBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+
+    FormShow();
+}
+
+TScheduleDlg::~TScheduleDlg() = default;
+
+ScheduleView TScheduleDlg::view() const
+{
+    return ScheduleView(std::max(0, m_views->checkedId()));
+}
+
+void TScheduleDlg::loadFloorCosts()
+{
+    TTakeoffData& job = *m_context.TakeoffData;
+    m_shippingCost->setText(moneyText(job.GetOrderScheduleShippingCost_(m_floors.CurrentFloor)));
+    m_discount->setText(moneyText(job.GetOrderScheduleDiscountCost(m_floors.CurrentFloor)));
+}
+
+void TScheduleDlg::FormShow()
+{
+    TTakeoffData& job = *m_context.TakeoffData;
+    m_floors = FloorState{1, 1, job.GetNumberOfFloors()};
+    m_orderList.clear();
+    m_cuttingList.clear();
+    m_nailSchedule.clear();
+    loadFloorCosts();
+    StoreJoistSpacingsAndSizes(m_context.ClientData->GetMaterialCodeType(), m_context.SystemPath, job);
+    m_viewButtons.first()->setChecked(true);
+    RefreshScheduleLists(1);
+    updateFloorButtons();
+    m_showCosts->setChecked(m_context.SystemData->GetShowCost());
+    m_showUnitCosts->setChecked(m_context.SystemData->GetShowUnitCost());
+    m_viewButtons.at(int(ScheduleView::Penetration))->setVisible(job.GetPenetrationFound());
+    QString marks;
+    for (const TSchedulePointer& p : job.GetStartMemberSchedule())
+        if (!p.ByOthers && !p.SizeOK)
+            marks += p.Mark + QStringLiteral(", ");
+    m_sizeNotSuitableLabel->setVisible(!marks.isEmpty());
+    m_sizeNotSuitableLabel->setText(QStringLiteral("The following marks do not have suitable sizes : ") + marks);
+    repaintView();
+}
+
+void TScheduleDlg::updateFloorButtons()
+{
+    const FloorButtons b = UpdateFloorButtons(m_floors);
+    m_lastFloorBtn->setVisible(b.Visible);
+    m_nextFloorBtn->setVisible(b.Visible);
+    m_lastFloorBtn->setEnabled(b.LastEnabled);
+    m_nextFloorBtn->setEnabled(b.NextEnabled);
+}
+
+void TScheduleDlg::RefreshScheduleLists(int FloorToStore)
+{
+    TTakeoffData& job = *m_context.TakeoffData;
+    m_viewButtons.at(int(ScheduleView::Cutting))->setVisible(m_context.SystemData->GetDetermineCuttingSchedule());
+    bool services = false;
+    for (int f = 1; f <= job.GetNumberOfFloors() && !services; ++f)
+        services = job.SetServicedataToStart(f);
+    m_viewButtons.at(int(ScheduleView::Service))->setVisible(services);
+    // the schedules of items by others and brackets are not drawn here yet
+    m_viewButtons.at(int(ScheduleView::ItemsByOther))->setVisible(false);
+    m_viewButtons.at(int(ScheduleView::Bracket))->setVisible(false);
+
+    StoreOrderCostAdjustments(m_orderList, FloorToStore, job);
+    TakeOffScheduleUnit::DisposeOrderList(m_orderList);
+    TakeOffScheduleUnit::DisposeOrderList(m_cuttingList);
+    m_nailSchedule.clear();
+    const QList<TSchedulePointer>& members = job.GetStartMemberSchedule();
+    TakeOffScheduleUnit::SetOrderScheduleList(m_orderList, m_context.SystemPath, &job, *m_context.ClientData,
+                                              *m_context.SystemData, members, m_floors.CurrentFloor,
+                                              job.GetNumberOfFloors(), m_nailSchedule, false, false, true, nullptr,
+                                              m_context.VanrUserID);
+    TNewNumNails discarded;
+    TakeOffScheduleUnit::SetOrderScheduleList(m_cuttingList, m_context.SystemPath, &job, *m_context.ClientData,
+                                              *m_context.SystemData, members, m_floors.CurrentFloor,
+                                              job.GetNumberOfFloors(), discarded, true, false, true, nullptr,
+                                              m_context.VanrUserID);
+    QAbstractButton* checked = m_views->checkedButton();
+    if (checked && !checked->isVisibleTo(this) && checked != m_viewButtons.first())
+        m_viewButtons.first()->setChecked(true);
+}
+
+void TScheduleDlg::RebuildMemberSchedule()
+{
+    TLumoraSystemData& settings = *m_context.SystemData;
+    TLumoraClientdata& client = *m_context.ClientData;
+    TakeoffOutputContext context =
+        TakeoffOutputContext::forEdit(client.GetMaterialCodeType(), m_context.SystemPath, m_context.DataBaseSystemPath,
+                                      m_context.OrigionalDataBaseSystemPath, &client, &settings);
+    context.TakeoffSystemData = m_context.TakeoffSettings;
+    context.ShowPostByOthers = settings.GetShowPostByOthers();
+    context.SpecifyIBeamHoles = client.GetSpecifyIBeamHoles();
+    context.CostProfile =
+        client.GetTimberCostProfileToUse(m_context.DataBaseSystemPath, m_context.OrigionalDataBaseSystemPath,
+                                         settings.GetLastFilePath(), settings.GetLastFileName());
+    bool penetrations = false;
+    TTakeoffData& job = *m_context.TakeoffData;
+    const QList<TSchedulePointer> list =
+        TakeOffScheduleUnit::SetScheduleList(context, QList<TSchedulePointer>(), job, penetrations, true);
+    job.PutStartMemberSchedule(list);
+    job.PutPenetrationFound(penetrations);
+}
+
+void TScheduleDlg::NextFloorBtnClick()
+{
+    NextFloorStep(m_floors);
+    loadFloorCosts();
+    RefreshScheduleLists(m_floors.PreviousFloor);
+    updateFloorButtons();
+    repaintView();
+}
+
+void TScheduleDlg::LastFloorBtnClick()
+{
+    LastFloorStep(m_floors);
+    loadFloorCosts();
+    RefreshScheduleLists(m_floors.PreviousFloor);
+    updateFloorButtons();
+    repaintView();
+}
+
+void TScheduleDlg::ShippingCostExit()
+{
+    const QString text = m_shippingCost->text();
+    m_context.TakeoffData->PutOrderScheduleShippingCost(m_floors.CurrentFloor,
+                                                        text.isEmpty() ? 0.0 : KelvraCompString::Str_to_Real(text));
+    repaintView();
+}
+
+void TScheduleDlg::DiscountEditExit()
+{
+    const QString text = m_discount->text();
+    m_context.TakeoffData->PutOrderScheduleDiscountCost(m_floors.CurrentFloor,
+                                                        text.isEmpty() ? 0.0 : KelvraCompString::Str_to_Real(text));
+    repaintView();
+}
+
+bool TScheduleDlg::writeCSV(const QString& FileName)
+{
+    QImage scratch(16, 16, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    KXPainterCanvas canvas(&scratch, &painter);
+    int maxY = 0;
+    int maxX = 0;
+    TselectRectList rects;
+    PrintLocRec area;
+    double total = 0.0;
+    TTakeoffData& job = *m_context.TakeoffData;
+    return TakeOffPrintUnit::DisplayOrderSchedule(
+        canvas, nullptr, nullptr, maxY, maxX, m_floors.CurrentFloor, job.GetStartMemberSchedule(), &m_cuttingList, 'S',
+        m_nailSchedule, m_context.SystemData->GetShowCost(), m_context.SystemData->GetShowUnitCost(), true, false,
+        false, false, true, true, true, false, false, false, true, 0, 0, m_context.SystemPath, m_context.ClientData,
+        m_context.SystemData, nullptr, &job, rects, area, total, nullptr, true, FileName);
+}
+
+void TScheduleDlg::CreateCSVFileBtnClick()
+{
+    const QString name =
+        CSVFileName(m_context.SystemData->GetLastFilePath(), m_context.SystemData->GetLastFileName(),
+                    m_context.TakeoffData->GetFloorLabel(m_floors.CurrentFloor));
+    CreateCSVFile(name, [this](const QString& file) { return writeCSV(file); });
+    repaintView();
+}
+
+void TScheduleDlg::OKBtnClick()
+{
+    // the fields count as left when OK is pressed
+    ShippingCostExit();
+    DiscountEditExit();
+    accept();
+}
+
+void TScheduleDlg::done(int Result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        StoreOrderCostAdjustments(m_orderList, m_floors.CurrentFloor, *m_context.TakeoffData);
+    }
+    QDialog::done(Result);
+}
+
+void TScheduleDlg::repaintView()
+{
+    m_surface->update();
+}
+
+void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_overRideLabel), static_cast<QWidget*>(m_createCSV),
+                       static_cast<QWidget*>(m_showCodes), m_shippingPanel, m_filterBox})
+        w->setVisible(false);
+
+    KXFont font;
+    m_context.SystemData->GetFontRec(font);
+    const QFont qfont = KXFontMap::toQFont(font);
+    KXPainterCanvas canvas(Painter.device(), &Painter);
+    canvas.setFont(qfont);
+    TTakeoffData& job = *m_context.TakeoffData;
+    QList<TSchedulePointer>& members = job.GetStartMemberSchedule();
+    const ScheduleView v = view();
+    const OrderViewFilter filter = OrderViewFilter(std::max(0, m_filter->checkedId()));
+    int height = Drawn.height();
+    int width = Drawn.width();
+    bool drew = false;
+    bool unable = false;
+    TselectRectList rects;
+    PrintLocRec area;
+    if (v == ScheduleView::Member && !members.isEmpty()) {
+        drew = TakeOffPrintUnit::DisplaySchedule(canvas, nullptr, nullptr, height, width, m_floors.CurrentFloor,
+                                                 job.GetNumberOfFloors(), members, false, m_showActualLength, true,
+                                                 true, false, true, true, true, true, false, false, 'S', 0, 0, nullptr,
+                                                 m_context.SystemPath, m_context.ClientData, m_context.SystemData,
+                                                 &job, rects, area);
+    } else if ((v == ScheduleView::Order || v == ScheduleView::Cutting) && !m_orderList.isEmpty()) {
+        const bool order = v == ScheduleView::Order;
+        double total = 0.0;
+        drew = TakeOffPrintUnit::DisplayOrderSchedule(
+            canvas, nullptr, nullptr, height, width, m_floors.CurrentFloor, members,
+            order ? &m_orderList : &m_cuttingList, 'S', m_nailSchedule, m_context.SystemData->GetShowCost(),
+            m_context.SystemData->GetShowUnitCost(), !order, order, order && m_showCodes->isChecked(), false, true,
+            true, !order || filter == OrderViewFilter::Combined, order && filter == OrderViewFilter::FromVantrees,
+            order && filter == OrderViewFilter::FromYard, false, true, 0, 0, m_context.SystemPath,
+            m_context.ClientData, m_context.SystemData, nullptr, &job, rects, area, total, nullptr, false, QString());
+    } else if (v != ScheduleView::Penetration && v != ScheduleView::Service) {
+        unable = true;
+    }
+    NewKelvraGraf::DisposeRectData(rects);
+    const ViewControls c = ControlsForView(v, !members.isEmpty(), m_orderList.isEmpty(), drew);
+    m_overRideLabel->setVisible(c.OverRiderOrderLengthLabel);
+    m_createCSV->setVisible(c.CreateCSVFile);
+    m_showCodes->setVisible(c.ShowProductCodes);
+    m_shippingPanel->setVisible(c.ShippingCostPanel);
+    m_filterBox->setVisible(c.ViewOrderScheduleType);
+
+    if (!drew) {
+        QFont bold = qfont;
+        bold.setPointSize(12);
+        bold.setBold(true);
+        bold.setUnderline(unable);
+        Painter.setFont(bold);
+        Painter.setPen(Qt::black);
+        const QString text = unable ? QStringLiteral("Unable to generate a schedule")
+                                    : NoScheduleText(v, filter) + QLatin1Char(' ') +
+                                          job.GetFloorLabel(m_floors.CurrentFloor);
+        Painter.drawText(30, 10 + Painter.fontMetrics().ascent(), text);
+        return;
+    }
+    Drawn = QSize(std::max(width, 0), std::max(height, 0));
+}

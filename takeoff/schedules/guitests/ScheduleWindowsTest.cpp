@@ -1,0 +1,191 @@
+#include "takeoff/editor/TMainform.h"
+
+#include "core/files/TKXIniFile.h"
+#include "model/takeoff/TVantreeAdditionalData.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
+#include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "takeoff/schedules/TAdditionalItemsDlg.h"
+#include "takeoff/schedules/TScheduleDlg.h"
+#include "takeoff/schedules/TSetDisplayOrderDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct OpenJob {
+    TakeoffProgramFolder program;
+    std::unique_ptr<TMainform> window;
+    OpenJob()
+    {
+        TakeoffProgramSetup::SetUp();
+        program.link(1, "LUMORA.EXE");
+        program.job(2, "BV");
+        ScriptedPrompts none;
+        window = std::make_unique<TMainform>();
+        window->show();
+        window->FormPaint();
+    }
+    QAction* action(const QString& text) const
+    {
+        for (QAction* a : window->findChildren<QAction*>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+    TTakeoffData& job() { return window->session().TakeoffData; }
+};
+
+// Runs the modal window the command opens through Script, from a zero-delay
+// timer; a window of another kind is closed so that the test goes on.
+template <class Dialog>
+bool answer(const std::function<void(Dialog&)>& Script, const std::function<void()>& Command)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        seen = true;
+        Script(*dialog);
+    });
+    Command();
+    return seen;
+}
+
+void screenshot(QWidget& w, const char* name)
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/schedule-windows/");
+    QDir().mkpath(folder);
+    w.grab().save(folder + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+QStringList notAvailable(const ScriptedPrompts& prompts)
+{
+    return prompts.texts().filter(QStringLiteral("is not available yet"));
+}
+
+} // namespace
+
+TEST(ScheduleWindows, ViewScheduleStepsToFloorTwoAndTheJobKeepsItsFreight)
+{
+    OpenJob o;
+    QAction* view = o.action(QStringLiteral("View Schedule"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(o.action(QStringLiteral("Show Actual Length")), nullptr);
+    ScriptedPrompts prompts;
+    QString title;
+    bool lastEnabledAtStart = true;
+    int floor = 0;
+    const bool seen = answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            title = d.windowTitle();
+            lastEnabledAtStart = d.findChild<QToolButton*>(QStringLiteral("LastFloorBtn"))->isEnabled();
+            screenshot(d, "member-schedule");
+            d.findChild<QToolButton*>(QStringLiteral("NextFloorBtn"))->click();
+            floor = d.currentFloor();
+            d.findChild<QLineEdit*>(QStringLiteral("ShippingCost"))->setText(QStringLiteral("125.50"));
+            d.findChild<QLineEdit*>(QStringLiteral("DiscountEdit"))->setText(QString());
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { view->trigger(); });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, QStringLiteral("Member Schedule"));
+    EXPECT_FALSE(lastEnabledAtStart);
+    EXPECT_EQ(floor, 2);
+    EXPECT_DOUBLE_EQ(o.job().GetOrderScheduleShippingCost_(2), 125.5);
+    EXPECT_DOUBLE_EQ(o.job().GetOrderScheduleShippingCost_(1), 0.0);
+    EXPECT_DOUBLE_EQ(o.job().GetOrderScheduleDiscountCost(2), 0.0);
+    EXPECT_TRUE(notAvailable(prompts).isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
+{
+    OpenJob o;
+    QAction* items = o.action(QStringLiteral("Additional &Items"));
+    ASSERT_NE(items, nullptr);
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    const auto addRow = [](TAdditionalItemsDlg& d, const char* description) {
+        d.findChild<QTabWidget*>()->setCurrentIndex(2);
+        d.AddRow(2);
+        QTableWidget* g = d.grid(2);
+        const int r = g->rowCount() - 1;
+        g->setItem(r, 0, new QTableWidgetItem(QString::fromLatin1(description)));
+        g->setItem(r, 1, new QTableWidgetItem(QStringLiteral("2.4")));
+        g->setItem(r, 2, new QTableWidgetItem(QStringLiteral("3")));
+        g->setItem(r, 3, new QTableWidgetItem(QStringLiteral("10")));
+        g->setItem(r, 4, new QTableWidgetItem(QStringLiteral("st-1")));
+    };
+    ScriptedPrompts prompts;
+    // Cancel keeps the job's items as they were
+    ASSERT_TRUE(answer<TAdditionalItemsDlg>(
+        [&](TAdditionalItemsDlg& d) {
+            addRow(d, "Cancelled");
+            d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+        },
+        [&] { items->trigger(); }));
+    TVantreeAdditionalData saved;
+    saved.Load(folder, QStringLiteral("House"), 2);
+    EXPECT_TRUE(saved.aditionalData().isEmpty());
+
+    ASSERT_TRUE(answer<TAdditionalItemsDlg>(
+        [&](TAdditionalItemsDlg& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Additional Order Items, ") + o.job().GetFloorLabel(1));
+            addRow(d, "Straps");
+            screenshot(d, "additional-items");
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { items->trigger(); }));
+    saved.Load(folder, QStringLiteral("House"), 2);
+    ASSERT_EQ(saved.aditionalData().size(), 1);
+    EXPECT_EQ(saved.aditionalData().at(0).Description, QStringLiteral("Straps"));
+    EXPECT_EQ(saved.aditionalData().at(0).ProductCode, QStringLiteral("ST-1"));
+    EXPECT_EQ(saved.aditionalData().at(0).Quantity, 3);
+    EXPECT_EQ(saved.aditionalData().at(0).Floor, 1);
+    EXPECT_TRUE(notAvailable(prompts).isEmpty());
+    // the name is a standard name now, in the working and the shared folder
+    const QString names = o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA");
+    TKXIniFile::clearCache();
+    EXPECT_TRUE(TKXIniFile(names).ValueExists(QStringLiteral("Items"), QStringLiteral("Straps")));
+}
+
+TEST(ScheduleWindows, SetDisplayOrderOfWallsWritesTheOrderFile)
+{
+    OpenJob o;
+    QAction* order = o.action(QStringLiteral("Set Display Order of Walls"));
+    ASSERT_NE(order, nullptr);
+    ScriptedPrompts prompts;
+    QStringList shown;
+    ASSERT_TRUE(answer<TSetDisplayOrderDlg>(
+        [&](TSetDisplayOrderDlg& d) {
+            auto* list = d.findChild<QListWidget*>(QStringLiteral("ExternalList"));
+            for (int i = 0; i < list->count(); ++i)
+                shown.append(list->item(i)->text());
+            screenshot(d, "wall-order");
+            d.findChild<QPushButton*>(QStringLiteral("OkBtn"))->click();
+        },
+        [&] { order->trigger(); }));
+    EXPECT_TRUE(shown.contains(QStringLiteral("BV")));
+    TKXIniFile::clearCache();
+    QStringList keys;
+    TKXIniFile(o.program.folder.file(QStringLiteral("WallOrder.dta"))).ReadSection(QStringLiteral("ExternalWall"), keys);
+    EXPECT_EQ(keys, shown);   // OK without a move names every wall type
+    EXPECT_TRUE(notAvailable(prompts).isEmpty());
+}
