@@ -260,4 +260,59 @@ bool CreateCSVFile(const QString& FileName, const std::function<bool(const QStri
     return true;
 }
 
+QList<PrintStepAt> PrintAllSteps(int NumberOfFloors, bool CuttingSchedules, const std::function<bool(int)>& HasOthers)
+{
+    QList<PrintStepAt> steps;
+    for (int i = 1; i <= NumberOfFloors; ++i) {
+        const bool others = HasOthers && HasOthers(i);
+        const bool last = i == NumberOfFloors;
+        steps.append({PrintStep::Member, i});
+        steps.append({PrintStep::NewPage, i});
+        steps.append({PrintStep::Order, i});
+        if (others || CuttingSchedules || !last)
+            steps.append({PrintStep::NewPage, i});
+        if (CuttingSchedules) {
+            steps.append({PrintStep::Cutting, i});
+            if (others || !last)
+                steps.append({PrintStep::NewPage, i});
+        }
+        if (others) {
+            steps.append({PrintStep::ItemsByOthers, i});
+            if (!last)
+                steps.append({PrintStep::NewPage, i});
+        }
+    }
+    return steps;
+}
+
+PrintCurrentKind PrintCurrentFor(ScheduleView View, bool HasMemberSchedule, bool OrderListEmpty, QString* Message)
+{
+    if (!HasMemberSchedule && !(View == ScheduleView::Order && !OrderListEmpty)) {
+        if (Message)
+            *Message = QStringLiteral("There is nothing to print.");
+        return PrintCurrentKind::Nothing;
+    }
+    switch (View) {
+    case ScheduleView::Member:
+        return PrintCurrentKind::Member;
+    case ScheduleView::Order:
+        return PrintCurrentKind::Order;
+    case ScheduleView::Cutting:
+        return PrintCurrentKind::Cutting;
+    case ScheduleView::ItemsByOther:
+        return PrintCurrentKind::ItemsByOthers;
+    case ScheduleView::Service:
+        if (Message)
+            *Message = QStringLiteral("Unable to print service schedule from here.");
+        return PrintCurrentKind::Refused;
+    case ScheduleView::Bracket:
+        if (Message)
+            *Message = QStringLiteral("Unable to print bracket schedule from here.");
+        return PrintCurrentKind::Refused;
+    case ScheduleView::Penetration:
+        break;
+    }
+    return PrintCurrentKind::Empty;
+}
+
 } // namespace ScheduleViewerRules

@@ -122,4 +122,20 @@ QString CSVFileName(const QString& LastFilePath, const QString& LastFileName, co
 // is deleted first. True when the file was written.
 bool CreateCSVFile(const QString& FileName, const std::function<bool(const QString&)>& Write);
 
+// "Print All": the pages of every floor in order, each schedule starting
+// on a new page and no new page after the last.
+enum class PrintStep { Member, Order, Cutting, ItemsByOthers, NewPage };
+struct PrintStepAt {
+    PrintStep Step;
+    int Floor;
+    friend bool operator==(const PrintStepAt&, const PrintStepAt&) = default;
+};
+QList<PrintStepAt> PrintAllSteps(int NumberOfFloors, bool CuttingSchedules, const std::function<bool(int)>& HasOthers);
+
+// What "Print Current" prints of a view; Nothing when there is nothing to
+// print, Refused for the views that cannot be printed here (their message
+// in Message, the job aborted).
+enum class PrintCurrentKind { Nothing, Member, Order, Cutting, ItemsByOthers, Refused, Empty };
+PrintCurrentKind PrintCurrentFor(ScheduleView View, bool HasMemberSchedule, bool OrderListEmpty, QString* Message);
+
 } // namespace ScheduleViewerRules

@@ -4,6 +4,11 @@
 #include "core/print/KXFontMap.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/NewKelvraGraf.h"
+#include "core/print/TKELVRAPrinter.h"
+#include "core/controls/newkelvrawerr.h"
+#include "dialogs/TVantreeStatusDlg.h"
+#include "takeoff/outputs/TakeOffPrintUnitPrintCheck.h"
+#include "takeoff/outputs/TakeOffPrintUnitSchedules2.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -22,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPicture>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -30,35 +36,24 @@
 
 using namespace ScheduleViewerRules;
 
-// The white surface the schedules are drawn on, as large as the drawing.
+// The white surface the schedules are drawn on, as large as the drawing:
+// it plays the picture the window last laid out.
 class ScheduleViewerSurface : public QWidget {
 public:
-    explicit ScheduleViewerSurface(TScheduleDlg& Dialog, QWidget* Parent) : QWidget(Parent), m_dialog(Dialog)
+    explicit ScheduleViewerSurface(QWidget* Parent) : QWidget(Parent)
     {
         setObjectName(QStringLiteral("PaintBox1"));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
+    QPicture picture;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (m_painting)
-            return;
-        m_painting = true;
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        QSize drawn = size();
-        m_dialog.paintSchedule(painter, drawn);
-        painter.end();
-        const QSize wanted = drawn.expandedTo(parentWidget() ? parentWidget()->size() : QSize());
-        if (wanted != size())
-            resize(wanted);
-        m_painting = false;
+        painter.drawPicture(0, 0, picture);
     }
-
-private:
-    TScheduleDlg& m_dialog;
-    bool m_painting = false;
 };
 
 namespace {
@@ -155,6 +150,12 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     m_createCSV = new QPushButton(QStringLiteral("Create CSV File"), top);
     m_createCSV->setObjectName(QStringLiteral("CreateCSVFileBtn"));
     row->addWidget(m_createCSV);
+    m_printCurrent = new QPushButton(QStringLiteral("Print Current"), top);
+    m_printCurrent->setObjectName(QStringLiteral("PrintCurrentBtn"));
+    m_printAll = new QPushButton(QStringLiteral("Print All"), top);
+    m_printAll->setObjectName(QStringLiteral("PrintAllBtn"));
+    row->addWidget(m_printCurrent);
+    row->addWidget(m_printAll);
     row->addStretch();
     m_okBtn = new QPushButton(QStringLiteral("OK"), top);
     m_okBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -168,7 +169,7 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     m_sizeNotSuitableLabel->setObjectName(QStringLiteral("SizeNotSuitableLabel"));
 
     m_scroll = new QScrollArea(this);
-    m_surface = new ScheduleViewerSurface(*this, m_scroll);
+    m_surface = new ScheduleViewerSurface(m_scroll);
     m_scroll->setWidget(m_surface);
     m_scroll->setWidgetResizable(false);
     m_scroll->setBackgroundRole(QPalette::Base);
@@ -197,6 +198,8 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     connect(m_discount, &QLineEdit::editingFinished, this, [this] { DiscountEditExit(); });
     connect(m_createCSV, &QPushButton::clicked, this, [this] { CreateCSVFileBtnClick(); });
     connect(m_okBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(m_printCurrent, &QPushButton::clicked, this, [this] { PrintCurrentBtnClick(); });
+    connect(m_printAll, &QPushButton::clicked, this, [this] { PrintAllBtnClick(); });
 
     FormShow();
 }
@@ -378,9 +381,26 @@ void TScheduleDlg::done(int Result)
     QDialog::done(Result);
 }
 
+void TScheduleDlg::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    repaintView();
+}
+
 void TScheduleDlg::repaintView()
 {
+    if (m_painting)
+        return;
+    m_painting = true;
+    QPicture picture;
+    QPainter painter(&picture);
+    QSize drawn = m_scroll->viewport()->size();
+    paintSchedule(painter, drawn);
+    painter.end();
+    m_surface->picture = picture;
+    m_surface->resize(drawn.expandedTo(m_scroll->viewport()->size()));
     m_surface->update();
+    m_painting = false;
 }
 
 void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
@@ -445,4 +465,211 @@ void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
         return;
     }
     Drawn = QSize(std::max(width, 0), std::max(height, 0));
+}
+
+bool TScheduleDlg::hasItemsByOthers(int Floor)
+{
+    QImage scratch(16, 16, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    KXPainterCanvas canvas(&scratch, &painter);
+    int height = 0;
+    int width = 0;
+    return TakeOffPrintUnit::ShowOrderByOthersSchedule(&canvas, canvas, nullptr, 'S', m_context.SystemData,
+                                                       m_context.TakeoffData, m_context.ClientData, nullptr, Floor, 0,
+                                                       0, m_context.SystemPath, height, width,
+                                                       m_context.TakeoffData->GetStartMemberSchedule());
+}
+
+namespace {
+
+// The printer canvas measures and draws in the settings font.
+void setPrinterFont(TKELVRAPrinter& Printer, const TLumoraSystemData& Settings)
+{
+    KXFont font;
+    Settings.GetFontRec(font);
+    Printer.GetCanvas().setFont(KXFontMap::toQFont(font));
+}
+
+// A page routine that stopped the job (a page that could not be started)
+// leaves the printer aborted.
+bool stillPrinting(const TKELVRAPrinter& Printer)
+{
+    return Printer.Printing() && !Printer.Aborted();
+}
+
+} // namespace
+
+bool TScheduleDlg::printMemberSchedulePage(TKELVRAPrinter& Printer, int Floor)
+{
+    WriteVantreeStatusDlgLabel(1, QStringLiteral("Printing Member Schedule"));
+    setPrinterFont(Printer, *m_context.SystemData);
+    int height = Printer.GetPageHeight();
+    int width = Printer.GetPageWidth();
+    TselectRectList rects;
+    PrintLocRec area;
+    TTakeoffData& job = *m_context.TakeoffData;
+    TakeOffPrintUnit::DisplaySchedule(Printer.GetCanvas(), nullptr, nullptr, height, width, Floor,
+                                      job.GetNumberOfFloors(), job.GetStartMemberSchedule(), false, false, true, true,
+                                      false, true, false, true, true, false, false, 'P', 0, 0, &Printer,
+                                      m_context.SystemPath, m_context.ClientData, m_context.SystemData, &job, rects,
+                                      area);
+    NewKelvraGraf::DisposeRectData(rects);
+    return stillPrinting(Printer);
+}
+
+bool TScheduleDlg::printOrderSchedulePage(TKELVRAPrinter& Printer, int Floor, QList<TOrderList>* List,
+                                          bool AsCuttingSchedule)
+{
+    WriteVantreeStatusDlgLabel(1, QStringLiteral("Printing Order Schedule"));
+    setPrinterFont(Printer, *m_context.SystemData);
+    int height = Printer.GetPageHeight();
+    int width = Printer.GetPageWidth();
+    TselectRectList rects;
+    PrintLocRec area;
+    double total = 0.0;
+    const OrderViewFilter filter = OrderViewFilter(std::max(0, m_filter->checkedId()));
+    TTakeoffData& job = *m_context.TakeoffData;
+    TNewNumNails nails = m_nailSchedule;
+    TakeOffPrintUnit::DisplayOrderSchedule(
+        Printer.GetCanvas(), nullptr, nullptr, height, width, Floor, job.GetStartMemberSchedule(),
+        List && !List->isEmpty() ? List : nullptr, 'P', nails, m_context.SystemData->GetShowCost(),
+        m_context.SystemData->GetShowUnitCost(), AsCuttingSchedule, false, m_showCodes->isChecked(), false, true, true,
+        AsCuttingSchedule || filter == OrderViewFilter::Combined,
+        !AsCuttingSchedule && filter == OrderViewFilter::FromVantrees,
+        !AsCuttingSchedule && filter == OrderViewFilter::FromYard, false, true, 0, 0, m_context.SystemPath,
+        m_context.ClientData, m_context.SystemData, &Printer, &job, rects, area, total, nullptr, false, QString());
+    NewKelvraGraf::DisposeRectData(rects);
+    return stillPrinting(Printer);
+}
+
+bool TScheduleDlg::printItemsByOthersPage(TKELVRAPrinter& Printer, int Floor, bool& HadItems)
+{
+    WriteVantreeStatusDlgLabel(1, QStringLiteral("Printing Items By Others Schedule"));
+    setPrinterFont(Printer, *m_context.SystemData);
+    int height = Printer.GetPageHeight();
+    int width = Printer.GetPageWidth();
+    QImage scratch(16, 16, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    KXPainterCanvas measure(&scratch, &painter);
+    HadItems = TakeOffPrintUnit::ShowOrderByOthersSchedule(
+        &Printer.GetCanvas(), Printer.GetCanvas(), nullptr, 'P', m_context.SystemData, m_context.TakeoffData,
+        m_context.ClientData, &Printer, Floor, 0, 0, m_context.SystemPath, height, width,
+        m_context.TakeoffData->GetStartMemberSchedule());
+    return stillPrinting(Printer);
+}
+
+void TScheduleDlg::runPrint(const std::function<bool(TKELVRAPrinter&)>& Pages)
+{
+    TKELVRAPrinter& printer = *KELVRAPrinter();
+    ShowVantreeStatusDlg(this, QStringLiteral("Printing"), false);
+    bool whole = false;
+    QString failure;
+    try {
+        printer.SetOrientation(poLandscape);
+        printer.BeginDoc();
+        whole = Pages(printer);
+        if (whole && printer.Printing())
+            printer.EndDoc();
+    } catch (const EPrinter& e) {
+        failure = QString::fromUtf8(e.what());
+        whole = false;
+    }
+    // a job that did not print whole is aborted, never left open
+    if (printer.Printing()) {
+        try {
+            printer.Abort();
+        } catch (const EPrinter&) {
+        }
+    }
+    FreeVantreeStatusDlg();
+    if (!failure.isEmpty())
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("Printing failed: ") + failure);
+    repaintView();
+}
+
+void TScheduleDlg::PrintCurrentBtnClick()
+{
+    TTakeoffData& job = *m_context.TakeoffData;
+    const ScheduleView v = view();
+    QString message;
+    const PrintCurrentKind kind = PrintCurrentFor(v, !job.GetStartMemberSchedule().isEmpty(), m_orderList.isEmpty(),
+                                                  &message);
+    if (kind == PrintCurrentKind::Nothing) {
+        newkelvrawerr::KELVRAShowMessage(message);
+        return;
+    }
+    if (kind == PrintCurrentKind::Member || kind == PrintCurrentKind::Order || kind == PrintCurrentKind::Cutting) {
+        QList<TSchedulePointer> members = job.GetStartMemberSchedule();
+        if (!TakeOffPrintUnit::CheckOkToPrint_(&members, nullptr, true, false, false, m_context.SystemPath,
+                                               *m_context.SystemData, &job, m_context.TakeoffSettings,
+                                               *m_context.ClientData, m_floors.CurrentFloor))
+            return;
+    }
+    const int floor = m_floors.CurrentFloor;
+    runPrint([&](TKELVRAPrinter& printer) {
+        bool items = false;
+        switch (kind) {
+        case PrintCurrentKind::Member:
+            return printMemberSchedulePage(printer, floor);
+        case PrintCurrentKind::Order:
+            return printOrderSchedulePage(printer, floor, &m_orderList, false);
+        case PrintCurrentKind::Cutting:
+            return printOrderSchedulePage(printer, floor, &m_cuttingList, true);
+        case PrintCurrentKind::ItemsByOthers:
+            return printItemsByOthersPage(printer, floor, items);
+        case PrintCurrentKind::Refused:
+            newkelvrawerr::KELVRAShowMessage(message);
+            return false;
+        case PrintCurrentKind::Nothing:
+        case PrintCurrentKind::Empty:
+            break;
+        }
+        return true;
+    });
+}
+
+void TScheduleDlg::PrintAllBtnClick()
+{
+    TTakeoffData& job = *m_context.TakeoffData;
+    if (job.GetStartMemberSchedule().isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("There is nothing to print."));
+        return;
+    }
+    QList<TSchedulePointer> members = job.GetStartMemberSchedule();
+    if (!TakeOffPrintUnit::CheckOkToPrint_(&members, nullptr, true, false, false, m_context.SystemPath,
+                                           *m_context.SystemData, &job, m_context.TakeoffSettings,
+                                           *m_context.ClientData, 0))
+        return;
+    const QList<PrintStepAt> steps = PrintAllSteps(job.GetNumberOfFloors(),
+                                                   m_context.SystemData->GetDetermineCuttingSchedule(),
+                                                   [this](int f) { return hasItemsByOthers(f); });
+    runPrint([&](TKELVRAPrinter& printer) {
+        for (const PrintStepAt& s : steps) {
+            // the floor on view prints from the lists on view, with the
+            // window's cost changes; the others build their own
+            const bool onView = s.Floor == m_floors.CurrentFloor;
+            bool ok = true;
+            bool items = false;
+            switch (s.Step) {
+            case PrintStep::Member:
+                ok = printMemberSchedulePage(printer, s.Floor);
+                break;
+            case PrintStep::Order:
+                ok = printOrderSchedulePage(printer, s.Floor, onView ? &m_orderList : nullptr, false);
+                break;
+            case PrintStep::Cutting:
+                ok = printOrderSchedulePage(printer, s.Floor, onView ? &m_cuttingList : nullptr, true);
+                break;
+            case PrintStep::ItemsByOthers:
+                ok = printItemsByOthersPage(printer, s.Floor, items);
+                break;
+            case PrintStep::NewPage:
+                printer.NewPage();
+                break;
+            }
+            if (!ok)
+                return false;
+        }
+        return true;
+    });
 }

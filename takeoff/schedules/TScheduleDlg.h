@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -30,7 +32,8 @@ public:
     const QList<TOrderList>& orderList() const { return m_orderList; }
     ScheduleViewerRules::ScheduleView view() const;
 
-    // Drawing the view onto the surface (painting only draws).
+    // Lays the view out onto Painter: the schedule drawn, the controls it
+    // shows set and Drawn its extent. The surface only plays it back.
     void paintSchedule(class QPainter& Painter, QSize& Drawn);
 
     void FormShow();
@@ -42,15 +45,25 @@ public:
     void DiscountEditExit();
     void CreateCSVFileBtnClick();
     void OKBtnClick();
+    void PrintCurrentBtnClick();
+    void PrintAllBtnClick();
 
 protected:
     void done(int Result) override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
     void loadFloorCosts();
     void updateFloorButtons();
     void repaintView();
     bool writeCSV(const QString& FileName);
+    // One print job under the status window: ended when the pages printed
+    // whole, aborted (and told) when one failed. Never left open.
+    void runPrint(const std::function<bool(class TKELVRAPrinter&)>& Pages);
+    bool printMemberSchedulePage(TKELVRAPrinter& Printer, int Floor);
+    bool printOrderSchedulePage(TKELVRAPrinter& Printer, int Floor, QList<TOrderList>* List, bool AsCuttingSchedule);
+    bool printItemsByOthersPage(TKELVRAPrinter& Printer, int Floor, bool& HadItems);
+    bool hasItemsByOthers(int Floor);
 
     TakeoffDialogContext m_context;
     bool m_showActualLength = false;
@@ -59,6 +72,7 @@ private:
     QList<TOrderList> m_cuttingList;
     TNewNumNails m_nailSchedule;
     bool m_closed = false;
+    bool m_painting = false;
 
     QButtonGroup* m_views = nullptr;
     QList<QRadioButton*> m_viewButtons;
@@ -76,6 +90,8 @@ private:
     QLineEdit* m_discount = nullptr;
     QPushButton* m_createCSV = nullptr;
     QPushButton* m_okBtn = nullptr;
+    QPushButton* m_printCurrent = nullptr;
+    QPushButton* m_printAll = nullptr;
     QScrollArea* m_scroll = nullptr;
     ScheduleViewerSurface* m_surface = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "takeoff/editor/TMainform.h"
 
 #include "core/files/TKXIniFile.h"
+#include "core/print/TKELVRAPrinter.h"
+#include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TVantreeAdditionalData.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <QProcess>
 
 namespace {
 
@@ -188,4 +191,103 @@ TEST(ScheduleWindows, SetDisplayOrderOfWallsWritesTheOrderFile)
     TKXIniFile(o.program.folder.file(QStringLiteral("WallOrder.dta"))).ReadSection(QStringLiteral("ExternalWall"), keys);
     EXPECT_EQ(keys, shown);   // OK without a move names every wall type
     EXPECT_TRUE(notAvailable(prompts).isEmpty());
+}
+
+TEST(ScheduleWindows, CreateCsvFileWritesTheOrderOfTheFloorOnView)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 0, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    // the order follows the job's member schedule
+    o.window->RebuildMemberSchedule(true);
+    ASSERT_FALSE(o.job().GetStartMemberSchedule().isEmpty());
+    const QString csv = o.window->session().SystemData->GetLastFilePath() +
+                        o.window->session().SystemData->GetLastFileName() + QStringLiteral(" - ") +
+                        o.job().GetFloorLabel(1) + QStringLiteral(".CSV");
+    ScriptedPrompts prompts;
+    int orderItems = -1;
+    bool csvShown = false;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            orderItems = int(d.orderList().size());
+            auto* create = d.findChild<QPushButton*>(QStringLiteral("CreateCSVFileBtn"));
+            csvShown = create->isVisibleTo(&d);
+            screenshot(d, "order-schedule");
+            create->click();
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    EXPECT_GE(orderItems, 1);
+    EXPECT_TRUE(csvShown);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << csv.toStdString();
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines.at(0), QByteArray("JOB DESCRIPTION,\"Corner House\"\r"));
+    EXPECT_EQ(lines.at(2), QByteArray("REFERENCE,\"R-17\"\r"));
+    EXPECT_TRUE(lines.at(7).startsWith("ST-1,Straps,")) << lines.at(7).toStdString();
+    EXPECT_EQ(prompts.texts().last(), QLatin1Char('"') + csv + QStringLiteral("\" has been saved."));
+}
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& file)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    for (const QString& line : info.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace
+
+TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    o.window->session().SystemData->PutDetermineCuttingSchedule(false);
+    TKELVRAPrinter* printer = KELVRAPrinter();
+    const QString previous = printer->PDFFileName();
+    const QString current = o.program.folder.file(QStringLiteral("current.pdf"));
+    const QString all = o.program.folder.file(QStringLiteral("all.pdf"));
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            printer->SetPDFFileName(current);
+            d.PrintCurrentBtnClick();
+            printer->SetPDFFileName(all);
+            d.PrintAllBtnClick();
+            printer->SetPDFFileName(previous);
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    printer->SetPDFFileName(previous);
+    EXPECT_FALSE(printer->Printing());
+    EXPECT_EQ(pdfPages(current), 1);
+    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {current, QStringLiteral("-")}).contains(QStringLiteral("Straps")));
+    // member and order schedule of each floor, and no blank page at the end
+    EXPECT_EQ(pdfPages(all), 4) << prompts.texts().join(" | ").toStdString();
+    const QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 4);
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("Straps")));   // floor 1's order from the list on view
+    EXPECT_FALSE(pages.at(2).contains(QStringLiteral("Straps")));
 }

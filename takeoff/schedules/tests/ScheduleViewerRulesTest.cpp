@@ -405,3 +405,54 @@ TEST(ScheduleViewerRules, CurrentElementIsTheOneTheLastCursorMovedTo)
     EXPECT_FALSE(elements.GetElementLOSPTreaded());
     EXPECT_EQ(elements.GetElementTreatmentClass(), 2);
 }
+
+TEST(ScheduleViewerRules, PrintAllPagesOfEveryFloorWithoutABlankLastPage)
+{
+    const auto pages = [](const QList<PrintStepAt>& steps) {
+        QStringList out;
+        for (const PrintStepAt& s : steps) {
+            const char* names[] = {"M", "O", "C", "X", "/"};
+            out.append(QString::fromLatin1(names[int(s.Step)]) +
+                       (s.Step == PrintStep::NewPage ? QString() : QString::number(s.Floor)));
+        }
+        return out.join(QLatin1Char(' '));
+    };
+    const auto none = [](int) { return false; };
+    const auto lastHasOthers = [](int f) { return f == 2; };
+    struct Case {
+        bool cutting;
+        std::function<bool(int)> others;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {false, none, "M1 / O1 / M2 / O2"},   // two pages a floor
+        {true, none, "M1 / O1 / C1 / M2 / O2 / C2"},
+        {false, lastHasOthers, "M1 / O1 / M2 / O2 / X2"},
+        {true, lastHasOthers, "M1 / O1 / C1 / M2 / O2 / C2 / X2"},
+        {false, [](int f) { return f == 1; }, "M1 / O1 / X1 / M2 / O2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pages(PrintAllSteps(2, c.cutting, c.others)), QString::fromLatin1(c.expected));
+    EXPECT_EQ(pages(PrintAllSteps(1, false, none)), QStringLiteral("M1 / O1"));
+
+    struct Current {
+        ScheduleView view;
+        bool members, orderEmpty;
+        PrintCurrentKind kind;
+        const char* message;
+    };
+    const Current current[] = {
+        {ScheduleView::Member, false, false, PrintCurrentKind::Nothing, "There is nothing to print."},
+        {ScheduleView::Order, false, true, PrintCurrentKind::Nothing, "There is nothing to print."},
+        {ScheduleView::Order, false, false, PrintCurrentKind::Order, ""},   // an order list without members
+        {ScheduleView::Member, true, true, PrintCurrentKind::Member, ""},
+        {ScheduleView::Service, true, false, PrintCurrentKind::Refused, "Unable to print service schedule from here."},
+        {ScheduleView::Bracket, true, false, PrintCurrentKind::Refused, "Unable to print bracket schedule from here."},
+        {ScheduleView::Penetration, true, false, PrintCurrentKind::Empty, ""},
+    };
+    for (const Current& c : current) {
+        QString message;
+        EXPECT_EQ(PrintCurrentFor(c.view, c.members, c.orderEmpty, &message), c.kind) << int(c.view);
+        EXPECT_EQ(message, QString::fromLatin1(c.message));
+    }
+}
