@@ -15,6 +15,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
+#include "takeoff/schedules/TCostIncreaseDlg.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
@@ -147,6 +148,9 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     m_filter->button(0)->setChecked(true);
     row->addWidget(filterBox);
 
+    m_adjustCosts = new QPushButton(QStringLiteral("Adjust Costs"), top);
+    m_adjustCosts->setObjectName(QStringLiteral("AdjustCostsBtn"));
+    row->addWidget(m_adjustCosts);
     m_createCSV = new QPushButton(QStringLiteral("Create CSV File"), top);
     m_createCSV->setObjectName(QStringLiteral("CreateCSVFileBtn"));
     row->addWidget(m_createCSV);
@@ -196,6 +200,7 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     connect(m_lastFloorBtn, &QToolButton::clicked, this, [this] { LastFloorBtnClick(); });
     connect(m_shippingCost, &QLineEdit::editingFinished, this, [this] { ShippingCostExit(); });
     connect(m_discount, &QLineEdit::editingFinished, this, [this] { DiscountEditExit(); });
+    connect(m_adjustCosts, &QPushButton::clicked, this, [this] { AdjustCostsBtnClick(); });
     connect(m_createCSV, &QPushButton::clicked, this, [this] { CreateCSVFileBtnClick(); });
     connect(m_okBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(m_printCurrent, &QPushButton::clicked, this, [this] { PrintCurrentBtnClick(); });
@@ -364,6 +369,23 @@ void TScheduleDlg::CreateCSVFileBtnClick()
     repaintView();
 }
 
+void TScheduleDlg::AdjustCostsBtnClick()
+{
+    TLumoraClientdata& client = *m_context.ClientData;
+    TCostIncreaseDlg dialog(CostIncreaseStart(client.GetOverAllCostIncrease(), client.GetTimberCostIncrease(),
+                                              client.GetMetalCostIncrease()),
+                            this);
+    if (dialog.exec() == QDialog::Accepted) {
+        const CostIncreases kept = CostIncreaseStored(dialog.entered());
+        client.PutOverAllCostIncrease(kept.Overall);
+        client.PutMetalCostIncrease(kept.Metal);
+        client.PutTimberCostIncrease(kept.Timber);
+        ApplyCostIncrease(m_orderList, m_cuttingList, client.GetOverAllCostIncrease(), client.GetMetalCostIncrease(),
+                          client.GetTimberCostIncrease());
+    }
+    repaintView();
+}
+
 void TScheduleDlg::OKBtnClick()
 {
     // the fields count as left when OK is pressed
@@ -405,7 +427,7 @@ void TScheduleDlg::repaintView()
 
 void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_overRideLabel), static_cast<QWidget*>(m_createCSV),
+    for (QWidget* w : {static_cast<QWidget*>(m_overRideLabel), static_cast<QWidget*>(m_createCSV), static_cast<QWidget*>(m_adjustCosts),
                        static_cast<QWidget*>(m_showCodes), m_shippingPanel, m_filterBox})
         w->setVisible(false);
 
@@ -447,6 +469,7 @@ void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
     const ViewControls c = ControlsForView(v, !members.isEmpty(), m_orderList.isEmpty(), drew);
     m_overRideLabel->setVisible(c.OverRiderOrderLengthLabel);
     m_createCSV->setVisible(c.CreateCSVFile);
+    m_adjustCosts->setVisible(c.AdjustCosts);
     m_showCodes->setVisible(c.ShowProductCodes);
     m_shippingPanel->setVisible(c.ShippingCostPanel);
     m_filterBox->setVisible(c.ViewOrderScheduleType);

@@ -45,6 +45,7 @@ public:
     void DiscountEditExit();
     void CreateCSVFileBtnClick();
     void OKBtnClick();
+    void AdjustCostsBtnClick();
     void PrintCurrentBtnClick();
     void PrintAllBtnClick();
 
@@ -89,6 +90,7 @@ private:
     QLineEdit* m_shippingCost = nullptr;
     QLineEdit* m_discount = nullptr;
     QPushButton* m_createCSV = nullptr;
+    QPushButton* m_adjustCosts = nullptr;
     QPushButton* m_okBtn = nullptr;
     QPushButton* m_printCurrent = nullptr;
     QPushButton* m_printAll = nullptr;

@@ -7,12 +7,15 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/schedules/TAdditionalItemsDlg.h"
+#include "takeoff/schedules/TCostIncreaseDlg.h"
+#include "model/jobs/LumoraClientDataClass.h"
 #include "takeoff/schedules/TScheduleDlg.h"
 #include "takeoff/schedules/TSetDisplayOrderDlg.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -269,6 +272,7 @@ TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
     const QString current = o.program.folder.file(QStringLiteral("current.pdf"));
     const QString all = o.program.folder.file(QStringLiteral("all.pdf"));
     ScriptedPrompts prompts;
+    bool failedStillPrinting = true;
     ASSERT_TRUE(answer<TScheduleDlg>(
         [&](TScheduleDlg& d) {
             d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
@@ -276,12 +280,20 @@ TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
             d.PrintCurrentBtnClick();
             printer->SetPDFFileName(all);
             d.PrintAllBtnClick();
+            // a job that cannot be written is told and aborted, not left open
+            printer->SetPDFFileName(o.program.folder.file(QStringLiteral("missing/current.pdf")));
+            d.PrintCurrentBtnClick();
+            failedStillPrinting = printer->Printing();
             printer->SetPDFFileName(previous);
             d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
         },
         [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
     printer->SetPDFFileName(previous);
     EXPECT_FALSE(printer->Printing());
+    EXPECT_FALSE(failedStillPrinting);
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_TRUE(prompts.texts().last().startsWith(QStringLiteral("Printing failed: "))) << prompts.texts().join(" | ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(o.program.folder.file(QStringLiteral("missing/current.pdf"))));
     EXPECT_EQ(pdfPages(current), 1);
     EXPECT_TRUE(run(QStringLiteral("pdftotext"), {current, QStringLiteral("-")}).contains(QStringLiteral("Straps")));
     // member and order schedule of each floor, and no blank page at the end
@@ -290,4 +302,54 @@ TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
     ASSERT_GE(pages.size(), 4);
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("Straps")));   // floor 1's order from the list on view
     EXPECT_FALSE(pages.at(2).contains(QStringLiteral("Straps")));
+}
+
+TEST(ScheduleWindows, AdjustCostsGivesEveryItemTheOverallIncreaseAndTheFloorKeepsIt)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    TLumoraClientdata& client = o.window->session().ClientData;
+    client.PutTimberCostIncrease(5);
+    client.PutMetalCostIncrease(3);
+    ScriptedPrompts prompts;
+    QList<double> percentages;
+    bool cancelledKept = false;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            // Cancel changes nothing
+            answer<TCostIncreaseDlg>([](TCostIncreaseDlg& c) { c.reject(); }, [&] { d.AdjustCostsBtnClick(); });
+            cancelledKept = client.GetTimberCostIncrease() == 5 && client.GetOverAllCostIncrease() == 0;
+            answer<TCostIncreaseDlg>(
+                [](TCostIncreaseDlg& c) {
+                    c.findChild<QRadioButton*>()->parentWidget()->findChildren<QRadioButton*>().at(1)->click();
+                    c.findChild<QLineEdit*>(QStringLiteral("OverallcostincreaseEdit"))->setText(QStringLiteral("10"));
+                    screenshot(c, "cost-increase");
+                    c.accept();
+                },
+                [&] { d.AdjustCostsBtnClick(); });
+            for (const TOrderList& i : d.orderList())
+                percentages.append(i.PercentageIncrease);
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    EXPECT_TRUE(cancelledKept);
+    EXPECT_DOUBLE_EQ(client.GetOverAllCostIncrease(), 10);
+    EXPECT_DOUBLE_EQ(client.GetTimberCostIncrease(), 0);
+    EXPECT_DOUBLE_EQ(client.GetMetalCostIncrease(), 0);
+    ASSERT_FALSE(percentages.isEmpty());
+    for (double p : percentages)
+        EXPECT_DOUBLE_EQ(p, 10);
+    // OK stored the floor's item increases with the job
+    ASSERT_EQ(o.job().GetNumOrderScheduleCostIncrease(1), percentages.size());
+    QString label;
+    double percentage = 0, cost = 0, unit = 0;
+    bool yard = false, saw = false, set = false;
+    o.job().GetOrderScheduleCostIncrease(0, 1, label, percentage, cost, unit, yard, saw, set);
+    EXPECT_DOUBLE_EQ(percentage, 10);
 }
