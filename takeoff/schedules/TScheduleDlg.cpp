@@ -14,6 +14,8 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffOutputs.h"
+#include "model/takeoff/TSubFloorDataClass.h"
+#include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "takeoff/schedules/TCostIncreaseDlg.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
@@ -25,6 +27,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QInputDialog>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -41,7 +45,7 @@ using namespace ScheduleViewerRules;
 // it plays the picture the window last laid out.
 class ScheduleViewerSurface : public QWidget {
 public:
-    explicit ScheduleViewerSurface(QWidget* Parent) : QWidget(Parent)
+    ScheduleViewerSurface(TScheduleDlg& Dialog, QWidget* Parent) : QWidget(Parent), m_dialog(Dialog)
     {
         setObjectName(QStringLiteral("PaintBox1"));
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,6 +59,10 @@ protected:
         painter.fillRect(rect(), Qt::white);
         painter.drawPicture(0, 0, picture);
     }
+    void mousePressEvent(QMouseEvent* Event) override { m_dialog.PaintBox1MouseDown(Event->pos()); }
+
+private:
+    TScheduleDlg& m_dialog;
 };
 
 namespace {
@@ -173,7 +181,7 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     m_sizeNotSuitableLabel->setObjectName(QStringLiteral("SizeNotSuitableLabel"));
 
     m_scroll = new QScrollArea(this);
-    m_surface = new ScheduleViewerSurface(m_scroll);
+    m_surface = new ScheduleViewerSurface(*this, m_scroll);
     m_scroll->setWidget(m_surface);
     m_scroll->setWidgetResizable(false);
     m_scroll->setBackgroundRole(QPalette::Base);
@@ -386,6 +394,74 @@ void TScheduleDlg::AdjustCostsBtnClick()
     repaintView();
 }
 
+void TScheduleDlg::PaintBox1MouseDown(QPoint Position)
+{
+    for (const auto& r : m_memberRects) {
+        if (r.first.contains(Position)) {
+            if (MemberRowClicked(r.second)) {
+                RebuildMemberSchedule();
+                RefreshScheduleLists(m_floors.CurrentFloor);
+                repaintView();
+            }
+            return;
+        }
+    }
+}
+
+bool TScheduleDlg::MemberRowClicked(int N)
+{
+    TTakeoffData& job = *m_context.TakeoffData;
+    const QList<TSchedulePointer>& members = job.GetStartMemberSchedule();
+    if (N < 1 || N > members.size())
+        return false;
+    const TSchedulePointer& node = members.at(N - 1);
+    if (node.ProgramGeneratedSupplyList_.isEmpty())
+        return false;
+    const double oldLength = KelvraCompString::Str_to_Real(node.ProgramGeneratedSupplyList_.first());
+    const int floor = m_floors.CurrentFloor;
+    // the order length editor of joist members is not part of this window yet
+    if (job.GetJoistData().SetJoistMark(node.Mark, floor, nullptr))
+        return false;
+    const MaterialCodeTypeSet mct = m_context.ClientData->GetMaterialCodeType();
+    const auto ask = [&](const QString& material, const QString& grade, int treatmentClass, bool treated,
+                         const QString& width, const QString& depth, bool& use, double& length) {
+        bool typed = false;
+        const QString answer =
+            QInputDialog::getText(this, OverRideOrderLengthCaption, OverRideOrderLengthPrompt(oldLength),
+                                  QLineEdit::Normal, QString(), &typed);
+        if (!typed)
+            return false;
+        const StockLengthFor stock = [&](int memberMM) {
+            return TakeoffUtilities::SetOrderLength(mct, memberMM, m_context.SystemPath, material, grade, depth, width,
+                                                    treated, treatmentClass, 0, true, false);
+        };
+        double newLength = 0.0;
+        if (!AskOverRideOrderLength(answer, oldLength, stock, newLength))
+            return false;
+        ApplyOverRideOrderLength(oldLength, newLength, use, length);
+        return true;
+    };
+    TTakeoffElementData& elements = job.GetElementData();
+    if (elements.SetFloorBeamMark(node.Mark, floor) || elements.SetLintelsMark(node.Mark, floor)) {
+        TElemenData* e = elements.GetCurrentElementPtr();
+        return e && ask(elements.GetElementMaterial(), elements.GetElementGrade(), elements.GetElementTreatmentClass(),
+                        elements.GetElementLOSPTreaded(), elements.GetElementWidth(), elements.GetElementDepth(),
+                        e->UseOverRideOrderLength, e->OverRideOrderLength_);
+    }
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+    if (sub.SetSubExternalBoundaryMark(node.Mark, floor)) {
+        auto* b = sub.GetSubExternalBoundaryPtr();
+        return b && ask(b->Material, b->Grade_, b->TreatmentClass, b->LOSPTreated, b->Width, b->Depth,
+                        b->UseOverRideOrderLength, b->OverRideOrderLength);
+    }
+    if (sub.SetInternalBearerRecordMark(node.Mark, floor)) {
+        auto* b = sub.GetInternalBearerRecordPtr();
+        return b && ask(b->Material, b->Grade_, b->TreatmentClass, b->LOSPTreated, b->Width, b->Depth,
+                        b->UseOverRideOrderLength, b->OverRideOrderLength);
+    }
+    return false;
+}
+
 void TScheduleDlg::OKBtnClick()
 {
     // the fields count as left when OK is pressed
@@ -465,6 +541,10 @@ void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
     } else if (v != ScheduleView::Penetration && v != ScheduleView::Service) {
         unable = true;
     }
+    m_memberRects.clear();
+    if (v == ScheduleView::Member)
+        for (const TselectRect& r : rects)
+            m_memberRects.append({QRect(QPoint(r.R.Left, r.R.Top), QPoint(r.R.Right, r.R.Bottom)), r.Id});
     NewKelvraGraf::DisposeRectData(rects);
     const ViewControls c = ControlsForView(v, !members.isEmpty(), m_orderList.isEmpty(), drew);
     m_overRideLabel->setVisible(c.OverRiderOrderLengthLabel);

@@ -5,6 +5,8 @@
 #include "takeoff/schedules/ScheduleViewerRules.h"
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
 
 #include <functional>
 
@@ -45,6 +47,11 @@ public:
     void DiscountEditExit();
     void CreateCSVFileBtnClick();
     void OKBtnClick();
+    // A click on the surface: the member or order row under it.
+    void PaintBox1MouseDown(QPoint Position);
+    // Member row N (from 1, by position in the whole member schedule): its
+    // order length override asked and stored; true when it changed.
+    bool MemberRowClicked(int N);
     void AdjustCostsBtnClick();
     void PrintCurrentBtnClick();
     void PrintAllBtnClick();
@@ -74,6 +81,8 @@ private:
     TNewNumNails m_nailSchedule;
     bool m_closed = false;
     bool m_painting = false;
+    // the rows drawn last, numbered from 1
+    QList<QPair<QRect, int>> m_memberRects;
 
     QButtonGroup* m_views = nullptr;
     QList<QRadioButton*> m_viewButtons;

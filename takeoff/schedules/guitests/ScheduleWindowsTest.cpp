@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -352,4 +353,68 @@ TEST(ScheduleWindows, AdjustCostsGivesEveryItemTheOverallIncreaseAndTheFloorKeep
     bool yard = false, saw = false, set = false;
     o.job().GetOrderScheduleCostIncrease(0, 1, label, percentage, cost, unit, yard, saw, set);
     EXPECT_DOUBLE_EQ(percentage, 10);
+}
+
+TEST(ScheduleWindows, AMemberRowTakesTheOverRideOrderLengthTyped)
+{
+    OpenJob o;
+    TTakeoffElementData& elements = o.job().GetElementData();
+    TElemenData beam = TTakeoffElementData::newElementRecord(true);
+    beam.Mark = QStringLiteral("B1");
+    beam.Material = QStringLiteral("MGP10");
+    beam.Depth = QStringLiteral("240");
+    beam.Width = QStringLiteral("45");
+    qint32 last = 100;
+    TElemenData* record = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), &beam, -1, last, true, 1);
+    TSchedulePointer node;
+    node.Mark = QStringLiteral("B1");
+    node.Floor = 1;
+    node.ProgramGeneratedSupplyList_ = QStringList{QStringLiteral("4.8")};
+    TSchedulePointer empty;
+    empty.Mark = QStringLiteral("B1");
+    empty.Floor = 1;
+    o.job().PutStartMemberSchedule({empty, node});
+
+    const auto typeLength = [](const char* text) {
+        QTimer::singleShot(0, [text] {
+            if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                input->setTextValue(QString::fromLatin1(text));
+                input->accept();
+            }
+        });
+    };
+    QString asked;
+    bool emptyChanged = true, changed = false, same = true;
+    bool useAfterNew = false, useAfterSame = true;
+    double lengthAfterNew = 0, lengthAfterSame = 1;
+    ScriptedPrompts prompts({mrYes, mrYes});
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            emptyChanged = d.MemberRowClicked(1);   // no program length: nothing to replace
+            QTimer::singleShot(0, [&] {
+                if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                    asked = input->windowTitle() + QLatin1Char('|') + input->labelText();
+                    input->setTextValue(QStringLiteral("5.4"));
+                    input->accept();
+                }
+            });
+            changed = d.MemberRowClicked(2);
+            useAfterNew = record->UseOverRideOrderLength;
+            lengthAfterNew = record->OverRideOrderLength_;
+            typeLength("4.80005");
+            same = d.MemberRowClicked(2);
+            useAfterSame = record->UseOverRideOrderLength;
+            lengthAfterSame = record->OverRideOrderLength_;
+            d.reject();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    EXPECT_FALSE(emptyChanged);
+    EXPECT_EQ(asked, QStringLiteral("Enter New Order Length|Enter length to replace the program generated length of 4.80m."));
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(useAfterNew);
+    EXPECT_DOUBLE_EQ(lengthAfterNew, 5.4);
+    // the program's own length clears the override
+    EXPECT_TRUE(same);
+    EXPECT_FALSE(useAfterSame);
+    EXPECT_EQ(lengthAfterSame, 0);
 }
