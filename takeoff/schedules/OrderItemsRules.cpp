@@ -7,6 +7,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TVantreeAdditionalData.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "model/materials/KelvraCompTimber.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
 #include <QDir>
@@ -50,6 +51,106 @@ TCutToType CutToFromText(const QString& Text)
     if (Text == CutToTexts().at(1))
         return Next_100_mm_;
     return Cut_To_Length;
+}
+
+SawSelection LoadSawSelection(const QList<TSchedulePointer>& Members, const TTakeoffData& TakeoffData,
+                              const TVantreeAdditionalData& AdditionalData, const QList<QList<TOrderList>>& FloorOrders,
+                              int Floor, const SawDefaults& Defaults)
+{
+    SawSelection s;
+    const auto withTreatment = [](const QString& text, const QString& treatment) {
+        return treatment.isEmpty() ? text : text + QLatin1Char(' ') + treatment;
+    };
+    for (const TSchedulePointer& m : Members) {
+        if (m.Floor != Floor || !m.SizeOK || m.ByOthers || m.Estimate_)
+            continue;
+        SawMemberRow row;
+        row.Mark = m.Mark;
+        row.Size = withTreatment(m.SizeStr, m.LOSPString);
+        row.Ticked = m.ItemToBeCutBySaw;
+        if (m.IsIBeam && Defaults.AutoSelectIBeams) {
+            row.Ticked = true;
+            row.CutTo = CutToText(Defaults.CutIBeamsTo);
+        }
+        for (const TSupplyListRecord& l : m.NewSupplyList)
+            if (!l.SquareHoleStr_.isEmpty() || !l.RoundHoleStr_.isEmpty() || !l.OvalHoleStr.isEmpty())
+                row.HasHoles = true;
+        if (row.HasHoles)
+            row.Ticked = true;
+        s.Members.append(row);
+        for (const TAdditionalSupplyListRecord& a : m.NewAdditionalList) {
+            if (a.Add_IsCutToLength || a.Add_Mark.contains(QStringLiteral("-B")))
+                continue;
+            SawMemberRow extra;
+            extra.Mark = a.Add_Mark;
+            extra.Size = withTreatment(a.Add_SizeStr, a.Add_LOSPString);
+            extra.Ticked = a.Add_ItemToBeCutBySaw;
+            if (Defaults.AutoSelectIBeams &&
+                KelvraCompTimber::GetTimberManufactured(Defaults.mct, Defaults.SystemPath, a.Add_Material_)) {
+                extra.Ticked = true;
+                extra.CutTo = CutToText(Defaults.CutIBeamsTo);
+            }
+            s.Members.append(extra);
+        }
+    }
+    for (int i = 0; i < TakeoffData.GetNumberofItemsTOBeCutBySaw(Floor); ++i) {
+        const QString mark = TakeoffData.GetItemsTOBeCutBySawMark(Floor, i);
+        for (SawMemberRow& row : s.Members) {
+            if (row.Mark == mark) {
+                row.Ticked = true;
+                row.CutTo = CutToText(TakeoffData.GetItemsTOBeCutBySawCutTo(Floor, i));
+                break;
+            }
+        }
+    }
+    for (int f = 1; f <= FloorOrders.size(); ++f) {
+        for (const TOrderList& item : FloorOrders.at(f - 1)) {
+            if (!item.ISTimber_ || item.IsCutToLengthBlocking)
+                continue;
+            for (const TOrderScheduleRecord& r : item.AdoptedListArray) {
+                if (!r.SupplyLength.contains(QStringLiteral("lm")))
+                    continue;
+                SawBlockingRow row;
+                row.Material = withTreatment(item.MaterialLabel_, item.LOSPString_);
+                row.Level = TakeoffData.GetFloorLabel(f);
+                row.RequiredLength = r.SupplyLength;
+                row.Ticked = item.IsItemToBeCutBySaw || (item.IsIBeam && Defaults.AutoSelectIBeams);
+                s.Blocking.append(row);
+                s.BlockingShown = true;
+            }
+        }
+    }
+    for (int i = 0; i < TakeoffData.GetNumberofBlockingItemsToBeCutBySaw(); ++i) {
+        const QString material = TakeoffData.GetBlockingItemsToBeCutBySawMaterial(i);
+        const QString level = TakeoffData.GetFloorLabel(TakeoffData.GetBlockingItemsToBeCutBySawFloorLevel(i));
+        for (SawBlockingRow& row : s.Blocking) {
+            if (row.Material == material && row.Level == level) {
+                row.Ticked = true;
+                row.CutLengths = TakeoffData.GetBlockingItemsToBeCutBySawCutIntoLengthsOf(i);
+                break;
+            }
+        }
+    }
+    for (SawBlockingRow& row : s.Blocking)
+        if (row.CutLengths.isEmpty())
+            row.CutLengths = firstWord(row.RequiredLength);
+    for (const TAdditionalTimberItems& t : AdditionalData.additionalTimberItems()) {
+        if (t.Floor != Floor)
+            continue;
+        SawTimberRow row;
+        row.Label = t.Label_;
+        row.Material = SetSizeStr(Defaults.mct, t.Timber, QString::number(t.Depth), QString::number(t.Width), t.Grade,
+                                  Defaults.SystemPath, 1);
+        if (t.ApplyTreatement)
+            row.Material += QLatin1Char(' ') + GetLOSPString(true, t.Treatmentclass);
+        row.Length = Real_to_str(t.OrderLength, 0, 255, 255);
+        row.Ticked = t.SendToSaw;
+        if (t.SendToSaw)
+            row.CutTo = CutToText(t.CutTo);
+        s.Timber.append(row);
+        s.TimberShown = true;
+    }
+    return s;
 }
 
 void TickSawRow(bool Ticked, QString& CutTo)

@@ -50,6 +50,22 @@ struct SawSelection {
     bool TimberShown = false;
 };
 
+// The rows of Floor as the window shows them: the floor's members with a
+// suitable size (their additional members after them), ticked as stored;
+// a member with holes always ticked; I-beams ticked with the job's cut when
+// the job sends them to the saw. The blocking rows come from the order
+// lists of every floor (FloorOrders[f - 1]), with the job's stored lengths;
+// the floor's additional timber items follow.
+struct SawDefaults {
+    bool AutoSelectIBeams = false;
+    TCutToType CutIBeamsTo = Stock_Length;
+    MaterialCodeTypeSet mct = mct_Australia;
+    QString SystemPath;
+};
+SawSelection LoadSawSelection(const QList<TSchedulePointer>& Members, const TTakeoffData& TakeoffData,
+                              const TVantreeAdditionalData& AdditionalData, const QList<QList<TOrderList>>& FloorOrders,
+                              int Floor, const SawDefaults& Defaults);
+
 // A tick that leaves an empty "Cut To" puts "Stock Length" there.
 void TickSawRow(bool Ticked, QString& CutTo);
 // The checks of OK, in order; the first failure is told (a member with

@@ -302,3 +302,89 @@ TEST(WallOrderRules, MovesAndTheOrderFile)
     EXPECT_TRUE(prompts.texts().at(0).startsWith("The wall display order could not be saved in "));
     EXPECT_EQ(system.read("WallOrder.dta"), before);
 }
+
+TEST(SawSelectionRules, RowsOfTheFloorWithTheStoredChoices)
+{
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    job.PutFloorLabel(1, QStringLiteral("Ground"));
+    job.PutFloorLabel(2, QStringLiteral("First"));
+    job.PutNumberOfItemsTOBeCutBySaw(1, 2);
+    job.PutItemsTOBeCutBySawMark(1, 0, QStringLiteral("GONE"));   // no longer on the schedule: no row
+    job.PutItemsTOBeCutBySawMark(1, 1, QStringLiteral("B2"));
+    job.PutItemsTOBeCutBySawCutTo(1, 1, Next_100_mm_);
+    job.PutNumberofBlockingItemsToBeCutBySaw(1);
+    job.PutBlockingItemsToBeCutBySawMaterial(0, QStringLiteral("90x45 MGP10"));
+    job.PutBlockingItemsToBeCutBySawFloorLevel(0, 2);
+    job.PutBlockingItemsToBeCutBySawCutIntoLengthsOf(0, QStringLiteral("3 3"));
+
+    const auto member = [](const char* mark, int floor) {
+        TSchedulePointer m;
+        m.Mark = QString::fromLatin1(mark);
+        m.Floor = floor;
+        m.SizeOK = true;
+        m.SizeStr = QStringLiteral("240x45 MGP10");
+        return m;
+    };
+    TSchedulePointer holes = member("B1", 1);
+    holes.LOSPString = QStringLiteral("H3 Treated");
+    holes.NewSupplyList.append(TSupplyListRecord());
+    holes.NewSupplyList.last().RoundHoleStr_ = QStringLiteral("1/50");
+    TAdditionalSupplyListRecord extra;
+    extra.Add_Mark = QStringLiteral("B1-A");
+    extra.Add_SizeStr = QStringLiteral("90x45");
+    TAdditionalSupplyListRecord blockingExtra = extra;
+    blockingExtra.Add_Mark = QStringLiteral("B1-B");
+    holes.NewAdditionalList = {extra, blockingExtra};
+    TSchedulePointer byOthers = member("BO", 1);
+    byOthers.ByOthers = true;
+    TSchedulePointer unsuitable = member("BX", 1);
+    unsuitable.SizeOK = false;
+    const QList<TSchedulePointer> members = {holes, member("B2", 1), byOthers, unsuitable, member("F1", 2)};
+
+    TOrderList blocking;
+    blocking.ISTimber_ = true;
+    blocking.MaterialLabel_ = QStringLiteral("90x45 MGP10");
+    blocking.AdoptedListArray = {{QStringLiteral("12.6 lm"), QString(), 1, 0}, {QStringLiteral("4.8"), QString(), 2, 0}};
+    TVantreeAdditionalData items;
+    items.AddAdditionalTimberItems("MGP10", "", 90, 45, 2, 1, 2.4, "T1", true, false, false, false, 0, "", "",
+                                   Next_100_mm_, ct_Others);
+
+    const SawSelection s = LoadSawSelection(members, job, items, {{blocking}, {blocking}}, 1, SawDefaults{});
+    ASSERT_EQ(s.Members.size(), 3);
+    EXPECT_EQ(s.Members.at(0).Mark, QStringLiteral("B1"));
+    EXPECT_EQ(s.Members.at(0).Size, QStringLiteral("240x45 MGP10 H3 Treated"));
+    EXPECT_TRUE(s.Members.at(0).HasHoles);
+    EXPECT_TRUE(s.Members.at(0).Ticked);
+    EXPECT_EQ(s.Members.at(1).Mark, QStringLiteral("B1-A"));   // "-B" members stay out
+    EXPECT_FALSE(s.Members.at(1).Ticked);
+    EXPECT_EQ(s.Members.at(2).Mark, QStringLiteral("B2"));
+    EXPECT_TRUE(s.Members.at(2).Ticked);
+    EXPECT_EQ(s.Members.at(2).CutTo, QStringLiteral("Next 100mm"));
+    // the same blocking on two floors: told apart by the level
+    ASSERT_TRUE(s.BlockingShown);
+    ASSERT_EQ(s.Blocking.size(), 2);
+    EXPECT_EQ(s.Blocking.at(0).Level, QStringLiteral("Ground"));
+    EXPECT_FALSE(s.Blocking.at(0).Ticked);
+    EXPECT_EQ(s.Blocking.at(0).CutLengths, QStringLiteral("12.6"));
+    EXPECT_EQ(s.Blocking.at(1).Level, QStringLiteral("First"));
+    EXPECT_TRUE(s.Blocking.at(1).Ticked);
+    EXPECT_EQ(s.Blocking.at(1).CutLengths, QStringLiteral("3 3"));
+    ASSERT_TRUE(s.TimberShown);
+    ASSERT_EQ(s.Timber.size(), 1);
+    EXPECT_EQ(s.Timber.at(0).Label, QStringLiteral("T1"));
+    EXPECT_EQ(s.Timber.at(0).Length, QStringLiteral("2.4"));
+    EXPECT_TRUE(s.Timber.at(0).Ticked);
+    EXPECT_EQ(s.Timber.at(0).CutTo, QStringLiteral("Next 100mm"));
+
+    // a job that sends its I-beams to the saw
+    TSchedulePointer ibeam = member("I1", 1);
+    ibeam.IsIBeam = true;
+    SawDefaults defaults;
+    defaults.AutoSelectIBeams = true;
+    defaults.CutIBeamsTo = Cut_To_Length;
+    const SawSelection auto_ = LoadSawSelection({ibeam}, TTakeoffData(), items, {}, 1, defaults);
+    ASSERT_EQ(auto_.Members.size(), 1);
+    EXPECT_TRUE(auto_.Members.at(0).Ticked);
+    EXPECT_EQ(auto_.Members.at(0).CutTo, QStringLiteral("Cut To Length"));
+}
