@@ -18,10 +18,12 @@
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "takeoff/schedules/TCostIncreaseDlg.h"
+#include "takeoff/schedules/TSelectItemsForSawDlg.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -156,6 +158,9 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     m_filter->button(0)->setChecked(true);
     row->addWidget(filterBox);
 
+    m_selectForSaw = new QPushButton(QStringLiteral("Select Items for Saw"), top);
+    m_selectForSaw->setObjectName(QStringLiteral("SelectItemsforSawBtn"));
+    row->addWidget(m_selectForSaw);
     m_adjustCosts = new QPushButton(QStringLiteral("Adjust Costs"), top);
     m_adjustCosts->setObjectName(QStringLiteral("AdjustCostsBtn"));
     row->addWidget(m_adjustCosts);
@@ -208,6 +213,7 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     connect(m_lastFloorBtn, &QToolButton::clicked, this, [this] { LastFloorBtnClick(); });
     connect(m_shippingCost, &QLineEdit::editingFinished, this, [this] { ShippingCostExit(); });
     connect(m_discount, &QLineEdit::editingFinished, this, [this] { DiscountEditExit(); });
+    connect(m_selectForSaw, &QPushButton::clicked, this, [this] { SelectItemsforSawBtnClick(); });
     connect(m_adjustCosts, &QPushButton::clicked, this, [this] { AdjustCostsBtnClick(); });
     connect(m_createCSV, &QPushButton::clicked, this, [this] { CreateCSVFileBtnClick(); });
     connect(m_okBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
@@ -462,6 +468,25 @@ bool TScheduleDlg::MemberRowClicked(int N)
     return false;
 }
 
+void TScheduleDlg::SelectItemsforSawBtnClick()
+{
+    if (!ShowSelectItemsForSawDlg(m_context, m_floors.CurrentFloor, this))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    RebuildMemberSchedule();
+    RefreshScheduleLists(m_floors.CurrentFloor);
+    // the lists are stored and built again from floor 1
+    StoreOrderCostAdjustments(m_orderList, m_floors.CurrentFloor, *m_context.TakeoffData);
+    m_painting = true;
+    FormShow();
+    m_painting = false;
+    m_viewButtons.first()->setChecked(true);
+    repaintView();
+}
+
 void TScheduleDlg::OKBtnClick()
 {
     // the fields count as left when OK is pressed
@@ -503,7 +528,7 @@ void TScheduleDlg::repaintView()
 
 void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_overRideLabel), static_cast<QWidget*>(m_createCSV), static_cast<QWidget*>(m_adjustCosts),
+    for (QWidget* w : {static_cast<QWidget*>(m_overRideLabel), static_cast<QWidget*>(m_createCSV), static_cast<QWidget*>(m_adjustCosts), static_cast<QWidget*>(m_selectForSaw),
                        static_cast<QWidget*>(m_showCodes), m_shippingPanel, m_filterBox})
         w->setVisible(false);
 
@@ -550,6 +575,7 @@ void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
     m_overRideLabel->setVisible(c.OverRiderOrderLengthLabel);
     m_createCSV->setVisible(c.CreateCSVFile);
     m_adjustCosts->setVisible(c.AdjustCosts);
+    m_selectForSaw->setVisible(c.SelectItemsforSaw);
     m_showCodes->setVisible(c.ShowProductCodes);
     m_shippingPanel->setVisible(c.ShippingCostPanel);
     m_filterBox->setVisible(c.ViewOrderScheduleType);

@@ -53,6 +53,7 @@ public:
     // order length override asked and stored; true when it changed.
     bool MemberRowClicked(int N);
     void AdjustCostsBtnClick();
+    void SelectItemsforSawBtnClick();
     void PrintCurrentBtnClick();
     void PrintAllBtnClick();
 
@@ -100,6 +101,7 @@ private:
     QLineEdit* m_discount = nullptr;
     QPushButton* m_createCSV = nullptr;
     QPushButton* m_adjustCosts = nullptr;
+    QPushButton* m_selectForSaw = nullptr;
     QPushButton* m_okBtn = nullptr;
     QPushButton* m_printCurrent = nullptr;
     QPushButton* m_printAll = nullptr;

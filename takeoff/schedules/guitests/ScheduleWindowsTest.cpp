@@ -11,6 +11,9 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "takeoff/schedules/TScheduleDlg.h"
 #include "takeoff/schedules/TSetDisplayOrderDlg.h"
+#include "takeoff/schedules/TSelectItemsForSawDlg.h"
+
+#include <QComboBox>
 
 #include <QAction>
 #include <QApplication>
@@ -417,4 +420,54 @@ TEST(ScheduleWindows, AMemberRowTakesTheOverRideOrderLengthTyped)
     EXPECT_TRUE(same);
     EXPECT_FALSE(useAfterSame);
     EXPECT_EQ(lengthAfterSame, 0);
+}
+
+TEST(ScheduleWindows, SawSelectionKeepsAMemberWithHolesAndStoresOnOkOnly)
+{
+    OpenJob o;
+    TSchedulePointer node;
+    node.Mark = QStringLiteral("B1");
+    node.Floor = 1;
+    node.SizeOK = true;
+    node.SizeStr = QStringLiteral("240x45 MGP10");
+    node.ProgramGeneratedSupplyList_ = QStringList{QStringLiteral("4.8")};
+    node.NewSupplyList.append(TSupplyListRecord());
+    node.NewSupplyList.last().SquareHoleStr_ = QStringLiteral("1/100x100");
+    o.job().PutStartMemberSchedule({node});
+    const QString tad = o.program.jobFile(".TAD");
+    ScriptedPrompts prompts;
+    int rows = -1;
+    bool reticked = false, stillOpen = false, savedAfterCancel = true;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            // Cancel writes nothing
+            answer<TSelectItemsForSawDlg>([](TSelectItemsForSawDlg& s) { s.reject(); },
+                                          [&] { d.SelectItemsforSawBtnClick(); });
+            savedAfterCancel = QFileInfo::exists(tad) || o.job().GetNumberofItemsTOBeCutBySaw(1) != 0;
+            answer<TSelectItemsForSawDlg>(
+                [&](TSelectItemsForSawDlg& s) {
+                    QTableWidget* g = s.membersGrid();
+                    rows = g->rowCount();
+                    g->item(0, 2)->setCheckState(Qt::Unchecked);
+                    s.OkBtnClick();
+                    stillOpen = s.isVisible() && s.result() == 0;
+                    reticked = g->item(0, 2)->checkState() == Qt::Checked;
+                    qobject_cast<QComboBox*>(g->cellWidget(0, 3))->setCurrentText(QStringLiteral("Next 100mm"));
+                    screenshot(s, "saw");
+                    s.OkBtnClick();
+                },
+                [&] { d.SelectItemsforSawBtnClick(); });
+            d.reject();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    EXPECT_FALSE(savedAfterCancel);
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(reticked);
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts().first(), QStringLiteral("\"B1\" has penetrations and must be cut by the saw"));
+    ASSERT_EQ(o.job().GetNumberofItemsTOBeCutBySaw(1), 1);
+    EXPECT_EQ(o.job().GetItemsTOBeCutBySawMark(1, 0), QStringLiteral("B1"));
+    EXPECT_EQ(o.job().GetItemsTOBeCutBySawCutTo(1, 0), Next_100_mm_);
+    EXPECT_TRUE(QFileInfo::exists(tad));   // saved on OK
 }
