@@ -3,6 +3,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/text/KelvraCompString.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
@@ -238,6 +239,80 @@ bool TreatmentAvailableForState(MaterialCodeTypeSet mct, const QString& SystemPa
     const StateFlags flags =
         GetTreatmentClassAvaliable(mct, SystemPath, Material, Grade, LOSPTreated ? TreatmentClass : -1);
     return TreatmentAvailableForState(flags, State);
+}
+
+void ChangeTreatmentClass(TTakeoffData& TakeoffData, int Floor, bool LOSPTreated, int TreatmentClass,
+                          const TreatmentChange& Change)
+{
+    const auto available = [&](const QString& material, const QString& grade) {
+        return Change.Available && Change.Available(material, grade);
+    };
+    const auto mark = [&](const QString& m) {
+        if (Change.UpdateMark)
+            Change.UpdateMark(m);
+    };
+    TTakeoffElementData& elements = TakeoffData.GetElementData();
+    for (TElementList* list : {elements.GetFloorBeamstartPtr(Floor), elements.GetLintelsstartPtr(Floor)}) {
+        if (!list)
+            continue;
+        for (TElemenData& e : *list) {
+            if (!available(e.Material, e.Grade))
+                continue;
+            e.LOSPTreaded = LOSPTreated;
+            e.TreatmentClass = quint8(TreatmentClass);
+            mark(e.Mark);
+        }
+    }
+    TSubFloorDataClass& sub = TakeoffData.GetSubFloorData();
+    if (sub.SetSubExternalBoundaryToStart(Floor)) {
+        do {
+            if (auto* b = sub.GetSubExternalBoundaryPtr(); b && available(b->Material, b->Grade_)) {
+                b->LOSPTreated = LOSPTreated;
+                b->TreatmentClass = TreatmentClass;
+                mark(b->Mark);
+            }
+        } while (sub.SetNextSubExternalBoundary());
+    }
+    if (sub.SetInternalBearerRecordToStart(Floor)) {
+        do {
+            if (auto* b = sub.GetInternalBearerRecordPtr(); b && available(b->Material, b->Grade_)) {
+                b->LOSPTreated = LOSPTreated;
+                b->TreatmentClass = TreatmentClass;
+                mark(b->Mark);
+            }
+        } while (sub.SetNextInternalBearerRecord());
+    }
+    TTakeJoistData& joists = TakeoffData.GetJoistData();
+    if (joists.SetJoistAreaToStart(Floor)) {
+        do {
+            PJoistData area = joists.GetJoistDataPtr();
+            if (!area)
+                continue;
+            if (available(area->Material, area->Grade)) {
+                area->LOSPTreaded = LOSPTreated;
+                area->TreatmentClass = TreatmentClass;
+                mark(area->Mark);
+            }
+            if (joists.SetJoistBoundaryToStart()) {
+                do {
+                    if (available(joists.GetJoistBoundaryMaterial(), joists.GetJoistBoundaryGrade_())) {
+                        joists.PutJoistBoundaryLOSPTreated(LOSPTreated);
+                        joists.PutJoistBoundaryTreatmentClass(TreatmentClass);
+                    }
+                    if (joists.GetJoistBoundaryApplyOHEndEndBlocking() &&
+                        available(joists.GetJoistBoundaryOHEndJBMaterial(), joists.GetJoistBoundaryOHEndJBGrade_())) {
+                        joists.PutJoistBoundaryOHEndJBLOSPTreated(LOSPTreated);
+                        joists.PutJoistBoundaryOHEndJBTreatmentClass(TreatmentClass);
+                    }
+                } while (joists.SetNextJoistBoundary());
+            }
+            if (Change.LayOut) {
+                joists.PutCalculateLayout(true);
+                Change.LayOut(area);
+                joists.PutCalculateLayout(false);
+            }
+        } while (joists.SetNextJoist());
+    }
 }
 
 QString CSVFileName(const QString& LastFilePath, const QString& LastFileName, const QString& FloorLabel)

@@ -115,6 +115,19 @@ bool TreatmentAvailableForState(const std::array<bool, 6>& Flags, int State);
 bool TreatmentAvailableForState(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Material,
                                 const QString& Grade, bool LOSPTreated, int TreatmentClass, int State);
 
+// "Change Treatment Class" on Floor: every floor beam, lintel, sub-floor
+// boundary, internal bearer and joist area (with its boundaries and their
+// overhang blocking) whose timber has the treatment (Available) takes it;
+// each member's design mark is told (UpdateMark); every joist area of the
+// floor is laid out again (LayOut). Unavailable members stay as they were.
+struct TreatmentChange {
+    std::function<bool(const QString& Material, const QString& Grade)> Available;
+    std::function<void(const QString& Mark)> UpdateMark;
+    std::function<void(PJoistData Area)> LayOut;
+};
+void ChangeTreatmentClass(TTakeoffData& TakeoffData, int Floor, bool LOSPTreated, int TreatmentClass,
+                          const TreatmentChange& Change);
+
 // "Create CSV File": last file path + name + " - " + floor label + ".CSV".
 QString CSVFileName(const QString& LastFilePath, const QString& LastFileName, const QString& FloorLabel);
 // Asks before overwriting, writes the file through Write (which saves it

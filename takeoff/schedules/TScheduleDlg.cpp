@@ -17,7 +17,10 @@
 #include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
+#include "takeoff/schedules/TChangeTreatmentDlg.h"
 #include "takeoff/schedules/TCostIncreaseDlg.h"
+#include "takeoff/outputs/TakeOffJoistLayout.h"
+#include "model/member/TDesignData.h"
 #include "takeoff/schedules/TSelectItemsForSawDlg.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
@@ -161,6 +164,9 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     m_selectForSaw = new QPushButton(QStringLiteral("Select Items for Saw"), top);
     m_selectForSaw->setObjectName(QStringLiteral("SelectItemsforSawBtn"));
     row->addWidget(m_selectForSaw);
+    m_changeTreatment = new QPushButton(QStringLiteral("Change Treatment Class"), top);
+    m_changeTreatment->setObjectName(QStringLiteral("ChangeTreatmentClassBtn"));
+    row->addWidget(m_changeTreatment);
     m_adjustCosts = new QPushButton(QStringLiteral("Adjust Costs"), top);
     m_adjustCosts->setObjectName(QStringLiteral("AdjustCostsBtn"));
     row->addWidget(m_adjustCosts);
@@ -214,6 +220,7 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     connect(m_shippingCost, &QLineEdit::editingFinished, this, [this] { ShippingCostExit(); });
     connect(m_discount, &QLineEdit::editingFinished, this, [this] { DiscountEditExit(); });
     connect(m_selectForSaw, &QPushButton::clicked, this, [this] { SelectItemsforSawBtnClick(); });
+    connect(m_changeTreatment, &QPushButton::clicked, this, [this] { ChangeTreatmentClassBtnClick(); });
     connect(m_adjustCosts, &QPushButton::clicked, this, [this] { AdjustCostsBtnClick(); });
     connect(m_createCSV, &QPushButton::clicked, this, [this] { CreateCSVFileBtnClick(); });
     connect(m_okBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
@@ -487,6 +494,44 @@ void TScheduleDlg::SelectItemsforSawBtnClick()
     repaintView();
 }
 
+void TScheduleDlg::ChangeTreatmentClassBtnClick()
+{
+    bool apply = false;
+    int treatmentClass = 0;
+    if (!ShowChangeTreatmentDlg(this, apply, treatmentClass))
+        return;
+    TTakeoffData& job = *m_context.TakeoffData;
+    TLumoraClientdata& client = *m_context.ClientData;
+    TLumoraSystemData& settings = *m_context.SystemData;
+    const MaterialCodeTypeSet mct = client.GetMaterialCodeType();
+    const int floor = m_floors.CurrentFloor;
+    const int state = int(client.GetState(false));
+    const QString costProfile =
+        client.GetTimberCostProfileToUse(m_context.DataBaseSystemPath, m_context.OrigionalDataBaseSystemPath,
+                                         settings.GetLastFilePath(), settings.GetLastFileName());
+    const TDefaultJoistData defaults =
+        job.GetFloorPlan(floor) ? *client.GetDefaultJoistData() : *client.GetDefaultRafterData();
+    TDesignData design;
+    TreatmentChange change;
+    change.Available = [&](const QString& material, const QString& grade) {
+        return TreatmentAvailableForState(mct, m_context.SystemPath, material, grade, apply, treatmentClass, state);
+    };
+    change.UpdateMark = [&](const QString& mark) {
+        design.LoadMark(mct, settings.GetLastFilePath(), settings.GetLastFileName(), m_context.SystemPath, mark);
+        design.PutTreatmentclass(treatmentClass);
+        design.PutLOSPTreated(apply);
+        design.SaveMark(settings.GetLastFilePath(), settings.GetLastFileName(), m_context.SystemPath);
+    };
+    change.LayOut = [&](PJoistData area) {
+        CalculateJoistLayOut(mct, job, floor, m_context.SystemPath, m_context.DataBaseSystemPath, costProfile, defaults,
+                             area);
+    };
+    ScheduleViewerRules::ChangeTreatmentClass(job, floor, apply, treatmentClass, change);
+    RebuildMemberSchedule();
+    RefreshScheduleLists(floor);
+    repaintView();
+}
+
 void TScheduleDlg::OKBtnClick()
 {
     // the fields count as left when OK is pressed
@@ -528,7 +573,7 @@ void TScheduleDlg::repaintView()
 
 void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_overRideLabel), static_cast<QWidget*>(m_createCSV), static_cast<QWidget*>(m_adjustCosts), static_cast<QWidget*>(m_selectForSaw),
+    for (QWidget* w : {static_cast<QWidget*>(m_overRideLabel), static_cast<QWidget*>(m_createCSV), static_cast<QWidget*>(m_adjustCosts), static_cast<QWidget*>(m_selectForSaw), static_cast<QWidget*>(m_changeTreatment),
                        static_cast<QWidget*>(m_showCodes), m_shippingPanel, m_filterBox})
         w->setVisible(false);
 
@@ -576,6 +621,7 @@ void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
     m_createCSV->setVisible(c.CreateCSVFile);
     m_adjustCosts->setVisible(c.AdjustCosts);
     m_selectForSaw->setVisible(c.SelectItemsforSaw);
+    m_changeTreatment->setVisible(c.ChangeTreatmentClass);
     m_showCodes->setVisible(c.ShowProductCodes);
     m_shippingPanel->setVisible(c.ShippingCostPanel);
     m_filterBox->setVisible(c.ViewOrderScheduleType);

@@ -54,6 +54,7 @@ public:
     bool MemberRowClicked(int N);
     void AdjustCostsBtnClick();
     void SelectItemsforSawBtnClick();
+    void ChangeTreatmentClassBtnClick();
     void PrintCurrentBtnClick();
     void PrintAllBtnClick();
 
@@ -102,6 +103,7 @@ private:
     QPushButton* m_createCSV = nullptr;
     QPushButton* m_adjustCosts = nullptr;
     QPushButton* m_selectForSaw = nullptr;
+    QPushButton* m_changeTreatment = nullptr;
     QPushButton* m_okBtn = nullptr;
     QPushButton* m_printCurrent = nullptr;
     QPushButton* m_printAll = nullptr;

@@ -7,12 +7,15 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/schedules/TAdditionalItemsDlg.h"
+#include "takeoff/schedules/TChangeTreatmentDlg.h"
 #include "takeoff/schedules/TCostIncreaseDlg.h"
+#include "model/member/TDesignData.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "takeoff/schedules/TScheduleDlg.h"
 #include "takeoff/schedules/TSetDisplayOrderDlg.h"
 #include "takeoff/schedules/TSelectItemsForSawDlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 #include <QAction>
@@ -470,4 +473,38 @@ TEST(ScheduleWindows, SawSelectionKeepsAMemberWithHolesAndStoresOnOkOnly)
     EXPECT_EQ(o.job().GetItemsTOBeCutBySawMark(1, 0), QStringLiteral("B1"));
     EXPECT_EQ(o.job().GetItemsTOBeCutBySawCutTo(1, 0), Next_100_mm_);
     EXPECT_TRUE(QFileInfo::exists(tad));   // saved on OK
+}
+
+TEST(ScheduleWindows, ChangeTreatmentClassTreatsTheFloorsMembersAndTheirDesignMarks)
+{
+    OpenJob o;
+    o.window->session().ClientData.PutState(NSW);
+    TTakeoffElementData& elements = o.job().GetElementData();
+    TElemenData beam = TTakeoffElementData::newElementRecord(true);
+    beam.Mark = QStringLiteral("B1");
+    beam.Material = QStringLiteral("MGP10");
+    qint32 last = 100;
+    TElemenData* record = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), &beam, -1, last, true, 1);
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            answer<TChangeTreatmentDlg>(
+                [](TChangeTreatmentDlg& t) {
+                    t.findChild<QCheckBox*>(QStringLiteral("LOSPTreatedEdit"))->setChecked(true);
+                    t.findChild<QComboBox*>(QStringLiteral("TreatmentclassSelect"))->setCurrentText(QStringLiteral("H3"));
+                    screenshot(t, "change-treatment");
+                    t.accept();
+                },
+                [&] { d.ChangeTreatmentClassBtnClick(); });
+            d.reject();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    // the supplier file names no availability for the timber: every state has it
+    EXPECT_TRUE(record->LOSPTreaded);
+    EXPECT_EQ(record->TreatmentClass, 1);
+    TDesignData design;
+    TLumoraSystemData& settings = *o.window->session().SystemData;
+    ASSERT_TRUE(design.LoadMark(mct_Australia, settings.GetLastFilePath(), settings.GetLastFileName(),
+                                o.program.folder.path(), QStringLiteral("B1")));
+    EXPECT_TRUE(design.GetDesignDataRecord().LOSPTreated);
 }

@@ -456,3 +456,46 @@ TEST(ScheduleViewerRules, PrintAllPagesOfEveryFloorWithoutABlankLastPage)
         EXPECT_EQ(message, QString::fromLatin1(c.message));
     }
 }
+
+TEST(ScheduleViewerRules, ChangeTreatmentClassTouchesOnlyAvailableMembersOfTheFloor)
+{
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    TTakeoffElementData& elements = job.GetElementData();
+    qint32 last = 0;
+    const auto add = [&](TElementList* list, const char* mark, const char* material) {
+        TElemenData e = TTakeoffElementData::newElementRecord(true);
+        e.Mark = QString::fromLatin1(mark);
+        e.Material = QString::fromLatin1(material);
+        e.TreatmentClass = 2;
+        return elements.AddElementPtr(*list, &e, -1, last, true, 1);
+    };
+    TElemenData* beam = add(elements.GetFloorBeamstartPtr(1), "B1", "MGP10");
+    TElemenData* lintel = add(elements.GetLintelsstartPtr(1), "L1", "LVL");
+    TElemenData* other = add(elements.GetFloorBeamstartPtr(2), "B2", "MGP10");
+    PJoistData area = job.GetJoistData().AddJoistData(1, -1, job.LastMark, nullptr, nullptr);
+    area->Mark = QStringLiteral("J1");
+    area->Material = QStringLiteral("MGP10");
+
+    QStringList marks;
+    QList<PJoistData> laidOut;
+    TreatmentChange change;
+    change.Available = [](const QString& material, const QString&) { return material == QLatin1String("MGP10"); };
+    change.UpdateMark = [&](const QString& m) { marks.append(m); };
+    change.LayOut = [&](PJoistData a) { laidOut.append(a); };
+    ChangeTreatmentClass(job, 1, true, 1, change);
+    EXPECT_TRUE(beam->LOSPTreaded);
+    EXPECT_EQ(beam->TreatmentClass, 1);
+    EXPECT_FALSE(lintel->LOSPTreaded);   // not available: left as it was
+    EXPECT_EQ(lintel->TreatmentClass, 2);
+    EXPECT_FALSE(other->LOSPTreaded);    // another floor
+    EXPECT_TRUE(area->LOSPTreaded);
+    EXPECT_EQ(area->TreatmentClass, 1);
+    EXPECT_EQ(marks, QStringList({"B1", "J1"}));
+    EXPECT_EQ(laidOut, QList<PJoistData>{area});
+
+    // untreated: the flag goes, the class chosen is written all the same
+    ChangeTreatmentClass(job, 1, false, 0, change);
+    EXPECT_FALSE(beam->LOSPTreaded);
+    EXPECT_EQ(beam->TreatmentClass, 0);
+}
