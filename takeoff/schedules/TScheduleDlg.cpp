@@ -22,6 +22,7 @@
 #include "takeoff/outputs/TakeOffJoistLayout.h"
 #include "model/member/TDesignData.h"
 #include "takeoff/schedules/TSelectItemsForSawDlg.h"
+#include "takeoff/schedules/TEditOrderScheduleLengthsDlg.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
@@ -409,6 +410,18 @@ void TScheduleDlg::AdjustCostsBtnClick()
 
 void TScheduleDlg::PaintBox1MouseDown(QPoint Position)
 {
+    if (!m_orderRects.isEmpty()) {
+        for (const auto& r : m_orderRects) {
+            if (r.first.contains(Position)) {
+                if (OrderRowClicked(r.second)) {
+                    RefreshScheduleLists(m_floors.CurrentFloor);
+                    repaintView();
+                }
+                return;
+            }
+        }
+        return;
+    }
     for (const auto& r : m_memberRects) {
         if (r.first.contains(Position)) {
             if (MemberRowClicked(r.second)) {
@@ -419,6 +432,14 @@ void TScheduleDlg::PaintBox1MouseDown(QPoint Position)
             return;
         }
     }
+}
+
+bool TScheduleDlg::OrderRowClicked(int N)
+{
+    const qsizetype i = OrderItemForRow(m_orderList, N, OrderViewFilter(std::max(0, m_filter->checkedId())));
+    if (i < 0)
+        return false;
+    return ShowEditOrderScheduleLengthsDlg(m_context, m_orderList[i], m_floors.CurrentFloor, this);
 }
 
 bool TScheduleDlg::MemberRowClicked(int N)
@@ -612,9 +633,14 @@ void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
         unable = true;
     }
     m_memberRects.clear();
-    if (v == ScheduleView::Member)
-        for (const TselectRect& r : rects)
-            m_memberRects.append({QRect(QPoint(r.R.Left, r.R.Top), QPoint(r.R.Right, r.R.Bottom)), r.Id});
+    m_orderRects.clear();
+    for (const TselectRect& r : rects) {
+        const QPair<QRect, int> row{QRect(QPoint(r.R.Left, r.R.Top), QPoint(r.R.Right, r.R.Bottom)), r.Id};
+        if (v == ScheduleView::Member)
+            m_memberRects.append(row);
+        else if (v == ScheduleView::Order)
+            m_orderRects.append(row);
+    }
     NewKelvraGraf::DisposeRectData(rects);
     const ViewControls c = ControlsForView(v, !members.isEmpty(), m_orderList.isEmpty(), drew);
     m_overRideLabel->setVisible(c.OverRiderOrderLengthLabel);

@@ -52,6 +52,9 @@ public:
     // Member row N (from 1, by position in the whole member schedule): its
     // order length override asked and stored; true when it changed.
     bool MemberRowClicked(int N);
+    // Order row N (from 1, in drawing order under the filter): the order
+    // length editor of its item; true when it closed with OK.
+    bool OrderRowClicked(int N);
     void AdjustCostsBtnClick();
     void SelectItemsforSawBtnClick();
     void ChangeTreatmentClassBtnClick();
@@ -85,6 +88,7 @@ private:
     bool m_painting = false;
     // the rows drawn last, numbered from 1
     QList<QPair<QRect, int>> m_memberRects;
+    QList<QPair<QRect, int>> m_orderRects;
 
     QButtonGroup* m_views = nullptr;
     QList<QRadioButton*> m_viewButtons;

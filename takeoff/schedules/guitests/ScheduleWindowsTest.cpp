@@ -14,6 +14,7 @@
 #include "takeoff/schedules/TScheduleDlg.h"
 #include "takeoff/schedules/TSetDisplayOrderDlg.h"
 #include "takeoff/schedules/TSelectItemsForSawDlg.h"
+#include "takeoff/schedules/TEditOrderScheduleLengthsDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -507,4 +509,91 @@ TEST(ScheduleWindows, ChangeTreatmentClassTreatsTheFloorsMembersAndTheirDesignMa
     ASSERT_TRUE(design.LoadMark(mct_Australia, settings.GetLastFilePath(), settings.GetLastFileName(),
                                 o.program.folder.path(), QStringLiteral("B1")));
     EXPECT_TRUE(design.GetDesignDataRecord().LOSPTreated);
+}
+
+TEST(ScheduleWindows, AnOrderRowOpensItsEditorAndTheFloorKeepsThePriceAndGroups)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    ScriptedPrompts prompts({mrYes});
+    bool refusedTwice = false, opened = false;
+    QString label;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            answer<TEditOrderScheduleLengthsDlg>(
+                [&](TEditOrderScheduleLengthsDlg& e) {
+                    opened = true;
+                    label = e.findChild<QLabel*>(QStringLiteral("ScreenMaterialLabel"))->text();
+                    // an additional item has no lengths to group
+                    e.findChild<QTabWidget*>()->setCurrentIndex(1);
+                    const bool back = e.findChild<QTabWidget*>()->currentIndex() == 0;
+                    e.percentage()->setText(QStringLiteral("10"));
+                    e.unitCost()->setText(QStringLiteral("3"));
+                    e.OkBtnClick();   // two prices: refused, still open
+                    refusedTwice = back && e.result() == 0;
+                    e.unitCost()->setText(QStringLiteral("0"));
+                    screenshot(e, "edit-order-lengths");
+                    e.OkBtnClick();
+                },
+                [&] { d.OrderRowClicked(1); });
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(refusedTwice);
+    EXPECT_EQ(label, QStringLiteral("Straps"));
+    ASSERT_GE(prompts.texts().size(), 2);
+    EXPECT_EQ(prompts.texts().at(0), QStringLiteral("You can only modify the order lengths for timber."));
+    EXPECT_TRUE(prompts.texts().at(1).startsWith(QStringLiteral("You have entered more than one price increase option.")));
+    // the item's increase is the floor's stored adjustment
+    QString stored;
+    double percentage = 0, cost = 0, unit = 0;
+    bool yard = false, saw = false, set = false;
+    ASSERT_GE(o.job().GetNumOrderScheduleCostIncrease(1), 1);
+    o.job().GetOrderScheduleCostIncrease(0, 1, stored, percentage, cost, unit, yard, saw, set);
+    EXPECT_DOUBLE_EQ(percentage, 10);
+}
+
+TEST(ScheduleWindows, GroupedLengthsAreStoredWithTheFloorAndShownAgain)
+{
+    OpenJob o;
+    TOrderList item;
+    item.ISTimber_ = true;
+    item.MaterialLabel_ = QStringLiteral("90x45 MGP10");
+    item.Material_ = QStringLiteral("MGP10");
+    item.ProgramGeneratedList = {QStringLiteral("2.4,4")};
+    const TakeoffDialogContext context = o.window->session().DialogContext(1);
+    ScriptedPrompts prompts({mrNo, mrNo});
+    {
+        TEditOrderScheduleLengthsDlg e(context, item, 1);
+        ASSERT_EQ(e.availableList()->count(), 4);
+        e.AvaliableLengthsListClick(0);
+        e.AvaliableLengthsListClick(0);
+        e.numberOf()->setValue(2);
+        e.AddBtnClick();
+        EXPECT_EQ(e.availableList()->count(), 0);   // both groups used all four spans
+        ASSERT_EQ(e.groupedList()->count(), 1);
+        EXPECT_EQ(e.groupedList()->item(0)->text(), QStringLiteral("Group 2/2.4 2.4  into 2/4.80"));
+        e.OkBtnClick();
+        EXPECT_EQ(e.result(), int(QDialog::Accepted));
+    }
+    ASSERT_TRUE(o.job().SetOverRideOrderLengthPtr(1, QStringLiteral("90x45 MGP10"), false));
+    EXPECT_EQ(*o.job().GetGroupedOrderLength(), QStringList{QStringLiteral("2.4 2.4,4.80,2")});
+    TEditOrderScheduleLengthsDlg again(context, item, 1);
+    EXPECT_EQ(again.availableList()->count(), 0);
+    ASSERT_EQ(again.groupedList()->count(), 1);
+    // removing the group gives its spans back; OK then drops the record
+    again.groupedList()->setCurrentRow(0);
+    ScriptedPrompts yes({mrYes});
+    again.RemoveSelectedBtnClick();
+    EXPECT_EQ(yes.texts(), QStringList{"Do you wish to remove the group \"Group 2/2.4 2.4  into 2/4.80\"?"});
+    EXPECT_EQ(again.availableList()->count(), 4);
+    again.OkBtnClick();
+    EXPECT_FALSE(o.job().SetOverRideOrderLengthPtr(1, QStringLiteral("90x45 MGP10"), false));
 }
