@@ -23,6 +23,7 @@
 #include "model/member/TDesignData.h"
 #include "takeoff/schedules/TSelectItemsForSawDlg.h"
 #include "takeoff/schedules/TEditOrderScheduleLengthsDlg.h"
+#include "takeoff/schedules/TEditJoistsOrderLengthsDlg.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
@@ -453,9 +454,8 @@ bool TScheduleDlg::MemberRowClicked(int N)
         return false;
     const double oldLength = KelvraCompString::Str_to_Real(node.ProgramGeneratedSupplyList_.first());
     const int floor = m_floors.CurrentFloor;
-    // the order length editor of joist members is not part of this window yet
     if (job.GetJoistData().SetJoistMark(node.Mark, floor, nullptr))
-        return false;
+        return ShowEditJoistsOrderLengthsDlg(m_context, node, floor, this);
     const MaterialCodeTypeSet mct = m_context.ClientData->GetMaterialCodeType();
     const auto ask = [&](const QString& material, const QString& grade, int treatmentClass, bool treated,
                          const QString& width, const QString& depth, bool& use, double& length) {

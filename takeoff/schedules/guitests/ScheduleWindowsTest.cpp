@@ -15,6 +15,7 @@
 #include "takeoff/schedules/TSetDisplayOrderDlg.h"
 #include "takeoff/schedules/TSelectItemsForSawDlg.h"
 #include "takeoff/schedules/TEditOrderScheduleLengthsDlg.h"
+#include "takeoff/schedules/TEditJoistsOrderLengthsDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -596,4 +597,44 @@ TEST(ScheduleWindows, GroupedLengthsAreStoredWithTheFloorAndShownAgain)
     EXPECT_EQ(again.availableList()->count(), 4);
     again.OkBtnClick();
     EXPECT_FALSE(o.job().SetOverRideOrderLengthPtr(1, QStringLiteral("90x45 MGP10"), false));
+}
+
+TEST(ScheduleWindows, AJoistRowTakesReplacementLengthsOfChosenJoists)
+{
+    OpenJob o;
+    PJoistData area = o.job().GetJoistData().AddJoistData(1, -1, o.job().LastMark, nullptr, nullptr);
+    area->Mark = QStringLiteral("J1");
+    TSchedulePointer node;
+    node.Mark = QStringLiteral("J1");
+    node.Floor = 1;
+    node.ProgramGeneratedSupplyList_ = QStringList{QStringLiteral("1 1 4.8"), QStringLiteral("2 1 4.8")};
+    o.job().PutStartMemberSchedule({node});
+    const TakeoffDialogContext context = o.window->session().DialogContext(1);
+    {
+        ScriptedPrompts prompts;
+        TSchedulePointer missing = node;
+        missing.Mark = QStringLiteral("J9");
+        EXPECT_FALSE(ShowEditJoistsOrderLengthsDlg(context, missing, 1, nullptr));
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{"An error has occured trying to get the joist information for mark J9"});
+    }
+    ScriptedPrompts prompts({mrYes, mrYes});
+    int offered = -1, left = -1;
+    ASSERT_TRUE(answer<TEditJoistsOrderLengthsDlg>(
+        [&](TEditJoistsOrderLengthsDlg& e) {
+            offered = e.joistNumbers()->count();
+            e.AddBtnClick();   // no joist number chosen
+            e.joistNumbers()->setCurrentIndex(0);
+            e.lengthEdit()->setText(QStringLiteral("5.4"));
+            e.AddBtnClick();
+            left = e.joistNumbers()->count();
+            screenshot(e, "joist-order-lengths");
+            e.OkBtnClick();
+        },
+        [&] { EXPECT_TRUE(ShowEditJoistsOrderLengthsDlg(context, node, 1, nullptr)); }));
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(left, 1);   // a joist with a replacement is not offered again
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts().first(), QStringLiteral("Select a joist number to replace."));
+    EXPECT_EQ(area->OverRideOrderLengths, QStringList{QStringLiteral("1 5.400")});
 }
