@@ -14,6 +14,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffOutputs.h"
+#include "model/takeoff/ConnectionsDataClass.h"
 #include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
@@ -38,11 +39,13 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPicture>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -136,6 +139,18 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     checksLayout->addWidget(m_showCodes);
     row->addWidget(checks);
 
+    auto* nails = new QWidget(top);
+    auto* nailsLayout = new QVBoxLayout(nails);
+    nailsLayout->setContentsMargins(0, 0, 0, 0);
+    m_includeNailsLabel = new QLabel(QStringLiteral("Include these nails in Order Schedule"), nails);
+    m_includeNailsLabel->setObjectName(QStringLiteral("IncludeNailsLabel"));
+    m_includeNails = new QListWidget(nails);
+    m_includeNails->setObjectName(QStringLiteral("IncludeNailsSelect"));
+    m_includeNails->setMaximumHeight(90);
+    nailsLayout->addWidget(m_includeNailsLabel);
+    nailsLayout->addWidget(m_includeNails);
+    row->addWidget(nails);
+
     m_shippingPanel = new QWidget(top);
     m_shippingPanel->setObjectName(QStringLiteral("ShippingCostPanel"));
     auto* shipping = new QVBoxLayout(m_shippingPanel);
@@ -217,6 +232,7 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
         m_context.SystemData->PutShowUnitCost(on);
         repaintView();
     });
+    connect(m_includeNails, &QListWidget::itemChanged, this, [this] { IncludeNailsSelectClick(); });
     connect(m_nextFloorBtn, &QToolButton::clicked, this, [this] { NextFloorBtnClick(); });
     connect(m_lastFloorBtn, &QToolButton::clicked, this, [this] { LastFloorBtnClick(); });
     connect(m_shippingCost, &QLineEdit::editingFinished, this, [this] { ShippingCostExit(); });
@@ -261,6 +277,21 @@ void TScheduleDlg::FormShow()
     m_showCosts->setChecked(m_context.SystemData->GetShowCost());
     m_showUnitCosts->setChecked(m_context.SystemData->GetShowUnitCost());
     m_viewButtons.at(int(ScheduleView::Penetration))->setVisible(job.GetPenetrationFound());
+    {
+        // every nail and screw, ticked as the job includes it (new ones are)
+        const QSignalBlocker quiet(m_includeNails);
+        m_includeNails->clear();
+        QStringList descriptions;
+        TNailAndScrewDataClass(m_context.SystemPath).GetAllDescriptions(descriptions);
+        TLumoraClientdata& client = *m_context.ClientData;
+        for (const QString& d : descriptions) {
+            auto* item = new QListWidgetItem(d, m_includeNails);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            const bool on = !client.NailAndScrewInList(d) ||
+                            client.GetIncludeNailAndScrew(client.GetNailAndScrewPosition(d));
+            item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        }
+    }
     QString marks;
     for (const TSchedulePointer& p : job.GetStartMemberSchedule())
         if (!p.ByOthers && !p.SizeOK)
@@ -553,6 +584,20 @@ void TScheduleDlg::ChangeTreatmentClassBtnClick()
     repaintView();
 }
 
+void TScheduleDlg::IncludeNailsSelectClick()
+{
+    TLumoraClientdata& client = *m_context.ClientData;
+    QStringList all;
+    for (int i = 0; i < m_includeNails->count(); ++i)
+        all.append(m_includeNails->item(i)->text());
+    client.PutNailAndScrewList_(all);
+    for (int i = 0; i < m_includeNails->count(); ++i)
+        client.PutIncludeNaleAndScrew(client.GetNailAndScrewPosition(all.at(i)),
+                                      m_includeNails->item(i)->checkState() == Qt::Checked);
+    RefreshScheduleLists(m_floors.CurrentFloor);
+    repaintView();
+}
+
 void TScheduleDlg::OKBtnClick()
 {
     // the fields count as left when OK is pressed
@@ -594,7 +639,7 @@ void TScheduleDlg::repaintView()
 
 void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_overRideLabel), static_cast<QWidget*>(m_createCSV), static_cast<QWidget*>(m_adjustCosts), static_cast<QWidget*>(m_selectForSaw), static_cast<QWidget*>(m_changeTreatment),
+    for (QWidget* w : {static_cast<QWidget*>(m_overRideLabel), static_cast<QWidget*>(m_createCSV), static_cast<QWidget*>(m_adjustCosts), static_cast<QWidget*>(m_selectForSaw), static_cast<QWidget*>(m_changeTreatment), static_cast<QWidget*>(m_includeNailsLabel),
                        static_cast<QWidget*>(m_showCodes), m_shippingPanel, m_filterBox})
         w->setVisible(false);
 
@@ -648,6 +693,8 @@ void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
     m_adjustCosts->setVisible(c.AdjustCosts);
     m_selectForSaw->setVisible(c.SelectItemsforSaw);
     m_changeTreatment->setVisible(c.ChangeTreatmentClass);
+    m_includeNailsLabel->setVisible(c.IncludeNails);
+    m_includeNails->setVisible(c.IncludeNails);
     m_showCodes->setVisible(c.ShowProductCodes);
     m_shippingPanel->setVisible(c.ShippingCostPanel);
     m_filterBox->setVisible(c.ViewOrderScheduleType);

@@ -14,6 +14,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -58,6 +59,7 @@ public:
     void AdjustCostsBtnClick();
     void SelectItemsforSawBtnClick();
     void ChangeTreatmentClassBtnClick();
+    void IncludeNailsSelectClick();
     void PrintCurrentBtnClick();
     void PrintAllBtnClick();
 
@@ -108,6 +110,8 @@ private:
     QPushButton* m_adjustCosts = nullptr;
     QPushButton* m_selectForSaw = nullptr;
     QPushButton* m_changeTreatment = nullptr;
+    QLabel* m_includeNailsLabel = nullptr;
+    QListWidget* m_includeNails = nullptr;
     QPushButton* m_okBtn = nullptr;
     QPushButton* m_printCurrent = nullptr;
     QPushButton* m_printAll = nullptr;
