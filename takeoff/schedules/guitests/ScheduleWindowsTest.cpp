@@ -638,3 +638,30 @@ TEST(ScheduleWindows, AJoistRowTakesReplacementLengthsOfChosenJoists)
     EXPECT_EQ(prompts.texts().first(), QStringLiteral("Select a joist number to replace."));
     EXPECT_EQ(area->OverRideOrderLengths, QStringList{QStringLiteral("1 5.400")});
 }
+
+TEST(ScheduleWindows, UntickingANailLeavesItOutOfTheJobsOrder)
+{
+    OpenJob o;
+    o.window->RebuildMemberSchedule(true);
+    TLumoraClientdata& client = o.window->session().ClientData;
+    ScriptedPrompts prompts;
+    QStringList shown;
+    bool allTicked = true;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            auto* list = d.findChild<QListWidget*>(QStringLiteral("IncludeNailsSelect"));
+            for (int i = 0; i < list->count(); ++i) {
+                shown.append(list->item(i)->text());
+                allTicked = allTicked && list->item(i)->checkState() == Qt::Checked;
+            }
+            if (list->count() > 1)
+                list->item(1)->setCheckState(Qt::Unchecked);
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_TRUE(allTicked);   // nails the job does not list yet are included
+    ASSERT_TRUE(client.NailAndScrewInList(shown.at(1)));
+    EXPECT_FALSE(client.GetIncludeNailAndScrew(client.GetNailAndScrewPosition(shown.at(1))));
+    EXPECT_TRUE(client.GetIncludeNailAndScrew(client.GetNailAndScrewPosition(shown.at(0))));
+}
