@@ -9,6 +9,7 @@
 #include "dialogs/TVantreeStatusDlg.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintCheck.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedules2.h"
+#include "takeoff/outputs/TakeOffPrintUnitPlan.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -318,9 +319,10 @@ void TScheduleDlg::RefreshScheduleLists(int FloorToStore)
     for (int f = 1; f <= job.GetNumberOfFloors() && !services; ++f)
         services = job.SetServicedataToStart(f);
     m_viewButtons.at(int(ScheduleView::Service))->setVisible(services);
-    // the schedules of items by others and brackets are not drawn here yet
-    m_viewButtons.at(int(ScheduleView::ItemsByOther))->setVisible(false);
-    m_viewButtons.at(int(ScheduleView::Bracket))->setVisible(false);
+    bool others = false;
+    for (int f = 1; f <= job.GetNumberOfFloors() && !others; ++f)
+        others = hasItemsByOthers(f);
+    m_viewButtons.at(int(ScheduleView::ItemsByOther))->setVisible(others);
 
     StoreOrderCostAdjustments(m_orderList, FloorToStore, job);
     TakeOffScheduleUnit::DisposeOrderList(m_orderList);
@@ -336,6 +338,8 @@ void TScheduleDlg::RefreshScheduleLists(int FloorToStore)
                                               *m_context.SystemData, members, m_floors.CurrentFloor,
                                               job.GetNumberOfFloors(), discarded, true, false, true, nullptr,
                                               m_context.VanrUserID);
+    m_bracketList = TakeOffScheduleUnit::SetBracketScheduleList(m_context.SystemPath, m_floors.CurrentFloor, members);
+    m_viewButtons.at(int(ScheduleView::Bracket))->setVisible(!m_bracketList.isEmpty());
     QAbstractButton* checked = m_views->checkedButton();
     if (checked && !checked->isVisibleTo(this) && checked != m_viewButtons.first())
         m_viewButtons.first()->setChecked(true);
@@ -674,7 +678,33 @@ void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
             true, !order || filter == OrderViewFilter::Combined, order && filter == OrderViewFilter::FromVantrees,
             order && filter == OrderViewFilter::FromYard, false, true, 0, 0, m_context.SystemPath,
             m_context.ClientData, m_context.SystemData, nullptr, &job, rects, area, total, nullptr, false, QString());
-    } else if (v != ScheduleView::Penetration && v != ScheduleView::Service) {
+    } else if (v == ScheduleView::ItemsByOther || v == ScheduleView::Bracket || v == ScheduleView::Penetration ||
+               v == ScheduleView::Service) {
+        QImage scratch(16, 16, QImage::Format_RGB32);
+        QPainter measuring(&scratch);
+        KXPainterCanvas measure(&scratch, &measuring);
+        measure.setFont(qfont);
+        if (v == ScheduleView::ItemsByOther) {
+            drew = TakeOffPrintUnit::ShowOrderByOthersSchedule(&canvas, measure, nullptr, 'S', m_context.SystemData, &job,
+                                                               m_context.ClientData, nullptr, m_floors.CurrentFloor, 0,
+                                                               0, m_context.SystemPath, height, width, members);
+        } else if (v == ScheduleView::Service) {
+            drew = TakeOffPrintUnit::PrintServiceNotes(canvas, measure, nullptr, m_floors.CurrentFloor, 0, 0, job,
+                                                       m_context.SystemPath, m_context.ClientData,
+                                                       m_context.SystemData, nullptr, area);
+            height = std::max(height, area.BotY);
+        } else if (v == ScheduleView::Bracket && !members.isEmpty() && !m_bracketList.isEmpty()) {
+            TakeOffPrintUnit::ShowBracketSchedule(&canvas, measure, nullptr, 'S', m_context.SystemData, &job,
+                                                  m_context.ClientData, nullptr, m_floors.CurrentFloor, 0, 0,
+                                                  m_context.SystemPath, height, width, m_bracketList);
+            drew = true;
+        } else if (v == ScheduleView::Penetration) {
+            drew = TakeOffPrintUnit::DisplayPenetrationSchedule(canvas, measure, nullptr, height, width,
+                                                                m_floors.CurrentFloor, members, false, 'S', 0, 0,
+                                                                nullptr, m_context.ClientData, m_context.SystemData,
+                                                                &job, area, m_context.SystemPath);
+        }
+    } else {
         unable = true;
     }
     m_memberRects.clear();

@@ -86,6 +86,7 @@ private:
     QList<TOrderList> m_orderList;
     QList<TOrderList> m_cuttingList;
     TNewNumNails m_nailSchedule;
+    QList<TBracketSchedulePointer> m_bracketList;
     bool m_closed = false;
     bool m_painting = false;
     // the rows drawn last, numbered from 1

@@ -665,3 +665,40 @@ TEST(ScheduleWindows, UntickingANailLeavesItOutOfTheJobsOrder)
     EXPECT_FALSE(client.GetIncludeNailAndScrew(client.GetNailAndScrewPosition(shown.at(1))));
     EXPECT_TRUE(client.GetIncludeNailAndScrew(client.GetNailAndScrewPosition(shown.at(0))));
 }
+
+TEST(ScheduleWindows, PrintAllEndsWithTheLastFloorsItemsByOthers)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    items.AddPointer(QStringLiteral("Steel beam by builder"), QString(), QString(), 1, 2, 0, 6, true, false);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    o.window->session().SystemData->PutDetermineCuttingSchedule(false);
+    TKELVRAPrinter* printer = KELVRAPrinter();
+    const QString previous = printer->PDFFileName();
+    const QString all = o.program.folder.file(QStringLiteral("all.pdf"));
+    ScriptedPrompts prompts;
+    bool othersShown = false;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            auto* others = d.findChild<QRadioButton*>(QStringLiteral("ItemsByOtherScheduleBtn"));
+            othersShown = others->isVisibleTo(&d);
+            d.findChild<QToolButton*>(QStringLiteral("NextFloorBtn"))->click();
+            others->click();
+            screenshot(d, "items-by-others");
+            printer->SetPDFFileName(all);
+            d.PrintAllBtnClick();
+            printer->SetPDFFileName(previous);
+            d.reject();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    printer->SetPDFFileName(previous);
+    EXPECT_TRUE(othersShown);
+    EXPECT_EQ(pdfPages(all), 5) << prompts.texts().join(" | ").toStdString();
+    const QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 5);
+    EXPECT_TRUE(pages.at(4).contains(QStringLiteral("Steel beam by builder")));
+}
