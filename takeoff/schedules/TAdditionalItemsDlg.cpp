@@ -5,7 +5,9 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffOrdanoOrder.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
@@ -64,6 +66,31 @@ void setCheck(QTableWidget* g, int r, int c, bool on)
     g->setItem(r, c, i);
 }
 
+// The description cells edit with a drop-down of the standard names that
+// also takes a new name.
+class NameDelegate : public QStyledItemDelegate {
+public:
+    NameDelegate(const QStringList& Names, QObject* Parent) : QStyledItemDelegate(Parent), m_names(Names) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->setEditable(true);
+        box->addItems(m_names);
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QComboBox*>(editor)->setCurrentText(index.data().toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+    }
+
+private:
+    const QStringList& m_names;
+};
+
 } // namespace
 
 TAdditionalItemsDlg::TAdditionalItemsDlg(const TakeoffDialogContext& Context, QWidget* Parent)
@@ -120,6 +147,25 @@ TAdditionalItemsDlg::TAdditionalItemsDlg(const TakeoffDialogContext& Context, QW
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(900, 420);
 
+    // a name typed into either description column becomes a standard name,
+    // kept in the names file at close (after Cancel too)
+    for (int page : {int(SuppliedPage), int(ByOthersPage)}) {
+        QTableWidget* g = grid(page);
+        g->setItemDelegateForColumn(0, new NameDelegate(m_names, g));
+        connect(g, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+            const QString name = item->text().trimmed();
+            if (item->column() == 0 && !name.isEmpty() && !m_names.contains(name))
+                m_names.append(name);
+        });
+    }
+    // "Show on Schedule" of "To Be Supplied" toggles between "X" and empty
+    connect(grid(SuppliedPage), &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column != 5)
+            return;
+        QTableWidget* g = grid(SuppliedPage);
+        setCell(g, row, 5, cell(g, row, 5) == QLatin1String("X") ? QString() : QStringLiteral("X"));
+        g->item(row, 5)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    });
     m_loaded = LoadAdditionalItemsRows(m_data, Context.CurrentFloor, TakeOffOrdanoOrder::InSupplierOffice(),
                                        Context.ClientData->GetMaterialCodeType(), Context.SystemPath);
     fill(m_loaded);
@@ -159,6 +205,7 @@ void TAdditionalItemsDlg::fill(const AdditionalItemsRows& Rows)
         setCell(s, r, 3, d.UnitCost);
         setCell(s, r, 4, d.ProductCode);
         setCell(s, r, 5, d.ShowOnSchedule ? QStringLiteral("X") : QString());
+        s->item(r, 5)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
     QTableWidget* b = grid(ByOthersPage);
     b->setRowCount(int(Rows.ByOthers.size()));
@@ -218,8 +265,10 @@ void TAdditionalItemsDlg::AddRow(int Page)
     QTableWidget* g = grid(Page);
     const int r = g->rowCount();
     g->insertRow(r);
-    if (Page == SuppliedPage)
+    if (Page == SuppliedPage) {
         setCell(g, r, 5, QStringLiteral("X"));
+        g->item(r, 5)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
     else if (Page == PackingPage)
         setCheck(g, r, 5, true);
     else if (Page == FlooringPage)

@@ -150,6 +150,7 @@ TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
         g->setItem(r, 4, new QTableWidgetItem(QStringLiteral("st-1")));
     };
     ScriptedPrompts prompts;
+    QString toggled = QStringLiteral("unset");
     // Cancel keeps the job's items as they were
     ASSERT_TRUE(answer<TAdditionalItemsDlg>(
         [&](TAdditionalItemsDlg& d) {
@@ -160,11 +161,21 @@ TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
     TVantreeAdditionalData saved;
     saved.Load(folder, QStringLiteral("House"), 2);
     EXPECT_TRUE(saved.aditionalData().isEmpty());
+    // the name typed before Cancel is a standard name all the same
+    TKXIniFile::clearCache();
+    EXPECT_TRUE(TKXIniFile(o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA"))
+                    .ValueExists(QStringLiteral("Items"), QStringLiteral("Cancelled")));
 
     ASSERT_TRUE(answer<TAdditionalItemsDlg>(
         [&](TAdditionalItemsDlg& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Additional Order Items, ") + o.job().GetFloorLabel(1));
             addRow(d, "Straps");
+            // "Show on Schedule" toggles by a click
+            QTableWidget* g = d.grid(2);
+            const int r = g->rowCount() - 1;
+            emit g->cellClicked(r, 5);
+            toggled = g->item(r, 5)->text();
+            emit g->cellClicked(r, 5);
             screenshot(d, "additional-items");
             d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
         },
@@ -175,6 +186,8 @@ TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
     EXPECT_EQ(saved.aditionalData().at(0).ProductCode, QStringLiteral("ST-1"));
     EXPECT_EQ(saved.aditionalData().at(0).Quantity, 3);
     EXPECT_EQ(saved.aditionalData().at(0).Floor, 1);
+    EXPECT_EQ(toggled, QString());                        // "X" at first, toggled off and on again
+    EXPECT_TRUE(saved.aditionalData().at(0).ShowOnMemberschedule);
     EXPECT_TRUE(notAvailable(prompts).isEmpty());
     // the name is a standard name now, in the working and the shared folder
     const QString names = o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA");
