@@ -446,4 +446,38 @@ bool SaveWallOrder(const QString& SystemPath, const QStringList& External, const
     return true;
 }
 
+bool AvailableInState(const std::array<bool, 6>& Flags, int State)
+{
+    State &= 0x7F;
+    return State == 0 || StateAvaliable(Flags, State);
+}
+
+QStringList AvailableEntries(const QStringList& Entries,
+                             const std::function<std::array<bool, 6>(const QString&)>& FlagsOf, int State)
+{
+    QStringList out;
+    for (const QString& e : Entries)
+        if (AvailableInState(FlagsOf(e), State))
+            out.append(e);
+    return out;
+}
+
+QStringList AvailableWidths(const QStringList& Widths, const QStringList& Depths,
+                            const std::function<bool(const QString& Depth, const QString& Width)>& SizeAvailable)
+{
+    QStringList out;
+    for (const QString& w : Widths)
+        for (const QString& d : Depths)
+            if (SizeAvailable(d, w)) {
+                out.append(w);
+                break;
+            }
+    return out;
+}
+
+QString KeepChoice(const QStringList& List, const QString& Previous)
+{
+    return List.contains(Previous) ? Previous : List.value(0);
+}
+
 } // namespace OrderItemsRules

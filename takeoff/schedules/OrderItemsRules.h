@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
+
 class TTakeoffData;
 class TVantreeAdditionalData;
 
@@ -149,5 +152,17 @@ bool MoveEntry(QStringList& List, int& Selected, bool Up);
 // types in "ExternalWall", the internal ones in "InternalWall". A failed
 // write is told and false comes back.
 bool SaveWallOrder(const QString& SystemPath, const QStringList& External, const QStringList& Internal);
+
+// "Select Timber Item To Add": what the lists offer in the job's state.
+// State 0 sees everything; states 1 to 6 read their flag.
+bool AvailableInState(const std::array<bool, 6>& Flags, int State);
+// The entries whose flags say available.
+QStringList AvailableEntries(const QStringList& Entries,
+                             const std::function<std::array<bool, 6>(const QString&)>& FlagsOf, int State);
+// Widths for which at least one depth gives an available size.
+QStringList AvailableWidths(const QStringList& Widths, const QStringList& Depths,
+                            const std::function<bool(const QString& Depth, const QString& Width)>& SizeAvailable);
+// The choice shown before when the list still holds it, else the first.
+QString KeepChoice(const QStringList& List, const QString& Previous);
 
 } // namespace OrderItemsRules

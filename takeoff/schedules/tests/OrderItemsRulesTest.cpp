@@ -388,3 +388,33 @@ TEST(SawSelectionRules, RowsOfTheFloorWithTheStoredChoices)
     EXPECT_TRUE(auto_.Members.at(0).Ticked);
     EXPECT_EQ(auto_.Members.at(0).CutTo, QStringLiteral("Cut To Length"));
 }
+
+TEST(TimberPickerRules, ListsOfferWhatTheStateHas)
+{
+    // flag 2 (NSW) only for F7; nothing anywhere for F5
+    const auto flags = [](const QString& grade) {
+        std::array<bool, 6> f{};
+        if (grade == QLatin1String("F7"))
+            f[1] = true;
+        if (grade == QLatin1String("MGP10"))
+            f = {true, true, true, true, true, true};
+        return f;
+    };
+    const QStringList grades{"MGP10", "F7", "F5"};
+    EXPECT_EQ(AvailableEntries(grades, flags, 0), grades);   // state 0 sees every grade
+    EXPECT_EQ(AvailableEntries(grades, flags, 2), QStringList({"MGP10", "F7"}));
+    EXPECT_EQ(AvailableEntries(grades, flags, 1), QStringList({"MGP10"}));
+    EXPECT_EQ(AvailableEntries(grades, flags, 7), QStringList());
+    EXPECT_TRUE(AvailableInState({false, false, false, false, false, true}, 5));
+    EXPECT_TRUE(AvailableInState({false, false, false, false, true, false}, 6));
+
+    // 45 wide comes in 190 only; 35 wide in no depth
+    const auto size = [](const QString& depth, const QString& width) {
+        return width == QLatin1String("90") || (width == QLatin1String("45") && depth == QLatin1String("190"));
+    };
+    const QStringList widths = AvailableWidths({"35", "45", "90"}, {"140", "190"}, size);
+    EXPECT_EQ(widths, QStringList({"45", "90"}));
+    EXPECT_EQ(KeepChoice(widths, "90"), QStringLiteral("90"));
+    EXPECT_EQ(KeepChoice(widths, "35"), QStringLiteral("45"));   // gone: the first
+    EXPECT_EQ(KeepChoice({}, "35"), QString());
+}
