@@ -4,6 +4,9 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffOrdanoOrder.h"
+#include "takeoff/schedules/TSelectTimbeItemToAddDlg.h"
+#include "model/takeoff/TakeoffUtilities.h"
+#include "core/text/KelvraCompString.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -116,17 +119,23 @@ TAdditionalItemsDlg::TAdditionalItemsDlg(const TakeoffDialogContext& Context, QW
         layout->addWidget(g);
         m_grids.append(g);
         auto* buttons = new QHBoxLayout;
-        // the timber pages take their rows from the timber picker, which is
-        // not part of this window yet: their rows are kept as loaded
-        if (p >= SuppliedPage) {
+        if (p < SuppliedPage) {
+            auto* add = new QPushButton(QStringLiteral("Add"), page);
+            auto* edit = new QPushButton(QStringLiteral("Edit"), page);
+            auto* remove = new QPushButton(QStringLiteral("Delete"), page);
+            buttons->addWidget(add);
+            buttons->addWidget(edit);
+            buttons->addWidget(remove);
+            connect(add, &QPushButton::clicked, this, [this, p] { AddTimberRow(p); });
+            connect(edit, &QPushButton::clicked, this, [this, p] { EditTimberRow(p); });
+            connect(remove, &QPushButton::clicked, this, [this, p] { DeleteTimberRow(p); });
+        } else {
             auto* add = new QPushButton(QStringLiteral("Add Item"), page);
             auto* remove = new QPushButton(QStringLiteral("Remove"), page);
             buttons->addWidget(add);
             buttons->addWidget(remove);
             connect(add, &QPushButton::clicked, this, [this, p] { AddRow(p); });
             connect(remove, &QPushButton::clicked, this, [this, p] { RemoveRow(p); });
-        } else {
-            g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         }
         buttons->addStretch();
         layout->addLayout(buttons);
@@ -184,6 +193,7 @@ void TAdditionalItemsDlg::fill(const AdditionalItemsRows& Rows)
             const TimberItemRow& t = list.at(r);
             int c = 0;
             setCell(g, r, c++, t.TimberSize);
+            g->item(r, 0)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setCell(g, r, c++, t.Description);
             setCell(g, r, c++, t.NumberOff);
             if (withLength)
@@ -237,8 +247,95 @@ void TAdditionalItemsDlg::fill(const AdditionalItemsRows& Rows)
     }
 }
 
-AdditionalItemsRows TAdditionalItemsDlg::rows() const
+QList<TimberItemRow>& TAdditionalItemsDlg::timberRows(int Page)
 {
+    return Page == TimberPage ? m_loaded.Timber : m_loaded.Ancillaries;
+}
+
+void TAdditionalItemsDlg::syncTimber()
+{
+    for (int page : {int(TimberPage), int(AncillaryPage)}) {
+        const QTableWidget* g = grid(page);
+        QList<TimberItemRow>& list = timberRows(page);
+        const bool withLength = page == TimberPage;
+        for (int r = 0; r < g->rowCount() && r < list.size(); ++r) {
+            TimberItemRow& t = list[r];
+            int c = 1;
+            t.Description = cell(g, r, c++);
+            t.NumberOff = cell(g, r, c++);
+            if (withLength)
+                t.Length = cell(g, r, c++);
+            t.Label = cell(g, r, c++);
+            t.CostType = TCostType(std::max(0, int(QStringList{"Others", "Steel packing", "Flooring"}.indexOf(cell(g, r, c++)))));
+            t.ShowOnSchedule = ticked(g, r, c);
+        }
+    }
+}
+
+namespace {
+
+// A row's timber as the picker chose it; the saw choice starts again.
+void takeChoice(TimberItemRow& Row, const TimberItemChoice& Choice, MaterialCodeTypeSet mct, const QString& SystemPath)
+{
+    Row.Timber = Choice.Timber;
+    Row.Depth = KelvraCompString::Str_to_Int(Choice.Depth);
+    Row.Width = KelvraCompString::Str_to_Int(Choice.Width);
+    Row.Grade = Choice.Grade;
+    Row.FinishGrade = Choice.FinishGrade;
+    Row.ApplyTreatment = Choice.ApplyTreatment;
+    Row.TreatmentClass = Choice.TreatmentClass;
+    Row.SendToSaw = false;
+    Row.CutTo = Stock_Length;
+    Row.TimberSize = TakeoffUtilities::SetSizeStr(mct, Choice.Timber, Choice.Depth, Choice.Width, Choice.Grade,
+                                                  SystemPath, 1);
+    if (Choice.ApplyTreatment)
+        Row.TimberSize += QLatin1Char(' ') + TakeoffUtilities::GetLOSPString(true, Choice.TreatmentClass);
+}
+
+} // namespace
+
+void TAdditionalItemsDlg::AddTimberRow(int Page)
+{
+    syncTimber();
+    TimberItemChoice choice;
+    if (!ShowSelectTimbeItemToAddDlg(m_context, choice, this) || choice.Timber.isEmpty())
+        return;
+    TimberItemRow row;
+    takeChoice(row, choice, m_context.ClientData->GetMaterialCodeType(), m_context.SystemPath);
+    timberRows(Page).append(row);
+    fill(rows());
+}
+
+void TAdditionalItemsDlg::EditTimberRow(int Page)
+{
+    syncTimber();
+    const int r = grid(Page)->currentRow();
+    if (r < 0 || r >= timberRows(Page).size())
+        return;
+    TimberItemChoice choice;
+    if (!ShowSelectTimbeItemToAddDlg(m_context, choice, this) || choice.Timber.isEmpty())
+        return;
+    takeChoice(timberRows(Page)[r], choice, m_context.ClientData->GetMaterialCodeType(), m_context.SystemPath);
+    fill(rows());
+}
+
+void TAdditionalItemsDlg::DeleteTimberRow(int Page)
+{
+    syncTimber();
+    QTableWidget* g = grid(Page);
+    const int r = g->currentRow();
+    if (r < 0 || r >= timberRows(Page).size())
+        return;
+    if (newkelvrawerr::KELVRAMessageDlg(QStringLiteral("Do you wish to remove ") + cell(g, r, 0) + QStringLiteral("?"),
+                                        mtWarning, mbYes | mbNo, 0) != mrYes)
+        return;
+    timberRows(Page).removeAt(r);
+    fill(rows());
+}
+
+AdditionalItemsRows TAdditionalItemsDlg::rows()
+{
+    syncTimber();
     AdditionalItemsRows out;
     out.Timber = m_loaded.Timber;
     out.Ancillaries = m_loaded.Ancillaries;

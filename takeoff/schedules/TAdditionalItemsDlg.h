@@ -19,14 +19,22 @@ public:
     QTableWidget* grid(int Page) const;
     void AddRow(int Page);
     void RemoveRow(int Page);
+    // The timber pages: a row from the timber picker, a row's timber picked
+    // again, a row removed.
+    void AddTimberRow(int Page);
+    void EditTimberRow(int Page);
+    void DeleteTimberRow(int Page);
     void OKBtnClick();
 
 protected:
     void done(int Result) override;
 
 private:
-    OrderItemsRules::AdditionalItemsRows rows() const;
+    OrderItemsRules::AdditionalItemsRows rows();
     void fill(const OrderItemsRules::AdditionalItemsRows& Rows);
+    // The typed cells of the timber pages into their rows.
+    void syncTimber();
+    QList<OrderItemsRules::TimberItemRow>& timberRows(int Page);
 
     TakeoffDialogContext m_context;
     TVantreeAdditionalData m_data;

@@ -16,6 +16,7 @@
 #include "takeoff/schedules/TSelectItemsForSawDlg.h"
 #include "takeoff/schedules/TEditOrderScheduleLengthsDlg.h"
 #include "takeoff/schedules/TEditJoistsOrderLengthsDlg.h"
+#include "takeoff/schedules/TSelectTimbeItemToAddDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -714,4 +715,40 @@ TEST(ScheduleWindows, PrintAllEndsWithTheLastFloorsItemsByOthers)
     const QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 5);
     EXPECT_TRUE(pages.at(4).contains(QStringLiteral("Steel beam by builder")));
+}
+
+TEST(ScheduleWindows, TimberItemsAreTypedIntoAndCheckedOnOk)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddAdditionalTimberItems("MGP10", "", 90, 45, 2, 1, 2.4, "T1", true, false, false, false, 0, "", "Noggings",
+                                   Next_100_mm_, ct_Others);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    const TakeoffDialogContext context = o.window->session().DialogContext(1);
+    ScriptedPrompts prompts;
+    {
+        TAdditionalItemsDlg d(context);
+        QTableWidget* g = d.grid(0);
+        ASSERT_EQ(g->rowCount(), 1);
+        g->item(0, 2)->setText(QStringLiteral("0"));
+        d.OKBtnClick();
+        EXPECT_EQ(d.result(), 0);   // refused, still open
+        g->item(0, 2)->setText(QStringLiteral("5"));
+        g->item(0, 4)->setText(QStringLiteral("T7"));
+        // a picker cancelled adds nothing
+        answer<TSelectTimbeItemToAddDlg>([](TSelectTimbeItemToAddDlg& p) { p.reject(); }, [&] { d.AddTimberRow(0); });
+        EXPECT_EQ(g->rowCount(), 1);
+        d.OKBtnClick();
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    }
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_TRUE(prompts.texts().first().startsWith(QStringLiteral("The number of ")));
+    items.Load(folder, QStringLiteral("House"), 2);
+    ASSERT_EQ(items.additionalTimberItems().size(), 1);
+    EXPECT_EQ(items.additionalTimberItems().at(0).NumberOf, 5);
+    EXPECT_EQ(items.additionalTimberItems().at(0).Label_, QStringLiteral("T7"));
+    EXPECT_TRUE(items.additionalTimberItems().at(0).SendToSaw);   // kept: only a new pick clears it
+    EXPECT_EQ(items.additionalTimberItems().at(0).CutTo, Next_100_mm_);
 }
