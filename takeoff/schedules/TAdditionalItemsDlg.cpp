@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QStyledItemDelegate>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -117,6 +118,14 @@ TAdditionalItemsDlg::TAdditionalItemsDlg(const TakeoffDialogContext& Context, QW
         g->setHorizontalHeaderLabels(headings(p));
         g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         layout->addWidget(g);
+        if (p == SuppliedPage) {
+            auto* note = new QLabel(QStringLiteral("Note : Total cost of each item is calculated as Unit Cost x Order "
+                                                   "Length x Quantity. If the Order Length is 0 then the Total Cost is "
+                                                   "Quantity x Unit Cost."),
+                                    page);
+            note->setWordWrap(true);
+            layout->addWidget(note);
+        }
         m_grids.append(g);
         auto* buttons = new QHBoxLayout;
         if (p < SuppliedPage) {
@@ -154,7 +163,7 @@ TAdditionalItemsDlg::TAdditionalItemsDlg(const TakeoffDialogContext& Context, QW
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    resize(900, 420);
+    resize(1100, 440);
 
     // a name typed into either description column becomes a standard name,
     // kept in the names file at close (after Cancel too)
