@@ -65,21 +65,25 @@ bool TTakeoffElementData::toMark(TElementList TStartElementData::*kind, Cursor& 
 
 bool TTakeoffElementData::SetFloorBeamToStart(int CurrFloor)
 {
+    LastMoved = CurrentCursor::FloorBeam;
     return toStart(&TStartElementData::StartFloorBeam, FloorBeam, CurrFloor);
 }
 
 bool TTakeoffElementData::SetLintelsToStart(int CurrFloor)
 {
+    LastMoved = CurrentCursor::Lintels;
     return toStart(&TStartElementData::StartLintels, Lintels, CurrFloor);
 }
 
 bool TTakeoffElementData::SetNextFloorBeam()
 {
+    LastMoved = CurrentCursor::FloorBeam;
     return toNext(FloorBeam);
 }
 
 bool TTakeoffElementData::SetNextLintels()
 {
+    LastMoved = CurrentCursor::Lintels;
     return toNext(Lintels);
 }
 
@@ -95,22 +99,75 @@ TElementList* TTakeoffElementData::GetLintelsstartPtr(int CurrFloor)
 
 bool TTakeoffElementData::SetFloorBeam(int LineMark, int CurrFloor)
 {
+    LastMoved = CurrentCursor::FloorBeam;
     return toSearchMark(&TStartElementData::StartFloorBeam, FloorBeam, LineMark, CurrFloor);
 }
 
 bool TTakeoffElementData::SetLintels(int LineMark, int CurrFloor)
 {
+    LastMoved = CurrentCursor::Lintels;
     return toSearchMark(&TStartElementData::StartLintels, Lintels, LineMark, CurrFloor);
 }
 
 bool TTakeoffElementData::SetFloorBeamMark(const QString& SearchMark, int CurrFloor, QStringList* ExistingMarkList)
 {
+    LastMoved = CurrentCursor::FloorBeam;
     return toMark(&TStartElementData::StartFloorBeam, FloorBeam, SearchMark, CurrFloor, ExistingMarkList);
 }
 
 bool TTakeoffElementData::SetLintelsMark(const QString& SearchMark, int CurrFloor, QStringList* ExistingMarkList)
 {
+    LastMoved = CurrentCursor::Lintels;
     return toMark(&TStartElementData::StartLintels, Lintels, SearchMark, CurrFloor, ExistingMarkList);
+}
+
+PElementData TTakeoffElementData::GetCurrentElementPtr() const
+{
+    switch (LastMoved) {
+    case CurrentCursor::FloorBeam:
+        return FloorBeam.record();
+    case CurrentCursor::Lintels:
+        return Lintels.record();
+    case CurrentCursor::None:
+        break;
+    }
+    return nullptr;
+}
+
+QString TTakeoffElementData::GetElementMaterial() const
+{
+    const PElementData p = GetCurrentElementPtr();
+    return p ? p->Material : QString();
+}
+
+QString TTakeoffElementData::GetElementGrade() const
+{
+    const PElementData p = GetCurrentElementPtr();
+    return p ? p->Grade : QString();
+}
+
+QString TTakeoffElementData::GetElementDepth() const
+{
+    const PElementData p = GetCurrentElementPtr();
+    return p ? p->Depth : QString();
+}
+
+QString TTakeoffElementData::GetElementWidth() const
+{
+    const PElementData p = GetCurrentElementPtr();
+    return p ? p->Width : QString();
+}
+
+bool TTakeoffElementData::GetElementLOSPTreaded() const
+{
+    const PElementData p = GetCurrentElementPtr();
+    return p && p->LOSPTreaded;
+}
+
+int TTakeoffElementData::GetElementTreatmentClass() const
+{
+    const PElementData p = GetCurrentElementPtr();
+    return p ? p->TreatmentClass : 0;
 }
 
 bool TTakeoffElementData::GetElementsOnJoistPlan(int CurrFloor) const

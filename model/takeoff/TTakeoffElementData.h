@@ -240,6 +240,16 @@ public:
     // The width of the member across its plies, at least 1.
     static int totalWidth(MaterialCodeTypeSet mct, const TElemenData& P, const QString& SystemPath);
 
+    // The current element: the one the cursor moved last (floor beam or
+    // lintel) stands on. Empty texts, false and 0 when it stands on none.
+    PElementData GetCurrentElementPtr() const;
+    QString GetElementMaterial() const;
+    QString GetElementGrade() const;
+    QString GetElementDepth() const;
+    QString GetElementWidth() const;
+    bool GetElementLOSPTreaded() const;
+    int GetElementTreatmentClass() const;
+
     int floors() const { return static_cast<int>(StartElementData.size()) - 1; }
 
 private:
@@ -291,4 +301,8 @@ private:
         std::unique_ptr<ReactionSpanCache> cache;
     };
     ReactionSpanCacheHolder SpanCache;
+
+    // which cursor moved last
+    enum class CurrentCursor { None, FloorBeam, Lintels };
+    CurrentCursor LastMoved = CurrentCursor::None;
 };

@@ -1,5 +1,7 @@
 #include "takeoff/editor/TMainform.h"
 
+#include "model/takeoff/TakeoffServiceHoles.h"
+
 #include <algorithm>
 #include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
 
@@ -263,6 +265,9 @@ void TMainform::buildMenus()
         connect(menu, &QMenu::aboutToShow, this, [this] { CloseSnapAssistant(true); });
     buildSettingsMenus(system, floorLevel);
     command(system->addAction(tr("Email job to Vantree")), [this] { EmailjobtoVantree1Click(); });
+    // "Show Actual Length" keeps its check only; the schedules read it
+    QMenu* features = menuBar()->addMenu(tr("Features"));
+    features->addAction(tr("Show Actual Length"))->setCheckable(true);
     QMenu* help = menuBar()->addMenu(tr("Help"));
     command(help->addAction(tr("Help Guide")), [this] { HelpGuide1Click(); });
     command(help->addAction(tr("&About")), [this] { About1Click(); });
@@ -280,6 +285,7 @@ void TMainform::buildMenus()
     command(bar->addAction(tr("Lumora Design")), [this] { LumoraDesignBtnClick(); });
     bar->addAction(clientDetails);
     command(bar->addAction(tr("Connection Details")), [this] { ConnectionDetailsBtnClick(); });
+    command(bar->addAction(tr("View Schedule")), [this] { ScheduleBtnClick(); });
     m_findMark = new QComboBox(bar);
     m_findMark->setMinimumWidth(90);
     m_findMark->setToolTip(tr("Find a mark"));
@@ -826,6 +832,21 @@ void TMainform::ConnectionDetailsBtnClick()
     }
     m_joistDetailsRequested = true;
     close();
+}
+
+void TMainform::ScheduleBtnClick()
+{
+    CloseSnapAssistant(true);
+    if (TakeoffUtilities::CheckServicesThroughSolidTimber(m_session->ClientData.GetMaterialCodeType(),
+                                                          m_session->TakeoffData, m_session->SystemPath))
+        return;
+    const auto actions = findChildren<QAction*>();
+    const bool actual = std::any_of(actions.begin(), actions.end(), [](const QAction* a) {
+        return a->text() == QLatin1String("Show Actual Length") && a->isChecked();
+    });
+    TakeoffDialogServices::orderDialogs().ShowScheduleDlg(m_session->DialogContext(m_currentFloor), actual);
+    UpdateCostLabel();
+    m_plan->update();
 }
 
 void TMainform::IJoistDetails1Click()

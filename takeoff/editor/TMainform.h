@@ -117,6 +117,8 @@ public:
     void HelpGuide1Click();
     void LumoraDesignBtnClick();
     void ConnectionDetailsBtnClick();
+    // "View Schedule": the schedule viewer of the job
+    void ScheduleBtnClick();
     void IJoistDetails1Click();
     void CostLabelClick();
     void Timer1Timer();

@@ -5,6 +5,7 @@
 #include "model/takeoff/TakeoffLoadFinish.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
+#include "takeoff/schedules/TakeoffScheduleDialogs.h"
 
 #include <QImage>
 #include <QPainter>
@@ -48,8 +49,9 @@ void SetUp()
         // through the job dialogs
         static TakeoffJobDialogsTimberChooser timberChooser;
         setUpdatedTimberChooser(&timberChooser);
-        static TakeoffOrderCosting costing;
-        TakeoffDialogServices::install(&costing);
+        // the order and schedule dialogs, with the order costing
+        static TakeoffScheduleDialogs orderDialogs;
+        TakeoffDialogServices::install(&orderDialogs);
         return true;
     }();
     (void)done;

@@ -1,0 +1,47 @@
+#include "takeoff/schedules/TakeoffScheduleDialogs.h"
+
+#include "core/print/TKELVRAPrinter.h"
+#include "takeoff/schedules/TAdditionalItemsDlg.h"
+#include "takeoff/schedules/TScheduleDlg.h"
+#include "takeoff/schedules/TSetDisplayOrderDlg.h"
+
+#include <QApplication>
+
+namespace {
+
+QWidget* owner()
+{
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+bool TakeoffScheduleDialogs::ShowScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualLength)
+{
+    if (!Context.TakeoffData || !Context.ClientData || !Context.SystemData)
+        return false;
+    // the window's printer is the program's while it is open
+    TKELVRAPrinter* printer = KELVRAPrinter();
+    TKELVRAPrinter* previous = SetKELVRAPrinter(printer);
+    struct Restore {
+        TKELVRAPrinter* previous;
+        ~Restore() { SetKELVRAPrinter(previous); }
+    } restore{previous};
+    TScheduleDlg dialog(Context, ShowActualLength, owner());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TakeoffScheduleDialogs::ShowAdditionalItemsDlg(const TakeoffDialogContext& Context)
+{
+    if (!Context.TakeoffData || !Context.ClientData || !Context.SystemData)
+        return false;
+    TAdditionalItemsDlg dialog(Context, owner());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TakeoffScheduleDialogs::ShowSetDisplayOrderDlg(const TakeoffDialogContext& Context)
+{
+    TSetDisplayOrderDlg dialog(Context.SystemPath, Context.DataBaseSystemPath, Context.OrigionalDataBaseSystemPath,
+                               owner());
+    return dialog.exec() == QDialog::Accepted;
+}

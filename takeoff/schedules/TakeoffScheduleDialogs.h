@@ -1,0 +1,13 @@
+#pragma once
+
+#include "takeoff/editor/TakeoffProgramSetup.h"
+
+// The order and schedule dialogs of the takeoff window: the schedule
+// viewer, the additional items and the wall display order, with the order
+// costing of the cost label.
+class TakeoffScheduleDialogs : public TakeoffOrderCosting {
+public:
+    bool ShowScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualLength) override;
+    bool ShowAdditionalItemsDlg(const TakeoffDialogContext& Context) override;
+    bool ShowSetDisplayOrderDlg(const TakeoffDialogContext& Context) override;
+};

@@ -1,0 +1,754 @@
+#include "takeoff/editor/TMainform.h"
+
+#include "core/files/TKXIniFile.h"
+#include "core/print/TKELVRAPrinter.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TVantreeAdditionalData.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
+#include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "takeoff/schedules/TAdditionalItemsDlg.h"
+#include "takeoff/schedules/TChangeTreatmentDlg.h"
+#include "takeoff/schedules/TCostIncreaseDlg.h"
+#include "model/member/TDesignData.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "takeoff/schedules/TScheduleDlg.h"
+#include "takeoff/schedules/TSetDisplayOrderDlg.h"
+#include "takeoff/schedules/TSelectItemsForSawDlg.h"
+#include "takeoff/schedules/TEditOrderScheduleLengthsDlg.h"
+#include "takeoff/schedules/TEditJoistsOrderLengthsDlg.h"
+#include "takeoff/schedules/TSelectTimbeItemToAddDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <QProcess>
+
+namespace {
+
+struct OpenJob {
+    TakeoffProgramFolder program;
+    std::unique_ptr<TMainform> window;
+    OpenJob()
+    {
+        TakeoffProgramSetup::SetUp();
+        program.link(1, "LUMORA.EXE");
+        program.job(2, "BV");
+        ScriptedPrompts none;
+        window = std::make_unique<TMainform>();
+        window->show();
+        window->FormPaint();
+    }
+    QAction* action(const QString& text) const
+    {
+        for (QAction* a : window->findChildren<QAction*>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+    TTakeoffData& job() { return window->session().TakeoffData; }
+};
+
+// Runs the modal window the command opens through Script, from a zero-delay
+// timer; a window of another kind is closed so that the test goes on.
+template <class Dialog>
+bool answer(const std::function<void(Dialog&)>& Script, const std::function<void()>& Command)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        seen = true;
+        Script(*dialog);
+    });
+    Command();
+    return seen;
+}
+
+void screenshot(QWidget& w, const char* name)
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/schedule-windows/");
+    QDir().mkpath(folder);
+    w.grab().save(folder + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+QStringList notAvailable(const ScriptedPrompts& prompts)
+{
+    return prompts.texts().filter(QStringLiteral("is not available yet"));
+}
+
+} // namespace
+
+TEST(ScheduleWindows, ViewScheduleStepsToFloorTwoAndTheJobKeepsItsFreight)
+{
+    OpenJob o;
+    QAction* view = o.action(QStringLiteral("View Schedule"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(o.action(QStringLiteral("Show Actual Length")), nullptr);
+    ScriptedPrompts prompts;
+    QString title;
+    bool lastEnabledAtStart = true;
+    int floor = 0;
+    const bool seen = answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            title = d.windowTitle();
+            lastEnabledAtStart = d.findChild<QToolButton*>(QStringLiteral("LastFloorBtn"))->isEnabled();
+            screenshot(d, "member-schedule");
+            d.findChild<QToolButton*>(QStringLiteral("NextFloorBtn"))->click();
+            floor = d.currentFloor();
+            d.findChild<QLineEdit*>(QStringLiteral("ShippingCost"))->setText(QStringLiteral("125.50"));
+            d.findChild<QLineEdit*>(QStringLiteral("DiscountEdit"))->setText(QString());
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { view->trigger(); });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(title, QStringLiteral("Member Schedule"));
+    EXPECT_FALSE(lastEnabledAtStart);
+    EXPECT_EQ(floor, 2);
+    EXPECT_DOUBLE_EQ(o.job().GetOrderScheduleShippingCost_(2), 125.5);
+    EXPECT_DOUBLE_EQ(o.job().GetOrderScheduleShippingCost_(1), 0.0);
+    EXPECT_DOUBLE_EQ(o.job().GetOrderScheduleDiscountCost(2), 0.0);
+    EXPECT_TRUE(notAvailable(prompts).isEmpty()) << prompts.texts().join(" | ").toStdString();
+}
+
+TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
+{
+    OpenJob o;
+    QAction* items = o.action(QStringLiteral("Additional &Items"));
+    ASSERT_NE(items, nullptr);
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    const auto addRow = [](TAdditionalItemsDlg& d, const char* description) {
+        d.findChild<QTabWidget*>()->setCurrentIndex(2);
+        d.AddRow(2);
+        QTableWidget* g = d.grid(2);
+        const int r = g->rowCount() - 1;
+        g->setItem(r, 0, new QTableWidgetItem(QString::fromLatin1(description)));
+        g->setItem(r, 1, new QTableWidgetItem(QStringLiteral("2.4")));
+        g->setItem(r, 2, new QTableWidgetItem(QStringLiteral("3")));
+        g->setItem(r, 3, new QTableWidgetItem(QStringLiteral("10")));
+        g->setItem(r, 4, new QTableWidgetItem(QStringLiteral("st-1")));
+    };
+    ScriptedPrompts prompts;
+    QString toggled = QStringLiteral("unset");
+    // Cancel keeps the job's items as they were
+    ASSERT_TRUE(answer<TAdditionalItemsDlg>(
+        [&](TAdditionalItemsDlg& d) {
+            addRow(d, "Cancelled");
+            d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+        },
+        [&] { items->trigger(); }));
+    TVantreeAdditionalData saved;
+    saved.Load(folder, QStringLiteral("House"), 2);
+    EXPECT_TRUE(saved.aditionalData().isEmpty());
+    // the name typed before Cancel is a standard name all the same
+    TKXIniFile::clearCache();
+    EXPECT_TRUE(TKXIniFile(o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA"))
+                    .ValueExists(QStringLiteral("Items"), QStringLiteral("Cancelled")));
+
+    ASSERT_TRUE(answer<TAdditionalItemsDlg>(
+        [&](TAdditionalItemsDlg& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Additional Order Items, ") + o.job().GetFloorLabel(1));
+            addRow(d, "Straps");
+            // "Show on Schedule" toggles by a click
+            QTableWidget* g = d.grid(2);
+            const int r = g->rowCount() - 1;
+            emit g->cellClicked(r, 5);
+            toggled = g->item(r, 5)->text();
+            emit g->cellClicked(r, 5);
+            screenshot(d, "additional-items");
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { items->trigger(); }));
+    saved.Load(folder, QStringLiteral("House"), 2);
+    ASSERT_EQ(saved.aditionalData().size(), 1);
+    EXPECT_EQ(saved.aditionalData().at(0).Description, QStringLiteral("Straps"));
+    EXPECT_EQ(saved.aditionalData().at(0).ProductCode, QStringLiteral("ST-1"));
+    EXPECT_EQ(saved.aditionalData().at(0).Quantity, 3);
+    EXPECT_EQ(saved.aditionalData().at(0).Floor, 1);
+    EXPECT_EQ(toggled, QString());                        // "X" at first, toggled off and on again
+    EXPECT_TRUE(saved.aditionalData().at(0).ShowOnMemberschedule);
+    EXPECT_TRUE(notAvailable(prompts).isEmpty());
+    // the name is a standard name now, in the working and the shared folder
+    const QString names = o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA");
+    TKXIniFile::clearCache();
+    EXPECT_TRUE(TKXIniFile(names).ValueExists(QStringLiteral("Items"), QStringLiteral("Straps")));
+}
+
+TEST(ScheduleWindows, SetDisplayOrderOfWallsWritesTheOrderFile)
+{
+    OpenJob o;
+    QAction* order = o.action(QStringLiteral("Set Display Order of Walls"));
+    ASSERT_NE(order, nullptr);
+    ScriptedPrompts prompts;
+    QStringList shown;
+    ASSERT_TRUE(answer<TSetDisplayOrderDlg>(
+        [&](TSetDisplayOrderDlg& d) {
+            auto* list = d.findChild<QListWidget*>(QStringLiteral("ExternalList"));
+            for (int i = 0; i < list->count(); ++i)
+                shown.append(list->item(i)->text());
+            screenshot(d, "wall-order");
+            d.findChild<QPushButton*>(QStringLiteral("OkBtn"))->click();
+        },
+        [&] { order->trigger(); }));
+    EXPECT_TRUE(shown.contains(QStringLiteral("BV")));
+    TKXIniFile::clearCache();
+    QStringList keys;
+    TKXIniFile(o.program.folder.file(QStringLiteral("WallOrder.dta"))).ReadSection(QStringLiteral("ExternalWall"), keys);
+    EXPECT_EQ(keys, shown);   // OK without a move names every wall type
+    EXPECT_TRUE(notAvailable(prompts).isEmpty());
+}
+
+TEST(ScheduleWindows, CreateCsvFileWritesTheOrderOfTheFloorOnView)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 0, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    // the order follows the job's member schedule
+    o.window->RebuildMemberSchedule(true);
+    ASSERT_FALSE(o.job().GetStartMemberSchedule().isEmpty());
+    const QString csv = o.window->session().SystemData->GetLastFilePath() +
+                        o.window->session().SystemData->GetLastFileName() + QStringLiteral(" - ") +
+                        o.job().GetFloorLabel(1) + QStringLiteral(".CSV");
+    ScriptedPrompts prompts;
+    int orderItems = -1;
+    bool csvShown = false;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            orderItems = int(d.orderList().size());
+            auto* create = d.findChild<QPushButton*>(QStringLiteral("CreateCSVFileBtn"));
+            csvShown = create->isVisibleTo(&d);
+            screenshot(d, "order-schedule");
+            create->click();
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    EXPECT_GE(orderItems, 1);
+    EXPECT_TRUE(csvShown);
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << csv.toStdString();
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines.at(0), QByteArray("JOB DESCRIPTION,\"Corner House\"\r"));
+    EXPECT_EQ(lines.at(2), QByteArray("REFERENCE,\"R-17\"\r"));
+    EXPECT_TRUE(lines.at(7).startsWith("ST-1,Straps,")) << lines.at(7).toStdString();
+    EXPECT_EQ(prompts.texts().last(), QLatin1Char('"') + csv + QStringLiteral("\" has been saved."));
+}
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& file)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    for (const QString& line : info.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace
+
+TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    o.window->session().SystemData->PutDetermineCuttingSchedule(false);
+    TKELVRAPrinter* printer = KELVRAPrinter();
+    const QString previous = printer->PDFFileName();
+    const QString current = o.program.folder.file(QStringLiteral("current.pdf"));
+    const QString all = o.program.folder.file(QStringLiteral("all.pdf"));
+    ScriptedPrompts prompts;
+    bool failedStillPrinting = true;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            printer->SetPDFFileName(current);
+            d.PrintCurrentBtnClick();
+            printer->SetPDFFileName(all);
+            d.PrintAllBtnClick();
+            // a job that cannot be written is told and aborted, not left open
+            printer->SetPDFFileName(o.program.folder.file(QStringLiteral("missing/current.pdf")));
+            d.PrintCurrentBtnClick();
+            failedStillPrinting = printer->Printing();
+            printer->SetPDFFileName(previous);
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    printer->SetPDFFileName(previous);
+    EXPECT_FALSE(printer->Printing());
+    EXPECT_FALSE(failedStillPrinting);
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_TRUE(prompts.texts().last().startsWith(QStringLiteral("Printing failed: "))) << prompts.texts().join(" | ").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(o.program.folder.file(QStringLiteral("missing/current.pdf"))));
+    EXPECT_EQ(pdfPages(current), 1);
+    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {current, QStringLiteral("-")}).contains(QStringLiteral("Straps")));
+    // member and order schedule of each floor, and no blank page at the end
+    EXPECT_EQ(pdfPages(all), 4) << prompts.texts().join(" | ").toStdString();
+    const QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 4);
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("Straps")));   // floor 1's order from the list on view
+    EXPECT_FALSE(pages.at(2).contains(QStringLiteral("Straps")));
+}
+
+TEST(ScheduleWindows, AdjustCostsGivesEveryItemTheOverallIncreaseAndTheFloorKeepsIt)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    TLumoraClientdata& client = o.window->session().ClientData;
+    client.PutTimberCostIncrease(5);
+    client.PutMetalCostIncrease(3);
+    ScriptedPrompts prompts;
+    QList<double> percentages;
+    bool cancelledKept = false;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            // Cancel changes nothing
+            answer<TCostIncreaseDlg>([](TCostIncreaseDlg& c) { c.reject(); }, [&] { d.AdjustCostsBtnClick(); });
+            cancelledKept = client.GetTimberCostIncrease() == 5 && client.GetOverAllCostIncrease() == 0;
+            answer<TCostIncreaseDlg>(
+                [](TCostIncreaseDlg& c) {
+                    c.findChild<QRadioButton*>()->parentWidget()->findChildren<QRadioButton*>().at(1)->click();
+                    c.findChild<QLineEdit*>(QStringLiteral("OverallcostincreaseEdit"))->setText(QStringLiteral("10"));
+                    screenshot(c, "cost-increase");
+                    c.accept();
+                },
+                [&] { d.AdjustCostsBtnClick(); });
+            for (const TOrderList& i : d.orderList())
+                percentages.append(i.PercentageIncrease);
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    EXPECT_TRUE(cancelledKept);
+    EXPECT_DOUBLE_EQ(client.GetOverAllCostIncrease(), 10);
+    EXPECT_DOUBLE_EQ(client.GetTimberCostIncrease(), 0);
+    EXPECT_DOUBLE_EQ(client.GetMetalCostIncrease(), 0);
+    ASSERT_FALSE(percentages.isEmpty());
+    for (double p : percentages)
+        EXPECT_DOUBLE_EQ(p, 10);
+    // OK stored the floor's item increases with the job
+    ASSERT_EQ(o.job().GetNumOrderScheduleCostIncrease(1), percentages.size());
+    QString label;
+    double percentage = 0, cost = 0, unit = 0;
+    bool yard = false, saw = false, set = false;
+    o.job().GetOrderScheduleCostIncrease(0, 1, label, percentage, cost, unit, yard, saw, set);
+    EXPECT_DOUBLE_EQ(percentage, 10);
+}
+
+TEST(ScheduleWindows, AMemberRowTakesTheOverRideOrderLengthTyped)
+{
+    OpenJob o;
+    TTakeoffElementData& elements = o.job().GetElementData();
+    TElemenData beam = TTakeoffElementData::newElementRecord(true);
+    beam.Mark = QStringLiteral("B1");
+    beam.Material = QStringLiteral("MGP10");
+    beam.Depth = QStringLiteral("240");
+    beam.Width = QStringLiteral("45");
+    qint32 last = 100;
+    TElemenData* record = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), &beam, -1, last, true, 1);
+    TSchedulePointer node;
+    node.Mark = QStringLiteral("B1");
+    node.Floor = 1;
+    node.ProgramGeneratedSupplyList_ = QStringList{QStringLiteral("4.8")};
+    TSchedulePointer empty;
+    empty.Mark = QStringLiteral("B1");
+    empty.Floor = 1;
+    o.job().PutStartMemberSchedule({empty, node});
+
+    const auto typeLength = [](const char* text) {
+        QTimer::singleShot(0, [text] {
+            if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                input->setTextValue(QString::fromLatin1(text));
+                input->accept();
+            }
+        });
+    };
+    QString asked;
+    bool emptyChanged = true, changed = false, same = true;
+    bool useAfterNew = false, useAfterSame = true;
+    double lengthAfterNew = 0, lengthAfterSame = 1;
+    ScriptedPrompts prompts({mrYes, mrYes});
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            emptyChanged = d.MemberRowClicked(1);   // no program length: nothing to replace
+            QTimer::singleShot(0, [&] {
+                if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                    asked = input->windowTitle() + QLatin1Char('|') + input->labelText();
+                    input->setTextValue(QStringLiteral("5.4"));
+                    input->accept();
+                }
+            });
+            changed = d.MemberRowClicked(2);
+            useAfterNew = record->UseOverRideOrderLength;
+            lengthAfterNew = record->OverRideOrderLength_;
+            typeLength("4.80005");
+            same = d.MemberRowClicked(2);
+            useAfterSame = record->UseOverRideOrderLength;
+            lengthAfterSame = record->OverRideOrderLength_;
+            d.reject();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    EXPECT_FALSE(emptyChanged);
+    EXPECT_EQ(asked, QStringLiteral("Enter New Order Length|Enter length to replace the program generated length of 4.80m."));
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(useAfterNew);
+    EXPECT_DOUBLE_EQ(lengthAfterNew, 5.4);
+    // the program's own length clears the override
+    EXPECT_TRUE(same);
+    EXPECT_FALSE(useAfterSame);
+    EXPECT_EQ(lengthAfterSame, 0);
+}
+
+TEST(ScheduleWindows, SawSelectionKeepsAMemberWithHolesAndStoresOnOkOnly)
+{
+    OpenJob o;
+    TSchedulePointer node;
+    node.Mark = QStringLiteral("B1");
+    node.Floor = 1;
+    node.SizeOK = true;
+    node.SizeStr = QStringLiteral("240x45 MGP10");
+    node.ProgramGeneratedSupplyList_ = QStringList{QStringLiteral("4.8")};
+    node.NewSupplyList.append(TSupplyListRecord());
+    node.NewSupplyList.last().SquareHoleStr_ = QStringLiteral("1/100x100");
+    o.job().PutStartMemberSchedule({node});
+    const QString tad = o.program.jobFile(".TAD");
+    ScriptedPrompts prompts;
+    int rows = -1;
+    bool reticked = false, stillOpen = false, savedAfterCancel = true;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            // Cancel writes nothing
+            answer<TSelectItemsForSawDlg>([](TSelectItemsForSawDlg& s) { s.reject(); },
+                                          [&] { d.SelectItemsforSawBtnClick(); });
+            savedAfterCancel = QFileInfo::exists(tad) || o.job().GetNumberofItemsTOBeCutBySaw(1) != 0;
+            answer<TSelectItemsForSawDlg>(
+                [&](TSelectItemsForSawDlg& s) {
+                    QTableWidget* g = s.membersGrid();
+                    rows = g->rowCount();
+                    g->item(0, 2)->setCheckState(Qt::Unchecked);
+                    s.OkBtnClick();
+                    stillOpen = s.isVisible() && s.result() == 0;
+                    reticked = g->item(0, 2)->checkState() == Qt::Checked;
+                    qobject_cast<QComboBox*>(g->cellWidget(0, 3))->setCurrentText(QStringLiteral("Next 100mm"));
+                    screenshot(s, "saw");
+                    s.OkBtnClick();
+                },
+                [&] { d.SelectItemsforSawBtnClick(); });
+            d.reject();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    EXPECT_FALSE(savedAfterCancel);
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(reticked);
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts().first(), QStringLiteral("\"B1\" has penetrations and must be cut by the saw"));
+    ASSERT_EQ(o.job().GetNumberofItemsTOBeCutBySaw(1), 1);
+    EXPECT_EQ(o.job().GetItemsTOBeCutBySawMark(1, 0), QStringLiteral("B1"));
+    EXPECT_EQ(o.job().GetItemsTOBeCutBySawCutTo(1, 0), Next_100_mm_);
+    EXPECT_TRUE(QFileInfo::exists(tad));   // saved on OK
+}
+
+TEST(ScheduleWindows, ChangeTreatmentClassTreatsTheFloorsMembersAndTheirDesignMarks)
+{
+    OpenJob o;
+    o.window->session().ClientData.PutState(NSW);
+    TTakeoffElementData& elements = o.job().GetElementData();
+    TElemenData beam = TTakeoffElementData::newElementRecord(true);
+    beam.Mark = QStringLiteral("B1");
+    beam.Material = QStringLiteral("MGP10");
+    qint32 last = 100;
+    TElemenData* record = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), &beam, -1, last, true, 1);
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            answer<TChangeTreatmentDlg>(
+                [](TChangeTreatmentDlg& t) {
+                    t.findChild<QCheckBox*>(QStringLiteral("LOSPTreatedEdit"))->setChecked(true);
+                    t.findChild<QComboBox*>(QStringLiteral("TreatmentclassSelect"))->setCurrentText(QStringLiteral("H3"));
+                    screenshot(t, "change-treatment");
+                    t.accept();
+                },
+                [&] { d.ChangeTreatmentClassBtnClick(); });
+            d.reject();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    // the supplier file names no availability for the timber: every state has it
+    EXPECT_TRUE(record->LOSPTreaded);
+    EXPECT_EQ(record->TreatmentClass, 1);
+    TDesignData design;
+    TLumoraSystemData& settings = *o.window->session().SystemData;
+    ASSERT_TRUE(design.LoadMark(mct_Australia, settings.GetLastFilePath(), settings.GetLastFileName(),
+                                o.program.folder.path(), QStringLiteral("B1")));
+    EXPECT_TRUE(design.GetDesignDataRecord().LOSPTreated);
+}
+
+TEST(ScheduleWindows, AnOrderRowOpensItsEditorAndTheFloorKeepsThePriceAndGroups)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    ScriptedPrompts prompts({mrYes});
+    bool refusedTwice = false, opened = false;
+    QString label;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            answer<TEditOrderScheduleLengthsDlg>(
+                [&](TEditOrderScheduleLengthsDlg& e) {
+                    opened = true;
+                    label = e.findChild<QLabel*>(QStringLiteral("ScreenMaterialLabel"))->text();
+                    // an additional item has no lengths to group
+                    e.findChild<QTabWidget*>()->setCurrentIndex(1);
+                    const bool back = e.findChild<QTabWidget*>()->currentIndex() == 0;
+                    e.percentage()->setText(QStringLiteral("10"));
+                    e.unitCost()->setText(QStringLiteral("3"));
+                    e.OkBtnClick();   // two prices: refused, still open
+                    refusedTwice = back && e.result() == 0;
+                    e.unitCost()->setText(QStringLiteral("0"));
+                    screenshot(e, "edit-order-lengths");
+                    e.OkBtnClick();
+                },
+                [&] { d.OrderRowClicked(1); });
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(refusedTwice);
+    EXPECT_EQ(label, QStringLiteral("Straps"));
+    ASSERT_GE(prompts.texts().size(), 2);
+    EXPECT_EQ(prompts.texts().at(0), QStringLiteral("You can only modify the order lengths for timber."));
+    EXPECT_TRUE(prompts.texts().at(1).startsWith(QStringLiteral("You have entered more than one price increase option.")));
+    // the item's increase is the floor's stored adjustment
+    QString stored;
+    double percentage = 0, cost = 0, unit = 0;
+    bool yard = false, saw = false, set = false;
+    ASSERT_GE(o.job().GetNumOrderScheduleCostIncrease(1), 1);
+    o.job().GetOrderScheduleCostIncrease(0, 1, stored, percentage, cost, unit, yard, saw, set);
+    EXPECT_DOUBLE_EQ(percentage, 10);
+}
+
+TEST(ScheduleWindows, GroupedLengthsAreStoredWithTheFloorAndShownAgain)
+{
+    OpenJob o;
+    TOrderList item;
+    item.ISTimber_ = true;
+    item.MaterialLabel_ = QStringLiteral("90x45 MGP10");
+    item.Material_ = QStringLiteral("MGP10");
+    item.ProgramGeneratedList = {QStringLiteral("2.4,4")};
+    const TakeoffDialogContext context = o.window->session().DialogContext(1);
+    ScriptedPrompts prompts({mrNo, mrNo});
+    {
+        TEditOrderScheduleLengthsDlg e(context, item, 1);
+        ASSERT_EQ(e.availableList()->count(), 4);
+        e.AvaliableLengthsListClick(0);
+        e.AvaliableLengthsListClick(0);
+        e.numberOf()->setValue(2);
+        e.AddBtnClick();
+        EXPECT_EQ(e.availableList()->count(), 0);   // both groups used all four spans
+        ASSERT_EQ(e.groupedList()->count(), 1);
+        EXPECT_EQ(e.groupedList()->item(0)->text(), QStringLiteral("Group 2/2.4 2.4  into 2/4.80"));
+        e.OkBtnClick();
+        EXPECT_EQ(e.result(), int(QDialog::Accepted));
+    }
+    ASSERT_TRUE(o.job().SetOverRideOrderLengthPtr(1, QStringLiteral("90x45 MGP10"), false));
+    EXPECT_EQ(*o.job().GetGroupedOrderLength(), QStringList{QStringLiteral("2.4 2.4,4.80,2")});
+    TEditOrderScheduleLengthsDlg again(context, item, 1);
+    EXPECT_EQ(again.availableList()->count(), 0);
+    ASSERT_EQ(again.groupedList()->count(), 1);
+    // removing the group gives its spans back; OK then drops the record
+    again.groupedList()->setCurrentRow(0);
+    ScriptedPrompts yes({mrYes});
+    again.RemoveSelectedBtnClick();
+    EXPECT_EQ(yes.texts(), QStringList{"Do you wish to remove the group \"Group 2/2.4 2.4  into 2/4.80\"?"});
+    EXPECT_EQ(again.availableList()->count(), 4);
+    again.OkBtnClick();
+    EXPECT_FALSE(o.job().SetOverRideOrderLengthPtr(1, QStringLiteral("90x45 MGP10"), false));
+}
+
+TEST(ScheduleWindows, AJoistRowTakesReplacementLengthsOfChosenJoists)
+{
+    OpenJob o;
+    PJoistData area = o.job().GetJoistData().AddJoistData(1, -1, o.job().LastMark, nullptr, nullptr);
+    area->Mark = QStringLiteral("J1");
+    TSchedulePointer node;
+    node.Mark = QStringLiteral("J1");
+    node.Floor = 1;
+    node.ProgramGeneratedSupplyList_ = QStringList{QStringLiteral("1 1 4.8"), QStringLiteral("2 1 4.8")};
+    o.job().PutStartMemberSchedule({node});
+    const TakeoffDialogContext context = o.window->session().DialogContext(1);
+    {
+        ScriptedPrompts prompts;
+        TSchedulePointer missing = node;
+        missing.Mark = QStringLiteral("J9");
+        EXPECT_FALSE(ShowEditJoistsOrderLengthsDlg(context, missing, 1, nullptr));
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{"An error has occured trying to get the joist information for mark J9"});
+    }
+    ScriptedPrompts prompts({mrYes, mrYes});
+    int offered = -1, left = -1;
+    ASSERT_TRUE(answer<TEditJoistsOrderLengthsDlg>(
+        [&](TEditJoistsOrderLengthsDlg& e) {
+            offered = e.joistNumbers()->count();
+            e.AddBtnClick();   // no joist number chosen
+            e.joistNumbers()->setCurrentIndex(0);
+            e.lengthEdit()->setText(QStringLiteral("5.4"));
+            e.AddBtnClick();
+            left = e.joistNumbers()->count();
+            screenshot(e, "joist-order-lengths");
+            e.OkBtnClick();
+        },
+        [&] { EXPECT_TRUE(ShowEditJoistsOrderLengthsDlg(context, node, 1, nullptr)); }));
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(left, 1);   // a joist with a replacement is not offered again
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_EQ(prompts.texts().first(), QStringLiteral("Select a joist number to replace."));
+    EXPECT_EQ(area->OverRideOrderLengths, QStringList{QStringLiteral("1 5.400")});
+}
+
+TEST(ScheduleWindows, UntickingANailLeavesItOutOfTheJobsOrder)
+{
+    OpenJob o;
+    o.window->RebuildMemberSchedule(true);
+    TLumoraClientdata& client = o.window->session().ClientData;
+    ScriptedPrompts prompts;
+    QStringList shown;
+    bool allTicked = true;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            auto* list = d.findChild<QListWidget*>(QStringLiteral("IncludeNailsSelect"));
+            for (int i = 0; i < list->count(); ++i) {
+                shown.append(list->item(i)->text());
+                allTicked = allTicked && list->item(i)->checkState() == Qt::Checked;
+            }
+            if (list->count() > 1)
+                list->item(1)->setCheckState(Qt::Unchecked);
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_TRUE(allTicked);   // nails the job does not list yet are included
+    ASSERT_TRUE(client.NailAndScrewInList(shown.at(1)));
+    EXPECT_FALSE(client.GetIncludeNailAndScrew(client.GetNailAndScrewPosition(shown.at(1))));
+    EXPECT_TRUE(client.GetIncludeNailAndScrew(client.GetNailAndScrewPosition(shown.at(0))));
+}
+
+TEST(ScheduleWindows, PrintAllEndsWithTheLastFloorsItemsByOthers)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    items.AddPointer(QStringLiteral("Steel beam by builder"), QString(), QString(), 1, 2, 0, 6, true, false);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    o.window->session().SystemData->PutDetermineCuttingSchedule(false);
+    TKELVRAPrinter* printer = KELVRAPrinter();
+    const QString previous = printer->PDFFileName();
+    const QString all = o.program.folder.file(QStringLiteral("all.pdf"));
+    ScriptedPrompts prompts;
+    bool othersShown = false;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            auto* others = d.findChild<QRadioButton*>(QStringLiteral("ItemsByOtherScheduleBtn"));
+            othersShown = others->isVisibleTo(&d);
+            d.findChild<QToolButton*>(QStringLiteral("NextFloorBtn"))->click();
+            others->click();
+            screenshot(d, "items-by-others");
+            printer->SetPDFFileName(all);
+            d.PrintAllBtnClick();
+            printer->SetPDFFileName(previous);
+            d.reject();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    printer->SetPDFFileName(previous);
+    EXPECT_TRUE(othersShown);
+    EXPECT_EQ(pdfPages(all), 5) << prompts.texts().join(" | ").toStdString();
+    const QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 5);
+    EXPECT_TRUE(pages.at(4).contains(QStringLiteral("Steel beam by builder")));
+}
+
+TEST(ScheduleWindows, TimberItemsAreTypedIntoAndCheckedOnOk)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddAdditionalTimberItems("MGP10", "", 90, 45, 2, 1, 2.4, "T1", true, false, false, false, 0, "", "Noggings",
+                                   Next_100_mm_, ct_Others);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    const TakeoffDialogContext context = o.window->session().DialogContext(1);
+    ScriptedPrompts prompts;
+    {
+        TAdditionalItemsDlg d(context);
+        QTableWidget* g = d.grid(0);
+        ASSERT_EQ(g->rowCount(), 1);
+        g->item(0, 2)->setText(QStringLiteral("0"));
+        d.OKBtnClick();
+        EXPECT_EQ(d.result(), 0);   // refused, still open
+        g->item(0, 2)->setText(QStringLiteral("5"));
+        g->item(0, 4)->setText(QStringLiteral("T7"));
+        // a picker cancelled adds nothing
+        answer<TSelectTimbeItemToAddDlg>([](TSelectTimbeItemToAddDlg& p) { p.reject(); }, [&] { d.AddTimberRow(0); });
+        EXPECT_EQ(g->rowCount(), 1);
+        d.OKBtnClick();
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    }
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_TRUE(prompts.texts().first().startsWith(QStringLiteral("The number of ")));
+    items.Load(folder, QStringLiteral("House"), 2);
+    ASSERT_EQ(items.additionalTimberItems().size(), 1);
+    EXPECT_EQ(items.additionalTimberItems().at(0).NumberOf, 5);
+    EXPECT_EQ(items.additionalTimberItems().at(0).Label_, QStringLiteral("T7"));
+    EXPECT_TRUE(items.additionalTimberItems().at(0).SendToSaw);   // kept: only a new pick clears it
+    EXPECT_EQ(items.additionalTimberItems().at(0).CutTo, Next_100_mm_);
+}
