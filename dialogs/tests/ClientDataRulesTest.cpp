@@ -1,6 +1,7 @@
 #include "dialogs/ClientDataRules.h"
 
 #include "core/load/KelvraProgramConstants.h"
+#include "model/takeoff/ConnectionsDataClass.h"
 
 #include "testsupport/TestFolder.h"
 
@@ -216,4 +217,24 @@ TEST(LoadsRules, RegionCodesAndTheUpdateQuestion)
               QStringLiteral("Do you wish to update the default Roof Dead Load from 20kg/m^2 to 25kg/m^2?"));
     EXPECT_EQ(UpdateDefaultLoadQuestion(QStringLiteral("X"), 1.5, 2, QStringLiteral("kPa")),
               QStringLiteral("Do you wish to update the default X from 1.5kPa to 2.0kPa?"));
+}
+
+TEST(BracketCostProfiles, ListIsCopiedFromTheSharedFolderWithDefaultFirst)
+{
+    TestFolder working;
+    TestFolder shared;
+    const QString file = QStringLiteral("COST PROFILES/BRACKET COSTS/Bracket Cost Profiles.DTA");
+    shared.write(file, "[Profiles]\nBuilder A=1\nBuilder B=1\n");
+    QStringList list{QStringLiteral("stale")};
+    LoadBracketCostProfileList(working.path(), shared.path(), list);
+    EXPECT_EQ(list, QStringList({"DEFAULT", "Builder A", "Builder B"}));
+    EXPECT_TRUE(working.exists(file));
+    // "DEFAULT" already first is not doubled; the working copy is read
+    working.write(file, "[Profiles]\nDEFAULT=1\nC=1\n");
+    LoadBracketCostProfileList(working.path(), shared.path(), list);
+    EXPECT_EQ(list, QStringList({"DEFAULT", "C"}));
+    // no profile file anywhere: the default alone
+    TestFolder empty;
+    LoadBracketCostProfileList(empty.path(), empty.path(), list);
+    EXPECT_EQ(list, QStringList({"DEFAULT"}));
 }
