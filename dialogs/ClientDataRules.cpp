@@ -212,6 +212,33 @@ QStringList BuildersNotesFromStored(const QString& Stored)
     return lines;
 }
 
+QList<TDefaultLoadRow> DefaultLoadRows(bool ClientDetails)
+{
+    return {
+        {QStringLiteral("Roof Dead Load"), rdl, kg_per_m2, rdl},
+        {QStringLiteral("Alternative Roof Dead Load"), r2dl, kg_per_m2, rdl},
+        {QStringLiteral("Balcony Dead Load"), bdl, kg_per_m2, bdl},
+        {QStringLiteral("Ceiling Dead Load"), cdl, kg_per_m2, cdl},
+        {QStringLiteral("Upper Floor Dead Load"), ufdl, kg_per_m2, ufdl},
+        {QStringLiteral("Lower Floor Dead Load"), lfdl, kg_per_m2, lfdl},
+        {QStringLiteral("Wall Dead Load"), wdl, kg_per_m2, wdl},
+        {QStringLiteral("Floor Live Load"), fll, kPa, fll},
+        {QStringLiteral("Floor Point Live Load"), FPL, kN, FPL},
+        {QStringLiteral("Balcony Live Load"), bll, kPa, bll},
+        {ClientDetails ? QStringLiteral("Ground Snow Load") : QStringLiteral("Snow Load"), sl1, kPa, sl1},
+    };
+}
+
+QString LoadUnitText(TLoadUnits Unit)
+{
+    switch (Unit) {
+    case kPa: return QStringLiteral("kPa");
+    case kN: return QStringLiteral("kN");
+    case kg_per_m2: return QStringLiteral("kg/m^2");
+    }
+    return {};
+}
+
 QString SnowRegionCode(MaterialCodeTypeSet MaterialCode, int StateNumber)
 {
     if (MaterialCode == mct_NewZealand)

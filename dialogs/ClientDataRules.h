@@ -118,6 +118,20 @@ int StoredStructureType(bool CategoryShown, int Category);
 QString BuildersNotesToStored(const QStringList& Lines);
 QStringList BuildersNotesFromStored(const QString& Stored);
 
+// The eleven default load rows of both dialogs, in row order: the
+// description, the job default it shows and stores, its unit and the load
+// variable whose magnitudes its button offers (sl1: the snow-load
+// calculator). Row 11 reads "Snow Load" in the loads dialog and "Ground
+// Snow Load" in the client details.
+struct TDefaultLoadRow {
+    QString Description;
+    Variables Variable;
+    TLoadUnits Unit;
+    Variables Picker;
+};
+QList<TDefaultLoadRow> DefaultLoadRows(bool ClientDetails);
+QString LoadUnitText(TLoadUnits Unit);
+
 // The region code of "Countrycode.txt": "21" for New Zealand, else by the
 // state number 2 .. 6 "12" .. "16", any other "11".
 QString SnowRegionCode(MaterialCodeTypeSet MaterialCode, int StateNumber);
