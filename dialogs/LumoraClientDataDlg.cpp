@@ -127,6 +127,7 @@ void TVeskClientDataDlg::buildClientJobPage()
     clientForm->addRow(QStringLiteral("Set cost increase for"), m_costIncreaseFor);
     const auto percent = [client](const char* name) {
         auto* edit = named(new TKXNumEdit(client), name);
+        edit->setFormat(KXNum_Real);
         edit->setDecimalPlaces(1);
         edit->setBoundMin(0);
         edit->setBoundMinEnabled(true);
@@ -226,6 +227,7 @@ void TVeskClientDataDlg::buildWallsLoadsPage()
         const ClientDataRules::TDefaultLoadRow& row = m_loadRows.at(i);
         auto* edit = new TKXNumEdit(loads);
         edit->setObjectName(QStringLiteral("LoadEdit%1").arg(i + 1));
+        edit->setFormat(KXNum_Real);
         edit->setDecimalPlaces(2);
         edit->setReadOnly(true);
         auto* button = new QPushButton(QStringLiteral("..."), loads);
@@ -251,6 +253,7 @@ void TVeskClientDataDlg::buildWallsLoadsPage()
         }
     });
     m_emc = named(new TKXNumEdit(loads), "EMCEdit");
+    m_emc->setFormat(KXNum_Real);
     m_emc->setDecimalPlaces(2);
     m_temperature = named(new QCheckBox(QStringLiteral("Building North of latitude 25 (Queensland) "), loads),
                           "TemperatureSelect");

@@ -34,6 +34,7 @@ TLoadsDlg::TLoadsDlg(QWidget* parent, const QString& SystemPath, TTakeoffData& T
         row.Description->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.Edit = new TKXNumEdit(this);
         row.Edit->setObjectName(QStringLiteral("ValueEdit%1").arg(i + 1));
+        row.Edit->setFormat(KXNum_Real);
         row.Edit->setDecimalPlaces(2);
         // filled through the row's button only
         row.Edit->setReadOnly(true);
@@ -62,6 +63,7 @@ TLoadsDlg::TLoadsDlg(QWidget* parent, const QString& SystemPath, TTakeoffData& T
     auto* emcLabel = new QLabel(QStringLiteral("EMC"), this);
     m_emcEdit = new TKXNumEdit(this);
     m_emcEdit->setObjectName(QStringLiteral("EMCEdit"));
+    m_emcEdit->setFormat(KXNum_Real);
     m_emcEdit->setDecimalPlaces(2);
     m_temperature = new QCheckBox(QStringLiteral("Building North of latitude 25 (Queensland) "), this);
     m_temperature->setObjectName(QStringLiteral("TemperatureSelect"));
