@@ -317,6 +317,12 @@ TEST(ClientDataDlg, CancelledFileDialogCancelsAndCancelPutsTheStateBack)
     e->reject();
     EXPECT_EQ(existing.client.GetState(false), QLD);
     EXPECT_EQ(existing.client.GetReference(), QStringLiteral("R-3"));
+    // the close box acts as Cancel
+    auto f = existing.dialog(false);
+    existing.client.PutState(WA);
+    f->close();
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_EQ(existing.client.GetState(false), QLD);
 }
 
 TEST(LoadsDlg, DefaultsAreFilledThroughTheButtonsAndCancelStoresNothing)
