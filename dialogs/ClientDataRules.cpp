@@ -7,6 +7,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ClientDataRules {
@@ -210,6 +211,35 @@ QStringList BuildersNotesFromStored(const QString& Stored)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+std::optional<TCostProfileChoice> TimberCostProfileChoice(const QStringList& Ticked, const QString& LastFileName)
+{
+    if (Ticked.isEmpty())
+        return std::nullopt;
+    const QString& item = Ticked.first();
+    if (item == QStringLiteral("Default"))
+        return TCostProfileChoice{QStringLiteral("ZIDUZAZU.DTA"), false};
+    if (item == CostSavedWithFile)
+        return TCostProfileChoice{LastFileName + QStringLiteral("Cost.DTA"), true};
+    return TCostProfileChoice{item + QStringLiteral("Cost.DTA"), false};
+}
+
+std::optional<TCostProfileChoice> BracketCostProfileChoice(const QStringList& Ticked, const QString& LastFileName)
+{
+    if (Ticked.isEmpty())
+        return std::nullopt;
+    const QString& item = Ticked.first();
+    if (item == CostSavedWithFile)
+        return TCostProfileChoice{LastFileName + QStringLiteral("Bracket Cost.DTA"), true};
+    return TCostProfileChoice{item + QStringLiteral(".DTA"), false};
+}
+
+QString CostProfileLabel(const QString& Profile)
+{
+    const qsizetype slash = std::max(Profile.lastIndexOf(QLatin1Char('/')), Profile.lastIndexOf(QLatin1Char('\\')));
+    const QString name = Profile.mid(slash + 1);
+    return name.toUpper() == QStringLiteral("ZIDUZAZU.DTA") ? QStringLiteral("Default") : name;
 }
 
 QList<TDefaultLoadRow> DefaultLoadRows(bool ClientDetails)

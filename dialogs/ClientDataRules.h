@@ -118,6 +118,23 @@ int StoredStructureType(bool CategoryShown, int Category);
 QString BuildersNotesToStored(const QStringList& Lines);
 QStringList BuildersNotesFromStored(const QString& Stored);
 
+// The cost profile the first ticked item of a cost profile list chooses
+// (none when nothing is ticked), with the saved-with-file flag. Timber:
+// "Default" is "ZIDUZAZU.DTA", "Cost saved with file" the job's own
+// LastFileName + "Cost.DTA", any other item + "Cost.DTA". Brackets: "Cost
+// saved with file" is LastFileName + "Bracket Cost.DTA", any other item +
+// ".DTA".
+struct TCostProfileChoice {
+    QString Profile;
+    bool SavedWithFile = false;
+};
+inline const QString CostSavedWithFile = QStringLiteral("Cost saved with file");
+std::optional<TCostProfileChoice> TimberCostProfileChoice(const QStringList& Ticked, const QString& LastFileName);
+std::optional<TCostProfileChoice> BracketCostProfileChoice(const QStringList& Ticked, const QString& LastFileName);
+// The label of a profile file: its file name part, "Default" for
+// "ZIDUZAZU.DTA" in any letter case.
+QString CostProfileLabel(const QString& Profile);
+
 // The eleven default load rows of both dialogs, in row order: the
 // description, the job default it shows and stores, its unit and the load
 // variable whose magnitudes its button offers (sl1: the snow-load

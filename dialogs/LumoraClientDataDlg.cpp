@@ -3,12 +3,15 @@
 #include "core/controls/TKXNumEdit.h"
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
+#include "core/files/TKXIniFile.h"
 #include "core/text/TDateTime.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/SuiteProgramHandOver.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "model/jobs/JobFileNames.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/takeoff/ConnectionsDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 
@@ -23,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,9 +82,7 @@ TVeskClientDataDlg::TVeskClientDataDlg(QWidget* parent, const Arguments& Args)
     m_pages = named(new QTabWidget(this), "Pages");
     layout->addWidget(m_pages);
     buildClientJobPage();
-    // the cost profiles, default joist settings and default timbers pages
-    auto* costProfiles = new QWidget(m_pages);
-    m_pages->addTab(costProfiles, QStringLiteral("Cost Profiles"));
+    buildCostProfilesPage();
     buildWallsLoadsPage();
     m_pages->addTab(new QWidget(m_pages), QStringLiteral("Default Joist, Bearer && Rafters Settings"));
     m_pages->addTab(new QWidget(m_pages), QStringLiteral("Default Timbers"));
@@ -207,6 +209,107 @@ void TVeskClientDataDlg::buildClientJobPage()
     });
     connect(m_amendment, &QCheckBox::toggled, this, &TVeskClientDataDlg::applyRules);
     connect(m_costIncreaseFor, &QComboBox::currentIndexChanged, this, &TVeskClientDataDlg::applyRules);
+}
+
+void TVeskClientDataDlg::buildCostProfilesPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* layout = new QHBoxLayout(page);
+    const auto column = [page, layout](const QString& title, const char* list, QListWidget*& box, QLabel*& label,
+                                       QLabel*& label2) {
+        auto* group = new QGroupBox(title, page);
+        auto* v = new QVBoxLayout(group);
+        label = new QLabel(group);
+        label2 = new QLabel(group);
+        box = named(new QListWidget(group), list);
+        v->addWidget(label);
+        v->addWidget(label2);
+        v->addWidget(box);
+        layout->addWidget(group);
+    };
+    column(QStringLiteral("Timber Cost Profile"), "TimberCostProfileList", m_timberProfiles, m_timberProfileLabel,
+           m_timberProfileLabel2);
+    column(QStringLiteral("Bracket Cost Profile"), "BracketCostProfileList", m_bracketProfiles, m_bracketProfileLabel,
+           m_bracketProfileLabel2);
+    m_timberProfileLabel->setObjectName(QStringLiteral("TimberCostProfileLabel"));
+    m_bracketProfileLabel->setObjectName(QStringLiteral("BracketCostProfileLabel"));
+    m_pages->addTab(page, QStringLiteral("Cost Profiles"));
+}
+
+void TVeskClientDataDlg::showCostProfiles()
+{
+    const QString profiles = QStringLiteral("COST PROFILES\\ZIDUZAZUPROFILE.DTA");
+    KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(m_args.DataBaseSystemPath,
+                                                           m_args.OrigionalDataBaseSystemPath, profiles);
+    QStringList timber;
+    const QString file = SuitePaths::resolve(m_args.DataBaseSystemPath, profiles);
+    if (QFileInfo::exists(file))
+        TKXIniFile(file).ReadSection(QStringLiteral("Profiles"), timber);
+    const QString lastPath = SuitePaths::fromStored(m_args.SystemData->GetLastFilePath());
+    const QString lastName = m_args.SystemData->GetLastFileName();
+    if (!m_args.NewJob && !lastName.isEmpty()
+        && QFileInfo::exists(SuitePaths::resolve(lastPath, lastName + QStringLiteral("Cost.DTA"))))
+        timber.append(ClientDataRules::CostSavedWithFile);
+    timber.sort();
+    QStringList brackets;
+    LoadBracketCostProfileList(m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath, brackets);
+    for (auto [box, items] : {std::pair{m_timberProfiles, timber}, std::pair{m_bracketProfiles, brackets}}) {
+        box->clear();
+        for (const QString& item : items) {
+            auto* entry = new QListWidgetItem(item, box);
+            entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+            entry->setCheckState(Qt::Unchecked);
+        }
+    }
+    m_timberProfileLabel2->clear();
+    m_bracketProfileLabel2->clear();
+    if (m_args.NewJob)
+        return;
+    const auto savedProfileName = [](const QString& costFile) {
+        return TKXIniFile(costFile).ReadString(QStringLiteral("Profile"), QStringLiteral("Profile"), QString())
+               + QStringLiteral(" Profile");
+    };
+    if (m_client.GetUseTimberCostProfileSavedWithFile()) {
+        m_timberProfileLabel->setText(ClientDataRules::CostSavedWithFile);
+        m_timberProfileLabel2->setText(savedProfileName(m_client.GetTimberCostProfileToUse(
+            m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath, lastPath, lastName)));
+    } else {
+        m_timberProfileLabel->setText(ClientDataRules::CostProfileLabel(m_client.GetTimberCostProfile_()));
+    }
+    if (m_client.GetUseBracketCostProfileSavedWithFile()) {
+        m_bracketProfileLabel->setText(ClientDataRules::CostSavedWithFile);
+        m_bracketProfileLabel2->setText(savedProfileName(m_client.GetBracketCostProfileToUse(
+            m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath, lastPath, lastName)));
+    } else {
+        m_bracketProfileLabel->setText(ClientDataRules::CostProfileLabel(m_client.GetBracketCostProfile_()));
+    }
+}
+
+void TVeskClientDataDlg::storeCostProfiles()
+{
+    const auto ticked = [](const QListWidget* box) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->item(i)->checkState() == Qt::Checked)
+                items.append(box->item(i)->text());
+        return items;
+    };
+    const QString lastName = m_args.SystemData->GetLastFileName();
+    const QString timberBefore = m_client.GetTimberCostProfile_();
+    const QString bracketBefore = m_client.GetBracketCostProfile_();
+    if (const auto choice = ClientDataRules::TimberCostProfileChoice(ticked(m_timberProfiles), lastName)) {
+        m_client.PutTimberCostProfile_(choice->Profile);
+        m_client.PutUseTimberCostProfileSavedWithFile(choice->SavedWithFile);
+    }
+    if (const auto choice = ClientDataRules::BracketCostProfileChoice(ticked(m_bracketProfiles), lastName)) {
+        m_client.PutBracketCostProfile_(choice->Profile);
+        m_client.PutUseBracketCostProfileSavedWithFile(choice->SavedWithFile);
+    }
+    // the order schedule's cost increases were worked out with the old costs
+    if (!m_args.NewJob
+        && (m_client.GetTimberCostProfile_() != timberBefore || m_client.GetBracketCostProfile_() != bracketBefore))
+        for (int level = 1; level <= m_takeoff.GetNumberOfFloors(); ++level)
+            m_takeoff.ClearOrderScheduleCostIncreaseComponentOnly(level);
 }
 
 void TVeskClientDataDlg::buildWallsLoadsPage()
@@ -379,6 +482,7 @@ void TVeskClientDataDlg::show_()
     m_cyclonic = m_takeoff.GetCyclonic();
     m_emc->setValue(m_takeoff.GetEMC());
     m_temperature->setChecked(m_takeoff.GetTemperature());
+    showCostProfiles();
     applyRules();
     updateWindLabel();
     m_pages->setCurrentIndex(ClientDataRules::ClientJobPage);
@@ -526,6 +630,7 @@ void TVeskClientDataDlg::store()
     m_takeoff.PutWindSpeedUltimate(m_windSpeed);
     m_takeoff.PutEMC(m_emc->Value());
     m_takeoff.PutTemperature(m_temperature->isChecked());
+    storeCostProfiles();
     m_client.PutBuildersNotes(ClientDataRules::BuildersNotesToStored(
         m_buildersNotes->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)));
 }

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -59,6 +60,9 @@ private:
     void buildClientJobPage();
     void buildWallsLoadsPage();
     void buildBuildersNotesPage();
+    void buildCostProfilesPage();
+    void showCostProfiles();
+    void storeCostProfiles();
     void show_();
     void applyRules();
     void updateWindLabel();
@@ -111,6 +115,13 @@ private:
     TKXNumEdit* m_timberIncrease = nullptr;
     TKXNumEdit* m_metalIncrease = nullptr;
     TKXNumEdit* m_overallIncrease = nullptr;
+    // cost profiles
+    QListWidget* m_timberProfiles = nullptr;
+    QListWidget* m_bracketProfiles = nullptr;
+    QLabel* m_timberProfileLabel = nullptr;
+    QLabel* m_timberProfileLabel2 = nullptr;
+    QLabel* m_bracketProfileLabel = nullptr;
+    QLabel* m_bracketProfileLabel2 = nullptr;
     // default walls and loads
     QComboBox* m_externalWall = nullptr;
     QComboBox* m_internalWall = nullptr;

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -373,4 +374,33 @@ TEST(LoadsDlg, DefaultsAreFilledThroughTheButtonsAndCancelStoresNothing)
     nz.show();
     EXPECT_TRUE(nz.EMCEdit()->isHidden());
     EXPECT_TRUE(nz.TemperatureSelect()->isHidden());
+}
+
+TEST(ClientDataDlg, TickedCostProfilesAreStoredOnOk)
+{
+    Job job;
+    job.folder.write(QStringLiteral("COST PROFILES/ZIDUZAZUPROFILE.DTA"), "[Profiles]\nBuilder A=1\nAlpha=1\n");
+    job.folder.write(QStringLiteral("COST PROFILES/BRACKET COSTS/Bracket Cost Profiles.DTA"), "[Profiles]\nBuilder B=1\n");
+    job.client.PutReference(QStringLiteral("R-4"));
+    job.client.PutClientName(QStringLiteral("Acme"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(2);
+    job.client.PutTimberCostProfile_(QStringLiteral("ZIDUZAZU.DTA"));
+    auto d = job.dialog(false);
+    EXPECT_EQ(child<QLabel>(d.get(), "TimberCostProfileLabel")->text(), QStringLiteral("Default"));
+    auto* timber = child<QListWidget>(d.get(), "TimberCostProfileList");
+    auto* brackets = child<QListWidget>(d.get(), "BracketCostProfileList");
+    ASSERT_EQ(timber->count(), 2);
+    EXPECT_EQ(timber->item(0)->text(), QStringLiteral("Alpha"));
+    ASSERT_EQ(brackets->count(), 2);
+    EXPECT_EQ(brackets->item(0)->text(), QStringLiteral("DEFAULT"));
+    timber->item(1)->setCheckState(Qt::Checked);
+    brackets->item(1)->setCheckState(Qt::Checked);
+    d->accept();
+    EXPECT_TRUE(job.prompts.asked().isEmpty());
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.client.GetTimberCostProfile_(), QStringLiteral("Builder ACost.DTA"));
+    EXPECT_FALSE(job.client.GetUseTimberCostProfileSavedWithFile());
+    EXPECT_EQ(job.client.GetBracketCostProfile_(), QStringLiteral("Builder B.DTA"));
+    EXPECT_EQ(job.client.GetStructureType(), 2);
 }

@@ -238,3 +238,28 @@ TEST(BracketCostProfiles, ListIsCopiedFromTheSharedFolderWithDefaultFirst)
     LoadBracketCostProfileList(empty.path(), empty.path(), list);
     EXPECT_EQ(list, QStringList({"DEFAULT"}));
 }
+
+TEST(CostProfiles, TheFirstTickedItemChoosesTheProfile)
+{
+    const QString job = QStringLiteral("R-9");
+    EXPECT_FALSE(TimberCostProfileChoice({}, job).has_value());
+    EXPECT_FALSE(BracketCostProfileChoice({}, job).has_value());
+    struct Case { bool timber; QStringList ticked; const char* profile; bool saved; };
+    const Case cases[] = {
+        {true, {"Default", "Builder A"}, "ZIDUZAZU.DTA", false},
+        {true, {"Cost saved with file"}, "R-9Cost.DTA", true},
+        {true, {"Builder A", "Default"}, "Builder ACost.DTA", false},
+        {false, {"Cost saved with file"}, "R-9Bracket Cost.DTA", true},
+        {false, {"DEFAULT"}, "DEFAULT.DTA", false},
+        {false, {"Builder B"}, "Builder B.DTA", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        const auto choice = c.timber ? TimberCostProfileChoice(c.ticked, job) : BracketCostProfileChoice(c.ticked, job);
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(choice->Profile, QString::fromLatin1(c.profile));
+        EXPECT_EQ(choice->SavedWithFile, c.saved);
+    }
+    EXPECT_EQ(CostProfileLabel(QStringLiteral("zIduzazu.dta")), QStringLiteral("Default"));
+    EXPECT_EQ(CostProfileLabel(QStringLiteral("COST PROFILES\\Builder ACost.DTA")), QStringLiteral("Builder ACost.DTA"));
+}
