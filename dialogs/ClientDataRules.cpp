@@ -4,6 +4,8 @@
 #include "core/maths/RealToInt.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/JobFileOperations.h"
+#include "model/member/TDesignData.h"
+#include "model/takeoff/TTakeoffData.h"
 
 #include <QDir>
 
@@ -283,6 +285,48 @@ QString UpdateDefaultLoadQuestion(const QString& Description, double OldValue, d
     const auto value = [](double v) { return KelvraCompString::Real_to_str(v, 10, 1, 0); };
     return QStringLiteral("Do you wish to update the default ") + Description + QStringLiteral(" from ")
            + value(OldValue) + Unit + QStringLiteral(" to ") + value(NewValue) + Unit + QStringLiteral("?");
+}
+
+int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCodeTypeSet MaterialCode,
+                            const QString& FPath, const QString& FName, const QString& SystemPath)
+{
+    const quint8 category = static_cast<quint8>(Category);
+    for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
+        TTakeJoistData& joists = TakeoffData.GetJoistData();
+        if (joists.SetJoistAreaToStart(floor))
+            do {
+                joists.PutJoistStructuralCategory(Category);
+                joists.PutJoistOk(false);
+            } while (joists.SetNextJoist());
+        TSubFloorDataClass& subFloor = TakeoffData.GetSubFloorData();
+        if (subFloor.SetSubExternalBoundaryToStart(floor))
+            do {
+                if (PSubExternalBoundary boundary = subFloor.GetSubExternalBoundaryPtr()) {
+                    boundary->StructuralCategory = category;
+                    boundary->MemberOK = false;
+                }
+            } while (subFloor.SetNextSubExternalBoundary());
+        if (subFloor.SetInternalBearerRecordToStart(floor))
+            do {
+                if (PInternalBearerRecord bearer = subFloor.GetInternalBearerRecordPtr()) {
+                    bearer->StructuralCategory = category;
+                    bearer->MemberOK_ = false;
+                }
+            } while (subFloor.SetNextInternalBearerRecord());
+    }
+    TDesignData design;
+    QStringList marks;
+    design.LoadAllMarks(FPath, FName, &marks, true);
+    int failed = 0;
+    for (const QString& mark : std::as_const(marks)) {
+        if (!design.LoadMark(MaterialCode, FPath, FName, SystemPath, mark))
+            continue;
+        design.PutStructuralCategory(Category);
+        design.PutMemberCalculated(false);
+        if (!design.SaveMark(FPath, FName, SystemPath))
+            ++failed;
+    }
+    return failed;
 }
 
 } // namespace ClientDataRules

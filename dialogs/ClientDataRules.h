@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class TTakeoffData;
+
 // The rules of the client details dialog and of the default loads dialog
 // that need no window: the wind classification texts, the defaults of a new
 // job, the checks of OK, the job file name and the stored forms of the
@@ -157,5 +159,13 @@ QString SnowRegionCode(MaterialCodeTypeSet MaterialCode, int StateNumber);
 // values with one decimal below 10 and none from 10 up, the unit directly
 // after.
 QString UpdateDefaultLoadQuestion(const QString& Description, double OldValue, double NewValue, const QString& Unit);
+
+// A changed structural category applied to the members already there:
+// every joist area, sub-floor external boundary and internal bearer of
+// every floor takes Category and needs a new design; every design mark of
+// the job FPath + FName takes it and needs a new calculation (each mark
+// saved). The number of marks that could not be saved.
+int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCodeTypeSet MaterialCode,
+                            const QString& FPath, const QString& FName, const QString& SystemPath);
 
 } // namespace ClientDataRules

@@ -652,6 +652,7 @@ void TVeskClientDataDlg::accept()
         return;
     }
     m_snowTimer.stop();
+    const int categoryBefore = m_client.GetStructureType();
     store();
     if (m_args.NewJob) {
         if (!m_client.Save(path, name, m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath,
@@ -661,6 +662,17 @@ void TVeskClientDataDlg::accept()
             return;
         }
         m_args.SystemData->PutLastFileName(path, name);
+    } else if (m_client.GetStructureType() != categoryBefore
+               && newkelvrawerr::KELVRAMessageDlg(
+                      QStringLiteral("You have changed the Structural Category. Do you wish for this change to be "
+                                     "applied to all existing members?"),
+                      mtInformation, mbYes | mbNo, 0)
+                      == mrYes) {
+        // each mark that cannot be saved says so itself
+        ClientDataRules::ApplyStructuralCategory(
+            m_takeoff, m_client.GetStructureType(), m_client.GetMaterialCodeType(),
+            SuitePaths::fromStored(m_args.SystemData->GetLastFilePath()), m_args.SystemData->GetLastFileName(),
+            m_args.SystemPath);
     }
     QDialog::accept();
 }

@@ -7,6 +7,7 @@
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/member/TDesignData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -403,4 +404,40 @@ TEST(ClientDataDlg, TickedCostProfilesAreStoredOnOk)
     EXPECT_FALSE(job.client.GetUseTimberCostProfileSavedWithFile());
     EXPECT_EQ(job.client.GetBracketCostProfile_(), QStringLiteral("Builder B.DTA"));
     EXPECT_EQ(job.client.GetStructureType(), 2);
+}
+
+TEST(ClientDataDlg, AChangedCategoryConfirmedMarksEveryDesignMark)
+{
+    for (const TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer);
+        Job job;
+        const QString jobs = job.folder.path() + QStringLiteral("Jobs/");
+        job.settings->PutLastFileName(jobs, QStringLiteral("House"));
+        for (const char* mark : {"B1", "J2"}) {
+            TDesignData design;
+            design.PutMark(QLatin1String(mark));
+            design.PutStructuralCategory(1);
+            design.PutMemberCalculated(true);
+            ASSERT_TRUE(design.SaveMark(jobs, QStringLiteral("House"), job.folder.path()));
+        }
+        job.client.PutReference(QStringLiteral("R-5"));
+        job.client.PutClientName(QStringLiteral("Acme"));
+        job.client.PutState(VIC);
+        job.client.PutStructureType(1);
+        job.prompts.script(answer);
+        auto d = job.dialog(false);
+        child<QRadioButton>(d.get(), "Category3Select")->setChecked(true);
+        d->accept();
+        EXPECT_EQ(job.prompts.texts(),
+                  QStringList({QStringLiteral("You have changed the Structural Category. Do you wish for this change to "
+                                              "be applied to all existing members?")}));
+        EXPECT_EQ(job.client.GetStructureType(), 3);
+        for (const char* mark : {"B1", "J2"}) {
+            TDesignData design;
+            ASSERT_TRUE(design.LoadMark(mct_Australia, jobs, QStringLiteral("House"), job.folder.path(),
+                                        QLatin1String(mark)));
+            EXPECT_EQ(design.GetStructuralCategory(), answer == mrYes ? 3 : 1) << mark;
+            EXPECT_EQ(design.GetMemberCalculated(), answer != mrYes) << mark;
+        }
+    }
 }
