@@ -2,6 +2,8 @@
 
 #include "core/load/KelvraProgramConstants.h"
 #include "model/takeoff/ConnectionsDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffUtilities.h"
 
 #include "testsupport/TestFolder.h"
 
@@ -262,4 +264,36 @@ TEST(CostProfiles, TheFirstTickedItemChoosesTheProfile)
     }
     EXPECT_EQ(CostProfileLabel(QStringLiteral("zIduzazu.dta")), QStringLiteral("Default"));
     EXPECT_EQ(CostProfileLabel(QStringLiteral("COST PROFILES\\Builder ACost.DTA")), QStringLiteral("Builder ACost.DTA"));
+}
+
+TEST(StructuralCategory, EveryJoistAreaOfEveryFloorTakesTheNewCategory)
+{
+    TTakeoffData job;
+    job.PutNumberOfFloors_(2);
+    TDefaultJoistData defaults;
+    TTimberPropertiesRecord material;
+    material.Material = QStringLiteral("Radiata Pine");
+    const QStringList extents{"-1 0 0 4000 0 0", "-1 4000 0 4000 3000 0", "-1 4000 3000 0 3000 0", "-1 0 3000 0 0 0"};
+    for (int floor : {1, 2, 2})
+        job.AddNewJoistArea(floor, extents, defaults, material);
+    TTakeJoistData& joists = job.GetJoistData();
+    for (int floor : {1, 2}) {
+        ASSERT_TRUE(joists.SetJoistAreaToStart(floor));
+        do {
+            joists.PutJoistStructuralCategory(1);
+            joists.PutJoistOk(true);
+        } while (joists.SetNextJoist());
+    }
+    TestFolder folder;
+    EXPECT_EQ(ApplyStructuralCategory(job, 2, mct_Australia, folder.path(), QStringLiteral("House"), folder.path()), 0);
+    int areas = 0;
+    for (int floor : {1, 2}) {
+        ASSERT_TRUE(joists.SetJoistAreaToStart(floor));
+        do {
+            ++areas;
+            EXPECT_EQ(joists.GetJoistStructuralCategory(), 2);
+            EXPECT_FALSE(joists.GetJoistOk());
+        } while (joists.SetNextJoist());
+    }
+    EXPECT_EQ(areas, 3);
 }
