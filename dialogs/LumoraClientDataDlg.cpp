@@ -8,6 +8,7 @@
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/SuiteProgramHandOver.h"
 #include "dialogs/TakeoffDialogServices.h"
+#include "dialogs/VeskCommonDataModule.h"
 #include "model/jobs/JobFileNames.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
@@ -88,6 +89,13 @@ TVeskClientDataDlg::TVeskClientDataDlg(QWidget* parent, const Arguments& Args)
     m_pages->addTab(new QWidget(m_pages), QStringLiteral("Default Timbers"));
     buildBuildersNotesPage();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* spell = named(buttons->addButton(QStringLiteral("Spell Check"), QDialogButtonBox::ActionRole), "SpellCheckBtn");
+    connect(spell, &QPushButton::clicked, this, [this] {
+        TVeskCommonDataModuleUnit& checker = TVeskCommonDataModuleUnit::current();
+        checker.setEndMessage(TVeskCommonDataModuleUnit::EndMessage::UnlessCanceled);
+        SpellCheck();
+        checker.setEndMessage(TVeskCommonDataModuleUnit::EndMessage::Never);
+    });
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkBtn"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TVeskClientDataDlg::accept);
@@ -538,6 +546,18 @@ ClientDataRules::TClientDataEntries TVeskClientDataDlg::entries() const
     return e;
 }
 
+void TVeskClientDataDlg::SpellCheck()
+{
+    TVeskCommonDataModuleUnit& checker = TVeskCommonDataModuleUnit::current();
+    checker.StartSequenceCheck();
+    // a cancel ends the sequence
+    (void)(checker.CheckWinControl(m_clientContact) && checker.CheckWinControl(m_clientName->lineEdit())
+           && checker.CheckWinControl(m_clientAddress) && checker.CheckWinControl(m_jobName)
+           && checker.CheckWinControl(m_builder) && checker.CheckWinControl(m_jobAddress)
+           && checker.CheckWinControl(m_notes) && checker.CheckWinControl(m_buildersNotes));
+    checker.StopSequenceCheck();
+}
+
 bool TVeskClientDataDlg::chooseNewJobFile(QString& Path, QString& Name)
 {
     QString folder = m_args.SystemData->GetLastFilePath();
@@ -645,6 +665,9 @@ void TVeskClientDataDlg::accept()
             focus->setFocus();
         return;
     }
+    // the check corrects the controls in place and never stops OK
+    if (m_args.SystemData->GetDoSpellCheck())
+        SpellCheck();
     QString path;
     QString name;
     if (m_args.NewJob && !chooseNewJobFile(path, name)) {

@@ -55,6 +55,8 @@ public:
 
     void accept() override;
     void reject() override;
+    // The spell check of the dialog's eight text controls, in one sequence.
+    void SpellCheck();
 
 private:
     void buildClientJobPage();

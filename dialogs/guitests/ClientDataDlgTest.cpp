@@ -6,6 +6,7 @@
 #include "core/text/TDateTime.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/TakeoffDialogServices.h"
+#include "dialogs/VeskCommonDataModule.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -440,4 +441,44 @@ TEST(ClientDataDlg, AChangedCategoryConfirmedMarksEveryDesignMark)
             EXPECT_EQ(design.GetMemberCalculated(), answer != mrYes) << mark;
         }
     }
+}
+
+namespace {
+
+class ScriptedDecider final : public SpellCheckDecider {
+public:
+    SpellDecision decide(QWidget*, const QString& Word, const QStringList&, QString& Replacement) override
+    {
+        asked.append(Word);
+        Replacement = Word == QStringLiteral("Helo") ? QStringLiteral("Hello") : Word;
+        return Word == QStringLiteral("Helo") ? SpellDecision::Change : SpellDecision::Ignore;
+    }
+    QStringList asked;
+};
+
+} // namespace
+
+TEST(ClientDataDlg, OkSpellChecksTheEightControlsInOrderWhenTheSettingsAsk)
+{
+    Job job;
+    TVeskCommonDataModuleUnit checker(QCoreApplication::applicationDirPath(), QStringLiteral("kim"));
+    ASSERT_TRUE(checker.isValid()) << "the dictionaries beside the tests";
+    TVeskCommonDataModuleUnit* previous = TVeskCommonDataModuleUnit::install(&checker);
+    ScriptedDecider decider;
+    checker.setDecider(&decider);
+    job.settings->PutDoSpellCheck(true);
+    job.client.PutReference(QStringLiteral("R-6"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(1);
+    auto d = job.dialog(false);
+    child<QLineEdit>(d.get(), "ClientContactNameEdit")->setText(QStringLiteral("Contactt"));
+    child<QComboBox>(d.get(), "ClientNameEdit")->setEditText(QStringLiteral("Helo"));
+    child<QLineEdit>(d.get(), "JobNameEdit")->setText(QStringLiteral("Jobb"));
+    child<QPlainTextEdit>(d.get(), "BuildersNoteEdit")->setPlainText(QStringLiteral("Notte"));
+    d->accept();
+    TVeskCommonDataModuleUnit::install(previous);
+    EXPECT_EQ(decider.asked, QStringList({"Contactt", "Helo", "Jobb", "Notte"}));
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.client.GetClientName(), QStringLiteral("Hello"));
+    EXPECT_TRUE(job.prompts.asked().isEmpty()) << "OK reports no end of the check";
 }
