@@ -100,6 +100,7 @@ TEST(TMainformJobDialogs, NewJobClientDetailsAndDefaultLoadsThroughTheProgramsDi
     const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
 
     // File > New
+    ScriptedMagnitudes newJobMagnitudes;
     ScriptedSaveChooser chooser(jobs + QStringLiteral("R-9.TCT"));
     bool seen = false;
     whenModal<TVeskClientDataDlg>(
@@ -108,6 +109,8 @@ TEST(TMainformJobDialogs, NewJobClientDetailsAndDefaultLoadsThroughTheProgramsDi
             child<QComboBox>(d, "ClientNameEdit")->setEditText(QStringLiteral("Acme"));
             child<QComboBox>(d, "StateSelect")->setCurrentIndex(child<QComboBox>(d, "StateSelect")->findText("Vic"));
             child<QRadioButton>(d, "Category1Select")->setChecked(true);
+            // a default load of the new job
+            child<QPushButton>(d, "LoadBtn1")->click();
             child<QPushButton>(d, "OkBtn")->click();
         },
         &seen);
@@ -116,6 +119,7 @@ TEST(TMainformJobDialogs, NewJobClientDetailsAndDefaultLoadsThroughTheProgramsDi
     EXPECT_EQ(chooser.names, QStringList({QStringLiteral("R-9.TCT")}));
     EXPECT_EQ(window.session().LastName(), QStringLiteral("R-9"));
     EXPECT_EQ(window.session().ClientData.GetReference(), QStringLiteral("R-9"));
+    EXPECT_EQ(window.session().TakeoffData.GetDefaultLoad_(rdl), 2) << "the new job keeps the loads it was given";
     {
         TLumoraClientdata header;
         bool error = false;
