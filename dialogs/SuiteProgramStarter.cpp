@@ -20,6 +20,11 @@ public:
     {
         return QProcess::startDetached(Program, {}, WorkingFolder);
     }
+    bool startWatched(const QString& Program, const QString& WorkingFolder, qint64& ProcessId) override
+    {
+        ProcessId = 0;
+        return QProcess::startDetached(Program, {}, WorkingFolder, &ProcessId);
+    }
 };
 
 DetachedProcessStarter& defaultStarter()

@@ -11,6 +11,13 @@ public:
     virtual ~ProgramStarter() = default;
     // Starts the executable at Program; false when it could not be started.
     virtual bool startDetached(const QString& Program, const QString& WorkingFolder) = 0;
+    // As startDetached, giving the started process's id in ProcessId so that
+    // the caller can watch it end; 0 when the starter cannot tell.
+    virtual bool startWatched(const QString& Program, const QString& WorkingFolder, qint64& ProcessId)
+    {
+        ProcessId = 0;
+        return startDetached(Program, WorkingFolder);
+    }
     // Opens a document (the user guide) with the desktop's viewer for its
     // kind; false when none could open it.
     virtual bool openDocument(const QString& File);

@@ -486,6 +486,19 @@ TConnectCostData::TConnectCostData(const QString& SystemPath, const QString& Dat
     }
 }
 
+void LoadBracketCostProfileList(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                                QStringList& List)
+{
+    const QString name = BracketCostFolder + QStringLiteral("Bracket Cost Profiles.DTA");
+    KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(DataBaseSystemPath, OrigionalDataBaseSystemPath, name);
+    List.clear();
+    const QString file = SuitePaths::resolve(DataBaseSystemPath, name);
+    if (QFileInfo::exists(file))
+        TKXIniFile(file).ReadSection(QStringLiteral("Profiles"), List);
+    if (List.isEmpty() || List.first() != QStringLiteral("DEFAULT"))
+        List.prepend(QStringLiteral("DEFAULT"));
+}
+
 qsizetype TConnectCostData::find(const QString& ConnectName) const
 {
     for (qsizetype i = 0; i < ConnectNameList.size(); ++i) {

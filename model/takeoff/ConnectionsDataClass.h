@@ -203,6 +203,13 @@ private:
     QString m_altCostFile;
 };
 
+// The bracket cost profiles for a pick list: the key names of section
+// "Profiles" of "COST PROFILES\BRACKET COSTS\Bracket Cost Profiles.DTA" in
+// the working data folder (copied from the shared one when missing there),
+// with "DEFAULT" first.
+void LoadBracketCostProfileList(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                                QStringList& List);
+
 namespace ConnectionsDataClass {
 
 inline const QString SelectionFileExtension = QStringLiteral(".TCN");

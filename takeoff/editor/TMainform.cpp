@@ -52,6 +52,22 @@
 
 namespace {
 
+// Puts the default loads, wind, EMC and temperature condition back into a
+// takeoff job.
+void putDefaultLoads(TTakeoffData& Job, const TDefaultLoads& L)
+{
+    const std::pair<Variables, double> loads[] = {
+        {fll, L.FloorLL}, {bll, L.BalconyLL}, {rdl, L.RoofDL},     {r2dl, L.AltRoofDL}, {bdl, L.BalconyDL},
+        {cdl, L.CeilingDL}, {ufdl, L.UppFloorDL}, {lfdl, L.LowFloorDL}, {wdl, L.WallDL}, {FPL, L.FloorPL},
+        {sl1, L.SnowLoad}};
+    for (const auto& [variable, value] : loads)
+        Job.PutDefaultLoad(variable, value);
+    Job.PutWindSpeedUltimate(L.WindSpeedUltimate);
+    Job.PutCyclonic(L.Cyclonic);
+    Job.PutTemperature(L.Temperature);
+    Job.PutEMC(L.EMC);
+}
+
 const QString HelpGuideName = QStringLiteral("Lumora_UserGuide");
 const QString HelpGuideMissing =
     QStringLiteral("Users guide was not found. Try re-installing LUMORA or contact Vantree Timber");
@@ -661,7 +677,14 @@ void TMainform::New1Click()
         ok = dialogs.ShowClientDataDlg(m_session->DialogContext(m_currentFloor), true);
     }
     if (ok) {
+        // the new job starts from the default loads its client details gave:
+        // a fresh model would take the load profile's in their place
+        const TDefaultLoads loads = m_session->TakeoffData.GetDefaultLoads();
         m_session->StartNewModel();
+        if (!(m_session->TakeoffData.GetDefaultLoads() == loads)) {
+            putDefaultLoads(m_session->TakeoffData, loads);
+            m_session->MarkModified();
+        }
         fillFindMarks();
         m_plan->update();
         UpdateUndoMenu();

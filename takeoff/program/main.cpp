@@ -4,6 +4,7 @@
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TSelectWallDlg.h"
 #include "dialogs/TakeoffProgramGuard.h"
+#include "dialogs/TakeoffWindowJobDialogs.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/TakeoffWindowFileChooser.h"
 
@@ -30,11 +31,15 @@ int main(int argc, char* argv[])
     TakeoffWindowElementDialogs elementDialogs;
     TakeoffDialogServices::install(&elementDialogs);
 
+    TakeoffWindowJobDialogs jobDialogs;
+    TakeoffDialogServices::install(&jobDialogs);
+
     TakeoffWindowFileChooser fileChooser;
     TakeoffDialogServices::install(&fileChooser);
 
     TMainform window;
     fileChooser.setParent(&window);
+    jobDialogs.setOwner(&window);
     window.showMaximized();
     return application.exec();
 }

@@ -1,0 +1,740 @@
+#include "dialogs/LumoraClientDataDlg.h"
+
+#include "core/controls/TKXNumEdit.h"
+#include "core/controls/newkelvrawerr.h"
+#include "core/files/SuitePaths.h"
+#include "core/files/TKXIniFile.h"
+#include "core/text/TDateTime.h"
+#include "dialogs/DesignProgramDialogs.h"
+#include "dialogs/SuiteProgramHandOver.h"
+#include "dialogs/TakeoffDialogServices.h"
+#include "dialogs/VeskCommonDataModule.h"
+#include "model/jobs/JobFileNames.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/takeoff/ConnectionsDataClass.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+QDate injectedToday;
+
+QDate today()
+{
+    return injectedToday.isValid() ? injectedToday : QDate::currentDate();
+}
+
+const char* const StateNames[] = {"Vic", "NSW", "Qld", "SA", "WA", "Tas"};
+const char* const Classifications[] = {"Class 1a", "Class 1b", "Class 2",  "Class 3",   "Class 4",   "Class 5",
+                                       "Class 6",  "Class 7a", "Class 7b", "Class 8",   "Class 9a",  "Class 9b",
+                                       "Class 9c", "Class 10a", "Class 10b", "N/A"};
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+void selectText(QComboBox* box, const QString& text)
+{
+    // the lists ignore letter case
+    box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text, Qt::MatchFixedString));
+}
+
+} // namespace
+
+void TVeskClientDataDlg::SetToday(const QDate& Today)
+{
+    injectedToday = Today;
+}
+
+TVeskClientDataDlg::TVeskClientDataDlg(QWidget* parent, const Arguments& Args)
+    : QDialog(parent)
+    , m_args(Args)
+    , m_client(*Args.ClientData)
+    , m_takeoff(*Args.TakeoffData)
+{
+    setWindowTitle(QStringLiteral("Client Details"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    m_pages = named(new QTabWidget(this), "Pages");
+    layout->addWidget(m_pages);
+    buildClientJobPage();
+    buildCostProfilesPage();
+    buildWallsLoadsPage();
+    m_pages->addTab(new QWidget(m_pages), QStringLiteral("Default Joist, Bearer && Rafters Settings"));
+    m_pages->addTab(new QWidget(m_pages), QStringLiteral("Default Timbers"));
+    buildBuildersNotesPage();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* spell = named(buttons->addButton(QStringLiteral("Spell Check"), QDialogButtonBox::ActionRole), "SpellCheckBtn");
+    connect(spell, &QPushButton::clicked, this, [this] {
+        TVeskCommonDataModuleUnit& checker = TVeskCommonDataModuleUnit::current();
+        checker.setEndMessage(TVeskCommonDataModuleUnit::EndMessage::UnlessCanceled);
+        SpellCheck();
+        checker.setEndMessage(TVeskCommonDataModuleUnit::EndMessage::Never);
+    });
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkBtn"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TVeskClientDataDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TVeskClientDataDlg::reject);
+    layout->addWidget(buttons);
+    m_snowTimer.setInterval(1000);
+    connect(&m_snowTimer, &QTimer::timeout, this, &TVeskClientDataDlg::SnowLoadTimerTimer);
+    show_();
+}
+
+TVeskClientDataDlg::~TVeskClientDataDlg() = default;
+
+void TVeskClientDataDlg::buildClientJobPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* columns = new QHBoxLayout(page);
+    auto* client = new QGroupBox(QStringLiteral("Client Details"), page);
+    auto* clientForm = new QFormLayout(client);
+    m_clientName = named(new QComboBox(client), "ClientNameEdit");
+    m_clientName->setEditable(true);
+    clientForm->addRow(QStringLiteral("Company *"), m_clientName);
+    m_clientAddress = named(new QLineEdit(client), "ClientAddressEdit");
+    clientForm->addRow(QStringLiteral("Address"), m_clientAddress);
+    m_clientNumber = named(new QLineEdit(client), "ClientNumberEdit");
+    m_clientNumber->setMaxLength(15);
+    clientForm->addRow(QStringLiteral("VANTREE'S Customer Number"), m_clientNumber);
+    m_clientContact = named(new QLineEdit(client), "ClientContactNameEdit");
+    clientForm->addRow(QStringLiteral("Contact"), m_clientContact);
+    m_clientEmail = named(new QLineEdit(client), "ClientEmailEdit");
+    clientForm->addRow(QStringLiteral("email"), m_clientEmail);
+    m_clientFax = named(new QLineEdit(client), "ClientFaxEdit");
+    clientForm->addRow(QStringLiteral("fax"), m_clientFax);
+    m_documents = named(new QTableWidget(4, 3, client), "DocumentGrid");
+    m_documents->setHorizontalHeaderLabels({QStringLiteral("Title"), QStringLiteral("Reference"),
+                                            QStringLiteral("Date & Page No.")});
+    clientForm->addRow(QStringLiteral("Documents/Drawings  Used To Produce Design"), m_documents);
+    m_costIncreaseFor = named(new QComboBox(client), "CostIncreaseSelect");
+    m_costIncreaseFor->addItems({QStringLiteral("Timber and Metal Items"), QStringLiteral("All Items")});
+    clientForm->addRow(QStringLiteral("Set cost increase for"), m_costIncreaseFor);
+    const auto percent = [client](const char* name) {
+        auto* edit = named(new TKXNumEdit(client), name);
+        edit->setFormat(KXNum_Real);
+        edit->setDecimalPlaces(1);
+        edit->setBoundMin(0);
+        edit->setBoundMinEnabled(true);
+        return edit;
+    };
+    m_timberIncrease = percent("CostIncreaseTimberEdit");
+    m_metalIncrease = percent("CostIncreaseMetalEdit");
+    m_overallIncrease = percent("OverallcostincreaseEdit");
+    clientForm->addRow(QStringLiteral("% cost increase Timber"), m_timberIncrease);
+    clientForm->addRow(QStringLiteral("% cost increase Metal"), m_metalIncrease);
+    clientForm->addRow(QStringLiteral("% overall cost increase"), m_overallIncrease);
+    columns->addWidget(client);
+
+    auto* job = new QGroupBox(QStringLiteral("Job Details"), page);
+    auto* jobForm = new QFormLayout(job);
+    m_jobName = named(new QLineEdit(job), "JobNameEdit");
+    jobForm->addRow(QStringLiteral("Job Description"), m_jobName);
+    m_reference = named(new QLineEdit(job), "JobReferenceEdit");
+    jobForm->addRow(QStringLiteral("Reference *"), m_reference);
+    m_jobAddress = named(new QLineEdit(job), "JobAddressEdit");
+    jobForm->addRow(QStringLiteral("Address"), m_jobAddress);
+    m_notes = named(new QPlainTextEdit(job), "JobNotesEdit");
+    jobForm->addRow(QStringLiteral("Notes"), m_notes);
+    m_builder = named(new QLineEdit(job), "BuilderNameEdit");
+    jobForm->addRow(QStringLiteral("Builder"), m_builder);
+    m_state = named(new QComboBox(job), "StateSelect");
+    for (const char* state : StateNames)
+        m_state->addItem(QString::fromLatin1(state));
+    m_stateLabel = new QLabel(QStringLiteral("State"), job);
+    jobForm->addRow(m_stateLabel, m_state);
+    m_classification = named(new QComboBox(job), "BuildingClassificationSelect");
+    for (const char* item : Classifications)
+        m_classification->addItem(QString::fromLatin1(item));
+    m_classificationLabel = new QLabel(QStringLiteral("Building Classification"), job);
+    jobForm->addRow(m_classificationLabel, m_classification);
+    m_buildingType = named(new QLineEdit(job), "BuildingType_UseEdit");
+    m_buildingTypeLabel = new QLabel(QStringLiteral("Building Type/Use"), job);
+    jobForm->addRow(m_buildingTypeLabel, m_buildingType);
+    m_propertyTitle = named(new QLineEdit(job), "JobPropertyTitleEdit");
+    m_propertyTitleLabel = new QLabel(QStringLiteral("Property Title/Lot Number"), job);
+    jobForm->addRow(m_propertyTitleLabel, m_propertyTitle);
+    m_categoryGroup = named(new QGroupBox(QStringLiteral("Structural Category"), job), "StructuralCategoryGroup");
+    auto* categories = new QHBoxLayout(m_categoryGroup);
+    for (int i = 1; i <= 3; ++i) {
+        auto* button = new QRadioButton(QStringLiteral("Category %1").arg(i), m_categoryGroup);
+        button->setObjectName(QStringLiteral("Category%1Select").arg(i));
+        categories->addWidget(button);
+        m_categories.append(button);
+    }
+    jobForm->addRow(m_categoryGroup);
+    m_materialCode = named(new QComboBox(job), "cbMaterialCode");
+    jobForm->addRow(QStringLiteral("Material code"), m_materialCode);
+    m_floorDynamics = named(new QComboBox(job), "FloorDynamicsSelect");
+    m_floorDynamics->addItems(
+        {QStringLiteral("AS1684 - Standard Floor Dynamic"), QStringLiteral("Spanza - Preferred Floor Dynamic")});
+    jobForm->addRow(QStringLiteral("Floor Dynamics"), m_floorDynamics);
+    m_copyright = named(new QCheckBox(QStringLiteral("Copyright"), job), "CopyrightSelect");
+    m_preliminary = named(new QCheckBox(QStringLiteral("Preliminary Job/Quote"), job), "PreliminaryJobSelect");
+    m_amendment = named(new QCheckBox(QStringLiteral("Amendment"), job), "AmendmentSelect");
+    m_amendmentNumber = named(new QLineEdit(job), "AmendmentEdit");
+    jobForm->addRow(m_copyright);
+    jobForm->addRow(m_preliminary);
+    jobForm->addRow(m_amendment, m_amendmentNumber);
+    m_purchaseOrder = named(new QLineEdit(job), "PurchaseOrderNumberEdit");
+    jobForm->addRow(QStringLiteral("Purchase Order Number"), m_purchaseOrder);
+    m_deliverToSite = named(new QCheckBox(QStringLiteral("Deliver order to job address"), job), "DeliverToSiteChecked");
+    jobForm->addRow(m_deliverToSite);
+    m_deliveryDate = named(new QLabel(job), "DeliveryDateLabel");
+    jobForm->addRow(QStringLiteral("Delivery Date :"), m_deliveryDate);
+    columns->addWidget(job);
+    m_pages->addTab(page, QStringLiteral("Client && Job Info."));
+
+    connect(m_state, &QComboBox::currentIndexChanged, this, &TVeskClientDataDlg::applyRules);
+    connect(m_materialCode, &QComboBox::currentIndexChanged, this, [this] {
+        applyRules();
+        updateWindLabel();
+    });
+    connect(m_amendment, &QCheckBox::toggled, this, &TVeskClientDataDlg::applyRules);
+    connect(m_costIncreaseFor, &QComboBox::currentIndexChanged, this, &TVeskClientDataDlg::applyRules);
+}
+
+void TVeskClientDataDlg::buildCostProfilesPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* layout = new QHBoxLayout(page);
+    const auto column = [page, layout](const QString& title, const char* list, QListWidget*& box, QLabel*& label,
+                                       QLabel*& label2) {
+        auto* group = new QGroupBox(title, page);
+        auto* v = new QVBoxLayout(group);
+        label = new QLabel(group);
+        label2 = new QLabel(group);
+        box = named(new QListWidget(group), list);
+        v->addWidget(label);
+        v->addWidget(label2);
+        v->addWidget(box);
+        layout->addWidget(group);
+    };
+    column(QStringLiteral("Timber Cost Profile"), "TimberCostProfileList", m_timberProfiles, m_timberProfileLabel,
+           m_timberProfileLabel2);
+    column(QStringLiteral("Bracket Cost Profile"), "BracketCostProfileList", m_bracketProfiles, m_bracketProfileLabel,
+           m_bracketProfileLabel2);
+    m_timberProfileLabel->setObjectName(QStringLiteral("TimberCostProfileLabel"));
+    m_bracketProfileLabel->setObjectName(QStringLiteral("BracketCostProfileLabel"));
+    m_pages->addTab(page, QStringLiteral("Cost Profiles"));
+}
+
+void TVeskClientDataDlg::showCostProfiles()
+{
+    const QString profiles = QStringLiteral("COST PROFILES\\ZIDUZAZUPROFILE.DTA");
+    KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(m_args.DataBaseSystemPath,
+                                                           m_args.OrigionalDataBaseSystemPath, profiles);
+    QStringList timber;
+    const QString file = SuitePaths::resolve(m_args.DataBaseSystemPath, profiles);
+    if (QFileInfo::exists(file))
+        TKXIniFile(file).ReadSection(QStringLiteral("Profiles"), timber);
+    const QString lastPath = SuitePaths::fromStored(m_args.SystemData->GetLastFilePath());
+    const QString lastName = m_args.SystemData->GetLastFileName();
+    if (!m_args.NewJob && !lastName.isEmpty()
+        && QFileInfo::exists(SuitePaths::resolve(lastPath, lastName + QStringLiteral("Cost.DTA"))))
+        timber.append(ClientDataRules::CostSavedWithFile);
+    timber.sort();
+    QStringList brackets;
+    LoadBracketCostProfileList(m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath, brackets);
+    for (auto [box, items] : {std::pair{m_timberProfiles, timber}, std::pair{m_bracketProfiles, brackets}}) {
+        box->clear();
+        for (const QString& item : items) {
+            auto* entry = new QListWidgetItem(item, box);
+            entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
+            entry->setCheckState(Qt::Unchecked);
+        }
+    }
+    m_timberProfileLabel2->clear();
+    m_bracketProfileLabel2->clear();
+    if (m_args.NewJob)
+        return;
+    const auto savedProfileName = [](const QString& costFile) {
+        return TKXIniFile(costFile).ReadString(QStringLiteral("Profile"), QStringLiteral("Profile"), QString())
+               + QStringLiteral(" Profile");
+    };
+    if (m_client.GetUseTimberCostProfileSavedWithFile()) {
+        m_timberProfileLabel->setText(ClientDataRules::CostSavedWithFile);
+        m_timberProfileLabel2->setText(savedProfileName(m_client.GetTimberCostProfileToUse(
+            m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath, lastPath, lastName)));
+    } else {
+        m_timberProfileLabel->setText(ClientDataRules::CostProfileLabel(m_client.GetTimberCostProfile_()));
+    }
+    if (m_client.GetUseBracketCostProfileSavedWithFile()) {
+        m_bracketProfileLabel->setText(ClientDataRules::CostSavedWithFile);
+        m_bracketProfileLabel2->setText(savedProfileName(m_client.GetBracketCostProfileToUse(
+            m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath, lastPath, lastName)));
+    } else {
+        m_bracketProfileLabel->setText(ClientDataRules::CostProfileLabel(m_client.GetBracketCostProfile_()));
+    }
+}
+
+void TVeskClientDataDlg::storeCostProfiles()
+{
+    const auto ticked = [](const QListWidget* box) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->item(i)->checkState() == Qt::Checked)
+                items.append(box->item(i)->text());
+        return items;
+    };
+    const QString lastName = m_args.SystemData->GetLastFileName();
+    const QString timberBefore = m_client.GetTimberCostProfile_();
+    const QString bracketBefore = m_client.GetBracketCostProfile_();
+    if (const auto choice = ClientDataRules::TimberCostProfileChoice(ticked(m_timberProfiles), lastName)) {
+        m_client.PutTimberCostProfile_(choice->Profile);
+        m_client.PutUseTimberCostProfileSavedWithFile(choice->SavedWithFile);
+    }
+    if (const auto choice = ClientDataRules::BracketCostProfileChoice(ticked(m_bracketProfiles), lastName)) {
+        m_client.PutBracketCostProfile_(choice->Profile);
+        m_client.PutUseBracketCostProfileSavedWithFile(choice->SavedWithFile);
+    }
+    // the order schedule's cost increases were worked out with the old costs
+    if (!m_args.NewJob
+        && (m_client.GetTimberCostProfile_() != timberBefore || m_client.GetBracketCostProfile_() != bracketBefore))
+        for (int level = 1; level <= m_takeoff.GetNumberOfFloors(); ++level)
+            m_takeoff.ClearOrderScheduleCostIncreaseComponentOnly(level);
+}
+
+void TVeskClientDataDlg::buildWallsLoadsPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* layout = new QVBoxLayout(page);
+    auto* walls = new QGroupBox(QStringLiteral("Takeoff Default Walls"), page);
+    auto* wallForm = new QFormLayout(walls);
+    m_externalWall = named(new QComboBox(walls), "ExternalWallSelect");
+    m_internalWall = named(new QComboBox(walls), "InternalWallSelect");
+    wallForm->addRow(QStringLiteral("External Walls"), m_externalWall);
+    wallForm->addRow(QStringLiteral("Internal Walls"), m_internalWall);
+    layout->addWidget(walls);
+    auto* loads = new QGroupBox(QStringLiteral("Default Loads"), page);
+    auto* grid = new QGridLayout(loads);
+    m_loadRows = ClientDataRules::DefaultLoadRows(true);
+    for (int i = 0; i < m_loadRows.size(); ++i) {
+        const ClientDataRules::TDefaultLoadRow& row = m_loadRows.at(i);
+        auto* edit = new TKXNumEdit(loads);
+        edit->setObjectName(QStringLiteral("LoadEdit%1").arg(i + 1));
+        edit->setFormat(KXNum_Real);
+        edit->setDecimalPlaces(2);
+        edit->setReadOnly(true);
+        auto* button = new QPushButton(QStringLiteral("..."), loads);
+        button->setObjectName(QStringLiteral("LoadBtn%1").arg(i + 1));
+        grid->addWidget(new QLabel(row.Description, loads), i, 0);
+        grid->addWidget(edit, i, 1);
+        grid->addWidget(new QLabel(ClientDataRules::LoadUnitText(row.Unit), loads), i, 2);
+        grid->addWidget(button, i, 3);
+        connect(button, &QPushButton::clicked, this, [this, i] { LoadBtnClick(i + 1); });
+        m_loadEdits.append(edit);
+    }
+    auto* windBtn = named(new QPushButton(QStringLiteral(" Wind Speed"), loads), "WindBtn");
+    m_windLabel = named(new QLabel(loads), "WindSpeedLabel");
+    grid->addWidget(windBtn, m_loadRows.size(), 0);
+    grid->addWidget(m_windLabel, m_loadRows.size(), 1, 1, 3);
+    connect(windBtn, &QPushButton::clicked, this, [this] {
+        double speed = m_windSpeed;
+        bool cyclonic = m_cyclonic;
+        if (DesignProgramDialogServices::current().ShowSelectWindSpeedDlg(speed, cyclonic, materialCode())) {
+            m_windSpeed = speed;
+            m_cyclonic = cyclonic;
+            updateWindLabel();
+        }
+    });
+    m_emc = named(new TKXNumEdit(loads), "EMCEdit");
+    m_emc->setFormat(KXNum_Real);
+    m_emc->setDecimalPlaces(2);
+    m_temperature = named(new QCheckBox(QStringLiteral("Building North of latitude 25 (Queensland) "), loads),
+                          "TemperatureSelect");
+    grid->addWidget(new QLabel(QStringLiteral("EMC"), loads), m_loadRows.size() + 1, 0);
+    grid->addWidget(m_emc, m_loadRows.size() + 1, 1);
+    grid->addWidget(m_temperature, m_loadRows.size() + 1, 2, 1, 2);
+    layout->addWidget(loads);
+    m_pages->addTab(page, QStringLiteral("Default Walls && Loads"));
+}
+
+void TVeskClientDataDlg::buildBuildersNotesPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* layout = new QVBoxLayout(page);
+    m_buildersNotes = named(new QPlainTextEdit(page), "BuildersNoteEdit");
+    layout->addWidget(m_buildersNotes);
+    m_pages->addTab(page, QStringLiteral("Builders Notes"));
+}
+
+MaterialCodeTypeSet TVeskClientDataDlg::materialCode() const
+{
+    return m_materialCode->currentData().toInt() == mct_NewZealand ? mct_NewZealand : mct_Australia;
+}
+
+void TVeskClientDataDlg::updateWindLabel()
+{
+    m_windLabel->setText(ClientDataRules::GetWindClassificationString(m_cyclonic, materialCode(), m_windSpeed));
+}
+
+void TVeskClientDataDlg::applyRules()
+{
+    // New Zealand jobs have no state, building classification, type, title
+    // or structural category; in Australia classification, type and title
+    // belong to South Australian jobs
+    const bool australia = materialCode() == mct_Australia;
+    const bool southAustralia = australia && m_state->currentIndex() + 1 == SA;
+    m_state->setVisible(australia);
+    m_stateLabel->setVisible(australia);
+    for (QWidget* w : {static_cast<QWidget*>(m_classification), static_cast<QWidget*>(m_classificationLabel),
+                       static_cast<QWidget*>(m_buildingType), static_cast<QWidget*>(m_buildingTypeLabel),
+                       static_cast<QWidget*>(m_propertyTitle), static_cast<QWidget*>(m_propertyTitleLabel)})
+        w->setVisible(southAustralia);
+    m_categoryGroup->setVisible(australia);
+    m_amendmentNumber->setVisible(m_amendment->isChecked());
+    const bool allItems = m_costIncreaseFor->currentIndex() == 1;
+    m_overallIncrease->setVisible(allItems);
+    m_timberIncrease->setVisible(!allItems);
+    m_metalIncrease->setVisible(!allItems);
+}
+
+void TVeskClientDataDlg::show_()
+{
+    m_stateAtShow = m_client.GetState(false);
+    m_materialCode->addItem(QStringLiteral("Australian AS1720:2010"), int(mct_Australia));
+    m_materialCode->addItem(QStringLiteral("New Zealand NZS3603:1993"), int(mct_NewZealand));
+    m_materialCode->setCurrentIndex(0);
+    for (QComboBox* walls : {m_externalWall, m_internalWall})
+        walls->addItem(QStringLiteral("None"));
+    m_materialCode->setEnabled(m_args.NewJob);
+    m_clientNumber->setVisible(m_args.UseInVantreeOffice);
+    m_purchaseOrder->setVisible(m_args.UseInVantreeOffice);
+    if (m_args.NewJob) {
+        m_client.Init(m_args.UseInVantreeOffice);
+        m_state->setCurrentIndex(-1);
+        m_classification->setCurrentIndex(-1);
+        m_floorDynamics->setCurrentIndex(1);
+        m_deliveryDate->setText(ClientDataRules::NewJobDeliveryDate(today()).toString(QStringLiteral("dd/MM/yyyy")));
+        m_preliminary->setChecked(true);
+        m_copyright->setChecked(false);
+    } else {
+        m_clientName->setEditText(m_client.GetClientName());
+        m_clientAddress->setText(m_client.GetClientAddress());
+        m_clientNumber->setText(m_client.GetClientNumber());
+        m_clientContact->setText(m_client.GetClientContact());
+        m_clientEmail->setText(m_client.GetClientEmail());
+        m_clientFax->setText(m_client.GetClientFax());
+        m_jobName->setText(m_client.GetJobName());
+        m_reference->setText(m_client.GetReference());
+        m_jobAddress->setText(m_client.GetJobAddress());
+        m_notes->setPlainText(m_client.GetNotes());
+        m_builder->setText(m_client.GetBuilderName());
+        m_state->setCurrentIndex(m_client.GetState(false) - 1);
+        m_materialCode->setCurrentIndex(m_client.GetMaterialCodeType() == mct_NewZealand ? 1 : 0);
+        selectText(m_classification, m_client.GetBuildingClassification());
+        m_buildingType->setText(m_client.GetBuildingType());
+        m_propertyTitle->setText(m_client.GetJobPropertyTitle());
+        const int category = m_client.GetStructureType();
+        if (category >= 1 && category <= 3)
+            m_categories.at(category - 1)->setChecked(true);
+        m_floorDynamics->setCurrentIndex(m_client.GetUseEuroCodeDynamicCheckEquations() ? 1 : 0);
+        m_copyright->setChecked(m_client.GetCopyright());
+        m_preliminary->setChecked(m_client.GetPreliminary());
+        m_amendment->setChecked(m_client.GetAmmendment());
+        m_amendmentNumber->setText(m_client.GetAmmendmentNumber());
+        m_purchaseOrder->setText(m_client.GetPurchaseOrderNumber());
+        m_deliverToSite->setChecked(m_client.GetDeliverToJobAddress());
+        m_deliveryDate->setText(
+            DateTimeValue::toDate(m_client.GetDeliveryDate()).toString(QStringLiteral("dd/MM/yyyy")));
+        for (int i = 1; i <= 4; ++i) {
+            m_documents->setItem(i - 1, 0, new QTableWidgetItem(m_client.GetSupportingDocumentsTitle(i)));
+            m_documents->setItem(i - 1, 1, new QTableWidgetItem(m_client.GetSupportingDocumentsReference(i)));
+            m_documents->setItem(i - 1, 2, new QTableWidgetItem(m_client.GetSupportingDocumentsDate(i)));
+        }
+        const ClientDataRules::TCostIncreases stored{m_client.GetOverAllCostIncrease(),
+                                                     m_client.GetTimberCostIncrease(),
+                                                     m_client.GetMetalCostIncrease()};
+        m_costIncreaseFor->setCurrentIndex(ClientDataRules::ShowsAllItems(stored) ? 1 : 0);
+        m_overallIncrease->setValue(stored.OverAll);
+        m_timberIncrease->setValue(stored.Timber);
+        m_metalIncrease->setValue(stored.Metal);
+        for (auto [box, name] : {std::pair{m_externalWall, m_client.GetDefaultExternalWall()},
+                                 std::pair{m_internalWall, m_client.GetDefaultInternalWall()}}) {
+            if (!name.isEmpty() && box->findText(name, Qt::MatchFixedString) < 0)
+                box->addItem(name);
+            selectText(box, name.isEmpty() ? QStringLiteral("None") : name);
+        }
+        m_buildersNotes->setPlainText(ClientDataRules::BuildersNotesFromStored(m_client.GetBuildersNotes())
+                                          .join(QLatin1Char('\n')));
+    }
+    for (int i = 0; i < m_loadRows.size(); ++i)
+        m_loadEdits.at(i)->setValue(m_takeoff.GetDefaultLoad_(m_loadRows.at(i).Variable));
+    m_windSpeed = m_takeoff.GetWindSpeedUltimate();
+    m_cyclonic = m_takeoff.GetCyclonic();
+    m_emc->setValue(m_takeoff.GetEMC());
+    m_temperature->setChecked(m_takeoff.GetTemperature());
+    showCostProfiles();
+    applyRules();
+    updateWindLabel();
+    m_pages->setCurrentIndex(ClientDataRules::ClientJobPage);
+}
+
+void TVeskClientDataDlg::LoadBtnClick(int Row)
+{
+    TKXNumEdit* edit = m_loadEdits.at(Row - 1);
+    const ClientDataRules::TDefaultLoadRow& row = m_loadRows.at(Row - 1);
+    if (row.Picker == sl1) {
+        m_snowTarget = edit;
+        m_snowTimer.start();
+        const int state = m_state->currentIndex() + 1;
+        if (!SuiteProgramHandOverRoutines::StartSnowCalculator(m_args.SystemPath, materialCode(), state))
+            m_snowTimer.stop();
+        return;
+    }
+    double value = edit->Value();
+    if (DesignProgramDialogServices::current().ShowLoadMagnitudeSelectDlg(m_args.SystemPath, QString(), value,
+                                                                           row.Picker)
+        && value != edit->Value())
+        edit->setValue(value);
+}
+
+void TVeskClientDataDlg::SnowLoadTimerTimer()
+{
+    if (const std::optional<double> answer = SuiteProgramHandOverRoutines::TakeSnowAnswer(m_args.SystemPath)) {
+        if (m_snowTarget)
+            m_snowTarget->setValue(*answer);
+        m_snowTimer.stop();
+    }
+}
+
+ClientDataRules::TClientDataEntries TVeskClientDataDlg::entries() const
+{
+    ClientDataRules::TClientDataEntries e;
+    e.Reference = m_reference->text();
+    e.StateListShown = !m_state->isHidden();
+    e.StateIndex = m_state->currentIndex();
+    e.ClientName = m_clientName->currentText();
+    e.DeliverToJobAddress = m_deliverToSite->isChecked();
+    e.JobAddress = m_jobAddress->text();
+    e.Amendment = m_amendment->isChecked();
+    e.Preliminary = m_preliminary->isChecked();
+    e.AmendmentNumber = m_amendmentNumber->text();
+    e.ClassificationShown = !m_classification->isHidden();
+    e.ClassificationIndex = m_classification->currentIndex();
+    e.CategoryShown = !m_categoryGroup->isHidden();
+    for (int i = 0; i < m_categories.size(); ++i)
+        if (m_categories.at(i)->isChecked())
+            e.Category = i + 1;
+    e.ClientAddress = m_clientAddress->text();
+    return e;
+}
+
+void TVeskClientDataDlg::SpellCheck()
+{
+    TVeskCommonDataModuleUnit& checker = TVeskCommonDataModuleUnit::current();
+    checker.StartSequenceCheck();
+    // a cancel ends the sequence
+    (void)(checker.CheckWinControl(m_clientContact) && checker.CheckWinControl(m_clientName->lineEdit())
+           && checker.CheckWinControl(m_clientAddress) && checker.CheckWinControl(m_jobName)
+           && checker.CheckWinControl(m_builder) && checker.CheckWinControl(m_jobAddress)
+           && checker.CheckWinControl(m_notes) && checker.CheckWinControl(m_buildersNotes));
+    checker.StopSequenceCheck();
+}
+
+bool TVeskClientDataDlg::chooseNewJobFile(QString& Path, QString& Name)
+{
+    QString folder = m_args.SystemData->GetLastFilePath();
+    folder = folder.isEmpty() ? m_args.SystemPath + QStringLiteral("Jobs/") : SuitePaths::fromStored(folder);
+    TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
+    const QString proposed = ClientDataRules::ProposedJobFileName(m_reference->text());
+    while (true) {
+        const QString file = chooser ? chooser->SaveJobFile(folder, proposed) : QString();
+        if (file.isEmpty())
+            return false;
+        const QFileInfo info(file);
+        Name = JobFileNames::LumoraChangeFileExt(info.fileName(), QString());
+        Path = info.fileName().isEmpty() ? QString() : info.absolutePath();
+        if (Path.isEmpty() || Name.isEmpty()) {
+            newkelvrawerr::KELVRAShowMessage(
+                QStringLiteral("There appears to be a problem using the reference as the file name. Try re-entering "
+                               "the reference using alpha and numberic characters only."));
+            return false;
+        }
+        if (!Path.endsWith(QLatin1Char('/')))
+            Path += QLatin1Char('/');
+        // a new job never takes over the files of another
+        if (!ClientDataRules::JobNameTaken(Path, Name))
+            return true;
+        newkelvrawerr::KELVRAShowMessage(ClientDataRules::JobNameTakenMessage(Name));
+        folder = Path;
+    }
+}
+
+void TVeskClientDataDlg::store()
+{
+    m_client.PutDefaultLoadProfile(QString());
+    if (m_client.GetDetailerName().isEmpty())
+        m_client.PutDetailerName(m_args.SystemData->GetUserDetailsUserStr_());
+    m_client.PutClientName(m_clientName->currentText());
+    m_client.PutClientAddress(m_clientAddress->text());
+    m_client.PutClientNumber(m_clientNumber->text());
+    m_client.PutClientContact(m_clientContact->text());
+    m_client.PutClientEmail(m_clientEmail->text());
+    m_client.PutClientFax(m_clientFax->text());
+    m_client.PutJobName(m_jobName->text());
+    m_client.PutReference(m_reference->text());
+    m_client.PutJobAddress(m_jobAddress->text());
+    // the notes are kept as one line
+    m_client.PutNotes(m_notes->toPlainText().remove(QLatin1Char('\n')));
+    m_client.PutBuilderName(m_builder->text());
+    const bool stateShown = !m_state->isHidden();
+    m_client.PutState(static_cast<TState>(ClientDataRules::StoredState(stateShown, m_state->currentIndex())));
+    m_client.PutMaterialCodeType(materialCode());
+    m_client.PutBuildingClassification(m_classification->isHidden() ? QString() : m_classification->currentText());
+    m_client.PutBuildingType(m_buildingType->text());
+    m_client.PutJobPropertyTitle(m_propertyTitle->text());
+    m_client.PutStructureType(ClientDataRules::StoredStructureType(!m_categoryGroup->isHidden(), entries().Category));
+    m_client.PutUseEuroCodeDynamicCheckEquations(m_floorDynamics->currentIndex() == 1);
+    m_client.PutCopyright(m_copyright->isChecked());
+    m_client.PutPreliminary(m_preliminary->isChecked());
+    m_client.PutAmmendment(m_amendment->isChecked());
+    m_client.PutAmmendmentNumber(m_amendmentNumber->text().trimmed());
+    m_client.PutPurchaseOrderNumber(m_purchaseOrder->text());
+    m_client.PutDeliverToJobAddress(m_deliverToSite->isChecked());
+    const QDate delivery = QDate::fromString(m_deliveryDate->text(), QStringLiteral("dd/MM/yyyy"));
+    m_client.PutDeliveryDate(delivery.isValid() ? DateTimeValue::fromDate(delivery) : 0.0);
+    QList<ClientDataRules::TSupportingDocument> rows;
+    const auto cell = [this](int row, int column) {
+        const QTableWidgetItem* item = m_documents->item(row, column);
+        return item ? item->text() : QString();
+    };
+    for (int row = 0; row < 4; ++row)
+        rows.append({cell(row, 0), cell(row, 1), cell(row, 2)});
+    const QList<ClientDataRules::TSupportingDocument> documents = ClientDataRules::CompactSupportingDocuments(rows);
+    for (int i = 1; i <= 4; ++i) {
+        m_client.PutSupportingDocumentsTitle(i, documents.at(i - 1).Title);
+        m_client.PutSupportingDocumentsReference(i, documents.at(i - 1).Reference);
+        m_client.PutSupportingDocumentsDate(i, documents.at(i - 1).Date);
+    }
+    const ClientDataRules::TCostIncreases increases = ClientDataRules::StoredCostIncreases(
+        m_costIncreaseFor->currentIndex() == 1,
+        {m_overallIncrease->Value(), m_timberIncrease->Value(), m_metalIncrease->Value()});
+    m_client.PutOverAllCostIncrease(increases.OverAll);
+    m_client.PutTimberCostIncrease(increases.Timber);
+    m_client.PutMetalCostIncrease(increases.Metal);
+    const auto wall = [](const QComboBox* box) {
+        return box->currentText() == QStringLiteral("None") ? QString() : box->currentText();
+    };
+    m_client.PutDefaultExternalWall(wall(m_externalWall));
+    m_client.PutDefaultInternalWall(wall(m_internalWall));
+    for (int i = 0; i < m_loadRows.size(); ++i)
+        m_takeoff.PutDefaultLoad(m_loadRows.at(i).Variable, m_loadEdits.at(i)->Value());
+    m_takeoff.PutCyclonic(m_cyclonic);
+    m_takeoff.PutWindSpeedUltimate(m_windSpeed);
+    m_takeoff.PutEMC(m_emc->Value());
+    m_takeoff.PutTemperature(m_temperature->isChecked());
+    storeCostProfiles();
+    m_client.PutBuildersNotes(ClientDataRules::BuildersNotesToStored(
+        m_buildersNotes->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)));
+}
+
+void TVeskClientDataDlg::accept()
+{
+    if (const auto failure = ClientDataRules::CheckClientDataEntries(entries())) {
+        newkelvrawerr::KELVRAShowMessage(failure->Message);
+        if (failure->Page != ClientDataRules::NoPage)
+            m_pages->setCurrentIndex(failure->Page);
+        if (QWidget* focus = findChild<QWidget*>(failure->Focus))
+            focus->setFocus();
+        return;
+    }
+    // the check corrects the controls in place and never stops OK
+    if (m_args.SystemData->GetDoSpellCheck())
+        SpellCheck();
+    QString path;
+    QString name;
+    if (m_args.NewJob && !chooseNewJobFile(path, name)) {
+        reject();
+        return;
+    }
+    m_snowTimer.stop();
+    const int categoryBefore = m_client.GetStructureType();
+    store();
+    if (m_args.NewJob) {
+        if (!m_client.Save(path, name, m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath,
+                           m_args.SystemPath, m_args.VanrUserID)) {
+            // nothing was made: the dialog stays open
+            newkelvrawerr::KELVRAShowMessage(m_client.lastError());
+            return;
+        }
+        m_args.SystemData->PutLastFileName(path, name);
+    } else if (m_client.GetStructureType() != categoryBefore
+               && newkelvrawerr::KELVRAMessageDlg(
+                      QStringLiteral("You have changed the Structural Category. Do you wish for this change to be "
+                                     "applied to all existing members?"),
+                      mtInformation, mbYes | mbNo, 0)
+                      == mrYes) {
+        // each mark that cannot be saved says so itself
+        ClientDataRules::ApplyStructuralCategory(
+            m_takeoff, m_client.GetStructureType(), m_client.GetMaterialCodeType(),
+            SuitePaths::fromStored(m_args.SystemData->GetLastFilePath()), m_args.SystemData->GetLastFileName(),
+            m_args.SystemPath);
+    }
+    QDialog::accept();
+}
+
+void TVeskClientDataDlg::reject()
+{
+    // Cancel and the close box put back the state of the job at show
+    m_snowTimer.stop();
+    m_client.PutState(static_cast<TState>(m_stateAtShow));
+    QDialog::reject();
+}
+
+bool ShowClientDataDlg(QWidget* Parent, bool NewJob, TLumoraClientdata& ClientData, TLumoraSystemData& SystemData,
+                       const QString& SystemPath, int VanrUserID, bool UseInVantreeOffice, TTakeoffData* TakeoffData,
+                       TDesignData* DesignData)
+{
+    Q_UNUSED(DesignData);
+    TVeskClientDataDlg::Arguments args;
+    args.NewJob = NewJob;
+    args.ClientData = &ClientData;
+    args.SystemData = &SystemData;
+    args.SystemPath = SystemPath;
+    args.DataBaseSystemPath = SystemData.GetDataBaseSystemPath(SystemPath, false);
+    args.OrigionalDataBaseSystemPath = SystemData.GetDataBaseSystemPath(SystemPath, true);
+    args.VanrUserID = VanrUserID;
+    args.UseInVantreeOffice = UseInVantreeOffice;
+    std::unique_ptr<TTakeoffData> own;
+    if (!TakeoffData) {
+        own = std::make_unique<TTakeoffData>();
+        if (!NewJob)
+            own->Load(SuitePaths::fromStored(SystemData.GetLastFilePath()), SystemData.GetLastFileName(), SystemPath,
+                      &SystemData, 0, 0, 0, false);
+        TakeoffData = own.get();
+    }
+    args.TakeoffData = TakeoffData;
+    TVeskClientDataDlg dialog(Parent, args);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (ok && own)
+        own->Save(SuitePaths::resolve(SuitePaths::fromStored(SystemData.GetLastFilePath()), SystemData.GetLastFileName()),
+                  SystemPath, false);
+    return ok;
+}

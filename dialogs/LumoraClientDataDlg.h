@@ -1,0 +1,150 @@
+#pragma once
+
+#include "dialogs/ClientDataRules.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QList>
+#include <QTimer>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class TDesignData;
+class TKXNumEdit;
+class TLumoraClientdata;
+class TLumoraSystemData;
+class TTakeoffData;
+
+// "Client Details": the job header of one job and the takeoff defaults that
+// every member starts from, edited in place. For a new job OK also picks the
+// job file and writes the job header. Cancel, and the close box, put back
+// the job header's state as it was at show.
+class TVeskClientDataDlg : public QDialog {
+    Q_OBJECT
+public:
+    struct Arguments {
+        bool NewJob = false;
+        TLumoraClientdata* ClientData = nullptr;
+        TLumoraSystemData* SystemData = nullptr;
+        QString SystemPath;
+        QString DataBaseSystemPath;
+        QString OrigionalDataBaseSystemPath;
+        int VanrUserID = 0;
+        bool UseInVantreeOffice = false;
+        TTakeoffData* TakeoffData = nullptr;
+    };
+
+    TVeskClientDataDlg(QWidget* parent, const Arguments& Args);
+    ~TVeskClientDataDlg() override;
+
+    // The day a new job counts its delivery date from (tests inject it);
+    // empty for the real today.
+    static void SetToday(const QDate& Today);
+
+    QTabWidget* Pages() const { return m_pages; }
+
+    void accept() override;
+    void reject() override;
+    // The spell check of the dialog's eight text controls, in one sequence.
+    void SpellCheck();
+
+private:
+    void buildClientJobPage();
+    void buildWallsLoadsPage();
+    void buildBuildersNotesPage();
+    void buildCostProfilesPage();
+    void showCostProfiles();
+    void storeCostProfiles();
+    void show_();
+    void applyRules();
+    void updateWindLabel();
+    MaterialCodeTypeSet materialCode() const;
+    ClientDataRules::TClientDataEntries entries() const;
+    bool chooseNewJobFile(QString& Path, QString& Name);
+    void store();
+    void LoadBtnClick(int Row);
+    void SnowLoadTimerTimer();
+
+    Arguments m_args;
+    TLumoraClientdata& m_client;
+    TTakeoffData& m_takeoff;
+    int m_stateAtShow = 0;
+
+    QTabWidget* m_pages = nullptr;
+    // first page
+    QComboBox* m_clientName = nullptr;
+    QLineEdit* m_clientAddress = nullptr;
+    QLineEdit* m_clientNumber = nullptr;
+    QLineEdit* m_clientContact = nullptr;
+    QLineEdit* m_clientEmail = nullptr;
+    QLineEdit* m_clientFax = nullptr;
+    QLineEdit* m_jobName = nullptr;
+    QLineEdit* m_reference = nullptr;
+    QLineEdit* m_jobAddress = nullptr;
+    QPlainTextEdit* m_notes = nullptr;
+    QLineEdit* m_builder = nullptr;
+    QComboBox* m_state = nullptr;
+    QLabel* m_stateLabel = nullptr;
+    QComboBox* m_classification = nullptr;
+    QLabel* m_classificationLabel = nullptr;
+    QLineEdit* m_buildingType = nullptr;
+    QLabel* m_buildingTypeLabel = nullptr;
+    QLineEdit* m_propertyTitle = nullptr;
+    QLabel* m_propertyTitleLabel = nullptr;
+    QWidget* m_categoryGroup = nullptr;
+    QList<QRadioButton*> m_categories;
+    QComboBox* m_materialCode = nullptr;
+    QComboBox* m_floorDynamics = nullptr;
+    QCheckBox* m_copyright = nullptr;
+    QCheckBox* m_preliminary = nullptr;
+    QCheckBox* m_amendment = nullptr;
+    QLineEdit* m_amendmentNumber = nullptr;
+    QLineEdit* m_purchaseOrder = nullptr;
+    QCheckBox* m_deliverToSite = nullptr;
+    QLabel* m_deliveryDate = nullptr;
+    QTableWidget* m_documents = nullptr;
+    QComboBox* m_costIncreaseFor = nullptr;
+    TKXNumEdit* m_timberIncrease = nullptr;
+    TKXNumEdit* m_metalIncrease = nullptr;
+    TKXNumEdit* m_overallIncrease = nullptr;
+    // cost profiles
+    QListWidget* m_timberProfiles = nullptr;
+    QListWidget* m_bracketProfiles = nullptr;
+    QLabel* m_timberProfileLabel = nullptr;
+    QLabel* m_timberProfileLabel2 = nullptr;
+    QLabel* m_bracketProfileLabel = nullptr;
+    QLabel* m_bracketProfileLabel2 = nullptr;
+    // default walls and loads
+    QComboBox* m_externalWall = nullptr;
+    QComboBox* m_internalWall = nullptr;
+    QList<ClientDataRules::TDefaultLoadRow> m_loadRows;
+    QList<TKXNumEdit*> m_loadEdits;
+    QLabel* m_windLabel = nullptr;
+    TKXNumEdit* m_emc = nullptr;
+    QCheckBox* m_temperature = nullptr;
+    double m_windSpeed = 0.0;
+    bool m_cyclonic = false;
+    QTimer m_snowTimer;
+    TKXNumEdit* m_snowTarget = nullptr;
+    // builders notes
+    QPlainTextEdit* m_buildersNotes = nullptr;
+};
+
+// Shows the client details of a new job (NewJob) or of the job in
+// ClientData; true on OK. A new job's header has then been written to the
+// job file chosen, and SystemData holds it as the last file. The caller's
+// takeoff job takes the default loads; without one the dialog makes one
+// (loaded from the last file for an existing job) and saves it on OK.
+bool ShowClientDataDlg(QWidget* Parent, bool NewJob, TLumoraClientdata& ClientData, TLumoraSystemData& SystemData,
+                       const QString& SystemPath, int VanrUserID, bool UseInVantreeOffice, TTakeoffData* TakeoffData,
+                       TDesignData* DesignData);

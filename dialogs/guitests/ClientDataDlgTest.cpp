@@ -1,0 +1,484 @@
+#include "dialogs/LumoraClientDataDlg.h"
+#include "dialogs/TakeOffLoadsDlg.h"
+
+#include "core/controls/TKXNumEdit.h"
+#include "core/guitests/GuiTestApp.h"
+#include "core/text/TDateTime.h"
+#include "dialogs/DesignProgramDialogs.h"
+#include "dialogs/TakeoffDialogServices.h"
+#include "dialogs/VeskCommonDataModule.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/member/TDesignData.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The job file dialog scripted: each call gives the next file (empty:
+// cancelled) and records the folder and name it was offered.
+class ScriptedChooser final : public TakeoffFileChooser {
+public:
+    explicit ScriptedChooser(QStringList files) : m_files(std::move(files))
+    {
+        m_previous = TakeoffDialogServices::install(this);
+    }
+    ~ScriptedChooser() override { TakeoffDialogServices::install(m_previous); }
+    QString OpenJobFile(const QString&) override { return {}; }
+    QString SaveJobFile(const QString& InitialFolder, const QString& InitialName) override
+    {
+        offered.append(InitialFolder + QLatin1Char('|') + InitialName);
+        return m_files.isEmpty() ? QString() : m_files.takeFirst();
+    }
+    QStringList offered;
+
+private:
+    QStringList m_files;
+    TakeoffFileChooser* m_previous = nullptr;
+};
+
+// The load magnitude and wind speed pickers scripted.
+class ScriptedPickers final : public DesignProgramDialogs {
+public:
+    ScriptedPickers() { m_previous = DesignProgramDialogServices::install(this); }
+    ~ScriptedPickers() override { DesignProgramDialogServices::install(m_previous); }
+    bool ShowLoadMagnitudeSelectDlg(const QString&, const QString&, double& Value, Variables Code) override
+    {
+        codes.append(Code);
+        Value = magnitude;
+        return true;
+    }
+    bool ShowSelectWindSpeedDlg(double& WindSpeed, bool& Cyclonic, MaterialCodeTypeSet) override
+    {
+        WindSpeed = speed;
+        Cyclonic = cyclonic;
+        return true;
+    }
+    double magnitude = 0;
+    double speed = 0;
+    bool cyclonic = false;
+    QList<Variables> codes;
+
+private:
+    DesignProgramDialogs* m_previous = nullptr;
+};
+
+struct Job {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    TLumoraClientdata client;
+    std::unique_ptr<TLumoraSystemData> settings;
+    TTakeoffData takeoff;
+    Job()
+    {
+        ensureGuiApp();
+        QDir().mkpath(folder.path() + QStringLiteral("Jobs"));
+        settings = std::make_unique<TLumoraSystemData>(folder.path(), nullptr);
+    }
+    std::unique_ptr<TVeskClientDataDlg> dialog(bool NewJob)
+    {
+        TVeskClientDataDlg::Arguments args;
+        args.NewJob = NewJob;
+        args.ClientData = &client;
+        args.SystemData = settings.get();
+        args.SystemPath = folder.path();
+        args.DataBaseSystemPath = folder.path();
+        args.OrigionalDataBaseSystemPath = folder.path();
+        args.TakeoffData = &takeoff;
+        auto d = std::make_unique<TVeskClientDataDlg>(nullptr, args);
+        d->show();
+        return d;
+    }
+};
+
+template <typename W>
+W* child(QWidget* dialog, const char* name)
+{
+    W* widget = dialog->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_TRUE(widget) << name;
+    return widget;
+}
+
+// Fills what a new Australian job needs to pass OK.
+void fillNewJob(QWidget* d, const char* reference)
+{
+    child<QLineEdit>(d, "JobReferenceEdit")->setText(QString::fromLatin1(reference));
+    child<QComboBox>(d, "ClientNameEdit")->setEditText(QStringLiteral("Acme"));
+    child<QComboBox>(d, "StateSelect")->setCurrentIndex(0);
+    child<QRadioButton>(d, "Category1Select")->setChecked(true);
+}
+
+} // namespace
+
+TEST(ClientDataDlg, ANewJobStartsWithItsDefaults)
+{
+    struct Case { QDate today; QDate delivery; };
+    const Case cases[] = {{QDate(2026, 12, 17), QDate(2026, 12, 21)},   // Thursday -> Monday
+                          {QDate(2026, 12, 18), QDate(2026, 12, 21)},   // Friday -> Monday
+                          {QDate(2026, 12, 21), QDate(2026, 12, 23)}};  // Monday -> Wednesday
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.today.toString().toStdString());
+        Job job;
+        job.client.PutReference(QStringLiteral("old"));
+        TVeskClientDataDlg::SetToday(c.today);
+        auto d = job.dialog(true);
+        TVeskClientDataDlg::SetToday({});
+        EXPECT_EQ(child<QLabel>(d.get(), "DeliveryDateLabel")->text(), c.delivery.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(child<QComboBox>(d.get(), "StateSelect")->currentIndex(), -1);
+        EXPECT_EQ(child<QComboBox>(d.get(), "cbMaterialCode")->currentText(), QStringLiteral("Australian AS1720:2010"));
+        EXPECT_TRUE(child<QComboBox>(d.get(), "cbMaterialCode")->isEnabled());
+        EXPECT_EQ(child<QComboBox>(d.get(), "FloorDynamicsSelect")->currentText(),
+                  QStringLiteral("Spanza - Preferred Floor Dynamic"));
+        EXPECT_TRUE(child<QCheckBox>(d.get(), "PreliminaryJobSelect")->isChecked());
+        EXPECT_FALSE(child<QCheckBox>(d.get(), "CopyrightSelect")->isChecked());
+        EXPECT_FALSE(child<QRadioButton>(d.get(), "Category1Select")->isChecked());
+        EXPECT_TRUE(job.client.GetReference().isEmpty()) << "the header starts afresh";
+    }
+}
+
+TEST(ClientDataDlg, EachFailingCheckShowsItsMessagePageAndFocus)
+{
+    struct Case {
+        std::function<void(QWidget*)> spoil;
+        const char* message;
+        int page;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {[](QWidget* d) { child<QLineEdit>(d, "JobReferenceEdit")->setText(QStringLiteral("  ")); },
+         "No reference has been entered.", 0, "JobReferenceEdit"},
+        {[](QWidget* d) { child<QComboBox>(d, "StateSelect")->setCurrentIndex(-1); },
+         "Select the state that this job is located.", 5, "StateSelect"},
+        {[](QWidget* d) { child<QComboBox>(d, "ClientNameEdit")->setEditText(QString()); },
+         "No company name has been entered.", 0, "ClientNameEdit"},
+        {[](QWidget* d) { child<QCheckBox>(d, "DeliverToSiteChecked")->setChecked(true); },
+         "No job address has been entered.  This is required when Deliver order to job address has been selected.",
+         0, "JobAddressEdit"},
+        {[](QWidget* d) { child<QCheckBox>(d, "AmendmentSelect")->setChecked(true); },
+         "Preliminary Job and Amendment can not be selected at the same time.  Please select one or the other.", 0,
+         "PreliminaryJobSelect"},
+        {[](QWidget* d) {
+             child<QCheckBox>(d, "PreliminaryJobSelect")->setChecked(false);
+             child<QCheckBox>(d, "AmendmentSelect")->setChecked(true);
+         },
+         "No amendment number/letter has been entered.  This is required if you have ticked the amendment box.", 0,
+         "AmendmentEdit"},
+        {[](QWidget* d) { child<QComboBox>(d, "StateSelect")->setCurrentIndex(SA - 1); },
+         "You have not set the building classification", 5, "BuildingClassificationSelect"},
+        {[](QWidget* d) {
+             auto* category = child<QRadioButton>(d, "Category1Select");
+             category->setAutoExclusive(false);
+             category->setChecked(false);
+         },
+         "Please select the Structural Category", 0, "Category1Select"},
+        {[](QWidget* d) { child<QLineEdit>(d, "ClientAddressEdit")->setText(QStringLiteral("A & B")); },
+         "the character \"&\" was found in the client address. This character can not be used. Please remove this "
+         "character and replace it.",
+         0, "ClientAddressEdit"},
+        {[](QWidget* d) { child<QLineEdit>(d, "JobAddressEdit")->setText(QStringLiteral("1 & 2")); },
+         "the character \"&\" was found in the job address. This character can not be used. Please remove this "
+         "character and replace it.",
+         0, "JobAddressEdit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Job job;
+        ScriptedChooser chooser({});
+        auto d = job.dialog(true);
+        fillNewJob(d.get(), "R-1");
+        // the page in front stays where the check names none
+        d->Pages()->setCurrentIndex(5);
+        c.spoil(d.get());
+        d->accept();
+        EXPECT_EQ(job.prompts.texts(), QStringList({QString::fromLatin1(c.message)}));
+        EXPECT_TRUE(d->isVisible()) << "the dialog stays open";
+        EXPECT_EQ(d->Pages()->currentIndex(), c.page);
+        ASSERT_TRUE(d->focusWidget());
+        EXPECT_EQ(d->focusWidget()->objectName(), QString::fromLatin1(c.focus));
+        EXPECT_TRUE(chooser.offered.isEmpty());
+    }
+}
+
+TEST(ClientDataDlg, ANewJobIsSavedUnderTheChosenFileAndReadsBackWhole)
+{
+    Job job;
+    const QString jobs = job.folder.path() + QStringLiteral("Jobs/");
+    // a job of that name is there already: the dialog asks again
+    job.folder.write(QStringLiteral("Jobs/A B C.TOF"), "x");
+    ScriptedChooser chooser({jobs + QStringLiteral("A B C.TCT"), jobs + QStringLiteral("A B C 2.TCT")});
+    ScriptedPickers pickers;
+    pickers.magnitude = 1.5;
+    pickers.speed = 50;
+    auto d = job.dialog(true);
+    fillNewJob(d.get(), "A/B:C");
+    child<QLineEdit>(d.get(), "ClientAddressEdit")->setText(QStringLiteral("2 Side St"));
+    child<QLineEdit>(d.get(), "JobAddressEdit")->setText(QStringLiteral("1 Main St"));
+    child<QPlainTextEdit>(d.get(), "JobNotesEdit")->setPlainText(QStringLiteral("first\nsecond"));
+    child<QPlainTextEdit>(d.get(), "BuildersNoteEdit")->setPlainText(QStringLiteral("line 1\nline 2"));
+    child<QComboBox>(d.get(), "CostIncreaseSelect")->setCurrentIndex(1);
+    child<TKXNumEdit>(d.get(), "OverallcostincreaseEdit")->setValue(8);
+    child<TKXNumEdit>(d.get(), "CostIncreaseTimberEdit")->setValue(3);
+    auto* grid = child<QTableWidget>(d.get(), "DocumentGrid");
+    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Plans")));
+    grid->setItem(2, 0, new QTableWidgetItem(QStringLiteral("Engineering")));
+    grid->setItem(2, 1, new QTableWidgetItem(QStringLiteral("E-2")));
+    child<QPushButton>(d.get(), "LoadBtn8")->click();
+    child<QPushButton>(d.get(), "WindBtn")->click();
+    EXPECT_EQ(child<QLabel>(d.get(), "WindSpeedLabel")->text(), QStringLiteral("Wind Classification N3"));
+    d->accept();
+    EXPECT_EQ(job.prompts.texts(),
+              QStringList({QStringLiteral("The job A B C already exists in this folder. Choose another name for the "
+                                          "new job.")}));
+    ASSERT_EQ(chooser.offered.size(), 2);
+    EXPECT_EQ(chooser.offered.first(), jobs + QStringLiteral("|A B C.TCT"));
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.settings->GetLastFileName(), QStringLiteral("A B C 2"));
+    EXPECT_EQ(job.takeoff.GetDefaultLoad_(fll), 1.5);
+    EXPECT_EQ(job.takeoff.GetWindSpeedUltimate(), 50);
+    EXPECT_EQ(pickers.codes, QList<Variables>({fll}));
+    EXPECT_EQ(job.folder.read(QStringLiteral("Jobs/A B C.TOF")), QByteArray("x")) << "the other job is untouched";
+
+    TLumoraClientdata back;
+    ASSERT_TRUE(back.Load(jobs, QStringLiteral("A B C 2"), job.folder.path(), *job.settings, 0, false, false));
+    EXPECT_EQ(back.GetReference(), QStringLiteral("A/B:C"));
+    EXPECT_EQ(back.GetClientName(), QStringLiteral("Acme"));
+    EXPECT_EQ(back.GetClientAddress(), QStringLiteral("2 Side St"));
+    EXPECT_EQ(back.GetJobAddress(), QStringLiteral("1 Main St"));
+    EXPECT_EQ(back.GetState(false), VIC);
+    EXPECT_EQ(back.GetStructureType(), 1);
+    EXPECT_EQ(back.GetNotes(), QStringLiteral("firstsecond"));
+    EXPECT_EQ(back.GetBuildersNotes(), QStringLiteral("line 1~line 2~"));
+    EXPECT_EQ(back.GetOverAllCostIncrease(), 8);
+    EXPECT_EQ(back.GetTimberCostIncrease(), 0);
+    EXPECT_EQ(back.GetMetalCostIncrease(), 0);
+    EXPECT_EQ(back.GetSupportingDocumentsTitle(1), QStringLiteral("Plans"));
+    EXPECT_EQ(back.GetSupportingDocumentsTitle(2), QStringLiteral("Engineering"));
+    EXPECT_EQ(back.GetSupportingDocumentsReference(2), QStringLiteral("E-2"));
+    EXPECT_TRUE(back.GetSupportingDocumentsTitle(3).isEmpty());
+    EXPECT_TRUE(back.GetPreliminary());
+    EXPECT_TRUE(back.GetUseEuroCodeDynamicCheckEquations());
+    EXPECT_EQ(DateTimeValue::toDate(back.GetDeliveryDate()), ClientDataRules::NewJobDeliveryDate(QDate::currentDate()));
+}
+
+TEST(ClientDataDlg, NewZealandAsksNoStateAndStoresVicAndCategoryOne)
+{
+    Job job;
+    const QString jobs = job.folder.path() + QStringLiteral("Jobs/");
+    ScriptedChooser chooser({jobs + QStringLiteral("NZ.TCT")});
+    auto d = job.dialog(true);
+    child<QLineEdit>(d.get(), "JobReferenceEdit")->setText(QStringLiteral("NZ"));
+    child<QComboBox>(d.get(), "ClientNameEdit")->setEditText(QStringLiteral("Kiwi"));
+    child<QComboBox>(d.get(), "cbMaterialCode")->setCurrentIndex(1);
+    EXPECT_TRUE(child<QComboBox>(d.get(), "StateSelect")->isHidden());
+    EXPECT_TRUE(child<QWidget>(d.get(), "StructuralCategoryGroup")->isHidden());
+    d->accept();
+    EXPECT_TRUE(job.prompts.asked().isEmpty());
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.client.GetState(false), VIC);
+    EXPECT_EQ(job.client.GetStructureType(), 1);
+    EXPECT_EQ(job.client.GetMaterialCodeType(), mct_NewZealand);
+}
+
+TEST(ClientDataDlg, CancelledFileDialogCancelsAndCancelPutsTheStateBack)
+{
+    Job job;
+    ScriptedChooser chooser({});
+    auto d = job.dialog(true);
+    fillNewJob(d.get(), "R-2");
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Rejected);
+    EXPECT_FALSE(QFileInfo::exists(job.folder.path() + QStringLiteral("Jobs/R-2.TCT")));
+
+    Job existing;
+    existing.client.PutState(QLD);
+    existing.client.PutReference(QStringLiteral("R-3"));
+    existing.takeoff.PutWindSpeedUltimate(40);
+    auto e = existing.dialog(false);
+    EXPECT_EQ(child<QComboBox>(e.get(), "StateSelect")->currentIndex(), QLD - 1);
+    EXPECT_FALSE(child<QComboBox>(e.get(), "cbMaterialCode")->isEnabled());
+    EXPECT_EQ(child<QLabel>(e.get(), "WindSpeedLabel")->text(), QStringLiteral("Wind Classification N2"));
+    existing.client.PutState(WA);   // as the default timbers write it while the dialog is open
+    e->reject();
+    EXPECT_EQ(existing.client.GetState(false), QLD);
+    EXPECT_EQ(existing.client.GetReference(), QStringLiteral("R-3"));
+    // the close box acts as Cancel
+    auto f = existing.dialog(false);
+    existing.client.PutState(WA);
+    f->close();
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+    EXPECT_EQ(existing.client.GetState(false), QLD);
+}
+
+TEST(LoadsDlg, DefaultsAreFilledThroughTheButtonsAndCancelStoresNothing)
+{
+    Job job;
+    ScriptedPickers pickers;
+    job.takeoff.PutDefaultLoad(fll, 1.5);
+    job.takeoff.PutWindSpeedUltimate(40);
+    {
+        TLoadsDlg d(nullptr, job.folder.path(), job.takeoff, job.client);
+        EXPECT_TRUE(d.ValueEdit(8)->isReadOnly());
+        EXPECT_EQ(d.ValueEdit(8)->Value(), 1.5);
+        EXPECT_EQ(d.WindSpeedLabel()->text(), QStringLiteral("Wind Classification N2"));
+        pickers.magnitude = 2;
+        pickers.speed = 61;
+        pickers.cyclonic = true;
+        d.LoadBtn(8)->click();
+        d.WindBtn()->click();
+        EXPECT_EQ(d.ValueEdit(8)->Value(), 2);
+        EXPECT_EQ(d.WindSpeedLabel()->text(), QStringLiteral("Wind Classification C2"));
+        d.reject();
+    }
+    EXPECT_EQ(job.takeoff.GetDefaultLoad_(fll), 1.5);
+    EXPECT_EQ(job.takeoff.GetWindSpeedUltimate(), 40);
+    EXPECT_FALSE(job.takeoff.GetCyclonic());
+    {
+        TLoadsDlg d(nullptr, job.folder.path(), job.takeoff, job.client);
+        d.LoadBtn(1)->click();
+        d.WindBtn()->click();
+        d.accept();
+    }
+    EXPECT_EQ(pickers.codes, QList<Variables>({fll, rdl}));
+    EXPECT_EQ(job.takeoff.GetDefaultLoad_(rdl), 2);
+    EXPECT_EQ(job.takeoff.GetDefaultLoad_(fll), 1.5);
+    EXPECT_EQ(job.takeoff.GetWindSpeedUltimate(), 61);
+    EXPECT_TRUE(job.takeoff.GetCyclonic());
+    // the snow row with no calculator says so and keeps its value
+    {
+        TLoadsDlg d(nullptr, job.folder.path(), job.takeoff, job.client);
+        d.LoadBtn(11)->click();
+        EXPECT_EQ(job.prompts.texts(),
+                  QStringList({QStringLiteral("Unable to locate Snow Load Calculator. Contact Vantree Timber.")}));
+        EXPECT_EQ(d.ValueEdit(11)->Value(), 0);
+    }
+    // New Zealand has no EMC or temperature condition
+    job.client.PutMaterialCodeType(mct_NewZealand);
+    TLoadsDlg nz(nullptr, job.folder.path(), job.takeoff, job.client);
+    nz.show();
+    EXPECT_TRUE(nz.EMCEdit()->isHidden());
+    EXPECT_TRUE(nz.TemperatureSelect()->isHidden());
+}
+
+TEST(ClientDataDlg, TickedCostProfilesAreStoredOnOk)
+{
+    Job job;
+    job.folder.write(QStringLiteral("COST PROFILES/ZIDUZAZUPROFILE.DTA"), "[Profiles]\nBuilder A=1\nAlpha=1\n");
+    job.folder.write(QStringLiteral("COST PROFILES/BRACKET COSTS/Bracket Cost Profiles.DTA"), "[Profiles]\nBuilder B=1\n");
+    job.client.PutReference(QStringLiteral("R-4"));
+    job.client.PutClientName(QStringLiteral("Acme"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(2);
+    job.client.PutTimberCostProfile_(QStringLiteral("ZIDUZAZU.DTA"));
+    auto d = job.dialog(false);
+    EXPECT_EQ(child<QLabel>(d.get(), "TimberCostProfileLabel")->text(), QStringLiteral("Default"));
+    auto* timber = child<QListWidget>(d.get(), "TimberCostProfileList");
+    auto* brackets = child<QListWidget>(d.get(), "BracketCostProfileList");
+    ASSERT_EQ(timber->count(), 2);
+    EXPECT_EQ(timber->item(0)->text(), QStringLiteral("Alpha"));
+    ASSERT_EQ(brackets->count(), 2);
+    EXPECT_EQ(brackets->item(0)->text(), QStringLiteral("DEFAULT"));
+    timber->item(1)->setCheckState(Qt::Checked);
+    brackets->item(1)->setCheckState(Qt::Checked);
+    d->accept();
+    EXPECT_TRUE(job.prompts.asked().isEmpty());
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.client.GetTimberCostProfile_(), QStringLiteral("Builder ACost.DTA"));
+    EXPECT_FALSE(job.client.GetUseTimberCostProfileSavedWithFile());
+    EXPECT_EQ(job.client.GetBracketCostProfile_(), QStringLiteral("Builder B.DTA"));
+    EXPECT_EQ(job.client.GetStructureType(), 2);
+}
+
+TEST(ClientDataDlg, AChangedCategoryConfirmedMarksEveryDesignMark)
+{
+    for (const TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer);
+        Job job;
+        const QString jobs = job.folder.path() + QStringLiteral("Jobs/");
+        job.settings->PutLastFileName(jobs, QStringLiteral("House"));
+        for (const char* mark : {"B1", "J2"}) {
+            TDesignData design;
+            design.PutMark(QLatin1String(mark));
+            design.PutStructuralCategory(1);
+            design.PutMemberCalculated(true);
+            ASSERT_TRUE(design.SaveMark(jobs, QStringLiteral("House"), job.folder.path()));
+        }
+        job.client.PutReference(QStringLiteral("R-5"));
+        job.client.PutClientName(QStringLiteral("Acme"));
+        job.client.PutState(VIC);
+        job.client.PutStructureType(1);
+        job.prompts.script(answer);
+        auto d = job.dialog(false);
+        child<QRadioButton>(d.get(), "Category3Select")->setChecked(true);
+        d->accept();
+        EXPECT_EQ(job.prompts.texts(),
+                  QStringList({QStringLiteral("You have changed the Structural Category. Do you wish for this change to "
+                                              "be applied to all existing members?")}));
+        EXPECT_EQ(job.client.GetStructureType(), 3);
+        for (const char* mark : {"B1", "J2"}) {
+            TDesignData design;
+            ASSERT_TRUE(design.LoadMark(mct_Australia, jobs, QStringLiteral("House"), job.folder.path(),
+                                        QLatin1String(mark)));
+            EXPECT_EQ(design.GetStructuralCategory(), answer == mrYes ? 3 : 1) << mark;
+            EXPECT_EQ(design.GetMemberCalculated(), answer != mrYes) << mark;
+        }
+    }
+}
+
+namespace {
+
+class ScriptedDecider final : public SpellCheckDecider {
+public:
+    SpellDecision decide(QWidget*, const QString& Word, const QStringList&, QString& Replacement) override
+    {
+        asked.append(Word);
+        Replacement = Word == QStringLiteral("Helo") ? QStringLiteral("Hello") : Word;
+        return Word == QStringLiteral("Helo") ? SpellDecision::Change : SpellDecision::Ignore;
+    }
+    QStringList asked;
+};
+
+} // namespace
+
+TEST(ClientDataDlg, OkSpellChecksTheEightControlsInOrderWhenTheSettingsAsk)
+{
+    Job job;
+    TVeskCommonDataModuleUnit checker(QCoreApplication::applicationDirPath(), QStringLiteral("kim"));
+    ASSERT_TRUE(checker.isValid()) << "the dictionaries beside the tests";
+    TVeskCommonDataModuleUnit* previous = TVeskCommonDataModuleUnit::install(&checker);
+    ScriptedDecider decider;
+    checker.setDecider(&decider);
+    job.settings->PutDoSpellCheck(true);
+    job.client.PutReference(QStringLiteral("R-6"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(1);
+    auto d = job.dialog(false);
+    child<QLineEdit>(d.get(), "ClientContactNameEdit")->setText(QStringLiteral("Contactt"));
+    child<QComboBox>(d.get(), "ClientNameEdit")->setEditText(QStringLiteral("Helo"));
+    child<QLineEdit>(d.get(), "JobNameEdit")->setText(QStringLiteral("Jobb"));
+    child<QPlainTextEdit>(d.get(), "BuildersNoteEdit")->setPlainText(QStringLiteral("Notte"));
+    d->accept();
+    TVeskCommonDataModuleUnit::install(previous);
+    EXPECT_EQ(decider.asked, QStringList({"Contactt", "Helo", "Jobb", "Notte"}));
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.client.GetClientName(), QStringLiteral("Hello"));
+    EXPECT_TRUE(job.prompts.asked().isEmpty()) << "OK reports no end of the check";
+}
