@@ -23,6 +23,7 @@ void InstallMemberFileConverters()
     setVersionConverter(12, StreamFileVersions::UpDateVersion12);
     setVersionConverter(13, StreamFileVersions::UpDateVersion13);
     setVersionConverter(14, StreamFileVersions::UpDateVersion14);
+    setVersionConverter(15, StreamFileVersions::UpDateVersion15);
 }
 
 } // namespace MemberFileConverters

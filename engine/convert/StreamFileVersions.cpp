@@ -21,6 +21,7 @@ constexpr TVersionRules versionRules[] = {
     /* 12 */ {6, 6, 15, 1, 10, true, false, 7},
     /* 13 */ {6, 6, 15, 1, 10, true, true, 7},
     /* 14 */ {6, 6, 15, 1, 10, true, true, 7},
+    /* 15 */ {6, 6, 15, 1, 10, true, false, 7},
 };
 
 using H = TOldBeamDetails;
@@ -38,7 +39,7 @@ constexpr TStep memberSequence[] = {
     {"MemberTypeMark", Kind::String, FIELD(MemberTypeMark), 2},
     {"BM_lengthXAxis", Kind::String, FIELD(BM_lengthXAxis)},
     {"BM_lengthYAxis", Kind::String, FIELD(BM_lengthYAxis), 0, 1, 7, 11},
-    {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 12, 14},
+    {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 12, 15},
     {"Spacing", Kind::Integer, FIELD(Spacing)},
     {"Pitch", Kind::Float, FIELD(Pitch)},
     {"NumElementstoformGrid", Kind::Integer, FIELD(NumElementstoformGrid)},
@@ -46,17 +47,19 @@ constexpr TStep memberSequence[] = {
     {"RestraintsYAxis", Kind::Restraint, FIELD(RestraintsYAxis)},
     {"VariableArray", Kind::Variables, FIELD(VariableArray)},
     {"LoadVariableArray", Kind::LoadVariables, FIELD(LoadVariableArray)},
-    {"LoadModFactors", Kind::Floats, FIELD(LoadModFactors), 0, 48},
-    {"LoadCombHeading", Kind::Strings, FIELD(LoadCombHeading), 15, 8},
+    {"LoadModFactors", Kind::Floats, FIELD(LoadModFactors), 0, 48, 7, 14},
+    {"UserDefinedLoadModFactors AppliedLoadModFactors", Kind::Floats, FIELD(CombinationFactors), 0, 96, 15, 15},
+    {"LoadCombHeading", Kind::Strings, FIELD(LoadCombHeading), 15, 8, 7, 14},
+    {"UserDefinedLoadCombHeading AppliedLoadCombHeading", Kind::Strings, FIELD(CombinationHeadings), 15, 16, 15, 15},
     {"ModifyLCombByPitch", Kind::Booleans, FIELD(ModifyLCombByPitch), 0, 8},
     {"reactions", Kind::Floats, FIELD(Reactions), 0, 192},
     {"axial loads", Kind::Floats, FIELD(AxialLoads), 0, 16},
     {"UseKelvraDLDLoadStructure", Kind::Boolean, FIELD(UseKelvraDLDLoadStructure)},
-    {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 1, 7, 14, When::NoLoadStructure},
-    {"DefaultUdl2", Kind::String, FIELD(DefaultUdl2), 0, 1, 7, 14, When::NoLoadStructure},
-    {"XLoadArray", Kind::LoadList, FIELD(XLoads), 0, 1, 7, 14, When::NoLoadStructure},
-    {"YLoadArray", Kind::LoadList, FIELD(YLoads), 0, 1, 7, 14, When::NoLoadStructure},
-    {"AnalyseLoadsOnly", Kind::Boolean, FIELD(AnalyseLoadsOnly), 0, 1, 7, 14, When::NoLoadStructure},
+    {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 1, 7, 15, When::NoLoadStructure},
+    {"DefaultUdl2", Kind::String, FIELD(DefaultUdl2), 0, 1, 7, 15, When::NoLoadStructure},
+    {"XLoadArray", Kind::LoadList, FIELD(XLoads), 0, 1, 7, 15, When::NoLoadStructure},
+    {"YLoadArray", Kind::LoadList, FIELD(YLoads), 0, 1, 7, 15, When::NoLoadStructure},
+    {"AnalyseLoadsOnly", Kind::Boolean, FIELD(AnalyseLoadsOnly), 0, 1, 7, 15, When::NoLoadStructure},
     {"PrintToSched", Kind::Boolean, FIELD(PrintToSched)},
     {"PrintToComps", Kind::Boolean, FIELD(PrintToComps)},
     {"XSectPath", Kind::String, FIELD(XSectPath)},
@@ -64,64 +67,65 @@ constexpr TStep memberSequence[] = {
     {"DeflectionArray", Kind::Floats, FIELD(DeflectionArray), 0, 16},
     {"Bearing", Kind::String, FIELD(Bearing)},
     {"BitMap", Kind::String, FIELD(BitMap), 100, 1, 7, 9},
-    {"BitMap", Kind::String, FIELD(BitMap), 0, 1, 10, 14},
+    {"BitMap", Kind::String, FIELD(BitMap), 0, 1, 10, 15},
     {"MemberLocation", Kind::Integer16, FIELD(MemberLocation)},
     {"ApplyAditionalPointLoad", Kind::Boolean, FIELD(ApplyAditionalPointLoad)},
     {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 0, 3},
     {"Cyclonic", Kind::Boolean, FIELD(Cyclonic)},
     {"CPT1 CPT2", Kind::Floats, FIELD(CPT), 0, 4, 7, 8},
-    {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 9, 14},
-    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 1, 11, 14},
-    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 1, 11, 14},
-    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 1, 12, 14},
-    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 1, 12, 14},
-    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 1, 12, 14},
-    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 1, 13, 14},
-    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 1, 13, 14},
+    {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 9, 15},
+    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 1, 11, 15},
+    {"CalculatedOkYAxis", Kind::Boolean, FIELD(CalculatedOkYAxis), 0, 1, 15, 15},
+    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 1, 11, 15},
+    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 1, 12, 15},
+    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 1, 12, 15},
+    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 1, 12, 15},
+    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 1, 13, 15},
+    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 1, 13, 15},
     {"Spare3_", Kind::String, FIELD(Spare3_), 0, 1, 13, 13},
     {"Spare4_", Kind::String, FIELD(Spare4_), 0, 1, 13, 13},
-    {"CantDeflectionLimit ApplyLoadsToOtherMembers", Kind::CantPairs, FIELD(CantDeflectionLimit), 0, 1, 14, 14},
+    {"CantDeflectionLimit ApplyLoadsToOtherMembers", Kind::CantPairs, FIELD(CantDeflectionLimit), 0, 1, 14, 15},
     {"mat", Kind::Char, FIELD(mat)},
     // timber block
-    {"Depth", Kind::Integer, FIELD(Depth), 0, 1, 7, 14, When::Timber},
-    {"Width", Kind::Integer, FIELD(Width), 0, 1, 7, 14, When::Timber},
-    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 1, 7, 14, When::Timber},
-    {"Grade", Kind::String, FIELD(Grade), 0, 1, 7, 14, When::Timber},
-    {"Timber", Kind::String, FIELD(Timber), 0, 1, 7, 14, When::Timber},
-    {"k1_valsPS k1_valsLS", Kind::Floats, FIELD(K1), 0, 16, 7, 14, When::Timber},
-    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 1, 7, 14, When::Timber},
-    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 1, 7, 14, When::Timber},
-    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 1, 7, 14, When::Timber},
-    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 1, 7, 14, When::Timber},
-    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 1, 7, 14, When::Timber},
-    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 1, 7, 14, When::Timber},
-    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 1, 7, 14, When::Timber},
-    {"EMC", Kind::Integer, FIELD(EMC), 0, 1, 7, 14, When::Timber},
-    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 1, 7, 14, When::Timber},
-    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 1, 7, 14, When::Timber},
-    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 1, 7, 14, When::Timber},
-    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 1, 7, 14, When::Timber},
-    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 1, 7, 14, When::Timber},
-    {"numCant", Kind::Integer16, FIELD(numCant), 0, 1, 7, 14, When::Timber},
-    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 1, 7, 14, When::Timber},
-    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 1, 7, 14, When::Timber},
-    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 1, 7, 14, When::Timber},
-    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 1, 13, 14, When::Timber},
-    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 1, 13, 14, When::Timber},
-    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 1, 13, 14, When::Timber},
-    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 1, 13, 14, When::Timber},
+    {"Depth", Kind::Integer, FIELD(Depth), 0, 1, 7, 15, When::Timber},
+    {"Width", Kind::Integer, FIELD(Width), 0, 1, 7, 15, When::Timber},
+    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 1, 7, 15, When::Timber},
+    {"Grade", Kind::String, FIELD(Grade), 0, 1, 7, 15, When::Timber},
+    {"Timber", Kind::String, FIELD(Timber), 0, 1, 7, 15, When::Timber},
+    {"k1_valsPS k1_valsLS", Kind::Floats, FIELD(K1), 0, 16, 7, 15, When::Timber},
+    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 1, 7, 15, When::Timber},
+    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 1, 7, 15, When::Timber},
+    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 1, 7, 15, When::Timber},
+    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 1, 7, 15, When::Timber},
+    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 1, 7, 15, When::Timber},
+    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 1, 7, 15, When::Timber},
+    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 1, 7, 15, When::Timber},
+    {"EMC", Kind::Integer, FIELD(EMC), 0, 1, 7, 15, When::Timber},
+    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 1, 7, 15, When::Timber},
+    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 1, 7, 15, When::Timber},
+    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 1, 7, 15, When::Timber},
+    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 1, 7, 15, When::Timber},
+    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 1, 7, 15, When::Timber},
+    {"numCant", Kind::Integer16, FIELD(numCant), 0, 1, 7, 15, When::Timber},
+    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 1, 7, 15, When::Timber},
+    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 1, 7, 15, When::Timber},
+    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 1, 7, 15, When::Timber},
+    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 1, 13, 15, When::Timber},
+    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 1, 13, 15, When::Timber},
+    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 1, 13, 15, When::Timber},
+    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 1, 13, 15, When::Timber},
     // steel block
-    {"SectionName", Kind::String, FIELD(SectionName), 0, 1, 7, 14, When::Steel},
-    {"SectSize", Kind::String, FIELD(SectSize), 0, 1, 7, 14, When::Steel},
-    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 1, 7, 14, When::Steel},
-    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 1, 7, 14, When::Steel},
-    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 1, 7, 14, When::Steel},
-    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 1, 7, 14, When::Steel},
-    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 12, 7, 14, When::Steel},
-    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 1, 7, 14, When::Steel},
-    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 1, 7, 14, When::Steel},
-    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 1, 7, 14, When::Steel},
-    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 1, 13, 14, When::Steel},
+    {"SectionName", Kind::String, FIELD(SectionName), 0, 1, 7, 15, When::Steel},
+    {"SectSize", Kind::String, FIELD(SectSize), 0, 1, 7, 15, When::Steel},
+    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 1, 7, 15, When::Steel},
+    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 1, 7, 15, When::Steel},
+    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 1, 7, 15, When::Steel},
+    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 1, 7, 15, When::Steel},
+    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 12, 7, 15, When::Steel},
+    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 1, 7, 15, When::Steel},
+    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 1, 7, 15, When::Steel},
+    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 1, 7, 15, When::Steel},
+    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 1, 13, 15, When::Steel},
     {"Spare1", Kind::String, FIELD(Spare1), 0, 1, 13, 13, When::Steel},
     {"Spare2", Kind::String, FIELD(Spare2), 0, 1, 13, 13, When::Steel},
     {"Spare3", Kind::String, FIELD(Spare3), 0, 1, 13, 13, When::Steel},
@@ -325,7 +329,7 @@ const std::span<const TStep> MemberSequence = memberSequence;
 const TVersionRules& rulesOf(int version)
 {
     if (version < FirstVersion || version > LastVersion)
-        throw std::out_of_range("not a stream version of 7 to 14");
+        throw std::out_of_range("not a stream version of 7 to 15");
     return versionRules[version - FirstVersion];
 }
 
@@ -379,23 +383,44 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
     const bool timber = h.mat == u'T';
     for (int c = 1; c <= 8; ++c) {
         const auto ci = static_cast<std::size_t>(c - 1);
-        const QString heading = MemberFileConversion::combinationHeading(h.LoadCombHeading[ci], c);
-        d.UserDefinedLoadCombHeading[c] = d.AppliedLoadCombHeading[c] = heading;
         d.UserDefinedModifyLCombByPitch[c] = d.ReactionsModifyLCombByPitch[c] = h.ModifyLCombByPitch[ci];
-        for (int b = 1; b <= 3; ++b)
-            for (int p = 1; p <= 2; ++p)
-                d.UserDefinedLoadModFactors[b][c][p] = d.AppliedLoadModFactors[b][c][p]
-                    = d.ReactionsLoadModFactors[b][c][p]
-                    = h.LoadModFactors[static_cast<std::size_t>(16 * (b - 1) + 2 * (c - 1) + (p - 1))];
+        if (version >= 15) {
+            // the user's and the applied data apart; the reactions take the
+            // user's factors, an empty heading and a multiplier of 1 for every
+            // load case on both axes
+            d.UserDefinedLoadCombHeading[c]
+                = MemberFileConversion::combinationHeading(h.CombinationHeadings[2 * ci], c);
+            d.AppliedLoadCombHeading[c] = h.CombinationHeadings[2 * ci + 1];
+            d.ReactionsLoadCombHeading[c] = QString();
+            for (int b = 1; b <= 3; ++b)
+                for (int p = 1; p <= 2; ++p) {
+                    const auto at = static_cast<std::size_t>(4 * (8 * (b - 1) + (c - 1)) + (p - 1));
+                    d.UserDefinedLoadModFactors[b][c][p] = d.ReactionsLoadModFactors[b][c][p]
+                        = h.CombinationFactors[at];
+                    d.AppliedLoadModFactors[b][c][p] = h.CombinationFactors[at + 2];
+                }
+            for (int m = 1; m <= 15; ++m) {
+                d.ReactionMultiplier[KELVRAcompconstants::rectMult(m, c, LA_Xaxis_)] = 1.0;
+                d.ReactionMultiplier[KELVRAcompconstants::rectMult(m, c, LA_Yaxis_)] = 1.0;
+            }
+        } else {
+            const QString heading = MemberFileConversion::combinationHeading(h.LoadCombHeading[ci], c);
+            d.UserDefinedLoadCombHeading[c] = d.AppliedLoadCombHeading[c] = heading;
+            for (int b = 1; b <= 3; ++b)
+                for (int p = 1; p <= 2; ++p)
+                    d.UserDefinedLoadModFactors[b][c][p] = d.AppliedLoadModFactors[b][c][p]
+                        = d.ReactionsLoadModFactors[b][c][p]
+                        = h.LoadModFactors[static_cast<std::size_t>(16 * (b - 1) + 2 * (c - 1) + (p - 1))];
+        }
         const double first = h.DeflectionArray[2 * ci];
         const double second = h.DeflectionArray[2 * ci + 1];
         for (auto* array : {&d.UserDefinedDeflectionArray, &d.ReactionsDeflectionArray, &d.AppliedDeflectionArray}) {
             (*array)[lc12(c, 1)] = first;
             (*array)[lc12(c, 2)] = second;
         }
-        d.UserDefinedCantDeflectionLimit[c] = version == 14 ? h.CantDeflectionLimit[ci] : first;
+        d.UserDefinedCantDeflectionLimit[c] = version >= 14 ? h.CantDeflectionLimit[ci] : first;
         d.ReactionsCantDeflectionLimit[c] = d.AppliedCantDeflectionLimit[c] = first;
-        if (version == 14) {
+        if (version >= 14) {
             d.UserDefinedApplyLoadsToOtherMembers[c] = d.ReactionsApplyLoadsToOtherMembers[c]
                 = d.AppliedApplyLoadsToOtherMembers[c] = h.ApplyLoadsToOtherMembers[ci];
         } else {
@@ -472,7 +497,8 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
     d.Bearing = h.Bearing;
     d.UseKelvraDLDLoadStructure = h.UseKelvraDLDLoadStructure;
     if (version >= 11) {
-        d.CalculatedOkXAxis = d.CalculatedOkYAxis = h.CalculatedOk;
+        d.CalculatedOkXAxis = h.CalculatedOk;
+        d.CalculatedOkYAxis = version >= 15 ? h.CalculatedOkYAxis : h.CalculatedOk;
         d.CalculationQuerry = h.CalculationQuerry;
     } else {
         d.CalculatedOkXAxis = d.CalculatedOkYAxis = false;
@@ -558,5 +584,6 @@ bool UpDateVersion11(const QString& Path, const QString& JobName) { return updat
 bool UpDateVersion12(const QString& Path, const QString& JobName) { return updateStreamVersion(12, Path, JobName); }
 bool UpDateVersion13(const QString& Path, const QString& JobName) { return updateStreamVersion(13, Path, JobName); }
 bool UpDateVersion14(const QString& Path, const QString& JobName) { return updateStreamVersion(14, Path, JobName); }
+bool UpDateVersion15(const QString& Path, const QString& JobName) { return updateStreamVersion(15, Path, JobName); }
 
 } // namespace StreamFileVersions

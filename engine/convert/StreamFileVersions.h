@@ -11,8 +11,8 @@
 #include <array>
 #include <span>
 
-// The member files of format versions 7 to 14: value streams in which each
-// member is a fixed sequence of typed values. The sequence of all eight
+// The member files of format versions 7 to 15: value streams in which each
+// member is a fixed sequence of typed values. The sequence of all the
 // versions is one table (MemberSequence) whose rows say the kind of value,
 // the holder field it goes into, how many characters are kept, the
 // versions that have it and the holder value it depends on; one reader
@@ -20,7 +20,7 @@
 namespace StreamFileVersions {
 
 inline constexpr int FirstVersion = 7;
-inline constexpr int LastVersion = 14;
+inline constexpr int LastVersion = 15;
 
 // The restraint values of one axis that the mapping carries; the others
 // are read and dropped.
@@ -49,6 +49,10 @@ struct TOldBeamDetails {
     std::array<TLoadVariableRecord, 6> LoadVariableArray{};
     std::array<double, 48> LoadModFactors{};   // 16(b-1) + 2(c-1) + (p-1)
     std::array<QString, 8> LoadCombHeading;
+    // from 15 the user's and the applied factors apart: 4(8(b-1) + (c-1)) + j,
+    // j 0 and 1 the user's pair, 2 and 3 the applied pair
+    std::array<double, 96> CombinationFactors{};
+    std::array<QString, 16> CombinationHeadings;   // 2(c-1) the user's, + 1 the applied
     std::array<bool, 8> ModifyLCombByPitch{};
     // 4(8(r-1) + (c-1)) + k: k 0 X actual, 1 Y actual, 2 X elastic, 3 Y elastic
     std::array<double, 192> Reactions{};
@@ -66,7 +70,7 @@ struct TOldBeamDetails {
     std::array<double, 3> Wind{};              // WSP, WSU, WSS
     bool Cyclonic = false;
     std::array<double, 8> CPT{};               // CPT1Cyc, CPT1NonCyc .. CPT4NonCyc
-    bool CalculatedOk = false, CalculationQuerry = false;
+    bool CalculatedOk = false, CalculatedOkYAxis = false, CalculationQuerry = false;
     double DateMarkAdded = 0.0, DateMarkLastEdited = 0.0;
     qint32 MarkDeisgnMethod = 0;
     QString Lumora_Timber_List_File, DisplayOnScheduleNumber, Spare3_, Spare4_;
@@ -168,5 +172,6 @@ bool UpDateVersion11(const QString& Path, const QString& JobName);
 bool UpDateVersion12(const QString& Path, const QString& JobName);
 bool UpDateVersion13(const QString& Path, const QString& JobName);
 bool UpDateVersion14(const QString& Path, const QString& JobName);
+bool UpDateVersion15(const QString& Path, const QString& JobName);
 
 } // namespace StreamFileVersions

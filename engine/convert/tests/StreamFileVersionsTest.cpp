@@ -53,7 +53,7 @@ TBeamDetails mappedOf(int v, int m)
 TEST(StreamFileVersions, EveryStreamVersionConvertsThroughTheDispatcher)
 {
     MemberFileConverters::InstallMemberFileConverters();
-    for (int v = 7; v <= 14; ++v) {
+    for (int v = 7; v <= 15; ++v) {
         SCOPED_TRACE(v);
         TestFolder folder;
         const QByteArray old = fixture(QStringLiteral("V%1.NBM").arg(v));
@@ -86,15 +86,17 @@ TEST(StreamFileVersions, KeptLengthsAndVersionChangesOfTheSequence)
         int variables, loadVariables;
         bool cpt34;              // CPT3Cyc .. CPT4NonCyc carried
         bool calculatedOk;       // member 1 stored CalculatedOk True
+        bool calculatedOkY;      // and its Y axis (from 15 a flag of its own)
     };
     const Case cases[] = {
-        {7, 100, "UDLVARIABLE12", "DL", 4, 5, false, false},
-        {8, 100, "UDLVARIABL", "D", 4, 5, false, false},
-        {9, 100, "UDLVARIABL", "D", 4, 5, false, false},
-        {10, 120, "UDLVARIABL", "D", 6, 6, false, false},
-        {11, 120, "UDLVARIABLE12", "D", 6, 6, true, true},
-        {12, 120, "UDLVARIABL", "D", 6, 6, true, true},
-        {14, 120, "UDLVARIABL", "D", 6, 6, true, true},
+        {7, 100, "UDLVARIABLE12", "DL", 4, 5, false, false, false},
+        {8, 100, "UDLVARIABL", "D", 4, 5, false, false, false},
+        {9, 100, "UDLVARIABL", "D", 4, 5, false, false, false},
+        {10, 120, "UDLVARIABL", "D", 6, 6, false, false, false},
+        {11, 120, "UDLVARIABLE12", "D", 6, 6, true, true, true},
+        {12, 120, "UDLVARIABL", "D", 6, 6, true, true, true},
+        {14, 120, "UDLVARIABL", "D", 6, 6, true, true, true},
+        {15, 120, "UDLVARIABL", "D", 6, 6, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -115,7 +117,7 @@ TEST(StreamFileVersions, KeptLengthsAndVersionChangesOfTheSequence)
         EXPECT_EQ(timber.LoadVariableArray.VarArray[c.loadVariables].Code, static_cast<Variables>(3 + c.loadVariables));
         EXPECT_EQ(timber.CPT4NonCyc, c.cpt34 ? 3.0 : 0.0);
         EXPECT_EQ(timber.CalculatedOkXAxis, c.calculatedOk);
-        EXPECT_EQ(timber.CalculatedOkYAxis, c.calculatedOk);
+        EXPECT_EQ(timber.CalculatedOkYAxis, c.calculatedOkY);
         EXPECT_EQ(timber.CalculationQuerry, !c.calculatedOk);
         // the slots after the stored count are empty, not "SPN" variables
         EXPECT_EQ(timber.VariableArray.VarArray[3].Code, Zspare11);
@@ -173,6 +175,56 @@ TEST(StreamFileVersions, MappingTablesPlaceEachValueByItsElementNumber)
     EXPECT_TRUE(mappedOf(7, 1).LoadData.XLoadArray[16] == m9.LoadData.XLoadArray[16]);
 }
 
+TEST(StreamFileVersions, Version15KeepsTheUserAndAppliedCombinationsApart)
+{
+    const V32File file = converted(15);
+    ASSERT_EQ(file.count, 4);
+    const TBeamDetails& t = file.members[0];
+    // factor block 2, combination 5, pair member 2 is element 30 + 8 + 1 = 39,
+    // the one beside it 38; each array keeps its own stored value
+    const double* applied = &t.AppliedLoadModFactors[1][1][1];
+    EXPECT_EQ(applied[39], 20.0 + 5 + 0.02 + 1 / 8.0);
+    EXPECT_EQ(applied[38], 20.0 + 5 + 0.01 + 1 / 8.0);
+    const double* user = &t.UserDefinedLoadModFactors[1][1][1];
+    const double* reactions = &t.ReactionsLoadModFactors[1][1][1];
+    EXPECT_EQ(user[39], 2 + 0.5 + 0.02 + 1);
+    EXPECT_EQ(reactions[39], user[39]);   // the reactions take the user's factors
+    EXPECT_EQ(user[30 + 2 * 8 + 1], 1.5);  // combination 9: InitData's default
+    // a blank user heading gets its default, a blank applied one stays blank,
+    // the reactions heading is empty
+    EXPECT_EQ(t.UserDefinedLoadCombHeading[1], QStringLiteral("DL"));
+    EXPECT_EQ(t.AppliedLoadCombHeading[1], QStringLiteral("   "));
+    EXPECT_EQ(t.UserDefinedLoadCombHeading[4], QStringLiteral("LC 4"));
+    EXPECT_EQ(t.AppliedLoadCombHeading[4], QStringLiteral("Applied4-1-head"));
+    EXPECT_TRUE(t.ReactionsLoadCombHeading[2].isEmpty());
+    // the two axes' calculation flags apart
+    EXPECT_TRUE(t.CalculatedOkXAxis);
+    EXPECT_FALSE(t.CalculatedOkYAxis);
+    EXPECT_FALSE(file.members[2].CalculatedOkXAxis);
+    EXPECT_TRUE(file.members[2].CalculatedOkYAxis);
+    // the stored cantilever limit for the user's combinations only, the first
+    // deflection value for the others; the stored "apply to others" for all
+    EXPECT_EQ(t.UserDefinedCantDeflectionLimit[2], 152.0);
+    EXPECT_EQ(t.AppliedCantDeflectionLimit[2], 11.0);
+    EXPECT_FALSE(t.AppliedApplyLoadsToOtherMembers[3]);
+    EXPECT_TRUE(t.ReactionsApplyLoadsToOtherMembers[2]);
+    // K1: timber (LS, PS), applied (PS, PS); steel (0.57, 1.0)
+    EXPECT_EQ(t.UserDefinedK1[lc12(2, 1)], 0.8 + 2 / 100.0);
+    EXPECT_EQ(t.ReactionsK1[lc12(2, 2)], 0.9 + 2 / 100.0);
+    EXPECT_EQ(t.AppliedK1[lc12(2, 1)], 0.9 + 2 / 100.0);
+    EXPECT_EQ(file.members[1].UserDefinedK1[lc12(2, 1)], 0.57);
+    // a member on the load-data structure: no loads, no counts, empty texts
+    // (as mapped: the member file does not store them for such a member)
+    const TBeamDetails onStructure = mappedOf(15, 4);
+    EXPECT_EQ(onStructure.LoadData.NumberOfLoadsX, 0);
+    EXPECT_TRUE(onStructure.LoadData.DefaultUdl1.isEmpty());
+    EXPECT_TRUE(onStructure.LoadData.XLoadArray[1].LR_Calculate);
+    EXPECT_TRUE(onStructure.LoadData.XLoadArray[1].LR_LCase.toQString().isEmpty());
+    // the stored G13 equations are not carried
+    EXPECT_TRUE(t.G13Equations.isEmpty());
+    EXPECT_EQ(holderOf(15, 1).G13Equations, QStringLiteral("Y1"));
+}
+
 TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
 {
     struct Case {
@@ -207,7 +259,7 @@ TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
 TEST(StreamFileVersions, TheSequenceTableReadsEachVersionsOwnValues)
 {
     // the members of each version take the bytes of the fixture exactly
-    for (int v = 7; v <= 14; ++v) {
+    for (int v = 7; v <= 15; ++v) {
         SCOPED_TRACE(v);
         TKXReader reader(fixture(QStringLiteral("V%1.NBM").arg(v)));
         EXPECT_EQ(reader.ReadInteger(), v);
@@ -219,7 +271,7 @@ TEST(StreamFileVersions, TheSequenceTableReadsEachVersionsOwnValues)
         }
         EXPECT_TRUE(reader.atEnd());
     }
-    EXPECT_THROW(StreamFileVersions::rulesOf(15), std::out_of_range);
+    EXPECT_THROW(StreamFileVersions::rulesOf(16), std::out_of_range);
 }
 
 TEST(StreamFileVersions, HostileStreamsFailWholeAndChangeNothing)

@@ -2,7 +2,7 @@
 
 #include "ConversionFixtures.h"
 
-// What the members of the value-stream fixtures V7.NBM .. V14.NBM (written
+// What the members of the value-stream fixtures V7.NBM .. V15.NBM (written
 // by scripts/fixtures/make_member_conversion_fixtures.py) must hold after
 // their conversion, written out here from the same small formulas.
 namespace StreamFixtures {
@@ -74,13 +74,23 @@ inline TBeamDetails streamMember(int v, int m)
             for (int p = 1; p <= 2; ++p)
                 e.UserDefinedLoadModFactors[b][c][p] = e.ReactionsLoadModFactors[b][c][p]
                     = e.AppliedLoadModFactors[b][c][p] = b + c / 10.0 + p / 100.0 + m;
+        if (v >= 15) {
+            // the applied data of their own; no reactions heading; the applied
+            // heading unchanged, a blank one too
+            e.AppliedLoadCombHeading[c] = c == 1 ? QStringLiteral("   ")
+                                                 : QStringLiteral("Applied%1-%2-heading").arg(c).arg(m).left(15);
+            e.ReactionsLoadCombHeading[c] = QString();
+            for (int b = 1; b <= 3; ++b)
+                for (int p = 1; p <= 2; ++p)
+                    e.AppliedLoadModFactors[b][c][p] = 10.0 * b + c + p / 100.0 + m / 8.0;
+        }
         for (auto* d : {&e.UserDefinedDeflectionArray, &e.ReactionsDeflectionArray, &e.AppliedDeflectionArray}) {
             (*d)[lc12(c, 1)] = 9.0 + c;
             (*d)[lc12(c, 2)] = 300.0 + c + m;
         }
-        e.UserDefinedCantDeflectionLimit[c] = v == 14 ? 150.0 + c : 9.0 + c;
+        e.UserDefinedCantDeflectionLimit[c] = v >= 14 ? 150.0 + c : 9.0 + c;
         e.ReactionsCantDeflectionLimit[c] = e.AppliedCantDeflectionLimit[c] = 9.0 + c;
-        if (v == 14)
+        if (v >= 14)
             e.UserDefinedApplyLoadsToOtherMembers[c] = e.ReactionsApplyLoadsToOtherMembers[c]
                 = e.AppliedApplyLoadsToOtherMembers[c] = c % 3 != 0;
         else
@@ -129,8 +139,8 @@ inline TBeamDetails streamMember(int v, int m)
                 // point load of two words
                 if (kind == 1)
                     magnitude = "AU 5.5 2";
-                if ((v == 11 || v == 12) && kind == 2)
-                    magnitude = "AU [W] 3";   // from 13 the bracketed word is no word
+                if ((v == 11 || v == 12 || v == 15) && kind == 2)
+                    magnitude = "AU [W] 3";   // 13 and 14: the bracketed word is no word
                 l.LR_Magnitude = QString::fromUtf8(magnitude);
                 l.LR_Locs = QString::number(100 * i + m);
             }
@@ -159,7 +169,8 @@ inline TBeamDetails streamMember(int v, int m)
         e.CPT3NonCyc = 6 / 4.0 + m;
         e.CPT4Cyc = 7 / 4.0 + m;
         e.CPT4NonCyc = 8 / 4.0 + m;
-        e.CalculatedOkXAxis = e.CalculatedOkYAxis = m == 1;
+        e.CalculatedOkXAxis = m == 1;
+        e.CalculatedOkYAxis = v >= 15 ? m == 3 : m == 1;
         e.CalculationQuerry = m != 1;
     } else {
         e.CPT3Cyc = e.CPT3NonCyc = e.CPT4Cyc = e.CPT4NonCyc = 0.0;
