@@ -24,6 +24,8 @@ void InstallMemberFileConverters()
     setVersionConverter(13, StreamFileVersions::UpDateVersion13);
     setVersionConverter(14, StreamFileVersions::UpDateVersion14);
     setVersionConverter(15, StreamFileVersions::UpDateVersion15);
+    setVersionConverter(16, StreamFileVersions::UpDateVersion16);
+    setVersionConverter(17, StreamFileVersions::UpDateVersion17);
 }
 
 } // namespace MemberFileConverters

@@ -11,23 +11,27 @@ using MemberFileConversion::TReadLoadsRules;
 
 namespace {
 
-//                 variables, load variables, loads per list, case, UDL, ReadLoads, bracket, steel section values
+//   variables, load variables, loads per list, case, UDL, ReadLoads, bracket,
+//   steel section values, load places mapped
 constexpr TVersionRules versionRules[] = {
-    /* 7 */ {4, 5, 100, 2, 15, false, false, 6},
-    /* 8 */ {4, 5, 15, 1, 10, false, false, 6},
-    /* 9 */ {4, 5, 15, 1, 10, false, false, 6},
-    /* 10 */ {6, 6, 15, 1, 10, false, false, 6},
-    /* 11 */ {6, 6, 15, 1, 15, true, false, 6},
-    /* 12 */ {6, 6, 15, 1, 10, true, false, 7},
-    /* 13 */ {6, 6, 15, 1, 10, true, true, 7},
-    /* 14 */ {6, 6, 15, 1, 10, true, true, 7},
-    /* 15 */ {6, 6, 15, 1, 10, true, false, 7},
+    /* 7 */ {4, 5, 100, 2, 15, false, false, 6, 15},
+    /* 8 */ {4, 5, 15, 1, 10, false, false, 6, 15},
+    /* 9 */ {4, 5, 15, 1, 10, false, false, 6, 15},
+    /* 10 */ {6, 6, 15, 1, 10, false, false, 6, 15},
+    /* 11 */ {6, 6, 15, 1, 15, true, false, 6, 15},
+    /* 12 */ {6, 6, 15, 1, 10, true, false, 7, 15},
+    /* 13 */ {6, 6, 15, 1, 10, true, true, 7, 15},
+    /* 14 */ {6, 6, 15, 1, 10, true, true, 7, 15},
+    /* 15 */ {6, 6, 15, 1, 10, true, false, 7, 15},
+    /* 16 */ {6, 6, 60, 1, 10, true, false, 7, 60},
+    /* 17 */ {6, 6, 60, 1, 10, true, false, 7, 60},
 };
 
 using H = TOldBeamDetails;
 #define FIELD(f) [](H& h) -> void* { return &h.f; }
 
-// The member of versions 7 to 14 in stream order. Columns: name, kind,
+// The member of versions 7 to 17 in stream order. A group that moved is a
+// row of its own for the versions of each place. Columns: name, kind,
 // holder field, characters kept, values, first
 // and last version, the holder value the row depends on. A member whose
 // mat is neither "T" nor "S" ends after mat.
@@ -39,7 +43,7 @@ constexpr TStep memberSequence[] = {
     {"MemberTypeMark", Kind::String, FIELD(MemberTypeMark), 2},
     {"BM_lengthXAxis", Kind::String, FIELD(BM_lengthXAxis)},
     {"BM_lengthYAxis", Kind::String, FIELD(BM_lengthYAxis), 0, 1, 7, 11},
-    {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 12, 15},
+    {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 12, 17},
     {"Spacing", Kind::Integer, FIELD(Spacing)},
     {"Pitch", Kind::Float, FIELD(Pitch)},
     {"NumElementstoformGrid", Kind::Integer, FIELD(NumElementstoformGrid)},
@@ -47,14 +51,22 @@ constexpr TStep memberSequence[] = {
     {"RestraintsYAxis", Kind::Restraint, FIELD(RestraintsYAxis)},
     {"VariableArray", Kind::Variables, FIELD(VariableArray)},
     {"LoadVariableArray", Kind::LoadVariables, FIELD(LoadVariableArray)},
+    // from 16 the loads ahead of the combination records
+    {"UseKelvraDLDLoadStructure", Kind::Boolean, FIELD(UseKelvraDLDLoadStructure), 0, 1, 16, 17},
+    {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 1, 16, 17, When::NoLoadStructure},
+    {"DefaultUdl2", Kind::String, FIELD(DefaultUdl2), 0, 1, 16, 17, When::NoLoadStructure},
+    {"XLoadArray", Kind::LoadList, FIELD(XLoads), 0, 1, 16, 17, When::NoLoadStructure},
+    {"YLoadArray", Kind::LoadList, FIELD(YLoads), 0, 1, 16, 17, When::NoLoadStructure},
+    {"AnalyseLoadsOnly", Kind::Boolean, FIELD(AnalyseLoadsOnly), 0, 1, 16, 17, When::NoLoadStructure},
+    {"combination records", Kind::CombinationRecords, FIELD(Combinations), 0, 1, 16, 17},
     {"LoadModFactors", Kind::Floats, FIELD(LoadModFactors), 0, 48, 7, 14},
     {"UserDefinedLoadModFactors AppliedLoadModFactors", Kind::Floats, FIELD(CombinationFactors), 0, 96, 15, 15},
     {"LoadCombHeading", Kind::Strings, FIELD(LoadCombHeading), 15, 8, 7, 14},
     {"UserDefinedLoadCombHeading AppliedLoadCombHeading", Kind::Strings, FIELD(CombinationHeadings), 15, 16, 15, 15},
-    {"ModifyLCombByPitch", Kind::Booleans, FIELD(ModifyLCombByPitch), 0, 8},
-    {"reactions", Kind::Floats, FIELD(Reactions), 0, 192},
-    {"axial loads", Kind::Floats, FIELD(AxialLoads), 0, 16},
-    {"UseKelvraDLDLoadStructure", Kind::Boolean, FIELD(UseKelvraDLDLoadStructure)},
+    {"ModifyLCombByPitch", Kind::Booleans, FIELD(ModifyLCombByPitch), 0, 8, 7, 15},
+    {"reactions", Kind::Floats, FIELD(Reactions), 0, 192, 7, 15},
+    {"axial loads", Kind::Floats, FIELD(AxialLoads), 0, 16, 7, 15},
+    {"UseKelvraDLDLoadStructure", Kind::Boolean, FIELD(UseKelvraDLDLoadStructure), 0, 1, 7, 15},
     {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 1, 7, 15, When::NoLoadStructure},
     {"DefaultUdl2", Kind::String, FIELD(DefaultUdl2), 0, 1, 7, 15, When::NoLoadStructure},
     {"XLoadArray", Kind::LoadList, FIELD(XLoads), 0, 1, 7, 15, When::NoLoadStructure},
@@ -64,68 +76,76 @@ constexpr TStep memberSequence[] = {
     {"PrintToComps", Kind::Boolean, FIELD(PrintToComps)},
     {"XSectPath", Kind::String, FIELD(XSectPath)},
     {"XSectFName", Kind::String, FIELD(XSectFName)},
-    {"DeflectionArray", Kind::Floats, FIELD(DeflectionArray), 0, 16},
+    {"DeflectionArray", Kind::Floats, FIELD(DeflectionArray), 0, 16, 7, 15},
     {"Bearing", Kind::String, FIELD(Bearing)},
     {"BitMap", Kind::String, FIELD(BitMap), 100, 1, 7, 9},
-    {"BitMap", Kind::String, FIELD(BitMap), 0, 1, 10, 15},
+    {"BitMap", Kind::String, FIELD(BitMap), 0, 1, 10, 17},
     {"MemberLocation", Kind::Integer16, FIELD(MemberLocation)},
     {"ApplyAditionalPointLoad", Kind::Boolean, FIELD(ApplyAditionalPointLoad)},
     {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 0, 3},
     {"Cyclonic", Kind::Boolean, FIELD(Cyclonic)},
     {"CPT1 CPT2", Kind::Floats, FIELD(CPT), 0, 4, 7, 8},
-    {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 9, 15},
-    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 1, 11, 15},
-    {"CalculatedOkYAxis", Kind::Boolean, FIELD(CalculatedOkYAxis), 0, 1, 15, 15},
-    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 1, 11, 15},
-    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 1, 12, 15},
-    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 1, 12, 15},
-    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 1, 12, 15},
-    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 1, 13, 15},
-    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 1, 13, 15},
+    {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 9, 17},
+    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 1, 11, 17},
+    {"CalculatedOkYAxis", Kind::Boolean, FIELD(CalculatedOkYAxis), 0, 1, 15, 17},
+    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 1, 11, 17},
+    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 1, 12, 17},
+    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 1, 12, 17},
+    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 1, 12, 17},
+    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 1, 13, 17},
+    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 1, 13, 17},
     {"Spare3_", Kind::String, FIELD(Spare3_), 0, 1, 13, 13},
     {"Spare4_", Kind::String, FIELD(Spare4_), 0, 1, 13, 13},
     {"CantDeflectionLimit ApplyLoadsToOtherMembers", Kind::CantPairs, FIELD(CantDeflectionLimit), 0, 1, 14, 15},
+    // the frame group, present whatever ImportFrame holds
+    {"ImportFrame", Kind::Boolean, FIELD(Frame.ImportFrame), 0, 1, 17, 17},
+    {"FrameSourceFile", Kind::String, FIELD(Frame.FrameSourceFile), 0, 1, 17, 17},
+    {"FrameSourceFileType", Kind::Integer, FIELD(Frame.FrameSourceFileType), 0, 1, 17, 17},
+    {"FrameElementsToDesign", Kind::String, FIELD(Frame.FrameElementsToDesign), 0, 1, 17, 17},
+    {"FrameElementsStressValues", Kind::String, FIELD(Frame.FrameElementsStressValues), 0, 1, 17, 17},
+    {"FrameCriticalElements", Kind::String, FIELD(Frame.FrameCriticalElements), 0, 1, 17, 17},
+    {"FrameLoads", Kind::Strings, FIELD(Frame.FrameLoads), 0, 8, 17, 17},
     {"mat", Kind::Char, FIELD(mat)},
     // timber block
-    {"Depth", Kind::Integer, FIELD(Depth), 0, 1, 7, 15, When::Timber},
-    {"Width", Kind::Integer, FIELD(Width), 0, 1, 7, 15, When::Timber},
-    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 1, 7, 15, When::Timber},
-    {"Grade", Kind::String, FIELD(Grade), 0, 1, 7, 15, When::Timber},
-    {"Timber", Kind::String, FIELD(Timber), 0, 1, 7, 15, When::Timber},
+    {"Depth", Kind::Integer, FIELD(Depth), 0, 1, 7, 17, When::Timber},
+    {"Width", Kind::Integer, FIELD(Width), 0, 1, 7, 17, When::Timber},
+    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 1, 7, 17, When::Timber},
+    {"Grade", Kind::String, FIELD(Grade), 0, 1, 7, 17, When::Timber},
+    {"Timber", Kind::String, FIELD(Timber), 0, 1, 7, 17, When::Timber},
     {"k1_valsPS k1_valsLS", Kind::Floats, FIELD(K1), 0, 16, 7, 15, When::Timber},
-    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 1, 7, 15, When::Timber},
-    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 1, 7, 15, When::Timber},
-    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 1, 7, 15, When::Timber},
-    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 1, 7, 15, When::Timber},
-    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 1, 7, 15, When::Timber},
-    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 1, 7, 15, When::Timber},
-    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 1, 7, 15, When::Timber},
-    {"EMC", Kind::Integer, FIELD(EMC), 0, 1, 7, 15, When::Timber},
-    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 1, 7, 15, When::Timber},
-    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 1, 7, 15, When::Timber},
-    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 1, 7, 15, When::Timber},
-    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 1, 7, 15, When::Timber},
-    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 1, 7, 15, When::Timber},
-    {"numCant", Kind::Integer16, FIELD(numCant), 0, 1, 7, 15, When::Timber},
-    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 1, 7, 15, When::Timber},
-    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 1, 7, 15, When::Timber},
-    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 1, 7, 15, When::Timber},
-    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 1, 13, 15, When::Timber},
-    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 1, 13, 15, When::Timber},
-    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 1, 13, 15, When::Timber},
-    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 1, 13, 15, When::Timber},
+    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 1, 7, 17, When::Timber},
+    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 1, 7, 17, When::Timber},
+    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 1, 7, 17, When::Timber},
+    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 1, 7, 17, When::Timber},
+    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 1, 7, 17, When::Timber},
+    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 1, 7, 17, When::Timber},
+    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 1, 7, 17, When::Timber},
+    {"EMC", Kind::Integer, FIELD(EMC), 0, 1, 7, 17, When::Timber},
+    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 1, 7, 17, When::Timber},
+    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 1, 7, 17, When::Timber},
+    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 1, 7, 17, When::Timber},
+    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 1, 7, 17, When::Timber},
+    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 1, 7, 17, When::Timber},
+    {"numCant", Kind::Integer16, FIELD(numCant), 0, 1, 7, 17, When::Timber},
+    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 1, 7, 17, When::Timber},
+    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 1, 7, 17, When::Timber},
+    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 1, 7, 17, When::Timber},
+    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 1, 13, 17, When::Timber},
+    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 1, 13, 17, When::Timber},
+    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 1, 13, 17, When::Timber},
+    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 1, 13, 17, When::Timber},
     // steel block
-    {"SectionName", Kind::String, FIELD(SectionName), 0, 1, 7, 15, When::Steel},
-    {"SectSize", Kind::String, FIELD(SectSize), 0, 1, 7, 15, When::Steel},
-    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 1, 7, 15, When::Steel},
-    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 1, 7, 15, When::Steel},
-    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 1, 7, 15, When::Steel},
-    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 1, 7, 15, When::Steel},
-    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 12, 7, 15, When::Steel},
-    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 1, 7, 15, When::Steel},
-    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 1, 7, 15, When::Steel},
-    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 1, 7, 15, When::Steel},
-    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 1, 13, 15, When::Steel},
+    {"SectionName", Kind::String, FIELD(SectionName), 0, 1, 7, 17, When::Steel},
+    {"SectSize", Kind::String, FIELD(SectSize), 0, 1, 7, 17, When::Steel},
+    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 1, 7, 17, When::Steel},
+    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 1, 7, 17, When::Steel},
+    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 1, 7, 17, When::Steel},
+    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 1, 7, 17, When::Steel},
+    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 12, 7, 17, When::Steel},
+    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 1, 7, 17, When::Steel},
+    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 1, 7, 17, When::Steel},
+    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 1, 7, 17, When::Steel},
+    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 1, 13, 17, When::Steel},
     {"Spare1", Kind::String, FIELD(Spare1), 0, 1, 13, 13, When::Steel},
     {"Spare2", Kind::String, FIELD(Spare2), 0, 1, 13, 13, When::Steel},
     {"Spare3", Kind::String, FIELD(Spare3), 0, 1, 13, 13, When::Steel},
@@ -165,14 +185,61 @@ void readRestraint(TKXReader& r, TOldRestraint& x)
     x.G13X = r.ReadFloat();
     x.G13Y = r.ReadFloat();
     x.G13Bend = r.ReadFloat();
-    // read and dropped: the two flags, the ten offsets and spacings and the
-    // two additional texts
-    r.ReadBoolean();
-    r.ReadBoolean();
-    for (int i = 0; i < 10; ++i)
-        r.ReadInteger();
-    r.ReadString();
-    r.ReadString();
+    x.SetRestraintatdescretelocations = r.ReadBoolean();
+    x.BottomResLocatetAtTopResOnly = r.ReadBoolean();
+    for (qint32& value : x.OffsetsAndSpacings)
+        value = r.ReadInteger();
+    x.TopAdditional = r.ReadString();
+    x.BottomAdditional = r.ReadString();
+}
+
+// The eight combination records of versions 16 on; item 9 (the reactions
+// data) only without the load-data structure.
+void readCombinationRecords(TKXReader& r, H& h)
+{
+    TOldCombinations& o = h.Combinations;
+    for (std::size_t c = 0; c < 8; ++c) {
+        for (std::size_t b = 0; b < 3; ++b)
+            for (std::size_t j = 0; j < 4; ++j)
+                h.CombinationFactors[4 * (8 * b + c) + j] = r.ReadFloat();
+        h.CombinationHeadings[2 * c] = r.ReadString();
+        h.CombinationHeadings[2 * c + 1] = r.ReadString();
+        for (std::size_t k = 0; k < 2; ++k) {
+            o.UserDefinedK1[2 * c + k] = r.ReadFloat();
+            o.AppliedK1[2 * c + k] = r.ReadFloat();
+        }
+        h.ModifyLCombByPitch[c] = r.ReadBoolean();
+        h.AxialLoads[2 * c] = r.ReadFloat();
+        h.AxialLoads[2 * c + 1] = r.ReadFloat();
+        for (std::size_t s = 0; s < 6; ++s)
+            for (std::size_t k = 0; k < 4; ++k)
+                h.Reactions[4 * (8 * s + c) + k] = r.ReadFloat();
+        h.DeflectionArray[2 * c] = r.ReadFloat();
+        h.DeflectionArray[2 * c + 1] = r.ReadFloat();
+        o.AppliedDeflectionArray[2 * c] = r.ReadFloat();
+        o.AppliedDeflectionArray[2 * c + 1] = r.ReadFloat();
+        h.CantDeflectionLimit[c] = r.ReadFloat();
+        h.ApplyLoadsToOtherMembers[c] = r.ReadBoolean();
+        o.AppliedCantDeflectionLimit[c] = r.ReadFloat();
+        o.AppliedApplyLoadsToOtherMembers[c] = r.ReadBoolean();
+        if (h.UseKelvraDLDLoadStructure)
+            continue;
+        for (std::size_t b = 0; b < 3; ++b)
+            for (std::size_t k = 0; k < 2; ++k)
+                o.ReactionsLoadModFactors[16 * b + 2 * c + k] = r.ReadFloat();
+        o.ReactionsLoadCombHeading[c] = r.ReadString();
+        o.ReactionsK1[2 * c] = r.ReadFloat();
+        o.ReactionsK1[2 * c + 1] = r.ReadFloat();
+        o.ReactionsModifyLCombByPitch[c] = r.ReadBoolean();
+        o.ReactionsDeflectionArray[2 * c] = r.ReadFloat();
+        o.ReactionsDeflectionArray[2 * c + 1] = r.ReadFloat();
+        o.ReactionsCantDeflectionLimit[c] = r.ReadFloat();
+        o.ReactionsApplyLoadsToOtherMembers[c] = r.ReadBoolean();
+        for (std::size_t m = 0; m < 15; ++m) {
+            o.ReactionMultiplier[2 * (8 * m + c)] = r.ReadFloat();
+            o.ReactionMultiplier[2 * (8 * m + c) + 1] = r.ReadFloat();
+        }
+    }
 }
 
 // A stored count: every entry is read so the stream stays in step, the
@@ -289,12 +356,15 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
             s.Y = r.ReadInteger();
             s.Flip = r.ReadInteger();
             if (rules.steelSectValues == 7)
-                r.ReadInteger();   // RotateXAxis: read and dropped
+                s.RotateXAxis = r.ReadInteger();
             if (keep)
                 (*sections)[static_cast<std::size_t>(i)] = s;
         });
         return;
     }
+    case Kind::CombinationRecords:
+        readCombinationRecords(r, h);
+        return;
     case Kind::CantPairs:
         for (std::size_t c = 0; c < 8; ++c) {
             (*static_cast<std::array<double, 8>*>(field))[c] = r.ReadFloat();
@@ -322,6 +392,63 @@ TBeamLoads mapLoad(const MemberFileConversion::TOldStreamLoad* old)
     return load;
 }
 
+// Combination c of versions 16 on, copied as stored: the user's and the
+// applied data always, the reactions data only without the load-data
+// structure (a member on it keeps the new member's).
+void mapCombinationRecord(const H& h, int c, TBeamDetails& d)
+{
+    const TOldCombinations& o = h.Combinations;
+    const auto ci = static_cast<std::size_t>(c - 1);
+    d.UserDefinedLoadCombHeading[c] = h.CombinationHeadings[2 * ci];
+    d.AppliedLoadCombHeading[c] = h.CombinationHeadings[2 * ci + 1];
+    for (int b = 1; b <= 3; ++b)
+        for (int k = 1; k <= 2; ++k) {
+            const auto at = static_cast<std::size_t>(4 * (8 * (b - 1) + (c - 1)) + (k - 1));
+            d.UserDefinedLoadModFactors[b][c][k] = h.CombinationFactors[at];
+            d.AppliedLoadModFactors[b][c][k] = h.CombinationFactors[at + 2];
+        }
+    for (int k = 1; k <= 2; ++k) {
+        const auto at = 2 * ci + static_cast<std::size_t>(k - 1);
+        d.UserDefinedK1[lc12(c, k)] = o.UserDefinedK1[at];
+        d.AppliedK1[lc12(c, k)] = o.AppliedK1[at];
+        d.UserDefinedDeflectionArray[lc12(c, k)] = h.DeflectionArray[at];
+        d.AppliedDeflectionArray[lc12(c, k)] = o.AppliedDeflectionArray[at];
+    }
+    d.UserDefinedModifyLCombByPitch[c] = h.ModifyLCombByPitch[ci];
+    d.ActualAxialLoad[c] = h.AxialLoads[2 * ci];
+    d.ElasticAxialLoad[c] = h.AxialLoads[2 * ci + 1];
+    for (int r = 1; r <= 6; ++r) {
+        const auto at = static_cast<std::size_t>(4 * (8 * (r - 1) + (c - 1)));
+        d.GravityActualReacts[r][c] = h.Reactions[at];
+        d.LateralActualReacts[r][c] = h.Reactions[at + 1];
+        d.GravityElasticReacts[r][c] = h.Reactions[at + 2];
+        d.LateralElasticReacts[r][c] = h.Reactions[at + 3];
+    }
+    d.UserDefinedCantDeflectionLimit[c] = h.CantDeflectionLimit[ci];
+    d.UserDefinedApplyLoadsToOtherMembers[c] = h.ApplyLoadsToOtherMembers[ci];
+    d.AppliedCantDeflectionLimit[c] = o.AppliedCantDeflectionLimit[ci];
+    d.AppliedApplyLoadsToOtherMembers[c] = o.AppliedApplyLoadsToOtherMembers[ci];
+    if (h.UseKelvraDLDLoadStructure)
+        return;
+    for (int b = 1; b <= 3; ++b)
+        for (int k = 1; k <= 2; ++k)
+            d.ReactionsLoadModFactors[b][c][k]
+                = o.ReactionsLoadModFactors[static_cast<std::size_t>(16 * (b - 1) + 2 * (c - 1) + (k - 1))];
+    d.ReactionsLoadCombHeading[c] = o.ReactionsLoadCombHeading[ci];
+    for (int k = 1; k <= 2; ++k) {
+        d.ReactionsK1[lc12(c, k)] = o.ReactionsK1[2 * ci + static_cast<std::size_t>(k - 1)];
+        d.ReactionsDeflectionArray[lc12(c, k)] = o.ReactionsDeflectionArray[2 * ci + static_cast<std::size_t>(k - 1)];
+    }
+    d.ReactionsModifyLCombByPitch[c] = o.ReactionsModifyLCombByPitch[ci];
+    d.ReactionsCantDeflectionLimit[c] = o.ReactionsCantDeflectionLimit[ci];
+    d.ReactionsApplyLoadsToOtherMembers[c] = o.ReactionsApplyLoadsToOtherMembers[ci];
+    for (int m = 1; m <= 15; ++m) {
+        const auto at = static_cast<std::size_t>(2 * (8 * (m - 1) + (c - 1)));
+        d.ReactionMultiplier[KELVRAcompconstants::rectMult(m, c, LA_Xaxis_)] = o.ReactionMultiplier[at];
+        d.ReactionMultiplier[KELVRAcompconstants::rectMult(m, c, LA_Yaxis_)] = o.ReactionMultiplier[at + 1];
+    }
+}
+
 } // namespace
 
 const std::span<const TStep> MemberSequence = memberSequence;
@@ -329,7 +456,7 @@ const std::span<const TStep> MemberSequence = memberSequence;
 const TVersionRules& rulesOf(int version)
 {
     if (version < FirstVersion || version > LastVersion)
-        throw std::out_of_range("not a stream version of 7 to 15");
+        throw std::out_of_range("not a stream version of 7 to 17");
     return versionRules[version - FirstVersion];
 }
 
@@ -353,7 +480,10 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
     d.Spacing = h.Spacing;
     d.Pitch = h.Pitch;
     d.NumElementstoformGrid = h.NumElementstoformGrid;
-    const auto restraint = [](const TOldRestraint& old, TRestraintData& to) {
+    const bool records = version >= 16;   // combination records, everything as stored
+    if (records)
+        d.G13Equations = h.G13Equations;
+    const auto restraint = [records](const TOldRestraint& old, TRestraintData& to) {
         to.Top = old.Top;
         to.Bottom = old.Bottom;
         to.XRestAxis = old.XrestAxis;
@@ -361,6 +491,18 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
         to.G13X = old.G13X;
         to.G13Y = old.G13Y;
         to.G13Bend = old.G13Bend;
+        if (!records)
+            return;
+        to.SetRestraintatdescretelocations = old.SetRestraintatdescretelocations;
+        to.BottomResLocatetAtTopResOnly = old.BottomResLocatetAtTopResOnly;
+        qint32* const fields[] = {&to.TopLeftOffSet,        &to.TopRightOffSet,        &to.BottomLeftOffSet,
+                                  &to.BottomRightOffSet,    &to.TopLeftEndSpacing,     &to.TopRightEndSpacing,
+                                  &to.TopInternalSpacing,   &to.BottomLeftEndSpacing,  &to.BottomRightEndSpacing,
+                                  &to.BottomInternalSpacing};
+        for (std::size_t i = 0; i < old.OffsetsAndSpacings.size(); ++i)
+            *fields[i] = old.OffsetsAndSpacings[i];
+        to.TopAdditional = old.TopAdditional;
+        to.BottomAdditional = old.BottomAdditional;
     };
     restraint(h.RestraintsXAxis, d.RestraintsXAxis);
     restraint(h.RestraintsYAxis, d.RestraintsYAxis);
@@ -381,7 +523,9 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
     }
 
     const bool timber = h.mat == u'T';
-    for (int c = 1; c <= 8; ++c) {
+    for (int c = 1; c <= 8 && records; ++c)
+        mapCombinationRecord(h, c, d);
+    for (int c = 1; c <= 8 && !records; ++c) {
         const auto ci = static_cast<std::size_t>(c - 1);
         d.UserDefinedModifyLCombByPitch[c] = d.ReactionsModifyLCombByPitch[c] = h.ModifyLCombByPitch[ci];
         if (version >= 15) {
@@ -450,28 +594,31 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
         d.ElasticAxialLoad[c] = h.AxialLoads[2 * ci + 1];
     }
 
+    // from 16 a member on the load-data structure keeps the new member's loads
     TVeroziZadiData& loads = d.LoadData;
-    loads.DefaultUdl1 = h.DefaultUdl1;
-    loads.DefaultUdl2 = h.DefaultUdl2;
-    loads.AnalyseLoadsOnly = h.AnalyseLoadsOnly;
-    // the count says how many of the mapped loads are used: never more
-    loads.NumberOfLoadsX = qMin(h.XLoads.Count, 15);
-    loads.NumberOfLoadsY = qMin(h.YLoads.Count, 15);
-    const auto list = [](const QList<MemberFileConversion::TOldStreamLoad>& old, TLoadArray& to) {
-        for (int i = 1; i <= 15; ++i) {
-            const TBeamLoads mapped = mapLoad(i <= old.size() ? &old[i - 1] : nullptr);
-            TBeamLoads& load = to[i];
-            load.LR_LCase = mapped.LR_LCase;
-            load.LR_Calculate = mapped.LR_Calculate;
-            load.LR_LType = mapped.LR_LType;
-            load.LR_UDLVarible = mapped.LR_UDLVarible;
-            load.LR_UserUDL = mapped.LR_UserUDL;
-            load.LR_Magnitude = mapped.LR_Magnitude;
-            load.LR_Locs = mapped.LR_Locs;
-        }
-    };
-    list(h.XLoads.Loads, loads.XLoadArray);
-    list(h.YLoads.Loads, loads.YLoadArray);
+    if (!records || !h.UseKelvraDLDLoadStructure) {
+        loads.DefaultUdl1 = h.DefaultUdl1;
+        loads.DefaultUdl2 = h.DefaultUdl2;
+        loads.AnalyseLoadsOnly = h.AnalyseLoadsOnly;
+        // the count says how many of the mapped loads are used: never more
+        loads.NumberOfLoadsX = qMin(h.XLoads.Count, rules.mappedLoads);
+        loads.NumberOfLoadsY = qMin(h.YLoads.Count, rules.mappedLoads);
+        const auto list = [&rules](const QList<MemberFileConversion::TOldStreamLoad>& old, TLoadArray& to) {
+            for (int i = 1; i <= rules.mappedLoads; ++i) {
+                const TBeamLoads mapped = mapLoad(i <= old.size() ? &old[i - 1] : nullptr);
+                TBeamLoads& load = to[i];
+                load.LR_LCase = mapped.LR_LCase;
+                load.LR_Calculate = mapped.LR_Calculate;
+                load.LR_LType = mapped.LR_LType;
+                load.LR_UDLVarible = mapped.LR_UDLVarible;
+                load.LR_UserUDL = mapped.LR_UserUDL;
+                load.LR_Magnitude = mapped.LR_Magnitude;
+                load.LR_Locs = mapped.LR_Locs;
+            }
+        };
+        list(h.XLoads.Loads, loads.XLoadArray);
+        list(h.YLoads.Loads, loads.YLoadArray);
+    }
 
     d.PrintToSched = h.PrintToSched;
     d.PrintToComps = h.PrintToComps;
@@ -534,6 +681,14 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
         t.CrossLocation_ = h.CrossLocation;
         t.CrossGrade_ = h.CrossGrade;
         t.CheckDynamics_ = h.CheckDynamics;
+        if (records) {
+            t.EMC = h.EMC;
+            t.StructuralApplication = h.StructuralApplication;
+            t.SupportingMemberGrade = h.SupportingMemberGrade;
+            t.FaciaDepth = h.FaciaDepth;
+            t.FaciaWidth = h.FaciaWidth;
+            t.FaciaGrade = h.FaciaGrade;
+        }
     } else if (h.mat == u'S') {
         TSteelRecord& s = d.SteelRecord;
         s.SectionName = h.SectionName;
@@ -552,7 +707,11 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
             to.X = old.X;
             to.Y = old.Y;
             to.Flip = old.Flip;
+            if (records)
+                to.RotateXAxis = old.RotateXAxis;
         }
+        if (records)
+            s.InternalWebStiffners = h.InternalWebStiffners;
         for (int i = 1; i <= 6; ++i) {
             s.WebStiffners[1][i] = h.WebStiffners[static_cast<std::size_t>(2 * (i - 1))];
             s.WebStiffners[2][i] = h.WebStiffners[static_cast<std::size_t>(2 * (i - 1) + 1)];
@@ -561,9 +720,21 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
         s.WebDepth = h.WebDepth;
         s.WebThick = h.WebThick;
     }
+    if (version >= 17) {
+        d.ImportFrame = h.Frame.ImportFrame;
+        d.FrameSourceFile = h.Frame.FrameSourceFile;
+        d.FrameSourceFileType = h.Frame.FrameSourceFileType;
+        d.FrameElementsToDesign = h.Frame.FrameElementsToDesign;
+        d.FrameElementsStressValues = h.Frame.FrameElementsStressValues;
+        d.FrameCriticalElements = h.Frame.FrameCriticalElements;
+        for (int c = 1; c <= 8; ++c)
+            d.FrameLoads[c] = h.Frame.FrameLoads[static_cast<std::size_t>(c - 1)];
+    }
     // the true counts of the version: a fifth load variable of versions 7
-    // to 9 keeps its code
-    MemberFileConversion::InitData(8, 15, rules.variables, rules.loadVariables, d);
+    // to 9 keeps its code. From 16 the new member's combinations 9 to 15 and
+    // variable slots 7 on stay as they are.
+    if (!records)
+        MemberFileConversion::InitData(8, 15, rules.variables, rules.loadVariables, d);
 }
 
 bool updateStreamVersion(int version, const QString& Path, const QString& JobName)
@@ -585,5 +756,7 @@ bool UpDateVersion12(const QString& Path, const QString& JobName) { return updat
 bool UpDateVersion13(const QString& Path, const QString& JobName) { return updateStreamVersion(13, Path, JobName); }
 bool UpDateVersion14(const QString& Path, const QString& JobName) { return updateStreamVersion(14, Path, JobName); }
 bool UpDateVersion15(const QString& Path, const QString& JobName) { return updateStreamVersion(15, Path, JobName); }
+bool UpDateVersion16(const QString& Path, const QString& JobName) { return updateStreamVersion(16, Path, JobName); }
+bool UpDateVersion17(const QString& Path, const QString& JobName) { return updateStreamVersion(17, Path, JobName); }
 
 } // namespace StreamFileVersions

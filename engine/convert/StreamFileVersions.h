@@ -11,7 +11,7 @@
 #include <array>
 #include <span>
 
-// The member files of format versions 7 to 15: value streams in which each
+// The member files of format versions 7 to 17: value streams in which each
 // member is a fixed sequence of typed values. The sequence of all the
 // versions is one table (MemberSequence) whose rows say the kind of value,
 // the holder field it goes into, how many characters are kept, the
@@ -20,13 +20,48 @@
 namespace StreamFileVersions {
 
 inline constexpr int FirstVersion = 7;
-inline constexpr int LastVersion = 15;
+inline constexpr int LastVersion = 17;
 
-// The restraint values of one axis that the mapping carries; the others
-// are read and dropped.
+// The restraint values of one axis (the versions before 16 carry the
+// first seven only).
 struct TOldRestraint {
     QString Top, Bottom, XrestAxis, YrestAxis;
     double G13X = 0.0, G13Y = 0.0, G13Bend = 0.0;
+    bool SetRestraintatdescretelocations = false, BottomResLocatetAtTopResOnly = false;
+    // TopLeftOffSet, TopRightOffSet, BottomLeftOffSet, BottomRightOffSet,
+    // TopLeftEndSpacing, TopRightEndSpacing, TopInternalSpacing,
+    // BottomLeftEndSpacing, BottomRightEndSpacing, BottomInternalSpacing
+    std::array<qint32, 10> OffsetsAndSpacings{};
+    QString TopAdditional, BottomAdditional;
+};
+
+// The combination records of versions 16 on beside the arrays of version 15
+// (CombinationFactors, CombinationHeadings, ModifyLCombByPitch, Reactions,
+// AxialLoads, DeflectionArray, CantDeflectionLimit, ApplyLoadsToOtherMembers
+// hold the user's data as there): the applied and the reactions data.
+struct TOldCombinations {
+    std::array<double, 16> UserDefinedK1{}, AppliedK1{};   // 2(c-1) + (k-1)
+    std::array<double, 16> AppliedDeflectionArray{};
+    std::array<double, 8> AppliedCantDeflectionLimit{};
+    std::array<bool, 8> AppliedApplyLoadsToOtherMembers{};
+    // item 9, only without the load-data structure
+    std::array<double, 48> ReactionsLoadModFactors{};     // 16(b-1) + 2(c-1) + (k-1)
+    std::array<QString, 8> ReactionsLoadCombHeading;
+    std::array<double, 16> ReactionsK1{};
+    std::array<bool, 8> ReactionsModifyLCombByPitch{};
+    std::array<double, 16> ReactionsDeflectionArray{};
+    std::array<double, 8> ReactionsCantDeflectionLimit{};
+    std::array<bool, 8> ReactionsApplyLoadsToOtherMembers{};
+    std::array<double, 240> ReactionMultiplier{};         // 2(8(m-1) + (c-1)): X axis, + 1: Y axis
+};
+
+// The frame group of versions 17 on.
+struct TOldFrame {
+    bool ImportFrame = false;
+    QString FrameSourceFile;
+    qint32 FrameSourceFileType = 0;
+    QString FrameElementsToDesign, FrameElementsStressValues, FrameCriticalElements;
+    std::array<QString, 8> FrameLoads;
 };
 
 // A load list: the count kept (at most the version's capacity) and the loads.
@@ -53,6 +88,8 @@ struct TOldBeamDetails {
     // j 0 and 1 the user's pair, 2 and 3 the applied pair
     std::array<double, 96> CombinationFactors{};
     std::array<QString, 16> CombinationHeadings;   // 2(c-1) the user's, + 1 the applied
+    TOldCombinations Combinations;                  // from 16
+    TOldFrame Frame;                                // from 17
     std::array<bool, 8> ModifyLCombByPitch{};
     // 4(8(r-1) + (c-1)) + k: k 0 X actual, 1 Y actual, 2 X elastic, 3 Y elastic
     std::array<double, 192> Reactions{};
@@ -113,6 +150,7 @@ struct TVersionRules {
     bool readLoads;        // the lists go through ReadLoads (magnitude prefix)
     bool dropFirstBracket; // ReadLoads leaves the first bracketed part out
     int steelSectValues;   // values of an additional steel section
+    int mappedLoads;       // load places of each list the mapping fills
 };
 const TVersionRules& rulesOf(int version);
 
@@ -136,6 +174,7 @@ enum class Kind {
     AdditionalSections, // count, then six Integers each (columns of AdditionalSect)
     SteelSections, // count, then the version's values each
     CantPairs,   // 8 (Float into the field, Boolean into ApplyLoadsToOtherMembers)
+    CombinationRecords, // the eight combination records of versions 16 on
 };
 
 // The holder value a row depends on.
@@ -158,8 +197,8 @@ extern const std::span<const TStep> MemberSequence;
 // first). Raises the reader's error on a damaged stream.
 void ReadMember(int version, TKXReader& reader, TOldBeamDetails& holder);
 
-// Fills `details` (cleared by InitBeamDetails) from the holder and calls
-// InitData with the version's counts.
+// Fills `details` (cleared by InitBeamDetails) from the holder; up to
+// version 15 then calls InitData with the version's counts.
 void MapMember(int version, const TOldBeamDetails& holder, TBeamDetails& details);
 
 bool updateStreamVersion(int version, const QString& Path, const QString& JobName);
@@ -173,5 +212,7 @@ bool UpDateVersion12(const QString& Path, const QString& JobName);
 bool UpDateVersion13(const QString& Path, const QString& JobName);
 bool UpDateVersion14(const QString& Path, const QString& JobName);
 bool UpDateVersion15(const QString& Path, const QString& JobName);
+bool UpDateVersion16(const QString& Path, const QString& JobName);
+bool UpDateVersion17(const QString& Path, const QString& JobName);
 
 } // namespace StreamFileVersions

@@ -53,7 +53,7 @@ TBeamDetails mappedOf(int v, int m)
 TEST(StreamFileVersions, EveryStreamVersionConvertsThroughTheDispatcher)
 {
     MemberFileConverters::InstallMemberFileConverters();
-    for (int v = 7; v <= 15; ++v) {
+    for (int v = 7; v <= 17; ++v) {
         SCOPED_TRACE(v);
         TestFolder folder;
         const QByteArray old = fixture(QStringLiteral("V%1.NBM").arg(v));
@@ -225,6 +225,67 @@ TEST(StreamFileVersions, Version15KeepsTheUserAndAppliedCombinationsApart)
     EXPECT_EQ(holderOf(15, 1).G13Equations, QStringLiteral("Y1"));
 }
 
+TEST(StreamFileVersions, Versions16And17CopyTheCombinationRecordsAsStored)
+{
+    TBeamDetails fresh;
+    KELVRAcompconstants::InitBeamDetails(fresh);
+    for (int v : {16, 17}) {
+        SCOPED_TRACE(v);
+        const TBeamDetails t = mappedOf(v, 1);
+        // each array its own stored value: (2, 5, 2) is element 39, (2, 5, 1) 38
+        EXPECT_EQ((&t.AppliedLoadModFactors[1][1][1])[39], 20.0 + 5 + 0.02 + 1 / 8.0);
+        EXPECT_EQ((&t.AppliedLoadModFactors[1][1][1])[38], 20.0 + 5 + 0.01 + 1 / 8.0);
+        EXPECT_EQ((&t.ReactionsLoadModFactors[1][1][1])[39], 100.0 + 2 + 0.5 + 0.02 + 1);
+        // headings as stored: no default for a blank one
+        EXPECT_EQ(t.UserDefinedLoadCombHeading[1], QStringLiteral("   "));
+        EXPECT_TRUE(t.UserDefinedLoadCombHeading[4].isEmpty());
+        EXPECT_EQ(t.ReactionsLoadCombHeading[3], QStringLiteral("R3-1"));
+        EXPECT_EQ(t.ReactionMultiplier[KELVRAcompconstants::rectMult(15, 8, LA_Yaxis_)], -(15 + 0.8));
+        EXPECT_EQ(t.ReactionMultiplier[KELVRAcompconstants::rectMult(15, 8, LA_bend_)],
+                  fresh.ReactionMultiplier[KELVRAcompconstants::rectMult(15, 8, LA_bend_)]);
+        EXPECT_EQ(t.ReactionMultiplier[KELVRAcompconstants::rectMult(16, 8, LA_Xaxis_)],
+                  fresh.ReactionMultiplier[KELVRAcompconstants::rectMult(16, 8, LA_Xaxis_)]);
+        // no InitData: combinations 9 to 15 and variable slots 7 on are the new member's
+        EXPECT_EQ(t.UserDefinedLoadModFactors[2][9][2], fresh.UserDefinedLoadModFactors[2][9][2]);
+        EXPECT_EQ(t.UserDefinedLoadCombHeading[9], fresh.UserDefinedLoadCombHeading[9]);
+        EXPECT_TRUE(t.VariableArray.VarArray[7] == fresh.VariableArray.VarArray[7]);
+        EXPECT_EQ(t.VariableArray.VarArray[3].Code, Zspare11);   // after the stored count
+        // restraint axes never mixed, every stored field carried
+        EXPECT_EQ(t.RestraintsXAxis.TopLeftOffSet, 101);
+        EXPECT_EQ(t.RestraintsYAxis.TopLeftOffSet, 201);
+        EXPECT_EQ(t.RestraintsYAxis.BottomInternalSpacing, 291);
+        EXPECT_FALSE(t.RestraintsXAxis.BottomResLocatetAtTopResOnly);
+        EXPECT_TRUE(t.RestraintsYAxis.BottomResLocatetAtTopResOnly);
+        EXPECT_EQ(t.RestraintsYAxis.TopAdditional, QStringLiteral("TA21"));
+        EXPECT_EQ(t.G13Equations, QStringLiteral("Y1"));
+        // 62 loads stored, the holder's 60 kept
+        EXPECT_EQ(t.LoadData.NumberOfLoadsX, 60);
+        EXPECT_EQ(t.LoadData.XLoadArray[60].LR_Locs, QStringLiteral("6001"));
+        EXPECT_TRUE(t.LoadData.XLoadArray[61] == fresh.LoadData.XLoadArray[61]);
+        EXPECT_EQ(t.TimberRecord.EMC, 12);
+        EXPECT_EQ(t.TimberRecord.FaciaGrade, QStringLiteral("FG"));
+        EXPECT_EQ(mappedOf(v, 2).SteelRecord.AdditionalSteelSect[4].RotateXAxis, 90);
+        EXPECT_EQ(mappedOf(v, 2).SteelRecord.InternalWebStiffners, QStringLiteral("IWS"));
+        // on the load-data structure: no item 9, the flag is followed by the
+        // first factor; the reactions data and loads stay the new member's
+        const auto onStructure = holderOf(v, 4);
+        EXPECT_EQ(onStructure.CombinationFactors[0], 1 + 0.1 + 0.01 + 4);
+        EXPECT_EQ(onStructure.Combinations.ReactionsK1[0], 0.0);
+        const TBeamDetails s = mappedOf(v, 4);
+        EXPECT_TRUE(s.ReactionMultiplier == fresh.ReactionMultiplier);
+        EXPECT_TRUE(s.ReactionsLoadModFactors == fresh.ReactionsLoadModFactors);
+        EXPECT_TRUE(s.LoadData == fresh.LoadData);
+        EXPECT_EQ(s.AppliedCantDeflectionLimit[2], 252.0);
+    }
+    // 17: the frame group whatever ImportFrame holds
+    const TBeamDetails noFrame = mappedOf(17, 2);
+    EXPECT_FALSE(noFrame.ImportFrame);
+    EXPECT_EQ(noFrame.FrameSourceFile, QStringLiteral("frame2.std"));
+    EXPECT_EQ(noFrame.FrameLoads[8], QStringLiteral("FL8-2"));
+    EXPECT_TRUE(mappedOf(17, 1).ImportFrame);
+    EXPECT_TRUE(mappedOf(16, 1).FrameSourceFile.isEmpty());
+}
+
 TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
 {
     struct Case {
@@ -259,7 +320,7 @@ TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
 TEST(StreamFileVersions, TheSequenceTableReadsEachVersionsOwnValues)
 {
     // the members of each version take the bytes of the fixture exactly
-    for (int v = 7; v <= 15; ++v) {
+    for (int v = 7; v <= 17; ++v) {
         SCOPED_TRACE(v);
         TKXReader reader(fixture(QStringLiteral("V%1.NBM").arg(v)));
         EXPECT_EQ(reader.ReadInteger(), v);
@@ -271,7 +332,7 @@ TEST(StreamFileVersions, TheSequenceTableReadsEachVersionsOwnValues)
         }
         EXPECT_TRUE(reader.atEnd());
     }
-    EXPECT_THROW(StreamFileVersions::rulesOf(16), std::out_of_range);
+    EXPECT_THROW(StreamFileVersions::rulesOf(18), std::out_of_range);
 }
 
 TEST(StreamFileVersions, HostileStreamsFailWholeAndChangeNothing)

@@ -2,7 +2,7 @@
 
 #include "ConversionFixtures.h"
 
-// What the members of the value-stream fixtures V7.NBM .. V15.NBM (written
+// What the members of the value-stream fixtures V7.NBM .. V17.NBM (written
 // by scripts/fixtures/make_member_conversion_fixtures.py) must hold after
 // their conversion, written out here from the same small formulas.
 namespace StreamFixtures {
@@ -11,6 +11,87 @@ using ConversionFixtures::lc12;
 
 inline int variableCapacity(int v) { return v <= 9 ? 4 : 6; }
 inline int loadVariableCapacity(int v) { return v <= 9 ? 5 : 6; }
+
+// What versions 16 on hold beyond the members before: whole restraints,
+// the combination records copied as stored, the G13 equations, the timber
+// and steel fields of their own, the frame group of 17.
+inline void combinationRecords(int v, int m, TBeamDetails& e)
+{
+    e.G13Equations = QStringLiteral("Y%1").arg(m);
+    for (int a = 1; a <= 2; ++a) {
+        TRestraintData& r = a == 1 ? e.RestraintsXAxis : e.RestraintsYAxis;
+        r.SetRestraintatdescretelocations = true;   // the version-32 file keeps the tail only then
+        r.BottomResLocatetAtTopResOnly = a == 2;
+        qint32* const fields[] = {&r.TopLeftOffSet,      &r.TopRightOffSet,       &r.BottomLeftOffSet,
+                                  &r.BottomRightOffSet,  &r.TopLeftEndSpacing,    &r.TopRightEndSpacing,
+                                  &r.TopInternalSpacing, &r.BottomLeftEndSpacing, &r.BottomRightEndSpacing,
+                                  &r.BottomInternalSpacing};
+        for (int k = 0; k < 10; ++k)
+            *fields[k] = 100 * a + 10 * k + m;
+        r.TopAdditional = QStringLiteral("TA%1%2").arg(a).arg(m);
+        r.BottomAdditional = QStringLiteral("BA%1%2").arg(a).arg(m);
+    }
+    for (int c = 1; c <= 8; ++c) {
+        e.UserDefinedLoadCombHeading[c] = c == 1 ? QStringLiteral("   ")
+            : c == 4                             ? QString()
+                                                 : QStringLiteral("Combination%1-%2-long").arg(c).arg(m);
+        e.AppliedLoadCombHeading[c] = c == 1 ? QStringLiteral("   ") : QStringLiteral("Applied%1-%2-heading").arg(c).arg(m);
+        for (int b = 1; b <= 3; ++b)
+            for (int k = 1; k <= 2; ++k) {
+                e.UserDefinedLoadModFactors[b][c][k] = b + c / 10.0 + k / 100.0 + m;
+                e.AppliedLoadModFactors[b][c][k] = 10.0 * b + c + k / 100.0 + m / 8.0;
+                e.ReactionsLoadModFactors[b][c][k] = 100.0 + b + c / 10.0 + k / 100.0 + m;
+            }
+        for (int k = 1; k <= 2; ++k) {
+            e.UserDefinedK1[lc12(c, k)] = 0.7 + c / 100.0 + k / 1000.0;
+            e.AppliedK1[lc12(c, k)] = 0.6 + c / 100.0 + k / 1000.0;
+        }
+        e.ReactionsK1[lc12(c, 1)] = 0.5 + c / 100.0;
+        e.ReactionsK1[lc12(c, 2)] = 0.4 + c / 100.0;
+        e.UserDefinedModifyLCombByPitch[c] = c % 2 == 1;
+        e.ReactionsModifyLCombByPitch[c] = c % 3 == 0;
+        e.UserDefinedDeflectionArray[lc12(c, 1)] = 9.0 + c;
+        e.UserDefinedDeflectionArray[lc12(c, 2)] = 300.0 + c + m;
+        e.AppliedDeflectionArray[lc12(c, 1)] = 19.0 + c;
+        e.AppliedDeflectionArray[lc12(c, 2)] = 400.0 + c + m;
+        e.ReactionsDeflectionArray[lc12(c, 1)] = 500.0 + c;
+        e.ReactionsDeflectionArray[lc12(c, 2)] = 600.0 + c + m;
+        e.UserDefinedCantDeflectionLimit[c] = 150.0 + c;
+        e.UserDefinedApplyLoadsToOtherMembers[c] = c % 3 != 0;
+        e.AppliedCantDeflectionLimit[c] = 250.0 + c;
+        e.AppliedApplyLoadsToOtherMembers[c] = c % 2 == 0;
+        e.ReactionsLoadCombHeading[c] = QStringLiteral("R%1-%2").arg(c).arg(m);
+        e.ReactionsCantDeflectionLimit[c] = 700.0 + c;
+        e.ReactionsApplyLoadsToOtherMembers[c] = c % 4 == 0;
+        for (int mm = 1; mm <= 15; ++mm) {
+            e.ReactionMultiplier[KELVRAcompconstants::rectMult(mm, c, LA_Xaxis_)] = mm + c / 10.0 + m / 100.0;
+            e.ReactionMultiplier[KELVRAcompconstants::rectMult(mm, c, LA_Yaxis_)] = -(mm + c / 10.0);
+        }
+    }
+    if (e.mat == u'T') {
+        TTimberRecord& t = e.TimberRecord;
+        t.EMC = 12;
+        t.StructuralApplication = 3;
+        t.SupportingMemberGrade = QStringLiteral("SMG");
+        t.FaciaDepth = QStringLiteral("FD");
+        t.FaciaWidth = QStringLiteral("FW");
+        t.FaciaGrade = QStringLiteral("FG");
+    } else if (e.mat == u'S') {
+        for (int i = 1; i <= 4; ++i)
+            e.SteelRecord.AdditionalSteelSect[i].RotateXAxis = 90;
+        e.SteelRecord.InternalWebStiffners = QStringLiteral("IWS");
+    }
+    if (v >= 17) {
+        e.ImportFrame = m == 1;
+        e.FrameSourceFile = QStringLiteral("frame%1.std").arg(m);
+        e.FrameSourceFileType = 3 + m;
+        e.FrameElementsToDesign = QStringLiteral("E%1").arg(m);
+        e.FrameElementsStressValues = QStringLiteral("SV%1").arg(m);
+        e.FrameCriticalElements = QStringLiteral("CE%1").arg(m);
+        for (int c = 1; c <= 8; ++c)
+            e.FrameLoads[c] = QStringLiteral("FL%1-%2").arg(c).arg(m);
+    }
+}
 
 // Member m (1 timber, 2 steel, 3 no material, 4 timber on the load-data
 // structure) of the fixture of version v.
@@ -39,7 +120,9 @@ inline TBeamDetails streamMember(int v, int m)
     }
 
     const int variables = std::min(std::array{2, 0, variableCapacity(v) + 3, 1}[m - 1], variableCapacity(v));
-    for (int i = 1; i <= 18; ++i) {
+    // from 16 the slots after the holder's six keep the new member's values
+    const int cleared = v >= 16 ? 6 : 18;
+    for (int i = 1; i <= cleared; ++i) {
         VariableRecord& slot = e.VariableArray.VarArray[i];
         slot = VariableRecord();
         if (i <= variables) {
@@ -51,7 +134,7 @@ inline TBeamDetails streamMember(int v, int m)
     }
     const int loadCapacity = loadVariableCapacity(v);
     const int loadVariables = std::min(std::array{loadCapacity, loadCapacity + 2, 0, 2}[m - 1], loadCapacity);
-    for (int i = 1; i <= 8; ++i) {
+    for (int i = 1; i <= (v >= 16 ? 6 : 8); ++i) {
         TLoadVariableRecord& slot = e.LoadVariableArray.VarArray[i];
         slot = TLoadVariableRecord();
         // the second of member 4 has a name no variable has: an empty slot
@@ -110,7 +193,8 @@ inline TBeamDetails streamMember(int v, int m)
         e.ActualAxialLoad[c] = 50.0 + c + m;
         e.ElasticAxialLoad[c] = 60.0 + c + m;
     }
-    ConversionFixtures::newCombinations(e, 9, 15);
+    if (v <= 15)
+        ConversionFixtures::newCombinations(e, 9, 15);
 
     e.UseKelvraDLDLoadStructure = m == 4;
     if (m != 4) {
@@ -118,13 +202,14 @@ inline TBeamDetails streamMember(int v, int m)
         d.DefaultUdl1 = QStringLiteral("UDL1-%1").arg(m);
         d.DefaultUdl2 = QStringLiteral("UDL2-%1").arg(m);
         d.AnalyseLoadsOnly = m % 2 == 1;
-        const int nx = std::array{17, 3, 2}[m - 1];
+        const int mapped = v >= 16 ? 60 : 15;   // load places of the holder
+        const int nx = std::array{v >= 16 ? 62 : 17, 3, 2}[m - 1];
         const int ny = std::array{0, 1, 2}[m - 1];
-        d.NumberOfLoadsX = std::min(nx, 15);
+        d.NumberOfLoadsX = std::min(nx, mapped);
         d.NumberOfLoadsY = ny;
         const auto fill = [&](TLoadArray& loads, int count) {
             // the member file keeps only the loads of the count
-            for (int i = 1; i <= count && i <= 15; ++i) {
+            for (int i = 1; i <= count && i <= mapped; ++i) {
                 TBeamLoads& l = loads[i];
                 l = TBeamLoads();
                 const int kind = (i - 1) % 4;
@@ -139,7 +224,7 @@ inline TBeamDetails streamMember(int v, int m)
                 // point load of two words
                 if (kind == 1)
                     magnitude = "AU 5.5 2";
-                if ((v == 11 || v == 12 || v == 15) && kind == 2)
+                if ((v == 11 || v == 12 || v >= 15) && kind == 2)
                     magnitude = "AU [W] 3";   // 13 and 14: the bracketed word is no word
                 l.LR_Magnitude = QString::fromUtf8(magnitude);
                 l.LR_Locs = QString::number(100 * i + m);
@@ -233,6 +318,8 @@ inline TBeamDetails streamMember(int v, int m)
         s.WebDepth = 180;
         s.WebThick = 6;
     }
+    if (v >= 16)
+        combinationRecords(v, m, e);
     ConversionFixtures::readersRepairs(e);
     return e;
 }
