@@ -26,6 +26,9 @@ void InstallMemberFileConverters()
     setVersionConverter(15, StreamFileVersions::UpDateVersion15);
     setVersionConverter(16, StreamFileVersions::UpDateVersion16);
     setVersionConverter(17, StreamFileVersions::UpDateVersion17);
+    setVersionConverter(18, StreamFileVersions::UpDateVersion18);
+    setVersionConverter(19, StreamFileVersions::UpDateVersion19);
+    setVersionConverter(20, StreamFileVersions::UpDateVersion20);
 }
 
 } // namespace MemberFileConverters

@@ -25,32 +25,69 @@ constexpr TVersionRules versionRules[] = {
     /* 15 */ {6, 6, 15, 1, 10, true, false, 7, 15},
     /* 16 */ {6, 6, 60, 1, 10, true, false, 7, 60},
     /* 17 */ {6, 6, 60, 1, 10, true, false, 7, 60},
+    /* 18 */ {6, 6, 100, 1, 15, true, false, 7, 100},
+    /* 19 */ {6, 6, 100, 1, 15, true, false, 7, 100},
+    /* 20 */ {6, 6, 100, 1, 15, true, false, 7, 100},
 };
 
 using H = TOldBeamDetails;
 #define FIELD(f) [](H& h) -> void* { return &h.f; }
 
-// The member of versions 7 to 17 in stream order. A group that moved is a
+// The member of versions 7 to 20 in stream order. A group that moved is a
 // row of its own for the versions of each place. Columns: name, kind,
 // holder field, characters kept, values, first
 // and last version, the holder value the row depends on. A member whose
 // mat is neither "T" nor "S" ends after mat.
 constexpr TStep memberSequence[] = {
-    {"BM_Mark", Kind::String, FIELD(BM_Mark), 10},
-    {"LD_Mark", Kind::String, FIELD(LD_Mark), 10},
+    {"BM_Mark", Kind::String, FIELD(BM_Mark), 10, 1, 7, 17},
+    {"BM_Mark", Kind::String, FIELD(BM_Mark), 15, 1, 18, 20},
+    {"LD_Mark", Kind::String, FIELD(LD_Mark), 10, 1, 7, 17},
+    {"LD_Mark", Kind::String, FIELD(LD_Mark), 15, 1, 18, 20},
     {"Description", Kind::String, FIELD(Description)},
     {"Note", Kind::String, FIELD(Note)},
     {"MemberTypeMark", Kind::String, FIELD(MemberTypeMark), 2},
     {"BM_lengthXAxis", Kind::String, FIELD(BM_lengthXAxis)},
     {"BM_lengthYAxis", Kind::String, FIELD(BM_lengthYAxis), 0, 1, 7, 11},
     {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 12, 17},
-    {"Spacing", Kind::Integer, FIELD(Spacing)},
-    {"Pitch", Kind::Float, FIELD(Pitch)},
-    {"NumElementstoformGrid", Kind::Integer, FIELD(NumElementstoformGrid)},
-    {"RestraintsXAxis", Kind::Restraint, FIELD(RestraintsXAxis)},
-    {"RestraintsYAxis", Kind::Restraint, FIELD(RestraintsYAxis)},
-    {"VariableArray", Kind::Variables, FIELD(VariableArray)},
-    {"LoadVariableArray", Kind::LoadVariables, FIELD(LoadVariableArray)},
+    // from 18: the frame values or the member's own spacing, pitch, wind,
+    // variables and loads, then the rest of the identity and the restraints
+    {"UseKelvraDLDLoadStructure", Kind::Boolean, FIELD(UseKelvraDLDLoadStructure), 0, 1, 18, 20},
+    {"ImportFrame", Kind::Boolean, FIELD(Frame.ImportFrame), 0, 1, 18, 20},
+    {"FrameSourceFile", Kind::String, FIELD(Frame.FrameSourceFile), 0, 1, 18, 20, When::Frame},
+    {"FrameSourceFileType", Kind::Integer, FIELD(Frame.FrameSourceFileType), 0, 1, 18, 20, When::Frame},
+    {"FrameElementsToDesign", Kind::String, FIELD(Frame.FrameElementsToDesign), 0, 1, 18, 20, When::Frame},
+    {"FrameElementsStressValues", Kind::String, FIELD(Frame.FrameElementsStressValues), 0, 1, 18, 20, When::Frame},
+    {"FrameCriticalElements", Kind::String, FIELD(Frame.FrameCriticalElements), 0, 1, 18, 20, When::Frame},
+    {"FrameCreepFactor", Kind::Float, FIELD(Frame.FrameCreepFactor), 0, 1, 18, 20, When::Frame},
+    {"FrameLabel", Kind::String, FIELD(Frame.FrameLabel), 0, 1, 18, 20, When::Frame},
+    {"FrameDescription", Kind::String, FIELD(Frame.FrameDescription), 0, 1, 18, 20, When::Frame},
+    {"ShowVertDeflection", Kind::Boolean, FIELD(Frame.ShowVertDeflection), 0, 1, 19, 20, When::Frame},
+    {"ShowHorzDeflection", Kind::Boolean, FIELD(Frame.ShowHorzDeflection), 0, 1, 19, 20, When::Frame},
+    {"FrameLoads", Kind::Strings, FIELD(Frame.FrameLoads), 0, 8, 18, 20, When::Frame},
+    {"Spacing", Kind::Integer, FIELD(Spacing), 0, 1, 18, 20, When::NoFrame},
+    {"Pitch", Kind::Float, FIELD(Pitch), 0, 1, 18, 20, When::NoFrame},
+    {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 0, 3, 18, 20, When::NoFrame},
+    {"Cyclonic", Kind::Boolean, FIELD(Cyclonic), 0, 1, 18, 20, When::NoFrame},
+    {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 18, 20, When::NoFrame},
+    {"VariableArray", Kind::Variables, FIELD(VariableArray), 0, 1, 18, 20, When::NoFrame},
+    {"LoadVariableArray", Kind::LoadVariables, FIELD(LoadVariableArray), 0, 1, 18, 20, When::NoFrame},
+    {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 1, 18, 20, When::NoFrameNoLoadStructure},
+    {"DefaultUdl2", Kind::String, FIELD(DefaultUdl2), 0, 1, 18, 20, When::NoFrameNoLoadStructure},
+    {"XLoadArray", Kind::LoadList, FIELD(XLoads), 0, 1, 18, 20, When::NoFrameNoLoadStructure},
+    {"YLoadArray", Kind::LoadList, FIELD(YLoads), 0, 1, 18, 20, When::NoFrameNoLoadStructure},
+    {"AnalyseLoadsOnly", Kind::Boolean, FIELD(AnalyseLoadsOnly), 0, 1, 18, 20, When::NoFrameNoLoadStructure},
+    {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 18, 20},
+    {"NumElementstoformGrid", Kind::Integer, FIELD(NumElementstoformGrid), 0, 1, 18, 20},
+    {"RestraintsXAxis", Kind::Restraint, FIELD(RestraintsXAxis), 0, 1, 18, 20},
+    {"RestraintsYAxis", Kind::Restraint, FIELD(RestraintsYAxis), 0, 1, 18, 20},
+    {"combination records", Kind::CombinationRecords, FIELD(Combinations), 0, 1, 18, 20},
+    {"Spacing", Kind::Integer, FIELD(Spacing), 0, 1, 7, 17},
+    {"Pitch", Kind::Float, FIELD(Pitch), 0, 1, 7, 17},
+    {"NumElementstoformGrid", Kind::Integer, FIELD(NumElementstoformGrid), 0, 1, 7, 17},
+    {"RestraintsXAxis", Kind::Restraint, FIELD(RestraintsXAxis), 0, 1, 7, 17},
+    {"RestraintsYAxis", Kind::Restraint, FIELD(RestraintsYAxis), 0, 1, 7, 17},
+    {"VariableArray", Kind::Variables, FIELD(VariableArray), 0, 1, 7, 17},
+    {"LoadVariableArray", Kind::LoadVariables, FIELD(LoadVariableArray), 0, 1, 7, 17},
     // from 16 the loads ahead of the combination records
     {"UseKelvraDLDLoadStructure", Kind::Boolean, FIELD(UseKelvraDLDLoadStructure), 0, 1, 16, 17},
     {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 1, 16, 17, When::NoLoadStructure},
@@ -79,21 +116,21 @@ constexpr TStep memberSequence[] = {
     {"DeflectionArray", Kind::Floats, FIELD(DeflectionArray), 0, 16, 7, 15},
     {"Bearing", Kind::String, FIELD(Bearing)},
     {"BitMap", Kind::String, FIELD(BitMap), 100, 1, 7, 9},
-    {"BitMap", Kind::String, FIELD(BitMap), 0, 1, 10, 17},
+    {"BitMap", Kind::String, FIELD(BitMap), 0, 1, 10, 20},
     {"MemberLocation", Kind::Integer16, FIELD(MemberLocation)},
     {"ApplyAditionalPointLoad", Kind::Boolean, FIELD(ApplyAditionalPointLoad)},
-    {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 0, 3},
-    {"Cyclonic", Kind::Boolean, FIELD(Cyclonic)},
+    {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 0, 3, 7, 17},
+    {"Cyclonic", Kind::Boolean, FIELD(Cyclonic), 0, 1, 7, 17},
     {"CPT1 CPT2", Kind::Floats, FIELD(CPT), 0, 4, 7, 8},
     {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 9, 17},
-    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 1, 11, 17},
-    {"CalculatedOkYAxis", Kind::Boolean, FIELD(CalculatedOkYAxis), 0, 1, 15, 17},
-    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 1, 11, 17},
-    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 1, 12, 17},
-    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 1, 12, 17},
-    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 1, 12, 17},
-    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 1, 13, 17},
-    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 1, 13, 17},
+    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 1, 11, 20},
+    {"CalculatedOkYAxis", Kind::Boolean, FIELD(CalculatedOkYAxis), 0, 1, 15, 20},
+    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 1, 11, 20},
+    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 1, 12, 20},
+    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 1, 12, 20},
+    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 1, 12, 20},
+    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 1, 13, 20},
+    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 1, 13, 20},
     {"Spare3_", Kind::String, FIELD(Spare3_), 0, 1, 13, 13},
     {"Spare4_", Kind::String, FIELD(Spare4_), 0, 1, 13, 13},
     {"CantDeflectionLimit ApplyLoadsToOtherMembers", Kind::CantPairs, FIELD(CantDeflectionLimit), 0, 1, 14, 15},
@@ -107,49 +144,50 @@ constexpr TStep memberSequence[] = {
     {"FrameLoads", Kind::Strings, FIELD(Frame.FrameLoads), 0, 8, 17, 17},
     {"mat", Kind::Char, FIELD(mat)},
     // timber block
-    {"Depth", Kind::Integer, FIELD(Depth), 0, 1, 7, 17, When::Timber},
-    {"Width", Kind::Integer, FIELD(Width), 0, 1, 7, 17, When::Timber},
-    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 1, 7, 17, When::Timber},
-    {"Grade", Kind::String, FIELD(Grade), 0, 1, 7, 17, When::Timber},
-    {"Timber", Kind::String, FIELD(Timber), 0, 1, 7, 17, When::Timber},
+    {"Depth", Kind::Integer, FIELD(Depth), 0, 1, 7, 20, When::Timber},
+    {"Width", Kind::Integer, FIELD(Width), 0, 1, 7, 20, When::Timber},
+    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 1, 7, 20, When::Timber},
+    {"Grade", Kind::String, FIELD(Grade), 0, 1, 7, 20, When::Timber},
+    {"Timber", Kind::String, FIELD(Timber), 0, 1, 7, 20, When::Timber},
     {"k1_valsPS k1_valsLS", Kind::Floats, FIELD(K1), 0, 16, 7, 15, When::Timber},
-    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 1, 7, 17, When::Timber},
-    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 1, 7, 17, When::Timber},
-    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 1, 7, 17, When::Timber},
-    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 1, 7, 17, When::Timber},
-    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 1, 7, 17, When::Timber},
-    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 1, 7, 17, When::Timber},
-    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 1, 7, 17, When::Timber},
-    {"EMC", Kind::Integer, FIELD(EMC), 0, 1, 7, 17, When::Timber},
-    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 1, 7, 17, When::Timber},
-    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 1, 7, 17, When::Timber},
-    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 1, 7, 17, When::Timber},
-    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 1, 7, 17, When::Timber},
-    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 1, 7, 17, When::Timber},
-    {"numCant", Kind::Integer16, FIELD(numCant), 0, 1, 7, 17, When::Timber},
-    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 1, 7, 17, When::Timber},
-    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 1, 7, 17, When::Timber},
-    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 1, 7, 17, When::Timber},
-    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 1, 13, 17, When::Timber},
-    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 1, 13, 17, When::Timber},
-    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 1, 13, 17, When::Timber},
-    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 1, 13, 17, When::Timber},
+    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 1, 7, 20, When::Timber},
+    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 1, 7, 20, When::Timber},
+    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 1, 7, 20, When::Timber},
+    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 1, 7, 20, When::Timber},
+    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 1, 7, 20, When::Timber},
+    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 1, 7, 20, When::Timber},
+    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 1, 7, 20, When::Timber},
+    {"EMC", Kind::Integer, FIELD(EMC), 0, 1, 7, 20, When::Timber},
+    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 1, 7, 20, When::Timber},
+    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 1, 7, 20, When::Timber},
+    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 1, 7, 20, When::Timber},
+    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 1, 7, 20, When::Timber},
+    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 1, 7, 20, When::Timber},
+    {"numCant", Kind::Integer16, FIELD(numCant), 0, 1, 7, 20, When::Timber},
+    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 1, 7, 20, When::Timber},
+    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 1, 7, 20, When::Timber},
+    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 1, 7, 20, When::Timber},
+    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 1, 13, 20, When::Timber},
+    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 1, 13, 20, When::Timber},
+    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 1, 13, 20, When::Timber},
+    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 1, 13, 20, When::Timber},
     // steel block
-    {"SectionName", Kind::String, FIELD(SectionName), 0, 1, 7, 17, When::Steel},
-    {"SectSize", Kind::String, FIELD(SectSize), 0, 1, 7, 17, When::Steel},
-    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 1, 7, 17, When::Steel},
-    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 1, 7, 17, When::Steel},
-    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 1, 7, 17, When::Steel},
-    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 1, 7, 17, When::Steel},
-    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 12, 7, 17, When::Steel},
-    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 1, 7, 17, When::Steel},
-    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 1, 7, 17, When::Steel},
-    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 1, 7, 17, When::Steel},
-    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 1, 13, 17, When::Steel},
+    {"SectionName", Kind::String, FIELD(SectionName), 0, 1, 7, 20, When::Steel},
+    {"SectSize", Kind::String, FIELD(SectSize), 0, 1, 7, 20, When::Steel},
+    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 1, 7, 20, When::Steel},
+    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 1, 7, 20, When::Steel},
+    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 1, 7, 20, When::Steel},
+    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 1, 7, 20, When::Steel},
+    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 12, 7, 20, When::Steel},
+    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 1, 7, 20, When::Steel},
+    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 1, 7, 20, When::Steel},
+    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 1, 7, 20, When::Steel},
+    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 1, 13, 20, When::Steel},
     {"Spare1", Kind::String, FIELD(Spare1), 0, 1, 13, 13, When::Steel},
     {"Spare2", Kind::String, FIELD(Spare2), 0, 1, 13, 13, When::Steel},
     {"Spare3", Kind::String, FIELD(Spare3), 0, 1, 13, 13, When::Steel},
     {"Spare4", Kind::String, FIELD(Spare4), 0, 1, 13, 13, When::Steel},
+    {"OverRideKt .. SpareOverRide10", Kind::Floats, FIELD(OverRides), 0, 13, 20, 20, When::Steel},
 };
 
 #undef FIELD
@@ -167,6 +205,12 @@ bool applies(const TStep& step, int version, const H& h)
         return h.mat == u'T';
     case When::Steel:
         return h.mat == u'S';
+    case When::Frame:
+        return h.Frame.ImportFrame;
+    case When::NoFrame:
+        return !h.Frame.ImportFrame;
+    case When::NoFrameNoLoadStructure:
+        return !h.Frame.ImportFrame && !h.UseKelvraDLDLoadStructure;
     }
     return false;
 }
@@ -176,7 +220,7 @@ QString kept(const QString& text, int keep)
     return keep > 0 ? text.left(keep) : text;
 }
 
-void readRestraint(TKXReader& r, TOldRestraint& x)
+void readRestraint(TKXReader& r, TOldRestraint& x, bool conditionalTail)
 {
     x.Top = r.ReadString();
     x.Bottom = r.ReadString();
@@ -186,6 +230,8 @@ void readRestraint(TKXReader& r, TOldRestraint& x)
     x.G13Y = r.ReadFloat();
     x.G13Bend = r.ReadFloat();
     x.SetRestraintatdescretelocations = r.ReadBoolean();
+    if (conditionalTail && !x.SetRestraintatdescretelocations)
+        return;
     x.BottomResLocatetAtTopResOnly = r.ReadBoolean();
     for (qint32& value : x.OffsetsAndSpacings)
         value = r.ReadInteger();
@@ -295,7 +341,7 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
             static_cast<qint32*>(field)[i] = r.ReadInteger();
         return;
     case Kind::Restraint:
-        readRestraint(r, *static_cast<TOldRestraint*>(field));
+        readRestraint(r, *static_cast<TOldRestraint*>(field), version >= 18);
         return;
     case Kind::Variables: {
         auto* entries = static_cast<std::array<VariableRecord, 6>*>(field);
@@ -456,7 +502,7 @@ const std::span<const TStep> MemberSequence = memberSequence;
 const TVersionRules& rulesOf(int version)
 {
     if (version < FirstVersion || version > LastVersion)
-        throw std::out_of_range("not a stream version of 7 to 17");
+        throw std::out_of_range("not a stream version of 7 to 20");
     return versionRules[version - FirstVersion];
 }
 
@@ -712,6 +758,14 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
         }
         if (records)
             s.InternalWebStiffners = h.InternalWebStiffners;
+        if (version >= 20) {
+            double* const overrides[] = {&s.OverRideKt,      &s.OverRideKl,      &s.OverRideKr,      &s.OverRideBM,
+                                         &s.SpareOverRide2,  &s.SpareOverRide3,  &s.SpareOverRide4,  &s.SpareOverRide5,
+                                         &s.SpareOverRide6,  &s.SpareOverRide7,  &s.SpareOverRide8,  &s.SpareOverRide9,
+                                         &s.SpareOverRide10};
+            for (std::size_t i = 0; i < h.OverRides.size(); ++i)
+                *overrides[i] = h.OverRides[i];   // SpareOverRide1 is OverRideBM
+        }
         for (int i = 1; i <= 6; ++i) {
             s.WebStiffners[1][i] = h.WebStiffners[static_cast<std::size_t>(2 * (i - 1))];
             s.WebStiffners[2][i] = h.WebStiffners[static_cast<std::size_t>(2 * (i - 1) + 1)];
@@ -729,6 +783,15 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
         d.FrameCriticalElements = h.Frame.FrameCriticalElements;
         for (int c = 1; c <= 8; ++c)
             d.FrameLoads[c] = h.Frame.FrameLoads[static_cast<std::size_t>(c - 1)];
+    }
+    if (version >= 18) {
+        d.FrameCreepFactor = h.Frame.FrameCreepFactor;
+        d.FrameLabel = h.Frame.FrameLabel;
+        d.FrameDescription = h.Frame.FrameDescription;
+    }
+    if (version >= 19) {
+        d.ShowVertDeflection = h.Frame.ShowVertDeflection;
+        d.ShowHorzDeflection = h.Frame.ShowHorzDeflection;
     }
     // the true counts of the version: a fifth load variable of versions 7
     // to 9 keeps its code. From 16 the new member's combinations 9 to 15 and
@@ -758,5 +821,8 @@ bool UpDateVersion14(const QString& Path, const QString& JobName) { return updat
 bool UpDateVersion15(const QString& Path, const QString& JobName) { return updateStreamVersion(15, Path, JobName); }
 bool UpDateVersion16(const QString& Path, const QString& JobName) { return updateStreamVersion(16, Path, JobName); }
 bool UpDateVersion17(const QString& Path, const QString& JobName) { return updateStreamVersion(17, Path, JobName); }
+bool UpDateVersion18(const QString& Path, const QString& JobName) { return updateStreamVersion(18, Path, JobName); }
+bool UpDateVersion19(const QString& Path, const QString& JobName) { return updateStreamVersion(19, Path, JobName); }
+bool UpDateVersion20(const QString& Path, const QString& JobName) { return updateStreamVersion(20, Path, JobName); }
 
 } // namespace StreamFileVersions

@@ -11,7 +11,7 @@
 #include <array>
 #include <span>
 
-// The member files of format versions 7 to 17: value streams in which each
+// The member files of format versions 7 to 20: value streams in which each
 // member is a fixed sequence of typed values. The sequence of all the
 // versions is one table (MemberSequence) whose rows say the kind of value,
 // the holder field it goes into, how many characters are kept, the
@@ -20,7 +20,7 @@
 namespace StreamFileVersions {
 
 inline constexpr int FirstVersion = 7;
-inline constexpr int LastVersion = 17;
+inline constexpr int LastVersion = 20;
 
 // The restraint values of one axis (the versions before 16 carry the
 // first seven only).
@@ -55,13 +55,16 @@ struct TOldCombinations {
     std::array<double, 240> ReactionMultiplier{};         // 2(8(m-1) + (c-1)): X axis, + 1: Y axis
 };
 
-// The frame group of versions 17 on.
+// The frame group of versions 17 on (from 18 only with ImportFrame).
 struct TOldFrame {
     bool ImportFrame = false;
     QString FrameSourceFile;
     qint32 FrameSourceFileType = 0;
     QString FrameElementsToDesign, FrameElementsStressValues, FrameCriticalElements;
     std::array<QString, 8> FrameLoads;
+    double FrameCreepFactor = 0.0;              // from 18
+    QString FrameLabel, FrameDescription;
+    bool ShowVertDeflection = false, ShowHorzDeflection = false;   // from 19
 };
 
 // A load list: the count kept (at most the version's capacity) and the loads.
@@ -138,6 +141,8 @@ struct TOldBeamDetails {
     bool AlwaysUseWebStiffners = false;
     qint32 WebDepth = 0, WebThick = 0;
     QString InternalWebStiffners, Spare1, Spare2, Spare3, Spare4;
+    // from 20: OverRideKt, OverRideKl, OverRideKr, SpareOverRide1 .. SpareOverRide10
+    std::array<double, 13> OverRides{};
 };
 
 // What a version's holder takes and how it reads its load lists.
@@ -167,7 +172,7 @@ enum class Kind {
     Integers,    // `count` qint32
     Char,        // QChar
     DateTime,    // double
-    Restraint,   // TOldRestraint: 21 values
+    Restraint,   // TOldRestraint: 21 values (from 18 values 9 to 21 only after a True value 8)
     Variables,   // count, then Variable, String, Float, DimensionUnits each
     LoadVariables, // count, then Variable, String, Float, LoadUnits each
     LoadList,    // TOldLoadList: ReadLoads with the version's rules
@@ -178,7 +183,10 @@ enum class Kind {
 };
 
 // The holder value a row depends on.
-enum class When { Always, NoLoadStructure, Timber, Steel };
+// From 18 ImportFrame chooses between the frame values (Frame) and the
+// member's own spacing, pitch, wind, variables and loads (NoFrame; the loads
+// NoFrameNoLoadStructure).
+enum class When { Always, NoLoadStructure, Timber, Steel, Frame, NoFrame, NoFrameNoLoadStructure };
 
 struct TStep {
     const char* name;
@@ -214,5 +222,8 @@ bool UpDateVersion14(const QString& Path, const QString& JobName);
 bool UpDateVersion15(const QString& Path, const QString& JobName);
 bool UpDateVersion16(const QString& Path, const QString& JobName);
 bool UpDateVersion17(const QString& Path, const QString& JobName);
+bool UpDateVersion18(const QString& Path, const QString& JobName);
+bool UpDateVersion19(const QString& Path, const QString& JobName);
+bool UpDateVersion20(const QString& Path, const QString& JobName);
 
 } // namespace StreamFileVersions

@@ -139,6 +139,10 @@ inline void readersRepairs(TBeamDetails& e)
         e.FrameElementsStressValues = blank.FrameElementsStressValues;
         e.FrameCriticalElements = blank.FrameCriticalElements;
         e.FrameLoads = blank.FrameLoads;
+        e.FrameCreepFactor = blank.FrameCreepFactor;
+        e.FrameDescription = blank.FrameDescription;
+        e.ShowVertDeflection = blank.ShowVertDeflection;
+        e.ShowHorzDeflection = blank.ShowHorzDeflection;
     }
     if (e.mat == u'T') {
         const TTimberRecord& t = e.TimberRecord;

@@ -53,7 +53,7 @@ TBeamDetails mappedOf(int v, int m)
 TEST(StreamFileVersions, EveryStreamVersionConvertsThroughTheDispatcher)
 {
     MemberFileConverters::InstallMemberFileConverters();
-    for (int v = 7; v <= 17; ++v) {
+    for (int v = 7; v <= 20; ++v) {
         SCOPED_TRACE(v);
         TestFolder folder;
         const QByteArray old = fixture(QStringLiteral("V%1.NBM").arg(v));
@@ -286,6 +286,57 @@ TEST(StreamFileVersions, Versions16And17CopyTheCombinationRecordsAsStored)
     EXPECT_TRUE(mappedOf(16, 1).FrameSourceFile.isEmpty());
 }
 
+TEST(StreamFileVersions, From18ImportFrameChoosesTheFrameOrTheMembersOwnValues)
+{
+    TBeamDetails fresh;
+    KELVRAcompconstants::InitBeamDetails(fresh);
+    for (int v : {18, 19, 20}) {
+        SCOPED_TRACE(v);
+        // a frame member: no spacing, pitch, wind, variables or loads, even
+        // off the load-data structure; the holder's zeros replace the new
+        // member's values
+        const TBeamDetails frame = mappedOf(v, 2);
+        EXPECT_TRUE(frame.ImportFrame);
+        EXPECT_FALSE(frame.UseKelvraDLDLoadStructure);
+        EXPECT_EQ(frame.Spacing, 0);
+        EXPECT_EQ(frame.Pitch, 0.0);
+        EXPECT_EQ(frame.WSP, 0.0);
+        EXPECT_EQ(frame.CPT4NonCyc, 0.0);
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(frame.VariableArray.VarArray[k].Code, Zspare11);
+        EXPECT_EQ(frame.LoadData.NumberOfLoadsX, 0);
+        EXPECT_TRUE(frame.LoadData.XLoadArray[100].LR_Calculate);
+        EXPECT_TRUE(frame.LoadData.XLoadArray[100].LR_LCase.toQString().isEmpty());
+        EXPECT_EQ(frame.FrameCreepFactor, 3.5);
+        EXPECT_EQ(frame.FrameLabel, QStringLiteral("FLB2"));
+        EXPECT_EQ(frame.ShowHorzDeflection, v >= 19);
+        // any other member: no frame values
+        const TBeamDetails own = mappedOf(v, 1);
+        EXPECT_FALSE(own.ImportFrame);
+        EXPECT_TRUE(own.FrameSourceFile.isEmpty());
+        EXPECT_EQ(own.FrameCreepFactor, 0.0);
+        EXPECT_EQ(own.Spacing, 451);
+        // marks of 15 characters, load variables of 15
+        EXPECT_EQ(own.BM_Mark.toQString(), QStringLiteral("M1V%1-ABCDEFGHI").arg(v));
+        EXPECT_EQ(own.LoadData.XLoadArray[3].LR_UDLVarible, QStringLiteral("UDLVARIABLE12"));
+        // 103 loads stored, 100 kept
+        EXPECT_EQ(own.LoadData.NumberOfLoadsX, 100);
+        EXPECT_EQ(own.LoadData.XLoadArray[100].LR_Locs, QStringLiteral("10001"));
+        EXPECT_EQ(holderOf(v, 1).XLoads.Loads.size(), 100);
+        // a restraint whose flag is False holds eight values; the axes apart
+        EXPECT_FALSE(own.RestraintsYAxis.SetRestraintatdescretelocations);
+        EXPECT_EQ(own.RestraintsYAxis.TopLeftOffSet, 0);
+        EXPECT_EQ(own.RestraintsXAxis.TopLeftOffSet, 101);
+        EXPECT_EQ(own.RestraintsYAxis.G13Bend, 0.5);
+        EXPECT_EQ(own.NumElementstoformGrid, 3);
+        // a steel member of 20: SpareOverRide1 is OverRideBM
+        EXPECT_EQ(frame.SteelRecord.OverRideBM, v >= 20 ? 1.4 : 0.0);
+        EXPECT_EQ(frame.SteelRecord.SpareOverRide10, v >= 20 ? 1.0 + 13 / 10.0 : 0.0);
+    }
+    // the same text of 17 characters keeps 10 in 17
+    EXPECT_EQ(holderOf(17, 1).BM_Mark.size(), 10);
+}
+
 TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
 {
     struct Case {
@@ -320,7 +371,7 @@ TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
 TEST(StreamFileVersions, TheSequenceTableReadsEachVersionsOwnValues)
 {
     // the members of each version take the bytes of the fixture exactly
-    for (int v = 7; v <= 17; ++v) {
+    for (int v = 7; v <= 20; ++v) {
         SCOPED_TRACE(v);
         TKXReader reader(fixture(QStringLiteral("V%1.NBM").arg(v)));
         EXPECT_EQ(reader.ReadInteger(), v);
@@ -332,7 +383,7 @@ TEST(StreamFileVersions, TheSequenceTableReadsEachVersionsOwnValues)
         }
         EXPECT_TRUE(reader.atEnd());
     }
-    EXPECT_THROW(StreamFileVersions::rulesOf(18), std::out_of_range);
+    EXPECT_THROW(StreamFileVersions::rulesOf(21), std::out_of_range);
 }
 
 TEST(StreamFileVersions, HostileStreamsFailWholeAndChangeNothing)

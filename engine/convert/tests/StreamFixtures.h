@@ -81,7 +81,45 @@ inline void combinationRecords(int v, int m, TBeamDetails& e)
             e.SteelRecord.AdditionalSteelSect[i].RotateXAxis = 90;
         e.SteelRecord.InternalWebStiffners = QStringLiteral("IWS");
     }
-    if (v >= 17) {
+    if (v >= 18) {
+        // marks of 15 characters; member 2 a frame; member 1's Y restraint
+        // without its tail
+        e.BM_Mark = QStringLiteral("M%1V%2-ABCDEFGHIJK").arg(m).arg(v).left(15);
+        e.LD_Mark = QStringLiteral("L%1V%2-abcdefghijk").arg(m).arg(v).left(15);
+        if (m == 1) {
+            TRestraintData& y = e.RestraintsYAxis;
+            y.SetRestraintatdescretelocations = false;
+            y.BottomResLocatetAtTopResOnly = false;
+            y.TopLeftOffSet = y.TopRightOffSet = y.BottomLeftOffSet = y.BottomRightOffSet = 0;
+            y.TopLeftEndSpacing = y.TopRightEndSpacing = y.TopInternalSpacing = 0;
+            y.BottomLeftEndSpacing = y.BottomRightEndSpacing = y.BottomInternalSpacing = 0;
+            y.TopAdditional = y.BottomAdditional = QString();
+        }
+        e.ImportFrame = m == 2;
+        if (m == 2) {
+            e.FrameSourceFile = QStringLiteral("frame%1.std").arg(m);
+            e.FrameSourceFileType = 3 + m;
+            e.FrameElementsToDesign = QStringLiteral("E%1").arg(m);
+            e.FrameElementsStressValues = QStringLiteral("SV%1").arg(m);
+            e.FrameCriticalElements = QStringLiteral("CE%1").arg(m);
+            for (int c = 1; c <= 8; ++c)
+                e.FrameLoads[c] = QStringLiteral("FL%1-%2").arg(c).arg(m);
+            e.FrameCreepFactor = 1.5 + m;
+            e.FrameLabel = QStringLiteral("FLB%1").arg(m);
+            e.FrameDescription = QStringLiteral("FD%1").arg(m);
+            if (v >= 19)
+                e.ShowVertDeflection = e.ShowHorzDeflection = true;
+        }
+        if (v >= 20 && e.mat == u'S') {
+            TSteelRecord& s = e.SteelRecord;
+            double* const overrides[] = {&s.OverRideKt,     &s.OverRideKl,     &s.OverRideKr,     &s.OverRideBM,
+                                         &s.SpareOverRide2, &s.SpareOverRide3, &s.SpareOverRide4, &s.SpareOverRide5,
+                                         &s.SpareOverRide6, &s.SpareOverRide7, &s.SpareOverRide8, &s.SpareOverRide9,
+                                         &s.SpareOverRide10};
+            for (int i = 1; i <= 13; ++i)
+                *overrides[i - 1] = 1.0 + i / 10.0;
+        }
+    } else if (v >= 17) {
         e.ImportFrame = m == 1;
         e.FrameSourceFile = QStringLiteral("frame%1.std").arg(m);
         e.FrameSourceFileType = 3 + m;
@@ -202,8 +240,8 @@ inline TBeamDetails streamMember(int v, int m)
         d.DefaultUdl1 = QStringLiteral("UDL1-%1").arg(m);
         d.DefaultUdl2 = QStringLiteral("UDL2-%1").arg(m);
         d.AnalyseLoadsOnly = m % 2 == 1;
-        const int mapped = v >= 16 ? 60 : 15;   // load places of the holder
-        const int nx = std::array{v >= 16 ? 62 : 17, 3, 2}[m - 1];
+        const int mapped = v >= 18 ? 100 : v >= 16 ? 60 : 15;   // load places of the holder
+        const int nx = std::array{v >= 18 ? 103 : v >= 16 ? 62 : 17, 3, 2}[m - 1];
         const int ny = std::array{0, 1, 2}[m - 1];
         d.NumberOfLoadsX = std::min(nx, mapped);
         d.NumberOfLoadsY = ny;
@@ -217,7 +255,7 @@ inline TBeamDetails streamMember(int v, int m)
                 l.LR_LCase = std::array{"A", twoLetters ? "DL" : "D", twoLetters ? "LC" : "L", "W"}[kind];
                 l.LR_Calculate = kind != 0;   // case "h"
                 l.LR_LType = std::array{"U", "P", "A", "P"}[kind];
-                l.LR_UDLVarible = v == 7 || v == 11 ? "UDLVARIABLE12" : "UDLVARIABL";
+                l.LR_UDLVarible = v == 7 || v == 11 || v >= 18 ? "UDLVARIABLE12" : "UDLVARIABL";
                 l.LR_UserUDL = QStringLiteral("uu%1").arg(i);
                 const char* magnitude = std::array{"1.5", "5.5 2", "[W] 3", "SU 4"}[kind];
                 // the member file's reader itself puts the code in front of a
