@@ -389,35 +389,40 @@ TEST(StreamFileVersions, TheSequenceTableReadsEachVersionsOwnValues)
 TEST(StreamFileVersions, HostileStreamsFailWholeAndChangeNothing)
 {
     struct Case {
+        int version;
         const char* file;
     };
-    const Case cases[] = {{"V14_KIND.NBM"}, {"V14_VARIABLES.NBM"}, {"V14_LOADS.NBM"}, {"V14_SECTIONS.NBM"},
-                          {"V14_TEXT.NBM"}};
+    const Case cases[] = {{14, "V14_KIND.NBM"}, {14, "V14_VARIABLES.NBM"}, {14, "V14_LOADS.NBM"},
+                          {14, "V14_SECTIONS.NBM"}, {14, "V14_TEXT.NBM"}, {20, "V20_KIND.NBM"},
+                          {20, "V20_VARIABLES.NBM"}, {20, "V20_LOADS.NBM"}, {20, "V20_SECTIONS.NBM"},
+                          {20, "V20_TEXT.NBM"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TestFolder folder;
         const QByteArray bytes = fixture(QString::fromUtf8(c.file));
         ASSERT_FALSE(bytes.isEmpty());
         folder.write(Nbm, bytes);
-        EXPECT_FALSE(StreamFileVersions::UpDateVersion14(folder.path(), Job));
+        EXPECT_FALSE(StreamFileVersions::updateStreamVersion(c.version, folder.path(), Job));
         EXPECT_EQ(folder.read(Nbm), bytes);
     }
-    // a file cut anywhere
-    const QByteArray whole = fixture(QStringLiteral("V14.NBM"));
-    for (qsizetype cut = 0; cut < whole.size(); cut += 97) {
-        SCOPED_TRACE(cut);
-        TestFolder folder;
-        folder.write(Nbm, whole.left(cut));
-        EXPECT_FALSE(StreamFileVersions::UpDateVersion14(folder.path(), Job));
-        EXPECT_EQ(folder.read(Nbm), whole.left(cut));
-    }
-    // a member count of 2147483647
-    QByteArray huge = whole;
-    huge.replace(2, 2, QByteArray("\x04\xff\xff\xff\x7f", 5));
-    {
+    for (int v : {14, 16, 17, 18, 20}) {
+        SCOPED_TRACE(v);
+        // a file cut anywhere
+        const QByteArray whole = fixture(QStringLiteral("V%1.NBM").arg(v));
+        const qsizetype step = std::max<qsizetype>(97, whole.size() / 150);
+        for (qsizetype cut = 0; cut < whole.size(); cut += step) {
+            SCOPED_TRACE(cut);
+            TestFolder folder;
+            folder.write(Nbm, whole.left(cut));
+            EXPECT_FALSE(StreamFileVersions::updateStreamVersion(v, folder.path(), Job));
+            EXPECT_EQ(folder.read(Nbm), whole.left(cut));
+        }
+        // a member count of 2147483647
+        QByteArray huge = whole;
+        huge.replace(2, 2, QByteArray("\x04\xff\xff\xff\x7f", 5));
         TestFolder folder;
         folder.write(Nbm, huge);
-        EXPECT_FALSE(StreamFileVersions::UpDateVersion14(folder.path(), Job));
+        EXPECT_FALSE(StreamFileVersions::updateStreamVersion(v, folder.path(), Job));
         EXPECT_EQ(folder.read(Nbm), huge);
     }
 }
