@@ -29,6 +29,12 @@ void InstallMemberFileConverters()
     setVersionConverter(18, StreamFileVersions::UpDateVersion18);
     setVersionConverter(19, StreamFileVersions::UpDateVersion19);
     setVersionConverter(20, StreamFileVersions::UpDateVersion20);
+    setVersionConverter(21, StreamFileVersions::UpDateVersion21);
+    setVersionConverter(22, StreamFileVersions::UpDateVersion22);
+    setVersionConverter(23, StreamFileVersions::UpDateVersion23);
+    setVersionConverter(24, StreamFileVersions::UpDateVersion24);
+    setVersionConverter(25, StreamFileVersions::UpDateVersion25);
+    setVersionConverter(26, StreamFileVersions::UpDateVersion26);
 }
 
 } // namespace MemberFileConverters

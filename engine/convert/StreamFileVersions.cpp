@@ -1,5 +1,7 @@
 #include "engine/convert/StreamFileVersions.h"
 
+#include "core/files/TKXReadError.h"
+
 #include <QtGlobal>
 
 #include <stdexcept>
@@ -12,75 +14,87 @@ using MemberFileConversion::TReadLoadsRules;
 namespace {
 
 //   variables, load variables, loads per list, case, UDL, ReadLoads, bracket,
-//   steel section values, load places mapped
+//   steel section values, load places mapped, reaction rows
 constexpr TVersionRules versionRules[] = {
-    /* 7 */ {4, 5, 100, 2, 15, false, false, 6, 15},
-    /* 8 */ {4, 5, 15, 1, 10, false, false, 6, 15},
-    /* 9 */ {4, 5, 15, 1, 10, false, false, 6, 15},
-    /* 10 */ {6, 6, 15, 1, 10, false, false, 6, 15},
-    /* 11 */ {6, 6, 15, 1, 15, true, false, 6, 15},
-    /* 12 */ {6, 6, 15, 1, 10, true, false, 7, 15},
-    /* 13 */ {6, 6, 15, 1, 10, true, true, 7, 15},
-    /* 14 */ {6, 6, 15, 1, 10, true, true, 7, 15},
-    /* 15 */ {6, 6, 15, 1, 10, true, false, 7, 15},
-    /* 16 */ {6, 6, 60, 1, 10, true, false, 7, 60},
-    /* 17 */ {6, 6, 60, 1, 10, true, false, 7, 60},
-    /* 18 */ {6, 6, 100, 1, 15, true, false, 7, 100},
-    /* 19 */ {6, 6, 100, 1, 15, true, false, 7, 100},
-    /* 20 */ {6, 6, 100, 1, 15, true, false, 7, 100},
+    /* 7 */ {4, 5, 100, 2, 15, false, false, 6, 15, 6},
+    /* 8 */ {4, 5, 15, 1, 10, false, false, 6, 15, 6},
+    /* 9 */ {4, 5, 15, 1, 10, false, false, 6, 15, 6},
+    /* 10 */ {6, 6, 15, 1, 10, false, false, 6, 15, 6},
+    /* 11 */ {6, 6, 15, 1, 15, true, false, 6, 15, 6},
+    /* 12 */ {6, 6, 15, 1, 10, true, false, 7, 15, 6},
+    /* 13 */ {6, 6, 15, 1, 10, true, true, 7, 15, 6},
+    /* 14 */ {6, 6, 15, 1, 10, true, true, 7, 15, 6},
+    /* 15 */ {6, 6, 15, 1, 10, true, false, 7, 15, 6},
+    /* 16 */ {6, 6, 60, 1, 10, true, false, 7, 60, 6},
+    /* 17 */ {6, 6, 60, 1, 10, true, false, 7, 60, 6},
+    /* 18 */ {6, 6, 100, 1, 15, true, false, 7, 100, 6},
+    /* 19 */ {6, 6, 100, 1, 15, true, false, 7, 100, 6},
+    /* 20 */ {6, 6, 100, 1, 15, true, false, 7, 100, 6},
+    /* 21 */ {6, 6, 100, 1, 15, true, false, 7, 100, 6},
+    /* 22 */ {6, 6, 100, 1, 15, true, false, 7, 100, 6},
+    /* 23 */ {6, 6, 100, 1, 15, true, false, 7, 100, 10},
+    /* 24 */ {6, 6, 100, 1, 15, true, false, 7, 100, 10},
+    /* 25 */ {6, 6, 100, 1, 15, true, false, 7, 100, 10},
+    /* 26 */ {6, 6, 100, 1, 15, true, false, 7, 100, 10},
 };
 
 using H = TOldBeamDetails;
 #define FIELD(f) [](H& h) -> void* { return &h.f; }
 
-// The member of versions 7 to 20 in stream order. A group that moved is a
+// The member of versions 7 to 26 in stream order. A group that moved is a
 // row of its own for the versions of each place. Columns: name, kind,
 // holder field, characters kept, values, first
 // and last version, the holder value the row depends on. A member whose
 // mat is neither "T" nor "S" ends after mat.
 constexpr TStep memberSequence[] = {
     {"BM_Mark", Kind::String, FIELD(BM_Mark), 10, 1, 7, 17},
-    {"BM_Mark", Kind::String, FIELD(BM_Mark), 15, 1, 18, 20},
+    {"BM_Mark", Kind::String, FIELD(BM_Mark), 15, 1, 18, 26},
     {"LD_Mark", Kind::String, FIELD(LD_Mark), 10, 1, 7, 17},
-    {"LD_Mark", Kind::String, FIELD(LD_Mark), 15, 1, 18, 20},
+    {"LD_Mark", Kind::String, FIELD(LD_Mark), 15, 1, 18, 26},
     {"Description", Kind::String, FIELD(Description)},
     {"Note", Kind::String, FIELD(Note)},
     {"MemberTypeMark", Kind::String, FIELD(MemberTypeMark), 2},
     {"BM_lengthXAxis", Kind::String, FIELD(BM_lengthXAxis)},
     {"BM_lengthYAxis", Kind::String, FIELD(BM_lengthYAxis), 0, 1, 7, 11},
+    {"BM_lengthYAxis", Kind::String, FIELD(BM_lengthYAxis), 0, 1, 24, 26},
     {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 12, 17},
     // from 18: the frame values or the member's own spacing, pitch, wind,
     // variables and loads, then the rest of the identity and the restraints
-    {"UseKelvraDLDLoadStructure", Kind::Boolean, FIELD(UseKelvraDLDLoadStructure), 0, 1, 18, 20},
-    {"ImportFrame", Kind::Boolean, FIELD(Frame.ImportFrame), 0, 1, 18, 20},
-    {"FrameSourceFile", Kind::String, FIELD(Frame.FrameSourceFile), 0, 1, 18, 20, When::Frame},
-    {"FrameSourceFileType", Kind::Integer, FIELD(Frame.FrameSourceFileType), 0, 1, 18, 20, When::Frame},
-    {"FrameElementsToDesign", Kind::String, FIELD(Frame.FrameElementsToDesign), 0, 1, 18, 20, When::Frame},
-    {"FrameElementsStressValues", Kind::String, FIELD(Frame.FrameElementsStressValues), 0, 1, 18, 20, When::Frame},
-    {"FrameCriticalElements", Kind::String, FIELD(Frame.FrameCriticalElements), 0, 1, 18, 20, When::Frame},
-    {"FrameCreepFactor", Kind::Float, FIELD(Frame.FrameCreepFactor), 0, 1, 18, 20, When::Frame},
-    {"FrameLabel", Kind::String, FIELD(Frame.FrameLabel), 0, 1, 18, 20, When::Frame},
-    {"FrameDescription", Kind::String, FIELD(Frame.FrameDescription), 0, 1, 18, 20, When::Frame},
-    {"ShowVertDeflection", Kind::Boolean, FIELD(Frame.ShowVertDeflection), 0, 1, 19, 20, When::Frame},
-    {"ShowHorzDeflection", Kind::Boolean, FIELD(Frame.ShowHorzDeflection), 0, 1, 19, 20, When::Frame},
-    {"FrameLoads", Kind::Strings, FIELD(Frame.FrameLoads), 0, 8, 18, 20, When::Frame},
-    {"Spacing", Kind::Integer, FIELD(Spacing), 0, 1, 18, 20, When::NoFrame},
-    {"Pitch", Kind::Float, FIELD(Pitch), 0, 1, 18, 20, When::NoFrame},
-    {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 0, 3, 18, 20, When::NoFrame},
-    {"Cyclonic", Kind::Boolean, FIELD(Cyclonic), 0, 1, 18, 20, When::NoFrame},
-    {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 18, 20, When::NoFrame},
-    {"VariableArray", Kind::Variables, FIELD(VariableArray), 0, 1, 18, 20, When::NoFrame},
-    {"LoadVariableArray", Kind::LoadVariables, FIELD(LoadVariableArray), 0, 1, 18, 20, When::NoFrame},
-    {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 1, 18, 20, When::NoFrameNoLoadStructure},
-    {"DefaultUdl2", Kind::String, FIELD(DefaultUdl2), 0, 1, 18, 20, When::NoFrameNoLoadStructure},
-    {"XLoadArray", Kind::LoadList, FIELD(XLoads), 0, 1, 18, 20, When::NoFrameNoLoadStructure},
-    {"YLoadArray", Kind::LoadList, FIELD(YLoads), 0, 1, 18, 20, When::NoFrameNoLoadStructure},
-    {"AnalyseLoadsOnly", Kind::Boolean, FIELD(AnalyseLoadsOnly), 0, 1, 18, 20, When::NoFrameNoLoadStructure},
-    {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 18, 20},
-    {"NumElementstoformGrid", Kind::Integer, FIELD(NumElementstoformGrid), 0, 1, 18, 20},
-    {"RestraintsXAxis", Kind::Restraint, FIELD(RestraintsXAxis), 0, 1, 18, 20},
-    {"RestraintsYAxis", Kind::Restraint, FIELD(RestraintsYAxis), 0, 1, 18, 20},
-    {"combination records", Kind::CombinationRecords, FIELD(Combinations), 0, 1, 18, 20},
+    {"UseKelvraDLDLoadStructure", Kind::Boolean, FIELD(UseKelvraDLDLoadStructure), 0, 1, 18, 26},
+    {"ImportFrame", Kind::Boolean, FIELD(Frame.ImportFrame), 0, 1, 18, 26},
+    {"FrameSourceFile", Kind::String, FIELD(Frame.FrameSourceFile), 0, 1, 18, 26, When::Frame},
+    {"FrameSourceFileType", Kind::Integer, FIELD(Frame.FrameSourceFileType), 0, 1, 18, 26, When::Frame},
+    {"FrameElementsToDesign", Kind::String, FIELD(Frame.FrameElementsToDesign), 0, 1, 18, 26, When::Frame},
+    {"FrameElementsStressValues", Kind::String, FIELD(Frame.FrameElementsStressValues), 0, 1, 18, 26, When::Frame},
+    {"FrameCriticalElements", Kind::String, FIELD(Frame.FrameCriticalElements), 0, 1, 18, 26, When::Frame},
+    {"FrameCreepFactor", Kind::Float, FIELD(Frame.FrameCreepFactor), 0, 1, 18, 26, When::Frame},
+    {"FrameLabel", Kind::String, FIELD(Frame.FrameLabel), 0, 1, 18, 26, When::Frame},
+    {"FrameDescription", Kind::String, FIELD(Frame.FrameDescription), 0, 1, 18, 26, When::Frame},
+    {"ShowVertDeflection", Kind::Boolean, FIELD(Frame.ShowVertDeflection), 0, 1, 19, 26, When::Frame},
+    {"ShowHorzDeflection", Kind::Boolean, FIELD(Frame.ShowHorzDeflection), 0, 1, 19, 26, When::Frame},
+    {"ShowNodeActions", Kind::Boolean, FIELD(Frame.ShowNodeActions), 0, 1, 21, 26, When::Frame},
+    {"ShowAxialAtNode", Kind::Boolean, FIELD(Frame.ShowAxialAtNode), 0, 1, 21, 26, When::Frame},
+    {"ShowShearAtNode", Kind::Boolean, FIELD(Frame.ShowShearAtNode), 0, 1, 21, 26, When::Frame},
+    {"ShowMomentAtNode", Kind::Boolean, FIELD(Frame.ShowMomentAtNode), 0, 1, 21, 26, When::Frame},
+    {"FrameLoads", Kind::Strings, FIELD(Frame.FrameLoads), 0, 8, 18, 26, When::Frame},
+    {"Spacing", Kind::Integer, FIELD(Spacing), 0, 1, 18, 26, When::NoFrame},
+    {"Pitch", Kind::Float, FIELD(Pitch), 0, 1, 18, 26, When::NoFrame},
+    {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 0, 3, 18, 26, When::NoFrame},
+    {"Cyclonic", Kind::Boolean, FIELD(Cyclonic), 0, 1, 18, 26, When::NoFrame},
+    {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 18, 26, When::NoFrame},
+    {"VariableArray", Kind::Variables, FIELD(VariableArray), 0, 1, 18, 26, When::NoFrame},
+    {"LoadVariableArray", Kind::LoadVariables, FIELD(LoadVariableArray), 0, 1, 18, 26, When::NoFrame},
+    {"DefaultUdl1", Kind::String, FIELD(DefaultUdl1), 0, 1, 18, 26, When::NoFrameNoLoadStructure},
+    {"DefaultUdl2", Kind::String, FIELD(DefaultUdl2), 0, 1, 18, 26, When::NoFrameNoLoadStructure},
+    {"XLoadArray", Kind::LoadList, FIELD(XLoads), 0, 1, 18, 26, When::NoFrameNoLoadStructure},
+    {"YLoadArray", Kind::LoadList, FIELD(YLoads), 0, 1, 18, 26, When::NoFrameNoLoadStructure},
+    {"AnalyseLoadsOnly", Kind::Boolean, FIELD(AnalyseLoadsOnly), 0, 1, 18, 26, When::NoFrameNoLoadStructure},
+    {"Spare CriticalStud StudStressCriticalFactors", Kind::StudStresses, FIELD(StudStressCriticalFactors), 0, 1, 22, 26, When::NoFrame},
+    {"G13Equations", Kind::String, FIELD(G13Equations), 0, 1, 18, 26},
+    {"NumElementstoformGrid", Kind::Integer, FIELD(NumElementstoformGrid), 0, 1, 18, 26},
+    {"RestraintsXAxis", Kind::Restraint, FIELD(RestraintsXAxis), 0, 1, 18, 26},
+    {"RestraintsYAxis", Kind::Restraint, FIELD(RestraintsYAxis), 0, 1, 18, 26},
+    {"combination records", Kind::CombinationRecords, FIELD(Combinations), 0, 1, 18, 26},
     {"Spacing", Kind::Integer, FIELD(Spacing), 0, 1, 7, 17},
     {"Pitch", Kind::Float, FIELD(Pitch), 0, 1, 7, 17},
     {"NumElementstoformGrid", Kind::Integer, FIELD(NumElementstoformGrid), 0, 1, 7, 17},
@@ -116,21 +130,33 @@ constexpr TStep memberSequence[] = {
     {"DeflectionArray", Kind::Floats, FIELD(DeflectionArray), 0, 16, 7, 15},
     {"Bearing", Kind::String, FIELD(Bearing)},
     {"BitMap", Kind::String, FIELD(BitMap), 100, 1, 7, 9},
-    {"BitMap", Kind::String, FIELD(BitMap), 0, 1, 10, 20},
+    {"BitMap", Kind::String, FIELD(BitMap), 0, 1, 10, 26},
     {"MemberLocation", Kind::Integer16, FIELD(MemberLocation)},
     {"ApplyAditionalPointLoad", Kind::Boolean, FIELD(ApplyAditionalPointLoad)},
     {"WSP WSU WSS", Kind::Floats, FIELD(Wind), 0, 3, 7, 17},
     {"Cyclonic", Kind::Boolean, FIELD(Cyclonic), 0, 1, 7, 17},
     {"CPT1 CPT2", Kind::Floats, FIELD(CPT), 0, 4, 7, 8},
     {"CPT1 to CPT4", Kind::Floats, FIELD(CPT), 0, 8, 9, 17},
-    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 1, 11, 20},
-    {"CalculatedOkYAxis", Kind::Boolean, FIELD(CalculatedOkYAxis), 0, 1, 15, 20},
-    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 1, 11, 20},
-    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 1, 12, 20},
-    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 1, 12, 20},
-    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 1, 12, 20},
-    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 1, 13, 20},
-    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 1, 13, 20},
+    {"CalculatedOk", Kind::Boolean, FIELD(CalculatedOk), 0, 1, 11, 26},
+    {"CalculatedOkYAxis", Kind::Boolean, FIELD(CalculatedOkYAxis), 0, 1, 15, 26},
+    {"CalculationQuerry", Kind::Boolean, FIELD(CalculationQuerry), 0, 1, 11, 26},
+    {"DateMarkAdded", Kind::DateTime, FIELD(DateMarkAdded), 0, 1, 12, 26},
+    {"DateMarkLastEdited", Kind::DateTime, FIELD(DateMarkLastEdited), 0, 1, 12, 26},
+    {"MarkDeisgnMethod", Kind::Integer, FIELD(MarkDeisgnMethod), 0, 1, 12, 26},
+    {"Lumora_Timber_List_File", Kind::String, FIELD(Lumora_Timber_List_File), 0, 1, 13, 26},
+    {"DisplayOnScheduleNumber", Kind::String, FIELD(DisplayOnScheduleNumber), 0, 1, 13, 26},
+    {"MemberRotation", Kind::Float, FIELD(MemberRotation), 0, 1, 24, 26},
+    {"MarkDeleted", Kind::Boolean, FIELD(MarkDeleted), 0, 1, 25, 26},
+    {"topRestraintMark", Kind::String, FIELD(topRestraintMark), 15, 1, 26, 26},
+    {"bottomRestraintMark", Kind::String, FIELD(bottomRestraintMark), 15, 1, 26, 26},
+    {"topRestraintSource", Kind::Char, FIELD(topRestraintSource), 0, 1, 26, 26},
+    {"bottomRestraintSource", Kind::Char, FIELD(bottomRestraintSource), 0, 1, 26, 26},
+    {"SpacingY", Kind::Integer, FIELD(SpacingY), 0, 1, 26, 26},
+    {"IsColumn", Kind::Boolean, FIELD(IsColumn), 0, 1, 26, 26},
+    {"SpareString1", Kind::String, FIELD(SpareString1), 0, 1, 26, 26},
+    {"SpareString2", Kind::String, FIELD(SpareString2), 0, 1, 26, 26},
+    {"SpareBool1", Kind::Boolean, FIELD(SpareBool1), 0, 1, 26, 26},
+    {"SpareBool2", Kind::Boolean, FIELD(SpareBool2), 0, 1, 26, 26},
     {"Spare3_", Kind::String, FIELD(Spare3_), 0, 1, 13, 13},
     {"Spare4_", Kind::String, FIELD(Spare4_), 0, 1, 13, 13},
     {"CantDeflectionLimit ApplyLoadsToOtherMembers", Kind::CantPairs, FIELD(CantDeflectionLimit), 0, 1, 14, 15},
@@ -144,50 +170,51 @@ constexpr TStep memberSequence[] = {
     {"FrameLoads", Kind::Strings, FIELD(Frame.FrameLoads), 0, 8, 17, 17},
     {"mat", Kind::Char, FIELD(mat)},
     // timber block
-    {"Depth", Kind::Integer, FIELD(Depth), 0, 1, 7, 20, When::Timber},
-    {"Width", Kind::Integer, FIELD(Width), 0, 1, 7, 20, When::Timber},
-    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 1, 7, 20, When::Timber},
-    {"Grade", Kind::String, FIELD(Grade), 0, 1, 7, 20, When::Timber},
-    {"Timber", Kind::String, FIELD(Timber), 0, 1, 7, 20, When::Timber},
+    {"Depth", Kind::Integer, FIELD(Depth), 0, 1, 7, 26, When::Timber},
+    {"Width", Kind::Integer, FIELD(Width), 0, 1, 7, 26, When::Timber},
+    {"NumberOf", Kind::Integer, FIELD(TimberNumberOf), 0, 1, 7, 26, When::Timber},
+    {"Grade", Kind::String, FIELD(Grade), 0, 1, 7, 26, When::Timber},
+    {"Timber", Kind::String, FIELD(Timber), 0, 1, 7, 26, When::Timber},
     {"k1_valsPS k1_valsLS", Kind::Floats, FIELD(K1), 0, 16, 7, 15, When::Timber},
-    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 1, 7, 20, When::Timber},
-    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 1, 7, 20, When::Timber},
-    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 1, 7, 20, When::Timber},
-    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 1, 7, 20, When::Timber},
-    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 1, 7, 20, When::Timber},
-    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 1, 7, 20, When::Timber},
-    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 1, 7, 20, When::Timber},
-    {"EMC", Kind::Integer, FIELD(EMC), 0, 1, 7, 20, When::Timber},
-    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 1, 7, 20, When::Timber},
-    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 1, 7, 20, When::Timber},
-    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 1, 7, 20, When::Timber},
-    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 1, 7, 20, When::Timber},
-    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 1, 7, 20, When::Timber},
-    {"numCant", Kind::Integer16, FIELD(numCant), 0, 1, 7, 20, When::Timber},
-    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 1, 7, 20, When::Timber},
-    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 1, 7, 20, When::Timber},
-    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 1, 7, 20, When::Timber},
-    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 1, 13, 20, When::Timber},
-    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 1, 13, 20, When::Timber},
-    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 1, 13, 20, When::Timber},
-    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 1, 13, 20, When::Timber},
+    {"CrossDepth", Kind::Integer, FIELD(CrossDepth), 0, 1, 7, 26, When::Timber},
+    {"CrossWidth", Kind::Integer, FIELD(CrossWidth), 0, 1, 7, 26, When::Timber},
+    {"CrossSpacing", Kind::Integer, FIELD(CrossSpacing), 0, 1, 7, 26, When::Timber},
+    {"CrossLocation", Kind::Integer, FIELD(CrossLocation), 0, 1, 7, 26, When::Timber},
+    {"CrossGrade", Kind::String, FIELD(CrossGrade), 0, 1, 7, 26, When::Timber},
+    {"CheckDynamics", Kind::Boolean, FIELD(CheckDynamics), 0, 1, 7, 26, When::Timber},
+    {"ConnectionName", Kind::String, FIELD(ConnectionName), 0, 1, 7, 26, When::Timber},
+    {"EMC", Kind::Integer, FIELD(EMC), 0, 1, 7, 26, When::Timber},
+    {"StructuralApplication", Kind::Integer, FIELD(StructuralApplication), 0, 1, 7, 26, When::Timber},
+    {"DuctHole", Kind::String, FIELD(DuctHole), 0, 1, 7, 26, When::Timber},
+    {"RoundHole", Kind::String, FIELD(RoundHole), 0, 1, 7, 26, When::Timber},
+    {"SquareHole", Kind::String, FIELD(SquareHole), 0, 1, 7, 26, When::Timber},
+    {"PoleShaved", Kind::Boolean, FIELD(PoleShaved), 0, 1, 7, 26, When::Timber},
+    {"numCant", Kind::Integer16, FIELD(numCant), 0, 1, 7, 26, When::Timber},
+    {"NotchDepth", Kind::Float, FIELD(NotchDepth), 0, 1, 7, 26, When::Timber},
+    {"NotchLength", Kind::Integer, FIELD(NotchLength), 0, 1, 7, 26, When::Timber},
+    {"NotchLocation", Kind::String, FIELD(NotchLocation), 0, 1, 7, 26, When::Timber},
+    {"SupportingMemberGrade", Kind::String, FIELD(SupportingMemberGrade), 0, 1, 13, 26, When::Timber},
+    {"FaciaDepth", Kind::String, FIELD(FaciaDepth), 0, 1, 13, 26, When::Timber},
+    {"FaciaWidth", Kind::String, FIELD(FaciaWidth), 0, 1, 13, 26, When::Timber},
+    {"FaciaGrade", Kind::String, FIELD(FaciaGrade), 0, 1, 13, 26, When::Timber},
     // steel block
-    {"SectionName", Kind::String, FIELD(SectionName), 0, 1, 7, 20, When::Steel},
-    {"SectSize", Kind::String, FIELD(SectSize), 0, 1, 7, 20, When::Steel},
-    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 1, 7, 20, When::Steel},
-    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 1, 7, 20, When::Steel},
-    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 1, 7, 20, When::Steel},
-    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 1, 7, 20, When::Steel},
-    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 12, 7, 20, When::Steel},
-    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 1, 7, 20, When::Steel},
-    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 1, 7, 20, When::Steel},
-    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 1, 7, 20, When::Steel},
-    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 1, 13, 20, When::Steel},
+    {"SectionName", Kind::String, FIELD(SectionName), 0, 1, 7, 26, When::Steel},
+    {"SectSize", Kind::String, FIELD(SectSize), 0, 1, 7, 26, When::Steel},
+    {"SectGrade", Kind::String, FIELD(SectGrade), 0, 1, 7, 26, When::Steel},
+    {"NumberOf", Kind::Integer, FIELD(SteelNumberOf), 0, 1, 7, 26, When::Steel},
+    {"AdditionalSect", Kind::AdditionalSections, FIELD(AdditionalSect), 0, 1, 7, 26, When::Steel},
+    {"AdditionalSteelSect", Kind::SteelSections, FIELD(AdditionalSteelSect), 0, 1, 7, 26, When::Steel},
+    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 12, 7, 22, When::Steel},
+    {"WebStiffners", Kind::Integers, FIELD(WebStiffners), 0, 20, 23, 26, When::Steel},
+    {"AlwaysUseWebStiffners", Kind::Boolean, FIELD(AlwaysUseWebStiffners), 0, 1, 7, 26, When::Steel},
+    {"WebDepth", Kind::Integer, FIELD(WebDepth), 0, 1, 7, 26, When::Steel},
+    {"WebThick", Kind::Integer, FIELD(WebThick), 0, 1, 7, 26, When::Steel},
+    {"InternalWebStiffners", Kind::String, FIELD(InternalWebStiffners), 0, 1, 13, 26, When::Steel},
     {"Spare1", Kind::String, FIELD(Spare1), 0, 1, 13, 13, When::Steel},
     {"Spare2", Kind::String, FIELD(Spare2), 0, 1, 13, 13, When::Steel},
     {"Spare3", Kind::String, FIELD(Spare3), 0, 1, 13, 13, When::Steel},
     {"Spare4", Kind::String, FIELD(Spare4), 0, 1, 13, 13, When::Steel},
-    {"OverRideKt .. SpareOverRide10", Kind::Floats, FIELD(OverRides), 0, 13, 20, 20, When::Steel},
+    {"OverRideKt .. SpareOverRide10", Kind::Floats, FIELD(OverRides), 0, 13, 20, 26, When::Steel},
 };
 
 #undef FIELD
@@ -241,7 +268,7 @@ void readRestraint(TKXReader& r, TOldRestraint& x, bool conditionalTail)
 
 // The eight combination records of versions 16 on; item 9 (the reactions
 // data) only without the load-data structure.
-void readCombinationRecords(TKXReader& r, H& h)
+void readCombinationRecords(TKXReader& r, H& h, int reactionRows)
 {
     TOldCombinations& o = h.Combinations;
     for (std::size_t c = 0; c < 8; ++c) {
@@ -257,7 +284,7 @@ void readCombinationRecords(TKXReader& r, H& h)
         h.ModifyLCombByPitch[c] = r.ReadBoolean();
         h.AxialLoads[2 * c] = r.ReadFloat();
         h.AxialLoads[2 * c + 1] = r.ReadFloat();
-        for (std::size_t s = 0; s < 6; ++s)
+        for (std::size_t s = 0; s < static_cast<std::size_t>(reactionRows); ++s)
             for (std::size_t k = 0; k < 4; ++k)
                 h.Reactions[4 * (8 * s + c) + k] = r.ReadFloat();
         h.DeflectionArray[2 * c] = r.ReadFloat();
@@ -377,6 +404,16 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
         loads.prefixMagnitude = rules.readLoads;
         loads.dropFirstBracket = rules.dropFirstBracket;
         auto* list = static_cast<TOldLoadList*>(field);
+        if (version >= 26)
+            loads.readFurther = [list, &loads](TKXReader& reader, int index) {
+                TOldLoadTail tail;
+                tail.LR_LocsY = reader.ReadString();
+                tail.LR_Calculate = reader.ReadBoolean();
+                tail.LR_SpareBool = reader.ReadBoolean();
+                tail.LR_EndOffsets = reader.ReadString();
+                if (index < loads.capacity)
+                    list->Tails.append(tail);
+            };
         MemberFileConversion::ReadLoads(r, loads, list->Count, list->Loads);
         return;
     }
@@ -409,8 +446,20 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
         return;
     }
     case Kind::CombinationRecords:
-        readCombinationRecords(r, h);
+        readCombinationRecords(r, h, rules.reactionRows);
         return;
+    case Kind::StudStresses: {
+        h.Spare = r.ReadBoolean();
+        h.CriticalStud = r.ReadInteger();
+        const qint32 n = r.ReadInteger();
+        if (n < 0)
+            throw TKXReadError(QStringLiteral("stud stress count %1 is negative").arg(n));
+        // nothing is reserved for the count: a count the stream cannot hold
+        // ends at the stream's end
+        for (qint32 i = 0; i < n; ++i)
+            h.StudStressCriticalFactors.push_back(r.ReadFloat());
+        return;
+    }
     case Kind::CantPairs:
         for (std::size_t c = 0; c < 8; ++c) {
             (*static_cast<std::array<double, 8>*>(field))[c] = r.ReadFloat();
@@ -441,7 +490,7 @@ TBeamLoads mapLoad(const MemberFileConversion::TOldStreamLoad* old)
 // Combination c of versions 16 on, copied as stored: the user's and the
 // applied data always, the reactions data only without the load-data
 // structure (a member on it keeps the new member's).
-void mapCombinationRecord(const H& h, int c, TBeamDetails& d)
+void mapCombinationRecord(const H& h, int c, int reactionRows, TBeamDetails& d)
 {
     const TOldCombinations& o = h.Combinations;
     const auto ci = static_cast<std::size_t>(c - 1);
@@ -463,7 +512,7 @@ void mapCombinationRecord(const H& h, int c, TBeamDetails& d)
     d.UserDefinedModifyLCombByPitch[c] = h.ModifyLCombByPitch[ci];
     d.ActualAxialLoad[c] = h.AxialLoads[2 * ci];
     d.ElasticAxialLoad[c] = h.AxialLoads[2 * ci + 1];
-    for (int r = 1; r <= 6; ++r) {
+    for (int r = 1; r <= reactionRows; ++r) {
         const auto at = static_cast<std::size_t>(4 * (8 * (r - 1) + (c - 1)));
         d.GravityActualReacts[r][c] = h.Reactions[at];
         d.LateralActualReacts[r][c] = h.Reactions[at + 1];
@@ -502,7 +551,7 @@ const std::span<const TStep> MemberSequence = memberSequence;
 const TVersionRules& rulesOf(int version)
 {
     if (version < FirstVersion || version > LastVersion)
-        throw std::out_of_range("not a stream version of 7 to 20");
+        throw std::out_of_range("not a stream version of 7 to 26");
     return versionRules[version - FirstVersion];
 }
 
@@ -570,7 +619,7 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
 
     const bool timber = h.mat == u'T';
     for (int c = 1; c <= 8 && records; ++c)
-        mapCombinationRecord(h, c, d);
+        mapCombinationRecord(h, c, rules.reactionRows, d);
     for (int c = 1; c <= 8 && !records; ++c) {
         const auto ci = static_cast<std::size_t>(c - 1);
         d.UserDefinedModifyLCombByPitch[c] = d.ReactionsModifyLCombByPitch[c] = h.ModifyLCombByPitch[ci];
@@ -649,7 +698,8 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
         // the count says how many of the mapped loads are used: never more
         loads.NumberOfLoadsX = qMin(h.XLoads.Count, rules.mappedLoads);
         loads.NumberOfLoadsY = qMin(h.YLoads.Count, rules.mappedLoads);
-        const auto list = [&rules](const QList<MemberFileConversion::TOldStreamLoad>& old, TLoadArray& to) {
+        const auto list = [&rules](const TOldLoadList& stored, TLoadArray& to) {
+            const QList<MemberFileConversion::TOldStreamLoad>& old = stored.Loads;
             for (int i = 1; i <= rules.mappedLoads; ++i) {
                 const TBeamLoads mapped = mapLoad(i <= old.size() ? &old[i - 1] : nullptr);
                 TBeamLoads& load = to[i];
@@ -660,10 +710,16 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
                 load.LR_UserUDL = mapped.LR_UserUDL;
                 load.LR_Magnitude = mapped.LR_Magnitude;
                 load.LR_Locs = mapped.LR_Locs;
+                // version 26: its second axis's location and the end offsets
+                // are carried; its own LR_Calculate gives way to the case rule
+                if (i <= stored.Tails.size()) {
+                    load.LR_LocsY = stored.Tails[i - 1].LR_LocsY;
+                    load.LR_EndOffsets = stored.Tails[i - 1].LR_EndOffsets;
+                }
             }
         };
-        list(h.XLoads.Loads, loads.XLoadArray);
-        list(h.YLoads.Loads, loads.YLoadArray);
+        list(h.XLoads, loads.XLoadArray);
+        list(h.YLoads, loads.YLoadArray);
     }
 
     d.PrintToSched = h.PrintToSched;
@@ -766,7 +822,7 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
             for (std::size_t i = 0; i < h.OverRides.size(); ++i)
                 *overrides[i] = h.OverRides[i];   // SpareOverRide1 is OverRideBM
         }
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= (version >= 23 ? 10 : 6); ++i) {
             s.WebStiffners[1][i] = h.WebStiffners[static_cast<std::size_t>(2 * (i - 1))];
             s.WebStiffners[2][i] = h.WebStiffners[static_cast<std::size_t>(2 * (i - 1) + 1)];
         }
@@ -792,6 +848,37 @@ void MapMember(int version, const TOldBeamDetails& h, TBeamDetails& d)
     if (version >= 19) {
         d.ShowVertDeflection = h.Frame.ShowVertDeflection;
         d.ShowHorzDeflection = h.Frame.ShowHorzDeflection;
+    }
+    if (version >= 21) {
+        d.ShowNodeActions = h.Frame.ShowNodeActions;
+        d.ShowAxialAtNode = h.Frame.ShowAxialAtNode;
+        d.ShowShearAtNode = h.Frame.ShowShearAtNode;
+        d.ShowMomentAtNode = h.Frame.ShowMomentAtNode;
+    }
+    if (version >= 22) {
+        // Spare is read and dropped
+        d.StudStressCriticalFactors = h.StudStressCriticalFactors;
+        d.CriticalStud = h.CriticalStud;
+    }
+    if (version >= 24) {
+        d.BM_lengthYAxis = h.BM_lengthYAxis;   // 25 and 26 hold it as well
+        d.MemberRotation = h.MemberRotation;
+    }
+    if (version >= 25)
+        d.MarkDeleted = h.MarkDeleted;
+    if (version == 25)
+        d.topRestraintSource = d.bottomRestraintSource = u'M';
+    if (version >= 26) {
+        d.topRestraintMark = h.topRestraintMark;
+        d.bottomRestraintMark = h.bottomRestraintMark;
+        d.topRestraintSource = h.topRestraintSource;
+        d.bottomRestraintSource = h.bottomRestraintSource;
+        d.SpacingY = h.SpacingY;
+        d.IsColumn = h.IsColumn;
+        d.NaturalFrequencyFactors = h.SpareString1;
+        d.CrossingStr = h.SpareString2;
+        d.Show_f_F_inSchedule = h.SpareBool1;
+        d.ApplyRibbonPlate = h.SpareBool2;
     }
     // the true counts of the version: a fifth load variable of versions 7
     // to 9 keeps its code. From 16 the new member's combinations 9 to 15 and
@@ -824,5 +911,11 @@ bool UpDateVersion17(const QString& Path, const QString& JobName) { return updat
 bool UpDateVersion18(const QString& Path, const QString& JobName) { return updateStreamVersion(18, Path, JobName); }
 bool UpDateVersion19(const QString& Path, const QString& JobName) { return updateStreamVersion(19, Path, JobName); }
 bool UpDateVersion20(const QString& Path, const QString& JobName) { return updateStreamVersion(20, Path, JobName); }
+bool UpDateVersion21(const QString& Path, const QString& JobName) { return updateStreamVersion(21, Path, JobName); }
+bool UpDateVersion22(const QString& Path, const QString& JobName) { return updateStreamVersion(22, Path, JobName); }
+bool UpDateVersion23(const QString& Path, const QString& JobName) { return updateStreamVersion(23, Path, JobName); }
+bool UpDateVersion24(const QString& Path, const QString& JobName) { return updateStreamVersion(24, Path, JobName); }
+bool UpDateVersion25(const QString& Path, const QString& JobName) { return updateStreamVersion(25, Path, JobName); }
+bool UpDateVersion26(const QString& Path, const QString& JobName) { return updateStreamVersion(26, Path, JobName); }
 
 } // namespace StreamFileVersions

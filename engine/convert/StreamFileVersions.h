@@ -10,8 +10,9 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
-// The member files of format versions 7 to 20: value streams in which each
+// The member files of format versions 7 to 26: value streams in which each
 // member is a fixed sequence of typed values. The sequence of all the
 // versions is one table (MemberSequence) whose rows say the kind of value,
 // the holder field it goes into, how many characters are kept, the
@@ -20,7 +21,7 @@
 namespace StreamFileVersions {
 
 inline constexpr int FirstVersion = 7;
-inline constexpr int LastVersion = 20;
+inline constexpr int LastVersion = 26;
 
 // The restraint values of one axis (the versions before 16 carry the
 // first seven only).
@@ -65,12 +66,22 @@ struct TOldFrame {
     double FrameCreepFactor = 0.0;              // from 18
     QString FrameLabel, FrameDescription;
     bool ShowVertDeflection = false, ShowHorzDeflection = false;   // from 19
+    bool ShowNodeActions = false, ShowAxialAtNode = false;          // from 21
+    bool ShowShearAtNode = false, ShowMomentAtNode = false;
+};
+
+// The further values of a load record of version 26.
+struct TOldLoadTail {
+    QString LR_LocsY;
+    bool LR_Calculate = false, LR_SpareBool = false;
+    QString LR_EndOffsets;
 };
 
 // A load list: the count kept (at most the version's capacity) and the loads.
 struct TOldLoadList {
     int Count = 0;
     QList<MemberFileConversion::TOldStreamLoad> Loads;
+    QList<TOldLoadTail> Tails;   // version 26: one a kept load
 };
 
 // One member as the old versions held it, zero-filled before every member.
@@ -94,8 +105,9 @@ struct TOldBeamDetails {
     TOldCombinations Combinations;                  // from 16
     TOldFrame Frame;                                // from 17
     std::array<bool, 8> ModifyLCombByPitch{};
-    // 4(8(r-1) + (c-1)) + k: k 0 X actual, 1 Y actual, 2 X elastic, 3 Y elastic
-    std::array<double, 192> Reactions{};
+    // 4(8(r-1) + (c-1)) + k: k 0 X actual, 1 Y actual, 2 X elastic, 3 Y elastic;
+    // rows 1 to 6, from 23 rows 1 to 10
+    std::array<double, 320> Reactions{};
     std::array<double, 16> AxialLoads{};       // 2(c-1): actual, + 1: elastic
     bool UseKelvraDLDLoadStructure = false;
     QString DefaultUdl1, DefaultUdl2;
@@ -137,12 +149,25 @@ struct TOldBeamDetails {
     qint32 SteelNumberOf = 0;
     std::array<std::array<qint32, 4>, 6> AdditionalSect{};   // [row][column]
     std::array<SteelSect, 4> AdditionalSteelSect{};
-    std::array<qint32, 12> WebStiffners{};     // 2(i-1): row 1 column i, + 1: row 2
+    std::array<qint32, 20> WebStiffners{};     // 2(i-1): row 1 column i, + 1: row 2 (10 columns from 23)
     bool AlwaysUseWebStiffners = false;
     qint32 WebDepth = 0, WebThick = 0;
     QString InternalWebStiffners, Spare1, Spare2, Spare3, Spare4;
     // from 20: OverRideKt, OverRideKl, OverRideKr, SpareOverRide1 .. SpareOverRide10
     std::array<double, 13> OverRides{};
+    // the stud stress list of 22 on (members that are no frame)
+    bool Spare = false;
+    qint32 CriticalStud = 0;
+    std::vector<double> StudStressCriticalFactors;
+    double MemberRotation = 0.0;               // from 24
+    bool MarkDeleted = false;                  // from 25
+    // from 26
+    QString topRestraintMark, bottomRestraintMark;
+    QChar topRestraintSource, bottomRestraintSource;
+    qint32 SpacingY = 0;
+    bool IsColumn = false;
+    QString SpareString1, SpareString2;
+    bool SpareBool1 = false, SpareBool2 = false;
 };
 
 // What a version's holder takes and how it reads its load lists.
@@ -156,6 +181,7 @@ struct TVersionRules {
     bool dropFirstBracket; // ReadLoads leaves the first bracketed part out
     int steelSectValues;   // values of an additional steel section
     int mappedLoads;       // load places of each list the mapping fills
+    int reactionRows;      // reaction rows of a combination record
 };
 const TVersionRules& rulesOf(int version);
 
@@ -180,6 +206,7 @@ enum class Kind {
     SteelSections, // count, then the version's values each
     CantPairs,   // 8 (Float into the field, Boolean into ApplyLoadsToOtherMembers)
     CombinationRecords, // the eight combination records of versions 16 on
+    StudStresses, // Spare, CriticalStud, count, then the reals
 };
 
 // The holder value a row depends on.
@@ -225,5 +252,11 @@ bool UpDateVersion17(const QString& Path, const QString& JobName);
 bool UpDateVersion18(const QString& Path, const QString& JobName);
 bool UpDateVersion19(const QString& Path, const QString& JobName);
 bool UpDateVersion20(const QString& Path, const QString& JobName);
+bool UpDateVersion21(const QString& Path, const QString& JobName);
+bool UpDateVersion22(const QString& Path, const QString& JobName);
+bool UpDateVersion23(const QString& Path, const QString& JobName);
+bool UpDateVersion24(const QString& Path, const QString& JobName);
+bool UpDateVersion25(const QString& Path, const QString& JobName);
+bool UpDateVersion26(const QString& Path, const QString& JobName);
 
 } // namespace StreamFileVersions

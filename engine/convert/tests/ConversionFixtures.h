@@ -143,18 +143,27 @@ inline void readersRepairs(TBeamDetails& e)
         e.FrameDescription = blank.FrameDescription;
         e.ShowVertDeflection = blank.ShowVertDeflection;
         e.ShowHorzDeflection = blank.ShowHorzDeflection;
+        e.ShowNodeActions = blank.ShowNodeActions;
+        e.ShowAxialAtNode = blank.ShowAxialAtNode;
+        e.ShowShearAtNode = blank.ShowShearAtNode;
+        e.ShowMomentAtNode = blank.ShowMomentAtNode;
     }
-    if (e.mat == u'T') {
-        const TTimberRecord& t = e.TimberRecord;
-        e.CrossingStr = QStringLiteral("%1 %2 %3 %4 ")
-                            .arg(t.CrossDepth_)
-                            .arg(t.CrossWidth_)
-                            .arg(t.CrossSpacing_)
-                            .arg(t.CrossLocation_)
-            + t.CrossGrade_;
-        e.NaturalFrequencyFactors = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0") + (t.CheckDynamics_ ? " 1" : " 0");
-    } else {
-        e.CrossingStr = QStringLiteral("0");
+    // the reader derives the two texts only when the file has no crossing text
+    if (e.CrossingStr.isEmpty()) {
+        if (e.mat == u'T') {
+            const TTimberRecord& t = e.TimberRecord;
+            e.CrossingStr = QStringLiteral("%1 %2 %3 %4 ")
+                                .arg(t.CrossDepth_)
+                                .arg(t.CrossWidth_)
+                                .arg(t.CrossSpacing_)
+                                .arg(t.CrossLocation_)
+                + t.CrossGrade_;
+            if (e.NaturalFrequencyFactors.isEmpty())
+                e.NaturalFrequencyFactors = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0");
+            e.NaturalFrequencyFactors += t.CheckDynamics_ ? QStringLiteral(" 1") : QStringLiteral(" 0");
+        } else {
+            e.CrossingStr = QStringLiteral("0");
+        }
     }
 }
 

@@ -53,7 +53,7 @@ TBeamDetails mappedOf(int v, int m)
 TEST(StreamFileVersions, EveryStreamVersionConvertsThroughTheDispatcher)
 {
     MemberFileConverters::InstallMemberFileConverters();
-    for (int v = 7; v <= 20; ++v) {
+    for (int v = 7; v <= 26; ++v) {
         SCOPED_TRACE(v);
         TestFolder folder;
         const QByteArray old = fixture(QStringLiteral("V%1.NBM").arg(v));
@@ -371,7 +371,7 @@ TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
 TEST(StreamFileVersions, TheSequenceTableReadsEachVersionsOwnValues)
 {
     // the members of each version take the bytes of the fixture exactly
-    for (int v = 7; v <= 20; ++v) {
+    for (int v = 7; v <= 26; ++v) {
         SCOPED_TRACE(v);
         TKXReader reader(fixture(QStringLiteral("V%1.NBM").arg(v)));
         EXPECT_EQ(reader.ReadInteger(), v);
@@ -383,7 +383,7 @@ TEST(StreamFileVersions, TheSequenceTableReadsEachVersionsOwnValues)
         }
         EXPECT_TRUE(reader.atEnd());
     }
-    EXPECT_THROW(StreamFileVersions::rulesOf(21), std::out_of_range);
+    EXPECT_THROW(StreamFileVersions::rulesOf(27), std::out_of_range);
 }
 
 TEST(StreamFileVersions, HostileStreamsFailWholeAndChangeNothing)

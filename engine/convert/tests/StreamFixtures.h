@@ -81,6 +81,55 @@ inline void combinationRecords(int v, int m, TBeamDetails& e)
             e.SteelRecord.AdditionalSteelSect[i].RotateXAxis = 90;
         e.SteelRecord.InternalWebStiffners = QStringLiteral("IWS");
     }
+    if (v >= 23) {
+        // ten reaction rows, ten web-stiffener columns
+        for (int c = 1; c <= 8; ++c)
+            for (int r = 7; r <= 10; ++r) {
+                e.GravityActualReacts[r][c] = 1000.0 + 10 * r + c + m / 4.0;
+                e.LateralActualReacts[r][c] = 2000.0 + 10 * r + c + m / 4.0;
+                e.GravityElasticReacts[r][c] = 3000.0 + 10 * r + c + m / 4.0;
+                e.LateralElasticReacts[r][c] = 4000.0 + 10 * r + c + m / 4.0;
+            }
+        if (e.mat == u'S')
+            for (int j = 7; j <= 10; ++j) {
+                e.SteelRecord.WebStiffners[1][j] = j;
+                e.SteelRecord.WebStiffners[2][j] = 100 + j;
+            }
+    }
+    if (v >= 22 && m != 2) {
+        // the stud stress list of a member that is no frame
+        e.CriticalStud = 7 + m;
+        e.StudStressCriticalFactors.clear();
+        for (int i = 1; i <= (m == 3 ? 0 : 3); ++i)
+            e.StudStressCriticalFactors.push_back(0.25 * i + m);
+    }
+    if (v >= 24) {
+        e.BM_lengthYAxis = QStringLiteral("3000Y %1").arg(m);
+        e.MemberRotation = 12.5 + m;
+    }
+    if (v >= 25)
+        e.MarkDeleted = m == 3;
+    if (v == 25)
+        e.topRestraintSource = e.bottomRestraintSource = u'M';
+    if (v >= 26) {
+        e.topRestraintMark = QStringLiteral("TRM%1-abcdefghijklmn").arg(m).left(15);
+        e.bottomRestraintMark = QStringLiteral("BRM%1").arg(m);
+        e.topRestraintSource = u'K';
+        e.bottomRestraintSource = u' ';
+        e.SpacingY = 300 + m;
+        e.IsColumn = m == 4;
+        e.NaturalFrequencyFactors = QStringLiteral("NFF%1").arg(m);
+        e.CrossingStr = QStringLiteral("CS%1").arg(m);
+        e.Show_f_F_inSchedule = true;
+        e.ApplyRibbonPlate = m == 1;
+        if (m != 4)
+            for (TLoadArray* loads : {&e.LoadData.XLoadArray, &e.LoadData.YLoadArray})
+                for (int i = 1; i <= 100; ++i)
+                    if (!(*loads)[i].LR_Locs.isEmpty()) {
+                        (*loads)[i].LR_LocsY = QStringLiteral("LY%1").arg(i);
+                        (*loads)[i].LR_EndOffsets = QStringLiteral("EO%1").arg(i);
+                    }
+    }
     if (v >= 18) {
         // marks of 15 characters; member 2 a frame; member 1's Y restraint
         // without its tail
@@ -109,6 +158,8 @@ inline void combinationRecords(int v, int m, TBeamDetails& e)
             e.FrameDescription = QStringLiteral("FD%1").arg(m);
             if (v >= 19)
                 e.ShowVertDeflection = e.ShowHorzDeflection = true;
+            if (v >= 21)
+                e.ShowNodeActions = e.ShowShearAtNode = true;
         }
         if (v >= 20 && e.mat == u'S') {
             TSteelRecord& s = e.SteelRecord;
