@@ -337,6 +337,87 @@ TEST(StreamFileVersions, From18ImportFrameChoosesTheFrameOrTheMembersOwnValues)
     EXPECT_EQ(holderOf(17, 1).BM_Mark.size(), 10);
 }
 
+TEST(StreamFileVersions, Versions21To26TableOfChanges)
+{
+    TBeamDetails fresh;
+    KELVRAcompconstants::InitBeamDetails(fresh);
+    struct Case {
+        int version;
+        bool studs;          // the stud stress list is read
+        int rows;            // reaction rows and web-stiffener columns
+        bool yLength;        // BM_lengthYAxis and MemberRotation
+        bool deleted;        // MarkDeleted
+        QChar topSource;     // the top restraint source converted
+        bool tenValueLoads;  // LR_LocsY and LR_EndOffsets of the loads
+    };
+    const Case cases[] = {
+        {21, false, 6, false, false, fresh.topRestraintSource, false},
+        {22, true, 6, false, false, fresh.topRestraintSource, false},
+        {23, true, 10, false, false, fresh.topRestraintSource, false},
+        {24, true, 10, true, false, fresh.topRestraintSource, false},
+        {25, true, 10, true, true, u'M', false},
+        {26, true, 10, true, true, u'K', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const TBeamDetails t = mappedOf(c.version, 1);
+        const TBeamDetails steelFrame = mappedOf(c.version, 2);
+        const TBeamDetails none = mappedOf(c.version, 3);
+        // stud stress lists of 3 and 0 reals; a frame member has none
+        EXPECT_EQ(t.StudStressCriticalFactors.size(), c.studs ? 3u : 0u);
+        if (c.studs) {
+            EXPECT_EQ(t.StudStressCriticalFactors[2], 0.75 + 1);
+            EXPECT_EQ(t.CriticalStud, 8);
+        }
+        EXPECT_TRUE(none.StudStressCriticalFactors.empty());
+        EXPECT_TRUE(steelFrame.StudStressCriticalFactors.empty());
+        EXPECT_EQ(steelFrame.CriticalStud, 0);
+        // reaction row 2, combination 3 is element 17 of 150; rows 7 to 10
+        // from the file from 23, combinations 9 to 15 the new member's
+        EXPECT_EQ((&t.GravityActualReacts[1][1])[17], 1000.0 + 20 + 3 + 0.25);
+        EXPECT_EQ(t.LateralElasticReacts[10][3],
+                  c.rows == 10 ? 4000.0 + 100 + 3 + 0.25 : fresh.LateralElasticReacts[10][3]);
+        EXPECT_EQ(t.GravityActualReacts[2][9], fresh.GravityActualReacts[2][9]);
+        EXPECT_EQ(steelFrame.SteelRecord.WebStiffners[2][6], 106);
+        EXPECT_EQ(steelFrame.SteelRecord.WebStiffners[2][10], c.rows == 10 ? 110 : fresh.SteelRecord.WebStiffners[2][10]);
+        // the steel member's SpareOverRide1 is its OverRideBM
+        EXPECT_EQ(steelFrame.SteelRecord.OverRideBM, 1.4);
+        EXPECT_TRUE(steelFrame.ShowNodeActions);
+        EXPECT_FALSE(steelFrame.ShowAxialAtNode);
+        EXPECT_EQ(t.BM_lengthYAxis, c.yLength ? QStringLiteral("3000Y 1") : fresh.BM_lengthYAxis);
+        EXPECT_EQ(t.MemberRotation, c.yLength ? 13.5 : fresh.MemberRotation);
+        EXPECT_EQ(none.MarkDeleted, c.deleted);
+        EXPECT_EQ(t.topRestraintSource, c.topSource);
+        EXPECT_EQ(t.bottomRestraintSource, c.version == 26 ? QChar(u' ') : c.topSource);
+        // the low 16 bits of a stored 65540
+        EXPECT_EQ(t.MemberLocation, 4);
+        // loads: "h" becomes "A" uncalculated; any other case is calculated,
+        // whatever a ten-value record stored
+        const TLoadArray& x = t.LoadData.XLoadArray;
+        EXPECT_EQ(x[1].LR_LCase.toQString(), QStringLiteral("A"));
+        EXPECT_FALSE(x[1].LR_Calculate);
+        EXPECT_TRUE(x[3].LR_Calculate);   // stored False in 26
+        EXPECT_TRUE(x[2].LR_Calculate);
+        EXPECT_EQ(x[3].LR_LocsY, c.tenValueLoads ? QStringLiteral("LY3") : fresh.LoadData.XLoadArray[3].LR_LocsY);
+        EXPECT_EQ(x[3].LR_EndOffsets, c.tenValueLoads ? QStringLiteral("EO3") : QString());
+        EXPECT_EQ(x[3].LR_SpareBool, fresh.LoadData.XLoadArray[3].LR_SpareBool);   // stored True: dropped
+        EXPECT_EQ(x[100].LR_Locs, QStringLiteral("10001"));
+    }
+    // the ten values of 26
+    const TBeamDetails t = mappedOf(26, 1);
+    EXPECT_EQ(t.topRestraintMark.toQString(), QStringLiteral("TRM1-abcdefghij"));   // 18 stored, 15 kept
+    EXPECT_EQ(t.bottomRestraintMark.toQString(), QStringLiteral("BRM1"));
+    EXPECT_EQ(t.SpacingY, 301);
+    EXPECT_TRUE(mappedOf(26, 4).IsColumn);
+    EXPECT_FALSE(t.IsColumn);
+    EXPECT_EQ(t.NaturalFrequencyFactors, QStringLiteral("NFF1"));
+    EXPECT_EQ(t.CrossingStr, QStringLiteral("CS1"));
+    EXPECT_TRUE(t.Show_f_F_inSchedule);
+    EXPECT_TRUE(t.ApplyRibbonPlate);
+    EXPECT_FALSE(mappedOf(26, 3).ApplyRibbonPlate);
+    EXPECT_FALSE(holderOf(26, 1).XLoads.Tails[0].LR_Calculate);   // read, not used
+}
+
 TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
 {
     struct Case {
@@ -395,7 +476,8 @@ TEST(StreamFileVersions, HostileStreamsFailWholeAndChangeNothing)
     const Case cases[] = {{14, "V14_KIND.NBM"}, {14, "V14_VARIABLES.NBM"}, {14, "V14_LOADS.NBM"},
                           {14, "V14_SECTIONS.NBM"}, {14, "V14_TEXT.NBM"}, {20, "V20_KIND.NBM"},
                           {20, "V20_VARIABLES.NBM"}, {20, "V20_LOADS.NBM"}, {20, "V20_SECTIONS.NBM"},
-                          {20, "V20_TEXT.NBM"}};
+                          {20, "V20_TEXT.NBM"}, {26, "V26_KIND.NBM"}, {26, "V26_VARIABLES.NBM"},
+                          {26, "V26_LOADS.NBM"}, {26, "V26_SECTIONS.NBM"}, {26, "V26_TEXT.NBM"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TestFolder folder;
@@ -405,7 +487,7 @@ TEST(StreamFileVersions, HostileStreamsFailWholeAndChangeNothing)
         EXPECT_FALSE(StreamFileVersions::updateStreamVersion(c.version, folder.path(), Job));
         EXPECT_EQ(folder.read(Nbm), bytes);
     }
-    for (int v : {14, 16, 17, 18, 20}) {
+    for (int v : {14, 16, 17, 18, 20, 22, 26}) {
         SCOPED_TRACE(v);
         // a file cut anywhere
         const QByteArray whole = fixture(QStringLiteral("V%1.NBM").arg(v));
