@@ -111,6 +111,6 @@ void BM_ConvertStreamMembers500(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 500);
 }
-BENCHMARK(BM_ConvertStreamMembers500)->Arg(14)->Arg(17)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertStreamMembers500)->Arg(14)->Arg(17)->Arg(20)->Arg(26)->Unit(benchmark::kMillisecond);
 
 } // namespace
