@@ -397,24 +397,8 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
         return;
     }
     case Kind::LoadList: {
-        TReadLoadsRules loads;
-        loads.capacity = rules.loadsPerList;
-        loads.caseLength = rules.caseLength;
-        loads.udlLength = rules.udlLength;
-        loads.prefixMagnitude = rules.readLoads;
-        loads.dropFirstBracket = rules.dropFirstBracket;
         auto* list = static_cast<TOldLoadList*>(field);
-        if (version >= 26)
-            loads.readFurther = [list, &loads](TKXReader& reader, int index) {
-                TOldLoadTail tail;
-                tail.LR_LocsY = reader.ReadString();
-                tail.LR_Calculate = reader.ReadBoolean();
-                tail.LR_SpareBool = reader.ReadBoolean();
-                tail.LR_EndOffsets = reader.ReadString();
-                if (index < loads.capacity)
-                    list->Tails.append(tail);
-            };
-        MemberFileConversion::ReadLoads(r, loads, list->Count, list->Loads);
+        ReadLoadList(version, r, *list);
         return;
     }
     case Kind::AdditionalSections: {
@@ -547,6 +531,29 @@ void mapCombinationRecord(const H& h, int c, int reactionRows, TBeamDetails& d)
 } // namespace
 
 const std::span<const TStep> MemberSequence = memberSequence;
+
+void ReadLoadList(int version, TKXReader& reader, TOldLoadList& list)
+{
+    const TVersionRules& rules = rulesOf(version);
+    TReadLoadsRules loads;
+    loads.capacity = rules.loadsPerList;
+    loads.caseLength = rules.caseLength;
+    loads.udlLength = rules.udlLength;
+    loads.prefixMagnitude = rules.readLoads;
+    loads.dropFirstBracket = rules.dropFirstBracket;
+    if (version >= 26)
+        loads.readFurther = [&list, &loads](TKXReader& r, int index) {
+            TOldLoadTail tail;
+            tail.LR_LocsY = r.ReadString();
+            tail.LR_Calculate = r.ReadBoolean();
+            tail.LR_SpareBool = r.ReadBoolean();
+            tail.LR_EndOffsets = r.ReadString();
+            if (index < loads.capacity)
+                list.Tails.append(tail);
+        };
+    list = TOldLoadList();
+    MemberFileConversion::ReadLoads(reader, loads, list.Count, list.Loads);
+}
 
 const TVersionRules& rulesOf(int version)
 {

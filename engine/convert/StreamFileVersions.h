@@ -228,6 +228,11 @@ struct TStep {
 
 extern const std::span<const TStep> MemberSequence;
 
+// Reads one load list of `version` into `list` (emptied first): six texts
+// a load, ten values from 26 (their further values in list.Tails). The
+// converter of version 27 reads its load lists with version 26.
+void ReadLoadList(int version, TKXReader& reader, TOldLoadList& list);
+
 // Reads one member of `version` into `holder` (which it zero-fills
 // first). Raises the reader's error on a damaged stream.
 void ReadMember(int version, TKXReader& reader, TOldBeamDetails& holder);

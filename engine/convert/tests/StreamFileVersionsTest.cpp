@@ -1,6 +1,7 @@
 #include "StreamFixtures.h"
 
 #include "core/controls/PromptHandler.h"
+#include "core/files/TKXWriter.h"
 #include "engine/convert/MemberFileConverters.h"
 #include "engine/convert/StreamFileVersions.h"
 #include "model/member/KelvraCompConvertDataFile.h"
@@ -418,6 +419,45 @@ TEST(StreamFileVersions, Versions21To26TableOfChanges)
     EXPECT_FALSE(holderOf(26, 1).XLoads.Tails[0].LR_Calculate);   // read, not used
 }
 
+TEST(StreamFileVersions, TenValueLoadListsOf26ForTheNextConverter)
+{
+    // 101 records of ten values: every one read, the first 100 kept, the
+    // magnitude rule after the tenth value of each
+    QByteArray bytes;
+    {
+        TKXWriter w(&bytes);
+        w.WriteInteger(101);
+        for (int i = 1; i <= 101; ++i) {
+            for (const QString& text : {QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("UDL"),
+                                        QStringLiteral("u"), QStringLiteral("5.5 2"), QString::number(i)})
+                w.WriteString(text);
+            w.WriteString(QStringLiteral("Y%1").arg(i));
+            w.WriteBoolean(false);
+            w.WriteBoolean(true);
+            w.WriteString(QStringLiteral("E%1").arg(i));
+        }
+        w.WriteInteger(77);   // what follows the list
+    }
+    TKXReader reader(bytes);
+    StreamFileVersions::TOldLoadList list;
+    StreamFileVersions::ReadLoadList(26, reader, list);
+    EXPECT_EQ(list.Count, 100);
+    ASSERT_EQ(list.Loads.size(), 100);
+    ASSERT_EQ(list.Tails.size(), 100);
+    EXPECT_EQ(list.Loads[99].LR_Magnitude, QStringLiteral("AU 5.5 2"));
+    EXPECT_EQ(list.Loads[99].LR_Locs, QStringLiteral("100"));
+    EXPECT_EQ(list.Tails[99].LR_LocsY, QStringLiteral("Y100"));
+    EXPECT_EQ(list.Tails[99].LR_EndOffsets, QStringLiteral("E100"));
+    EXPECT_EQ(reader.ReadInteger(), 77);
+    // a version-25 reader takes the same bytes as six-value records and
+    // meets a Boolean where a text is due
+    TKXReader six(bytes);
+    EXPECT_THROW(StreamFileVersions::ReadLoadList(25, six, list), std::exception);
+    // a list cut in its last record
+    TKXReader cut(bytes.left(bytes.size() - 8));
+    EXPECT_THROW(StreamFileVersions::ReadLoadList(26, cut, list), std::exception);
+}
+
 TEST(StreamFileVersions, BracketedMagnitudesAndUnknownNames)
 {
     struct Case {
@@ -477,7 +517,8 @@ TEST(StreamFileVersions, HostileStreamsFailWholeAndChangeNothing)
                           {14, "V14_SECTIONS.NBM"}, {14, "V14_TEXT.NBM"}, {20, "V20_KIND.NBM"},
                           {20, "V20_VARIABLES.NBM"}, {20, "V20_LOADS.NBM"}, {20, "V20_SECTIONS.NBM"},
                           {20, "V20_TEXT.NBM"}, {26, "V26_KIND.NBM"}, {26, "V26_VARIABLES.NBM"},
-                          {26, "V26_LOADS.NBM"}, {26, "V26_SECTIONS.NBM"}, {26, "V26_TEXT.NBM"}};
+                          {26, "V26_LOADS.NBM"}, {26, "V26_SECTIONS.NBM"}, {26, "V26_TEXT.NBM"},
+                          {26, "V26_STUDS.NBM"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TestFolder folder;
