@@ -51,12 +51,12 @@ void BM_ConvertVersion6Members500(benchmark::State& state)
 }
 BENCHMARK(BM_ConvertVersion6Members500)->Unit(benchmark::kMillisecond);
 
-// 500 members of a version-14 value stream, taken in turn from the four
+// 500 members of a value stream of version v, taken in turn from the four
 // members of the conversion fixture (timber, steel, neither, timber on the
-// load-data structure).
-QByteArray version14File()
+// load-data structure; from 18 the steel member is a frame).
+QByteArray streamFile(int v)
 {
-    QFile fixture(QStringLiteral(LUMORA_SOURCE_DIR "/engine/convert/tests/fixtures/V14.NBM"));
+    QFile fixture(QStringLiteral(LUMORA_SOURCE_DIR "/engine/convert/tests/fixtures/V%1.NBM").arg(v));
     if (!fixture.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = fixture.readAll();
@@ -68,7 +68,7 @@ QByteArray version14File()
         StreamFileVersions::TOldBeamDetails holder;
         for (qint32 m = 0; m < count; ++m) {
             const qint64 start = reader.position();
-            StreamFileVersions::ReadMember(14, reader, holder);
+            StreamFileVersions::ReadMember(v, reader, holder);
             members.append(bytes.mid(start, reader.position() - start));
         }
     } catch (const std::exception&) {
@@ -76,18 +76,21 @@ QByteArray version14File()
     }
     if (members.isEmpty())
         return {};
-    // Integer 14 (8-bit), Integer 500 (16-bit)
-    QByteArray file("\x02\x0e\x03\xf4\x01", 5);
+    // Integer v (8-bit), Integer 500 (16-bit)
+    QByteArray file("\x02", 1);
+    file += static_cast<char>(v);
+    file += QByteArray("\x03\xf4\x01", 3);
     for (int i = 0; i < 500; ++i)
         file += members[i % members.size()];
     return file;
 }
 
-void BM_ConvertVersion14Members500(benchmark::State& state)
+void BM_ConvertStreamMembers500(benchmark::State& state)
 {
-    const QByteArray old = version14File();
+    const int version = static_cast<int>(state.range(0));
+    const QByteArray old = streamFile(version);
     if (old.isEmpty()) {
-        state.SkipWithError("fixture V14.NBM not found or not readable");
+        state.SkipWithError("fixture not found or not readable");
         return;
     }
     QTemporaryDir dir;
@@ -101,13 +104,13 @@ void BM_ConvertVersion14Members500(benchmark::State& state)
         }
         file.close();
         state.ResumeTiming();
-        if (!StreamFileVersions::UpDateVersion14(path, QStringLiteral("BENCH"))) {
+        if (!StreamFileVersions::updateStreamVersion(version, path, QStringLiteral("BENCH"))) {
             state.SkipWithError("conversion failed");
             return;
         }
     }
     state.SetItemsProcessed(state.iterations() * 500);
 }
-BENCHMARK(BM_ConvertVersion14Members500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertStreamMembers500)->Arg(14)->Arg(17)->Arg(20)->Arg(26)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -23,6 +23,18 @@ void InstallMemberFileConverters()
     setVersionConverter(12, StreamFileVersions::UpDateVersion12);
     setVersionConverter(13, StreamFileVersions::UpDateVersion13);
     setVersionConverter(14, StreamFileVersions::UpDateVersion14);
+    setVersionConverter(15, StreamFileVersions::UpDateVersion15);
+    setVersionConverter(16, StreamFileVersions::UpDateVersion16);
+    setVersionConverter(17, StreamFileVersions::UpDateVersion17);
+    setVersionConverter(18, StreamFileVersions::UpDateVersion18);
+    setVersionConverter(19, StreamFileVersions::UpDateVersion19);
+    setVersionConverter(20, StreamFileVersions::UpDateVersion20);
+    setVersionConverter(21, StreamFileVersions::UpDateVersion21);
+    setVersionConverter(22, StreamFileVersions::UpDateVersion22);
+    setVersionConverter(23, StreamFileVersions::UpDateVersion23);
+    setVersionConverter(24, StreamFileVersions::UpDateVersion24);
+    setVersionConverter(25, StreamFileVersions::UpDateVersion25);
+    setVersionConverter(26, StreamFileVersions::UpDateVersion26);
 }
 
 } // namespace MemberFileConverters

@@ -106,17 +106,64 @@ inline void readersRepairs(TBeamDetails& e)
         e.ReactionsApplyLoadsToOtherMembers = fresh.ReactionsApplyLoadsToOtherMembers;
         e.ReactionMultiplier = fresh.ReactionMultiplier;
     }
-    if (e.mat == u'T') {
-        const TTimberRecord& t = e.TimberRecord;
-        e.CrossingStr = QStringLiteral("%1 %2 %3 %4 ")
-                            .arg(t.CrossDepth_)
-                            .arg(t.CrossWidth_)
-                            .arg(t.CrossSpacing_)
-                            .arg(t.CrossLocation_)
-            + t.CrossGrade_;
-        e.NaturalFrequencyFactors = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0") + (t.CheckDynamics_ ? " 1" : " 0");
+    if (e.ImportFrame) {
+        // a frame member's file holds the frame values in place of its
+        // spacing, pitch, wind, variables, loads and stud list
+        const TBeamDetails blank;
+        e.Spacing = blank.Spacing;
+        e.Pitch = blank.Pitch;
+        e.WSP = blank.WSP;
+        e.WSU = blank.WSU;
+        e.WSS = blank.WSS;
+        e.Cyclonic = blank.Cyclonic;
+        e.CPT1Cyc = blank.CPT1Cyc;
+        e.CPT1NonCyc = blank.CPT1NonCyc;
+        e.CPT2Cyc = blank.CPT2Cyc;
+        e.CPT2NonCyc = blank.CPT2NonCyc;
+        e.CPT3Cyc = blank.CPT3Cyc;
+        e.CPT3NonCyc = blank.CPT3NonCyc;
+        e.CPT4Cyc = blank.CPT4Cyc;
+        e.CPT4NonCyc = blank.CPT4NonCyc;
+        e.VariableArray = blank.VariableArray;
+        e.LoadVariableArray = blank.LoadVariableArray;
+        e.LoadData = blank.LoadData;
+        e.Spare = blank.Spare;
+        e.CriticalStud = blank.CriticalStud;
+        e.StudStressCriticalFactors = blank.StudStressCriticalFactors;
     } else {
-        e.CrossingStr = QStringLiteral("0");
+        // and any other member's no frame values
+        const TBeamDetails blank;
+        e.FrameSourceFile = blank.FrameSourceFile;
+        e.FrameSourceFileType = blank.FrameSourceFileType;
+        e.FrameElementsToDesign = blank.FrameElementsToDesign;
+        e.FrameElementsStressValues = blank.FrameElementsStressValues;
+        e.FrameCriticalElements = blank.FrameCriticalElements;
+        e.FrameLoads = blank.FrameLoads;
+        e.FrameCreepFactor = blank.FrameCreepFactor;
+        e.FrameDescription = blank.FrameDescription;
+        e.ShowVertDeflection = blank.ShowVertDeflection;
+        e.ShowHorzDeflection = blank.ShowHorzDeflection;
+        e.ShowNodeActions = blank.ShowNodeActions;
+        e.ShowAxialAtNode = blank.ShowAxialAtNode;
+        e.ShowShearAtNode = blank.ShowShearAtNode;
+        e.ShowMomentAtNode = blank.ShowMomentAtNode;
+    }
+    // the reader derives the two texts only when the file has no crossing text
+    if (e.CrossingStr.isEmpty()) {
+        if (e.mat == u'T') {
+            const TTimberRecord& t = e.TimberRecord;
+            e.CrossingStr = QStringLiteral("%1 %2 %3 %4 ")
+                                .arg(t.CrossDepth_)
+                                .arg(t.CrossWidth_)
+                                .arg(t.CrossSpacing_)
+                                .arg(t.CrossLocation_)
+                + t.CrossGrade_;
+            if (e.NaturalFrequencyFactors.isEmpty())
+                e.NaturalFrequencyFactors = QStringLiteral("0 0 0 0 0 0 0 0 0 0 0 0");
+            e.NaturalFrequencyFactors += t.CheckDynamics_ ? QStringLiteral(" 1") : QStringLiteral(" 0");
+        } else {
+            e.CrossingStr = QStringLiteral("0");
+        }
     }
 }
 
