@@ -101,6 +101,8 @@ struct TDesignRecord {
     bool SteelToTimberDesign = false;
     QString AdditionalAxialStr;
     bool IgnoreIBeamPenetration = false;
+
+    friend bool operator==(const TDesignRecord&, const TDesignRecord&) = default;
 };
 
 // The design marks of one job, kept in the job's ".NVNR" file (a value
