@@ -1,5 +1,7 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 
+#include "design/TakeoffDesignCalculation.h"
+
 #include "core/print/KXPainterCanvas.h"
 #include "model/objects/ViewOptionsClass.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
@@ -50,6 +52,10 @@ void SetUp()
         setUpdatedTimberChooser(&timberChooser);
         static TakeoffOrderCosting costing;
         TakeoffDialogServices::install(&costing);
+        // the member dialogs design their marks with the design program's
+        // calculation
+        static TakeoffDesignCalculation designCalculation;
+        TakeoffDialogServices::install(&designCalculation);
         return true;
     }();
     (void)done;
