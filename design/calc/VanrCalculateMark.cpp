@@ -109,12 +109,20 @@ QString ModelLibraryName(MaterialCodeTypeSet mct, bool RunFromRoofProgram)
 
 namespace {
 
-void setBearing(const VanrCalculateInputs& In, TKelvracompData& K)
+// The model's own headings over those that applied reactions added, and
+// the bearings asked for.
+void setModelHeadingsAndBearing(const VanrCalculateInputs& In, TKelvracompData& K)
 {
     if (In.NoBearing) {
         K.PutBearing(QStringLiteral("0 0"));
         return;
     }
+    TKelvracompData model;
+    if (!K.GetBM_Mark().isEmpty() &&
+        model.LoadAMark(In.mct, In.SystemPath, ModelLibraryName(In.mct, In.RunFromRoofProgram), K.GetBM_Mark(),
+                        nullptr, nullptr))
+        for (int LC = 1; LC <= 15; ++LC)
+            K.PutUserDefinedLoadCombHeading(LC, model.GetUserDefinedLoadCombHeading(LC, false).trimmed());
     if (In.EndBearing != 0)
         K.PutBearing(QString::number(In.EndBearing) + u' ' + words(K.GetBearing()).value(1));
     if (In.InternalBearing != 0)
@@ -277,7 +285,7 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
     if (!(words(spanText).value(0).toDouble() < 0 && manufactured) && R.CantileverReinForcement)
         R.CantileverReinForcement = false;
 
-    setBearing(In, K);
+    setModelHeadingsAndBearing(In, K);
     if (In.AdditionalReacts.isEmpty())
         R.UnableToDesign = false;
     R.UpLiftSpacing = 0;

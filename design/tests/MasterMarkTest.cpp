@@ -108,3 +108,32 @@ TEST(LoadMasterMark, AMarkOfTheModelDesignsAndTheSmallestPassingSizeIsFound)
     EXPECT_GT(chosen, 90);
     EXPECT_LE(chosen, 290);
 }
+
+TEST(LoadMasterMark, TheCalculationTakesTheModelsHeadingsAgain)
+{
+    TestFolder folder;
+    writeLibrary(folder, mct_Australia);
+    ScriptedPrompts prompts;
+    TDesignData D;
+    D.InitDesignRecord();
+    D.PutMasterMark(QStringLiteral("FJ1"));
+    D.PutTimber(QStringLiteral("Seasoned Hardwood"));
+    D.PutGrade(QStringLiteral("F17"));
+    D.PutDepth(240);
+    D.PutWidth(45);
+    D.PutNumberOf(1);
+    TKelvracompData K;
+    ASSERT_TRUE(LoadMasterMark(mct_Australia, folder.path(), QStringLiteral("FJ1"), K, true, D));
+    // headings an earlier applied reaction added
+    K.PutUserDefinedLoadCombHeading(1, QStringLiteral("Applied"));
+    K.PutUserDefinedLoadCombHeading(2, QStringLiteral("Dead+Live"));
+    VanrCalculateInputs in;
+    in.SystemPath = folder.path();
+    bool tooMany = false;
+    VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany);
+    EXPECT_EQ(K.GetUserDefinedLoadCombHeading(1, false), "Dead");
+    TKelvracompData fresh;
+    ASSERT_TRUE(LoadMasterMark(mct_Australia, folder.path(), QStringLiteral("FJ1"), fresh, false, D));
+    for (int LC = 2; LC <= 15; ++LC)
+        EXPECT_EQ(K.GetUserDefinedLoadCombHeading(LC, false), fresh.GetUserDefinedLoadCombHeading(LC, false).trimmed());
+}
