@@ -608,9 +608,21 @@ void TDesignData::PutElasticReaction(int ReactNo, int LC, double S)
 
 void GetReactions(double& Uplift, double& Downward, bool Support, const TDesignData& DesignData)
 {
-    const int react = Support ? 2 : 1;
     Uplift = 0;
     Downward = 0;
+    // the end support follows the spans: one per span word, less the start
+    // cantilever's; a cantilevered end has no support
+    const QStringList spans = DesignData.GetSpanString().simplified().split(u' ', Qt::SkipEmptyParts);
+    int react = Support ? 2 : 1;
+    if (!spans.isEmpty()) {
+        const bool startCantilever = spans.first().toDouble() < 0;
+        if (!Support && startCantilever)
+            return;
+        if (Support && spans.last().toDouble() < 0)
+            return;
+        if (Support)
+            react = static_cast<int>(spans.size()) + (startCantilever ? 0 : 1);
+    }
     for (int lc = 1; lc <= 15; ++lc) {
         const double r = DesignData.GetReaction(react, lc);
         Downward = std::max(Downward, r);

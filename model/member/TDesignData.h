@@ -101,6 +101,8 @@ struct TDesignRecord {
     bool SteelToTimberDesign = false;
     QString AdditionalAxialStr;
     bool IgnoreIBeamPenetration = false;
+
+    friend bool operator==(const TDesignRecord&, const TDesignRecord&) = default;
 };
 
 // The design marks of one job, kept in the job's ".NVNR" file (a value
@@ -266,7 +268,9 @@ public:
 };
 
 // The largest downward and uplift reactions over load combinations 1..15
-// at support 1 (Support false: left) or 2 (right) of the current record.
+// at the start (Support false) or end support of the current record: the
+// end is the support after the last span (support 2 of a record without
+// spans); nothing at a cantilevered end.
 void GetReactions(double& Uplift, double& Downward, bool Support, const TDesignData& DesignData);
 
 // Material~Grade~Depth~Width~NumberOf~GlueLamFinishGrade~LOSP ("1"/"0")~

@@ -313,6 +313,26 @@ TEST(TDesignData, AccessorsThatDoMoreThanCopy)
     GetReactions(up, down, true, d);
     EXPECT_EQ(up, -30.0);
     EXPECT_EQ(down, 0.0);
+    // the end of three spans is support 4; cantilevered ends have none
+    struct Row {
+        const char* spans;
+        bool end;
+        double up, down;
+    };
+    for (int lc = 1; lc <= 15; ++lc) {
+        d.PutReaction(3, lc, 7.0);
+        d.PutReaction(4, lc, lc == 3 ? -6.0 : 3.0);
+    }
+    const Row rows[] = {{"3000 3000 3000", true, -6, 3}, {"3000 3000 3000", false, -4, 10},
+                        {"-900 3000 3000", true, 0, 7}, {"-900 3000", false, 0, 0},
+                        {"3000 -900", true, 0, 0}, {"3000", true, -30, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.spans << " " << r.end);
+        d.PutSpanString(QString::fromLatin1(r.spans));
+        GetReactions(up, down, r.end, d);
+        EXPECT_EQ(up, r.up);
+        EXPECT_EQ(down, r.down);
+    }
 
     TTimberPropertiesRecord t;
     t.Material = "MGP10";

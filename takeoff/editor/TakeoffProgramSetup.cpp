@@ -1,5 +1,7 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 
+#include "design/TakeoffDesignCalculation.h"
+
 #include "core/print/KXPainterCanvas.h"
 #include "model/objects/ViewOptionsClass.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
@@ -52,6 +54,10 @@ void SetUp()
         // the order and schedule dialogs, with the order costing
         static TakeoffScheduleDialogs orderDialogs;
         TakeoffDialogServices::install(&orderDialogs);
+        // the member dialogs design their marks with the design program's
+        // calculation
+        static TakeoffDesignCalculation designCalculation;
+        TakeoffDialogServices::install(&designCalculation);
         return true;
     }();
     (void)done;

@@ -1,0 +1,363 @@
+#include "design/calc/VanrCalculateMark.h"
+
+#include "core/controls/newkelvrawerr.h"
+#include "core/load/CombinationTotals.h"
+#include "core/load/TDynamicLoadData.h"
+#include "core/load/TKelvraCompCalcData.h"
+#include "core/load/newkelvrapars.h"
+#include "engine/driver/MemberCalculation.h"
+#include "engine/driver/MemberDataSetup.h"
+#include "model/materials/KelvraCompTimberClass.h"
+#include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace DesignCalc {
+
+namespace {
+
+QStringList words(const QString& text) { return text.simplified().split(u' ', Qt::SkipEmptyParts); }
+
+QString twoDecimals(double v) { return QString::number(v, 'f', 2); }
+
+// Comma-separated items; every `step`-th item (from `step`) is the position
+// of a hole's centre, which mirrors to L - position.
+QString mirrorHoles(const QString& text, int step, double L)
+{
+    if (text.trimmed().isEmpty())
+        return text;
+    const QStringList items = text.split(u',', Qt::SkipEmptyParts);
+    QString out;
+    for (int i = 0; i < items.size(); ++i) {
+        const int n = i + 1;
+        QString item = items.at(i).trimmed();
+        if (n % step == 0) {
+            item = QString::number(L - item.toDouble());
+        }
+        out += item + u',';
+    }
+    return out;
+}
+
+} // namespace
+
+WindSpeeds WindSpeedsFor(MaterialCodeTypeSet mct, double Ultimate)
+{
+    WindSpeeds w;
+    if (mct == mct_NewZealand) {
+        switch (static_cast<int>(std::lround(Ultimate))) {
+        case 32: w.Serviceability = 27; break;
+        case 37: w.Serviceability = 31; break;
+        case 44: w.Serviceability = 37; break;
+        case 50: w.Serviceability = 42; break;
+        case 55: w.Serviceability = 46; break;
+        default: w.Serviceability = 38; break;
+        }
+    } else {
+        w.Permissible = Ultimate * 70.0 / 86.0;
+        w.Serviceability = Ultimate * 55.0 / 86.0;
+    }
+    return w;
+}
+
+bool WithinDesignCapacity(double StressRatio, qint32 DesignCapacity)
+{
+    // halves to even, as the stored percentage is rounded
+    return std::nearbyint(StressRatio * 100.0) <= DesignCapacity;
+}
+
+qint32 StructuralCategoryFor(double AreaSupported, qint32 Current)
+{
+    return std::max<qint32>(Current, AreaSupported > 25.0 ? 2 : 1);
+}
+
+ReversedMember ReverseMember(const QString& SpanText, const QString& RoundHole, const QString& SquareHole)
+{
+    const QStringList w = words(SpanText);
+    ReversedMember r;
+    const QString first = w.value(0);
+    const QString second = w.value(1);
+    r.SpanText = (second + u' ' + first).trimmed();
+    const double L = first.toDouble() + second.toDouble();
+    r.RoundHole = mirrorHoles(RoundHole, 2, L);
+    r.SquareHole = mirrorHoles(SquareHole, 3, L);
+    return r;
+}
+
+double SupportedArea(const QString& Formula, const VariablesArray& DesignValues, double TotalLength)
+{
+    if (Formula.trimmed().isEmpty())
+        return 0.0;
+    VariablesArray vars = DesignValues;
+    vars[spn] = TotalLength;
+    ParseResultRec parsed;
+    return newkelvrapars::expand(Formula.trimmed(), vars, parsed, true) >= 1 ? newkelvrapars::GetRealResult(1, parsed)
+                                                                             : 0.0;
+}
+
+QString ModelLibraryName(MaterialCodeTypeSet mct, bool RunFromRoofProgram)
+{
+    if (RunFromRoofProgram)
+        return QStringLiteral("ZODODOREFENNARA");
+    return mct == mct_NewZealand ? QStringLiteral("ZODODORENZ") : QStringLiteral("ZODODORE");
+}
+
+namespace {
+
+// The model's own headings over those that applied reactions added, and
+// the bearings asked for.
+void setModelHeadingsAndBearing(const VanrCalculateInputs& In, TKelvracompData& K)
+{
+    if (In.NoBearing) {
+        K.PutBearing(QStringLiteral("0 0"));
+        return;
+    }
+    TKelvracompData model;
+    if (!K.GetBM_Mark().isEmpty() &&
+        model.LoadAMark(In.mct, In.SystemPath, ModelLibraryName(In.mct, In.RunFromRoofProgram), K.GetBM_Mark(),
+                        nullptr, nullptr))
+        for (int LC = 1; LC <= 15; ++LC)
+            K.PutUserDefinedLoadCombHeading(LC, model.GetUserDefinedLoadCombHeading(LC, false).trimmed());
+    if (In.EndBearing != 0)
+        K.PutBearing(QString::number(In.EndBearing) + u' ' + words(K.GetBearing()).value(1));
+    if (In.InternalBearing != 0)
+        K.PutBearing(words(K.GetBearing()).value(0) + u' ' + QString::number(In.InternalBearing));
+}
+
+// The results of a calculated member, X axis first, then a governing Y axis.
+void storeCalculationResults(TDesignRecord& R, TKelvracompData& K, TKelvraCompCalcData& Calc, bool LimitState,
+                             bool Manufactured, bool YCalculated, const QString& SpanText)
+{
+    R.FailYYAxis = false;
+    const CritRec* crit = Calc.GetXTDes_CritResults();
+    const double ratio = crit ? crit->CriticalValues.StressFactor_ : 0.0;
+    if (!R.AnalyseMemberOnly && crit)
+        R.FailActionType = crit->CriticalActionType;
+    R.MemberOK = R.AnalyseMemberOnly || WithinDesignCapacity(ratio, R.DesignCapacity);
+    if (R.MemberOK) {
+        R.BearingFailure = false;
+        R.SupportCrushingFailure = false;
+    } else {
+        R.BearingFailure = crit && crit->CriticalActionType == LatBearing;
+        R.SupportCrushingFailure = crit && crit->CriticalActionType == SupportCrushing;
+    }
+    if (!R.AnalyseMemberOnly && crit) {
+        R.FailCaseNum = crit->CriticalValues.ldcase;
+        R.StressRatio_ = ratio;
+    }
+    R.MemberCalculated = true;
+
+    TDynamicLoadData* loads = Calc.GetXDynamicLoadData().get();
+    const int combinations = loads ? std::min<int>(15, loads->GetNumOfCombinations(LimitState, false)) : 0;
+    R.LCHeadingStr.clear();
+    R.LCFactStr.clear();
+    for (int n = 1; n <= combinations; ++n) {
+        R.LCHeadingStr += K.GetAppliedLoadCombHeading(n, false) + u',';
+        R.LCFactStr += twoDecimals(K.GetAppliedLoadModFactors(1, n, 1)) + u' ' +
+                       twoDecimals(K.GetAppliedLoadModFactors(1, n, 2)) + u',';
+    }
+    if (R.AnalyseMemberOnly)
+        return;
+
+    // deflection per combination: the point's ratio to the allowed deflection
+    // times that allowed deflection (the cantilever's within the start
+    // cantilever)
+    const PointList* points = Calc.GetXPNstartLoc_(0);
+    const double first = words(SpanText).value(0).toDouble();
+    const double C = first < 0 ? first : 0.0;
+    const QString service = LimitState ? QStringLiteral("LS2") : QStringLiteral("PS1");
+    for (int n = 1; n <= 15; ++n) {
+        double largest = 0.0;
+        double cant = 0, spanRatio = 0, allowed = 0;
+        if (n <= combinations && points && loads &&
+            CombinationTotals::SetDefLimits(n, 1, service, *loads, cant, spanRatio, allowed)) {
+            for (const PointRec& p : *points) {
+                const double at = std::abs(static_cast<double>(p.dist));
+                const double limit = at <= std::abs(C) && C != 0.0 ? cant : allowed;
+                largest = std::max(largest, std::abs(p.IntAct[Deflect].Values[80 + n] * limit));
+            }
+        }
+        R.Deflection_[n - 1] = largest;
+    }
+    R.MaxDeflection = 0;
+    R.DynamicResponceRatio = crit && crit->SV[Dynamic].StressFactor_ > 0 ? crit->SV[Dynamic].StressFactor_ : 0.0;
+
+    if (!Manufactured && YCalculated) {
+        const CritRec* y = Calc.GetYTDes_CritResults();
+        if (y && y->CriticalValues.StressFactor_ > R.StressRatio_) {
+            R.FailYYAxis = true;
+            R.StressRatio_ = y->CriticalValues.StressFactor_;
+            R.FailActionType = y->CriticalActionType;
+            R.FailCaseNum = y->CriticalValues.ldcase;
+            R.MemberOK = WithinDesignCapacity(R.StressRatio_, R.DesignCapacity);
+        }
+    }
+}
+
+} // namespace
+
+bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, TKelvracompData& K,
+                       TTimberProp* TimberProp, TKelvraCompCalcData* CalcData, bool& TooManyCombinations)
+{
+    TooManyCombinations = false;
+    const TDesignRecord before = DesignData.GetDesignDataRecord();
+    TDesignRecord R = before;
+    R.StressRatio_ = 0;
+    R.UseEuroCodeForDynamicsCheck = In.UseEuroCodeDynamicCheck;
+    R.MarkFromTakeoff = In.MarkFromTakeoff;
+    if (In.ResetCantileverReinforcement) {
+        R.CantileverReinForcement = false;
+        R.NumCantReinforcement = 1;
+    }
+    auto finish = [&](bool result) {
+        DesignData.PutDesignDataRecord(R);
+        if (!(R == before))
+            DesignData.PutDataChanged(true);
+        return result;
+    };
+    if (R.SpanString.trimmed().isEmpty())
+        return finish(false);
+
+    // the member
+    K.PutAnalyseLoadsOnly(R.AnalyseMemberOnly);
+    K.PutSpacing(R.Spacing);
+    // a mark without bearings takes the model's (set over it, the model's
+    // would be lost before it could be taken)
+    if (R.BearingString.trimmed().isEmpty() || R.BearingString.simplified() == QLatin1String("0 0"))
+        R.BearingString = K.GetBearing();
+    else
+        K.PutBearing(R.BearingString);
+    if (K.GetPitch() > 0)
+        K.PutPitch(R.Pitch);
+    K.Putmat(u'T');
+    TTimberRecord t = K.GetTimberRecord();
+    t.Timber = R.Timber;
+    t.Grade = R.Grade;
+    t.NumberOf = R.NumberOf;
+    t.Depth = R.Depth;
+    t.Width = R.Width;
+    t.RoundHole = R.RoundHole;
+    t.SquareHole = R.SquareHole;
+    t.SupportingMemberGrade = R.TopPlateGrade;
+    if (!R.OvalHole.isEmpty()) {
+        if (!t.SquareHole.isEmpty() && !t.SquareHole.endsWith(u','))
+            t.SquareHole += u',';
+        t.SquareHole += R.OvalHole;
+    }
+    t.EMC = static_cast<qint32>(std::lround(R.EMC));
+    t.TemperatureFactor = R.Temperature;
+
+    std::unique_ptr<TKelvraCompCalcData> ownCalc;
+    if (!CalcData) {
+        ownCalc = std::make_unique<TKelvraCompCalcData>();
+        CalcData = ownCalc.get();
+    }
+    std::unique_ptr<TTimberProp> ownTimber;
+    if (!TimberProp) {
+        ownTimber = std::make_unique<TTimberProp>();
+        TimberProp = ownTimber.get();
+    }
+    for (int i = 1; i <= 18; ++i)
+        K.PutVariableArrayvalue(i, R.DimensionValues[i - 1]);
+    for (int i = 1; i <= 8; ++i)
+        K.PutLoadVariableArrayvalue(i, R.LoadValues[i - 1]);
+
+    QString spanText = R.SpanString.simplified();
+    if (In.Reversed) {
+        const ReversedMember rev = ReverseMember(spanText, t.RoundHole, t.SquareHole);
+        spanText = rev.SpanText;
+        t.RoundHole = rev.RoundHole;
+        t.SquareHole = rev.SquareHole;
+    }
+    K.PutTimberRecord(t);
+    K.PutBM_lengthXAxis(spanText);
+
+    const bool limitState = K.GetDesignInLimitState(true);
+    TimberProp->Load(In.mct, In.SystemPath, R.Timber, R.Grade, R.Depth, R.Width, R.NumberOf, limitState);
+    const bool manufactured = TimberProp->GetManufactured();
+    K.PutUseEuroCodeDynamicEquations(manufactured && R.UseEuroCodeForDynamicsCheck);
+    K.PutIgnoreIBeamPenetration(manufactured && R.IgnoreIBeamPenetration);
+    if (!(words(spanText).value(0).toDouble() < 0 && manufactured) && R.CantileverReinForcement)
+        R.CantileverReinForcement = false;
+
+    setModelHeadingsAndBearing(In, K);
+    if (In.AdditionalReacts.isEmpty())
+        R.UnableToDesign = false;
+    R.UpLiftSpacing = 0;
+
+    // supported area from the model's formula of the total length
+    double total = 0;
+    for (const QString& w : words(In.LengthText.isEmpty() ? R.SpanString : In.LengthText))
+        total += std::abs(w.toDouble());
+    VariablesArray vars{};
+    QStringList pitchVariables;
+    MemberDataSetup::SetDesignVals(vars, K, nullptr, pitchVariables, nullptr, TimberProp);
+    R.AreaSupported = SupportedArea(K.GetFrameLabel(), vars, total);
+    R.StructuralCategory = StructuralCategoryFor(R.AreaSupported, R.StructuralCategory);
+
+    for (auto& row : R.Reaction1)
+        std::fill(std::begin(row), std::end(row), 0.0);
+    bool x = false;
+    bool y = false;
+    bool halted = false;
+    MemberCalculation::CalculateMember(In.mct, true, limitState, true, false, true, true, false, 0, 0, x, y, halted,
+                                       K, nullptr, TimberProp, *CalcData, In.SystemPath, In.FPath, In.FName,
+                                       QString(), nullptr, nullptr, nullptr);
+    if (halted) {
+        R.MemberCalculated = false;
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("An error has occured while calculating the current mark.\n"
+                                         "Check all inputs and try to calculate again.\n"
+                                         "If problem persists conatct VANTREE TIMBER."));
+        return finish(false);
+    }
+    if (!x) {
+        R.MemberCalculated = false;
+        R.MemberOK = false;
+        return finish(false);
+    }
+
+    // reactions per support and combination, and what loads other members
+    TDynamicLoadData* loads = CalcData->GetXDynamicLoadData().get();
+    const int combinations = loads ? std::min<int>(15, loads->GetNumOfCombinations(limitState, false)) : 0;
+    const int supports = std::min<int>(10, static_cast<int>(words(spanText).size()) + 2);
+    QString reacts, headings, factors, axial;
+    for (int S = 1; S <= combinations; ++S) {
+        if (In.Reversed) {
+            const double a = K.GetActualReacts(1, S, LA_Xaxis_);
+            K.PutActualReacts(1, S, LA_Xaxis_, K.GetActualReacts(3, S, LA_Xaxis_));
+            K.PutActualReacts(3, S, LA_Xaxis_, a);
+            const double e = K.GetElasticReacts(1, S, LA_Xaxis_);
+            K.PutElasticReacts(1, S, LA_Xaxis_, K.GetElasticReacts(3, S, LA_Xaxis_));
+            K.PutElasticReacts(3, S, LA_Xaxis_, e);
+        }
+        const bool applies = K.GetAppliedApplyLoadsToOtherMembers(S);
+        for (int r = 1; r <= supports; ++r) {
+            R.Reaction1[r - 1][S - 1] = K.GetActualReacts(r, S, LA_Xaxis_);
+            R.ElasticReaction[r - 1][S - 1] = K.GetElasticReacts(r, S, LA_Xaxis_);
+            if (applies)
+                reacts += twoDecimals(R.Reaction1[r - 1][S - 1]) + u' ';
+        }
+        if (applies) {
+            reacts += u',';
+            headings += K.GetAppliedLoadCombHeading(S, false) + u',';
+            factors += twoDecimals(K.GetAppliedLoadModFactors(1, S, 1)) + u' ' +
+                       twoDecimals(K.GetAppliedLoadModFactors(1, S, 2)) + u',';
+            axial += twoDecimals(K.GetActualAxialLoad(S)) + u',';
+        }
+    }
+    R.AdditionalAxialStr = axial;
+    R.AdditionalReactStr = reacts;
+    R.AddStrengthLCFactStr = factors;
+    R.AddLCHeadingStr = headings;
+    R.MaxUplift = 0;
+
+    storeCalculationResults(R, K, *CalcData, limitState, manufactured, y, spanText);
+    return finish(true);
+}
+
+} // namespace DesignCalc
