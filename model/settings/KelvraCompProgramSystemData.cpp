@@ -423,7 +423,10 @@ QString TKelvraSystemData::GetCompanyBMP(const QString& StartupPath) const
 {
     if (SysData.CompanyBMP.isEmpty())
         return QString();
-    const QString path = SuitePaths::resolve(StartupPath, SysData.CompanyBMP);
+    // a stored logo name leading out of the program folder names no logo
+    QString path;
+    if (!SuitePaths::resolveInside(StartupPath, SysData.CompanyBMP, &path))
+        return QString();
     return QFileInfo(path).isFile() ? path : QString();
 }
 
