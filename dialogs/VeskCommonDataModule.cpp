@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/AtomicSave.h"
+#include "core/files/SuitePaths.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -165,7 +166,14 @@ TVeskCommonDataModuleUnit::TVeskCommonDataModuleUnit(const QString& ProgramFolde
     // the dictionaries beside the executable, wherever the program was started from
     const QString folder = ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : ProgramFolder;
     m_dictionaryFolder = folder + QStringLiteral("/Dictionaries/");
-    m_learntFile = folder + u'/' + (UserName.isEmpty() ? defaultUser() : UserName) + QStringLiteral("_sp.adl");
+    // the user name comes from the settings; a name that would lead out of
+    // the program folder learns words for this session only
+    const QString user = UserName.isEmpty() ? defaultUser() : UserName;
+    QString refused;
+    if (!SuitePaths::resolveInside(folder, user + QStringLiteral("_sp.adl"), &m_learntFile, &refused)) {
+        m_learntFile.clear();
+        newkelvrawerr::KELVRAShowMessage(refused);
+    }
     m_spelling = std::make_unique<KXSpelling>(m_dictionaryFolder + QStringLiteral("en_US"));
     const QString idx = m_dictionaryFolder + QStringLiteral("th_en_US_v2.idx");
     const QString dat = m_dictionaryFolder + QStringLiteral("th_en_US_v2.dat");
@@ -175,7 +183,7 @@ TVeskCommonDataModuleUnit::TVeskCommonDataModuleUnit(const QString& ProgramFolde
         m_thesaurusLatin1 = encoding && QByteArray(encoding).toUpper().startsWith("ISO8859-1");
     }
     QFile learnt(m_learntFile);
-    if (learnt.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!m_learntFile.isEmpty() && learnt.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream in(&learnt);
         while (!in.atEnd()) {
             const QString word = in.readLine().trimmed();
@@ -229,6 +237,10 @@ bool TVeskCommonDataModuleUnit::learn(const QString& Word)
     QStringList sorted(words.begin(), words.end());
     sorted.sort();
     QString error;
+    if (m_learntFile.isEmpty()) {
+        m_learnt = std::move(words);
+        return true;
+    }
     if (!AtomicSave::saveFile(m_learntFile, (sorted.join(u'\n') + u'\n').toUtf8(), &error)) {
         newkelvrawerr::KELVRAShowMessage(error);
         return false;

@@ -438,6 +438,14 @@ TEST_F(Printer, ThePdfFilePrinterWritesEachDocumentToTheFileChosen)
         ADD_FAILURE() << "a cancelled file begins no document";
     } catch (const EPrinter& e) {
         EXPECT_EQ(e.message(), PrinterMessages::NoPDFFile);
+        EXPECT_TRUE(e.cancelled());
     }
     EXPECT_FALSE(printer.Printing());
+    {
+        // a cancelled file choice ends the print quietly
+        ScriptedPrompts prompts;
+        EXPECT_FALSE(PrintGuarded([&] { printer.BeginDoc(); }));
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+        EXPECT_FALSE(printer.Printing());
+    }
 }

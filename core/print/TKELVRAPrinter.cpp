@@ -13,7 +13,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-EPrinter::EPrinter(const QString& message) : m_message(message), m_what(message.toUtf8())
+EPrinter::EPrinter(const QString& message, bool cancelled)
+    : m_message(message), m_what(message.toUtf8()), m_cancelled(cancelled)
 {
 }
 
@@ -166,7 +167,7 @@ void TKELVRAPrinter::createContext(bool forDrawing, const TDeviceMode* mode)
         } else {
             const QString file = m_pdfChooser ? m_pdfChooser(FTitle) : QString();
             if (file.isEmpty())
-                throw EPrinter(PrinterMessages::NoPDFFile);
+                throw EPrinter(PrinterMessages::NoPDFFile, true);
             m_documentFile = file;
             writer = std::make_unique<QPdfWriter>(file);
         }
@@ -565,7 +566,8 @@ bool PrintGuarded(const std::function<void()>& step)
     try {
         step();
     } catch (const EPrinter& e) {
-        newkelvrawerr::KELVRAMessageDlg(e.message(), mtError, mbOK, 0);
+        if (!e.cancelled())
+            newkelvrawerr::KELVRAMessageDlg(e.message(), mtError, mbOK, 0);
         return false;
     }
     return true;

@@ -43,13 +43,16 @@ struct TDeviceMode {
 // All printer errors; the message is one of the texts below.
 class EPrinter : public std::exception {
 public:
-    explicit EPrinter(const QString& message);
+    explicit EPrinter(const QString& message, bool cancelled = false);
     const QString& message() const { return m_message; }
+    // the user cancelled (the PDF file-name dialog): the command ends quietly
+    bool cancelled() const { return m_cancelled; }
     const char* what() const noexcept override { return m_what.constData(); }
 
 private:
     QString m_message;
     QByteArray m_what;
+    bool m_cancelled = false;
 };
 
 namespace PrinterMessages {
@@ -223,5 +226,6 @@ TKELVRAPrinter* KELVRAPrinter();
 TKELVRAPrinter* SetKELVRAPrinter(TKELVRAPrinter* printer);
 
 // Runs one printing step; an EPrinter it raises is shown to the user
-// through the prompt handler and gives false.
+// through the prompt handler and gives false; a cancelled file choice
+// gives false without a word.
 bool PrintGuarded(const std::function<void()>& step);

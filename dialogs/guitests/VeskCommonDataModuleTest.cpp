@@ -73,6 +73,28 @@ TEST(VeskCommonDataModule, LearntWordIsKeptForTheUser)
     EXPECT_FALSE(other.spell(QStringLiteral("Lumora"))) << "each user has their own words";
 }
 
+TEST(VeskCommonDataModule, UserNameLeadingOutOfTheProgramFolderKeepsNoFile)
+{
+    ProgramFolder program;
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    for (const QString& user : {QStringLiteral("../kim"), outside.filePath(QStringLiteral("kim")),
+                                QStringLiteral("a/../../kim")}) {
+        SCOPED_TRACE(user.toStdString());
+        ScriptedPrompts prompts;
+        TVeskCommonDataModuleUnit module(program.dir.path(), user);
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts().at(0).contains(QStringLiteral("is not used"))) << prompts.texts().at(0).toStdString();
+        EXPECT_TRUE(module.LearntWordsFile().isEmpty());
+        EXPECT_TRUE(module.learn(QStringLiteral("Lumora")));
+        EXPECT_TRUE(module.spell(QStringLiteral("Lumora"))) << "learnt for this session";
+    }
+    QDir up(program.dir.path());
+    up.cdUp();
+    EXPECT_FALSE(QFile::exists(up.filePath(QStringLiteral("kim_sp.adl"))));
+    EXPECT_TRUE(QDir(outside.path()).entryList(QDir::Files).isEmpty());
+}
+
 TEST(VeskCommonDataModule, CheckSequenceChangesWordsAndReportsTheEndUnlessCancelled)
 {
     ProgramFolder program;

@@ -163,7 +163,8 @@ bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(TKELVRAPrinter& APrinter
             } catch (const EPrinter&) {
             }
         }
-        report(e.message());
+        if (!e.cancelled())
+            report(e.message());
         ok = false;
     }
     CurrPrinter = nullptr;

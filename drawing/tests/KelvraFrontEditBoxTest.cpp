@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const QByteArray int8Zero("\x02\x00", 2);
@@ -75,6 +77,14 @@ TEST(KelvraFrontEditBox, OlderMissingNewerAndDamagedLayouts)
     KXEditFormBoxRules sample;
     addRect(sample);
     const QByteArray body = templateBytes(sample);
+    // a stored page that is infinite, or not a number
+    KXEditFormBoxRules unprintable;
+    addRect(unprintable);
+    unprintable.PageWidth = std::numeric_limits<double>::infinity();
+    const QByteArray infinite = templateBytes(unprintable);
+    unprintable.PageWidth = sample.PageWidth;
+    unprintable.PageHeight = std::numeric_limits<double>::quiet_NaN();
+    const QByteArray notANumber = templateBytes(unprintable);
     QByteArray newer;
     {
         TKXWriter w(&newer);
@@ -99,6 +109,10 @@ TEST(KelvraFrontEditBox, OlderMissingNewerAndDamagedLayouts)
          QStringLiteral("There were errors while loading the file (")},
         {"cut before the border flag", int8Zero + body, false, true, true, 1,
          QStringLiteral("There were errors while loading the file (")},
+        {"infinite page", int8Zero + infinite + isFalse + isFalse, false, true, true, 0,
+         QStringLiteral("There were errors while loading the file (The page of this file (inf by ")},
+        {"page height not a number", int8Zero + notANumber + isFalse + isFalse, false, true, true, 0,
+         QStringLiteral("There were errors while loading the file (The page of this file (")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

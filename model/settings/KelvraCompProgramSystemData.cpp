@@ -167,11 +167,17 @@ TKelvraSystemData::TKelvraSystemData(const QString& SystemPath)
             SysData.PrintDate = today();
     }
 
-    const QString lastJob = SuitePaths::resolve(QString(), GetLastDataPath() + GetLastFileName() + QStringLiteral(".KJX"));
+    // the last job's name is a file of its folder; a stored name leading
+    // anywhere else is not the last job
+    QString lastJob;
+    const bool inside = GetLastFileName().isEmpty()
+        || SuitePaths::resolveInside(GetLastDataPath(), GetLastFileName() + QStringLiteral(".KJX"), &lastJob);
     const QString samples = SystemPath + QStringLiteral("JobSamples\\");
     const QString sample = SuitePaths::resolve(samples, QStringLiteral("Job Sample.KJX"));
-    if (!QFileInfo(lastJob).isFile() && QFileInfo(sample).isFile())
+    if ((lastJob.isEmpty() || !QFileInfo(lastJob).isFile()) && QFileInfo(sample).isFile())
         PutLastFileDetails(samples, QStringLiteral("Job Sample"));
+    else if (!inside)
+        PutLastFileDetails(QString(), QString());
 }
 
 void TKelvraSystemData::setConstructorDefaults()
@@ -417,7 +423,10 @@ QString TKelvraSystemData::GetCompanyBMP(const QString& StartupPath) const
 {
     if (SysData.CompanyBMP.isEmpty())
         return QString();
-    const QString path = SuitePaths::resolve(StartupPath, SysData.CompanyBMP);
+    // a stored logo name leading out of the program folder names no logo
+    QString path;
+    if (!SuitePaths::resolveInside(StartupPath, SysData.CompanyBMP, &path))
+        return QString();
     return QFileInfo(path).isFile() ? path : QString();
 }
 

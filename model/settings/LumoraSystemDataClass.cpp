@@ -1,5 +1,6 @@
 #include "model/settings/LumoraSystemDataClass.h"
 
+#include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "model/settings/FontRecords.h"
 #include "model/settings/PrinterSelection.h"
@@ -136,6 +137,31 @@ bool isRealFolder(const QString& path)
     return ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The last job and the jobs of the last-file list are names of files in
+// their folders; a stored name that would lead out of its folder (or names
+// an absolute path) is dropped with a message, so no command opens, saves
+// or deletes a file elsewhere under it.
+void dropNamesOutsideTheirFolders(TSysData& d)
+{
+    auto keep = [](const QString& folder, const QString& name) {
+        QString error;
+        if (name.isEmpty() || SuitePaths::resolveInside(folder, name, nullptr, &error))
+            return true;
+        newkelvrawerr::KELVRAShowMessage(error);
+        return false;
+    };
+    if (!keep(d.LastFilePath1.toQString() + d.LastFilePath2.toQString(), d.LastFileName.toQString())) {
+        d.LastFileName = "";
+        d.LastFilePath1 = "";
+        d.LastFilePath2 = "";
+    }
+    for (int i = 1; i <= 10; ++i) {
+        TLastFileEntry& e = lastFile(d, i);
+        if (!keep(e.Path1.toQString() + e.Path2.toQString(), e.Name.toQString()))
+            e = TLastFileEntry();
+    }
+}
+
 } // namespace
 
 void readSysData(const RecordImage& image, TSysData& data)
@@ -209,6 +235,7 @@ void TLumoraSystemData::load(const QString& Path, PrinterSelection* CurrPrinter)
     TSysData fresh;
     if (image.loadFile(SuitePaths::resolve(Path, FileName))) {
         readSysData(image, fresh);
+        dropNamesOutsideTheirFolders(fresh);
         SysData = fresh;
         m_image = image;
         if (SysData.NailDescription[0].isEmpty()) {

@@ -472,7 +472,14 @@ TConnectCostData::TConnectCostData(const QString& SystemPath, const QString& Dat
         const QString name = BracketCostFolder + profile + QStringLiteral(".DTA");
         KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(DataBaseSystemPath, OrigionalDataBaseSystemPath,
                                                                name);
-        m_costFile = SuitePaths::resolve(DataBaseSystemPath, name);
+        // the profile name comes from the job: one leading out of the cost
+        // profile folder reads no costs
+        QString refused;
+        if (!SuitePaths::resolveInside(DataBaseSystemPath, name, &m_costFile, &refused)) {
+            newkelvrawerr::KELVRAShowMessage(refused);
+            m_costFile.clear();
+            return;
+        }
         if (!OrigionalDataBaseSystemPath.isEmpty())
             m_altCostFile = SuitePaths::resolve(OrigionalDataBaseSystemPath, name);
     }

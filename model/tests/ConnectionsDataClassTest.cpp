@@ -295,3 +295,20 @@ TEST(TConnectCostData, GetCostReadsTheProfileOfTheUser)
     EXPECT_EQ(own.GetCost("JH 45"), 1.1);
     EXPECT_EQ(own.AltCostFile(), own.CostFile());
 }
+
+// A bracket cost profile named in a job is a file of the cost profile folder.
+TEST(TConnectCostData, ProfileNameLeadingOutOfItsFolderReadsNoCosts)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("base/COST PROFILES/BRACKET COSTS/DEFAULT.DTA"), "[Cost]\r\nJH 45=3.25\r\n");
+    folder.write(QStringLiteral("evil.DTA"), "[Cost]\r\nJH 45=99\r\n");
+    const QString base = folder.file(QStringLiteral("base/"));
+    for (const char* profile : {"../../../evil", "..\\..\\..\\evil"}) {
+        SCOPED_TRACE(profile);
+        ScriptedPrompts prompts;
+        const TConnectCostData costs(base, base, QString(), QString(), profile, false, 1);
+        EXPECT_EQ(costs.GetCost("JH 45"), 0.0);
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts().at(0).contains(QStringLiteral("so it is not used")));
+    }
+}

@@ -251,6 +251,36 @@ TEST(KelvraProgramSettings, SampleJobBecomesTheLastJobWhenTheLastIsMissing)
     EXPECT_EQ(s.GetLastDataPath(), dir.path() + "JobSamples\\");
 }
 
+// Stored names leading out of their folders: the last job is not taken as
+// the last job, the logo names no file.
+TEST(KelvraProgramSettings, StoredNamesLeadingOutOfTheirFoldersNameNoFile)
+{
+    TestFolder dir;
+    dir.write("jobs/inside.KJX", "x");
+    dir.write("outside.KJX", "x");
+    dir.write("logo.bmp", "bmp");
+    QDir().mkpath(dir.path() + "prog");
+    for (const bool sample : {false, true}) {
+        SCOPED_TRACE(sample);
+        if (sample)
+            dir.write("prog/JobSamples/Job Sample.KJX", "x");
+        {
+            TKelvraSystemData s(dir.path() + "prog/");
+            s.PutLastFileDetails(dir.path() + "jobs/", "../outside");
+            ASSERT_TRUE(s.Save(dir.path() + "prog/", QString()));
+        }
+        const TKelvraSystemData s(dir.path() + "prog/");
+        EXPECT_EQ(s.GetLastFileName(), sample ? "Job Sample" : "");
+    }
+    TKelvraSystemData s(dir.path() + "prog/");
+    for (const char* logo : {"../logo.bmp", "..\\logo.bmp"}) {
+        s.PutCompanyBMP(logo);
+        EXPECT_TRUE(s.GetCompanyBMP(dir.path() + "prog/").isEmpty()) << logo;
+    }
+    s.PutCompanyBMP(dir.file("logo.bmp"));
+    EXPECT_TRUE(s.GetCompanyBMP(dir.path() + "prog/").isEmpty()) << "an absolute name";
+}
+
 TEST(KelvraProgramSettings, CompanyLogoOnlyWhenTheFileExists)
 {
     TestFolder dir;

@@ -3,6 +3,7 @@
 #include "model/settings/PrinterSelection.h"
 
 #include "SettingsFixtures.h"
+#include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QDir>
@@ -170,6 +171,37 @@ TEST(LumoraSystemData, LastFileListMovesAJobToTheTop)
     EXPECT_EQ(s.GetLastFilePath(), longPath);
     s.GetLastFile(1, path, name);
     EXPECT_EQ(path, longPath);
+}
+
+// A last job or a job of the last-file list whose stored name leads out of
+// its folder is dropped with a message when the settings are read.
+TEST(LumoraSystemData, StoredJobNamesLeadingOutOfTheirFoldersAreDropped)
+{
+    TestFolder dir;
+    {
+        TLumoraSystemData s(dir.path(), nullptr);
+        s.PutLastFileName("/jobs/", "Kept");
+        s.PutLastFileName("/jobs/", "/etc/passwd");
+        s.PutLastFileName("/jobs/", "Also kept");
+        s.PutLastFileName("/jobs/", "../../home/x");
+        ASSERT_TRUE(s.Save(dir.path()));
+    }
+    ScriptedPrompts prompts;
+    TLumoraSystemData s(dir.path(), nullptr);
+    ASSERT_EQ(prompts.texts().size(), 3) << prompts.texts().join(u'|').toStdString(); // last job and two entries
+    for (const QString& text : prompts.texts())
+        EXPECT_TRUE(text.contains(QStringLiteral("so it is not used"))) << text.toStdString();
+    EXPECT_TRUE(s.GetLastFileName().isEmpty());
+    EXPECT_TRUE(s.GetLastFilePath().isEmpty());
+    QStringList names;
+    for (int i = 1; i <= 10; ++i) {
+        QString path;
+        QString name;
+        s.GetLastFile(i, path, name);
+        if (!name.isEmpty())
+            names.append(path + name);
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("/jobs/Also kept"), QStringLiteral("/jobs/Kept")}));
 }
 
 TEST(LumoraSystemData, PrinterSelectionFallsBackToTheCurrentPrinter)

@@ -83,6 +83,23 @@ TDXFViewWindow windowOf(const QRect& r)
     return {r.left(), r.top(), r.right(), r.bottom()};
 }
 
+// The underlay a job keeps for a floor: the full path of the DXF file the
+// user chose, or a name of a file in the program folder. A kept name that
+// would lead out of the program folder, or a full path to anything but a
+// DXF file, opens nothing: false, with the reason in `error`.
+bool underlayFile(const QString& SystemPath, const QString& name, QString* path, QString* error)
+{
+    const QString stored = SuitePaths::fromStored(name);
+    if (!stored.startsWith(u'/'))
+        return SuitePaths::resolveInside(SystemPath, name, path, error);
+    if (!stored.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive)) {
+        *error = QStringLiteral("The file name \"%1\" is not the name of a DXF file, so it is not used.").arg(name);
+        return false;
+    }
+    *path = SuitePaths::resolve(QString(), stored);
+    return true;
+}
+
 } // namespace
 
 TDXFTracePanel::TDXFTracePanel(TDXF& Drawing, WallImportContext& Context, TDXFTraceHost& Host)
@@ -135,7 +152,14 @@ void TDXFTracePanel::TraceFile1Click()
     TTakeoffData& job = *m_context.TakeoffData;
     const int floor = m_context.CurrFloor;
     const QString name = job.GetDXFPlans(floor);
-    if (!name.isEmpty() && !QFile::exists(SuitePaths::resolve(m_context.SystemPath, name))) {
+    QString file;
+    QString refused;
+    if (!name.isEmpty() && !underlayFile(m_context.SystemPath, name, &file, &refused)) {
+        newkelvrawerr::KELVRAShowMessage(refused);
+        DXFFinishBtnClick();
+        return;
+    }
+    if (!name.isEmpty() && !QFile::exists(file)) {
         newkelvrawerr::KELVRAShowMessage(missingFileMessage(name));
         DXFFinishBtnClick();
         return;
@@ -156,7 +180,13 @@ void TDXFTracePanel::LoadFloorDXF()
     const QString name = m_context.TakeoffData->GetDXFPlans(m_context.CurrFloor);
     if (name.isEmpty())
         return;
-    if (!m_drawing.load(SuitePaths::resolve(m_context.SystemPath, name))) {
+    QString file;
+    QString refused;
+    if (!underlayFile(m_context.SystemPath, name, &file, &refused)) {
+        newkelvrawerr::KELVRAShowMessage(refused);
+        return;
+    }
+    if (!m_drawing.load(file)) {
         newkelvrawerr::KELVRAShowMessage(unreadableFileMessage(name, m_drawing.lastError()));
         return;
     }

@@ -103,7 +103,8 @@ void printGuarded(Printing&& printing)
     try {
         printing();
     } catch (const EPrinter& e) {
-        newkelvrawerr::KELVRAShowMessage(e.message());
+        if (!e.cancelled())
+            newkelvrawerr::KELVRAShowMessage(e.message());
     }
 }
 

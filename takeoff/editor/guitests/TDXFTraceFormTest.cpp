@@ -241,3 +241,44 @@ TEST(TDXFTraceForm, ThePlanIsDrawnOverTheDrawingWhenAsked)
     EXPECT_GT(drawn, 0);
     EXPECT_EQ(fx.screen().pixelColor(fx.at({5000, 3000})), QColor(Qt::red));
 }
+
+// The underlay kept in a job is a full path the user chose or a name in the
+// program folder; a kept name leading out of it, or a full path to anything
+// but a DXF file, opens nothing and says why.
+TEST(TDXFTraceForm, KeptUnderlayNameOutsideTheProgramFolderOpensNothing)
+{
+    ensureGuiApp();
+    const QString source = QStringLiteral(LUMORA_SOURCE_DIR "/takeoff/editor/tests/fixtures/dxflayers/trace.dxf");
+    struct Case {
+        QString name;
+        bool opens;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("trace.dxf"), true},
+        {QStringLiteral("../trace.dxf"), false},
+        {QStringLiteral("..\\trace.dxf"), false},
+        {QStringLiteral("Plans/../../trace.dxf"), false},
+        {source, true},
+        {QStringLiteral("/etc/passwd"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        WallImportFixture fx;
+        ASSERT_TRUE(QFile::copy(source, fx.sys + QStringLiteral("trace.dxf")));
+        ASSERT_TRUE(QFile::copy(source, fx.dir.filePath(QStringLiteral("trace.dxf"))));
+        TDXF dxf;
+        TDXFTraceForm form{dxf, fx.context};
+        fx.job.PutDXFPlans(1, c.name);
+        ScriptedPrompts prompts;
+        form.TraceFile1Click();
+        if (c.opens) {
+            EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+            EXPECT_GT(form.layersList()->count(), 0);
+        } else {
+            ASSERT_EQ(prompts.texts().size(), 1);
+            EXPECT_TRUE(prompts.texts().at(0).contains(QStringLiteral("so it is not used")))
+                << prompts.texts().at(0).toStdString();
+            EXPECT_EQ(form.layersList()->count(), 0);
+        }
+    }
+}

@@ -32,9 +32,12 @@ public:
     QString SaveDrawingFile(const QString&, const QString& InitialName, const QString& Filter) override
     {
         asked << InitialName + u' ' + Filter;
+        if (cancel)
+            return {};
         return m_folder + QStringLiteral("printout%1.pdf").arg(asked.size());
     }
     QStringList asked;
+    bool cancel = false;
 
 private:
     QString m_folder;
@@ -148,6 +151,20 @@ TEST(TMainformNoPrinter, EveryPrintCommandWritesItsPdfOrSaysThereIsNothingToPrin
             for (const QString& f : files)
                 QFile::remove(out + f);
         }
+    }
+    // cancelling the file name of the PDF ends each command quietly
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.path.join(u'>').toStdString() + " (cancelled)");
+        PdfChooser chooser(out);
+        chooser.cancel = true;
+        ScriptedPrompts prompts({mrNo, mrNo, mrNo, mrNo});
+        menuAction(window->menuBar(), c.path)->trigger();
+        for (const QString& t : prompts.texts())
+            EXPECT_TRUE(t == c.nothingToPrint || t.contains(QStringLiteral("?"))) << t.toStdString();
+        if (c.nothingToPrint.isEmpty() || !prompts.texts().contains(c.nothingToPrint)) {
+            EXPECT_FALSE(chooser.asked.isEmpty()) << "the file name was asked for";
+        }
+        EXPECT_TRUE(QDir(out).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
     }
     window.reset();
     delete SetKELVRAPrinter(previous);

@@ -5,6 +5,7 @@
 #include "dialogs/SuiteProgramStarter.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "takeoff/editor/TakeoffJobSession.h"
+#include "takeoff/outputs/TakeOffJoistLayout.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -48,7 +49,10 @@ public:
     // (naming the default external wall) and, with floors > 0, a model of
     // that many floors with a walled box and posts on each, and emptyFloors
     // floors above them with nothing drawn.
-    void job(int floors, const char* defaultWall = "", int emptyFloors = 0)
+    // With joists, each walled floor also has a joist area J1 of 240 x 45
+    // MGP10 at 450 centres inside its box, laid out, and a floor beam B1
+    // across the middle.
+    void job(int floors, const char* defaultWall = "", int emptyFloors = 0, bool joists = false)
     {
         TakeoffJobSession maker(folder.path());
         const QString jobs = folder.path() + QStringLiteral("Jobs/");
@@ -73,10 +77,51 @@ public:
                 for (int p = 1; p <= 3; ++p)
                     job.AddPostsData(QPoint(3000 * p, 4500), QStringLiteral("P%1%2").arg(f).arg(p), -1, f, QString(),
                                      QString(), 90, 90);
+                if (joists)
+                    addJoists(job, f);
             }
             job.Save(jobs + QStringLiteral("House"), folder.path(), false);
         }
         maker.SystemData->Save(folder.path(), nullptr);
+    }
+
+    void addJoists(TTakeoffData& job, int floor)
+    {
+        for (const char* name : {"TimbProp.dta", "ZODURUDIV.IVA", "ORDER LENGTHS.DTA"}) {
+            QFile shipped(QStringLiteral(LUMORA_SOURCE_DIR "/data/") + QLatin1String(name));
+            if (shipped.open(QIODevice::ReadOnly))
+                folder.write(QLatin1String(name), shipped.readAll());
+        }
+        const QPoint corners[] = {{0, 0}, {12000, 0}, {12000, 9000}, {0, 9000}};
+        QStringList extents;
+        for (int i = 0; i < 4; ++i) {
+            const QPoint s = corners[i];
+            const QPoint e = corners[(i + 1) % 4];
+            job.GetConstructData().AddConstructData(s, e, job.LastMark, floor, &job);
+            extents << QStringLiteral("%1 %2 %3 %4 %5 0").arg(job.LastMark).arg(s.x()).arg(s.y()).arg(e.x()).arg(e.y());
+        }
+        TDefaultJoistData defaults;
+        TTimberPropertiesRecord material;
+        material.Material = "Radiata Pine";
+        const int mark = job.AddNewJoistArea(floor, extents, defaults, material);
+        TTakeJoistData& data = job.GetJoistData();
+        if (!data.SetJoistData(mark, floor))
+            return;
+        PJoistData area = data.GetJoistDataPtr();
+        area->Material = "Radiata Pine";
+        area->Grade = "MGP10";
+        area->Depth = "240";
+        area->Width = "45";
+        area->NumberOf = 1;
+        area->Spacing = 450;
+        area->JoistAngle = 90;
+        area->FirstJoistOffSetDistance = 225;
+        area->Mark = "J1";
+        CalculateJoistLayOut(mct_Australia, job, floor, folder.path(), folder.path(), QString(), defaults, area);
+        job.AddFloorBeamData(mct_Australia, QStringLiteral("B1"), QPoint(0, 4500), QPoint(12000, 4500), QString(),
+                             QString(), QStringLiteral("Radiata Pine"), QStringLiteral("240"), QStringLiteral("45"),
+                             QStringLiteral("MGP10"), QString(), QStringLiteral("L"), folder.path(), floor, -1, true,
+                             false, TDefaultFloorBeamData());
     }
 
     QString jobFile(const char* suffix) const { return folder.path() + QStringLiteral("Jobs/House") + QLatin1String(suffix); }
