@@ -4,6 +4,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/a3/A3Drawing.h"
+#include "takeoff/tests/JoistLayoutFixture.h"
 #include "takeoff/tests/PlanFixture.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 // The fixture plan of the takeoff outputs, built as a Site Issue Plan with
@@ -79,4 +81,79 @@ TEST(A3TakeoffSource, TheFixtureFloorBuildsItsPlanHeadingAndTables)
             EXPECT_GT(g.DrawRect.height(), 0) << "the wall legend is drawn";
         }
     }
+}
+
+// The legend learns its symbols from the floor's joist areas: a mid-span
+// blocking row, which the plan's own symbol flags do not report, shows.
+TEST(A3TakeoffSource, TheLegendShowsMidSpanBlockingOfTheJoistAreas)
+{
+    ensureGuiApp();
+    for (const bool midSpan : {false, true}) {
+        SCOPED_TRACE(midSpan ? "mid-span row" : "no mid-span row");
+        LayoutFloor floor{Rectangle};
+        floor.job.PutNumberOfFloors_(1);
+        floor.job.PutFloorPlan(1, true);
+        floor.layout();
+        if (midSpan) {
+            const QList<TJoistPointData> joists = floor.joists();
+            floor.area->MidSpanBlockingString = QStringLiteral("%1 1 -%2 -%3 0")
+                                                    .arg(joists.at(joists.size() / 2).JoistNumber)
+                                                    .arg(floor.marks.at(3))
+                                                    .arg(floor.marks.at(1));
+        }
+        floor.job.CacScale(0.1, 0.0, 0.0);
+        TTakeoffSystemdata settings;
+        TLumoraSystemData suite{floor.folder.path(), nullptr};
+        TLumoraClientdata job;
+        TA3PageLayoutRecord layout;
+        QList<TSchedulePointer> schedule;
+        QStringList cutting;
+        A3TakeoffBlockSource source(floor.folder.path(), 1, floor.job, settings, suite, job, layout, schedule,
+                                    cutting);
+        A3DrawingCanvas canvas(300);
+        const QSize size = source.DrawLegend(canvas);
+        QStringList texts;
+        if (!size.isEmpty()) {
+            PlanRecordingCanvas out;
+            ReplayA3Drawing(canvas.data(size), out, QRect(QPoint(0, 0), size));
+            for (const auto& t : out.texts)
+                texts << t.text;
+        }
+        const bool shown = std::any_of(texts.begin(), texts.end(),
+                                       [](const QString& t) { return t.contains(QStringLiteral("Mid span blocking")); });
+        EXPECT_EQ(shown, midSpan) << texts.join('|').toStdString();
+    }
+}
+
+// After the cutting schedule is drawn, the cutting list is the job's grouped
+// order lengths of the materials still ordered, whatever it held before.
+TEST(A3TakeoffSource, TheCuttingListIsRebuiltAfterTheCuttingSchedule)
+{
+    ensureGuiApp();
+    TestFolder dir;
+    PlanFixture floor(dir.path());
+    const QString ordered = QStringLiteral("90x45 MGP10");
+    floor.job.AddOverRideOrderLengthPtr(1, ordered);
+    floor.job.GetOverRideOrderLengthPtr()->GroupedOrderLength = {QStringLiteral("2400 2400,4800,3")};
+    floor.job.AddOverRideOrderLengthPtr(1, QStringLiteral("140x45 MGP10"));
+    floor.job.GetOverRideOrderLengthPtr()->GroupedOrderLength = {QStringLiteral("3000,3000,1")};
+    QList<TOrderList> order(1);
+    order[0].MaterialLabel_ = ordered;
+    TLumoraSystemData suite{dir.path(), nullptr};
+    TLumoraClientdata job;
+    TA3PageLayoutRecord layout;
+    layout.ShowCuttingSchedule = true;
+    QList<TSchedulePointer> schedule;
+    QStringList cutting{ordered + QStringLiteral("~1200,2400,2"), QStringLiteral("Stale~600,600,1")};
+    A3TakeoffBlockSource source(dir.path(), 1, floor.job, floor.settings, suite, job, layout, schedule, cutting,
+                                &order);
+    A3DrawingCanvas canvas(300);
+    const QSize size = source.DrawTable(CuttingSchedule, 0, canvas);
+    EXPECT_GT(size.width(), 0);
+    EXPECT_GT(size.height(), 0);
+    EXPECT_EQ(cutting, QStringList{ordered + QStringLiteral("~2400 2400,4800,3")});
+    // drawn again, the schedule shows the rebuilt list and keeps it
+    const QSize again = source.DrawTable(CuttingSchedule, 0, canvas);
+    EXPECT_GT(again.height(), 0);
+    EXPECT_EQ(cutting, QStringList{ordered + QStringLiteral("~2400 2400,4800,3")});
 }
