@@ -372,7 +372,14 @@ TA3ScreenGraphic* BuildA3Plan(const TRect& area, bool isNew, const TA3PageLayout
     QSize size;
     if (toScale) {
         const int scale = std::max(1, int(l.PlanScale));
-        size = QSize(int(std::lround(dpi * (mm.width() / scale) / 25.4)), int(std::lround(dpi * (mm.height() / scale) / 25.4)));
+        const auto toSheet = [&](QSizeF extent) {
+            return QSize(int(std::lround(dpi * (extent.width() / scale) / 25.4)),
+                         int(std::lround(dpi * (extent.height() / scale) / 25.4)));
+        };
+        // the texts' reach is known once the plan is drawn at that size
+        A3DrawingCanvas measure(dpi);
+        measure.setFont(suiteFont(suite, 8));
+        size = toSheet(source.MeasurePlanMm(measure, toSheet(mm)));
     } else {
         size = QSize(l.PlanRect.width(), l.PlanRect.height());
     }

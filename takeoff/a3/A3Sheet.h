@@ -57,6 +57,13 @@ public:
     virtual QSizeF PlanExtentMm() = 0;
     // Draws the plan filling `size`.
     virtual void DrawPlan(KXCanvas& canvas, QSize size) = 0;
+    // The floor's extent in millimetres with the texts of the plan drawn at
+    // `size` on the measuring canvas.
+    virtual QSizeF MeasurePlanMm(KXCanvas& measure, QSize size)
+    {
+        DrawPlan(measure, size);
+        return PlanExtentMm();
+    }
     // Draws the legend of the plan's symbols; an empty size when the plan
     // has none.
     virtual QSize DrawLegend(KXCanvas& canvas) = 0;

@@ -107,12 +107,35 @@ QSizeF A3TakeoffBlockSource::PlanExtentMm()
     return QSizeF(m_takeoff.GetExtentX() - m_takeoff.GetMinX(), m_takeoff.GetExtentY() - m_takeoff.GetMinY());
 }
 
+QSizeF A3TakeoffBlockSource::MeasurePlanMm(KXCanvas& measure, QSize size)
+{
+    DrawPlan(measure, size);
+    // the leader texts as drawn at that scale widen the extents
+    m_takeoff.RecalcExtents_(m_floor, true);
+    double minX = m_takeoff.GetMinX();
+    double minY = m_takeoff.GetMinY();
+    double maxX = m_takeoff.GetExtentX();
+    double maxY = m_takeoff.GetExtentY();
+    const TTakeoffData& t = m_takeoff;
+    if (t.GetTextMinX() != 0 || t.GetTextMaxX() != 0 || t.GetTextMinY() != 0 || t.GetTextMaxY() != 0) {
+        minX = std::min(minX, double(t.GetTextMinX()));
+        minY = std::min(minY, double(t.GetTextMinY()));
+        maxX = std::max(maxX, double(t.GetTextMaxX()));
+        maxY = std::max(maxY, double(t.GetTextMaxY()));
+    }
+    return QSizeF(maxX - minX, maxY - minY);
+}
+
 void A3TakeoffBlockSource::DrawPlan(KXCanvas& canvas, QSize size)
 {
     const bool colour = m_suite.GetPrintInColor();
     m_suite.PutPrintInColor(m_layout.PrintInColor);
     m_takeoff.RecalcExtents_(m_floor, true);
     m_takeoff.CacScale(size.height(), size.width(), 0);
+    // to scale the plan keeps its scale whatever room its texts take
+    const bool toScale = m_layout.ShowPlanToScale || m_layout.PlanRect.width() == 0 || m_layout.PlanRect.height() == 0;
+    if (toScale)
+        m_takeoff.CacScale(canvas.logicalDpiY() / 25.4 / std::max(1, int(m_layout.PlanScale)), 0, 0);
     const int offsetX = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinX());
     const int offsetY = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinY());
     m_takeoff.CalcScreenCoordinate_(m_job.GetMaterialCodeType(), offsetX, offsetY, m_floor, m_folder);

@@ -26,6 +26,7 @@ public:
     QSize DrawTable(TA3GraphicType kind, int part, KXCanvas& canvas) override;
     QSizeF PlanExtentMm() override;
     void DrawPlan(KXCanvas& canvas, QSize size) override;
+    QSizeF MeasurePlanMm(KXCanvas& measure, QSize size) override;
     QSize DrawLegend(KXCanvas& canvas) override;
     QString Heading() override;
     bool RafterCutsToIJoists() override;

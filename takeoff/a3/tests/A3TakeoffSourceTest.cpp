@@ -7,6 +7,7 @@
 #include "takeoff/tests/JoistLayoutFixture.h"
 #include "takeoff/tests/PlanFixture.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
+#include "model/takeoff/TTakeOffTextData.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -156,4 +157,56 @@ TEST(A3TakeoffSource, TheCuttingListIsRebuiltAfterTheCuttingSchedule)
     const QSize again = source.DrawTable(CuttingSchedule, 0, canvas);
     EXPECT_GT(again.height(), 0);
     EXPECT_EQ(cutting, QStringList{ordered + QStringLiteral("~2400 2400,4800,3")});
+}
+
+// A plan to scale is measured a second time with its texts: a leader text
+// reaching past the walls widens the plan's graphic, and the plan keeps its
+// scale (the 10 m wall at 1 : 100 and 300 dpi).
+TEST(A3TakeoffSource, APlanToScaleTakesTheRoomOfItsTexts)
+{
+    ensureGuiApp();
+    TestFolder dir;
+    PlanFixture floor(dir.path());
+    TTakeOffTextData& leaders = floor.job.GetTextData();
+    leaders.AddNewLeader({9000, 7000}, {9900, 7900}, 1, KXFont());
+    leaders.PutLeaderText(QStringLiteral("REFER TO THE ENGINEER FOR THE STEEL BEAM DETAIL"));
+    leaders.PutShowLeader(true);
+    TLumoraSystemData suite{dir.path(), nullptr};
+    TLumoraClientdata job;
+    TA3PageLayoutRecord layout;
+    layout.ShowPlanToScale = true;
+    layout.PlanScale = 100;
+    QList<TSchedulePointer> schedule;
+    QStringList cutting;
+    A3TakeoffBlockSource source(dir.path(), 1, floor.job, floor.settings, suite, job, layout, schedule, cutting);
+    ScriptedPrompts prompts;
+    const QSizeF mm = source.PlanExtentMm();
+    const int firstWidth = int(std::lround(300 * (mm.width() / 100) / 25.4));
+    TA3GraphicList graphics;
+    TA3LeaderList leaderList;
+    PlanRecordingCanvas measure;
+    BuildA3Sheet(dir.path(), 1000, 800, false, leaderList, graphics, source, suite, job, layout, measure,
+                 A3PaperMetrics(3, true, 300), 1);
+    const TA3ScreenGraphic* plan = nullptr;
+    for (const TA3ScreenGraphic& g : graphics)
+        if (g.GraphicType == Plan)
+            plan = &g;
+    ASSERT_TRUE(plan);
+    const int width = plan->DrawRect.width();
+    EXPECT_GT(width, firstWidth) << "the leader text reaches past the walls";
+    PlanRecordingCanvas out;
+    ReplayA3Drawing(plan->MetaFile, out, QRect(0, 0, width, plan->DrawRect.height()));
+    const auto text = out.textsWith(QStringLiteral("STEEL BEAM"));
+    ASSERT_EQ(text.size(), 1);
+    A3DrawingCanvas sized(300);
+    QFont font(text[0].family);
+    font.setPointSize(std::max(1, text[0].pointSize));
+    font.setBold(text[0].bold);
+    sized.setFont(font);
+    EXPECT_LE(text[0].x + sized.textExtent(text[0].text).width(), width + 2) << "the text lies inside the plan";
+    int longest = 0;
+    for (const auto& line : out.lines)
+        if (line.from.y() == line.to.y())
+            longest = std::max(longest, std::abs(line.to.x() - line.from.x()));
+    EXPECT_NEAR(longest, 300 * (10000.0 / 100) / 25.4, 3) << "the plan stays at 1 : 100";
 }
