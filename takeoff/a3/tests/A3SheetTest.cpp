@@ -593,3 +593,31 @@ TEST(A3Paper, APrintersMarginsAreItsOffsets)
     EXPECT_NEAR(m.UnprintableBottom, 177, 3);
     EXPECT_EQ(m.PrinterPixelsPerInchX, 300);
 }
+
+// The disclaimer's first definition is the installation's wording when the
+// caller gives one, the neutral one naming the suite otherwise.
+TEST_F(Sheet, TheFirstDefinitionTakesTheInstallationsWording)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    suite.SysData.LastFilePath1 = dir.path().left(200);
+    suite.SysData.LastFilePath2 = dir.path().mid(200);
+    suite.SysData.LastFileName = QStringLiteral("Job14");
+    const QString file = dir.path() + QStringLiteral("Job14 A3 Layout.PDF");
+    const QStringList own{QStringLiteral("(a) 'Framer' is the Acme framing program,"),
+                          QStringLiteral("     as licensed to the User")};
+    struct Case {
+        QStringList definitionA;
+        const char* shown;
+        const char* absent;
+    };
+    for (const Case& c : {Case{A3TitleBlock::DefaultDefinitionA(), "'Lumora' is the Lumora suite", "Acme"},
+                          Case{own, "'Framer' is the Acme framing program", "Lumora suite"}}) {
+        SCOPED_TRACE(c.shown);
+        build();
+        ASSERT_TRUE(CreateA3PDF(dir.path(), graphics, nullptr, job, layout, suite, leaders, {}, c.definitionA));
+        const QString text = run("pdftotext", {"-raw", file, "-"}).simplified();
+        EXPECT_TRUE(text.contains(QLatin1String(c.shown))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String(c.absent)));
+    }
+}
