@@ -709,6 +709,7 @@ bool CreateA3PDF(const QString& programFolder, const TA3GraphicList& graphics, K
         own->setTitle(QStringLiteral("LUMORA Printout"));
         pdf = own.get();
     }
+    pdf->setExactPageSizes(true);
     bool ok = true;
     try {
         bool needed[4];

@@ -373,7 +373,7 @@ TEST_F(Sheet, PdfSheetsAreVectorPagesWithSearchableTexts)
     EXPECT_EQ(opened, file);
     QString info = run("pdfinfo", {file});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+(1190.55|1191) x (841.89|842) pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+1190\\.55 x 841\\.89 pts"))) << info.toStdString();
     EXPECT_TRUE(info.contains("LUMORA Printout"));
     int code = -1;
     run("qpdf", {"--check", file}, &code);
@@ -414,8 +414,8 @@ TEST_F(Sheet, TwoFloorsGoIntoOnePdfInFloorOrderWithTheirOwnOrientations)
         ASSERT_TRUE(pdf.close());
     }
     const QString info = run("pdfinfo", {"-f", "1", "-l", "2", file});
-    EXPECT_TRUE(info.contains(QRegularExpression("Page    1 size:\\s+(1190.55|1191) x (841.89|842) pts"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page    2 size:\\s+(841.89|842) x (1190.55|1191) pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page    1 size:\\s+1190\\.55 x 841\\.89 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page    2 size:\\s+841\\.89 x 1190\\.55 pts"))) << info.toStdString();
 }
 
 TEST_F(Sheet, PrintingGivesOnePagePerSheetInUseAndContinuesOneJobAcrossFloors)
@@ -438,6 +438,7 @@ TEST_F(Sheet, PrintingGivesOnePagePerSheetInUseAndContinuesOneJobAcrossFloors)
         ASSERT_TRUE(PrintA3Sheet(*printer, dir.path(), graphics, &mode, true, job, layout, suite, leaders));
         printer->EndDoc();
     }
+    // the printer object's own PDF target keeps its whole points
     const QString info = run("pdfinfo", {"-f", "1", "-l", "3", file});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page    1 size:\\s+(1190.55|1191) x (841.89|842) pts"))) << info.toStdString();
