@@ -526,3 +526,50 @@ TEST(ResultDiagrams, CompanionAxialLoadsFollowThePoints)
     GetMaxVal(Axial, 1, points, &companions, creep, companionFactors, factors, maxVal, peak, peakDist);
     EXPECT_DOUBLE_EQ(maxVal, 3.0);
 }
+
+// Pages in whole points unless exact sizes are asked for; with them each
+// page has its paper's size to the hundredth of a point and the file stays
+// sound.
+TEST_F(Primitives, PdfPagesTakeTheirExactPaperSizeOnlyWhenAsked)
+{
+    ensureGuiApp();
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        bool exact;
+        QStringList sizes;
+    };
+    for (const Case& c : {Case{false, {"1191 x 842", "595 x 842"}}, Case{true, {"1190.55 x 841.89", "595.276 x 841.89"}}}) {
+        SCOPED_TRACE(c.exact ? "exact" : "whole points");
+        const QString file = dir.filePath(c.exact ? "exact.pdf" : "whole.pdf");
+        {
+            KXPdfDocument pdf(file);
+            pdf.setExactPageSizes(c.exact);
+            ASSERT_TRUE(pdf.newPage(QPageSize(QPageSize::A3), QPageLayout::Landscape));
+            pdf.canvas().textOut(300, 300, "First page");
+            ASSERT_TRUE(pdf.newPage(QPageSize(QPageSize::A4), QPageLayout::Portrait));
+            pdf.canvas().textOut(300, 300, "Second page");
+            ASSERT_TRUE(pdf.close());
+        }
+        QProcess info;
+        info.start(pdfinfo, {"-f", "1", "-l", "2", file});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        ASSERT_EQ(info.exitCode(), 0);
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        for (int page = 0; page < 2; ++page)
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page\\s+%1 size:\\s+%2 pts")
+                                                             .arg(page + 1)
+                                                             .arg(QRegularExpression::escape(c.sizes[page])))))
+                << text.toStdString();
+        const QString qpdf = QStandardPaths::findExecutable("qpdf");
+        if (!qpdf.isEmpty()) {
+            QProcess check;
+            check.start(qpdf, {"--check", file});
+            ASSERT_TRUE(check.waitForFinished(30000));
+            EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+        }
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QList>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -31,6 +33,11 @@ public:
     KXPainterCanvas& canvas() { return m_canvas; }
     // Page size of the current page in device units.
     QSize pageSizePixels() const;
+    // QPdfWriter gives each page in whole points; with exact sizes on, the
+    // pages started from now on get their paper's size to a hundredth of a
+    // point (A3 landscape 1190.55 x 841.89) when the file is finished. Off
+    // unless asked for, so that other printouts keep their pages.
+    void setExactPageSizes(bool exact) { m_exact = exact; }
     // Finishes the file. False when it could not be written.
     bool close();
     QString fileName() const { return m_fileName; }
@@ -42,4 +49,6 @@ private:
     KXPainterCanvas m_canvas;
     int m_pages = 0;
     bool m_failed = false;
+    bool m_exact = false;
+    QList<QSizeF> m_exactPoints;   // per page; empty size: keep the writer's
 };

@@ -279,6 +279,12 @@ public:
     // screen offsets by.
     int GetOffSetFromTextX() const { return OffSetFromTextX; }
     int GetOffSetFromTextY() const { return OffSetFromTextY; }
+    // The box (mm) of the leader texts as last drawn, from RecalcExtents_
+    // with IncludeText; all 0 when no text was drawn.
+    int GetTextMinX() const { return TextMinX; }
+    int GetTextMinY() const { return TextMinY; }
+    int GetTextMaxX() const { return TextMaxX; }
+    int GetTextMaxY() const { return TextMaxY; }
     // Scale, centre line and margin for a view Hid high and Wid wide; a
     // Wid of 0 sets the scale to Hid directly.
     void CacScale(double Hid, double Wid, double OfDist);

@@ -372,7 +372,14 @@ TA3ScreenGraphic* BuildA3Plan(const TRect& area, bool isNew, const TA3PageLayout
     QSize size;
     if (toScale) {
         const int scale = std::max(1, int(l.PlanScale));
-        size = QSize(int(std::lround(dpi * (mm.width() / scale) / 25.4)), int(std::lround(dpi * (mm.height() / scale) / 25.4)));
+        const auto toSheet = [&](QSizeF extent) {
+            return QSize(int(std::lround(dpi * (extent.width() / scale) / 25.4)),
+                         int(std::lround(dpi * (extent.height() / scale) / 25.4)));
+        };
+        // the texts' reach is known once the plan is drawn at that size
+        A3DrawingCanvas measure(dpi);
+        measure.setFont(suiteFont(suite, 8));
+        size = toSheet(source.MeasurePlanMm(measure, toSheet(mm)));
     } else {
         size = QSize(l.PlanRect.width(), l.PlanRect.height());
     }
@@ -434,7 +441,8 @@ TA3ScreenGraphic* BuildA3Plan(const TRect& area, bool isNew, const TA3PageLayout
 A3SheetBuild BuildA3Sheet(const QString& programFolder, int availableWidth, int availableHeight, bool keepRegion,
                           TA3LeaderList& leaders, TA3GraphicList& graphics, A3BlockSource& source,
                           TLumoraSystemData& suite, const TLumoraClientdata& job, const TA3PageLayoutRecord& layout,
-                          KXCanvas& measure, const A3PrinterMetrics& metrics, int sheet)
+                          KXCanvas& measure, const A3PrinterMetrics& metrics, int sheet,
+                          const QStringList& definitionA)
 {
     A3SheetBuild build;
     const int dpi = metrics.PrinterPixelsPerInchX > 0 ? metrics.PrinterPixelsPerInchX : 300;
@@ -461,7 +469,8 @@ A3SheetBuild BuildA3Sheet(const QString& programFolder, int availableWidth, int 
     measure.setFont(background.font());
     const PrintLocRec frame = A3PageMargins(background, metrics, 0, 0, 0, 0);
     build.Area = A3TitleBlock::DrawA3TitleBlock(background, measure, sheet, build.ClipRegion, graphics, suite, job,
-                                                layout, programFolder, true, frame);
+                                                layout, programFolder, true, frame, QDate::currentDate(),
+                                                definitionA);
     TA3PageLayoutRecord l = layout;
     if (l.CompanyLogoRect.width() > build.Area.width() || l.CompanyLogoRect.height() > build.Area.height())
         l.CompanyLogoRect = TRect{};
@@ -593,7 +602,8 @@ QPageSize paperOf(int paperSize)
 // the canvas's resolution; `offset` shifts sheet units to the canvas origin.
 void drawA3Page(KXCanvas& canvas, const A3PrinterMetrics& metrics, QPoint offset, int sheet,
                 const QString& programFolder, const TA3GraphicList& graphics, const TLumoraClientdata& job,
-                const TA3PageLayoutRecord& layout, TLumoraSystemData& suite, const TA3LeaderList& leaders)
+                const TA3PageLayoutRecord& layout, TLumoraSystemData& suite, const TA3LeaderList& leaders,
+                const QStringList& definitionA)
 {
     const int dpi = std::max(1, canvas.logicalDpiY());
     const int printerDpi = layout.PrinterDPI > 0 ? layout.PrinterDPI : dpi;
@@ -607,7 +617,8 @@ void drawA3Page(KXCanvas& canvas, const A3PrinterMetrics& metrics, QPoint offset
     TA3GraphicList none;
     const PrintLocRec frame = A3PageMargins(canvas, metrics, metrics.PhysicalOffsetX, metrics.UnprintableRight,
                                             metrics.UnprintableBottom, metrics.PhysicalOffsetY);
-    A3TitleBlock::DrawA3TitleBlock(canvas, measure, sheet, clip, none, suite, job, layout, programFolder, false, frame);
+    A3TitleBlock::DrawA3TitleBlock(canvas, measure, sheet, clip, none, suite, job, layout, programFolder, false, frame,
+                                   QDate::currentDate(), definitionA);
     TakeOffPrintUnit::PrintPreliminary(nullptr, nullptr, &canvas, false, frame, &suite, &job);
     for (const TA3ScreenGraphic& g : graphics) {
         if (A3OutputSheet(g) != sheet)
@@ -634,7 +645,7 @@ void SetDevModePaper(TDeviceMode& mode, int paperSize, bool landscape)
 
 bool PrintA3Sheet(TKELVRAPrinter& printer, const QString& programFolder, const TA3GraphicList& graphics,
                   TDeviceMode* mode, bool continueJob, const TLumoraClientdata& job, const TA3PageLayoutRecord& layout,
-                  TLumoraSystemData& suite, const TA3LeaderList& leaders)
+                  TLumoraSystemData& suite, const TA3LeaderList& leaders, const QStringList& definitionA)
 {
     bool began = false;
     try {
@@ -669,7 +680,7 @@ bool PrintA3Sheet(TKELVRAPrinter& printer, const QString& programFolder, const T
             if (auto* paged = dynamic_cast<QPagedPaintDevice*>(printer.GetHandle()))
                 metrics = A3DeviceMetrics(*paged);
             drawA3Page(canvas, metrics, QPoint(metrics.PhysicalOffsetX, metrics.PhysicalOffsetY), sheet, programFolder,
-                       graphics, job, layout, suite, leaders);
+                       graphics, job, layout, suite, leaders, definitionA);
         }
         if (!continueJob)
             printer.EndDoc();
@@ -688,7 +699,8 @@ bool PrintA3Sheet(TKELVRAPrinter& printer, const QString& programFolder, const T
 
 bool CreateA3PDF(const QString& programFolder, const TA3GraphicList& graphics, KXPdfDocument* pdf,
                  const TLumoraClientdata& job, const TA3PageLayoutRecord& layout, TLumoraSystemData& suite,
-                 const TA3LeaderList& leaders, const std::function<bool(const QString&)>& opener)
+                 const TA3LeaderList& leaders, const std::function<bool(const QString&)>& opener,
+                 const QStringList& definitionA)
 {
     std::unique_ptr<KXPdfDocument> own;
     const QString fileName = A3PdfFileName(suite);
@@ -697,6 +709,7 @@ bool CreateA3PDF(const QString& programFolder, const TA3GraphicList& graphics, K
         own->setTitle(QStringLiteral("LUMORA Printout"));
         pdf = own.get();
     }
+    pdf->setExactPageSizes(true);
     bool ok = true;
     try {
         bool needed[4];
@@ -712,7 +725,8 @@ bool CreateA3PDF(const QString& programFolder, const TA3GraphicList& graphics, K
             }
             KXCanvas& canvas = pdf->canvas();
             const A3PrinterMetrics metrics = A3PaperMetrics(layout.PaperSize, landscape[sheet], std::max(1, canvas.logicalDpiY()));
-            drawA3Page(canvas, metrics, QPoint(0, 0), sheet, programFolder, graphics, job, layout, suite, leaders);
+            drawA3Page(canvas, metrics, QPoint(0, 0), sheet, programFolder, graphics, job, layout, suite, leaders,
+                       definitionA);
         }
         if (own && ok)
             ok = own->close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "takeoff/a3/A3PageLayout.h"
+#include "takeoff/a3/A3TitleBlock.h"
 
 #include "core/load/Kelvraatyp.h"
 
@@ -57,6 +58,13 @@ public:
     virtual QSizeF PlanExtentMm() = 0;
     // Draws the plan filling `size`.
     virtual void DrawPlan(KXCanvas& canvas, QSize size) = 0;
+    // The floor's extent in millimetres with the texts of the plan drawn at
+    // `size` on the measuring canvas.
+    virtual QSizeF MeasurePlanMm(KXCanvas& measure, QSize size)
+    {
+        DrawPlan(measure, size);
+        return PlanExtentMm();
+    }
     // Draws the legend of the plan's symbols; an empty size when the plan
     // has none.
     virtual QSize DrawLegend(KXCanvas& canvas) = 0;
@@ -82,10 +90,13 @@ struct A3SheetBuild {
 
 // Builds the graphics of `sheet` (1 to 3) of the floor. Both lists are
 // emptied first. A missing detail file is reported and skipped.
+// `definitionA` is the installation's wording of the disclaimer's first
+// definition (the title block's own default without one).
 A3SheetBuild BuildA3Sheet(const QString& programFolder, int availableWidth, int availableHeight, bool keepRegion,
                           TA3LeaderList& leaders, TA3GraphicList& graphics, A3BlockSource& source,
                           TLumoraSystemData& suite, const TLumoraClientdata& job, const TA3PageLayoutRecord& layout,
-                          KXCanvas& measure, const A3PrinterMetrics& metrics, int sheet);
+                          KXCanvas& measure, const A3PrinterMetrics& metrics, int sheet,
+                          const QStringList& definitionA = A3TitleBlock::DefaultDefinitionA());
 
 // The block builders. With isNew they append a new graphic placed at the
 // area's top-right (the plan at its top-left); otherwise they redraw the
@@ -140,7 +151,8 @@ void SetDevModePaper(TDeviceMode& mode, int paperSize, bool landscape);
 // aborts a job begun here, is reported, and gives false.
 bool PrintA3Sheet(TKELVRAPrinter& printer, const QString& programFolder, const TA3GraphicList& graphics,
                   TDeviceMode* mode, bool continueJob, const TLumoraClientdata& job, const TA3PageLayoutRecord& layout,
-                  TLumoraSystemData& suite, const TA3LeaderList& leaders);
+                  TLumoraSystemData& suite, const TA3LeaderList& leaders,
+                  const QStringList& definitionA = A3TitleBlock::DefaultDefinitionA());
 
 // job folder + job name + " A3 Layout.PDF"
 QString A3PdfFileName(TLumoraSystemData& suite);
@@ -153,4 +165,5 @@ QString A3PdfFileName(TLumoraSystemData& suite);
 // tests). A failure is reported with the PDF message and gives false.
 bool CreateA3PDF(const QString& programFolder, const TA3GraphicList& graphics, KXPdfDocument* pdf,
                  const TLumoraClientdata& job, const TA3PageLayoutRecord& layout, TLumoraSystemData& suite,
-                 const TA3LeaderList& leaders, const std::function<bool(const QString&)>& opener = {});
+                 const TA3LeaderList& leaders, const std::function<bool(const QString&)>& opener = {},
+                 const QStringList& definitionA = A3TitleBlock::DefaultDefinitionA());

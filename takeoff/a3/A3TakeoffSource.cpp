@@ -6,6 +6,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "takeoff/outputs/TakeOffJoistDrawing.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
@@ -19,9 +20,11 @@
 A3TakeoffBlockSource::A3TakeoffBlockSource(const QString& programFolder, int floor, TTakeoffData& takeoff,
                                            const TTakeoffSystemdata& takeoffSettings, TLumoraSystemData& suite,
                                            TLumoraClientdata& job, const TA3PageLayoutRecord& layout,
-                                           QList<TSchedulePointer>& memberSchedule, QStringList& cuttingLines)
+                                           QList<TSchedulePointer>& memberSchedule, QStringList& cuttingLines,
+                                           const QList<TOrderList>* orderSchedule, const TRoofData* roof)
     : m_folder(programFolder), m_floor(floor), m_takeoff(takeoff), m_settings(takeoffSettings), m_suite(suite),
-      m_job(job), m_layout(layout), m_schedule(memberSchedule), m_cutting(cuttingLines)
+      m_job(job), m_layout(layout), m_schedule(memberSchedule), m_cutting(cuttingLines), m_order(orderSchedule),
+      m_roof(roof)
 {
 }
 
@@ -47,11 +50,18 @@ QSize A3TakeoffBlockSource::DrawTable(TA3GraphicType kind, int part, KXCanvas& c
     case CuttingSchedule: {
         if (m_cutting.isEmpty())
             return QSize();
-        QStringList lines = m_cutting;
         int maxY = 0;
         int maxX = 0;
+        // the schedule takes the lines it prints off the list
+        QStringList kept = m_cutting;
         TakeOffPrintUnit::ShowCuttingSchedule(canvas, nullptr, nullptr, nullptr, maxY, maxX, false, m_floor, 0, 0, 0,
-                                              &m_takeoff, &m_suite, &m_job, lines, 'S', area, m_folder);
+                                              &m_takeoff, &m_suite, &m_job, m_cutting, 'S', area, m_folder);
+        if (m_order) {
+            m_cutting.clear();
+            TakeOffPrintUnit::SetOverRideCuttingList(m_floor, *m_order, &m_takeoff, m_cutting, m_roof);
+        } else {
+            m_cutting = kept;
+        }
         return QSize(maxX, maxY);
     }
     case JoistSpacing: {
@@ -97,12 +107,35 @@ QSizeF A3TakeoffBlockSource::PlanExtentMm()
     return QSizeF(m_takeoff.GetExtentX() - m_takeoff.GetMinX(), m_takeoff.GetExtentY() - m_takeoff.GetMinY());
 }
 
+QSizeF A3TakeoffBlockSource::MeasurePlanMm(KXCanvas& measure, QSize size)
+{
+    DrawPlan(measure, size);
+    // the leader texts as drawn at that scale widen the extents
+    m_takeoff.RecalcExtents_(m_floor, true);
+    double minX = m_takeoff.GetMinX();
+    double minY = m_takeoff.GetMinY();
+    double maxX = m_takeoff.GetExtentX();
+    double maxY = m_takeoff.GetExtentY();
+    const TTakeoffData& t = m_takeoff;
+    if (t.GetTextMinX() != 0 || t.GetTextMaxX() != 0 || t.GetTextMinY() != 0 || t.GetTextMaxY() != 0) {
+        minX = std::min(minX, double(t.GetTextMinX()));
+        minY = std::min(minY, double(t.GetTextMinY()));
+        maxX = std::max(maxX, double(t.GetTextMaxX()));
+        maxY = std::max(maxY, double(t.GetTextMaxY()));
+    }
+    return QSizeF(maxX - minX, maxY - minY);
+}
+
 void A3TakeoffBlockSource::DrawPlan(KXCanvas& canvas, QSize size)
 {
     const bool colour = m_suite.GetPrintInColor();
     m_suite.PutPrintInColor(m_layout.PrintInColor);
     m_takeoff.RecalcExtents_(m_floor, true);
     m_takeoff.CacScale(size.height(), size.width(), 0);
+    // to scale the plan keeps its scale whatever room its texts take
+    const bool toScale = m_layout.ShowPlanToScale || m_layout.PlanRect.width() == 0 || m_layout.PlanRect.height() == 0;
+    if (toScale)
+        m_takeoff.CacScale(canvas.logicalDpiY() / 25.4 / std::max(1, int(m_layout.PlanScale)), 0, 0);
     const int offsetX = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinX());
     const int offsetY = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinY());
     m_takeoff.CalcScreenCoordinate_(m_job.GetMaterialCodeType(), offsetX, offsetY, m_floor, m_folder);
@@ -141,12 +174,40 @@ void A3TakeoffBlockSource::DrawPlan(KXCanvas& canvas, QSize size)
 
 QSize A3TakeoffBlockSource::DrawLegend(KXCanvas& canvas)
 {
-    if (!m_loadBearing && !m_scheduleRef && !m_faceMount && !m_topMount)
+    // the symbols the floor's joist areas use, learnt by drawing each area
+    // aside with its blocking schedule
+    TJoistLegendFlags flags;
+    TBlockingScheduleArray blocking;
+    TTakeJoistData& joists = m_takeoff.GetJoistData();
+    QList<int> areas;
+    if (joists.SetJoistAreaToStart(m_floor)) {
+        do {
+            areas.append(joists.GetJoistDataPtr()->SearchMark);
+        } while (joists.SetNextJoist());
+    }
+    const QString database = m_suite.GetDataBaseSystemPath(m_folder, false);
+    const QString costProfile =
+        m_job.GetTimberCostProfileToUse(database, m_suite.GetDataBaseSystemPath(m_folder, true),
+                                        m_suite.GetLastFilePath(), m_suite.GetLastFileName());
+    A3DrawingCanvas aside(std::max(1, canvas.logicalDpiY()));
+    aside.setFont(canvas.font());
+    for (int mark : areas) {
+        // the mid-span rows are found on the area under the joist cursor
+        if (!joists.SetJoistData(mark, m_floor))
+            continue;
+        TakeOffJoistDrawing::DrawCurrentJoists(m_job.GetMaterialCodeType(), true, &aside, m_floor, 0, m_settings,
+                                               m_folder, database, costProfile, m_takeoff, flags, true, false, true,
+                                               false, false, false, m_takeoff.GetPlanScale(),
+                                               *joists.GetJoistDataPtr(), m_job, blocking);
+    }
+    if (!flags.Blocking && !flags.MidSpanBlocking && !flags.TopMount && !flags.FaceMount && !flags.ScheduleRef &&
+        !flags.InternalSupport)
         return QSize();
     PrintLocRec loc{0, 0, 0, 0, 0};
-    TBlockingScheduleArray blocking;
-    TakeOffOutPut1::DisplayLegend(canvas, m_topMount, m_faceMount, m_scheduleRef, false, m_loadBearing,
-                                  m_takeoff.GetFloorPlan(m_floor), false, loc, blocking, m_settings, m_takeoff, m_floor);
+    TakeOffOutPut1::DisplayLegend(canvas, flags.TopMount, flags.FaceMount, flags.ScheduleRef, flags.MidSpanBlocking,
+                                  flags.InternalSupport, m_takeoff.GetFloorPlan(m_floor),
+                                  m_takeoff.GetTakeoffWallData().GetNonLoadBearingWallsExist(m_floor), loc, blocking,
+                                  m_settings, m_takeoff, m_floor);
     // the legend reports only its height: its width is what it drew
     int width = loc.BotX - loc.TopX;
     int height = loc.TopY;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class TRoofData;
 class TTakeoffData;
 class TTakeoffSystemdata;
 
@@ -19,11 +20,13 @@ public:
     A3TakeoffBlockSource(const QString& programFolder, int floor, TTakeoffData& takeoff,
                          const TTakeoffSystemdata& takeoffSettings, TLumoraSystemData& suite, TLumoraClientdata& job,
                          const TA3PageLayoutRecord& layout, QList<TSchedulePointer>& memberSchedule,
-                         QStringList& cuttingLines);
+                         QStringList& cuttingLines, const QList<TOrderList>* orderSchedule = nullptr,
+                         const TRoofData* roof = nullptr);
 
     QSize DrawTable(TA3GraphicType kind, int part, KXCanvas& canvas) override;
     QSizeF PlanExtentMm() override;
     void DrawPlan(KXCanvas& canvas, QSize size) override;
+    QSizeF MeasurePlanMm(KXCanvas& measure, QSize size) override;
     QSize DrawLegend(KXCanvas& canvas) override;
     QString Heading() override;
     bool RafterCutsToIJoists() override;
@@ -41,7 +44,11 @@ private:
     const TA3PageLayoutRecord& m_layout;
     QList<TSchedulePointer>& m_schedule;
     QStringList& m_cutting;
+    const QList<TOrderList>* m_order;
+    const TRoofData* m_roof;
     QStringList m_walls;
+    // what the plan drawing reports of its symbols; the legend learns them
+    // from the joist areas themselves
     bool m_loadBearing = false;
     bool m_scheduleRef = false;
     bool m_faceMount = false;

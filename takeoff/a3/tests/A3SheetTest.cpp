@@ -373,7 +373,7 @@ TEST_F(Sheet, PdfSheetsAreVectorPagesWithSearchableTexts)
     EXPECT_EQ(opened, file);
     QString info = run("pdfinfo", {file});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+(1190.55|1191) x (841.89|842) pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+1190\\.55 x 841\\.89 pts"))) << info.toStdString();
     EXPECT_TRUE(info.contains("LUMORA Printout"));
     int code = -1;
     run("qpdf", {"--check", file}, &code);
@@ -414,8 +414,8 @@ TEST_F(Sheet, TwoFloorsGoIntoOnePdfInFloorOrderWithTheirOwnOrientations)
         ASSERT_TRUE(pdf.close());
     }
     const QString info = run("pdfinfo", {"-f", "1", "-l", "2", file});
-    EXPECT_TRUE(info.contains(QRegularExpression("Page    1 size:\\s+(1190.55|1191) x (841.89|842) pts"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page    2 size:\\s+(841.89|842) x (1190.55|1191) pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page    1 size:\\s+1190\\.55 x 841\\.89 pts"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page    2 size:\\s+841\\.89 x 1190\\.55 pts"))) << info.toStdString();
 }
 
 TEST_F(Sheet, PrintingGivesOnePagePerSheetInUseAndContinuesOneJobAcrossFloors)
@@ -438,6 +438,7 @@ TEST_F(Sheet, PrintingGivesOnePagePerSheetInUseAndContinuesOneJobAcrossFloors)
         ASSERT_TRUE(PrintA3Sheet(*printer, dir.path(), graphics, &mode, true, job, layout, suite, leaders));
         printer->EndDoc();
     }
+    // the printer object's own PDF target keeps its whole points
     const QString info = run("pdfinfo", {"-f", "1", "-l", "3", file});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page    1 size:\\s+(1190.55|1191) x (841.89|842) pts"))) << info.toStdString();
@@ -592,4 +593,32 @@ TEST(A3Paper, APrintersMarginsAreItsOffsets)
     EXPECT_NEAR(m.UnprintableRight, 236, 3);
     EXPECT_NEAR(m.UnprintableBottom, 177, 3);
     EXPECT_EQ(m.PrinterPixelsPerInchX, 300);
+}
+
+// The disclaimer's first definition is the installation's wording when the
+// caller gives one, the neutral one naming the suite otherwise.
+TEST_F(Sheet, TheFirstDefinitionTakesTheInstallationsWording)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    suite.SysData.LastFilePath1 = dir.path().left(200);
+    suite.SysData.LastFilePath2 = dir.path().mid(200);
+    suite.SysData.LastFileName = QStringLiteral("Job14");
+    const QString file = dir.path() + QStringLiteral("Job14 A3 Layout.PDF");
+    const QStringList own{QStringLiteral("(a) 'Framer' is the Acme framing program,"),
+                          QStringLiteral("     as licensed to the User")};
+    struct Case {
+        QStringList definitionA;
+        const char* shown;
+        const char* absent;
+    };
+    for (const Case& c : {Case{A3TitleBlock::DefaultDefinitionA(), "'Lumora' is the Lumora suite", "Acme"},
+                          Case{own, "'Framer' is the Acme framing program", "Lumora suite"}}) {
+        SCOPED_TRACE(c.shown);
+        build();
+        ASSERT_TRUE(CreateA3PDF(dir.path(), graphics, nullptr, job, layout, suite, leaders, {}, c.definitionA));
+        const QString text = run("pdftotext", {"-raw", file, "-"}).simplified();
+        EXPECT_TRUE(text.contains(QLatin1String(c.shown))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String(c.absent)));
+    }
 }
