@@ -2,6 +2,7 @@
 #include "core/files/SuitePaths.h"
 #include "dialogs/SuiteProgramLink.h"
 #include "dialogs/TakeoffProgramGuard.h"
+#include "dialogs/TakeoffWindowJobDialogs.h"
 #include "launcher/LauncherFileChooser.h"
 #include "launcher/MenuMain.h"
 #include "launcher/MenuMainRules.h"
@@ -27,9 +28,13 @@ int main(int argc, char* argv[])
 
     LauncherFileChooser fileChooser;
     TakeoffDialogServices::install(&fileChooser);
+    // the client details of a new or the current job, as the takeoff has them
+    TakeoffWindowJobDialogs jobDialogs;
+    TakeoffDialogServices::install(&jobDialogs);
 
     MenuMain::TMainForm window(systemPath);
     fileChooser.setParent(&window);
+    jobDialogs.setOwner(&window);
     window.show();
     return application.exec();
 }
