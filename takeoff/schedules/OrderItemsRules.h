@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "model/jobs/LumoraProgramConstants.h"
 
 #include <QList>
@@ -129,6 +131,26 @@ bool BlankRow(const QString& FirstColumn);
 // office mode, else the "To Be Supplied" codes start empty).
 AdditionalItemsRows LoadAdditionalItemsRows(const TVantreeAdditionalData& Data, int Floor, bool ShowProductCodes,
                                             MaterialCodeTypeSet mct, const QString& SystemPath);
+// The data rows a grid shows for Items records: at least one under the
+// heading row.
+inline int GridRows(int Items)
+{
+    return std::max(1, Items);
+}
+// Removes data row Row: the rows below move up one place and the last row
+// is cleared. KeepRowCount (packing, flooring) leaves the cleared row at
+// the bottom; the other grids shrink by one, GridRows keeping one shown.
+// False when Row is no row of the grid.
+template <class Record>
+bool RemoveGridRow(QList<Record>& Rows, int Row, bool KeepRowCount)
+{
+    if (Row < 0 || Row >= Rows.size())
+        return false;
+    Rows.removeAt(Row);
+    if (KeepRowCount)
+        Rows.append(Record{});
+    return true;
+}
 // The checks of OK; the first failure is told and false comes back.
 bool CheckAdditionalItems(const AdditionalItemsRows& Rows);
 // Replaces the items of Floor by the non-blank rows, in grid order; the

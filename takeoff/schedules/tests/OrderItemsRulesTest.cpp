@@ -418,3 +418,48 @@ TEST(TimberPickerRules, ListsOfferWhatTheStateHas)
     EXPECT_EQ(KeepChoice(widths, "35"), QStringLiteral("45"));   // gone: the first
     EXPECT_EQ(KeepChoice({}, "35"), QString());
 }
+
+TEST(AdditionalItemsRules, GridsKeepARowAndPackingKeepsItsCountOnRemove)
+{
+    const auto names = [](const QList<ByOthersRow>& rows) {
+        QStringList out;
+        for (const ByOthersRow& r : rows)
+            out.append(r.Description);
+        return out;
+    };
+    const auto make = [](const QStringList& names) {
+        QList<ByOthersRow> rows;
+        for (const QString& n : names)
+            rows.append(ByOthersRow{n, "1.2", "2"});
+        return rows;
+    };
+    struct Case {
+        QStringList before;
+        int row;
+        bool keepCount;
+        bool removed;
+        QStringList after;
+        int shown;
+    };
+    const Case cases[] = {
+        {{"A", "B", "C"}, 1, false, true, {"A", "C"}, 2},
+        {{"A", "B", "C"}, 1, true, true, {"A", "C", ""}, 3},
+        {{"A", "B", "C"}, 2, true, true, {"A", "B", ""}, 3},
+        {{"A"}, 0, false, true, {}, 1},   // the heading keeps one blank row under it
+        {{"A"}, 0, true, true, {""}, 1},
+        {{"A", "B"}, 2, false, false, {"A", "B"}, 2},
+        {{"A", "B"}, -1, true, false, {"A", "B"}, 2},
+    };
+    for (const Case& c : cases) {
+        QList<ByOthersRow> rows = make(c.before);
+        EXPECT_EQ(RemoveGridRow(rows, c.row, c.keepCount), c.removed) << c.before.join(",").toStdString();
+        EXPECT_EQ(names(rows), c.after) << c.before.join(",").toStdString() << " row " << c.row;
+        EXPECT_EQ(GridRows(int(rows.size())), c.shown);
+        // the cleared row holds nothing at all
+        if (c.keepCount && c.removed) {
+            EXPECT_TRUE(rows.last().OrderLength.isEmpty());
+            EXPECT_TRUE(rows.last().Quantity.isEmpty());
+        }
+    }
+    EXPECT_EQ(GridRows(0), 1);
+}
