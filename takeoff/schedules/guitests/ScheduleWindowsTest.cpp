@@ -777,6 +777,21 @@ TEST(ScheduleWindows, PickerOffersTheStockedIJoistCodesAndTheTimbersTreatments)
     TKXIniFile::clearCache();
     const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
     const TakeoffDialogContext context = o.window->session().DialogContext(1);
+    // a job of every state sees every code and class the supplier has
+    {
+        TSelectTimbeItemToAddDlg p(context);
+        ASSERT_EQ(int(context.ClientData->GetState(false)), int(ALL));
+        p.timbers()->setCurrentIndex(p.timbers()->findText(QStringLiteral("I-Joist")));
+        p.VanrSelectTimberClick();
+        EXPECT_EQ(p.findChild<QComboBox*>(QStringLiteral("VanrIBeamCodeEdit"))->count(), 4);
+        p.timbers()->setCurrentIndex(p.timbers()->findText(QStringLiteral("Radiata Pine")));
+        p.VanrSelectTimberClick();
+        auto* treated = p.findChild<QCheckBox*>(QStringLiteral("LOSPTreatedEdit"));
+        EXPECT_TRUE(treated->isVisibleTo(&p));
+        EXPECT_TRUE(treated->isEnabled());
+        EXPECT_FALSE(treated->isChecked());
+        EXPECT_EQ(p.findChild<QComboBox*>(QStringLiteral("TreatmentclassSelect"))->count(), 2);
+    }
     context.ClientData->PutState(VIC);   // a job of Victoria
     ScriptedPrompts prompts;
     {
