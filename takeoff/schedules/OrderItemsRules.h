@@ -25,6 +25,17 @@ QString CutToText(TCutToType CutTo);
 // "Stock Length" and "Next 100mm" by name; anything else cuts to length.
 TCutToType CutToFromText(const QString& Text);
 
+// Column widths of a saw grid measured on its canvas (Bold: headings,
+// Normal: cells): a column is as wide as its widest text plus "W"; the
+// cut-to column (CutToColumn, -1 for none) as wide as the widest of its
+// heading and the cut-to texts, plus 4, plus "WW".
+using TextWidth = std::function<int(const QString&)>;
+QList<int> SawColumnWidths(const QStringList& Headings, const QList<QStringList>& Cells, int CutToColumn,
+                           const TextWidth& Bold, const TextWidth& Normal);
+// A grid is as wide as its columns plus 4, and 18 more (the scroll bar)
+// when it has more rows than ScrollAfter (10 for the member grid, else 4).
+int SawGridWidth(const QList<int>& Columns, int Rows, int ScrollAfter);
+
 // Rows of the "Items to be cut by the saw" window.
 struct SawMemberRow {
     QString Mark;

@@ -463,3 +463,25 @@ TEST(AdditionalItemsRules, GridsKeepARowAndPackingKeepsItsCountOnRemove)
     }
     EXPECT_EQ(GridRows(0), 1);
 }
+
+TEST(SawSelectionRules, ColumnsAreMeasuredOnTheirTexts)
+{
+    // a canvas of 7 pixels a letter, 8 in bold
+    const TextWidth bold = [](const QString& t) { return 8 * int(t.size()); };
+    const TextWidth normal = [](const QString& t) { return 7 * int(t.size()); };
+    const QStringList headings{"Mark", "Size", "Include in Saw", "Cut To"};
+    const QList<QStringList> cells{{"B1", "190x45 MGP10 H3 Treated", "", "Stock Length"}, {"B12", "90x45", "", ""}};
+    const QList<int> widths = SawColumnWidths(headings, cells, 3, bold, normal);
+    // "Mark" bold 32 over "B12" 21; the size text 23 letters; the heading of
+    // the tick column; the cut-to column from "Cut To Length" (13 letters)
+    const QList<int> expected{32 + 7, 23 * 7 + 7, 14 * 8 + 7, 13 * 7 + 4 + 14};
+    EXPECT_EQ(widths, expected);
+    const int columns = expected.at(0) + expected.at(1) + expected.at(2) + expected.at(3);
+    struct Case {
+        int rows, scrollAfter, width;
+    };
+    for (const Case& c : {Case{10, 10, columns + 4}, Case{11, 10, columns + 22}, Case{4, 4, columns + 4},
+                          Case{5, 4, columns + 22}, Case{0, 4, columns + 4}})
+        EXPECT_EQ(SawGridWidth(widths, c.rows, c.scrollAfter), c.width) << c.rows << " rows";
+    EXPECT_EQ(SawColumnWidths({"Material"}, {}, -1, bold, normal), QList<int>{8 * 8 + 7});
+}
