@@ -34,6 +34,34 @@ QString firstWord(const QString& text)
 
 } // namespace
 
+QList<int> SawColumnWidths(const QStringList& Headings, const QList<QStringList>& Cells, int CutToColumn,
+                           const TextWidth& Bold, const TextWidth& Normal)
+{
+    QList<int> widths;
+    for (int c = 0; c < Headings.size(); ++c) {
+        int widest = Bold(Headings.at(c));
+        if (c == CutToColumn) {
+            for (const QString& t : CutToTexts())
+                widest = std::max(widest, Normal(t));
+            widths.append(widest + 4 + Normal(QStringLiteral("WW")));
+            continue;
+        }
+        for (const QStringList& row : Cells)
+            if (c < row.size())
+                widest = std::max(widest, Normal(row.at(c)));
+        widths.append(widest + Normal(QStringLiteral("W")));
+    }
+    return widths;
+}
+
+int SawGridWidth(const QList<int>& Columns, int Rows, int ScrollAfter)
+{
+    int width = 4;
+    for (int w : Columns)
+        width += w;
+    return Rows > ScrollAfter ? width + 18 : width;
+}
+
 QStringList CutToTexts()
 {
     return {QStringLiteral("Stock Length"), QStringLiteral("Next 100mm"), QStringLiteral("Cut To Length")};

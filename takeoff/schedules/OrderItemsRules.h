@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "model/jobs/LumoraProgramConstants.h"
 
 #include <QList>
@@ -22,6 +24,17 @@ QStringList CutToTexts();
 QString CutToText(TCutToType CutTo);
 // "Stock Length" and "Next 100mm" by name; anything else cuts to length.
 TCutToType CutToFromText(const QString& Text);
+
+// Column widths of a saw grid measured on its canvas (Bold: headings,
+// Normal: cells): a column is as wide as its widest text plus "W"; the
+// cut-to column (CutToColumn, -1 for none) as wide as the widest of its
+// heading and the cut-to texts, plus 4, plus "WW".
+using TextWidth = std::function<int(const QString&)>;
+QList<int> SawColumnWidths(const QStringList& Headings, const QList<QStringList>& Cells, int CutToColumn,
+                           const TextWidth& Bold, const TextWidth& Normal);
+// A grid is as wide as its columns plus 4, and 18 more (the scroll bar)
+// when it has more rows than ScrollAfter (10 for the member grid, else 4).
+int SawGridWidth(const QList<int>& Columns, int Rows, int ScrollAfter);
 
 // Rows of the "Items to be cut by the saw" window.
 struct SawMemberRow {
@@ -129,6 +142,26 @@ bool BlankRow(const QString& FirstColumn);
 // office mode, else the "To Be Supplied" codes start empty).
 AdditionalItemsRows LoadAdditionalItemsRows(const TVantreeAdditionalData& Data, int Floor, bool ShowProductCodes,
                                             MaterialCodeTypeSet mct, const QString& SystemPath);
+// The data rows a grid shows for Items records: at least one under the
+// heading row.
+inline int GridRows(int Items)
+{
+    return std::max(1, Items);
+}
+// Removes data row Row: the rows below move up one place and the last row
+// is cleared. KeepRowCount (packing, flooring) leaves the cleared row at
+// the bottom; the other grids shrink by one, GridRows keeping one shown.
+// False when Row is no row of the grid.
+template <class Record>
+bool RemoveGridRow(QList<Record>& Rows, int Row, bool KeepRowCount)
+{
+    if (Row < 0 || Row >= Rows.size())
+        return false;
+    Rows.removeAt(Row);
+    if (KeepRowCount)
+        Rows.append(Record{});
+    return true;
+}
 // The checks of OK; the first failure is told and false comes back.
 bool CheckAdditionalItems(const AdditionalItemsRows& Rows);
 // Replaces the items of Floor by the non-blank rows, in grid order; the

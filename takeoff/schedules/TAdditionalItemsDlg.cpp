@@ -194,8 +194,20 @@ QTableWidget* TAdditionalItemsDlg::grid(int Page) const
     return m_grids.value(Page);
 }
 
-void TAdditionalItemsDlg::fill(const AdditionalItemsRows& Rows)
+void TAdditionalItemsDlg::fill(const AdditionalItemsRows& Records)
 {
+    // every grid shows at least one data row; a blank one holds no record
+    AdditionalItemsRows Rows = Records;
+    const auto pad = [](auto& list) {
+        while (list.size() < GridRows(int(list.size())))
+            list.emplaceBack();
+    };
+    pad(Rows.Timber);
+    pad(Rows.Ancillaries);
+    pad(Rows.Supplied);
+    pad(Rows.ByOthers);
+    pad(Rows.Packing);
+    pad(Rows.Flooring);
     const auto timberRows = [](QTableWidget* g, const QList<TimberItemRow>& list, bool withLength) {
         g->setRowCount(int(list.size()));
         for (int r = 0; r < list.size(); ++r) {
@@ -208,7 +220,9 @@ void TAdditionalItemsDlg::fill(const AdditionalItemsRows& Rows)
             if (withLength)
                 setCell(g, r, c++, t.Length);
             setCell(g, r, c++, t.Label);
-            setCell(g, r, c++, QStringList{"Others", "Steel packing", "Flooring"}.value(int(t.CostType)));
+            setCell(g, r, c++,
+                    t.Timber.isEmpty() ? QString()
+                                       : QStringList{"Others", "Steel packing", "Flooring"}.value(int(t.CostType)));
             setCheck(g, r, c, t.ShowOnSchedule);
         }
     };
@@ -338,7 +352,7 @@ void TAdditionalItemsDlg::DeleteTimberRow(int Page)
     if (newkelvrawerr::KELVRAMessageDlg(QStringLiteral("Do you wish to remove ") + cell(g, r, 0) + QStringLiteral("?"),
                                         mtWarning, mbYes | mbNo, 0) != mrYes)
         return;
-    timberRows(Page).removeAt(r);
+    RemoveGridRow(timberRows(Page), r, false);
     fill(rows());
 }
 
@@ -392,7 +406,17 @@ void TAdditionalItemsDlg::RemoveRow(int Page)
                                             QStringLiteral("?"),
                                         mtWarning, mbYes | mbNo, 0) != mrYes)
         return;
-    g->removeRow(r);
+    AdditionalItemsRows all = rows();
+    if (Page == SuppliedPage)
+        RemoveGridRow(all.Supplied, r, false);
+    else if (Page == ByOthersPage)
+        RemoveGridRow(all.ByOthers, r, false);
+    else if (Page == PackingPage)
+        RemoveGridRow(all.Packing, r, true);
+    else if (Page == FlooringPage)
+        RemoveGridRow(all.Flooring, r, true);
+    fill(all);
+    g->setCurrentCell(std::min(r, g->rowCount() - 1), 0);
 }
 
 void TAdditionalItemsDlg::OKBtnClick()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 using namespace OrderItemsRules;
@@ -125,8 +126,34 @@ TSelectItemsForSawDlg::TSelectItemsForSawDlg(const SawSelection& Selection, QWid
     timberLayout->addWidget(m_timber);
     timberPanel->setVisible(Selection.TimberShown);
 
-    for (QTableWidget* g : {m_members, m_blocking, m_timber})
-        g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // each grid measures its texts: headings in bold, cells in normal type
+    const auto measure = [](QTableWidget* g, int cutToColumn, int scrollAfter) {
+        QFont bold = g->horizontalHeader()->font();
+        bold.setBold(true);
+        const QFontMetrics boldMetrics(bold);
+        const QFontMetrics normalMetrics(g->font());
+        QStringList headings;
+        for (int c = 0; c < g->columnCount(); ++c)
+            headings.append(g->horizontalHeaderItem(c) ? g->horizontalHeaderItem(c)->text() : QString());
+        QList<QStringList> cells;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < g->columnCount(); ++c)
+                row.append(g->item(r, c) ? g->item(r, c)->text() : QString());
+            cells.append(row);
+        }
+        const QList<int> widths = SawColumnWidths(
+            headings, cells, cutToColumn,
+            [&](const QString& t) { return boldMetrics.horizontalAdvance(t); },
+            [&](const QString& t) { return normalMetrics.horizontalAdvance(t); });
+        g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        for (int c = 0; c < widths.size(); ++c)
+            g->setColumnWidth(c, widths.at(c));
+        g->setFixedWidth(SawGridWidth(widths, g->rowCount(), scrollAfter) + g->verticalHeader()->sizeHint().width());
+    };
+    measure(m_members, 3, 10);
+    measure(m_blocking, -1, 4);
+    measure(m_timber, 4, 4);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OkBtn"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);

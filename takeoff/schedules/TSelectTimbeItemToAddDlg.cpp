@@ -4,6 +4,7 @@
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/schedules/OrderItemsRules.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace OrderItemsRules;
+using namespace TakeoffUtilities;
 namespace Sizes = KelvraComp_LumoraTimberSize;
 namespace Timber = KelvraCompTimber;
 
@@ -135,9 +137,25 @@ void TSelectTimbeItemToAddDlg::VanrSelectTimberClick()
     const QString timber = m_timber->currentText();
     if (timber.isEmpty())
         return;
+    TimberSelection treatment = treatmentControls();
+    QString grade;
     if (Timber::GetTimberManufactured(mct, path, timber)) {
-        // the I-beam codes come from the take-off model's I-beam size list
         m_ibeamPanel->show();
+        TimberSelection timberBox;
+        timberBox.text = timber;
+        TimberSelection codes;
+        SetIBeamSizeList(mct, path, m_context.DataBaseSystemPath, m_context.OrigionalDataBaseSystemPath, timberBox,
+                         codes, treatment, &m_lospState, *m_context.ClientData);
+        if (m_state == ALL) {
+            // a job of every state is offered every code the user stocks
+            codes.items.clear();
+            Sizes::GetLumoraUserTimberGrades(mct, path, m_context.DataBaseSystemPath,
+                                             m_context.OrigionalDataBaseSystemPath, timber, &codes.items, nullptr,
+                                             true);
+        }
+        refill(m_ibeamCode, codes.items, codes.items.value(0));
+        // a product's code is its grade for the treatment tables
+        grade = m_ibeamCode->currentText();
     } else {
         m_sizePanel->show();
         m_finishPanel->setVisible(Timber::GetIsTimberAGlueLam(mct, path, timber));
@@ -146,17 +164,39 @@ void TSelectTimbeItemToAddDlg::VanrSelectTimberClick()
         grades = AvailableEntries(
             grades, [&](const QString& g) { return Sizes::GetTimberAvaliable(mct, path, timber, g); }, m_state);
         refill(m_grade, grades, Timber::GetDefaultTimberGrade(mct, path, timber));
+        grade = m_grade->currentText();
     }
-    // the classes the timber can be treated with in the state
-    QStringList classes;
-    for (const QString& c : {QStringLiteral("H2S"), QStringLiteral("H2"), QStringLiteral("H3")})
-        if (AvailableInState(Sizes::GetTreatmentClassAvaliable(mct, path, timber, m_grade->currentText(), classOf(c)),
-                             m_state))
-            classes.append(c);
-    refill(m_class, classes, m_class->currentText());
-    m_treated->setVisible(!classes.isEmpty());
-    m_class->setVisible(!classes.isEmpty());
+    SetTreatementDisplay(mct, path, timber, grade, m_lospState, treatment, m_state);
+    if (m_state == ALL && treatment.visible) {
+        // every class the timber takes, and untreated too, in a job of every state
+        const QString previous = treatment.text;
+        treatment.items.clear();
+        const std::pair<int, bool> offered[] = {{2, Sizes::GetH2STreatment(mct, path, timber, grade)},
+                                                {0, Sizes::GetH2Treatment_(mct, path, timber, grade)},
+                                                {1, Sizes::GetH3Treatment(mct, path, timber, grade)}};
+        for (const auto& [cls, on] : offered)
+            if (on)
+                treatment.items.append(Sizes::GetTreatmentStr(cls));
+        treatment.text = treatment.items.contains(previous) ? previous : treatment.items.value(0);
+        m_lospState.enabled = true;
+        m_lospState.checked = m_treated->isChecked();
+    }
+    refill(m_class, treatment.items, treatment.text);
+    m_treated->setVisible(m_lospState.visible);
+    m_class->setVisible(treatment.visible);
+    m_treated->setEnabled(m_lospState.enabled);
+    m_treated->setChecked(m_lospState.checked);
     LOSPTreatedEditClick();
+}
+
+TimberSelection TSelectTimbeItemToAddDlg::treatmentControls()
+{
+    m_lospState.checked = m_treated->isChecked();
+    TimberSelection treatment;
+    for (int i = 0; i < m_class->count(); ++i)
+        treatment.items.append(m_class->itemText(i));
+    treatment.text = m_class->currentText();
+    return treatment;
 }
 
 void TSelectTimbeItemToAddDlg::LOSPTreatedEditClick()
@@ -220,9 +260,12 @@ TimberItemChoice TSelectTimbeItemToAddDlg::choice() const
     } else {
         c.Grade = m_ibeamCode->currentText();
     }
+    c.TreatmentClass = -2;   // unknown: the caller's class stays
     if (m_treated->isVisibleTo(this)) {
         c.ApplyTreatment = m_treated->isChecked();
-        c.TreatmentClass = classOf(m_class->currentText());
+        TimberSelection treatment;
+        treatment.text = m_class->currentText();
+        c.TreatmentClass = GetSelectedTreateMentNumber(treatment);
     }
     return c;
 }
@@ -234,6 +277,9 @@ bool ShowSelectTimbeItemToAddDlg(const TakeoffDialogContext& Context, TimberItem
         Choice.Timber.clear();
         return false;
     }
+    const int previousClass = Choice.TreatmentClass;
     Choice = dialog.choice();
+    if (Choice.TreatmentClass == -2)
+        Choice.TreatmentClass = previousClass;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/TakeoffDialogServices.h"
+#include "model/takeoff/TakeoffUtilities.h"
 
 #include <QDialog>
 
@@ -36,7 +37,11 @@ public:
     TimberItemChoice choice() const;
 
 private:
+    // The treatment list as the take-off model's selection, with the tick in m_lospState.
+    TakeoffUtilities::TimberSelection treatmentControls();
+
     TakeoffDialogContext m_context;
+    TakeoffUtilities::TimberSelection m_lospState;
     int m_state = 0;
     QComboBox* m_timber = nullptr;
     QWidget* m_ibeamPanel = nullptr;

@@ -10,6 +10,7 @@
 #include "takeoff/schedules/TChangeTreatmentDlg.h"
 #include "takeoff/schedules/TCostIncreaseDlg.h"
 #include "model/member/TDesignData.h"
+#include "model/materials/KelvraCompTimberClass.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "takeoff/schedules/TScheduleDlg.h"
 #include "takeoff/schedules/TSetDisplayOrderDlg.h"
@@ -751,4 +752,171 @@ TEST(ScheduleWindows, TimberItemsAreTypedIntoAndCheckedOnOk)
     EXPECT_EQ(items.additionalTimberItems().at(0).Label_, QStringLiteral("T7"));
     EXPECT_TRUE(items.additionalTimberItems().at(0).SendToSaw);   // kept: only a new pick clears it
     EXPECT_EQ(items.additionalTimberItems().at(0).CutTo, Next_100_mm_);
+}
+
+// The shipped catalogue stocks four I-joist sizes in every state and no
+// treatment of them; Radiata Pine MGP10 takes H2 and H3.
+TEST(ScheduleWindows, PickerOffersTheStockedIJoistCodesAndTheTimbersTreatments)
+{
+    OpenJob o;
+    // the supplier's lists as shipped
+    const QDir shipped(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
+    for (const QString& f : shipped.entryList(QDir::Files)) {
+        QFile file(shipped.absoluteFilePath(f));
+        if (file.open(QIODevice::ReadOnly))
+            o.program.folder.write(f, file.readAll());
+    }
+    // the supplier offers the I-joist and the pine for items beside the design
+    {
+        const QString path = o.program.folder.path();
+        TNewLumoraTimberSize sizes(mct_Australia, path);
+        sizes.LoadMark(mct_Australia, QStringLiteral("Standard"), path);
+        sizes.GetBeamByOthersTimbersStringList() << QStringLiteral("I-Joist") << QStringLiteral("Radiata Pine");
+        sizes.SaveMark(mct_Australia, path, false);
+    }
+    TKXIniFile::clearCache();
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    const TakeoffDialogContext context = o.window->session().DialogContext(1);
+    // a job of every state sees every code and class the supplier has
+    {
+        TSelectTimbeItemToAddDlg p(context);
+        ASSERT_EQ(int(context.ClientData->GetState(false)), int(ALL));
+        p.timbers()->setCurrentIndex(p.timbers()->findText(QStringLiteral("I-Joist")));
+        p.VanrSelectTimberClick();
+        EXPECT_EQ(p.findChild<QComboBox*>(QStringLiteral("VanrIBeamCodeEdit"))->count(), 4);
+        p.timbers()->setCurrentIndex(p.timbers()->findText(QStringLiteral("Radiata Pine")));
+        p.VanrSelectTimberClick();
+        auto* treated = p.findChild<QCheckBox*>(QStringLiteral("LOSPTreatedEdit"));
+        EXPECT_TRUE(treated->isVisibleTo(&p));
+        EXPECT_TRUE(treated->isEnabled());
+        EXPECT_FALSE(treated->isChecked());
+        EXPECT_EQ(p.findChild<QComboBox*>(QStringLiteral("TreatmentclassSelect"))->count(), 2);
+    }
+    context.ClientData->PutState(VIC);   // a job of Victoria
+    ScriptedPrompts prompts;
+    {
+        TSelectTimbeItemToAddDlg p(context);
+        auto* codes = p.findChild<QComboBox*>(QStringLiteral("VanrIBeamCodeEdit"));
+        auto* classes = p.findChild<QComboBox*>(QStringLiteral("TreatmentclassSelect"));
+        auto* treated = p.findChild<QCheckBox*>(QStringLiteral("LOSPTreatedEdit"));
+        QStringList timbers;
+        for (int i = 0; i < p.timbers()->count(); ++i)
+            timbers.append(p.timbers()->itemText(i));
+        p.timbers()->setCurrentIndex(p.timbers()->findText(QStringLiteral("Radiata Pine")));
+        ASSERT_GE(p.timbers()->currentIndex(), 0) << timbers.join(",").toStdString();
+        p.VanrSelectTimberClick();
+        EXPECT_TRUE(treated->isVisibleTo(&p));
+        QStringList offered;
+        for (int i = 0; i < classes->count(); ++i)
+            offered.append(classes->itemText(i));
+        EXPECT_EQ(offered, (QStringList{"H2", "H3"}));
+        EXPECT_FALSE(classes->isEnabled());   // until "Apply Treatment" is ticked
+        treated->click();
+        EXPECT_TRUE(classes->isEnabled());
+        TimberItemChoice pine = p.choice();
+        EXPECT_EQ(pine.Grade, QStringLiteral("MGP10"));
+        EXPECT_TRUE(pine.ApplyTreatment);
+        EXPECT_EQ(pine.TreatmentClass, 0);   // H2
+
+        p.timbers()->setCurrentIndex(p.timbers()->findText(QStringLiteral("I-Joist")));
+        ASSERT_GE(p.timbers()->currentIndex(), 0);
+        p.VanrSelectTimberClick();
+        EXPECT_TRUE(p.findChild<QWidget*>(QStringLiteral("VanrIBeamPanel"))->isVisibleTo(&p));
+        EXPECT_FALSE(p.findChild<QWidget*>(QStringLiteral("VanrLVLPanel"))->isVisibleTo(&p));
+        QStringList listed;
+        for (int i = 0; i < codes->count(); ++i)
+            listed.append(codes->itemText(i));
+        listed.sort();
+        EXPECT_EQ(listed, (QStringList{"200x45", "240x45", "300x63", "360x63"}));
+        EXPECT_EQ(codes->currentIndex(), 0);
+        EXPECT_FALSE(treated->isVisibleTo(&p));
+        screenshot(p, "timber-picker-ijoist");
+    }
+    // picked through "Add": the code is the item's grade, with no size
+    {
+        TAdditionalItemsDlg d(context);
+        QTableWidget* g = d.grid(0);
+        answer<TSelectTimbeItemToAddDlg>(
+            [](TSelectTimbeItemToAddDlg& p) {
+                p.timbers()->setCurrentIndex(p.timbers()->findText(QStringLiteral("I-Joist")));
+                p.VanrSelectTimberClick();
+                auto* codes = p.findChild<QComboBox*>(QStringLiteral("VanrIBeamCodeEdit"));
+                codes->setCurrentIndex(codes->findText(QStringLiteral("300x63")));
+                p.accept();
+            },
+            [&] { d.AddTimberRow(0); });
+        ASSERT_GE(g->rowCount(), 1);
+        const int r = g->rowCount() - 1;
+        EXPECT_FALSE(g->item(r, 0)->text().isEmpty());
+        g->item(r, 2)->setText(QStringLiteral("3"));
+        g->item(r, 3)->setText(QStringLiteral("6.0"));
+        g->item(r, 4)->setText(QStringLiteral("J1"));
+        d.OKBtnClick();
+        EXPECT_EQ(d.result(), int(QDialog::Accepted)) << prompts.texts().join(" | ").toStdString();
+    }
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    ASSERT_EQ(items.additionalTimberItems().size(), 1);
+    const TAdditionalTimberItems& item = items.additionalTimberItems().at(0);
+    EXPECT_EQ(item.Timber, QStringLiteral("I-Joist"));
+    EXPECT_EQ(item.Grade, QStringLiteral("300x63"));
+    EXPECT_EQ(item.Depth, 0);
+    EXPECT_EQ(item.Width, 0);
+    EXPECT_EQ(item.NumberOf, 3);
+    EXPECT_FALSE(item.ApplyTreatement);
+}
+
+// Remove moves the rows up: "Supplied By Others" shrinks (never below one
+// row under its heading), the packing grid keeps its rows with the cleared
+// one at the bottom.
+TEST(ScheduleWindows, RemoveShrinksTheItemGridsButNotThePackingGrid)
+{
+    OpenJob o;
+    const TakeoffDialogContext context = o.window->session().DialogContext(1);
+    ScriptedPrompts prompts;
+    TAdditionalItemsDlg d(context);
+    for (int page : {2, 3, 4, 5})
+        EXPECT_EQ(d.grid(page)->rowCount(), 1) << page;   // one blank row on an empty job
+    EXPECT_EQ(d.grid(4)->item(0, 5)->checkState(), Qt::Unchecked);
+    const auto type = [&](int page, const QStringList& names) {
+        QTableWidget* g = d.grid(page);
+        for (int i = 0; i < names.size(); ++i) {
+            if (i > 0)
+                d.AddRow(page);
+            g->setItem(i, 0, new QTableWidgetItem(names.at(i)));
+            g->setItem(i, 1, new QTableWidgetItem(QStringLiteral("1.2")));
+            g->setItem(i, 2, new QTableWidgetItem(QStringLiteral("2")));
+        }
+    };
+    const auto column0 = [&](int page) {
+        QStringList out;
+        for (int r = 0; r < d.grid(page)->rowCount(); ++r)
+            out.append(d.grid(page)->item(r, 0) ? d.grid(page)->item(r, 0)->text() : QString());
+        return out;
+    };
+    type(3, {"Beam", "Post", "Strap"});
+    type(4, {"Packer A", "Packer B", "Packer C"});
+    d.grid(3)->setCurrentCell(0, 0);
+    d.grid(4)->setCurrentCell(1, 0);
+    prompts.script(mrYes);
+    d.RemoveRow(3);
+    prompts.script(mrYes);
+    d.RemoveRow(4);
+    EXPECT_EQ(column0(3), (QStringList{"Post", "Strap"}));
+    EXPECT_EQ(column0(4), (QStringList{"Packer A", "Packer C", ""}));
+    EXPECT_EQ(d.grid(4)->item(2, 5)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(d.grid(4)->item(1, 2)->text(), QStringLiteral("2"));   // the row moved up whole
+    ASSERT_GE(prompts.texts().size(), 2);
+    EXPECT_EQ(prompts.texts().at(0), QStringLiteral("Do you wish to remove Beam?"));
+    // No keeps the row
+    d.grid(3)->setCurrentCell(0, 0);
+    prompts.script(mrNo);
+    d.RemoveRow(3);
+    EXPECT_EQ(column0(3), (QStringList{"Post", "Strap"}));
+    for (int i = 0; i < 2; ++i) {
+        d.grid(3)->setCurrentCell(0, 0);
+        prompts.script(mrYes);
+        d.RemoveRow(3);
+    }
+    EXPECT_EQ(column0(3), QStringList{QString()});   // one blank row stays
 }

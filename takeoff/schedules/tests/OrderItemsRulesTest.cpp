@@ -418,3 +418,70 @@ TEST(TimberPickerRules, ListsOfferWhatTheStateHas)
     EXPECT_EQ(KeepChoice(widths, "35"), QStringLiteral("45"));   // gone: the first
     EXPECT_EQ(KeepChoice({}, "35"), QString());
 }
+
+TEST(AdditionalItemsRules, GridsKeepARowAndPackingKeepsItsCountOnRemove)
+{
+    const auto names = [](const QList<ByOthersRow>& rows) {
+        QStringList out;
+        for (const ByOthersRow& r : rows)
+            out.append(r.Description);
+        return out;
+    };
+    const auto make = [](const QStringList& names) {
+        QList<ByOthersRow> rows;
+        for (const QString& n : names)
+            rows.append(ByOthersRow{n, "1.2", "2"});
+        return rows;
+    };
+    struct Case {
+        QStringList before;
+        int row;
+        bool keepCount;
+        bool removed;
+        QStringList after;
+        int shown;
+    };
+    const Case cases[] = {
+        {{"A", "B", "C"}, 1, false, true, {"A", "C"}, 2},
+        {{"A", "B", "C"}, 1, true, true, {"A", "C", ""}, 3},
+        {{"A", "B", "C"}, 2, true, true, {"A", "B", ""}, 3},
+        {{"A"}, 0, false, true, {}, 1},   // the heading keeps one blank row under it
+        {{"A"}, 0, true, true, {""}, 1},
+        {{"A", "B"}, 2, false, false, {"A", "B"}, 2},
+        {{"A", "B"}, -1, true, false, {"A", "B"}, 2},
+    };
+    for (const Case& c : cases) {
+        QList<ByOthersRow> rows = make(c.before);
+        EXPECT_EQ(RemoveGridRow(rows, c.row, c.keepCount), c.removed) << c.before.join(",").toStdString();
+        EXPECT_EQ(names(rows), c.after) << c.before.join(",").toStdString() << " row " << c.row;
+        EXPECT_EQ(GridRows(int(rows.size())), c.shown);
+        // the cleared row holds nothing at all
+        if (c.keepCount && c.removed) {
+            EXPECT_TRUE(rows.last().OrderLength.isEmpty());
+            EXPECT_TRUE(rows.last().Quantity.isEmpty());
+        }
+    }
+    EXPECT_EQ(GridRows(0), 1);
+}
+
+TEST(SawSelectionRules, ColumnsAreMeasuredOnTheirTexts)
+{
+    // a canvas of 7 pixels a letter, 8 in bold
+    const TextWidth bold = [](const QString& t) { return 8 * int(t.size()); };
+    const TextWidth normal = [](const QString& t) { return 7 * int(t.size()); };
+    const QStringList headings{"Mark", "Size", "Include in Saw", "Cut To"};
+    const QList<QStringList> cells{{"B1", "190x45 MGP10 H3 Treated", "", "Stock Length"}, {"B12", "90x45", "", ""}};
+    const QList<int> widths = SawColumnWidths(headings, cells, 3, bold, normal);
+    // "Mark" bold 32 over "B12" 21; the size text 23 letters; the heading of
+    // the tick column; the cut-to column from "Cut To Length" (13 letters)
+    const QList<int> expected{32 + 7, 23 * 7 + 7, 14 * 8 + 7, 13 * 7 + 4 + 14};
+    EXPECT_EQ(widths, expected);
+    const int columns = expected.at(0) + expected.at(1) + expected.at(2) + expected.at(3);
+    struct Case {
+        int rows, scrollAfter, width;
+    };
+    for (const Case& c : {Case{10, 10, columns + 4}, Case{11, 10, columns + 22}, Case{4, 4, columns + 4},
+                          Case{5, 4, columns + 22}, Case{0, 4, columns + 4}})
+        EXPECT_EQ(SawGridWidth(widths, c.rows, c.scrollAfter), c.width) << c.rows << " rows";
+    EXPECT_EQ(SawColumnWidths({"Material"}, {}, -1, bold, normal), QList<int>{8 * 8 + 7});
+}
