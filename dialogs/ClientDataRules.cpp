@@ -6,6 +6,7 @@
 #include "model/jobs/JobFileOperations.h"
 #include "model/member/TDesignData.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffWallTypes.h"
 
 #include <QDir>
 
@@ -327,6 +328,15 @@ int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCod
             ++failed;
     }
     return failed;
+}
+
+QStringList DefaultWallChoices(const QString& SystemPath, const QString& DataBaseSystemPath,
+                               const QString& OrigionalDataBaseSystemPath, bool External)
+{
+    QStringList walls;
+    TakeoffWallTypes::GetAllWalls(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, External, walls);
+    walls.prepend(NoDefaultWall);
+    return walls;
 }
 
 } // namespace ClientDataRules

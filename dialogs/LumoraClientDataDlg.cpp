@@ -421,8 +421,9 @@ void TVeskClientDataDlg::show_()
     m_materialCode->addItem(QStringLiteral("Australian AS1720:2010"), int(mct_Australia));
     m_materialCode->addItem(QStringLiteral("New Zealand NZS3603:1993"), int(mct_NewZealand));
     m_materialCode->setCurrentIndex(0);
-    for (QComboBox* walls : {m_externalWall, m_internalWall})
-        walls->addItem(QStringLiteral("None"));
+    for (auto [box, external] : {std::pair{m_externalWall, true}, std::pair{m_internalWall, false}})
+        box->addItems(ClientDataRules::DefaultWallChoices(m_args.SystemPath, m_args.DataBaseSystemPath,
+                                                          m_args.OrigionalDataBaseSystemPath, external));
     m_materialCode->setEnabled(m_args.NewJob);
     m_clientNumber->setVisible(m_args.UseInVantreeOffice);
     m_purchaseOrder->setVisible(m_args.UseInVantreeOffice);
@@ -479,7 +480,7 @@ void TVeskClientDataDlg::show_()
                                  std::pair{m_internalWall, m_client.GetDefaultInternalWall()}}) {
             if (!name.isEmpty() && box->findText(name, Qt::MatchFixedString) < 0)
                 box->addItem(name);
-            selectText(box, name.isEmpty() ? QStringLiteral("None") : name);
+            selectText(box, name.isEmpty() ? ClientDataRules::NoDefaultWall : name);
         }
         m_buildersNotes->setPlainText(ClientDataRules::BuildersNotesFromStored(m_client.GetBuildersNotes())
                                           .join(QLatin1Char('\n')));
@@ -640,7 +641,7 @@ void TVeskClientDataDlg::store()
     m_client.PutTimberCostIncrease(increases.Timber);
     m_client.PutMetalCostIncrease(increases.Metal);
     const auto wall = [](const QComboBox* box) {
-        return box->currentText() == QStringLiteral("None") ? QString() : box->currentText();
+        return box->currentText() == ClientDataRules::NoDefaultWall ? QString() : box->currentText();
     };
     m_client.PutDefaultExternalWall(wall(m_externalWall));
     m_client.PutDefaultInternalWall(wall(m_internalWall));

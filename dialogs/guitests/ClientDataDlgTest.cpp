@@ -407,6 +407,33 @@ TEST(ClientDataDlg, TickedCostProfilesAreStoredOnOk)
     EXPECT_EQ(job.client.GetStructureType(), 2);
 }
 
+TEST(ClientDataDlg, DefaultWallsOfferTheWallTypesAndStoreNoneAsEmpty)
+{
+    Job job;
+    for (const char* f : {"WallType.dta", "UserWallType.dta"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_SOURCE_DIR "/data/") + QLatin1String(f),
+                                job.folder.file(QLatin1String(f))));
+    job.client.PutReference(QStringLiteral("R-5"));
+    job.client.PutClientName(QStringLiteral("Acme"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(1);
+    job.client.PutDefaultInternalWall(QStringLiteral("internal 70"));
+    auto d = job.dialog(false);
+    auto* external = child<QComboBox>(d.get(), "ExternalWallSelect");
+    auto* internal = child<QComboBox>(d.get(), "InternalWallSelect");
+    ASSERT_EQ(external->count(), 3);
+    EXPECT_EQ(external->itemText(2), QStringLiteral("Timber Frame"));
+    EXPECT_EQ(external->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(internal->count(), 4) << "a stored wall the lists hold is not added again";
+    EXPECT_EQ(internal->currentText(), QStringLiteral("Internal 70"));
+    external->setCurrentIndex(2);
+    internal->setCurrentIndex(0);
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.client.GetDefaultExternalWall(), QStringLiteral("Timber Frame"));
+    EXPECT_TRUE(job.client.GetDefaultInternalWall().isEmpty());
+}
+
 TEST(ClientDataDlg, AChangedCategoryConfirmedMarksEveryDesignMark)
 {
     for (const TModalResult answer : {mrYes, mrNo}) {

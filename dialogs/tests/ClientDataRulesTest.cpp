@@ -297,3 +297,20 @@ TEST(StructuralCategory, EveryJoistAreaOfEveryFloorTakesTheNewCategory)
     }
     EXPECT_EQ(areas, 3);
 }
+
+TEST(DefaultWalls, TheShippedWallTypesFillBothListsAfterNone)
+{
+    // the shipped tables as the program folder and the shared data-base
+    // folder; the working folder is empty, so the user's table is taken over
+    TestFolder system, database;
+    for (const char* f : {"WallType.dta", "UserWallType.dta"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_SOURCE_DIR "/data/") + QLatin1String(f),
+                                system.file(QLatin1String(f))));
+    EXPECT_EQ(DefaultWallChoices(system.path(), database.path(), system.path(), true),
+              QStringList({"None", "Brick Veneer", "Timber Frame"}));
+    EXPECT_EQ(DefaultWallChoices(system.path(), database.path(), system.path(), false),
+              QStringList({"None", "Internal 90", "Internal 70", "Internal 70 Stud"}));
+    // no wall tables at all: only "None" to choose
+    TestFolder empty;
+    EXPECT_EQ(DefaultWallChoices(empty.path(), empty.path(), empty.path(), true), QStringList({"None"}));
+}
