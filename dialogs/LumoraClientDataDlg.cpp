@@ -8,6 +8,7 @@
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/SuiteProgramHandOver.h"
 #include "dialogs/TakeoffDialogServices.h"
+#include "dialogs/TimberSelectionBinder.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "model/jobs/JobFileNames.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -31,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -86,7 +89,7 @@ TVeskClientDataDlg::TVeskClientDataDlg(QWidget* parent, const Arguments& Args)
     buildCostProfilesPage();
     buildWallsLoadsPage();
     m_pages->addTab(new QWidget(m_pages), QStringLiteral("Default Joist, Bearer && Rafters Settings"));
-    m_pages->addTab(new QWidget(m_pages), QStringLiteral("Default Timbers"));
+    buildTimbersPage();
     buildBuildersNotesPage();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* spell = named(buttons->addButton(QStringLiteral("Spell Check"), QDialogButtonBox::ActionRole), "SpellCheckBtn");
@@ -494,7 +497,151 @@ void TVeskClientDataDlg::show_()
     showCostProfiles();
     applyRules();
     updateWindLabel();
+    m_timbers->SetStateList(materialCode(), !m_state->isHidden(), m_state->currentIndex());
+    m_timbers->ShowGroups();
+    showTimbers();
     m_pages->setCurrentIndex(ClientDataRules::ClientJobPage);
+}
+
+void TVeskClientDataDlg::buildTimbersPage()
+{
+    using G = DefaultTimberRules;
+    m_timbers = std::make_unique<DefaultTimberRules>(m_client, m_args.SystemPath, m_args.DataBaseSystemPath,
+                                                     m_args.OrigionalDataBaseSystemPath);
+    auto* page = new QWidget(m_pages);
+    auto* layout = new QGridLayout(page);
+    struct Kind { G::Group group; const char* prefix; const char* caption; int row; int column; };
+    const Kind kinds[] = {{G::Joist, "Joist", "Joist Material", 0, 0},
+                          {G::FloorBeam, "FloorBeam", "Floor Beam/ Beam by Others Material", 0, 1},
+                          {G::RoofBeam, "RoofBeam", "Roof Beam Material", 1, 0},
+                          {G::Rafter, "Rafter", "Rafter Material", 1, 1}};
+    for (const Kind& k : kinds) {
+        const QString prefix = QString::fromLatin1(k.prefix);
+        const auto name = [&prefix](QWidget* w, const char* rest) {
+            w->setObjectName(prefix + QLatin1String(rest));
+            return w;
+        };
+        TimberGroupWidgets& w = m_timberGroups.at(k.group);
+        auto* box = new QGroupBox(QString::fromLatin1(k.caption), page);
+        auto* form = new QVBoxLayout(box);
+        w.Timber = static_cast<QComboBox*>(name(new QComboBox(box), "VanrSelectTimber"));
+        w.Timber->setToolTip(QStringLiteral("Select a timber to be used"));
+        form->addWidget(w.Timber);
+        w.IBeamPanel = name(new QWidget(box), "VanrIBeamPanel");
+        auto* ibeam = new QFormLayout(w.IBeamPanel);
+        w.IBeamCode = static_cast<QComboBox*>(name(new QComboBox(w.IBeamPanel), "VanrIBeamCodeEdit"));
+        w.IBeamNumber = static_cast<QSpinBox*>(name(new QSpinBox(w.IBeamPanel), "VanrNumOfIBeamEdit"));
+        ibeam->addRow(QStringLiteral("Code"), w.IBeamCode);
+        ibeam->addRow(QStringLiteral("Number Of"), w.IBeamNumber);
+        form->addWidget(w.IBeamPanel);
+        w.LVLPanel = name(new QWidget(box), "VanrLVLPanel");
+        auto* lvl = new QFormLayout(w.LVLPanel);
+        w.Grade = static_cast<QComboBox*>(name(new QComboBox(w.LVLPanel), "VanrGradeEdit"));
+        w.Depth = static_cast<QComboBox*>(name(new QComboBox(w.LVLPanel), "VanrDepthEdit"));
+        w.Width = static_cast<QComboBox*>(name(new QComboBox(w.LVLPanel), "VanrWidthEdit"));
+        w.Number = static_cast<QSpinBox*>(name(new QSpinBox(w.LVLPanel), "VanrNumberOfEdit"));
+        lvl->addRow(QStringLiteral("Grade"), w.Grade);
+        lvl->addRow(QStringLiteral("Depth"), w.Depth);
+        lvl->addRow(QStringLiteral(" Width"), w.Width);
+        lvl->addRow(QStringLiteral("Number Of"), w.Number);
+        w.FinishPanel = name(new QGroupBox(QStringLiteral("Finish Grade"), w.LVLPanel), "FinishGradePanel");
+        auto* finish = new QHBoxLayout(w.FinishPanel);
+        w.FinishA = static_cast<QRadioButton*>(name(new QRadioButton(QStringLiteral("A"), w.FinishPanel), "FinishGradeAEdit"));
+        w.FinishB = static_cast<QRadioButton*>(name(new QRadioButton(QStringLiteral("B"), w.FinishPanel), "FinishGradeBEdit"));
+        w.FinishC = static_cast<QRadioButton*>(name(new QRadioButton(QStringLiteral("C"), w.FinishPanel), "FinishGradeCEdit"));
+        for (QRadioButton* r : {w.FinishA, w.FinishB, w.FinishC})
+            finish->addWidget(r);
+        lvl->addRow(w.FinishPanel);
+        form->addWidget(w.LVLPanel);
+        w.Treated = static_cast<QCheckBox*>(name(new QCheckBox(QStringLiteral("Apply Treatment"), box), "LOSPTreatedEdit"));
+        w.Treatment = static_cast<QComboBox*>(name(new QComboBox(box), "TreatmentclassSelect"));
+        form->addWidget(w.Treated);
+        form->addWidget(w.Treatment);
+        layout->addWidget(box, k.row, k.column);
+
+        const G::Group g = k.group;
+        DefaultTimberRules* rules = m_timbers.get();
+        connect(w.Timber, &QComboBox::activated, this, [this, g, rules](int) {
+            timberEvent(g, [this, g, rules] {
+                if (!rules->TimberClick(g))
+                    m_pages->setCurrentIndex(ClientDataRules::ClientJobPage);
+            });
+        });
+        connect(w.Grade, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->GradeClick(g); }); });
+        connect(w.Depth, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->DepthClick(g); }); });
+        connect(w.Width, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->WidthClick(g); }); });
+        connect(w.IBeamCode, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->IBeamCodeChosen(g); }); });
+        connect(w.Number, &QSpinBox::valueChanged, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->NumberChanged(g); }); });
+        connect(w.IBeamNumber, &QSpinBox::valueChanged, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->IBeamNumberChanged(g); }); });
+        connect(w.Treated, &QCheckBox::clicked, this, [this, g, rules](bool) { timberEvent(g, [g, rules] { rules->ApplyTreatmentClick(g); }); });
+        connect(w.Treatment, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->TreatmentChanged(g); }); });
+    }
+    m_pages->addTab(page, QStringLiteral("Default Timbers"));
+}
+
+void TVeskClientDataDlg::timberEvent(DefaultTimberRules::Group G, const std::function<void()>& Event)
+{
+    if (m_showingTimbers)
+        return;
+    Q_UNUSED(G);
+    takeTimbers();
+    m_timbers->SetStateList(materialCode(), !m_state->isHidden(), m_state->currentIndex());
+    Event();
+    showTimbers();
+}
+
+void TVeskClientDataDlg::takeTimbers()
+{
+    for (int i = 0; i < DefaultTimberRules::GroupCount; ++i) {
+        const TimberGroupWidgets& w = m_timberGroups.at(i);
+        DefaultTimberRules::TMaterialGroup& g = m_timbers->group(static_cast<DefaultTimberRules::Group>(i));
+        TimberSelectionBinder::take(w.Timber, g.VanrSelectTimber);
+        TimberSelectionBinder::take(w.IBeamCode, g.VanrIBeamCodeEdit);
+        TimberSelectionBinder::take(w.Grade, g.VanrGradeEdit);
+        TimberSelectionBinder::take(w.Depth, g.VanrDepthEdit);
+        TimberSelectionBinder::take(w.Width, g.VanrWidthEdit);
+        TimberSelectionBinder::take(w.Treated, g.LOSPTreatedEdit);
+        TimberSelectionBinder::take(w.Treatment, g.TreatmentclassSelect);
+        g.VanrNumberOfEdit.value = w.Number->value();
+        g.VanrNumOfIBeamEdit.value = w.IBeamNumber->value();
+        g.FinishGradeAEdit.checked = w.FinishA->isChecked();
+        g.FinishGradeBEdit.checked = w.FinishB->isChecked();
+        g.FinishGradeCEdit.checked = w.FinishC->isChecked();
+    }
+}
+
+void TVeskClientDataDlg::showTimbers()
+{
+    m_showingTimbers = true;
+    const auto spin = [](const DefaultTimberRules::TimberSelection& State, QSpinBox* Box) {
+        const QSignalBlocker quiet(Box);
+        Box->setRange(1, State.maxValue > 0 ? State.maxValue : 6);
+        Box->setValue(std::max(1, State.value));
+    };
+    for (int i = 0; i < DefaultTimberRules::GroupCount; ++i) {
+        const TimberGroupWidgets& w = m_timberGroups.at(i);
+        const DefaultTimberRules::TMaterialGroup& g = m_timbers->group(static_cast<DefaultTimberRules::Group>(i));
+        TimberSelectionBinder::show(g.VanrSelectTimber, w.Timber);
+        TimberSelectionBinder::show(g.VanrIBeamPanel, w.IBeamPanel);
+        TimberSelectionBinder::show(g.VanrIBeamCodeEdit, w.IBeamCode);
+        TimberSelectionBinder::show(g.VanrLVLPanel, w.LVLPanel);
+        TimberSelectionBinder::show(g.VanrGradeEdit, w.Grade);
+        TimberSelectionBinder::show(g.VanrDepthEdit, w.Depth);
+        TimberSelectionBinder::show(g.VanrWidthEdit, w.Width);
+        TimberSelectionBinder::show(g.FinishGradePanel, w.FinishPanel);
+        TimberSelectionBinder::show(g.LOSPTreatedEdit, w.Treated);
+        TimberSelectionBinder::show(g.TreatmentclassSelect, w.Treatment);
+        spin(g.VanrNumberOfEdit, w.Number);
+        spin(g.VanrNumOfIBeamEdit, w.IBeamNumber);
+        for (auto [state, radio] : {std::pair{&g.FinishGradeAEdit, w.FinishA}, std::pair{&g.FinishGradeBEdit, w.FinishB},
+                                    std::pair{&g.FinishGradeCEdit, w.FinishC}}) {
+            const QSignalBlocker quiet(radio);
+            radio->setAutoExclusive(false);
+            radio->setChecked(state->checked);
+            radio->setAutoExclusive(true);
+        }
+    }
+    m_showingTimbers = false;
 }
 
 void TVeskClientDataDlg::LoadBtnClick(int Row)
@@ -645,6 +792,8 @@ void TVeskClientDataDlg::store()
     };
     m_client.PutDefaultExternalWall(wall(m_externalWall));
     m_client.PutDefaultInternalWall(wall(m_internalWall));
+    takeTimbers();
+    m_timbers->StoreMaterials();
     for (int i = 0; i < m_loadRows.size(); ++i)
         m_takeoff.PutDefaultLoad(m_loadRows.at(i).Variable, m_loadEdits.at(i)->Value());
     m_takeoff.PutCyclonic(m_cyclonic);

@@ -8,6 +8,7 @@
 #include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -432,6 +434,83 @@ TEST(ClientDataDlg, DefaultWallsOfferTheWallTypesAndStoreNoneAsEmpty)
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(job.client.GetDefaultExternalWall(), QStringLiteral("Timber Frame"));
     EXPECT_TRUE(job.client.GetDefaultInternalWall().isEmpty());
+}
+
+// The shipped timber data in the job's folders, every group offering the
+// "Standard" size list.
+void copyShippedTimbers(const TestFolder& folder)
+{
+    const QDir source(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
+    for (const QString& f : source.entryList(QDir::Files))
+        QFile::copy(source.absoluteFilePath(f), folder.file(f));
+    TNewLumoraTimberSize sizes(mct_Australia, folder.path());
+    sizes.LoadMark(mct_Australia, QStringLiteral("Standard"), folder.path());
+    for (auto put : {&TNewLumoraTimberSize::PutDefaultJoist, &TNewLumoraTimberSize::PutDefaultBeams,
+                     &TNewLumoraTimberSize::PutDefaultRafters, &TNewLumoraTimberSize::PutDefaultRoofBeams})
+        (sizes.*put)(QStringLiteral("Standard"));
+    sizes.SaveMark(mct_Australia, folder.path(), true);
+}
+
+void chooseTimber(QWidget* d, const char* box, const QString& timber)
+{
+    auto* b = child<QComboBox>(d, box);
+    const int i = b->findText(timber);
+    ASSERT_GE(i, 0) << timber.toStdString();
+    b->setCurrentIndex(i);
+    emit b->activated(i);
+}
+
+TEST(ClientDataDlg, DefaultTimbersShowTheJobsTimbersAndStoreTheChoice)
+{
+    Job job;
+    copyShippedTimbers(job.folder);
+    job.client.PutReference(QStringLiteral("R-6"));
+    job.client.PutClientName(QStringLiteral("Acme"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(1);
+    TTimberPropertiesRecord joist;
+    joist.Material = QStringLiteral("Radiata Pine");
+    joist.Grade = QStringLiteral("MGP12");
+    joist.Depth = QStringLiteral("240");
+    joist.Width = QStringLiteral("45");
+    joist.NumberOf = 2;
+    job.client.PutJoistDefaultMaterial(joist);
+    auto d = job.dialog(false);
+    EXPECT_EQ(child<QComboBox>(d.get(), "JoistVanrSelectTimber")->currentText(), QStringLiteral("Radiata Pine"));
+    EXPECT_FALSE(child<QWidget>(d.get(), "JoistVanrLVLPanel")->isHidden());
+    EXPECT_TRUE(child<QWidget>(d.get(), "JoistVanrIBeamPanel")->isHidden());
+    EXPECT_EQ(child<QComboBox>(d.get(), "JoistVanrGradeEdit")->currentText(), QStringLiteral("MGP12"));
+    EXPECT_EQ(child<QComboBox>(d.get(), "JoistVanrDepthEdit")->currentText(), QStringLiteral("240"));
+    EXPECT_EQ(child<QSpinBox>(d.get(), "JoistVanrNumberOfEdit")->value(), 2);
+
+    // the floor beams take an I-beam: the code panel shows, the number is 1
+    chooseTimber(d.get(), "FloorBeamVanrSelectTimber", QStringLiteral("I-Joist"));
+    EXPECT_FALSE(child<QWidget>(d.get(), "FloorBeamVanrIBeamPanel")->isHidden());
+    EXPECT_TRUE(child<QWidget>(d.get(), "FloorBeamVanrLVLPanel")->isHidden());
+    const QString code = child<QComboBox>(d.get(), "FloorBeamVanrIBeamCodeEdit")->itemText(0);
+    ASSERT_FALSE(code.isEmpty());
+    child<QComboBox>(d.get(), "FloorBeamVanrIBeamCodeEdit")->setCurrentIndex(0);
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.client.GetJoistDefaultMaterial().Grade, QStringLiteral("MGP12"));
+    EXPECT_EQ(job.client.GetJoistDefaultMaterial().NumberOf, 2);
+    const TTimberPropertiesRecord beam = job.client.GetFloorBeamDefaultMaterial();
+    EXPECT_EQ(beam.Material, QStringLiteral("I-Joist"));
+    EXPECT_EQ(beam.Grade, code);
+    EXPECT_TRUE(beam.Depth.isEmpty());
+    EXPECT_EQ(beam.NumberOf, 1);
+}
+
+TEST(ClientDataDlg, ATimberChosenBeforeTheStateAsksForTheState)
+{
+    Job job;
+    copyShippedTimbers(job.folder);
+    auto d = job.dialog(true);
+    d->Pages()->setCurrentIndex(ClientDataRules::TimbersPage);
+    chooseTimber(d.get(), "RafterVanrSelectTimber", QStringLiteral("Radiata Pine"));
+    EXPECT_EQ(job.prompts.texts(), QStringList{DefaultTimberRules::SelectStateFirst});
+    EXPECT_EQ(child<QComboBox>(d.get(), "RafterVanrSelectTimber")->currentIndex(), -1);
+    EXPECT_EQ(d->Pages()->currentIndex(), int(ClientDataRules::ClientJobPage));
 }
 
 TEST(ClientDataDlg, AChangedCategoryConfirmedMarksEveryDesignMark)
