@@ -38,6 +38,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -412,6 +413,8 @@ void TVeskClientDataDlg::applyRules()
         w->setVisible(southAustralia);
     m_categoryGroup->setVisible(australia);
     m_amendmentNumber->setVisible(m_amendment->isChecked());
+    if (m_overrideSupplyLengthPanel)
+        m_overrideSupplyLengthPanel->setVisible(!m_useMaximumSupplyLength->isChecked());
     const bool allItems = m_costIncreaseFor->currentIndex() == 1;
     m_overallIncrease->setVisible(allItems);
     m_timberIncrease->setVisible(!allItems);
@@ -494,6 +497,8 @@ void TVeskClientDataDlg::show_()
     m_cyclonic = m_takeoff.GetCyclonic();
     m_emc->setValue(m_takeoff.GetEMC());
     m_temperature->setChecked(m_takeoff.GetTemperature());
+    m_useMaximumSupplyLength->setChecked(m_client.GetUseMaximumStockLengths());
+    m_overrideSupplyLength->setValue(m_client.GetOverrideMaximumStockLength());
     showCostProfiles();
     applyRules();
     updateWindLabel();
@@ -576,6 +581,18 @@ void TVeskClientDataDlg::buildTimbersPage()
         connect(w.Treated, &QCheckBox::clicked, this, [this, g, rules](bool) { timberEvent(g, [g, rules] { rules->ApplyTreatmentClick(g); }); });
         connect(w.Treatment, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->TreatmentChanged(g); }); });
     }
+    m_useMaximumSupplyLength =
+        named(new QCheckBox(QStringLiteral("Use maximum timber stock length"), page), "UseMaximumSupplyLengthEdit");
+    layout->addWidget(m_useMaximumSupplyLength, 2, 0, 1, 2);
+    m_overrideSupplyLengthPanel = named(new QWidget(page), "OverRideSupplyLengthPanel");
+    auto* supply = new QHBoxLayout(m_overrideSupplyLengthPanel);
+    supply->addWidget(new QLabel(QStringLiteral("Maximum supply length"), m_overrideSupplyLengthPanel));
+    m_overrideSupplyLength = named(new TKXNumEdit(m_overrideSupplyLengthPanel), "OverRideSupplyLengthEdit");
+    m_overrideSupplyLength->setFormat(KXNum_Integer);
+    supply->addWidget(m_overrideSupplyLength);
+    supply->addWidget(new QLabel(QStringLiteral("mm"), m_overrideSupplyLengthPanel));
+    layout->addWidget(m_overrideSupplyLengthPanel, 3, 0, 1, 2);
+    connect(m_useMaximumSupplyLength, &QCheckBox::toggled, this, &TVeskClientDataDlg::applyRules);
     m_pages->addTab(page, QStringLiteral("Default Timbers"));
 }
 
@@ -794,6 +811,8 @@ void TVeskClientDataDlg::store()
     m_client.PutDefaultInternalWall(wall(m_internalWall));
     takeTimbers();
     m_timbers->StoreMaterials();
+    m_client.PutUseMaximumStockLengths(m_useMaximumSupplyLength->isChecked());
+    m_client.PutOverrideMaximumStockLength(static_cast<qint32>(std::lround(m_overrideSupplyLength->Value())));
     for (int i = 0; i < m_loadRows.size(); ++i)
         m_takeoff.PutDefaultLoad(m_loadRows.at(i).Variable, m_loadEdits.at(i)->Value());
     m_takeoff.PutCyclonic(m_cyclonic);

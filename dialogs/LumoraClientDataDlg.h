@@ -166,6 +166,9 @@ private:
     };
     std::array<TimberGroupWidgets, DefaultTimberRules::GroupCount> m_timberGroups;
     std::unique_ptr<DefaultTimberRules> m_timbers;
+    QCheckBox* m_useMaximumSupplyLength = nullptr;
+    QWidget* m_overrideSupplyLengthPanel = nullptr;
+    TKXNumEdit* m_overrideSupplyLength = nullptr;
     bool m_showingTimbers = false;
 };
 

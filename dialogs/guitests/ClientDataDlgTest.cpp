@@ -475,7 +475,15 @@ TEST(ClientDataDlg, DefaultTimbersShowTheJobsTimbersAndStoreTheChoice)
     joist.Width = QStringLiteral("45");
     joist.NumberOf = 2;
     job.client.PutJoistDefaultMaterial(joist);
+    job.client.PutUseMaximumStockLengths(false);
+    job.client.PutOverrideMaximumStockLength(5400);
     auto d = job.dialog(false);
+    // the supply length shows while the stock lengths are not used
+    EXPECT_FALSE(child<QWidget>(d.get(), "OverRideSupplyLengthPanel")->isHidden());
+    EXPECT_EQ(child<TKXNumEdit>(d.get(), "OverRideSupplyLengthEdit")->Value(), 5400);
+    child<TKXNumEdit>(d.get(), "OverRideSupplyLengthEdit")->setValue(6000);
+    child<QCheckBox>(d.get(), "UseMaximumSupplyLengthEdit")->setChecked(true);
+    EXPECT_TRUE(child<QWidget>(d.get(), "OverRideSupplyLengthPanel")->isHidden());
     EXPECT_EQ(child<QComboBox>(d.get(), "JoistVanrSelectTimber")->currentText(), QStringLiteral("Radiata Pine"));
     EXPECT_FALSE(child<QWidget>(d.get(), "JoistVanrLVLPanel")->isHidden());
     EXPECT_TRUE(child<QWidget>(d.get(), "JoistVanrIBeamPanel")->isHidden());
@@ -499,6 +507,8 @@ TEST(ClientDataDlg, DefaultTimbersShowTheJobsTimbersAndStoreTheChoice)
     EXPECT_EQ(beam.Grade, code);
     EXPECT_TRUE(beam.Depth.isEmpty());
     EXPECT_EQ(beam.NumberOf, 1);
+    EXPECT_TRUE(job.client.GetUseMaximumStockLengths());
+    EXPECT_EQ(job.client.GetOverrideMaximumStockLength(), 6000);
 }
 
 TEST(ClientDataDlg, ATimberChosenBeforeTheStateAsksForTheState)
