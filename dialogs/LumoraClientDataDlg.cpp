@@ -89,7 +89,7 @@ TVeskClientDataDlg::TVeskClientDataDlg(QWidget* parent, const Arguments& Args)
     buildClientJobPage();
     buildCostProfilesPage();
     buildWallsLoadsPage();
-    m_pages->addTab(new QWidget(m_pages), QStringLiteral("Default Joist, Bearer && Rafters Settings"));
+    buildJoistSettingsPage();
     buildTimbersPage();
     buildBuildersNotesPage();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -415,6 +415,11 @@ void TVeskClientDataDlg::applyRules()
     m_amendmentNumber->setVisible(m_amendment->isChecked());
     if (m_overrideSupplyLengthPanel)
         m_overrideSupplyLengthPanel->setVisible(!m_useMaximumSupplyLength->isChecked());
+    if (m_cutIBeamsTo) {
+        m_blockingLengthPanel->setVisible(m_supplyRandomBlockingLengths->currentIndex() == 1);
+        m_cutIBeamsTo->setVisible(m_autoSelectIBeamsToSaw->isChecked());
+        m_cutIBeamsToLabel->setVisible(m_autoSelectIBeamsToSaw->isChecked());
+    }
     const bool allItems = m_costIncreaseFor->currentIndex() == 1;
     m_overallIncrease->setVisible(allItems);
     m_timberIncrease->setVisible(!allItems);
@@ -497,6 +502,11 @@ void TVeskClientDataDlg::show_()
     m_cyclonic = m_takeoff.GetCyclonic();
     m_emc->setValue(m_takeoff.GetEMC());
     m_temperature->setChecked(m_takeoff.GetTemperature());
+    m_specifyIBeamHoles->setChecked(m_client.GetSpecifyIBeamHoles());
+    m_autoSelectIBeamsToSaw->setChecked(m_client.GetAutoSelectIBeamsToSaw_());
+    LumoraProgramConstants::SetCutToTypeComboIndex(*m_cutIBeamsTo, int(m_client.GetCutIBeamsTo()));
+    m_supplyRandomBlockingLengths->setCurrentIndex(m_client.GetSupplyRandomBlockingLengths() == 1 ? 1 : 0);
+    m_blockingLengthValue->setValue(m_client.GetSupplyRandomBlockingLengthValue());
     m_useMaximumSupplyLength->setChecked(m_client.GetUseMaximumStockLengths());
     m_overrideSupplyLength->setValue(m_client.GetOverrideMaximumStockLength());
     showCostProfiles();
@@ -506,6 +516,39 @@ void TVeskClientDataDlg::show_()
     m_timbers->ShowGroups();
     showTimbers();
     m_pages->setCurrentIndex(ClientDataRules::ClientJobPage);
+}
+
+void TVeskClientDataDlg::buildJoistSettingsPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* layout = new QVBoxLayout(page);
+    auto* ibeam = named(new QGroupBox(QStringLiteral("I-Beam"), page), "IBeamPanel");
+    auto* form = new QFormLayout(ibeam);
+    m_specifyIBeamHoles = named(new QCheckBox(QStringLiteral("Specify I-Beam holes"), ibeam), "SpecifyIBeamHolesSelect");
+    form->addRow(m_specifyIBeamHoles);
+    m_supplyRandomBlockingLengths = named(new QComboBox(ibeam), "SupplyRandomBlockingLengthsSelect");
+    m_supplyRandomBlockingLengths->addItems({QStringLiteral("As random lengths"), QStringLiteral("At specific lengths")});
+    form->addRow(QStringLiteral("Supply Random I-Beam Blocking Length"), m_supplyRandomBlockingLengths);
+    m_blockingLengthPanel = named(new QWidget(ibeam), "SupplyRandomBlockingLengthPanel");
+    auto* length = new QHBoxLayout(m_blockingLengthPanel);
+    length->addWidget(new QLabel(QStringLiteral("Supply blocking in lengths of "), m_blockingLengthPanel));
+    m_blockingLengthValue = named(new TKXNumEdit(m_blockingLengthPanel), "SupplyRandomBlockingLengthValueEdit");
+    m_blockingLengthValue->setFormat(KXNum_Integer);
+    length->addWidget(m_blockingLengthValue);
+    length->addWidget(new QLabel(QStringLiteral("mm"), m_blockingLengthPanel));
+    form->addRow(m_blockingLengthPanel);
+    m_autoSelectIBeamsToSaw = named(new QCheckBox(QStringLiteral("Automatically select I-Beams to be cut by saw"), ibeam),
+                                    "AutoSelectIBeamsToSawSelect");
+    form->addRow(m_autoSelectIBeamsToSaw);
+    m_cutIBeamsTo = named(new QComboBox(ibeam), "CutIBeamsToSelect");
+    LumoraProgramConstants::FillCutToTypeComboBox(*m_cutIBeamsTo);
+    m_cutIBeamsToLabel = new QLabel(QStringLiteral("Cut To"), ibeam);
+    form->addRow(m_cutIBeamsToLabel, m_cutIBeamsTo);
+    layout->addWidget(ibeam);
+    layout->addStretch();
+    connect(m_supplyRandomBlockingLengths, &QComboBox::currentIndexChanged, this, &TVeskClientDataDlg::applyRules);
+    connect(m_autoSelectIBeamsToSaw, &QCheckBox::toggled, this, &TVeskClientDataDlg::applyRules);
+    m_pages->addTab(page, QStringLiteral("Default Joist, Bearer && Rafters Settings"));
 }
 
 void TVeskClientDataDlg::buildTimbersPage()
@@ -708,6 +751,8 @@ ClientDataRules::TClientDataEntries TVeskClientDataDlg::entries() const
         if (m_categories.at(i)->isChecked())
             e.Category = i + 1;
     e.ClientAddress = m_clientAddress->text();
+    e.BlockingAtSpecificLengths = m_supplyRandomBlockingLengths->currentIndex() == 1;
+    e.BlockingLength = m_blockingLengthValue->Value();
     return e;
 }
 
@@ -811,6 +856,11 @@ void TVeskClientDataDlg::store()
     m_client.PutDefaultInternalWall(wall(m_internalWall));
     takeTimbers();
     m_timbers->StoreMaterials();
+    m_client.PutSpecifyIBeamHoles(m_specifyIBeamHoles->isChecked());
+    m_client.PutAutoSelectIBeamsToSaw(m_autoSelectIBeamsToSaw->isChecked());
+    m_client.PutCutIBeamsTo(LumoraProgramConstants::GetCutToTypeFromString(m_cutIBeamsTo->currentText()));
+    m_client.PutSupplyRandomBlockingLengths(m_supplyRandomBlockingLengths->currentIndex() == 1 ? 1 : 0);
+    m_client.PutSupplyRandomBlockingLengthValue(static_cast<qint32>(std::lround(m_blockingLengthValue->Value())));
     m_client.PutUseMaximumStockLengths(m_useMaximumSupplyLength->isChecked());
     m_client.PutOverrideMaximumStockLength(static_cast<qint32>(std::lround(m_overrideSupplyLength->Value())));
     for (int i = 0; i < m_loadRows.size(); ++i)
@@ -845,7 +895,19 @@ void TVeskClientDataDlg::accept()
     }
     m_snowTimer.stop();
     const int categoryBefore = m_client.GetStructureType();
+    const TCutToType cutTo = LumoraProgramConstants::GetCutToTypeFromString(m_cutIBeamsTo->currentText());
+    const bool cutToChanged = !m_args.NewJob && cutTo != m_client.GetCutIBeamsTo();
     store();
+    if (cutToChanged
+        && newkelvrawerr::KELVRAMessageDlg(
+               QStringLiteral("You have changed the \"Cut To\" default setting. Do you wish to apply this setting to "
+                              "any I-Beams that have already had their \"Cut To\" value already set?"),
+               mtInformation, mbYes | mbNo, 0)
+               == mrYes) {
+        for (int floor = 1; floor <= m_takeoff.GetNumberOfFloors(); ++floor)
+            for (int i = 0; i < m_takeoff.GetNumberofItemsTOBeCutBySaw(floor); ++i)
+                m_takeoff.PutItemsTOBeCutBySawCutTo(floor, i, cutTo);
+    }
     if (m_args.NewJob) {
         if (!m_client.Save(path, name, m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath,
                            m_args.SystemPath, m_args.VanrUserID)) {

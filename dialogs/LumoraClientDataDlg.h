@@ -67,6 +67,7 @@ private:
     void buildWallsLoadsPage();
     void buildBuildersNotesPage();
     void buildTimbersPage();
+    void buildJoistSettingsPage();
     void takeTimbers();
     void showTimbers();
     void timberEvent(DefaultTimberRules::Group G, const std::function<void()>& Event);
@@ -166,6 +167,14 @@ private:
     };
     std::array<TimberGroupWidgets, DefaultTimberRules::GroupCount> m_timberGroups;
     std::unique_ptr<DefaultTimberRules> m_timbers;
+    // I-beam settings of the fourth page
+    QCheckBox* m_specifyIBeamHoles = nullptr;
+    QComboBox* m_supplyRandomBlockingLengths = nullptr;
+    QWidget* m_blockingLengthPanel = nullptr;
+    TKXNumEdit* m_blockingLengthValue = nullptr;
+    QCheckBox* m_autoSelectIBeamsToSaw = nullptr;
+    QLabel* m_cutIBeamsToLabel = nullptr;
+    QComboBox* m_cutIBeamsTo = nullptr;
     QCheckBox* m_useMaximumSupplyLength = nullptr;
     QWidget* m_overrideSupplyLengthPanel = nullptr;
     TKXNumEdit* m_overrideSupplyLength = nullptr;

@@ -523,6 +523,49 @@ TEST(ClientDataDlg, ATimberChosenBeforeTheStateAsksForTheState)
     EXPECT_EQ(d->Pages()->currentIndex(), int(ClientDataRules::ClientJobPage));
 }
 
+TEST(ClientDataDlg, IBeamSettingsAreStoredAndAChangedCutToIsOfferedToTheSawList)
+{
+    for (const TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(int(answer));
+        Job job;
+        job.client.PutReference(QStringLiteral("R-7"));
+        job.client.PutClientName(QStringLiteral("Acme"));
+        job.client.PutState(VIC);
+        job.client.PutStructureType(1);
+        job.client.PutAutoSelectIBeamsToSaw(true);
+        job.client.PutCutIBeamsTo(Next_100_mm_);
+        job.client.PutSupplyRandomBlockingLengths(0);
+        job.takeoff.PutNumberOfItemsTOBeCutBySaw(1, 2);
+        auto d = job.dialog(false);
+        auto* cutTo = child<QComboBox>(d.get(), "CutIBeamsToSelect");
+        EXPECT_EQ(cutTo->currentText(), QStringLiteral("Next 100mm"));
+        EXPECT_FALSE(cutTo->isHidden());
+        EXPECT_TRUE(child<QWidget>(d.get(), "SupplyRandomBlockingLengthPanel")->isHidden());
+        child<QCheckBox>(d.get(), "SpecifyIBeamHolesSelect")->setChecked(true);
+        cutTo->setCurrentIndex(cutTo->findText(QStringLiteral("Cut To Length")));
+
+        // specific lengths of 0 mm are refused by OK
+        child<QComboBox>(d.get(), "SupplyRandomBlockingLengthsSelect")->setCurrentIndex(1);
+        EXPECT_FALSE(child<QWidget>(d.get(), "SupplyRandomBlockingLengthPanel")->isHidden());
+        d->accept();
+        ASSERT_EQ(job.prompts.texts(), QStringList{"The length to supply blocking lengths to is set to zero"});
+        EXPECT_EQ(d->Pages()->currentIndex(), int(ClientDataRules::JoistSettingsPage));
+        child<TKXNumEdit>(d.get(), "SupplyRandomBlockingLengthValueEdit")->setValue(900);
+
+        job.prompts.script(answer);
+        d->accept();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        ASSERT_EQ(job.prompts.asked().size(), 2);
+        EXPECT_TRUE(job.prompts.texts().at(1).startsWith("You have changed the \"Cut To\" default setting."));
+        EXPECT_EQ(job.client.GetCutIBeamsTo(), Cut_To_Length);
+        EXPECT_TRUE(job.client.GetSpecifyIBeamHoles());
+        EXPECT_EQ(job.client.GetSupplyRandomBlockingLengths(), 1);
+        EXPECT_EQ(job.client.GetSupplyRandomBlockingLengthValue(), 900);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(job.takeoff.GetItemsTOBeCutBySawCutTo(1, i), answer == mrYes ? Cut_To_Length : Stock_Length);
+    }
+}
+
 TEST(ClientDataDlg, AChangedCategoryConfirmedMarksEveryDesignMark)
 {
     for (const TModalResult answer : {mrYes, mrNo}) {
