@@ -145,7 +145,7 @@ std::optional<TClientDataCheckFailure> CheckClientDataEntries(const TClientDataE
                        QStringLiteral("Category1Select"));
     if (E.BlockingAtSpecificLengths && E.BlockingLength < 1)
         return failure(9, QStringLiteral("The length to supply blocking lengths to is set to zero"),
-                       JoistSettingsPage, QStringLiteral("RandomLengthEdit"));
+                       JoistSettingsPage, QStringLiteral("SupplyRandomBlockingLengthValueEdit"));
     if (E.JoistEndBlocking && E.JoistBlockingIsOtherMaterial && E.JoistBlockingMaterial.isEmpty())
         return failure(10,
                        QStringLiteral("You have not selected the material to use for the joist end blocking. Please "

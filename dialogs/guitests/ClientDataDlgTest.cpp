@@ -550,6 +550,8 @@ TEST(ClientDataDlg, IBeamSettingsAreStoredAndAChangedCutToIsOfferedToTheSawList)
         d->accept();
         ASSERT_EQ(job.prompts.texts(), QStringList{"The length to supply blocking lengths to is set to zero"});
         EXPECT_EQ(d->Pages()->currentIndex(), int(ClientDataRules::JoistSettingsPage));
+        ASSERT_TRUE(d->focusWidget());
+        EXPECT_EQ(d->focusWidget()->objectName(), QStringLiteral("SupplyRandomBlockingLengthValueEdit"));
         child<TKXNumEdit>(d.get(), "SupplyRandomBlockingLengthValueEdit")->setValue(900);
 
         job.prompts.script(answer);

@@ -126,7 +126,7 @@ TEST(ClientDataOk, EachCheckFailingAloneGivesItsMessagePageAndFocus)
         {8, [](auto& e) { e.Category = 0; }, "Please select the Structural Category", ClientJobPage,
          "Category1Select"},
         {9, [](auto& e) { e.BlockingAtSpecificLengths = true; e.BlockingLength = 0.5; },
-         "The length to supply blocking lengths to is set to zero", JoistSettingsPage, "RandomLengthEdit"},
+         "The length to supply blocking lengths to is set to zero", JoistSettingsPage, "SupplyRandomBlockingLengthValueEdit"},
         {10, [](auto& e) { e.JoistEndBlocking = e.JoistBlockingIsOtherMaterial = true; },
          "You have not selected the material to use for the joist end blocking. Please select this material.",
          JoistSettingsPage, "JoistSelectBlockingMaterialBtn"},
