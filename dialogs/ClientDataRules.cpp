@@ -6,6 +6,7 @@
 #include "model/jobs/JobFileOperations.h"
 #include "model/member/TDesignData.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffWallTypes.h"
 
 #include <QDir>
 
@@ -144,7 +145,7 @@ std::optional<TClientDataCheckFailure> CheckClientDataEntries(const TClientDataE
                        QStringLiteral("Category1Select"));
     if (E.BlockingAtSpecificLengths && E.BlockingLength < 1)
         return failure(9, QStringLiteral("The length to supply blocking lengths to is set to zero"),
-                       JoistSettingsPage, QStringLiteral("RandomLengthEdit"));
+                       JoistSettingsPage, QStringLiteral("SupplyRandomBlockingLengthValueEdit"));
     if (E.JoistEndBlocking && E.JoistBlockingIsOtherMaterial && E.JoistBlockingMaterial.isEmpty())
         return failure(10,
                        QStringLiteral("You have not selected the material to use for the joist end blocking. Please "
@@ -327,6 +328,15 @@ int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCod
             ++failed;
     }
     return failed;
+}
+
+QStringList DefaultWallChoices(const QString& SystemPath, const QString& DataBaseSystemPath,
+                               const QString& OrigionalDataBaseSystemPath, bool External)
+{
+    QStringList walls;
+    TakeoffWallTypes::GetAllWalls(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, External, walls);
+    walls.prepend(NoDefaultWall);
+    return walls;
 }
 
 } // namespace ClientDataRules

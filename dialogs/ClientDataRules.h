@@ -137,6 +137,13 @@ std::optional<TCostProfileChoice> BracketCostProfileChoice(const QStringList& Ti
 // "ZIDUZAZU.DTA" in any letter case.
 QString CostProfileLabel(const QString& Profile);
 
+// The entries of the default external (or internal) wall list: "None",
+// standing for no default wall, then the wall types of that kind in their
+// display order.
+inline const QString NoDefaultWall = QStringLiteral("None");
+QStringList DefaultWallChoices(const QString& SystemPath, const QString& DataBaseSystemPath,
+                               const QString& OrigionalDataBaseSystemPath, bool External);
+
 // The eleven default load rows of both dialogs, in row order: the
 // description, the job default it shows and stores, its unit and the load
 // variable whose magnitudes its button offers (sl1: the snow-load

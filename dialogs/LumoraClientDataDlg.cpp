@@ -8,6 +8,7 @@
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/SuiteProgramHandOver.h"
 #include "dialogs/TakeoffDialogServices.h"
+#include "dialogs/TimberSelectionBinder.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "model/jobs/JobFileNames.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -31,10 +32,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -85,8 +89,8 @@ TVeskClientDataDlg::TVeskClientDataDlg(QWidget* parent, const Arguments& Args)
     buildClientJobPage();
     buildCostProfilesPage();
     buildWallsLoadsPage();
-    m_pages->addTab(new QWidget(m_pages), QStringLiteral("Default Joist, Bearer && Rafters Settings"));
-    m_pages->addTab(new QWidget(m_pages), QStringLiteral("Default Timbers"));
+    buildJoistSettingsPage();
+    buildTimbersPage();
     buildBuildersNotesPage();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* spell = named(buttons->addButton(QStringLiteral("Spell Check"), QDialogButtonBox::ActionRole), "SpellCheckBtn");
@@ -409,6 +413,13 @@ void TVeskClientDataDlg::applyRules()
         w->setVisible(southAustralia);
     m_categoryGroup->setVisible(australia);
     m_amendmentNumber->setVisible(m_amendment->isChecked());
+    if (m_overrideSupplyLengthPanel)
+        m_overrideSupplyLengthPanel->setVisible(!m_useMaximumSupplyLength->isChecked());
+    if (m_cutIBeamsTo) {
+        m_blockingLengthPanel->setVisible(m_supplyRandomBlockingLengths->currentIndex() == 1);
+        m_cutIBeamsTo->setVisible(m_autoSelectIBeamsToSaw->isChecked());
+        m_cutIBeamsToLabel->setVisible(m_autoSelectIBeamsToSaw->isChecked());
+    }
     const bool allItems = m_costIncreaseFor->currentIndex() == 1;
     m_overallIncrease->setVisible(allItems);
     m_timberIncrease->setVisible(!allItems);
@@ -421,8 +432,9 @@ void TVeskClientDataDlg::show_()
     m_materialCode->addItem(QStringLiteral("Australian AS1720:2010"), int(mct_Australia));
     m_materialCode->addItem(QStringLiteral("New Zealand NZS3603:1993"), int(mct_NewZealand));
     m_materialCode->setCurrentIndex(0);
-    for (QComboBox* walls : {m_externalWall, m_internalWall})
-        walls->addItem(QStringLiteral("None"));
+    for (auto [box, external] : {std::pair{m_externalWall, true}, std::pair{m_internalWall, false}})
+        box->addItems(ClientDataRules::DefaultWallChoices(m_args.SystemPath, m_args.DataBaseSystemPath,
+                                                          m_args.OrigionalDataBaseSystemPath, external));
     m_materialCode->setEnabled(m_args.NewJob);
     m_clientNumber->setVisible(m_args.UseInVantreeOffice);
     m_purchaseOrder->setVisible(m_args.UseInVantreeOffice);
@@ -479,7 +491,7 @@ void TVeskClientDataDlg::show_()
                                  std::pair{m_internalWall, m_client.GetDefaultInternalWall()}}) {
             if (!name.isEmpty() && box->findText(name, Qt::MatchFixedString) < 0)
                 box->addItem(name);
-            selectText(box, name.isEmpty() ? QStringLiteral("None") : name);
+            selectText(box, name.isEmpty() ? ClientDataRules::NoDefaultWall : name);
         }
         m_buildersNotes->setPlainText(ClientDataRules::BuildersNotesFromStored(m_client.GetBuildersNotes())
                                           .join(QLatin1Char('\n')));
@@ -490,10 +502,206 @@ void TVeskClientDataDlg::show_()
     m_cyclonic = m_takeoff.GetCyclonic();
     m_emc->setValue(m_takeoff.GetEMC());
     m_temperature->setChecked(m_takeoff.GetTemperature());
+    m_specifyIBeamHoles->setChecked(m_client.GetSpecifyIBeamHoles());
+    m_autoSelectIBeamsToSaw->setChecked(m_client.GetAutoSelectIBeamsToSaw_());
+    LumoraProgramConstants::SetCutToTypeComboIndex(*m_cutIBeamsTo, int(m_client.GetCutIBeamsTo()));
+    m_supplyRandomBlockingLengths->setCurrentIndex(m_client.GetSupplyRandomBlockingLengths() == 1 ? 1 : 0);
+    m_blockingLengthValue->setValue(m_client.GetSupplyRandomBlockingLengthValue());
+    m_useMaximumSupplyLength->setChecked(m_client.GetUseMaximumStockLengths());
+    m_overrideSupplyLength->setValue(m_client.GetOverrideMaximumStockLength());
     showCostProfiles();
     applyRules();
     updateWindLabel();
+    m_timbers->SetStateList(materialCode(), !m_state->isHidden(), m_state->currentIndex());
+    m_timbers->ShowGroups();
+    showTimbers();
     m_pages->setCurrentIndex(ClientDataRules::ClientJobPage);
+}
+
+void TVeskClientDataDlg::buildJoistSettingsPage()
+{
+    auto* page = new QWidget(m_pages);
+    auto* layout = new QVBoxLayout(page);
+    auto* ibeam = named(new QGroupBox(QStringLiteral("I-Beam"), page), "IBeamPanel");
+    auto* form = new QFormLayout(ibeam);
+    m_specifyIBeamHoles = named(new QCheckBox(QStringLiteral("Specify I-Beam holes"), ibeam), "SpecifyIBeamHolesSelect");
+    form->addRow(m_specifyIBeamHoles);
+    m_supplyRandomBlockingLengths = named(new QComboBox(ibeam), "SupplyRandomBlockingLengthsSelect");
+    m_supplyRandomBlockingLengths->addItems({QStringLiteral("As random lengths"), QStringLiteral("At specific lengths")});
+    form->addRow(QStringLiteral("Supply Random I-Beam Blocking Length"), m_supplyRandomBlockingLengths);
+    m_blockingLengthPanel = named(new QWidget(ibeam), "SupplyRandomBlockingLengthPanel");
+    auto* length = new QHBoxLayout(m_blockingLengthPanel);
+    length->addWidget(new QLabel(QStringLiteral("Supply blocking in lengths of "), m_blockingLengthPanel));
+    m_blockingLengthValue = named(new TKXNumEdit(m_blockingLengthPanel), "SupplyRandomBlockingLengthValueEdit");
+    m_blockingLengthValue->setFormat(KXNum_Integer);
+    length->addWidget(m_blockingLengthValue);
+    length->addWidget(new QLabel(QStringLiteral("mm"), m_blockingLengthPanel));
+    form->addRow(m_blockingLengthPanel);
+    m_autoSelectIBeamsToSaw = named(new QCheckBox(QStringLiteral("Automatically select I-Beams to be cut by saw"), ibeam),
+                                    "AutoSelectIBeamsToSawSelect");
+    form->addRow(m_autoSelectIBeamsToSaw);
+    m_cutIBeamsTo = named(new QComboBox(ibeam), "CutIBeamsToSelect");
+    LumoraProgramConstants::FillCutToTypeComboBox(*m_cutIBeamsTo);
+    m_cutIBeamsToLabel = new QLabel(QStringLiteral("Cut To"), ibeam);
+    form->addRow(m_cutIBeamsToLabel, m_cutIBeamsTo);
+    layout->addWidget(ibeam);
+    layout->addStretch();
+    connect(m_supplyRandomBlockingLengths, &QComboBox::currentIndexChanged, this, &TVeskClientDataDlg::applyRules);
+    connect(m_autoSelectIBeamsToSaw, &QCheckBox::toggled, this, &TVeskClientDataDlg::applyRules);
+    m_pages->addTab(page, QStringLiteral("Default Joist, Bearer && Rafters Settings"));
+}
+
+void TVeskClientDataDlg::buildTimbersPage()
+{
+    using G = DefaultTimberRules;
+    m_timbers = std::make_unique<DefaultTimberRules>(m_client, m_args.SystemPath, m_args.DataBaseSystemPath,
+                                                     m_args.OrigionalDataBaseSystemPath);
+    auto* page = new QWidget(m_pages);
+    auto* layout = new QGridLayout(page);
+    struct Kind { G::Group group; const char* prefix; const char* caption; int row; int column; };
+    const Kind kinds[] = {{G::Joist, "Joist", "Joist Material", 0, 0},
+                          {G::FloorBeam, "FloorBeam", "Floor Beam/ Beam by Others Material", 0, 1},
+                          {G::RoofBeam, "RoofBeam", "Roof Beam Material", 1, 0},
+                          {G::Rafter, "Rafter", "Rafter Material", 1, 1}};
+    for (const Kind& k : kinds) {
+        const QString prefix = QString::fromLatin1(k.prefix);
+        const auto name = [&prefix](QWidget* w, const char* rest) {
+            w->setObjectName(prefix + QLatin1String(rest));
+            return w;
+        };
+        TimberGroupWidgets& w = m_timberGroups.at(k.group);
+        auto* box = new QGroupBox(QString::fromLatin1(k.caption), page);
+        auto* form = new QVBoxLayout(box);
+        w.Timber = static_cast<QComboBox*>(name(new QComboBox(box), "VanrSelectTimber"));
+        w.Timber->setToolTip(QStringLiteral("Select a timber to be used"));
+        form->addWidget(w.Timber);
+        w.IBeamPanel = name(new QWidget(box), "VanrIBeamPanel");
+        auto* ibeam = new QFormLayout(w.IBeamPanel);
+        w.IBeamCode = static_cast<QComboBox*>(name(new QComboBox(w.IBeamPanel), "VanrIBeamCodeEdit"));
+        w.IBeamNumber = static_cast<QSpinBox*>(name(new QSpinBox(w.IBeamPanel), "VanrNumOfIBeamEdit"));
+        ibeam->addRow(QStringLiteral("Code"), w.IBeamCode);
+        ibeam->addRow(QStringLiteral("Number Of"), w.IBeamNumber);
+        form->addWidget(w.IBeamPanel);
+        w.LVLPanel = name(new QWidget(box), "VanrLVLPanel");
+        auto* lvl = new QFormLayout(w.LVLPanel);
+        w.Grade = static_cast<QComboBox*>(name(new QComboBox(w.LVLPanel), "VanrGradeEdit"));
+        w.Depth = static_cast<QComboBox*>(name(new QComboBox(w.LVLPanel), "VanrDepthEdit"));
+        w.Width = static_cast<QComboBox*>(name(new QComboBox(w.LVLPanel), "VanrWidthEdit"));
+        w.Number = static_cast<QSpinBox*>(name(new QSpinBox(w.LVLPanel), "VanrNumberOfEdit"));
+        lvl->addRow(QStringLiteral("Grade"), w.Grade);
+        lvl->addRow(QStringLiteral("Depth"), w.Depth);
+        lvl->addRow(QStringLiteral(" Width"), w.Width);
+        lvl->addRow(QStringLiteral("Number Of"), w.Number);
+        w.FinishPanel = name(new QGroupBox(QStringLiteral("Finish Grade"), w.LVLPanel), "FinishGradePanel");
+        auto* finish = new QHBoxLayout(w.FinishPanel);
+        w.FinishA = static_cast<QRadioButton*>(name(new QRadioButton(QStringLiteral("A"), w.FinishPanel), "FinishGradeAEdit"));
+        w.FinishB = static_cast<QRadioButton*>(name(new QRadioButton(QStringLiteral("B"), w.FinishPanel), "FinishGradeBEdit"));
+        w.FinishC = static_cast<QRadioButton*>(name(new QRadioButton(QStringLiteral("C"), w.FinishPanel), "FinishGradeCEdit"));
+        for (QRadioButton* r : {w.FinishA, w.FinishB, w.FinishC})
+            finish->addWidget(r);
+        lvl->addRow(w.FinishPanel);
+        form->addWidget(w.LVLPanel);
+        w.Treated = static_cast<QCheckBox*>(name(new QCheckBox(QStringLiteral("Apply Treatment"), box), "LOSPTreatedEdit"));
+        w.Treatment = static_cast<QComboBox*>(name(new QComboBox(box), "TreatmentclassSelect"));
+        form->addWidget(w.Treated);
+        form->addWidget(w.Treatment);
+        layout->addWidget(box, k.row, k.column);
+
+        const G::Group g = k.group;
+        DefaultTimberRules* rules = m_timbers.get();
+        connect(w.Timber, &QComboBox::activated, this, [this, g, rules](int) {
+            timberEvent(g, [this, g, rules] {
+                if (!rules->TimberClick(g))
+                    m_pages->setCurrentIndex(ClientDataRules::ClientJobPage);
+            });
+        });
+        connect(w.Grade, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->GradeClick(g); }); });
+        connect(w.Depth, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->DepthClick(g); }); });
+        connect(w.Width, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->WidthClick(g); }); });
+        connect(w.IBeamCode, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->IBeamCodeChosen(g); }); });
+        connect(w.Number, &QSpinBox::valueChanged, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->NumberChanged(g); }); });
+        connect(w.IBeamNumber, &QSpinBox::valueChanged, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->IBeamNumberChanged(g); }); });
+        connect(w.Treated, &QCheckBox::clicked, this, [this, g, rules](bool) { timberEvent(g, [g, rules] { rules->ApplyTreatmentClick(g); }); });
+        connect(w.Treatment, &QComboBox::activated, this, [this, g, rules](int) { timberEvent(g, [g, rules] { rules->TreatmentChanged(g); }); });
+    }
+    m_useMaximumSupplyLength =
+        named(new QCheckBox(QStringLiteral("Use maximum timber stock length"), page), "UseMaximumSupplyLengthEdit");
+    layout->addWidget(m_useMaximumSupplyLength, 2, 0, 1, 2);
+    m_overrideSupplyLengthPanel = named(new QWidget(page), "OverRideSupplyLengthPanel");
+    auto* supply = new QHBoxLayout(m_overrideSupplyLengthPanel);
+    supply->addWidget(new QLabel(QStringLiteral("Maximum supply length"), m_overrideSupplyLengthPanel));
+    m_overrideSupplyLength = named(new TKXNumEdit(m_overrideSupplyLengthPanel), "OverRideSupplyLengthEdit");
+    m_overrideSupplyLength->setFormat(KXNum_Integer);
+    supply->addWidget(m_overrideSupplyLength);
+    supply->addWidget(new QLabel(QStringLiteral("mm"), m_overrideSupplyLengthPanel));
+    layout->addWidget(m_overrideSupplyLengthPanel, 3, 0, 1, 2);
+    connect(m_useMaximumSupplyLength, &QCheckBox::toggled, this, &TVeskClientDataDlg::applyRules);
+    m_pages->addTab(page, QStringLiteral("Default Timbers"));
+}
+
+void TVeskClientDataDlg::timberEvent(DefaultTimberRules::Group G, const std::function<void()>& Event)
+{
+    if (m_showingTimbers)
+        return;
+    Q_UNUSED(G);
+    takeTimbers();
+    m_timbers->SetStateList(materialCode(), !m_state->isHidden(), m_state->currentIndex());
+    Event();
+    showTimbers();
+}
+
+void TVeskClientDataDlg::takeTimbers()
+{
+    for (int i = 0; i < DefaultTimberRules::GroupCount; ++i) {
+        const TimberGroupWidgets& w = m_timberGroups.at(i);
+        DefaultTimberRules::TMaterialGroup& g = m_timbers->group(static_cast<DefaultTimberRules::Group>(i));
+        TimberSelectionBinder::take(w.Timber, g.VanrSelectTimber);
+        TimberSelectionBinder::take(w.IBeamCode, g.VanrIBeamCodeEdit);
+        TimberSelectionBinder::take(w.Grade, g.VanrGradeEdit);
+        TimberSelectionBinder::take(w.Depth, g.VanrDepthEdit);
+        TimberSelectionBinder::take(w.Width, g.VanrWidthEdit);
+        TimberSelectionBinder::take(w.Treated, g.LOSPTreatedEdit);
+        TimberSelectionBinder::take(w.Treatment, g.TreatmentclassSelect);
+        g.VanrNumberOfEdit.value = w.Number->value();
+        g.VanrNumOfIBeamEdit.value = w.IBeamNumber->value();
+        g.FinishGradeAEdit.checked = w.FinishA->isChecked();
+        g.FinishGradeBEdit.checked = w.FinishB->isChecked();
+        g.FinishGradeCEdit.checked = w.FinishC->isChecked();
+    }
+}
+
+void TVeskClientDataDlg::showTimbers()
+{
+    m_showingTimbers = true;
+    const auto spin = [](const DefaultTimberRules::TimberSelection& State, QSpinBox* Box) {
+        const QSignalBlocker quiet(Box);
+        Box->setRange(1, State.maxValue > 0 ? State.maxValue : 6);
+        Box->setValue(std::max(1, State.value));
+    };
+    for (int i = 0; i < DefaultTimberRules::GroupCount; ++i) {
+        const TimberGroupWidgets& w = m_timberGroups.at(i);
+        const DefaultTimberRules::TMaterialGroup& g = m_timbers->group(static_cast<DefaultTimberRules::Group>(i));
+        TimberSelectionBinder::show(g.VanrSelectTimber, w.Timber);
+        TimberSelectionBinder::show(g.VanrIBeamPanel, w.IBeamPanel);
+        TimberSelectionBinder::show(g.VanrIBeamCodeEdit, w.IBeamCode);
+        TimberSelectionBinder::show(g.VanrLVLPanel, w.LVLPanel);
+        TimberSelectionBinder::show(g.VanrGradeEdit, w.Grade);
+        TimberSelectionBinder::show(g.VanrDepthEdit, w.Depth);
+        TimberSelectionBinder::show(g.VanrWidthEdit, w.Width);
+        TimberSelectionBinder::show(g.FinishGradePanel, w.FinishPanel);
+        TimberSelectionBinder::show(g.LOSPTreatedEdit, w.Treated);
+        TimberSelectionBinder::show(g.TreatmentclassSelect, w.Treatment);
+        spin(g.VanrNumberOfEdit, w.Number);
+        spin(g.VanrNumOfIBeamEdit, w.IBeamNumber);
+        for (auto [state, radio] : {std::pair{&g.FinishGradeAEdit, w.FinishA}, std::pair{&g.FinishGradeBEdit, w.FinishB},
+                                    std::pair{&g.FinishGradeCEdit, w.FinishC}}) {
+            const QSignalBlocker quiet(radio);
+            radio->setAutoExclusive(false);
+            radio->setChecked(state->checked);
+            radio->setAutoExclusive(true);
+        }
+    }
+    m_showingTimbers = false;
 }
 
 void TVeskClientDataDlg::LoadBtnClick(int Row)
@@ -543,6 +751,8 @@ ClientDataRules::TClientDataEntries TVeskClientDataDlg::entries() const
         if (m_categories.at(i)->isChecked())
             e.Category = i + 1;
     e.ClientAddress = m_clientAddress->text();
+    e.BlockingAtSpecificLengths = m_supplyRandomBlockingLengths->currentIndex() == 1;
+    e.BlockingLength = m_blockingLengthValue->Value();
     return e;
 }
 
@@ -640,10 +850,19 @@ void TVeskClientDataDlg::store()
     m_client.PutTimberCostIncrease(increases.Timber);
     m_client.PutMetalCostIncrease(increases.Metal);
     const auto wall = [](const QComboBox* box) {
-        return box->currentText() == QStringLiteral("None") ? QString() : box->currentText();
+        return box->currentText() == ClientDataRules::NoDefaultWall ? QString() : box->currentText();
     };
     m_client.PutDefaultExternalWall(wall(m_externalWall));
     m_client.PutDefaultInternalWall(wall(m_internalWall));
+    takeTimbers();
+    m_timbers->StoreMaterials();
+    m_client.PutSpecifyIBeamHoles(m_specifyIBeamHoles->isChecked());
+    m_client.PutAutoSelectIBeamsToSaw(m_autoSelectIBeamsToSaw->isChecked());
+    m_client.PutCutIBeamsTo(LumoraProgramConstants::GetCutToTypeFromString(m_cutIBeamsTo->currentText()));
+    m_client.PutSupplyRandomBlockingLengths(m_supplyRandomBlockingLengths->currentIndex() == 1 ? 1 : 0);
+    m_client.PutSupplyRandomBlockingLengthValue(static_cast<qint32>(std::lround(m_blockingLengthValue->Value())));
+    m_client.PutUseMaximumStockLengths(m_useMaximumSupplyLength->isChecked());
+    m_client.PutOverrideMaximumStockLength(static_cast<qint32>(std::lround(m_overrideSupplyLength->Value())));
     for (int i = 0; i < m_loadRows.size(); ++i)
         m_takeoff.PutDefaultLoad(m_loadRows.at(i).Variable, m_loadEdits.at(i)->Value());
     m_takeoff.PutCyclonic(m_cyclonic);
@@ -676,7 +895,19 @@ void TVeskClientDataDlg::accept()
     }
     m_snowTimer.stop();
     const int categoryBefore = m_client.GetStructureType();
+    const TCutToType cutTo = LumoraProgramConstants::GetCutToTypeFromString(m_cutIBeamsTo->currentText());
+    const bool cutToChanged = !m_args.NewJob && cutTo != m_client.GetCutIBeamsTo();
     store();
+    if (cutToChanged
+        && newkelvrawerr::KELVRAMessageDlg(
+               QStringLiteral("You have changed the \"Cut To\" default setting. Do you wish to apply this setting to "
+                              "any I-Beams that have already had their \"Cut To\" value already set?"),
+               mtInformation, mbYes | mbNo, 0)
+               == mrYes) {
+        for (int floor = 1; floor <= m_takeoff.GetNumberOfFloors(); ++floor)
+            for (int i = 0; i < m_takeoff.GetNumberofItemsTOBeCutBySaw(floor); ++i)
+                m_takeoff.PutItemsTOBeCutBySawCutTo(floor, i, cutTo);
+    }
     if (m_args.NewJob) {
         if (!m_client.Save(path, name, m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath,
                            m_args.SystemPath, m_args.VanrUserID)) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "dialogs/ClientDataRules.h"
+#include "dialogs/DefaultTimberRules.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QList>
 #include <QTimer>
 
+#include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +20,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class TDesignData;
@@ -62,6 +66,11 @@ private:
     void buildClientJobPage();
     void buildWallsLoadsPage();
     void buildBuildersNotesPage();
+    void buildTimbersPage();
+    void buildJoistSettingsPage();
+    void takeTimbers();
+    void showTimbers();
+    void timberEvent(DefaultTimberRules::Group G, const std::function<void()>& Event);
     void buildCostProfilesPage();
     void showCostProfiles();
     void storeCostProfiles();
@@ -138,6 +147,38 @@ private:
     TKXNumEdit* m_snowTarget = nullptr;
     // builders notes
     QPlainTextEdit* m_buildersNotes = nullptr;
+    // default timbers: the widgets of each material group
+    struct TimberGroupWidgets {
+        QComboBox* Timber = nullptr;
+        QWidget* IBeamPanel = nullptr;
+        QComboBox* IBeamCode = nullptr;
+        QSpinBox* IBeamNumber = nullptr;
+        QWidget* LVLPanel = nullptr;
+        QComboBox* Grade = nullptr;
+        QComboBox* Depth = nullptr;
+        QComboBox* Width = nullptr;
+        QSpinBox* Number = nullptr;
+        QWidget* FinishPanel = nullptr;
+        QRadioButton* FinishA = nullptr;
+        QRadioButton* FinishB = nullptr;
+        QRadioButton* FinishC = nullptr;
+        QCheckBox* Treated = nullptr;
+        QComboBox* Treatment = nullptr;
+    };
+    std::array<TimberGroupWidgets, DefaultTimberRules::GroupCount> m_timberGroups;
+    std::unique_ptr<DefaultTimberRules> m_timbers;
+    // I-beam settings of the fourth page
+    QCheckBox* m_specifyIBeamHoles = nullptr;
+    QComboBox* m_supplyRandomBlockingLengths = nullptr;
+    QWidget* m_blockingLengthPanel = nullptr;
+    TKXNumEdit* m_blockingLengthValue = nullptr;
+    QCheckBox* m_autoSelectIBeamsToSaw = nullptr;
+    QLabel* m_cutIBeamsToLabel = nullptr;
+    QComboBox* m_cutIBeamsTo = nullptr;
+    QCheckBox* m_useMaximumSupplyLength = nullptr;
+    QWidget* m_overrideSupplyLengthPanel = nullptr;
+    TKXNumEdit* m_overrideSupplyLength = nullptr;
+    bool m_showingTimbers = false;
 };
 
 // Shows the client details of a new job (NewJob) or of the job in

@@ -8,6 +8,7 @@
 #include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -405,6 +407,165 @@ TEST(ClientDataDlg, TickedCostProfilesAreStoredOnOk)
     EXPECT_FALSE(job.client.GetUseTimberCostProfileSavedWithFile());
     EXPECT_EQ(job.client.GetBracketCostProfile_(), QStringLiteral("Builder B.DTA"));
     EXPECT_EQ(job.client.GetStructureType(), 2);
+}
+
+TEST(ClientDataDlg, DefaultWallsOfferTheWallTypesAndStoreNoneAsEmpty)
+{
+    Job job;
+    for (const char* f : {"WallType.dta", "UserWallType.dta"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_SOURCE_DIR "/data/") + QLatin1String(f),
+                                job.folder.file(QLatin1String(f))));
+    job.client.PutReference(QStringLiteral("R-5"));
+    job.client.PutClientName(QStringLiteral("Acme"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(1);
+    job.client.PutDefaultInternalWall(QStringLiteral("internal 70"));
+    auto d = job.dialog(false);
+    auto* external = child<QComboBox>(d.get(), "ExternalWallSelect");
+    auto* internal = child<QComboBox>(d.get(), "InternalWallSelect");
+    ASSERT_EQ(external->count(), 3);
+    EXPECT_EQ(external->itemText(2), QStringLiteral("Timber Frame"));
+    EXPECT_EQ(external->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(internal->count(), 4) << "a stored wall the lists hold is not added again";
+    EXPECT_EQ(internal->currentText(), QStringLiteral("Internal 70"));
+    external->setCurrentIndex(2);
+    internal->setCurrentIndex(0);
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.client.GetDefaultExternalWall(), QStringLiteral("Timber Frame"));
+    EXPECT_TRUE(job.client.GetDefaultInternalWall().isEmpty());
+}
+
+// The shipped timber data in the job's folders, every group offering the
+// "Standard" size list.
+void copyShippedTimbers(const TestFolder& folder)
+{
+    const QDir source(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
+    for (const QString& f : source.entryList(QDir::Files))
+        QFile::copy(source.absoluteFilePath(f), folder.file(f));
+    TNewLumoraTimberSize sizes(mct_Australia, folder.path());
+    sizes.LoadMark(mct_Australia, QStringLiteral("Standard"), folder.path());
+    for (auto put : {&TNewLumoraTimberSize::PutDefaultJoist, &TNewLumoraTimberSize::PutDefaultBeams,
+                     &TNewLumoraTimberSize::PutDefaultRafters, &TNewLumoraTimberSize::PutDefaultRoofBeams})
+        (sizes.*put)(QStringLiteral("Standard"));
+    sizes.SaveMark(mct_Australia, folder.path(), true);
+}
+
+void chooseTimber(QWidget* d, const char* box, const QString& timber)
+{
+    auto* b = child<QComboBox>(d, box);
+    const int i = b->findText(timber);
+    ASSERT_GE(i, 0) << timber.toStdString();
+    b->setCurrentIndex(i);
+    emit b->activated(i);
+}
+
+TEST(ClientDataDlg, DefaultTimbersShowTheJobsTimbersAndStoreTheChoice)
+{
+    Job job;
+    copyShippedTimbers(job.folder);
+    job.client.PutReference(QStringLiteral("R-6"));
+    job.client.PutClientName(QStringLiteral("Acme"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(1);
+    TTimberPropertiesRecord joist;
+    joist.Material = QStringLiteral("Radiata Pine");
+    joist.Grade = QStringLiteral("MGP12");
+    joist.Depth = QStringLiteral("240");
+    joist.Width = QStringLiteral("45");
+    joist.NumberOf = 2;
+    job.client.PutJoistDefaultMaterial(joist);
+    job.client.PutUseMaximumStockLengths(false);
+    job.client.PutOverrideMaximumStockLength(5400);
+    auto d = job.dialog(false);
+    // the supply length shows while the stock lengths are not used
+    EXPECT_FALSE(child<QWidget>(d.get(), "OverRideSupplyLengthPanel")->isHidden());
+    EXPECT_EQ(child<TKXNumEdit>(d.get(), "OverRideSupplyLengthEdit")->Value(), 5400);
+    child<TKXNumEdit>(d.get(), "OverRideSupplyLengthEdit")->setValue(6000);
+    child<QCheckBox>(d.get(), "UseMaximumSupplyLengthEdit")->setChecked(true);
+    EXPECT_TRUE(child<QWidget>(d.get(), "OverRideSupplyLengthPanel")->isHidden());
+    EXPECT_EQ(child<QComboBox>(d.get(), "JoistVanrSelectTimber")->currentText(), QStringLiteral("Radiata Pine"));
+    EXPECT_FALSE(child<QWidget>(d.get(), "JoistVanrLVLPanel")->isHidden());
+    EXPECT_TRUE(child<QWidget>(d.get(), "JoistVanrIBeamPanel")->isHidden());
+    EXPECT_EQ(child<QComboBox>(d.get(), "JoistVanrGradeEdit")->currentText(), QStringLiteral("MGP12"));
+    EXPECT_EQ(child<QComboBox>(d.get(), "JoistVanrDepthEdit")->currentText(), QStringLiteral("240"));
+    EXPECT_EQ(child<QSpinBox>(d.get(), "JoistVanrNumberOfEdit")->value(), 2);
+
+    // the floor beams take an I-beam: the code panel shows, the number is 1
+    chooseTimber(d.get(), "FloorBeamVanrSelectTimber", QStringLiteral("I-Joist"));
+    EXPECT_FALSE(child<QWidget>(d.get(), "FloorBeamVanrIBeamPanel")->isHidden());
+    EXPECT_TRUE(child<QWidget>(d.get(), "FloorBeamVanrLVLPanel")->isHidden());
+    const QString code = child<QComboBox>(d.get(), "FloorBeamVanrIBeamCodeEdit")->itemText(0);
+    ASSERT_FALSE(code.isEmpty());
+    child<QComboBox>(d.get(), "FloorBeamVanrIBeamCodeEdit")->setCurrentIndex(0);
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.client.GetJoistDefaultMaterial().Grade, QStringLiteral("MGP12"));
+    EXPECT_EQ(job.client.GetJoistDefaultMaterial().NumberOf, 2);
+    const TTimberPropertiesRecord beam = job.client.GetFloorBeamDefaultMaterial();
+    EXPECT_EQ(beam.Material, QStringLiteral("I-Joist"));
+    EXPECT_EQ(beam.Grade, code);
+    EXPECT_TRUE(beam.Depth.isEmpty());
+    EXPECT_EQ(beam.NumberOf, 1);
+    EXPECT_TRUE(job.client.GetUseMaximumStockLengths());
+    EXPECT_EQ(job.client.GetOverrideMaximumStockLength(), 6000);
+}
+
+TEST(ClientDataDlg, ATimberChosenBeforeTheStateAsksForTheState)
+{
+    Job job;
+    copyShippedTimbers(job.folder);
+    auto d = job.dialog(true);
+    d->Pages()->setCurrentIndex(ClientDataRules::TimbersPage);
+    chooseTimber(d.get(), "RafterVanrSelectTimber", QStringLiteral("Radiata Pine"));
+    EXPECT_EQ(job.prompts.texts(), QStringList{DefaultTimberRules::SelectStateFirst});
+    EXPECT_EQ(child<QComboBox>(d.get(), "RafterVanrSelectTimber")->currentIndex(), -1);
+    EXPECT_EQ(d->Pages()->currentIndex(), int(ClientDataRules::ClientJobPage));
+}
+
+TEST(ClientDataDlg, IBeamSettingsAreStoredAndAChangedCutToIsOfferedToTheSawList)
+{
+    for (const TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(int(answer));
+        Job job;
+        job.client.PutReference(QStringLiteral("R-7"));
+        job.client.PutClientName(QStringLiteral("Acme"));
+        job.client.PutState(VIC);
+        job.client.PutStructureType(1);
+        job.client.PutAutoSelectIBeamsToSaw(true);
+        job.client.PutCutIBeamsTo(Next_100_mm_);
+        job.client.PutSupplyRandomBlockingLengths(0);
+        job.takeoff.PutNumberOfItemsTOBeCutBySaw(1, 2);
+        auto d = job.dialog(false);
+        auto* cutTo = child<QComboBox>(d.get(), "CutIBeamsToSelect");
+        EXPECT_EQ(cutTo->currentText(), QStringLiteral("Next 100mm"));
+        EXPECT_FALSE(cutTo->isHidden());
+        EXPECT_TRUE(child<QWidget>(d.get(), "SupplyRandomBlockingLengthPanel")->isHidden());
+        child<QCheckBox>(d.get(), "SpecifyIBeamHolesSelect")->setChecked(true);
+        cutTo->setCurrentIndex(cutTo->findText(QStringLiteral("Cut To Length")));
+
+        // specific lengths of 0 mm are refused by OK
+        child<QComboBox>(d.get(), "SupplyRandomBlockingLengthsSelect")->setCurrentIndex(1);
+        EXPECT_FALSE(child<QWidget>(d.get(), "SupplyRandomBlockingLengthPanel")->isHidden());
+        d->accept();
+        ASSERT_EQ(job.prompts.texts(), QStringList{"The length to supply blocking lengths to is set to zero"});
+        EXPECT_EQ(d->Pages()->currentIndex(), int(ClientDataRules::JoistSettingsPage));
+        ASSERT_TRUE(d->focusWidget());
+        EXPECT_EQ(d->focusWidget()->objectName(), QStringLiteral("SupplyRandomBlockingLengthValueEdit"));
+        child<TKXNumEdit>(d.get(), "SupplyRandomBlockingLengthValueEdit")->setValue(900);
+
+        job.prompts.script(answer);
+        d->accept();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        ASSERT_EQ(job.prompts.asked().size(), 2);
+        EXPECT_TRUE(job.prompts.texts().at(1).startsWith("You have changed the \"Cut To\" default setting."));
+        EXPECT_EQ(job.client.GetCutIBeamsTo(), Cut_To_Length);
+        EXPECT_TRUE(job.client.GetSpecifyIBeamHoles());
+        EXPECT_EQ(job.client.GetSupplyRandomBlockingLengths(), 1);
+        EXPECT_EQ(job.client.GetSupplyRandomBlockingLengthValue(), 900);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(job.takeoff.GetItemsTOBeCutBySawCutTo(1, i), answer == mrYes ? Cut_To_Length : Stock_Length);
+    }
 }
 
 TEST(ClientDataDlg, AChangedCategoryConfirmedMarksEveryDesignMark)

@@ -126,7 +126,7 @@ TEST(ClientDataOk, EachCheckFailingAloneGivesItsMessagePageAndFocus)
         {8, [](auto& e) { e.Category = 0; }, "Please select the Structural Category", ClientJobPage,
          "Category1Select"},
         {9, [](auto& e) { e.BlockingAtSpecificLengths = true; e.BlockingLength = 0.5; },
-         "The length to supply blocking lengths to is set to zero", JoistSettingsPage, "RandomLengthEdit"},
+         "The length to supply blocking lengths to is set to zero", JoistSettingsPage, "SupplyRandomBlockingLengthValueEdit"},
         {10, [](auto& e) { e.JoistEndBlocking = e.JoistBlockingIsOtherMaterial = true; },
          "You have not selected the material to use for the joist end blocking. Please select this material.",
          JoistSettingsPage, "JoistSelectBlockingMaterialBtn"},
@@ -296,4 +296,21 @@ TEST(StructuralCategory, EveryJoistAreaOfEveryFloorTakesTheNewCategory)
         } while (joists.SetNextJoist());
     }
     EXPECT_EQ(areas, 3);
+}
+
+TEST(DefaultWalls, TheShippedWallTypesFillBothListsAfterNone)
+{
+    // the shipped tables as the program folder and the shared data-base
+    // folder; the working folder is empty, so the user's table is taken over
+    TestFolder system, database;
+    for (const char* f : {"WallType.dta", "UserWallType.dta"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LUMORA_SOURCE_DIR "/data/") + QLatin1String(f),
+                                system.file(QLatin1String(f))));
+    EXPECT_EQ(DefaultWallChoices(system.path(), database.path(), system.path(), true),
+              QStringList({"None", "Brick Veneer", "Timber Frame"}));
+    EXPECT_EQ(DefaultWallChoices(system.path(), database.path(), system.path(), false),
+              QStringList({"None", "Internal 90", "Internal 70", "Internal 70 Stud"}));
+    // no wall tables at all: only "None" to choose
+    TestFolder empty;
+    EXPECT_EQ(DefaultWallChoices(empty.path(), empty.path(), empty.path(), true), QStringList({"None"}));
 }

@@ -3,7 +3,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/text/KelvraCompString.h"
 #include "model/takeoff/TakeoffUtilities.h"
-#include "takeoff/editor/TakeoffWallTypes.h"
+#include "model/takeoff/TakeoffWallTypes.h"
 
 #include <algorithm>
 #include <cmath>

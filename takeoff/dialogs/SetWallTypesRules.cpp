@@ -5,7 +5,7 @@
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
-#include "takeoff/editor/TakeoffWallTypes.h"
+#include "model/takeoff/TakeoffWallTypes.h"
 
 #include <QDir>
 

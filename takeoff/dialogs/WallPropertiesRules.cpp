@@ -6,7 +6,7 @@
 #include "model/takeoff/TakeOffBearingSketch.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/dialogs/SetWallTypesRules.h"
-#include "takeoff/editor/TakeoffWallTypes.h"
+#include "model/takeoff/TakeoffWallTypes.h"
 
 #include <algorithm>
 #include <cmath>

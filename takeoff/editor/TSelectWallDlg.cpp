@@ -2,7 +2,7 @@
 
 #include "takeoff/dialogs/TNumberOfFloorsDlg.h"
 #include "takeoff/dialogs/TSetWallTypesDlg.h"
-#include "takeoff/editor/TakeoffWallTypes.h"
+#include "model/takeoff/TakeoffWallTypes.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "takeoff/schedules/TSetDisplayOrderDlg.h"
 
-#include "takeoff/editor/TakeoffWallTypes.h"
+#include "model/takeoff/TakeoffWallTypes.h"
 #include "takeoff/schedules/OrderItemsRules.h"
 
 #include <QButtonGroup>

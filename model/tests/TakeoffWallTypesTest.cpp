@@ -1,4 +1,4 @@
-#include "takeoff/editor/TakeoffWallTypes.h"
+#include "model/takeoff/TakeoffWallTypes.h"
 
 #include "testsupport/TestFolder.h"
 
