@@ -237,7 +237,12 @@ TEST(ShippedReferenceData, SizeDatabaseAndSizeListsServeThePickers)
         data.path(), 45, list, true, VIC, false, 0);
     EXPECT_EQ(list, (QStringList {QStringLiteral("70"), QStringLiteral("90"), QStringLiteral("120"), QStringLiteral("140"),
                         QStringLiteral("190"), QStringLiteral("240"), QStringLiteral("290")}));
-    EXPECT_EQ(lists.GetDefaultJoist(), QStringLiteral("I-Joist"));
+    // the defaults name lists of the file, which the element groups load
+    EXPECT_EQ(lists.GetDefaultJoist(), QStringLiteral("Standard"));
+    EXPECT_EQ(lists.GetDefaultBeams(), QStringLiteral("Standard"));
+    EXPECT_EQ(lists.GetDefaultRafters(), QStringLiteral("Framing Only"));
+    for (const QString& mark : {lists.GetDefaultJoist(), lists.GetDefaultBeams(), lists.GetDefaultRafters()})
+        EXPECT_TRUE(marks.contains(mark)) << mark.toStdString();
     lists.GetBeamByOthersTimbers(mct_Australia, list, data.path(), QLD);
     EXPECT_EQ(list, (QStringList {QStringLiteral("Glulam"), QStringLiteral("LVL"), QStringLiteral("Seasoned Hardwood")}));
 

@@ -504,7 +504,8 @@ def size_lists(nz=False):
             ("NZ Radiata Pine", True, [(g, [(w, depth_text(NZ_DEPTHS)) for w in NZ_WIDTHS]) for g in ("SG8", "SG10")])])]
         demo = ["NZ Radiata Pine"]
         others = ["NZ Radiata Pine"]
-        defaults = ["NZ Radiata Pine", "NZ Radiata Pine", "NZ Radiata Pine", "NZ Radiata Pine"]
+        # the default lists of joists, floor beams, rafters and roof beams
+        defaults = ["Standard", "Standard", "Standard", "Standard"]
     else:
         pine = ("Radiata Pine", True, [(g, [(w, depth_text(PINE_DEPTHS)) for w in PINE_WIDTHS])
                                        for g in ("MGP10", "MGP12", "MGP15")])
@@ -520,7 +521,8 @@ def size_lists(nz=False):
         ]
         demo = ["Radiata Pine", "Seasoned Hardwood", "Glulam", "LVL", "I-Joist"]
         others = ["Glulam", "LVL", "Seasoned Hardwood"]
-        defaults = ["I-Joist", "LVL", "Radiata Pine", "Glulam"]
+        # the default lists of joists, floor beams, rafters and roof beams
+        defaults = ["Standard", "Standard", "Framing Only", "Standard"]
     out = vs_int(1) + vs_int(len(lists)) + b"".join(lists)
     out += vs_int(len(demo)) + b"".join(vs_str(t) for t in demo)
     out += vs_int(len(others)) + b"".join(vs_str(t) for t in others)
