@@ -1,6 +1,7 @@
 #include "dialogs/SuiteProgramHandOver.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/AtomicSave.h"
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
 #include "dialogs/ClientDataRules.h"
@@ -130,14 +131,13 @@ bool StartSnowCalculator(const QString& SystemPath, MaterialCodeTypeSet Material
         return false;
     }
     const QString regionFile = folderFile(SystemPath, QString::fromLatin1(SnowRegionFile));
-    QFile::remove(regionFile);
-    QFile region(regionFile);
-    if (!region.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
     const QByteArray line = ClientDataRules::SnowRegionCode(MaterialCode, StateNumber).toLatin1() + "\r\n";
-    if (region.write(line) != line.size())
+    QString error;
+    if (!AtomicSave::saveFile(regionFile, line, &error)) {
+        // the calculator is not started on a region it cannot read
+        newkelvrawerr::KELVRAShowMessage(error);
         return false;
-    region.close();
+    }
     removeFile(SystemPath, QString::fromLatin1(SnowAnswerFile));
     return programStarter()->startDetached(program, SystemPath);
 }

@@ -2,6 +2,7 @@
 
 #include "core/files/TKXIniFile.h"
 #include "core/load/KelvraProgramConstants.h"
+#include "testsupport/FullDisk.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -85,6 +86,26 @@ TEST(SnowCalculator, AMissingCalculatorSaysSo)
     EXPECT_FALSE(StartSnowCalculator(folder.path(), mct_Australia, VIC));
     EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Unable to locate Snow Load Calculator. Contact Vantree Timber.")}));
     EXPECT_FALSE(folder.exists(QStringLiteral("Countrycode.txt")));
+}
+
+TEST(SnowCalculator, ARegionFileThatCannotBeWrittenIsReportedAndStartsNothing)
+{
+    ensureApplication();
+    TestFolder folder;
+    // the stub would leave a mark of having run
+    writeStub(folder, QStringLiteral("Nevasko"), "echo ran > started.txt\n");
+    folder.write(QStringLiteral("Countrycode.txt"), "14\r\n");
+    ScriptedPrompts prompts;
+    {
+        FullDisk disk;
+        EXPECT_FALSE(StartSnowCalculator(folder.path(), mct_Australia, WA));
+    }
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("Countrycode.txt"))) << prompts.texts().first().toStdString();
+    // the region of the run before is kept whole, and no calculator runs on it
+    EXPECT_EQ(folder.read(QStringLiteral("Countrycode.txt")), QByteArray("14\r\n"));
+    QThread::msleep(300);
+    EXPECT_FALSE(folder.exists(QStringLiteral("started.txt")));
 }
 
 TEST(ConnectionSelector, AnAnsweringSelectorGivesItsBracketOnce)
