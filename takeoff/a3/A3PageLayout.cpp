@@ -139,19 +139,13 @@ void DefaultA3PageLayout(TA3PageLayoutRecord& layout, TLumoraSystemData& suite, 
     layout.PrinterDPI = 0;
 }
 
-void LoadA3PageLayout(const QString& path, const QString& jobName, int floor, TA3PageLayoutRecord& layout,
-                      TLumoraSystemData& suite, const TTakeoffSystemdata& takeoff)
-{
-    DefaultA3PageLayout(layout, suite, takeoff);
-    const TKXIniFile ini(LayoutFileName(path, jobName));
-    const QString s = QString::number(floor);
-    QStringList sectionKeys;
-    ini.ReadSection(s, sectionKeys);
-    const int keys = int(sectionKeys.size());
-    auto b = [&](const char* key, bool& field) { field = ini.ReadBool(s, QLatin1String(key), field); };
-    auto i = [&](const char* key, qint32& field) { field = ini.ReadInteger(s, QLatin1String(key), field); };
-    auto r = [&](const char* key, TRect& field) { field = readRect(ini, s, QLatin1String(key), field); };
+namespace {
 
+// The flags, numbers, places and logo of a sheet layout, in the order the
+// file holds them: one list for reading and writing.
+template <class Layout, class Bool, class Int, class Rect, class Text>
+void forEachSheetKey(Layout& layout, Bool b, Int i, Rect r, Text t)
+{
     b("PrintTitleAlongRight", layout.PrintTitleAlongRight);
     b("PrintInColor", layout.PrintInColor);
     b("ShowPlanToScale", layout.ShowPlanToScale);
@@ -181,7 +175,7 @@ void LoadA3PageLayout(const QString& path, const QString& jobName, int floor, TA
     r("WallLegendRect", layout.WallLegendRect);
     r("TitleRect", layout.TitleRect);
     r("CompanyLogoRect", layout.CompanyLogoRect);
-    layout.CompanyLogo = ini.ReadString(s, QStringLiteral("CompanyLogo"), layout.CompanyLogo);
+    t("CompanyLogo", layout.CompanyLogo);
     b("ShowSheetNumbers", layout.ShowSheetNumbers);
     b("FirstSheetLandscape", layout.FirstSheetLandscape);
     b("SecondSheetLandscape", layout.SecondSheetLandscape);
@@ -190,6 +184,25 @@ void LoadA3PageLayout(const QString& path, const QString& jobName, int floor, TA
     i("SheetNumber2", layout.SheetNumber2);
     i("SheetNumber3", layout.SheetNumber3);
     i("NumberOfSheets", layout.NumberOfSheets);
+}
+
+} // namespace
+
+void LoadA3PageLayout(const QString& path, const QString& jobName, int floor, TA3PageLayoutRecord& layout,
+                      TLumoraSystemData& suite, const TTakeoffSystemdata& takeoff)
+{
+    DefaultA3PageLayout(layout, suite, takeoff);
+    const TKXIniFile ini(LayoutFileName(path, jobName));
+    const QString s = QString::number(floor);
+    QStringList sectionKeys;
+    ini.ReadSection(s, sectionKeys);
+    const int keys = int(sectionKeys.size());
+    auto b = [&](const char* key, bool& field) { field = ini.ReadBool(s, QLatin1String(key), field); };
+    auto i = [&](const char* key, qint32& field) { field = ini.ReadInteger(s, QLatin1String(key), field); };
+    auto r = [&](const char* key, TRect& field) { field = readRect(ini, s, QLatin1String(key), field); };
+
+    auto t = [&](const char* key, QString& field) { field = ini.ReadString(s, QLatin1String(key), field); };
+    forEachSheetKey(layout, b, i, r, t);
     if (ini.ReadString(s, QStringLiteral("ScheduleFontName"), FontProbe) != FontProbe) {
         layout.ScheduleFont.FR_name = ini.ReadString(s, QStringLiteral("ScheduleFontName"), QStringLiteral("Arial")).left(255);
         layout.ScheduleFont.FR_size = ini.ReadInteger(s, QStringLiteral("ScheduleFontSize"), 8);
@@ -222,44 +235,8 @@ bool SaveA3PageLayout(const QString& path, const QString& jobName, int floor, co
     auto i = [&](const char* key, int v) { ini.WriteInteger(s, QLatin1String(key), v); };
     auto r = [&](const char* key, const TRect& v) { ini.WriteString(s, QLatin1String(key), rectText(v)); };
 
-    b("PrintTitleAlongRight", layout.PrintTitleAlongRight);
-    b("PrintInColor", layout.PrintInColor);
-    b("ShowPlanToScale", layout.ShowPlanToScale);
-    i("PlanScale", layout.PlanScale);
-    b("ShowSupport", layout.ShowSupport);
-    b("ShowNotes", layout.ShowNotes);
-    b("ShowSchedule", layout.ShowSchedule);
-    b("RotateSchedule", layout.RotateSchedule);
-    b("SplitSchedule", layout.SplitSchedule);
-    b("ShowCuttingSchedule", layout.ShowCuttingSchedule);
-    b("ShowWallLegend", layout.ShowWallLegend);
-    b("ShowJoistSpacing", layout.ShowJoistSpacing);
-    b("ShowBracketSchedule", layout.ShowBracketSchedule);
-    b("ShowPenetrationSchedule", layout.ShowPenetrationSchedule);
-    b("ShowLoadTable", layout.ShowLoadTable);
-    b("ShowLengths_Count_JoistNumber", layout.ShowLengths_Count_JoistNumber);
-    r("ScheduleRect1", layout.ScheduleRect1);
-    r("ScheduleRect2", layout.ScheduleRect2);
-    r("CuttingScheduleRect", layout.CuttingScheduleRect);
-    r("JoistSpacingRect", layout.JoistSpacingRect);
-    r("LoadTableRect", layout.LoadTableRect);
-    r("BracketScheduleRect", layout.BracketScheduleRect);
-    r("PenetrationScheduleRect", layout.PenetrationScheduleRect);
-    r("PlanRect", layout.PlanRect);
-    r("LegendRect", layout.LegendRect);
-    r("PlanTitleRect", layout.PlanTitleRect);
-    r("WallLegendRect", layout.WallLegendRect);
-    r("TitleRect", layout.TitleRect);
-    r("CompanyLogoRect", layout.CompanyLogoRect);
-    ini.WriteString(s, QStringLiteral("CompanyLogo"), layout.CompanyLogo);
-    b("ShowSheetNumbers", layout.ShowSheetNumbers);
-    b("FirstSheetLandscape", layout.FirstSheetLandscape);
-    b("SecondSheetLandscape", layout.SecondSheetLandscape);
-    b("ThirdSheetLandscape", layout.ThirdSheetLandscape);
-    i("SheetNumber", layout.SheetNumber1);
-    i("SheetNumber2", layout.SheetNumber2);
-    i("SheetNumber3", layout.SheetNumber3);
-    i("NumberOfSheets", layout.NumberOfSheets);
+    auto t = [&](const char* key, const QString& v) { ini.WriteString(s, QLatin1String(key), v); };
+    forEachSheetKey(layout, b, i, r, t);
     ini.WriteString(s, QStringLiteral("ScheduleFontName"), layout.ScheduleFont.FR_name.toQString());
     i("ScheduleFontSize", layout.ScheduleFont.FR_size);
     i("ScheduleFontColor", layout.ScheduleFont.FR_Color);
