@@ -1,5 +1,6 @@
 #include "design/calc/CurrentMember.h"
 
+#include "design/tests/JoistModelFixture.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -18,20 +19,7 @@ QString shippedData() { return QStringLiteral(LUMORA_SOURCE_DIR "/data/"); }
 // other members.
 void model(TKelvracompData& K, const char* spans)
 {
-    K.PutBM_Mark("J1");
-    K.Putmat(u'T');
-    K.PutBM_lengthXAxis(QString::fromLatin1(spans));
-    TBeamLoads l;
-    l.LR_LCase = QStringLiteral("A");
-    l.LR_LType = QStringLiteral("U");
-    l.LR_UDLVarible = QStringLiteral("NONE");
-    l.LR_Magnitude = QStringLiteral("1");
-    l.LR_Locs = QStringLiteral("0 SPN");
-    l.LR_Calculate = true;
-    K.PutXLoadArray(1, l);
-    K.PutNumberOfLoadsX(1, false);
-    K.PutNumberOfLoadsY(0, false);
-    K.PutUserDefinedLoadCombHeading(1, QStringLiteral("Dead"));
+    PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("1"), QString::fromLatin1(spans));
 }
 
 void mark(TDesignData& D)

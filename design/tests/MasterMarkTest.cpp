@@ -1,6 +1,7 @@
 #include "design/calc/MasterMark.h"
 
 #include "design/calc/VanrCalculateMark.h"
+#include "design/tests/JoistModelFixture.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -19,21 +20,8 @@ namespace {
 void writeLibrary(const TestFolder& folder, MaterialCodeTypeSet mct)
 {
     TKelvracompData K;
-    K.PutBM_Mark("FJ1");
-    K.Putmat(u'T');
-    K.PutBM_lengthXAxis(QStringLiteral("3000"));
+    PutUniformJoistModel(K, QStringLiteral("FJ1"), QStringLiteral("1.5"), QStringLiteral("3000"));
     K.PutBearing(QStringLiteral("45 90"));
-    TBeamLoads l;
-    l.LR_LCase = QStringLiteral("A");
-    l.LR_LType = QStringLiteral("U");
-    l.LR_UDLVarible = QStringLiteral("NONE");
-    l.LR_Magnitude = QStringLiteral("1.5");
-    l.LR_Locs = QStringLiteral("0 SPN");
-    l.LR_Calculate = true;
-    K.PutXLoadArray(1, l);
-    K.PutNumberOfLoadsX(1, false);
-    K.PutNumberOfLoadsY(0, false);
-    K.PutUserDefinedLoadCombHeading(1, QStringLiteral("Dead"));
     K.SaveCurrentMark(mct, folder.path(), ModelLibraryName(mct, false), nullptr, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "design/TakeoffDesignCalculation.h"
 
+#include "design/tests/JoistModelFixture.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
@@ -27,20 +28,7 @@ TEST(TakeoffDesignCalculation, TheTakeoffProgramDesignsItsMarksForReal)
     D.PutWidth(45);
     D.PutNumberOf(1);
     TKelvracompData K;
-    K.PutBM_Mark("J1");
-    K.Putmat(u'T');
-    K.PutBM_lengthXAxis(QStringLiteral("3000"));
-    TBeamLoads l;
-    l.LR_LCase = QStringLiteral("A");
-    l.LR_LType = QStringLiteral("U");
-    l.LR_UDLVarible = QStringLiteral("NONE");
-    l.LR_Magnitude = QStringLiteral("1");
-    l.LR_Locs = QStringLiteral("0 SPN");
-    l.LR_Calculate = true;
-    K.PutXLoadArray(1, l);
-    K.PutNumberOfLoadsX(1, false);
-    K.PutNumberOfLoadsY(0, false);
-    K.PutUserDefinedLoadCombHeading(1, QStringLiteral("Dead"));
+    PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("1"), QStringLiteral("3000"));
 
     ScriptedPrompts prompts;
     DesignStatusLabels labels;

@@ -2,6 +2,7 @@
 
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
+#include "design/tests/JoistModelFixture.h"
 #include "engine/timber/ZAVU1720.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"
@@ -27,19 +28,7 @@ void expectRelative(double actual, double expected, double rel = 1e-6)
 // Live, as the member library holds one.
 void joistModel(TKelvracompData& K, double w)
 {
-    K.PutBM_Mark("J1");
-    K.Putmat(u'T');
-    TBeamLoads l;
-    l.LR_LCase = QStringLiteral("A");
-    l.LR_LType = QStringLiteral("U");
-    l.LR_UDLVarible = QStringLiteral("NONE");
-    l.LR_Magnitude = QString::number(w);
-    l.LR_Locs = QStringLiteral("0 SPN");
-    l.LR_Calculate = true;
-    K.PutXLoadArray(1, l);
-    K.PutNumberOfLoadsX(1, false);
-    K.PutNumberOfLoadsY(0, false);
-    K.PutUserDefinedLoadCombHeading(1, QStringLiteral("Dead"));
+    PutUniformJoistModel(K, QStringLiteral("J1"), QString::number(w));
     K.PutUserDefinedLoadCombHeading(2, QStringLiteral("Live"));
 }
 
