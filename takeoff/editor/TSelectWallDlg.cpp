@@ -1,5 +1,6 @@
 #include "takeoff/editor/TSelectWallDlg.h"
 
+#include "takeoff/dialogs/TLineSetupDlg.h"
 #include "takeoff/dialogs/TNumberOfFloorsDlg.h"
 #include "takeoff/dialogs/TSetWallTypesDlg.h"
 #include "model/takeoff/TakeoffWallTypes.h"
@@ -54,6 +55,11 @@ QString TakeoffWindowElementDialogs::ShowSelectWallDlg(const TakeoffDialogContex
 bool TakeoffWindowElementDialogs::ShowNumberOfFloorsDlg(const TakeoffDialogContext& Context)
 {
     return Context.TakeoffData && ::ShowNumberOfFloorsDlg(nullptr, *Context.TakeoffData, Context.FPath, Context.FName);
+}
+
+bool TakeoffWindowElementDialogs::ShowLineSetupDlg(const TakeoffDialogContext& Context)
+{
+    return Context.TakeoffSettings && ::ShowLineSetupDlg(nullptr, *Context.TakeoffSettings);
 }
 
 bool TakeoffWindowElementDialogs::ShowSetWallTypesDlg(const TakeoffDialogContext& Context, bool DefaultWalls)

@@ -26,11 +26,12 @@ QString ShowSelectWallDlg(QWidget* Parent, const QString& SystemPath, const QStr
 #include "dialogs/TakeoffDialogServices.h"
 
 // The element dialogs the program installs: the wall type picker, the
-// wall types editor and the number of floors; the others keep their
-// defaults until they exist.
+// wall types editor, the number of floors and the line setup; the others
+// keep their defaults until they exist.
 class TakeoffWindowElementDialogs final : public TakeoffElementDialogs {
 public:
     bool ShowNumberOfFloorsDlg(const TakeoffDialogContext& Context) override;
+    bool ShowLineSetupDlg(const TakeoffDialogContext& Context) override;
     bool ShowSetWallTypesDlg(const TakeoffDialogContext& Context, bool DefaultWalls) override;
     QString ShowSelectWallDlg(const TakeoffDialogContext& Context, bool External, QPoint Position) override;
 };

@@ -5,8 +5,10 @@
 #include "takeoff/editor/TMainform.h"
 
 #include "core/files/TKXIniFile.h"
+#include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/dialogs/TCopyFloorDataDlg.h"
+#include "takeoff/dialogs/TLineSetupDlg.h"
 #include "takeoff/dialogs/TNumberOfFloorsDlg.h"
 #include "takeoff/dialogs/TServicePropertiesDlg.h"
 #include "takeoff/dialogs/TSetWallTypesDlg.h"
@@ -201,4 +203,61 @@ TEST(TMainformElementDialogs, CopyFloorDataCopiesTheWallsOntoFloorTwo)
     expectAllAvailable(prompts);
     EXPECT_TRUE(prompts.asked().isEmpty()) << "floor 2 was empty: nothing to ask";
     EXPECT_EQ(w.job().GetTakeoffWallData().GetStartExternalWall(2).size(), 4);
+}
+
+TEST(TMainformElementDialogs, LineSetupStoresTheChosenValuesAndThePlanRepaintsWithThem)
+{
+    ProgramWindow w(1);
+    QAction* command = w.menuItem(QStringLiteral("&System"), QStringLiteral("&Line Setup"));
+    ASSERT_NE(command, nullptr);
+    TTakeoffSystemdata& settings = w.window->session().TakeoffSettings;
+    const TTakeoffSystemdata::TData before = settings.Data;
+
+    // Cancel changes nothing, whatever was chosen
+    {
+        ScriptedPrompts prompts;
+        bool shown = false;
+        whenShown<TLineSetupDlg>(
+            [](TLineSetupDlg& d) {
+                d.ExtWallColor->setCurrentText(QStringLiteral("Red"));
+                d.CancelBtn->click();
+            },
+            shown);
+        command->trigger();
+        EXPECT_TRUE(shown);
+        expectAllAvailable(prompts);
+        EXPECT_EQ(settings.Data, before);
+    }
+
+    ScriptedPrompts prompts;
+    bool shown = false;
+    whenShown<TLineSetupDlg>(
+        [](TLineSetupDlg& d) {
+            EXPECT_EQ(d.ExtWallColor->count(), 18);
+            d.ExtWallColor->setCurrentText(QStringLiteral("Red"));
+            d.ExtLineThickEdit->setValue(3);
+            // a thickness stays within 1 to 6
+            d.intLineThickEdit->setValue(0);
+            EXPECT_EQ(d.intLineThickEdit->value(), 1);
+            d.intLineThickEdit->setValue(7);
+            EXPECT_EQ(d.intLineThickEdit->value(), 6);
+            d.RRCodeEdit->setText(QStringLiteral("rr"));
+            d.ScreenColor->setCurrentText(QStringLiteral("Yellow"));
+            d.OkBtn->click();
+        },
+        shown);
+    command->trigger();
+    EXPECT_TRUE(shown);
+    expectAllAvailable(prompts);
+    EXPECT_EQ(settings.GetExtWallColor(), 255);
+    EXPECT_EQ(settings.GetExtWallThick(), 3);
+    EXPECT_EQ(settings.GetIntWallThick(), 6);
+    EXPECT_EQ(settings.GetDefaultRafterCode_(), QStringLiteral("RR"));
+    EXPECT_EQ(settings.GetScreenColor(), 0x00FFFF);
+
+    // the plan is drawn on the new screen colour
+    QApplication::processEvents();
+    const QImage plan = w.window->planWidget()->grab().toImage();
+    ASSERT_FALSE(plan.isNull());
+    EXPECT_EQ(plan.pixelColor(2, 2), QColor(255, 255, 0));
 }
