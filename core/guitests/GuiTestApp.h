@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testsupport/QStringPrint.h"
 #include <QApplication>
 #include <QString>
 
@@ -34,8 +35,3 @@ inline void ensureGuiApp()
     ::testing::AddGlobalTestEnvironment(new GuiAppEnvironment(new QApplication(argc, argv)));
 }
 
-// Readable failures for Qt's strings.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}

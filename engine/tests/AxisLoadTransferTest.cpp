@@ -3,7 +3,7 @@
 #include "core/load/TDynamicLoadData.h"
 #include "engine/loads/ReferencedMembers.h"
 #include "engine/tests/LoadTransferFixtures.h"
-#include "engine/tests/QStringPrint.h"
+#include "testsupport/QStringPrint.h"
 #include "model/member/KELVRAcompconstants.h"
 #include "model/member/KelvraCompMemberDataTransfer.h"
 #include "testsupport/ScriptedPrompts.h"

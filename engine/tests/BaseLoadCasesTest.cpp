@@ -3,7 +3,7 @@
 #include "core/load/TDynamicLoadData.h"
 #include "engine/loads/LoadMagnitudeText.h"
 #include "engine/tests/LoadTransferFixtures.h"
-#include "engine/tests/QStringPrint.h"
+#include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/loads/LoadMagnitudeText.h"
 
 #include "core/load/TDynamicLoadData.h"
-#include "engine/tests/QStringPrint.h"
+#include "testsupport/QStringPrint.h"
 
 #include <gtest/gtest.h>
 

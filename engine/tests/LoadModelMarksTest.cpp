@@ -1,7 +1,7 @@
 #include "engine/loads/LoadModelMarks.h"
 
 #include "engine/tests/LoadModelFixture.h"
-#include "engine/tests/QStringPrint.h"
+#include "testsupport/QStringPrint.h"
 #include "model/loads/VeroziZadiModel.h"
 #include "testsupport/TestFolder.h"
 

@@ -6,7 +6,7 @@
 #include "engine/loads/LoadMagnitudeText.h"
 #include "engine/tests/LoadModelFixture.h"
 #include "engine/tests/LoadTransferFixtures.h"
-#include "engine/tests/QStringPrint.h"
+#include "testsupport/QStringPrint.h"
 #include "model/member/KELVRAcompconstants.h"
 #include "model/member/KelvraCompMemberDataTransfer.h"
 #include "testsupport/ScriptedPrompts.h"

@@ -2,7 +2,7 @@
 
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TKelvracompData.h"
-#include "engine/tests/QStringPrint.h"
+#include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 

@@ -1,6 +1,6 @@
 #include "engine/driver/Restraints.h"
 
-#include "engine/tests/QStringPrint.h"
+#include "testsupport/QStringPrint.h"
 #include "model/member/TKelvracompData.h"
 #include "testsupport/TestFolder.h"
 

@@ -1,6 +1,6 @@
 #include "engine/driver/MemberDataSetup.h"
 
-#include "engine/tests/QStringPrint.h"
+#include "testsupport/QStringPrint.h"
 #include "model/materials/KelvraCompSteelClass.h"
 #include "model/materials/SectData.h"
 #include "model/member/TKelvracompData.h"

@@ -5,11 +5,18 @@
 #include "dialogs/TBlockingMaterialDlg.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "takeoff/dialogs/TMidSpanBlockingMaterialDlg.h"
+#include "takeoff/dialogs/TParallelSupportDlg.h"
+#include "takeoff/dialogs/tests/ParallelSupportJobFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -115,4 +122,51 @@ TEST(MidSpanBlockingMaterialDlg, OkHandsBackTheChosenMaterialWithTheChoiceShown)
     EXPECT_EQ(b.material, QStringLiteral("Radiata Pine"));
     EXPECT_EQ(b.width, QStringLiteral("35")) << "the chosen material comes back with the current-material choice";
     EXPECT_TRUE(data.prompts.asked().isEmpty());
+}
+
+TEST(ParallelSupportDlg, ChangesReachTheAreaAtOnceAndCancelPutsThemBack)
+{
+    ensureGuiApp();
+    ParallelSupportJob t;
+    ScriptedPrompts prompts;
+    const auto before = t.boundaries(t.singleSkin);
+    whenModal<TParallelSupportDlg>([&t](TParallelSupportDlg* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Parallel Support Conditions"));
+        EXPECT_EQ(d->PlaceJoist->text(), QStringLiteral("Place Joist Over Support   "));
+        // the wall and the joists beside it are drawn in black
+        const QImage picture = d->Image1->pixmap().toImage();
+        ASSERT_EQ(picture.size(), QSize(318, 209));
+        int black = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                black += picture.pixelColor(x, y) == Qt::black;
+        EXPECT_GT(black, 100);
+        d->PlaceJoist->click();
+        EXPECT_TRUE(d->NumJoistsEdit->isEnabled());
+        d->NumJoistsEdit->setValue(2);
+        for (const auto& b : t.boundaries(t.singleSkin))
+            EXPECT_EQ(std::get<1>(b), 2) << "a change is stored at once";
+        d->SetJoistsOutFromWallEdit->click();
+        d->HalfJoistEdit->click();
+        EXPECT_FALSE(d->FirstJoistSpacingEdit->isEnabled()) << "one joist spacing leaves no other distance";
+        d->CancelBtn->click();
+    });
+    EXPECT_FALSE(ShowParallelSupportDlg(nullptr, t.inputs(t.singleSkin)));
+    const auto after = t.boundaries(t.singleSkin);
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(std::get<1>(after[0]), std::get<1>(before[0]));
+    t.joists().SetJoistData(t.area, 1);
+    EXPECT_EQ(t.joists().GetJoistSetoutfromElementMark(), -1);
+
+    whenModal<TParallelSupportDlg>([](TParallelSupportDlg* d) {
+        d->PlaceJoist->click();
+        d->JoistAlignmentEdit->button(ParallelSupportRules::External)->click();
+        d->OKBtn->click();
+    });
+    EXPECT_TRUE(ShowParallelSupportDlg(nullptr, t.inputs(t.singleSkin)));
+    for (const auto& b : t.boundaries(t.singleSkin)) {
+        EXPECT_TRUE(std::get<0>(b));
+        EXPECT_EQ(std::get<2>(b), int(ParallelSupportRules::External));
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testsupport/QStringPrint.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/editor/TakeoffJobSession.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -9,10 +10,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // A program folder with a job "House" of `floors` floors in Jobs/: each
 // floor walled by a 12 x 9 m box of "BV" walls, with two posts.

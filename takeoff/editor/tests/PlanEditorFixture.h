@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testsupport/QStringPrint.h"
 #include "takeoff/editor/TPlanEditorState.h"
 #include "takeoff/editor/tests/PlanEditorRecordingHost.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -8,10 +9,6 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 inline void PrintTo(const QPoint& p, std::ostream* os)
 {
