@@ -150,7 +150,7 @@ std::optional<TClientDataCheckFailure> CheckClientDataEntries(const TClientDataE
         return failure(10,
                        QStringLiteral("You have not selected the material to use for the joist end blocking. Please "
                                       "select this material."),
-                       JoistSettingsPage, QStringLiteral("JoistSelectBlockingMaterialBtn"), QStringLiteral("Joists"));
+                       JoistSettingsPage, QStringLiteral("SelectJoistBlockingMaterial1"), QStringLiteral("Joists"));
     if (E.ClientAddress.contains(QLatin1Char('&')))
         return failure(11, ampersandMessage(QStringLiteral("client address")), ClientJobPage,
                        QStringLiteral("ClientAddressEdit"));
@@ -293,6 +293,21 @@ int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCod
 {
     const quint8 category = static_cast<quint8>(Category);
     for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
+        TTakeoffElementData& elements = TakeoffData.GetElementData();
+        const auto element = [category](PElementData P) {
+            if (P) {
+                P->StructuralCategory = category;
+                P->MemberOK = false;
+            }
+        };
+        if (elements.SetFloorBeamToStart(floor))
+            do
+                element(elements.GetFloorBeamPtr());
+            while (elements.SetNextFloorBeam());
+        if (elements.SetLintelsToStart(floor))
+            do
+                element(elements.GetLintelsPtr());
+            while (elements.SetNextLintels());
         TTakeJoistData& joists = TakeoffData.GetJoistData();
         if (joists.SetJoistAreaToStart(floor))
             do {

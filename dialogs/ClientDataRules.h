@@ -168,7 +168,8 @@ QString SnowRegionCode(MaterialCodeTypeSet MaterialCode, int StateNumber);
 QString UpdateDefaultLoadQuestion(const QString& Description, double OldValue, double NewValue, const QString& Unit);
 
 // A changed structural category applied to the members already there:
-// every joist area, sub-floor external boundary and internal bearer of
+// every floor beam, lintel, joist area, sub-floor external boundary and
+// internal bearer of
 // every floor takes Category and needs a new design; every design mark of
 // the job FPath + FName takes it and needs a new calculation (each mark
 // saved). The number of marks that could not be saved.

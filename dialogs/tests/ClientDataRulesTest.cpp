@@ -129,7 +129,7 @@ TEST(ClientDataOk, EachCheckFailingAloneGivesItsMessagePageAndFocus)
          "The length to supply blocking lengths to is set to zero", JoistSettingsPage, "SupplyRandomBlockingLengthValueEdit"},
         {10, [](auto& e) { e.JoistEndBlocking = e.JoistBlockingIsOtherMaterial = true; },
          "You have not selected the material to use for the joist end blocking. Please select this material.",
-         JoistSettingsPage, "JoistSelectBlockingMaterialBtn"},
+         JoistSettingsPage, "SelectJoistBlockingMaterial1"},
         {11, [](auto& e) { e.ClientAddress = QStringLiteral("A & B"); },
          "the character \"&\" was found in the client address. This character can not be used. Please remove this "
          "character and replace it.",
@@ -266,10 +266,22 @@ TEST(CostProfiles, TheFirstTickedItemChoosesTheProfile)
     EXPECT_EQ(CostProfileLabel(QStringLiteral("COST PROFILES\\Builder ACost.DTA")), QStringLiteral("Builder ACost.DTA"));
 }
 
-TEST(StructuralCategory, EveryJoistAreaOfEveryFloorTakesTheNewCategory)
+TEST(StructuralCategory, EveryMemberOfEveryFloorTakesTheNewCategory)
 {
     TTakeoffData job;
     job.PutNumberOfFloors_(2);
+    // floor beams and lintels on both floors, designed under category 1
+    TTakeoffElementData& elements = job.GetElementData();
+    qint32 last = 0;
+    for (int floor : {1, 2})
+        for (bool lintel : {false, true})
+            for (int n = 0; n < floor; ++n) {
+                TElementList* list = lintel ? elements.GetLintelsstartPtr(floor) : elements.GetFloorBeamstartPtr(floor);
+                PElementData e = elements.AddElementPtr(*list, nullptr, -1, last, true, floor);
+                ASSERT_TRUE(e);
+                e->StructuralCategory = 1;
+                e->MemberOK = true;
+            }
     TDefaultJoistData defaults;
     TTimberPropertiesRecord material;
     material.Material = QStringLiteral("Radiata Pine");
@@ -296,6 +308,18 @@ TEST(StructuralCategory, EveryJoistAreaOfEveryFloorTakesTheNewCategory)
         } while (joists.SetNextJoist());
     }
     EXPECT_EQ(areas, 3);
+    int beams = 0;
+    for (int floor : {1, 2})
+        for (bool lintel : {false, true}) {
+            ASSERT_TRUE(lintel ? elements.SetLintelsToStart(floor) : elements.SetFloorBeamToStart(floor));
+            do {
+                const PElementData e = lintel ? elements.GetLintelsPtr() : elements.GetFloorBeamPtr();
+                ++beams;
+                EXPECT_EQ(e->StructuralCategory, 2) << floor << lintel;
+                EXPECT_FALSE(e->MemberOK) << floor << lintel;
+            } while (lintel ? elements.SetNextLintels() : elements.SetNextFloorBeam());
+        }
+    EXPECT_EQ(beams, 6);
 }
 
 TEST(DefaultWalls, TheShippedWallTypesFillBothListsAfterNone)
