@@ -87,6 +87,8 @@ void TLoadsDlg::build()
     m_emcEdit->setObjectName(QStringLiteral("EMCEdit"));
     m_emcEdit->setFormat(KXNum_Real);
     m_emcEdit->setDecimalPlaces(2);
+    // checked when it is left and on OK, which a text that is no number stops
+    m_emcEdit->setCheckOnExit(true);
     m_temperature = new QCheckBox(QStringLiteral("Building North of latitude 25 (Queensland) "), this);
     m_temperature->setObjectName(QStringLiteral("TemperatureSelect"));
     auto* elsewhere = new QLabel(QStringLiteral("or 16 (Elsewhere)"), this);
@@ -214,6 +216,8 @@ void TLoadsDlg::WindBtnClick()
 
 void TLoadsDlg::accept()
 {
+    if (!m_emcEdit->Check())
+        return;
     m_snowTimer.stop();
     if (m_design) {
         for (int i = 0; i < m_memberRows.size() && i < m_rows.size(); ++i)

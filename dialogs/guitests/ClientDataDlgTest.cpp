@@ -814,6 +814,20 @@ TEST(LoadsDlg, MemberModeLaysOutTheModelsLoadsAndCancelPutsTheWindBack)
     EXPECT_EQ(design.GetWindSpeedUltimate(), 40);
     EXPECT_FALSE(design.GetCyclonic());
     EXPECT_FALSE(design.GetDataChanged());
+    // a point load or EMC that is no number keeps the dialog open with the
+    // edit's message and stores nothing
+    for (int row : {3, 0}) {
+        SCOPED_TRACE(row);
+        TLoadsDlg d(nullptr, job.folder.path(), job.folder.path(), job.takeoff, job.client, design, member);
+        d.show();
+        (row ? d.ValueEdit(row) : d.EMCEdit())->setText(QStringLiteral("x"));
+        const qsizetype before = job.prompts.texts().size();
+        d.accept();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(job.prompts.texts().size(), before + 1);
+        EXPECT_EQ(design.GetLoadValues(3), 3.5);
+        EXPECT_EQ(design.GetEMC(), 15);
+    }
     // the show routine without member data gives false and opens nothing
     EXPECT_FALSE(ShowLoadsDlg(nullptr, job.folder.path(), job.folder.path(), nullptr, &design, job.takeoff, false,
                               job.client));
