@@ -289,7 +289,8 @@ QString UpdateDefaultLoadQuestion(const QString& Description, double OldValue, d
 }
 
 int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCodeTypeSet MaterialCode,
-                            const QString& FPath, const QString& FName, const QString& SystemPath)
+                            const QString& FPath, const QString& FName, const QString& SystemPath,
+                            TDesignData* DesignData)
 {
     const quint8 category = static_cast<quint8>(Category);
     for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
@@ -330,7 +331,9 @@ int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCod
                 }
             } while (subFloor.SetNextInternalBearerRecord());
     }
-    TDesignData design;
+    TDesignData own;
+    TDesignData& design = DesignData ? *DesignData : own;
+    const QString open = DesignData ? DesignData->GetMark() : QString();
     QStringList marks;
     design.LoadAllMarks(FPath, FName, &marks, true);
     int failed = 0;
@@ -342,6 +345,9 @@ int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCod
         if (!design.SaveMark(FPath, FName, SystemPath))
             ++failed;
     }
+    // the caller's design data ends on the mark it had open, not on the last
+    if (!open.isEmpty() && marks.contains(open, Qt::CaseInsensitive))
+        design.LoadMark(MaterialCode, FPath, FName, SystemPath, open);
     return failed;
 }
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class TDesignData;
 class TTakeoffData;
 
 // The rules of the client details dialog and of the default loads dialog
@@ -172,8 +173,11 @@ QString UpdateDefaultLoadQuestion(const QString& Description, double OldValue, d
 // internal bearer of
 // every floor takes Category and needs a new design; every design mark of
 // the job FPath + FName takes it and needs a new calculation (each mark
-// saved). The number of marks that could not be saved.
+// saved). The number of marks that could not be saved. The marks go
+// through the caller's design data when it gives one, which ends on the
+// mark it had open, holding the new category.
 int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCodeTypeSet MaterialCode,
-                            const QString& FPath, const QString& FName, const QString& SystemPath);
+                            const QString& FPath, const QString& FName, const QString& SystemPath,
+                            TDesignData* DesignData = nullptr);
 
 } // namespace ClientDataRules

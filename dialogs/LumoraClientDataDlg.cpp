@@ -1312,7 +1312,7 @@ void TVeskClientDataDlg::accept()
         ClientDataRules::ApplyStructuralCategory(
             m_takeoff, m_client.GetStructureType(), m_client.GetMaterialCodeType(),
             SuitePaths::fromStored(m_args.SystemData->GetLastFilePath()), m_args.SystemData->GetLastFileName(),
-            m_args.SystemPath);
+            m_args.SystemPath, m_args.DesignData);
     }
     QDialog::accept();
 }
@@ -1329,7 +1329,6 @@ bool ShowClientDataDlg(QWidget* Parent, bool NewJob, TLumoraClientdata& ClientDa
                        const QString& SystemPath, int VanrUserID, bool UseInVantreeOffice, TTakeoffData* TakeoffData,
                        TDesignData* DesignData)
 {
-    Q_UNUSED(DesignData);
     TVeskClientDataDlg::Arguments args;
     args.NewJob = NewJob;
     args.ClientData = &ClientData;
@@ -1348,6 +1347,7 @@ bool ShowClientDataDlg(QWidget* Parent, bool NewJob, TLumoraClientdata& ClientDa
         TakeoffData = own.get();
     }
     args.TakeoffData = TakeoffData;
+    args.DesignData = DesignData;
     TVeskClientDataDlg dialog(Parent, args);
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (ok && own)

@@ -48,6 +48,8 @@ public:
         int VanrUserID = 0;
         bool UseInVantreeOffice = false;
         TTakeoffData* TakeoffData = nullptr;
+        // the caller's design marks, or none
+        TDesignData* DesignData = nullptr;
     };
 
     TVeskClientDataDlg(QWidget* parent, const Arguments& Args);

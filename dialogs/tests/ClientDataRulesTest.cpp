@@ -1,4 +1,5 @@
 #include "dialogs/ClientDataRules.h"
+#include "model/member/TDesignData.h"
 
 #include "core/load/KelvraProgramConstants.h"
 #include "model/takeoff/ConnectionsDataClass.h"
@@ -320,6 +321,35 @@ TEST(StructuralCategory, EveryMemberOfEveryFloorTakesTheNewCategory)
             } while (lintel ? elements.SetNextLintels() : elements.SetNextFloorBeam());
         }
     EXPECT_EQ(beams, 6);
+}
+
+TEST(StructuralCategory, TheCallersDesignDataHoldsNoMarkOfTheOldCategory)
+{
+    TestFolder folder;
+    const QString job = QStringLiteral("House");
+    for (const char* mark : {"B1", "J2"}) {
+        TDesignData design;
+        design.PutMark(QLatin1String(mark));
+        design.PutStructuralCategory(1);
+        design.PutMemberCalculated(true);
+        ASSERT_TRUE(design.SaveMark(folder.path(), job, folder.path()));
+    }
+    // the design program has B1 open
+    TDesignData callers;
+    ASSERT_TRUE(callers.LoadMark(mct_Australia, folder.path(), job, folder.path(), QStringLiteral("B1")));
+    TTakeoffData takeoff;
+    EXPECT_EQ(ApplyStructuralCategory(takeoff, 3, mct_Australia, folder.path(), job, folder.path(), &callers), 0);
+    EXPECT_EQ(callers.GetMark(), QStringLiteral("B1"));
+    EXPECT_EQ(callers.GetStructuralCategory(), 3);
+    EXPECT_FALSE(callers.GetMemberCalculated());
+    // saving the open mark again keeps the new category
+    ASSERT_TRUE(callers.SaveMark(folder.path(), job, folder.path()));
+    for (const char* mark : {"B1", "J2"}) {
+        TDesignData back;
+        ASSERT_TRUE(back.LoadMark(mct_Australia, folder.path(), job, folder.path(), QLatin1String(mark)));
+        EXPECT_EQ(back.GetStructuralCategory(), 3) << mark;
+        EXPECT_FALSE(back.GetMemberCalculated()) << mark;
+    }
 }
 
 TEST(DefaultWalls, TheShippedWallTypesFillBothListsAfterNone)
