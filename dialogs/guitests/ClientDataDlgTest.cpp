@@ -5,10 +5,12 @@
 #include "core/guitests/GuiTestApp.h"
 #include "core/text/TDateTime.h"
 #include "dialogs/DesignProgramDialogs.h"
+#include "dialogs/TBlockingMaterialDlg.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "dialogs/tests/MemberModelFixture.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
@@ -17,6 +19,7 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -34,6 +37,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -869,4 +873,43 @@ TEST(ClientDataDlg, AHangingBracketChosenInTheSelectorGoesToTheSubPageInFront)
     ASSERT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(job.client.GetDefaultRafterData()->DefaultJoisthangerName, QStringLiteral("RH-70"));
     EXPECT_TRUE(job.client.GetDefaultJoistData()->DefaultJoisthangerName.isEmpty());
+}
+
+TEST(ClientDataDlg, TheBlockingMaterialChosenForOtherMaterialStaysAfterCancelAndPassesOk)
+{
+    Job job;
+    copyShippedTimbers(job.folder);
+    job.client.PutReference(QStringLiteral("R-11"));
+    job.client.PutClientName(QStringLiteral("Acme"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(1);
+    TDefaultJoistData& joists = *job.client.GetDefaultJoistData();
+    joists.DefaultBearingDistance = 2;
+    joists.DefaultApplyEndBlocking = true;
+    QStringList timbers;
+    KelvraComp_LumoraTimberSize::GetAllSpecificBlockingMaterial(mct_Australia, job.folder.path(), timbers);
+    joists.NewDefaultBlockingMaterialSelection = 1 + int(timbers.size());   // "Other Material"
+    {
+        auto d = job.dialog(false);
+        EXPECT_EQ(child<QComboBox>(d.get(), "JoistBlockingMaterialEdit")->currentText(), QStringLiteral("Other Material"));
+        QTimer::singleShot(0, [] {
+            auto* picker = qobject_cast<TBlockingMaterialDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            EXPECT_EQ(picker->windowTitle(), QStringLiteral("Blocking Material"));
+            const int pine = picker->VanrSelectTimber->findText(QStringLiteral("Radiata Pine"));
+            ASSERT_GE(pine, 0);
+            picker->VanrSelectTimber->setCurrentIndex(pine);
+            emit picker->VanrSelectTimber->activated(pine);
+            picker->OKBtn->click();
+        });
+        child<QPushButton>(d.get(), "SelectJoistBlockingMaterial1")->click();
+        EXPECT_EQ(joists.BlockingMaterial, QStringLiteral("Radiata Pine")) << "written at once";
+        d->reject();
+    }
+    EXPECT_EQ(joists.BlockingMaterial, QStringLiteral("Radiata Pine")) << "the choice survives Cancel";
+    auto d = job.dialog(false);
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted) << job.prompts.texts().join(' ').toStdString();
+    EXPECT_EQ(joists.BlockingMaterial, QStringLiteral("Radiata Pine"));
+    EXPECT_EQ(joists.NewDefaultBlockingMaterialSelection, 1 + timbers.size());
 }
