@@ -849,7 +849,8 @@ void TVeskClientDataDlg::takeJoistSettings()
 
 void TVeskClientDataDlg::joistSettingsChanged()
 {
-    if (m_showingJoistSettings || !m_stumpPanel)
+    // nothing to take before the last sub-page is built
+    if (m_showingJoistSettings || !m_floorBeamHanger || !m_stumpPanel)
         return;
     takeJoistSettings();
     for (JoistSettingsRules::TJoistSettingsControls& c : m_joistSettings)
