@@ -150,7 +150,7 @@ std::optional<TClientDataCheckFailure> CheckClientDataEntries(const TClientDataE
         return failure(10,
                        QStringLiteral("You have not selected the material to use for the joist end blocking. Please "
                                       "select this material."),
-                       JoistSettingsPage, QStringLiteral("JoistSelectBlockingMaterialBtn"), QStringLiteral("Joists"));
+                       JoistSettingsPage, QStringLiteral("SelectJoistBlockingMaterial1"), QStringLiteral("Joists"));
     if (E.ClientAddress.contains(QLatin1Char('&')))
         return failure(11, ampersandMessage(QStringLiteral("client address")), ClientJobPage,
                        QStringLiteral("ClientAddressEdit"));
@@ -289,10 +289,26 @@ QString UpdateDefaultLoadQuestion(const QString& Description, double OldValue, d
 }
 
 int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCodeTypeSet MaterialCode,
-                            const QString& FPath, const QString& FName, const QString& SystemPath)
+                            const QString& FPath, const QString& FName, const QString& SystemPath,
+                            TDesignData* DesignData)
 {
     const quint8 category = static_cast<quint8>(Category);
     for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
+        TTakeoffElementData& elements = TakeoffData.GetElementData();
+        const auto element = [category](PElementData P) {
+            if (P) {
+                P->StructuralCategory = category;
+                P->MemberOK = false;
+            }
+        };
+        if (elements.SetFloorBeamToStart(floor))
+            do
+                element(elements.GetFloorBeamPtr());
+            while (elements.SetNextFloorBeam());
+        if (elements.SetLintelsToStart(floor))
+            do
+                element(elements.GetLintelsPtr());
+            while (elements.SetNextLintels());
         TTakeJoistData& joists = TakeoffData.GetJoistData();
         if (joists.SetJoistAreaToStart(floor))
             do {
@@ -315,7 +331,9 @@ int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCod
                 }
             } while (subFloor.SetNextInternalBearerRecord());
     }
-    TDesignData design;
+    TDesignData own;
+    TDesignData& design = DesignData ? *DesignData : own;
+    const QString open = DesignData ? DesignData->GetMark() : QString();
     QStringList marks;
     design.LoadAllMarks(FPath, FName, &marks, true);
     int failed = 0;
@@ -327,6 +345,9 @@ int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCod
         if (!design.SaveMark(FPath, FName, SystemPath))
             ++failed;
     }
+    // the caller's design data ends on the mark it had open, not on the last
+    if (!open.isEmpty() && marks.contains(open, Qt::CaseInsensitive))
+        design.LoadMark(MaterialCode, FPath, FName, SystemPath, open);
     return failed;
 }
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class TDesignData;
 class TTakeoffData;
 
 // The rules of the client details dialog and of the default loads dialog
@@ -168,11 +169,15 @@ QString SnowRegionCode(MaterialCodeTypeSet MaterialCode, int StateNumber);
 QString UpdateDefaultLoadQuestion(const QString& Description, double OldValue, double NewValue, const QString& Unit);
 
 // A changed structural category applied to the members already there:
-// every joist area, sub-floor external boundary and internal bearer of
+// every floor beam, lintel, joist area, sub-floor external boundary and
+// internal bearer of
 // every floor takes Category and needs a new design; every design mark of
 // the job FPath + FName takes it and needs a new calculation (each mark
-// saved). The number of marks that could not be saved.
+// saved). The number of marks that could not be saved. The marks go
+// through the caller's design data when it gives one, which ends on the
+// mark it had open, holding the new category.
 int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCodeTypeSet MaterialCode,
-                            const QString& FPath, const QString& FName, const QString& SystemPath);
+                            const QString& FPath, const QString& FName, const QString& SystemPath,
+                            TDesignData* DesignData = nullptr);
 
 } // namespace ClientDataRules

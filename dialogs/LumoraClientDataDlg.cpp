@@ -4,15 +4,19 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
+#include "core/text/EConvertError.h"
 #include "core/text/TDateTime.h"
+#include "design/LumoraModelList.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/SuiteProgramHandOver.h"
+#include "dialogs/TBlockingMaterialDlg.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/TimberSelectionBinder.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "model/jobs/JobFileNames.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/materials/KelvraCompTimberClass.h"
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
@@ -66,6 +70,17 @@ void selectText(QComboBox* box, const QString& text)
 {
     // the lists ignore letter case
     box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text, Qt::MatchFixedString));
+}
+
+// The number in an edit while it is typed into: 0 for a text that is not
+// one yet.
+double numberIn(const TKXNumEdit* Edit)
+{
+    try {
+        return Edit->text().trimmed().isEmpty() ? 0.0 : Edit->Value();
+    } catch (const EConvertError&) {
+        return 0.0;
+    }
 }
 
 } // namespace
@@ -509,6 +524,7 @@ void TVeskClientDataDlg::show_()
     m_blockingLengthValue->setValue(m_client.GetSupplyRandomBlockingLengthValue());
     m_useMaximumSupplyLength->setChecked(m_client.GetUseMaximumStockLengths());
     m_overrideSupplyLength->setValue(m_client.GetOverrideMaximumStockLength());
+    showJoistSettings();
     showCostProfiles();
     applyRules();
     updateWindLabel();
@@ -522,6 +538,12 @@ void TVeskClientDataDlg::buildJoistSettingsPage()
 {
     auto* page = new QWidget(m_pages);
     auto* layout = new QVBoxLayout(page);
+    m_joistSettingsPages = named(new QTabWidget(page), "JoistSettingsPages");
+    m_joistSettingsPages->addTab(buildJoistSubPage(0), QStringLiteral("Joists"));
+    m_joistSettingsPages->addTab(buildSubFloorSubPage(), QStringLiteral("Sub Floor Bearers"));
+    m_joistSettingsPages->addTab(buildJoistSubPage(1), QStringLiteral("Rafters"));
+    m_joistSettingsPages->addTab(buildFloorBeamSubPage(), QStringLiteral("Floor Beams/Roof Beams/Beams by Others"));
+    layout->addWidget(m_joistSettingsPages);
     auto* ibeam = named(new QGroupBox(QStringLiteral("I-Beam"), page), "IBeamPanel");
     auto* form = new QFormLayout(ibeam);
     m_specifyIBeamHoles = named(new QCheckBox(QStringLiteral("Specify I-Beam holes"), ibeam), "SpecifyIBeamHolesSelect");
@@ -549,6 +571,365 @@ void TVeskClientDataDlg::buildJoistSettingsPage()
     connect(m_supplyRandomBlockingLengths, &QComboBox::currentIndexChanged, this, &TVeskClientDataDlg::applyRules);
     connect(m_autoSelectIBeamsToSaw, &QCheckBox::toggled, this, &TVeskClientDataDlg::applyRules);
     m_pages->addTab(page, QStringLiteral("Default Joist, Bearer && Rafters Settings"));
+}
+
+QWidget* TVeskClientDataDlg::buildHangingBracketPanel(QWidget* Parent, const QString& Prefix, QLabel*& Label)
+{
+    auto* panel = new QGroupBox(QStringLiteral("Hanging Bracket"), Parent);
+    panel->setObjectName(Prefix + QStringLiteral("HangingBracketPanel"));
+    auto* row = new QHBoxLayout(panel);
+    row->addWidget(new QLabel(QStringLiteral("Selected :"), panel));
+    Label = new QLabel(panel);
+    Label->setObjectName(Prefix == QLatin1String("FloorBeam") ? QStringLiteral("FloorBeamHangingBracketLabel")
+                                                              : Prefix + QStringLiteral("SelectedLabel"));
+    row->addWidget(Label, 1);
+    auto* select = new QPushButton(QStringLiteral("Select Hanging Bracket"), panel);
+    select->setObjectName(Prefix + QStringLiteral("SelectHangingBracketBtn"));
+    auto* clear = new QPushButton(QStringLiteral("Clear Bracket"), panel);
+    clear->setObjectName(Prefix + QStringLiteral("ClearBracketBtn"));
+    row->addWidget(select);
+    row->addWidget(clear);
+    connect(select, &QPushButton::clicked, this, &TVeskClientDataDlg::SelectHangingBracketClick);
+    QLabel* label = Label;
+    connect(clear, &QPushButton::clicked, this, [this, label] {
+        label->setText(JoistSettingsRules::NotDefined);
+        joistSettingsChanged();
+    });
+    return panel;
+}
+
+QWidget* TVeskClientDataDlg::buildJoistSubPage(int Kind)
+{
+    // the rafter page has the joist page's controls with "Rafter" for "Joist"
+    const bool rafters = Kind == 1;
+    const QString member = rafters ? QStringLiteral("Rafter") : QStringLiteral("Joist");
+    const auto name = [&member](QWidget* w, const char* joistName) {
+        w->setObjectName(QString::fromLatin1(joistName).replace(QLatin1String("Joist"), member));
+        return w;
+    };
+    const auto combo = [](QWidget* parent, const QStringList& items) {
+        auto* box = new QComboBox(parent);
+        box->addItems(items);
+        return box;
+    };
+    JoistSubPageWidgets& w = m_joistPages.at(Kind);
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    w.Spacing = static_cast<TKXNumEdit*>(name(new TKXNumEdit(page), "DefaultJoistSpacingEdit"));
+    w.Spacing->setFormat(KXNum_Integer);
+    form->addRow(QStringLiteral("Default %1 Spacing").arg(member), w.Spacing);
+    w.BearLength = static_cast<QComboBox*>(
+        name(combo(page, {QStringLiteral("Butt's into"), QStringLiteral("Half Bear onto"), QStringLiteral("Full Bearing")}),
+             "JoistBearLengthSelect"));
+    form->addRow(QStringLiteral("Bearing Length"), w.BearLength);
+    w.BlockingPanel = name(new QWidget(page), "JoistBlockingPanel");
+    auto* blocking = new QFormLayout(w.BlockingPanel);
+    w.ApplyBlocking = static_cast<QCheckBox*>(
+        name(new QCheckBox(QStringLiteral("Apply End Blocking"), w.BlockingPanel), "JoistApplyBlockingEdit"));
+    blocking->addRow(w.ApplyBlocking);
+    w.BlockingMaterial = static_cast<QComboBox*>(name(new QComboBox(w.BlockingPanel), "JoistBlockingMaterialEdit"));
+    blocking->addRow(QStringLiteral("Blocking Material"), w.BlockingMaterial);
+    w.SelectBlockingMaterial = static_cast<QPushButton*>(
+        name(new QPushButton(QStringLiteral("Select Blocking Material"), w.BlockingPanel), "SelectJoistBlockingMaterial1"));
+    blocking->addRow(w.SelectBlockingMaterial);
+    form->addRow(w.BlockingPanel);
+    w.PlaceOverSupports = static_cast<QCheckBox*>(
+        name(new QCheckBox(QStringLiteral("Place %1 Over Parallel Supports").arg(member), page), "PlaceJoist"));
+    form->addRow(w.PlaceOverSupports);
+    w.Number = static_cast<QSpinBox*>(name(new QSpinBox(page), "NumJoistsEdit"));
+    w.Number->setRange(1, 2);
+    form->addRow(QStringLiteral("Number Of %1s").arg(member), w.Number);
+    w.Alignment = static_cast<QComboBox*>(
+        name(combo(page, {QStringLiteral("Internal"), QStringLiteral("External"), QStringLiteral("Next to")}),
+             "JoistAlignmentEdit"));
+    form->addRow(QStringLiteral("Align from"), w.Alignment);
+    w.InternalBlocking = static_cast<QCheckBox*>(name(
+        new QCheckBox(QStringLiteral("Apply blocking over internal supports"), page), "JoistBlockingoverInternalsupportsEdit"));
+    form->addRow(w.InternalBlocking);
+    const QString each = member.toLower();
+    w.InternalBlockingAt = static_cast<QComboBox*>(
+        name(combo(page, {QStringLiteral("Every %1").arg(each), QStringLiteral("Every 2nd %1").arg(each),
+                          QStringLiteral("At 1800 c/c")}),
+             "JoistInternalBlockingAt"));
+    form->addRow(QStringLiteral("Between"), w.InternalBlockingAt);
+    form->addRow(new QLabel(QStringLiteral("Centre Line of First %1 ").arg(member), page));
+    w.FirstAtSpacing = static_cast<QCheckBox*>(
+        name(new QCheckBox(QStringLiteral("%1 Spacing").arg(member), page), "HalfJoistEdit"));
+    form->addRow(QStringLiteral("located at"), w.FirstAtSpacing);
+    w.FirstDistance = static_cast<TKXNumEdit*>(name(new TKXNumEdit(page), "FirstJoistSpacingEdit"));
+    w.FirstDistance->setFormat(KXNum_Real);
+    form->addRow(QStringLiteral("or other distance"), w.FirstDistance);
+    w.FirstAlign = static_cast<QComboBox*>(
+        name(combo(page, {QStringLiteral("Inside"), QStringLiteral("Centre"), QStringLiteral("Outside")}),
+             "FirstJoistAlignEdit"));
+    form->addRow(QStringLiteral("Aligned From"), w.FirstAlign);
+    w.HangingBracketPanel = buildHangingBracketPanel(page, member, w.Hanger);
+    form->addRow(w.HangingBracketPanel);
+
+    const auto changed = [this] { joistSettingsChanged(); };
+    for (QComboBox* box : {w.BearLength, w.BlockingMaterial, w.Alignment, w.InternalBlockingAt, w.FirstAlign})
+        connect(box, &QComboBox::currentIndexChanged, this, changed);
+    for (QCheckBox* box : {w.ApplyBlocking, w.PlaceOverSupports, w.InternalBlocking, w.FirstAtSpacing})
+        connect(box, &QCheckBox::toggled, this, changed);
+    connect(w.Number, &QSpinBox::valueChanged, this, changed);
+    for (TKXNumEdit* edit : {w.Spacing, w.FirstDistance})
+        connect(edit, &QLineEdit::textChanged, this, changed);
+    connect(w.SelectBlockingMaterial, &QPushButton::clicked, this, [this, Kind] { SelectBlockingMaterialClick(Kind); });
+    return page;
+}
+
+QWidget* TVeskClientDataDlg::buildFloorBeamSubPage()
+{
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    m_floorBeamBearing = named(new QComboBox(page), "FloorBeamBearingSelect");
+    m_floorBeamBearing->addItems(
+        {QStringLiteral("Butt's into"), QStringLiteral("Half Bear onto"), QStringLiteral("Full Bearing")});
+    form->addRow(QStringLiteral("Bearing Length"), m_floorBeamBearing);
+    m_floorBeamHangingBracketPanel = buildHangingBracketPanel(page, QStringLiteral("FloorBeam"), m_floorBeamHanger);
+    form->addRow(m_floorBeamHangingBracketPanel);
+    connect(m_floorBeamBearing, &QComboBox::currentIndexChanged, this, &TVeskClientDataDlg::joistSettingsChanged);
+    return page;
+}
+
+QWidget* TVeskClientDataDlg::buildSubFloorSubPage()
+{
+    const auto pierSpacing = [](QWidget* parent, const char* objectName) {
+        auto* box = named(new QSpinBox(parent), objectName);
+        box->setRange(0, 9999999);
+        box->setSingleStep(100);
+        box->setSuffix(QStringLiteral(" mm"));
+        return box;
+    };
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* external = new QGroupBox(QStringLiteral("External Bearers"), page);
+    auto* ext = new QFormLayout(external);
+    m_externalIGWallBeam = named(new QCheckBox(QStringLiteral("IG Wall Beam System"), external), "ExternalIGWallBeamEdit");
+    ext->addRow(m_externalIGWallBeam);
+    m_externalAlongBoundary = named(new QCheckBox(QStringLiteral("Place bearer along boundary"), external),
+                                    "ExternalPlaceBearerAlongBoundaryEdit");
+    ext->addRow(m_externalAlongBoundary);
+    m_stumpPanel = named(new QWidget(external), "ExternalStumpPanel");
+    auto* stump = new QFormLayout(m_stumpPanel);
+    m_externalPierSpacing = pierSpacing(m_stumpPanel, "ExternalPierSpacingEdit");
+    stump->addRow(QStringLiteral("Maximum pier/stump spacing"), m_externalPierSpacing);
+    m_externalUseIGPiers = named(new QCheckBox(QStringLiteral("Use IG Piers"), m_stumpPanel), "ExternalUseIGPiersEdit");
+    stump->addRow(m_externalUseIGPiers);
+    auto* extModel = named(new QPushButton(QStringLiteral("Member Type"), m_stumpPanel), "ExternalMemberTypeBtn");
+    m_externalModelLabel = named(new QLabel(m_stumpPanel), "ExtMemberTypeLabel");
+    stump->addRow(extModel, m_externalModelLabel);
+    ext->addRow(m_stumpPanel);
+    layout->addWidget(external);
+    auto* internal = new QGroupBox(QStringLiteral("Internal Bearers"), page);
+    auto* in = new QFormLayout(internal);
+    m_internalPierSpacing = pierSpacing(internal, "InternalPierSpacingEdit");
+    in->addRow(QStringLiteral("Maximum pier/stump spacing"), m_internalPierSpacing);
+    m_internalUseIGPiers = named(new QCheckBox(QStringLiteral("Use IG Piers"), internal), "InternalUseIGPiersSelect");
+    in->addRow(m_internalUseIGPiers);
+    auto* intModel = named(new QPushButton(QStringLiteral("Member Type"), internal), "InternalMemberTypeBtn");
+    m_internalModelLabel = named(new QLabel(internal), "IntMemberTypeLabel");
+    in->addRow(intModel, m_internalModelLabel);
+    layout->addWidget(internal);
+    layout->addStretch();
+    for (QCheckBox* box : {m_externalIGWallBeam, m_externalAlongBoundary, m_externalUseIGPiers, m_internalUseIGPiers})
+        connect(box, &QCheckBox::toggled, this, &TVeskClientDataDlg::joistSettingsChanged);
+    for (QSpinBox* box : {m_externalPierSpacing, m_internalPierSpacing})
+        connect(box, &QSpinBox::valueChanged, this, &TVeskClientDataDlg::joistSettingsChanged);
+    connect(extModel, &QPushButton::clicked, this, [this] { MemberTypeClick(true); });
+    connect(intModel, &QPushButton::clicked, this, [this] { MemberTypeClick(false); });
+    return page;
+}
+
+QStringList TVeskClientDataDlg::blockingTimbers(MaterialCodeTypeSet MaterialCode) const
+{
+    QStringList timbers;
+    KelvraComp_LumoraTimberSize::GetAllSpecificBlockingMaterial(MaterialCode, m_args.SystemPath, timbers);
+    return timbers;
+}
+
+void TVeskClientDataDlg::showJoistSettings()
+{
+    // the member models of the job's material code, for the bearers' model
+    // picker; a missing model library leaves the lists empty
+    LumoraModelList::LoadAllLumoraModels(m_args.SystemPath, m_modelMarks, m_modelDescriptions,
+                                         m_client.GetMaterialCodeType(), m_modelLocations, m_modelPictures);
+    const QStringList timbers = blockingTimbers(m_client.GetMaterialCodeType());
+    m_joistSettings.at(0) = JoistSettingsRules::ShowJoistSettings(*m_client.GetDefaultJoistData(), timbers);
+    m_joistSettings.at(1) = JoistSettingsRules::ShowJoistSettings(*m_client.GetDefaultRafterData(), timbers);
+    m_floorBeamSettings = JoistSettingsRules::ShowFloorBeamSettings(*m_client.GetDefaultFloorBeamData());
+    m_subFloorSettings = JoistSettingsRules::ShowSubFloorSettings(*m_client.GetDefaultSubFloorData());
+    refreshJoistSettings();
+}
+
+void TVeskClientDataDlg::refreshJoistSettings()
+{
+    m_showingJoistSettings = true;
+    for (int kind = 0; kind < 2; ++kind) {
+        const JoistSubPageWidgets& w = m_joistPages.at(kind);
+        const JoistSettingsRules::TJoistSettingsControls& c = m_joistSettings.at(kind);
+        // an edit being typed into keeps its text
+        if (w.Spacing->text().isEmpty() || numberIn(w.Spacing) != c.DefaultJoistSpacingEdit)
+            w.Spacing->setValue(c.DefaultJoistSpacingEdit);
+        w.BearLength->setCurrentIndex(c.JoistBearLengthSelect);
+        if (QStringList items; [&] {
+                for (int i = 0; i < w.BlockingMaterial->count(); ++i)
+                    items.append(w.BlockingMaterial->itemText(i));
+                return items != c.BlockingMaterialItems;
+            }()) {
+            w.BlockingMaterial->clear();
+            w.BlockingMaterial->addItems(c.BlockingMaterialItems);
+        }
+        w.BlockingMaterial->setCurrentIndex(c.JoistBlockingMaterialEdit);
+        w.ApplyBlocking->setChecked(c.JoistApplyBlockingEdit);
+        w.PlaceOverSupports->setChecked(c.PlaceJoist);
+        w.Number->setValue(c.NumJoistsEdit);
+        w.Alignment->setCurrentIndex(c.JoistAlignmentEdit);
+        w.InternalBlocking->setChecked(c.JoistBlockingoverInternalsupportsEdit);
+        w.InternalBlockingAt->setCurrentIndex(c.JoistInternalBlockingAt);
+        w.FirstAtSpacing->setChecked(c.HalfJoistEdit);
+        if (w.FirstDistance->text().isEmpty() || numberIn(w.FirstDistance) != c.FirstJoistSpacingEdit)
+            w.FirstDistance->setValue(c.FirstJoistSpacingEdit);
+        w.FirstAlign->setCurrentIndex(c.FirstJoistAlignEdit);
+        w.Hanger->setText(c.JoistSelectedLabel);
+        w.BlockingPanel->setVisible(c.BlockingPanelShown);
+        w.SelectBlockingMaterial->setVisible(c.SelectBlockingMaterialShown);
+        w.HangingBracketPanel->setVisible(c.HangingBracketPanelShown);
+        w.Number->setEnabled(c.PlaceJoistControlsEnabled);
+        w.Alignment->setEnabled(c.PlaceJoistControlsEnabled);
+        w.InternalBlockingAt->setEnabled(c.InternalBlockingAtEnabled);
+        w.FirstDistance->setEnabled(c.FirstJoistSpacingEnabled);
+    }
+    m_floorBeamBearing->setCurrentIndex(m_floorBeamSettings.FloorBeamBearingSelect);
+    m_floorBeamHanger->setText(m_floorBeamSettings.FloorBeamHangingBracketLabel);
+    m_floorBeamHangingBracketPanel->setVisible(m_floorBeamSettings.HangingBracketPanelShown);
+    const JoistSettingsRules::TSubFloorSettingsControls& s = m_subFloorSettings;
+    m_externalIGWallBeam->setChecked(s.ExternalIGWallBeamEdit);
+    m_externalAlongBoundary->setChecked(s.ExternalPlaceBearerAlongBoundaryEdit);
+    m_externalPierSpacing->setValue(s.ExternalPierSpacingEdit);
+    m_externalUseIGPiers->setChecked(s.ExternalUseIGPiersEdit);
+    m_externalModelLabel->setText(JoistSettingsRules::ModelLabel(s.ExternalModel));
+    m_internalPierSpacing->setValue(s.InternalPierSpacingEdit);
+    m_internalUseIGPiers->setChecked(s.InternalUseIGPiersSelect);
+    m_internalModelLabel->setText(JoistSettingsRules::ModelLabel(s.InternalModel));
+    m_stumpPanel->setVisible(s.StumpPanelShown);
+    m_showingJoistSettings = false;
+}
+
+void TVeskClientDataDlg::takeJoistSettings()
+{
+    for (int kind = 0; kind < 2; ++kind) {
+        const JoistSubPageWidgets& w = m_joistPages.at(kind);
+        JoistSettingsRules::TJoistSettingsControls& c = m_joistSettings.at(kind);
+        c.DefaultJoistSpacingEdit = static_cast<int>(std::lround(numberIn(w.Spacing)));
+        c.JoistBearLengthSelect = w.BearLength->currentIndex();
+        c.JoistApplyBlockingEdit = w.ApplyBlocking->isChecked();
+        c.JoistBlockingMaterialEdit = w.BlockingMaterial->currentIndex();
+        c.PlaceJoist = w.PlaceOverSupports->isChecked();
+        c.NumJoistsEdit = w.Number->value();
+        c.JoistAlignmentEdit = w.Alignment->currentIndex();
+        c.JoistBlockingoverInternalsupportsEdit = w.InternalBlocking->isChecked();
+        c.JoistInternalBlockingAt = w.InternalBlockingAt->currentIndex();
+        c.HalfJoistEdit = w.FirstAtSpacing->isChecked();
+        c.FirstJoistSpacingEdit = numberIn(w.FirstDistance);
+        c.FirstJoistAlignEdit = w.FirstAlign->currentIndex();
+        c.JoistSelectedLabel = w.Hanger->text();
+    }
+    m_floorBeamSettings.FloorBeamBearingSelect = m_floorBeamBearing->currentIndex();
+    m_floorBeamSettings.FloorBeamHangingBracketLabel = m_floorBeamHanger->text();
+    JoistSettingsRules::TSubFloorSettingsControls& s = m_subFloorSettings;
+    s.ExternalIGWallBeamEdit = m_externalIGWallBeam->isChecked();
+    s.ExternalPlaceBearerAlongBoundaryEdit = m_externalAlongBoundary->isChecked();
+    s.ExternalPierSpacingEdit = m_externalPierSpacing->value();
+    s.ExternalUseIGPiersEdit = m_externalUseIGPiers->isChecked();
+    s.InternalPierSpacingEdit = m_internalPierSpacing->value();
+    s.InternalUseIGPiersSelect = m_internalUseIGPiers->isChecked();
+    // the two models are kept by the sub-page's state, not by their labels
+}
+
+void TVeskClientDataDlg::joistSettingsChanged()
+{
+    // nothing to take before the last sub-page is built
+    if (m_showingJoistSettings || !m_floorBeamHanger || !m_stumpPanel)
+        return;
+    takeJoistSettings();
+    for (JoistSettingsRules::TJoistSettingsControls& c : m_joistSettings)
+        JoistSettingsRules::ApplyJoistSettingsRules(c);
+    JoistSettingsRules::ApplyFloorBeamSettingsRules(m_floorBeamSettings);
+    JoistSettingsRules::ApplySubFloorSettingsRules(m_subFloorSettings);
+    refreshJoistSettings();
+}
+
+void TVeskClientDataDlg::storeJoistSettings()
+{
+    takeJoistSettings();
+    const QStringList timbers = blockingTimbers(m_client.GetMaterialCodeType());
+    JoistSettingsRules::StoreJoistSettings(m_joistSettings.at(0), timbers, *m_client.GetDefaultJoistData());
+    JoistSettingsRules::StoreJoistSettings(m_joistSettings.at(1), timbers, *m_client.GetDefaultRafterData());
+    JoistSettingsRules::StoreFloorBeamSettings(m_floorBeamSettings, *m_client.GetDefaultFloorBeamData());
+    JoistSettingsRules::StoreSubFloorSettings(m_subFloorSettings, *m_client.GetDefaultSubFloorData());
+}
+
+void TVeskClientDataDlg::SelectBlockingMaterialClick(int Kind)
+{
+    // the blocking material dialog writes its choice into the job header at
+    // once: it stays also when the client details are cancelled
+    TDefaultJoistData& data = Kind == 0 ? *m_client.GetDefaultJoistData() : *m_client.GetDefaultRafterData();
+    const TNewLumoraTimberSize sizes(materialCode(), m_args.SystemPath);
+    const QString list = Kind == 0 ? sizes.GetDefaultJoist() : sizes.GetDefaultRafters();
+    int treatment = data.BlockingTreatmentClass;
+    if (ShowBlockingMaterialDlg(this, m_args.SystemPath, list, m_args.DataBaseSystemPath,
+                                m_args.OrigionalDataBaseSystemPath, m_client, true, data.BlockingMaterial,
+                                data.BlockingGrade_, data.BlockingDepth, data.BlockingWidth, data.BlockingLOSPTreated,
+                                treatment))
+        data.BlockingTreatmentClass = treatment;
+}
+
+void TVeskClientDataDlg::MemberTypeClick(bool External)
+{
+    QString& model = External ? m_subFloorSettings.ExternalModel : m_subFloorSettings.InternalModel;
+    // the picker leaves the model as it was when it is cancelled
+    DesignProgramDialogServices::current().ShowLoadMasterMarkDlg2(m_args.SystemPath, m_modelMarks,
+                                                                   m_modelDescriptions, model, false, 0);
+    (External ? m_externalModelLabel : m_internalModelLabel)->setText(JoistSettingsRules::ModelLabel(model));
+}
+
+void TVeskClientDataDlg::SelectHangingBracketClick()
+{
+    if (!m_connections) {
+        m_connections = std::make_unique<SuiteProgramHandOver>();
+        connect(m_connections.get(), &SuiteProgramHandOver::Finished, this, &TVeskClientDataDlg::connectionAnswer);
+    }
+    if (SuiteProgramHandOverRoutines::StartConnectionSelector(*m_connections, m_args.SystemPath,
+                                                              QStringLiteral("LUMORACONNECTIONS.EXE")))
+        setEnabled(false);
+}
+
+void TVeskClientDataDlg::connectionAnswer()
+{
+    setEnabled(true);
+    const std::optional<QString> bracket = SuiteProgramHandOverRoutines::TakeConnectionAnswer(*m_connections);
+    if (!bracket)
+        return;
+    // the hanger of the sub-page in front takes it
+    QLabel* label = nullptr;
+    switch (m_joistSettingsPages->currentIndex()) {
+    case 0: label = m_joistPages.at(0).Hanger; break;
+    case 2: label = m_joistPages.at(1).Hanger; break;
+    case 3: label = m_floorBeamHanger; break;
+    default: break;
+    }
+    if (label) {
+        label->setText(*bracket);
+        joistSettingsChanged();
+    }
+}
+
+void TVeskClientDataDlg::paintEvent(QPaintEvent* Event)
+{
+    if (m_connections && m_connections->Running())
+        m_connections->Check();
+    QDialog::paintEvent(Event);
 }
 
 void TVeskClientDataDlg::buildTimbersPage()
@@ -753,6 +1134,7 @@ ClientDataRules::TClientDataEntries TVeskClientDataDlg::entries() const
     e.ClientAddress = m_clientAddress->text();
     e.BlockingAtSpecificLengths = m_supplyRandomBlockingLengths->currentIndex() == 1;
     e.BlockingLength = m_blockingLengthValue->Value();
+    JoistSettingsRules::FillEndBlockingCheck(m_joistSettings.at(0), *m_client.GetDefaultJoistData(), e);
     return e;
 }
 
@@ -861,6 +1243,7 @@ void TVeskClientDataDlg::store()
     m_client.PutCutIBeamsTo(LumoraProgramConstants::GetCutToTypeFromString(m_cutIBeamsTo->currentText()));
     m_client.PutSupplyRandomBlockingLengths(m_supplyRandomBlockingLengths->currentIndex() == 1 ? 1 : 0);
     m_client.PutSupplyRandomBlockingLengthValue(static_cast<qint32>(std::lround(m_blockingLengthValue->Value())));
+    storeJoistSettings();
     m_client.PutUseMaximumStockLengths(m_useMaximumSupplyLength->isChecked());
     m_client.PutOverrideMaximumStockLength(static_cast<qint32>(std::lround(m_overrideSupplyLength->Value())));
     for (int i = 0; i < m_loadRows.size(); ++i)
@@ -876,10 +1259,14 @@ void TVeskClientDataDlg::store()
 
 void TVeskClientDataDlg::accept()
 {
+    takeJoistSettings();
     if (const auto failure = ClientDataRules::CheckClientDataEntries(entries())) {
         newkelvrawerr::KELVRAShowMessage(failure->Message);
         if (failure->Page != ClientDataRules::NoPage)
             m_pages->setCurrentIndex(failure->Page);
+        for (int i = 0; i < m_joistSettingsPages->count() && !failure->SubPage.isEmpty(); ++i)
+            if (m_joistSettingsPages->tabText(i) == failure->SubPage)
+                m_joistSettingsPages->setCurrentIndex(i);
         if (QWidget* focus = findChild<QWidget*>(failure->Focus))
             focus->setFocus();
         return;
@@ -926,7 +1313,7 @@ void TVeskClientDataDlg::accept()
         ClientDataRules::ApplyStructuralCategory(
             m_takeoff, m_client.GetStructureType(), m_client.GetMaterialCodeType(),
             SuitePaths::fromStored(m_args.SystemData->GetLastFilePath()), m_args.SystemData->GetLastFileName(),
-            m_args.SystemPath);
+            m_args.SystemPath, m_args.DesignData);
     }
     QDialog::accept();
 }
@@ -943,7 +1330,6 @@ bool ShowClientDataDlg(QWidget* Parent, bool NewJob, TLumoraClientdata& ClientDa
                        const QString& SystemPath, int VanrUserID, bool UseInVantreeOffice, TTakeoffData* TakeoffData,
                        TDesignData* DesignData)
 {
-    Q_UNUSED(DesignData);
     TVeskClientDataDlg::Arguments args;
     args.NewJob = NewJob;
     args.ClientData = &ClientData;
@@ -962,6 +1348,7 @@ bool ShowClientDataDlg(QWidget* Parent, bool NewJob, TLumoraClientdata& ClientDa
         TakeoffData = own.get();
     }
     args.TakeoffData = TakeoffData;
+    args.DesignData = DesignData;
     TVeskClientDataDlg dialog(Parent, args);
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (ok && own)

@@ -2,6 +2,7 @@
 
 #include "dialogs/ClientDataRules.h"
 #include "dialogs/DefaultTimberRules.h"
+#include "dialogs/JoistSettingsRules.h"
 
 #include <QDate>
 #include <QDialog>
@@ -23,6 +24,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
+class SuiteProgramHandOver;
 class TDesignData;
 class TKXNumEdit;
 class TLumoraClientdata;
@@ -46,6 +48,8 @@ public:
         int VanrUserID = 0;
         bool UseInVantreeOffice = false;
         TTakeoffData* TakeoffData = nullptr;
+        // the caller's design marks, or none
+        TDesignData* DesignData = nullptr;
     };
 
     TVeskClientDataDlg(QWidget* parent, const Arguments& Args);
@@ -56,9 +60,17 @@ public:
     static void SetToday(const QDate& Today);
 
     QTabWidget* Pages() const { return m_pages; }
+    // The sub-pages of the fourth page.
+    QTabWidget* JoistSettingsPages() const { return m_joistSettingsPages; }
 
     void accept() override;
     void reject() override;
+
+protected:
+    // the connection selector's answer is looked for on every paint
+    void paintEvent(QPaintEvent* Event) override;
+
+public:
     // The spell check of the dialog's eight text controls, in one sequence.
     void SpellCheck();
 
@@ -68,6 +80,21 @@ private:
     void buildBuildersNotesPage();
     void buildTimbersPage();
     void buildJoistSettingsPage();
+    // the sub-pages of the fourth page (kind 0 joists, 1 rafters)
+    QWidget* buildJoistSubPage(int Kind);
+    QWidget* buildFloorBeamSubPage();
+    QWidget* buildSubFloorSubPage();
+    QWidget* buildHangingBracketPanel(QWidget* Parent, const QString& Prefix, QLabel*& Label);
+    void showJoistSettings();
+    void takeJoistSettings();
+    void refreshJoistSettings();
+    void joistSettingsChanged();
+    void storeJoistSettings();
+    QStringList blockingTimbers(MaterialCodeTypeSet MaterialCode) const;
+    void SelectBlockingMaterialClick(int Kind);
+    void MemberTypeClick(bool External);
+    void SelectHangingBracketClick();
+    void connectionAnswer();
     void takeTimbers();
     void showTimbers();
     void timberEvent(DefaultTimberRules::Group G, const std::function<void()>& Event);
@@ -179,6 +206,50 @@ private:
     QWidget* m_overrideSupplyLengthPanel = nullptr;
     TKXNumEdit* m_overrideSupplyLength = nullptr;
     bool m_showingTimbers = false;
+    // the joist, rafter, floor-beam and bearer sub-pages
+    QTabWidget* m_joistSettingsPages = nullptr;
+    struct JoistSubPageWidgets {
+        TKXNumEdit* Spacing = nullptr;
+        QComboBox* BearLength = nullptr;
+        QWidget* BlockingPanel = nullptr;
+        QCheckBox* ApplyBlocking = nullptr;
+        QComboBox* BlockingMaterial = nullptr;
+        QPushButton* SelectBlockingMaterial = nullptr;
+        QCheckBox* PlaceOverSupports = nullptr;
+        QSpinBox* Number = nullptr;
+        QComboBox* Alignment = nullptr;
+        QCheckBox* InternalBlocking = nullptr;
+        QComboBox* InternalBlockingAt = nullptr;
+        QCheckBox* FirstAtSpacing = nullptr;
+        TKXNumEdit* FirstDistance = nullptr;
+        QComboBox* FirstAlign = nullptr;
+        QWidget* HangingBracketPanel = nullptr;
+        QLabel* Hanger = nullptr;
+    };
+    std::array<JoistSubPageWidgets, 2> m_joistPages;
+    std::array<JoistSettingsRules::TJoistSettingsControls, 2> m_joistSettings;
+    QComboBox* m_floorBeamBearing = nullptr;
+    QWidget* m_floorBeamHangingBracketPanel = nullptr;
+    QLabel* m_floorBeamHanger = nullptr;
+    JoistSettingsRules::TFloorBeamSettingsControls m_floorBeamSettings;
+    QCheckBox* m_externalIGWallBeam = nullptr;
+    QCheckBox* m_externalAlongBoundary = nullptr;
+    QWidget* m_stumpPanel = nullptr;
+    QSpinBox* m_externalPierSpacing = nullptr;
+    QCheckBox* m_externalUseIGPiers = nullptr;
+    QLabel* m_externalModelLabel = nullptr;
+    QSpinBox* m_internalPierSpacing = nullptr;
+    QCheckBox* m_internalUseIGPiers = nullptr;
+    QLabel* m_internalModelLabel = nullptr;
+    JoistSettingsRules::TSubFloorSettingsControls m_subFloorSettings;
+    bool m_showingJoistSettings = false;
+    // the four member model lists for the model picker
+    QStringList m_modelMarks;
+    QStringList m_modelDescriptions;
+    QStringList m_modelLocations;
+    QStringList m_modelPictures;
+    // the connection selector started from a hanging-bracket panel
+    std::unique_ptr<SuiteProgramHandOver> m_connections;
 };
 
 // Shows the client details of a new job (NewJob) or of the job in

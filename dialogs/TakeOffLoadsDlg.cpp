@@ -1,10 +1,10 @@
 #include "dialogs/TakeOffLoadsDlg.h"
 
 #include "core/controls/TKXNumEdit.h"
-#include "core/controls/newkelvrawerr.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/SuiteProgramHandOver.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/member/TDesignData.h"
 #include "model/takeoff/TTakeoffData.h"
 
 #include <QCheckBox>
@@ -22,6 +22,27 @@ TLoadsDlg::TLoadsDlg(QWidget* parent, const QString& SystemPath, TTakeoffData& T
     , m_takeoff(TakeoffData)
     , m_client(ClientData)
 {
+    build();
+    showDefaults();
+}
+
+TLoadsDlg::TLoadsDlg(QWidget* parent, const QString& SystemPath, const QString& DataBaseSystemPath,
+                     TTakeoffData& TakeoffData, const TLumoraClientdata& ClientData, TDesignData& DesignData,
+                     TKelvracompData& MemberData)
+    : QDialog(parent)
+    , m_systemPath(SystemPath)
+    , m_dataBaseSystemPath(DataBaseSystemPath)
+    , m_takeoff(TakeoffData)
+    , m_design(&DesignData)
+    , m_member(&MemberData)
+    , m_client(ClientData)
+{
+    build();
+    showMember();
+}
+
+void TLoadsDlg::build()
+{
     setWindowTitle(QStringLiteral("Set Loads"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -31,6 +52,7 @@ TLoadsDlg::TLoadsDlg(QWidget* parent, const QString& SystemPath, TTakeoffData& T
         Row row;
         row.Load = loads.at(i);
         row.Description = new QLabel(row.Load.Description, this);
+        row.Description->setObjectName(QStringLiteral("DescriptionLabel%1").arg(i + 1));
         row.Description->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row.Edit = new TKXNumEdit(this);
         row.Edit->setObjectName(QStringLiteral("ValueEdit%1").arg(i + 1));
@@ -38,8 +60,8 @@ TLoadsDlg::TLoadsDlg(QWidget* parent, const QString& SystemPath, TTakeoffData& T
         row.Edit->setDecimalPlaces(2);
         // filled through the row's button only
         row.Edit->setReadOnly(true);
-        row.Edit->setValue(m_takeoff.GetDefaultLoad_(row.Load.Variable));
         row.Unit = new QLabel(ClientDataRules::LoadUnitText(row.Load.Unit), this);
+        row.Unit->setObjectName(QStringLiteral("UnitLabel%1").arg(i + 1));
         row.Button = new QPushButton(QStringLiteral("..."), this);
         row.Button->setObjectName(QStringLiteral("LoadBtn%1").arg(i + 1));
         grid->addWidget(row.Description, i, 0);
@@ -65,6 +87,8 @@ TLoadsDlg::TLoadsDlg(QWidget* parent, const QString& SystemPath, TTakeoffData& T
     m_emcEdit->setObjectName(QStringLiteral("EMCEdit"));
     m_emcEdit->setFormat(KXNum_Real);
     m_emcEdit->setDecimalPlaces(2);
+    // checked when it is left and on OK, which a text that is no number stops
+    m_emcEdit->setCheckOnExit(true);
     m_temperature = new QCheckBox(QStringLiteral("Building North of latitude 25 (Queensland) "), this);
     m_temperature->setObjectName(QStringLiteral("TemperatureSelect"));
     auto* elsewhere = new QLabel(QStringLiteral("or 16 (Elsewhere)"), this);
@@ -73,26 +97,72 @@ TLoadsDlg::TLoadsDlg(QWidget* parent, const QString& SystemPath, TTakeoffData& T
     temperature->addWidget(m_temperature);
     temperature->addWidget(elsewhere);
     layout->addLayout(temperature);
+    m_newZealandHidden = {emcLabel, m_emcEdit, m_temperature, elsewhere};
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Ok"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkBtn"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    m_snowTimer.setInterval(1000);
+    connect(&m_snowTimer, &QTimer::timeout, this, &TLoadsDlg::SnowLoadTimerTimer);
+}
 
+void TLoadsDlg::showDefaults()
+{
+    for (const Row& row : std::as_const(m_rows))
+        row.Edit->setValue(m_takeoff.GetDefaultLoad_(row.Load.Variable));
     m_windSpeed = m_takeoff.GetWindSpeedUltimate();
     m_cyclonic = m_takeoff.GetCyclonic();
     m_emcEdit->setValue(m_takeoff.GetEMC());
     m_temperature->setChecked(m_takeoff.GetTemperature());
     updateWindLabel();
-    if (m_client.GetMaterialCodeType() == mct_NewZealand) {
-        emcLabel->hide();
-        m_emcEdit->hide();
-        m_temperature->hide();
-        elsewhere->hide();
+    if (m_client.GetMaterialCodeType() == mct_NewZealand)
+        for (QWidget* w : std::as_const(m_newZealandHidden))
+            w->hide();
+    m_rows.first().Button->setFocus();
+}
+
+void TLoadsDlg::showMember()
+{
+    m_atShow = MemberLoadsRules::MemberLoadsAtShow(*m_design);
+    m_windSpeed = m_atShow.WindSpeed;
+    m_cyclonic = m_atShow.Cyclonic;
+    const bool wind = MemberLoadsRules::LoadMemberModel(m_client.GetMaterialCodeType(), m_systemPath,
+                                                        m_dataBaseSystemPath, *m_design, *m_member);
+    m_windBtn->setVisible(wind);
+    m_windLabel->setVisible(wind);
+    m_memberRows = MemberLoadsRules::MemberLoadRows(*m_member, *m_design);
+    for (int i = 0; i < m_rows.size(); ++i) {
+        Row& row = m_rows[i];
+        if (i >= m_memberRows.size()) {
+            // rows 9 to 11 belong to the job defaults
+            for (QWidget* w : {static_cast<QWidget*>(row.Description), static_cast<QWidget*>(row.Edit),
+                               static_cast<QWidget*>(row.Unit), static_cast<QWidget*>(row.Button)})
+                w->hide();
+            continue;
+        }
+        const MemberLoadsRules::TMemberLoadRow& load = m_memberRows.at(i);
+        row.Load = {load.Description, load.Code, load.Unit, load.Code};
+        row.Description->setText(load.Description);
+        row.Unit->setText(ClientDataRules::LoadUnitText(load.Unit));
+        row.Edit->setValue(load.Value);
+        row.Edit->setReadOnly(!load.Typed);
+        // a point load typed in is checked when it is left and again on OK
+        row.Edit->setCheckOnExit(load.Typed);
+        for (QWidget* w : {static_cast<QWidget*>(row.Description), static_cast<QWidget*>(row.Edit),
+                           static_cast<QWidget*>(row.Unit)})
+            w->setVisible(load.Shown);
+        row.Button->setVisible(load.Shown && !load.Typed);
     }
-    m_snowTimer.setInterval(1000);
-    connect(&m_snowTimer, &QTimer::timeout, this, &TLoadsDlg::SnowLoadTimerTimer);
+    m_emcEdit->setValue(m_design->GetEMC());
+    m_temperature->setChecked(m_design->GetTemperature());
+    updateWindLabel();
+    if (m_client.GetMaterialCodeType() == mct_NewZealand)
+        for (QWidget* w : std::as_const(m_newZealandHidden))
+            w->hide();
     m_rows.first().Button->setFocus();
 }
 
@@ -105,7 +175,9 @@ void TLoadsDlg::updateWindLabel()
 void TLoadsDlg::LoadBtnClick(int RowNumber)
 {
     const Row& row = m_rows.at(RowNumber - 1);
-    if (row.Load.Picker == sl1) {
+    if (m_design && RowNumber > m_memberRows.size())
+        return;
+    if (row.Load.Picker == sl1 || row.Load.Picker == sl2 || row.Load.Picker == sl3) {
         m_snowTarget = row.Edit;
         m_snowTimer.start();
         if (!SuiteProgramHandOverRoutines::StartSnowCalculator(m_systemPath, m_client.GetMaterialCodeType(),
@@ -114,8 +186,9 @@ void TLoadsDlg::LoadBtnClick(int RowNumber)
         return;
     }
     double value = row.Edit->Value();
-    if (DesignProgramDialogServices::current().ShowLoadMagnitudeSelectDlg(m_systemPath, QString(), value,
-                                                                           row.Load.Picker)
+    // the defaults mode gives the picker no description
+    if (DesignProgramDialogServices::current().ShowLoadMagnitudeSelectDlg(
+            m_systemPath, m_design ? row.Load.Description : QString(), value, row.Load.Picker)
         && value != row.Edit->Value())
         row.Edit->setValue(value);
 }
@@ -143,7 +216,24 @@ void TLoadsDlg::WindBtnClick()
 
 void TLoadsDlg::accept()
 {
+    if (!m_emcEdit->Check())
+        return;
     m_snowTimer.stop();
+    if (m_design) {
+        for (int i = 0; i < m_memberRows.size() && i < m_rows.size(); ++i)
+            if (m_memberRows.at(i).Shown && m_memberRows.at(i).Typed && !m_rows.at(i).Edit->Check())
+                return;
+        MemberLoadsRules::TMemberLoadsEdit edit;
+        for (int i = 0; i < m_memberRows.size() && i < m_rows.size(); ++i)
+            edit.Values.append(m_rows.at(i).Edit->Value());
+        edit.EMC = m_emcEdit->Value();
+        edit.Temperature = m_temperature->isChecked();
+        edit.WindSpeed = m_windSpeed;
+        edit.Cyclonic = m_cyclonic;
+        MemberLoadsRules::StoreMemberLoads(m_memberRows, edit, m_atShow, *m_design, m_takeoff);
+        QDialog::accept();
+        return;
+    }
     for (const Row& row : std::as_const(m_rows))
         m_takeoff.PutDefaultLoad(row.Load.Variable, row.Edit->Value());
     m_takeoff.PutCyclonic(m_cyclonic);
@@ -153,17 +243,24 @@ void TLoadsDlg::accept()
     QDialog::accept();
 }
 
+void TLoadsDlg::reject()
+{
+    m_snowTimer.stop();
+    if (m_design)
+        MemberLoadsRules::CancelMemberLoads(m_atShow, *m_design);
+    QDialog::reject();
+}
+
 bool ShowLoadsDlg(QWidget* Parent, const QString& SystemPath, const QString& DataBaseSystemPath,
                   TKelvracompData* MemberData, TDesignData* DesignData, TTakeoffData& TakeoffData, bool DefaultsMode,
                   const TLumoraClientdata& ClientData)
 {
-    Q_UNUSED(DataBaseSystemPath);
-    Q_UNUSED(MemberData);
-    Q_UNUSED(DesignData);
-    if (!DefaultsMode) {
-        newkelvrawerr::KELVRAShowMessage(QStringLiteral("Member loads is not available yet."));
-        return false;
+    if (DefaultsMode) {
+        TLoadsDlg dialog(Parent, SystemPath, TakeoffData, ClientData);
+        return dialog.exec() == QDialog::Accepted;
     }
-    TLoadsDlg dialog(Parent, SystemPath, TakeoffData, ClientData);
+    if (!MemberData || !DesignData)
+        return false;
+    TLoadsDlg dialog(Parent, SystemPath, DataBaseSystemPath, TakeoffData, ClientData, *DesignData, *MemberData);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -5,19 +5,27 @@
 #include "core/guitests/GuiTestApp.h"
 #include "core/text/TDateTime.h"
 #include "dialogs/DesignProgramDialogs.h"
+#include "dialogs/TBlockingMaterialDlg.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/VeskCommonDataModule.h"
+#include "dialogs/tests/MemberModelFixture.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +36,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -75,9 +85,19 @@ public:
         Cyclonic = cyclonic;
         return true;
     }
+    bool ShowLoadMasterMarkDlg2(const QString&, const QStringList& MasterMarks, const QStringList&,
+                                QString& ModelName, bool AskBracketEnds, int) override
+    {
+        modelLists.append(MasterMarks.size());
+        EXPECT_FALSE(AskBracketEnds);
+        ModelName = model;
+        return true;
+    }
     double magnitude = 0;
     double speed = 0;
     bool cyclonic = false;
+    QString model;
+    QList<int> modelLists;
     QList<Variables> codes;
 
 private:
@@ -642,4 +662,254 @@ TEST(ClientDataDlg, OkSpellChecksTheEightControlsInOrderWhenTheSettingsAsk)
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(job.client.GetClientName(), QStringLiteral("Hello"));
     EXPECT_TRUE(job.prompts.asked().isEmpty()) << "OK reports no end of the check";
+}
+
+TEST(ClientDataDlg, TheJoistRafterBeamAndBearerSubPagesAreStoredInTheJobFile)
+{
+    Job job;
+    const QString jobs = job.folder.path() + QStringLiteral("Jobs/");
+    ScriptedChooser chooser({jobs + QStringLiteral("R-20.TCT")});
+    ScriptedPickers pickers;
+    auto d = job.dialog(true);
+    fillNewJob(d.get(), "R-20");
+    QTabWidget* sub = d->JoistSettingsPages();
+    ASSERT_EQ(sub->count(), 4);
+    EXPECT_EQ(sub->tabText(0), QStringLiteral("Joists"));
+    EXPECT_EQ(sub->tabText(1), QStringLiteral("Sub Floor Bearers"));
+    EXPECT_EQ(sub->tabText(2), QStringLiteral("Rafters"));
+    EXPECT_EQ(sub->tabText(3), QStringLiteral("Floor Beams/Roof Beams/Beams by Others"));
+    // no blocking timbers in this program folder
+    auto* joistBlocking = child<QComboBox>(d.get(), "JoistBlockingMaterialEdit");
+    EXPECT_EQ(joistBlocking->count(), 3);
+    for (const char* name : {"JoistHangingBracketPanel", "RafterHangingBracketPanel", "FloorBeamHangingBracketPanel"})
+        EXPECT_TRUE(child<QWidget>(d.get(), name)->isHidden()) << name;
+
+    // joists: half bearing with end blocking of other material, none chosen yet
+    child<QComboBox>(d.get(), "JoistBearLengthSelect")->setCurrentIndex(1);
+    EXPECT_FALSE(child<QWidget>(d.get(), "JoistBlockingPanel")->isHidden());
+    child<QCheckBox>(d.get(), "JoistApplyBlockingEdit")->setChecked(true);
+    joistBlocking->setCurrentIndex(joistBlocking->findText(QStringLiteral("Other Material")));
+    EXPECT_FALSE(child<QPushButton>(d.get(), "SelectJoistBlockingMaterial1")->isHidden());
+    child<TKXNumEdit>(d.get(), "DefaultJoistSpacingEdit")->setValue(450);
+    child<QCheckBox>(d.get(), "JoistBlockingoverInternalsupportsEdit")->setChecked(true);
+    EXPECT_TRUE(child<QComboBox>(d.get(), "JoistInternalBlockingAt")->isEnabled());
+    child<QComboBox>(d.get(), "JoistInternalBlockingAt")->setCurrentIndex(2);
+    child<QCheckBox>(d.get(), "HalfJoistEdit")->setChecked(true);
+    EXPECT_FALSE(child<TKXNumEdit>(d.get(), "FirstJoistSpacingEdit")->isEnabled());
+    // rafters: butting into the support hides the blocking
+    child<QComboBox>(d.get(), "RafterBearLengthSelect")->setCurrentIndex(0);
+    EXPECT_TRUE(child<QWidget>(d.get(), "RafterBlockingPanel")->isHidden());
+    child<QCheckBox>(d.get(), "HalfRafterEdit")->setChecked(false);
+    child<TKXNumEdit>(d.get(), "FirstRafterSpacingEdit")->setText(QStringLiteral("13.5"));
+    child<QCheckBox>(d.get(), "PlaceRafter")->setChecked(true);
+    child<QSpinBox>(d.get(), "NumRaftersEdit")->setValue(2);
+    child<QComboBox>(d.get(), "FloorBeamBearingSelect")->setCurrentIndex(2);
+    // bearers: the stump panel follows the boundary box, the models the picker
+    child<QCheckBox>(d.get(), "ExternalPlaceBearerAlongBoundaryEdit")->setChecked(true);
+    EXPECT_FALSE(child<QWidget>(d.get(), "ExternalStumpPanel")->isHidden());
+    child<QSpinBox>(d.get(), "ExternalPierSpacingEdit")->setValue(1800);
+    EXPECT_EQ(child<QLabel>(d.get(), "ExtMemberTypeLabel")->text(), QStringLiteral("No model selected"));
+    pickers.model = QStringLiteral("Bearer 2 Span");
+    child<QPushButton>(d.get(), "ExternalMemberTypeBtn")->click();
+    EXPECT_EQ(child<QLabel>(d.get(), "ExtMemberTypeLabel")->text(), QStringLiteral("Bearer 2 Span"));
+    EXPECT_EQ(pickers.modelLists, QList<int>({0})) << "the program folder holds no model library";
+
+    // OK check 10: the joist end blocking has no material
+    d->Pages()->setCurrentIndex(0);
+    sub->setCurrentIndex(3);
+    d->accept();
+    EXPECT_EQ(job.prompts.texts(), QStringList({"You have not selected the material to use for the joist end "
+                                                "blocking. Please select this material."}));
+    EXPECT_TRUE(chooser.offered.isEmpty());
+    EXPECT_EQ(d->Pages()->currentIndex(), int(ClientDataRules::JoistSettingsPage));
+    EXPECT_EQ(sub->currentIndex(), 0);
+    ASSERT_TRUE(d->focusWidget());
+    EXPECT_EQ(d->focusWidget()->objectName(), QStringLiteral("SelectJoistBlockingMaterial1"));
+
+    // the job's own material for blocking passes
+    joistBlocking->setCurrentIndex(0);
+    EXPECT_TRUE(child<QPushButton>(d.get(), "SelectJoistBlockingMaterial1")->isHidden());
+    d->accept();
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    TLumoraClientdata back;
+    ASSERT_TRUE(back.Load(jobs, QStringLiteral("R-20"), job.folder.path(), *job.settings, 0, false, false));
+    const TDefaultJoistData& joists = *back.GetDefaultJoistData();
+    EXPECT_EQ(joists.DefaultBearingDistance, 1);
+    EXPECT_TRUE(joists.DefaultApplyEndBlocking);
+    EXPECT_EQ(joists.NewDefaultBlockingMaterialSelection, 0);
+    EXPECT_EQ(joists.DefaultSpacing, 450);
+    EXPECT_TRUE(joists.DefaultApplyInternalBlocking);
+    EXPECT_TRUE(joists.DefaultBlockingAt1800);
+    EXPECT_FALSE(joists.DefaultBlockingEvery2ndJoist);
+    EXPECT_TRUE(joists.DefaultFirstJoistAtJoistSpacing);
+    EXPECT_TRUE(joists.DefaultJoisthangerName.isEmpty()) << "\"not defined\" is no hanger";
+    const TDefaultJoistData& rafters = *back.GetDefaultRafterData();
+    EXPECT_EQ(rafters.DefaultBearingDistance, 0);
+    EXPECT_FALSE(rafters.DefaultFirstJoistAtJoistSpacing);
+    EXPECT_EQ(rafters.DefaultFirstJoistOffSetDistance, 14);
+    EXPECT_TRUE(rafters.DefaultJoistOverSupport);
+    EXPECT_EQ(rafters.DefaultJoistOverSupportNumberOf, 2);
+    EXPECT_EQ(back.GetDefaultFloorBeamData()->DefaultBearingDistance, 2);
+    const TDefaultSubFloorData& bearers = *back.GetDefaultSubFloorData();
+    EXPECT_TRUE(bearers.DefaultExternalPlaceBearerAlongBoundary);
+    EXPECT_EQ(bearers.DefaultExternalPierSpacing, 1800);
+    EXPECT_EQ(bearers.DefaultExternalModel.toQString(), QStringLiteral("Bearer 2 Span"));
+    EXPECT_TRUE(bearers.DefaultInternalModel.toQString().isEmpty());
+}
+
+TEST(LoadsDlg, MemberModeLaysOutTheModelsLoadsAndCancelPutsTheWindBack)
+{
+    Job job;
+    ScriptedPickers pickers;
+    writeFloorJoistModels(job.folder.path());
+    job.takeoff.PutDefaultLoad(fll, 1.5);
+    TDesignData design;
+    design.PutMasterMark(QStringLiteral("FJ"));
+    design.PutLoadValues(1, 1.5);
+    design.PutLoadValues(2, 40);
+    design.PutWindSpeedUltimate(40);
+    design.PutEMC(15);
+    TKelvracompData member;
+    {
+        TLoadsDlg d(nullptr, job.folder.path(), job.folder.path(), job.takeoff, job.client, design, member);
+        d.show();
+        EXPECT_EQ(member.GetBM_Mark(), QStringLiteral("FJ")) << "the member data holds the model";
+        EXPECT_TRUE(d.WindBtn()->isHidden()) << "the model has no wind load";
+        EXPECT_TRUE(d.WindSpeedLabel()->isHidden());
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("DescriptionLabel1"))->text(), QStringLiteral("Floor Live Load"));
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("UnitLabel2"))->text(), QStringLiteral("kg/m^2"));
+        EXPECT_TRUE(d.ValueEdit(1)->isReadOnly());
+        EXPECT_FALSE(d.ValueEdit(3)->isReadOnly()) << "a point load is typed in";
+        EXPECT_TRUE(d.LoadBtn(3)->isHidden());
+        EXPECT_EQ(d.ValueEdit(3)->Value(), 1.1) << "the model's default for a load of 0";
+        for (int row = 5; row <= 11; ++row)
+            EXPECT_TRUE(d.ValueEdit(row)->isHidden()) << row;
+        EXPECT_EQ(d.EMCEdit()->Value(), 15);
+        pickers.magnitude = 2;
+        d.LoadBtn(1)->click();
+        d.ValueEdit(3)->setText(QStringLiteral("3.5"));
+        job.prompts.script(mrYes);
+        d.accept();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(pickers.codes, QList<Variables>({fll}));
+    EXPECT_EQ(job.prompts.texts(),
+              QStringList({"Do you wish to update the default Floor Live Load from 1.5kPa to 2.0kPa?"}));
+    EXPECT_EQ(job.takeoff.GetDefaultLoad_(fll), 2);
+    EXPECT_EQ(design.GetLoadValues(1), 2);
+    EXPECT_EQ(design.GetLoadValues(3), 3.5);
+    EXPECT_TRUE(design.GetDataChanged());
+
+    // a model with wind shows the wind button; Cancel after a new wind
+    // speed leaves the design data as it was
+    design.PutMasterMark(QStringLiteral("FJW"));
+    design.PutDataChanged(false);
+    {
+        TLoadsDlg d(nullptr, job.folder.path(), job.folder.path(), job.takeoff, job.client, design, member);
+        d.show();
+        EXPECT_FALSE(d.WindBtn()->isHidden());
+        EXPECT_EQ(d.WindSpeedLabel()->text(), QStringLiteral("Wind Classification N2"));
+        pickers.speed = 61;
+        pickers.cyclonic = true;
+        d.WindBtn()->click();
+        EXPECT_EQ(d.WindSpeedLabel()->text(), QStringLiteral("Wind Classification C2"));
+        d.reject();
+    }
+    EXPECT_EQ(design.GetWindSpeedUltimate(), 40);
+    EXPECT_FALSE(design.GetCyclonic());
+    EXPECT_FALSE(design.GetDataChanged());
+    // a point load or EMC that is no number keeps the dialog open with the
+    // edit's message and stores nothing
+    for (int row : {3, 0}) {
+        SCOPED_TRACE(row);
+        TLoadsDlg d(nullptr, job.folder.path(), job.folder.path(), job.takeoff, job.client, design, member);
+        d.show();
+        (row ? d.ValueEdit(row) : d.EMCEdit())->setText(QStringLiteral("x"));
+        const qsizetype before = job.prompts.texts().size();
+        d.accept();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(job.prompts.texts().size(), before + 1);
+        EXPECT_EQ(design.GetLoadValues(3), 3.5);
+        EXPECT_EQ(design.GetEMC(), 15);
+    }
+    // the show routine without member data gives false and opens nothing
+    EXPECT_FALSE(ShowLoadsDlg(nullptr, job.folder.path(), job.folder.path(), nullptr, &design, job.takeoff, false,
+                              job.client));
+}
+
+TEST(ClientDataDlg, AHangingBracketChosenInTheSelectorGoesToTheSubPageInFront)
+{
+    Job job;
+    job.client.PutReference(QStringLiteral("R-8"));
+    job.client.PutClientName(QStringLiteral("Acme"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(1);
+    job.client.GetDefaultRafterData()->DefaultJoisthangerName = QStringLiteral("OLD");
+    // the selector answers and removes its link file
+    job.folder.write(QStringLiteral("LUMORACONNECTIONS"),
+                     "#!/bin/sh\ncd \"$(dirname \"$0\")\"\nprintf '[1]\\n1=RH-70\\n' > SelectedConnect.dta\n"
+                     "rm BracketsLink.Dta\n");
+    QFile::setPermissions(job.folder.file(QStringLiteral("LUMORACONNECTIONS")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto d = job.dialog(false);
+    EXPECT_EQ(child<QLabel>(d.get(), "RafterSelectedLabel")->text(), QStringLiteral("OLD"));
+    d->Pages()->setCurrentIndex(ClientDataRules::JoistSettingsPage);
+    d->JoistSettingsPages()->setCurrentIndex(2);
+    // the panels are kept hidden; their button works all the same
+    child<QPushButton>(d.get(), "RafterSelectHangingBracketBtn")->click();
+    EXPECT_FALSE(d->isEnabled()) << "the dialog waits for the selector";
+    QElapsedTimer clock;
+    clock.start();
+    while (!d->isEnabled() && clock.elapsed() < 5000) {
+        d->update();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(d->isEnabled());
+    EXPECT_EQ(child<QLabel>(d.get(), "RafterSelectedLabel")->text(), QStringLiteral("RH-70"));
+    EXPECT_FALSE(job.folder.exists(QStringLiteral("SelectedConnect.dta")));
+    child<QPushButton>(d.get(), "JoistClearBracketBtn")->click();
+    d->accept();
+    ASSERT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(job.client.GetDefaultRafterData()->DefaultJoisthangerName, QStringLiteral("RH-70"));
+    EXPECT_TRUE(job.client.GetDefaultJoistData()->DefaultJoisthangerName.isEmpty());
+}
+
+TEST(ClientDataDlg, TheBlockingMaterialChosenForOtherMaterialStaysAfterCancelAndPassesOk)
+{
+    Job job;
+    copyShippedTimbers(job.folder);
+    job.client.PutReference(QStringLiteral("R-11"));
+    job.client.PutClientName(QStringLiteral("Acme"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(1);
+    TDefaultJoistData& joists = *job.client.GetDefaultJoistData();
+    joists.DefaultBearingDistance = 2;
+    joists.DefaultApplyEndBlocking = true;
+    QStringList timbers;
+    KelvraComp_LumoraTimberSize::GetAllSpecificBlockingMaterial(mct_Australia, job.folder.path(), timbers);
+    joists.NewDefaultBlockingMaterialSelection = 1 + int(timbers.size());   // "Other Material"
+    {
+        auto d = job.dialog(false);
+        EXPECT_EQ(child<QComboBox>(d.get(), "JoistBlockingMaterialEdit")->currentText(), QStringLiteral("Other Material"));
+        QTimer::singleShot(0, [] {
+            auto* picker = qobject_cast<TBlockingMaterialDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            EXPECT_EQ(picker->windowTitle(), QStringLiteral("Blocking Material"));
+            const int pine = picker->VanrSelectTimber->findText(QStringLiteral("Radiata Pine"));
+            ASSERT_GE(pine, 0);
+            picker->VanrSelectTimber->setCurrentIndex(pine);
+            emit picker->VanrSelectTimber->activated(pine);
+            picker->OKBtn->click();
+        });
+        child<QPushButton>(d.get(), "SelectJoistBlockingMaterial1")->click();
+        EXPECT_EQ(joists.BlockingMaterial, QStringLiteral("Radiata Pine")) << "written at once";
+        d->reject();
+    }
+    EXPECT_EQ(joists.BlockingMaterial, QStringLiteral("Radiata Pine")) << "the choice survives Cancel";
+    auto d = job.dialog(false);
+    d->accept();
+    EXPECT_EQ(d->result(), QDialog::Accepted) << job.prompts.texts().join(' ').toStdString();
+    EXPECT_EQ(joists.BlockingMaterial, QStringLiteral("Radiata Pine"));
+    EXPECT_EQ(joists.NewDefaultBlockingMaterialSelection, 1 + timbers.size());
 }

@@ -1,4 +1,5 @@
 #include "dialogs/ClientDataRules.h"
+#include "model/member/TDesignData.h"
 
 #include "core/load/KelvraProgramConstants.h"
 #include "model/takeoff/ConnectionsDataClass.h"
@@ -129,7 +130,7 @@ TEST(ClientDataOk, EachCheckFailingAloneGivesItsMessagePageAndFocus)
          "The length to supply blocking lengths to is set to zero", JoistSettingsPage, "SupplyRandomBlockingLengthValueEdit"},
         {10, [](auto& e) { e.JoistEndBlocking = e.JoistBlockingIsOtherMaterial = true; },
          "You have not selected the material to use for the joist end blocking. Please select this material.",
-         JoistSettingsPage, "JoistSelectBlockingMaterialBtn"},
+         JoistSettingsPage, "SelectJoistBlockingMaterial1"},
         {11, [](auto& e) { e.ClientAddress = QStringLiteral("A & B"); },
          "the character \"&\" was found in the client address. This character can not be used. Please remove this "
          "character and replace it.",
@@ -266,10 +267,22 @@ TEST(CostProfiles, TheFirstTickedItemChoosesTheProfile)
     EXPECT_EQ(CostProfileLabel(QStringLiteral("COST PROFILES\\Builder ACost.DTA")), QStringLiteral("Builder ACost.DTA"));
 }
 
-TEST(StructuralCategory, EveryJoistAreaOfEveryFloorTakesTheNewCategory)
+TEST(StructuralCategory, EveryMemberOfEveryFloorTakesTheNewCategory)
 {
     TTakeoffData job;
     job.PutNumberOfFloors_(2);
+    // floor beams and lintels on both floors, designed under category 1
+    TTakeoffElementData& elements = job.GetElementData();
+    qint32 last = 0;
+    for (int floor : {1, 2})
+        for (bool lintel : {false, true})
+            for (int n = 0; n < floor; ++n) {
+                TElementList* list = lintel ? elements.GetLintelsstartPtr(floor) : elements.GetFloorBeamstartPtr(floor);
+                PElementData e = elements.AddElementPtr(*list, nullptr, -1, last, true, floor);
+                ASSERT_TRUE(e);
+                e->StructuralCategory = 1;
+                e->MemberOK = true;
+            }
     TDefaultJoistData defaults;
     TTimberPropertiesRecord material;
     material.Material = QStringLiteral("Radiata Pine");
@@ -296,6 +309,47 @@ TEST(StructuralCategory, EveryJoistAreaOfEveryFloorTakesTheNewCategory)
         } while (joists.SetNextJoist());
     }
     EXPECT_EQ(areas, 3);
+    int beams = 0;
+    for (int floor : {1, 2})
+        for (bool lintel : {false, true}) {
+            ASSERT_TRUE(lintel ? elements.SetLintelsToStart(floor) : elements.SetFloorBeamToStart(floor));
+            do {
+                const PElementData e = lintel ? elements.GetLintelsPtr() : elements.GetFloorBeamPtr();
+                ++beams;
+                EXPECT_EQ(e->StructuralCategory, 2) << floor << lintel;
+                EXPECT_FALSE(e->MemberOK) << floor << lintel;
+            } while (lintel ? elements.SetNextLintels() : elements.SetNextFloorBeam());
+        }
+    EXPECT_EQ(beams, 6);
+}
+
+TEST(StructuralCategory, TheCallersDesignDataHoldsNoMarkOfTheOldCategory)
+{
+    TestFolder folder;
+    const QString job = QStringLiteral("House");
+    for (const char* mark : {"B1", "J2"}) {
+        TDesignData design;
+        design.PutMark(QLatin1String(mark));
+        design.PutStructuralCategory(1);
+        design.PutMemberCalculated(true);
+        ASSERT_TRUE(design.SaveMark(folder.path(), job, folder.path()));
+    }
+    // the design program has B1 open
+    TDesignData callers;
+    ASSERT_TRUE(callers.LoadMark(mct_Australia, folder.path(), job, folder.path(), QStringLiteral("B1")));
+    TTakeoffData takeoff;
+    EXPECT_EQ(ApplyStructuralCategory(takeoff, 3, mct_Australia, folder.path(), job, folder.path(), &callers), 0);
+    EXPECT_EQ(callers.GetMark(), QStringLiteral("B1"));
+    EXPECT_EQ(callers.GetStructuralCategory(), 3);
+    EXPECT_FALSE(callers.GetMemberCalculated());
+    // saving the open mark again keeps the new category
+    ASSERT_TRUE(callers.SaveMark(folder.path(), job, folder.path()));
+    for (const char* mark : {"B1", "J2"}) {
+        TDesignData back;
+        ASSERT_TRUE(back.LoadMark(mct_Australia, folder.path(), job, folder.path(), QLatin1String(mark)));
+        EXPECT_EQ(back.GetStructuralCategory(), 3) << mark;
+        EXPECT_FALSE(back.GetMemberCalculated()) << mark;
+    }
 }
 
 TEST(DefaultWalls, TheShippedWallTypesFillBothListsAfterNone)
