@@ -385,14 +385,19 @@ bool JoistPropertiesRules::FormShow()
 
     // 18
     if (m_in.RecalculateOnly) {
-        // only a run that is OK to use, or has nothing to design, is OK
-        const bool ok = CalcLabel[0].Text == QLatin1String("OK TO USE")
-                        || (CalcLabel[1].Shown && CalcLabel[1].Text == QLatin1String("No joists to calculate"));
         if (positionOnArea())
-            joists.PutJoistOk(ok);
+            joists.PutJoistOk(RunAccepted());
         ModalResultOK = true;
     }
     return true;
+}
+
+bool JoistPropertiesRules::RunAccepted() const
+{
+    // line 2 also shows a bearing failure: only a run that is OK to use,
+    // or has nothing to design, is OK
+    return CalcLabel[0].Text.startsWith(QLatin1String("OK TO USE"))
+           || (CalcLabel[1].Shown && CalcLabel[1].Text == QLatin1String("No joists to calculate"));
 }
 
 bool JoistPropertiesRules::MarkAlreadyUsed()
@@ -968,7 +973,7 @@ bool JoistPropertiesRules::OKBtnClick()
     // 14
     design();
     if (positionOnArea())
-        joists.PutJoistOk(CalcLabel[1].Shown);
+        joists.PutJoistOk(RunAccepted());
     if (DesignJoists.checked)
         m_design->SaveMark(c.FPath, c.FName, c.SystemPath);
     UpdateScheduleAndCost(false);

@@ -111,6 +111,8 @@ public:
     void SelectDesignTimber();
     void ShowModelButtons();
     bool MarkAlreadyUsed();
+    // Whether the run's result lets the area count as OK.
+    bool RunAccepted() const;
     void UpdateScheduleAndCost(bool Copy);
     // The job's default loads of the model's load variables into the mark.
     static void SetDefaultLoads(TKelvracompData& KelvracompData, TDesignData& DesignData,

@@ -622,6 +622,9 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
             }
         } else {
             CalcLabel[0] = {QStringLiteral("NOT SUITABLE"), JoistResultLine::Colour::Red, true};
+            // the failure the calculation names (a bearing failure, say)
+            if (!labels.Load.isEmpty())
+                CalcLabel[1] = {labels.Load, JoistResultLine::Colour::Red, true};
         }
         if (R.Governing >= 0) {
             positionOnArea();
