@@ -180,8 +180,13 @@ void JoistPropertiesRules::fillTimberList(bool AllTimbers)
     if (!m_sizes)
         return;
     const TakeoffDialogContext& c = m_in.Context;
-    if (!AllTimbers)
-        m_sizes->LoadMark(mct(), QStringLiteral("Floor Joists"), c.SystemPath);
+    // the list of a size specified by others is "Floor Joists"; a design
+    // offers the timbers of the job's default joist (or rafter) list, as
+    // does a list file without "Floor Joists"
+    const QString floorJoists = QStringLiteral("Floor Joists");
+    const QString defaultList = m_floorPlan ? m_sizes->GetDefaultJoist() : m_sizes->GetDefaultRafters();
+    m_sizes->LoadMark(mct(), !AllTimbers && m_sizes->TimberListExists(floorJoists) ? floorJoists : defaultList,
+                      c.SystemPath);
     m_sizes->GetTimbers(mct(), VanrSelectTimber.items, AllTimbers, true, c.SystemPath, c.DataBaseSystemPath,
                         c.OrigionalDataBaseSystemPath, TState(state()));
     VanrSelectTimber.items.sort();

@@ -17,9 +17,9 @@ struct TJoistData;
 
 // One result line of the joist properties dialog.
 struct JoistResultLine {
-    enum class Colour { Black, Teal, Red };
+    enum class LineColour { Black, Teal, Red };
     QString Text;
-    Colour Colour = Colour::Black;
+    LineColour Colour = LineColour::Black;
     bool Shown = true;
 };
 

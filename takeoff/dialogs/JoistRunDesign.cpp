@@ -154,7 +154,8 @@ void JoistPropertiesRules::holeStrings(const QString& Coordinates, bool Manufact
 bool JoistPropertiesRules::checkOrderLength(int L)
 {
     const TLumoraClientdata& client = *m_in.Context.ClientData;
-    return TakeOffLookups::CheckTimberOrderLength(
+    // the lookup answers whether the member is too long
+    return !TakeOffLookups::CheckTimberOrderLength(
         mct(), m_in.Context.SystemPath, VanrSelectTimber.text, VanrGradeEdit.text, L,
         KelvraCompString::Str_to_Int(VanrDepthEdit.text), KelvraCompString::Str_to_Int(VanrWidthEdit.text), true,
         LOSPTreatedEdit.checked, GetSelectedTreateMentNumber(TreatmentclassSelect),
@@ -388,7 +389,7 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
     const int L = RunLength(lengths.Spans, pitch, pitch > 0 ? JoistDepthForPitch() : 0);
     // 4
     if (timberChosen() && !checkOrderLength(L)) {
-        CalcLabel[0] = {QStringLiteral("NOT SUITABLE"), JoistResultLine::Colour::Red, true};
+        CalcLabel[0] = {QStringLiteral("NOT SUITABLE"), JoistResultLine::LineColour::Red, true};
         m_design->PutMemberOK(false);
         if (positionOnArea())
             joists.PutJoistOk(false);
@@ -415,7 +416,7 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
             if (whole && value > 0) {
                 newkelvrawerr::KELVRAShowMessage(QStringLiteral(
                     "Camber glulam beam shall not be used for member with cantilever, please use straight beam."));
-                CalcLabel[0] = {QStringLiteral("NOT SUITABLE"), JoistResultLine::Colour::Red, true};
+                CalcLabel[0] = {QStringLiteral("NOT SUITABLE"), JoistResultLine::LineColour::Red, true};
                 for (int i = 1; i < 5; ++i)
                     CalcLabel[i].Shown = false;
                 m_design->PutMemberOK(false);
@@ -429,7 +430,7 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
 
     // 7
     if (!DesignJoists.checked) {
-        CalcLabel[0] = {QStringLiteral("SIZE SPECIFIED BY USER"), JoistResultLine::Colour::Black, true};
+        CalcLabel[0] = {QStringLiteral("SIZE SPECIFIED BY USER"), JoistResultLine::LineColour::Black, true};
         PreliminarySizeOnly.text.clear();
         m_design->DeleteMark(c.FPath, c.FName, MarkEdit);
         return finish(false);
@@ -439,7 +440,7 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
         return finish(false);
     // 9
     m_design->PutAllowSpacingToBeEdited(false);
-    CalcLabel[0] = {QStringLiteral("NOT CALCULATED"), JoistResultLine::Colour::Black, true};
+    CalcLabel[0] = {QStringLiteral("NOT CALCULATED"), JoistResultLine::LineColour::Black, true};
 
     // 10: the size into the area and the design mark
     QString depth, width, grade, finishGrade;
@@ -494,7 +495,7 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
     m_lists = lists;
     // 13
     if (m_lists.Spans.isEmpty()) {
-        CalcLabel[1] = {QStringLiteral("No joists to calculate"), JoistResultLine::Colour::Black, true};
+        CalcLabel[1] = {QStringLiteral("No joists to calculate"), JoistResultLine::LineColour::Black, true};
         return finish(false);
     }
     // 14 to 16: the model covers every configuration drawn
@@ -573,7 +574,7 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
     }
     // 20
     if (!R.LastResult) {
-        CalcLabel[0] = {QStringLiteral("NOT SUITABLE"), JoistResultLine::Colour::Red, true};
+        CalcLabel[0] = {QStringLiteral("NOT SUITABLE"), JoistResultLine::LineColour::Red, true};
         return finish(false);
     }
     // 21: the governing pattern once more
@@ -593,19 +594,19 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
         if (R.Governing >= 0)
             GoverningJoistNumber = m_lists.Numbers.value(R.Governing).toInt();
         if (m_design->GetMemberOK()) {
-            CalcLabel[0] = {QStringLiteral("OK TO USE"), JoistResultLine::Colour::Teal, true};
+            CalcLabel[0] = {QStringLiteral("OK TO USE"), JoistResultLine::LineColour::Teal, true};
             CalcLabel[1] = {QStringLiteral("Member loaded to ")
                                 + QString::number(std::lround(m_design->GetStressRatio() * 100))
                                 + QStringLiteral("% of capacity"),
-                            JoistResultLine::Colour::Teal, true};
+                            JoistResultLine::LineColour::Teal, true};
             CalcLabel[2] = {TakeoffDialogServices::designServices().GetMaxDeflectionString(*m_design),
-                            JoistResultLine::Colour::Teal, true};
+                            JoistResultLine::LineColour::Teal, true};
             if (!RafterPitchEdit.visible)
                 CalcLabel[3] = {QStringLiteral("Dynamic Response ")
                                     + QString::number(std::lround(
                                         m_design->GetDesignDataRecord().DynamicResponceRatio * 100))
                                     + u'%',
-                                JoistResultLine::Colour::Teal, true};
+                                JoistResultLine::LineColour::Teal, true};
             result = true;
             positionOnArea();
             joists.PutJoistWebStiffenerStr(R.Stiffeners);
@@ -618,13 +619,13 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
                     text += QStringLiteral(" and ");
                 if (!R.Stiffeners.isEmpty())
                     text += QStringLiteral("Web stiffeners at supports");
-                CalcLabel[4] = {text + QStringLiteral(" required."), JoistResultLine::Colour::Teal, true};
+                CalcLabel[4] = {text + QStringLiteral(" required."), JoistResultLine::LineColour::Teal, true};
             }
         } else {
-            CalcLabel[0] = {QStringLiteral("NOT SUITABLE"), JoistResultLine::Colour::Red, true};
+            CalcLabel[0] = {QStringLiteral("NOT SUITABLE"), JoistResultLine::LineColour::Red, true};
             // the failure the calculation names (a bearing failure, say)
             if (!labels.Load.isEmpty())
-                CalcLabel[1] = {labels.Load, JoistResultLine::Colour::Red, true};
+                CalcLabel[1] = {labels.Load, JoistResultLine::LineColour::Red, true};
         }
         if (R.Governing >= 0) {
             positionOnArea();

@@ -431,7 +431,7 @@ TEST(JoistRunDesign, RafterRunsCheckTheirLengthAlongThePitch)
     rules.OrderLengthOK = false;
     EXPECT_FALSE(rules.DesignJoistRun());
     EXPECT_EQ(rules.CalcLabel[0].Text, "NOT SUITABLE");
-    EXPECT_EQ(rules.CalcLabel[0].Colour, JoistResultLine::Colour::Red);
+    EXPECT_EQ(rules.CalcLabel[0].Colour, JoistResultLine::LineColour::Red);
 }
 
 TEST(JoistSizeSearch, TriesCountsThenWidthsThenDepthsAndStopsOnCancel)
