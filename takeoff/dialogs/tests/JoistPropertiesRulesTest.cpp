@@ -28,6 +28,8 @@ public:
     QStringList Finals;
     QMap<QString, double> Ratios;
     bool BearingFailure = false;
+    QStringList Stiffened;     // spans that need web stiffeners
+    QStringList Reinforced;    // spans with two cantilever reinforcements
 
     ScriptedDesign() { m_previous = TakeoffDialogServices::install(this); }
     ~ScriptedDesign() override { TakeoffDialogServices::install(m_previous); }
@@ -73,6 +75,11 @@ private:
         D.PutMemberCalculated(true);
         D.PutStressRatio(ratio);
         D.PutMemberOK(ratio <= 1.0);
+        TDesignRecord r = D.GetDesignDataRecord();
+        r.WebStiffner = Stiffened.contains(r.SpanString.trimmed());
+        r.CantileverReinForcement = Reinforced.contains(r.SpanString.trimmed());
+        r.NumCantReinforcement = r.CantileverReinForcement ? 2 : 0;
+        D.PutDesignDataRecord(r);
         for (int support = 1; support <= 10; ++support) {
             D.PutReaction(support, 1, 1.5 * support);
             D.PutReaction(support, 2, -0.25 * support);
@@ -739,4 +746,169 @@ TEST(JoistProperties, ADoubledJoistOnAButtInSupportNeedsItsBracket)
     area.StartAdditionalJoistInfo.last().Remove = false;
     EXPECT_FALSE(rules.OKBtnClick());
     EXPECT_EQ(prompts.texts().last(), "Brackets for double joist 4 has not been selected.");
+}
+
+TEST(JoistRunDesign, StiffenerAndReinforcementListsAndTheirResultLine)
+{
+    struct Case {
+        QStringList stiffened, reinforced;
+        const char* stiffeners;
+        const char* reinforcement;
+        const char* line5;
+    };
+    const Case cases[] = {
+        {{}, {}, "", "", nullptr},
+        {{"3000"}, {}, "0 ", "", "Web stiffeners at supports required."},
+        {{}, {"-600 2400"}, "", "1 2,", "Cant reinforement required."},
+        {{"3000"}, {"-600 2400"}, "0 ", "1 2,", "Cant reinforement and Web stiffeners at supports required."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stiffeners + std::string("/") + c.reinforcement);
+        JoistJob f;
+        ScriptedPrompts prompts;
+        ScriptedDesign design;
+        design.Stiffened = c.stiffened;
+        design.Reinforced = c.reinforced;
+        ScriptedJoistRules rules(f.inputs());
+        rules.pattern(QStringLiteral("3000"));
+        rules.pattern(QStringLiteral("-600 2400"));
+        ASSERT_TRUE(rules.FormShow());
+        ASSERT_TRUE(rules.CalcLabel[0].Text.startsWith("OK TO USE"));
+        f.job.GetJoistData().SetJoistData(f.area, 1);
+        EXPECT_EQ(f.job.GetJoistData().GetJoistWebStiffenerStr(), QLatin1String(c.stiffeners));
+        EXPECT_EQ(f.job.GetJoistData().GetJoistCantReinforcementStr(), QLatin1String(c.reinforcement));
+        EXPECT_EQ(rules.CalcLabel[4].Shown, c.line5 != nullptr);
+        if (c.line5) {
+            EXPECT_EQ(rules.CalcLabel[4].Text, QLatin1String(c.line5));
+        }
+    }
+}
+
+TEST(JoistRunDesign, APreCamberedGlulamCannotCarryACantilever)
+{
+    JoistJob f;
+    f.folder.write(QStringLiteral("TimbProp.dta"), "[Camber Glulam]\nGlueLam=1\nPreCamber=15\n"
+                                                    "[Straight Glulam]\nGlueLam=1\nPreCamber=0\n");
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    ScriptedJoistRules rules(f.inputs());
+    rules.pattern(QStringLiteral("-600 3000"));
+    ASSERT_TRUE(rules.FormShow());
+    for (const char* timber : {"Straight Glulam", "Camber Glulam"}) {
+        SCOPED_TRACE(timber);
+        const bool cambered = QLatin1String(timber) == QLatin1String("Camber Glulam");
+        rules.VanrSelectTimber.items = {QLatin1String(timber)};
+        rules.VanrSelectTimber.text = QLatin1String(timber);
+        const int before = int(prompts.asked().size());
+        EXPECT_EQ(rules.DesignJoistRun(), !cambered);
+        EXPECT_EQ(rules.CalcLabel[0].Text.startsWith("NOT SUITABLE"), cambered);
+        if (cambered) {
+            EXPECT_EQ(prompts.texts().value(before),
+                      "Camber glulam beam shall not be used for member with cantilever, please use straight beam.");
+            for (int i = 1; i < 5; ++i)
+                EXPECT_FALSE(rules.CalcLabel[i].Shown);
+            EXPECT_FALSE(rules.designData().GetMemberOK());
+            f.job.GetJoistData().SetJoistData(f.area, 1);
+            EXPECT_FALSE(f.job.GetJoistData().GetJoistOk());
+        }
+    }
+}
+
+TEST(JoistProperties, TheCapacityWarningIsGivenBelow80)
+{
+    for (int capacity : {79, 80}) {
+        SCOPED_TRACE(capacity);
+        JoistJob f;
+        ScriptedPrompts prompts;
+        ScriptedDesign design;
+        ScriptedJoistRules rules(f.inputs());
+        ASSERT_TRUE(rules.FormShow());
+        rules.StressRatioEdit.value = capacity;
+        rules.DesignCapacityExit();
+        EXPECT_EQ(prompts.asked().size(), capacity < 80 ? 1 : 0);
+        if (capacity < 80) {
+            EXPECT_EQ(prompts.texts().last(), "The current Beam will only be designed to 79% of its allowable "
+                                              "strength. Change the \"Design To Capacity\" if this is not correct.");
+        }
+    }
+}
+
+TEST(JoistProperties, AMarkOfAnotherMemberIsRefusedAndTheAreasOwnComesBack)
+{
+    JoistJob f;
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    {
+        TDesignData other;
+        other.InitDesignRecord();
+        other.PutMark(QStringLiteral("B4"));
+        ASSERT_TRUE(other.SaveMark(f.jobFolder(), QStringLiteral("House"), f.folder.path()));
+    }
+    ScriptedJoistRules rules(f.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.MarkEdit = QStringLiteral("b 4");
+    rules.MarkExit();
+    EXPECT_EQ(prompts.texts().last(), "The mark B4 already exists.");
+    EXPECT_EQ(rules.MarkEdit, "J1");
+    const int asked = int(prompts.asked().size());
+    rules.MarkEdit = QStringLiteral("J1");
+    rules.MarkExit();
+    EXPECT_EQ(prompts.asked().size(), asked);
+}
+
+TEST(JoistProperties, ARafterCutOnASolidSizeLosesItsStiffeningUnchecked)
+{
+    JoistJob f;
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    ScriptedJoistRules rules(f.inputs());
+    rules.pattern(QStringLiteral("3000"), QString::number(f.walls[0]), QString::number(f.walls[2]));
+    TJoistBoundaryRecord& b = f.boundary(0);
+    b.AddRafterCut = true;
+    b.StiffenRafterCut = true;
+    b.BearingDistance = 2;
+    f.boundary(2).BearingDistance = 2;
+    ASSERT_TRUE(rules.FormShow());
+    ASSERT_TRUE(rules.OKBtnClick()) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(f.boundary(0).StiffenRafterCut);
+}
+
+TEST(JoistProperties, TheBeamsAndLintelsCarryingTheAreaAreNamedOnOK)
+{
+    JoistJob f;
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    TTakeoffData& job = f.job;
+    const QString path = f.folder.path();
+    auto at = [](int y) { return std::pair{QPoint(0, y), QPoint(12000, y)}; };
+    const auto [s1, e1] = at(3000);
+    const int b1 = job.AddFloorBeamData(mct_Australia, QStringLiteral("B1"), s1, e1, QString(), QString(),
+                                        QStringLiteral("Radiata Pine"), QStringLiteral("240"), QStringLiteral("45"),
+                                        QStringLiteral("MGP10"), QString(), QStringLiteral("L"), path, 1, -1, true,
+                                        false, TDefaultFloorBeamData());
+    const auto [s2, e2] = at(6000);
+    const int b2 = job.AddFloorBeamData(mct_Australia, QStringLiteral("B2"), s2, e2, QString(), QString(),
+                                        QStringLiteral("Radiata Pine"), QStringLiteral("240"), QStringLiteral("45"),
+                                        QStringLiteral("MGP10"), QString(), QStringLiteral("L"), path, 1, -1, true,
+                                        false, TDefaultFloorBeamData());
+    const auto [s3, e3] = at(7500);
+    const int l1 = job.AddLintelsData(mct_Australia, QStringLiteral("L1"), s3, e3, QString(), QString(),
+                                      QStringLiteral("Radiata Pine"), QStringLiteral("240"), QStringLiteral("45"),
+                                      QStringLiteral("MGP10"), QString(), QStringLiteral("L"), path, 1, false,
+                                      TDefaultFloorBeamData());
+    TTakeJoistData& joists = job.GetJoistData();
+    ASSERT_TRUE(joists.SetJoistData(f.area, 1));
+    TJoistData& area = *joists.GetJoistDataPtr();
+    for (int mark : {l1, b2, b1}) {
+        TInternalSupportRecord s;
+        s.SearchMark = mark;
+        area.StartInternalSupportRecord << s;
+    }
+    ScriptedJoistRules rules(f.inputs());
+    rules.pattern(QStringLiteral("3000"));
+    ASSERT_TRUE(rules.FormShow());
+    ASSERT_TRUE(rules.OKBtnClick());
+    EXPECT_TRUE(prompts.texts().contains("Check the design parameters of members B2, B1, L1 before finishing the "
+                                         "current job."))
+        << prompts.texts().join("|").toStdString();
 }
