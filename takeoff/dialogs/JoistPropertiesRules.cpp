@@ -12,6 +12,7 @@
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
+#include "model/settings/LumoraSystemDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
@@ -909,6 +910,9 @@ bool JoistPropertiesRules::OKBtnClick()
     // 1
     if (MarkAlreadyUsed())
         return false;
+    // 2
+    if (c.SystemData && c.SystemData->GetDoSpellCheck() && Dialogs.SpellCheckNotes)
+        Dialogs.SpellCheckNotes(NotesMemo);
     // 3
     if (!positionOnArea())
         return refuse(QStringLiteral("The ") + m_word.toLower() + QStringLiteral(" area has not been found."));

@@ -185,6 +185,8 @@ public:
     struct Windows {
         std::function<bool(TKelvracompData&, TDesignData&)> Geometry;
         std::function<bool(TKelvracompData&, TDesignData&)> Loads;
+        // the spell check of the notes on OK (they may change)
+        std::function<void(QStringList& Notes)> SpellCheckNotes;
     };
     Windows Dialogs;
 

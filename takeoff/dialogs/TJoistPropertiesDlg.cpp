@@ -3,6 +3,9 @@
 #include "dialogs/TVantreeStatusDlg.h"
 #include "dialogs/TakeOffLoadsDlg.h"
 #include "dialogs/TimberSelectionBinder.h"
+#include "dialogs/VeskCommonDataModule.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "takeoff/dialogs/TShortCutNoteDlg.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "takeoff/dialogs/TGeometryDlg.h"
 
@@ -10,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -217,6 +221,16 @@ TJoistPropertiesDlg::TJoistPropertiesDlg(const JoistPropertiesInputs& Inputs, QW
                && ShowLoadsDlg(this, c.SystemPath, c.DataBaseSystemPath, &K, &D, *c.TakeoffData, false,
                                *c.ClientData);
     };
+    m_rules.Dialogs.SpellCheckNotes = [this](QStringList& Notes) {
+        NotesMemo->setPlainText(Notes.join(u'\n'));
+        TVeskCommonDataModuleUnit& spell = TVeskCommonDataModuleUnit::current();
+        spell.StartSequenceCheck();
+        spell.CheckWinControl(NotesMemo);
+        spell.StopSequenceCheck();
+        Notes = NotesMemo->toPlainText().split(u'\n');
+    };
+    NotesMemo->viewport()->installEventFilter(this);
+    NotesMemo->installEventFilter(this);
     // while the sizes are tried only the status window's Cancel is live
     m_rules.Search.Show = [this](bool Open) {
         if (Open) {
@@ -342,6 +356,21 @@ void TJoistPropertiesDlg::takeState()
     B::take(StructuralCategoryEdit, r.StructuralCategoryEdit);
     r.RafterPitchEdit.text = QString::number(RafterPitchEdit->value());
     r.IgnorePenetrationCheck = IgnorePenetrationCheck->isChecked();
+}
+
+bool TJoistPropertiesDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
+    const TakeoffDialogContext& c = m_rules.inputs().Context;
+    if (Event->type() == QEvent::MouseButtonDblClick && Watched == NotesMemo->viewport() && c.SystemData) {
+        QString name;
+        if (ShowShortCutNoteDlg(this, *c.SystemData, c.SystemPath, c.DataBaseSystemPath,
+                                c.OrigionalDataBaseSystemPath, name))
+            NotesMemo->appendPlainText(u'~' + name + u'~');
+        return true;
+    }
+    if (Event->type() == QEvent::FocusOut && Watched == NotesMemo && c.SystemData && c.SystemData->GetDoSpellCheck())
+        TVeskCommonDataModuleUnit::current().CheckControl(NotesMemo);
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TJoistPropertiesDlg::accept()

@@ -72,6 +72,11 @@ public:
     // place in the takeoff settings.
     void done(int Result) override;
 
+protected:
+    // A double click on the notes adds a short cut note; leaving them
+    // checks their spelling.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     // The rules' states into the widgets, the user's edits back.
     void showState();

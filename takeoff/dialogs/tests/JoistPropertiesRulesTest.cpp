@@ -96,6 +96,7 @@ public:
 
     JoistSpanLists Spans;
     QMap<QString, QString> SquareHoles;   // by the joist's coordinates
+    QStringList TooLarge;                 // joists crossed by a service too wide
     QList<int> OrderLengths;
     bool OrderLengthOK = true;
     int DesignSpanCalls = 0;
@@ -125,7 +126,7 @@ protected:
         Square = SquareHoles.value(Coordinates);
         Round.clear();
         Oval.clear();
-        TooLarge = false;
+        TooLarge = this->TooLarge.contains(Coordinates);
     }
     bool checkOrderLength(int L) override
     {
@@ -911,4 +912,49 @@ TEST(JoistProperties, TheBeamsAndLintelsCarryingTheAreaAreNamedOnOK)
     EXPECT_TRUE(prompts.texts().contains("Check the design parameters of members B2, B1, L1 before finishing the "
                                          "current job."))
         << prompts.texts().join("|").toStdString();
+}
+
+TEST(JoistRunDesign, APenetrationTooWideIsReportedOnceAndMarksThePreliminarySize)
+{
+    JoistJob f;
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    ScriptedJoistRules rules(f.inputs());
+    rules.pattern(QStringLiteral("3000"), "1", "2", QStringLiteral("0 0 3000 0"));
+    rules.TooLarge << QStringLiteral("0 0 3000 0");
+    ASSERT_TRUE(rules.FormShow());
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.texts().first(), "One or more penetrations through the I-Beams were found to exceed the maximum "
+                                       "width of 450.\nThese penetrations have not been designed. Seek further "
+                                       "engineering advise about suitability of current selection.");
+    EXPECT_TRUE(rules.PreliminarySizeOnly.visible);
+    rules.DesignJoistRun();
+    EXPECT_EQ(prompts.asked().size(), 1);
+    rules.TooLarge.clear();
+    rules.DesignJoistRun();
+    EXPECT_FALSE(rules.PreliminarySizeOnly.visible);
+}
+
+TEST(JoistProperties, TheSizeOfNeitherPanelIs200By45)
+{
+    JoistJob f;
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    ScriptedJoistRules rules(f.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.VanrDepthEdit.text = QStringLiteral("240");
+    rules.VanrWidthEdit.text = QStringLiteral("45");
+    rules.VanrNumberOfEdit.value = 2;
+    EXPECT_EQ(rules.CurrentJoistDepth(), 240);
+    EXPECT_EQ(rules.CurrentJoistWidth(), 45);
+    EXPECT_EQ(rules.CurrentJoistCount(), 2);
+    rules.VanrLVLPanel.visible = false;
+    rules.VanrIBeamPanel.visible = false;
+    EXPECT_EQ(rules.CurrentJoistDepth(), 200);
+    EXPECT_EQ(rules.CurrentJoistWidth(), 45);
+    EXPECT_EQ(rules.CurrentJoistCount(), 1);
+    // choosing a timber sets the number side by side back to 1
+    rules.VanrLVLPanel.visible = true;
+    rules.VanrSelectTimberClick();
+    EXPECT_EQ(rules.VanrNumberOfEdit.value, 1);
 }
