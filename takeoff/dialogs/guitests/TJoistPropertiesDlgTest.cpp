@@ -14,6 +14,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TakeoffPlanEditorHost.h"
+#include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/outputs/TakeOffJoistLayout.h"
@@ -22,7 +23,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -292,16 +295,29 @@ TEST(TMainformJoistProperties, AJoistAreaIsAddedEditedAndRecalculatedThroughTheD
     TTakeoffData& job = window->session().TakeoffData;
     ASSERT_EQ(window->session().ModelDescriptions, QStringList(ModelName));
 
-    // the boundary round the job's box, as the plan editor hands it over
-    QStringList boundary;
-    for (const TWallData& w : job.GetTakeoffWallData().GetStartExternalWall(1))
-        boundary << QStringLiteral("%1 %2 %3 %4 %5")
-                        .arg(w.SearchMark)
-                        .arg(w.StartActualCo_ord.x())
-                        .arg(w.StartActualCo_ord.y())
-                        .arg(w.EndActualCo_ord.x())
-                        .arg(w.EndActualCo_ord.y());
-    TakeoffPlanEditorDialogs dialogs(*window);
+    // Draw > Floor Joist Boundaries: the four walls picked on the plan, then
+    // Finish
+    QAction* boundaries = nullptr;
+    for (QAction* a : window->drawMenu()->actions())
+        if (a->text() == QStringLiteral("Floor Joist Boundaries"))
+            boundaries = a;
+    ASSERT_NE(boundaries, nullptr);
+    auto drawBoundary = [&] {
+        boundaries->trigger();
+        for (const TWallData& w : job.GetTakeoffWallData().GetStartExternalWall(1)) {
+            QPoint s, e;
+            job.GetLineMarkExternalScreen(w.SearchMark, 1, s, e);
+            QTest::mouseClick(window->planWidget(), Qt::LeftButton, {}, (s + e) / 2);
+        }
+        QTest::mouseClick(window->planWidget(), Qt::RightButton, {}, QPoint(300, 300));
+        ASSERT_NE(window->editorMenu(), nullptr);
+        QAction* finish = nullptr;
+        for (QAction* a : window->editorMenu()->actions())
+            if (a->text() == QStringLiteral("Finish"))
+                finish = a;
+        ASSERT_NE(finish, nullptr);
+        finish->trigger();
+    };
     bool shown = false;
     whenJoistDialogShown(
         [](TJoistPropertiesDlg& d) {
@@ -312,14 +328,15 @@ TEST(TMainformJoistProperties, AJoistAreaIsAddedEditedAndRecalculatedThroughTheD
             d.OkBtn->click();
         },
         shown);
-    ASSERT_TRUE(dialogs.addJoistArea(boundary));
-    EXPECT_TRUE(shown);
+    drawBoundary();
+    EXPECT_TRUE(shown) << prompts.texts().join("|").toStdString();
     const TJoistAreaList* areas = job.GetJoistData().GetJoistAreaList(1);
     ASSERT_EQ(areas->size(), 1u);
     const TJoistData& area = areas->front();
     EXPECT_EQ(area.Mark, "FJ1A");
     EXPECT_EQ(area.Spacing, 600);
     EXPECT_EQ(area.ModelMark, ModelName);
+    EXPECT_EQ(area.StartJoistBoundaryRecord.size(), 4);
     TDesignData stored;
     QStringList marks;
     stored.LoadAllMarks(window->session().LastPath(), window->session().LastName(), &marks, true);
@@ -333,7 +350,7 @@ TEST(TMainformJoistProperties, AJoistAreaIsAddedEditedAndRecalculatedThroughTheD
             d.CancelBtn->click();
         },
         shown);
-    EXPECT_FALSE(dialogs.addJoistArea(boundary));
+    drawBoundary();
     EXPECT_TRUE(shown);
     EXPECT_EQ(job.GetJoistData().GetJoistAreaList(1)->size(), 1u);
 
@@ -346,6 +363,7 @@ TEST(TMainformJoistProperties, AJoistAreaIsAddedEditedAndRecalculatedThroughTheD
             d.OkBtn->click();
         },
         shown);
+    TakeoffPlanEditorDialogs dialogs(*window);
     EXPECT_TRUE(dialogs.editProperties(PlanElementKind::JoistArea, {area.SearchMark}));
     EXPECT_TRUE(shown);
 
