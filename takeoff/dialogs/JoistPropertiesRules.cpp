@@ -228,7 +228,20 @@ bool JoistPropertiesRules::FormShow()
         return false;
     TTakeoffData& J = job();
     TTakeJoistData& joists = J.GetJoistData();
+    // 1
     PreliminarySizeOnly.visible = false;
+    ZoomFactor = 1.0;
+    // 2
+    SetoutPointList.items.clear();
+    for (int S = 1; S <= 5; ++S)
+        if (joists.GetSetoutPointSet(m_in.Floor, S))
+            SetoutPointList.items << QString::number(S);
+    DeleteSetoutPointBtn.enabled = !SetoutPointList.items.isEmpty();
+    SetoutPointList.text.clear();
+    SetoutPointList.items << QStringLiteral("None");
+    // 3
+    ShowAllWallsFromAbove.visible = m_in.Floor != J.GetNumberOfFloors();
+    ShowPosts.checked = true;
 
     // 4
     m_busy = m_opening = m_loading = true;
@@ -258,6 +271,11 @@ bool JoistPropertiesRules::FormShow()
         DescriptionEdit = joists.GetJoistDescription();
         NotesMemo = QStringList{joists.GetJoistNotes(false, c.SystemPath)};
         RafterPitchEdit.text = QString::number(joists.GetJoistPitch());
+        LineColor = joists.GetLineColor();
+        LineThickness = joists.GetLineThickness();
+        const QString setout = QString::number(joists.GetSelectedSetoutPoint());
+        if (SetoutPointList.items.contains(setout))
+            SetoutPointList.text = setout;
         const bool designed = !joists.GetSizeSpecifiedByOthers();
         if (DesignJoists.checked != designed) {
             DesignJoists.checked = designed;
@@ -285,8 +303,11 @@ bool JoistPropertiesRules::FormShow()
         SpacingEdit = QString::number(joists.GetJoistSpacing());
         joists.PutJoistMark(MarkEdit);
         StressRatioEdit.value = 100;
-        if (c.TakeoffSettings)
-            joists.PutLineColor(c.TakeoffSettings->GetJoistColor());
+        if (c.TakeoffSettings) {
+            LineColor = c.TakeoffSettings->GetJoistColor();
+            joists.PutLineColor(LineColor);
+        }
+        LineThickness = joists.GetLineThickness();
     }
 
     // 9: the services whose centre line enters the area

@@ -167,6 +167,15 @@ public:
     TimberSelection RafterPitchEdit;     // visible on a roof plan; text the pitch
     bool IgnorePenetrationCheck = false;
     TimberSelection PreliminarySizeOnly;
+    // the picture's controls: set-out points "1" .. "5" of the floor that
+    // are set, then "None"; the walls of the floor above; posts
+    TimberSelection SetoutPointList;
+    TimberSelection DeleteSetoutPointBtn;
+    TimberSelection ShowAllWallsFromAbove;
+    TimberSelection ShowPosts;
+    TColor LineColor = 0;
+    int LineThickness = 1;
+    double ZoomFactor = 1.0;
     JoistResultLine CalcLabel[5];        // result lines 1 to 5
     QString CostLabel;
     bool ModalResultOK = false;

@@ -57,6 +57,13 @@ TJoistPropertiesDlg::TJoistPropertiesDlg(const JoistPropertiesInputs& Inputs, QW
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
     left->addWidget(OkBtn);
     left->addWidget(CancelBtn);
+    left->addWidget(new QLabel(QStringLiteral("Setout Point"), this));
+    SetoutPointList = new QComboBox(this);
+    left->addWidget(SetoutPointList);
+    ShowAllWallsFromAbove = new QCheckBox(QStringLiteral("Show All Walls from above"), this);
+    left->addWidget(ShowAllWallsFromAbove);
+    ShowPosts = new QCheckBox(QStringLiteral("Show Posts"), this);
+    left->addWidget(ShowPosts);
     left->addStretch();
     outer->addLayout(left);
 
@@ -328,6 +335,9 @@ void TJoistPropertiesDlg::showState()
         CalcLabel[i]->setVisible(r.CalcLabel[i].Shown);
     }
     CostLabel->setText(r.CostLabel);
+    B::show(r.SetoutPointList, SetoutPointList);
+    B::show(r.ShowAllWallsFromAbove, ShowAllWallsFromAbove);
+    B::show(r.ShowPosts, ShowPosts);
     m_showing = false;
 }
 
@@ -356,6 +366,9 @@ void TJoistPropertiesDlg::takeState()
     B::take(StructuralCategoryEdit, r.StructuralCategoryEdit);
     r.RafterPitchEdit.text = QString::number(RafterPitchEdit->value());
     r.IgnorePenetrationCheck = IgnorePenetrationCheck->isChecked();
+    B::take(SetoutPointList, r.SetoutPointList);
+    B::take(ShowAllWallsFromAbove, r.ShowAllWallsFromAbove);
+    B::take(ShowPosts, r.ShowPosts);
 }
 
 bool TJoistPropertiesDlg::eventFilter(QObject* Watched, QEvent* Event)

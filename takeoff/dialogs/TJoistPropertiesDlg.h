@@ -63,6 +63,9 @@ public:
     QLabel* CalcLabel[5] = {};
     QLabel* CostLabel = nullptr;
     QFrame* PictureBox = nullptr;
+    QComboBox* SetoutPointList = nullptr;
+    QCheckBox* ShowAllWallsFromAbove = nullptr;
+    QCheckBox* ShowPosts = nullptr;
     QPushButton* OkBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 

@@ -958,3 +958,26 @@ TEST(JoistProperties, TheSizeOfNeitherPanelIs200By45)
     rules.VanrSelectTimberClick();
     EXPECT_EQ(rules.VanrNumberOfEdit.value, 1);
 }
+
+TEST(JoistProperties, OpeningListsTheFloorsSetoutPointsAndTheWallsAbove)
+{
+    JoistJob f;
+    f.job.PutNumberOfFloors_(2);
+    f.job.GetJoistData().PutSetoutPoint(1, QPoint(0, 0));
+    f.job.GetJoistData().PutSetoutPoint(1, QPoint(12000, 0));
+    f.job.GetJoistData().SetJoistData(f.area, 1);
+    f.job.GetJoistData().PutSelectedSetoutPoint(2);
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    ScriptedJoistRules rules(f.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    EXPECT_EQ(rules.SetoutPointList.items, QStringList({"1", "2", "None"}));
+    EXPECT_EQ(rules.SetoutPointList.text, "2");
+    EXPECT_TRUE(rules.DeleteSetoutPointBtn.enabled);
+    // floor 1 of 2 shows the walls from above
+    EXPECT_TRUE(rules.ShowAllWallsFromAbove.visible);
+    EXPECT_TRUE(rules.ShowPosts.checked);
+    EXPECT_EQ(rules.Caption, "Joist Properties");
+    EXPECT_EQ(rules.SpacingLabel, "Maximium Joist Spacing");
+    EXPECT_FALSE(rules.RafterPitchEdit.visible);
+}
