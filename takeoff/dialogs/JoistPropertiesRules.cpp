@@ -369,7 +369,8 @@ bool JoistPropertiesRules::FormShow()
 
     // 15
     const QString entry = modelEntry();
-    if (modelIndex() >= 0) {
+    positionOnArea();
+    if (!joists.GetJoistModelMark().isEmpty()) {
         for (int f = 1; f <= 5; ++f) {
             const QString master = KelvraCompString::ExtractCommaWord(entry, f);
             if (master.isEmpty())

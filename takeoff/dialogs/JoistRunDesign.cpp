@@ -372,7 +372,9 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
             overhang = true;
     }
     const int spacing = KelvraCompString::Str_to_Int(SpacingEdit);
-    const bool hasModel = modelIndex() >= 0;
+    // a model the list does not hold is reported below, once the run is
+    // designed
+    const bool hasModel = positionOnArea() && !joists.GetJoistModelMark().isEmpty();
     if (!hasModel || spacing == 0) {
         QString longest;
         int largest = -1;

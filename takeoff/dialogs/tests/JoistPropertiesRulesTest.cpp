@@ -981,3 +981,20 @@ TEST(JoistProperties, OpeningListsTheFloorsSetoutPointsAndTheWallsAbove)
     EXPECT_EQ(rules.SpacingLabel, "Maximium Joist Spacing");
     EXPECT_FALSE(rules.RafterPitchEdit.visible);
 }
+
+TEST(JoistRunDesign, AModelMissingFromTheListIsReported)
+{
+    JoistJob f;
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    f.job.GetJoistData().SetJoistData(f.area, 1);
+    f.job.GetJoistData().PutJoistModelMark(QStringLiteral("Withdrawn model"));
+    ScriptedJoistRules rules(f.inputs());
+    rules.pattern(QStringLiteral("3000"));
+    ASSERT_TRUE(rules.FormShow());
+    EXPECT_EQ(rules.CalcLabel[0].Text, "NOT CALCULATED");
+    EXPECT_EQ(prompts.texts().last(),
+              "The selected model has not been found.  Reselect the model or contact Vantree Timber if problem "
+              "persists.");
+    EXPECT_TRUE(design.Calculations.isEmpty());
+}
