@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +26,12 @@ struct TakeoffDialogContext {
     TTakeoffData* TakeoffData = nullptr;
     TTakeoffSystemdata* TakeoffSettings = nullptr;
     int CurrentFloor = 1;
+    // the member model list of the job's country: per model its nine
+    // master marks (comma-separated), description, picture and location
+    QStringList ModelMarks;
+    QStringList ModelDescriptions;
+    QStringList ModelPictures;
+    QStringList ModelLocations;
     // the installation's values (Installation.ini)
     int VanrUserID = 0;
     bool UseInVantreesOffice = false;

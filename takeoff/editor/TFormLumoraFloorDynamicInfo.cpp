@@ -1,5 +1,7 @@
 #include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
 
+#include "takeoff/dialogs/TJoistPropertiesDlg.h"
+
 #include "core/controls/FormPlacement.h"
 #include "core/controls/KELVRACreateWindowUnit.h"
 #include "core/print/KXFontMap.h"
@@ -114,4 +116,21 @@ void TakeoffWindowSettingsDialogs::ShowFloorDynamicInfo(int Item)
 bool TakeoffWindowSettingsDialogs::ShowCopyFloorDataDlg(const TakeoffDialogContext& Context, int TargetFloor)
 {
     return Context.TakeoffData && ::ShowCopyFloorDataDlg(m_mainWindow, Context, TargetFloor);
+}
+
+std::optional<QString> TakeoffWindowSettingsDialogs::RecalculateJoistArea(const TakeoffDialogContext& Context,
+                                                                          const TakeoffPlanGeometry& Geometry,
+                                                                          int LineMark, int Floor)
+{
+    JoistPropertiesInputs in;
+    in.Context = Context;
+    in.Floor = Floor;
+    in.AreaMark = LineMark;
+    in.PictureMargin = Geometry.ScreenOffsetDist;
+    in.PlanHeight = Geometry.BasePlanHeight;
+    in.PlanWidth = Geometry.BasePlanWidth;
+    in.PlanZoom = Geometry.ZoomFactor;
+    in.RecalculateOnly = true;
+    ShowJoistPropertiesDlg(m_mainWindow, in);
+    return std::nullopt;
 }

@@ -30,7 +30,8 @@ private:
 void ShowFloorDynamicInfoForm(QWidget* MainWindow, int Item);
 
 // The settings dialogs the program installs: the font dialog, the floor
-// dynamics form and the floor copy are built here; the others keep their
+// dynamics form, the floor copy and the joist areas' recalculation are
+// built here; the others keep their
 // defaults until their subsystems exist.
 class TakeoffWindowSettingsDialogs final : public TakeoffSettingsDialogs {
 public:
@@ -38,6 +39,9 @@ public:
     std::optional<KXFont> ChooseFont(const KXFont& Initial) override;
     void ShowFloorDynamicInfo(int Item) override;
     bool ShowCopyFloorDataDlg(const TakeoffDialogContext& Context, int TargetFloor) override;
+    std::optional<QString> RecalculateJoistArea(const TakeoffDialogContext& Context,
+                                                const TakeoffPlanGeometry& Geometry, int LineMark,
+                                                int Floor) override;
 
 private:
     QWidget* m_mainWindow = nullptr;

@@ -75,6 +75,10 @@ TakeoffDialogContext TakeoffJobSession::DialogContext(int CurrentFloor)
     c.TakeoffData = &TakeoffData;
     c.TakeoffSettings = &TakeoffSettings;
     c.CurrentFloor = CurrentFloor;
+    c.ModelMarks = ModelMarks;
+    c.ModelDescriptions = ModelDescriptions;
+    c.ModelPictures = ModelPictures;
+    c.ModelLocations = ModelLocations;
     c.VanrUserID = Installation.VanrUserID;
     c.UseInVantreesOffice = Installation.UseInVantreesOffice;
     return c;

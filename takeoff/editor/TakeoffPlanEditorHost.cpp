@@ -10,6 +10,7 @@
 #include "model/takeoff/TakeoffServiceHoles.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/dialogs/TakeoffPlanElementDialogs.h"
+#include "takeoff/dialogs/TJoistPropertiesDlg.h"
 #include "takeoff/dialogs/TLeaderTextDlg.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TPlanEditorState.h"
@@ -137,9 +138,29 @@ bool TakeoffPlanEditorDialogs::editLeaderText(int LeaderNumber)
                              s.OrigionalDataBaseSystemPath());
 }
 
-bool TakeoffPlanEditorDialogs::addJoistArea(const QStringList&)
+bool TakeoffPlanEditorDialogs::addJoistArea(const QStringList& BoundaryLines)
 {
-    return missing("Joist Properties");
+    return editJoistArea(true, 0, BoundaryLines);
+}
+
+bool TakeoffPlanEditorDialogs::editJoistArea(bool NewArea, int AreaMark, const QStringList& BoundaryLines)
+{
+    TakeoffJobSession& s = m_window.session();
+    const TakeoffPlanViewState& view = m_window.view();
+    JoistPropertiesInputs in;
+    in.Context = s.DialogContext(m_window.currentFloor());
+    in.NewArea = NewArea;
+    in.PictureMargin = 25;
+    in.Floor = m_window.currentFloor();
+    in.AreaMark = AreaMark;
+    in.PlanHeight = view.BasePlanHeight;
+    in.PlanWidth = view.BasePlanWidth;
+    in.PlanZoom = view.ZoomFactor;
+    in.BoundaryList = BoundaryLines;
+    if (!ShowJoistPropertiesDlg(&m_window, in))
+        return false;
+    s.MarkChanged();
+    return true;
 }
 
 bool TakeoffPlanEditorDialogs::editFloorSheeting(int SheetingMark)
@@ -152,6 +173,8 @@ bool TakeoffPlanEditorDialogs::editFloorSheeting(int SheetingMark)
 
 bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind Kind, const QList<int>& Marks)
 {
+    if (Kind == PlanElementKind::JoistArea && !Marks.isEmpty())
+        return editJoistArea(false, Marks.first(), {});
     if (const std::optional<bool> edited = TakeoffPlanElementDialogs::editProperties(
             &m_window, m_window.session(), m_window.currentFloor(), Kind, Marks))
         return *edited;

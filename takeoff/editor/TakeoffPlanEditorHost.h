@@ -30,6 +30,8 @@ public:
     bool inputText(const QString& Caption, const QString& Prompt, QString& Value) override;
 
 private:
+    bool editJoistArea(bool NewArea, int AreaMark, const QStringList& BoundaryLines);
+
     TMainform& m_window;
 };
 

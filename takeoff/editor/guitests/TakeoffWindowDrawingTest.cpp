@@ -377,9 +377,7 @@ TEST(TakeoffWindowMessages, MissingServicesAreNamedAsTheUserKnowsThem)
 {
     Window w(1);
     TakeoffPlanEditorDialogs dialogs(w.w());
-    EXPECT_FALSE(dialogs.addJoistArea({}));
     QString text;
     EXPECT_FALSE(dialogs.inputText(QStringLiteral("Girder Truss"), QStringLiteral("Enter a label for the truss"), text));
-    EXPECT_EQ(w.prompts.texts(), QStringList({QStringLiteral("Joist Properties is not available yet."),
-                                              QStringLiteral("Girder Truss is not available yet.")}));
+    EXPECT_EQ(w.prompts.texts(), QStringList({QStringLiteral("Girder Truss is not available yet.")}));
 }
