@@ -8,6 +8,7 @@
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -240,4 +241,141 @@ TEST(VanrCalculateMark, BearingInputs)
         // the mark takes the model's bearing when it has none
         EXPECT_EQ(D.GetDesignDataRecord().BearingString, "45 90");
     }
+}
+
+TEST(VanrCalculateMark, AppliedPointReactionOnASimpleSpan)
+{
+    // the joist carries its own uniform load and, at a, the reaction of
+    // another mark: P factored 1.35 in the one combination "Dead"
+    const double w = 1.0, L = 3600.0, a = 1200.0, P = 6.75;
+    TDesignData D;
+    joistMark(D, "3600", 240, 45);
+    TKelvracompData K;
+    PutUniformJoistModel(K, QStringLiteral("J1"), QString::number(w));
+    TKelvraCompCalcData calc;
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    in.AdditionalReacts = QStringLiteral("1200,6.75,");
+    in.AddLCHeadings = QStringLiteral("Dead,");
+    in.AddLCFactors = QStringLiteral("1.35 1.50,");
+    bool tooMany = true;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(tooMany);
+    const TDesignRecord R = D.GetDesignDataRecord();
+    EXPECT_TRUE(R.UnableToDesign);
+    // the reaction came back unfactored (P / 1.35) and is factored again
+    const double uniform = 1.35 * w * L / 1000 / 2;
+    expectRelative(R.Reaction1[0][0], uniform + P * (L - a) / L);
+    expectRelative(R.Reaction1[1][0], uniform + P * a / L);
+    expectRelative(R.ElasticReaction[0][0], w * L / 1000 / 2 + P / 1.35 * (L - a) / L);
+    // bending under the load, per base case: w a b / 2 of the member's
+    // own load and (P / 1.35) a b / L of the applied one (kNm)
+    ASSERT_EQ(calc.GetXDynamicLoadData()->GetNumOfBaseLoadCases(), 2);
+    const double b = L - a;
+    const PointRec* under = nullptr;
+    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
+        if (std::abs(p.dist - a) < 0.5)
+            under = &p;
+    ASSERT_NE(under, nullptr);
+    expectRelative(std::abs(under->IntAct[Moment].Values[1]), w * a * b / 2 / 1e6);
+    expectRelative(std::abs(under->IntAct[Moment].Values[2]), P / 1.35 * a * b / L / 1000);
+
+    // calculated again (the model's load data made afresh): the same
+    D.PutDataChanged(false);
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany));
+    EXPECT_FALSE(D.GetDataChanged());
+
+    // without the reaction the member is its own again
+    in.AdditionalReacts.clear();
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany));
+    expectRelative(D.GetDesignDataRecord().Reaction1[0][0], uniform);
+    EXPECT_FALSE(D.GetDesignDataRecord().UnableToDesign);
+}
+
+TEST(VanrCalculateMark, AppliedReactionWithANewCombination)
+{
+    // the member knows "Dead" alone; the other mark's "Live" combination
+    // (1.2 G + 1.5 Q, 9.00 kN against 6.75 kN of 1.35 G) is added to it
+    const double w = 1.0, L = 3600.0;
+    TDesignData D;
+    joistMark(D, "3600", 240, 45);
+    TKelvracompData K;
+    PutUniformJoistModel(K, QStringLiteral("J1"), QString::number(w));
+    TKelvraCompCalcData calc;
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    in.AdditionalReacts = QStringLiteral("1800,6.75,9.00,");
+    in.AddLCHeadings = QStringLiteral("Dead,Live,");
+    in.AddLCFactors = QStringLiteral("1.35 0.00,1.20 1.50,");
+    bool tooMany = true;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(tooMany);
+    const TDesignRecord R = D.GetDesignDataRecord();
+    EXPECT_EQ(R.LCHeadingStr, "Dead,Live,");
+    // the member's own combination keeps its factors
+    EXPECT_EQ(R.LCFactStr, "1.35 1.50,1.20 1.50,");
+    // a load at mid-span goes half to each support; the dead part 5 kN is
+    // factored 1.2 in "Live", the live part (9 - 1.2 x 5) / 1.5 = 2 kN 1.5
+    const double own1 = 1.35 * w * L / 1000 / 2;
+    const double own2 = 1.2 * w * L / 1000 / 2;
+    for (int s : {0, 1}) {
+        expectRelative(R.Reaction1[s][0], own1 + 6.75 / 2);
+        expectRelative(R.Reaction1[s][1], own2 + 9.00 / 2);
+        expectRelative(R.ElasticReaction[s][1], w * L / 1000 / 2 + (5.0 + 2.0) / 2);
+    }
+    // both combinations load other members
+    EXPECT_EQ(R.AddLCHeadingStr, "Dead,Live,");
+    EXPECT_EQ(R.AdditionalReactStr, QStringLiteral("%1 %1 0.00 ,%2 %2 0.00 ,")
+                                        .arg(own1 + 6.75 / 2, 0, 'f', 2)
+                                        .arg(own2 + 9.00 / 2, 0, 'f', 2));
+
+    // calculated again from the model, the added combination is not doubled
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany));
+    EXPECT_EQ(D.GetDesignDataRecord().LCHeadingStr, "Dead,Live,");
+    expectRelative(D.GetDesignDataRecord().Reaction1[0][1], own2 + 9.00 / 2);
+}
+
+TEST(VanrCalculateMark, ReactionOfAnotherMarkInTheJob)
+{
+    // B1 (3600, 1 kN/m) rests at a = 900 on B2 (L = 3600): B2 carries
+    // B1's reaction 2, 1.35 x 1.8 = 2.43 kN, a point load P at a
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const QString job = QStringLiteral("JOB");
+    {
+        TDesignData B1;
+        joistMark(B1, "3600", 240, 45);
+        B1.PutMark(QStringLiteral("B1"));
+        TKelvracompData K;
+        PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("1"));
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        bool tooMany = false;
+        ASSERT_TRUE(VanrCalculateMark(in, B1, K, nullptr, nullptr, tooMany));
+        ASSERT_TRUE(B1.SaveMark(folder.path(), job, folder.path()));
+    }
+    TDesignData B2;
+    joistMark(B2, "3600", 240, 45);
+    B2.PutMark(QStringLiteral("B2"));
+    TDesignRecord named = B2.GetDesignDataRecord();
+    named.MarkToApplyString = QStringLiteral("P R B1 2 900,P R NOSUCH 1 900");
+    B2.PutDesignDataRecord(named);
+    TKelvracompData K;
+    PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("0.5"));
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    in.FPath = folder.path();
+    in.FName = job;
+    bool tooMany = true;
+    ASSERT_TRUE(VanrCalculateMark(in, B2, K, nullptr, nullptr, tooMany)) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(tooMany);
+    const TDesignRecord R = B2.GetDesignDataRecord();
+    const double L = 3600, a = 900, P = 2.43;
+    const double own = 1.35 * 0.5 * L / 1000 / 2;
+    expectRelative(R.Reaction1[0][0], own + P * (L - a) / L);
+    expectRelative(R.Reaction1[1][0], own + P * a / L);
+    EXPECT_TRUE(R.UnableToDesign);
 }
