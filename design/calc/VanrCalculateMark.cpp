@@ -295,8 +295,24 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
     const bool manufactured = TimberProp->GetManufactured();
     K.PutUseEuroCodeDynamicEquations(manufactured && R.UseEuroCodeForDynamicsCheck);
     K.PutIgnoreIBeamPenetration(manufactured && R.IgnoreIBeamPenetration);
-    if (!(words(spanText).value(0).toDouble() < 0 && manufactured) && R.CantileverReinForcement)
+    // cantilever reinforcement: ply layers over the start cantilever of a
+    // manufactured beam (the engine reads them from the timber record)
+    const bool startCantilever = words(spanText).value(0).toDouble() < 0;
+    if (startCantilever && manufactured) {
+        if (R.NumCantReinforcement < 1 || R.NumCantReinforcement >= 3)
+            R.NumCantReinforcement = 1;
+        TTimberRecord reinforced = K.GetTimberRecord();
+        reinforced.PoleShaved = R.CantileverReinForcement;
+        reinforced.numCant = static_cast<qint16>(R.NumCantReinforcement);
+        K.PutTimberRecord(reinforced);
+    } else {
+        if (manufactured) {
+            TTimberRecord plain = K.GetTimberRecord();
+            plain.PoleShaved = false;
+            K.PutTimberRecord(plain);
+        }
         R.CantileverReinForcement = false;
+    }
 
     // a model with stored load cases brings them from the library, afresh
     // for every calculation (applied reactions are added to them)
@@ -444,6 +460,26 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
     R.MaxUplift = lowest;
 
     StoreCalculationResults(R, K, *CalcData, limitState, manufactured, y, spanText);
+
+    // a manufactured beam failing within its start cantilever is
+    // reinforced there, one ply layer then two, and calculated again
+    if (manufactured && !R.MemberOK && !R.AnalyseMemberOnly && startCantilever &&
+        !(R.CantileverReinForcement && R.NumCantReinforcement >= 2)) {
+        const CritRec* crit = CalcData->GetXTDes_CritResults();
+        const double C = std::abs(words(spanText).value(0).toDouble());
+        if (crit && std::abs(static_cast<double>(crit->CriticalValues.location_)) <= C) {
+            if (!R.CantileverReinForcement) {
+                R.CantileverReinForcement = true;
+                R.NumCantReinforcement = 1;
+            } else {
+                R.NumCantReinforcement = 2;
+            }
+            finish(true);
+            VanrCalculateInputs again = In;
+            again.ResetCantileverReinforcement = false;
+            return VanrCalculateMark(again, DesignData, K, TimberProp, CalcData, TooManyCombinations);
+        }
+    }
     return finish(true);
 }
 

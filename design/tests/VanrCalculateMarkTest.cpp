@@ -379,3 +379,67 @@ TEST(VanrCalculateMark, ReactionOfAnotherMarkInTheJob)
     expectRelative(R.Reaction1[1][0], own + P * a / L);
     EXPECT_TRUE(R.UnableToDesign);
 }
+
+TEST(VanrCalculateMark, AnIJoistFailingInItsStartCantileverIsReinforcedOnePlyAtATime)
+{
+    struct Row {
+        const char* spans;
+        double w;
+        int layers;   // 0: not reinforced
+        bool ok;
+    };
+    // a long cantilever fails at its tip's deflection: one layer mends a
+    // light load, a heavy one stays failing with two and is not stepped
+    // again; a short cantilever under a long back span fails at mid-span,
+    // which no ply over the cantilever mends
+    const Row rows[] = {{"-2400 3600", 0.5, 1, true}, {"-2400 3600", 2.0, 2, false}, {"-300 6000", 3.0, 0, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.spans << " " << r.w);
+        TDesignData D;
+        joistMark(D, r.spans, 240, 45);
+        D.PutTimber(QStringLiteral("I-Joist"));
+        D.PutGrade(QStringLiteral("240x45"));
+        TKelvracompData K;
+        PutUniformJoistModel(K, QStringLiteral("J1"), QString::number(r.w));
+        // both flanges held by flooring and ceiling battens
+        TRestraintData held = K.GetRestraintsXAxis();
+        held.Top = QStringLiteral("450");
+        held.Bottom = QStringLiteral("450");
+        K.PutRestraintsXAxis(held);
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        in.ResetCantileverReinforcement = true;
+        bool tooMany = false;
+        ScriptedPrompts prompts;
+        TKelvraCompCalcData calc;
+        ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+        const TDesignRecord R = D.GetDesignDataRecord();
+        EXPECT_EQ(R.MemberOK, r.ok);
+        EXPECT_EQ(R.CantileverReinForcement, r.layers > 0);
+        EXPECT_EQ(K.GetTimberRecord().PoleShaved, r.layers > 0);
+        if (r.layers > 0) {
+            EXPECT_EQ(R.NumCantReinforcement, r.layers);
+            EXPECT_EQ(K.GetTimberRecord().numCant, r.layers);
+        }
+        const CritRec* crit = calc.GetXTDes_CritResults();
+        ASSERT_NE(crit, nullptr);
+        const double C = std::abs(QString::fromLatin1(r.spans).split(u' ').first().toDouble());
+        EXPECT_EQ(std::abs(double(crit->CriticalValues.location_)) <= C, r.layers > 0);
+    }
+
+    // sawn timber takes no ply: a flag left on the mark is cleared
+    TDesignData D;
+    joistMark(D, "-600 3600", 240, 45);
+    TDesignRecord R = D.GetDesignDataRecord();
+    R.CantileverReinForcement = true;
+    D.PutDesignDataRecord(R);
+    TKelvracompData K;
+    PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("1"));
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany));
+    EXPECT_FALSE(D.GetDesignDataRecord().CantileverReinForcement);
+    EXPECT_TRUE(D.GetDataChanged());
+}
