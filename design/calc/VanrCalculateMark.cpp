@@ -208,10 +208,110 @@ void StoreCalculationResults(TDesignRecord& R, TKelvracompData& K, TKelvraCompCa
     }
 }
 
+namespace {
+
+// The member and its ribbon plate, each calculated as a two-ply member,
+// their results merged point by point: the larger deflection, the mean of
+// the strength ratios.
+bool calculateWithRibbonPlate(const VanrCalculateInputs& In, TDesignData& DesignData, TKelvracompData& K,
+                              TTimberProp* TimberProp, TKelvraCompCalcData* CalcData, bool& TooManyCombinations)
+{
+    const bool wasChanged = DesignData.GetDataChanged();
+    const TDesignRecord original = DesignData.GetDesignDataRecord();
+    TDesignRecord R = original;
+    R.StressRatio_ = 0;
+    R.UseEuroCodeForDynamicsCheck = In.UseEuroCodeDynamicCheck;
+    const QString timber = R.Timber;
+    const QString grade = R.Grade;
+    const qint32 depth = R.Depth;
+    const qint32 width = R.Width;
+    const bool differs = R.RibbonPlateTimber != timber || R.RibbonPlateGrade != grade;
+    VanrCalculateInputs pass = In;
+    pass.RibbonPlatePass = true;
+    pass.ResetCantileverReinforcement = false;
+    auto restore = [&](bool result) {
+        TDesignRecord out = DesignData.GetDesignDataRecord();
+        out.Timber = timber;
+        out.Grade = grade;
+        out.Depth = depth;
+        out.Width = width;
+        out.NumberOf = 1;
+        DesignData.PutDesignDataRecord(out);
+        DesignData.PutDataChanged(wasChanged || !(out == original));
+        return result;
+    };
+
+    // the member
+    TKelvraCompCalcData first;
+    TTimberProp firstTimber;
+    R.Depth = differs ? std::min(depth, R.RibbonPlateDepth) : depth;
+    R.NumberOf = 2;
+    DesignData.PutDesignDataRecord(R);
+    if (!VanrCalculateMark(pass, DesignData, K, &firstTimber, &first, TooManyCombinations))
+        return restore(false);
+    const PointList kept = first.GetXPNstartLoc_(0) ? *first.GetXPNstartLoc_(0) : PointList();
+
+    // the plate, into the caller's calculation data
+    std::unique_ptr<TKelvraCompCalcData> ownCalc;
+    if (!CalcData) {
+        ownCalc = std::make_unique<TKelvraCompCalcData>();
+        CalcData = ownCalc.get();
+    }
+    std::unique_ptr<TTimberProp> ownTimber;
+    if (!TimberProp) {
+        ownTimber = std::make_unique<TTimberProp>();
+        TimberProp = ownTimber.get();
+    }
+    R = DesignData.GetDesignDataRecord();
+    R.Timber = R.RibbonPlateTimber;
+    R.Grade = R.RibbonPlateGrade;
+    R.Width = R.RibbonPlateWidth;
+    R.Depth = differs ? std::min(depth, R.RibbonPlateDepth) : R.RibbonPlateDepth;
+    R.NumberOf = 2;
+    DesignData.PutDesignDataRecord(R);
+    if (!VanrCalculateMark(pass, DesignData, K, TimberProp, CalcData, TooManyCombinations))
+        return restore(false);
+
+    PointList* points = CalcData->GetXPNstartLoc_(0);
+    TDynamicLoadData* loads = CalcData->GetXDynamicLoadData().get();
+    const bool limitState = K.GetDesignInLimitState(true);
+    if (points && loads) {
+        const int combinations = std::min<int>(15, loads->GetNumOfCombinations(limitState, false));
+        auto crit = std::make_unique<CritRec>();
+        const std::size_t n = std::min(points->size(), kept.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            PointRec& p = (*points)[i];
+            const PointRec& q = kept[i];
+            for (int c = 1; c <= combinations; ++c) {
+                for (int at : {80 + c, 160 + c}) {
+                    const double a = p.IntAct[Deflect].Values[at];
+                    const double b = q.IntAct[Deflect].Values[at];
+                    p.IntAct[Deflect].Values[at] = std::abs(b) > std::abs(a) ? b : a;
+                }
+                for (ActType a : {Axial, Shear, Moment, Combined, ShearandBending, ShearPointLoad, BiAxial, AxialT})
+                    p.IntAct[a].Values[160 + c] = (p.IntAct[a].Values[160 + c] + q.IntAct[a].Values[160 + c]) / 2.0;
+                CombinationTotals::critsave(c, ActArray<double>{}, *crit, p);
+            }
+        }
+        CalcData->PutXTDes_CritResults(std::move(crit));
+    }
+    R = DesignData.GetDesignDataRecord();
+    const QString spanText = In.Reversed ? ReverseMember(R.SpanString.simplified(), QString(), QString()).SpanText
+                                         : R.SpanString.simplified();
+    StoreCalculationResults(R, K, *CalcData, limitState, TimberProp->GetManufactured(),
+                            CalcData->GetYTDes_CritResults() != nullptr, spanText);
+    DesignData.PutDesignDataRecord(R);
+    return restore(true);
+}
+
+} // namespace
+
 bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, TKelvracompData& K,
                        TTimberProp* TimberProp, TKelvraCompCalcData* CalcData, bool& TooManyCombinations)
 {
     TooManyCombinations = false;
+    if (!In.RibbonPlatePass && DesignData.GetDesignDataRecord().AddRibbonPlate)
+        return calculateWithRibbonPlate(In, DesignData, K, TimberProp, CalcData, TooManyCombinations);
     const TDesignRecord before = DesignData.GetDesignDataRecord();
     TDesignRecord R = before;
     R.StressRatio_ = 0;

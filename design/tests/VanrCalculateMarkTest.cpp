@@ -443,3 +443,74 @@ TEST(VanrCalculateMark, AnIJoistFailingInItsStartCantileverIsReinforcedOnePlyAtA
     EXPECT_FALSE(D.GetDesignDataRecord().CantileverReinForcement);
     EXPECT_TRUE(D.GetDataChanged());
 }
+
+TEST(VanrCalculateMark, RibbonPlateMergesTheTwoTwoPlyPasses)
+{
+    // each pass alone: the mark at the given size, two plies
+    auto twoPly = [](int depth, int width, TKelvraCompCalcData& calc) {
+        TDesignData D;
+        joistMark(D, "3600", depth, width);
+        D.PutNumberOf(2);
+        TKelvracompData K;
+        PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("4"));
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        bool tooMany = false;
+        ScriptedPrompts prompts;
+        EXPECT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany));
+        return D.GetDesignDataRecord();
+    };
+    struct Row {
+        int plateDepth, plateWidth;
+    };
+    // the plate as the member, then a thinner plate of the same timber
+    for (const Row& r : {Row{190, 45}, Row{190, 35}}) {
+        SCOPED_TRACE(r.plateWidth);
+        TDesignData D;
+        joistMark(D, "3600", 190, 45);
+        TDesignRecord R = D.GetDesignDataRecord();
+        R.AddRibbonPlate = true;
+        R.RibbonPlateTimber = R.Timber;
+        R.RibbonPlateGrade = R.Grade;
+        R.RibbonPlateDepth = r.plateDepth;
+        R.RibbonPlateWidth = r.plateWidth;
+        D.PutDesignDataRecord(R);
+        TKelvracompData K;
+        PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("4"));
+        TKelvraCompCalcData calc;
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        bool tooMany = false;
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+        const TDesignRecord merged = D.GetDesignDataRecord();
+        // the mark keeps its own member
+        EXPECT_EQ(merged.Depth, 190);
+        EXPECT_EQ(merged.Width, 45);
+        EXPECT_EQ(merged.NumberOf, 1);
+        EXPECT_EQ(merged.Timber, "Seasoned Hardwood");
+        EXPECT_TRUE(merged.MemberCalculated);
+
+        TKelvraCompCalcData a, b;
+        const TDesignRecord member = twoPly(190, 45, a);
+        twoPly(r.plateDepth, r.plateWidth, b);
+        // merged point by point: the mean strength ratio, the larger deflection
+        double expected = 0;
+        const PointList& pa = *a.GetXPNstartLoc_(0);
+        const PointList& pb = *b.GetXPNstartLoc_(0);
+        ASSERT_EQ(pa.size(), pb.size());
+        for (std::size_t i = 0; i < pa.size(); ++i) {
+            for (ActType act : {Shear, Moment})
+                expected = std::max(expected, (pa[i].IntAct[act].Values[161] + pb[i].IntAct[act].Values[161]) / 2);
+            for (int at : {81, 161})
+                expected = std::max({expected, std::abs(pa[i].IntAct[Deflect].Values[at]),
+                                     std::abs(pb[i].IntAct[Deflect].Values[at])});
+        }
+        expectRelative(merged.StressRatio_, expected, 1e-9);
+        if (r.plateWidth == 45)
+            expectRelative(merged.StressRatio_, member.StressRatio_, 1e-9);
+        else
+            EXPECT_GT(merged.StressRatio_, member.StressRatio_);
+        expectRelative(merged.Reaction1[0][0], member.Reaction1[0][0]);
+    }
+}
