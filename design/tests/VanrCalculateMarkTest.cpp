@@ -2,6 +2,7 @@
 
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
+#include "design/calc/MasterMark.h"
 #include "design/tests/JoistModelFixture.h"
 #include "engine/timber/ZAVU1720.h"
 #include "model/materials/KelvraCompTimberClass.h"
@@ -11,6 +12,9 @@
 #include "testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
 
 #include <cmath>
 
@@ -512,5 +516,83 @@ TEST(VanrCalculateMark, RibbonPlateMergesTheTwoTwoPlyPasses)
         else
             EXPECT_GT(merged.StressRatio_, member.StressRatio_);
         expectRelative(merged.Reaction1[0][0], member.Reaction1[0][0]);
+    }
+}
+
+TEST(VanrCalculateMark, StoredLoadCasesAndUpliftOfALibraryModel)
+{
+    // a library holding, beside the shipped models, a model U1 whose loads
+    // are stored load cases: dead 0.5 kN/m, wind uplift 2 kN/m; "1.35G" and
+    // "0.9G+Wu", the second on the span loop of 1200 mm
+    TestFolder sys;
+    const QDir shipped(shippedData());
+    for (const QString& name : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), sys.file(name)));
+    {
+        TKelvracompData model;
+        model.PutBM_Mark(QStringLiteral("U1"));
+        model.Putmat(u'T');
+        model.PutBM_lengthXAxis(QStringLiteral("3600 3600"));
+        model.PutUseKelvraDLDLoadStructure(true);
+        model.PutUserDefinedLoadCombHeading(1, QStringLiteral("1.35G"));
+        model.PutUserDefinedLoadCombHeading(2, QStringLiteral("0.9G+Wu"));
+        ScriptedPrompts prompts;
+        model.SaveCurrentMark(mct_Australia, sys.path(), QStringLiteral("ZODODORE"), nullptr, nullptr);
+        TDynamicLoadData g;
+        g.PutBaseLoads(1, "U", "0.5", "0 SPN", "T", "2", "2", "0.5", true);
+        g.PutBaseLoads(2, "U", "-2", "0 SPN", "T", "1", "1", "-2", true);
+        g.PutNumOfBaseLoadCases(2);
+        g.PutNumOfCombinedCases(2, "LS1");
+        g.PutNumOfCombinedCases(2, "LS2");
+        const char* factors[2][2] = {{"1.35", "0"}, {"0.9", "1"}};
+        for (int k = 1; k <= 2; ++k)
+            for (int B = 1; B <= 2; ++B) {
+                g.PutCFstr(k, B, factors[k - 1][B - 1], "LS1");
+                g.PutCFstr(k, B, B == 1 || k == 2 ? "1" : "0", "LS2");
+            }
+        g.PutUseLoopAsSpan(true);
+        g.PutSpanLoopValue("1200");
+        g.PutSpanLCCases("2");
+        ASSERT_TRUE(g.Save(sys.path(), QStringLiteral("ZODODORE"), QStringLiteral("U1"), LA_Xaxis_))
+            << g.lastError().toStdString();
+    }
+    TDesignData D;
+    joistMark(D, "3600 3600", 240, 45);
+    TKelvracompData K;
+    ASSERT_TRUE(LoadMasterMark(mct_Australia, sys.path(), QStringLiteral("U1"), K, false, D));
+    TKelvraCompCalcData calc;
+    VanrCalculateInputs in;
+    in.SystemPath = sys.path();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+        // the library's cases, made afresh each time
+        EXPECT_EQ(calc.GetGravityDynamicLoadData_()->GetNumOfBaseLoadCases(), 2);
+        const TDesignRecord R = D.GetDesignDataRecord();
+        // two equal spans: 3/8 wL at the ends, 5/4 wL in the middle
+        const double L = 3.6;
+        const double w[] = {1.35 * 0.5, 0.9 * 0.5 - 2};
+        for (int c = 0; c < 2; ++c) {
+            expectRelative(R.Reaction1[0][c], 0.375 * w[c] * L);
+            expectRelative(R.Reaction1[1][c], 1.25 * w[c] * L);
+            expectRelative(R.Reaction1[2][c], 0.375 * w[c] * L);
+        }
+        EXPECT_EQ(R.UpLiftSpacing, 1200);
+        expectRelative(R.MaxUplift, 1.25 * w[1] * L);
+        EXPECT_EQ(R.LCHeadingStr, "1.35G,0.9G+Wu,");
+    }
+
+    // an applied reaction joins the stored cases, once per calculation
+    in.AdditionalReacts = QStringLiteral("1800,1.35,");
+    in.AddLCHeadings = QStringLiteral("1.35G,");
+    in.AddLCFactors = QStringLiteral("1.35 0.00,");
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(calc.GetGravityDynamicLoadData_()->GetNumOfBaseLoadCases(), 3);
+        // P = 1.35 at mid first span of two equal spans: R1 = 13/32 P
+        expectRelative(D.GetDesignDataRecord().Reaction1[0][0], 0.375 * 0.675 * 3.6 + 13.0 / 32 * 1.35);
     }
 }
