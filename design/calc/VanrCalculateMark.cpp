@@ -458,7 +458,6 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
                         GatherMarkReactions(In.mct, item, In.FPath, In.FName, In.SystemPath)});
     }
     MemberCalculation::CalculateOptions options;
-    options.CheckPenetrationLocation = In.CheckPenetrationLocation;
     QStringList refused;
     if (!applied.isEmpty())
         options.AddGravityLoads = [&](TDynamicLoadData& gravity, TKelvracompData& member) {
@@ -493,7 +492,10 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
     bool x = false;
     bool y = false;
     bool halted = false;
-    MemberCalculation::CalculateMember(In.mct, true, limitState, true, false, true, true, false, 0, 0, x, y, halted,
+    // the locations of I-beam web openings are checked and told unless the
+    // user switched the check off
+    MemberCalculation::CalculateMember(In.mct, true, limitState, true, false, true, true, In.CheckPenetrationLocation,
+                                       0, 0, x, y, halted,
                                        K, nullptr, TimberProp, *CalcData, In.SystemPath, In.FPath, In.FName,
                                        QString(), nullptr, nullptr, nullptr, options);
     for (const QString& why : refused)

@@ -596,3 +596,55 @@ TEST(VanrCalculateMark, StoredLoadCasesAndUpliftOfALibraryModel)
         expectRelative(D.GetDesignDataRecord().Reaction1[0][0], 0.375 * 0.675 * 3.6 + 13.0 / 32 * 1.35);
     }
 }
+
+TEST(VanrCalculateMark, ModelHeadingsWindSpeedsAndPenetrationCheck)
+{
+    // the shipped floor joist; an applied reaction under a heading of its
+    // own adds combination 3, which the next calculation drops again
+    TDesignData D;
+    joistMark(D, "3600", 190, 45);
+    TKelvracompData K;
+    ASSERT_TRUE(LoadMasterMark(mct_Australia, shippedData(), QStringLiteral("FJ1"), K, false, D));
+    TDesignRecord R = D.GetDesignDataRecord();
+    R.WindSpeedUltimate = 43;
+    D.PutDesignDataRecord(R);
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    in.AdditionalReacts = QStringLiteral("1800,1.35,3.00,");
+    in.AddLCHeadings = QStringLiteral("1.35G,Roof,");
+    in.AddLCFactors = QStringLiteral("1.35 0.00,1.20 1.50,");
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany)) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(D.GetDesignDataRecord().LCHeadingStr, "1.35G,1.2G+1.5Q,Roof,");
+    EXPECT_EQ(K.GetUserDefinedLoadCombHeading(3, false), "Roof");
+    in.AdditionalReacts.clear();
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany));
+    EXPECT_EQ(D.GetDesignDataRecord().LCHeadingStr, "1.35G,1.2G+1.5Q,");
+    EXPECT_EQ(K.GetUserDefinedLoadCombHeading(3, false), "");
+    // the mark's ultimate wind speed with the Australian ones that go with it
+    EXPECT_DOUBLE_EQ(K.GetWSU(), 43);
+    EXPECT_DOUBLE_EQ(K.GetWSP(), 35);
+    EXPECT_DOUBLE_EQ(K.GetWSS(), 27.5);
+
+    // two web holes 100 mm apart on an I-joist: told unless the user
+    // switched the location check off
+    for (bool check : {true, false}) {
+        SCOPED_TRACE(check);
+        TDesignData J;
+        joistMark(J, "3600", 240, 45);
+        J.PutTimber(QStringLiteral("I-Joist"));
+        J.PutGrade(QStringLiteral("240x45"));
+        TDesignRecord JR = J.GetDesignDataRecord();
+        JR.RoundHole = QStringLiteral("50,1800,50,1900,");
+        J.PutDesignDataRecord(JR);
+        TKelvracompData JK;
+        PutUniformJoistModel(JK, QStringLiteral("J1"), QStringLiteral("0.5"));
+        VanrCalculateInputs ji;
+        ji.SystemPath = shippedData();
+        ji.CheckPenetrationLocation = check;
+        ScriptedPrompts told;
+        VanrCalculateMark(ji, J, JK, nullptr, nullptr, tooMany);
+        EXPECT_EQ(told.texts().isEmpty(), !check) << told.texts().join("|").toStdString();
+    }
+}

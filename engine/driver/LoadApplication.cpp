@@ -365,7 +365,7 @@ bool ApplyTheLoads(const ApplyInput& in, AxisRecords& rec, bool& HolePositionsSe
         rec.HolePositions) {
         const TTimberRecord& tr = comp.GetTimberRecord();
         int count = 0;
-        if (!KelvraCompTimbIBeamModule::SetHolePosition(in.CheckPenetrationLocation, ReportHolePositions, mem.Pitch_, *in.TimberProp,
+        if (!KelvraCompTimbIBeamModule::SetHolePosition(true, ReportHolePositions, mem.Pitch_, *in.TimberProp,
                                                         QString(), tr.SquareHole, tr.RoundHole, in.SpanText, count,
                                                         *rec.HolePositions))
             return false;

@@ -38,7 +38,6 @@ struct ApplyInput {
     bool ReverseRestraints = false;
     bool ImportFrame = false;
     bool FrameLoadsTapered = false;
-    bool CheckPenetrationLocation = true;   // I-beam openings against the ends and each other
     QString DataBaseSystemPath;
     QString SpanText;
     TKelvraApplication* Application = nullptr;

@@ -131,7 +131,6 @@ struct Call {
         in.SpanText = SpanText;
         in.Application = Application;
         in.Screen = Screen;
-        in.CheckPenetrationLocation = !Options || Options->CheckPenetrationLocation;
         LoadApplication::AxisRecords rec;
         rec.MemData = &mem;
         rec.ResData = &res;

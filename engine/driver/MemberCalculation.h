@@ -28,9 +28,6 @@ struct CalculateOptions {
     // resolved onto the axes: the reactions other members put on this one
     // are added here, so they reach both axes and every pass of the call.
     std::function<void(TDynamicLoadData& Gravity, TKelvracompData& CompData)> AddGravityLoads;
-    // The web openings of an I-beam are checked against the member's ends
-    // and each other.
-    bool CheckPenetrationLocation = true;
 };
 
 // LC 0 designs every combination. SteelProp may be none: the section is
