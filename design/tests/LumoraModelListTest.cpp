@@ -2,6 +2,8 @@
 
 #include "testsupport/TestFolder.h"
 
+#include <QFile>
+
 
 #include <gtest/gtest.h>
 
@@ -65,3 +67,19 @@ TEST(LoadAllLumoraModels, RefusesMissingCutAndOverlongFilesWithEmptyLists)
     }
 }
 
+
+TEST(LoadAllLumoraModels, ARewrittenListIsReadAgain)
+{
+    TestFolder folder;
+    folder.write(ModelListFile, WriteModelList({model("Floor Joist", "F", 1)}));
+    QStringList marks, descriptions, locations, pictures;
+    ASSERT_TRUE(LoadAllLumoraModels(folder.path(), marks, descriptions, mct_Australia, locations, pictures));
+    ASSERT_TRUE(LoadAllLumoraModels(folder.path(), marks, descriptions, mct_Australia, locations, pictures));
+    EXPECT_EQ(descriptions, QStringList({QStringLiteral("Floor Joist")}));
+    folder.write(ModelListFile, WriteModelList({model("Roof Beam", "R", 2), model("Lintel", "W", 1)}));
+    ASSERT_TRUE(LoadAllLumoraModels(folder.path(), marks, descriptions, mct_Australia, locations, pictures));
+    EXPECT_EQ(descriptions, QStringList({QStringLiteral("Roof Beam"), QStringLiteral("Lintel")}));
+    QFile::remove(folder.file(ModelListFile));
+    EXPECT_FALSE(LoadAllLumoraModels(folder.path(), marks, descriptions, mct_Australia, locations, pictures));
+    EXPECT_TRUE(descriptions.isEmpty());
+}
