@@ -648,3 +648,52 @@ TEST(VanrCalculateMark, ModelHeadingsWindSpeedsAndPenetrationCheck)
         EXPECT_EQ(told.texts().isEmpty(), !check) << told.texts().join("|").toStdString();
     }
 }
+
+TEST(VanrCalculateMark, AppliedReactionsBeyondFifteenCombinationsOrWithAZeroFactor)
+{
+    auto run = [](const QString& reacts, const QString& headings, const QString& factors, bool& tooMany,
+                  QStringList& told) {
+        TDesignData D;
+        joistMark(D, "3600", 190, 45);
+        TKelvracompData K;
+        // the model's defaults: its loads (kPa) over the mark's spacing
+        EXPECT_TRUE(LoadMasterMark(mct_Australia, shippedData(), QStringLiteral("FJ1"), K, true, D));
+        D.PutSpacing(450);
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        in.AdditionalReacts = reacts;
+        in.AddLCHeadings = headings;
+        in.AddLCFactors = factors;
+        ScriptedPrompts prompts;
+        EXPECT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany));
+        told = prompts.texts();
+        return D.GetDesignDataRecord();
+    };
+    // the joist has two combinations; fourteen more headings fill it to
+    // fifteen and the last is refused
+    QString reacts = QStringLiteral("1800,1.35,"), headings = QStringLiteral("1.35G,"),
+            factors = QStringLiteral("1.35 0.00,");
+    for (int h = 3; h <= 16; ++h) {
+        reacts += QStringLiteral("3.00,");
+        headings += QStringLiteral("H%1,").arg(h);
+        factors += QStringLiteral("1.20 1.50,");
+    }
+    bool tooMany = false;
+    QStringList told;
+    TDesignRecord R = run(reacts, headings, factors, tooMany, told);
+    EXPECT_TRUE(tooMany);
+    EXPECT_EQ(R.LCHeadingStr.count(u','), 15);
+    EXPECT_TRUE(R.MemberCalculated);
+
+    // a second factor of 0 divides the live part: the group is left out
+    // and the mark and heading named
+    R = run(QStringLiteral("1800,1.35,3.00,"), QStringLiteral("1.35G,Live,"), QStringLiteral("1.35 0.00,1.20 0.00,"),
+            tooMany, told);
+    EXPECT_FALSE(tooMany);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(QStringLiteral("J1")) && told.first().contains(QStringLiteral("\"Live\"")))
+        << told.first().toStdString();
+    EXPECT_EQ(R.LCHeadingStr, "1.35G,1.2G+1.5Q,");
+    const double G = 0.40 * 0.45, L = 3.6;
+    expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
+}
