@@ -3,6 +3,7 @@
 #include "design/calc/VanrCalculateMark.h"
 
 #include "core/files/TKXReader.h"
+#include "core/files/TKXWriter.h"
 #include "core/load/DLDFile.h"
 #include "core/load/LoadVariables.h"
 #include "core/load/TDynamicLoadData.h"
@@ -88,6 +89,13 @@ TEST(ShippedModelLibrary, EveryModelLoadsDesignsAndHasItsPicture)
                 KXImageInputLayout::Layout layout;
                 const auto read = KXImageInputLayout::readLayout(reader, layout, bytes.size());
                 ASSERT_EQ(read.status, KXImageInputLayout::ReadStatus::Ok) << read.message.toStdString();
+                // the script lays down what the panel itself would save
+                QByteArray again;
+                {
+                    TKXWriter writer(&again);
+                    KXImageInputLayout::writeLayout(writer, layout);
+                }
+                EXPECT_EQ(again, bytes);
                 EXPECT_FALSE(layout.items.isEmpty());
                 for (const KXImageInputLayout::ItemRecord& item : layout.items)
                     EXPECT_TRUE(LoadVariables::findVariable(item.varName)) << item.varName.toStdString();
