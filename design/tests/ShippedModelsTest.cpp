@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace DesignCalc;
@@ -191,4 +192,41 @@ TEST(ShippedModelLibrary, SingleSpanBearerAgainstClosedForms)
     const double j2 = calc.GetXDynamicLoadData()->GetJ2(1, 1, 15, err);
     const double EI = timber.GetE() * timber.GetIxx();
     expectRelative(R.Deflection_[0], j2 * 5 * G * std::pow(L * 1000, 4) / (384 * EI));
+}
+
+TEST(ShippedModelLibrary, SizeSearchOfTheBearerTakesTheSmallestStockSizeWithinCapacity)
+{
+    // the bearer over 3600 mm carrying 3600 mm of floor, tried in the
+    // stock depths of 75 mm seasoned hardwood from the smallest up
+    const int depths[] = {75, 100, 125, 150, 175, 200, 225, 250, 300};
+    QList<double> ratios;
+    int chosen = 0;
+    for (int depth : depths) {
+        TDesignData D;
+        TKelvracompData K;
+        markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
+        TDesignRecord R = D.GetDesignDataRecord();
+        R.SpanString = QStringLiteral("3600");
+        R.DimensionValues[0] = 3600;   // LW1
+        R.Depth = depth;
+        R.Width = 75;
+        D.PutDesignDataRecord(R);
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        bool tooMany = false;
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany)) << depth;
+        ratios << D.GetDesignDataRecord().StressRatio_;
+        if (!chosen && D.GetDesignDataRecord().MemberOK)
+            chosen = depth;
+    }
+    // deeper is stronger, and the search stops at the first that holds
+    for (int i = 1; i < ratios.size(); ++i)
+        EXPECT_LT(ratios.at(i), ratios.at(i - 1)) << depths[i];
+    ASSERT_GT(chosen, depths[0]);
+    const int at = int(std::find(std::begin(depths), std::end(depths), chosen) - std::begin(depths));
+    EXPECT_LE(ratios.at(at), 1.0);
+    EXPECT_GT(ratios.at(at - 1), 1.0);
+    // the small sizes fail by far: the load is real
+    EXPECT_GT(ratios.first(), 10.0);
 }
