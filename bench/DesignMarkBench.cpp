@@ -2,6 +2,7 @@
 // 60 sizes, and a five-span plan member in span windows.
 
 #include "design/calc/CurrentMember.h"
+#include "design/calc/MasterMark.h"
 #include "design/calc/VanrCalculateMark.h"
 #include "design/tests/JoistModelFixture.h"
 #include "model/member/TDesignData.h"
@@ -48,6 +49,26 @@ void BM_TwoSpanJoist(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TwoSpanJoist)->Unit(benchmark::kMillisecond);
+
+// The shipped two-span floor joist: its model is read from the library
+// for every calculation.
+void BM_TwoSpanShippedJoist(benchmark::State& state)
+{
+    ScriptedPrompts prompts;
+    DesignCalc::VanrCalculateInputs in;
+    in.SystemPath = shipped();
+    TDesignData D;
+    mark(D, "3600 3600", 190);
+    D.PutMasterMark(QStringLiteral("FJ2"));
+    TKelvracompData K;
+    if (!DesignCalc::LoadModelOfMark(mct_Australia, shipped(), D, K))
+        state.SkipWithError("the shipped model FJ2 is missing");
+    for (auto _ : state) {
+        bool tooMany = false;
+        benchmark::DoNotOptimize(DesignCalc::VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany));
+    }
+}
+BENCHMARK(BM_TwoSpanShippedJoist)->Unit(benchmark::kMillisecond);
 
 void BM_SixtySizeSearch(benchmark::State& state)
 {

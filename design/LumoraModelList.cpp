@@ -4,7 +4,12 @@
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <mutex>
 
 namespace LumoraModelList {
 
@@ -12,6 +17,26 @@ namespace {
 
 // the smallest entry: 29 empty strings of a tag and a length byte each
 constexpr qint64 SmallestEntryBytes = 58;
+
+// A library read whole, kept while its file keeps its time and size: the
+// pickers and every calculation of a size search read the same file.
+struct ParsedLibrary {
+    QDateTime modified;
+    qint64 size = -1;
+    QStringList marks, descriptions, locations, pictures;
+};
+
+std::mutex& cacheMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+QHash<QString, ParsedLibrary>& cache()
+{
+    static QHash<QString, ParsedLibrary> c;
+    return c;
+}
 
 } // namespace
 
@@ -25,6 +50,19 @@ bool LoadAllLumoraModels(const QString& Path, QStringList& Marks, QStringList& D
     Pictures.clear();
     const QString file =
         SuitePaths::resolve(Path, MaterialCodeType == mct_Australia ? ModelListFile : ModelListFileNZ);
+    const QFileInfo info(file);
+    {
+        std::lock_guard lock(cacheMutex());
+        const auto hit = cache().constFind(file);
+        if (hit != cache().constEnd() && info.exists() && hit->modified == info.lastModified() &&
+            hit->size == info.size()) {
+            Marks = hit->marks;
+            Descriptions = hit->descriptions;
+            Locations = hit->locations;
+            Pictures = hit->pictures;
+            return true;
+        }
+    }
     QFile device(file);
     if (!device.open(QIODevice::ReadOnly)) {
         if (Error)
@@ -67,6 +105,10 @@ bool LoadAllLumoraModels(const QString& Path, QStringList& Marks, QStringList& D
     Descriptions = descriptions;
     Locations = locations;
     Pictures = pictures;
+    {
+        std::lock_guard lock(cacheMutex());
+        cache().insert(file, {info.lastModified(), info.size(), marks, descriptions, locations, pictures});
+    }
     return true;
 }
 

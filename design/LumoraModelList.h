@@ -29,7 +29,8 @@ struct TLumoraMemberList {
 // the nine marks each followed by ",", the description, the location, the
 // nine pictures each followed by ",". The New Zealand library for any
 // material code type but Australia's. False, the lists empty and the reason
-// in Error, when the file is missing or cannot be read to its end.
+// in Error, when the file is missing or cannot be read to its end. A file
+// is parsed once while it keeps its modification time and size.
 bool LoadAllLumoraModels(const QString& Path, QStringList& Marks, QStringList& Descriptions,
                          MaterialCodeTypeSet MaterialCodeType, QStringList& Locations, QStringList& Pictures,
                          QString* Error = nullptr);

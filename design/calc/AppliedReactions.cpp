@@ -4,6 +4,8 @@
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 
+#include <algorithm>
+
 namespace DesignCalc {
 
 namespace {
@@ -118,8 +120,11 @@ AppliedReactionsResult ApplyAdditionalReactions(const QString& LoadType, const Q
             const QString f1 = factor(r, 1);
             const QString f2 = factor(r, 2);
             const QString heading = nonEmptyAt(heads, r - 1);
+            // only a combination the load data holds: a heading left on the
+            // member by an earlier calculation is not one
             int j = 0;
-            for (int k = 2; k <= 15 && !j; ++k)
+            const int held = std::min<int>(15, L.GetNumOfCombinations(true, false));
+            for (int k = 2; k <= held && !j; ++k)
                 if (Member.GetUserDefinedLoadCombHeading(k, false).simplified().remove(u' ').compare(
                         QString(heading).remove(u' '), Qt::CaseInsensitive) == 0 &&
                     !heading.isEmpty())
@@ -149,11 +154,32 @@ AppliedReactionsResult ApplyAdditionalReactions(const QString& LoadType, const Q
             }
             j = combinations + 1;
             Member.PutUserDefinedLoadCombHeading(j, heading);
-            Member.PutUserDefinedLoadModFactors(1, j, 1, f1.toDouble());
-            Member.PutUserDefinedLoadModFactors(1, j, 2, f2.toDouble());
+            // the other mark's factors are those of the job's design method:
+            // permissible (1) or limit-state strength (2); serviceability 1
+            for (int design : {1, 2}) {
+                Member.PutUserDefinedLoadModFactors(design, j, 1, f1.toDouble());
+                Member.PutUserDefinedLoadModFactors(design, j, 2, f2.toDouble());
+                Member.PutAppliedLoadModFactors(design, j, 1, f1.toDouble());
+                Member.PutAppliedLoadModFactors(design, j, 2, f2.toDouble());
+            }
+            for (int k : {1, 2}) {
+                Member.PutUserDefinedLoadModFactors(3, j, k, 1.0);
+                Member.PutAppliedLoadModFactors(3, j, k, 1.0);
+            }
             Member.PutUserDefinedApplyLoadsToOtherMembers(j, true);
+            // the combination as the calculation publishes it
+            Member.PutAppliedLoadCombHeading(j, heading);
+            Member.PutAppliedApplyLoadsToOtherMembers(j, true);
             L.PutNumOfCombinations(Strength, j);
             L.PutNumOfCombinations(Service, j);
+            // its duration factor, system factors and deflection limits are
+            // those of combination 1, the permanent actions: the lowest
+            // duration factor, so the new combination is never overrated
+            L.PutK1str(j, L.GetK1str(1, Strength), Strength);
+            L.PutSFstr(j, Strength, L.GetSFstr(1, Strength));
+            L.PutDFstr(j, Service, L.GetDFstr(1, Service));
+            L.PutDefNum(j, QString::number(j), Service);
+            L.PutDeflectionLim(1, j, L.GetAllowDeflect(1, 1), L.GetAllowDeflectRatio(1, 1), L.GetAllowDeflectCant(1, 1));
             for (int c = 1; c < n; ++c) {
                 if (L.GetCF(1, c, Strength, err) != 0.0)
                     L.PutCFstr(j, c, f1, Strength);

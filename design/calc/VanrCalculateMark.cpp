@@ -1,10 +1,12 @@
 #include "design/calc/VanrCalculateMark.h"
 
+#include "design/calc/AppliedReactions.h"
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/CombinationTotals.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/load/newkelvrapars.h"
+#include "core/maths/RealToInt.h"
 #include "engine/driver/MemberCalculation.h"
 #include "engine/driver/MemberDataSetup.h"
 #include "model/materials/KelvraCompTimberClass.h"
@@ -50,7 +52,7 @@ WindSpeeds WindSpeedsFor(MaterialCodeTypeSet mct, double Ultimate)
 {
     WindSpeeds w;
     if (mct == mct_NewZealand) {
-        switch (static_cast<int>(std::lround(Ultimate))) {
+        switch (RealToInt::roundToInt(Ultimate)) {
         case 32: w.Serviceability = 27; break;
         case 37: w.Serviceability = 31; break;
         case 44: w.Serviceability = 37; break;
@@ -89,15 +91,25 @@ ReversedMember ReverseMember(const QString& SpanText, const QString& RoundHole, 
     return r;
 }
 
-double SupportedArea(const QString& Formula, const VariablesArray& DesignValues, double TotalLength)
+namespace {
+
+// A formula of the design values; 0 when empty or not a value.
+double formulaValue(const QString& Formula, VariablesArray vars)
 {
     if (Formula.trimmed().isEmpty())
         return 0.0;
-    VariablesArray vars = DesignValues;
-    vars[spn] = TotalLength;
     ParseResultRec parsed;
     return newkelvrapars::expand(Formula.trimmed(), vars, parsed, true) >= 1 ? newkelvrapars::GetRealResult(1, parsed)
                                                                              : 0.0;
+}
+
+} // namespace
+
+double SupportedArea(const QString& Formula, const VariablesArray& DesignValues, double TotalLength)
+{
+    VariablesArray vars = DesignValues;
+    vars[spn] = TotalLength;
+    return formulaValue(Formula, vars);
 }
 
 QString ModelLibraryName(MaterialCodeTypeSet mct, bool RunFromRoofProgram)
@@ -107,11 +119,7 @@ QString ModelLibraryName(MaterialCodeTypeSet mct, bool RunFromRoofProgram)
     return mct == mct_NewZealand ? QStringLiteral("ZODODORENZ") : QStringLiteral("ZODODORE");
 }
 
-namespace {
-
-// The model's own headings over those that applied reactions added, and
-// the bearings asked for.
-void setModelHeadingsAndBearing(const VanrCalculateInputs& In, TKelvracompData& K)
+void SetModelHeadingsAndBearing(const VanrCalculateInputs& In, TKelvracompData& K)
 {
     if (In.NoBearing) {
         K.PutBearing(QStringLiteral("0 0"));
@@ -129,8 +137,7 @@ void setModelHeadingsAndBearing(const VanrCalculateInputs& In, TKelvracompData& 
         K.PutBearing(words(K.GetBearing()).value(0) + u' ' + QString::number(In.InternalBearing));
 }
 
-// The results of a calculated member, X axis first, then a governing Y axis.
-void storeCalculationResults(TDesignRecord& R, TKelvracompData& K, TKelvraCompCalcData& Calc, bool LimitState,
+void StoreCalculationResults(TDesignRecord& R, TKelvracompData& K, TKelvraCompCalcData& Calc, bool LimitState,
                              bool Manufactured, bool YCalculated, const QString& SpanText)
 {
     R.FailYYAxis = false;
@@ -156,10 +163,12 @@ void storeCalculationResults(TDesignRecord& R, TKelvracompData& K, TKelvraCompCa
     const int combinations = loads ? std::min<int>(15, loads->GetNumOfCombinations(LimitState, false)) : 0;
     R.LCHeadingStr.clear();
     R.LCFactStr.clear();
+    // the factors of the job's design method: permissible or limit-state strength
+    const int strengthSet = LimitState ? 2 : 1;
     for (int n = 1; n <= combinations; ++n) {
         R.LCHeadingStr += K.GetAppliedLoadCombHeading(n, false) + u',';
-        R.LCFactStr += twoDecimals(K.GetAppliedLoadModFactors(1, n, 1)) + u' ' +
-                       twoDecimals(K.GetAppliedLoadModFactors(1, n, 2)) + u',';
+        R.LCFactStr += twoDecimals(K.GetAppliedLoadModFactors(strengthSet, n, 1)) + u' ' +
+                       twoDecimals(K.GetAppliedLoadModFactors(strengthSet, n, 2)) + u',';
     }
     if (R.AnalyseMemberOnly)
         return;
@@ -199,12 +208,110 @@ void storeCalculationResults(TDesignRecord& R, TKelvracompData& K, TKelvraCompCa
     }
 }
 
+namespace {
+
+// The member and its ribbon plate, each calculated as a two-ply member,
+// their results merged point by point: the larger deflection, the mean of
+// the strength ratios.
+bool calculateWithRibbonPlate(const VanrCalculateInputs& In, TDesignData& DesignData, TKelvracompData& K,
+                              TTimberProp* TimberProp, TKelvraCompCalcData* CalcData, bool& TooManyCombinations)
+{
+    const bool wasChanged = DesignData.GetDataChanged();
+    const TDesignRecord original = DesignData.GetDesignDataRecord();
+    TDesignRecord R = original;
+    R.StressRatio_ = 0;
+    R.UseEuroCodeForDynamicsCheck = In.UseEuroCodeDynamicCheck;
+    const QString timber = R.Timber;
+    const QString grade = R.Grade;
+    const qint32 depth = R.Depth;
+    const qint32 width = R.Width;
+    const bool differs = R.RibbonPlateTimber != timber || R.RibbonPlateGrade != grade;
+    VanrCalculateInputs pass = In;
+    pass.RibbonPlatePass = true;
+    pass.ResetCantileverReinforcement = false;
+    auto restore = [&](bool result) {
+        TDesignRecord out = DesignData.GetDesignDataRecord();
+        out.Timber = timber;
+        out.Grade = grade;
+        out.Depth = depth;
+        out.Width = width;
+        out.NumberOf = 1;
+        DesignData.PutDesignDataRecord(out);
+        DesignData.PutDataChanged(wasChanged || !(out == original));
+        return result;
+    };
+
+    // the member
+    TKelvraCompCalcData first;
+    TTimberProp firstTimber;
+    R.Depth = differs ? std::min(depth, R.RibbonPlateDepth) : depth;
+    R.NumberOf = 2;
+    DesignData.PutDesignDataRecord(R);
+    if (!VanrCalculateMark(pass, DesignData, K, &firstTimber, &first, TooManyCombinations))
+        return restore(false);
+    const PointList kept = first.GetXPNstartLoc_(0) ? *first.GetXPNstartLoc_(0) : PointList();
+
+    // the plate, into the caller's calculation data
+    std::unique_ptr<TKelvraCompCalcData> ownCalc;
+    if (!CalcData) {
+        ownCalc = std::make_unique<TKelvraCompCalcData>();
+        CalcData = ownCalc.get();
+    }
+    std::unique_ptr<TTimberProp> ownTimber;
+    if (!TimberProp) {
+        ownTimber = std::make_unique<TTimberProp>();
+        TimberProp = ownTimber.get();
+    }
+    R = DesignData.GetDesignDataRecord();
+    R.Timber = R.RibbonPlateTimber;
+    R.Grade = R.RibbonPlateGrade;
+    R.Width = R.RibbonPlateWidth;
+    R.Depth = differs ? std::min(depth, R.RibbonPlateDepth) : R.RibbonPlateDepth;
+    R.NumberOf = 2;
+    DesignData.PutDesignDataRecord(R);
+    if (!VanrCalculateMark(pass, DesignData, K, TimberProp, CalcData, TooManyCombinations))
+        return restore(false);
+
+    PointList* points = CalcData->GetXPNstartLoc_(0);
+    TDynamicLoadData* loads = CalcData->GetXDynamicLoadData().get();
+    const bool limitState = K.GetDesignInLimitState(true);
+    if (points && loads) {
+        const int combinations = std::min<int>(15, loads->GetNumOfCombinations(limitState, false));
+        auto crit = std::make_unique<CritRec>();
+        const std::size_t n = std::min(points->size(), kept.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            PointRec& p = (*points)[i];
+            const PointRec& q = kept[i];
+            for (int c = 1; c <= combinations; ++c) {
+                for (int at : {80 + c, 160 + c}) {
+                    const double a = p.IntAct[Deflect].Values[at];
+                    const double b = q.IntAct[Deflect].Values[at];
+                    p.IntAct[Deflect].Values[at] = std::abs(b) > std::abs(a) ? b : a;
+                }
+                for (ActType a : {Axial, Shear, Moment, Combined, ShearandBending, ShearPointLoad, BiAxial, AxialT})
+                    p.IntAct[a].Values[160 + c] = (p.IntAct[a].Values[160 + c] + q.IntAct[a].Values[160 + c]) / 2.0;
+                CombinationTotals::critsave(c, ActArray<double>{}, *crit, p);
+            }
+        }
+        CalcData->PutXTDes_CritResults(std::move(crit));
+    }
+    R = DesignData.GetDesignDataRecord();
+    const QString spanText = In.Reversed ? ReverseMember(R.SpanString.simplified(), QString(), QString()).SpanText
+                                         : R.SpanString.simplified();
+    StoreCalculationResults(R, K, *CalcData, limitState, TimberProp->GetManufactured(),
+                            CalcData->GetYTDes_CritResults() != nullptr, spanText);
+    DesignData.PutDesignDataRecord(R);
+    return restore(true);
+}
+
 } // namespace
 
 bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, TKelvracompData& K,
                        TTimberProp* TimberProp, TKelvraCompCalcData* CalcData, bool& TooManyCombinations)
 {
     TooManyCombinations = false;
+    if (!In.RibbonPlatePass && DesignData.GetDesignDataRecord().AddRibbonPlate)
+        return calculateWithRibbonPlate(In, DesignData, K, TimberProp, CalcData, TooManyCombinations);
     const TDesignRecord before = DesignData.GetDesignDataRecord();
     TDesignRecord R = before;
     R.StressRatio_ = 0;
@@ -249,7 +356,7 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
             t.SquareHole += u',';
         t.SquareHole += R.OvalHole;
     }
-    t.EMC = static_cast<qint32>(std::lround(R.EMC));
+    t.EMC = RealToInt::roundToInt(R.EMC);
     t.TemperatureFactor = R.Temperature;
 
     std::unique_ptr<TKelvraCompCalcData> ownCalc;
@@ -262,6 +369,12 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
         ownTimber = std::make_unique<TTimberProp>();
         TimberProp = ownTimber.get();
     }
+    // wind speeds: the ultimate one of the mark, the others go with it
+    K.PutWSU(R.WindSpeedUltimate);
+    const WindSpeeds wind = WindSpeedsFor(In.mct, R.WindSpeedUltimate);
+    if (In.mct != mct_NewZealand)
+        K.PutWSP(wind.Permissible);
+    K.PutWSS(wind.Serviceability);
     for (int i = 1; i <= 18; ++i)
         K.PutVariableArrayvalue(i, R.DimensionValues[i - 1]);
     for (int i = 1; i <= 8; ++i)
@@ -282,12 +395,86 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
     const bool manufactured = TimberProp->GetManufactured();
     K.PutUseEuroCodeDynamicEquations(manufactured && R.UseEuroCodeForDynamicsCheck);
     K.PutIgnoreIBeamPenetration(manufactured && R.IgnoreIBeamPenetration);
-    if (!(words(spanText).value(0).toDouble() < 0 && manufactured) && R.CantileverReinForcement)
+    // cantilever reinforcement: ply layers over the start cantilever of a
+    // manufactured beam (the engine reads them from the timber record)
+    const bool startCantilever = words(spanText).value(0).toDouble() < 0;
+    if (startCantilever && manufactured) {
+        if (R.NumCantReinforcement < 1 || R.NumCantReinforcement >= 3)
+            R.NumCantReinforcement = 1;
+        TTimberRecord reinforced = K.GetTimberRecord();
+        reinforced.PoleShaved = R.CantileverReinForcement;
+        reinforced.numCant = static_cast<qint16>(R.NumCantReinforcement);
+        K.PutTimberRecord(reinforced);
+    } else {
+        if (manufactured) {
+            TTimberRecord plain = K.GetTimberRecord();
+            plain.PoleShaved = false;
+            K.PutTimberRecord(plain);
+        }
         R.CantileverReinForcement = false;
+    }
 
-    setModelHeadingsAndBearing(In, K);
+    // a model with stored load cases brings them from the library, afresh
+    // for every calculation (applied reactions are added to them)
+    const QString library = ModelLibraryName(In.mct, In.RunFromRoofProgram);
+    if (K.GetUseKelvraDLDLoadStructure()) {
+        auto& gravity = CalcData->GetGravityDynamicLoadData_();
+        auto& lateral = CalcData->GetLateralDynamicLoadData_();
+        if (!gravity)
+            gravity = std::make_unique<TDynamicLoadData>();
+        if (!lateral)
+            lateral = std::make_unique<TDynamicLoadData>();
+        gravity->ClearData();
+        lateral->ClearData();
+        const QString loadMark = K.GetLD_Mark().isEmpty() ? K.GetBM_Mark() : K.GetLD_Mark();
+        if (!gravity->Load(In.SystemPath, library, loadMark, LA_Xaxis_) && !gravity->lastError().isEmpty()) {
+            R.MemberCalculated = false;
+            newkelvrawerr::KELVRAShowMessage(gravity->lastError());
+            return finish(false);
+        }
+        lateral->Load(In.SystemPath, library, loadMark, LA_Yaxis_);
+    }
+
+    SetModelHeadingsAndBearing(In, K);
     if (In.AdditionalReacts.isEmpty())
         R.UnableToDesign = false;
+
+    // the reactions of other marks, added to the gravity loads once the
+    // engine has made them: first those given, then those of the marks
+    // the mark names
+    struct Applied {
+        QString LoadType, ReactType;
+        ReactionGroups Groups;
+    };
+    QList<Applied> applied;
+    if (!In.AdditionalReacts.isEmpty())
+        applied.append({QStringLiteral("P"), QStringLiteral("R"),
+                        {In.AdditionalReacts, In.AddLCHeadings, In.AddLCFactors}});
+    for (const QString& item : R.MarkToApplyString.split(u',')) {
+        const QStringList w = words(item);
+        if (w.isEmpty())
+            break;
+        applied.append({w.value(0), w.value(1),
+                        GatherMarkReactions(In.mct, item, In.FPath, In.FName, In.SystemPath)});
+    }
+    MemberCalculation::CalculateOptions options;
+    QStringList refused;
+    if (!applied.isEmpty())
+        options.AddGravityLoads = [&](TDynamicLoadData& gravity, TKelvracompData& member) {
+            for (const Applied& a : applied) {
+                if (a.Groups.Reacts.isEmpty())
+                    continue;
+                const AppliedReactionsResult r = ApplyAdditionalReactions(
+                    a.LoadType, a.ReactType, a.Groups.Reacts, a.Groups.Headings, a.Groups.Factors, gravity, member,
+                    R.Mark);
+                R.UnableToDesign = R.UnableToDesign || r.UnableToDesign;
+                refused += r.Refused;
+                if (r.TooManyCombinations) {
+                    TooManyCombinations = true;
+                    break;
+                }
+            }
+        };
     R.UpLiftSpacing = 0;
 
     // supported area from the model's formula of the total length
@@ -305,9 +492,14 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
     bool x = false;
     bool y = false;
     bool halted = false;
-    MemberCalculation::CalculateMember(In.mct, true, limitState, true, false, true, true, false, 0, 0, x, y, halted,
+    // the locations of I-beam web openings are checked and told unless the
+    // user switched the check off
+    MemberCalculation::CalculateMember(In.mct, true, limitState, true, false, true, true, In.CheckPenetrationLocation,
+                                       0, 0, x, y, halted,
                                        K, nullptr, TimberProp, *CalcData, In.SystemPath, In.FPath, In.FName,
-                                       QString(), nullptr, nullptr, nullptr);
+                                       QString(), nullptr, nullptr, nullptr, options);
+    for (const QString& why : refused)
+        newkelvrawerr::KELVRAShowMessage(why);
     if (halted) {
         R.MemberCalculated = false;
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("An error has occured while calculating the current mark.\n"
@@ -325,7 +517,18 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
     TDynamicLoadData* loads = CalcData->GetXDynamicLoadData().get();
     const int combinations = loads ? std::min<int>(15, loads->GetNumOfCombinations(limitState, false)) : 0;
     const int supports = std::min<int>(10, static_cast<int>(words(spanText).size()) + 2);
+    // uplift: the combinations of the span loop, over the loop's spacing
+    TDynamicLoadData* gravity = CalcData->GetGravityDynamicLoadData_().get();
+    const bool spanLoop = gravity && gravity->GetUseLoopAsSpan();
+    QList<int> upliftCombinations;
+    if (spanLoop) {
+        R.UpLiftSpacing = RealToInt::roundToInt(formulaValue(gravity->GetSpanLoopValue(), vars));
+        for (const QString& w : words(gravity->GetSpanLCCases()))
+            upliftCombinations << w.toInt();
+    }
+    double lowest = 0.0;
     QString reacts, headings, factors, axial;
+    const int strengthSet = limitState ? 2 : 1;
     for (int S = 1; S <= combinations; ++S) {
         if (In.Reversed) {
             const double a = K.GetActualReacts(1, S, LA_Xaxis_);
@@ -339,14 +542,16 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
         for (int r = 1; r <= supports; ++r) {
             R.Reaction1[r - 1][S - 1] = K.GetActualReacts(r, S, LA_Xaxis_);
             R.ElasticReaction[r - 1][S - 1] = K.GetElasticReacts(r, S, LA_Xaxis_);
+            if (upliftCombinations.contains(S))
+                lowest = std::min(lowest, R.Reaction1[r - 1][S - 1]);
             if (applies)
                 reacts += twoDecimals(R.Reaction1[r - 1][S - 1]) + u' ';
         }
         if (applies) {
             reacts += u',';
             headings += K.GetAppliedLoadCombHeading(S, false) + u',';
-            factors += twoDecimals(K.GetAppliedLoadModFactors(1, S, 1)) + u' ' +
-                       twoDecimals(K.GetAppliedLoadModFactors(1, S, 2)) + u',';
+            factors += twoDecimals(K.GetAppliedLoadModFactors(strengthSet, S, 1)) + u' ' +
+                       twoDecimals(K.GetAppliedLoadModFactors(strengthSet, S, 2)) + u',';
             axial += twoDecimals(K.GetActualAxialLoad(S)) + u',';
         }
     }
@@ -354,9 +559,29 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
     R.AdditionalReactStr = reacts;
     R.AddStrengthLCFactStr = factors;
     R.AddLCHeadingStr = headings;
-    R.MaxUplift = 0;
+    R.MaxUplift = lowest;
 
-    storeCalculationResults(R, K, *CalcData, limitState, manufactured, y, spanText);
+    StoreCalculationResults(R, K, *CalcData, limitState, manufactured, y, spanText);
+
+    // a manufactured beam failing within its start cantilever is
+    // reinforced there, one ply layer then two, and calculated again
+    if (manufactured && !R.MemberOK && !R.AnalyseMemberOnly && startCantilever &&
+        !(R.CantileverReinForcement && R.NumCantReinforcement >= 2)) {
+        const CritRec* crit = CalcData->GetXTDes_CritResults();
+        const double C = std::abs(words(spanText).value(0).toDouble());
+        if (crit && std::abs(static_cast<double>(crit->CriticalValues.location_)) <= C) {
+            if (!R.CantileverReinForcement) {
+                R.CantileverReinForcement = true;
+                R.NumCantReinforcement = 1;
+            } else {
+                R.NumCantReinforcement = 2;
+            }
+            finish(true);
+            VanrCalculateInputs again = In;
+            again.ResetCantileverReinforcement = false;
+            return VanrCalculateMark(again, DesignData, K, TimberProp, CalcData, TooManyCombinations);
+        }
+    }
     return finish(true);
 }
 

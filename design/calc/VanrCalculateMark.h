@@ -5,6 +5,7 @@
 #include <QString>
 
 class TDesignData;
+struct TDesignRecord;
 class TKelvraCompCalcData;
 class TKelvracompData;
 class TTimberProp;
@@ -66,6 +67,16 @@ double SupportedArea(const QString& Formula, const VariablesArray& DesignValues,
 // The model library of a job: the roof library when run from the roof
 // program, else by the job's material code.
 QString ModelLibraryName(MaterialCodeTypeSet mct, bool RunFromRoofProgram);
+
+// The member's headings of combinations 1..15 taken again from its model
+// in the library (dropping those that applied reactions added), and the
+// bearings asked for; with NoBearing only the bearing "0 0".
+void SetModelHeadingsAndBearing(const VanrCalculateInputs& In, TKelvracompData& K);
+
+// The results of a calculated member written into R: the X axis first,
+// then a governing Y axis.
+void StoreCalculationResults(TDesignRecord& R, TKelvracompData& K, TKelvraCompCalcData& Calc, bool LimitState,
+                             bool Manufactured, bool YCalculated, const QString& SpanText);
 
 // Calculates the current mark of DesignData. TimberProp and CalcData may
 // be none (then made and freed inside). False when nothing was calculated.

@@ -1,11 +1,9 @@
 #include "design/LumoraModelList.h"
 
-#include "core/files/TKXReader.h"
-#include "core/load/DLDFile.h"
-#include "model/member/KelvraCompMemberDataTransfer.h"
 #include "testsupport/TestFolder.h"
 
 #include <QFile>
+
 
 #include <gtest/gtest.h>
 
@@ -69,36 +67,19 @@ TEST(LoadAllLumoraModels, RefusesMissingCutAndOverlongFilesWithEmptyLists)
     }
 }
 
-TEST(LoadAllLumoraModels, ShippedListsAreValidAndHoldNoModelYet)
+
+TEST(LoadAllLumoraModels, ARewrittenListIsReadAgain)
 {
+    TestFolder folder;
+    folder.write(ModelListFile, WriteModelList({model("Floor Joist", "F", 1)}));
     QStringList marks, descriptions, locations, pictures;
-    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
-    for (MaterialCodeTypeSet mct : {mct_Australia, mct_NewZealand}) {
-        SCOPED_TRACE(int(mct));
-        QString error;
-        EXPECT_TRUE(LoadAllLumoraModels(data, marks, descriptions, mct, locations, pictures, &error))
-            << error.toStdString();
-        EXPECT_TRUE(descriptions.isEmpty());
-    }
-}
-
-TEST(ShippedModelLibrary, MemberFilesAndLoadDataAreValidAndEmpty)
-{
-    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
-    for (const char* name : {"ZODODORE", "ZODODORENZ"}) {
-        SCOPED_TRACE(name);
-        DLDFile::Contents contents;
-        QString message;
-        ASSERT_TRUE(DLDFile::readFile(data + QLatin1String(name) + QStringLiteral(".DLD"), contents, message))
-            << message.toStdString();
-        EXPECT_EQ(contents.version, DLDFile::CurrentVersion);
-        EXPECT_TRUE(contents.records.empty());
-
-        QFile file(data + QLatin1String(name) + QStringLiteral(".NBM"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        TKXReader reader(file.readAll());
-        EXPECT_EQ(reader.ReadInteger(), KelvraCompMemberDataTransfer::MemberFileVersion);
-        EXPECT_EQ(reader.ReadInteger(), 0);
-        EXPECT_TRUE(reader.atEnd());
-    }
+    ASSERT_TRUE(LoadAllLumoraModels(folder.path(), marks, descriptions, mct_Australia, locations, pictures));
+    ASSERT_TRUE(LoadAllLumoraModels(folder.path(), marks, descriptions, mct_Australia, locations, pictures));
+    EXPECT_EQ(descriptions, QStringList({QStringLiteral("Floor Joist")}));
+    folder.write(ModelListFile, WriteModelList({model("Roof Beam", "R", 2), model("Lintel", "W", 1)}));
+    ASSERT_TRUE(LoadAllLumoraModels(folder.path(), marks, descriptions, mct_Australia, locations, pictures));
+    EXPECT_EQ(descriptions, QStringList({QStringLiteral("Roof Beam"), QStringLiteral("Lintel")}));
+    QFile::remove(folder.file(ModelListFile));
+    EXPECT_FALSE(LoadAllLumoraModels(folder.path(), marks, descriptions, mct_Australia, locations, pictures));
+    EXPECT_TRUE(descriptions.isEmpty());
 }

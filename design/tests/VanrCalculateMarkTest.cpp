@@ -2,14 +2,19 @@
 
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
+#include "design/calc/MasterMark.h"
 #include "design/tests/JoistModelFixture.h"
 #include "engine/timber/ZAVU1720.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
 
 #include <cmath>
 
@@ -240,4 +245,455 @@ TEST(VanrCalculateMark, BearingInputs)
         // the mark takes the model's bearing when it has none
         EXPECT_EQ(D.GetDesignDataRecord().BearingString, "45 90");
     }
+}
+
+TEST(VanrCalculateMark, AppliedPointReactionOnASimpleSpan)
+{
+    // the joist carries its own uniform load and, at a, the reaction of
+    // another mark: P factored 1.35 in the one combination "Dead"
+    const double w = 1.0, L = 3600.0, a = 1200.0, P = 6.75;
+    TDesignData D;
+    joistMark(D, "3600", 240, 45);
+    TKelvracompData K;
+    PutUniformJoistModel(K, QStringLiteral("J1"), QString::number(w));
+    TKelvraCompCalcData calc;
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    in.AdditionalReacts = QStringLiteral("1200,6.75,");
+    in.AddLCHeadings = QStringLiteral("Dead,");
+    in.AddLCFactors = QStringLiteral("1.35 1.50,");
+    bool tooMany = true;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(tooMany);
+    const TDesignRecord R = D.GetDesignDataRecord();
+    EXPECT_TRUE(R.UnableToDesign);
+    // the reaction came back unfactored (P / 1.35) and is factored again
+    const double uniform = 1.35 * w * L / 1000 / 2;
+    expectRelative(R.Reaction1[0][0], uniform + P * (L - a) / L);
+    expectRelative(R.Reaction1[1][0], uniform + P * a / L);
+    expectRelative(R.ElasticReaction[0][0], w * L / 1000 / 2 + P / 1.35 * (L - a) / L);
+    // bending under the load, per base case: w a b / 2 of the member's
+    // own load and (P / 1.35) a b / L of the applied one (kNm)
+    ASSERT_EQ(calc.GetXDynamicLoadData()->GetNumOfBaseLoadCases(), 2);
+    const double b = L - a;
+    const PointRec* under = nullptr;
+    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
+        if (std::abs(p.dist - a) < 0.5)
+            under = &p;
+    ASSERT_NE(under, nullptr);
+    expectRelative(std::abs(under->IntAct[Moment].Values[1]), w * a * b / 2 / 1e6);
+    expectRelative(std::abs(under->IntAct[Moment].Values[2]), P / 1.35 * a * b / L / 1000);
+
+    // calculated again (the model's load data made afresh): the same
+    D.PutDataChanged(false);
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany));
+    EXPECT_FALSE(D.GetDataChanged());
+
+    // without the reaction the member is its own again
+    in.AdditionalReacts.clear();
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany));
+    expectRelative(D.GetDesignDataRecord().Reaction1[0][0], uniform);
+    EXPECT_FALSE(D.GetDesignDataRecord().UnableToDesign);
+}
+
+TEST(VanrCalculateMark, AppliedReactionWithANewCombination)
+{
+    // the member knows "Dead" alone; the other mark's "Live" combination
+    // (1.2 G + 1.5 Q, 9.00 kN against 6.75 kN of 1.35 G) is added to it
+    const double w = 1.0, L = 3600.0;
+    TDesignData D;
+    joistMark(D, "3600", 240, 45);
+    TKelvracompData K;
+    PutUniformJoistModel(K, QStringLiteral("J1"), QString::number(w));
+    TKelvraCompCalcData calc;
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    in.AdditionalReacts = QStringLiteral("1800,6.75,9.00,");
+    in.AddLCHeadings = QStringLiteral("Dead,Live,");
+    in.AddLCFactors = QStringLiteral("1.35 0.00,1.20 1.50,");
+    bool tooMany = true;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(tooMany);
+    const TDesignRecord R = D.GetDesignDataRecord();
+    EXPECT_EQ(R.LCHeadingStr, "Dead,Live,");
+    // the member's own combination keeps its factors
+    EXPECT_EQ(R.LCFactStr, "1.35 1.50,1.20 1.50,");
+    // a load at mid-span goes half to each support; the dead part 5 kN is
+    // factored 1.2 in "Live", the live part (9 - 1.2 x 5) / 1.5 = 2 kN 1.5
+    const double own1 = 1.35 * w * L / 1000 / 2;
+    const double own2 = 1.2 * w * L / 1000 / 2;
+    for (int s : {0, 1}) {
+        expectRelative(R.Reaction1[s][0], own1 + 6.75 / 2);
+        expectRelative(R.Reaction1[s][1], own2 + 9.00 / 2);
+        expectRelative(R.ElasticReaction[s][1], w * L / 1000 / 2 + (5.0 + 2.0) / 2);
+    }
+    // both combinations load other members
+    EXPECT_EQ(R.AddLCHeadingStr, "Dead,Live,");
+    EXPECT_EQ(R.AdditionalReactStr, QStringLiteral("%1 %1 0.00 ,%2 %2 0.00 ,")
+                                        .arg(own1 + 6.75 / 2, 0, 'f', 2)
+                                        .arg(own2 + 9.00 / 2, 0, 'f', 2));
+
+    // calculated again from the model, the added combination is not doubled
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany));
+    EXPECT_EQ(D.GetDesignDataRecord().LCHeadingStr, "Dead,Live,");
+    expectRelative(D.GetDesignDataRecord().Reaction1[0][1], own2 + 9.00 / 2);
+}
+
+TEST(VanrCalculateMark, ReactionOfAnotherMarkInTheJob)
+{
+    // B1 (3600, 1 kN/m) rests at a = 900 on B2 (L = 3600): B2 carries
+    // B1's reaction 2, 1.35 x 1.8 = 2.43 kN, a point load P at a
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const QString job = QStringLiteral("JOB");
+    {
+        TDesignData B1;
+        joistMark(B1, "3600", 240, 45);
+        B1.PutMark(QStringLiteral("B1"));
+        TKelvracompData K;
+        PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("1"));
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        bool tooMany = false;
+        ASSERT_TRUE(VanrCalculateMark(in, B1, K, nullptr, nullptr, tooMany));
+        ASSERT_TRUE(B1.SaveMark(folder.path(), job, folder.path()));
+    }
+    TDesignData B2;
+    joistMark(B2, "3600", 240, 45);
+    B2.PutMark(QStringLiteral("B2"));
+    TDesignRecord named = B2.GetDesignDataRecord();
+    named.MarkToApplyString = QStringLiteral("P R B1 2 900,P R NOSUCH 1 900");
+    B2.PutDesignDataRecord(named);
+    TKelvracompData K;
+    PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("0.5"));
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    in.FPath = folder.path();
+    in.FName = job;
+    bool tooMany = true;
+    ASSERT_TRUE(VanrCalculateMark(in, B2, K, nullptr, nullptr, tooMany)) << prompts.texts().join("|").toStdString();
+    EXPECT_FALSE(tooMany);
+    const TDesignRecord R = B2.GetDesignDataRecord();
+    const double L = 3600, a = 900, P = 2.43;
+    const double own = 1.35 * 0.5 * L / 1000 / 2;
+    expectRelative(R.Reaction1[0][0], own + P * (L - a) / L);
+    expectRelative(R.Reaction1[1][0], own + P * a / L);
+    EXPECT_TRUE(R.UnableToDesign);
+}
+
+TEST(VanrCalculateMark, AnIJoistFailingInItsStartCantileverIsReinforcedOnePlyAtATime)
+{
+    struct Row {
+        const char* spans;
+        double w;
+        int layers;   // 0: not reinforced
+        bool ok;
+    };
+    // a long cantilever fails at its tip's deflection: one layer mends a
+    // light load, a heavy one stays failing with two and is not stepped
+    // again; a short cantilever under a long back span fails at mid-span,
+    // which no ply over the cantilever mends
+    const Row rows[] = {{"-2400 3600", 0.5, 1, true}, {"-2400 3600", 2.0, 2, false}, {"-300 6000", 3.0, 0, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.spans << " " << r.w);
+        TDesignData D;
+        joistMark(D, r.spans, 240, 45);
+        D.PutTimber(QStringLiteral("I-Joist"));
+        D.PutGrade(QStringLiteral("240x45"));
+        TKelvracompData K;
+        PutUniformJoistModel(K, QStringLiteral("J1"), QString::number(r.w));
+        // both flanges held by flooring and ceiling battens
+        TRestraintData held = K.GetRestraintsXAxis();
+        held.Top = QStringLiteral("450");
+        held.Bottom = QStringLiteral("450");
+        K.PutRestraintsXAxis(held);
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        in.ResetCantileverReinforcement = true;
+        bool tooMany = false;
+        ScriptedPrompts prompts;
+        TKelvraCompCalcData calc;
+        ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+        const TDesignRecord R = D.GetDesignDataRecord();
+        EXPECT_EQ(R.MemberOK, r.ok);
+        EXPECT_EQ(R.CantileverReinForcement, r.layers > 0);
+        EXPECT_EQ(K.GetTimberRecord().PoleShaved, r.layers > 0);
+        if (r.layers > 0) {
+            EXPECT_EQ(R.NumCantReinforcement, r.layers);
+            EXPECT_EQ(K.GetTimberRecord().numCant, r.layers);
+        }
+        const CritRec* crit = calc.GetXTDes_CritResults();
+        ASSERT_NE(crit, nullptr);
+        const double C = std::abs(QString::fromLatin1(r.spans).split(u' ').first().toDouble());
+        EXPECT_EQ(std::abs(double(crit->CriticalValues.location_)) <= C, r.layers > 0);
+    }
+
+    // sawn timber takes no ply: a flag left on the mark is cleared
+    TDesignData D;
+    joistMark(D, "-600 3600", 240, 45);
+    TDesignRecord R = D.GetDesignDataRecord();
+    R.CantileverReinForcement = true;
+    D.PutDesignDataRecord(R);
+    TKelvracompData K;
+    PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("1"));
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany));
+    EXPECT_FALSE(D.GetDesignDataRecord().CantileverReinForcement);
+    EXPECT_TRUE(D.GetDataChanged());
+}
+
+TEST(VanrCalculateMark, RibbonPlateMergesTheTwoTwoPlyPasses)
+{
+    // each pass alone: the mark at the given size, two plies
+    auto twoPly = [](int depth, int width, TKelvraCompCalcData& calc) {
+        TDesignData D;
+        joistMark(D, "3600", depth, width);
+        D.PutNumberOf(2);
+        TKelvracompData K;
+        PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("4"));
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        bool tooMany = false;
+        ScriptedPrompts prompts;
+        EXPECT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany));
+        return D.GetDesignDataRecord();
+    };
+    struct Row {
+        int plateDepth, plateWidth;
+    };
+    // the plate as the member, then a thinner plate of the same timber
+    for (const Row& r : {Row{190, 45}, Row{190, 35}}) {
+        SCOPED_TRACE(r.plateWidth);
+        TDesignData D;
+        joistMark(D, "3600", 190, 45);
+        TDesignRecord R = D.GetDesignDataRecord();
+        R.AddRibbonPlate = true;
+        R.RibbonPlateTimber = R.Timber;
+        R.RibbonPlateGrade = R.Grade;
+        R.RibbonPlateDepth = r.plateDepth;
+        R.RibbonPlateWidth = r.plateWidth;
+        D.PutDesignDataRecord(R);
+        TKelvracompData K;
+        PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("4"));
+        TKelvraCompCalcData calc;
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        bool tooMany = false;
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+        const TDesignRecord merged = D.GetDesignDataRecord();
+        // the mark keeps its own member
+        EXPECT_EQ(merged.Depth, 190);
+        EXPECT_EQ(merged.Width, 45);
+        EXPECT_EQ(merged.NumberOf, 1);
+        EXPECT_EQ(merged.Timber, "Seasoned Hardwood");
+        EXPECT_TRUE(merged.MemberCalculated);
+
+        TKelvraCompCalcData a, b;
+        const TDesignRecord member = twoPly(190, 45, a);
+        twoPly(r.plateDepth, r.plateWidth, b);
+        // merged point by point: the mean strength ratio, the larger deflection
+        double expected = 0;
+        const PointList& pa = *a.GetXPNstartLoc_(0);
+        const PointList& pb = *b.GetXPNstartLoc_(0);
+        ASSERT_EQ(pa.size(), pb.size());
+        for (std::size_t i = 0; i < pa.size(); ++i) {
+            for (ActType act : {Shear, Moment})
+                expected = std::max(expected, (pa[i].IntAct[act].Values[161] + pb[i].IntAct[act].Values[161]) / 2);
+            for (int at : {81, 161})
+                expected = std::max({expected, std::abs(pa[i].IntAct[Deflect].Values[at]),
+                                     std::abs(pb[i].IntAct[Deflect].Values[at])});
+        }
+        expectRelative(merged.StressRatio_, expected, 1e-9);
+        if (r.plateWidth == 45)
+            expectRelative(merged.StressRatio_, member.StressRatio_, 1e-9);
+        else
+            EXPECT_GT(merged.StressRatio_, member.StressRatio_);
+        expectRelative(merged.Reaction1[0][0], member.Reaction1[0][0]);
+    }
+}
+
+TEST(VanrCalculateMark, StoredLoadCasesAndUpliftOfALibraryModel)
+{
+    // a library holding, beside the shipped models, a model U1 whose loads
+    // are stored load cases: dead 0.5 kN/m, wind uplift 2 kN/m; "1.35G" and
+    // "0.9G+Wu", the second on the span loop of 1200 mm
+    TestFolder sys;
+    const QDir shipped(shippedData());
+    for (const QString& name : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), sys.file(name)));
+    {
+        TKelvracompData model;
+        model.PutBM_Mark(QStringLiteral("U1"));
+        model.Putmat(u'T');
+        model.PutBM_lengthXAxis(QStringLiteral("3600 3600"));
+        model.PutUseKelvraDLDLoadStructure(true);
+        model.PutUserDefinedLoadCombHeading(1, QStringLiteral("1.35G"));
+        model.PutUserDefinedLoadCombHeading(2, QStringLiteral("0.9G+Wu"));
+        ScriptedPrompts prompts;
+        model.SaveCurrentMark(mct_Australia, sys.path(), QStringLiteral("ZODODORE"), nullptr, nullptr);
+        TDynamicLoadData g;
+        g.PutBaseLoads(1, "U", "0.5", "0 SPN", "T", "2", "2", "0.5", true);
+        g.PutBaseLoads(2, "U", "-2", "0 SPN", "T", "1", "1", "-2", true);
+        g.PutNumOfBaseLoadCases(2);
+        g.PutNumOfCombinedCases(2, "LS1");
+        g.PutNumOfCombinedCases(2, "LS2");
+        const char* factors[2][2] = {{"1.35", "0"}, {"0.9", "1"}};
+        for (int k = 1; k <= 2; ++k)
+            for (int B = 1; B <= 2; ++B) {
+                g.PutCFstr(k, B, factors[k - 1][B - 1], "LS1");
+                g.PutCFstr(k, B, B == 1 || k == 2 ? "1" : "0", "LS2");
+            }
+        g.PutUseLoopAsSpan(true);
+        g.PutSpanLoopValue("1200");
+        g.PutSpanLCCases("2");
+        ASSERT_TRUE(g.Save(sys.path(), QStringLiteral("ZODODORE"), QStringLiteral("U1"), LA_Xaxis_))
+            << g.lastError().toStdString();
+    }
+    TDesignData D;
+    joistMark(D, "3600 3600", 240, 45);
+    TKelvracompData K;
+    ASSERT_TRUE(LoadMasterMark(mct_Australia, sys.path(), QStringLiteral("U1"), K, false, D));
+    TKelvraCompCalcData calc;
+    VanrCalculateInputs in;
+    in.SystemPath = sys.path();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+        // the library's cases, made afresh each time
+        EXPECT_EQ(calc.GetGravityDynamicLoadData_()->GetNumOfBaseLoadCases(), 2);
+        const TDesignRecord R = D.GetDesignDataRecord();
+        // two equal spans: 3/8 wL at the ends, 5/4 wL in the middle
+        const double L = 3.6;
+        const double w[] = {1.35 * 0.5, 0.9 * 0.5 - 2};
+        for (int c = 0; c < 2; ++c) {
+            expectRelative(R.Reaction1[0][c], 0.375 * w[c] * L);
+            expectRelative(R.Reaction1[1][c], 1.25 * w[c] * L);
+            expectRelative(R.Reaction1[2][c], 0.375 * w[c] * L);
+        }
+        EXPECT_EQ(R.UpLiftSpacing, 1200);
+        expectRelative(R.MaxUplift, 1.25 * w[1] * L);
+        EXPECT_EQ(R.LCHeadingStr, "1.35G,0.9G+Wu,");
+    }
+
+    // an applied reaction joins the stored cases, once per calculation
+    in.AdditionalReacts = QStringLiteral("1800,1.35,");
+    in.AddLCHeadings = QStringLiteral("1.35G,");
+    in.AddLCFactors = QStringLiteral("1.35 0.00,");
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(calc.GetGravityDynamicLoadData_()->GetNumOfBaseLoadCases(), 3);
+        // P = 1.35 at mid first span of two equal spans: R1 = 13/32 P
+        expectRelative(D.GetDesignDataRecord().Reaction1[0][0], 0.375 * 0.675 * 3.6 + 13.0 / 32 * 1.35);
+    }
+}
+
+TEST(VanrCalculateMark, ModelHeadingsWindSpeedsAndPenetrationCheck)
+{
+    // the shipped floor joist; an applied reaction under a heading of its
+    // own adds combination 3, which the next calculation drops again
+    TDesignData D;
+    joistMark(D, "3600", 190, 45);
+    TKelvracompData K;
+    ASSERT_TRUE(LoadMasterMark(mct_Australia, shippedData(), QStringLiteral("FJ1"), K, false, D));
+    TDesignRecord R = D.GetDesignDataRecord();
+    R.WindSpeedUltimate = 43;
+    D.PutDesignDataRecord(R);
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    in.AdditionalReacts = QStringLiteral("1800,1.35,3.00,");
+    in.AddLCHeadings = QStringLiteral("1.35G,Roof,");
+    in.AddLCFactors = QStringLiteral("1.35 0.00,1.20 1.50,");
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany)) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(D.GetDesignDataRecord().LCHeadingStr, "1.35G,1.2G+1.5Q,Roof,");
+    EXPECT_EQ(K.GetUserDefinedLoadCombHeading(3, false), "Roof");
+    in.AdditionalReacts.clear();
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany));
+    EXPECT_EQ(D.GetDesignDataRecord().LCHeadingStr, "1.35G,1.2G+1.5Q,");
+    EXPECT_EQ(K.GetUserDefinedLoadCombHeading(3, false), "");
+    // the mark's ultimate wind speed with the Australian ones that go with it
+    EXPECT_DOUBLE_EQ(K.GetWSU(), 43);
+    EXPECT_DOUBLE_EQ(K.GetWSP(), 35);
+    EXPECT_DOUBLE_EQ(K.GetWSS(), 27.5);
+
+    // two web holes 100 mm apart on an I-joist: told unless the user
+    // switched the location check off
+    for (bool check : {true, false}) {
+        SCOPED_TRACE(check);
+        TDesignData J;
+        joistMark(J, "3600", 240, 45);
+        J.PutTimber(QStringLiteral("I-Joist"));
+        J.PutGrade(QStringLiteral("240x45"));
+        TDesignRecord JR = J.GetDesignDataRecord();
+        JR.RoundHole = QStringLiteral("50,1800,50,1900,");
+        J.PutDesignDataRecord(JR);
+        TKelvracompData JK;
+        PutUniformJoistModel(JK, QStringLiteral("J1"), QStringLiteral("0.5"));
+        VanrCalculateInputs ji;
+        ji.SystemPath = shippedData();
+        ji.CheckPenetrationLocation = check;
+        ScriptedPrompts told;
+        VanrCalculateMark(ji, J, JK, nullptr, nullptr, tooMany);
+        EXPECT_EQ(told.texts().isEmpty(), !check) << told.texts().join("|").toStdString();
+    }
+}
+
+TEST(VanrCalculateMark, AppliedReactionsBeyondFifteenCombinationsOrWithAZeroFactor)
+{
+    auto run = [](const QString& reacts, const QString& headings, const QString& factors, bool& tooMany,
+                  QStringList& told) {
+        TDesignData D;
+        joistMark(D, "3600", 190, 45);
+        TKelvracompData K;
+        // the model's defaults: its loads (kPa) over the mark's spacing
+        EXPECT_TRUE(LoadMasterMark(mct_Australia, shippedData(), QStringLiteral("FJ1"), K, true, D));
+        D.PutSpacing(450);
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        in.AdditionalReacts = reacts;
+        in.AddLCHeadings = headings;
+        in.AddLCFactors = factors;
+        ScriptedPrompts prompts;
+        EXPECT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany));
+        told = prompts.texts();
+        return D.GetDesignDataRecord();
+    };
+    // the joist has two combinations; fourteen more headings fill it to
+    // fifteen and the last is refused
+    QString reacts = QStringLiteral("1800,1.35,"), headings = QStringLiteral("1.35G,"),
+            factors = QStringLiteral("1.35 0.00,");
+    for (int h = 3; h <= 16; ++h) {
+        reacts += QStringLiteral("3.00,");
+        headings += QStringLiteral("H%1,").arg(h);
+        factors += QStringLiteral("1.20 1.50,");
+    }
+    bool tooMany = false;
+    QStringList told;
+    TDesignRecord R = run(reacts, headings, factors, tooMany, told);
+    EXPECT_TRUE(tooMany);
+    EXPECT_EQ(R.LCHeadingStr.count(u','), 15);
+    EXPECT_TRUE(R.MemberCalculated);
+
+    // a second factor of 0 divides the live part: the group is left out
+    // and the mark and heading named
+    R = run(QStringLiteral("1800,1.35,3.00,"), QStringLiteral("1.35G,Live,"), QStringLiteral("1.35 0.00,1.20 0.00,"),
+            tooMany, told);
+    EXPECT_FALSE(tooMany);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().contains(QStringLiteral("J1")) && told.first().contains(QStringLiteral("\"Live\"")))
+        << told.first().toStdString();
+    EXPECT_EQ(R.LCHeadingStr, "1.35G,1.2G+1.5Q,");
+    const double G = 0.40 * 0.45, L = 3.6;
+    expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
 }

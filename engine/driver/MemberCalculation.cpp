@@ -60,6 +60,9 @@ struct Call {
     QString LastFileName;
     TKelvraApplication* Application = nullptr;
     const TKelvraScreen* Screen = nullptr;
+    const CalculateOptions* Options = nullptr;
+    // the caller's gravity loads are in the gravity record
+    bool GravityLoadsAdded = false;
 
     bool ReverseRestraints = false;
     bool FrameLoadsTapered = false;
@@ -203,6 +206,46 @@ struct Call {
     {
         TKelvraCompCalcData& c = *Calc;
         const QString j2 = J2();
+        if (Options && Options->AddGravityLoads) {
+            // the records are made and the caller's loads added once; a
+            // later pass of this call only resolves them again
+            if (!GravityLoadsAdded) {
+                LoadTransfer::TransferLoadstoGravityAndLateralDLDStructure(Mct, DesignInLimitState, *Comp, c,
+                                                                           DataBaseSystemPath, LastDataPath,
+                                                                           LastFileName, Application, Screen,
+                                                                           Element, j2);
+                TDynamicLoadData& gravity = *c.GetGravityDynamicLoadData_();
+                const int before = gravity.GetNumOfCombinations(DesignInLimitState, false);
+                Options->AddGravityLoads(gravity, *Comp);
+                // a combination the caller added is applied like one of the
+                // member's own
+                const int after = std::min<int>(15, gravity.GetNumOfCombinations(DesignInLimitState, false));
+                for (int LC = std::max(1, before + 1); LC <= after; ++LC) {
+                    c.LoadsAppliedGravityAxis[LC] = true;
+                    c.GravityHeadingLabelNum[LC] = LC;
+                    if (LC <= 8)
+                        c.GravityHeadingLabel[LC] = static_cast<LoadLabels>(DL + LC - 1);
+                }
+                GravityLoadsAdded = true;
+            }
+            if (*XAxisOn)
+                *XAxisOn = LoadTransfer::ResolveLoadsOntoAxis(Mct, 1, DesignInLimitState, Screen, Application,
+                                                              DataBaseSystemPath, c, *Comp);
+            if (!*XAxisOn)
+                dropAxis(1, lc);
+            if (manufactured() || Comp->Getmat() == u'C')
+                *YAxisOn = false;
+            else if (*YAxisOn)
+                *YAxisOn = LoadTransfer::ResolveLoadsOntoAxis(Mct, 2, DesignInLimitState, Screen, Application,
+                                                              DataBaseSystemPath, c, *Comp);
+            if (!*YAxisOn)
+                dropAxis(2, lc);
+            if (*XAxisOn)
+                *XAxisOn = ApplyAboutCurrentAxis(1, lc, SpanText);
+            if (*YAxisOn)
+                *YAxisOn = ApplyAboutCurrentAxis(2, lc, SpanText);
+            return;
+        }
         if (*XAxisOn)
             *XAxisOn = LoadTransfer::TransferLoadToKELVRAdld(Mct, 1, DesignInLimitState, Element, Screen, Application,
                                                              LastFileName, LastDataPath, DataBaseSystemPath, c,
@@ -585,7 +628,7 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
                      TSteelProp* SteelProp, TTimberProp* TimberProp, TKelvraCompCalcData& CalcData,
                      const QString& DataBaseSystemPath, const QString& LastDataPath, const QString& LastFileName,
                      const QString& FrameCriticalElements, TKelvraApplication* Application,
-                     const TKelvraScreen* Screen, TSystemData* SystemData)
+                     const TKelvraScreen* Screen, TSystemData* SystemData, const CalculateOptions& Options)
 {
     // a size search calls this once per size: the reference files are
     // found and read once per call
@@ -612,6 +655,7 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
     call.LastFileName = LastFileName;
     call.Application = Application;
     call.Screen = Screen;
+    call.Options = &Options;
 
     // material data; a steel member without a section object gets one
     // read from its steel record
@@ -787,7 +831,8 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
                 CalculateMember(MaterialCodeType, Design, DesignInLimitState, LLDefOnly, CalcBearing, UseHalfLay,
                                 IncludeStaticResponse, ReportHolePositions, LC, winner, XAxisOn, YAxisOn, Halted,
                                 CompData, SteelProp, TimberProp, CalcData, DataBaseSystemPath, LastDataPath,
-                                LastFileName, CompData.GetFrameCriticalElements(), Application, Screen, SystemData);
+                                LastFileName, CompData.GetFrameCriticalElements(), Application, Screen, SystemData,
+                                Options);
         } else if (frame) {
             const QString critical = groups.value(criticalElement - 1);
             CompData.PutFrameCriticalElements(critical);
@@ -795,7 +840,7 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
                 CalculateMember(MaterialCodeType, Design, DesignInLimitState, LLDefOnly, CalcBearing, UseHalfLay,
                                 IncludeStaticResponse, ReportHolePositions, LC, 0, XAxisOn, YAxisOn, Halted,
                                 CompData, SteelProp, TimberProp, CalcData, DataBaseSystemPath, LastDataPath,
-                                LastFileName, critical, Application, Screen, SystemData);
+                                LastFileName, critical, Application, Screen, SystemData, Options);
         }
     }
 }

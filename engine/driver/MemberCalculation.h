@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class TDynamicLoadData;
 class TKelvraCompCalcData;
 class TKelvracompData;
 class TSteelProp;
@@ -18,6 +21,15 @@ class TTimberProp;
 // the calculation container and on the member.
 namespace MemberCalculation {
 
+// What a caller adds to a calculation beyond the member itself.
+struct CalculateOptions {
+    // Run once a call on the gravity load record when it has been made from
+    // the member (its own lists or its stored load cases) and before it is
+    // resolved onto the axes: the reactions other members put on this one
+    // are added here, so they reach both axes and every pass of the call.
+    std::function<void(TDynamicLoadData& Gravity, TKelvracompData& CompData)> AddGravityLoads;
+};
+
 // LC 0 designs every combination. SteelProp may be none: the section is
 // then read from the member's steel record. SystemData may be none:
 // the allowable stress ratio is then 1.0.
@@ -27,7 +39,8 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
                      TSteelProp* SteelProp, TTimberProp* TimberProp, TKelvraCompCalcData& CalcData,
                      const QString& DataBaseSystemPath, const QString& LastDataPath, const QString& LastFileName,
                      const QString& FrameCriticalElements, TKelvraApplication* Application,
-                     const TKelvraScreen* Screen, TSystemData* SystemData);
+                     const TKelvraScreen* Screen, TSystemData* SystemData,
+                     const CalculateOptions& Options = {});
 
 // The floor's static and dynamic response of one axis.
 void CheckMemberDynamics(const ContSpanRec& ContSpans, const TMemData& MemData, const VariablesArray& DesignValues,

@@ -345,6 +345,15 @@ bool TransferLoadToKELVRAdld(MaterialCodeTypeSet MaterialCodeType, int Axis, boo
     TransferLoadstoGravityAndLateralDLDStructure(MaterialCodeType, LimitState, CompData, CalcData,
                                                  DataBaseSystemPath, LastDataPath, LastFileName, Application, Screen,
                                                  CurrentElement, J2Text);
+    return ResolveLoadsOntoAxis(MaterialCodeType, Axis, LimitState, Screen, Application, DataBaseSystemPath, CalcData,
+                                CompData);
+}
+
+bool ResolveLoadsOntoAxis(MaterialCodeTypeSet MaterialCodeType, int Axis, bool LimitState,
+                          const TKelvraScreen* Screen, TKelvraApplication* Application,
+                          const QString& DataBaseSystemPath, TKelvraCompCalcData& CalcData,
+                          TKelvracompData& CompData)
+{
     LoadTransferContext context;
     context.CompData = &CompData;
     context.MaterialCodeType = MaterialCodeType;

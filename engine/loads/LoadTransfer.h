@@ -23,6 +23,13 @@ bool TransferLoadToKELVRAdld(MaterialCodeTypeSet MaterialCodeType, int Axis, boo
                              const QString& DataBaseSystemPath, TKelvraCompCalcData& CalcData,
                              TKelvracompData& CompData, const QString& J2Text);
 
+// The second half of TransferLoadToKELVRAdld: the gravity and lateral
+// records as they stand resolved onto Axis by the member's rotation.
+bool ResolveLoadsOntoAxis(MaterialCodeTypeSet MaterialCodeType, int Axis, bool LimitState,
+                          const TKelvraScreen* Screen, TKelvraApplication* Application,
+                          const QString& DataBaseSystemPath, TKelvraCompCalcData& CalcData,
+                          TKelvracompData& CompData);
+
 // The gravity and lateral records of the calculation data from the
 // member's two lists. The system settings and the load model live for one
 // call, also when it ends on an error.

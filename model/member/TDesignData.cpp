@@ -30,6 +30,12 @@ const QString LaterVersionText = QStringLiteral(
 
 // The smallest record a file can hold: every value one tag byte. Bounds a
 // mark count read from a damaged file by the bytes left.
+ConvertDesignDataFileHook& convertDesignDataFile()
+{
+    static ConvertDesignDataFileHook hook;
+    return hook;
+}
+
 constexpr qint64 SmallestRecordBytes = 4 + 18 + 8 + 9 + 8 + 300 + 17 + 15 + 5 + 5 + 9 + 7 + 9 + 9;
 
 QString jobFile(const QString& FPath, const QString& FName, const QString& ext)
@@ -66,6 +72,11 @@ QString upgradeMarkToApply(const QString& old)
 }
 
 } // namespace
+
+void SetConvertDesignDataFile(ConvertDesignDataFileHook Hook)
+{
+    convertDesignDataFile() = std::move(Hook);
+}
 
 void TDesignData::ReadDesignRecord(TKXReader& r, TDesignRecord& d, int version)
 {
@@ -298,13 +309,22 @@ TDesignData::FileState TDesignData::readFile(const QString& FPath, const QString
     const QString path = jobFile(FPath, FName, DesignExt);
     if (!QFileInfo::exists(path)) {
         const QString oldest = jobFile(FPath, FName, OldestExt);
-        if (QFileInfo::exists(oldest)) {
+        if (QFileInfo::exists(oldest) && convertDesignDataFile()) {
+            convertDesignDataFile()(FPath, FName);
+            if (!QFileInfo::exists(path)) {
+                tell(QStringLiteral("The design file %1 could not be converted. Its designs are left as they are.")
+                         .arg(QDir::toNativeSeparators(oldest)));
+                return FileState::Refused;
+            }
+            // the converted file (version 1) is read and upgraded below
+        } else if (QFileInfo::exists(oldest)) {
             tell(QStringLiteral("The design file %1 is of the oldest format, which this version can not convert. "
                                 "Its designs are left as they are.")
                      .arg(QDir::toNativeSeparators(oldest)));
             return FileState::Refused;
+        } else {
+            return FileState::Missing;
         }
-        return FileState::Missing;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

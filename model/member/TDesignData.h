@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QString>
+
+#include <functional>
 #include <QStringList>
 
 class TKXReader;
@@ -104,6 +106,15 @@ struct TDesignRecord {
 
     friend bool operator==(const TDesignRecord&, const TDesignRecord&) = default;
 };
+
+// The hand-over of a job's design file of the oldest format (FPath + FName
+// + ".VNR", fixed records) to the file-conversion library, which writes
+// FPath + FName + ".NVNR" (version 1) from it and nothing when it cannot
+// read it. Until that library is installed the file is refused with a
+// message and left as it is.
+using ConvertDesignDataFileHook = std::function<void(const QString& FPath, const QString& FName)>;
+// Installs the conversion; an empty hook restores the refusal.
+void SetConvertDesignDataFile(ConvertDesignDataFileHook Hook);
 
 // The design marks of one job, kept in the job's ".NVNR" file (a value
 // stream, version 5), and the one mark being edited. Older versions are

@@ -238,6 +238,40 @@ TEST(TDesignData, OldestFormatIsToldAndLeftAlone)
     EXPECT_EQ(dir.read(QStringLiteral("JOB.VNR")), QByteArray("old fixed records"));
 }
 
+TEST(TDesignData, OldestFormatGoesToTheConversionLibraryOnceInstalled)
+{
+    struct Restore {
+        ~Restore() { SetConvertDesignDataFile({}); }
+    } restore;
+    ScriptedPrompts prompts;
+    TestFolder dir;
+    dir.write(QStringLiteral("JOB.VNR"), QByteArray("old fixed records"));
+    QStringList asked;
+    // the library writes the version-1 file beside the old one
+    SetConvertDesignDataFile([&](const QString& FPath, const QString& FName) {
+        asked << FPath << FName;
+        dir.write(FName + QStringLiteral(".NVNR"), fixture(QStringLiteral("v1.NVNR")));
+    });
+    TDesignData d;
+    QStringList list;
+    d.LoadAllMarks(dir.path(), Job, &list, true);
+    EXPECT_EQ(asked, (QStringList{dir.path(), Job}));
+    EXPECT_EQ(list, (QStringList{"A1", "B2", "B10"}));
+    EXPECT_EQ(dir.read(Nvnr), fixture(QStringLiteral("v1_upgraded.NVNR")));
+    EXPECT_EQ(dir.read(QStringLiteral("JOB.VNR")), QByteArray("old fixed records"));
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    // a file the library cannot read gives no design file: told, left alone
+    TestFolder other;
+    other.write(QStringLiteral("JOB.VNR"), QByteArray("unreadable"));
+    SetConvertDesignDataFile([](const QString&, const QString&) {});
+    d.LoadAllMarks(other.path(), Job, &list, true);
+    EXPECT_TRUE(list.isEmpty());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("could not be converted")));
+    EXPECT_FALSE(other.exists(Nvnr));
+}
+
 TEST(TDesignData, AFullDiskKeepsTheFileAndSaysSo)
 {
     ScriptedPrompts prompts;

@@ -13,6 +13,8 @@ import math
 import os
 import struct
 
+import member_models
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data"))
 
@@ -1061,6 +1063,7 @@ def main():
     write(os.path.join("DXF", "F26.WMF"), detail_f26())
     write(os.path.join("DXF", "F8.WMF"), detail_f8())
     write("LMRLOGO.WMF", product_logo())
+    member_models.write_library(DATA)
 
 
 if __name__ == "__main__":

@@ -43,6 +43,7 @@ struct DriverMember {
     bool y = false;
     bool halted = false;
     bool limitState = false;
+    MemberCalculation::CalculateOptions options;
 
     DriverMember(const char* spans, std::initializer_list<TBeamLoads> loads, int depth = 300, int width = 50,
                  const QStringList& headings = {QStringLiteral("Dead"), QStringLiteral("Live")})
@@ -72,7 +73,7 @@ struct DriverMember {
     {
         MemberCalculation::CalculateMember(mct_Australia, design, limitState, true, false, true, true, false, LC,
                                            criticalStud, x, y, halted, comp, nullptr, &timber, calc, shippedData(),
-                                           jobFolder, "JOB", frameCritical, nullptr, nullptr, system);
+                                           jobFolder, "JOB", frameCritical, nullptr, nullptr, system, options);
     }
 };
 

@@ -485,3 +485,48 @@ TEST(CalculateMember, ALoadMarkTheJobLacksIsReportedOnceAndLeftOut)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CalculateMember, GravityLoadsOfTheCallerReachTheDesign)
+{
+    // a point load P at a, added as a base case of the dead combination:
+    // R1 = wL/2 + P(L - a)/L, R2 = wL/2 + Pa/L; M(a) = P a b / L
+    const double w = 0.5, L = 4.0, a = 1.0, P = 3.0;
+    Member m("4000", {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")});
+    int calls = 0;
+    m.options.AddGravityLoads = [&](TDynamicLoadData& gravity, TKelvracompData&) {
+        ++calls;
+        const int n = gravity.GetNumOfBaseLoadCases() + 1;
+        gravity.PutBaseLoads(n, QStringLiteral("P"), QStringLiteral("3"), QStringLiteral("1000"),
+                             QStringLiteral("C"), QStringLiteral("1"), QStringLiteral("1"), QString(), true);
+        gravity.PutNumOfBaseLoadCases(n);
+        gravity.PutCFstr(1, n, QStringLiteral("1"), QStringLiteral("PS1"));
+    };
+    ScriptedPrompts prompts;
+    m.calculate();
+    ASSERT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(calls, 1);
+    expectRelative(m.comp.GetElasticReacts(1, 1, LA_Xaxis_), w * L / 2 + P * (L - a) / L);
+    expectRelative(m.comp.GetElasticReacts(2, 1, LA_Xaxis_), w * L / 2 + P * a / L);
+    const TDynamicLoadData& x = *m.calc.GetXDynamicLoadData();
+    ASSERT_EQ(x.GetNumOfBaseLoadCases(), 3);
+    for (const PointRec& p : *m.calc.GetXPNstartLoc_(0))
+        if (p.dist == 1000)
+            expectRelative(std::abs(p.IntAct[Moment].Values[3]), P * a * (L - a) / L);
+
+    // without the caller's loads the member is as it was
+    Member plain("4000", {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")});
+    plain.calculate();
+    m.options = {};
+    m.calculate();
+    ASSERT_TRUE(m.x);
+    EXPECT_EQ(m.calc.GetXDynamicLoadData()->GetNumOfBaseLoadCases(), 2);
+    for (int LC = 1; LC <= 2; ++LC)
+        for (int s = 1; s <= 2; ++s)
+            EXPECT_EQ(m.comp.GetActualReacts(s, LC, LA_Xaxis_), plain.comp.GetActualReacts(s, LC, LA_Xaxis_));
+    EXPECT_EQ(m.calc.GetXTDes_CritResults()->CriticalValues.StressFactor_,
+              plain.calc.GetXTDes_CritResults()->CriticalValues.StressFactor_);
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+#include "design/LumoraModelList.h"
+#include "design/calc/MasterMark.h"
+#include "design/calc/VanrCalculateMark.h"
+
+#include "core/files/TKXReader.h"
+#include "core/files/TKXWriter.h"
+#include "core/load/DLDFile.h"
+#include "core/load/LoadVariables.h"
+#include "core/load/TDynamicLoadData.h"
+#include "core/load/TKelvraCompCalcData.h"
+#include "dialogs/KXImageInputLayout.h"
+#include "engine/timber/ZAVU1720.h"
+#include "model/materials/KelvraCompTimberClass.h"
+#include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
+#include "testsupport/ScriptedPrompts.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace DesignCalc;
+
+namespace {
+
+QString shippedData() { return QStringLiteral(LUMORA_SOURCE_DIR "/data/"); }
+
+void expectRelative(double actual, double expected, double rel = 1e-6)
+{
+    EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * rel, 1e-9));
+}
+
+// A mark of the model as the design program makes one: the model's
+// defaults, then the sizes and dimensions a user keeps from it.
+void markOfModel(MaterialCodeTypeSet mct, const QString& model, TDesignData& D, TKelvracompData& K)
+{
+    D.InitDesignRecord();
+    D.PutMark(QStringLiteral("M1"));
+    D.PutMasterMark(model);
+    ASSERT_TRUE(LoadMasterMark(mct, shippedData(), model, K, true, D)) << model.toStdString();
+    TDesignRecord R = D.GetDesignDataRecord();
+    const TTimberRecord& t = K.GetTimberRecord();
+    R.Timber = t.Timber;
+    R.Grade = t.Grade;
+    R.Depth = t.Depth;
+    R.Width = t.Width;
+    R.NumberOf = t.NumberOf;
+    R.Spacing = K.GetSpacing();
+    R.Pitch = K.GetPitch();
+    for (int i = 1; i <= 18; ++i)
+        R.DimensionValues[i - 1] = K.GetVariableArrayvalue(i);
+    R.DesignCapacity = 100;
+    D.PutDesignDataRecord(R);
+}
+
+} // namespace
+
+TEST(ShippedModelLibrary, EveryModelLoadsDesignsAndHasItsPicture)
+{
+    for (MaterialCodeTypeSet mct : {mct_Australia, mct_NewZealand}) {
+        SCOPED_TRACE(mct);
+        QStringList marks, descriptions, locations, pictures;
+        QString error;
+        ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(shippedData(), marks, descriptions, mct, locations,
+                                                         pictures, &error))
+            << error.toStdString();
+        EXPECT_EQ(descriptions, QStringList({"Floor joist", "Floor bearer", "Lintel", "Rafter"}));
+        EXPECT_EQ(locations, QStringList({"F", "F", "W", "R"}));
+        int designed = 0;
+        bool startCantilever = false;
+        for (int m = 0; m < marks.size(); ++m) {
+            const QStringList names = marks.at(m).split(u',');
+            const QStringList pics = pictures.at(m).split(u',');
+            for (int type = 0; type < LumoraModelList::SpanTypes; ++type) {
+                const QString name = names.value(type);
+                if (name.isEmpty())
+                    continue;
+                SCOPED_TRACE(name.toStdString());
+                EXPECT_EQ(pics.value(type), name + QStringLiteral(".BMP"));
+
+                // the picture panel's layout and its picture
+                QFile file(shippedData() + QStringLiteral("BMP/") + name + QStringLiteral(".PCT"));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QByteArray bytes = file.readAll();
+                TKXReader reader(bytes);
+                KXImageInputLayout::Layout layout;
+                const auto read = KXImageInputLayout::readLayout(reader, layout, bytes.size());
+                ASSERT_EQ(read.status, KXImageInputLayout::ReadStatus::Ok) << read.message.toStdString();
+                // the script lays down what the panel itself would save
+                QByteArray again;
+                {
+                    TKXWriter writer(&again);
+                    KXImageInputLayout::writeLayout(writer, layout);
+                }
+                EXPECT_EQ(again, bytes);
+                EXPECT_FALSE(layout.items.isEmpty());
+                for (const KXImageInputLayout::ItemRecord& item : layout.items)
+                    EXPECT_TRUE(LoadVariables::findVariable(item.varName)) << item.varName.toStdString();
+                const QString picture = KXImageInputLayout::findPictureFile(
+                    KXImageInputLayout::pictureInFolder(file.fileName(), layout.pictureFile));
+                QImage image(picture);
+                ASSERT_FALSE(image.isNull()) << picture.toStdString();
+                EXPECT_EQ(image.width(), layout.baseWidth);
+                EXPECT_EQ(image.height(), layout.baseHeight);
+
+                // the model designs a member of its own timber
+                TDesignData D;
+                TKelvracompData K;
+                markOfModel(mct, name, D, K);
+                startCantilever = startCantilever || D.GetDesignDataRecord().SpanString.startsWith(u'-');
+                VanrCalculateInputs in;
+                in.mct = mct;
+                in.SystemPath = shippedData();
+                bool tooMany = true;
+                ScriptedPrompts prompts;
+                ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany))
+                    << prompts.texts().join("|").toStdString();
+                EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+                const TDesignRecord R = D.GetDesignDataRecord();
+                EXPECT_TRUE(R.MemberCalculated);
+                EXPECT_EQ(R.LCHeadingStr, "1.35G,1.2G+1.5Q,");
+                EXPECT_GT(R.StressRatio_, 0.05);
+                EXPECT_LT(R.StressRatio_, 5.0);
+                EXPECT_GT(R.Reaction1[0][1], 0.0);
+                EXPECT_GT(R.AreaSupported, 0.0);
+                // at the sizes the model holds, it carries its loads
+                EXPECT_TRUE(R.MemberOK);
+                ++designed;
+            }
+        }
+        EXPECT_EQ(designed, 7);
+        EXPECT_TRUE(startCantilever);
+
+        // no shipped model keeps stored load cases: the load data of the
+        // library is a valid file without records
+        DLDFile::Contents contents;
+        QString message;
+        const QString library = ModelLibraryName(mct, false);
+        ASSERT_TRUE(DLDFile::readFile(shippedData() + library + QStringLiteral(".DLD"), contents, message))
+            << message.toStdString();
+        EXPECT_TRUE(contents.records.empty());
+    }
+}
+
+TEST(ShippedModelLibrary, SingleSpanBearerAgainstClosedForms)
+{
+    // G 0.40 kPa and Q 1.5 kPa over the load width of 1800 mm, span 1800
+    TDesignData D;
+    TKelvracompData K;
+    markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
+    TKelvraCompCalcData calc;
+    TTimberProp timber;
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, &timber, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+    const TDesignRecord R = D.GetDesignDataRecord();
+    const double G = 0.40 * 1.8, Q = 1.5 * 1.8, L = 1.8;
+    const double w[] = {1.35 * G, 1.2 * G + 1.5 * Q};
+    for (int c = 0; c < 2; ++c)
+        for (int s = 0; s < 2; ++s) {
+            SCOPED_TRACE(testing::Message() << "combination " << c + 1 << " support " << s + 1);
+            expectRelative(R.Reaction1[s][c], w[c] * L / 2);
+            expectRelative(R.ElasticReaction[s][c], (c == 0 ? G : G + Q) * L / 2);
+        }
+    EXPECT_NEAR(R.AreaSupported, 1.8 * 1.8, 1e-9);
+
+    // the governing ratio: M* = w L^2 / 8 of 1.2G + 1.5Q over the capacity
+    // at mid-span, phi k1 k4 k6 k9 k12 f'b Z, k1 0.80 of the model, f'b
+    // and Z from the shipped timber file
+    const PointRec* mid = nullptr;
+    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
+        if (p.dist == 900)
+            mid = &p;
+    ASSERT_NE(mid, nullptr);
+    const double capacity = ZAVU1720::wsAt(mid->AllowWS[2], 1);
+    const double Mstar = w[1] * L * L / 8;
+    EXPECT_LT(capacity, 0.80 * timber.GetFb() * timber.GetZxx() / 1e6);
+    EXPECT_GT(capacity, 0.5 * 0.80 * timber.GetFb() * timber.GetZxx() / 1e6);
+    expectRelative(R.StressRatio_, Mstar / capacity);
+    EXPECT_EQ(R.FailActionType, Moment);
+    EXPECT_EQ(R.FailCaseNum, 2);
+    EXPECT_TRUE(R.MemberOK);
+
+    // deflection of the permanent actions: j2 5 G L^4 / 384 EI
+    bool err = false;
+    const double j2 = calc.GetXDynamicLoadData()->GetJ2(1, 1, 15, err);
+    const double EI = timber.GetE() * timber.GetIxx();
+    expectRelative(R.Deflection_[0], j2 * 5 * G * std::pow(L * 1000, 4) / (384 * EI));
+}
+
+TEST(ShippedModelLibrary, SizeSearchOfTheBearerTakesTheSmallestStockSizeWithinCapacity)
+{
+    // the bearer over 3600 mm carrying 3600 mm of floor, tried in the
+    // stock depths of 75 mm seasoned hardwood from the smallest up
+    const int depths[] = {75, 100, 125, 150, 175, 200, 225, 250, 300};
+    QList<double> ratios;
+    int chosen = 0;
+    for (int depth : depths) {
+        TDesignData D;
+        TKelvracompData K;
+        markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
+        TDesignRecord R = D.GetDesignDataRecord();
+        R.SpanString = QStringLiteral("3600");
+        R.DimensionValues[0] = 3600;   // LW1
+        R.Depth = depth;
+        R.Width = 75;
+        D.PutDesignDataRecord(R);
+        VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        bool tooMany = false;
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany)) << depth;
+        ratios << D.GetDesignDataRecord().StressRatio_;
+        if (!chosen && D.GetDesignDataRecord().MemberOK)
+            chosen = depth;
+    }
+    // deeper is stronger, and the search stops at the first that holds
+    for (int i = 1; i < ratios.size(); ++i)
+        EXPECT_LT(ratios.at(i), ratios.at(i - 1)) << depths[i];
+    ASSERT_GT(chosen, depths[0]);
+    const int at = int(std::find(std::begin(depths), std::end(depths), chosen) - std::begin(depths));
+    EXPECT_LE(ratios.at(at), 1.0);
+    EXPECT_GT(ratios.at(at - 1), 1.0);
+    // the small sizes fail by far: the load is real
+    EXPECT_GT(ratios.first(), 10.0);
+}
