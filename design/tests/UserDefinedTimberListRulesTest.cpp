@@ -163,6 +163,15 @@ TEST(UserDefinedTimberListRules, OutsideTheOfficeOnlySizesOfTheJobsListsAreOffer
                         VIC, false, 0);
         EXPECT_TRUE(depths.contains(parts.at(0).trimmed()));
     }
+    // a size switched off stays listed elsewhere, so it can be switched on
+    // again
+    ASSERT_FALSE(elsewhere.Sizes().isEmpty());
+    const QString off = elsewhere.Sizes().first().text;
+    elsewhere.SetSizeTicked(0, false);
+    elsewhere.SelectGrade(rowOf(elsewhere.Grades(), QStringLiteral("MGP12")));
+    elsewhere.SelectGrade(rowOf(elsewhere.Grades(), QStringLiteral("MGP10")));
+    ASSERT_GE(rowOf(elsewhere.Sizes(), off), 0);
+    EXPECT_FALSE(elsewhere.Sizes().at(rowOf(elsewhere.Sizes(), off)).checked);
     EXPECT_GE(rowOf(office.Sizes(), notSold), 0);
     EXPECT_LT(rowOf(elsewhere.Sizes(), notSold), 0);
     EXPECT_EQ(elsewhere.Sizes().size(), office.Sizes().size() - 1);
