@@ -206,7 +206,9 @@ void TRLWCalculateDlg::applyPanels()
     CoupleRoofPanel->setVisible(panels.CoupleRoofPanel);
     IsRidgeStructedSelect->setVisible(panels.IsRidgeStructedSelect);
     RHEaveLabel->setText(panels.RHEaveCaption);
-    RHEaveLabel->setContentsMargins(0, 0, panels.RHEaveLabelShift, 0);
+    // the caption as laid out stands VerandahCaptionShift pixels in; the
+    // verandah's caption moves that far left
+    RHEaveLabel->setIndent(VerandahCaptionShift - panels.RHEaveLabelShift);
 }
 
 void TRLWCalculateDlg::recalculate()

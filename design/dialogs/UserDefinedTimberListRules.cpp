@@ -6,6 +6,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace LTS = KelvraComp_LumoraTimberSize;
 
 UserDefinedTimberListRules::UserDefinedTimberListRules(Args A)
@@ -18,10 +20,10 @@ void UserDefinedTimberListRules::Show()
     const QScopedValueRollback initialising(m_initialising, true);
     LTS::GetLumoraUserTimber(m_args.Mct, m_args.SystemPath, m_args.DataBasePath, m_args.OrigionalDataBasePath,
                              nullptr, &m_timbers, false);
-    // the timbers list is sorted
+    // the timbers list is sorted, as the other timber pickers sort theirs
     std::stable_sort(m_timbers.begin(), m_timbers.end(),
                      [](const LTS::CheckListItem& a, const LTS::CheckListItem& b) {
-                         return QString::localeAwareCompare(a.text, b.text) < 0;
+                         return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
                      });
     if (!m_timbers.isEmpty())
         SelectTimber(0);

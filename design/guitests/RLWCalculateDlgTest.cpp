@@ -134,11 +134,13 @@ TEST(RLWCalculateDlg, VerandahCaptionNoSpanAndCancel)
     QStringList results;
     whenModal<TRLWCalculateDlg>([](TRLWCalculateDlg* d) {
         EXPECT_EQ(d->RHEaveLabel->text(), QStringLiteral("Main RLW (mm)"));
+        EXPECT_EQ(d->RHEaveLabel->indent(), 0);
         EXPECT_FALSE(d->CoupleRoofPanel->isVisibleTo(d));
         EXPECT_FALSE(d->AcceptWallABtn->isEnabled()) << "no span, nothing to accept";
         EXPECT_EQ(d->WallALabel->text(), QStringLiteral("0"));
         d->SelRoofTypeEdit->setCurrentIndex(1);
         EXPECT_EQ(d->RHEaveLabel->text(), QStringLiteral("RH Eave (mm)"));
+        EXPECT_EQ(d->RHEaveLabel->indent(), 7) << "back at its place as laid out";
         d->CanvelBtn->click();
     });
     EXPECT_FALSE(ShowRLWCalculateDlg(nullptr, mark, {}, results));
