@@ -37,7 +37,9 @@ QStringList JobMessageArguments(const QString& RecipientAddress, const QString& 
 // line beginning "CC:" is a copy recipient, "BCC:" a blind copy recipient
 // (either prefix in any letter case; it is removed). Texts are handed over
 // whole. Not available through the desktop's composer: the sender, the
-// address book (resolveNames) and read receipts; they are kept but unused.
+// address book (resolveNames), read receipts and display names of the
+// attachments (each keeps its file's name); they are kept but unused. No
+// mail session is opened, so no logon can fail.
 class TMAPIMail : public QObject {
     Q_OBJECT
 public:

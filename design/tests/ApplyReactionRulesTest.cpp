@@ -1,5 +1,8 @@
 #include "design/dialogs/ApplyReactionRules.h"
 
+#include "model/member/TDesignData.h"
+#include "testsupport/TestFolder.h"
+
 #include <QHash>
 
 #include <gtest/gtest.h>
@@ -132,4 +135,32 @@ TEST(ApplyReactionRules, GridRowsToApplyStringAndBack)
     EXPECT_EQ(back.rowCount(), 2) << "the heading and one empty row";
     EXPECT_EQ(back.rows().at(0), ReactionsGrid::Headings());
     EXPECT_EQ(back.ApplyString(), QString());
+}
+
+TEST(ApplyReactionRules, MarksComeFromTheJobsDesignFile)
+{
+    TestFolder folder;
+    const QString p = folder.path();
+    TDesignData design;
+    TDesignRecord r = design.GetDesignDataRecord();
+    r.Mark = QStringLiteral("B2");
+    r.MarkToApplyString = QStringLiteral("P R B1 1 100,");
+    r.AdditionalReactStr = QStringLiteral("0 4.5,");
+    r.SpanString = QStringLiteral("3000 -600");
+    design.PutDesignDataRecord(r);
+    ASSERT_TRUE(design.SaveMark(p, QStringLiteral("Job"), p));
+
+    DesignFileMarks marks(mct_Australia, p, QStringLiteral("Job"), p);
+    const MarkInfo b2 = marks.Load(QStringLiteral("B2"));
+    EXPECT_EQ(b2.MarkToApplyString, QStringLiteral("P R B1 1 100,"));
+    EXPECT_EQ(b2.AdditionalReactStr, QStringLiteral("0 4.5,"));
+    EXPECT_EQ(b2.SpanString, QStringLiteral("3000 -600"));
+    EXPECT_FALSE(b2.IsColumn) << "no model library here";
+    // a mark missing from the file is an empty mark: the walk ends there
+    const MarkInfo missing = marks.Load(QStringLiteral("Q7"));
+    EXPECT_TRUE(missing.MarkToApplyString.isEmpty());
+    EXPECT_EQ(CircularPattern(QStringLiteral("B2"), QStringLiteral("B1"), marks),
+              (QStringList{QStringLiteral("B2"), QStringLiteral("B1")}));
+    EXPECT_EQ(SetMarkLists({QStringLiteral("B2"), QStringLiteral("Q7")}, QStringLiteral("B1"), marks).Reactions,
+              QStringList{QStringLiteral("B2")});
 }
