@@ -48,10 +48,13 @@ TLoadMagnitudeSelectDlg::TLoadMagnitudeSelectDlg(QWidget* Parent, const QString&
         Label1->setText(NoLoadSelectedEmpty);
     }
 
-    connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Label1->setText(item->text()); });
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            Label1->setText(ListBox1->item(row)->text());
+    // a line the user picks (the focus alone makes a line current without
+    // picking it)
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> picked = ListBox1->selectedItems();
+        if (!picked.isEmpty())
+            Label1->setText(picked.first()->text());
     });
     connect(OkBtn, &QPushButton::clicked, this, &TLoadMagnitudeSelectDlg::OkBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -74,7 +77,7 @@ void TLoadMagnitudeSelectDlg::OkBtnClick()
 {
     // no line chosen yet, whichever way the label says so: the caller's
     // load stays as it is
-    if (ListBox1->currentRow() < 0 || Label1->text().compare(NoLoadSelected, Qt::CaseInsensitive) == 0) {
+    if (ListBox1->selectedItems().isEmpty() || Label1->text().compare(NoLoadSelected, Qt::CaseInsensitive) == 0) {
         newkelvrawerr::KELVRAShowMessage(SelectLoadFirst);
         return;
     }

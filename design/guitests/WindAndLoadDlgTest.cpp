@@ -101,6 +101,9 @@ TEST(LoadMagnitudeSelectDlg, LinesInFileOrderOkRefusedUntilALineIsChosen)
         EXPECT_EQ(d->ListBox1->item(0)->text(), QStringLiteral("1.5, Dwellings"));
         EXPECT_EQ(d->ListBox1->item(2)->text(), QStringLiteral("x1, Odd one"));
         EXPECT_EQ(d->Label1->text(), QStringLiteral("No load selected"));
+        // the focus makes the first line current, which picks nothing
+        d->ListBox1->setFocus();
+        d->ListBox1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         d->OkBtn->click();
         ASSERT_TRUE(d->isVisible()) << "no load chosen";
         d->ListBox1->setCurrentRow(1);
