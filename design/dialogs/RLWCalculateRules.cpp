@@ -4,6 +4,7 @@
 #include "core/text/KelvraCompString.h"
 #include "model/member/TDesignData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -101,14 +102,16 @@ int RoundWidth(double Width)
 
 namespace {
 
+// the calculator's own ranges: a stored value outside them (a damaged
+// mark) would divide by nothing
 double cosPitch(const RLWSettings& s)
 {
-    return std::cos(s.RLWPitch * std::numbers::pi / 180.0);
+    return std::cos(std::clamp(s.RLWPitch, MinPitch, MaxPitch) * std::numbers::pi / 180.0);
 }
 
 int underPurlinDivisor(const RLWSettings& s)
 {
-    return s.RLWNoUnderPurlin + 1;
+    return std::clamp(s.RLWNoUnderPurlin, 0, MaxUnderPurlins) + 1;
 }
 
 } // namespace

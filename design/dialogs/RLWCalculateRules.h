@@ -51,6 +51,10 @@ enum NonCoupleKind { Cathedral = 0, Skillion = 1 };
 enum Combination { CathedralConventional = 0, CathedralTruss = 1, Verandah = 2 };
 
 inline constexpr int PanelGap = 5;
+inline constexpr double MinPitch = 0;
+inline constexpr double MaxPitch = 35;
+inline constexpr int MaxUnderPurlins = 2;
+inline constexpr int MaxSpan = 16000;
 inline constexpr int VerandahCaptionShift = 7;
 
 const QStringList& RoofTypeItems();

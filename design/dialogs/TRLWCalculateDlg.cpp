@@ -71,16 +71,16 @@ TRLWCalculateDlg::TRLWCalculateDlg(QWidget* Parent, TDesignData& DesignData, con
     CoupleRoofPanel = new QFrame(this);
     auto* couple = new QGridLayout(CoupleRoofPanel);
     couple->addWidget(new QLabel(QStringLiteral("Number of Under Purlins"), CoupleRoofPanel), 0, 0);
-    NoUnderPurlinEdit = lengthEdit(CoupleRoofPanel, 0, 2);
+    NoUnderPurlinEdit = lengthEdit(CoupleRoofPanel, 0, MaxUnderPurlins);
     couple->addWidget(NoUnderPurlinEdit, 0, 1);
     IsRidgeStructedSelect = new QCheckBox(QStringLiteral("Is ridge struted"), CoupleRoofPanel);
     couple->addWidget(IsRidgeStructedSelect, 1, 0, 1, 2);
     inputs->addWidget(CoupleRoofPanel);
 
     auto* sizes = new QGridLayout;
-    SpanEdit = lengthEdit(this, 0, 16000);
+    SpanEdit = lengthEdit(this, 0, MaxSpan);
     PitchEdit = new QDoubleSpinBox(this);
-    PitchEdit->setRange(0, 35);
+    PitchEdit->setRange(MinPitch, MaxPitch);
     PitchEdit->setDecimals(1);
     PitchEdit->setKeyboardTracking(false);
     LHEaveEdit = lengthEdit(this, -1000000, 1000000);

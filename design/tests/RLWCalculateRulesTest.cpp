@@ -131,6 +131,17 @@ TEST(RLWCalculateRules, WorkedCasesAndHalvesToEven)
     EXPECT_TRUE(w.ThreeWalls);
 }
 
+TEST(RLWCalculateRules, StoredValuesOutsideTheRangesAreTakenAtTheirLimits)
+{
+    // a damaged mark: -1 under purlins would divide by zero, 90 degrees
+    // by cos 0
+    RLWWalls w = Recalculate(roof(2, 0, 0, -1, false, 6000, 90, 300, 200));
+    EXPECT_EQ(w.A, Recalculate(roof(2, 0, 0, 0, false, 6000, 35, 300, 200)).A);
+    EXPECT_EQ(w.A, RoundWidth(3300 / std::cos(35 * std::numbers::pi / 180)));
+    w = Recalculate(roof(2, 0, 0, 7, false, 6000, -5, 300, 200));
+    EXPECT_EQ(w.A, 300 + 500) << "two under purlins at most, a flat roof at least";
+}
+
 TEST(RLWCalculateRules, NoSpanOrNoSectionLeavesNothingToAccept)
 {
     EXPECT_FALSE(Recalculate(roof(0, 0, 0, 0, false, 0, 20, 600, 600)).Calculated);
