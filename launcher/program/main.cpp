@@ -1,5 +1,6 @@
 #include "core/controls/MessageBoxPromptHandler.h"
 #include "core/files/SuitePaths.h"
+#include "design/dialogs/DesignDialogsService.h"
 #include "dialogs/SuiteProgramLink.h"
 #include "dialogs/TakeoffProgramGuard.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
     // the client details of a new or the current job, as the takeoff has them
     TakeoffWindowJobDialogs jobDialogs;
     TakeoffDialogServices::install(&jobDialogs);
+    // the client details' wind and load buttons open the design dialogs
+    DesignDialogsService::InstallDesignDialogs();
 
     MenuMain::TMainForm window(systemPath);
     fileChooser.setParent(&window);

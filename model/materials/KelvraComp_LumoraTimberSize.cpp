@@ -883,4 +883,10 @@ void CopyUserTimberListToSource(const QString& UserFolder, const QString& Source
         KelvraFileCopy::CopyFile(from, to);
 }
 
+void CopyLumoraUserTimberList(MaterialCodeTypeSet, const QString& DataBaseSystemPath,
+    const QString& OrigionalDataBaseSystemPath)
+{
+    CopyUserTimberListToSource(DataBaseSystemPath, OrigionalDataBaseSystemPath);
+}
+
 } // namespace KelvraComp_LumoraTimberSize

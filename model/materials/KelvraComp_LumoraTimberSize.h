@@ -212,5 +212,9 @@ void PutLumoraUseSameSizesforAllTreatments(const QString& UserFolder, const QStr
 // Newer programs: after the dialog wrote the list, the user's copy goes
 // back to the source folder.
 void CopyUserTimberListToSource(const QString& UserFolder, const QString& SourceFolder);
+// The same for a material code type: "UserTimberList.DTA" of the working
+// data-base folder copied to the configured one (both lists are one file).
+void CopyLumoraUserTimberList(MaterialCodeTypeSet mct, const QString& DataBaseSystemPath,
+    const QString& OrigionalDataBaseSystemPath);
 
 } // namespace KelvraComp_LumoraTimberSize

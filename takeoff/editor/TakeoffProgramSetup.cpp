@@ -1,6 +1,7 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 
-#include "design/TakeoffDesignCalculation.h"
+#include "design/dialogs/DesignDialogsService.h"
+#include "design/dialogs/DesignProgramServices.h"
 
 #include "core/print/KXPainterCanvas.h"
 #include "model/objects/ViewOptionsClass.h"
@@ -55,9 +56,12 @@ void SetUp()
         static TakeoffScheduleDialogs orderDialogs;
         TakeoffDialogServices::install(&orderDialogs);
         // the member dialogs design their marks with the design program's
-        // calculation
-        static TakeoffDesignCalculation designCalculation;
+        // calculation; the design program's dialogs (available timbers,
+        // wind speed, standard loads, roof load widths) replace the
+        // missing ones
+        static DesignProgramServices designCalculation;
         TakeoffDialogServices::install(&designCalculation);
+        DesignDialogsService::InstallDesignDialogs();
         return true;
     }();
     (void)done;

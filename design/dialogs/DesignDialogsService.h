@@ -1,0 +1,17 @@
+#pragma once
+
+#include "dialogs/DesignProgramDialogs.h"
+
+// The design program's own dialogs behind the design-program dialogs
+// service, each parented to the window that asks (the active window).
+class DesignDialogsService : public DesignProgramDialogs {
+public:
+    bool ShowLoadMagnitudeSelectDlg(const QString& SystemPath, const QString& Title, double& Value,
+                                    Variables Code) override;
+    bool ShowSelectWindSpeedDlg(double& WindSpeed, bool& Cyclonic, MaterialCodeTypeSet MaterialCodeType) override;
+    bool ShowRLWCalculateDlg(TDesignData& DesignData, const QStringList& RLWList, QStringList& Results) override;
+
+    // Installs one program-wide instance (once) in place of the missing
+    // defaults.
+    static void InstallDesignDialogs();
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "design/dialogs/RibbonPlateRules.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QPushButton;
+class TLumoraSystemData;
+
+// "Select Ribbon Plate"
+class TSelectRibbonPlateDlg : public QDialog {
+    Q_OBJECT
+public:
+    TSelectRibbonPlateDlg(QWidget* Parent, TDesignData& Mark, const TLumoraClientdata& ClientData,
+                          const QString& SystemPath, const QString& DataBasePath,
+                          const QString& OrigionalDataBasePath, TNewLumoraTimberSize& TimberSizes);
+
+    QComboBox* VanrSelectTimber = nullptr;
+    QFrame* VanrIBeamPanel = nullptr;
+    QComboBox* VanrIBeamCodeEdit = nullptr;
+    QFrame* VanrSolidPanel = nullptr;
+    QComboBox* VanrDepthEdit = nullptr;
+    QComboBox* VanrWidthEdit = nullptr;
+    QComboBox* VanrGradeEdit = nullptr;
+    QCheckBox* LOSPTreatedEdit = nullptr;
+    QComboBox* TreatmentclassSelect = nullptr;
+    QPushButton* OkBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+    const RibbonPlateRules& rules() const { return m_rules; }
+
+private:
+    void takeAll();
+    void showAll();
+
+    TDesignData& m_mark;
+    RibbonPlateRules m_rules;
+    bool m_updating = false;
+};
+
+bool ShowSelectRibbonPlateDlg(QWidget* Owner, TDesignData& Mark, const TLumoraSystemData& SystemData,
+                              const TLumoraClientdata& ClientData, const QString& SystemPath,
+                              TNewLumoraTimberSize& TimberSizes);
