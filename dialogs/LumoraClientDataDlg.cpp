@@ -6,7 +6,7 @@
 #include "core/files/TKXIniFile.h"
 #include "core/text/EConvertError.h"
 #include "core/text/TDateTime.h"
-#include "design/LumoraModelList.h"
+#include "model/member/LumoraModelList.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/SuiteProgramHandOver.h"
 #include "dialogs/TBlockingMaterialDlg.h"

@@ -3,7 +3,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "model/member/LumoraModelList.h"
 #include "dialogs/ClientDataRules.h"
 #include "engine/loads/LoadMagnitudeText.h"
 #include "engine/loads/LoadTransfer.h"
@@ -41,7 +41,7 @@ bool HasJobDefault(Variables Code)
 bool LoadMemberModel(MaterialCodeTypeSet MaterialCode, const QString& SystemPath, const QString& DataBaseSystemPath,
                      const TDesignData& DesignData, TKelvracompData& MemberData)
 {
-    const QString library = DesignCalc::ModelLibraryName(MaterialCode, false);
+    const QString library = LumoraModelList::ModelLibraryName(MaterialCode, false);
     if (!MemberData.LoadAMark(MaterialCode, SystemPath, library, DesignData.GetMasterMark(), nullptr, nullptr))
         return false;
     // the model's loads as the calculation sees them, only to look for wind

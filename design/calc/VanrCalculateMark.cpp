@@ -112,13 +112,6 @@ double SupportedArea(const QString& Formula, const VariablesArray& DesignValues,
     return formulaValue(Formula, vars);
 }
 
-QString ModelLibraryName(MaterialCodeTypeSet mct, bool RunFromRoofProgram)
-{
-    if (RunFromRoofProgram)
-        return QStringLiteral("ZODODOREFENNARA");
-    return mct == mct_NewZealand ? QStringLiteral("ZODODORENZ") : QStringLiteral("ZODODORE");
-}
-
 void SetModelHeadingsAndBearing(const VanrCalculateInputs& In, TKelvracompData& K)
 {
     if (In.NoBearing) {

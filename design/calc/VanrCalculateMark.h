@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/member/LumoraModelList.h"
 #include "core/load/Kelvraatyp.h"
 
 #include <QString>
@@ -64,9 +65,8 @@ ReversedMember ReverseMember(const QString& SpanText, const QString& RoundHole, 
 // values with the span variable the total length (mm); 0 without one.
 double SupportedArea(const QString& Formula, const VariablesArray& DesignValues, double TotalLength);
 
-// The model library of a job: the roof library when run from the roof
-// program, else by the job's material code.
-QString ModelLibraryName(MaterialCodeTypeSet mct, bool RunFromRoofProgram);
+// The model library of a job (kept with the model list).
+using LumoraModelList::ModelLibraryName;
 
 // The member's headings of combinations 1..15 taken again from its model
 // in the library (dropping those that applied reactions added), and the

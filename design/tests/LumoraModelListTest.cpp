@@ -1,4 +1,4 @@
-#include "design/LumoraModelList.h"
+#include "model/member/LumoraModelList.h"
 
 #include "testsupport/TestFolder.h"
 

@@ -1,4 +1,4 @@
-#include "design/LumoraModelList.h"
+#include "model/member/LumoraModelList.h"
 #include "design/calc/MasterMark.h"
 #include "design/calc/VanrCalculateMark.h"
 

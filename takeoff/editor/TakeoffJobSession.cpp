@@ -2,7 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
-#include "design/LumoraModelList.h"
+#include "model/member/LumoraModelList.h"
 #include "model/jobs/JobFileNames.h"
 #include "model/jobs/JobFileOperations.h"
 #include "model/materials/KelvraCompTimber.h"

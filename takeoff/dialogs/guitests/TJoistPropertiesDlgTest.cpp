@@ -4,7 +4,7 @@
 
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
 
-#include "design/LumoraModelList.h"
+#include "model/member/LumoraModelList.h"
 #include "design/calc/VanrCalculateMark.h"
 #include "design/tests/JoistModelFixture.h"
 #include "dialogs/DesignProgramDialogs.h"

@@ -1,4 +1,4 @@
-#include "design/LumoraModelList.h"
+#include "model/member/LumoraModelList.h"
 
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXReader.h"
@@ -129,6 +129,13 @@ QByteArray WriteModelList(const QList<TLumoraMemberList>& Models)
         }
     }
     return bytes;
+}
+
+QString ModelLibraryName(MaterialCodeTypeSet mct, bool RunFromRoofProgram)
+{
+    if (RunFromRoofProgram)
+        return QStringLiteral("ZODODOREFENNARA");
+    return mct == mct_NewZealand ? QStringLiteral("ZODODORENZ") : QStringLiteral("ZODODORE");
 }
 
 } // namespace LumoraModelList

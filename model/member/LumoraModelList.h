@@ -35,6 +35,10 @@ bool LoadAllLumoraModels(const QString& Path, QStringList& Marks, QStringList& D
                          MaterialCodeTypeSet MaterialCodeType, QStringList& Locations, QStringList& Pictures,
                          QString* Error = nullptr);
 
+// The model library of a job: the roof library when run from the roof
+// program, else by the job's material code.
+QString ModelLibraryName(MaterialCodeTypeSet mct, bool RunFromRoofProgram);
+
 // The bytes of a library holding Models, in the file's encoding.
 QByteArray WriteModelList(const QList<TLumoraMemberList>& Models);
 
