@@ -92,6 +92,7 @@ TVeskClientDataDlg::TVeskClientDataDlg(QWidget* parent, const Arguments& Args)
     buildJoistSettingsPage();
     buildTimbersPage();
     buildBuildersNotesPage();
+    buildClientProfileControls(layout);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* spell = named(buttons->addButton(QStringLiteral("Spell Check"), QDialogButtonBox::ActionRole), "SpellCheckBtn");
     connect(spell, &QPushButton::clicked, this, [this] {
@@ -213,6 +214,7 @@ void TVeskClientDataDlg::buildClientJobPage()
     jobForm->addRow(QStringLiteral("Delivery Date :"), m_deliveryDate);
     columns->addWidget(job);
     m_pages->addTab(page, QStringLiteral("Client && Job Info."));
+    buildClientListControls(client, clientForm, jobForm);
 
     connect(m_state, &QComboBox::currentIndexChanged, this, &TVeskClientDataDlg::applyRules);
     connect(m_materialCode, &QComboBox::currentIndexChanged, this, [this] {
@@ -509,6 +511,7 @@ void TVeskClientDataDlg::show_()
     m_blockingLengthValue->setValue(m_client.GetSupplyRandomBlockingLengthValue());
     m_useMaximumSupplyLength->setChecked(m_client.GetUseMaximumStockLengths());
     m_overrideSupplyLength->setValue(m_client.GetOverrideMaximumStockLength());
+    showClientListAndProfiles();
     showCostProfiles();
     applyRules();
     updateWindLabel();
@@ -799,7 +802,8 @@ bool TVeskClientDataDlg::chooseNewJobFile(QString& Path, QString& Name)
 
 void TVeskClientDataDlg::store()
 {
-    m_client.PutDefaultLoadProfile(QString());
+    m_client.PutDefaultLoadProfile(m_clientProfiles->currentText());
+    storeProfileMemberDefaults();
     if (m_client.GetDetailerName().isEmpty())
         m_client.PutDetailerName(m_args.SystemData->GetUserDetailsUserStr_());
     m_client.PutClientName(m_clientName->currentText());
