@@ -195,7 +195,7 @@ void TUpdatedTimberDlg::PrintBtnClick()
             const QString line = m_grid->item(row, 0)->text() + QStringLiteral(" Change from ")
                                  + m_grid->item(row, 1)->text() + QStringLiteral(" to ")
                                  + m_grid->item(row, 2)->text();
-            if (loc.TopY + 2 * GetMyTextHeight(canvas, line) > bottom) {
+        if (loc.TopY + 2 * GetMyTextHeight(canvas, line) > bottom) {
                 printer.NewPage();
                 loc = PrintLocRec{};
                 loc.TopX = left;
