@@ -56,6 +56,13 @@ QAction* windowAction(TMainform& window, const QString& caption)
     return nullptr;
 }
 
+// The program's job dialogs installed for the life of a test.
+struct ProgramJobDialogs {
+    TakeoffWindowJobDialogs dialogs;
+    TakeoffJobDialogs* previous = TakeoffDialogServices::install(&dialogs);
+    ~ProgramJobDialogs() { TakeoffDialogServices::install(previous); }
+};
+
 } // namespace
 
 TEST(TMainformSystemDialogs, SystemValuesUserDetailsAndAboutThroughTheProgramsDialogs)
@@ -63,8 +70,7 @@ TEST(TMainformSystemDialogs, SystemValuesUserDetailsAndAboutThroughTheProgramsDi
     TakeoffProgramFolder program;
     program.link(1, "LUMORA.EXE");
     program.job(1);
-    TakeoffWindowJobDialogs jobDialogs;
-    TakeoffJobDialogs* previous = TakeoffDialogServices::install(&jobDialogs);
+    ProgramJobDialogs jobDialogs;
     ScriptedPrompts prompts;
     TMainform window;
     window.show();
@@ -112,7 +118,6 @@ TEST(TMainformSystemDialogs, SystemValuesUserDetailsAndAboutThroughTheProgramsDi
 
     for (const QString& text : prompts.texts())
         EXPECT_FALSE(text.contains(QStringLiteral("is not available yet"))) << text.toStdString();
-    TakeoffDialogServices::install(previous);
 }
 
 TEST(TMainformSystemDialogs, AnUpdatedJoistTimberIsShownAndADeclinedSizeKeepsTheAreasSize)
@@ -150,8 +155,7 @@ TEST(TMainformSystemDialogs, AnUpdatedJoistTimberIsShownAndADeclinedSizeKeepsThe
         }
         // as the program sets itself up: the job model asks the job dialogs
         TakeoffProgramSetup::SetUp();
-        TakeoffWindowJobDialogs jobDialogs;
-        TakeoffJobDialogs* previous = TakeoffDialogServices::install(&jobDialogs);
+        ProgramJobDialogs jobDialogs;
         ScriptedPrompts prompts;
         bool seen = false;
         QStringList shown;
@@ -177,6 +181,5 @@ TEST(TMainformSystemDialogs, AnUpdatedJoistTimberIsShownAndADeclinedSizeKeepsThe
         EXPECT_EQ(joists.GetJoistDataPtr()->Width, QStringLiteral("45"));
         for (const QString& text : prompts.texts())
             EXPECT_FALSE(text.contains(QStringLiteral("is not available yet"))) << text.toStdString();
-        TakeoffDialogServices::install(previous);
     }
 }
