@@ -7,7 +7,8 @@
 // The supplier's customer list, an Excel workbook (".XLS", BIFF) read with
 // libfreexl: the first worksheet from its second row on (the first is the
 // heading), the first four columns of each row as text, up to the first
-// row whose first cell is empty. Whole numbers read without decimals.
+// row whose first cell is empty. Whole numbers read without decimals; a
+// Boolean cell reads as empty.
 namespace CustomerListWorkbook {
 
 // The rows read; false with the reason in Error when the workbook cannot

@@ -37,8 +37,8 @@ TEST(CustomerListWorkbook, RowsUpToTheGapWithWholeNumbersAsWritten)
     const QString file = folder.file(QStringLiteral("Customers.XLS"));
     ASSERT_TRUE(writeWorkbook(file, QStringLiteral("[['Customer Number', 'Company Name', 'Address 1', 'Address 2'],"
                                                    " [1001, 'ACME HOMES', '1 Main St', 'Springvale'],"
-                                                   " [1002.0, 'Best Build', 2.5, None],"
-                                                   " ['C-3', 'Cee', '', 'x'],"
+                                                   " [1002.0, 'Best Build', 2.5, True],"
+                                                   " ['C-3', 'Cee', False, 1],"
                                                    " [None, 'gap row', '', ''],"
                                                    " [1005, 'after the gap', '', '']]")))
         << "python3-xlwt is needed";
@@ -47,7 +47,7 @@ TEST(CustomerListWorkbook, RowsUpToTheGapWithWholeNumbersAsWritten)
     const QList<QStringList> expected = {
         {"1001", "ACME HOMES", "1 Main St", "Springvale"},
         {"1002", "Best Build", "2.5", ""},
-        {"C-3", "Cee", "", "x"},
+        {"C-3", "Cee", "", "1"},
     };
     EXPECT_EQ(rows, expected);
 
