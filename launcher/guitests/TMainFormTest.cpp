@@ -1,5 +1,6 @@
 #include "launcher/guitests/LauncherFolder.h"
 
+#include "dialogs/LumoraAboutDlg.h"
 #include "dialogs/LumoraSystemDataDlg.h"
 #include "dialogs/LumoraUserDetailsDlg.h"
 #include "dialogs/LumoraVersion.h"
@@ -586,10 +587,18 @@ TEST(LumoraLauncher, UpdateCheckSystemValuesAndUserDetailsThroughTheProgramsDial
             d->findChild<QLineEdit*>(QStringLiteral("RegNoEdit"))->setText(QStringLiteral("R-1"));
             d->accept();
         },
+        [](QWidget* dialog) {
+            auto* d = qobject_cast<TAboutDlg*>(dialog);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->VersionLabel()->text(), QStringLiteral("Version : 14.04"));
+            d->accept();
+        },
     });
     action("System Values")->trigger();
     action("User Details")->trigger();
-    EXPECT_EQ(modals.met, (QStringList{QStringLiteral("TLumoraSystemDataDlg"), QStringLiteral("TUserDetailsDlg")}));
+    action("About")->trigger();
+    EXPECT_EQ(modals.met, (QStringList{QStringLiteral("TLumoraSystemDataDlg"), QStringLiteral("TUserDetailsDlg"),
+                                       QStringLiteral("TAboutDlg")}));
     EXPECT_EQ(window.SystemData().GetAutoUpdateNumberOfDaysEdit(), 30);
     EXPECT_EQ(window.SystemData().GetUserDetailsRegNo(), QStringLiteral("R-1"));
     for (const QString& text : prompts.texts())

@@ -112,7 +112,7 @@ TEST(TMainformSystemDialogs, SystemValuesUserDetailsAndAboutThroughTheProgramsDi
             d->accept();
         },
         &seen);
-    window.About1Click();
+    windowAction(window, QStringLiteral("&About"))->trigger();
     ASSERT_TRUE(seen);
     EXPECT_EQ(version, QStringLiteral("Version : 14.04"));
 
