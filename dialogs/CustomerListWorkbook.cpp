@@ -4,11 +4,21 @@
 
 #include <freexl.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSet>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace CustomerListWorkbook {
 
@@ -16,26 +26,141 @@ namespace {
 
 constexpr int Columns = 4;
 
-QString cellText(const FreeXL_CellValue& cell)
+// libfreexl is not proof against a damaged workbook (a record of the
+// wrong length can crash it), so it reads in a child process of its own:
+// the child writes the cells to a pipe and a crash, an error or a hang of
+// the child only makes the workbook unreadable. The child uses no Qt and
+// ends with _exit.
+//
+// The pipe carries, per cell of the first four columns of each row read,
+// a kind byte (CellEmpty, CellInteger, CellOther), a 4-byte length and the
+// UTF-8 text; then the end byte.
+constexpr char CellEmpty = 0, CellInteger = 1, CellOther = 2, EndOfRows = 'E';
+constexpr int ChildSeconds = 30;
+
+bool writeAll(int Fd, const void* Data, size_t Size)
 {
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE: {
-        const double v = cell.value.double_value;
-        if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
-            return QString::number(static_cast<long long>(v));
-        return QString::number(v, 'g', 15);
+    const char* p = static_cast<const char*>(Data);
+    while (Size > 0) {
+        const ssize_t n = ::write(Fd, p, Size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        Size -= size_t(n);
     }
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return cell.value.text_value ? QString::fromUtf8(cell.value.text_value) : QString();
-    default:
-        return {};
+    return true;
+}
+
+bool writeCell(int Fd, char Kind, const char* Text, size_t Length)
+{
+    const quint32 length = quint32(Length);
+    return writeAll(Fd, &Kind, 1) && writeAll(Fd, &length, sizeof length) && (Length == 0 || writeAll(Fd, Text, Length));
+}
+
+[[noreturn]] void readInChild(const char* Path, int Fd)
+{
+    const void* handle = nullptr;
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    if (freexl_open(Path, &handle) != FREEXL_OK || freexl_select_active_worksheet(handle, 0) != FREEXL_OK
+        || freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
+        ::_exit(1);
+    char number[64];
+    for (unsigned int r = 1; r < rows; ++r) {
+        for (unsigned short c = 0; c < Columns; ++c) {
+            FreeXL_CellValue cell;
+            cell.type = FREEXL_CELL_NULL;
+            if (c < columns && freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
+                ::_exit(1);
+            if (c == 0 && (cell.type == FREEXL_CELL_NULL
+                           || ((cell.type == FREEXL_CELL_TEXT || cell.type == FREEXL_CELL_SST_TEXT)
+                               && (!cell.value.text_value || !*cell.value.text_value))))
+                r = rows;   // the first empty customer number ends the list
+            if (r == rows)
+                break;
+            bool ok = true;
+            switch (cell.type) {
+            case FREEXL_CELL_INT:
+                std::snprintf(number, sizeof number, "%d", cell.value.int_value);
+                ok = writeCell(Fd, CellInteger, number, std::strlen(number));
+                break;
+            case FREEXL_CELL_DOUBLE: {
+                const double v = cell.value.double_value;
+                // whole numbers without decimals
+                if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
+                    std::snprintf(number, sizeof number, "%lld", static_cast<long long>(v));
+                else
+                    std::snprintf(number, sizeof number, "%.15g", v);
+                ok = writeCell(Fd, CellOther, number, std::strlen(number));
+                break;
+            }
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+            case FREEXL_CELL_TIME: {
+                const char* text = cell.value.text_value ? cell.value.text_value : "";
+                ok = writeCell(Fd, CellOther, text, std::strlen(text));
+                break;
+            }
+            default:
+                ok = writeCell(Fd, CellEmpty, "", 0);
+            }
+            if (!ok)
+                ::_exit(1);
+        }
     }
+    const char end = EndOfRows;
+    ::_exit(writeAll(Fd, &end, 1) ? 0 : 1);
+}
+
+// Runs the child over File; its bytes, or false when it failed, crashed or
+// took too long.
+bool readThroughChild(const QString& File, QByteArray& Out)
+{
+    const QByteArray path = QFile::encodeName(File);
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return false;
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        readInChild(path.constData(), fds[1]);
+    }
+    ::close(fds[1]);
+    const QDeadlineTimer deadline{std::chrono::seconds(ChildSeconds)};
+    bool timedOut = false;
+    char buffer[65536];
+    for (;;) {
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(qMax<qint64>(0, deadline.remainingTime())));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            timedOut = true;
+            break;
+        }
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        Out.append(buffer, qsizetype(n));
+    }
+    ::close(fds[0]);
+    if (timedOut)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0 && Out.endsWith(EndOfRows);
 }
 
 quint16 word(const QByteArray& b, qsizetype at)
@@ -99,44 +224,33 @@ QString UnreadableMessage(const QString& File)
 bool Read(const QString& File, QList<QStringList>& Rows, QString* Error)
 {
     Rows.clear();
-    const auto fail = [Error](const QString& why) {
+    QByteArray bytes;
+    if (!readThroughChild(File, bytes)) {
         if (Error)
-            *Error = why;
+            *Error = QStringLiteral("not a workbook that can be read");
         return false;
-    };
-    const void* handle = nullptr;
-    const QByteArray name = QFile::encodeName(File);
-    if (freexl_open(name.constData(), &handle) != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
-        return fail(QStringLiteral("not a workbook"));
     }
-    struct Closer {
-        const void* h;
-        ~Closer() { freexl_close(h); }
-    } closer{handle};
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK
-        || freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-        return fail(QStringLiteral("no worksheet"));
     // a Boolean cell reads as empty
     const QSet<QPair<int, int>> booleans = booleanCells(File);
-    for (unsigned int r = 1; r < rows; ++r) {
-        QStringList row;
-        for (int c = 0; c < Columns; ++c) {
-            FreeXL_CellValue cell;
-            QString text;
-            if (c < columns) {
-                if (freexl_get_cell_value(handle, r, static_cast<unsigned short>(c), &cell) != FREEXL_OK)
-                    return fail(QStringLiteral("a cell cannot be read"));
-                text = booleans.contains({int(r), c}) ? QString() : cellText(cell);
-            }
-            row.append(text);
+    qsizetype at = 0;
+    const qsizetype end = bytes.size() - 1;   // before the end byte
+    QStringList row;
+    while (at + 5 <= end) {
+        const char kind = bytes.at(at);
+        quint32 length = 0;
+        std::memcpy(&length, bytes.constData() + at + 1, sizeof length);
+        at += 5;
+        if (length > quint32(end - at))
+            return false;
+        QString text = QString::fromUtf8(bytes.constData() + at, qsizetype(length));
+        at += qsizetype(length);
+        if (kind == CellInteger && booleans.contains({int(Rows.size()) + 1, int(row.size())}))
+            text.clear();
+        row.append(text);
+        if (row.size() == Columns) {
+            Rows.append(row);
+            row.clear();
         }
-        if (row.constFirst().isEmpty())
-            break;
-        Rows.append(row);
     }
     return true;
 }

@@ -94,6 +94,38 @@ TEST(CustomerListWorkbook, AnEmptyFirstRowGivesNoRowsAndDamagedFilesAreRefused)
     }
 }
 
+TEST(CustomerListWorkbook, RowRecordsOfAWrongLengthNeverCrashTheReader)
+{
+    // libfreexl itself crashes on one of these: the reader must survive
+    // each and give the workbook as unreadable or as rows
+    TestFolder folder;
+    const QString file = folder.file(QStringLiteral("Seed.XLS"));
+    ASSERT_TRUE(writeWorkbook(file, QStringLiteral("[['Customer Number', 'Company Name', 'Address 1', 'Address 2']] +"
+                                                   " [[1000 + i, 'Name %d' % i, True if i % 2 else 'a', 2.5]"
+                                                   " for i in range(30)]")));
+    QByteArray seed;
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        seed = f.readAll();
+    }
+    const QByteArray row("\x08\x02\x10\x00", 4);   // a ROW record of its 16 bytes
+    int mutated = 0;
+    for (qsizetype at = seed.indexOf(row); at >= 0; at = seed.indexOf(row, at + 1)) {
+        QByteArray bytes = seed;
+        bytes[at + 2] = 0x21;
+        folder.write(QStringLiteral("Row.XLS"), bytes);
+        QList<QStringList> rows;
+        if (CustomerListWorkbook::Read(folder.file(QStringLiteral("Row.XLS")), rows)) {
+            EXPECT_LE(rows.size(), 30);
+        } else {
+            EXPECT_TRUE(rows.isEmpty());
+        }
+        ++mutated;
+    }
+    EXPECT_EQ(mutated, 31);
+}
+
 namespace {
 
 class RecordingStarter final : public ProgramStarter {
