@@ -334,3 +334,42 @@ TEST(SelectClientNumberDlg, AnUnreadableWorkbookIsReportedAndGivesAnEmptyList)
     EXPECT_FALSE(ShowSelectClientNumberDlg(nullptr, folder.path(), number, company, a1, a2, workbook));
     EXPECT_EQ(workbook, folder.file(QStringLiteral("None.XLS")));
 }
+
+TEST(ClientDataDlgProfiles, AChosenProfileIsTheJobsOnOk)
+{
+    Job job;
+    job.folder.write(QStringLiteral("Shared/LoadProfile.dta"),
+                     "[ALL CLIENT PROFILES]\r\nFrame=0\r\n[Frame]\r\nClientName=Frame Co\r\nBracketPriceList=3\r\nBuildingClassification=class 1a\r\n"
+                     "Structural Category=2\r\nDefaultJoistSpacingEdit=600\r\nNumRaftersEdit=3\r\n"
+                     "JoistInternalBlockingAt=2\r\nExternalPierSpacingEdit=1800\r\nFLL=1.5\r\nCurrWindSpeed=50\r\n"
+                     "Builders Notes=one~two~\r\n");
+    // an existing job: OK stores into its header and the caller's job
+    job.client.Init(false);
+    job.client.PutReference(QStringLiteral("R-5"));
+    job.client.PutClientName(QStringLiteral("Old"));
+    job.client.PutState(VIC);
+    job.client.PutStructureType(1);
+    job.settings->PutLastFileName(job.folder.path() + QStringLiteral("Jobs/"), QStringLiteral("R-5"));
+    auto d = job.dialog(false);
+    auto* profiles = child<QComboBox>(d.get(), "ClientProfilesSelect");
+    ASSERT_EQ(profiles->count(), 1);
+    profiles->setCurrentIndex(0);
+    emit profiles->activated(0);
+    EXPECT_EQ(child<QComboBox>(d.get(), "ClientNameEdit")->currentText(), QStringLiteral("Frame Co"));
+    EXPECT_EQ(child<QComboBox>(d.get(), "StateSelect")->currentText(), QStringLiteral("SA"));
+    EXPECT_TRUE(child<QRadioButton>(d.get(), "Category2Select")->isChecked());
+    EXPECT_EQ(child<QPlainTextEdit>(d.get(), "BuildersNoteEdit")->toPlainText(), QStringLiteral("one\ntwo"));
+    d->accept();
+    ASSERT_EQ(d->result(), QDialog::Accepted) << job.prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(job.client.GetDefaultLoadProfile(), QStringLiteral("Frame"));
+    EXPECT_EQ(job.client.GetClientName(), QStringLiteral("Frame Co"));
+    EXPECT_EQ(job.client.GetState(false), SA);
+    EXPECT_EQ(job.client.GetBuildingClassification(), QStringLiteral("Class 1a")) << "listed names ignore case";
+    EXPECT_EQ(job.client.ClientdataRecord.DefaultJoistData.DefaultSpacing, 600);
+    EXPECT_TRUE(job.client.ClientdataRecord.DefaultJoistData.DefaultBlockingAt1800);
+    EXPECT_EQ(job.client.ClientdataRecord.DefaultRafterData.DefaultJoistOverSupportNumberOf, 3);
+    EXPECT_EQ(job.client.ClientdataRecord.DefaultRafterData.DefaultSpacing, 450) << "a missing key's default";
+    EXPECT_EQ(job.client.ClientdataRecord.DefaultSubFloorData.DefaultExternalPierSpacing, 1800);
+    EXPECT_EQ(job.takeoff.GetDefaultLoad_(fll), 1.5);
+    EXPECT_EQ(job.takeoff.GetWindSpeedUltimate(), 50);
+}
