@@ -10,12 +10,14 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPagedPaintDevice>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -316,4 +318,10 @@ TEST(UserDetailsDlg, LinesCloseUpAndTheUserListKeepsPlaces)
     TAboutDlg about(nullptr);
     EXPECT_EQ(about.VersionLabel()->text(), QStringLiteral("Version : 14.04"));
     EXPECT_TRUE(about.ReleaseDateLabel()->isHidden());
+    // a double click on a label shows the release date
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(about.VersionLabel(), &click);
+    EXPECT_FALSE(about.ReleaseDateLabel()->isHidden());
+    EXPECT_EQ(about.ReleaseDateLabel()->text(), QStringLiteral("Release Date 20/02/21"));
 }
