@@ -107,6 +107,7 @@ TVeskClientDataDlg::TVeskClientDataDlg(QWidget* parent, const Arguments& Args)
     buildJoistSettingsPage();
     buildTimbersPage();
     buildBuildersNotesPage();
+    buildClientProfileControls(layout);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* spell = named(buttons->addButton(QStringLiteral("Spell Check"), QDialogButtonBox::ActionRole), "SpellCheckBtn");
     connect(spell, &QPushButton::clicked, this, [this] {
@@ -228,6 +229,7 @@ void TVeskClientDataDlg::buildClientJobPage()
     jobForm->addRow(QStringLiteral("Delivery Date :"), m_deliveryDate);
     columns->addWidget(job);
     m_pages->addTab(page, QStringLiteral("Client && Job Info."));
+    buildClientListControls(client, clientForm, jobForm);
 
     connect(m_state, &QComboBox::currentIndexChanged, this, &TVeskClientDataDlg::applyRules);
     connect(m_materialCode, &QComboBox::currentIndexChanged, this, [this] {
@@ -525,6 +527,7 @@ void TVeskClientDataDlg::show_()
     m_useMaximumSupplyLength->setChecked(m_client.GetUseMaximumStockLengths());
     m_overrideSupplyLength->setValue(m_client.GetOverrideMaximumStockLength());
     showJoistSettings();
+    showClientListAndProfiles();
     showCostProfiles();
     applyRules();
     updateWindLabel();
@@ -881,8 +884,20 @@ void TVeskClientDataDlg::SelectBlockingMaterialClick(int Kind)
     if (ShowBlockingMaterialDlg(this, m_args.SystemPath, list, m_args.DataBaseSystemPath,
                                 m_args.OrigionalDataBaseSystemPath, m_client, true, data.BlockingMaterial,
                                 data.BlockingGrade_, data.BlockingDepth, data.BlockingWidth, data.BlockingLOSPTreated,
-                                treatment))
+                                treatment)) {
         data.BlockingTreatmentClass = treatment;
+        // a profile chosen meanwhile keeps the new blocking too, as its
+        // records are stored first on OK
+        if (m_profileMembers) {
+            TDefaultJoistData& pending = Kind == 0 ? m_profileMembers->Joist : m_profileMembers->Rafter;
+            pending.BlockingMaterial = data.BlockingMaterial;
+            pending.BlockingGrade_ = data.BlockingGrade_;
+            pending.BlockingDepth = data.BlockingDepth;
+            pending.BlockingWidth = data.BlockingWidth;
+            pending.BlockingLOSPTreated = data.BlockingLOSPTreated;
+            pending.BlockingTreatmentClass = data.BlockingTreatmentClass;
+        }
+    }
 }
 
 void TVeskClientDataDlg::MemberTypeClick(bool External)
@@ -1181,7 +1196,8 @@ bool TVeskClientDataDlg::chooseNewJobFile(QString& Path, QString& Name)
 
 void TVeskClientDataDlg::store()
 {
-    m_client.PutDefaultLoadProfile(QString());
+    m_client.PutDefaultLoadProfile(m_clientProfiles->currentText());
+    storeProfileMemberDefaults();
     if (m_client.GetDetailerName().isEmpty())
         m_client.PutDetailerName(m_args.SystemData->GetUserDetailsUserStr_());
     m_client.PutClientName(m_clientName->currentText());

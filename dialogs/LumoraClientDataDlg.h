@@ -3,6 +3,7 @@
 #include "dialogs/ClientDataRules.h"
 #include "dialogs/DefaultTimberRules.h"
 #include "dialogs/JoistSettingsRules.h"
+#include "model/jobs/LumoraClientDataClass.h"
 
 #include <QDate>
 #include <QDialog>
@@ -12,9 +13,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -58,6 +62,22 @@ public:
     // The day a new job counts its delivery date from (tests inject it);
     // empty for the real today.
     static void SetToday(const QDate& Today);
+    // Asks for the name of a client profile (caption, prompt); none when
+    // cancelled. Tests script it; the default is an input box.
+    using ProfileNameInput = std::function<std::optional<QString>(QWidget*, const QString&, const QString&)>;
+    static void SetProfileNameInput(ProfileNameInput Input);
+
+    // The client list and the client profiles (first page and below the
+    // pages).
+    void ClientNameChanged();
+    void AddClientBtnClick();
+    void DeleteClientBtnClick();
+    void ClientProfilesSelectChange();
+    void SaveProfileBtnClick();
+    void UpdateProfileBtnClick();
+    void DeleteProfileBtnClick();
+    void GetCustomerNumberBtnClick();
+    void SelectDeliveryDateBtnClick();
 
     QTabWidget* Pages() const { return m_pages; }
     // The sub-pages of the fourth page.
@@ -75,6 +95,15 @@ public:
     void SpellCheck();
 
 private:
+    // the client list, the profiles, the pickers and office mode
+    void buildClientListControls(QWidget* Client, QFormLayout* ClientForm, QFormLayout* JobForm);
+    void buildClientProfileControls(QVBoxLayout* Layout);
+    void showClientListAndProfiles();
+    void reloadProfileList();
+    TClientdataRecord profileRecord();
+    void loadProfile(const QString& Name);
+    void storeProfileMemberDefaults();
+    bool saveProfile(const QString& Name);
     void buildClientJobPage();
     void buildWallsLoadsPage();
     void buildBuildersNotesPage();
@@ -250,6 +279,26 @@ private:
     QStringList m_modelPictures;
     // the connection selector started from a hanging-bracket panel
     std::unique_ptr<SuiteProgramHandOver> m_connections;
+    // client list, profiles and office mode (first page)
+    QLabel* m_clientNumberLabel = nullptr;
+    QPushButton* m_getCustomerNumber = nullptr;
+    QPushButton* m_addClient = nullptr;
+    QPushButton* m_deleteClient = nullptr;
+    QPushButton* m_selectDeliveryDate = nullptr;
+    QFormLayout* m_jobForm = nullptr;
+    QComboBox* m_clientProfiles = nullptr;
+    QPushButton* m_saveProfile = nullptr;
+    QPushButton* m_updateProfile = nullptr;
+    QPushButton* m_deleteProfile = nullptr;
+    // the member defaults of a chosen profile whose controls are not on
+    // the pages: stored with the rest on OK
+    struct TProfileMemberDefaults {
+        TDefaultJoistData Joist;
+        TDefaultJoistData Rafter;
+        TDefaultFloorBeamData FloorBeam;
+        TDefaultSubFloorData SubFloor;
+    };
+    std::optional<TProfileMemberDefaults> m_profileMembers;
 };
 
 // Shows the client details of a new job (NewJob) or of the job in

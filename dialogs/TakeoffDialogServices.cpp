@@ -79,7 +79,7 @@ bool TakeoffJobDialogs::ShowSystemDataDlg(const TakeoffDialogContext&)
     return missing("System Data");
 }
 
-bool TakeoffJobDialogs::ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray&, const QString&,
+bool TakeoffJobDialogs::ShowUpdatedTimberDlg(TUpDatedTimberRecordArray&, const QString&, MaterialCodeTypeSet,
                                              const TLumoraSystemData*)
 {
     return missing("Updated Timber");

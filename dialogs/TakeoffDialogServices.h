@@ -71,7 +71,9 @@ public:
     virtual bool ShowSystemDataDlg(const TakeoffDialogContext& Context);
     // The members whose timber has an updated replacement, and whether to
     // take the replacements; true to take them.
-    virtual bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& SystemPath,
+    // The list holds the decisions on true; the job applies it so.
+    virtual bool ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List, const QString& SystemPath,
+                                      MaterialCodeTypeSet MaterialCodeType,
                                       const TLumoraSystemData* LumoraSystemData);
     // The update check: unless Forced, only when the last check is Days or
     // more days old. Without the service a forced check says it is missing.

@@ -16,6 +16,7 @@ packages=(
     libwmf-bin gsfonts qt6-svg-dev
     python3-pil
     fp-compiler fp-units-fcl
+    libfreexl-dev python3-xlwt
 )
 
 missing=()

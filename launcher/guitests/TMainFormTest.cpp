@@ -1,11 +1,18 @@
 #include "launcher/guitests/LauncherFolder.h"
 
+#include "dialogs/LumoraAboutDlg.h"
+#include "dialogs/LumoraSystemDataDlg.h"
+#include "dialogs/LumoraUserDetailsDlg.h"
+#include "dialogs/LumoraVersion.h"
 #include "dialogs/SuiteProgramStarter.h"
+#include "dialogs/TakeoffWindowJobDialogs.h"
 #include "launcher/MenuMainRules.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QToolBar>
@@ -531,4 +538,69 @@ TEST(LumoraLauncher, ToolbarsTakeTheirPlacesFromMenuSysAndStoreThemAtTheClose)
     ASSERT_EQ(saved.size(), 20);
     EXPECT_EQ(quint8(saved[4]), 160);
     EXPECT_EQ(saved.mid(16), QByteArray("tail"));
+}
+
+TEST(LumoraLauncher, UpdateCheckSystemValuesAndUserDetailsThroughTheProgramsDialogs)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    program.programs({"Lumora_Full_VISTA7_Update"});
+    TakeoffWindowJobDialogs jobDialogs;
+    struct Installed {
+        TakeoffJobDialogs* previous;
+        ~Installed() { TakeoffDialogServices::install(previous); }
+    } installed{TakeoffDialogServices::install(&jobDialogs)};
+    {
+        TLumoraSystemData settings(program.folder.path(), nullptr);
+        settings.PutCheckForUpdates(true);
+        settings.PutAutoUpdateNumberOfDaysEdit(14);
+        ASSERT_TRUE(settings.Save(program.folder.path(), nullptr));
+    }
+    RecordingStarter starter;
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    // the first paint checks, as the last check is more than 14 days ago
+    startUp(window);
+    EXPECT_EQ(starter.started, QStringList{QStringLiteral("Lumora_Full_VISTA7_Update")});
+    EXPECT_EQ(LumoraUpdateCheck::LastCheckDate(program.folder.path()), QDate::currentDate());
+    const auto action = [&window](const char* caption) {
+        for (QAction* a : window.findChildren<QAction*>())
+            if (a->text() == QLatin1String(caption))
+                return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    // "Check for updates" checks now, though the last check was today
+    action("Check for updates")->trigger();
+    EXPECT_EQ(starter.started.size(), 2);
+
+    ModalScript modals({
+        [](QWidget* dialog) {
+            auto* d = qobject_cast<TLumoraSystemDataDlg*>(dialog);
+            ASSERT_NE(d, nullptr);
+            d->findChild<QSpinBox*>(QStringLiteral("AutoUpdateNumberOfDaysEdit"))->setValue(30);
+            d->accept();
+        },
+        [](QWidget* dialog) {
+            auto* d = qobject_cast<TUserDetailsDlg*>(dialog);
+            ASSERT_NE(d, nullptr);
+            d->findChild<QLineEdit*>(QStringLiteral("RegNoEdit"))->setText(QStringLiteral("R-1"));
+            d->accept();
+        },
+        [](QWidget* dialog) {
+            auto* d = qobject_cast<TAboutDlg*>(dialog);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->VersionLabel()->text(), QStringLiteral("Version : 14.04"));
+            d->accept();
+        },
+    });
+    action("System Values")->trigger();
+    action("User Details")->trigger();
+    action("About")->trigger();
+    EXPECT_EQ(modals.met, (QStringList{QStringLiteral("TLumoraSystemDataDlg"), QStringLiteral("TUserDetailsDlg"),
+                                       QStringLiteral("TAboutDlg")}));
+    EXPECT_EQ(window.SystemData().GetAutoUpdateNumberOfDaysEdit(), 30);
+    EXPECT_EQ(window.SystemData().GetUserDetailsRegNo(), QStringLiteral("R-1"));
+    for (const QString& text : prompts.texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("is not available yet"))) << text.toStdString();
 }

@@ -58,10 +58,11 @@ UpdatedTimberChooser* setUpdatedTimberChooser(UpdatedTimberChooser* chooser)
     return previous;
 }
 
-bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& SystemPath,
-                          const TLumoraSystemData* LumoraSystemData)
+bool ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List, const QString& SystemPath,
+                          MaterialCodeTypeSet MaterialCodeType, const TLumoraSystemData* LumoraSystemData)
 {
-    return installedChooser && installedChooser->ShowUpdatedTimberDlg(List, SystemPath, LumoraSystemData);
+    return installedChooser
+           && installedChooser->ShowUpdatedTimberDlg(List, SystemPath, MaterialCodeType, LumoraSystemData);
 }
 
 
@@ -220,7 +221,7 @@ void TTakeoffData::FinishLoad(const QString& FPath, const QString& FName, const 
                           j.Mark + QStringLiteral("-End Blocking"), j.SearchMark, r.SearchMark);
             });
 
-    if (!list.isEmpty() && ShowUpdatedTimberDlg(list, SystemPath, context.LumoraSystemData)) {
+    if (!list.isEmpty() && ShowUpdatedTimberDlg(list, SystemPath, mct, context.LumoraSystemData)) {
         TDesignData design;
         for (int f = 1; f <= NumberOfFloors; ++f)
             walk(

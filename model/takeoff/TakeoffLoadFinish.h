@@ -14,7 +14,10 @@ class TLumoraSystemData;
 class UpdatedTimberChooser {
 public:
     virtual ~UpdatedTimberChooser() = default;
-    virtual bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& SystemPath,
+    // The list is the chooser's to change: the decisions it holds on true
+    // are what the job applies.
+    virtual bool ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List, const QString& SystemPath,
+                                      MaterialCodeTypeSet MaterialCodeType,
                                       const TLumoraSystemData* LumoraSystemData) = 0;
 };
 
@@ -24,8 +27,8 @@ UpdatedTimberChooser* updatedTimberChooser();
 UpdatedTimberChooser* setUpdatedTimberChooser(UpdatedTimberChooser* chooser);
 // Through the installed chooser; without one nobody can accept, so the
 // updates are declined (false).
-bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& SystemPath,
-                          const TLumoraSystemData* LumoraSystemData);
+bool ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List, const QString& SystemPath,
+                          MaterialCodeTypeSet MaterialCodeType, const TLumoraSystemData* LumoraSystemData);
 
 // What a caller of the job reader asks of the reading and of the work done
 // once the files are read. The default asks only for what every load

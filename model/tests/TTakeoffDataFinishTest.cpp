@@ -35,7 +35,7 @@ class ScriptedChooser final : public UpdatedTimberChooser {
 public:
     explicit ScriptedChooser(bool accept) : accept(accept) { previous = setUpdatedTimberChooser(this); }
     ~ScriptedChooser() override { setUpdatedTimberChooser(previous); }
-    bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString&,
+    bool ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List, const QString&, MaterialCodeTypeSet,
                               const TLumoraSystemData*) override
     {
         shown.append(List);

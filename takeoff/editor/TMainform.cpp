@@ -10,6 +10,7 @@
 #include "core/print/KXFontMap.h"
 #include "core/print/KXPainterCanvas.h"
 #include "dialogs/JobEmail.h"
+#include "dialogs/LumoraVersion.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
@@ -141,8 +142,9 @@ TMainform::TMainform(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Lumora Takeoff"));
     setMinimumSize(600, 480);
-    SuitePaths::jobsFolder();
-    m_session = std::make_unique<TakeoffJobSession>(SuitePaths::programFolder());
+    QString systemPath;
+    GetSystemPaths(systemPath);
+    m_session = std::make_unique<TakeoffJobSession>(systemPath);
 
     m_scrollBox = new QScrollArea(this);
     m_plan = new TakeoffPlanWidget;

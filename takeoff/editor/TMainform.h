@@ -95,6 +95,7 @@ public:
     void UpdateCostLabel();
     void UpdateUndoMenu();
     void SetupAutoSaveTimer();
+    const QTimer& autoSaveTimer() const { return m_timer; }
     void StartDrawingExternalWalls(bool AskNumberOfFloors);
     void RebuildMemberSchedule(bool StorePenetrationFlag);
     void LoadJobIntoWindow(const QString& FPath, const QString& FName);

@@ -31,11 +31,13 @@ std::optional<double> TakeoffOrderCosting::GetOverAllCost(const TakeoffDialogCon
     return cost;
 }
 
-bool TakeoffJobDialogsTimberChooser::ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List,
+bool TakeoffJobDialogsTimberChooser::ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List,
                                                           const QString& SystemPath,
+                                                          MaterialCodeTypeSet MaterialCodeType,
                                                           const TLumoraSystemData* LumoraSystemData)
 {
-    return TakeoffDialogServices::jobDialogs().ShowUpdatedTimberDlg(List, SystemPath, LumoraSystemData);
+    return TakeoffDialogServices::jobDialogs().ShowUpdatedTimberDlg(List, SystemPath, MaterialCodeType,
+                                                                    LumoraSystemData);
 }
 
 namespace TakeoffProgramSetup {

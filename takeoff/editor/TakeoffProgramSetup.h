@@ -15,8 +15,8 @@ public:
 // dialogs service in force.
 class TakeoffJobDialogsTimberChooser final : public UpdatedTimberChooser {
 public:
-    bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString& SystemPath,
-                              const TLumoraSystemData* LumoraSystemData) override;
+    bool ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List, const QString& SystemPath,
+                              MaterialCodeTypeSet MaterialCodeType, const TLumoraSystemData* LumoraSystemData) override;
 };
 
 namespace TakeoffProgramSetup {

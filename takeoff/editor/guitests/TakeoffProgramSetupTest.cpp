@@ -75,7 +75,7 @@ TEST(TakeoffProgramSetup, TheJobModelBuildsSchedulesAndCostsOrdersOnceSetUp)
     // scripted one answers, the default says it is missing and declines
     class Job final : public TakeoffJobDialogs {
     public:
-        bool ShowUpdatedTimberDlg(const TUpDatedTimberRecordArray& List, const QString&,
+        bool ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List, const QString&, MaterialCodeTypeSet,
                                   const TLumoraSystemData*) override
         {
             shown = List.size();
@@ -83,13 +83,13 @@ TEST(TakeoffProgramSetup, TheJobModelBuildsSchedulesAndCostsOrdersOnceSetUp)
         }
         qsizetype shown = -1;
     } job;
-    const TUpDatedTimberRecordArray list(2);
+    TUpDatedTimberRecordArray list(2);
     TakeoffJobDialogs* previous = TakeoffDialogServices::install(&job);
-    EXPECT_TRUE(ShowUpdatedTimberDlg(list, QString(), nullptr));
+    EXPECT_TRUE(ShowUpdatedTimberDlg(list, QString(), mct_Australia, nullptr));
     EXPECT_EQ(job.shown, 2);
     TakeoffDialogServices::install(previous);
     ScriptedPrompts prompts;
-    EXPECT_FALSE(ShowUpdatedTimberDlg(list, QString(), nullptr));
+    EXPECT_FALSE(ShowUpdatedTimberDlg(list, QString(), mct_Australia, nullptr));
     ASSERT_EQ(prompts.asked().size(), 1);
     EXPECT_EQ(prompts.texts().first(), TakeoffDialogServices::NotAvailableMessage(QStringLiteral("Updated Timber")));
 }
