@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -638,30 +639,35 @@ void TA3Dlg::reject()
     QDialog::reject();
 }
 
+void TA3Dlg::takeViewSize()
+{
+    if (m_maximisedOnce || !m_scroll)
+        return;
+    const QSize view = m_scroll->viewport()->size();
+    if (view.width() < 100 || view.height() < 100)
+        return;
+    // the first time the window is maximised its size is kept
+    m_maximisedOnce = isMaximized();
+    m_rules->SetViewSize(view.width(), view.height());
+    FormShow();
+}
+
 void TA3Dlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (!m_maximisedOnce && isMaximized() && m_scroll) {
-        m_maximisedOnce = true;
-        const QSize view = m_scroll->viewport()->size();
-        m_rules->SetViewSize(view.width(), view.height());
-        FormShow();
+    if (!m_scroll)
         return;
-    }
-    if (m_scroll)
-        placeViews();
+    placeViews();
+    // measured once the layout has given the scroll box its size
+    if (!m_maximisedOnce)
+        QTimer::singleShot(0, this, [this] { takeViewSize(); });
 }
 
 void TA3Dlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_maximisedOnce && m_scroll) {
-        const QSize view = m_scroll->viewport()->size();
-        if (view.width() > 100 && view.height() > 100) {
-            m_rules->SetViewSize(view.width(), view.height());
-            FormShow();
-        }
-    }
+    if (!m_maximisedOnce)
+        QTimer::singleShot(0, this, [this] { takeViewSize(); });
 }
 
 namespace A3ComposerDialog {

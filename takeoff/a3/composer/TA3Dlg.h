@@ -100,6 +100,7 @@ private:
     void buildMenus();
     void buildControls();
     void placeViews();
+    void takeViewSize();
     QAction* optionAction(QMenu* menu, const QString& caption, A3ComposerRules::Option option);
 
     std::unique_ptr<A3ComposerRules> m_rules;
