@@ -20,6 +20,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QAbstractSpinBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -200,6 +202,7 @@ TA3Dlg::TA3Dlg(const TakeoffDialogContext& context, QWidget* parent, A3ComposerR
     };
     buildControls();
     buildMenus();
+    qApp->installEventFilter(this);
     setWindowState(Qt::WindowMaximized);
     m_rules->SetViewSize(1000, 700);
     FormShow();
@@ -207,6 +210,7 @@ TA3Dlg::TA3Dlg(const TakeoffDialogContext& context, QWidget* parent, A3ComposerR
 
 TA3Dlg::~TA3Dlg()
 {
+    qApp->removeEventFilter(this);
     closeComposer();
 }
 
@@ -601,6 +605,27 @@ void TA3Dlg::ConnectionDetailClick()
     setEnabled(false);
     if (!m_handOver->Start())
         setEnabled(true);
+}
+
+bool TA3Dlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // the window sees Delete and Backspace before its controls, except
+    // where the user edits a number
+    if (event->type() != QEvent::KeyPress || !isActiveWindow())
+        return QDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Delete && key != Qt::Key_Backspace)
+        return QDialog::eventFilter(watched, event);
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget))
+        return QDialog::eventFilter(watched, event);
+    if (m_rules->DeleteSelected()) {
+        showControls();
+        repaintSheet();
+    }
+    return true;
 }
 
 void TA3Dlg::keyPressEvent(QKeyEvent* event)

@@ -9,6 +9,7 @@
 #include "takeoff/tests/ScheduleFixture.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -185,8 +186,13 @@ TEST(TA3Dlg, KeysDeleteADetailAndThePopupsFollowTheSelection)
     EXPECT_TRUE(dialog.action({QStringLiteral("popup"), QStringLiteral("3"), QStringLiteral("Move to third page")})
                     ->isEnabled());
     click(dialog.overlay(), screenCentre(rules, *firstOf(rules, ConnDiagram)));
+    // the key reaches the window first, whichever control has the focus
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    auto* button = dialog.findChildren<QPushButton*>().value(0);
+    ASSERT_NE(button, nullptr);
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QApplication::sendEvent(&dialog, &del);
+    QApplication::sendEvent(button, &del);
     EXPECT_TRUE(allOf(rules, ConnDiagram).isEmpty());
     EXPECT_TRUE(allOf(rules, ConnLabel).isEmpty());
     EXPECT_TRUE(prompts.texts().isEmpty());
@@ -254,4 +260,36 @@ TEST(TA3Dlg, SetSiteIssuePlanOpensTheComposerFromTheTakeoffWindow)
               QStringLiteral("%1 %2 %3 %4").arg(moved.Left).arg(moved.Top).arg(moved.Right).arg(moved.Bottom))
         << ini.allKeys().join(u' ').toStdString();
     EXPECT_EQ(window->session().TakeoffData.GetScale(), scale) << "back at the extents";
+}
+
+TEST(TA3Dlg, TheWindowWaitsDisabledWhileTheDetailsProgramRuns)
+{
+    ComposerJob job;
+    job.folder.write(QStringLiteral("LumoraSpanza"),
+                     "#!/bin/sh\ncd \"$(dirname \"$0\")\"\nsleep 0.3\n"
+                     "printf '[Selected]\\r\\n1=F26.WMF\\r\\n2=F12.WMF\\r\\n' > SelectedConnection.DTA\n"
+                     "rm -f ConnectionLink.Dta\n");
+    QFile::setPermissions(job.folder.file(QStringLiteral("LumoraSpanza")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    TA3Dlg dialog(job.context, nullptr, ComposerJob::blocks(), ComposerJob::lists());
+    dialog.setWindowState(Qt::WindowNoState);
+    dialog.resize(1300, 950);
+    dialog.show();
+    ScriptedPrompts prompts;
+    dialog.action({QStringLiteral("Add"), QStringLiteral("Connection Detail...")})->trigger();
+    EXPECT_FALSE(dialog.isEnabled()) << "disabled while the program runs";
+    QElapsedTimer clock;
+    clock.start();
+    while (!dialog.isEnabled() && clock.elapsed() < 8000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_EQ(allOf(dialog.rules(), ConnDiagram).size(), 2);
+    EXPECT_FALSE(job.folder.exists(QStringLiteral("SelectedConnection.DTA")));
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    // a program that cannot be found: the window is enabled again at once
+    QFile::remove(job.folder.file(QStringLiteral("LumoraSpanza")));
+    dialog.action({QStringLiteral("Add"), QStringLiteral("Connection Detail...")})->trigger();
+    EXPECT_TRUE(dialog.isEnabled());
+    EXPECT_EQ(prompts.texts().size(), 1);
 }
