@@ -3,6 +3,7 @@
 #include "core/print/TKELVRAPrinter.h"
 #include "takeoff/a3/composer/tests/A3ComposerFixture.h"
 #include "takeoff/editor/TMainform.h"
+#include "takeoff/editor/TakeoffPrintCommands.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
@@ -292,4 +293,22 @@ TEST(TA3Dlg, TheWindowWaitsDisabledWhileTheDetailsProgramRuns)
     dialog.action({QStringLiteral("Add"), QStringLiteral("Connection Detail...")})->trigger();
     EXPECT_TRUE(dialog.isEnabled());
     EXPECT_EQ(prompts.texts().size(), 1);
+}
+
+TEST(TA3Dlg, SelectPrinterMakesTheChosenPrinterTheSiteIssuePlanPrinter)
+{
+    ComposerJob job;
+    PdfPrinter printer(job.folder.file(QStringLiteral("sheet.pdf")));
+    struct Scripted final : PrinterDialogService {
+        std::optional<QString> answer;
+        std::optional<QString> choosePrinter(const QString&) override { return answer; }
+    } dialogs;
+    TA3Dlg dialog(job.context, nullptr, ComposerJob::blocks(), ComposerJob::lists());
+    dialog.setPrinterDialogs(&dialogs);
+    job.suite.PutA3Printer(QStringLiteral("Before"));
+    dialog.action({QStringLiteral("Print"), QStringLiteral("Select Printer")})->trigger();
+    EXPECT_EQ(job.suite.GetA3Printer(), QStringLiteral("Before")) << "cancelled";
+    dialogs.answer = QStringLiteral("Print to File (PDF)");
+    dialog.action({QStringLiteral("Print"), QStringLiteral("Select Printer")})->trigger();
+    EXPECT_EQ(job.suite.GetA3Printer(), QStringLiteral("Print to File (PDF)"));
 }

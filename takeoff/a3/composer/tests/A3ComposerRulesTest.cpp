@@ -492,3 +492,42 @@ TEST(A3Composer, DefinitionAComesFromTheInstallation)
     auto c = job.composer();
     EXPECT_EQ(c->DefinitionA(), a);
 }
+
+TEST(A3Composer, ACompanyLogoMayBecomeTheDefaultAndLeavesWithItsQuestion)
+{
+    ComposerJob job;
+    const QString logo = job.folder.file(QStringLiteral("logo.png"));
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save(logo));
+    auto c = job.composer();
+    EXPECT_EQ(c->LogoDialogStart(), job.folder.path()) << "no logo yet: the program folder";
+    {
+        ScriptedPrompts yes({mrYes});
+        c->SetCompanyLogo(logo);
+        EXPECT_EQ(yes.texts(), QStringList{A3ComposerRules::DefaultLogoQuestion});
+    }
+    EXPECT_EQ(job.settings.GetCompanyLogo(), logo);
+    EXPECT_EQ(c->Layout().CompanyLogo, logo);
+    EXPECT_EQ(c->LogoDialogStart(), logo);
+    const TA3ScreenGraphic* g = firstOf(*c, CompanyLogo);
+    ASSERT_TRUE(g);
+    c->StoreA3DialogLayout();
+    EXPECT_EQ(job.settings.GetCompanyLogoRect(), g->DrawRect) << "its place, once stored, is the default too";
+    {
+        // the same file again asks nothing
+        ScriptedPrompts none;
+        c->SetCompanyLogo(logo);
+        EXPECT_TRUE(none.texts().isEmpty());
+    }
+    paintSheet(*c);
+    c->LeftButtonDown(screenCentre(*c, *firstOf(*c, CompanyLogo)));
+    ASSERT_EQ(c->Selected(), firstOf(*c, CompanyLogo)->ScreenSearchID);
+    ScriptedPrompts yes({mrYes});
+    EXPECT_TRUE(c->DeleteSelected());
+    EXPECT_EQ(yes.texts(), QStringList{A3ComposerRules::DeleteLogoQuestion});
+    EXPECT_TRUE(c->Layout().CompanyLogo.isEmpty());
+    EXPECT_TRUE(job.settings.GetCompanyLogo().isEmpty());
+    c->Rebuild();
+    EXPECT_EQ(firstOf(*c, CompanyLogo), nullptr) << "gone at the next rebuild";
+}
