@@ -221,7 +221,14 @@ TEST(TA3Dlg, SetSiteIssuePlanOpensTheComposerFromTheTakeoffWindow)
         if (a->text() == QStringLiteral("Set Site Issue Plan"))
             set = a;
     ASSERT_NE(set, nullptr);
-    const double scale = window->session().TakeoffData.GetScale();
+    const double extents = window->session().TakeoffData.GetScale();
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Zoom &In")) {
+            a->trigger();
+            break;
+        }
+    const double zoomed = window->session().TakeoffData.GetScale();
+    ASSERT_NE(zoomed, extents) << "zoomed in before";
     TRect moved;
     int floorShown = 0;
     bool seen = false;
@@ -260,7 +267,13 @@ TEST(TA3Dlg, SetSiteIssuePlanOpensTheComposerFromTheTakeoffWindow)
     EXPECT_EQ(ini.value(QStringLiteral("%1/JoistSpacingRect").arg(floorShown)).toString(),
               QStringLiteral("%1 %2 %3 %4").arg(moved.Left).arg(moved.Top).arg(moved.Right).arg(moved.Bottom))
         << ini.allKeys().join(u' ').toStdString();
-    EXPECT_EQ(window->session().TakeoffData.GetScale(), scale) << "back at the extents";
+    // back at the extents: the window's own Zoom > Extents changes nothing
+    const double after = window->session().TakeoffData.GetScale();
+    EXPECT_NE(after, zoomed);
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("&Extents"))
+            a->trigger();
+    EXPECT_DOUBLE_EQ(window->session().TakeoffData.GetScale(), after);
 }
 
 TEST(TA3Dlg, TheWindowWaitsDisabledWhileTheDetailsProgramRuns)
