@@ -301,7 +301,7 @@ void A3ComposerRules::PaintSheet(KXCanvas& canvas)
     }
     const double scale = m_build.ScreenScale * m_zoom;
     for (const TA3LeaderData& leader : m_leaders)
-        if (leader.PageNumber == m_sheet || (m_sheet == 1 && leader.PageNumber == 0))
+        if (leader.PageNumber == m_sheet)
             DrawA3Leader(canvas, leader, *m_context.SystemData, m_graphics, scale);
 }
 

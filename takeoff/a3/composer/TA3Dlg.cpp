@@ -118,7 +118,6 @@ Qt::CursorShape shapeOf(A3ComposerRules::Cursor c)
 
 void A3OverlayView::mousePressEvent(QMouseEvent* event)
 {
-    const TRect before = selectedScreenRect(m_rules);
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         if (m_rules.LeftButtonDown(p)) {
@@ -129,7 +128,6 @@ void A3OverlayView::mousePressEvent(QMouseEvent* event)
         m_dialog.m_sheet->refresh();
         update();
         m_dialog.showControls();
-        (void)before;
         return;
     }
     if (event->button() == Qt::RightButton && m_rules.Selected() != 0) {
@@ -237,9 +235,8 @@ void TA3Dlg::buildControls()
     connect(button(QStringLiteral("Print"), QStringLiteral("Print Current Sheet")), &QPushButton::clicked, this, [this] {
         if (TKELVRAPrinter* printer = KELVRAPrinter()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            const bool ok = m_rules->Print(*printer);
+            m_rules->Print(*printer);
             QApplication::restoreOverrideCursor();
-            (void)ok;
         }
     });
     m_zoomIn = button(QStringLiteral("+"), QStringLiteral("Zoom In"));

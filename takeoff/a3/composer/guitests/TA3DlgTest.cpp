@@ -131,11 +131,12 @@ TEST(TA3Dlg, TheWindowDragsATableResizesThePlanTogglesOptionsAndPrints)
     EXPECT_TRUE(dialog.action({QStringLiteral("Member Schedule")})->isVisible());
 
     // zoom through the buttons
-    auto* zoomIn = dialog.findChild<QPushButton*>(QString(), Qt::FindChildrenRecursively);
+    QPushButton* zoomIn = nullptr;
     for (QPushButton* b : dialog.findChildren<QPushButton*>())
         if (b->toolTip() == QStringLiteral("Zoom In"))
             zoomIn = b;
     const QSize one = overlay->size();
+    ASSERT_NE(zoomIn, nullptr);
     zoomIn->click();
     EXPECT_EQ(rules.Zoom(), 2);
     EXPECT_EQ(overlay->size(), one * 2);
