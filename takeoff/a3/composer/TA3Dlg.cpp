@@ -277,6 +277,10 @@ void TA3Dlg::buildControls()
             FormShow();
         }
     });
+    bar->addStretch(1);
+    // the second row: floors, sheets and their numbers
+    bar = new QHBoxLayout;
+    outer->addLayout(bar);
     m_floorLabel = new QLabel(this);
     m_prevFloor = button(QStringLiteral("< floor"), QStringLiteral("Previous floor"));
     bar->addWidget(m_floorLabel);

@@ -142,6 +142,27 @@ TEST(TA3Dlg, TheWindowDragsATableResizesThePlanTogglesOptionsAndPrints)
     EXPECT_EQ(overlay->size(), one * 2);
     screenshot(dialog, "composer-zoom2");
 
+    // the floor buttons step to floor 2 and back; floor 1 keeps its table's place
+    QPushButton* next = nullptr;
+    QPushButton* previous = nullptr;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+        if (b->toolTip() == QStringLiteral("Next floor"))
+            next = b;
+        if (b->toolTip() == QStringLiteral("Previous floor"))
+            previous = b;
+    }
+    ASSERT_TRUE(next && previous);
+    EXPECT_FALSE(previous->isEnabled());
+    const TRect tableAt = rules.Layout().LoadTableRect;
+    next->click();
+    EXPECT_EQ(rules.Floor(), 2);
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(rules.Layout().ShowLoadTable) << "floor 2 has its own layout";
+    previous->click();
+    EXPECT_EQ(rules.Floor(), 1);
+    EXPECT_EQ(rules.Layout().LoadTableRect, tableAt);
+    EXPECT_FALSE(rules.Layout().ShowLoadTable);
+
     // printed to the PDF printer
     {
         ScriptedPrompts prompts;
