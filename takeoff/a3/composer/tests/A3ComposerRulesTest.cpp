@@ -1,6 +1,8 @@
 #include "takeoff/a3/composer/A3ComposerRules.h"
 
+#include "takeoff/a3/A3Drawing.h"
 #include "takeoff/a3/A3TitleBlock.h"
+#include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/a3/composer/tests/A3ComposerFixture.h"
 
 #include <QSettings>
@@ -491,6 +493,12 @@ TEST(A3Composer, DefinitionAComesFromTheInstallation)
     // the composer's sheets carry it
     auto c = job.composer();
     EXPECT_EQ(c->DefinitionA(), a);
+    PlanRecordingCanvas out;
+    const QSize size = A3DrawingSize(c->Build().Background);
+    ReplayA3Drawing(c->Build().Background, out, QRect(QPoint(0, 0), size));
+    EXPECT_EQ(out.textsWith(QStringLiteral("program of Acme Timber")).size(), 1);
+    EXPECT_EQ(out.textsWith(QStringLiteral("as licensed to the User")).size(), 1);
+    EXPECT_TRUE(out.textsWith(QStringLiteral("Lumora suite of programs")).isEmpty());
 }
 
 TEST(A3Composer, ACompanyLogoMayBecomeTheDefaultAndLeavesWithItsQuestion)
@@ -530,4 +538,59 @@ TEST(A3Composer, ACompanyLogoMayBecomeTheDefaultAndLeavesWithItsQuestion)
     EXPECT_TRUE(job.settings.GetCompanyLogo().isEmpty());
     c->Rebuild();
     EXPECT_EQ(firstOf(*c, CompanyLogo), nullptr) << "gone at the next rebuild";
+}
+
+TEST(A3Composer, SheetStepsShowThePagedGraphicsOfEachSheet)
+{
+    ComposerJob job;
+    auto c = job.composer();
+    EXPECT_FALSE(c->CanPreviousSheet());
+    paintSheet(*c);
+    const TA3ScreenGraphic* schedule = isolate(*c, Schedule1);
+    c->LeftButtonDown(screenCentre(*c, *schedule));
+    c->LeftButtonUp(screenCentre(*c, *schedule));
+    ASSERT_EQ(c->PopupKind(), 3);
+    c->MoveSelectedToSheet(2);
+    EXPECT_EQ(c->Layout().SchedulePageNumber1, 2);
+    EXPECT_EQ(c->Layout().NumberOfSheets, 2);
+    c->NextSheet();
+    EXPECT_EQ(c->Sheet(), 2);
+    paintSheet(*c);
+    // on sheet 2 only the graphics placed there can be picked
+    QList<int> pickable;
+    for (const TselectRect& s : c->SelectRects())
+        pickable << s.Id;
+    ASSERT_EQ(pickable.size(), 1);
+    EXPECT_EQ(c->Graphic(pickable[0])->GraphicType, Schedule1);
+    c->NextSheet();
+    EXPECT_EQ(c->Sheet(), 3);
+    EXPECT_FALSE(c->CanNextSheet());
+    paintSheet(*c);
+    EXPECT_TRUE(c->SelectRects().empty());
+    c->PreviousSheet();
+    c->PreviousSheet();
+    EXPECT_EQ(c->Sheet(), 1);
+    paintSheet(*c);
+    for (const TselectRect& s : c->SelectRects())
+        EXPECT_NE(c->Graphic(s.Id)->GraphicType, Schedule1) << "the schedule is on sheet 2 now";
+}
+
+TEST(A3Composer, PaperOrientationAndPreliminaryRebuildTheSheet)
+{
+    ComposerJob job;
+    auto c = job.composer();
+    const QSize a3 = c->PaintSize();
+    EXPECT_GT(a3.width(), a3.height()) << "landscape";
+    c->SetLandscape(1, false);
+    EXPECT_FALSE(c->Layout().FirstSheetLandscape);
+    EXPECT_LT(c->PaintSize().width(), c->PaintSize().height());
+    const double portraitScale = c->ScreenScale();
+    c->SetPaperSize(1);
+    EXPECT_EQ(c->Layout().PaperSize, 1);
+    EXPECT_NEAR(c->ScreenScale(), portraitScale / std::sqrt(2.0) / std::sqrt(2.0), portraitScale * 0.01)
+        << "A1 is twice A3 each way";
+    EXPECT_FALSE(c->Preliminary());
+    c->SetPreliminary(true);
+    EXPECT_TRUE(job.client.GetPreliminary());
+    EXPECT_TRUE(c->Preliminary());
 }
