@@ -5,6 +5,7 @@
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/print/KXCanvas.h"
+#include "core/print/KXPainterCanvas.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "dialogs/InstallationValues.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
@@ -20,6 +21,7 @@
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
 #include <QFileInfo>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -189,6 +191,7 @@ A3PrinterMetrics A3ComposerRules::metrics() const
 
 void A3ComposerRules::rebuildSheet()
 {
+    m_overlayPicture = OverlayPicture{};
     A3DrawingCanvas measure(m_dpi);
     m_build = BuildA3Sheet(m_context.SystemPath, m_viewWidth, m_viewHeight, true, m_leaders, m_graphics, *m_source,
                            *m_context.SystemData, *m_context.ClientData, m_layout, measure, metrics(), m_sheet,
@@ -241,6 +244,7 @@ bool A3ComposerRules::Preliminary() const
 
 void A3ComposerRules::deselect()
 {
+    m_overlayPicture = OverlayPicture{};
     m_selected = 0;
     m_dragging = false;
     m_cursor = Cursor::Default;
@@ -314,9 +318,27 @@ void A3ComposerRules::PaintOverlay(KXCanvas& canvas)
     if (!g)
         return;
     const TRect r = screenRect(*g);
-    if (r.width() > 0 && r.height() > 0)
-        ReplayA3Drawing(g->GraphicType == CompanyLogo ? g->Graphic : g->MetaFile, canvas,
-                        QRect(r.Left, r.Top, r.width(), r.height()));
+    const QRect box(r.Left, r.Top, r.width(), r.height());
+    const QByteArray& drawing = g->GraphicType == CompanyLogo ? g->Graphic : g->MetaFile;
+    // a picture of a few megapixels at most; larger ones are drawn each time
+    constexpr qint64 PictureLimit = 16'000'000;
+    if (!box.isEmpty() && qint64(box.width()) * box.height() <= PictureLimit) {
+        OverlayPicture& p = m_overlayPicture;
+        const bool stale = p.Id != g->ScreenSearchID || p.Zoom != m_zoom || p.Image.isNull() ||
+                           (p.Image.size() != box.size() && !m_dragging);
+        if (stale) {
+            p.Image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+            p.Image.fill(Qt::transparent);
+            QPainter painter(&p.Image);
+            KXPainterCanvas picture(&p.Image, &painter);
+            ReplayA3Drawing(drawing, picture, QRect(QPoint(0, 0), box.size()));
+            p.Id = g->ScreenSearchID;
+            p.Zoom = m_zoom;
+        }
+        canvas.stretchDraw(box, p.Image);
+    } else if (!box.isEmpty()) {
+        ReplayA3Drawing(drawing, canvas, box);
+    }
     canvas.setBrushStyle(Qt::NoBrush);
     canvas.setPen(QPen(Qt::black, 1, Qt::DashLine));
     canvas.rectangle(r.Left, r.Top, r.Right, r.Bottom);

@@ -5,6 +5,7 @@
 #include "takeoff/a3/A3PageLayout.h"
 #include "takeoff/a3/A3Sheet.h"
 
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -244,4 +245,12 @@ private:
     TColor m_savedScreenColor = 0;
     QStringList m_definitionA;
     bool m_closed = false;
+    // The selected graphic drawn once at its screen size, so that a drag
+    // repaints it by copying; drawn again when the selection, the zoom or
+    // (after a resize) the size changes.
+    struct OverlayPicture {
+        int Id = 0;
+        int Zoom = 0;
+        QImage Image;
+    } m_overlayPicture;
 };

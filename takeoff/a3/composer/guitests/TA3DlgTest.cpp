@@ -203,6 +203,7 @@ TEST(TA3Dlg, KeysDeleteADetailAndThePopupsFollowTheSelection)
     dialog.repaintSheet();
     click(dialog.overlay(), screenCentre(rules, *firstOf(rules, ConnDiagram)));
     EXPECT_EQ(rules.PopupKind(), 1);
+    screenshot(dialog, "composer-selected");
     dialog.action({QStringLiteral("popup"), QStringLiteral("1"), QStringLiteral("Create Label for Diagram")})->trigger();
     EXPECT_EQ(allOf(rules, ConnLabel).size(), 1);
     dialog.showControls();
