@@ -348,3 +348,31 @@ TEST(TA3Dlg, SelectPrinterMakesTheChosenPrinterTheSiteIssuePlanPrinter)
     dialog.action({QStringLiteral("Print"), QStringLiteral("Select Printer")})->trigger();
     EXPECT_EQ(job.suite.GetA3Printer(), QStringLiteral("Print to File (PDF)"));
 }
+
+TEST(TA3Dlg, TheScheduleFontDialogRefusesSizesBelowSix)
+{
+    ComposerJob job;
+    TA3Dlg dialog(job.context, nullptr, ComposerJob::blocks(), ComposerJob::lists());
+    int size = 5;
+    dialog.chooseFont = [&](const QFont& current, QColor& colour) -> std::optional<QFont> {
+        QFont f = current;
+        f.setFamily(QStringLiteral("Courier"));
+        f.setPointSize(size);
+        colour = Qt::red;
+        return f;
+    };
+    QAction* font = dialog.action({QStringLiteral("Member Schedule"), QStringLiteral("Font size for schedule...")});
+    ASSERT_NE(font, nullptr);
+    {
+        ScriptedPrompts prompts;
+        font->trigger();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Font size should be equal to or greater than 6.")});
+        EXPECT_NE(dialog.rules().Layout().ScheduleFont.FR_size, 5);
+    }
+    size = 9;
+    ScriptedPrompts prompts;
+    font->trigger();
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    EXPECT_EQ(dialog.rules().Layout().ScheduleFont.FR_size, 9);
+    EXPECT_EQ(dialog.rules().Layout().ScheduleFont.FR_Color, 0x0000FF) << "red as the settings keep colours";
+}
