@@ -8,7 +8,11 @@
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "takeoff/a3/A3TakeoffSource.h"
 #include "takeoff/a3/A3Drawing.h"
+#include "takeoff/a3/composer/A3ComposerRules.h"
+#include "core/print/KXPainterCanvas.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -122,5 +126,100 @@ void BM_A0FloorToPdf(benchmark::State& state)
     state.counters["peak_MB"] = double(peakMegabytes());
 }
 BENCHMARK(BM_A0FloorToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The composer on the busy floor's A1 sheet, with its 200-member schedule.
+struct Composer {
+    Floor f;
+    TLumoraSystemData suite{f.folder(), nullptr};
+    std::unique_ptr<A3ComposerRules> rules;
+    Composer()
+    {
+        suite.PutLastFileName(f.folder(), QStringLiteral("Bench"));
+        TakeoffDialogContext context;
+        context.SystemPath = f.folder();
+        context.SystemData = &suite;
+        context.ClientData = &f.client;
+        context.TakeoffData = &f.job;
+        context.TakeoffSettings = &f.settings;
+        const QList<TSchedulePointer> schedule = f.schedule;
+        rules = std::make_unique<A3ComposerRules>(context, 1, A3ComposerRules::SourceMaker{},
+                                                  [schedule](int, bool first, A3ComposerLists& lists) {
+                                                      if (first)
+                                                          lists.MemberSchedule = schedule;
+                                                  });
+        rules->SetViewSize(1000, 800);
+        rules->SetPaperSize(1);
+    }
+};
+
+void BM_A3ComposerRebuildOfA1Floor(benchmark::State& state)
+{
+    ensureGuiApp();
+    Composer c;
+    for (auto _ : state) {
+        c.rules->Rebuild();
+        benchmark::DoNotOptimize(c.rules->Graphics().size());
+    }
+}
+BENCHMARK(BM_A3ComposerRebuildOfA1Floor)->Unit(benchmark::kMillisecond);
+
+// One step of dragging the member schedule at zoom 4: the move and the
+// overlay's repaint of the region it left and entered.
+void BM_A3OverlayRepaintDuringDragAtZoom4(benchmark::State& state)
+{
+    ensureGuiApp();
+    Composer c;
+    A3ComposerRules& r = *c.rules;
+    r.Rebuild();
+    r.ZoomIn();
+    r.ZoomIn();
+    TA3ScreenGraphic* schedule = nullptr;
+    for (TA3ScreenGraphic& g : r.Graphics())
+        if (g.GraphicType == Schedule1)
+            schedule = &g;
+    if (!schedule || schedule->DrawRect.width() <= 0) {
+        state.SkipWithError("no member schedule");
+        return;
+    }
+    const int w = schedule->DrawRect.width();
+    const int h = schedule->DrawRect.height();
+    schedule->DrawRect = TRect{2000, 1000, 2000 + w, 1000 + h};
+    QImage sheet(r.PaintSize(), QImage::Format_RGB32);
+    {
+        QPainter painter(&sheet);
+        KXPainterCanvas canvas(&sheet, &painter);
+        r.PaintSheet(canvas);
+    }
+    const TRect at = A3ComposerRules::SheetToScreen(schedule->DrawRect, r.ScreenScale(), r.Zoom());
+    QPoint mouse((at.Left + at.Right) / 2, (at.Top + at.Bottom) / 2);
+    r.LeftButtonDown(mouse);
+    if (!r.Dragging()) {
+        state.SkipWithError("the schedule was not picked");
+        return;
+    }
+    QImage overlay(r.PaintSize(), QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : state) {
+        const TRect before = A3ComposerRules::SheetToScreen(schedule->DrawRect, r.ScreenScale(), r.Zoom());
+        mouse += (step++ % 2) ? QPoint(-6, -4) : QPoint(6, 4);
+        r.MouseMove(mouse);
+        const TRect now = A3ComposerRules::SheetToScreen(schedule->DrawRect, r.ScreenScale(), r.Zoom());
+        const QRect dirty = QRect(before.Left, before.Top, before.width(), before.height())
+                                .united(QRect(now.Left, now.Top, now.width(), now.height()))
+                                .adjusted(-12, -12, 12, 12);
+        QPainter painter(&overlay);
+        painter.setClipRect(dirty);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(dirty, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // the sheet under the region, then the overlay above it
+        painter.drawImage(dirty.topLeft(), sheet, dirty);
+        KXPainterCanvas canvas(&overlay, &painter);
+        r.PaintOverlay(canvas);
+    }
+    r.LeftButtonUp(mouse);
+    state.counters["overlay_px"] = double(overlay.width()) * overlay.height();
+}
+BENCHMARK(BM_A3OverlayRepaintDuringDragAtZoom4)->Unit(benchmark::kMillisecond);
 
 } // namespace

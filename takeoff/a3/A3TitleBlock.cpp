@@ -219,7 +219,14 @@ void alongBottom(Context& cx, bool portraitA3)
     }
     const int companyH = company.height + H;
     const int jobH = spec.height + job.height + 2 * H;
-    const int T = std::max(companyH, jobH);
+    int T = std::max(companyH, jobH);
+    if (!portraitA3) {
+        // the band holds the definitions too, so that no line of them
+        // crosses the frame's bottom rule
+        setFont(tg, cx.measure, 6, false);
+        const int definitionsH = int(cx.texts.DisclaimerLong.size()) * GetMyTextHeight(tg, QStringLiteral("H")) + H;
+        T = std::max(T, definitionsH);
+    }
     const int bottom = fr.bottom();
     const int right = fr.right();
     const int bandTop = bottom - T;

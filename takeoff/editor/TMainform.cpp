@@ -347,6 +347,10 @@ void TMainform::buildPrintMenu(QMenu* Print, QAction* SaveAsDXF)
     QMenu* printers = Print->addMenu(tr("Select Printer"));
     item(printers->addAction(tr("A4 Printer")), [](C& c) { c.ChooseA4Printer(); });
     item(printers->addAction(tr("Site Issue Plan Printer")), [](C& c) { c.ChooseSiteIssuePrinter(); });
+    connect(Print->addAction(tr("Set Site Issue Plan")), &QAction::triggered, this, [this] {
+        TakeoffCommandScope scope(*m_session);
+        SetA3PageLayout1Click();
+    });
     item(Print->addAction(tr("Member Reaction Summary")), [](C& c) { c.PrintReactionSummary(); });
     connect(Print->addAction(tr("Connection Details")), &QAction::triggered, this, [this] {
         TakeoffCommandScope scope(*m_session);
@@ -872,6 +876,15 @@ void TMainform::ScheduleBtnClick()
     TakeoffDialogServices::orderDialogs().ShowScheduleDlg(m_session->DialogContext(m_currentFloor), actual);
     UpdateCostLabel();
     m_plan->update();
+}
+
+void TMainform::SetA3PageLayout1Click()
+{
+    if (TakeoffUtilities::CheckServicesThroughSolidTimber(m_session->ClientData.GetMaterialCodeType(),
+                                                          m_session->TakeoffData, m_session->SystemPath))
+        return;
+    TakeoffDialogServices::orderDialogs().ShowA3Dlg(m_session->DialogContext(m_currentFloor));
+    Extents2Click(true);
 }
 
 void TMainform::IJoistDetails1Click()

@@ -121,6 +121,8 @@ public:
     // "View Schedule": the schedule viewer of the job
     void ScheduleBtnClick();
     void IJoistDetails1Click();
+    // Print > "Set Site Issue Plan": the composer on the current floor.
+    void SetA3PageLayout1Click();
     void CostLabelClick();
     void Timer1Timer();
     void Extents2Click(bool Repaint);

@@ -10,4 +10,6 @@ public:
     bool ShowScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualLength) override;
     bool ShowAdditionalItemsDlg(const TakeoffDialogContext& Context) override;
     bool ShowSetDisplayOrderDlg(const TakeoffDialogContext& Context) override;
+    // The Site Issue Plan composer (takeoff/a3/composer).
+    bool ShowA3Dlg(const TakeoffDialogContext& Context) override;
 };

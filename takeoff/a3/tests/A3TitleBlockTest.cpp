@@ -4,6 +4,7 @@
 #include "core/print/NewKelvraGraf.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "takeoff/a3/A3Drawing.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "testsupport/TestFolder.h"
 
@@ -269,4 +270,43 @@ TEST_F(TitleBlock, DownTheRightOfALandscapeSheetTheLongFormAndNineNoteLines)
     EXPECT_EQ(canvas.textsWith("     imposed and other actions").size(), 1);
     for (const auto& t : canvas.texts)
         EXPECT_GE(t.x, 104) << t.text.toStdString();
+}
+
+// The band along the bottom is tall enough for the eleven definition lines,
+// however few company lines there are: the last one stays above the frame's
+// bottom rule.
+TEST_F(TitleBlock, TheDefinitionsStayInsideTheBandAlongTheBottom)
+{
+    for (const auto& [paper, right] : {std::pair{3, false}, std::pair{1, false}, std::pair{3, true}, std::pair{1, true}}) {
+        SCOPED_TRACE(paper);
+        SCOPED_TRACE(right ? "down the right side" : "along the bottom");
+        layout.PaperSize = paper;
+        layout.PrintTitleAlongRight = right;
+        // few company and job lines: the definitions are the tallest box
+        suite.PutUserDetailsAddress(QString());
+        suite.PutSuburb(QString());
+        job.PutJobAddress(QString());
+        job.PutDetailerName(QString());
+        const int W = paper == 3 ? 4961 : 9933;
+        const int H = paper == 3 ? 3508 : 7016;
+        A3DrawingCanvas target(300);
+        A3DrawingCanvas measure(300);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(8);
+        target.setFont(f);
+        measure.setFont(f);
+        const PrintLocRec frame{100, 100, W - 100, H - 100, 0};
+        const TRect fr = DrawA3TitleBlock(target, measure, 1, clip, graphics, suite, job, layout, dir.path(), true,
+                                          frame, QDate(2026, 3, 4));
+        PlanRecordingCanvas out;
+        ReplayA3Drawing(target.data(QSize(W, H)), out, QRect(0, 0, W, H));
+        const auto last = out.textsWith(QStringLiteral("(g) 'commercial floor"));
+        ASSERT_EQ(last.size(), 1);
+        A3DrawingCanvas six(300);
+        QFont small(QStringLiteral("Arial"));
+        small.setPointSize(6);
+        six.setFont(small);
+        const int lineHeight = NewKelvraGraf::GetMyTextHeight(six, QStringLiteral("H"));
+        EXPECT_LE(last[0].y + lineHeight, fr.Bottom) << "the last line ends above the frame's bottom";
+    }
 }
