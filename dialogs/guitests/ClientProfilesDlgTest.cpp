@@ -340,8 +340,8 @@ TEST(ClientDataDlgProfiles, AChosenProfileIsTheJobsOnOk)
     Job job;
     job.folder.write(QStringLiteral("Shared/LoadProfile.dta"),
                      "[ALL CLIENT PROFILES]\r\nFrame=0\r\n[Frame]\r\nClientName=Frame Co\r\nBracketPriceList=3\r\nBuildingClassification=class 1a\r\n"
-                     "Structural Category=2\r\nDefaultJoistSpacingEdit=600\r\nNumRaftersEdit=3\r\n"
-                     "JoistInternalBlockingAt=2\r\nExternalPierSpacingEdit=1800\r\nFLL=1.5\r\nCurrWindSpeed=50\r\n"
+                     "Structural Category=2\r\nDefaultJoistSpacingEdit=600\r\nNumRaftersEdit=2\r\n"
+                     "JoistBlockingoverInternalsupportsEdit=1\r\nJoistInternalBlockingAt=2\r\nExternalPierSpacingEdit=1800\r\nFLL=1.5\r\nCurrWindSpeed=50\r\n"
                      "Builders Notes=one~two~\r\n");
     // an existing job: OK stores into its header and the caller's job
     job.client.Init(false);
@@ -350,6 +350,7 @@ TEST(ClientDataDlgProfiles, AChosenProfileIsTheJobsOnOk)
     job.client.PutState(VIC);
     job.client.PutStructureType(1);
     job.settings->PutLastFileName(job.folder.path() + QStringLiteral("Jobs/"), QStringLiteral("R-5"));
+    job.client.ClientdataRecord.DefaultRafterData.DefaultJoistOverSupportNumberOf = 1;
     auto d = job.dialog(false);
     auto* profiles = child<QComboBox>(d.get(), "ClientProfilesSelect");
     ASSERT_EQ(profiles->count(), 1);
@@ -367,7 +368,9 @@ TEST(ClientDataDlgProfiles, AChosenProfileIsTheJobsOnOk)
     EXPECT_EQ(job.client.GetBuildingClassification(), QStringLiteral("Class 1a")) << "listed names ignore case";
     EXPECT_EQ(job.client.ClientdataRecord.DefaultJoistData.DefaultSpacing, 600);
     EXPECT_TRUE(job.client.ClientdataRecord.DefaultJoistData.DefaultBlockingAt1800);
-    EXPECT_EQ(job.client.ClientdataRecord.DefaultRafterData.DefaultJoistOverSupportNumberOf, 3);
+    // the fourth page's sub-pages show the profile's member defaults and
+    // store them
+    EXPECT_EQ(job.client.ClientdataRecord.DefaultRafterData.DefaultJoistOverSupportNumberOf, 2);
     EXPECT_EQ(job.client.ClientdataRecord.DefaultRafterData.DefaultSpacing, 450) << "a missing key's default";
     EXPECT_EQ(job.client.ClientdataRecord.DefaultSubFloorData.DefaultExternalPierSpacing, 1800);
     EXPECT_EQ(job.takeoff.GetDefaultLoad_(fll), 1.5);
