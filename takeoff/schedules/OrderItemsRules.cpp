@@ -476,8 +476,7 @@ bool SaveWallOrder(const QString& SystemPath, const QStringList& External, const
 
 bool AvailableInState(const std::array<bool, 6>& Flags, int State)
 {
-    State &= 0x7F;
-    return State == 0 || StateAvaliable(Flags, State);
+    return StateAvaliable(Flags, State & 0x7F);
 }
 
 QStringList AvailableEntries(const QStringList& Entries,

@@ -278,7 +278,9 @@ TEST(ScheduleViewerRules, TreatmentAvailabilityReadsTheFlagOfTheState)
         flags[c.flag] = false;
         EXPECT_FALSE(TreatmentAvailableForState(flags, c.state)) << c.state;
     }
-    EXPECT_FALSE(TreatmentAvailableForState(std::array<bool, 6>{true, true, true, true, true, true}, 0));
+    // a job of every state may take any treatment; an unknown state none
+    EXPECT_TRUE(TreatmentAvailableForState(std::array<bool, 6>{}, 0));
+    EXPECT_TRUE(TreatmentAvailableForState(std::array<bool, 6>{}, 0x80));
     EXPECT_FALSE(TreatmentAvailableForState(std::array<bool, 6>{true, true, true, true, true, true}, 7));
 }
 
