@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class TKELVRAPrinter;
 class TLumoraClientdata;
 class TLumoraSystemData;
 class TTakeoffData;
@@ -24,6 +25,9 @@ struct TakeoffDialogContext {
     TLumoraClientdata* ClientData = nullptr;
     TTakeoffData* TakeoffData = nullptr;
     TTakeoffSystemdata* TakeoffSettings = nullptr;
+    // the window's printer object, set for the dialogs that print (none:
+    // the program-wide one as it is)
+    TKELVRAPrinter* Printer = nullptr;
     int CurrentFloor = 1;
     // the installation's values (Installation.ini)
     int VanrUserID = 0;

@@ -867,7 +867,11 @@ void TMainform::ScheduleBtnClick()
     const bool actual = std::any_of(actions.begin(), actions.end(), [](const QAction* a) {
         return a->text() == QLatin1String("Show Actual Length") && a->isChecked();
     });
-    TakeoffDialogServices::orderDialogs().ShowScheduleDlg(m_session->DialogContext(m_currentFloor), actual);
+    TakeoffDialogContext context = m_session->DialogContext(m_currentFloor);
+    // the window's printer, whose PDF file is chosen beside the job when
+    // there is no printer queue
+    context.Printer = &m_printHost->printer();
+    TakeoffDialogServices::orderDialogs().ShowScheduleDlg(context, actual);
     UpdateCostLabel();
     m_plan->update();
 }

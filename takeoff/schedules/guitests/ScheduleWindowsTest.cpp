@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -327,6 +328,87 @@ TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
     ASSERT_GE(pages.size(), 4);
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("Straps")));   // floor 1's order from the list on view
     EXPECT_FALSE(pages.at(2).contains(QStringLiteral("Straps")));
+}
+
+namespace {
+
+// The save dialog of a PDF: the file named in the job's folder.
+class PdfFileChooser final : public TakeoffFileChooser {
+public:
+    explicit PdfFileChooser(QString file) : m_file(std::move(file)) { m_previous = TakeoffDialogServices::install(this); }
+    ~PdfFileChooser() override { TakeoffDialogServices::install(m_previous); }
+    QString OpenJobFile(const QString&) override { return {}; }
+    QString SaveJobFile(const QString&, const QString&) override { return {}; }
+    QString SaveDrawingFile(const QString&, const QString& InitialName, const QString&) override
+    {
+        asked << InitialName;
+        return m_file;
+    }
+    QStringList asked;
+
+private:
+    QString m_file;
+    TakeoffFileChooser* m_previous = nullptr;
+};
+
+} // namespace
+
+// With no printer queue "Print All" goes to a PDF file that the user names
+// beside the job, through the window's printer object.
+TEST(ScheduleWindows, PrintAllWritesAPdfFileWithNoPrinterQueue)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer queue";
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    o.window->session().SystemData->PutDetermineCuttingSchedule(false);
+    // the program's own printer object, on the system's printing
+    TKELVRAPrinter* previous = SetKELVRAPrinter(new TKELVRAPrinter());
+    const QString file = folder + QStringLiteral("schedule.pdf");
+    PdfFileChooser chooser(file);
+    ScriptedPrompts prompts;
+    TKELVRAPrinter* whileOpen = nullptr;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            whileOpen = KELVRAPrinter();
+            d.PrintAllBtnClick();
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    TKELVRAPrinter* after = KELVRAPrinter();
+    EXPECT_EQ(whileOpen, after);   // the window's printer, still the program's
+    EXPECT_FALSE(after->Printing());
+    delete SetKELVRAPrinter(previous);
+    ASSERT_EQ(chooser.asked.size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_TRUE(chooser.asked.first().endsWith(QStringLiteral(".pdf")));
+    EXPECT_EQ(pdfPages(file), 4) << prompts.texts().join(" | ").toStdString();
+    EXPECT_TRUE(prompts.texts().filter(QStringLiteral("Printing failed")).isEmpty());
+}
+
+// The printer the caller hands in is the program's while the window is
+// open; the one before is back afterwards and the caller's is not freed.
+TEST(ScheduleWindows, TheCallersPrinterIsTheProgramsWhileTheWindowIsOpen)
+{
+    OpenJob o;
+    TKELVRAPrinter* before = KELVRAPrinter();
+    TKELVRAPrinter mine;
+    TakeoffDialogContext context = o.window->session().DialogContext(1);
+    context.Printer = &mine;
+    TKELVRAPrinter* whileOpen = nullptr;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            whileOpen = KELVRAPrinter();
+            d.reject();
+        },
+        [&] { EXPECT_FALSE(TakeoffDialogServices::orderDialogs().ShowScheduleDlg(context, false)); }));
+    EXPECT_EQ(whileOpen, &mine);
+    EXPECT_EQ(KELVRAPrinter(), before);
 }
 
 TEST(ScheduleWindows, AdjustCostsGivesEveryItemTheOverallIncreaseAndTheFloorKeepsIt)
@@ -766,12 +848,13 @@ TEST(ScheduleWindows, PickerOffersTheStockedIJoistCodesAndTheTimbersTreatments)
         if (file.open(QIODevice::ReadOnly))
             o.program.folder.write(f, file.readAll());
     }
-    // the supplier offers the I-joist and the pine for items beside the design
+    // the supplier offers the I-joist as shipped, and here the pine too
     {
         const QString path = o.program.folder.path();
         TNewLumoraTimberSize sizes(mct_Australia, path);
+        ASSERT_TRUE(sizes.GetBeamByOthersTimbersStringList().contains(QStringLiteral("I-Joist")));
         sizes.LoadMark(mct_Australia, QStringLiteral("Standard"), path);
-        sizes.GetBeamByOthersTimbersStringList() << QStringLiteral("I-Joist") << QStringLiteral("Radiata Pine");
+        sizes.GetBeamByOthersTimbersStringList() << QStringLiteral("Radiata Pine");
         sizes.SaveMark(mct_Australia, path, false);
     }
     TKXIniFile::clearCache();
