@@ -91,6 +91,48 @@ struct ViewControls {
 };
 ViewControls ControlsForView(ScheduleView View, bool HasMemberSchedule, bool OrderListEmpty, bool Drew);
 
+// A control of the window's top panel: where it stands and whether it
+// shows.
+struct PanelPlace {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Visible = true;
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
+    friend bool operator==(const PanelPlace&, const PanelPlace&) = default;
+};
+// The controls of the top panel whose places follow the visible view
+// buttons.
+struct TopPanel {
+    std::array<PanelPlace, 7> Views;   // by ScheduleView
+    PanelPlace PrintCurrent;
+    PanelPlace PrintAll;
+    PanelPlace ShowCosts;
+    PanelPlace ShowUnitCosts;
+    PanelPlace ShowProductCodes;
+    PanelPlace IncludeNailsLabel;
+    PanelPlace IncludeNails;
+    PanelPlace AdjustCosts;
+    PanelPlace ShippingPanel;
+    PanelPlace Filter;
+    PanelPlace& view(ScheduleView View) { return Views[size_t(View)]; }
+    const PanelPlace& view(ScheduleView View) const { return Views[size_t(View)]; }
+};
+// The panel laid out from left to right from its design places and the
+// buttons now visible: the penetration button takes the place of a hidden
+// bracket button, else "Adjust Costs" starts at its right edge; the print
+// buttons stand 10 pixels right of the last column of view buttons shown,
+// then the cost and code check boxes, then the nails label and the nails
+// list, each 10 pixels on; the freight panel and the filter follow the
+// nails list 5 pixels apart.
+TopPanel LayOutTopPanel(const TopPanel& Design);
+// The order view in a window wider than 800 pixels: "Adjust Costs" at the
+// top, 5 pixels right of the nails list, the freight panel under it and
+// the filter 5 pixels right of the panel.
+void PlaceOrderControls(TopPanel& Panel, int WindowWidth);
+
 // "Adjust Costs": an overall increase goes to every item; otherwise metal
 // items take Metal, timber items Timber and the others 0. Every item is
 // marked as set.

@@ -135,6 +135,60 @@ TEST(ScheduleWindows, ViewScheduleStepsToFloorTwoAndTheJobKeepsItsFreight)
     EXPECT_TRUE(notAvailable(prompts).isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 
+// The top panel's controls stand where its rules put them, apart from
+// each other and inside the panel, in the member and the order view.
+TEST(ScheduleWindows, TopPanelControlsStandApartInTheMemberAndOrderViews)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    ScriptedPrompts prompts;
+    TScheduleDlg d(o.window->session().DialogContext(1), false);
+    d.show();
+    QWidget* top = d.findChild<QWidget*>(QStringLiteral("TopPanel"));
+    ASSERT_NE(top, nullptr);
+    const auto apart = [&](const char* view) {
+        SCOPED_TRACE(view);
+        QList<QWidget*> shown;
+        for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                shown.append(w);
+        ASSERT_GE(shown.size(), 5);
+        for (int i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(top->rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " " << shown[j]->objectName().toStdString();
+        }
+    };
+    const auto geometry = [&](const char* name) { return d.findChild<QWidget*>(QLatin1String(name))->geometry(); };
+    apart("member");
+    screenshot(d, "member-schedule-panel");
+    // 10 pixels right of the last column of view buttons shown
+    int column = geometry("MemberScheduleBtn").right();
+    for (const char* b : {"CuttingScheduleBtn", "ItemsByOtherScheduleBtn", "ServiceScheduleBtn"})
+        if (d.findChild<QWidget*>(QLatin1String(b))->isVisible())
+            column = std::max(column, d.topPanel().view(ScheduleViewerRules::ScheduleView::ItemsByOther).Right() - 1);
+    EXPECT_EQ(geometry("PrintCurrentBtn").left(), column + 1 + 10);
+    EXPECT_EQ(geometry("PrintAllBtn").left(), geometry("PrintCurrentBtn").left());
+    EXPECT_EQ(geometry("ShowCostsSelect").left(), geometry("PrintCurrentBtn").right() + 1 + 10);
+
+    d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+    ASSERT_TRUE(d.findChild<QWidget*>(QStringLiteral("AdjustCostsBtn"))->isVisible());
+    ASSERT_GT(d.width(), 800);
+    EXPECT_EQ(geometry("AdjustCostsBtn").top(), 5);
+    EXPECT_EQ(geometry("AdjustCostsBtn").left(), geometry("IncludeNailsSelect").right() + 1 + 5);
+    EXPECT_EQ(geometry("ShippingCostPanel").left(), geometry("AdjustCostsBtn").left());
+    EXPECT_EQ(geometry("ViewOrderScheduleType").left(), geometry("ShippingCostPanel").right() + 1 + 5);
+    apart("order");
+    screenshot(d, "order-schedule-panel");
+    d.reject();
+}
+
 TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
 {
     OpenJob o;
