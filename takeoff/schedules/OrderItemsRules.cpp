@@ -446,6 +446,22 @@ bool SaveAdditionalItemNames(const QString& DataBaseSystemPath, const QString& O
     return KelvraFileCopy::CopyFile(file, OrigionalDataBaseSystemPath + AdditionalItemsFile);
 }
 
+bool NameListOverCell(bool ToBeSupplied, int Row, int Column, int LastRow)
+{
+    if (Row < 0 || Column != 0)
+        return false;
+    return !ToBeSupplied || Row != LastRow;
+}
+
+bool AddStandardName(QStringList& Names, const QString& Name)
+{
+    const QString name = Name.trimmed();
+    if (name.isEmpty() || Names.contains(name))
+        return false;
+    Names.append(name);
+    return true;
+}
+
 bool MoveEntry(QStringList& List, int& Selected, bool Up)
 {
     if (Selected < 0 || Selected >= List.size())

@@ -252,6 +252,80 @@ TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
     EXPECT_TRUE(TKXIniFile(names).ValueExists(QStringLiteral("Items"), QStringLiteral("Straps")));
 }
 
+// The standard-name list comes over the description cell chosen, as wide
+// as the column; left, its new name goes into the cell and into both
+// lists. The description column fills each grid.
+TEST(ScheduleWindows, StandardNameListComesOverTheDescriptionCell)
+{
+    OpenJob o;
+    ScriptedPrompts prompts;
+    TAdditionalItemsDlg d(o.window->session().DialogContext(1));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    auto* pages = d.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    for (int page = 0; page < 6; ++page) {
+        SCOPED_TRACE(page);
+        pages->setCurrentIndex(page);
+        QTableWidget* g = d.grid(page);
+        int others = 0;
+        for (int c = 1; c < g->columnCount(); ++c)
+            others += g->columnWidth(c);
+        EXPECT_EQ(g->columnWidth(0) + others, g->viewport()->width());
+    }
+    EXPECT_EQ(d.nameList(0), nullptr);
+    pages->setCurrentIndex(2);
+    QTableWidget* g = d.grid(2);
+    d.AddRow(2);
+    ASSERT_EQ(g->rowCount(), 2);
+    g->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Glue")));
+    QComboBox* list = d.findChild<QComboBox*>(QStringLiteral("AddtionalItemsList"));
+    ASSERT_EQ(list, d.nameList(2));
+    EXPECT_TRUE(list->isVisible());   // over the new row's description
+    d.NameListExit(2);
+    g->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Straps")));
+    g->setCurrentCell(1, 3);
+    EXPECT_FALSE(list->isVisible());   // not in the description column
+    g->setCurrentCell(0, 0);
+    ASSERT_TRUE(list->isVisible());
+    const QRect cellRect = g->visualRect(g->model()->index(0, 0));
+    EXPECT_EQ(list->geometry().topLeft(), g->viewport()->mapTo(g->parentWidget(), cellRect.topLeft()));
+    EXPECT_EQ(list->width(), g->columnWidth(0));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Glue"));
+    EXPECT_TRUE(list->hasFocus());
+    screenshot(d, "additional-items-name-list");
+    list->setCurrentText(QStringLiteral("Joist hangers"));
+    g->setFocus();   // the list is left
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("Joist hangers"));
+    // the same row again brings no list; another row does
+    g->setCurrentCell(0, 2);
+    g->setCurrentCell(0, 0);
+    EXPECT_FALSE(list->isVisible());
+    g->setCurrentCell(1, 0);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentText(), QStringLiteral("Straps"));
+    EXPECT_GE(list->findText(QStringLiteral("Joist hangers")), 0);
+    d.NameListExit(2);   // left as it came: the cell keeps its text
+    EXPECT_EQ(g->item(1, 0)->text(), QStringLiteral("Straps"));
+
+    // "Supplied By Others" brings its list over every description cell
+    pages->setCurrentIndex(3);
+    QTableWidget* b = d.grid(3);
+    QComboBox* others = d.findChild<QComboBox*>(QStringLiteral("AdditionalItemsByOtherList"));
+    b->setCurrentCell(0, 1);
+    b->setCurrentCell(0, 0);
+    ASSERT_TRUE(others->isVisible());
+    EXPECT_GE(others->findText(QStringLiteral("Joist hangers")), 0);   // in both lists
+    d.NameListExit(3);
+    b->setCurrentCell(0, 1);
+    b->setCurrentCell(0, 0);
+    EXPECT_TRUE(others->isVisible());
+    d.reject();
+    TKXIniFile::clearCache();
+    EXPECT_TRUE(TKXIniFile(o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA"))
+                    .ValueExists(QStringLiteral("Items"), QStringLiteral("Joist hangers")));
+}
+
 TEST(ScheduleWindows, SetDisplayOrderOfWallsWritesTheOrderFile)
 {
     OpenJob o;
