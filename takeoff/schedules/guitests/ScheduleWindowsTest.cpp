@@ -798,6 +798,16 @@ TEST(ScheduleWindows, GroupedLengthsAreStoredWithTheFloorAndShownAgain)
     ScriptedPrompts prompts({mrNo, mrNo});
     {
         TEditOrderScheduleLengthsDlg e(context, item, 1);
+        // the program's line, in a grid as tall as its one row
+        QTableWidget* program = e.programLengths();
+        ASSERT_EQ(program->rowCount(), 1);
+        EXPECT_EQ(program->item(0, 0)->text(), QStringLiteral("2.4"));
+        EXPECT_EQ(program->item(0, 1)->text(), QStringLiteral("4"));
+        EXPECT_EQ(program->size(), QSize(146, 22));
+        e.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        e.show();
+        EXPECT_GE(program->viewport()->height(), program->rowHeight(0));   // the row shows whole
+        screenshot(e, "order-lengths-groups");
         ASSERT_EQ(e.availableList()->count(), 4);
         e.AvaliableLengthsListClick(0);
         e.AvaliableLengthsListClick(0);
@@ -811,6 +821,12 @@ TEST(ScheduleWindows, GroupedLengthsAreStoredWithTheFloorAndShownAgain)
     }
     ASSERT_TRUE(o.job().SetOverRideOrderLengthPtr(1, QStringLiteral("90x45 MGP10"), false));
     EXPECT_EQ(*o.job().GetGroupedOrderLength(), QStringList{QStringLiteral("2.4 2.4,4.80,2")});
+    // twelve program lines scroll in the taller, wider grid
+    TOrderList many = item;
+    many.ProgramGeneratedList.clear();
+    for (int i = 1; i <= 12; ++i)
+        many.ProgramGeneratedList.append(QStringLiteral("%1.2,1").arg(i));
+    EXPECT_EQ(TEditOrderScheduleLengthsDlg(context, many, 1).programLengths()->size(), QSize(163, 194));
     TEditOrderScheduleLengthsDlg again(context, item, 1);
     EXPECT_EQ(again.availableList()->count(), 0);
     ASSERT_EQ(again.groupedList()->count(), 1);
@@ -845,20 +861,29 @@ TEST(ScheduleWindows, AJoistRowTakesReplacementLengthsOfChosenJoists)
     }
     ScriptedPrompts prompts({mrYes, mrYes});
     int offered = -1, left = -1;
+    QSize programSize, replaceSize, replacedSize;
     ASSERT_TRUE(answer<TEditJoistsOrderLengthsDlg>(
         [&](TEditJoistsOrderLengthsDlg& e) {
             offered = e.joistNumbers()->count();
+            programSize = e.programLengths()->size();
+            replaceSize = e.replacements()->size();
             e.AddBtnClick();   // no joist number chosen
             e.joistNumbers()->setCurrentIndex(0);
             e.lengthEdit()->setText(QStringLiteral("5.4"));
             e.AddBtnClick();
             left = e.joistNumbers()->count();
+            replacedSize = e.replacements()->size();
             screenshot(e, "joist-order-lengths");
             e.OkBtnClick();
         },
         [&] { EXPECT_TRUE(ShowEditJoistsOrderLengthsDlg(context, node, 1, nullptr)); }));
     EXPECT_EQ(offered, 2);
     EXPECT_EQ(left, 1);   // a joist with a replacement is not offered again
+    // the grids as tall as their rows: two program lines, one empty row
+    // and then one replacement
+    EXPECT_EQ(programSize, QSize(157, 41));
+    EXPECT_EQ(replaceSize, QSize(127, 22));
+    EXPECT_EQ(replacedSize, QSize(127, 22));
     ASSERT_FALSE(prompts.texts().isEmpty());
     EXPECT_EQ(prompts.texts().first(), QStringLiteral("Select a joist number to replace."));
     EXPECT_EQ(area->OverRideOrderLengths, QStringList{QStringLiteral("1 5.400")});
