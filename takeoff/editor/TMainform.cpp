@@ -281,9 +281,11 @@ void TMainform::buildMenus()
         connect(menu, &QMenu::aboutToShow, this, [this] { CloseSnapAssistant(true); });
     buildSettingsMenus(system, floorLevel);
     command(system->addAction(tr("Email job to Vantree")), [this] { EmailjobtoVantree1Click(); });
-    // "Show Actual Length" keeps its check only; the schedules read it
+    // "Show Actual Length" keeps its check only; the schedules read it (a
+    // click on the checkable item is its flip, ShowActualLength1Click)
     QMenu* features = menuBar()->addMenu(tr("Features"));
-    features->addAction(tr("Show Actual Length"))->setCheckable(true);
+    m_showActualLength = features->addAction(tr("Show Actual Length"));
+    m_showActualLength->setCheckable(true);
     QMenu* help = menuBar()->addMenu(tr("Help"));
     command(help->addAction(tr("Help Guide")), [this] { HelpGuide1Click(); });
     command(help->addAction(tr("&About")), [this] { About1Click(); });
@@ -874,6 +876,11 @@ void TMainform::ScheduleBtnClick()
     TakeoffDialogServices::orderDialogs().ShowScheduleDlg(context, actual);
     UpdateCostLabel();
     m_plan->update();
+}
+
+void TMainform::ShowActualLength1Click()
+{
+    m_showActualLength->toggle();
 }
 
 void TMainform::IJoistDetails1Click()

@@ -3,6 +3,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/text/KelvraCompString.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/member/TDesignData.h"
 #include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
@@ -353,6 +354,17 @@ void ChangeTreatmentClass(TTakeoffData& TakeoffData, int Floor, bool LOSPTreated
             }
         } while (joists.SetNextJoist());
     }
+}
+
+bool UpdateMarkTreatment(const QString& Mark, bool LOSPTreated, int TreatmentClass, TDesignData& DesignData,
+                         MaterialCodeTypeSet mct, const QString& FPath, const QString& FName,
+                         const QString& SystemPath)
+{
+    if (!DesignData.LoadMark(mct, FPath, FName, SystemPath, Mark))
+        return false;
+    DesignData.PutTreatmentclass(TreatmentClass);
+    DesignData.PutLOSPTreated(LOSPTreated);
+    return DesignData.SaveMark(FPath, FName, SystemPath);
 }
 
 QString CSVFileName(const QString& LastFilePath, const QString& LastFileName, const QString& FloorLabel)

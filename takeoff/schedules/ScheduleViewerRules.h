@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class TDesignData;
 class TLumoraClientdata;
 class TTakeoffData;
 
@@ -169,6 +170,13 @@ struct TreatmentChange {
 };
 void ChangeTreatmentClass(TTakeoffData& TakeoffData, int Floor, bool LOSPTreated, int TreatmentClass,
                           const TreatmentChange& Change);
+// The design mark of that name in the job's design file (FPath, FName)
+// takes the treatment and is saved back through DesignData. A mark the
+// file does not hold is left alone: no mark is made up. False when there
+// was none or it could not be saved (told by the save).
+bool UpdateMarkTreatment(const QString& Mark, bool LOSPTreated, int TreatmentClass, TDesignData& DesignData,
+                         MaterialCodeTypeSet mct, const QString& FPath, const QString& FName,
+                         const QString& SystemPath);
 
 // "Create CSV File": last file path + name + " - " + floor label + ".CSV".
 QString CSVFileName(const QString& LastFilePath, const QString& LastFileName, const QString& FloorLabel);

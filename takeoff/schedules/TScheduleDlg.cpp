@@ -664,10 +664,8 @@ void TScheduleDlg::ChangeTreatmentClassBtnClick()
         return TreatmentAvailableForState(mct, m_context.SystemPath, material, grade, apply, treatmentClass, state);
     };
     change.UpdateMark = [&](const QString& mark) {
-        design.LoadMark(mct, settings.GetLastFilePath(), settings.GetLastFileName(), m_context.SystemPath, mark);
-        design.PutTreatmentclass(treatmentClass);
-        design.PutLOSPTreated(apply);
-        design.SaveMark(settings.GetLastFilePath(), settings.GetLastFileName(), m_context.SystemPath);
+        UpdateMarkTreatment(mark, apply, treatmentClass, design, mct, settings.GetLastFilePath(),
+                            settings.GetLastFileName(), m_context.SystemPath);
     };
     change.LayOut = [&](PJoistData area) {
         CalculateJoistLayOut(mct, job, floor, m_context.SystemPath, m_context.DataBaseSystemPath, costProfile, defaults,

@@ -32,6 +32,7 @@ public:
     ~TScheduleDlg() override;
 
     int currentFloor() const { return m_floors.CurrentFloor; }
+    bool showActualLength() const { return m_showActualLength; }
     const QList<TOrderList>& orderList() const { return m_orderList; }
     ScheduleViewerRules::ScheduleView view() const;
 

@@ -135,6 +135,29 @@ TEST(ScheduleWindows, ViewScheduleStepsToFloorTwoAndTheJobKeepsItsFreight)
     EXPECT_TRUE(notAvailable(prompts).isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 
+// Features > "Show Actual Length" flips its check, and the schedule viewer
+// opens with it.
+TEST(ScheduleWindows, ShowActualLengthGoesToTheScheduleViewer)
+{
+    OpenJob o;
+    QAction* item = o.action(QStringLiteral("Show Actual Length"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isChecked());   // off at start
+    ScriptedPrompts prompts;
+    for (const bool on : {true, false}) {
+        o.window->ShowActualLength1Click();
+        EXPECT_EQ(item->isChecked(), on);
+        bool passed = !on;
+        ASSERT_TRUE(answer<TScheduleDlg>(
+            [&](TScheduleDlg& d) {
+                passed = d.showActualLength();
+                d.reject();
+            },
+            [&] { o.window->ScheduleBtnClick(); }));
+        EXPECT_EQ(passed, on);
+    }
+}
+
 // The top panel's controls stand where its rules put them, apart from
 // each other and inside the panel, in the member and the order view.
 TEST(ScheduleWindows, TopPanelControlsStandApartInTheMemberAndOrderViews)
@@ -713,6 +736,17 @@ TEST(ScheduleWindows, ChangeTreatmentClassTreatsTheFloorsMembersAndTheirDesignMa
     beam.Material = QStringLiteral("MGP10");
     qint32 last = 100;
     TElemenData* record = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), &beam, -1, last, true, 1);
+    // B1 has its design mark; B2 none
+    beam.Mark = QStringLiteral("B2");
+    TElemenData* undesigned = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), &beam, -1, last, true, 1);
+    TLumoraSystemData& settings = *o.window->session().SystemData;
+    {
+        TDesignData stored;
+        stored.InitDesignRecord();
+        stored.PutMark(QStringLiteral("B1"));
+        stored.PutTimber(QStringLiteral("Radiata Pine"));
+        ASSERT_TRUE(stored.SaveMark(settings.GetLastFilePath(), settings.GetLastFileName(), o.program.folder.path()));
+    }
     ScriptedPrompts prompts;
     ASSERT_TRUE(answer<TScheduleDlg>(
         [&](TScheduleDlg& d) {
@@ -730,11 +764,16 @@ TEST(ScheduleWindows, ChangeTreatmentClassTreatsTheFloorsMembersAndTheirDesignMa
     // the supplier file names no availability for the timber: every state has it
     EXPECT_TRUE(record->LOSPTreaded);
     EXPECT_EQ(record->TreatmentClass, 1);
+    EXPECT_TRUE(undesigned->LOSPTreaded);
     TDesignData design;
-    TLumoraSystemData& settings = *o.window->session().SystemData;
     ASSERT_TRUE(design.LoadMark(mct_Australia, settings.GetLastFilePath(), settings.GetLastFileName(),
                                 o.program.folder.path(), QStringLiteral("B1")));
     EXPECT_TRUE(design.GetDesignDataRecord().LOSPTreated);
+    EXPECT_EQ(design.GetTreatmentclass(), 1);
+    EXPECT_EQ(design.GetTimber(), QStringLiteral("Radiata Pine"));
+    // no design mark is made up for the member without one
+    EXPECT_FALSE(design.CheckMarkExists(settings.GetLastFilePath(), settings.GetLastFileName(), QStringLiteral("B2"),
+                                        false));
 }
 
 TEST(ScheduleWindows, AnOrderRowOpensItsEditorAndTheFloorKeepsThePriceAndGroups)

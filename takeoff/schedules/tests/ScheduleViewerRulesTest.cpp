@@ -1,5 +1,6 @@
 #include "takeoff/schedules/ScheduleViewerRules.h"
 
+#include "model/member/TDesignData.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
@@ -379,6 +380,40 @@ TEST(ScheduleViewerRules, TreatmentAvailabilityReadsTheFlagOfTheState)
     EXPECT_TRUE(TreatmentAvailableForState(std::array<bool, 6>{}, 0));
     EXPECT_TRUE(TreatmentAvailableForState(std::array<bool, 6>{}, 0x80));
     EXPECT_FALSE(TreatmentAvailableForState(std::array<bool, 6>{true, true, true, true, true, true}, 7));
+}
+
+// The design mark of a treated member takes the treatment and keeps the
+// rest of its design; a member without a design mark gets none made up.
+TEST(ScheduleViewerRules, UpdateMarkTreatmentTreatsTheStoredDesignMarkOnly)
+{
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const QString path = folder.path();
+    {
+        TDesignData stored;
+        stored.InitDesignRecord();
+        stored.PutMark(QStringLiteral("B1"));
+        stored.PutTimber(QStringLiteral("Radiata Pine"));
+        stored.PutGrade(QStringLiteral("MGP12"));
+        stored.PutTreatmentclass(0);
+        stored.PutLOSPTreated(false);
+        ASSERT_TRUE(stored.SaveMark(path, QStringLiteral("House"), path));
+    }
+    TDesignData design;
+    EXPECT_TRUE(UpdateMarkTreatment(QStringLiteral("B1"), true, 2, design, mct_Australia, path, QStringLiteral("House"),
+                                    path));
+    EXPECT_FALSE(UpdateMarkTreatment(QStringLiteral("B9"), true, 2, design, mct_Australia, path,
+                                     QStringLiteral("House"), path));
+    TDesignData reread;
+    QStringList marks;
+    reread.LoadAllMarks(path, QStringLiteral("House"), &marks, true);
+    EXPECT_EQ(marks, QStringList{QStringLiteral("B1")});
+    ASSERT_TRUE(reread.LoadMark(mct_Australia, path, QStringLiteral("House"), path, QStringLiteral("B1")));
+    EXPECT_EQ(reread.GetTreatmentclass(), 2);
+    EXPECT_TRUE(reread.GetLOSPTreated());
+    EXPECT_EQ(reread.GetTimber(), QStringLiteral("Radiata Pine"));
+    EXPECT_EQ(reread.GetGrade(), QStringLiteral("MGP12"));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 
 TEST(ScheduleViewerRules, CsvFileIsReplacedOnlyWhenWrittenAndSavedIsToldAfterwards)
