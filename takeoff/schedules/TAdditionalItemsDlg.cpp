@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -71,6 +72,31 @@ void setCheck(QTableWidget* g, int r, int c, bool on)
     i->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     g->setItem(r, c, i);
 }
+
+// A column edited by a drop-down list of fixed texts: the cell's text is
+// chosen, or the first when it holds none of them.
+class ChoiceDelegate : public QStyledItemDelegate {
+public:
+    ChoiceDelegate(QStringList Choices, QObject* Parent) : QStyledItemDelegate(Parent), m_choices(std::move(Choices)) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->addItems(m_choices);
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* box = static_cast<QComboBox*>(editor);
+        box->setCurrentIndex(std::max(0, box->findText(index.data().toString())));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+    }
+
+private:
+    QStringList m_choices;
+};
 
 } // namespace
 
@@ -169,6 +195,10 @@ TAdditionalItemsDlg::TAdditionalItemsDlg(const TakeoffDialogContext& Context, QW
         connect(g, &QTableWidget::currentCellChanged, this,
                 [this, page](int row, int column) { DescriptionCellSelected(page, row, column); });
     }
+    // the timber pages' cost type: a drop-down of the types they offer
+    grid(TimberPage)->setItemDelegateForColumn(5, new ChoiceDelegate({QStringLiteral("Others")}, grid(TimberPage)));
+    grid(AncillaryPage)
+        ->setItemDelegateForColumn(4, new ChoiceDelegate({QStringLiteral("Others")}, grid(AncillaryPage)));
     // "Show on Schedule" of "To Be Supplied" toggles between "X" and empty
     connect(grid(SuppliedPage), &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column != 5)

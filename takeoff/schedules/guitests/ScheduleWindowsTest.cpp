@@ -296,6 +296,21 @@ TEST(ScheduleWindows, StandardNameListComesOverTheDescriptionCell)
         EXPECT_EQ(g->columnWidth(0) + others, g->viewport()->width());
     }
     EXPECT_EQ(d.nameList(0), nullptr);
+    // the timber pages' cost type is chosen from the types they offer
+    for (const auto& [page, column] : {std::pair{0, 5}, std::pair{1, 4}}) {
+        QTableWidget* t = d.grid(page);
+        ASSERT_GE(t->rowCount(), 1);
+        t->setItem(0, column, new QTableWidgetItem(QStringLiteral("typed")));
+        t->openPersistentEditor(t->item(0, column));
+        auto* types = qobject_cast<QComboBox*>(t->indexWidget(t->model()->index(0, column)));
+        ASSERT_NE(types, nullptr) << page;
+        EXPECT_EQ(types->count(), 1);
+        EXPECT_EQ(types->currentText(), QStringLiteral("Others"));
+        // the choice goes into the cell when the editor is left
+        t->itemDelegateForColumn(column)->setModelData(types, t->model(), t->model()->index(0, column));
+        t->closePersistentEditor(t->item(0, column));
+        EXPECT_EQ(t->item(0, column)->text(), QStringLiteral("Others"));
+    }
     pages->setCurrentIndex(2);
     QTableWidget* g = d.grid(2);
     d.AddRow(2);
