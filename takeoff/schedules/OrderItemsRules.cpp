@@ -86,6 +86,7 @@ SawSelection LoadSawSelection(const QList<TSchedulePointer>& Members, const TTak
                               int Floor, const SawDefaults& Defaults)
 {
     SawSelection s;
+    s.SawCutPercentageCostIncrease = TakeoffData.GetSawCutPercentageCostIncrease();
     const auto withTreatment = [](const QString& text, const QString& treatment) {
         return treatment.isEmpty() ? text : text + QLatin1Char(' ') + treatment;
     };

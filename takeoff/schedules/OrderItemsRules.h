@@ -64,6 +64,8 @@ struct SawSelection {
     bool BlockingShown = false;
     QList<SawTimberRow> Timber;
     bool TimberShown = false;
+    // the job's saw-cut cost increase (percent), kept in a hidden field
+    double SawCutPercentageCostIncrease = 0;
 };
 
 // The rows of Floor as the window shows them: the floor's members with a
