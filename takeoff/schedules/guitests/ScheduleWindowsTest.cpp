@@ -246,6 +246,7 @@ TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
     EXPECT_TRUE(TKXIniFile(o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA"))
                     .ValueExists(QStringLiteral("Items"), QStringLiteral("Cancelled")));
 
+    const QString costBefore = o.window->costLabel()->text();
     ASSERT_TRUE(answer<TAdditionalItemsDlg>(
         [&](TAdditionalItemsDlg& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Additional Order Items, ") + o.job().GetFloorLabel(1));
@@ -268,6 +269,10 @@ TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
     EXPECT_EQ(saved.aditionalData().at(0).Floor, 1);
     EXPECT_EQ(toggled, QString());                        // "X" at first, toggled off and on again
     EXPECT_TRUE(saved.aditionalData().at(0).ShowOnMemberschedule);
+    // the order now costs the straps: 2.4 m x 3 x $10
+    EXPECT_NE(o.window->costLabel()->text(), costBefore);
+    EXPECT_TRUE(o.window->costLabel()->text().contains(QStringLiteral("72.00")))
+        << costBefore.toStdString() << " -> " << o.window->costLabel()->text().toStdString();
     EXPECT_TRUE(notAvailable(prompts).isEmpty());
     // the name is a standard name now, in the working and the shared folder
     const QString names = o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA");
