@@ -264,9 +264,9 @@ void TScheduleDlg::designTopPanel()
     d.ShowCosts = {0, row(0), checks, rowHeight, true};
     d.ShowUnitCosts = {0, row(1), checks, rowHeight, true};
     d.ShowProductCodes = {0, row(2), checks, rowHeight, true};
-    const int labelWidth = 110;
+    const int labelWidth = 100;
     d.IncludeNailsLabel = {0, 4, labelWidth, m_includeNailsLabel->heightForWidth(labelWidth), true};
-    d.IncludeNails = {0, 4, 210, 4 * pitch - 2, true};
+    d.IncludeNails = {0, 4, 170, 4 * pitch - 2, true};
     const QSize adjust = m_adjustCosts->sizeHint();
     d.AdjustCosts = {column2, row(3), adjust.width(), adjust.height(), true};
     const QSize shipping = m_shippingPanel->sizeHint();
