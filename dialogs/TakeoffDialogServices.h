@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class TKELVRAPrinter;
 class TLumoraClientdata;
 class TLumoraSystemData;
 class TTakeoffData;
@@ -25,6 +26,9 @@ struct TakeoffDialogContext {
     TLumoraClientdata* ClientData = nullptr;
     TTakeoffData* TakeoffData = nullptr;
     TTakeoffSystemdata* TakeoffSettings = nullptr;
+    // the window's printer object, set for the dialogs that print (none:
+    // the program-wide one as it is)
+    TKELVRAPrinter* Printer = nullptr;
     int CurrentFloor = 1;
     // the member model list of the job's country: per model its nine
     // master marks (comma-separated), description, picture and location

@@ -657,6 +657,7 @@ QString GetLOSPString(bool LOSP, int TreatmentClass)
 bool StateAvaliable(const std::array<bool, 6>& flags, int State)
 {
     switch (State) {
+    case 0: return true;
     case 1: case 2: case 3: case 4: return flags[State - 1];
     case 5: return flags[5];
     case 6: return flags[4];

@@ -179,8 +179,9 @@ void GetIBeamDimensions(MaterialCodeTypeSet mct, int& Depth, int& Width, const Q
 // another class.
 QString GetLOSPString(bool LOSP, int TreatmentClass);
 
-// The availability flag of a client state: states 1..4 flags 1..4, state 5
-// flag 6, state 6 flag 5; any other state is not available.
+// The availability flag of a client state: a job of every state (ALL, 0)
+// may have everything; states 1..4 read flags 1..4, state 5 flag 6, state
+// 6 flag 5; any other state is not available.
 bool StateAvaliable(const std::array<bool, 6>& flags, int State);
 // "H2" 0, "H3" 1, "H2S" 2, "Untreated" -1, anything else 0.
 int GetSelectedTreateMentNumber(const TimberSelection& TreatmentBox);

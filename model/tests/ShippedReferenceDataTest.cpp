@@ -244,7 +244,8 @@ TEST(ShippedReferenceData, SizeDatabaseAndSizeListsServeThePickers)
     for (const QString& mark : {lists.GetDefaultJoist(), lists.GetDefaultBeams(), lists.GetDefaultRafters()})
         EXPECT_TRUE(marks.contains(mark)) << mark.toStdString();
     lists.GetBeamByOthersTimbers(mct_Australia, list, data.path(), QLD);
-    EXPECT_EQ(list, (QStringList {QStringLiteral("Glulam"), QStringLiteral("LVL"), QStringLiteral("Seasoned Hardwood")}));
+    EXPECT_EQ(list, (QStringList {QStringLiteral("Glulam"), QStringLiteral("LVL"), QStringLiteral("Seasoned Hardwood"),
+                         QStringLiteral("I-Joist")}));
 
     TNewLumoraTimberSize nz(mct_NewZealand, data.path());
     nz.LoadMark(mct_NewZealand, QStringLiteral("Standard"), data.path());

@@ -132,6 +132,62 @@ TEST(TakeoffTimberDisplay, IBeamSizesAreThoseAvailableInTheClientsState)
     EXPECT_EQ(size.text, "");  // gone: nothing selected
 }
 
+// A job of every state (ALL) is offered whatever the supplier stocks, in
+// the element dialogs' lists as in the pickers: every I-joist code, every
+// treatment class the timber takes and the choice of no treatment, also
+// where no single state has them.
+TEST(TakeoffTimberDisplay, AJobOfEveryStateIsOfferedEverythingStocked)
+{
+    ShippedTimber data;
+    using namespace KelvraComp_LumoraTimberSize;
+    const QString p = data.path();
+    data.client.PutState(ALL);
+    QStringList stocked;
+    GetLumoraUserTimberGrades(mct_Australia, p, p, p, "I-Joist", &stocked, nullptr, true);
+    ASSERT_EQ(stocked.size(), 4);
+    // one code no state has any more
+    PutSizeAvaliable(mct_Australia, p, "I-Joist", stocked.at(1), stocked.at(1), false, 0, {});
+    Controls ijoist;
+    ijoist.fill(data, "I-Joist", nullptr);
+    EXPECT_TRUE(ijoist.ibeamPanel.visible);
+    EXPECT_EQ(ijoist.size.items, stocked);
+    data.client.PutState(VIC);
+    ijoist.fill(data, "I-Joist", nullptr);
+    EXPECT_EQ(ijoist.size.items.size(), 3);
+    data.client.PutState(ALL);
+
+    // the classes the timber takes, in the list's order H2S, H2, H3
+    QStringList classes;
+    for (const int cls : {2, 0, 1}) {
+        const bool takes = cls == 2   ? GetH2STreatment(mct_Australia, p, "Radiata Pine", "MGP10")
+                           : cls == 0 ? GetH2Treatment_(mct_Australia, p, "Radiata Pine", "MGP10")
+                                      : GetH3Treatment(mct_Australia, p, "Radiata Pine", "MGP10");
+        if (takes)
+            classes.append(GetTreatmentStr(cls));
+    }
+    ASSERT_FALSE(classes.isEmpty());
+    // untreated pine no state sells any more, and H3 neither
+    PutTreatmentClassAvaliable(mct_Australia, p, "Radiata Pine", "MGP10", -1, {});
+    PutTreatmentClassAvaliable(mct_Australia, p, "Radiata Pine", "MGP10", 1, {});
+    TimberSelection losp, treatment;
+    SetTreatementDisplay(mct_Australia, p, "Radiata Pine", "MGP10", losp, treatment, ALL);
+    EXPECT_TRUE(treatment.visible);
+    EXPECT_EQ(treatment.items, classes);
+    EXPECT_TRUE(losp.enabled);   // untreated may still be chosen
+    SetTreatementDisplay(mct_Australia, p, "Radiata Pine", "MGP10", losp, treatment, VIC);
+    EXPECT_FALSE(treatment.items.contains("H3"));
+    EXPECT_FALSE(losp.enabled);   // a Victorian job must treat it
+    EXPECT_TRUE(losp.checked);
+
+    Controls pine;
+    pine.fill(data, "Radiata Pine", nullptr);
+    EXPECT_TRUE(pine.solidPanel.visible);
+    EXPECT_EQ(pine.grade.items, (QStringList{"MGP10", "MGP12", "MGP15"}));
+    EXPECT_FALSE(pine.width.items.isEmpty());
+    EXPECT_EQ(pine.treatment.items, classes);
+    EXPECT_TRUE(data.prompts.asked().isEmpty());
+}
+
 TEST(TakeoffTimberDisplay, NoTimberHidesTheSizePanels)
 {
     ShippedTimber data;

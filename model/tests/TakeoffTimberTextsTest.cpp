@@ -76,6 +76,7 @@ TEST(TakeoffTimberTexts, SizeTextsAndDisplayFormats)
     }
 }
 
+// A job of every state (ALL) may have everything, whatever the flags say.
 TEST(TakeoffTimberTexts, StateFiveReadsTheSixthFlagAndStateSixTheFifth)
 {
     for (int flag = 0; flag < 6; ++flag) {
@@ -84,9 +85,12 @@ TEST(TakeoffTimberTexts, StateFiveReadsTheSixthFlagAndStateSixTheFifth)
         const int expectedState = flag < 4 ? flag + 1 : (flag == 4 ? 6 : 5);
         for (int state = 0; state <= 7; ++state) {
             SCOPED_TRACE(QStringLiteral("flag %1 state %2").arg(flag).arg(state).toStdString());
-            EXPECT_EQ(StateAvaliable(flags, state), state == expectedState);
+            EXPECT_EQ(StateAvaliable(flags, state), state == ALL || state == expectedState);
         }
     }
+    EXPECT_TRUE(StateAvaliable({}, ALL));
+    EXPECT_FALSE(StateAvaliable({true, true, true, true, true, true}, 7));
+    EXPECT_FALSE(StateAvaliable({true, true, true, true, true, true}, -1));
 }
 
 TEST(TakeoffTimberTexts, TreatmentSelection)

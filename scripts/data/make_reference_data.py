@@ -522,7 +522,9 @@ def size_lists(nz=False):
             size_list_record("Framing Only", [pine]),
         ]
         demo = ["Radiata Pine", "Seasoned Hardwood", "Glulam", "LVL", "I-Joist"]
-        others = ["Glulam", "LVL", "Seasoned Hardwood"]
+        # the timbers offered for beams by others and for the items ordered
+        # beside the design, the I-joist among them
+        others = ["Glulam", "LVL", "Seasoned Hardwood", "I-Joist"]
         # the default lists of joists, floor beams, rafters and roof beams
         defaults = ["Standard", "Standard", "Framing Only", "Standard"]
     out = vs_int(1) + vs_int(len(lists)) + b"".join(lists)

@@ -283,9 +283,11 @@ void TMainform::buildMenus()
         connect(menu, &QMenu::aboutToShow, this, [this] { CloseSnapAssistant(true); });
     buildSettingsMenus(system, floorLevel);
     command(system->addAction(tr("Email job to Vantree")), [this] { EmailjobtoVantree1Click(); });
-    // "Show Actual Length" keeps its check only; the schedules read it
+    // "Show Actual Length" keeps its check only; the schedules read it (a
+    // click on the checkable item is its flip, ShowActualLength1Click)
     QMenu* features = menuBar()->addMenu(tr("Features"));
-    features->addAction(tr("Show Actual Length"))->setCheckable(true);
+    m_showActualLength = features->addAction(tr("Show Actual Length"));
+    m_showActualLength->setCheckable(true);
     QMenu* help = menuBar()->addMenu(tr("Help"));
     command(help->addAction(tr("Help Guide")), [this] { HelpGuide1Click(); });
     command(help->addAction(tr("&About")), [this] { About1Click(); });
@@ -873,7 +875,11 @@ void TMainform::ScheduleBtnClick()
     const bool actual = std::any_of(actions.begin(), actions.end(), [](const QAction* a) {
         return a->text() == QLatin1String("Show Actual Length") && a->isChecked();
     });
-    TakeoffDialogServices::orderDialogs().ShowScheduleDlg(m_session->DialogContext(m_currentFloor), actual);
+    TakeoffDialogContext context = m_session->DialogContext(m_currentFloor);
+    // the window's printer, whose PDF file is chosen beside the job when
+    // there is no printer queue
+    context.Printer = &m_printHost->printer();
+    TakeoffDialogServices::orderDialogs().ShowScheduleDlg(context, actual);
     UpdateCostLabel();
     m_plan->update();
 }
@@ -885,6 +891,11 @@ void TMainform::SetA3PageLayout1Click()
         return;
     TakeoffDialogServices::orderDialogs().ShowA3Dlg(m_session->DialogContext(m_currentFloor));
     Extents2Click(true);
+}
+
+void TMainform::ShowActualLength1Click()
+{
+    m_showActualLength->toggle();
 }
 
 void TMainform::IJoistDetails1Click()

@@ -120,6 +120,9 @@ public:
     void ConnectionDetailsBtnClick();
     // "View Schedule": the schedule viewer of the job
     void ScheduleBtnClick();
+    // Features > "Show Actual Length": its check flipped (not stored); the
+    // schedules and printouts read it by its caption.
+    void ShowActualLength1Click();
     void IJoistDetails1Click();
     // Print > "Set Site Issue Plan": the composer on the current floor.
     void SetA3PageLayout1Click();
@@ -270,6 +273,7 @@ private:
     QSpinBox* m_floorSelect = nullptr;
     QComboBox* m_findMark = nullptr;
     QComboBox* m_floorDynamics = nullptr;
+    QAction* m_showActualLength = nullptr;
     QAction* m_zoomIn = nullptr;
     QAction* m_zoomOut = nullptr;
     QAction* m_zoomArea = nullptr;

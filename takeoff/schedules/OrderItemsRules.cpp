@@ -86,6 +86,7 @@ SawSelection LoadSawSelection(const QList<TSchedulePointer>& Members, const TTak
                               int Floor, const SawDefaults& Defaults)
 {
     SawSelection s;
+    s.SawCutPercentageCostIncrease = TakeoffData.GetSawCutPercentageCostIncrease();
     const auto withTreatment = [](const QString& text, const QString& treatment) {
         return treatment.isEmpty() ? text : text + QLatin1Char(' ') + treatment;
     };
@@ -446,6 +447,22 @@ bool SaveAdditionalItemNames(const QString& DataBaseSystemPath, const QString& O
     return KelvraFileCopy::CopyFile(file, OrigionalDataBaseSystemPath + AdditionalItemsFile);
 }
 
+bool NameListOverCell(bool ToBeSupplied, int Row, int Column, int LastRow)
+{
+    if (Row < 0 || Column != 0)
+        return false;
+    return !ToBeSupplied || Row != LastRow;
+}
+
+bool AddStandardName(QStringList& Names, const QString& Name)
+{
+    const QString name = Name.trimmed();
+    if (name.isEmpty() || Names.contains(name))
+        return false;
+    Names.append(name);
+    return true;
+}
+
 bool MoveEntry(QStringList& List, int& Selected, bool Up)
 {
     if (Selected < 0 || Selected >= List.size())
@@ -476,8 +493,7 @@ bool SaveWallOrder(const QString& SystemPath, const QStringList& External, const
 
 bool AvailableInState(const std::array<bool, 6>& Flags, int State)
 {
-    State &= 0x7F;
-    return State == 0 || StateAvaliable(Flags, State);
+    return StateAvaliable(Flags, State & 0x7F);
 }
 
 QStringList AvailableEntries(const QStringList& Entries,

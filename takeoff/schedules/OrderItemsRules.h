@@ -64,6 +64,8 @@ struct SawSelection {
     bool BlockingShown = false;
     QList<SawTimberRow> Timber;
     bool TimberShown = false;
+    // the job's saw-cut cost increase (percent), kept in a hidden field
+    double SawCutPercentageCostIncrease = 0;
 };
 
 // The rows of Floor as the window shows them: the floor's members with a
@@ -162,6 +164,14 @@ bool RemoveGridRow(QList<Record>& Rows, int Row, bool KeepRowCount)
         Rows.append(Record{});
     return true;
 }
+// Selecting a cell of a description grid: whether its standard-name list
+// comes over the cell. "To Be Supplied" shows it in the description column
+// of another row than the one it was last shown in, "Supplied By Others" in
+// every description cell.
+bool NameListOverCell(bool ToBeSupplied, int Row, int Column, int LastRow);
+// A name left in a list joins the standard names when it is not blank and
+// not there yet; true when it was added.
+bool AddStandardName(QStringList& Names, const QString& Name);
 // The checks of OK; the first failure is told and false comes back.
 bool CheckAdditionalItems(const AdditionalItemsRows& Rows);
 // Replaces the items of Floor by the non-blank rows, in grid order; the

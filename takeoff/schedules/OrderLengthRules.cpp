@@ -2,6 +2,7 @@
 
 #include "core/text/KelvraCompString.h"
 
+#include <algorithm>
 #include <cmath>
 
 using KelvraCompString::Real_to_str;
@@ -127,6 +128,14 @@ QString PriceOptionsMessage(double Percentage, double SellCost, double OverRideU
         return {};
     return QStringLiteral("You have entered more than one price increase option. You can only set one of these "
                           "values. Please set the appropriate price increase option and set all others to 0.");
+}
+
+GridSize LengthGridSize(int Rows, int MaxRows, int Width, int ScrollingWidth)
+{
+    const int rows = std::max(1, Rows);
+    if (rows > MaxRows)
+        return {ScrollingWidth, 194};
+    return {Width, rows * (LengthGridRowHeight + 1) + 3};
 }
 
 } // namespace OrderLengthRules

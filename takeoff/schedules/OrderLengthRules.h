@@ -41,4 +41,22 @@ CostLabels ComputeCostLabels(double UnitCost, double TotLength, double MaterialT
 // More than one of the three price options set: the message, else empty.
 QString PriceOptionsMessage(double Percentage, double SellCost, double OverRideUnitCost);
 
+// The fixed size of a grid of lengths in the two editors: rows of
+// LengthGridRowHeight pixels and a line each, 3 more, Width wide, while it
+// has at most MaxRows rows (at least one counted); a longer grid is 194
+// high and ScrollingWidth wide, with room for its scroll bar.
+inline constexpr int LengthGridRowHeight = 18;
+struct GridSize {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const GridSize&, const GridSize&) = default;
+};
+GridSize LengthGridSize(int Rows, int MaxRows, int Width, int ScrollingWidth);
+// "Edit Order Lengths": the program's lengths, up to 10 rows 146 wide.
+inline GridSize ProgramLengthsGridSize(int Rows) { return LengthGridSize(Rows, 10, 146, 163); }
+// "Edit Joist Order Lengths": the program's lengths below 11 rows 157
+// wide, the replacements up to 10 rows 127 wide.
+inline GridSize JoistLengthsGridSize(int Rows) { return LengthGridSize(Rows, 10, 157, 174); }
+inline GridSize ReplacementLengthsGridSize(int Rows) { return LengthGridSize(Rows, 10, 127, 157); }
+
 } // namespace OrderLengthRules

@@ -3,6 +3,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/text/KelvraCompString.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/member/TDesignData.h"
 #include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
@@ -184,6 +185,46 @@ ViewControls ControlsForView(ScheduleView View, bool HasMemberSchedule, bool Ord
     return c;
 }
 
+TopPanel LayOutTopPanel(const TopPanel& Design)
+{
+    TopPanel p = Design;
+    PanelPlace& bracket = p.view(ScheduleView::Bracket);
+    PanelPlace& penetration = p.view(ScheduleView::Penetration);
+    if (penetration.Visible) {
+        if (!bracket.Visible)
+            penetration.Top = bracket.Top;
+        else
+            p.AdjustCosts.Left = penetration.Right();
+    }
+    const PanelPlace& items = p.view(ScheduleView::ItemsByOther);
+    const PanelPlace& service = p.view(ScheduleView::Service);
+    int left = p.view(ScheduleView::Member).Right() + 10;
+    if (items.Visible)
+        left = items.Right() + 10;
+    else if (service.Visible || p.view(ScheduleView::Cutting).Visible)
+        left = service.Left + items.Width + 10;
+    p.PrintCurrent.Left = left;
+    p.PrintAll.Left = left;
+    p.ShowCosts.Left = p.PrintCurrent.Right() + 10;
+    p.ShowUnitCosts.Left = p.ShowCosts.Left;
+    p.ShowProductCodes.Left = p.ShowCosts.Left;
+    p.IncludeNailsLabel.Left = p.ShowProductCodes.Right() + 10;
+    p.IncludeNails.Left = p.IncludeNailsLabel.Right() + 10;
+    p.ShippingPanel.Left = p.IncludeNails.Right() + 5;
+    p.Filter.Left = p.ShippingPanel.Right() + 5;
+    return p;
+}
+
+void PlaceOrderControls(TopPanel& Panel, int WindowWidth)
+{
+    if (WindowWidth <= 800)
+        return;
+    Panel.AdjustCosts.Top = 5;
+    Panel.AdjustCosts.Left = Panel.IncludeNails.Right() + 5;
+    Panel.ShippingPanel.Left = Panel.AdjustCosts.Left;
+    Panel.Filter.Left = Panel.ShippingPanel.Right() + 5;
+}
+
 void ApplyCostIncrease(QList<TOrderList>& OrderList, QList<TOrderList>& CuttingList, double Overall, double Metal,
                        double Timber)
 {
@@ -313,6 +354,17 @@ void ChangeTreatmentClass(TTakeoffData& TakeoffData, int Floor, bool LOSPTreated
             }
         } while (joists.SetNextJoist());
     }
+}
+
+bool UpdateMarkTreatment(const QString& Mark, bool LOSPTreated, int TreatmentClass, TDesignData& DesignData,
+                         MaterialCodeTypeSet mct, const QString& FPath, const QString& FName,
+                         const QString& SystemPath)
+{
+    if (!DesignData.LoadMark(mct, FPath, FName, SystemPath, Mark))
+        return false;
+    DesignData.PutTreatmentclass(TreatmentClass);
+    DesignData.PutLOSPTreated(LOSPTreated);
+    return DesignData.SaveMark(FPath, FName, SystemPath);
 }
 
 QString CSVFileName(const QString& LastFilePath, const QString& LastFileName, const QString& FloorLabel)

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class TDesignData;
 class TLumoraClientdata;
 class TTakeoffData;
 
@@ -91,6 +92,48 @@ struct ViewControls {
 };
 ViewControls ControlsForView(ScheduleView View, bool HasMemberSchedule, bool OrderListEmpty, bool Drew);
 
+// A control of the window's top panel: where it stands and whether it
+// shows.
+struct PanelPlace {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Visible = true;
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
+    friend bool operator==(const PanelPlace&, const PanelPlace&) = default;
+};
+// The controls of the top panel whose places follow the visible view
+// buttons.
+struct TopPanel {
+    std::array<PanelPlace, 7> Views;   // by ScheduleView
+    PanelPlace PrintCurrent;
+    PanelPlace PrintAll;
+    PanelPlace ShowCosts;
+    PanelPlace ShowUnitCosts;
+    PanelPlace ShowProductCodes;
+    PanelPlace IncludeNailsLabel;
+    PanelPlace IncludeNails;
+    PanelPlace AdjustCosts;
+    PanelPlace ShippingPanel;
+    PanelPlace Filter;
+    PanelPlace& view(ScheduleView View) { return Views[size_t(View)]; }
+    const PanelPlace& view(ScheduleView View) const { return Views[size_t(View)]; }
+};
+// The panel laid out from left to right from its design places and the
+// buttons now visible: the penetration button takes the place of a hidden
+// bracket button, else "Adjust Costs" starts at its right edge; the print
+// buttons stand 10 pixels right of the last column of view buttons shown,
+// then the cost and code check boxes, then the nails label and the nails
+// list, each 10 pixels on; the freight panel and the filter follow the
+// nails list 5 pixels apart.
+TopPanel LayOutTopPanel(const TopPanel& Design);
+// The order view in a window wider than 800 pixels: "Adjust Costs" at the
+// top, 5 pixels right of the nails list, the freight panel under it and
+// the filter 5 pixels right of the panel.
+void PlaceOrderControls(TopPanel& Panel, int WindowWidth);
+
 // "Adjust Costs": an overall increase goes to every item; otherwise metal
 // items take Metal, timber items Timber and the others 0. Every item is
 // marked as set.
@@ -127,6 +170,13 @@ struct TreatmentChange {
 };
 void ChangeTreatmentClass(TTakeoffData& TakeoffData, int Floor, bool LOSPTreated, int TreatmentClass,
                           const TreatmentChange& Change);
+// The design mark of that name in the job's design file (FPath, FName)
+// takes the treatment and is saved back through DesignData. A mark the
+// file does not hold is left alone: no mark is made up. False when there
+// was none or it could not be saved (told by the save).
+bool UpdateMarkTreatment(const QString& Mark, bool LOSPTreated, int TreatmentClass, TDesignData& DesignData,
+                         MaterialCodeTypeSet mct, const QString& FPath, const QString& FName,
+                         const QString& SystemPath);
 
 // "Create CSV File": last file path + name + " - " + floor label + ".CSV".
 QString CSVFileName(const QString& LastFilePath, const QString& LastFileName, const QString& FloorLabel);

@@ -10,10 +10,13 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QStyledItemDelegate>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -70,21 +73,21 @@ void setCheck(QTableWidget* g, int r, int c, bool on)
     g->setItem(r, c, i);
 }
 
-// The description cells edit with a drop-down of the standard names that
-// also takes a new name.
-class NameDelegate : public QStyledItemDelegate {
+// A column edited by a drop-down list of fixed texts: the cell's text is
+// chosen, or the first when it holds none of them.
+class ChoiceDelegate : public QStyledItemDelegate {
 public:
-    NameDelegate(const QStringList& Names, QObject* Parent) : QStyledItemDelegate(Parent), m_names(Names) {}
+    ChoiceDelegate(QStringList Choices, QObject* Parent) : QStyledItemDelegate(Parent), m_choices(std::move(Choices)) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         auto* box = new QComboBox(parent);
-        box->setEditable(true);
-        box->addItems(m_names);
+        box->addItems(m_choices);
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        static_cast<QComboBox*>(editor)->setCurrentText(index.data().toString());
+        auto* box = static_cast<QComboBox*>(editor);
+        box->setCurrentIndex(std::max(0, box->findText(index.data().toString())));
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
@@ -92,7 +95,7 @@ public:
     }
 
 private:
-    const QStringList& m_names;
+    QStringList m_choices;
 };
 
 } // namespace
@@ -116,6 +119,9 @@ TAdditionalItemsDlg::TAdditionalItemsDlg(const TakeoffDialogContext& Context, QW
         auto* g = new QTableWidget(0, int(headings(p).size()), page);
         g->setObjectName(QString::fromLatin1(gridNames[p]));
         g->setHorizontalHeaderLabels(headings(p));
+        // the first column fills the grid; the others are as wide as their
+        // headings and texts
+        g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         layout->addWidget(g);
         if (p == SuppliedPage) {
@@ -166,16 +172,33 @@ TAdditionalItemsDlg::TAdditionalItemsDlg(const TakeoffDialogContext& Context, QW
     resize(1100, 440);
 
     // a name typed into either description column becomes a standard name,
-    // kept in the names file at close (after Cancel too)
+    // kept in the names file at close (after Cancel too); each grid has its
+    // list of the standard names, brought over the description cell chosen
+    const char* const listNames[] = {"AddtionalItemsList", "AdditionalItemsByOtherList"};
     for (int page : {int(SuppliedPage), int(ByOthersPage)}) {
         QTableWidget* g = grid(page);
-        g->setItemDelegateForColumn(0, new NameDelegate(m_names, g));
+        g->verticalHeader()->hide();
         connect(g, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-            const QString name = item->text().trimmed();
-            if (item->column() == 0 && !name.isEmpty() && !m_names.contains(name))
-                m_names.append(name);
+            if (item->column() == 0)
+                AddStandardName(m_names, item->text());
         });
+        auto* list = new QComboBox(g->parentWidget());
+        list->setObjectName(QString::fromLatin1(listNames[page - SuppliedPage]));
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->hide();
+        // the list takes the focus for its line (either may be told it went)
+        list->installEventFilter(this);
+        list->lineEdit()->installEventFilter(this);
+        connect(list->lineEdit(), &QLineEdit::returnPressed, this, [this, page] { grid(page)->setFocus(); });
+        m_nameLists[page - SuppliedPage] = list;
+        connect(g, &QTableWidget::currentCellChanged, this,
+                [this, page](int row, int column) { DescriptionCellSelected(page, row, column); });
     }
+    // the timber pages' cost type: a drop-down of the types they offer
+    grid(TimberPage)->setItemDelegateForColumn(5, new ChoiceDelegate({QStringLiteral("Others")}, grid(TimberPage)));
+    grid(AncillaryPage)
+        ->setItemDelegateForColumn(4, new ChoiceDelegate({QStringLiteral("Others")}, grid(AncillaryPage)));
     // "Show on Schedule" of "To Be Supplied" toggles between "X" and empty
     connect(grid(SuppliedPage), &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column != 5)
@@ -194,9 +217,72 @@ QTableWidget* TAdditionalItemsDlg::grid(int Page) const
     return m_grids.value(Page);
 }
 
+QComboBox* TAdditionalItemsDlg::nameList(int Page) const
+{
+    return Page == SuppliedPage || Page == ByOthersPage ? m_nameLists[Page - SuppliedPage] : nullptr;
+}
+
+void TAdditionalItemsDlg::DescriptionCellSelected(int Page, int Row, int Column)
+{
+    QComboBox* list = nameList(Page);
+    if (m_filling || !list || !NameListOverCell(Page == SuppliedPage, Row, Column, m_listRow[Page - SuppliedPage]))
+        return;
+    QTableWidget* g = grid(Page);
+    if (Row >= g->rowCount())
+        return;
+    m_listRow[Page - SuppliedPage] = Row;
+    // over the cell, as wide as the description column
+    g->scrollToItem(g->item(Row, 0));
+    const QRect cellRect = g->visualRect(g->model()->index(Row, 0));
+    const QPoint at = g->viewport()->mapTo(g->parentWidget(), cellRect.topLeft());
+    list->clear();
+    list->addItems(m_names);
+    m_listShownText[Page - SuppliedPage] = cell(g, Row, 0);
+    list->setCurrentText(m_listShownText[Page - SuppliedPage]);
+    list->setGeometry(at.x(), at.y(), g->columnWidth(0), std::max(cellRect.height(), list->sizeHint().height()));
+    list->show();
+    list->raise();
+    list->setFocus();
+}
+
+void TAdditionalItemsDlg::NameListExit(int Page)
+{
+    QComboBox* list = nameList(Page);
+    if (!list || list->isHidden())
+        return;
+    list->hide();
+    const int row = m_listRow[Page - SuppliedPage];
+    QTableWidget* g = grid(Page);
+    const QString text = list->currentText();
+    // a list left as it came changes nothing
+    if (row < 0 || row >= g->rowCount() || text == m_listShownText[Page - SuppliedPage])
+        return;
+    setCell(g, row, 0, text);
+    AddStandardName(m_names, text);
+}
+
+bool TAdditionalItemsDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason) {
+        for (int page : {int(SuppliedPage), int(ByOthersPage)})
+            if (nameList(page) && (Watched == nameList(page) || Watched == nameList(page)->lineEdit()))
+                NameListExit(page);
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
 void TAdditionalItemsDlg::fill(const AdditionalItemsRows& Records)
 {
     // every grid shows at least one data row; a blank one holds no record
+    m_filling = true;
+    struct Filled {
+        bool& filling;
+        ~Filled() { filling = false; }
+    } filled{m_filling};
+    for (QComboBox* list : m_nameLists)
+        if (list)
+            list->hide();
     AdditionalItemsRows Rows = Records;
     const auto pad = [](auto& list) {
         while (list.size() < GridRows(int(list.size())))

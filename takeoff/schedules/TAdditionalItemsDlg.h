@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+#include <array>
+
+class QComboBox;
 class QTableWidget;
 class QTabWidget;
 
@@ -25,9 +28,19 @@ public:
     void EditTimberRow(int Page);
     void DeleteTimberRow(int Page);
     void OKBtnClick();
+    // The standard-name list of "To Be Supplied" or "Supplied By Others"
+    // (none on the other pages).
+    QComboBox* nameList(int Page) const;
+    // A cell of a description grid chosen: its list over the cell when the
+    // rules say so, holding the cell's text, focused.
+    void DescriptionCellSelected(int Page, int Row, int Column);
+    // The list left: a changed text goes into its cell and joins the
+    // standard names; the list hides.
+    void NameListExit(int Page);
 
 protected:
     void done(int Result) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     OrderItemsRules::AdditionalItemsRows rows();
@@ -42,4 +55,9 @@ private:
     QTabWidget* m_pages = nullptr;
     QList<QTableWidget*> m_grids;
     OrderItemsRules::AdditionalItemsRows m_loaded;
+    // the two name lists, the row each was last shown over and its text then
+    std::array<QComboBox*, 2> m_nameLists{};
+    std::array<int, 2> m_listRow{-1, -1};
+    std::array<QString, 2> m_listShownText;
+    bool m_filling = false;
 };

@@ -5,6 +5,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/schedules/LengthGrid.h"
 #include "takeoff/schedules/ScheduleViewerRules.h"
 
 #include <QComboBox>
@@ -47,17 +48,17 @@ TEditJoistsOrderLengthsDlg::TEditJoistsOrderLengthsDlg(const TakeoffDialogContex
     mark->setObjectName(QStringLiteral("MarkLabel"));
     auto* programBox = new QGroupBox(QStringLiteral("Program Generated Order Lengths"), this);
     auto* programLayout = new QVBoxLayout(programBox);
-    m_program = new QTableWidget(0, 3, programBox);
-    m_program->setObjectName(QStringLiteral("ProgramGeneratedOrderList"));
-    m_program->setHorizontalHeaderLabels({"Joist Number", "Number Of", "Order Length"});
-    m_program->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_programGrid = std::make_unique<LengthGrid>(programBox, "ProgramGeneratedOrderList",
+                                                 QStringList{"Joist Number", "Number Of", "Order Length"});
+    m_program = m_programGrid->grid();
+    programLayout->addWidget(m_programGrid->headings());
     programLayout->addWidget(m_program);
+    programLayout->addStretch();
     auto* replaceBox = new QGroupBox(QStringLiteral("Replacement Order Lengths"), this);
     auto* replaceLayout = new QGridLayout(replaceBox);
-    m_replace = new QTableWidget(0, 2, replaceBox);
-    m_replace->setObjectName(QStringLiteral("ReplaceOrderLengthsGrid"));
-    m_replace->setHorizontalHeaderLabels({"Joist Number", "Replacement Order Length"});
-    m_replace->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_replaceGrid = std::make_unique<LengthGrid>(replaceBox, "ReplaceOrderLengthsGrid",
+                                                 QStringList{"Joist Number", "Replacement Order Length"});
+    m_replace = m_replaceGrid->grid();
     m_numbers = new QComboBox(replaceBox);
     m_numbers->setObjectName(QStringLiteral("ReplaceJoistNumberSelect"));
     m_length = new QLineEdit(replaceBox);
@@ -68,13 +69,14 @@ TEditJoistsOrderLengthsDlg::TEditJoistsOrderLengthsDlg(const TakeoffDialogContex
     m_length->setValidator(validator);
     auto* add = new QPushButton(QStringLiteral("Add"), replaceBox);
     auto* remove = new QPushButton(QStringLiteral("Remove Selected"), replaceBox);
-    replaceLayout->addWidget(m_replace, 0, 0, 1, 2);
-    replaceLayout->addWidget(new QLabel(QStringLiteral("Replace Joist Number"), replaceBox), 1, 0);
-    replaceLayout->addWidget(m_numbers, 1, 1);
-    replaceLayout->addWidget(new QLabel(QStringLiteral("With Order Length"), replaceBox), 2, 0);
-    replaceLayout->addWidget(m_length, 2, 1);
-    replaceLayout->addWidget(add, 3, 0);
-    replaceLayout->addWidget(remove, 3, 1);
+    replaceLayout->addWidget(m_replaceGrid->headings(), 0, 0, 1, 2);
+    replaceLayout->addWidget(m_replace, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    replaceLayout->addWidget(new QLabel(QStringLiteral("Replace Joist Number"), replaceBox), 2, 0);
+    replaceLayout->addWidget(m_numbers, 2, 1);
+    replaceLayout->addWidget(new QLabel(QStringLiteral("With Order Length"), replaceBox), 3, 0);
+    replaceLayout->addWidget(m_length, 3, 1);
+    replaceLayout->addWidget(add, 4, 0);
+    replaceLayout->addWidget(remove, 4, 1);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     auto* buttons = new QHBoxLayout;
@@ -104,6 +106,9 @@ TEditJoistsOrderLengthsDlg::TEditJoistsOrderLengthsDlg(const TakeoffDialogContex
             m_numbers->removeItem(at);
     }
     m_numbers->setCurrentIndex(-1);
+    m_programGrid->resize(OrderLengthRules::JoistLengthsGridSize(m_program->rowCount()),
+                          OrderLengthRules::JoistLengthsGridSize(1).Width);
+    resizeReplacements();
     connect(add, &QPushButton::clicked, this, [this] { AddBtnClick(); });
     connect(remove, &QPushButton::clicked, this, [this] { RemoveSelectedBtnClick(); });
     connect(ok, &QPushButton::clicked, this, [this] { OkBtnClick(); });
@@ -147,7 +152,16 @@ void TEditJoistsOrderLengthsDlg::AddBtnClick()
     m_numbers->removeItem(m_numbers->currentIndex());
     m_numbers->setCurrentIndex(-1);
     m_length->clear();
+    resizeReplacements();
 }
+
+void TEditJoistsOrderLengthsDlg::resizeReplacements()
+{
+    m_replaceGrid->resize(OrderLengthRules::ReplacementLengthsGridSize(m_replace->rowCount()),
+                          OrderLengthRules::ReplacementLengthsGridSize(1).Width);
+}
+
+TEditJoistsOrderLengthsDlg::~TEditJoistsOrderLengthsDlg() = default;
 
 void TEditJoistsOrderLengthsDlg::RemoveSelectedBtnClick()
 {
@@ -162,6 +176,7 @@ void TEditJoistsOrderLengthsDlg::RemoveSelectedBtnClick()
         return;
     m_numbers->addItem(number);
     m_replace->removeRow(r);
+    resizeReplacements();
 }
 
 void TEditJoistsOrderLengthsDlg::OkBtnClick()

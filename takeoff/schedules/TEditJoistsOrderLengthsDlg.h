@@ -5,8 +5,11 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
+class LengthGrid;
 class QTableWidget;
 
 // "Edit Joist Order Lengths" of one joist member: replacement order
@@ -20,13 +23,19 @@ public:
     QComboBox* joistNumbers() const { return m_numbers; }
     QLineEdit* lengthEdit() const { return m_length; }
     QTableWidget* replacements() const { return m_replace; }
+    ~TEditJoistsOrderLengthsDlg() override;
+    QTableWidget* programLengths() const { return m_program; }
     void AddBtnClick();
     void RemoveSelectedBtnClick();
     void OkBtnClick();
 
 private:
+    void resizeReplacements();
+
     TakeoffDialogContext m_context;
     TSchedulePointer m_node;
+    std::unique_ptr<LengthGrid> m_programGrid;
+    std::unique_ptr<LengthGrid> m_replaceGrid;
     QTableWidget* m_program = nullptr;
     QTableWidget* m_replace = nullptr;
     QComboBox* m_numbers = nullptr;

@@ -5,6 +5,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/schedules/LengthGrid.h"
 #include "takeoff/schedules/OrderLengthRules.h"
 
 #include <QDoubleValidator>
@@ -64,6 +65,13 @@ QLineEdit* moneyEdit(QWidget* parent, const char* name, double value)
 QString TEditOrderScheduleLengthsDlg::materialText() const
 {
     return m_item.LOSPString_.isEmpty() ? m_item.MaterialLabel_ : m_item.MaterialLabel_ + QLatin1Char(' ') + m_item.LOSPString_;
+}
+
+TEditOrderScheduleLengthsDlg::~TEditOrderScheduleLengthsDlg() = default;
+
+QTableWidget* TEditOrderScheduleLengthsDlg::programLengths() const
+{
+    return m_programGrid->grid();
 }
 
 TEditOrderScheduleLengthsDlg::TEditOrderScheduleLengthsDlg(const TakeoffDialogContext& Context, TOrderList& Item,
@@ -134,21 +142,38 @@ TEditOrderScheduleLengthsDlg::TEditOrderScheduleLengthsDlg(const TakeoffDialogCo
     auto* add = new QPushButton(QStringLiteral("Add Selection"), groupPage);
     auto* clear = new QPushButton(QStringLiteral("Clear Selection"), groupPage);
     auto* remove = new QPushButton(QStringLiteral("Remove Selected"), groupPage);
-    group->addWidget(new QLabel(QStringLiteral("Avaliable Lengths"), groupPage), 0, 0);
-    group->addWidget(m_available, 1, 0, 4, 1);
-    group->addWidget(m_groupLabel, 1, 1);
-    group->addWidget(m_intoLabel, 2, 1);
+    // the program's lengths, beside the lengths left to group
+    m_programGrid = std::make_unique<LengthGrid>(groupPage, "ProgramGeneratedOrderList",
+                                                 QStringList{"Order Length", "Number Off"});
+    QTableWidget* program = m_programGrid->grid();
+    for (const QString& line : Item.ProgramGeneratedList) {
+        const QStringList f = line.split(QLatin1Char(','));
+        const int r = program->rowCount();
+        program->insertRow(r);
+        program->setItem(r, 0, new QTableWidgetItem(f.value(0).trimmed()));
+        program->setItem(r, 1, new QTableWidgetItem(f.value(1).trimmed()));
+    }
+    m_programGrid->resize(ProgramLengthsGridSize(program->rowCount()), ProgramLengthsGridSize(1).Width);
+    auto* programColumn = new QVBoxLayout;
+    programColumn->addWidget(m_programGrid->headings());
+    programColumn->addWidget(program);
+    programColumn->addStretch();
+    group->addLayout(programColumn, 0, 0, 5, 1);
+    group->addWidget(new QLabel(QStringLiteral("Avaliable Lengths"), groupPage), 0, 1);
+    group->addWidget(m_available, 1, 1, 4, 1);
+    group->addWidget(m_groupLabel, 1, 2);
+    group->addWidget(m_intoLabel, 2, 2);
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(new QLabel(QStringLiteral("Number Of"), groupPage));
     numberRow->addWidget(m_numberOf);
     numberRow->addWidget(add);
     numberRow->addWidget(clear);
-    group->addLayout(numberRow, 3, 1);
-    group->addWidget(new QLabel(QStringLiteral("Grouped Lengths"), groupPage), 4, 1);
-    group->addWidget(m_grouped, 5, 0, 1, 2);
-    group->addWidget(remove, 6, 1);
+    group->addLayout(numberRow, 3, 2);
+    group->addWidget(new QLabel(QStringLiteral("Grouped Lengths"), groupPage), 4, 2);
+    group->addWidget(m_grouped, 5, 0, 1, 3);
+    group->addWidget(remove, 6, 2);
     group->addWidget(new QLabel(QStringLiteral("Click onto spans above to group into a single order lengths"), groupPage),
-                     7, 0, 1, 2);
+                     7, 0, 1, 3);
     m_pages->addTab(groupPage, QStringLiteral("Group Order Lengths"));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

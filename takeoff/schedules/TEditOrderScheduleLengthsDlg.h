@@ -5,12 +5,16 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class LengthGrid;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QTableWidget;
 
 // "Edit Order Lengths" of one order item: its price, where it comes from
 // and the grouping of short lengths into one order length.
@@ -19,7 +23,9 @@ class TEditOrderScheduleLengthsDlg : public QDialog {
 public:
     TEditOrderScheduleLengthsDlg(const TakeoffDialogContext& Context, TOrderList& Item, int Floor,
                                  QWidget* Parent = nullptr);
+    ~TEditOrderScheduleLengthsDlg() override;
 
+    QTableWidget* programLengths() const;
     QListWidget* availableList() const { return m_available; }
     QListWidget* groupedList() const { return m_grouped; }
     QSpinBox* numberOf() const { return m_numberOf; }
@@ -39,6 +45,7 @@ private:
 
     TakeoffDialogContext m_context;
     TOrderList& m_item;
+    std::unique_ptr<LengthGrid> m_programGrid;
     int m_floor = 1;
     QStringList m_selected;
     QTabWidget* m_pages = nullptr;

@@ -34,7 +34,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QImage>
 #include <QInputDialog>
 #include <QMouseEvent>
@@ -93,82 +93,66 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
     : QDialog(Parent), m_context(Context), m_showActualLength(ShowActualLength)
 {
     setWindowTitle(QStringLiteral("Member Schedule"));
+    // the top panel: its controls stand where the window's rules put them
     auto* top = new QWidget(this);
-    auto* row = new QHBoxLayout(top);
-    row->setContentsMargins(2, 2, 2, 2);
+    top->setObjectName(QStringLiteral("TopPanel"));
+    m_top = top;
 
-    auto* viewsBox = new QWidget(top);
-    auto* viewsLayout = new QVBoxLayout(viewsBox);
-    viewsLayout->setContentsMargins(0, 0, 0, 0);
     m_views = new QButtonGroup(this);
     const char* const names[] = {"MemberScheduleBtn",       "OrderScheduleBtn",   "CuttingScheduleBtn",
                                  "ItemsByOtherScheduleBtn", "ServiceScheduleBtn", "BracketScheduleBtn",
                                  "PenetrationScheduleBtn"};
     for (int i = 0; i < 7; ++i) {
-        auto* b = new QRadioButton(QString::fromLatin1(ViewCaptions[i]), viewsBox);
+        auto* b = new QRadioButton(QString::fromLatin1(ViewCaptions[i]), top);
         b->setObjectName(QString::fromLatin1(names[i]));
         m_views->addButton(b, i);
         m_viewButtons.append(b);
-        viewsLayout->addWidget(b);
     }
-    row->addWidget(viewsBox);
 
-    auto* floorBox = new QWidget(top);
-    auto* floorLayout = new QVBoxLayout(floorBox);
-    m_lastFloorBtn = new QToolButton(floorBox);
+    m_lastFloorBtn = new QToolButton(top);
     m_lastFloorBtn->setObjectName(QStringLiteral("LastFloorBtn"));
     m_lastFloorBtn->setArrowType(Qt::UpArrow);
     m_lastFloorBtn->setToolTip(QStringLiteral("View Schedule for last floor"));
-    m_nextFloorBtn = new QToolButton(floorBox);
+    m_nextFloorBtn = new QToolButton(top);
     m_nextFloorBtn->setObjectName(QStringLiteral("NextFloorBtn"));
     m_nextFloorBtn->setArrowType(Qt::DownArrow);
     m_nextFloorBtn->setToolTip(QStringLiteral("View Schedule for next floor"));
-    floorLayout->addWidget(m_lastFloorBtn);
-    floorLayout->addWidget(m_nextFloorBtn);
-    row->addWidget(floorBox);
 
-    auto* checks = new QWidget(top);
-    auto* checksLayout = new QVBoxLayout(checks);
-    m_showCosts = new QCheckBox(QStringLiteral("Show Costs"), checks);
+    m_showCosts = new QCheckBox(QStringLiteral("Show Costs"), top);
     m_showCosts->setObjectName(QStringLiteral("ShowCostsSelect"));
-    m_showUnitCosts = new QCheckBox(QStringLiteral("Show Unit Costs"), checks);
+    m_showUnitCosts = new QCheckBox(QStringLiteral("Show Unit Costs"), top);
     m_showUnitCosts->setObjectName(QStringLiteral("ShowUnitCostsSelect"));
-    m_showCodes = new QCheckBox(QStringLiteral("Show Product Codes"), checks);
+    m_showCodes = new QCheckBox(QStringLiteral("Show Product Codes"), top);
     m_showCodes->setObjectName(QStringLiteral("ShowKodrelCodesSelect"));
-    checksLayout->addWidget(m_showCosts);
-    checksLayout->addWidget(m_showUnitCosts);
-    checksLayout->addWidget(m_showCodes);
-    row->addWidget(checks);
 
-    auto* nails = new QWidget(top);
-    auto* nailsLayout = new QVBoxLayout(nails);
-    nailsLayout->setContentsMargins(0, 0, 0, 0);
-    m_includeNailsLabel = new QLabel(QStringLiteral("Include these nails in Order Schedule"), nails);
+    m_includeNailsLabel = new QLabel(QStringLiteral("Include these nails in Order Schedule"), top);
     m_includeNailsLabel->setObjectName(QStringLiteral("IncludeNailsLabel"));
-    m_includeNails = new QListWidget(nails);
+    m_includeNailsLabel->setWordWrap(true);
+    m_includeNails = new QListWidget(top);
     m_includeNails->setObjectName(QStringLiteral("IncludeNailsSelect"));
-    m_includeNails->setMaximumHeight(90);
-    nailsLayout->addWidget(m_includeNailsLabel);
-    nailsLayout->addWidget(m_includeNails);
-    row->addWidget(nails);
 
     m_shippingPanel = new QWidget(top);
     m_shippingPanel->setObjectName(QStringLiteral("ShippingCostPanel"));
-    auto* shipping = new QVBoxLayout(m_shippingPanel);
-    shipping->addWidget(new QLabel(QStringLiteral("Freight Cost $"), m_shippingPanel));
+    auto* shipping = new QGridLayout(m_shippingPanel);
+    shipping->setContentsMargins(0, 0, 0, 0);
+    shipping->setVerticalSpacing(2);
+    shipping->addWidget(new QLabel(QStringLiteral("Freight Cost $"), m_shippingPanel), 0, 0);
     m_shippingCost = new QLineEdit(m_shippingPanel);
     m_shippingCost->setObjectName(QStringLiteral("ShippingCost"));
-    shipping->addWidget(m_shippingCost);
-    shipping->addWidget(new QLabel(QStringLiteral("Cost Adjustment $"), m_shippingPanel));
+    m_shippingCost->setFixedWidth(80);
+    shipping->addWidget(m_shippingCost, 0, 1);
+    shipping->addWidget(new QLabel(QStringLiteral("Cost Adjustment $"), m_shippingPanel), 1, 0);
     m_discount = new QLineEdit(m_shippingPanel);
     m_discount->setObjectName(QStringLiteral("DiscountEdit"));
-    shipping->addWidget(m_discount);
-    row->addWidget(m_shippingPanel);
+    m_discount->setFixedWidth(80);
+    shipping->addWidget(m_discount, 1, 1);
 
     auto* filterBox = new QGroupBox(QStringLiteral("View Order Schedule"), top);
     filterBox->setObjectName(QStringLiteral("ViewOrderScheduleType"));
     m_filterBox = filterBox;
     auto* filterLayout = new QVBoxLayout(filterBox);
+    filterLayout->setContentsMargins(6, 2, 6, 2);
+    filterLayout->setSpacing(0);
     m_filter = new QButtonGroup(this);
     const char* const filters[] = {"Combined", "from Vantree's", "from Yard"};
     for (int i = 0; i < 3; ++i) {
@@ -177,30 +161,22 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
         filterLayout->addWidget(b);
     }
     m_filter->button(0)->setChecked(true);
-    row->addWidget(filterBox);
 
     m_selectForSaw = new QPushButton(QStringLiteral("Select Items for Saw"), top);
     m_selectForSaw->setObjectName(QStringLiteral("SelectItemsforSawBtn"));
-    row->addWidget(m_selectForSaw);
     m_changeTreatment = new QPushButton(QStringLiteral("Change Treatment Class"), top);
     m_changeTreatment->setObjectName(QStringLiteral("ChangeTreatmentClassBtn"));
-    row->addWidget(m_changeTreatment);
     m_adjustCosts = new QPushButton(QStringLiteral("Adjust Costs"), top);
     m_adjustCosts->setObjectName(QStringLiteral("AdjustCostsBtn"));
-    row->addWidget(m_adjustCosts);
     m_createCSV = new QPushButton(QStringLiteral("Create CSV File"), top);
     m_createCSV->setObjectName(QStringLiteral("CreateCSVFileBtn"));
-    row->addWidget(m_createCSV);
     m_printCurrent = new QPushButton(QStringLiteral("Print Current"), top);
     m_printCurrent->setObjectName(QStringLiteral("PrintCurrentBtn"));
     m_printAll = new QPushButton(QStringLiteral("Print All"), top);
     m_printAll->setObjectName(QStringLiteral("PrintAllBtn"));
-    row->addWidget(m_printCurrent);
-    row->addWidget(m_printAll);
-    row->addStretch();
     m_okBtn = new QPushButton(QStringLiteral("OK"), top);
     m_okBtn->setObjectName(QStringLiteral("OKBtn"));
-    row->addWidget(m_okBtn);
+    designTopPanel();
 
     m_overRideLabel = new QLabel(QStringLiteral("Any order length displayed in red has had the program generated order "
                                                 "length modified by the user."),
@@ -251,6 +227,118 @@ TScheduleDlg::TScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualL
 
 TScheduleDlg::~TScheduleDlg() = default;
 
+void TScheduleDlg::designTopPanel()
+{
+    // the design: two columns of view buttons in rows, then the print
+    // buttons, the check boxes, the nails, "Adjust Costs" under the second
+    // column, the freight panel and the filter
+    using V = ScheduleView;
+    int rowHeight = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_viewButtons.first(), m_showCosts})
+        rowHeight = std::max(rowHeight, w->sizeHint().height());
+    const int pitch = rowHeight + 2;
+    const auto row = [&](int r) { return 4 + r * pitch; };
+    const auto widest = [](std::initializer_list<QWidget*> Widgets) {
+        QSize size;
+        for (QWidget* w : Widgets)
+            size = size.expandedTo(w->sizeHint());
+        return size;
+    };
+    const auto button = [&](V v) { return static_cast<QWidget*>(m_viewButtons.at(int(v))); };
+    TopPanel& d = m_design;
+    const int first = widest({button(V::Member), button(V::Order), button(V::Bracket), button(V::Penetration)}).width();
+    const int second = widest({button(V::Cutting), button(V::ItemsByOther), button(V::Service)}).width();
+    const auto place = [&](V v, int Left, int Row, int Width) { d.view(v) = {Left, row(Row), Width, rowHeight, true}; };
+    place(V::Member, 5, 0, first);
+    place(V::Order, 5, 1, first);
+    place(V::Bracket, 5, 2, first);
+    place(V::Penetration, 5, 3, first);
+    const int column2 = 5 + first + 5;
+    place(V::Cutting, column2, 0, second);
+    place(V::ItemsByOther, column2, 1, second);
+    place(V::Service, column2, 2, second);
+    const QSize print = widest({m_printCurrent, m_printAll});
+    d.PrintCurrent = {0, 4, print.width(), print.height(), true};
+    d.PrintAll = {0, 4 + print.height() + 4, print.width(), print.height(), true};
+    const int checks = widest({m_showCosts, m_showUnitCosts, m_showCodes}).width();
+    d.ShowCosts = {0, row(0), checks, rowHeight, true};
+    d.ShowUnitCosts = {0, row(1), checks, rowHeight, true};
+    d.ShowProductCodes = {0, row(2), checks, rowHeight, true};
+    const int labelWidth = 100;
+    d.IncludeNailsLabel = {0, 4, labelWidth, m_includeNailsLabel->heightForWidth(labelWidth), true};
+    d.IncludeNails = {0, 4, 170, 4 * pitch - 2, true};
+    const QSize adjust = m_adjustCosts->sizeHint();
+    d.AdjustCosts = {column2, row(3), adjust.width(), adjust.height(), true};
+    const QSize shipping = m_shippingPanel->sizeHint();
+    d.ShippingPanel = {0, 5 + adjust.height() + 3, shipping.width(), shipping.height(), true};
+    const QSize filter = m_filterBox->sizeHint();
+    d.Filter = {0, 4, filter.width(), filter.height(), true};
+    int bottom = row(4);
+    for (const PanelPlace& p : {d.PrintAll, d.IncludeNails, d.IncludeNailsLabel, d.ShippingPanel, d.Filter})
+        bottom = std::max(bottom, p.Bottom());
+    m_top->setFixedHeight(bottom + 4);
+}
+
+void TScheduleDlg::layOutTopPanel()
+{
+    TopPanel d = m_design;
+    for (int i = 0; i < 7; ++i)
+        d.Views[size_t(i)].Visible = !m_viewButtons.at(i)->isHidden();
+    m_panel = LayOutTopPanel(d);
+    applyTopPanel();
+}
+
+void TScheduleDlg::applyTopPanel()
+{
+    const TopPanel& p = m_panel;
+    const auto set = [](QWidget* w, const PanelPlace& place) {
+        w->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    };
+    for (int i = 0; i < 7; ++i)
+        set(m_viewButtons.at(i), p.Views[size_t(i)]);
+    set(m_printCurrent, p.PrintCurrent);
+    set(m_printAll, p.PrintAll);
+    set(m_showCosts, p.ShowCosts);
+    set(m_showUnitCosts, p.ShowUnitCosts);
+    set(m_showCodes, p.ShowProductCodes);
+    set(m_includeNailsLabel, p.IncludeNailsLabel);
+    set(m_includeNails, p.IncludeNails);
+    set(m_adjustCosts, p.AdjustCosts);
+    set(m_shippingPanel, p.ShippingPanel);
+    set(m_filterBox, p.Filter);
+    // the member view's buttons stand where the order view has its nails;
+    // "Create CSV File" beside the filter
+    const QSize saw = m_changeTreatment->sizeHint().expandedTo(m_selectForSaw->sizeHint());
+    m_selectForSaw->setGeometry(p.IncludeNailsLabel.Left, 4, saw.width(), saw.height());
+    m_changeTreatment->setGeometry(p.IncludeNailsLabel.Left, 4 + saw.height() + 4, saw.width(), saw.height());
+    const QSize csv = m_createCSV->sizeHint();
+    m_createCSV->setGeometry(p.Filter.Right() + 5, 4, csv.width(), csv.height());
+    placeRightControls();
+}
+
+void TScheduleDlg::placeRightControls()
+{
+    // the floor buttons and OK keep to the right end, never over the rest
+    int used = m_createCSV->geometry().right() + 1;
+    for (const PanelPlace& p : m_panel.Views)
+        used = std::max(used, p.Right());
+    for (QWidget* w : std::initializer_list<QWidget*>{m_changeTreatment, m_adjustCosts})
+        used = std::max(used, w->geometry().right() + 1);
+    const QSize floor = m_lastFloorBtn->sizeHint();
+    const QSize ok = m_okBtn->sizeHint();
+    m_top->setMinimumWidth(used + 10 + floor.width() + 10 + ok.width() + 5);
+    const int floorLeft = std::max(used + 10, m_top->width() - 5 - ok.width() - 10 - floor.width());
+    m_lastFloorBtn->setGeometry(floorLeft, 4, floor.width(), floor.height());
+    m_nextFloorBtn->setGeometry(floorLeft, 4 + floor.height() + 2, floor.width(), floor.height());
+    m_okBtn->setGeometry(floorLeft + floor.width() + 10, 4, ok.width(), ok.height());
+}
+
+void TScheduleDlg::resizeEvent(QResizeEvent* Event)
+{
+    QDialog::resizeEvent(Event);
+    placeRightControls();
+}
+
 ScheduleView TScheduleDlg::view() const
 {
     return ScheduleView(std::max(0, m_views->checkedId()));
@@ -278,6 +366,7 @@ void TScheduleDlg::FormShow()
     m_showCosts->setChecked(m_context.SystemData->GetShowCost());
     m_showUnitCosts->setChecked(m_context.SystemData->GetShowUnitCost());
     m_viewButtons.at(int(ScheduleView::Penetration))->setVisible(job.GetPenetrationFound());
+    layOutTopPanel();
     {
         // every nail and screw, ticked as the job includes it (new ones are)
         const QSignalBlocker quiet(m_includeNails);
@@ -341,8 +430,10 @@ void TScheduleDlg::RefreshScheduleLists(int FloorToStore)
     m_bracketList = TakeOffScheduleUnit::SetBracketScheduleList(m_context.SystemPath, m_floors.CurrentFloor, members);
     m_viewButtons.at(int(ScheduleView::Bracket))->setVisible(!m_bracketList.isEmpty());
     QAbstractButton* checked = m_views->checkedButton();
-    if (checked && !checked->isVisibleTo(this) && checked != m_viewButtons.first())
+    if (checked && checked->isHidden() && checked != m_viewButtons.first())
         m_viewButtons.first()->setChecked(true);
+    // the buttons shown may differ from floor to floor
+    layOutTopPanel();
 }
 
 void TScheduleDlg::RebuildMemberSchedule()
@@ -573,10 +664,8 @@ void TScheduleDlg::ChangeTreatmentClassBtnClick()
         return TreatmentAvailableForState(mct, m_context.SystemPath, material, grade, apply, treatmentClass, state);
     };
     change.UpdateMark = [&](const QString& mark) {
-        design.LoadMark(mct, settings.GetLastFilePath(), settings.GetLastFileName(), m_context.SystemPath, mark);
-        design.PutTreatmentclass(treatmentClass);
-        design.PutLOSPTreated(apply);
-        design.SaveMark(settings.GetLastFilePath(), settings.GetLastFileName(), m_context.SystemPath);
+        UpdateMarkTreatment(mark, apply, treatmentClass, design, mct, settings.GetLastFilePath(),
+                            settings.GetLastFileName(), m_context.SystemPath);
     };
     change.LayOut = [&](PJoistData area) {
         CalculateJoistLayOut(mct, job, floor, m_context.SystemPath, m_context.DataBaseSystemPath, costProfile, defaults,
@@ -728,6 +817,10 @@ void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
     m_showCodes->setVisible(c.ShowProductCodes);
     m_shippingPanel->setVisible(c.ShippingCostPanel);
     m_filterBox->setVisible(c.ViewOrderScheduleType);
+    if (c.ShippingCostPanel) {
+        PlaceOrderControls(m_panel, QWidget::width());
+        applyTopPanel();
+    }
 
     if (!drew) {
         QFont bold = qfont;

@@ -32,6 +32,7 @@ public:
     ~TScheduleDlg() override;
 
     int currentFloor() const { return m_floors.CurrentFloor; }
+    bool showActualLength() const { return m_showActualLength; }
     const QList<TOrderList>& orderList() const { return m_orderList; }
     ScheduleViewerRules::ScheduleView view() const;
 
@@ -63,11 +64,19 @@ public:
     void PrintCurrentBtnClick();
     void PrintAllBtnClick();
 
+    // The places of the top panel's controls now.
+    const ScheduleViewerRules::TopPanel& topPanel() const { return m_panel; }
+
 protected:
     void done(int Result) override;
     void showEvent(QShowEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    void designTopPanel();
+    void layOutTopPanel();
+    void applyTopPanel();
+    void placeRightControls();
     void loadFloorCosts();
     void updateFloorButtons();
     void repaintView();
@@ -93,6 +102,9 @@ private:
     QList<QPair<QRect, int>> m_memberRects;
     QList<QPair<QRect, int>> m_orderRects;
 
+    QWidget* m_top = nullptr;
+    ScheduleViewerRules::TopPanel m_design;
+    ScheduleViewerRules::TopPanel m_panel;
     QButtonGroup* m_views = nullptr;
     QList<QRadioButton*> m_viewButtons;
     QButtonGroup* m_filter = nullptr;

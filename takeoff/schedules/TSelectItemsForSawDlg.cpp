@@ -1,5 +1,6 @@
 #include "takeoff/schedules/TSelectItemsForSawDlg.h"
 
+#include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
@@ -7,6 +8,7 @@
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -159,6 +161,15 @@ TSelectItemsForSawDlg::TSelectItemsForSawDlg(const SawSelection& Selection, QWid
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     auto* buttons = new QHBoxLayout;
+    // the saw-cut cost increase is kept but not offered
+    auto* applyLabel = new QLabel(QStringLiteral("Apply a "), this);
+    auto* percentage = new QLineEdit(KelvraCompString::Real_to_str(Selection.SawCutPercentageCostIncrease, 0, 1, 1), this);
+    percentage->setObjectName(QStringLiteral("PercentageCostIncreaseEdit"));
+    auto* increaseLabel = new QLabel(QStringLiteral("% increase to items cut by the saw"), this);
+    for (QWidget* w : std::initializer_list<QWidget*>{applyLabel, percentage, increaseLabel}) {
+        buttons->addWidget(w);
+        w->hide();
+    }
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);

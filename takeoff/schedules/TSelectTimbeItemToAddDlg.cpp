@@ -51,7 +51,7 @@ TSelectTimbeItemToAddDlg::TSelectTimbeItemToAddDlg(const TakeoffDialogContext& C
 {
     setWindowTitle(QStringLiteral("Select Timber Item To Add"));
     const MaterialCodeTypeSet mct = Context.ClientData->GetMaterialCodeType();
-    m_state = int(Context.ClientData->GetState(false));
+    m_state = int(Context.ClientData->GetState(false)) & 0x7F;   // the state number
     m_timber = new QComboBox(this);
     m_timber->setObjectName(QStringLiteral("VanrSelectTimber"));
     m_timber->setToolTip(QStringLiteral("Select a timber to be used"));
@@ -146,13 +146,6 @@ void TSelectTimbeItemToAddDlg::VanrSelectTimberClick()
         TimberSelection codes;
         SetIBeamSizeList(mct, path, m_context.DataBaseSystemPath, m_context.OrigionalDataBaseSystemPath, timberBox,
                          codes, treatment, &m_lospState, *m_context.ClientData);
-        if (m_state == ALL) {
-            // a job of every state is offered every code the user stocks
-            codes.items.clear();
-            Sizes::GetLumoraUserTimberGrades(mct, path, m_context.DataBaseSystemPath,
-                                             m_context.OrigionalDataBaseSystemPath, timber, &codes.items, nullptr,
-                                             true);
-        }
         refill(m_ibeamCode, codes.items, codes.items.value(0));
         // a product's code is its grade for the treatment tables
         grade = m_ibeamCode->currentText();
@@ -167,20 +160,6 @@ void TSelectTimbeItemToAddDlg::VanrSelectTimberClick()
         grade = m_grade->currentText();
     }
     SetTreatementDisplay(mct, path, timber, grade, m_lospState, treatment, m_state);
-    if (m_state == ALL && treatment.visible) {
-        // every class the timber takes, and untreated too, in a job of every state
-        const QString previous = treatment.text;
-        treatment.items.clear();
-        const std::pair<int, bool> offered[] = {{2, Sizes::GetH2STreatment(mct, path, timber, grade)},
-                                                {0, Sizes::GetH2Treatment_(mct, path, timber, grade)},
-                                                {1, Sizes::GetH3Treatment(mct, path, timber, grade)}};
-        for (const auto& [cls, on] : offered)
-            if (on)
-                treatment.items.append(Sizes::GetTreatmentStr(cls));
-        treatment.text = treatment.items.contains(previous) ? previous : treatment.items.value(0);
-        m_lospState.enabled = true;
-        m_lospState.checked = m_treated->isChecked();
-    }
     refill(m_class, treatment.items, treatment.text);
     m_treated->setVisible(m_lospState.visible);
     m_class->setVisible(treatment.visible);

@@ -1,6 +1,7 @@
 #include "takeoff/schedules/TakeoffScheduleDialogs.h"
 
 #include "core/print/TKELVRAPrinter.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 #include "takeoff/schedules/TAdditionalItemsDlg.h"
 #include "takeoff/schedules/TScheduleDlg.h"
 #include "takeoff/schedules/TSetDisplayOrderDlg.h"
@@ -20,13 +21,9 @@ bool TakeoffScheduleDialogs::ShowScheduleDlg(const TakeoffDialogContext& Context
 {
     if (!Context.TakeoffData || !Context.ClientData || !Context.SystemData)
         return false;
-    // the window's printer is the program's while it is open
-    TKELVRAPrinter* printer = KELVRAPrinter();
-    TKELVRAPrinter* previous = SetKELVRAPrinter(printer);
-    struct Restore {
-        TKELVRAPrinter* previous;
-        ~Restore() { SetKELVRAPrinter(previous); }
-    } restore{previous};
+    // the caller's printer is the program's while the window is open, and
+    // the one before comes back afterwards
+    const TakeOffPrintUnitPages::PrinterInstalled installed(Context.Printer ? Context.Printer : KELVRAPrinter());
     TScheduleDlg dialog(Context, ShowActualLength, owner());
     return dialog.exec() == QDialog::Accepted;
 }

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -134,6 +135,83 @@ TEST(ScheduleWindows, ViewScheduleStepsToFloorTwoAndTheJobKeepsItsFreight)
     EXPECT_TRUE(notAvailable(prompts).isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 
+// Features > "Show Actual Length" flips its check, and the schedule viewer
+// opens with it.
+TEST(ScheduleWindows, ShowActualLengthGoesToTheScheduleViewer)
+{
+    OpenJob o;
+    QAction* item = o.action(QStringLiteral("Show Actual Length"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isChecked());   // off at start
+    ScriptedPrompts prompts;
+    for (const bool on : {true, false}) {
+        o.window->ShowActualLength1Click();
+        EXPECT_EQ(item->isChecked(), on);
+        bool passed = !on;
+        ASSERT_TRUE(answer<TScheduleDlg>(
+            [&](TScheduleDlg& d) {
+                passed = d.showActualLength();
+                d.reject();
+            },
+            [&] { o.window->ScheduleBtnClick(); }));
+        EXPECT_EQ(passed, on);
+    }
+}
+
+// The top panel's controls stand where its rules put them, apart from
+// each other and inside the panel, in the member and the order view.
+TEST(ScheduleWindows, TopPanelControlsStandApartInTheMemberAndOrderViews)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    ScriptedPrompts prompts;
+    TScheduleDlg d(o.window->session().DialogContext(1), false);
+    d.show();
+    QWidget* top = d.findChild<QWidget*>(QStringLiteral("TopPanel"));
+    ASSERT_NE(top, nullptr);
+    const auto apart = [&](const char* view) {
+        SCOPED_TRACE(view);
+        QList<QWidget*> shown;
+        for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                shown.append(w);
+        ASSERT_GE(shown.size(), 5);
+        for (int i = 0; i < shown.size(); ++i) {
+            EXPECT_TRUE(top->rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " " << shown[j]->objectName().toStdString();
+        }
+    };
+    const auto geometry = [&](const char* name) { return d.findChild<QWidget*>(QLatin1String(name))->geometry(); };
+    apart("member");
+    screenshot(d, "member-schedule-panel");
+    // 10 pixels right of the last column of view buttons shown
+    int column = geometry("MemberScheduleBtn").right();
+    for (const char* b : {"CuttingScheduleBtn", "ItemsByOtherScheduleBtn", "ServiceScheduleBtn"})
+        if (d.findChild<QWidget*>(QLatin1String(b))->isVisible())
+            column = std::max(column, d.topPanel().view(ScheduleViewerRules::ScheduleView::ItemsByOther).Right() - 1);
+    EXPECT_EQ(geometry("PrintCurrentBtn").left(), column + 1 + 10);
+    EXPECT_EQ(geometry("PrintAllBtn").left(), geometry("PrintCurrentBtn").left());
+    EXPECT_EQ(geometry("ShowCostsSelect").left(), geometry("PrintCurrentBtn").right() + 1 + 10);
+
+    d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+    ASSERT_TRUE(d.findChild<QWidget*>(QStringLiteral("AdjustCostsBtn"))->isVisible());
+    ASSERT_GT(d.width(), 800);
+    EXPECT_EQ(geometry("AdjustCostsBtn").top(), 5);
+    EXPECT_EQ(geometry("AdjustCostsBtn").left(), geometry("IncludeNailsSelect").right() + 1 + 5);
+    EXPECT_EQ(geometry("ShippingCostPanel").left(), geometry("AdjustCostsBtn").left());
+    EXPECT_EQ(geometry("ViewOrderScheduleType").left(), geometry("ShippingCostPanel").right() + 1 + 5);
+    apart("order");
+    screenshot(d, "order-schedule-panel");
+    d.reject();
+}
+
 TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
 {
     OpenJob o;
@@ -168,6 +246,7 @@ TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
     EXPECT_TRUE(TKXIniFile(o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA"))
                     .ValueExists(QStringLiteral("Items"), QStringLiteral("Cancelled")));
 
+    const QString costBefore = o.window->costLabel()->text();
     ASSERT_TRUE(answer<TAdditionalItemsDlg>(
         [&](TAdditionalItemsDlg& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Additional Order Items, ") + o.job().GetFloorLabel(1));
@@ -190,11 +269,104 @@ TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)
     EXPECT_EQ(saved.aditionalData().at(0).Floor, 1);
     EXPECT_EQ(toggled, QString());                        // "X" at first, toggled off and on again
     EXPECT_TRUE(saved.aditionalData().at(0).ShowOnMemberschedule);
+    // the order now costs the straps: 2.4 m x 3 x $10
+    EXPECT_NE(o.window->costLabel()->text(), costBefore);
+    EXPECT_TRUE(o.window->costLabel()->text().contains(QStringLiteral("72.00")))
+        << costBefore.toStdString() << " -> " << o.window->costLabel()->text().toStdString();
     EXPECT_TRUE(notAvailable(prompts).isEmpty());
     // the name is a standard name now, in the working and the shared folder
     const QString names = o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA");
     TKXIniFile::clearCache();
     EXPECT_TRUE(TKXIniFile(names).ValueExists(QStringLiteral("Items"), QStringLiteral("Straps")));
+}
+
+// The standard-name list comes over the description cell chosen, as wide
+// as the column; left, its new name goes into the cell and into both
+// lists. The description column fills each grid.
+TEST(ScheduleWindows, StandardNameListComesOverTheDescriptionCell)
+{
+    OpenJob o;
+    ScriptedPrompts prompts;
+    TAdditionalItemsDlg d(o.window->session().DialogContext(1));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    auto* pages = d.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    for (int page = 0; page < 6; ++page) {
+        SCOPED_TRACE(page);
+        pages->setCurrentIndex(page);
+        QTableWidget* g = d.grid(page);
+        int others = 0;
+        for (int c = 1; c < g->columnCount(); ++c)
+            others += g->columnWidth(c);
+        EXPECT_EQ(g->columnWidth(0) + others, g->viewport()->width());
+    }
+    EXPECT_EQ(d.nameList(0), nullptr);
+    // the timber pages' cost type is chosen from the types they offer
+    for (const auto& [page, column] : {std::pair{0, 5}, std::pair{1, 4}}) {
+        QTableWidget* t = d.grid(page);
+        ASSERT_GE(t->rowCount(), 1);
+        t->setItem(0, column, new QTableWidgetItem(QStringLiteral("typed")));
+        t->openPersistentEditor(t->item(0, column));
+        auto* types = qobject_cast<QComboBox*>(t->indexWidget(t->model()->index(0, column)));
+        ASSERT_NE(types, nullptr) << page;
+        EXPECT_EQ(types->count(), 1);
+        EXPECT_EQ(types->currentText(), QStringLiteral("Others"));
+        // the choice goes into the cell when the editor is left
+        t->itemDelegateForColumn(column)->setModelData(types, t->model(), t->model()->index(0, column));
+        t->closePersistentEditor(t->item(0, column));
+        EXPECT_EQ(t->item(0, column)->text(), QStringLiteral("Others"));
+    }
+    pages->setCurrentIndex(2);
+    QTableWidget* g = d.grid(2);
+    d.AddRow(2);
+    ASSERT_EQ(g->rowCount(), 2);
+    g->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Glue")));
+    QComboBox* list = d.findChild<QComboBox*>(QStringLiteral("AddtionalItemsList"));
+    ASSERT_EQ(list, d.nameList(2));
+    EXPECT_TRUE(list->isVisible());   // over the new row's description
+    d.NameListExit(2);
+    g->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Straps")));
+    g->setCurrentCell(1, 3);
+    EXPECT_FALSE(list->isVisible());   // not in the description column
+    g->setCurrentCell(0, 0);
+    ASSERT_TRUE(list->isVisible());
+    const QRect cellRect = g->visualRect(g->model()->index(0, 0));
+    EXPECT_EQ(list->geometry().topLeft(), g->viewport()->mapTo(g->parentWidget(), cellRect.topLeft()));
+    EXPECT_EQ(list->width(), g->columnWidth(0));
+    EXPECT_EQ(list->currentText(), QStringLiteral("Glue"));
+    EXPECT_TRUE(list->hasFocus());
+    screenshot(d, "additional-items-name-list");
+    list->setCurrentText(QStringLiteral("Joist hangers"));
+    g->setFocus();   // the list is left
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("Joist hangers"));
+    // the same row again brings no list; another row does
+    g->setCurrentCell(0, 2);
+    g->setCurrentCell(0, 0);
+    EXPECT_FALSE(list->isVisible());
+    g->setCurrentCell(1, 0);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->currentText(), QStringLiteral("Straps"));
+    EXPECT_GE(list->findText(QStringLiteral("Joist hangers")), 0);
+    d.NameListExit(2);   // left as it came: the cell keeps its text
+    EXPECT_EQ(g->item(1, 0)->text(), QStringLiteral("Straps"));
+
+    // "Supplied By Others" brings its list over every description cell
+    pages->setCurrentIndex(3);
+    QTableWidget* b = d.grid(3);
+    QComboBox* others = d.findChild<QComboBox*>(QStringLiteral("AdditionalItemsByOtherList"));
+    b->setCurrentCell(0, 1);
+    b->setCurrentCell(0, 0);
+    ASSERT_TRUE(others->isVisible());
+    EXPECT_GE(others->findText(QStringLiteral("Joist hangers")), 0);   // in both lists
+    d.NameListExit(3);
+    b->setCurrentCell(0, 1);
+    b->setCurrentCell(0, 0);
+    EXPECT_TRUE(others->isVisible());
+    d.reject();
+    TKXIniFile::clearCache();
+    EXPECT_TRUE(TKXIniFile(o.window->session().DataBaseSystemPath() + QStringLiteral("Additional Items.DTA"))
+                    .ValueExists(QStringLiteral("Items"), QStringLiteral("Joist hangers")));
 }
 
 TEST(ScheduleWindows, SetDisplayOrderOfWallsWritesTheOrderFile)
@@ -327,6 +499,87 @@ TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
     ASSERT_GE(pages.size(), 4);
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("Straps")));   // floor 1's order from the list on view
     EXPECT_FALSE(pages.at(2).contains(QStringLiteral("Straps")));
+}
+
+namespace {
+
+// The save dialog of a PDF: the file named in the job's folder.
+class PdfFileChooser final : public TakeoffFileChooser {
+public:
+    explicit PdfFileChooser(QString file) : m_file(std::move(file)) { m_previous = TakeoffDialogServices::install(this); }
+    ~PdfFileChooser() override { TakeoffDialogServices::install(m_previous); }
+    QString OpenJobFile(const QString&) override { return {}; }
+    QString SaveJobFile(const QString&, const QString&) override { return {}; }
+    QString SaveDrawingFile(const QString&, const QString& InitialName, const QString&) override
+    {
+        asked << InitialName;
+        return m_file;
+    }
+    QStringList asked;
+
+private:
+    QString m_file;
+    TakeoffFileChooser* m_previous = nullptr;
+};
+
+} // namespace
+
+// With no printer queue "Print All" goes to a PDF file that the user names
+// beside the job, through the window's printer object.
+TEST(ScheduleWindows, PrintAllWritesAPdfFileWithNoPrinterQueue)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer queue";
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    o.window->session().SystemData->PutDetermineCuttingSchedule(false);
+    // the program's own printer object, on the system's printing
+    TKELVRAPrinter* previous = SetKELVRAPrinter(new TKELVRAPrinter());
+    const QString file = folder + QStringLiteral("schedule.pdf");
+    PdfFileChooser chooser(file);
+    ScriptedPrompts prompts;
+    TKELVRAPrinter* whileOpen = nullptr;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            whileOpen = KELVRAPrinter();
+            d.PrintAllBtnClick();
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    TKELVRAPrinter* after = KELVRAPrinter();
+    EXPECT_EQ(whileOpen, after);   // the window's printer, still the program's
+    EXPECT_FALSE(after->Printing());
+    delete SetKELVRAPrinter(previous);
+    ASSERT_EQ(chooser.asked.size(), 1) << prompts.texts().join(" | ").toStdString();
+    EXPECT_TRUE(chooser.asked.first().endsWith(QStringLiteral(".pdf")));
+    EXPECT_EQ(pdfPages(file), 4) << prompts.texts().join(" | ").toStdString();
+    EXPECT_TRUE(prompts.texts().filter(QStringLiteral("Printing failed")).isEmpty());
+}
+
+// The printer the caller hands in is the program's while the window is
+// open; the one before is back afterwards and the caller's is not freed.
+TEST(ScheduleWindows, TheCallersPrinterIsTheProgramsWhileTheWindowIsOpen)
+{
+    OpenJob o;
+    TKELVRAPrinter* before = KELVRAPrinter();
+    TKELVRAPrinter mine;
+    TakeoffDialogContext context = o.window->session().DialogContext(1);
+    context.Printer = &mine;
+    TKELVRAPrinter* whileOpen = nullptr;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            whileOpen = KELVRAPrinter();
+            d.reject();
+        },
+        [&] { EXPECT_FALSE(TakeoffDialogServices::orderDialogs().ShowScheduleDlg(context, false)); }));
+    EXPECT_EQ(whileOpen, &mine);
+    EXPECT_EQ(KELVRAPrinter(), before);
 }
 
 TEST(ScheduleWindows, AdjustCostsGivesEveryItemTheOverallIncreaseAndTheFloorKeepsIt)
@@ -503,6 +756,17 @@ TEST(ScheduleWindows, ChangeTreatmentClassTreatsTheFloorsMembersAndTheirDesignMa
     beam.Material = QStringLiteral("MGP10");
     qint32 last = 100;
     TElemenData* record = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), &beam, -1, last, true, 1);
+    // B1 has its design mark; B2 none
+    beam.Mark = QStringLiteral("B2");
+    TElemenData* undesigned = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), &beam, -1, last, true, 1);
+    TLumoraSystemData& settings = *o.window->session().SystemData;
+    {
+        TDesignData stored;
+        stored.InitDesignRecord();
+        stored.PutMark(QStringLiteral("B1"));
+        stored.PutTimber(QStringLiteral("Radiata Pine"));
+        ASSERT_TRUE(stored.SaveMark(settings.GetLastFilePath(), settings.GetLastFileName(), o.program.folder.path()));
+    }
     ScriptedPrompts prompts;
     ASSERT_TRUE(answer<TScheduleDlg>(
         [&](TScheduleDlg& d) {
@@ -520,11 +784,16 @@ TEST(ScheduleWindows, ChangeTreatmentClassTreatsTheFloorsMembersAndTheirDesignMa
     // the supplier file names no availability for the timber: every state has it
     EXPECT_TRUE(record->LOSPTreaded);
     EXPECT_EQ(record->TreatmentClass, 1);
+    EXPECT_TRUE(undesigned->LOSPTreaded);
     TDesignData design;
-    TLumoraSystemData& settings = *o.window->session().SystemData;
     ASSERT_TRUE(design.LoadMark(mct_Australia, settings.GetLastFilePath(), settings.GetLastFileName(),
                                 o.program.folder.path(), QStringLiteral("B1")));
     EXPECT_TRUE(design.GetDesignDataRecord().LOSPTreated);
+    EXPECT_EQ(design.GetTreatmentclass(), 1);
+    EXPECT_EQ(design.GetTimber(), QStringLiteral("Radiata Pine"));
+    // no design mark is made up for the member without one
+    EXPECT_FALSE(design.CheckMarkExists(settings.GetLastFilePath(), settings.GetLastFileName(), QStringLiteral("B2"),
+                                        false));
 }
 
 TEST(ScheduleWindows, AnOrderRowOpensItsEditorAndTheFloorKeepsThePriceAndGroups)
@@ -588,6 +857,16 @@ TEST(ScheduleWindows, GroupedLengthsAreStoredWithTheFloorAndShownAgain)
     ScriptedPrompts prompts({mrNo, mrNo});
     {
         TEditOrderScheduleLengthsDlg e(context, item, 1);
+        // the program's line, in a grid as tall as its one row
+        QTableWidget* program = e.programLengths();
+        ASSERT_EQ(program->rowCount(), 1);
+        EXPECT_EQ(program->item(0, 0)->text(), QStringLiteral("2.4"));
+        EXPECT_EQ(program->item(0, 1)->text(), QStringLiteral("4"));
+        EXPECT_EQ(program->size(), QSize(146, 22));
+        e.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        e.show();
+        EXPECT_GE(program->viewport()->height(), program->rowHeight(0));   // the row shows whole
+        screenshot(e, "order-lengths-groups");
         ASSERT_EQ(e.availableList()->count(), 4);
         e.AvaliableLengthsListClick(0);
         e.AvaliableLengthsListClick(0);
@@ -601,6 +880,12 @@ TEST(ScheduleWindows, GroupedLengthsAreStoredWithTheFloorAndShownAgain)
     }
     ASSERT_TRUE(o.job().SetOverRideOrderLengthPtr(1, QStringLiteral("90x45 MGP10"), false));
     EXPECT_EQ(*o.job().GetGroupedOrderLength(), QStringList{QStringLiteral("2.4 2.4,4.80,2")});
+    // twelve program lines scroll in the taller, wider grid
+    TOrderList many = item;
+    many.ProgramGeneratedList.clear();
+    for (int i = 1; i <= 12; ++i)
+        many.ProgramGeneratedList.append(QStringLiteral("%1.2,1").arg(i));
+    EXPECT_EQ(TEditOrderScheduleLengthsDlg(context, many, 1).programLengths()->size(), QSize(163, 194));
     TEditOrderScheduleLengthsDlg again(context, item, 1);
     EXPECT_EQ(again.availableList()->count(), 0);
     ASSERT_EQ(again.groupedList()->count(), 1);
@@ -635,20 +920,29 @@ TEST(ScheduleWindows, AJoistRowTakesReplacementLengthsOfChosenJoists)
     }
     ScriptedPrompts prompts({mrYes, mrYes});
     int offered = -1, left = -1;
+    QSize programSize, replaceSize, replacedSize;
     ASSERT_TRUE(answer<TEditJoistsOrderLengthsDlg>(
         [&](TEditJoistsOrderLengthsDlg& e) {
             offered = e.joistNumbers()->count();
+            programSize = e.programLengths()->size();
+            replaceSize = e.replacements()->size();
             e.AddBtnClick();   // no joist number chosen
             e.joistNumbers()->setCurrentIndex(0);
             e.lengthEdit()->setText(QStringLiteral("5.4"));
             e.AddBtnClick();
             left = e.joistNumbers()->count();
+            replacedSize = e.replacements()->size();
             screenshot(e, "joist-order-lengths");
             e.OkBtnClick();
         },
         [&] { EXPECT_TRUE(ShowEditJoistsOrderLengthsDlg(context, node, 1, nullptr)); }));
     EXPECT_EQ(offered, 2);
     EXPECT_EQ(left, 1);   // a joist with a replacement is not offered again
+    // the grids as tall as their rows: two program lines, one empty row
+    // and then one replacement
+    EXPECT_EQ(programSize, QSize(157, 41));
+    EXPECT_EQ(replaceSize, QSize(127, 22));
+    EXPECT_EQ(replacedSize, QSize(127, 22));
     ASSERT_FALSE(prompts.texts().isEmpty());
     EXPECT_EQ(prompts.texts().first(), QStringLiteral("Select a joist number to replace."));
     EXPECT_EQ(area->OverRideOrderLengths, QStringList{QStringLiteral("1 5.400")});
@@ -766,12 +1060,13 @@ TEST(ScheduleWindows, PickerOffersTheStockedIJoistCodesAndTheTimbersTreatments)
         if (file.open(QIODevice::ReadOnly))
             o.program.folder.write(f, file.readAll());
     }
-    // the supplier offers the I-joist and the pine for items beside the design
+    // the supplier offers the I-joist as shipped, and here the pine too
     {
         const QString path = o.program.folder.path();
         TNewLumoraTimberSize sizes(mct_Australia, path);
+        ASSERT_TRUE(sizes.GetBeamByOthersTimbersStringList().contains(QStringLiteral("I-Joist")));
         sizes.LoadMark(mct_Australia, QStringLiteral("Standard"), path);
-        sizes.GetBeamByOthersTimbersStringList() << QStringLiteral("I-Joist") << QStringLiteral("Radiata Pine");
+        sizes.GetBeamByOthersTimbersStringList() << QStringLiteral("Radiata Pine");
         sizes.SaveMark(mct_Australia, path, false);
     }
     TKXIniFile::clearCache();

@@ -263,6 +263,30 @@ TEST(AdditionalItemsRules, NamesFileIsCopiedInAndSavedWhole)
     EXPECT_EQ(working.read(AdditionalItemsFile), before);
 }
 
+// "To Be Supplied" brings its list over a description cell of another row
+// than the last; "Supplied By Others" over every description cell.
+TEST(AdditionalItemsRules, StandardNameListComesOverTheDescriptionCell)
+{
+    struct Case {
+        bool toBeSupplied;
+        int row, column, lastRow;
+        bool shown;
+    };
+    const Case cases[] = {
+        {true, 0, 0, -1, true},  {true, 2, 0, 1, true},   {true, 1, 0, 1, false}, {true, 1, 3, -1, false},
+        {false, 1, 0, 1, true},  {false, 0, 0, -1, true}, {false, 0, 2, -1, false}, {true, -1, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.toBeSupplied).arg(c.row).arg(c.column).arg(c.lastRow).toStdString());
+        EXPECT_EQ(NameListOverCell(c.toBeSupplied, c.row, c.column, c.lastRow), c.shown);
+    }
+    QStringList names{"Glue"};
+    EXPECT_TRUE(AddStandardName(names, " Straps "));
+    EXPECT_FALSE(AddStandardName(names, "Glue"));
+    EXPECT_FALSE(AddStandardName(names, "   "));
+    EXPECT_EQ(names, QStringList({"Glue", "Straps"}));
+}
+
 TEST(WallOrderRules, MovesAndTheOrderFile)
 {
     QStringList list{"BV", "CB", "WB"};

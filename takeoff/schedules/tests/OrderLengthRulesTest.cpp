@@ -92,3 +92,28 @@ TEST(OrderLengthRules, StockQuestionAndCostLabels)
     EXPECT_TRUE(PriceOptionsMessage(0, 0, 0).isEmpty());
     EXPECT_TRUE(PriceOptionsMessage(10, 0, 4).startsWith("You have entered more than one price increase option."));
 }
+
+// The length grids are as tall as their rows of 18 pixels and a line, with
+// 3 more, up to 10 rows; longer ones scroll in 194 pixels, wider by the
+// scroll bar.
+TEST(OrderLengthRules, LengthGridsHaveTheirFixedSizes)
+{
+    struct Case {
+        int rows;
+        GridSize program, joists, replacements;
+    };
+    const Case cases[] = {
+        {0, {146, 22}, {157, 22}, {127, 22}},     // one empty row shows
+        {1, {146, 22}, {157, 22}, {127, 22}},
+        {4, {146, 79}, {157, 79}, {127, 79}},
+        {10, {146, 193}, {157, 193}, {127, 193}},
+        {11, {163, 194}, {174, 194}, {157, 194}},
+        {40, {163, 194}, {174, 194}, {157, 194}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        EXPECT_EQ(ProgramLengthsGridSize(c.rows), c.program);
+        EXPECT_EQ(JoistLengthsGridSize(c.rows), c.joists);
+        EXPECT_EQ(ReplacementLengthsGridSize(c.rows), c.replacements);
+    }
+}

@@ -1,5 +1,6 @@
 #include "takeoff/schedules/ScheduleViewerRules.h"
 
+#include "model/member/TDesignData.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
@@ -210,6 +211,103 @@ TEST(ScheduleViewerRules, OverRideLengths)
     EXPECT_DOUBLE_EQ(length, 5.4);
 }
 
+namespace {
+
+// A panel of two view columns 100 and 120 wide (member, order, bracket,
+// penetration in the first; cutting, items by other, service in the
+// second), controls of 80 x 20 and the nails list 150 wide.
+TopPanel designPanel()
+{
+    TopPanel d;
+    const auto at = [](int left, int top, int width) { return PanelPlace{left, top, width, 20, true}; };
+    d.view(ScheduleView::Member) = at(5, 4, 100);
+    d.view(ScheduleView::Order) = at(5, 24, 100);
+    d.view(ScheduleView::Bracket) = at(5, 44, 100);
+    d.view(ScheduleView::Penetration) = at(5, 64, 100);
+    d.view(ScheduleView::Cutting) = at(110, 4, 120);
+    d.view(ScheduleView::ItemsByOther) = at(110, 24, 120);
+    d.view(ScheduleView::Service) = at(110, 44, 120);
+    d.PrintCurrent = at(0, 4, 80);
+    d.PrintAll = at(0, 30, 80);
+    d.ShowCosts = at(0, 4, 90);
+    d.ShowUnitCosts = at(0, 24, 90);
+    d.ShowProductCodes = at(0, 44, 90);
+    d.IncludeNailsLabel = at(0, 4, 60);
+    d.IncludeNails = at(0, 4, 150);
+    d.AdjustCosts = at(110, 64, 80);
+    d.ShippingPanel = at(0, 32, 140);
+    d.Filter = at(0, 4, 100);
+    return d;
+}
+
+} // namespace
+
+// The print buttons follow the last column of view buttons shown, and the
+// check boxes and the nails follow them.
+TEST(ScheduleViewerRules, TopPanelIsLaidOutFromTheViewButtonsShown)
+{
+    struct Case {
+        bool cutting, items, service;
+        int printLeft;
+    };
+    const Case cases[] = {
+        {true, true, true, 240},     // 10 right of the items-by-other button
+        {false, true, false, 240},
+        {false, false, true, 240},   // the service button's left + the items-by-other width
+        {true, false, false, 240},
+        {false, false, false, 115},  // 10 right of the member button
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1%2%3").arg(c.cutting).arg(c.items).arg(c.service).toStdString());
+        TopPanel d = designPanel();
+        d.view(ScheduleView::Cutting).Visible = c.cutting;
+        d.view(ScheduleView::ItemsByOther).Visible = c.items;
+        d.view(ScheduleView::Service).Visible = c.service;
+        const TopPanel p = LayOutTopPanel(d);
+        EXPECT_EQ(p.PrintCurrent.Left, c.printLeft);
+        EXPECT_EQ(p.PrintAll.Left, c.printLeft);
+        EXPECT_EQ(p.ShowCosts.Left, c.printLeft + 80 + 10);
+        EXPECT_EQ(p.ShowUnitCosts.Left, p.ShowCosts.Left);
+        EXPECT_EQ(p.ShowProductCodes.Left, p.ShowCosts.Left);
+        EXPECT_EQ(p.IncludeNailsLabel.Left, p.ShowCosts.Left + 90 + 10);
+        EXPECT_EQ(p.IncludeNails.Left, p.IncludeNailsLabel.Left + 60 + 10);
+        EXPECT_EQ(p.ShippingPanel.Left, p.IncludeNails.Left + 150 + 5);
+        EXPECT_EQ(p.Filter.Left, p.ShippingPanel.Left + 140 + 5);
+        // the tops are the design's
+        EXPECT_EQ(p.PrintAll.Top, 30);
+        EXPECT_EQ(p.ShowProductCodes.Top, 44);
+    }
+
+    // the penetration button takes a hidden bracket button's place; beside
+    // a shown one "Adjust Costs" starts at its right edge
+    TopPanel d = designPanel();
+    d.view(ScheduleView::Bracket).Visible = false;
+    TopPanel p = LayOutTopPanel(d);
+    EXPECT_EQ(p.view(ScheduleView::Penetration).Top, 44);
+    EXPECT_EQ(p.AdjustCosts.Left, 110);
+    d.view(ScheduleView::Bracket).Visible = true;
+    p = LayOutTopPanel(d);
+    EXPECT_EQ(p.view(ScheduleView::Penetration).Top, 64);   // laid out again from the design
+    EXPECT_EQ(p.AdjustCosts.Left, 105);
+    d.view(ScheduleView::Penetration).Visible = false;
+    EXPECT_EQ(LayOutTopPanel(d).AdjustCosts.Left, 110);
+
+    // the order view of a wide window moves "Adjust Costs" to the top right
+    // of the nails, the freight panel under it and the filter beside that
+    p = LayOutTopPanel(designPanel());
+    TopPanel narrow = p;
+    PlaceOrderControls(narrow, 800);
+    EXPECT_EQ(narrow.AdjustCosts, p.AdjustCosts);
+    EXPECT_EQ(narrow.ShippingPanel, p.ShippingPanel);
+    EXPECT_EQ(narrow.Filter, p.Filter);
+    PlaceOrderControls(p, 801);
+    EXPECT_EQ(p.AdjustCosts.Top, 5);
+    EXPECT_EQ(p.AdjustCosts.Left, p.IncludeNails.Right() + 5);
+    EXPECT_EQ(p.ShippingPanel.Left, p.AdjustCosts.Left);
+    EXPECT_EQ(p.ShippingPanel.Top, 32);
+    EXPECT_EQ(p.Filter.Left, p.ShippingPanel.Right() + 5);
+}
+
 TEST(ScheduleViewerRules, CostIncreasesByKindOfItem)
 {
     TOrderList nails = item("nails"), brackets = item("box"), bracket = item("bracket"), timber = item("timber"),
@@ -278,8 +376,44 @@ TEST(ScheduleViewerRules, TreatmentAvailabilityReadsTheFlagOfTheState)
         flags[c.flag] = false;
         EXPECT_FALSE(TreatmentAvailableForState(flags, c.state)) << c.state;
     }
-    EXPECT_FALSE(TreatmentAvailableForState(std::array<bool, 6>{true, true, true, true, true, true}, 0));
+    // a job of every state may take any treatment; an unknown state none
+    EXPECT_TRUE(TreatmentAvailableForState(std::array<bool, 6>{}, 0));
+    EXPECT_TRUE(TreatmentAvailableForState(std::array<bool, 6>{}, 0x80));
     EXPECT_FALSE(TreatmentAvailableForState(std::array<bool, 6>{true, true, true, true, true, true}, 7));
+}
+
+// The design mark of a treated member takes the treatment and keeps the
+// rest of its design; a member without a design mark gets none made up.
+TEST(ScheduleViewerRules, UpdateMarkTreatmentTreatsTheStoredDesignMarkOnly)
+{
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const QString path = folder.path();
+    {
+        TDesignData stored;
+        stored.InitDesignRecord();
+        stored.PutMark(QStringLiteral("B1"));
+        stored.PutTimber(QStringLiteral("Radiata Pine"));
+        stored.PutGrade(QStringLiteral("MGP12"));
+        stored.PutTreatmentclass(0);
+        stored.PutLOSPTreated(false);
+        ASSERT_TRUE(stored.SaveMark(path, QStringLiteral("House"), path));
+    }
+    TDesignData design;
+    EXPECT_TRUE(UpdateMarkTreatment(QStringLiteral("B1"), true, 2, design, mct_Australia, path, QStringLiteral("House"),
+                                    path));
+    EXPECT_FALSE(UpdateMarkTreatment(QStringLiteral("B9"), true, 2, design, mct_Australia, path,
+                                     QStringLiteral("House"), path));
+    TDesignData reread;
+    QStringList marks;
+    reread.LoadAllMarks(path, QStringLiteral("House"), &marks, true);
+    EXPECT_EQ(marks, QStringList{QStringLiteral("B1")});
+    ASSERT_TRUE(reread.LoadMark(mct_Australia, path, QStringLiteral("House"), path, QStringLiteral("B1")));
+    EXPECT_EQ(reread.GetTreatmentclass(), 2);
+    EXPECT_TRUE(reread.GetLOSPTreated());
+    EXPECT_EQ(reread.GetTimber(), QStringLiteral("Radiata Pine"));
+    EXPECT_EQ(reread.GetGrade(), QStringLiteral("MGP12"));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(" | ").toStdString();
 }
 
 TEST(ScheduleViewerRules, CsvFileIsReplacedOnlyWhenWrittenAndSavedIsToldAfterwards)
