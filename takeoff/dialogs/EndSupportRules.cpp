@@ -243,7 +243,9 @@ bool EndSupportRules::findDoubleJoist()
 {
     TTakeJoistData& joists = m_in.Job->GetJoistData();
     const int mark = m_in.BearingMark;
-    const auto atSupport = [mark](const TJoistPointData& p) { return p.StartBearMark == mark || p.EndBearMark == mark; };
+    const auto atSupport = [mark](const TJoistPointData& p) {
+        return p.StartBearMark == mark || p.EndBearMark == mark;
+    };
     QList<int> doubled;
     for (bool on = joists.SetAdditionalJoistToStart(); on; on = joists.SetNextAdditionalJoist())
         if (!joists.GetAdditionalJoistInfoRemove() && joists.GetAdditionalJoistInfoNumberOf() > 1)
@@ -288,8 +290,8 @@ void EndSupportRules::loadBeam(const TElemenData& R)
     m_addOverhang = left ? E::GetElementAddOverHangLeft(R) : E::GetElementAddOverHangRight(R);
     m_ohLength = left ? E::GetElementOHLengthLeft(R) : E::GetElementOHLengthRight(R);
     m_outsideFace = left ? E::GetElementOHToOutSideFaceLeft(R) : E::GetElementOHToOutSideFaceRight(R);
-    SpecificBearingLengthEdit = std::clamp(left ? E::GetSpecificBearingLengthLeft(R) : E::GetSpecificBearingLengthRight(R),
-                                           int(MinimumBearingLength), SpecificBearingLengthMax());
+    const int specific = left ? E::GetSpecificBearingLengthLeft(R) : E::GetSpecificBearingLengthRight(R);
+    SpecificBearingLengthEdit = std::clamp(specific, int(MinimumBearingLength), SpecificBearingLengthMax());
     m_parallel = left ? E::GetElementLeftParallel(R) : E::GetElementRightParallel(R);
     m_rafterCut = left ? E::GetElementAddRafterCutLeft(R) : E::GetElementAddRafterCutRight(R);
     m_stiffen = left ? E::GetElementStiffenRafterCutLeft(R) : E::GetElementStiffenRafterCutRight(R);
@@ -298,7 +300,8 @@ void EndSupportRules::loadBeam(const TElemenData& R)
     m_bracketByOthers = left ? E::GetBracketByOthersLeft(R) : E::GetBracketByOthersRight(R);
     m_supplyBracket = left ? E::GetSupplyBracketLeft(R) : E::GetSupplyBracketRight(R);
     m_connectionsByOthers = left ? E::GetElementConnectionsByOthersLeft(R) : E::GetElementConnectionsByOthersRight(R);
-    m_connectionsType = left ? E::GetElementConnectionsByOthersTypeLeft(R) : E::GetElementConnectionsByOthersTypeRight(R);
+    m_connectionsType = left ? E::GetElementConnectionsByOthersTypeLeft(R)
+                             : E::GetElementConnectionsByOthersTypeRight(R);
     m_connectionsDescription = left ? E::GetElementConnectionsByOthersDescriptionLeft(R)
                                     : E::GetElementConnectionsByOthersDescriptionRight(R);
 }

@@ -165,9 +165,9 @@ TEndSupportDlg::TEndSupportDlg(const EndSupportInputs& Inputs, QWidget* parent)
     ArchitecturaDetialsSelect = new QRadioButton(tr("As Per Architectural Details"), ConnectionsByOthersPanel);
     OtherSelect = new QRadioButton(tr("Other"), ConnectionsByOthersPanel);
     OtherConnectionsEdit = new QLineEdit(ConnectionsByOthersPanel);
-    for (QWidget* w : {static_cast<QWidget*>(EngineeringDetailsSelect), static_cast<QWidget*>(ArchitecturaDetialsSelect),
-                       static_cast<QWidget*>(OtherSelect), static_cast<QWidget*>(OtherConnectionsEdit)})
-        column(ConnectionsByOthersPanel)->addWidget(w);
+    for (QRadioButton* b : {EngineeringDetailsSelect, ArchitecturaDetialsSelect, OtherSelect})
+        column(ConnectionsByOthersPanel)->addWidget(b);
+    column(ConnectionsByOthersPanel)->addWidget(OtherConnectionsEdit);
 
     ButtIntoPanel = panel(this, middle);
     HangingBracketRequiredSelect = new QCheckBox(tr("Hanging Bracket required"), ButtIntoPanel);

@@ -2,7 +2,9 @@
 // stub connection selector where it asks for a bracket.
 
 #include "core/files/TKXIniFile.h"
+#include "core/controls/TKELVRAWrapButton.h"
 #include "core/guitests/GuiTestApp.h"
+#include "dialogs/TBlockingMaterialDlg.h"
 #include "takeoff/dialogs/TEndSupportDlg.h"
 #include "takeoff/dialogs/tests/EndSupportJobFixture.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -10,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -295,4 +298,43 @@ TEST(EndSupportDlg, TheHangersPictureComesFromTheCatalogue)
         d->CancelBtn->click();
     });
     EXPECT_FALSE(ShowEndSupportDlg(nullptr, t.joistInputs()));
+}
+
+TEST(EndSupportDlg, ABlockingMaterialChosenIsStoredAtOnceAndStaysAfterCancel)
+{
+    ensureGuiApp();
+    EndSupportJob t;
+    // the shipped reference data, for the material picker's timber lists
+    const QDir shipped(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
+    for (const QString& f : shipped.entryList(QDir::Files)) {
+        QFile::remove(t.p.j.folder.file(f));
+        QFile::copy(shipped.absoluteFilePath(f), t.p.j.folder.file(f));
+    }
+    TTakeJoistData& b = t.boundary();
+    b.PutJoistBoundaryBearingDistance(R::FullBearing);
+    b.PutJoistBoundaryApplyEndBlocking(true);
+    b.PutNewBlockingMaterialSelection(2);
+    b.PutJoistBoundaryMaterial(QStringLiteral("Radiata Pine"));
+    b.PutJoistBoundaryGrade(QStringLiteral("MGP10"));
+    b.PutJoistBoundaryDepth(QStringLiteral("140"));
+    b.PutJoistBoundaryWidth(QStringLiteral("45"));
+    ScriptedPrompts prompts;
+    whenModal([](TEndSupportDlg* d) {
+        ASSERT_TRUE(d->SelectBlockingMaterial1->isVisibleTo(d)) << "\"Other Material\" is the stored choice";
+        QTimer::singleShot(0, [] {
+            auto* picker = qobject_cast<TBlockingMaterialDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            const int w35 = picker->VanrWidthEdit->findText(QStringLiteral("35"));
+            ASSERT_GE(w35, 0);
+            picker->VanrWidthEdit->setCurrentIndex(w35);
+            emit picker->VanrWidthEdit->activated(w35);
+            picker->OKBtn->click();
+        });
+        d->SelectBlockingMaterial1->click();
+        d->CancelBtn->click();
+    });
+    EXPECT_FALSE(ShowEndSupportDlg(nullptr, t.joistInputs()));
+    EXPECT_EQ(t.boundary().GetJoistBoundaryWidth(), QStringLiteral("35"));
+    EXPECT_EQ(t.boundary().GetJoistBoundaryMaterial(), QStringLiteral("Radiata Pine"));
+    EXPECT_TRUE(prompts.asked().isEmpty());
 }

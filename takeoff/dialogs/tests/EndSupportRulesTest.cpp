@@ -28,7 +28,8 @@ TEST(EndSupportRules, CutToLengthBlockingIsOfferedOnlyForAListedSpacingOfTheMemb
         in.Size = QString::fromLatin1(c.size);
         R r(in);
         r.Open();
-        QStringList expected{QStringLiteral("Current Material"), QStringLiteral("Vesk Rim"), QStringLiteral("LVL Block")};
+        QStringList expected{QStringLiteral("Current Material"), QStringLiteral("Vesk Rim"),
+                             QStringLiteral("LVL Block")};
         if (c.offered)
             expected.append(QStringLiteral("Cut to Length Blocking"));
         expected.append(QStringLiteral("Other Material"));
@@ -375,7 +376,8 @@ TEST(EndSupportRules, TheHangerIsStoredAtItsEndOfEveryMemberAndClearedWhenNotReq
     const auto hanger = [&t](Kind k) -> Hanger {
         switch (k) {
         case Joist:
-            return {t.boundary().GetJoistBoundaryJoisthangerName_(), t.boundary().GetJoistBoundaryJoistHangerFixingNumber()};
+            return {t.boundary().GetJoistBoundaryJoisthangerName_(),
+                    t.boundary().GetJoistBoundaryJoistHangerFixingNumber()};
         case BeamLeft: return {t.beamRecord().HangLeft, t.beamRecord().HangLeftConnectionDetail_};
         case BeamRight: return {t.beamRecord().HangRight, t.beamRecord().HangRightConnectionDetail};
         case BearerStart: return {t.bearerRecord().StartBracketName, t.bearerRecord().StartBracketFixingDetail};
@@ -385,10 +387,16 @@ TEST(EndSupportRules, TheHangerIsStoredAtItsEndOfEveryMemberAndClearedWhenNotReq
     };
     const auto putHanger = [&t](Kind k, const QString& name) {
         switch (k) {
-        case Joist: t.boundary().PutJoistBoundaryJoisthangerName_(name); t.boundary().PutJoistBoundaryJoistHangerFixingNumber(4); break;
+        case Joist:
+            t.boundary().PutJoistBoundaryJoisthangerName_(name);
+            t.boundary().PutJoistBoundaryJoistHangerFixingNumber(4);
+            break;
         case BeamLeft: t.beamRecord().HangLeft = name; t.beamRecord().HangLeftConnectionDetail_ = 4; break;
         case BeamRight: t.beamRecord().HangRight = name; t.beamRecord().HangRightConnectionDetail = 4; break;
-        case BearerStart: t.bearerRecord().StartBracketName = name; t.bearerRecord().StartBracketFixingDetail = 4; break;
+        case BearerStart:
+            t.bearerRecord().StartBracketName = name;
+            t.bearerRecord().StartBracketFixingDetail = 4;
+            break;
         case BearerEnd: t.bearerRecord().EndBracketName = name; t.bearerRecord().EndBracketFixingDetail = 4; break;
         }
     };
@@ -516,7 +524,8 @@ TEST(EndSupportRules, TheSpecificBearingLengthRunsFrom35ToTheMaximumAtLeast35)
 {
     EndSupportJob t;
     struct Case { int maximum; int stored; int max; int shown; };
-    const Case cases[] = {{10, 80, 35, 35}, {35, 0, 35, 35}, {200, 80, 200, 80}, {200, 20, 200, 35}, {100, 150, 100, 100}};
+    const Case cases[] = {{10, 80, 35, 35}, {35, 0, 35, 35}, {200, 80, 200, 80}, {200, 20, 200, 35},
+                          {100, 150, 100, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maximum);
         t.boundary().PutJoistBoundarySpecificBearingLength(c.stored);
