@@ -165,7 +165,7 @@ public:
     void OHDistEditChange();
     void ButtIntoEditClick();
     void BearLengthEditChange();
-    void SpecificBearingLengthEditChange() {}
+    void SpecificBearingLengthEditChange() {}  // only the picture follows
     void RafterCutIJoistSelectClick();
     void WebReinforcementSelectClick();
     void ConnectionsByOthersSelectClick();
