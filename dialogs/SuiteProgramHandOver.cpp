@@ -105,15 +105,24 @@ void SuiteProgramHandOver::Check()
 
 std::optional<QString> SuiteProgramHandOver::TakeIniAnswer(const QString& Section, const QString& Ident)
 {
+    const std::optional<QStringList> values = TakeIniAnswers(Section, {Ident});
+    if (!values)
+        return std::nullopt;
+    return values->first();
+}
+
+std::optional<QStringList> SuiteProgramHandOver::TakeIniAnswers(const QString& Section, const QStringList& Idents)
+{
     if (m_systemPath.isEmpty() || !fileThere(m_systemPath, m_answerFile))
         return std::nullopt;
-    QString value;
+    QStringList values;
     {
         const TKXIniFile answer(folderFile(m_systemPath, m_answerFile));
-        value = answer.ReadString(Section, Ident, QString());
+        for (const QString& ident : Idents)
+            values.append(answer.ReadString(Section, ident, QString()));
     }
     removeFile(m_systemPath, m_answerFile);
-    return value;
+    return values;
 }
 
 namespace SuiteProgramHandOverRoutines {

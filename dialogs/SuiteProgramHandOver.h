@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <optional>
@@ -45,6 +46,9 @@ public:
     // The answer: the value of Section/Ident of the answer file, read once;
     // the file is deleted. None when there is no answer file.
     std::optional<QString> TakeIniAnswer(const QString& Section, const QString& Ident);
+    // The values of several keys of Section, in the order of Idents, read
+    // at once before the file is deleted.
+    std::optional<QStringList> TakeIniAnswers(const QString& Section, const QStringList& Idents);
 
     // How often the running program is looked at (ms).
     static constexpr int WatchInterval = 250;

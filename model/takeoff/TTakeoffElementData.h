@@ -166,6 +166,91 @@ public:
     }
     static QString GetElementWallOrientation(const TElemenData& P) { return P.WallOrientation_; }
     static void PutElementWallOrientation(TElemenData& P, const QString& S) { P.WallOrientation_ = S; }
+    // The per-end values of a member: bearing type (0 butts into, 1 half,
+    // 2 full, 3 a specific length), overhang, rafter cut, hanger and
+    // connection, the left end first.
+    static int GetElementFullBearingLeft(const TElemenData& P) { return P.FullBearingLeft; }
+    static void PutElementFullBearingLeft(TElemenData& P, int S) { P.FullBearingLeft = S; }
+    static int GetElementFullBearingRight(const TElemenData& P) { return P.FullBearingRight; }
+    static void PutElementFullBearingRight(TElemenData& P, int S) { P.FullBearingRight = S; }
+    static int GetSpecificBearingLengthLeft(const TElemenData& P) { return P.SpecificBearingLengthLeft; }
+    static void PutSpecificBearingLengthLeft(TElemenData& P, int S) { P.SpecificBearingLengthLeft = S; }
+    static int GetSpecificBearingLengthRight(const TElemenData& P) { return P.SpecificBearingLengthRight; }
+    static void PutSpecificBearingLengthRight(TElemenData& P, int S) { P.SpecificBearingLengthRight = S; }
+    static bool GetElementAddOverHangLeft(const TElemenData& P) { return P.AddOverHangLeft; }
+    static void PutElementAddOverHangLeft(TElemenData& P, bool S) { P.AddOverHangLeft = S; }
+    static bool GetElementAddOverHangRight(const TElemenData& P) { return P.AddOverHangRight; }
+    static void PutElementAddOverHangRight(TElemenData& P, bool S) { P.AddOverHangRight = S; }
+    static int GetElementOHLengthLeft(const TElemenData& P) { return P.OHLengthLeft; }
+    static void PutElementOHLengthLeft(TElemenData& P, int S) { P.OHLengthLeft = S; }
+    static int GetElementOHLengthRight(const TElemenData& P) { return P.OHLengthRight; }
+    static void PutElementOHLengthRight(TElemenData& P, int S) { P.OHLengthRight = S; }
+    static bool GetElementOHToOutSideFaceLeft(const TElemenData& P) { return P.OHToOutSideFaceLeft; }
+    static void PutElementOHToOutSideFaceLeft(TElemenData& P, bool S) { P.OHToOutSideFaceLeft = S; }
+    static bool GetElementOHToOutSideFaceRight(const TElemenData& P) { return P.OHToOutSideFaceRight; }
+    static void PutElementOHToOutSideFaceRight(TElemenData& P, bool S) { P.OHToOutSideFaceRight = S; }
+    static bool GetElementLeftParallel(const TElemenData& P) { return P.LeftParallel; }
+    static bool GetElementRightParallel(const TElemenData& P) { return P.RightParallel; }
+    static bool GetElementAddRafterCutLeft(const TElemenData& P) { return P.AddRafterCutLeft; }
+    static void PutElementAddRafterCutLeft(TElemenData& P, bool S) { P.AddRafterCutLeft = S; }
+    static bool GetElementStiffenRafterCutLeft(const TElemenData& P) { return P.StiffenRafterCutLeft; }
+    static void PutElementStiffenRafterCutLeft(TElemenData& P, bool S) { P.StiffenRafterCutLeft = S; }
+    static bool GetElementAddRafterCutRight(const TElemenData& P) { return P.AddRafterCutRight; }
+    static void PutElementAddRafterCutRight(TElemenData& P, bool S) { P.AddRafterCutRight = S; }
+    static bool GetElementStiffenRafterCutRight(const TElemenData& P) { return P.StiffenRafterCutRight; }
+    static void PutElementStiffenRafterCutRight(TElemenData& P, bool S) { P.StiffenRafterCutRight = S; }
+    static QString GetElementHangLeft(const TElemenData& P) { return P.HangLeft; }
+    static void PutElementHangLeft_(TElemenData& P, const QString& S) { P.HangLeft = S; }
+    static QString GetElementHangRight(const TElemenData& P) { return P.HangRight; }
+    static void PutElementHangRight_(TElemenData& P, const QString& S) { P.HangRight = S; }
+    static int GetElementHangLeftConnectionDetail_(const TElemenData& P) { return P.HangLeftConnectionDetail_; }
+    static void PutElementHangLeftConnectionDetail(TElemenData& P, int S) { P.HangLeftConnectionDetail_ = S; }
+    static int GetElementHangRightConnectionDetail(const TElemenData& P) { return P.HangRightConnectionDetail; }
+    static void PutElementHangRightConnectionDetail(TElemenData& P, int S) { P.HangRightConnectionDetail = S; }
+    static QString GetBracketByOthersLeft(const TElemenData& P) { return P.BracketByOthersLeft; }
+    static void PutBracketByOthersLeft(TElemenData& P, const QString& S) { P.BracketByOthersLeft = S; }
+    static QString GetBracketByOthersRight(const TElemenData& P) { return P.BracketByOthersRight; }
+    static void PutBracketsByOthersRight(TElemenData& P, const QString& S) { P.BracketByOthersRight = S; }
+    static bool GetSupplyBracketLeft(const TElemenData& P) { return P.SupplyBracketLeft; }
+    static void PutSupplyBracketLeft(TElemenData& P, bool S) { P.SupplyBracketLeft = S; }
+    static bool GetSupplyBracketRight(const TElemenData& P) { return P.SupplyBracketRight; }
+    static void PutSupplyBracketRight(TElemenData& P, bool S) { P.SupplyBracketRight = S; }
+    static bool GetElementConnectionsByOthersLeft(const TElemenData& P) { return P.ConnectionsByOthersLeft; }
+    static void PutElementConnectionsByOthersLeft(TElemenData& P, bool S) { P.ConnectionsByOthersLeft = S; }
+    static bool GetElementConnectionsByOthersRight(const TElemenData& P) { return P.ConnectionsByOthersRight; }
+    static void PutElementConnectionsByOthersRight(TElemenData& P, bool S) { P.ConnectionsByOthersRight = S; }
+    static TConnectionsByOthers GetElementConnectionsByOthersTypeLeft(const TElemenData& P)
+    {
+        return P.ConnectionsByOthersTypeLeft;
+    }
+    static void PutElementConnectionsByOthersTypeLeft(TElemenData& P, TConnectionsByOthers S)
+    {
+        P.ConnectionsByOthersTypeLeft = S;
+    }
+    static TConnectionsByOthers GetElementConnectionsByOthersTypeRight(const TElemenData& P)
+    {
+        return P.ConnectionsByOthersTypeRight;
+    }
+    static void PutElementConnectionsByOthersTypeRight(TElemenData& P, TConnectionsByOthers S)
+    {
+        P.ConnectionsByOthersTypeRight = S;
+    }
+    static QString GetElementConnectionsByOthersDescriptionLeft(const TElemenData& P)
+    {
+        return P.ConnectionsByOthersDescriptionLeft;
+    }
+    static void PutElementConnectionsByOthersDescriptionLeft(TElemenData& P, const QString& S)
+    {
+        P.ConnectionsByOthersDescriptionLeft = S;
+    }
+    static QString GetElementConnectionsByOthersDescriptionRight(const TElemenData& P)
+    {
+        return P.ConnectionsByOthersDescriptionRight;
+    }
+    static void PutElementConnectionsByOthersDescriptionRight(TElemenData& P, const QString& S)
+    {
+        P.ConnectionsByOthersDescriptionRight = S;
+    }
     static QString GetElementNotes(const TElemenData& P, bool ConvertShortCutNotes, const QString& SystemPath);
     static void GetElementDimensions(MaterialCodeTypeSet mct, const TElemenData& P, int& FBDepth, int& FBWidth,
                                      int& NumOf, const QString& SystemPath);
