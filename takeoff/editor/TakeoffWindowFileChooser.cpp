@@ -26,6 +26,10 @@ QString TakeoffWindowFileChooser::SaveDrawingFile(const QString& InitialFolder, 
                                                   const QString& Filter)
 {
     const QString filter = Filter.isEmpty() ? QString() : QStringLiteral("%1 (%2)").arg(Filter, Filter);
-    return QFileDialog::getSaveFileName(m_parent, QStringLiteral("Save As DXF"),
+    // the same chooser saves the plans as DXF and the printouts as PDF
+    const QString caption = Filter.contains(QStringLiteral("pdf"), Qt::CaseInsensitive)
+        ? QStringLiteral("Save As PDF")
+        : QStringLiteral("Save As DXF");
+    return QFileDialog::getSaveFileName(m_parent, caption,
                                         QDir(InitialFolder).filePath(InitialName), filter);
 }
