@@ -4,13 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 
 TBlockingMaterialDlg::TBlockingMaterialDlg(QWidget* Parent, const QString& SystemPath,
                                            const QString& TimberListName, const QString& DataBasePath,
@@ -21,39 +17,17 @@ TBlockingMaterialDlg::TBlockingMaterialDlg(QWidget* Parent, const QString& Syste
     , m_values(In)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* timberRow = new QHBoxLayout;
-    timberRow->addWidget(new QLabel(QStringLiteral("Timber :"), this));
-    VanrSelectTimber = new QComboBox(this);
+    m_picker = TimberSelectionBinder::addTimberPicker(this, layout);
+    VanrSelectTimber = m_picker.VanrSelectTimber;
     VanrSelectTimber->setToolTip(QStringLiteral("Select a timber to be used"));
-    timberRow->addWidget(VanrSelectTimber, 1);
-    layout->addLayout(timberRow);
-
-    VanrIBeamPanel = new QFrame(this);
-    auto* ibeam = new QHBoxLayout(VanrIBeamPanel);
-    ibeam->addWidget(new QLabel(QStringLiteral("Code"), VanrIBeamPanel));
-    VanrIBeamCodeEdit = new QComboBox(VanrIBeamPanel);
-    ibeam->addWidget(VanrIBeamCodeEdit, 1);
-    layout->addWidget(VanrIBeamPanel);
-
-    VanrLVLPanel = new QFrame(this);
-    auto* lvl = new QGridLayout(VanrLVLPanel);
-    VanrDepthEdit = new QComboBox(VanrLVLPanel);
-    VanrWidthEdit = new QComboBox(VanrLVLPanel);
-    VanrGradeEdit = new QComboBox(VanrLVLPanel);
-    lvl->addWidget(new QLabel(QStringLiteral("Depth"), VanrLVLPanel), 0, 0);
-    lvl->addWidget(new QLabel(QStringLiteral(" Width"), VanrLVLPanel), 0, 1);
-    lvl->addWidget(new QLabel(QStringLiteral("Grade"), VanrLVLPanel), 0, 2);
-    lvl->addWidget(VanrDepthEdit, 1, 0);
-    lvl->addWidget(VanrWidthEdit, 1, 1);
-    lvl->addWidget(VanrGradeEdit, 1, 2);
-    layout->addWidget(VanrLVLPanel);
-
-    auto* treatmentRow = new QHBoxLayout;
-    LOSPTreatedEdit = new QCheckBox(QStringLiteral("Apply Treatment"), this);
-    TreatmentclassSelect = new QComboBox(this);
-    treatmentRow->addWidget(LOSPTreatedEdit);
-    treatmentRow->addWidget(TreatmentclassSelect, 1);
-    layout->addLayout(treatmentRow);
+    VanrIBeamPanel = m_picker.VanrIBeamPanel;
+    VanrIBeamCodeEdit = m_picker.VanrIBeamCodeEdit;
+    VanrLVLPanel = m_picker.SizePanel;
+    VanrDepthEdit = m_picker.VanrDepthEdit;
+    VanrWidthEdit = m_picker.VanrWidthEdit;
+    VanrGradeEdit = m_picker.VanrGradeEdit;
+    LOSPTreatedEdit = m_picker.LOSPTreatedEdit;
+    TreatmentclassSelect = m_picker.TreatmentclassSelect;
 
     auto* buttons = new QHBoxLayout;
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -91,27 +65,13 @@ TBlockingMaterialDlg::~TBlockingMaterialDlg()
 
 void TBlockingMaterialDlg::takeAll()
 {
-    TimberSelectionBinder::take(VanrSelectTimber, m_rules.VanrSelectTimber);
-    TimberSelectionBinder::take(VanrIBeamCodeEdit, m_rules.VanrIBeamCodeEdit);
-    TimberSelectionBinder::take(VanrDepthEdit, m_rules.VanrDepthEdit);
-    TimberSelectionBinder::take(VanrWidthEdit, m_rules.VanrWidthEdit);
-    TimberSelectionBinder::take(VanrGradeEdit, m_rules.VanrGradeEdit);
-    TimberSelectionBinder::take(LOSPTreatedEdit, m_rules.LOSPTreatedEdit);
-    TimberSelectionBinder::take(TreatmentclassSelect, m_rules.TreatmentclassSelect);
+    TimberSelectionBinder::take(m_picker, m_rules);
 }
 
 void TBlockingMaterialDlg::showAll()
 {
     m_updating = true;
-    TimberSelectionBinder::show(m_rules.VanrSelectTimber, VanrSelectTimber);
-    TimberSelectionBinder::show(m_rules.VanrIBeamPanel, static_cast<QWidget*>(VanrIBeamPanel));
-    TimberSelectionBinder::show(m_rules.VanrIBeamCodeEdit, VanrIBeamCodeEdit);
-    TimberSelectionBinder::show(m_rules.VanrLVLPanel, static_cast<QWidget*>(VanrLVLPanel));
-    TimberSelectionBinder::show(m_rules.VanrDepthEdit, VanrDepthEdit);
-    TimberSelectionBinder::show(m_rules.VanrWidthEdit, VanrWidthEdit);
-    TimberSelectionBinder::show(m_rules.VanrGradeEdit, VanrGradeEdit);
-    TimberSelectionBinder::show(m_rules.LOSPTreatedEdit, LOSPTreatedEdit);
-    TimberSelectionBinder::show(m_rules.TreatmentclassSelect, TreatmentclassSelect);
+    TimberSelectionBinder::show(m_rules, m_rules.VanrLVLPanel, m_picker);
     m_updating = false;
 }
 

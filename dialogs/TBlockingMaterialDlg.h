@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/BlockingMaterialRules.h"
+#include "dialogs/TimberSelectionBinder.h"
 
 #include <QDialog>
 
@@ -40,6 +41,7 @@ private:
 
     BlockingMaterialRules m_rules;
     BlockingMaterialValues m_values;
+    TimberSelectionBinder::TimberPickerControls m_picker;
     bool m_updating = false;
 };
 

@@ -2,6 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalBlocker>
 
 namespace TimberSelectionBinder {
@@ -49,6 +53,44 @@ void show(const TimberSelection& State, QWidget* Widget)
 {
     Widget->setEnabled(State.enabled);
     Widget->setVisible(State.visible);
+}
+
+TimberPickerControls addTimberPicker(QWidget* Owner, QBoxLayout* Layout)
+{
+    TimberPickerControls c;
+    auto* timberRow = new QHBoxLayout;
+    timberRow->addWidget(new QLabel(QStringLiteral("Timber :"), Owner));
+    c.VanrSelectTimber = new QComboBox(Owner);
+    timberRow->addWidget(c.VanrSelectTimber, 1);
+    Layout->addLayout(timberRow);
+
+    c.VanrIBeamPanel = new QFrame(Owner);
+    auto* ibeam = new QHBoxLayout(c.VanrIBeamPanel);
+    ibeam->addWidget(new QLabel(QStringLiteral("Code"), c.VanrIBeamPanel));
+    c.VanrIBeamCodeEdit = new QComboBox(c.VanrIBeamPanel);
+    ibeam->addWidget(c.VanrIBeamCodeEdit, 1);
+    Layout->addWidget(c.VanrIBeamPanel);
+
+    c.SizePanel = new QFrame(Owner);
+    auto* size = new QGridLayout(c.SizePanel);
+    c.VanrDepthEdit = new QComboBox(c.SizePanel);
+    c.VanrWidthEdit = new QComboBox(c.SizePanel);
+    c.VanrGradeEdit = new QComboBox(c.SizePanel);
+    size->addWidget(new QLabel(QStringLiteral("Depth"), c.SizePanel), 0, 0);
+    size->addWidget(new QLabel(QStringLiteral(" Width"), c.SizePanel), 0, 1);
+    size->addWidget(new QLabel(QStringLiteral("Grade"), c.SizePanel), 0, 2);
+    size->addWidget(c.VanrDepthEdit, 1, 0);
+    size->addWidget(c.VanrWidthEdit, 1, 1);
+    size->addWidget(c.VanrGradeEdit, 1, 2);
+    Layout->addWidget(c.SizePanel);
+
+    auto* treatmentRow = new QHBoxLayout;
+    c.LOSPTreatedEdit = new QCheckBox(QStringLiteral("Apply Treatment"), Owner);
+    c.TreatmentclassSelect = new QComboBox(Owner);
+    treatmentRow->addWidget(c.LOSPTreatedEdit);
+    treatmentRow->addWidget(c.TreatmentclassSelect, 1);
+    Layout->addLayout(treatmentRow);
+    return c;
 }
 
 } // namespace TimberSelectionBinder

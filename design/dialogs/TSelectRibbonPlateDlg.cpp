@@ -5,10 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,38 +21,16 @@ TSelectRibbonPlateDlg::TSelectRibbonPlateDlg(QWidget* Parent, TDesignData& Mark,
 {
     setWindowTitle(QStringLiteral("Select Ribbon Plate"));
     auto* layout = new QVBoxLayout(this);
-    auto* timberRow = new QHBoxLayout;
-    timberRow->addWidget(new QLabel(QStringLiteral("Timber :"), this));
-    VanrSelectTimber = new QComboBox(this);
-    timberRow->addWidget(VanrSelectTimber, 1);
-    layout->addLayout(timberRow);
-
-    VanrIBeamPanel = new QFrame(this);
-    auto* ibeam = new QHBoxLayout(VanrIBeamPanel);
-    ibeam->addWidget(new QLabel(QStringLiteral("Code"), VanrIBeamPanel));
-    VanrIBeamCodeEdit = new QComboBox(VanrIBeamPanel);
-    ibeam->addWidget(VanrIBeamCodeEdit, 1);
-    layout->addWidget(VanrIBeamPanel);
-
-    VanrSolidPanel = new QFrame(this);
-    auto* solid = new QGridLayout(VanrSolidPanel);
-    VanrDepthEdit = new QComboBox(VanrSolidPanel);
-    VanrWidthEdit = new QComboBox(VanrSolidPanel);
-    VanrGradeEdit = new QComboBox(VanrSolidPanel);
-    solid->addWidget(new QLabel(QStringLiteral("Depth"), VanrSolidPanel), 0, 0);
-    solid->addWidget(new QLabel(QStringLiteral(" Width"), VanrSolidPanel), 0, 1);
-    solid->addWidget(new QLabel(QStringLiteral("Grade"), VanrSolidPanel), 0, 2);
-    solid->addWidget(VanrDepthEdit, 1, 0);
-    solid->addWidget(VanrWidthEdit, 1, 1);
-    solid->addWidget(VanrGradeEdit, 1, 2);
-    layout->addWidget(VanrSolidPanel);
-
-    auto* treatmentRow = new QHBoxLayout;
-    LOSPTreatedEdit = new QCheckBox(QStringLiteral("Apply Treatment"), this);
-    TreatmentclassSelect = new QComboBox(this);
-    treatmentRow->addWidget(LOSPTreatedEdit);
-    treatmentRow->addWidget(TreatmentclassSelect, 1);
-    layout->addLayout(treatmentRow);
+    m_picker = TimberSelectionBinder::addTimberPicker(this, layout);
+    VanrSelectTimber = m_picker.VanrSelectTimber;
+    VanrIBeamPanel = m_picker.VanrIBeamPanel;
+    VanrIBeamCodeEdit = m_picker.VanrIBeamCodeEdit;
+    VanrSolidPanel = m_picker.SizePanel;
+    VanrDepthEdit = m_picker.VanrDepthEdit;
+    VanrWidthEdit = m_picker.VanrWidthEdit;
+    VanrGradeEdit = m_picker.VanrGradeEdit;
+    LOSPTreatedEdit = m_picker.LOSPTreatedEdit;
+    TreatmentclassSelect = m_picker.TreatmentclassSelect;
 
     auto* buttons = new QHBoxLayout;
     OkBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -100,27 +75,13 @@ TSelectRibbonPlateDlg::TSelectRibbonPlateDlg(QWidget* Parent, TDesignData& Mark,
 
 void TSelectRibbonPlateDlg::takeAll()
 {
-    TimberSelectionBinder::take(VanrSelectTimber, m_rules.VanrSelectTimber);
-    TimberSelectionBinder::take(VanrIBeamCodeEdit, m_rules.VanrIBeamCodeEdit);
-    TimberSelectionBinder::take(VanrDepthEdit, m_rules.VanrDepthEdit);
-    TimberSelectionBinder::take(VanrWidthEdit, m_rules.VanrWidthEdit);
-    TimberSelectionBinder::take(VanrGradeEdit, m_rules.VanrGradeEdit);
-    TimberSelectionBinder::take(LOSPTreatedEdit, m_rules.LOSPTreatedEdit);
-    TimberSelectionBinder::take(TreatmentclassSelect, m_rules.TreatmentclassSelect);
+    TimberSelectionBinder::take(m_picker, m_rules);
 }
 
 void TSelectRibbonPlateDlg::showAll()
 {
     m_updating = true;
-    TimberSelectionBinder::show(m_rules.VanrSelectTimber, VanrSelectTimber);
-    TimberSelectionBinder::show(m_rules.VanrIBeamPanel, static_cast<QWidget*>(VanrIBeamPanel));
-    TimberSelectionBinder::show(m_rules.VanrIBeamCodeEdit, VanrIBeamCodeEdit);
-    TimberSelectionBinder::show(m_rules.VanrSolidPanel, static_cast<QWidget*>(VanrSolidPanel));
-    TimberSelectionBinder::show(m_rules.VanrDepthEdit, VanrDepthEdit);
-    TimberSelectionBinder::show(m_rules.VanrWidthEdit, VanrWidthEdit);
-    TimberSelectionBinder::show(m_rules.VanrGradeEdit, VanrGradeEdit);
-    TimberSelectionBinder::show(m_rules.LOSPTreatedEdit, LOSPTreatedEdit);
-    TimberSelectionBinder::show(m_rules.TreatmentclassSelect, TreatmentclassSelect);
+    TimberSelectionBinder::show(m_rules, m_rules.VanrSolidPanel, m_picker);
     m_updating = false;
 }
 

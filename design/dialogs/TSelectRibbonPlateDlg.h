@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/TimberSelectionBinder.h"
 #include "design/dialogs/RibbonPlateRules.h"
 
 #include <QDialog>
@@ -38,6 +39,7 @@ private:
 
     TDesignData& m_mark;
     RibbonPlateRules m_rules;
+    TimberSelectionBinder::TimberPickerControls m_picker;
     bool m_updating = false;
 };
 
