@@ -10,9 +10,22 @@
 #include "model/settings/KelvraCompSystemData.h"
 #include "testsupport/TestFolder.h"
 
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// The PDF writer and the fonts need an application object.
+inline void ensureGuiApp()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "design_outputs_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication instance(argc, argv);
+}
 
 struct CalculatedMember : DriverMember {
     TestFolder folder;
