@@ -189,8 +189,14 @@ void DrawMember(TDrawMemberState& St, KXCanvas& Canvas, KXPdfDocument* PDF, TRec
         NewKelvraGraf::DrawRect(Canvas, QPoint(Area.Left, Area.Top), QPoint(Area.Right, Area.Bottom), beamColour,
                                 beamWidth, Qt::SolidLine);
     const ContSpanRec& spans = In.Spans;
-    // a member of no length or no depth gives the frame alone
-    if (spans.TotLength == 0 || In.SectionDepth <= 0 || cosT == 0.0) {
+    // a member of no length, no depth or a steel section of no depth gives
+    // the frame alone
+    bool noSteelDepth = false;
+    if (In.MemData && In.MemData->Mat_ == u"S" && In.SteelProp) {
+        const SECT_DATA sd = In.SteelProp->GetSectProps();
+        noSteelDepth = In.MemData->Axis == LA_Yaxis_ ? sd.SD_width <= 0 : sd.SD_depth <= 0;
+    }
+    if (spans.TotLength == 0 || In.SectionDepth <= 0 || cosT == 0.0 || noSteelDepth) {
         Canvas.setBrushStyle(savedBrush);
         Canvas.setBrushColor(savedBrushColour);
         return;

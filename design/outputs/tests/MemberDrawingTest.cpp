@@ -2,6 +2,7 @@
 #include "design/outputs/KelvraDrawMemberandLoads.h"
 #include "design/outputs/KelvraResults2.h"
 #include "design/outputs/tests/CalculatedMember.h"
+#include "model/materials/KelvraCompSteelClass.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
 
 #include <cmath>
@@ -145,17 +146,34 @@ TEST(DrawMember, FixedEndAfterACantilever)
     EXPECT_EQ(d.canvas.firstText(QStringLiteral("1")), nullptr);
 }
 
+// A total length, section depth or steel depth of 0 was divided by; the
+// frame is drawn and nothing else.
 TEST(DrawMember, NoLengthOrNoDepthDrawsTheFrameAlone)
 {
-    for (const ContSpanRec& spans : {spansOf({}), spansOf({3000})}) {
+    TSteelProp noDepth;
+    TMemData steel;
+    steel.Mat_ = QStringLiteral("S");
+    steel.Axis = LA_Xaxis_;
+    const struct {
+        ContSpanRec spans;
+        int depth;
+        bool steel;
+    } cases[] = {{spansOf({}), 300, false}, {spansOf({3000}), 0, false}, {spansOf({3000}), 300, true}};
+    for (const auto& k : cases) {
         PrintoutRecordingCanvas c;
         TDrawMemberState st;
         TRect area{0, 0, 900, 450};
         int top = 0;
         TDrawMemberInput in;
-        in.Spans = spans;
-        in.SectionDepth = spans.TotLength == 0 ? 300 : 0;
+        in.Spans = k.spans;
+        in.SectionDepth = k.depth;
+        if (k.steel) {
+            in.MemData = &steel;
+            in.SteelProp = &noDepth;
+        }
         DrawMember(st, c, nullptr, area, top, in);
+        EXPECT_TRUE(c.lines.isEmpty());
+        EXPECT_EQ(c.rectangles.size(), 1); // the frame
         EXPECT_TRUE(outlines(c.lines).isEmpty());
         EXPECT_TRUE(c.texts.isEmpty());
         EXPECT_EQ(area.Bottom, 450);
@@ -290,4 +308,38 @@ TEST(Gplot_vals, ShearJumpsAtAMidSpanPointLoad)
     for (const auto& l : shear.curve())
         highest = std::min({highest, l.from.y(), l.to.y()});
     EXPECT_EQ(highest, shear.zero() - 120);
+}
+
+TEST(Gplot_vals, MemberOfNoLengthDrawsTheFrameAlone)
+{
+    PrintoutRecordingCanvas c;
+    TDrawMemberState st;
+    PointList points;
+    points.emplace_back();
+    TDiagramInput in;
+    in.Points = &points;
+    in.TotLength = 0;
+    EXPECT_EQ(Gplot_vals(st, c, nullptr, TRect{0, 0, 800, 300}, in), 0.0);
+    EXPECT_TRUE(c.lines.isEmpty());
+    EXPECT_EQ(c.rectangles.size(), 1);
+    EXPECT_TRUE(c.texts.isEmpty());
+}
+
+TEST(UpdateFontSize, PrintersTakeFiveToTenPointsScreensSixToSixteen)
+{
+    const QSize page(2480, 3508);
+    const struct {
+        int asked;
+        bool printing;
+        int expected;
+    } cases[] = {{12, true, 10}, {4, true, 5}, {8, true, 8}, {20, false, 16}, {4, false, 6}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.asked * 10 + k.printing);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(k.asked);
+        // an area of the page's share: the size stays what was asked, then limited
+        UpdateFontSize(f, TRect{0, 0, static_cast<int>(0.63 * page.width()), static_cast<int>(0.29 * page.height())},
+                       k.printing, page);
+        EXPECT_EQ(f.pointSize(), k.expected);
+    }
 }
