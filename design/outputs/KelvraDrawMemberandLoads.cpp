@@ -1122,16 +1122,18 @@ double Gplot_vals(TDrawMemberState& St, KXCanvas& Canvas, KXPdfDocument* PDF, co
             } else {
                 const double v = J != 0.0 ? R : V;
                 if (pt.dist <= 0) {
+                    // a value at a support or span end is printed there and
+                    // is its lobe's peak until the curve grows from it
                     if (v != 0.0)
                         label(X + 3, S + 2, valueStr(v));
-                    searching = true;
+                    searching = v == 0.0;
                 } else if (searching) {
                     if (std::abs(v) < std::abs(prevValue) && (v > 0) == (prevValue > 0) && v != 0.0) {
                         const int below = (prevS > Y0) ? TH : 0;
                         label(prevX + 3, prevS + below - TH, valueStr(prevValue));
                         searching = false;
                     }
-                } else if (v == 0.0 || (v > 0) != (prevValue > 0)) {
+                } else if (v == 0.0 || (v > 0) != (prevValue > 0) || std::abs(v) > std::abs(prevValue)) {
                     searching = true;
                 }
                 prevValue = v;

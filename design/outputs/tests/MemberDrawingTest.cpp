@@ -3,6 +3,7 @@
 #include "design/outputs/KelvraResults2.h"
 #include "design/outputs/tests/CalculatedMember.h"
 #include "model/materials/KelvraCompSteelClass.h"
+#include "model/settings/Kelvracompsystemdatadlg.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
 
 #include <cmath>
@@ -279,6 +280,13 @@ TEST(Gplot_vals, UniformLoadMomentPeakAndHalfScaleDeflection)
     EXPECT_NEAR(lowest.x(), moment.x0() + 2000 * hscale, 2);
     // peaks only: the moment is labelled once
     EXPECT_EQ(moment.canvas.textsWith(QStringLiteral("4.00")).size(), 1);
+
+    // the shear lobes are labelled once each, wL/2 at either end
+    Diagram shear(m, Shear);
+    ASSERT_TRUE(shear.drawn);
+    const QString end = Kelvracompsystemdatadlg::GetForceString(*m.settings, w * 4.0 / 2);
+    EXPECT_EQ(shear.canvas.textsWith(end).size(), 2) << end.toStdString();
+    EXPECT_EQ(shear.canvas.textsWith(u'-' + end).size(), 1);
 
     Diagram deflection(m, Deflect);
     ASSERT_TRUE(deflection.drawn);
