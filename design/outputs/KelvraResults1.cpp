@@ -346,8 +346,9 @@ void Summary::evaluate()
                 }
                 bool userFactors = false;
                 const int design = ls ? 3 : 1;
-                for (int e = 1; e <= cases && !userFactors; ++e)
-                    userFactors = K.GetAppliedLoadModFactors(design, d, e) != 1.0;
+                // the dead and the live load's factor of the combination
+                for (int kind = 1; kind <= 2 && !userFactors; ++kind)
+                    userFactors = K.GetAppliedLoadModFactors(design, d, kind) != 1.0;
                 if (k1Ok && userFactors) {
                     const Column& first = cols.front();
                     if (col.deflection != previousDeflection && col.deflection != first.deflection
