@@ -10,6 +10,7 @@
 #include "core/print/KXFontMap.h"
 #include "core/text/KelvraCompString.h"
 #include "design/outputs/KelvraResults1.h"
+#include "engine/timber/KelvraCompTimbIBeamModule.h"
 #include "model/materials/KelvraCompSteelClass.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TKelvracompData.h"
@@ -907,6 +908,25 @@ bool PlotLoads(TDrawMemberState& St, KXCanvas& Canvas, KXPdfDocument* PDF, TRect
     TDrawMemberInput m;
     for (int n = 1; n <= std::max(1, spans->NumSpans + 1) && n <= 80; ++n)
         m.Reactions[static_cast<std::size_t>(n)] = KelvraResults1::GetReaction(n, In.LC, axis, *md, *thisLoads, calc);
+    // the web openings of a manufactured member, about X only; checks are
+    // the calculation's, so none is reported here
+    if (!y && In.TimberProp && In.TimberProp->GetManufactured()) {
+        const TTimberRecord& tr = In.CompData->GetTimberRecord();
+        KelvraCompTimbIBeamModule::THoleTable table;
+        int count = 0;
+        KelvraCompTimbIBeamModule::SetHolePosition(false, false, md->Pitch_, *In.TimberProp, QString(), tr.SquareHole,
+                                                    tr.RoundHole, In.CompData->GetBM_lengthXAxis(), count, table);
+        const int n = std::clamp(count, 0, std::min<int>(static_cast<int>(m.Holes.size()),
+                                                         KelvraCompTimbIBeamModule::MaxHoles));
+        for (int h = 0; h < n; ++h) {
+            const auto& e = table.Entries[static_cast<std::size_t>(h)];
+            THoleRecord& r = m.Holes[static_cast<std::size_t>(h)];
+            r.Location = e.Start;
+            r.Width = e.Width;
+            r.Depth = e.Depth;
+            r.Shape = e.Kind == 1 ? 1 : 0;
+        }
+    }
     double slope = md->Pitch_;
     if (std::abs(slope) >= 85)
         slope = 0;

@@ -351,3 +351,31 @@ TEST(UpdateFontSize, PrintersTakeFiveToTenPointsScreensSixToSixteen)
         EXPECT_EQ(f.pointSize(), k.expected);
     }
 }
+
+TEST(DrawMember, RoundAndRectangularWebHoles)
+{
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    TDrawMemberState st;
+    TRect area{0, 0, 900, 450};
+    int top = 0;
+    TDrawMemberInput in;
+    in.Spans = spansOf({4000});
+    in.SectionDepth = 300;
+    in.Reactions[1] = in.Reactions[2] = 1.0;
+    in.Holes[0] = THoleRecord{1000, 100, 100, 1};
+    in.Holes[1] = THoleRecord{2500, 400, 150, 2};
+    DrawMember(st, c, nullptr, area, top, in);
+    ASSERT_EQ(c.ellipses.size(), 1);
+    const QRect round = c.ellipses.first();
+    const int x1 = static_cast<int>(1000 * st.PlotScale + st.XLeft);
+    EXPECT_EQ(round.left(), x1);
+    EXPECT_EQ(round.right() - round.left(), static_cast<int>(100 * st.PlotScale));
+    // the rectangle's outline, 400 mm long
+    bool rectangle = false;
+    for (const auto& o : outlines(c.lines))
+        if (o.size() == 4 && o[0].x() == static_cast<int>(2500 * st.PlotScale + st.XLeft)
+            && o[1].x() - o[0].x() == static_cast<int>(400 * st.PlotScale))
+            rectangle = true;
+    EXPECT_TRUE(rectangle);
+}
