@@ -1,0 +1,448 @@
+#include "design/outputs/KelvraCompTimberResults.h"
+
+#include "core/controls/newkelvrawerr.h"
+#include "core/load/CombinationTotals.h"
+#include "core/load/TDynamicLoadData.h"
+#include "core/load/TKelvraCompCalcData.h"
+#include "core/maths/RealToInt.h"
+#include "core/print/KXCanvas.h"
+#include "core/print/NewKelvraGraf.h"
+#include "core/text/KelvraCompString.h"
+#include "design/outputs/KelvraResults1.h"
+#include "engine/timber/ZAVU1720.h"
+#include "model/member/TKelvracompData.h"
+#include "model/settings/Kelvracompsystemdatadlg.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+using KelvraCompString::Int_to_Str;
+using KelvraCompString::Real_to_str;
+using NewKelvraGraf::GetMyTextHeight;
+using NewKelvraGraf::GetMyTextWidth;
+using NewKelvraGraf::GotoTxy;
+
+namespace KelvraCompTimberResults {
+
+namespace {
+
+struct KindText {
+    QStringView title;
+    QStringView unit;
+};
+
+// Titles and units of the action lists, by kind.
+constexpr KindText KindTexts[] = {
+    {u"Axial (-ve = Comp)", u"kN  "}, {u"Shear", u"kN  "},
+    {u"Moment", u"kN.m"},             {u"Deflection", u"mm  "},
+    {u"Axial & Bending", u"    "},    {u"Shear & Bending", u"    "},
+    {u"Point Load Crushing", u"kN  "}, {u"Support Member Crushing", u"kN  "},
+    {u"BiAxial", u"    "},            {u"Bearing", u" "},
+    {u"Static Deflection Load", u"mm"}, {u"Dynamincs", u"Hz"},
+    {u"Notch", u" "},                 {u"Axial Tension", u"kN  "},
+    {u"-", u"kN  "},                  {u"Section", u" "},
+    {u"Timber I Beam Hole", u" "},
+};
+
+const QColor Blue(0, 0, 255);
+
+void style(KXCanvas& c, bool bold, bool underline = false)
+{
+    QFont f = c.font();
+    f.setBold(bold);
+    f.setUnderline(underline);
+    c.setFont(f);
+}
+
+void pointSize(KXCanvas& c, int size)
+{
+    QFont f = c.font();
+    f.setPointSize(std::max(1, size));
+    c.setFont(f);
+}
+
+PrintLocRec at(int x, int y)
+{
+    PrintLocRec r;
+    r.TopX = x;
+    r.TopY = y;
+    return r;
+}
+
+} // namespace
+
+const PointRec* FindCriticialLoc(const PointList* ThisPoints, const PointList* OtherPoints, const CritRec& Crit,
+                                 const PointRec*& OtherPoint, ActType Kind)
+{
+    const int target = std::abs(Crit.SV[Kind].location_);
+    const PointRec* found = nullptr;
+    if (ThisPoints && !ThisPoints->empty()) {
+        found = &ThisPoints->front();
+        for (const PointRec& p : *ThisPoints)
+            if (std::abs(p.dist) == target) {
+                found = &p;
+                break;
+            }
+    }
+    if (OtherPoints && !OtherPoints->empty()) {
+        OtherPoint = &OtherPoints->front();
+        for (const PointRec& p : *OtherPoints)
+            if (std::abs(p.dist) == target) {
+                OtherPoint = &p;
+                break;
+            }
+    }
+    return found;
+}
+
+void UpDateDisplayRect(PrintLocRec& Position, const PrintLocRec& Block)
+{
+    Position.BotX = std::max(Position.BotX, Block.BotX);
+    Position.BotY = std::max(Position.BotY, Block.BotY);
+}
+
+void GetStressHead(int Kind, QString& Text)
+{
+    switch (Kind) {
+    case 0: Text = QStringLiteral("F'b"); break;
+    case 1: Text = QStringLiteral("F't"); break;
+    case 2: Text = QStringLiteral("F's"); break;
+    case 3: Text = QStringLiteral("F'c"); break;
+    case 4: Text = QStringLiteral("E"); break;
+    case 5: Text = QStringLiteral("G"); break;
+    case 6: Text = QStringLiteral("F'p"); break;
+    case 7: Text = QStringLiteral("F'sj"); break;
+    case 11: Text = QStringLiteral("F'l"); break;
+    default: break;
+    }
+}
+
+void GetNormHead(int N, QString& Text)
+{
+    static const char* const heads[] = {"F'b", "F't", "F's", "F'c", "F'p", "F'sj", "MOE", "MOR"};
+    if (N >= 1 && N <= 8)
+        Text = QString::fromLatin1(heads[N - 1]);
+}
+
+void ResetStartRect(PrintLocRec& Column, const PrintLocRec& Start, QChar Device, const KXCanvas& Canvas,
+                    double Factor)
+{
+    Q_UNUSED(Device);
+    Column.TopY = Start.TopY;
+    Column.TopX = Column.BotX + RealToInt::truncToInt(GetMyTextWidth(Canvas, QStringLiteral("H")) * Factor);
+    Column.BotX = 0;
+    Column.BotY = 0;
+}
+
+void PrintCrossMemDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvracompData& Member)
+{
+    Q_UNUSED(PDF);
+    const TTimberRecord& t = Member.GetBeamDataRecord().TimberRecord;
+    GotoTxy(Canvas, Position, QStringLiteral("Crossing Members Properties"));
+    GotoTxy(Canvas, Position, QStringLiteral("Depth/Thickness = ") + Int_to_Str(t.CrossDepth_) + QStringLiteral(" mm"));
+    GotoTxy(Canvas, Position, QStringLiteral("Width = ") + Int_to_Str(t.CrossWidth_) + QStringLiteral(" mm"));
+    // the crossing grade: a stress grade number in brackets as MPa
+    const QString grade = t.CrossGrade_;
+    const bool numeric = grade.isEmpty() || grade.at(0) >= u'1';
+    GotoTxy(Canvas, Position,
+            QStringLiteral("Grade = ") + grade
+                + (numeric ? QStringLiteral("  (") + grade + QStringLiteral("MPa)") : QStringLiteral(" MPa")));
+    GotoTxy(Canvas, Position, QStringLiteral("Spacing = ") + Int_to_Str(t.CrossSpacing_) + QStringLiteral(" mm"));
+}
+
+double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                       bool& HeadingPrinted, const TDynamicLoadData* OtherLoads, const TDynamicLoadData& ThisLoads,
+                       bool ShowAnalysisType, bool PrintHeading, const ContSpanRec& Spans, TMemData& MemData,
+                       QChar Device, double Scale, const PointRec* OtherPoint, const PointRec* Point, int OtherLC,
+                       int LC, ActType Kind, int DetailedMode)
+{
+    Q_UNUSED(PDF);
+    if (!Point) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("System error in KELVRAcompTimberResults @ 941 \n"
+                                                        "No location defined"));
+        return 0.0;
+    }
+    const int kind = std::clamp<int>(Kind, 0, 16);
+    const KindText& texts = KindTexts[kind];
+    const int startX = Position.TopX;
+    const int startBotX = Position.BotX;
+    Position.BotX = 0;
+    int rows = 1;
+    double total = 0.0;
+    const bool detailed = DetailedMode != 0;
+    if (detailed && !HeadingPrinted) {
+        QString heading = MemData.UseLS_ ? QStringLiteral("LIMIT STATE DESIGN") : QStringLiteral("PERMISSABLE STRESS DESIGN");
+        if (ShowAnalysisType)
+            heading += MemData.Complex_ ? QStringLiteral(" : COMPLEX ANALYSIS") : QStringLiteral(" : SIMPLE ANALYSIS");
+        style(Canvas, true, true);
+        GotoTxy(Canvas, Position, heading);
+        style(Canvas, false);
+        GotoTxy(Canvas, Position, QString());
+        HeadingPrinted = true;
+    }
+    const int s0 = Canvas.font().pointSize();
+    pointSize(Canvas, RealToInt::truncToInt(0.8 * s0));
+    const QString design = Kind == Deflect && MemData.UseLS_ ? MemData.DesStr2.toQString() : MemData.DesStr1.toQString();
+    const int cases = std::min<int>(ThisLoads.GetNumOfBaseLoadCases(), 80);
+    bool error = false;
+    const ActionBlock& block = Point->IntAct[Kind <= Hole ? Kind : Axial];
+    auto action = [&](int k) { return block.Values[k]; };
+    auto step = [&](int k) { return block.Values[80 + k]; };
+    bool useStep = false;
+    if (Kind == Shear) {
+        double L = 0, N = 0;
+        for (int k = 1; k <= cases; ++k) {
+            const double f = ThisLoads.GetCF(LC, k, design, error);
+            if (f == 0.0)
+                continue;
+            L += f * action(k);
+            N += f * step(k);
+        }
+        useStep = std::abs(L) < (Point->dist < 0 ? std::abs(N) : std::abs(L + N));
+    }
+    bool creep = false;
+    bool printedRow = false;
+    QString lastText;
+    int valueX = -1;
+    int pendingHeadY = -1;
+    const int W = GetMyTextWidth(Canvas, QStringLiteral("W"));
+    auto heading = [&](int centredWidth) {
+        const int size = Canvas.font().pointSize();
+        pointSize(Canvas, s0 + 1);
+        Canvas.setFontColor(Blue);
+        style(Canvas, true, true);
+        GotoTxy(Canvas, Position, KelvraCompString::PadLeft(texts.title.toString(), 60, u'_'));
+        pointSize(Canvas, s0 - 1);
+        Canvas.setFontColor(Qt::black);
+        Q_UNUSED(size);
+        if (detailed) {
+            const int keepTab = Position.tab;
+            Position.tab -= RealToInt::truncToInt(10 * (Device == u'P' ? 1.0 : Scale));
+            const int y = Position.TopY;
+            GotoTxy(Canvas, Position, KelvraCompString::PadCenter(texts.title.toString(), centredWidth, u'_'));
+            Position.tab = keepTab;
+            style(Canvas, false);
+            const int x = startX + 23 * W;
+            NewKelvraGraf::ShowText(Canvas, x, y, QStringLiteral("Load Type"));
+            NewKelvraGraf::ShowText(Canvas, x + GetMyTextWidth(Canvas, QStringLiteral("Load Type  ")), y,
+                                    QStringLiteral("Derived From"));
+        }
+        style(Canvas, false);
+        PrintHeading = false;
+    };
+    auto printRow = [&](int k, const QString& valueText, const TDynamicLoadData& loads) {
+        const bool first = !printedRow;
+        const int y = Position.TopY;
+        if (detailed) {
+            PrintLocRec label = at(startX, y);
+            GotoTxy(Canvas, label, QStringLiteral("  BaseCase : ") + Int_to_Str(k), first ? QStringLiteral("|:") : QStringLiteral(":"));
+            if (valueX < 0)
+                valueX = label.BotX + 2 * W;
+            PrintLocRec value = at(valueX, y);
+            GotoTxy(Canvas, value, valueText, first ? QStringLiteral("|=") : QStringLiteral("="));
+            Position.TopY = std::max(label.TopY, value.TopY);
+            Position.BotY = Position.TopY;
+            Position.BotX = std::max({Position.BotX, label.BotX, value.BotX});
+            lastText = valueText;
+            if (pendingHeadY >= 0) {
+                const int x = value.BotX + 2 * W;
+                NewKelvraGraf::ShowText(Canvas, x, pendingHeadY, QStringLiteral("Load Type"));
+                NewKelvraGraf::ShowText(Canvas, x + GetMyTextWidth(Canvas, QStringLiteral("Load Type")) + 2 * W,
+                                        pendingHeadY, QStringLiteral("Derived From"));
+                pendingHeadY = -1;
+            }
+            const QString from = loads.GetBaseCaseFrom(1, k);
+            if (!from.trimmed().isEmpty()) {
+                const int x = startX + 23 * W;
+                NewKelvraGraf::ShowText(Canvas, x, y, from);
+                NewKelvraGraf::ShowText(Canvas, x + GetMyTextWidth(Canvas, QStringLiteral("Load Type  ")), y,
+                                        loads.GetBaseCaseFrom(2, k));
+            }
+        } else {
+            GotoTxy(Canvas, Position, valueText, first ? QStringLiteral("|=") : QStringLiteral("="));
+            lastText = valueText;
+        }
+        printedRow = true;
+        ++rows;
+    };
+    auto valueString = [&](double v) {
+        return Kind == Deflect ? Kelvracompsystemdatadlg::GetDistanceString(Settings, v)
+                               : Kelvracompsystemdatadlg::GetForceString(Settings, v);
+    };
+
+    for (int k = 1; k <= cases; ++k) {
+        const double f = ThisLoads.GetCF(LC, k, design, error);
+        double v = 0.0;
+        if (Kind == Deflect)
+            v = action(k);
+        else if (Kind == Shear)
+            v = useStep ? (Point->dist < 0 ? step(k) : action(k) + step(k)) : action(k);
+        else if (Kind == LatBearing)
+            v = 0.00001;
+        else
+            v = action(k) + step(k);
+        if (f == 0.0 || v == 0.0)
+            continue;
+        if (rows == 1) {
+            if (PrintHeading) {
+                heading(21);
+            } else {
+                pendingHeadY = Position.TopY;
+                GotoTxy(Canvas, Position, QString());
+            }
+        }
+        QString text = valueString(v) + QStringLiteral(" x ") + Real_to_str(f, 0.0, 2, 2);
+        double P = f * v;
+        if (Kind == Deflect && MemData.Mat_ == u"T") {
+            const double J2 = ThisLoads.GetJ2(k, LC, MemData.Moisture_, error);
+            if (J2 > 1.0)
+                creep = true;
+            text += QStringLiteral(" x ") + Real_to_str(J2, 0.0, 1, 1);
+            MemData.J9_ = 1.0;
+            if (MemData.RoundTimber)
+                text += QStringLiteral(" x ") + Real_to_str(MemData.J9_, 0.0, 2, 2);
+            P = v * J2 * f * MemData.J9_;
+        }
+        total += P;
+        text += QStringLiteral("   = ") + valueString(P);
+        if (P != 0.0)
+            printRow(k, text, ThisLoads);
+    }
+    // the other axis's axial loads at the same point
+    if (Kind == Axial && OtherLC != 0 && OtherPoint && OtherLoads && std::abs(OtherPoint->dist) == std::abs(Point->dist)) {
+        const QString des1 = MemData.DesStr1.toQString();
+        for (int k = 1; k <= std::min<int>(OtherLoads->GetNumOfBaseLoadCases(), 80); ++k) {
+            const double f = OtherLoads->GetCF(OtherLC, k, des1, error);
+            const double v = OtherPoint->IntAct[Axial].Values[k] + OtherPoint->IntAct[Axial].Values[80 + k];
+            if (f == 0.0 || v == 0.0)
+                continue;
+            if (rows == 1 && PrintHeading)
+                heading(20);
+            const double P = f * v;
+            total += P;
+            const QString text = (detailed ? QStringLiteral("BaseCase : ") + Int_to_Str(k) + QStringLiteral("  ") : QString())
+                + valueString(v) + QStringLiteral(" x ") + Real_to_str(f, 0.0, 2, 2) + QStringLiteral("   =")
+                + valueString(P)
+                + (MemData.Axis == LA_Xaxis_ ? QStringLiteral(" from Y Axis") : QStringLiteral(" from X Axis"));
+            GotoTxy(Canvas, Position, text, printedRow ? QStringLiteral("=") : QStringLiteral("|="));
+            lastText = text;
+            printedRow = true;
+            ++rows;
+        }
+    }
+    double W0 = 0.0;
+    if (creep && MemData.ApplyPreCamber_ && Spans.NumSpans == 1 && MemData.CamberRatio_ != 0.0) {
+        W0 = ZAVU1720::calc_precamb(MemData, Point->dist, Spans.Cont_span[1]);
+        if (W0 != 0.0)
+            GotoTxy(Canvas, Position, QStringLiteral("Pre camber = -") + Kelvracompsystemdatadlg::GetDistanceString(Settings, W0),
+                    QStringLiteral("="));
+    }
+    if (printedRow) {
+        // the last line again, underlined, rules the list off
+        Position.TopY = Position.TopY - GetMyTextHeight(Canvas, lastText);
+        Position.BotY = Position.TopY;
+        style(Canvas, false, true);
+        PrintLocRec again = Position;
+        if (detailed && valueX >= 0)
+            again.TopX = valueX;
+        GotoTxy(Canvas, again, lastText, QStringLiteral("|="));
+        Position.TopY = again.TopY;
+        Position.BotY = again.BotY;
+        style(Canvas, false);
+        const QString unit = texts.unit.toString().trimmed();
+        PrintLocRec totalAt = Position;
+        if (detailed && valueX >= 0)
+            totalAt.TopX = valueX;
+        GotoTxy(Canvas, totalAt,
+                QStringLiteral("Total  = ") + valueString(total - W0) + (unit.isEmpty() ? QString() : u' ' + unit),
+                QStringLiteral("="));
+        Position.TopY = totalAt.TopY;
+        Position.BotY = totalAt.BotY;
+        Position.BotX = std::max(Position.BotX, totalAt.BotX);
+    } else {
+        pointSize(Canvas, s0);
+        Canvas.setFontColor(Blue);
+        const QString unit = texts.unit.toString();
+        QString none = QStringLiteral("No details found at point");
+        if (unit == u"kN  ")
+            none = QStringLiteral("No Shear at this location");
+        else if (unit == u"kN.m")
+            none = QStringLiteral("No moment at this location");
+        else if (unit == u"mm  ")
+            none = QStringLiteral("No deflection at this location");
+        GotoTxy(Canvas, Position, KelvraCompString::PadRight(none, 41, u' '), QStringLiteral("="));
+    }
+    Position.TopX = startX;
+    Position.BotX = std::max(Position.BotX, startBotX);
+    pointSize(Canvas, s0);
+    Canvas.setFontColor(Qt::black);
+    return total - W0;
+}
+
+void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canvas, KXPdfDocument* PDF, ActType Kind,
+                             int Support, PrintLocRec& Position)
+{
+    Q_UNUSED(Support);
+    if (Kind == Section)
+        return;
+    const KelvraResults2::TDetailedCalcsInput& In = Page.In;
+    TKelvraCompCalcData& calc = *In.CalcData;
+    const bool x = In.Axis == 1;
+    const PointList* thisPoints = x ? calc.GetXPNstartLoc_(In.LC) : calc.GetYPNStartLoc_(In.LC);
+    const PointList* otherPoints = In.OtherLC != 0 ? (x ? calc.GetYPNStartLoc_(In.OtherLC) : calc.GetXPNstartLoc_(In.OtherLC))
+                                                   : nullptr;
+    TMemData* md = x ? calc.GetXPMDta() : calc.GetYPMDta();
+    const TDynamicLoadData* thisLoads = x ? calc.GetXDynamicLoadData().get() : calc.GetYDynamicLoadData().get();
+    const TDynamicLoadData* otherLoads = x ? calc.GetYDynamicLoadData().get() : calc.GetXDynamicLoadData().get();
+    const CritRec* crit = x ? calc.GetXTDes_CritResults() : calc.GetYTDes_CritResults();
+    const ContSpanRec* spans = calc.GetPcontSpans_(In.LC);
+    if (!md || !thisLoads || !spans)
+        return;
+    PrintLocRec block = at(Position.TopX, Position.TopY);
+    const PointRec* location = Page.Location;
+    const PointRec* otherLocation = Page.OtherLocation;
+    if (In.AtCriticalLocation && crit)
+        location = FindCriticialLoc(thisPoints, otherPoints, *crit, otherLocation, Kind);
+    if (!location) {
+        // a trial run on the measuring canvas shows nothing; its real run
+        // reports the missing location
+        const bool trial = !PDF && (In.PDF || In.Printer);
+        if (!trial)
+            newkelvrawerr::KELVRAShowMessage(QStringLiteral("System error in KELVRAcompTimberResults @ 941 \n"
+                                                            "No location defined"));
+        return;
+    }
+    double value = 0.0;
+    const bool listed = !(Kind == Notch || Kind == Dynamic || Kind == Combined || Kind == BiAxial || Kind == LatBearing);
+    if (listed)
+        value = DrawActionsList(Canvas, PDF, block, *In.Settings, Page.HeadingPrinted, otherLoads, *thisLoads, true, true,
+                                *spans, *md, In.Device, 1.0, otherLocation, location, In.OtherLC, In.LC, Kind, 1);
+    const int detailTop = block.TopY;
+    block.BotX = block.TopX;
+    block.TopY += GetMyTextHeight(Canvas, QStringLiteral("H"));
+    const bool continues = value != 0.0 || !(Kind == Axial || Kind == Shear || Kind == Moment || Kind == Deflect);
+    if (!continues) {
+        UpDateDisplayRect(Position, block);
+        Position.TopY = block.TopY;
+        return;
+    }
+    // the k-factor list and the detail routines of the kinds are the
+    // strength, bearing, notch and dynamics pages'; without them the block
+    // ends with its actions list
+    UpDateDisplayRect(Position, block);
+    const int belowList = block.TopY;
+    block.TopY = detailTop;
+    const int finalTop = std::max(block.TopY + GetMyTextHeight(Canvas, QStringLiteral("H")), belowList);
+    Position.BotX = std::max(block.BotX, Position.BotX);
+    Position.TopY = finalTop;
+    Position.BotY = finalTop;
+}
+
+void FillMemberPages(KelvraResults2::TMemberPages& Pages)
+{
+    Pages.DrawTimberActionDetails = &DrawTimberActionDetails;
+}
+
+} // namespace KelvraCompTimberResults

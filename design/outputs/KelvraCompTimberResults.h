@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/load/Kelvraatyp.h"
+#include "core/load/LoadLists.h"
+#include "design/outputs/KelvraResults2.h"
+
+#include <QChar>
+#include <QString>
+
+class KXCanvas;
+class KXPdfDocument;
+class TDynamicLoadData;
+class TKelvraSystemData;
+class TKelvracompData;
+
+// The timber calculation blocks of the member-design pages: the entry of
+// an action block, the list of actions at the calculation location and
+// the small table helpers the section notes share.
+namespace KelvraCompTimberResults {
+
+// The point of this axis at the critical location of Kind (the first
+// point when none lies there); OtherPoint becomes the other axis's point
+// there (its first point when none does), unless that list is empty.
+const PointRec* FindCriticialLoc(const PointList* ThisPoints, const PointList* OtherPoints, const CritRec& Crit,
+                                 const PointRec*& OtherPoint, ActType Kind);
+
+// Widens Position to the extents of Block.
+void UpDateDisplayRect(PrintLocRec& Position, const PrintLocRec& Block);
+
+// The column heads of the grade-property and capacity-factor tables; any
+// other kind leaves Text as it is.
+void GetStressHead(int Kind, QString& Text);
+// The heads of the normalisation table (1..8); any other n leaves Text.
+void GetNormHead(int N, QString& Text);
+// The next column of a table: from Start's TopY, Factor widths of "H"
+// right of Column's right edge.
+void ResetStartRect(PrintLocRec& Column, const PrintLocRec& Start, QChar Device, const KXCanvas& Canvas,
+                    double Factor);
+
+// The crossing members' lines.
+void PrintCrossMemDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvracompData& Member);
+
+// The base load cases making up the action of Kind at the location, with
+// their factors; gives the design action (the listed total less any
+// pre-camber). HeadingPrinted is the page's: the design-method heading is
+// printed once.
+double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                       bool& HeadingPrinted, const TDynamicLoadData* OtherLoads, const TDynamicLoadData& ThisLoads,
+                       bool ShowAnalysisType, bool PrintHeading, const ContSpanRec& Spans, TMemData& MemData,
+                       QChar Device, double Scale, const PointRec* OtherPoint, const PointRec* Point, int OtherLC,
+                       int LC, ActType Kind, int DetailedMode);
+
+// One action block at Position, on Canvas (PDF none on a trial run).
+void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canvas, KXPdfDocument* PDF, ActType Kind,
+                             int Support, PrintLocRec& Position);
+
+// Fills the timber entries of the page driver's table.
+void FillMemberPages(KelvraResults2::TMemberPages& Pages);
+
+} // namespace KelvraCompTimberResults

@@ -1,0 +1,257 @@
+#include "core/print/KXPdfDocument.h"
+#include "design/outputs/KelvraCompTimberResults.h"
+#include "design/outputs/tests/CalcsPrinting.h"
+#include "design/outputs/tests/CalculatedMember.h"
+#include "model/settings/Kelvracompsystemdatadlg.h"
+#include "testsupport/PrintoutRecordingCanvas.h"
+#include "testsupport/ScriptedPrompts.h"
+
+#include <QProcess>
+
+using namespace KelvraCompTimberResults;
+
+namespace {
+
+QFont arial8()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    return f;
+}
+
+PointList pointsAt(std::initializer_list<int> dists)
+{
+    PointList list;
+    for (int d : dists) {
+        list.emplace_back();
+        list.back().dist = d;
+    }
+    return list;
+}
+
+const PointRec* pointAt(const PointList& points, int dist)
+{
+    for (const PointRec& p : points)
+        if (std::abs(p.dist) == dist)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(FindCriticialLoc, ThePointAtTheCriticalLocationOrTheFirst)
+{
+    const PointList here = pointsAt({0, 1000, -2000, 2000, 4000});
+    const PointList other = pointsAt({0, 2000});
+    const PointList none;
+    CritRec crit;
+    crit.SV[Moment].location_ = 2000;
+    crit.SV[Shear].location_ = 1500;
+    const PointRec* o = nullptr;
+    EXPECT_EQ(FindCriticialLoc(&here, &other, crit, o, Moment), &here[2]); // |-2000| comes first
+    EXPECT_EQ(o, &other[1]);
+    EXPECT_EQ(FindCriticialLoc(&here, &other, crit, o, Shear), &here[0]);
+    EXPECT_EQ(o, &other[0]);
+    const PointRec* kept = &here[4];
+    FindCriticialLoc(&here, &none, crit, kept, Moment);
+    EXPECT_EQ(kept, &here[4]);
+}
+
+TEST(TableHelpers, HeadsAndColumns)
+{
+    const char* stress[] = {"F'b", "F't", "F's", "F'c", "E", "G", "F'p", "F'sj"};
+    for (int k = 0; k < 8; ++k) {
+        QString t;
+        GetStressHead(k, t);
+        EXPECT_EQ(t, QString::fromLatin1(stress[k]));
+    }
+    QString t = QStringLiteral("kept");
+    GetStressHead(11, t);
+    EXPECT_EQ(t, QStringLiteral("F'l"));
+    t = QStringLiteral("kept");
+    GetStressHead(9, t);
+    EXPECT_EQ(t, QStringLiteral("kept"));
+    GetNormHead(8, t);
+    EXPECT_EQ(t, QStringLiteral("MOR"));
+    GetNormHead(9, t);
+    EXPECT_EQ(t, QStringLiteral("MOR"));
+
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec column;
+    column.TopX = 100;
+    column.TopY = 900;
+    column.BotX = 400;
+    column.BotY = 950;
+    PrintLocRec start;
+    start.TopY = 500;
+    ResetStartRect(column, start, u'P', c, 1.2);
+    EXPECT_EQ(column.TopY, 500);
+    EXPECT_EQ(column.TopX, 400 + static_cast<int>(NewKelvraGraf::GetMyTextWidth(c, QStringLiteral("H")) * 1.2));
+    EXPECT_EQ(column.BotX, 0);
+    EXPECT_EQ(column.BotY, 0);
+}
+
+namespace {
+
+struct ActionsList {
+    PrintoutRecordingCanvas canvas;
+    PrintLocRec at;
+    bool heading = false;
+    double value = 0;
+
+    ActionsList(CalculatedMember& m, ActType kind, int dist)
+    {
+        canvas.setFont(arial8());
+        at.TopX = 1000;
+        at.TopY = 200;
+        const PointList& points = *m.calc.GetXPNstartLoc_(1);
+        value = DrawActionsList(canvas, nullptr, at, *m.settings, heading, nullptr, m.loadsX(), true, true,
+                                *m.calc.GetPcontSpans_(1), m.memX(), u'P', 1.0, nullptr, pointAt(points, dist), 0, 1,
+                                kind, 1);
+    }
+};
+
+} // namespace
+
+// A simply supported member under a uniform load: the moment at mid-span
+// is wL^2/8 and the shear at the support wL/2, each the listed base case
+// times its factor.
+TEST(DrawActionsList, UniformLoadAgainstClosedForms)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    const double f = m.factor(1, 1);
+    ActionsList moment(m, Moment, 2000);
+    EXPECT_NEAR(moment.value, f * 2 * 4 * 4 / 8.0, 1e-9);
+    EXPECT_TRUE(moment.heading);
+    const auto* heading = moment.canvas.firstText(
+        QStringLiteral("PERMISSABLE STRESS DESIGN : ")
+        + (m.memX().Complex_ ? QStringLiteral("COMPLEX ANALYSIS") : QStringLiteral("SIMPLE ANALYSIS")));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->bold);
+    EXPECT_TRUE(heading->underline);
+    const auto title = moment.canvas.textsWith(QStringLiteral("Moment_____"));
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(title.first().text, QStringLiteral("Moment") + QString(54, u'_'));
+    EXPECT_EQ(title.first().colour, QColor(0, 0, 255));
+    const QString total = QStringLiteral("Total  = ") + Kelvracompsystemdatadlg::GetForceString(*m.settings, moment.value)
+        + QStringLiteral(" kN.m");
+    // written in pieces about its "="
+    EXPECT_FALSE(moment.canvas.textsWith(QStringLiteral("= ") + Kelvracompsystemdatadlg::GetForceString(*m.settings, moment.value) + QStringLiteral(" kN.m")).isEmpty())
+        << total.toStdString();
+    EXPECT_FALSE(moment.canvas.textsWith(QStringLiteral("BaseCase ")).isEmpty());
+
+    ActionsList shear(m, Shear, 0);
+    EXPECT_NEAR(std::abs(shear.value), f * 2 * 4 / 2.0, 1e-9);
+    // the heading once per page
+    EXPECT_TRUE(shear.canvas.textsWith(QStringLiteral("PERMISSABLE")).size() == 1);
+}
+
+TEST(DrawActionsList, NoActionSaysSoRightJustifiedInBlue)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ActionsList axial(m, Axial, 2000);
+    EXPECT_EQ(axial.value, 0.0);
+    const auto none = axial.canvas.textsWith(QStringLiteral("No Shear at this location"));
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_EQ(none.first().text, QStringLiteral("                No Shear at this location"));
+    EXPECT_EQ(none.first().colour, QColor(0, 0, 255));
+}
+
+namespace {
+
+KelvraResults2::TDetailedCalcsInput inputOf(CalculatedMember& m, KXCanvas* measure,
+                                            const KelvraResults2::TMemberPages* pages)
+{
+    KelvraResults2::TDetailedCalcsInput in;
+    in.Measure = measure;
+    in.Settings = m.settings.get();
+    in.SystemData = &m.system;
+    in.TimberProp = &m.timber;
+    in.CalcData = &m.calc;
+    in.Member = &m.comp;
+    in.ProgramFolder = m.folder.path() + u'/';
+    in.Pages = pages;
+    in.Device = u'P';
+    return in;
+}
+
+} // namespace
+
+// Kind Section leaves the position; a block with no such action lists it
+// alone; the trial and the real run end at the same line.
+TEST(DrawTimberActionDetails, SectionZeroActionAndTrialAgreement)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    const KelvraResults2::TDetailedCalcsInput in = inputOf(m, &c, nullptr);
+    KelvraResults2::TPageContext page{in, &c, nullptr, nullptr, nullptr};
+    PrintLocRec p;
+    p.TopX = 1000;
+    p.TopY = 300;
+    const PrintLocRec before = p;
+    DrawTimberActionDetails(page, c, nullptr, Section, 0, p);
+    EXPECT_EQ(p, before);
+    EXPECT_TRUE(c.texts.isEmpty());
+
+    DrawTimberActionDetails(page, c, nullptr, Axial, 0, p);
+    EXPECT_GT(p.TopY, before.TopY);
+    EXPECT_EQ(c.textsWith(QStringLiteral("No Shear at this location")).size(), 1);
+
+    for (ActType kind : {Shear, Moment, Deflect}) {
+        SCOPED_TRACE(int(kind));
+        PrintoutRecordingCanvas trialCanvas, realCanvas;
+        trialCanvas.setFont(arial8());
+        realCanvas.setFont(arial8());
+        KelvraResults2::TPageContext trialPage{in, &trialCanvas, nullptr, nullptr, nullptr};
+        KelvraResults2::TPageContext realPage{in, &realCanvas, nullptr, nullptr, nullptr};
+        PrintLocRec a = before, b = before;
+        DrawTimberActionDetails(trialPage, trialCanvas, nullptr, kind, 0, a);
+        DrawTimberActionDetails(realPage, realCanvas, nullptr, kind, 0, b);
+        EXPECT_EQ(a.TopY, b.TopY);
+        EXPECT_GT(a.TopY, before.TopY + 3 * 38);
+        EXPECT_FALSE(realCanvas.textsWith(QStringLiteral("Total")).isEmpty());
+    }
+}
+
+// Through the page driver to PDF: the timber blocks appear in the order of
+// the kinds, and no message is shown.
+TEST(DrawTimberActionDetails, PrintedThroughThePageDriver)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    KelvraResults2::TMemberPages pages;
+    FillMemberPages(pages);
+    CalcsPrinting printing;
+    printing.member = &m.comp;
+    printing.calc = &m.calc;
+    printing.settings = m.settings.get();
+    printing.system = &m.system;
+    printing.timber = &m.timber;
+    printing.dataFolder = shippedData();
+    printing.programFolder = m.folder.path() + u'/';
+    printing.pages = &pages;
+    const QString file = m.folder.path() + QStringLiteral("/timber.pdf");
+    {
+        KXPdfDocument pdf(file);
+        printing.print(pdf, {1});
+        ASSERT_TRUE(pdf.close());
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const qsizetype heading = text.indexOf(QStringLiteral("PERMISSABLE STRESS DESIGN : "));
+    const qsizetype shear = text.indexOf(QStringLiteral("Shear______"));
+    const qsizetype moment = text.indexOf(QStringLiteral("Moment______"));
+    const qsizetype deflection = text.indexOf(QStringLiteral("Deflection______"));
+    EXPECT_GE(heading, 0) << text.toStdString();
+    EXPECT_LT(heading, shear);
+    EXPECT_LT(shear, moment);
+    EXPECT_LT(moment, deflection);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
