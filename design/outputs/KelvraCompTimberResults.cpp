@@ -8,7 +8,12 @@
 #include "core/print/KXCanvas.h"
 #include "core/print/NewKelvraGraf.h"
 #include "core/text/KelvraCompString.h"
+#include "design/outputs/DXFBeam16.h"
 #include "design/outputs/KelvraResults1.h"
+#include "core/print/KXPainterCanvas.h"
+#include "drawing/dxf/TDXFObj.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "model/materials/KelvraCompTimberClass.h"
 #include "engine/timber/ZAVU1720.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
@@ -440,9 +445,72 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
     Position.BotY = finalTop;
 }
 
+void DrawTimCrossSection(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, double Rotation,
+                         const TTimberProp& TimberProp, const QString& Name, const QString& DataFolder,
+                         const QRect& Rect, KXPdfDocument* PDF)
+{
+    auto* painterCanvas = dynamic_cast<KXPainterCanvas*>(&Canvas);
+    if (!painterCanvas || !painterCanvas->painter())
+        return;
+    const double rotation = -Rotation;
+    const bool manufactured = TimberProp.GetManufactured();
+    double width = 0, depth = 0, flange = 0, web = 0;
+    int kind = 0;
+    if (manufactured) {
+        width = TimberProp.GetManFlangeWidth();
+        depth = TimberProp.GetManDepth();
+        flange = TimberProp.GetFlangeDepth();
+        web = TimberProp.GetWebThick();
+    } else {
+        width = TimberProp.GetWidth();
+        depth = TimberProp.GetDepth();
+        const QString timber = TimberProp.GetTimberStr();
+        if (KelvraCompTimber::GetIsTimberAGlueLam(MaterialCodeType, DataFolder, timber))
+            kind = KelvraCompTimber::GetTimberLamsVertical(MaterialCodeType, DataFolder, timber) ? 1 : 2;
+        else if (TimberProp.GetComposite())
+            kind = 2;
+    }
+    TDXF dxf;
+    PrintLocRec r;
+    r.TopX = Rect.left();
+    r.TopY = Rect.top();
+    r.BotX = Rect.right();
+    r.BotY = Rect.bottom();
+    dxf.SetWindowInfo(painterCanvas->painter(), PDF != nullptr, r, 5.0, true, 0, Qt::white);
+    auto AddBlock = [&](std::unique_ptr<TDXFBlockObj> piece, double x, double y) {
+        const QString pieceName = piece->getBlockName();
+        if (!dxf.insertBlock(piece, true))
+            return;
+        TDXFBlockObj* inserted = nullptr;
+        for (const auto& b : dxf.blocks())
+            inserted = b.get();
+        const QString used = inserted ? inserted->getBlockName() : pieceName;
+        dxf.entityBlock->addEntity(TDXFInsertObj::CreateInsert(&dxf, valueToXY(x, y), used, used, rotation));
+    };
+    for (int k = 1; k <= std::max(1, TimberProp.GetNumberOf()); ++k) {
+        auto piece = DXFBeam16::createWoodBeamBlock(manufactured, TimberProp.GetComposite(), TimberProp.GetRoundTimber(),
+                                                    width, depth, web, flange, kind, 0, TimberProp.GetLamThickness(),
+                                                    TimberProp.GetSteelDiameter(),
+                                                    QStringLiteral("_") + Name + u'_' + QString::number(k));
+        if (!piece)
+            return;
+        if (width < depth)
+            AddBlock(std::move(piece), (k - 1) * width + 1, 0);
+        else
+            AddBlock(std::move(piece), 0, (k - 1) * depth + 1);
+    }
+    dxf.draw();
+}
+
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)
 {
     Pages.DrawTimberActionDetails = &DrawTimberActionDetails;
+    Pages.DrawTimCrossSection = [](const KelvraResults2::TSectionDrawing& d) {
+        if (!d.Canvas || !d.TimberProp || !d.Member)
+            return;
+        DrawTimCrossSection(d.MaterialCodeType, *d.Canvas, d.Member->GetBeamDataRecord().MemberRotation, *d.TimberProp,
+                            d.Member->GetBM_Mark(), d.DataFolder, d.Rect, d.PDF);
+    };
 }
 
 } // namespace KelvraCompTimberResults

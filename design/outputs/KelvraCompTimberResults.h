@@ -12,6 +12,8 @@ class KXPdfDocument;
 class TDynamicLoadData;
 class TKelvraSystemData;
 class TKelvracompData;
+class TTimberProp;
+class QRect;
 
 // The timber calculation blocks of the member-design pages: the entry of
 // an action block, the list of actions at the calculation location and
@@ -49,6 +51,13 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
                        bool ShowAnalysisType, bool PrintHeading, const ContSpanRec& Spans, TMemData& MemData,
                        QChar Device, double Scale, const PointRec* OtherPoint, const PointRec* Point, int OtherLC,
                        int LC, ActType Kind, int DetailedMode);
+
+// The timber cross-section drawn as DXF blocks into Rect on a painter
+// canvas: the pieces side by side when deeper than wide, else stacked,
+// turned by -Rotation degrees.
+void DrawTimCrossSection(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, double Rotation,
+                         const TTimberProp& TimberProp, const QString& Name, const QString& DataFolder,
+                         const QRect& Rect, KXPdfDocument* PDF);
 
 // One action block at Position, on Canvas (PDF none on a trial run).
 void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canvas, KXPdfDocument* PDF, ActType Kind,

@@ -527,12 +527,10 @@ bool DrawMemberDetails(TDrawMemberState& St, KXCanvas& Canvas, ActType Kind, con
 }
 
 void DrawMemberXSection(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, const TKelvracompData& Member,
-                        const QString& CrossSectionFile, const QRect& Rect, QChar Device, QChar Material,
+                        const TSteelProp* SteelProp, const TTimberProp* TimberProp, const QString& CrossSectionFile,
+                        const QString& DataFolder, const QRect& Rect, QChar Device, QChar Material,
                         KXPdfDocument* PDF, const TMemberPages* Pages)
 {
-    Q_UNUSED(MaterialCodeType);
-    Q_UNUSED(Member);
-    Q_UNUSED(Device);
     const TMemberPages& pages = Pages ? *Pages : MemberPages();
     auto* painterCanvas = dynamic_cast<KXPainterCanvas*>(&Canvas);
     if (!CrossSectionFile.isEmpty() && QFileInfo(CrossSectionFile).isFile() && painterCanvas
@@ -550,10 +548,20 @@ void DrawMemberXSection(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, 
             return;
         }
     }
-    if (Material == u'T' && pages.DrawTimCrossSection)
-        pages.DrawTimCrossSection(nullptr, Canvas, Rect);
-    else if (Material == u'S' && pages.DrawSteelCrossSection)
-        pages.DrawSteelCrossSection(nullptr, Canvas, Rect);
+    TSectionDrawing d;
+    d.MaterialCodeType = MaterialCodeType;
+    d.Canvas = &Canvas;
+    d.Member = &Member;
+    d.TimberProp = TimberProp;
+    d.SteelProp = SteelProp;
+    d.DataFolder = DataFolder;
+    d.Rect = Rect;
+    d.Device = Device;
+    d.PDF = PDF;
+    if (Material == u'T' && TimberProp && pages.DrawTimCrossSection)
+        pages.DrawTimCrossSection(d);
+    else if (Material == u'S' && SteelProp && pages.DrawSteelCrossSection)
+        pages.DrawSteelCrossSection(d);
 }
 
 void DrawMemberXSectionCoordinateSystem(KXCanvas& Canvas, int Height, int Width)

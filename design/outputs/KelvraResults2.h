@@ -47,6 +47,19 @@ struct TPageContext {
     bool HeadingPrinted = false;
 };
 
+// A cross-section to draw into Rect.
+struct TSectionDrawing {
+    MaterialCodeTypeSet MaterialCodeType = mct_Australia;
+    KXCanvas* Canvas = nullptr;
+    const TKelvracompData* Member = nullptr;
+    const TTimberProp* TimberProp = nullptr;
+    const TSteelProp* SteelProp = nullptr;
+    QString DataFolder;
+    QRect Rect;
+    QChar Device = u'P';
+    KXPdfDocument* PDF = nullptr;
+};
+
 // The pages of the timber and steel units. A page left empty prints
 // nothing; the units that own them fill them in.
 struct TMemberPages {
@@ -55,7 +68,7 @@ struct TMemberPages {
     // written at the position on the given canvas; the PDF is none on a
     // trial run
     using Action = std::function<void(TPageContext&, KXCanvas&, KXPdfDocument*, ActType, int, PrintLocRec&)>;
-    using Section = std::function<void(TPageContext*, KXCanvas&, const QRect&)>;
+    using Section = std::function<void(const TSectionDrawing&)>;
 
     Notes DisplayTimberSectionNotes;
     Notes DisplayChartSectionNotes;
@@ -133,7 +146,8 @@ bool DrawMemberDetails(KelvraDrawMemberandLoads::TDrawMemberState& St, KXCanvas&
 // The member's cross-section in Rect: a DXF drawing when CrossSectionFile
 // names one that exists, otherwise the timber or steel section page's.
 void DrawMemberXSection(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, const TKelvracompData& Member,
-                        const QString& CrossSectionFile, const QRect& Rect, QChar Device, QChar Material,
+                        const TSteelProp* SteelProp, const TTimberProp* TimberProp, const QString& CrossSectionFile,
+                        const QString& DataFolder, const QRect& Rect, QChar Device, QChar Material,
                         KXPdfDocument* PDF, const TMemberPages* Pages = nullptr);
 
 // A small x/y axis symbol in the lower-left corner of a Width x Height area.

@@ -221,7 +221,7 @@ TEST(DXFBeam16, BlocksReadBackByEzdxf)
         for (auto& b : blocks) {
             const QString name = b->getBlockName();
             ASSERT_TRUE(dxf.insertBlock(b, false));
-            dxf.entityBlock->addEntity(TDXFInsertObj::CreateInsert(&dxf, valueToXY(0, 0), name, QString(), 0));
+            dxf.entityBlock->addEntity(TDXFInsertObj::CreateInsert(&dxf, valueToXY(0, 0), name, name, 0));
         }
         ASSERT_EQ(dxf.save(file), 0);
     }

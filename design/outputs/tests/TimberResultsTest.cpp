@@ -1,4 +1,6 @@
+#include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
+#include "model/materials/KelvraCompTimberClass.h"
 #include "design/outputs/KelvraCompTimberResults.h"
 #include "design/outputs/tests/CalcsPrinting.h"
 #include "design/outputs/tests/CalculatedMember.h"
@@ -6,6 +8,8 @@
 #include "testsupport/PrintoutRecordingCanvas.h"
 #include "testsupport/ScriptedPrompts.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 
 using namespace KelvraCompTimberResults;
@@ -254,4 +258,44 @@ TEST(DrawTimberActionDetails, PrintedThroughThePageDriver)
     EXPECT_LT(shear, moment);
     EXPECT_LT(moment, deflection);
     EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+namespace {
+
+// The box of the drawn (non-white) pixels of a cross-section of `pieces`
+// 240 x 45 pieces drawn into a 300 x 300 box.
+QRect drawnSection(int pieces)
+{
+    ensureGuiApp();
+    TTimberProp timber;
+    timber.Load(mct_Australia, shippedData(), QStringLiteral("Seasoned Hardwood"), QStringLiteral("F17"), 240, 45,
+                pieces, false);
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    KXPainterCanvas canvas(&image, &painter);
+    DrawTimCrossSection(mct_Australia, canvas, 0.0, timber, QStringLiteral("B1"), shippedData(), QRect(50, 50, 300, 300),
+                        nullptr);
+    painter.end();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+} // namespace
+
+// Pieces deeper than wide stand side by side, fitted into the box.
+TEST(DrawTimCrossSection, PiecesSideBySideInsideTheBox)
+{
+    const QRect one = drawnSection(1);
+    const QRect two = drawnSection(2);
+    ASSERT_FALSE(one.isEmpty());
+    ASSERT_FALSE(two.isEmpty());
+    EXPECT_TRUE(QRect(50, 50, 301, 301).contains(one));
+    EXPECT_TRUE(QRect(50, 50, 301, 301).contains(two));
+    EXPECT_NEAR(double(one.height()) / one.width(), 240.0 / 45, 0.6);
+    EXPECT_NEAR(double(two.width()) / two.height(), 2 * 45.0 / 240, 0.05);
 }
