@@ -17,6 +17,8 @@
 #include "engine/timber/ZAVU1720.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
+#include "model/settings/KelvraCompConnection.h"
+#include "core/files/SuitePaths.h"
 
 #include <QColor>
 
@@ -502,8 +504,190 @@ void DrawTimCrossSection(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas,
     dxf.draw();
 }
 
+int DisplayTimberSectionNotes(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, KXPdfDocument* PDF,
+                              const TKelvraSystemData& Settings, TTimberProp& TimberProp, const QString& DataFolder,
+                              const TKelvracompData& Member, const TMemData& MemData, QChar Device,
+                              PrintLocRec& Position, const PointRec* Location, const KelvraResults2::TMemberPages* Pages)
+{
+    using namespace Kelvracompsystemdatadlg;
+    // 1-3: the cross-section in its box
+    PrintLocRec block = Position;
+    Position.BotY = 0;
+    const int y0 = block.TopY;
+    const int dpi = Canvas.logicalDpiY();
+    const QRect box(QPoint(block.TopX, y0), QPoint(block.TopX + NewKelvraGraf::SetPixelValue(200, dpi),
+                                                   y0 + NewKelvraGraf::SetPixelValue(350, dpi)));
+    QString section;
+    if (!Member.GetXSectFName().trimmed().isEmpty())
+        SuitePaths::resolveInside(Member.GetXSectPath(), Member.GetXSectFName(), &section);
+    KelvraResults2::DrawMemberXSection(MaterialCodeType, Canvas, Member, nullptr, &TimberProp, section, DataFolder, box,
+                                       u'P', Member.Getmat(), PDF, Pages);
+    block.BotX = std::max(block.BotX, box.right());
+    block.BotY = std::max(block.BotY, box.bottom());
+    const int x1 = box.right() + RealToInt::truncToInt(0.5 * GetMyTextWidth(Canvas, QStringLiteral("W")));
+    UpDateDisplayRect(Position, block);
+    block = PrintLocRec{};
+    block.TopX = x1 + 5;
+    block.TopY = y0;
+
+    const TTimberRecord& rec = Member.GetBeamDataRecord().TimberRecord;
+    // 4: the heading in the caller's style, then normal
+    QString size;
+    KelvraResults1::SetSizeString(MaterialCodeType, Member.GetBeamDataRecord(), DataFolder, size);
+    GotoTxy(Canvas, block, QStringLiteral("Section Properties for ") + size);
+    style(Canvas, false);
+    // 5: undersize limits
+    QString undersize;
+    const double dus = TimberProp.GetDepthUS(rec.Depth);
+    const double wus = TimberProp.GetWidthUS(rec.Width);
+    if (dus != 0.0)
+        undersize = QStringLiteral("Depth UnderSize Limit = ") + Real_to_str(dus, 0.0, 1, 1);
+    if (wus != 0.0)
+        undersize += (undersize.isEmpty() ? QString() : QStringLiteral(",    ")) + QStringLiteral("Width UnderSize Limit = ")
+            + Real_to_str(wus, 0.0, 1, 1);
+    if (!undersize.isEmpty())
+        GotoTxy(Canvas, block, undersize);
+    // 6: laminations
+    if (rec.NumberOf > 1) {
+        const double connection = KelvraCompString::Str_to_Real(
+            KelvraCompConnection::GetConnectionValue(DataFolder, rec.ConnectionName));
+        GotoTxy(Canvas, block, connection > 0 ? QStringLiteral("Section properties calculated as a solid section")
+                                              : QStringLiteral("Section properties calculated a single section and "
+                                                               "multiplied by the laminations"));
+    }
+    // 7: composite sections
+    if (TimberProp.GetComposite()) {
+        GotoTxy(Canvas, block, QStringLiteral("Equivalent Section properties for composite section using a steel rod of ")
+                                   + Int_to_Str(TimberProp.GetSteelDiameter()) + QStringLiteral("mm,"));
+        GotoTxy(Canvas, block, QStringLiteral("lamination thickness of ") + Int_to_Str(TimberProp.GetLamThickness())
+                                   + QStringLiteral("mm and a steel/timber stiffness") + QStringLiteral(" ratio, n = ")
+                                   + GetStress_ratioString(Settings, TimberProp.Getns()));
+        GotoTxy(Canvas, block, QStringLiteral("Z = bD^2^/6 + (n-1)A\u00C8s\u00C8d^2^/D,  I = bD^3^/12 + (n-1)A\u00C8s\u00C8d^2^/2"));
+        GotoTxy(Canvas, block, QStringLiteral("A = bD + 2(n-1)A\u00C8s\u00C8,  where D = total depth, b = width,  A\u00C8s\u00C8 = CSA Steel"));
+        GotoTxy(Canvas, block, QStringLiteral("d = distance between centres of reinforcement"));
+    }
+    // 8: the property columns
+    const int noteX = block.TopX;
+    const int noteY = block.TopY;
+    block.BotX = 0;
+    GotoTxy(Canvas, block, QStringLiteral("   CSA = ") + GetAreaString(Settings, TimberProp.GetCSA()) + QStringLiteral(" mm^2^"),
+            QStringLiteral("|="));
+    GotoTxy(Canvas, block, QStringLiteral("Zxx =") + GetInertiaString(Settings, TimberProp.GetZxx() / 1000)
+                               + QStringLiteral(" x10^3^ mm^3^"), QStringLiteral("="));
+    if (Location && !Location->PNotchData.empty()) {
+        const PtNrec& n = Location->PNotchData.front();
+        GotoTxy(Canvas, block, QStringLiteral("ZxxN =") + GetInertiaString(Settings, n.NZxx / 1000)
+                                   + QStringLiteral(" x10^3^ mm^3^ with a ") + GetDistanceString(Settings, n.Ndep)
+                                   + (n.Nlen >= 0 ? QStringLiteral("x") + GetDistanceString(Settings, n.Nlen) + QStringLiteral(" Notch")
+                                                  : QStringLiteral(" Birds mouth ")),
+                QStringLiteral("="));
+    }
+    GotoTxy(Canvas, block, QStringLiteral("Ixx =") + GetInertiaString(Settings, TimberProp.GetIxx() / 1e6)
+                               + QStringLiteral(" x10^6^ mm^4^"), QStringLiteral("="));
+    GotoTxy(Canvas, block, QStringLiteral("R =") + Int_to_Str(TimberProp.GetPreCamber())
+                               + QStringLiteral(" m (Pre camber radius)"), QStringLiteral("="));
+    const int firstRight = block.BotX;
+    const int firstEnd = block.TopY;
+    PrintLocRec second;
+    second.TopX = firstRight + 8 * GetMyTextWidth(Canvas, QStringLiteral("W"));
+    second.TopY = noteY;
+    GotoTxy(Canvas, second, QStringLiteral("Zyy =") + GetInertiaString(Settings, TimberProp.GetZyy() / 1000)
+                                + QStringLiteral(" x10^3^ mm^3^"), QStringLiteral("|="));
+    GotoTxy(Canvas, second, QStringLiteral("Iyy =") + GetInertiaString(Settings, TimberProp.GetIyy() / 1e6)
+                                + QStringLiteral(" x10^6^ mm^4^"), QStringLiteral("="));
+    if (MemData.Complex_ && TimberProp.GetG() != 0.0)
+        GotoTxy(Canvas, second, QStringLiteral("J =") + GetInertiaString(Settings, TimberProp.GetGJxx() / TimberProp.GetG() / 1e6)
+                                    + QStringLiteral(" x10^6^ mm^4^"), QStringLiteral("="));
+    block.TopX = noteX;
+    block.BotX = std::max(block.BotX, second.BotX);
+    block.TopY = std::max(firstEnd, second.TopY);
+    block.BotY = block.TopY;
+    // 9: crossing members
+    const PrintLocRec noted = block;
+    UpDateDisplayRect(Position, block);
+    if (rec.CrossDepth_ != 0)
+        PrintCrossMemDetails(Canvas, PDF, block, Member);
+    UpDateDisplayRect(Position, block);
+    block.TopY = std::max(noted.TopY, block.TopY);
+    block.TopX = noted.TopX;
+    // 10, 11: the grade properties
+    GotoTxy(Canvas, block, rec.Grade + QStringLiteral(" Properties"));
+    const QString grades = MemData.UseInGrade_
+        ? KelvraCompTimber::ReadInGradeGradeProperties(MaterialCodeType, DataFolder, rec.Timber, rec.Grade, MemData.UseLS_)
+        : KelvraCompTimber::ReadFGradeProperties(MaterialCodeType, DataFolder, rec.Grade, MemData.UseLS_, MemData.SoftWood_);
+    const QStringList gradeWords = grades.split(u' ', Qt::SkipEmptyParts);
+    auto table = [&](const std::vector<std::pair<int, int>>& columns, const QStringList& words) {
+        PrintLocRec column;
+        column.TopX = block.TopX;
+        column.TopY = block.TopY;
+        const PrintLocRec start = column;
+        int end = block.TopY;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            QString head;
+            GetStressHead(columns[i].first, head);
+            GotoTxy(Canvas, column, head);
+            GotoTxy(Canvas, column, words.value(columns[i].second - 1));
+            end = std::max(end, column.TopY);
+            UpDateDisplayRect(block, column);
+            if (i + 1 < columns.size())
+                ResetStartRect(column, start, Device, Canvas, 1.2);
+        }
+        block.TopY = std::max(end, block.TopY);
+    };
+    table({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}, gradeWords);
+    // 12, 13: the capacity factors
+    NewKelvraGraf::PrintSpecialCharacter(Canvas, block, QStringLiteral("Capacity Factors \u00D8 for"),
+                                         QStringLiteral("Symbol"), QStringLiteral("="));
+    const QString factors = MemData.UseInGrade_
+        ? KelvraCompTimber::ReadInGradeCapacityFactors(MaterialCodeType, DataFolder, rec.Timber, MemData.StructuralApplication)
+        : KelvraCompTimber::ReadFGradeCapacityFactors(MaterialCodeType, DataFolder, rec.Timber, MemData.StructuralApplication);
+    table({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {6, 7}, {7, 9}}, factors.split(u' ', Qt::SkipEmptyParts));
+    // 14: the normalisation of in-grade timber
+    if (MemData.UseInGrade_) {
+        GotoTxy(Canvas, block, QStringLiteral("Normalisation Factors"));
+        PrintLocRec column;
+        column.TopX = block.TopX;
+        column.TopY = block.TopY;
+        GotoTxy(Canvas, column, QString());
+        GotoTxy(Canvas, column, QStringLiteral("Depth"));
+        GotoTxy(Canvas, column, QStringLiteral("Width"));
+        const PrintLocRec start{block.TopX, block.TopY, 0, 0, 0};
+        ResetStartRect(column, start, Device, Canvas, 2);
+        const QStringList depth = KelvraCompTimber::GetDepthNormalisation(MaterialCodeType, DataFolder, rec.Timber, rec.Grade,
+                                                                          Int_to_Str(rec.Depth)).split(u' ', Qt::SkipEmptyParts);
+        const QStringList width = KelvraCompTimber::GetWidthNormalisation(MaterialCodeType, DataFolder, rec.Timber, rec.Grade,
+                                                                          Int_to_Str(rec.Width)).split(u' ', Qt::SkipEmptyParts);
+        int end = block.TopY;
+        for (int n = 1; n <= 8; ++n) {
+            QString head;
+            GetNormHead(n, head);
+            GotoTxy(Canvas, column, head);
+            GotoTxy(Canvas, column, depth.value(n - 1));
+            GotoTxy(Canvas, column, width.value(n - 1));
+            end = std::max(end, column.TopY);
+            UpDateDisplayRect(block, column);
+            if (n < 8)
+                ResetStartRect(column, start, Device, Canvas, 1.2);
+        }
+        block.TopY = end;
+    }
+    block.BotY = std::max(block.BotY, block.TopY);
+    UpDateDisplayRect(Position, block);
+    // the page goes on below the box and the tables
+    Position.TopY = std::max(Position.TopY, Position.BotY);
+    return Position.BotY;
+}
+
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)
 {
+    Pages.DisplayTimberSectionNotes = [](KelvraResults2::TPageContext& page, PrintLocRec& at) {
+        const KelvraResults2::TDetailedCalcsInput& in = page.In;
+        TMemData* md = in.Axis == 1 ? in.CalcData->GetXPMDta() : in.CalcData->GetYPMDta();
+        if (!in.TimberProp || !md)
+            return;
+        DisplayTimberSectionNotes(in.MaterialCodeType, *page.Canvas, page.PDF, *in.Settings, *in.TimberProp,
+                                  in.DataFolder, *in.Member, *md, in.Device, at, page.Location, in.Pages);
+    };
     Pages.DrawTimberActionDetails = &DrawTimberActionDetails;
     Pages.DrawTimCrossSection = [](const KelvraResults2::TSectionDrawing& d) {
         if (!d.Canvas || !d.TimberProp || !d.Member)

@@ -52,6 +52,15 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
                        QChar Device, double Scale, const PointRec* OtherPoint, const PointRec* Point, int OtherLC,
                        int LC, ActType Kind, int DetailedMode);
 
+// The section block of solid, laminated, composite and round timber: the
+// cross-section in its box and beside it the section, grade, capacity and
+// (in-grade timber) normalisation tables. Gives the position's BotY.
+int DisplayTimberSectionNotes(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, KXPdfDocument* PDF,
+                              const TKelvraSystemData& Settings, TTimberProp& TimberProp, const QString& DataFolder,
+                              const TKelvracompData& Member, const TMemData& MemData, QChar Device,
+                              PrintLocRec& Position, const PointRec* Location,
+                              const KelvraResults2::TMemberPages* Pages = nullptr);
+
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,
 // turned by -Rotation degrees.

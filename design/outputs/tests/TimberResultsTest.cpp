@@ -1,5 +1,6 @@
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
+#include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "design/outputs/KelvraCompTimberResults.h"
 #include "design/outputs/tests/CalcsPrinting.h"
@@ -298,4 +299,49 @@ TEST(DrawTimCrossSection, PiecesSideBySideInsideTheBox)
     EXPECT_TRUE(QRect(50, 50, 301, 301).contains(two));
     EXPECT_NEAR(double(one.height()) / one.width(), 240.0 / 45, 0.6);
     EXPECT_NEAR(double(two.width()) / two.height(), 2 * 45.0 / 240, 0.05);
+}
+
+// A 300 x 50 sawn beam, 290 x 45 after its undersize limits: CSA = bd, Z = bd^2/6, I = bd^3/12 about both axes,
+// its F-grade properties in eight columns and no normalisation table.
+TEST(DisplayTimberSectionNotes, SawnBeamPropertiesAgainstClosedForms)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    at.TopX = 1200;
+    at.TopY = 300;
+    const int bottom = DisplayTimberSectionNotes(mct_Australia, c, nullptr, *m.settings, m.timber, shippedData(), m.comp,
+                                                 m.memX(), u'P', at, nullptr);
+    EXPECT_EQ(bottom, at.BotY);
+    EXPECT_GE(at.TopY, at.BotY);
+    EXPECT_NE(c.firstText(QStringLiteral("Section Properties for 300x50 F17 Seasoned Hardwood")), nullptr);
+    auto shows = [&](const QString& value) {
+        return std::any_of(c.texts.begin(), c.texts.end(),
+                           [&](const PrintoutRecordingCanvas::Text& t) { return t.text.contains(value); });
+    };
+    // the properties are those of the section less its undersize limits
+    ASSERT_NE(c.firstText(QStringLiteral("Depth UnderSize Limit = 10.0,    Width UnderSize Limit = 5.0")), nullptr);
+    const double b = 50 - 5, d = 300 - 10;
+    EXPECT_TRUE(shows(Kelvracompsystemdatadlg::GetAreaString(*m.settings, b * d)));
+    EXPECT_TRUE(shows(Kelvracompsystemdatadlg::GetInertiaString(*m.settings, b * d * d / 6 / 1000)));
+    EXPECT_TRUE(shows(Kelvracompsystemdatadlg::GetInertiaString(*m.settings, b * d * d * d / 12 / 1e6)));
+    EXPECT_TRUE(shows(Kelvracompsystemdatadlg::GetInertiaString(*m.settings, d * b * b / 6 / 1000)));
+    EXPECT_TRUE(shows(Kelvracompsystemdatadlg::GetInertiaString(*m.settings, d * b * b * b / 12 / 1e6)));
+    EXPECT_NE(c.firstText(QStringLiteral("F17 Properties")), nullptr);
+    for (const char* head : {"F'b", "F't", "F's", "F'c", "E", "G", "F'p", "F'sj"})
+        EXPECT_NE(c.firstText(QString::fromLatin1(head)), nullptr) << head;
+    EXPECT_TRUE(c.textsWith(QStringLiteral("Normalisation")).isEmpty());
+    EXPECT_TRUE(c.textsWith(QStringLiteral("laminations")).isEmpty()); // one piece
+    // the grade properties of the shipped F17 list, word by word
+    const QStringList grade = KelvraCompTimber::ReadFGradeProperties(mct_Australia, shippedData(), QStringLiteral("F17"),
+                                                                     m.memX().UseLS_, m.memX().SoftWood_)
+                                  .split(u' ', Qt::SkipEmptyParts);
+    ASSERT_GE(grade.size(), 8);
+    const auto* fb = c.firstText(QStringLiteral("F'b"));
+    const auto* value = c.firstText(grade.at(0));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->x, fb->x);
+    EXPECT_GT(value->y, fb->y);
 }
