@@ -78,6 +78,33 @@ PrintLocRec at(int x, int y)
     return r;
 }
 
+// The common start of both section blocks: the cross-section in its box;
+// gives the block position beside it.
+PrintLocRec sectionStart(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, KXPdfDocument* PDF,
+                         const TTimberProp& TimberProp, const QString& DataFolder, const TKelvracompData& Member,
+                         PrintLocRec& Position, const KelvraResults2::TMemberPages* Pages)
+{
+    PrintLocRec block = Position;
+    Position.BotY = 0;
+    const int y0 = block.TopY;
+    const int dpi = Canvas.logicalDpiY();
+    const QRect box(QPoint(block.TopX, y0), QPoint(block.TopX + NewKelvraGraf::SetPixelValue(200, dpi),
+                                                   y0 + NewKelvraGraf::SetPixelValue(350, dpi)));
+    QString section;
+    if (!Member.GetXSectFName().trimmed().isEmpty())
+        SuitePaths::resolveInside(Member.GetXSectPath(), Member.GetXSectFName(), &section);
+    KelvraResults2::DrawMemberXSection(MaterialCodeType, Canvas, Member, nullptr, &TimberProp, section, DataFolder, box,
+                                       u'P', Member.Getmat(), PDF, Pages);
+    block.BotX = std::max(block.BotX, box.right());
+    block.BotY = std::max(block.BotY, box.bottom());
+    const int x1 = box.right() + RealToInt::truncToInt(0.5 * GetMyTextWidth(Canvas, QStringLiteral("W")));
+    UpDateDisplayRect(Position, block);
+    block = PrintLocRec{};
+    block.TopX = x1 + 5;
+    block.TopY = y0;
+    return block;
+}
+
 } // namespace
 
 const PointRec* FindCriticialLoc(const PointList* ThisPoints, const PointList* OtherPoints, const CritRec& Crit,
@@ -510,26 +537,7 @@ int DisplayTimberSectionNotes(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Ca
                               PrintLocRec& Position, const PointRec* Location, const KelvraResults2::TMemberPages* Pages)
 {
     using namespace Kelvracompsystemdatadlg;
-    // 1-3: the cross-section in its box
-    PrintLocRec block = Position;
-    Position.BotY = 0;
-    const int y0 = block.TopY;
-    const int dpi = Canvas.logicalDpiY();
-    const QRect box(QPoint(block.TopX, y0), QPoint(block.TopX + NewKelvraGraf::SetPixelValue(200, dpi),
-                                                   y0 + NewKelvraGraf::SetPixelValue(350, dpi)));
-    QString section;
-    if (!Member.GetXSectFName().trimmed().isEmpty())
-        SuitePaths::resolveInside(Member.GetXSectPath(), Member.GetXSectFName(), &section);
-    KelvraResults2::DrawMemberXSection(MaterialCodeType, Canvas, Member, nullptr, &TimberProp, section, DataFolder, box,
-                                       u'P', Member.Getmat(), PDF, Pages);
-    block.BotX = std::max(block.BotX, box.right());
-    block.BotY = std::max(block.BotY, box.bottom());
-    const int x1 = box.right() + RealToInt::truncToInt(0.5 * GetMyTextWidth(Canvas, QStringLiteral("W")));
-    UpDateDisplayRect(Position, block);
-    block = PrintLocRec{};
-    block.TopX = x1 + 5;
-    block.TopY = y0;
-
+    PrintLocRec block = sectionStart(MaterialCodeType, Canvas, PDF, TimberProp, DataFolder, Member, Position, Pages);
     const TTimberRecord& rec = Member.GetBeamDataRecord().TimberRecord;
     // 4: the heading in the caller's style, then normal
     QString size;
@@ -678,8 +686,108 @@ int DisplayTimberSectionNotes(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Ca
     return Position.BotY;
 }
 
+int DisplayChartSectionNotes(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, KXPdfDocument* PDF,
+                             const TKelvraSystemData& Settings, const QString& DataFolder, TTimberProp& TimberProp,
+                             TKelvracompData& Member, const TMemData& MemData, QChar Device, PrintLocRec& Position,
+                             const PointRec* Location, const KelvraResults2::TMemberPages* Pages)
+{
+    Q_UNUSED(Device);
+    Q_UNUSED(Location);
+    using namespace Kelvracompsystemdatadlg;
+    PrintLocRec block = sectionStart(MaterialCodeType, Canvas, PDF, TimberProp, DataFolder, Member, Position, Pages);
+    GotoTxy(Canvas, block, QStringLiteral("Section Properties"));
+    style(Canvas, false);
+    QString size;
+    KelvraResults1::SetSizeString(MaterialCodeType, Member.GetBeamDataRecord(), DataFolder, size);
+    if (Member.GetSpacing() != 0)
+        size += QStringLiteral(" at spacing of ") + Int_to_Str(Member.GetSpacing()) + QStringLiteral(" mm c/c");
+    GotoTxy(Canvas, block, size);
+    const TRestraintData& r = Member.GetRestraintsXAxis();
+    GotoTxy(Canvas, block, QStringLiteral("Top Restraint at ") + r.Top + QStringLiteral(" mm c/c, Bottom Restraint at ")
+                               + r.Bottom + QStringLiteral(" mm c/c"));
+    GotoTxy(Canvas, block, QString());
+    const int n = Member.GetTimberRecord().NumberOf;
+    const int app = MemData.StructuralApplication;
+    const int left = block.TopX;
+    const int y1 = block.TopY;
+    QStringList lines = {
+        QStringLiteral("Depth = ") + Int_to_Str(TimberProp.GetManDepth()) + QStringLiteral(" mm"),
+        QStringLiteral("Flange Width = ") + Int_to_Str(TimberProp.GetManFlangeWidth()) + QStringLiteral(" mm"),
+        QStringLiteral("Max Moment = ") + GetMomentString(Settings, TimberProp.GetManMomentMax(n)) + QStringLiteral(" kN.m"),
+        QStringLiteral("Max Shear = ") + GetForceString(Settings, TimberProp.GetManShearMax(n)) + QStringLiteral(" kN"),
+    };
+    for (const QString& l : lines)
+        GotoTxy(Canvas, block, l);
+    if (MemData.UseLS_) {
+        const QChar sym = NewKelvraGraf::SymbolMark;
+        NewKelvraGraf::PrintSpecialCharacter(Canvas, block, QString(sym) + u'f' + sym + QStringLiteral(" shear = ")
+                                                                + Real_to_str(TimberProp.GetManChiShear(app), 0.0, 1, 1),
+                                             QStringLiteral("Symbol"));
+        NewKelvraGraf::PrintSpecialCharacter(Canvas, block, QString(sym) + u'f' + sym + QStringLiteral(" bending = ")
+                                                                + Real_to_str(TimberProp.GetManChiBending(app), 0.0, 1, 1),
+                                             QStringLiteral("Symbol"));
+    }
+    lines = {
+        QStringLiteral("Min end bearing length = ") + Int_to_Str(TimberProp.GetManEndReactLenghtMin()) + QStringLiteral(" mm"),
+        QStringLiteral("Max end bearing length = ") + Int_to_Str(TimberProp.GetManEndReactLenghtMax()) + QStringLiteral(" mm"),
+        QStringLiteral("Max end reaction = ") + GetForceString(Settings, TimberProp.GetManEndReactMax(n)) + QStringLiteral(" kN"),
+        QStringLiteral("Min internal bearing length = ") + Int_to_Str(TimberProp.GetInterBearLengthMin()) + QStringLiteral(" mm"),
+        QStringLiteral("Max internal bearing length = ") + Int_to_Str(TimberProp.GetInterBearLengthMax()) + QStringLiteral(" mm"),
+        QStringLiteral("Min internal reaction = ") + GetForceString(Settings, TimberProp.GetMinInternalReaction(n)) + QStringLiteral(" kN"),
+        QStringLiteral("Max internal reaction = ") + GetForceString(Settings, TimberProp.GetMaxInternalReaction(n)) + QStringLiteral(" kN"),
+    };
+    for (const QString& l : lines)
+        GotoTxy(Canvas, block, l);
+    const int leftEnd = block.TopY;
+    const int leftRight = block.BotX;
+    const double weight = TimberProp.GetManWeight(n);
+    PrintLocRec right;
+    right.TopX = left + GetMyTextWidth(Canvas, lines.last() + QStringLiteral("HHH"));
+    right.TopY = y1;
+    GotoTxy(Canvas, right, QStringLiteral("Self Weight = ") + Real_to_str(weight, 10.0, 1, 0) + QStringLiteral(" kg/m"));
+    GotoTxy(Canvas, right, QStringLiteral("EI\u00C8xx\u00C8 = ") + GetInertiaString(Settings, double(TimberProp.GetManEI(n)))
+                               + QStringLiteral(" x 10^6^ kN/mm^2^"));
+    // a second moment of area is in mm^4
+    GotoTxy(Canvas, right, QStringLiteral("I\u00C8yy\u00C8 = ") + GetInertiaString(Settings, TimberProp.GetManIyy(n) / 1000)
+                               + QStringLiteral(" x 10^3^ mm^4^"));
+    GotoTxy(Canvas, right, QStringLiteral("E Flange = ") + GetStressString(Settings, TimberProp.GetManY_Mod()) + QStringLiteral(" MPa"));
+    GotoTxy(Canvas, right, QStringLiteral("F'b Flange = ") + GetStressString(Settings, TimberProp.GetManF_B(MemData.UseLS_))
+                               + QStringLiteral(" MPa"));
+    block.TopY = leftEnd;
+    block.BotY = leftEnd;
+    block.TopX = left;
+    block.BotX = std::max(leftRight, right.BotX);
+    if (Member.GetTimberRecord().CrossDepth_ != 0)
+        PrintCrossMemDetails(Canvas, PDF, block, Member);
+    UpDateDisplayRect(Position, block);
+    Position.TopY = std::max({Position.TopY, Position.BotY, block.TopY});
+    return Position.BotY;
+}
+
+void ShowRhocalcs(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const QString& Align,
+                  const TKelvraSystemData& Settings, const PointRec& Location, int LC)
+{
+    Q_UNUSED(PDF);
+    const double r = Location.LoadRat.contains(LC) ? Location.LoadRat[LC][Moment] : 0.0;
+    GotoTxy(Canvas, Position,
+            QStringLiteral("(Temporary Load) / (Total Load)  : r ") + (r == 0.25 ? QStringLiteral("<= ") : QStringLiteral("= "))
+                + Kelvracompsystemdatadlg::GetStress_ratioString(Settings, r),
+            Align);
+    GotoTxy(Canvas, Position, QStringLiteral("giving Material constant : rho = ")
+                                  + Kelvracompsystemdatadlg::GetStress_ratioString(Settings, Location.rho),
+            QStringLiteral("="));
+}
+
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)
 {
+    Pages.DisplayChartSectionNotes = [](KelvraResults2::TPageContext& page, PrintLocRec& at) {
+        const KelvraResults2::TDetailedCalcsInput& in = page.In;
+        TMemData* md = in.Axis == 1 ? in.CalcData->GetXPMDta() : in.CalcData->GetYPMDta();
+        if (!in.TimberProp || !md)
+            return;
+        DisplayChartSectionNotes(in.MaterialCodeType, *page.Canvas, page.PDF, *in.Settings, in.DataFolder, *in.TimberProp,
+                                 *in.Member, *md, in.Device, at, page.Location, in.Pages);
+    };
     Pages.DisplayTimberSectionNotes = [](KelvraResults2::TPageContext& page, PrintLocRec& at) {
         const KelvraResults2::TDetailedCalcsInput& in = page.In;
         TMemData* md = in.Axis == 1 ? in.CalcData->GetXPMDta() : in.CalcData->GetYPMDta();

@@ -61,6 +61,17 @@ int DisplayTimberSectionNotes(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Ca
                               PrintLocRec& Position, const PointRec* Location,
                               const KelvraResults2::TMemberPages* Pages = nullptr);
 
+// The same for a manufactured product sold with a chart of capacities.
+int DisplayChartSectionNotes(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, KXPdfDocument* PDF,
+                             const TKelvraSystemData& Settings, const QString& DataFolder, TTimberProp& TimberProp,
+                             TKelvracompData& Member, const TMemData& MemData, QChar Device, PrintLocRec& Position,
+                             const PointRec* Location, const KelvraResults2::TMemberPages* Pages = nullptr);
+
+// The ratio r of temporary to total load in bending and the material
+// constant rho of the location.
+void ShowRhocalcs(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const QString& Align,
+                  const TKelvraSystemData& Settings, const PointRec& Location, int LC);
+
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,
 // turned by -Rotation degrees.

@@ -8,6 +8,7 @@
 #include "model/settings/Kelvracompsystemdatadlg.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
 #include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
 
 #include <QImage>
 #include <QPainter>
@@ -344,4 +345,76 @@ TEST(DisplayTimberSectionNotes, SawnBeamPropertiesAgainstClosedForms)
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->x, fb->x);
     EXPECT_GT(value->y, fb->y);
+}
+
+TEST(ShowRhocalcs, QuarterPrintsAtMost)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path() + u'/');
+    const struct {
+        double r;
+        const char* relation;
+    } cases[] = {{0.25, ": r <= "}, {0.4, ": r = "}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.r);
+        PointRec p;
+        p.LoadRat[1][Moment] = k.r;
+        p.rho = 0.93;
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        ShowRhocalcs(c, nullptr, at, QStringLiteral("|:"), settings, p, 1);
+        const QString expected = QString::fromLatin1(k.relation) + Kelvracompsystemdatadlg::GetStress_ratioString(settings, k.r);
+        EXPECT_EQ(c.textsWith(expected).size(), 1) << expected.toStdString();
+        EXPECT_EQ(c.textsWith(QStringLiteral("= ") + Kelvracompsystemdatadlg::GetStress_ratioString(settings, 0.93)).size(), 1);
+    }
+}
+
+// An I-joist's chart values, read from its product record, with the
+// second moment of area in mm^4.
+TEST(DisplayChartSectionNotes, IJoistChartValues)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path() + u'/');
+    TTimberProp joist;
+    ASSERT_TRUE(joist.Load(mct_Australia, shippedData(), QStringLiteral("I-Joist"), QStringLiteral("240x45"), 240, 45, 1,
+                           true));
+    ASSERT_TRUE(joist.GetManufactured());
+    TKelvracompData member;
+    member.Putmat(u'T');
+    TTimberRecord t;
+    t.Timber = QStringLiteral("I-Joist");
+    t.Grade = QStringLiteral("240x45");
+    t.Depth = 240;
+    t.Width = 45;
+    t.NumberOf = 1;
+    member.PutTimberRecord(t);
+    member.PutSpacing(450);
+    TMemData md;
+    md.UseLS_ = true;
+    md.StructuralApplication = 1;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    at.TopX = 1200;
+    DisplayChartSectionNotes(mct_Australia, c, nullptr, settings, shippedData(), joist, member, md, u'P', at, nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("Section Properties")), nullptr);
+    EXPECT_FALSE(c.textsWith(QStringLiteral(" at spacing of 450 mm c/c")).isEmpty());
+    EXPECT_NE(c.firstText(QStringLiteral("Top Restraint at SPN mm c/c, Bottom Restraint at SPN mm c/c")), nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("Depth = 240 mm")), nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("Flange Width = 45 mm")), nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("Min end bearing length = ") + QString::number(joist.GetManEndReactLenghtMin())
+                          + QStringLiteral(" mm")),
+              nullptr);
+    EXPECT_FALSE(c.textsWith(QStringLiteral(" shear = 0.9")).isEmpty());
+    EXPECT_FALSE(c.textsWith(QStringLiteral(" mm")).isEmpty());
+    EXPECT_TRUE(c.textsWith(QStringLiteral("x 10")).size() >= 2);
+    // the units a second moment of area and a moment have
+    bool mm4 = false;
+    for (int i = 0; i + 1 < c.texts.size(); ++i)
+        if (c.texts[i].text == QStringLiteral(" mm") && c.texts[i + 1].text == QStringLiteral("4"))
+            mm4 = true;
+    EXPECT_TRUE(mm4);
+    EXPECT_TRUE(c.textsWith(QStringLiteral("kN/m ")).isEmpty());
+    EXPECT_FALSE(c.textsWith(QStringLiteral(" kN.m")).isEmpty());
 }
