@@ -14,7 +14,10 @@
 #include "drawing/dxf/TDXFObj.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
+#include "engine/timber/ZAVU1684.h"
 #include "engine/timber/ZAVU1720.h"
+#include "core/load/newkelvrapars.h"
+#include "model/settings/KelvraCompSystemData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
 #include "model/settings/KelvraCompConnection.h"
@@ -462,12 +465,18 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
         Position.TopY = block.TopY;
         return;
     }
-    // the k-factor list and the detail routines of the kinds are the
-    // strength, bearing, notch and dynamics pages'; without them the block
-    // ends with its actions list
+    // the k-factor list and the strength, bearing and notch details are
+    // not among these pages: those blocks end with their actions list
     UpDateDisplayRect(Position, block);
     const int belowList = block.TopY;
     block.TopY = detailTop;
+    block.TopX = Position.TopX;
+    block.BotX = 0;
+    block.BotY = 0;
+    if (Kind == Dynamic && In.SystemData) {
+        DrawDynamicDetails(Canvas, PDF, block, *In.Settings, *In.SystemData, *In.Member, *md, *spans);
+        UpDateDisplayRect(Position, block);
+    }
     const int finalTop = std::max(block.TopY + GetMyTextHeight(Canvas, QStringLiteral("H")), belowList);
     Position.BotX = std::max(block.BotX, Position.BotX);
     Position.TopY = finalTop;
@@ -776,6 +785,181 @@ void ShowRhocalcs(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, c
     GotoTxy(Canvas, Position, QStringLiteral("giving Material constant : rho = ")
                                   + Kelvracompsystemdatadlg::GetStress_ratioString(Settings, Location.rho),
             QStringLiteral("="));
+}
+
+namespace {
+
+const QColor Green(0, 128, 0);
+
+void ShowNaturalFrequencyComps(KXCanvas& Canvas, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                               double Allow, const TKelvracompData& Member, const TMemData& MemData,
+                               const ContSpanRec& Spans, const QStringList& words)
+{
+    const int L = Spans.Cont_span[1] > 0 ? Spans.Cont_span[1] : Spans.Cont_span[2];
+    const int spacing = Member.GetSpacing();
+    double vmax = 0, ff1 = 0, n40 = 0, f1 = 0;
+    bool halt = false;
+    const double ratio = ZAVU1684::GetBeamDynamicsRatio(L, Member.GetNaturalFrequencyFactors(), vmax, halt, ff1, n40, f1,
+                                                        MemData.CMDepth_, MemData.CMYMod_, spacing, MemData.Ixx_,
+                                                        MemData.YMod_);
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const QChar sym = NewKelvraGraf::SymbolMark;
+    auto w = [&](int n) { return words.value(n - 1); };
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Lowest Natural Frequency Check"));
+    style(Canvas, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Calculate Natural Frequency"));
+    style(Canvas, false);
+    const double Kx = ZAVU1684::GetDR_Kx(halt, spacing, MemData.Ixx_, MemData.YMod_);
+    const double Ky = ZAVU1684::GetDR_Ky(MemData.CMDepth_, MemData.CMYMod_);
+    GotoTxy(Canvas, Position, QStringLiteral("Using :"));
+    GotoTxy(Canvas, Position, QStringLiteral("               Span = ") + Int_to_Str(L) + QStringLiteral(" mm"), QStringLiteral("|="));
+    GotoTxy(Canvas, Position, QStringLiteral("Dampening Mass = ") + w(3) + QStringLiteral(" kPa"), QStringLiteral("="));
+    GotoTxy(Canvas, Position, QStringLiteral("Width of flooring = ") + w(4) + QStringLiteral(" m"), QStringLiteral("="));
+    GotoTxy(Canvas, Position, QStringLiteral("and calculating :"));
+    GotoTxy(Canvas, Position, QStringLiteral("K") + sub + u'y' + sub + QStringLiteral(" = ") + Real_to_str(Ky, 0.0, 2, 2),
+            QStringLiteral("="));
+    GotoTxy(Canvas, Position, QStringLiteral("K") + sub + u'x' + sub + QStringLiteral(" = ") + Real_to_str(Kx, 0.0, 2, 2),
+            QStringLiteral("="));
+    const QString f1Text = Real_to_str(f1, 0.0, 1, 1);
+    GotoTxy(Canvas, Position, QStringLiteral("Gives Natural Frequency, f") + sub + u'1' + sub + QStringLiteral(" = ") + f1Text
+                                  + QStringLiteral(" Hz"));
+    const double allowed = KelvraCompString::Str_to_Real(w(5));
+    if (allowed > f1) {
+        Canvas.setFontColor(Qt::red);
+        GotoTxy(Canvas, Position, QStringLiteral("Allowable Lowest Natural Frequency = ") + w(5) + QStringLiteral(" > f") + sub
+                                      + u'1' + sub + QStringLiteral(" (") + f1Text + QStringLiteral(" Hz)"));
+    } else {
+        Canvas.setFontColor(Green);
+        GotoTxy(Canvas, Position, QStringLiteral("Allowable Lowest Natural Frequency = ") + w(5) + QStringLiteral(" < f") + sub
+                                      + u'1' + sub + QStringLiteral(" (") + f1Text + QStringLiteral(" Hz) OK"));
+    }
+    Canvas.setFontColor(Qt::black);
+    style(Canvas, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Calculate Maximum Impact Velocity"));
+    style(Canvas, false);
+    GotoTxy(Canvas, Position, KelvraCompString::Str_to_Int(w(2)) == 1
+                                  ? QStringLiteral("Using lowest natural frequency of ") + w(5) + QStringLiteral(" Hz")
+                                  : QStringLiteral("Using calulated natural frequency of ") + f1Text + QStringLiteral(" Hz"));
+    GotoTxy(Canvas, Position, QStringLiteral("Gives f = ") + w(9) + QStringLiteral("/f") + sub + u'1' + sub + QStringLiteral(" = ")
+                                  + Real_to_str(ff1, 0.0, 2, 2));
+    NewKelvraGraf::PrintSpecialCharacter(Canvas, Position, QString(sym) + u'\\' + sym + QStringLiteral(" N") + sub
+                                                               + QStringLiteral("40") + sub + QStringLiteral(" = ")
+                                                               + Real_to_str(n40, 0.0, 2, 2),
+                                         QStringLiteral("Symbol"));
+    NewKelvraGraf::PrintSpecialCharacter(Canvas, Position, QString(sym) + u'\\' + sym + QStringLiteral(" V") + sub
+                                                               + QStringLiteral("max") + sub + QStringLiteral(" = 4x(") + w(6)
+                                                               + u'+' + w(7) + QStringLiteral("N") + sub + QStringLiteral("40")
+                                                               + sub + QStringLiteral(")/(wBL+") + w(8) + u')',
+                                         QStringLiteral("Symbol"), QStringLiteral("|="));
+    GotoTxy(Canvas, Position, QStringLiteral("= ") + Real_to_str(vmax, 0.0, 1, 1) + QStringLiteral(" m/s"), QStringLiteral("="));
+    GotoTxy(Canvas, Position, QStringLiteral("Check Log") + sub + QStringLiteral("10") + sub + u'V' + sub + QStringLiteral("max")
+                                  + sub + QStringLiteral(" <= ") + w(10) + QStringLiteral(" + ") + w(11) + QStringLiteral(" x f")
+                                  + sub + u'1' + sub + QStringLiteral(" x ") + w(12) + u'%');
+    const QString r = Kelvracompsystemdatadlg::GetStress_ratioString(Settings, ratio);
+    const QString a = Real_to_str(Allow, 0.0, 2, 2);
+    if (Allow >= ratio) {
+        Canvas.setFontColor(Green);
+        GotoTxy(Canvas, Position, QStringLiteral("Stress Ratio =") + r + QStringLiteral(" <=") + a + QStringLiteral("  ... OK"));
+    } else {
+        Canvas.setFontColor(Qt::red);
+        GotoTxy(Canvas, Position,
+                QStringLiteral("Stress Ratio =") + r + QStringLiteral(" >") + a + QStringLiteral("  ... DYNAMIC FAILURE"));
+    }
+    Canvas.setFontColor(Qt::black);
+}
+
+} // namespace
+
+void DrawDynamicDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                        TSystemData& SystemData, const TKelvracompData& Member, const TMemData& MemData,
+                        const ContSpanRec& Spans)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    // the span: the first, or the second after a left cantilever; the
+    // largest of a continuous member
+    double S = Spans.Cont_span[1] < 1 ? Spans.Cont_span[2] : Spans.Cont_span[1];
+    bool simple = true;
+    auto largest = [&]() {
+        double m = 0;
+        for (int i = 1; i <= 9; ++i)
+            m = std::max<double>(m, Spans.Cont_span[i]);
+        return m;
+    };
+    if (Spans.NumSpans == 2) {
+        simple = Spans.Cont_span[1] < 0 || Spans.Cont_span[2] < 0;
+        if (!simple)
+            S = largest();
+    } else if (Spans.NumSpans > 2) {
+        simple = false;
+        S = largest();
+    }
+    const QStringList words = Member.GetNaturalFrequencyFactors().split(u' ', Qt::SkipEmptyParts);
+    const double allow = SystemData.GetAllow_stress();
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Dynamics Details"));
+    style(Canvas, true);
+    if (KelvraCompString::Str_to_Int(words.value(12)) == 1) {
+        GotoTxy(Canvas, Position, QStringLiteral("Static Point Load Check"));
+        style(Canvas, false);
+        const QString formula = MemData.UseEuroCodeDynamicEquations ? QStringLiteral("8.77/spn^1.1")
+                                                                    : QStringLiteral("6.6/spn^1.1");
+        VariablesArray vars{};
+        vars[spn] = S;
+        ParseResultRec parsed;
+        const double formulaValue = newkelvrapars::expand(formula, vars, parsed, true) > 0
+            ? newkelvrapars::GetRealResult(1, parsed) : 0.0;
+        const int spacing = Member.GetSpacing();
+        GotoTxy(Canvas, Position, QStringLiteral("Current Span = ") + GetDistanceString(Settings, S) + QStringLiteral(" mm  @ ")
+                                      + GetDistanceString(Settings, spacing) + QStringLiteral(" mm c/c"));
+        GotoTxy(Canvas, Position, QStringLiteral("Design Floor Width =") + GetDistanceString(Settings, S) + QStringLiteral(" mm")
+                                      + QStringLiteral("  consisting of ") + GetDistanceString(Settings, MemData.CMDepth_)
+                                      + QStringLiteral(" mm Thick ") + Member.GetBeamDataRecord().TimberRecord.CrossGrade_
+                                      + QStringLiteral(" MPa flooring"));
+        GotoTxy(Canvas, Position, QStringLiteral("Determination of Load Distribution:"));
+        bool halt = false;
+        const double hc = ZAVU1684::GetSR_Kc(halt, MemData.CMWidth_, spacing, MemData.CMDepth_, MemData.CMYMod_);
+        GotoTxy(Canvas, Position, QStringLiteral("Flooring : Ec = ") + GetStressString(Settings, MemData.CMYMod_)
+                                      + QStringLiteral(" Mpa") + QStringLiteral(" Tf = ") + Int_to_Str(MemData.CMDepth_)
+                                      + QStringLiteral(" mm") + QStringLiteral(", Wid = ")
+                                      + GetDistanceString(Settings, MemData.CMWidth_) + QStringLiteral(" & Space = ")
+                                      + GetDistanceString(Settings, spacing) + QStringLiteral(" mm  => hc =")
+                                      + Real_to_str(hc, 0.0, 3, 3));
+        const double hb = ZAVU1684::GetSR_Kb(halt, S, MemData.Ixx_, MemData.YMod_);
+        GotoTxy(Canvas, Position, QStringLiteral("Joist : Eb = ") + GetStressString(Settings, MemData.YMod_) + QStringLiteral(" Mpa")
+                                      + QStringLiteral(", Ib = ") + GetInertiaString(Settings, MemData.Ixx_ / 1e6)
+                                      + QStringLiteral(" x10^6^ mm^4^  => hb = ") + Real_to_str(hb, 0.0, 3, 3));
+        const int nc = ZAVU1684::CalcNumCrossingMembers(S, MemData.CMSpace_);
+        const double g41 = ZAVU1684::GetSR_Kd(nc, halt, 1.0, 0.2, 0.44, 0.34, 0.88, hb, hc);
+        GotoTxy(Canvas, Position, QStringLiteral("Now, with nc = ") + Int_to_Str(nc));
+        // the constant printed is the one the value uses
+        GotoTxy(Canvas, Position, QStringLiteral("g41 = 0.88 - 0.34 x log(") + Int_to_Str(nc) + QStringLiteral(" x ")
+                                      + Real_to_str(hc, 0.0, 2, 2) + u'/' + Real_to_str(hb, 0.0, 2, 2)
+                                      + QStringLiteral(" + 0.44) = ") + Real_to_str(g41, 0.0, 3, 3));
+        const double delta = ZAVU1684::GetSR_PtLoadDef(simple, halt, MemData.Ixx_, MemData.YMod_, S, g41);
+        GotoTxy(Canvas, Position, QStringLiteral("Calculated Deflection = ") + GetDistanceString(Settings, delta) + QStringLiteral(" mm"));
+        double allowed = 0;
+        const double limit = MemData.UseEuroCodeDynamicEquations ? 4200 : 9999;
+        if (S > limit) {
+            allowed = formulaValue;
+            GotoTxy(Canvas, Position, QStringLiteral("Using the equation ") + formula);
+        } else {
+            allowed = MemData.UseEuroCodeDynamicEquations ? 1.8 : 2.0;
+        }
+        GotoTxy(Canvas, Position, QStringLiteral("Allowable Deflection = ") + GetDistanceString(Settings, allowed) + QStringLiteral(" mm"));
+        const double ratio = allowed != 0.0 ? delta / allowed : 0.0;
+        style(Canvas, true);
+        const QString a = Real_to_str(allow, 0.0, 2, 2);
+        GotoTxy(Canvas, Position, QStringLiteral("Deflection Ratio = ") + GetStress_ratioString(Settings, ratio)
+                                      + (allow >= ratio ? QStringLiteral(" <= ") + a + QStringLiteral(" therefore OK")
+                                                        : QStringLiteral(" > ") + a + QStringLiteral(" therefore Dynamically Unsuitable")));
+        style(Canvas, false);
+        GotoTxy(Canvas, Position, QString());
+    }
+    style(Canvas, false);
+    if (KelvraCompString::Str_to_Int(words.value(0)) == 1)
+        ShowNaturalFrequencyComps(Canvas, Position, Settings, allow, Member, MemData, Spans, words);
 }
 
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)

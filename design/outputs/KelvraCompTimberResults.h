@@ -12,6 +12,7 @@ class KXPdfDocument;
 class TDynamicLoadData;
 class TKelvraSystemData;
 class TKelvracompData;
+class TSystemData;
 class TTimberProp;
 class QRect;
 
@@ -71,6 +72,13 @@ int DisplayChartSectionNotes(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Can
 // constant rho of the location.
 void ShowRhocalcs(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const QString& Align,
                   const TKelvraSystemData& Settings, const PointRec& Location, int LC);
+
+// The floor-vibration checks: the static point-load deflection (word 13 of
+// the member's natural-frequency factors) and the natural frequency and
+// impact velocity (word 1).
+void DrawDynamicDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                        TSystemData& SystemData, const TKelvracompData& Member, const TMemData& MemData,
+                        const ContSpanRec& Spans);
 
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,

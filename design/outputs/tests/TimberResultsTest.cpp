@@ -5,6 +5,7 @@
 #include "design/outputs/KelvraCompTimberResults.h"
 #include "design/outputs/tests/CalcsPrinting.h"
 #include "design/outputs/tests/CalculatedMember.h"
+#include "model/settings/KelvraCompSystemData.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -12,6 +13,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QMap>
 #include <QProcess>
 
 using namespace KelvraCompTimberResults;
@@ -417,4 +419,97 @@ TEST(DisplayChartSectionNotes, IJoistChartValues)
     EXPECT_TRUE(mm4);
     EXPECT_TRUE(c.textsWith(QStringLiteral("kN/m ")).isEmpty());
     EXPECT_FALSE(c.textsWith(QStringLiteral(" kN.m")).isEmpty());
+}
+
+namespace {
+
+struct Dynamics {
+    PrintoutRecordingCanvas canvas;
+    QStringList lines;
+
+    Dynamics(int span, bool euro, const char* factors = "0 0 40 0 8 0.4 0.6 0.04 40 1.3 0.12 0.9 1")
+    {
+        TestFolder folder;
+        TKelvraSystemData settings(folder.path() + u'/');
+        TSystemData system;
+        TKelvracompData member;
+        member.PutSpacing(450);
+        member.PutNaturalFrequencyFactors(QString::fromLatin1(factors));
+        TMemData md;
+        md.YMod_ = 14000;
+        md.Ixx_ = 50.0 * 300 * 300 * 300 / 12;
+        md.CMWidth_ = 1000;
+        md.CMDepth_ = 19;
+        md.CMYMod_ = 7000;
+        md.CMSpace_ = 450;
+        md.UseEuroCodeDynamicEquations = euro;
+        ContSpanRec spans;
+        spans.Cont_span[1] = span;
+        spans.TotLength = span;
+        spans.NumSpans = 1;
+        canvas.setFont(arial8());
+        PrintLocRec at;
+        DrawDynamicDetails(canvas, nullptr, at, settings, system, member, md, spans);
+        // the lines as printed, their pieces joined
+        QMap<int, QString> byY;
+        for (const auto& t : canvas.texts)
+            byY[t.y] += t.text;
+        lines = byY.values();
+    }
+    QString lineWith(const QString& part) const
+    {
+        for (const QString& l : lines)
+            if (l.contains(part))
+                return l;
+        return QString();
+    }
+};
+
+double numberAfter(const QString& line, const QString& label)
+{
+    const qsizetype at = line.indexOf(label);
+    return at < 0 ? std::nan("") : line.mid(at + label.size()).split(u' ', Qt::SkipEmptyParts).value(0).toDouble();
+}
+
+} // namespace
+
+// The static point-load check allows 1.8 mm up to 4200 mm with the
+// Euro-code equations and 8.77/L^1.1 (L in m) beyond; 2 mm up to 9999 mm
+// without them.
+TEST(DrawDynamicDetails, AllowableDeflectionBySpan)
+{
+    const struct {
+        int span;
+        bool euro;
+        double allowed;
+        bool formula;
+    } cases[] = {{4200, true, 1.8, false},
+                 {4201, true, 8.77 / std::pow(4.201, 1.1), true},
+                 {9999, false, 2.0, false},
+                 {10000, false, 6.6 / std::pow(10.0, 1.1), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span);
+        Dynamics d(c.span, c.euro);
+        EXPECT_EQ(!d.lineWith(QStringLiteral("Using the equation ")).isEmpty(), c.formula);
+        if (c.formula) {
+            // its "^" raises the exponent into a piece of its own
+            const QString base = c.euro ? QStringLiteral("8.77/spn") : QStringLiteral("6.6/spn");
+            EXPECT_EQ(d.canvas.textsWith(QStringLiteral("Using the equation ") + base).size(), 1);
+        }
+        EXPECT_NEAR(numberAfter(d.lineWith(QStringLiteral("Allowable Deflection = ")), QStringLiteral("= ")), c.allowed,
+                    0.051);
+        // the load distribution factor printed with the constant it uses
+        const QString g41 = d.lineWith(QStringLiteral("g41 = "));
+        ASSERT_TRUE(g41.startsWith(QStringLiteral("g41 = 0.88 - 0.34 x log("))) << g41.toStdString();
+        const double hc = numberAfter(d.lineWith(QStringLiteral("=> hc =")), QStringLiteral("=> hc ="));
+        const double hb = numberAfter(d.lineWith(QStringLiteral("=> hb = ")), QStringLiteral("=> hb = "));
+        const int nc = static_cast<int>(numberAfter(d.lineWith(QStringLiteral("Now, with nc = ")), QStringLiteral("nc = ")));
+        const double expected = std::clamp(0.88 - 0.34 * std::log10(nc * hc / hb + 0.44), 0.2, 1.0);
+        EXPECT_NEAR(numberAfter(g41, QStringLiteral("0.44) = ")), expected, 0.002);
+        const QString ratio = d.lineWith(QStringLiteral("Deflection Ratio = "));
+        EXPECT_TRUE(ratio.contains(QStringLiteral("therefore"))) << ratio.toStdString();
+    }
+    // neither check asked for: the heading alone
+    Dynamics none(4200, true, "0 0 40 0 8 0.4 0.6 0.04 40 1.3 0.12 0.9 0");
+    EXPECT_EQ(none.lines, (QStringList{QStringLiteral("Dynamics Details")}));
 }
