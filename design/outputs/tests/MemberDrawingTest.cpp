@@ -379,3 +379,40 @@ TEST(DrawMember, RoundAndRectangularWebHoles)
             rectangle = true;
     EXPECT_TRUE(rectangle);
 }
+
+// Battens: one symbol per discrete location; without discrete locations
+// and with no spacing they touch each other along the whole member.
+TEST(DrawMember, BattensAtDiscreteLocationsOrAllAlong)
+{
+    auto battens = [](const TResData& r) {
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        TDrawMemberState st;
+        TRect area{0, 0, 900, 450};
+        int top = 0;
+        KelvraCompLineSetupDataClass::TPrinterSetupRecord setup;
+        TDrawMemberInput in;
+        in.Spans = spansOf({4000});
+        in.SectionDepth = 300;
+        in.Restraints = &r;
+        in.LineSetup = &setup;
+        DrawMember(st, c, nullptr, area, top, in);
+        const auto shapes = outlines(c.lines);
+        // the symbol's path returns to its corner once on the way: it reads
+        // as a triangle and a five-point loop
+        const auto symbols = std::count_if(shapes.begin(), shapes.end(), [](const QVector<QPoint>& o) { return o.size() == 5; });
+        return std::pair<int, TDrawMemberState>(static_cast<int>(symbols), st);
+    };
+    TResData discrete;
+    discrete.DiscreteLocations = true;
+    discrete.DiscreteLocationsTop = QStringLiteral("600 1200");
+    EXPECT_EQ(battens(discrete).first, 2);
+
+    TResData continuous;
+    continuous.ConstantLocationsTop = QStringLiteral("0");
+    const auto [count, st] = battens(continuous);
+    const int Bl = std::min(10, static_cast<int>(st.BattenWidth * st.PlotScale * 2));
+    ASSERT_GT(Bl, 0);
+    // symbols at 0, Bl, 2 Bl ... while they fit on the span line
+    EXPECT_EQ(count, static_cast<int>((st.XRight - st.XLeft) / Bl) + 1);
+}
