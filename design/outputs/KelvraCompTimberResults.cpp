@@ -962,6 +962,38 @@ void DrawDynamicDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Posit
         ShowNaturalFrequencyComps(Canvas, Position, Settings, allow, Member, MemData, Spans, words);
 }
 
+namespace {
+
+double shearDeflection(const PointRec& Point, const TMemData& MemData, const TDynamicLoadData& Loads, int LC,
+                       bool liveOnly)
+{
+    const QString design = MemData.DesStr2.toQString();
+    bool error = false;
+    double sum = 0.0;
+    for (int k = 1; k <= std::min<int>(Loads.GetNumOfBaseLoadCases(), 80); ++k) {
+        const double f = Loads.GetCF(LC, k, design, error);
+        if (f == 0.0)
+            continue;
+        const double J2 = Loads.GetJ2(k, LC, MemData.Moisture_, error);
+        if (liveOnly && J2 > 1.0)
+            continue;
+        sum += f * J2 * Point.IntAct[Deflect].Values[240 + k];
+    }
+    return sum;
+}
+
+} // namespace
+
+double GetTotShearDef(const PointRec& Point, const TMemData& MemData, const TDynamicLoadData& Loads, int LC)
+{
+    return shearDeflection(Point, MemData, Loads, LC, false);
+}
+
+double GetLLShearDef(const PointRec& Point, const TMemData& MemData, const TDynamicLoadData& Loads, int LC)
+{
+    return shearDeflection(Point, MemData, Loads, LC, true);
+}
+
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)
 {
     Pages.DisplayChartSectionNotes = [](KelvraResults2::TPageContext& page, PrintLocRec& at) {

@@ -80,6 +80,12 @@ void DrawDynamicDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Posit
                         TSystemData& SystemData, const TKelvracompData& Member, const TMemData& MemData,
                         const ContSpanRec& Spans);
 
+// The shear deflection (mm) of combination LC at the point: per base case
+// with a serviceability factor, factor x J2 x its shear deflection; the
+// live-load part takes only the base cases whose J2 is not above 1.
+double GetTotShearDef(const PointRec& Point, const TMemData& MemData, const TDynamicLoadData& Loads, int LC);
+double GetLLShearDef(const PointRec& Point, const TMemData& MemData, const TDynamicLoadData& Loads, int LC);
+
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,
 // turned by -Rotation degrees.

@@ -513,3 +513,31 @@ TEST(DrawDynamicDetails, AllowableDeflectionBySpan)
     Dynamics none(4200, true, "0 0 40 0 8 0.4 0.6 0.04 40 1.3 0.12 0.9 0");
     EXPECT_EQ(none.lines, (QStringList{QStringLiteral("Dynamics Details")}));
 }
+
+// The shear deflection adds factor x J2 x each base case's shear
+// deflection; the live-load part leaves out the creeping cases.
+TEST(GetTotShearDef, SumsFactoredShearDeflectionsAndTheLivePart)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2"), beamLoad("2", "U", "1.5")});
+    ASSERT_FALSE(m.halted);
+    PointRec p;
+    p.IntAct[Deflect].Values[240 + 1] = 0.4;
+    p.IntAct[Deflect].Values[240 + 2] = 0.3;
+    TMemData& md = m.memX();
+    bool error = false;
+    const QString des = md.DesStr2.toQString();
+    const int LC = 2;
+    double total = 0, live = 0;
+    const double shear[] = {0.4, 0.3};
+    for (int k = 1; k <= 2; ++k) {
+        const double f = m.loadsX().GetCF(LC, k, des, error);
+        const double j2 = m.loadsX().GetJ2(k, LC, md.Moisture_, error);
+        total += f * j2 * shear[k - 1];
+        if (j2 <= 1.0)
+            live += f * j2 * shear[k - 1];
+    }
+    ASSERT_GT(total, 0.0);
+    EXPECT_DOUBLE_EQ(GetTotShearDef(p, md, m.loadsX(), LC), total);
+    EXPECT_DOUBLE_EQ(GetLLShearDef(p, md, m.loadsX(), LC), live);
+    EXPECT_LT(GetLLShearDef(p, md, m.loadsX(), LC), GetTotShearDef(p, md, m.loadsX(), LC)); // the dead load creeps
+}
