@@ -994,6 +994,194 @@ double GetLLShearDef(const PointRec& Point, const TMemData& MemData, const TDyna
     return shearDeflection(Point, MemData, Loads, LC, true);
 }
 
+namespace {
+
+// The lamination lines of the stability derivations.
+void PrintConnectDetails(KXCanvas& Canvas, PrintLocRec& Position, const TMemData& MemData, const PointRec& Location)
+{
+    if (MemData.NumVertLams_ <= 1)
+        return;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    QString text;
+    if (MemData.NoLam_) {
+        text = QStringLiteral("with NO connection between laminations");
+    } else {
+        const double f = MemData.LamFactor_;
+        const QString kind = f > 2 ? QString()
+            : f > 1.7 ? QStringLiteral(" (Nailed)")
+            : f > 1.4 ? QStringLiteral(" (Screwed or Bolted)")
+            : f > 1.0 ? QStringLiteral(" (Connectored)")
+                      : QStringLiteral(" (Glued)");
+        text = QStringLiteral("with L") + sub + QStringLiteral("ay") + sub + QStringLiteral(" multiplied by lamination factor, ")
+            + Real_to_str(f, 0.0, 1, 1) + kind;
+    }
+    if (MemData.Complex_ || MemData.UseInGrade_) {
+        GotoTxy(Canvas, Position, text, QStringLiteral("="));
+        GotoTxy(Canvas, Position, QStringLiteral("with b, I") + sub + QStringLiteral("xx") + sub + QStringLiteral(", I") + sub
+                                      + QStringLiteral("yy") + sub + QStringLiteral(" and J based on ")
+                                      + (MemData.NoLam_ ? QStringLiteral("a single section") : QStringLiteral("the total section")));
+        if (Location.Pcomplex) {
+            const ComplexRec& c = *Location.Pcomplex;
+            auto e9 = [](double v) { return Real_to_str(v / 1e9, 0.0, 2, 2) + QStringLiteral("x10^9^"); };
+            GotoTxy(Canvas, Position, QStringLiteral("(EI") + sub + QStringLiteral("xx") + sub + QStringLiteral(" = ") + e9(c.EIxx)
+                                          + QStringLiteral("  EI") + sub + QStringLiteral("yy") + sub + QStringLiteral(" = ")
+                                          + e9(c.EIyy) + QStringLiteral("  GJ") + sub + QStringLiteral("xx") + sub
+                                          + QStringLiteral(" = ") + e9(c.GJxx) + u')');
+        }
+    } else {
+        GotoTxy(Canvas, Position, text + QStringLiteral(", b = ") + QString::number(MemData.EffectiveWidth_) + QStringLiteral(" mm"),
+                QStringLiteral("="));
+    }
+}
+
+} // namespace
+
+void ShowSharingDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position,
+                        const TCalcLoadReduct* LoadSharing, const TDynamicLoadData& Loads, const TMemData& MemData,
+                        int LC)
+{
+    Q_UNUSED(PDF);
+    if (!LoadSharing)
+        return;
+    const TCalcLoadReduct& r = *LoadSharing;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const int half = GetMyTextHeight(Canvas, QStringLiteral("H")) / 2;
+    const QString des = MemData.DesStr1.toQString();
+    bool error = false;
+    bool any = false;
+    auto f2 = [](double v) { return Real_to_str(v, 0.0, 2, 2); };
+    for (int k = 1; k <= std::min<int>(Loads.GetNumOfBaseLoadCases(), 80); ++k) {
+        if (Loads.GetCF(LC, k, des, error) == 0.0)
+            continue;
+        for (int i = 2; i <= 3; ++i) {
+            const double g = r.G4_val[i][k];
+            if (g == 1.0)
+                continue;
+            if (!any) {
+                style(Canvas, true, true);
+                GotoTxy(Canvas, Position, QStringLiteral("Load Distribution Calculations"));
+                style(Canvas, false);
+                any = true;
+            }
+            GotoTxy(Canvas, Position, QStringLiteral("Load Sharing Applied")
+                                          + (MemData.Complex_ ? QStringLiteral(" - Complex Method") : QString()));
+            const QString g4 = QStringLiteral("g") + sub + u'4' + QString::number(i) + sub + QStringLiteral(" = ");
+            if (r.UseOHG45) {
+                GotoTxy(Canvas, Position, QStringLiteral("According to ZAVU project TF5 "));
+                GotoTxy(Canvas, Position, QStringLiteral("For Overhangs/Cantilevers load sharing factor is"));
+                GotoTxy(Canvas, Position, QStringLiteral("With K") + sub + u'r' + sub + QStringLiteral(" = ") + f2(r.Hb)
+                                              + QStringLiteral(" and K") + sub + u'f' + sub + QStringLiteral(" = ") + f2(r.hc)
+                                              + QStringLiteral(" gives"));
+                QString note;
+                if (g == MemData.OHFactors[8])
+                    note = QStringLiteral(" (min. value allowed.)");
+                else if (g == MemData.OHFactors[9])
+                    note = QStringLiteral(" (max. value allowed.)");
+                GotoTxy(Canvas, Position, g4 + f2(MemData.OHFactors[1]) + QStringLiteral("log(K") + sub + u'r' + sub
+                                              + QStringLiteral("/K") + sub + u'f' + sub + QStringLiteral(") + ")
+                                              + f2(MemData.OHFactors[2]) + QStringLiteral(" => ") + f2(g) + note);
+            } else {
+                GotoTxy(Canvas, Position, QStringLiteral("for BLC = ") + QString::number(k) + QStringLiteral(" & with Span (L) = ")
+                                              + QString::number(r.Spn) + QStringLiteral(", Spacing (s) = ")
+                                              + QString::number(r.Spc));
+                if (MemData.Complex_) {
+                    const bool ls = MemData.UseLS_;
+                    GotoTxy(Canvas, Position, i == 2 ? (ls ? QStringLiteral("Concentrated Load on Grid System Cl. E8.2")
+                                                            : QStringLiteral("Concentrated Load on Grid System Cl. C8.2"))
+                                                     : (ls ? QStringLiteral("Partial Area Load  - Cl. E8.3")
+                                                           : QStringLiteral("Partial Area Load  - Cl. C8.3")));
+                    GotoTxy(Canvas, Position, QStringLiteral("now, h") + sub + u'B' + sub + QStringLiteral(" = E") + sub + u'B'
+                                                  + sub + QStringLiteral(" I") + sub + u'B' + sub + QStringLiteral("/L^3^ = ")
+                                                  + f2(r.Hb) + QStringLiteral(" & ") + QStringLiteral(" h") + sub + u'C' + sub
+                                                  + QStringLiteral(" = E") + sub + u'C' + sub + QStringLiteral(" I") + sub + u'C'
+                                                  + sub + QStringLiteral("/s^3^ = ") + f2(r.hc));
+                    Position.TopY += half;
+                    const double a = i == 2 ? MemData.CompFact_[1] : MemData.CompFact_[6];
+                    const double b = i == 2 ? MemData.CompFact_[2] : MemData.CompFact_[7];
+                    QString note;
+                    if (g == MemData.CompFact_[4])
+                        note = QStringLiteral(" (min. value allowed.)");
+                    else if (g == MemData.CompFact_[5])
+                        note = QStringLiteral(" (max. value allowed.)");
+                    GotoTxy(Canvas, Position, g4 + f2(a) + QStringLiteral("log(h") + sub + u'B' + sub + u'/'
+                                                  + Int_to_Str(RealToInt::truncToInt(r.Vars[3])) + u'h' + sub + u'C' + sub
+                                                  + QStringLiteral(") + ") + f2(b) + QStringLiteral(" => ") + f2(g) + note);
+                } else {
+                    GotoTxy(Canvas, Position, g4 + (i == 2 ? MemData.ConDistFactStr_ : MemData.PartDistFactStr_)
+                                                  + QStringLiteral(" => ") + f2(g));
+                }
+            }
+            Position.TopY += half;
+            Position.BotY = Position.TopY;
+        }
+    }
+    if (any)
+        GotoTxy(Canvas, Position, QString());
+}
+
+void ShowK12ComplexCalcs(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                         const TResData& Restraints, const TMemData& MemData, const PointRec& Location)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    const int tab = Position.tab;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const bool ls = MemData.UseLS_;
+    auto f2 = [](double v) { return Real_to_str(v, 0.0, 2, 2); };
+    GotoTxy(Canvas, Position, QStringLiteral("Using Complex Method Derivation (Append (E)) with [ Y-Y axis ")
+                                  + (Restraints.SupportTorsion_ ? QStringLiteral("restraint ]") : QStringLiteral("FREE ]")));
+    const ComplexRec c = Location.Pcomplex ? *Location.Pcomplex : ComplexRec{};
+    const double g25 = std::max(c.G25_[1], c.G25_[2]);
+    if (c.G25_[1] != 0.0 || c.G25_[2] != 0.0) {
+        GotoTxy(Canvas, Position, ls ? QStringLiteral("with L") + sub + QStringLiteral("ay") + sub + QStringLiteral(" Eff = ")
+                                          + Int_to_Str(RealToInt::truncToInt(c.Lay)) + QStringLiteral("mm & h1 = ") + f2(g25)
+                                          + QStringLiteral(" (Table E6) & then Eqn. E6(2), Mcr = ")
+                                          + GetMomentString(Settings, c.MLocCrit) + QStringLiteral(" kN.m")
+                                     : QStringLiteral("g") + sub + QStringLiteral("25") + sub + QStringLiteral(" = ") + f2(g25)
+                                          + QStringLiteral(".  Using Cl. (C6), Mcr = ") + GetMomentString(Settings, c.MLocCrit)
+                                          + QStringLiteral(" kN.m"));
+        PrintConnectDetails(Canvas, Position, MemData, Location);
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("Using Cl. C3.2.3, (E6(1)) S") : QStringLiteral("Using Cl. C3.1,  (C5) S"))
+                                      + sub + u'1' + sub + QStringLiteral(" = ") + f2(c.S1complexC5));
+    } else if (c.G26 != 0.0 && c.G27 != 0.0 && !Location.ContinuousRest) {
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("From Table E7  h2 = ") + f2(c.G26) + QStringLiteral(" h3 = ") + f2(c.G27)
+                                      : QStringLiteral("From Table C6  g26 = ") + f2(c.G26) + QStringLiteral(" g27 = ") + f2(c.G27))
+                                      + QStringLiteral(" and with Lay = ") + Int_to_Str(RealToInt::truncToInt(c.Lay))
+                                      + QStringLiteral(" mm "));
+        PrintConnectDetails(Canvas, Position, MemData, Location);
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("Using eqn. E6(4), Mcr = ") : QStringLiteral("Using Cl. (C8), Mcr = "))
+                                      + GetMomentString(Settings, c.MLocCrit) + QStringLiteral("x10^6^ kN.m"));
+        GotoTxy(Canvas, Position, ls ? QStringLiteral("(Using Cl. C3.2.3,(E6(1)) S") + sub + u'1' + sub + QStringLiteral(" = ")
+                                          + f2(c.S1ComplexC7) + QStringLiteral(" < Simple check)")
+                                     : QStringLiteral("Using Cl. C3.1,(C5) S") + sub + u'1' + sub + QStringLiteral(" := ")
+                                          + f2(c.S1complexC5) + QStringLiteral("<- Adopt"));
+        if (c.S1complexC9 == -999)
+            GotoTxy(Canvas, Position, QStringLiteral(" C9 cannot be solved "));
+    } else {
+        GotoTxy(Canvas, Position, QStringLiteral("Continuously restrained"));
+        GotoTxy(Canvas, Position, QStringLiteral("with d = ") + GetDistanceString(Settings, c.Ddep) + QStringLiteral(", y") + sub
+                                      + u'0' + sub + QStringLiteral(" = ") + GetDistanceString(Settings, c.Yo) + QStringLiteral(", y")
+                                      + sub + u'h' + sub + QStringLiteral(" = ") + GetDistanceString(Settings, c.Yh)
+                                      + QStringLiteral(" & L") + sub + QStringLiteral("ao") + sub + QStringLiteral(" = ")
+                                      + GetDistanceString(Settings, c.Lao) + QStringLiteral(" mm"));
+        GotoTxy(Canvas, Position, QString());
+        GotoTxy(Canvas, Position, QStringLiteral("EI") + sub + QStringLiteral("yy") + sub + QStringLiteral(" = ")
+                                      + GetInertiaString(Settings, MemData.EIyy_) + QStringLiteral("x10^6^ & GJ") + sub
+                                      + QStringLiteral("xx") + sub + QStringLiteral(" = ") + GetInertiaString(Settings, MemData.GJxx_)
+                                      + QStringLiteral("x10^6^"));
+        PrintConnectDetails(Canvas, Position, MemData, Location);
+        GotoTxy(Canvas, Position, QString());
+        const double mcr = c.Mcr[1];
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("From E6(6) Mcr = ") : QStringLiteral("From C10 Mcr = "))
+                                      + (mcr < 0 || mcr > 1e10 ? QStringLiteral("oo")
+                                                               : GetMomentString(Settings, mcr) + QStringLiteral("x10^6^ kN.m")));
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("From E6(1), S") : QStringLiteral("From C5, S")) + sub + u'1' + sub
+                                      + QStringLiteral(" = ") + f2(c.S1complexC10));
+    }
+    GotoTxy(Canvas, Position, QString());
+    Position.tab = tab;
+}
+
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)
 {
     Pages.DisplayChartSectionNotes = [](KelvraResults2::TPageContext& page, PrintLocRec& at) {

@@ -86,6 +86,16 @@ void DrawDynamicDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Posit
 double GetTotShearDef(const PointRec& Point, const TMemData& MemData, const TDynamicLoadData& Loads, int LC);
 double GetLLShearDef(const PointRec& Point, const TMemData& MemData, const TDynamicLoadData& Loads, int LC);
 
+// The load-sharing calculation of the bending and chart pages; nothing
+// without a load-sharing record.
+void ShowSharingDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position,
+                        const TCalcLoadReduct* LoadSharing, const TDynamicLoadData& Loads, const TMemData& MemData,
+                        int LC);
+
+// The stability factor's derivation by the complex method of AS1720.
+void ShowK12ComplexCalcs(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                         const TResData& Restraints, const TMemData& MemData, const PointRec& Location);
+
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,
 // turned by -Rotation degrees.

@@ -541,3 +541,70 @@ TEST(GetTotShearDef, SumsFactoredShearDeflectionsAndTheLivePart)
     EXPECT_DOUBLE_EQ(GetLLShearDef(p, md, m.loadsX(), LC), live);
     EXPECT_LT(GetLLShearDef(p, md, m.loadsX(), LC), GetTotShearDef(p, md, m.loadsX(), LC)); // the dead load creeps
 }
+
+TEST(ShowK12ComplexCalcs, ThreeDerivations)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path() + u'/');
+    TResData restraints;
+    TMemData md;
+    auto run = [&](const ComplexRec& c, bool continuous) {
+        PointRec p;
+        p.Pcomplex = c;
+        p.ContinuousRest = continuous;
+        auto canvas = std::make_unique<PrintoutRecordingCanvas>();
+        canvas->setFont(arial8());
+        PrintLocRec at;
+        at.tab = 3;
+        ShowK12ComplexCalcs(*canvas, nullptr, at, settings, restraints, md, p);
+        EXPECT_EQ(at.tab, 3);
+        return canvas;
+    };
+    ComplexRec g25;
+    g25.G25_[2] = 1.7;
+    g25.MLocCrit = 12.5;
+    const auto first = run(g25, false);
+    EXPECT_NE(first->firstText(QStringLiteral("Using Complex Method Derivation (Append (E)) with [ Y-Y axis FREE ]")), nullptr);
+    EXPECT_FALSE(first->textsWith(QStringLiteral(" = 1.70.  Using Cl. (C6), Mcr = ")).isEmpty());
+
+    ComplexRec tables;
+    tables.G26 = 0.5;
+    tables.G27 = 0.6;
+    tables.S1complexC9 = -999;
+    const auto second = run(tables, false);
+    EXPECT_NE(second->firstText(QStringLiteral(" C9 cannot be solved ")), nullptr);
+    EXPECT_FALSE(second->textsWith(QStringLiteral("From Table C6  g26 = 0.50 g27 = 0.60")).isEmpty());
+
+    ComplexRec restrained;
+    restrained.Mcr[1] = 2e10;
+    const auto third = run(restrained, true);
+    EXPECT_NE(third->firstText(QStringLiteral("Continuously restrained")), nullptr);
+    EXPECT_NE(third->firstText(QStringLiteral("From C10 Mcr = oo")), nullptr);
+}
+
+TEST(ShowSharingDetails, SimpleMethodLinesAndNoneWithoutARecord)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    PrintoutRecordingCanvas none;
+    none.setFont(arial8());
+    PrintLocRec at;
+    ShowSharingDetails(none, nullptr, at, nullptr, m.loadsX(), m.memX(), 1);
+    EXPECT_TRUE(none.texts.isEmpty());
+
+    TCalcLoadReduct r;
+    r.Spn = 4000;
+    r.Spc = 600;
+    r.G4_val[2][1] = 0.8;
+    TMemData md = m.memX();
+    md.Complex_ = false;
+    md.ConDistFactStr_ = QStringLiteral("1.0 - 0.2");
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    ShowSharingDetails(c, nullptr, at, &r, m.loadsX(), md, 1);
+    EXPECT_NE(c.firstText(QStringLiteral("Load Distribution Calculations")), nullptr);
+    EXPECT_TRUE(c.firstText(QStringLiteral("Load Distribution Calculations"))->underline);
+    EXPECT_NE(c.firstText(QStringLiteral("Load Sharing Applied")), nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("for BLC = 1 & with Span (L) = 4000, Spacing (s) = 600")), nullptr);
+    EXPECT_EQ(c.textsWith(QStringLiteral(" = 1.0 - 0.2 => 0.80")).size(), 1);
+}
