@@ -476,6 +476,16 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
     if (Kind == Dynamic && In.SystemData) {
         DrawDynamicDetails(Canvas, PDF, block, *In.Settings, *In.SystemData, *In.Member, *md, *spans);
         UpDateDisplayRect(Position, block);
+    } else if (Kind == Shear && location) {
+        ShearDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *thisLoads, value, *md,
+                     const_cast<PointRec&>(*location), belowList, In.LC);
+        UpDateDisplayRect(Position, block);
+    } else if (Kind == Moment && In.SystemData) {
+        const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
+        const TResData none;
+        MomentDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *spans, *In.SystemData,
+                      res ? *res : none, calc.GetPloadReductFactors(), *thisLoads, *md, value, location, In.LC);
+        UpDateDisplayRect(Position, block);
     }
     const int finalTop = std::max(block.TopY + GetMyTextHeight(Canvas, QStringLiteral("H")), belowList);
     Position.BotX = std::max(block.BotX, Position.BotX);
@@ -1180,6 +1190,173 @@ void ShowK12ComplexCalcs(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Posi
     }
     GotoTxy(Canvas, Position, QString());
     Position.tab = tab;
+}
+
+namespace {
+
+void criticalLocationLine(KXCanvas& Canvas, PrintLocRec& Position, bool AtCritical, const PointRec& Location)
+{
+    if (!AtCritical)
+        return;
+    style(Canvas, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Critical Location at ") + Int_to_Str(std::abs(Location.dist))
+                                  + QStringLiteral("mm from the LHE"));
+    style(Canvas, false);
+}
+
+void k4Line(KXCanvas& Canvas, PrintLocRec& Position, const TMemData& MemData)
+{
+    if (MemData.IsLVL && MemData.Moisture_ < 25 && MemData.EMC > 15)
+        GotoTxy(Canvas, Position, QStringLiteral("k") + NewKelvraGraf::SubscriptMark + u'4' + NewKelvraGraf::SubscriptMark
+                                      + QStringLiteral(" calculated according to CL. 8.4.3 AS1720 1997"));
+}
+
+double allowable(const PointRec& Location, int LC, int position)
+{
+    return Location.AllowWS.contains(LC) ? ZAVU1720::wsAt(Location.AllowWS[LC], position) : 0.0;
+}
+
+} // namespace
+
+void ShearDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                  bool AtCriticalLocation, const WorkStressRec& Basic, const TDynamicLoadData& Loads, double V,
+                  const TMemData& MemData, PointRec& Location, int BelowKList, int LC)
+{
+    Q_UNUSED(PDF);
+    Q_UNUSED(Loads);
+    using namespace Kelvracompsystemdatadlg;
+    const bool ls = MemData.UseLS_;
+    criticalLocationLine(Canvas, Position, AtCriticalLocation, Location);
+    k4Line(Canvas, Position, MemData);
+    const double fs = ZAVU1720::FshearStressB(Location, MemData, V);
+    GotoTxy(Canvas, Position, (ls ? QStringLiteral("       ") : QString())
+                                  + QStringLiteral("Applied Lateral Shear       'V'    =") + GetForceString(Settings, V)
+                                  + QStringLiteral(" kN"),
+            QStringLiteral("|="));
+    if (MemData.RoundTimber)
+        GotoTxy(Canvas, Position, QStringLiteral("Using the shear plane area of the smallest diameter"));
+    if (!ls)
+        GotoTxy(Canvas, Position, QStringLiteral("Longitudonal Shear Stress : fs =") + GetStressString(Settings, fs)
+                                      + QStringLiteral(" MPa"), QStringLiteral("="));
+    const double allowed = allowable(Location, LC, 7);
+    GotoTxy(Canvas, Position, (ls ? QStringLiteral("Characteristic strength for shear F's =") : QStringLiteral("Basic Shear Stress F's ="))
+                                  + GetStressString(Settings, Basic.F_s) + QStringLiteral(" MPa"), QStringLiteral("="));
+    GotoTxy(Canvas, Position, ls ? QStringLiteral("Allowable Shear Force =") + GetForceString(Settings, allowed) + QStringLiteral(" kN")
+                                 : QStringLiteral("Allowable Shear Stress =") + GetStressString(Settings, allowed) + QStringLiteral(" MPa"),
+            QStringLiteral("="));
+    const auto value = [&](double v) { return ls ? GetForceString(Settings, v) : GetStressString(Settings, v); };
+    GotoTxy(Canvas, Position, QStringLiteral("Stress Ratio (") + value(std::abs(fs)) + u'/' + value(allowed) + QStringLiteral(") =")
+                                  + GetStress_ratioString(Settings, allowed != 0.0 ? std::abs(fs / allowed) : 0.0),
+            QStringLiteral("="));
+    Position.TopY = std::max(Position.TopY, BelowKList);
+    Position.BotY = std::max(Position.BotY, Position.TopY);
+}
+
+void MomentDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                   bool AtCriticalLocation, const WorkStressRec& Basic, const ContSpanRec& Spans, TSystemData& System,
+                   const TResData& Restraints, const TCalcLoadReduct* LoadSharing, const TDynamicLoadData& Loads,
+                   const TMemData& MemData, double M, const PointRec* Location, int LC)
+{
+    using namespace Kelvracompsystemdatadlg;
+    if (!Location)
+        return;
+    const PointRec& P = *Location;
+    const bool ls = MemData.UseLS_;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    criticalLocationLine(Canvas, Position, AtCriticalLocation, P);
+    GotoTxy(Canvas, Position, QStringLiteral("From Analysis, Applied Moment     'M'    =") + GetMomentString(Settings, M)
+                                  + QStringLiteral(" kN.m"), QStringLiteral("|="));
+    k4Line(Canvas, Position, MemData);
+    double Z = MemData.Zxx_;
+    if (MemData.RoundTimber) {
+        Z = P.ROundZxx;
+        GotoTxy(Canvas, Position, QStringLiteral("Z") + sub + QStringLiteral("xx") + sub + QStringLiteral(" of the current point = ")
+                                      + GetInertiaString(Settings, P.ROundZxx / 1000) + QStringLiteral("x10^3^ mm^3^"),
+                QStringLiteral("="));
+    }
+    double f = M;
+    if (!ls) {
+        const bool notched = !P.PNotchData.empty();
+        if (notched && P.PNotchData.front().NZxx != 0.0)
+            f = M / P.PNotchData.front().NZxx * 1e6;
+        else
+            f = Z != 0.0 ? std::abs(M / Z * 1e6) : 0.0;
+        GotoTxy(Canvas, Position, QStringLiteral("Actual Bending Stress : M/Z") + sub + QStringLiteral("xx") + sub
+                                      + (notched ? QString(sub) + u'N' + sub : QString()) + QStringLiteral(" =")
+                                      + GetStressString(Settings, std::abs(f)) + QStringLiteral(" MPa"),
+                QStringLiteral("="));
+    }
+    GotoTxy(Canvas, Position, QString());
+    if (MemData.LoadShare_)
+        ShowSharingDetails(Canvas, PDF, Position, LoadSharing, Loads, MemData, LC);
+    GotoTxy(Canvas, Position, QStringLiteral("Considering Member Stability"));
+    if (MemData.Complex_ || MemData.UseInGrade_)
+        ShowRhocalcs(Canvas, PDF, Position, QStringLiteral("="), Settings, P, LC);
+    else
+        GotoTxy(Canvas, Position, QStringLiteral("For ") + MemData.Grade_ + QStringLiteral(", rho = ") + Real_to_str(P.rho, 0.0, 2, 2),
+                QStringLiteral("="));
+    if (MemData.Complex_ || MemData.UseInGrade_) {
+        GotoTxy(Canvas, Position, QString());
+        ShowK12ComplexCalcs(Canvas, PDF, Position, Settings, Restraints, MemData, P);
+    } else {
+        GotoTxy(Canvas, Position, ls ? QStringLiteral("Using Simple method (cl 3.2.3 of AS1720)")
+                                     : QStringLiteral("Using Simple method (cl 3.2.2.2 of AS1720)"));
+        GotoTxy(Canvas, Position, P.LBtop > P.LBbot_ ? QStringLiteral("Load applied on the bottom face")
+                                                     : QStringLiteral("Load applied on the top face"));
+        const QString s1 = Real_to_str(P.s1_Simple, 0.0, 2, 2);
+        const QString S1 = QStringLiteral("S") + sub + u'1' + sub;
+        const QString Lay = QStringLiteral("L") + sub + QStringLiteral("ay") + sub;
+        if (P.ContinuousRest) {
+            if (P.LoadAppliedTensionFace) {
+                const int span = std::abs(Spans.Cont_span[std::clamp<int>(P.SN, 1, 9)]);
+                GotoTxy(Canvas, Position, QStringLiteral("Beam is effectively continously restraint on the tension edge"));
+                if (P.Lcomp != 0 && P.Lcomp < span && P.Ltens != 0 && P.Lcomp % P.Ltens == 0) {
+                    GotoTxy(Canvas, Position, QStringLiteral("as well as having equally spaced torsional restraints L") + sub
+                                                  + QStringLiteral("ao") + sub + QStringLiteral(" apart"));
+                    GotoTxy(Canvas, Position, QStringLiteral("using Eqn. 3.2(8)  ") + S1 + QStringLiteral(" = (1.5*d/b)/[(pi*d/L")
+                                                  + sub + QStringLiteral("ao") + sub + QStringLiteral(")^2^+0.4]^0.5^ = ") + s1);
+                } else {
+                    GotoTxy(Canvas, Position, QStringLiteral("using Eqn. 3.2(7)  ") + S1 + QStringLiteral(" = 2.25*d/b = ") + s1);
+                }
+            } else {
+                GotoTxy(Canvas, Position, QStringLiteral("Beam is effectively continously restraint on the compression edge"));
+                GotoTxy(Canvas, Position, QStringLiteral("Therefore ") + S1 + QStringLiteral(" = 0"));
+            }
+        } else if (P.LoadAppliedTensionFace) {
+            GotoTxy(Canvas, Position, QStringLiteral("Beam is restraint along the tension edge at ") + Lay + QStringLiteral(" = ")
+                                          + Int_to_Str(P.Ltens) + QStringLiteral(" mm apart"));
+            PrintConnectDetails(Canvas, Position, MemData, P);
+            GotoTxy(Canvas, Position, QStringLiteral("using Eqn. 3.2(5)  ") + S1 + QStringLiteral(" = (d/b)^1.35^(") + Lay
+                                          + QStringLiteral("/d)^0.25^ = ") + s1);
+        } else {
+            GotoTxy(Canvas, Position, QStringLiteral("Beam is restraint along the compression edge at ") + Lay + QStringLiteral(" = ")
+                                          + Int_to_Str(P.Lcomp) + QStringLiteral(" mm apart"));
+            PrintConnectDetails(Canvas, Position, MemData, P);
+            GotoTxy(Canvas, Position, QStringLiteral("using Eqn. 3.2(4)  ") + S1 + QStringLiteral(" = 1.25*(d/b)(") + Lay
+                                          + QStringLiteral("/d)^0.5^ = ") + s1);
+        }
+    }
+    const double allowed = allowable(P, LC, 1);
+    if (ls) {
+        GotoTxy(Canvas, Position, QStringLiteral("with Characteristic strength for bending  F'b =") + GetStressString(Settings, Basic.F_b)
+                                      + QStringLiteral(" MPa"), QStringLiteral("="));
+        GotoTxy(Canvas, Position, QStringLiteral("gives an Allowable Moment =") + GetMomentString(Settings, allowed)
+                                      + QStringLiteral(" kN.m"), QStringLiteral("="));
+    } else {
+        GotoTxy(Canvas, Position, QStringLiteral("with Basic Working Stress  F'b =") + GetStressString(Settings, Basic.F_b)
+                                      + QStringLiteral(" MPa"), QStringLiteral("="));
+        GotoTxy(Canvas, Position, QStringLiteral("gives an Allowable Working Stress =") + GetStressString(Settings, allowed)
+                                      + QStringLiteral(" MPa"), QStringLiteral("="));
+    }
+    GotoTxy(Canvas, Position, QString());
+    const double ratio = allowed != 0.0 ? std::abs(f / allowed) : 0.0;
+    const double allow = System.GetAllow_stress();
+    const QString a = Real_to_str(allow, 0.0, 2, 2);
+    GotoTxy(Canvas, Position, QStringLiteral("Stress Ratio =") + GetStress_ratioString(Settings, ratio)
+                                  + (ratio > allow ? QStringLiteral("  > ") + a + QStringLiteral(" ... BENDING FAILURE")
+                                                   : QStringLiteral("  <= ") + a + QStringLiteral("  ... OK")),
+            QStringLiteral("="));
+    GotoTxy(Canvas, Position, QString());
 }
 
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)

@@ -96,6 +96,17 @@ void ShowSharingDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Posit
 void ShowK12ComplexCalcs(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
                          const TResData& Restraints, const TMemData& MemData, const PointRec& Location);
 
+// The detail columns of the shear and bending blocks at the location for
+// combination LC: the applied action, the strengths, the stability
+// derivation and the stress ratio with its pass or fail ending.
+void ShearDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                  bool AtCriticalLocation, const WorkStressRec& Basic, const TDynamicLoadData& Loads, double V,
+                  const TMemData& MemData, PointRec& Location, int BelowKList, int LC);
+void MomentDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                   bool AtCriticalLocation, const WorkStressRec& Basic, const ContSpanRec& Spans, TSystemData& System,
+                   const TResData& Restraints, const TCalcLoadReduct* LoadSharing, const TDynamicLoadData& Loads,
+                   const TMemData& MemData, double M, const PointRec* Location, int LC);
+
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,
 // turned by -Rotation degrees.

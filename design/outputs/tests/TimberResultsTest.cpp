@@ -608,3 +608,78 @@ TEST(ShowSharingDetails, SimpleMethodLinesAndNoneWithoutARecord)
     EXPECT_NE(c.firstText(QStringLiteral("for BLC = 1 & with Span (L) = 4000, Spacing (s) = 600")), nullptr);
     EXPECT_EQ(c.textsWith(QStringLiteral(" = 1.0 - 0.2 => 0.80")).size(), 1);
 }
+
+namespace {
+
+// The lines of a block as printed, their pieces joined.
+QStringList joinedLines(const PrintoutRecordingCanvas& c)
+{
+    QMap<int, QString> byY;
+    for (const auto& t : c.texts)
+        byY[t.y] += t.text;
+    return byY.values();
+}
+
+QString lineWith(const QStringList& lines, const QString& part)
+{
+    for (const QString& l : lines)
+        if (l.contains(part))
+            return l;
+    return QString();
+}
+
+} // namespace
+
+// The bending block of a uniformly loaded beam at mid-span: M = wL^2/8, the
+// stress M/Z of the undersized section, and the ratio the engine found.
+TEST(MomentDetails, UniformLoadAtMidSpan)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    const TMemData& md = m.memX();
+    ASSERT_FALSE(md.UseLS_);
+    const PointRec* mid = pointAt(*m.calc.GetXPNstartLoc_(1), 2000);
+    ASSERT_NE(mid, nullptr);
+    const double M = m.factor(1, 1) * 2 * 4 * 4 / 8.0;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    at.TopX = 1000;
+    const TResData res;
+    MomentDetails(c, nullptr, at, *m.settings, true, m.calc.GetBasicWS(), *m.calc.GetPcontSpans_(1), m.system, res, nullptr,
+                  m.loadsX(), md, M, mid, 1);
+    const QStringList lines = joinedLines(c);
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Critical Location at 2000mm from the LHE")).isEmpty());
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("'M'    = ") + Kelvracompsystemdatadlg::GetMomentString(*m.settings, M)).isEmpty());
+    const double Z = 45.0 * 290 * 290 / 6;
+    const QString stress = lineWith(lines, QStringLiteral("Actual Bending Stress"));
+    EXPECT_TRUE(stress.contains(Kelvracompsystemdatadlg::GetStressString(*m.settings, M * 1e6 / Z))) << stress.toStdString();
+    const QString ratio = lineWith(lines, QStringLiteral("Stress Ratio ="));
+    const double engine = mid->IntAct[Moment].Values[160 + 1];
+    EXPECT_TRUE(ratio.contains(QStringLiteral("= ") + Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, engine)))
+        << ratio.toStdString() << " engine " << engine;
+    EXPECT_TRUE(ratio.endsWith(engine <= 1.0 ? QStringLiteral("  ... OK") : QStringLiteral(" ... BENDING FAILURE")));
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Considering Member Stability")).isEmpty());
+}
+
+// The shear block at the support: V = wL/2 and the ratio the engine found.
+TEST(ShearDetails, UniformLoadAtTheSupport)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    PointList& points = *m.calc.GetXPNstartLoc_(1);
+    PointRec* support = const_cast<PointRec*>(pointAt(points, 0));
+    ASSERT_NE(support, nullptr);
+    const double V = m.factor(1, 1) * 2 * 4 / 2.0;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    ShearDetails(c, nullptr, at, *m.settings, false, m.calc.GetBasicWS(), m.loadsX(), V, m.memX(), *support, 0, 1);
+    const QStringList lines = joinedLines(c);
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Applied Lateral Shear       'V'    = ")
+                                     + Kelvracompsystemdatadlg::GetForceString(*m.settings, V)).isEmpty());
+    const double fs = V * 1500 / (45.0 * 290);
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("fs = ") + Kelvracompsystemdatadlg::GetStressString(*m.settings, fs)).isEmpty());
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Basic Shear Stress F's = ")).isEmpty());
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Critical Location")).isEmpty());
+}
