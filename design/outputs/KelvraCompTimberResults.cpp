@@ -476,6 +476,13 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
     if (Kind == Dynamic && In.SystemData) {
         DrawDynamicDetails(Canvas, PDF, block, *In.Settings, *In.SystemData, *In.Member, *md, *spans);
         UpDateDisplayRect(Position, block);
+    } else if (Kind == Axial && location && In.SystemData) {
+        const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
+        const TResData none;
+        AxialDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, res ? *res : none, *In.SystemData,
+                     calc.RazadoDozOesignVals, calc.GetCapacityFactors(), calc.GetBasicWS(), *In.Member, value, *md,
+                     const_cast<PointRec&>(*location), belowList, In.LC);
+        UpDateDisplayRect(Position, block);
     } else if (Kind == Shear && location) {
         ShearDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *thisLoads, value, *md,
                      const_cast<PointRec&>(*location), belowList, In.LC);
@@ -1357,6 +1364,117 @@ void MomentDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, 
                                                    : QStringLiteral("  <= ") + a + QStringLiteral("  ... OK")),
             QStringLiteral("="));
     GotoTxy(Canvas, Position, QString());
+}
+
+QString GetAxialStr(const TKelvraSystemData& Settings, const WorkStressRec& Basic, const WorkStressRec& Capacity,
+                    const TMemData& MemData, const PointRec& Location, char Axis)
+{
+    using namespace Kelvracompsystemdatadlg;
+    const double k12 = Axis == 'x' ? MemData.K12_[LA_Xaxis_] : MemData.K12_[LA_Yaxis_];
+    const double csa = MemData.CSA_;
+    const double Nc = csa * (Basic.F_c * Capacity.F_c * Location.Kprod[Axial]) / 1000 * k12;
+    return QStringLiteral("Now, ") + GetStressString(Settings, Basic.F_c) + QStringLiteral(" * ")
+        + Real_to_str(Capacity.F_c, 0.0, 2, 2) + QStringLiteral(" * ") + Real_to_str(Location.Kprod[Axial], 0.0, 2, 2)
+        + QStringLiteral(" * ") + GetAreaString(Settings, csa) + QStringLiteral("/1000 *") + Real_to_str(k12, 0.0, 2, 2)
+        + QStringLiteral(" gives ") + GetForceString(Settings, Nc) + QStringLiteral(" kN");
+}
+
+void AxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                  bool AtCriticalLocation, const TResData& Restraints, TSystemData& System, const VariablesArray& Design,
+                  const WorkStressRec& Capacity, const WorkStressRec& Basic, const TKelvracompData& Member, double N,
+                  const TMemData& MemData, PointRec& Location, int BelowKList, int LC)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    const bool ls = MemData.UseLS_;
+    const double allow = System.GetAllow_stress();
+    const QString a = Real_to_str(allow, 0.0, 2, 2);
+    auto ending = [&](double ratio) {
+        return ratio > allow ? QStringLiteral(" >") + a + QStringLiteral("  ... AXIAL FAILURE")
+                             : QStringLiteral(" <=") + a + QStringLiteral("  ... OK");
+    };
+    if (AtCriticalLocation) {
+        criticalLocationLine(Canvas, Position, true, Location);
+        GotoTxy(Canvas, Position, QString());
+    }
+    if (MemData.RoundTimber)
+        GotoTxy(Canvas, Position, QStringLiteral("Using the CSA ad mid span"));
+    const double fc = ZAVU1720::FaxialStress(Location, MemData, N);
+    if (Location.AllowWS.contains(LC))
+        ZAVU1720::wsAt(Location.AllowWS[LC], 2) = fc;
+    k4Line(Canvas, Position, MemData);
+    GotoTxy(Canvas, Position, ls ? QStringLiteral("Axial Load : Nc =") + GetForceString(Settings, fc) + QStringLiteral(" kN")
+                                 : QStringLiteral("Axial Stress : fc =") + GetStressString(Settings, fc) + QStringLiteral(" MPa"),
+            QStringLiteral("|="));
+    const auto value = [&](double v) { return ls ? GetForceString(Settings, v) : GetStressString(Settings, v); };
+    const QString unit = ls ? QStringLiteral(" kN") : QStringLiteral(" MPa");
+    if (N >= 0) {
+        const double allowed = allowable(Location, LC, 0);
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("Characteristic strength for tension : Ft' =")
+                                      : QStringLiteral("Basic Axial Stress : Ft' ="))
+                                      + GetStressString(Settings, Basic.F_t) + QStringLiteral(" MPa"), QStringLiteral("|="));
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("Gives Allowable Axial Force  Nt =") : QStringLiteral("Gives Allowable Axial Stress Ft ="))
+                                      + value(allowed) + unit, QStringLiteral("="));
+        const double ratio = allowed != 0.0 ? std::abs(fc / allowed) : 0.0;
+        GotoTxy(Canvas, Position, QStringLiteral("Stress Ratio =") + GetStressString(Settings, ratio) + ending(ratio),
+                QStringLiteral("="));
+    } else {
+        const QChar sub = NewKelvraGraf::SubscriptMark;
+        Q_UNUSED(sub);
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("Characteristic strength for compression : Fc' =")
+                                      : QStringLiteral("Basic Axial Stress : Fc' ="))
+                                      + GetStressString(Settings, Basic.F_c) + QStringLiteral(" MPa"), QStringLiteral("|="));
+        const TRestraintData& rx = Member.GetBeamDataRecord().RestraintsXAxis;
+        for (char axis : {'x', 'y'}) {
+            const bool x = axis == 'x';
+            const double k12 = x ? MemData.K12_[LA_Xaxis_] : MemData.K12_[LA_Yaxis_];
+            const QString k12Text = Real_to_str(k12, 0.0, 2, 2);
+            if (MemData.RoundTimber) {
+                GotoTxy(Canvas, Position, (x ? QStringLiteral("With X-Axis restraints at ") : QStringLiteral("With Y-Axis restraints at "))
+                                              + GetDistanceString(Settings, (x ? Location.LX : Location.LY) / 1.15) + QStringLiteral("mm."));
+                GotoTxy(Canvas, Position, QStringLiteral("Gives S = ") + Real_to_str(x ? Location.s2 : Location.s3, 0.0, 2, 2)
+                                              + (x ? QStringLiteral(" -> K12x =") : QStringLiteral(" -> K12y =")) + k12Text);
+            } else if (x) {
+                QString line;
+                if (KelvraCompString::Str_to_Int(rx.XRestAxis) != Location.LX)
+                    line = QStringLiteral("With G13x = ") + Real_to_str(Restraints.G13_[2], 0.0, 2, 2) + QStringLiteral(" gives ");
+                GotoTxy(Canvas, Position, line + QStringLiteral("Major axis restraints at ") + GetDistanceString(Settings, Location.LX)
+                                              + QStringLiteral(" mm"));
+                GotoTxy(Canvas, Position, QStringLiteral("With D =") + GetDistanceString(Settings, Design[dep])
+                                              + QStringLiteral("mm, S3 =") + Real_to_str(Location.s2, 0.0, 2, 2)
+                                              + QStringLiteral(" -> K12x =") + k12Text);
+            } else {
+                QString line;
+                if (KelvraCompString::Str_to_Int(rx.YRestAxis) != Location.LY)
+                    line = QStringLiteral("With G13y = ") + Real_to_str(Restraints.G13_[3], 0.0, 2, 2) + QStringLiteral(", ");
+                GotoTxy(Canvas, Position, line + QStringLiteral("Minor axis restraints at ") + GetDistanceString(Settings, Location.LY)
+                                              + QStringLiteral(" mm"));
+                QString width = QStringLiteral("With Effective Width =") + GetDistanceString(Settings, MemData.EffectiveWidth_)
+                    + QStringLiteral("mm ");
+                if (Design[lams] > 1) {
+                    GotoTxy(Canvas, Position, width + QStringLiteral("and with lamination factor = ")
+                                                  + Real_to_str(MemData.LamFactor_, 0.0, 2, 2));
+                    width.clear();
+                }
+                GotoTxy(Canvas, Position, width + QStringLiteral("Gives S4 =") + Real_to_str(Location.s3, 0.0, 2, 2)
+                                              + QStringLiteral(" -> K12y =") + k12Text);
+            }
+            const double allowed = allowable(Location, LC, x ? 4 : 5);
+            if (ls) {
+                GotoTxy(Canvas, Position, GetAxialStr(Settings, Basic, Capacity, MemData, Location, axis), QStringLiteral("="));
+                GotoTxy(Canvas, Position, QStringLiteral("Allowable Axial Force  (") + QChar::fromLatin1(axis) + QStringLiteral(") =")
+                                              + GetForceString(Settings, allowed) + QStringLiteral(" kN"), QStringLiteral("="));
+            } else {
+                GotoTxy(Canvas, Position, QStringLiteral("Allowable Axial Stress  (") + QChar::fromLatin1(axis) + QStringLiteral(") =")
+                                              + GetStressString(Settings, allowed) + QStringLiteral(" MPa"), QStringLiteral("="));
+            }
+            const double ratio = allowed != 0.0 ? std::abs(fc / allowed) : 0.0;
+            GotoTxy(Canvas, Position, QStringLiteral("Stress Ratio =") + GetStress_ratioString(Settings, ratio) + ending(ratio),
+                    QStringLiteral("="));
+        }
+    }
+    Position.TopY = std::max(Position.TopY, BelowKList);
+    Position.BotY = std::max(Position.BotY, Position.TopY);
 }
 
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)

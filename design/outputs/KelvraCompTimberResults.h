@@ -107,6 +107,16 @@ void MomentDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, 
                    const TResData& Restraints, const TCalcLoadReduct* LoadSharing, const TDynamicLoadData& Loads,
                    const TMemData& MemData, double M, const PointRec* Location, int LC);
 
+// The axial block: the applied force or stress, the tension or the
+// compression capacity about both axes and the stress ratios. GetAxialStr
+// gives the limit-state capacity line of one axis.
+QString GetAxialStr(const TKelvraSystemData& Settings, const WorkStressRec& Basic, const WorkStressRec& Capacity,
+                    const TMemData& MemData, const PointRec& Location, char Axis);
+void AxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                  bool AtCriticalLocation, const TResData& Restraints, TSystemData& System, const VariablesArray& Design,
+                  const WorkStressRec& Capacity, const WorkStressRec& Basic, const TKelvracompData& Member, double N,
+                  const TMemData& MemData, PointRec& Location, int BelowKList, int LC);
+
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,
 // turned by -Rotation degrees.

@@ -683,3 +683,61 @@ TEST(ShearDetails, UniformLoadAtTheSupport)
     EXPECT_FALSE(lineWith(lines, QStringLiteral("Basic Shear Stress F's = ")).isEmpty());
     EXPECT_TRUE(lineWith(lines, QStringLiteral("Critical Location")).isEmpty());
 }
+
+TEST(GetAxialStr, CapacityOfOneAxis)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path() + u'/');
+    WorkStressRec basic, capacity;
+    basic.F_c = 13.0;
+    capacity.F_c = 0.8;
+    TMemData md;
+    md.CSA_ = 13050;
+    md.K12_[LA_Xaxis_] = 0.9;
+    md.K12_[LA_Yaxis_] = 0.5;
+    PointRec p;
+    p.Kprod[Axial] = 0.7;
+    const double Ncx = 13050 * (13.0 * 0.8 * 0.7) / 1000 * 0.9;
+    const QString x = GetAxialStr(settings, basic, capacity, md, p, 'x');
+    EXPECT_TRUE(x.startsWith(QStringLiteral("Now, ")));
+    EXPECT_TRUE(x.endsWith(QStringLiteral(" gives ") + Kelvracompsystemdatadlg::GetForceString(settings, Ncx) + QStringLiteral(" kN")))
+        << x.toStdString();
+    EXPECT_TRUE(x.contains(QStringLiteral(" * 0.80 * 0.70 * ")));
+    const QString y = GetAxialStr(settings, basic, capacity, md, p, 'y');
+    EXPECT_TRUE(y.endsWith(Kelvracompsystemdatadlg::GetForceString(settings, Ncx / 0.9 * 0.5) + QStringLiteral(" kN")));
+}
+
+// Tension lists the tension check, compression both axes; the applied
+// stress is N/A of the undersized section.
+TEST(AxialDetails, TensionAndCompression)
+{
+    CalculatedMember m("3000", {beamLoad("A", "U", "1"), beamLoad("A", "A", "-5", "3000")});
+    ASSERT_FALSE(m.halted);
+    PointRec* mid = const_cast<PointRec*>(pointAt(*m.calc.GetXPNstartLoc_(1), 1500));
+    ASSERT_NE(mid, nullptr);
+    const TResData res;
+    for (double N : {5.0, -5.0}) {
+        SCOPED_TRACE(N);
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        AxialDetails(c, nullptr, at, *m.settings, false, res, m.system, m.calc.RazadoDozOesignVals, m.calc.GetCapacityFactors(),
+                     m.calc.GetBasicWS(), m.comp, N, m.memX(), *mid, 0, 1);
+        const QStringList lines = joinedLines(c);
+        const double fc = 5.0 * 1000 / (45.0 * 290);
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("Axial Stress : fc = ") + Kelvracompsystemdatadlg::GetStressString(*m.settings, fc))
+                         .isEmpty());
+        const int ratios = static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const QString& l) {
+            return l.startsWith(QStringLiteral("Stress Ratio ="));
+        }));
+        if (N > 0) {
+            EXPECT_FALSE(lineWith(lines, QStringLiteral("Basic Axial Stress : Ft' = ")).isEmpty());
+            EXPECT_EQ(ratios, 1);
+        } else {
+            EXPECT_FALSE(lineWith(lines, QStringLiteral("Basic Axial Stress : Fc' = ")).isEmpty());
+            EXPECT_FALSE(lineWith(lines, QStringLiteral("Major axis restraints at ")).isEmpty());
+            EXPECT_FALSE(lineWith(lines, QStringLiteral("Minor axis restraints at ")).isEmpty());
+            EXPECT_EQ(ratios, 2);
+        }
+    }
+}
