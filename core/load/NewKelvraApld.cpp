@@ -822,6 +822,16 @@ public:
 
     void buildPoints();
     void applyLoads();
+    // The elements of one load as its application makes them, on a member
+    // whose points are not built: its location text is read afresh.
+    bool elementsOf(TCurLoadRec& load, int n, VariablesArray& vars, std::vector<Element>& out)
+    {
+        m_locationTextRead.assign(m_locationTextRead.size(), false);
+        const char16_t typ = typeLetter(load);
+        if (typ == u'S' || typ == u'U')
+            return setUDLoads(load, n, vars, out);
+        return setPTLoads(load, n, vars, out);
+    }
 
 private:
     void applyEach();
@@ -2304,6 +2314,53 @@ bool placeLocations(const ParsedLocations& Text, LocationArray& Locations, int P
 }
 
 } // namespace
+
+namespace {
+
+std::vector<Element> loadElements(TCurLoadRec& Load, bool& ErrorFlag, const ContSpanRec& Spans,
+                                  TCalcLoadReduct* ReductFactors, int LoadNumber, const VariablesArray& DesignValues)
+{
+    ApplyAllLoadsInput in;
+    in.Spans = Spans;
+    in.Variables = DesignValues;
+    in.Table = ReductFactors;
+    LoadEngineContext ctx;
+    PointList points;
+    std::vector<Element> out;
+    VariablesArray vars = DesignValues;
+    Applier applier(ctx, in, points, ErrorFlag);
+    if (!applier.elementsOf(Load, std::clamp(LoadNumber, 1, 80), vars, out))
+        out.clear();
+    return out;
+}
+
+} // namespace
+
+std::vector<PtLrec> SetPTLoads(TCurLoadRec& Load, bool& ErrorFlag, const ContSpanRec& Spans,
+                               TCalcLoadReduct* ReductFactors, int LoadNumber, const VariablesArray& DesignValues)
+{
+    std::vector<PtLrec> points;
+    const char16_t typ = typeLetter(Load);
+    if (typ != u'A' && typ != u'P' && typ != u'M')
+        return points;
+    for (const Element& e : loadElements(Load, ErrorFlag, Spans, ReductFactors, LoadNumber, DesignValues))
+        if (!e.isStretch)
+            points.push_back(e.point);
+    return points;
+}
+
+std::vector<TUDLSegment> SetUDLoads(TCurLoadRec& Load, bool& ErrorFlag, const ContSpanRec& Spans,
+                                    TCalcLoadReduct* ReductFactors, int LoadNumber, const VariablesArray& DesignValues)
+{
+    std::vector<TUDLSegment> stretches;
+    const char16_t typ = typeLetter(Load);
+    if (typ != u'S' && typ != u'U')
+        return stretches;
+    for (const Element& e : loadElements(Load, ErrorFlag, Spans, ReductFactors, LoadNumber, DesignValues))
+        if (e.isStretch)
+            stretches.push_back(e.stretch);
+    return stretches;
+}
 
 PointList& ApplyAllLoads(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& Points,
                          bool& ErrorFlag)

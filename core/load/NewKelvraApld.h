@@ -103,6 +103,16 @@ struct ApplyAllLoadsInput {
     std::vector<std::array<double, 2>>* LoadRecords = nullptr;
 };
 
+// The point, axial and moment loads ("P", "A", "M") of one working load at
+// their positions, and the loaded stretches of a distributed one ("S",
+// "U"), as the application makes them for load number LoadNumber (1..80)
+// with the member's design values. A load of the other kind gives none; a
+// load that does not evaluate gives none and sets ErrorFlag.
+std::vector<PtLrec> SetPTLoads(TCurLoadRec& Load, bool& ErrorFlag, const ContSpanRec& Spans,
+                               TCalcLoadReduct* ReductFactors, int LoadNumber, const VariablesArray& DesignValues);
+std::vector<TUDLSegment> SetUDLoads(TCurLoadRec& Load, bool& ErrorFlag, const ContSpanRec& Spans,
+                                    TCalcLoadReduct* ReductFactors, int LoadNumber, const VariablesArray& DesignValues);
+
 // Builds the calculation points into `Points` and applies the loads.
 PointList& ApplyAllLoads(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& Points,
                          bool& ErrorFlag);

@@ -52,6 +52,11 @@ XYZRec valueToXYZ(double x, double y, double z)
     return XYZRec{x, y, z};
 }
 
+XYZRec valueToXY(double x, double y)
+{
+    return valueToXYZ(x, y, 0.0);
+}
+
 QString EntityName(oType code)
 {
     QString result = QStringLiteral("None");

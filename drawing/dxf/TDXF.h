@@ -34,6 +34,8 @@ struct XYZRec {
 };
 
 XYZRec valueToXYZ(double x, double y, double z);
+// A point of the drawing plane: z is 0.
+XYZRec valueToXY(double x, double y);
 
 // Kinds of entity, in their stored order.
 enum class oType { Line, Circle, Arc, TextEnt, PolyLine, Block, Insert, None };

@@ -1,0 +1,1507 @@
+#include "design/outputs/KelvraCompTimberResults.h"
+
+#include "core/controls/newkelvrawerr.h"
+#include "core/load/CombinationTotals.h"
+#include "core/load/TDynamicLoadData.h"
+#include "core/load/TKelvraCompCalcData.h"
+#include "core/maths/RealToInt.h"
+#include "core/print/KXCanvas.h"
+#include "core/print/NewKelvraGraf.h"
+#include "core/text/KelvraCompString.h"
+#include "design/outputs/DXFBeam16.h"
+#include "design/outputs/KelvraResults1.h"
+#include "core/print/KXPainterCanvas.h"
+#include "drawing/dxf/TDXFObj.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "model/materials/KelvraCompTimberClass.h"
+#include "engine/timber/ZAVU1684.h"
+#include "engine/timber/ZAVU1720.h"
+#include "core/load/newkelvrapars.h"
+#include "model/settings/KelvraCompSystemData.h"
+#include "model/member/TKelvracompData.h"
+#include "model/settings/Kelvracompsystemdatadlg.h"
+#include "model/settings/KelvraCompConnection.h"
+#include "core/files/SuitePaths.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+using KelvraCompString::Int_to_Str;
+using KelvraCompString::Real_to_str;
+using NewKelvraGraf::GetMyTextHeight;
+using NewKelvraGraf::GetMyTextWidth;
+using NewKelvraGraf::GotoTxy;
+
+namespace KelvraCompTimberResults {
+
+namespace {
+
+struct KindText {
+    QStringView title;
+    QStringView unit;
+};
+
+// Titles and units of the action lists, by kind.
+constexpr KindText KindTexts[] = {
+    {u"Axial (-ve = Comp)", u"kN  "}, {u"Shear", u"kN  "},
+    {u"Moment", u"kN.m"},             {u"Deflection", u"mm  "},
+    {u"Axial & Bending", u"    "},    {u"Shear & Bending", u"    "},
+    {u"Point Load Crushing", u"kN  "}, {u"Support Member Crushing", u"kN  "},
+    {u"BiAxial", u"    "},            {u"Bearing", u" "},
+    {u"Static Deflection Load", u"mm"}, {u"Dynamincs", u"Hz"},
+    {u"Notch", u" "},                 {u"Axial Tension", u"kN  "},
+    {u"-", u"kN  "},                  {u"Section", u" "},
+    {u"Timber I Beam Hole", u" "},
+};
+
+const QColor Blue(0, 0, 255);
+
+void style(KXCanvas& c, bool bold, bool underline = false)
+{
+    QFont f = c.font();
+    f.setBold(bold);
+    f.setUnderline(underline);
+    c.setFont(f);
+}
+
+void pointSize(KXCanvas& c, int size)
+{
+    QFont f = c.font();
+    f.setPointSize(std::max(1, size));
+    c.setFont(f);
+}
+
+PrintLocRec at(int x, int y)
+{
+    PrintLocRec r;
+    r.TopX = x;
+    r.TopY = y;
+    return r;
+}
+
+// The common start of both section blocks: the cross-section in its box;
+// gives the block position beside it.
+PrintLocRec sectionStart(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, KXPdfDocument* PDF,
+                         const TTimberProp& TimberProp, const QString& DataFolder, const TKelvracompData& Member,
+                         PrintLocRec& Position, const KelvraResults2::TMemberPages* Pages)
+{
+    PrintLocRec block = Position;
+    Position.BotY = 0;
+    const int y0 = block.TopY;
+    const int dpi = Canvas.logicalDpiY();
+    const QRect box(QPoint(block.TopX, y0), QPoint(block.TopX + NewKelvraGraf::SetPixelValue(200, dpi),
+                                                   y0 + NewKelvraGraf::SetPixelValue(350, dpi)));
+    QString section;
+    if (!Member.GetXSectFName().trimmed().isEmpty())
+        SuitePaths::resolveInside(Member.GetXSectPath(), Member.GetXSectFName(), &section);
+    KelvraResults2::DrawMemberXSection(MaterialCodeType, Canvas, Member, nullptr, &TimberProp, section, DataFolder, box,
+                                       u'P', Member.Getmat(), PDF, Pages);
+    block.BotX = std::max(block.BotX, box.right());
+    block.BotY = std::max(block.BotY, box.bottom());
+    const int x1 = box.right() + RealToInt::truncToInt(0.5 * GetMyTextWidth(Canvas, QStringLiteral("W")));
+    UpDateDisplayRect(Position, block);
+    block = PrintLocRec{};
+    block.TopX = x1 + 5;
+    block.TopY = y0;
+    return block;
+}
+
+} // namespace
+
+const PointRec* FindCriticialLoc(const PointList* ThisPoints, const PointList* OtherPoints, const CritRec& Crit,
+                                 const PointRec*& OtherPoint, ActType Kind)
+{
+    const int target = std::abs(Crit.SV[Kind].location_);
+    const PointRec* found = nullptr;
+    if (ThisPoints && !ThisPoints->empty()) {
+        found = &ThisPoints->front();
+        for (const PointRec& p : *ThisPoints)
+            if (std::abs(p.dist) == target) {
+                found = &p;
+                break;
+            }
+    }
+    if (OtherPoints && !OtherPoints->empty()) {
+        OtherPoint = &OtherPoints->front();
+        for (const PointRec& p : *OtherPoints)
+            if (std::abs(p.dist) == target) {
+                OtherPoint = &p;
+                break;
+            }
+    }
+    return found;
+}
+
+void UpDateDisplayRect(PrintLocRec& Position, const PrintLocRec& Block)
+{
+    Position.BotX = std::max(Position.BotX, Block.BotX);
+    Position.BotY = std::max(Position.BotY, Block.BotY);
+}
+
+void GetStressHead(int Kind, QString& Text)
+{
+    switch (Kind) {
+    case 0: Text = QStringLiteral("F'b"); break;
+    case 1: Text = QStringLiteral("F't"); break;
+    case 2: Text = QStringLiteral("F's"); break;
+    case 3: Text = QStringLiteral("F'c"); break;
+    case 4: Text = QStringLiteral("E"); break;
+    case 5: Text = QStringLiteral("G"); break;
+    case 6: Text = QStringLiteral("F'p"); break;
+    case 7: Text = QStringLiteral("F'sj"); break;
+    case 11: Text = QStringLiteral("F'l"); break;
+    default: break;
+    }
+}
+
+void GetNormHead(int N, QString& Text)
+{
+    static const char* const heads[] = {"F'b", "F't", "F's", "F'c", "F'p", "F'sj", "MOE", "MOR"};
+    if (N >= 1 && N <= 8)
+        Text = QString::fromLatin1(heads[N - 1]);
+}
+
+void ResetStartRect(PrintLocRec& Column, const PrintLocRec& Start, QChar Device, const KXCanvas& Canvas,
+                    double Factor)
+{
+    Q_UNUSED(Device);
+    Column.TopY = Start.TopY;
+    Column.TopX = Column.BotX + RealToInt::truncToInt(GetMyTextWidth(Canvas, QStringLiteral("H")) * Factor);
+    Column.BotX = 0;
+    Column.BotY = 0;
+}
+
+void PrintCrossMemDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvracompData& Member)
+{
+    Q_UNUSED(PDF);
+    const TTimberRecord& t = Member.GetBeamDataRecord().TimberRecord;
+    GotoTxy(Canvas, Position, QStringLiteral("Crossing Members Properties"));
+    GotoTxy(Canvas, Position, QStringLiteral("Depth/Thickness = ") + Int_to_Str(t.CrossDepth_) + QStringLiteral(" mm"));
+    GotoTxy(Canvas, Position, QStringLiteral("Width = ") + Int_to_Str(t.CrossWidth_) + QStringLiteral(" mm"));
+    // the crossing grade: a stress grade number in brackets as MPa
+    const QString grade = t.CrossGrade_;
+    const bool numeric = grade.isEmpty() || grade.at(0) >= u'1';
+    GotoTxy(Canvas, Position,
+            QStringLiteral("Grade = ") + grade
+                + (numeric ? QStringLiteral("  (") + grade + QStringLiteral("MPa)") : QStringLiteral(" MPa")));
+    GotoTxy(Canvas, Position, QStringLiteral("Spacing = ") + Int_to_Str(t.CrossSpacing_) + QStringLiteral(" mm"));
+}
+
+double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                       bool& HeadingPrinted, const TDynamicLoadData* OtherLoads, const TDynamicLoadData& ThisLoads,
+                       bool ShowAnalysisType, bool PrintHeading, const ContSpanRec& Spans, TMemData& MemData,
+                       QChar Device, double Scale, const PointRec* OtherPoint, const PointRec* Point, int OtherLC,
+                       int LC, ActType Kind, int DetailedMode)
+{
+    Q_UNUSED(PDF);
+    if (!Point) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("System error in KELVRAcompTimberResults @ 941 \n"
+                                                        "No location defined"));
+        return 0.0;
+    }
+    const int kind = std::clamp<int>(Kind, 0, 16);
+    const KindText& texts = KindTexts[kind];
+    const int startX = Position.TopX;
+    const int startBotX = Position.BotX;
+    Position.BotX = 0;
+    int rows = 1;
+    double total = 0.0;
+    const bool detailed = DetailedMode != 0;
+    if (detailed && !HeadingPrinted) {
+        QString heading = MemData.UseLS_ ? QStringLiteral("LIMIT STATE DESIGN") : QStringLiteral("PERMISSABLE STRESS DESIGN");
+        if (ShowAnalysisType)
+            heading += MemData.Complex_ ? QStringLiteral(" : COMPLEX ANALYSIS") : QStringLiteral(" : SIMPLE ANALYSIS");
+        style(Canvas, true, true);
+        GotoTxy(Canvas, Position, heading);
+        style(Canvas, false);
+        GotoTxy(Canvas, Position, QString());
+        HeadingPrinted = true;
+    }
+    const int s0 = Canvas.font().pointSize();
+    pointSize(Canvas, RealToInt::truncToInt(0.8 * s0));
+    const QString design = Kind == Deflect && MemData.UseLS_ ? MemData.DesStr2.toQString() : MemData.DesStr1.toQString();
+    const int cases = std::min<int>(ThisLoads.GetNumOfBaseLoadCases(), 80);
+    bool error = false;
+    const ActionBlock& block = Point->IntAct[Kind <= Hole ? Kind : Axial];
+    auto action = [&](int k) { return block.Values[k]; };
+    auto step = [&](int k) { return block.Values[80 + k]; };
+    bool useStep = false;
+    if (Kind == Shear) {
+        double L = 0, N = 0;
+        for (int k = 1; k <= cases; ++k) {
+            const double f = ThisLoads.GetCF(LC, k, design, error);
+            if (f == 0.0)
+                continue;
+            L += f * action(k);
+            N += f * step(k);
+        }
+        useStep = std::abs(L) < (Point->dist < 0 ? std::abs(N) : std::abs(L + N));
+    }
+    bool creep = false;
+    bool printedRow = false;
+    QString lastText;
+    int valueX = -1;
+    int pendingHeadY = -1;
+    const int W = GetMyTextWidth(Canvas, QStringLiteral("W"));
+    auto heading = [&](int centredWidth) {
+        const int size = Canvas.font().pointSize();
+        pointSize(Canvas, s0 + 1);
+        Canvas.setFontColor(Blue);
+        style(Canvas, true, true);
+        GotoTxy(Canvas, Position, KelvraCompString::PadLeft(texts.title.toString(), 60, u'_'));
+        pointSize(Canvas, s0 - 1);
+        Canvas.setFontColor(Qt::black);
+        Q_UNUSED(size);
+        if (detailed) {
+            const int keepTab = Position.tab;
+            Position.tab -= RealToInt::truncToInt(10 * (Device == u'P' ? 1.0 : Scale));
+            const int y = Position.TopY;
+            GotoTxy(Canvas, Position, KelvraCompString::PadCenter(texts.title.toString(), centredWidth, u'_'));
+            Position.tab = keepTab;
+            style(Canvas, false);
+            const int x = startX + 23 * W;
+            NewKelvraGraf::ShowText(Canvas, x, y, QStringLiteral("Load Type"));
+            NewKelvraGraf::ShowText(Canvas, x + GetMyTextWidth(Canvas, QStringLiteral("Load Type  ")), y,
+                                    QStringLiteral("Derived From"));
+        }
+        style(Canvas, false);
+        PrintHeading = false;
+    };
+    auto printRow = [&](int k, const QString& valueText, const TDynamicLoadData& loads) {
+        const bool first = !printedRow;
+        const int y = Position.TopY;
+        if (detailed) {
+            PrintLocRec label = at(startX, y);
+            GotoTxy(Canvas, label, QStringLiteral("  BaseCase : ") + Int_to_Str(k), first ? QStringLiteral("|:") : QStringLiteral(":"));
+            if (valueX < 0)
+                valueX = label.BotX + 2 * W;
+            PrintLocRec value = at(valueX, y);
+            GotoTxy(Canvas, value, valueText, first ? QStringLiteral("|=") : QStringLiteral("="));
+            Position.TopY = std::max(label.TopY, value.TopY);
+            Position.BotY = Position.TopY;
+            Position.BotX = std::max({Position.BotX, label.BotX, value.BotX});
+            lastText = valueText;
+            if (pendingHeadY >= 0) {
+                const int x = value.BotX + 2 * W;
+                NewKelvraGraf::ShowText(Canvas, x, pendingHeadY, QStringLiteral("Load Type"));
+                NewKelvraGraf::ShowText(Canvas, x + GetMyTextWidth(Canvas, QStringLiteral("Load Type")) + 2 * W,
+                                        pendingHeadY, QStringLiteral("Derived From"));
+                pendingHeadY = -1;
+            }
+            const QString from = loads.GetBaseCaseFrom(1, k);
+            if (!from.trimmed().isEmpty()) {
+                const int x = startX + 23 * W;
+                NewKelvraGraf::ShowText(Canvas, x, y, from);
+                NewKelvraGraf::ShowText(Canvas, x + GetMyTextWidth(Canvas, QStringLiteral("Load Type  ")), y,
+                                        loads.GetBaseCaseFrom(2, k));
+            }
+        } else {
+            GotoTxy(Canvas, Position, valueText, first ? QStringLiteral("|=") : QStringLiteral("="));
+            lastText = valueText;
+        }
+        printedRow = true;
+        ++rows;
+    };
+    auto valueString = [&](double v) {
+        return Kind == Deflect ? Kelvracompsystemdatadlg::GetDistanceString(Settings, v)
+                               : Kelvracompsystemdatadlg::GetForceString(Settings, v);
+    };
+
+    for (int k = 1; k <= cases; ++k) {
+        const double f = ThisLoads.GetCF(LC, k, design, error);
+        double v = 0.0;
+        if (Kind == Deflect)
+            v = action(k);
+        else if (Kind == Shear)
+            v = useStep ? (Point->dist < 0 ? step(k) : action(k) + step(k)) : action(k);
+        else if (Kind == LatBearing)
+            v = 0.00001;
+        else
+            v = action(k) + step(k);
+        if (f == 0.0 || v == 0.0)
+            continue;
+        if (rows == 1) {
+            if (PrintHeading) {
+                heading(21);
+            } else {
+                pendingHeadY = Position.TopY;
+                GotoTxy(Canvas, Position, QString());
+            }
+        }
+        QString text = valueString(v) + QStringLiteral(" x ") + Real_to_str(f, 0.0, 2, 2);
+        double P = f * v;
+        if (Kind == Deflect && MemData.Mat_ == u"T") {
+            const double J2 = ThisLoads.GetJ2(k, LC, MemData.Moisture_, error);
+            if (J2 > 1.0)
+                creep = true;
+            text += QStringLiteral(" x ") + Real_to_str(J2, 0.0, 1, 1);
+            MemData.J9_ = 1.0;
+            if (MemData.RoundTimber)
+                text += QStringLiteral(" x ") + Real_to_str(MemData.J9_, 0.0, 2, 2);
+            P = v * J2 * f * MemData.J9_;
+        }
+        total += P;
+        text += QStringLiteral("   = ") + valueString(P);
+        if (P != 0.0)
+            printRow(k, text, ThisLoads);
+    }
+    // the other axis's axial loads at the same point
+    if (Kind == Axial && OtherLC != 0 && OtherPoint && OtherLoads && std::abs(OtherPoint->dist) == std::abs(Point->dist)) {
+        const QString des1 = MemData.DesStr1.toQString();
+        for (int k = 1; k <= std::min<int>(OtherLoads->GetNumOfBaseLoadCases(), 80); ++k) {
+            const double f = OtherLoads->GetCF(OtherLC, k, des1, error);
+            const double v = OtherPoint->IntAct[Axial].Values[k] + OtherPoint->IntAct[Axial].Values[80 + k];
+            if (f == 0.0 || v == 0.0)
+                continue;
+            if (rows == 1 && PrintHeading)
+                heading(20);
+            const double P = f * v;
+            total += P;
+            const QString text = (detailed ? QStringLiteral("BaseCase : ") + Int_to_Str(k) + QStringLiteral("  ") : QString())
+                + valueString(v) + QStringLiteral(" x ") + Real_to_str(f, 0.0, 2, 2) + QStringLiteral("   =")
+                + valueString(P)
+                + (MemData.Axis == LA_Xaxis_ ? QStringLiteral(" from Y Axis") : QStringLiteral(" from X Axis"));
+            GotoTxy(Canvas, Position, text, printedRow ? QStringLiteral("=") : QStringLiteral("|="));
+            lastText = text;
+            printedRow = true;
+            ++rows;
+        }
+    }
+    double W0 = 0.0;
+    if (creep && MemData.ApplyPreCamber_ && Spans.NumSpans == 1 && MemData.CamberRatio_ != 0.0) {
+        W0 = ZAVU1720::calc_precamb(MemData, Point->dist, Spans.Cont_span[1]);
+        if (W0 != 0.0)
+            GotoTxy(Canvas, Position, QStringLiteral("Pre camber = -") + Kelvracompsystemdatadlg::GetDistanceString(Settings, W0),
+                    QStringLiteral("="));
+    }
+    if (printedRow) {
+        // the last line again, underlined, rules the list off
+        Position.TopY = Position.TopY - GetMyTextHeight(Canvas, lastText);
+        Position.BotY = Position.TopY;
+        style(Canvas, false, true);
+        PrintLocRec again = Position;
+        if (detailed && valueX >= 0)
+            again.TopX = valueX;
+        GotoTxy(Canvas, again, lastText, QStringLiteral("|="));
+        Position.TopY = again.TopY;
+        Position.BotY = again.BotY;
+        style(Canvas, false);
+        const QString unit = texts.unit.toString().trimmed();
+        PrintLocRec totalAt = Position;
+        if (detailed && valueX >= 0)
+            totalAt.TopX = valueX;
+        GotoTxy(Canvas, totalAt,
+                QStringLiteral("Total  = ") + valueString(total - W0) + (unit.isEmpty() ? QString() : u' ' + unit),
+                QStringLiteral("="));
+        Position.TopY = totalAt.TopY;
+        Position.BotY = totalAt.BotY;
+        Position.BotX = std::max(Position.BotX, totalAt.BotX);
+    } else {
+        pointSize(Canvas, s0);
+        Canvas.setFontColor(Blue);
+        const QString unit = texts.unit.toString();
+        QString none = QStringLiteral("No details found at point");
+        if (unit == u"kN  ")
+            none = QStringLiteral("No Shear at this location");
+        else if (unit == u"kN.m")
+            none = QStringLiteral("No moment at this location");
+        else if (unit == u"mm  ")
+            none = QStringLiteral("No deflection at this location");
+        GotoTxy(Canvas, Position, KelvraCompString::PadRight(none, 41, u' '), QStringLiteral("="));
+    }
+    Position.TopX = startX;
+    Position.BotX = std::max(Position.BotX, startBotX);
+    pointSize(Canvas, s0);
+    Canvas.setFontColor(Qt::black);
+    return total - W0;
+}
+
+void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canvas, KXPdfDocument* PDF, ActType Kind,
+                             int Support, PrintLocRec& Position)
+{
+    Q_UNUSED(Support);
+    if (Kind == Section)
+        return;
+    const KelvraResults2::TDetailedCalcsInput& In = Page.In;
+    TKelvraCompCalcData& calc = *In.CalcData;
+    const bool x = In.Axis == 1;
+    const PointList* thisPoints = x ? calc.GetXPNstartLoc_(In.LC) : calc.GetYPNStartLoc_(In.LC);
+    const PointList* otherPoints = In.OtherLC != 0 ? (x ? calc.GetYPNStartLoc_(In.OtherLC) : calc.GetXPNstartLoc_(In.OtherLC))
+                                                   : nullptr;
+    TMemData* md = x ? calc.GetXPMDta() : calc.GetYPMDta();
+    const TDynamicLoadData* thisLoads = x ? calc.GetXDynamicLoadData().get() : calc.GetYDynamicLoadData().get();
+    const TDynamicLoadData* otherLoads = x ? calc.GetYDynamicLoadData().get() : calc.GetXDynamicLoadData().get();
+    const CritRec* crit = x ? calc.GetXTDes_CritResults() : calc.GetYTDes_CritResults();
+    const ContSpanRec* spans = calc.GetPcontSpans_(In.LC);
+    if (!md || !thisLoads || !spans)
+        return;
+    PrintLocRec block = at(Position.TopX, Position.TopY);
+    const PointRec* location = Page.Location;
+    const PointRec* otherLocation = Page.OtherLocation;
+    if (In.AtCriticalLocation && crit)
+        location = FindCriticialLoc(thisPoints, otherPoints, *crit, otherLocation, Kind);
+    if (!location) {
+        // a trial run on the measuring canvas shows nothing; its real run
+        // reports the missing location
+        const bool trial = !PDF && (In.PDF || In.Printer);
+        if (!trial)
+            newkelvrawerr::KELVRAShowMessage(QStringLiteral("System error in KELVRAcompTimberResults @ 941 \n"
+                                                            "No location defined"));
+        return;
+    }
+    double value = 0.0;
+    const bool listed = !(Kind == Notch || Kind == Dynamic || Kind == Combined || Kind == BiAxial || Kind == LatBearing);
+    if (listed)
+        value = DrawActionsList(Canvas, PDF, block, *In.Settings, Page.HeadingPrinted, otherLoads, *thisLoads, true, true,
+                                *spans, *md, In.Device, 1.0, otherLocation, location, In.OtherLC, In.LC, Kind, 1);
+    const int detailTop = block.TopY;
+    block.BotX = block.TopX;
+    block.TopY += GetMyTextHeight(Canvas, QStringLiteral("H"));
+    const bool continues = value != 0.0 || !(Kind == Axial || Kind == Shear || Kind == Moment || Kind == Deflect);
+    if (!continues) {
+        UpDateDisplayRect(Position, block);
+        Position.TopY = block.TopY;
+        return;
+    }
+    // the k-factor list and the strength, bearing and notch details are
+    // not among these pages: those blocks end with their actions list
+    UpDateDisplayRect(Position, block);
+    const int belowList = block.TopY;
+    block.TopY = detailTop;
+    block.TopX = Position.TopX;
+    block.BotX = 0;
+    block.BotY = 0;
+    if (Kind == Dynamic && In.SystemData) {
+        DrawDynamicDetails(Canvas, PDF, block, *In.Settings, *In.SystemData, *In.Member, *md, *spans);
+        UpDateDisplayRect(Position, block);
+    } else if (Kind == Axial && location && In.SystemData) {
+        const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
+        const TResData none;
+        AxialDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, res ? *res : none, *In.SystemData,
+                     calc.RazadoDozOesignVals, calc.GetCapacityFactors(), calc.GetBasicWS(), *In.Member, value, *md,
+                     const_cast<PointRec&>(*location), belowList, In.LC);
+        UpDateDisplayRect(Position, block);
+    } else if (Kind == Shear && location) {
+        ShearDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *thisLoads, value, *md,
+                     const_cast<PointRec&>(*location), belowList, In.LC);
+        UpDateDisplayRect(Position, block);
+    } else if (Kind == Moment && In.SystemData) {
+        const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
+        const TResData none;
+        MomentDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *spans, *In.SystemData,
+                      res ? *res : none, calc.GetPloadReductFactors(), *thisLoads, *md, value, location, In.LC);
+        UpDateDisplayRect(Position, block);
+    }
+    const int finalTop = std::max(block.TopY + GetMyTextHeight(Canvas, QStringLiteral("H")), belowList);
+    Position.BotX = std::max(block.BotX, Position.BotX);
+    Position.TopY = finalTop;
+    Position.BotY = finalTop;
+}
+
+void DrawTimCrossSection(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, double Rotation,
+                         const TTimberProp& TimberProp, const QString& Name, const QString& DataFolder,
+                         const QRect& Rect, KXPdfDocument* PDF)
+{
+    auto* painterCanvas = dynamic_cast<KXPainterCanvas*>(&Canvas);
+    if (!painterCanvas || !painterCanvas->painter())
+        return;
+    const double rotation = -Rotation;
+    const bool manufactured = TimberProp.GetManufactured();
+    double width = 0, depth = 0, flange = 0, web = 0;
+    int kind = 0;
+    if (manufactured) {
+        width = TimberProp.GetManFlangeWidth();
+        depth = TimberProp.GetManDepth();
+        flange = TimberProp.GetFlangeDepth();
+        web = TimberProp.GetWebThick();
+    } else {
+        width = TimberProp.GetWidth();
+        depth = TimberProp.GetDepth();
+        const QString timber = TimberProp.GetTimberStr();
+        if (KelvraCompTimber::GetIsTimberAGlueLam(MaterialCodeType, DataFolder, timber))
+            kind = KelvraCompTimber::GetTimberLamsVertical(MaterialCodeType, DataFolder, timber) ? 1 : 2;
+        else if (TimberProp.GetComposite())
+            kind = 2;
+    }
+    TDXF dxf;
+    PrintLocRec r;
+    r.TopX = Rect.left();
+    r.TopY = Rect.top();
+    r.BotX = Rect.right();
+    r.BotY = Rect.bottom();
+    dxf.SetWindowInfo(painterCanvas->painter(), PDF != nullptr, r, 5.0, true, 0, Qt::white);
+    auto AddBlock = [&](std::unique_ptr<TDXFBlockObj> piece, double x, double y) {
+        const QString pieceName = piece->getBlockName();
+        if (!dxf.insertBlock(piece, true))
+            return;
+        TDXFBlockObj* inserted = nullptr;
+        for (const auto& b : dxf.blocks())
+            inserted = b.get();
+        const QString used = inserted ? inserted->getBlockName() : pieceName;
+        dxf.entityBlock->addEntity(TDXFInsertObj::CreateInsert(&dxf, valueToXY(x, y), used, used, rotation));
+    };
+    for (int k = 1; k <= std::max(1, TimberProp.GetNumberOf()); ++k) {
+        auto piece = DXFBeam16::createWoodBeamBlock(manufactured, TimberProp.GetComposite(), TimberProp.GetRoundTimber(),
+                                                    width, depth, web, flange, kind, 0, TimberProp.GetLamThickness(),
+                                                    TimberProp.GetSteelDiameter(),
+                                                    QStringLiteral("_") + Name + u'_' + QString::number(k));
+        if (!piece)
+            return;
+        if (width < depth)
+            AddBlock(std::move(piece), (k - 1) * width + 1, 0);
+        else
+            AddBlock(std::move(piece), 0, (k - 1) * depth + 1);
+    }
+    dxf.draw();
+}
+
+int DisplayTimberSectionNotes(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, KXPdfDocument* PDF,
+                              const TKelvraSystemData& Settings, TTimberProp& TimberProp, const QString& DataFolder,
+                              const TKelvracompData& Member, const TMemData& MemData, QChar Device,
+                              PrintLocRec& Position, const PointRec* Location, const KelvraResults2::TMemberPages* Pages)
+{
+    using namespace Kelvracompsystemdatadlg;
+    PrintLocRec block = sectionStart(MaterialCodeType, Canvas, PDF, TimberProp, DataFolder, Member, Position, Pages);
+    const TTimberRecord& rec = Member.GetBeamDataRecord().TimberRecord;
+    // 4: the heading in the caller's style, then normal
+    QString size;
+    KelvraResults1::SetSizeString(MaterialCodeType, Member.GetBeamDataRecord(), DataFolder, size);
+    GotoTxy(Canvas, block, QStringLiteral("Section Properties for ") + size);
+    style(Canvas, false);
+    // 5: undersize limits
+    QString undersize;
+    const double dus = TimberProp.GetDepthUS(rec.Depth);
+    const double wus = TimberProp.GetWidthUS(rec.Width);
+    if (dus != 0.0)
+        undersize = QStringLiteral("Depth UnderSize Limit = ") + Real_to_str(dus, 0.0, 1, 1);
+    if (wus != 0.0)
+        undersize += (undersize.isEmpty() ? QString() : QStringLiteral(",    ")) + QStringLiteral("Width UnderSize Limit = ")
+            + Real_to_str(wus, 0.0, 1, 1);
+    if (!undersize.isEmpty())
+        GotoTxy(Canvas, block, undersize);
+    // 6: laminations
+    if (rec.NumberOf > 1) {
+        const double connection = KelvraCompString::Str_to_Real(
+            KelvraCompConnection::GetConnectionValue(DataFolder, rec.ConnectionName));
+        GotoTxy(Canvas, block, connection > 0 ? QStringLiteral("Section properties calculated as a solid section")
+                                              : QStringLiteral("Section properties calculated a single section and "
+                                                               "multiplied by the laminations"));
+    }
+    // 7: composite sections
+    if (TimberProp.GetComposite()) {
+        GotoTxy(Canvas, block, QStringLiteral("Equivalent Section properties for composite section using a steel rod of ")
+                                   + Int_to_Str(TimberProp.GetSteelDiameter()) + QStringLiteral("mm,"));
+        GotoTxy(Canvas, block, QStringLiteral("lamination thickness of ") + Int_to_Str(TimberProp.GetLamThickness())
+                                   + QStringLiteral("mm and a steel/timber stiffness") + QStringLiteral(" ratio, n = ")
+                                   + GetStress_ratioString(Settings, TimberProp.Getns()));
+        GotoTxy(Canvas, block, QStringLiteral("Z = bD^2^/6 + (n-1)A\u00C8s\u00C8d^2^/D,  I = bD^3^/12 + (n-1)A\u00C8s\u00C8d^2^/2"));
+        GotoTxy(Canvas, block, QStringLiteral("A = bD + 2(n-1)A\u00C8s\u00C8,  where D = total depth, b = width,  A\u00C8s\u00C8 = CSA Steel"));
+        GotoTxy(Canvas, block, QStringLiteral("d = distance between centres of reinforcement"));
+    }
+    // 8: the property columns
+    const int noteX = block.TopX;
+    const int noteY = block.TopY;
+    block.BotX = 0;
+    GotoTxy(Canvas, block, QStringLiteral("   CSA = ") + GetAreaString(Settings, TimberProp.GetCSA()) + QStringLiteral(" mm^2^"),
+            QStringLiteral("|="));
+    GotoTxy(Canvas, block, QStringLiteral("Zxx =") + GetInertiaString(Settings, TimberProp.GetZxx() / 1000)
+                               + QStringLiteral(" x10^3^ mm^3^"), QStringLiteral("="));
+    if (Location && !Location->PNotchData.empty()) {
+        const PtNrec& n = Location->PNotchData.front();
+        GotoTxy(Canvas, block, QStringLiteral("ZxxN =") + GetInertiaString(Settings, n.NZxx / 1000)
+                                   + QStringLiteral(" x10^3^ mm^3^ with a ") + GetDistanceString(Settings, n.Ndep)
+                                   + (n.Nlen >= 0 ? QStringLiteral("x") + GetDistanceString(Settings, n.Nlen) + QStringLiteral(" Notch")
+                                                  : QStringLiteral(" Birds mouth ")),
+                QStringLiteral("="));
+    }
+    GotoTxy(Canvas, block, QStringLiteral("Ixx =") + GetInertiaString(Settings, TimberProp.GetIxx() / 1e6)
+                               + QStringLiteral(" x10^6^ mm^4^"), QStringLiteral("="));
+    GotoTxy(Canvas, block, QStringLiteral("R =") + Int_to_Str(TimberProp.GetPreCamber())
+                               + QStringLiteral(" m (Pre camber radius)"), QStringLiteral("="));
+    const int firstRight = block.BotX;
+    const int firstEnd = block.TopY;
+    PrintLocRec second;
+    second.TopX = firstRight + 8 * GetMyTextWidth(Canvas, QStringLiteral("W"));
+    second.TopY = noteY;
+    GotoTxy(Canvas, second, QStringLiteral("Zyy =") + GetInertiaString(Settings, TimberProp.GetZyy() / 1000)
+                                + QStringLiteral(" x10^3^ mm^3^"), QStringLiteral("|="));
+    GotoTxy(Canvas, second, QStringLiteral("Iyy =") + GetInertiaString(Settings, TimberProp.GetIyy() / 1e6)
+                                + QStringLiteral(" x10^6^ mm^4^"), QStringLiteral("="));
+    if (MemData.Complex_ && TimberProp.GetG() != 0.0)
+        GotoTxy(Canvas, second, QStringLiteral("J =") + GetInertiaString(Settings, TimberProp.GetGJxx() / TimberProp.GetG() / 1e6)
+                                    + QStringLiteral(" x10^6^ mm^4^"), QStringLiteral("="));
+    block.TopX = noteX;
+    block.BotX = std::max(block.BotX, second.BotX);
+    block.TopY = std::max(firstEnd, second.TopY);
+    block.BotY = block.TopY;
+    // 9: crossing members
+    const PrintLocRec noted = block;
+    UpDateDisplayRect(Position, block);
+    if (rec.CrossDepth_ != 0)
+        PrintCrossMemDetails(Canvas, PDF, block, Member);
+    UpDateDisplayRect(Position, block);
+    block.TopY = std::max(noted.TopY, block.TopY);
+    block.TopX = noted.TopX;
+    // 10, 11: the grade properties
+    GotoTxy(Canvas, block, rec.Grade + QStringLiteral(" Properties"));
+    const QString grades = MemData.UseInGrade_
+        ? KelvraCompTimber::ReadInGradeGradeProperties(MaterialCodeType, DataFolder, rec.Timber, rec.Grade, MemData.UseLS_)
+        : KelvraCompTimber::ReadFGradeProperties(MaterialCodeType, DataFolder, rec.Grade, MemData.UseLS_, MemData.SoftWood_);
+    const QStringList gradeWords = grades.split(u' ', Qt::SkipEmptyParts);
+    auto table = [&](const std::vector<std::pair<int, int>>& columns, const QStringList& words) {
+        PrintLocRec column;
+        column.TopX = block.TopX;
+        column.TopY = block.TopY;
+        const PrintLocRec start = column;
+        int end = block.TopY;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            QString head;
+            GetStressHead(columns[i].first, head);
+            GotoTxy(Canvas, column, head);
+            GotoTxy(Canvas, column, words.value(columns[i].second - 1));
+            end = std::max(end, column.TopY);
+            UpDateDisplayRect(block, column);
+            if (i + 1 < columns.size())
+                ResetStartRect(column, start, Device, Canvas, 1.2);
+        }
+        block.TopY = std::max(end, block.TopY);
+    };
+    table({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}}, gradeWords);
+    // 12, 13: the capacity factors
+    NewKelvraGraf::PrintSpecialCharacter(Canvas, block, QStringLiteral("Capacity Factors \u00D8 for"),
+                                         QStringLiteral("Symbol"), QStringLiteral("="));
+    const QString factors = MemData.UseInGrade_
+        ? KelvraCompTimber::ReadInGradeCapacityFactors(MaterialCodeType, DataFolder, rec.Timber, MemData.StructuralApplication)
+        : KelvraCompTimber::ReadFGradeCapacityFactors(MaterialCodeType, DataFolder, rec.Timber, MemData.StructuralApplication);
+    table({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {6, 7}, {7, 9}}, factors.split(u' ', Qt::SkipEmptyParts));
+    // 14: the normalisation of in-grade timber
+    if (MemData.UseInGrade_) {
+        GotoTxy(Canvas, block, QStringLiteral("Normalisation Factors"));
+        PrintLocRec column;
+        column.TopX = block.TopX;
+        column.TopY = block.TopY;
+        GotoTxy(Canvas, column, QString());
+        GotoTxy(Canvas, column, QStringLiteral("Depth"));
+        GotoTxy(Canvas, column, QStringLiteral("Width"));
+        const PrintLocRec start{block.TopX, block.TopY, 0, 0, 0};
+        ResetStartRect(column, start, Device, Canvas, 2);
+        const QStringList depth = KelvraCompTimber::GetDepthNormalisation(MaterialCodeType, DataFolder, rec.Timber, rec.Grade,
+                                                                          Int_to_Str(rec.Depth)).split(u' ', Qt::SkipEmptyParts);
+        const QStringList width = KelvraCompTimber::GetWidthNormalisation(MaterialCodeType, DataFolder, rec.Timber, rec.Grade,
+                                                                          Int_to_Str(rec.Width)).split(u' ', Qt::SkipEmptyParts);
+        int end = block.TopY;
+        for (int n = 1; n <= 8; ++n) {
+            QString head;
+            GetNormHead(n, head);
+            GotoTxy(Canvas, column, head);
+            GotoTxy(Canvas, column, depth.value(n - 1));
+            GotoTxy(Canvas, column, width.value(n - 1));
+            end = std::max(end, column.TopY);
+            UpDateDisplayRect(block, column);
+            if (n < 8)
+                ResetStartRect(column, start, Device, Canvas, 1.2);
+        }
+        block.TopY = end;
+    }
+    block.BotY = std::max(block.BotY, block.TopY);
+    UpDateDisplayRect(Position, block);
+    // the page goes on below the box and the tables
+    Position.TopY = std::max(Position.TopY, Position.BotY);
+    return Position.BotY;
+}
+
+int DisplayChartSectionNotes(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas, KXPdfDocument* PDF,
+                             const TKelvraSystemData& Settings, const QString& DataFolder, TTimberProp& TimberProp,
+                             TKelvracompData& Member, const TMemData& MemData, QChar Device, PrintLocRec& Position,
+                             const PointRec* Location, const KelvraResults2::TMemberPages* Pages)
+{
+    Q_UNUSED(Device);
+    Q_UNUSED(Location);
+    using namespace Kelvracompsystemdatadlg;
+    PrintLocRec block = sectionStart(MaterialCodeType, Canvas, PDF, TimberProp, DataFolder, Member, Position, Pages);
+    GotoTxy(Canvas, block, QStringLiteral("Section Properties"));
+    style(Canvas, false);
+    QString size;
+    KelvraResults1::SetSizeString(MaterialCodeType, Member.GetBeamDataRecord(), DataFolder, size);
+    if (Member.GetSpacing() != 0)
+        size += QStringLiteral(" at spacing of ") + Int_to_Str(Member.GetSpacing()) + QStringLiteral(" mm c/c");
+    GotoTxy(Canvas, block, size);
+    const TRestraintData& r = Member.GetRestraintsXAxis();
+    GotoTxy(Canvas, block, QStringLiteral("Top Restraint at ") + r.Top + QStringLiteral(" mm c/c, Bottom Restraint at ")
+                               + r.Bottom + QStringLiteral(" mm c/c"));
+    GotoTxy(Canvas, block, QString());
+    const int n = Member.GetTimberRecord().NumberOf;
+    const int app = MemData.StructuralApplication;
+    const int left = block.TopX;
+    const int y1 = block.TopY;
+    QStringList lines = {
+        QStringLiteral("Depth = ") + Int_to_Str(TimberProp.GetManDepth()) + QStringLiteral(" mm"),
+        QStringLiteral("Flange Width = ") + Int_to_Str(TimberProp.GetManFlangeWidth()) + QStringLiteral(" mm"),
+        QStringLiteral("Max Moment = ") + GetMomentString(Settings, TimberProp.GetManMomentMax(n)) + QStringLiteral(" kN.m"),
+        QStringLiteral("Max Shear = ") + GetForceString(Settings, TimberProp.GetManShearMax(n)) + QStringLiteral(" kN"),
+    };
+    for (const QString& l : lines)
+        GotoTxy(Canvas, block, l);
+    if (MemData.UseLS_) {
+        const QChar sym = NewKelvraGraf::SymbolMark;
+        NewKelvraGraf::PrintSpecialCharacter(Canvas, block, QString(sym) + u'f' + sym + QStringLiteral(" shear = ")
+                                                                + Real_to_str(TimberProp.GetManChiShear(app), 0.0, 1, 1),
+                                             QStringLiteral("Symbol"));
+        NewKelvraGraf::PrintSpecialCharacter(Canvas, block, QString(sym) + u'f' + sym + QStringLiteral(" bending = ")
+                                                                + Real_to_str(TimberProp.GetManChiBending(app), 0.0, 1, 1),
+                                             QStringLiteral("Symbol"));
+    }
+    lines = {
+        QStringLiteral("Min end bearing length = ") + Int_to_Str(TimberProp.GetManEndReactLenghtMin()) + QStringLiteral(" mm"),
+        QStringLiteral("Max end bearing length = ") + Int_to_Str(TimberProp.GetManEndReactLenghtMax()) + QStringLiteral(" mm"),
+        QStringLiteral("Max end reaction = ") + GetForceString(Settings, TimberProp.GetManEndReactMax(n)) + QStringLiteral(" kN"),
+        QStringLiteral("Min internal bearing length = ") + Int_to_Str(TimberProp.GetInterBearLengthMin()) + QStringLiteral(" mm"),
+        QStringLiteral("Max internal bearing length = ") + Int_to_Str(TimberProp.GetInterBearLengthMax()) + QStringLiteral(" mm"),
+        QStringLiteral("Min internal reaction = ") + GetForceString(Settings, TimberProp.GetMinInternalReaction(n)) + QStringLiteral(" kN"),
+        QStringLiteral("Max internal reaction = ") + GetForceString(Settings, TimberProp.GetMaxInternalReaction(n)) + QStringLiteral(" kN"),
+    };
+    for (const QString& l : lines)
+        GotoTxy(Canvas, block, l);
+    const int leftEnd = block.TopY;
+    const int leftRight = block.BotX;
+    const double weight = TimberProp.GetManWeight(n);
+    PrintLocRec right;
+    right.TopX = left + GetMyTextWidth(Canvas, lines.last() + QStringLiteral("HHH"));
+    right.TopY = y1;
+    GotoTxy(Canvas, right, QStringLiteral("Self Weight = ") + Real_to_str(weight, 10.0, 1, 0) + QStringLiteral(" kg/m"));
+    GotoTxy(Canvas, right, QStringLiteral("EI\u00C8xx\u00C8 = ") + GetInertiaString(Settings, double(TimberProp.GetManEI(n)))
+                               + QStringLiteral(" x 10^6^ kN/mm^2^"));
+    // a second moment of area is in mm^4
+    GotoTxy(Canvas, right, QStringLiteral("I\u00C8yy\u00C8 = ") + GetInertiaString(Settings, TimberProp.GetManIyy(n) / 1000)
+                               + QStringLiteral(" x 10^3^ mm^4^"));
+    GotoTxy(Canvas, right, QStringLiteral("E Flange = ") + GetStressString(Settings, TimberProp.GetManY_Mod()) + QStringLiteral(" MPa"));
+    GotoTxy(Canvas, right, QStringLiteral("F'b Flange = ") + GetStressString(Settings, TimberProp.GetManF_B(MemData.UseLS_))
+                               + QStringLiteral(" MPa"));
+    block.TopY = leftEnd;
+    block.BotY = leftEnd;
+    block.TopX = left;
+    block.BotX = std::max(leftRight, right.BotX);
+    if (Member.GetTimberRecord().CrossDepth_ != 0)
+        PrintCrossMemDetails(Canvas, PDF, block, Member);
+    UpDateDisplayRect(Position, block);
+    Position.TopY = std::max({Position.TopY, Position.BotY, block.TopY});
+    return Position.BotY;
+}
+
+void ShowRhocalcs(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const QString& Align,
+                  const TKelvraSystemData& Settings, const PointRec& Location, int LC)
+{
+    Q_UNUSED(PDF);
+    const double r = Location.LoadRat.contains(LC) ? Location.LoadRat[LC][Moment] : 0.0;
+    GotoTxy(Canvas, Position,
+            QStringLiteral("(Temporary Load) / (Total Load)  : r ") + (r == 0.25 ? QStringLiteral("<= ") : QStringLiteral("= "))
+                + Kelvracompsystemdatadlg::GetStress_ratioString(Settings, r),
+            Align);
+    GotoTxy(Canvas, Position, QStringLiteral("giving Material constant : rho = ")
+                                  + Kelvracompsystemdatadlg::GetStress_ratioString(Settings, Location.rho),
+            QStringLiteral("="));
+}
+
+namespace {
+
+const QColor Green(0, 128, 0);
+
+void ShowNaturalFrequencyComps(KXCanvas& Canvas, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                               double Allow, const TKelvracompData& Member, const TMemData& MemData,
+                               const ContSpanRec& Spans, const QStringList& words)
+{
+    const int L = Spans.Cont_span[1] > 0 ? Spans.Cont_span[1] : Spans.Cont_span[2];
+    const int spacing = Member.GetSpacing();
+    double vmax = 0, ff1 = 0, n40 = 0, f1 = 0;
+    bool halt = false;
+    const double ratio = ZAVU1684::GetBeamDynamicsRatio(L, Member.GetNaturalFrequencyFactors(), vmax, halt, ff1, n40, f1,
+                                                        MemData.CMDepth_, MemData.CMYMod_, spacing, MemData.Ixx_,
+                                                        MemData.YMod_);
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const QChar sym = NewKelvraGraf::SymbolMark;
+    auto w = [&](int n) { return words.value(n - 1); };
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Lowest Natural Frequency Check"));
+    style(Canvas, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Calculate Natural Frequency"));
+    style(Canvas, false);
+    const double Kx = ZAVU1684::GetDR_Kx(halt, spacing, MemData.Ixx_, MemData.YMod_);
+    const double Ky = ZAVU1684::GetDR_Ky(MemData.CMDepth_, MemData.CMYMod_);
+    GotoTxy(Canvas, Position, QStringLiteral("Using :"));
+    GotoTxy(Canvas, Position, QStringLiteral("               Span = ") + Int_to_Str(L) + QStringLiteral(" mm"), QStringLiteral("|="));
+    GotoTxy(Canvas, Position, QStringLiteral("Dampening Mass = ") + w(3) + QStringLiteral(" kPa"), QStringLiteral("="));
+    GotoTxy(Canvas, Position, QStringLiteral("Width of flooring = ") + w(4) + QStringLiteral(" m"), QStringLiteral("="));
+    GotoTxy(Canvas, Position, QStringLiteral("and calculating :"));
+    GotoTxy(Canvas, Position, QStringLiteral("K") + sub + u'y' + sub + QStringLiteral(" = ") + Real_to_str(Ky, 0.0, 2, 2),
+            QStringLiteral("="));
+    GotoTxy(Canvas, Position, QStringLiteral("K") + sub + u'x' + sub + QStringLiteral(" = ") + Real_to_str(Kx, 0.0, 2, 2),
+            QStringLiteral("="));
+    const QString f1Text = Real_to_str(f1, 0.0, 1, 1);
+    GotoTxy(Canvas, Position, QStringLiteral("Gives Natural Frequency, f") + sub + u'1' + sub + QStringLiteral(" = ") + f1Text
+                                  + QStringLiteral(" Hz"));
+    const double allowed = KelvraCompString::Str_to_Real(w(5));
+    if (allowed > f1) {
+        Canvas.setFontColor(Qt::red);
+        GotoTxy(Canvas, Position, QStringLiteral("Allowable Lowest Natural Frequency = ") + w(5) + QStringLiteral(" > f") + sub
+                                      + u'1' + sub + QStringLiteral(" (") + f1Text + QStringLiteral(" Hz)"));
+    } else {
+        Canvas.setFontColor(Green);
+        GotoTxy(Canvas, Position, QStringLiteral("Allowable Lowest Natural Frequency = ") + w(5) + QStringLiteral(" < f") + sub
+                                      + u'1' + sub + QStringLiteral(" (") + f1Text + QStringLiteral(" Hz) OK"));
+    }
+    Canvas.setFontColor(Qt::black);
+    style(Canvas, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Calculate Maximum Impact Velocity"));
+    style(Canvas, false);
+    GotoTxy(Canvas, Position, KelvraCompString::Str_to_Int(w(2)) == 1
+                                  ? QStringLiteral("Using lowest natural frequency of ") + w(5) + QStringLiteral(" Hz")
+                                  : QStringLiteral("Using calulated natural frequency of ") + f1Text + QStringLiteral(" Hz"));
+    GotoTxy(Canvas, Position, QStringLiteral("Gives f = ") + w(9) + QStringLiteral("/f") + sub + u'1' + sub + QStringLiteral(" = ")
+                                  + Real_to_str(ff1, 0.0, 2, 2));
+    NewKelvraGraf::PrintSpecialCharacter(Canvas, Position, QString(sym) + u'\\' + sym + QStringLiteral(" N") + sub
+                                                               + QStringLiteral("40") + sub + QStringLiteral(" = ")
+                                                               + Real_to_str(n40, 0.0, 2, 2),
+                                         QStringLiteral("Symbol"));
+    NewKelvraGraf::PrintSpecialCharacter(Canvas, Position, QString(sym) + u'\\' + sym + QStringLiteral(" V") + sub
+                                                               + QStringLiteral("max") + sub + QStringLiteral(" = 4x(") + w(6)
+                                                               + u'+' + w(7) + QStringLiteral("N") + sub + QStringLiteral("40")
+                                                               + sub + QStringLiteral(")/(wBL+") + w(8) + u')',
+                                         QStringLiteral("Symbol"), QStringLiteral("|="));
+    GotoTxy(Canvas, Position, QStringLiteral("= ") + Real_to_str(vmax, 0.0, 1, 1) + QStringLiteral(" m/s"), QStringLiteral("="));
+    GotoTxy(Canvas, Position, QStringLiteral("Check Log") + sub + QStringLiteral("10") + sub + u'V' + sub + QStringLiteral("max")
+                                  + sub + QStringLiteral(" <= ") + w(10) + QStringLiteral(" + ") + w(11) + QStringLiteral(" x f")
+                                  + sub + u'1' + sub + QStringLiteral(" x ") + w(12) + u'%');
+    const QString r = Kelvracompsystemdatadlg::GetStress_ratioString(Settings, ratio);
+    const QString a = Real_to_str(Allow, 0.0, 2, 2);
+    if (Allow >= ratio) {
+        Canvas.setFontColor(Green);
+        GotoTxy(Canvas, Position, QStringLiteral("Stress Ratio =") + r + QStringLiteral(" <=") + a + QStringLiteral("  ... OK"));
+    } else {
+        Canvas.setFontColor(Qt::red);
+        GotoTxy(Canvas, Position,
+                QStringLiteral("Stress Ratio =") + r + QStringLiteral(" >") + a + QStringLiteral("  ... DYNAMIC FAILURE"));
+    }
+    Canvas.setFontColor(Qt::black);
+}
+
+} // namespace
+
+void DrawDynamicDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                        TSystemData& SystemData, const TKelvracompData& Member, const TMemData& MemData,
+                        const ContSpanRec& Spans)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    // the span: the first, or the second after a left cantilever; the
+    // largest of a continuous member
+    double S = Spans.Cont_span[1] < 1 ? Spans.Cont_span[2] : Spans.Cont_span[1];
+    bool simple = true;
+    auto largest = [&]() {
+        double m = 0;
+        for (int i = 1; i <= 9; ++i)
+            m = std::max<double>(m, Spans.Cont_span[i]);
+        return m;
+    };
+    if (Spans.NumSpans == 2) {
+        simple = Spans.Cont_span[1] < 0 || Spans.Cont_span[2] < 0;
+        if (!simple)
+            S = largest();
+    } else if (Spans.NumSpans > 2) {
+        simple = false;
+        S = largest();
+    }
+    const QStringList words = Member.GetNaturalFrequencyFactors().split(u' ', Qt::SkipEmptyParts);
+    const double allow = SystemData.GetAllow_stress();
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Dynamics Details"));
+    style(Canvas, true);
+    if (KelvraCompString::Str_to_Int(words.value(12)) == 1) {
+        GotoTxy(Canvas, Position, QStringLiteral("Static Point Load Check"));
+        style(Canvas, false);
+        const QString formula = MemData.UseEuroCodeDynamicEquations ? QStringLiteral("8.77/spn^1.1")
+                                                                    : QStringLiteral("6.6/spn^1.1");
+        VariablesArray vars{};
+        vars[spn] = S;
+        ParseResultRec parsed;
+        const double formulaValue = newkelvrapars::expand(formula, vars, parsed, true) > 0
+            ? newkelvrapars::GetRealResult(1, parsed) : 0.0;
+        const int spacing = Member.GetSpacing();
+        GotoTxy(Canvas, Position, QStringLiteral("Current Span = ") + GetDistanceString(Settings, S) + QStringLiteral(" mm  @ ")
+                                      + GetDistanceString(Settings, spacing) + QStringLiteral(" mm c/c"));
+        GotoTxy(Canvas, Position, QStringLiteral("Design Floor Width =") + GetDistanceString(Settings, S) + QStringLiteral(" mm")
+                                      + QStringLiteral("  consisting of ") + GetDistanceString(Settings, MemData.CMDepth_)
+                                      + QStringLiteral(" mm Thick ") + Member.GetBeamDataRecord().TimberRecord.CrossGrade_
+                                      + QStringLiteral(" MPa flooring"));
+        GotoTxy(Canvas, Position, QStringLiteral("Determination of Load Distribution:"));
+        bool halt = false;
+        const double hc = ZAVU1684::GetSR_Kc(halt, MemData.CMWidth_, spacing, MemData.CMDepth_, MemData.CMYMod_);
+        GotoTxy(Canvas, Position, QStringLiteral("Flooring : Ec = ") + GetStressString(Settings, MemData.CMYMod_)
+                                      + QStringLiteral(" Mpa") + QStringLiteral(" Tf = ") + Int_to_Str(MemData.CMDepth_)
+                                      + QStringLiteral(" mm") + QStringLiteral(", Wid = ")
+                                      + GetDistanceString(Settings, MemData.CMWidth_) + QStringLiteral(" & Space = ")
+                                      + GetDistanceString(Settings, spacing) + QStringLiteral(" mm  => hc =")
+                                      + Real_to_str(hc, 0.0, 3, 3));
+        const double hb = ZAVU1684::GetSR_Kb(halt, S, MemData.Ixx_, MemData.YMod_);
+        GotoTxy(Canvas, Position, QStringLiteral("Joist : Eb = ") + GetStressString(Settings, MemData.YMod_) + QStringLiteral(" Mpa")
+                                      + QStringLiteral(", Ib = ") + GetInertiaString(Settings, MemData.Ixx_ / 1e6)
+                                      + QStringLiteral(" x10^6^ mm^4^  => hb = ") + Real_to_str(hb, 0.0, 3, 3));
+        const int nc = ZAVU1684::CalcNumCrossingMembers(S, MemData.CMSpace_);
+        const double g41 = ZAVU1684::GetSR_Kd(nc, halt, 1.0, 0.2, 0.44, 0.34, 0.88, hb, hc);
+        GotoTxy(Canvas, Position, QStringLiteral("Now, with nc = ") + Int_to_Str(nc));
+        // the constant printed is the one the value uses
+        GotoTxy(Canvas, Position, QStringLiteral("g41 = 0.88 - 0.34 x log(") + Int_to_Str(nc) + QStringLiteral(" x ")
+                                      + Real_to_str(hc, 0.0, 2, 2) + u'/' + Real_to_str(hb, 0.0, 2, 2)
+                                      + QStringLiteral(" + 0.44) = ") + Real_to_str(g41, 0.0, 3, 3));
+        const double delta = ZAVU1684::GetSR_PtLoadDef(simple, halt, MemData.Ixx_, MemData.YMod_, S, g41);
+        GotoTxy(Canvas, Position, QStringLiteral("Calculated Deflection = ") + GetDistanceString(Settings, delta) + QStringLiteral(" mm"));
+        double allowed = 0;
+        const double limit = MemData.UseEuroCodeDynamicEquations ? 4200 : 9999;
+        if (S > limit) {
+            allowed = formulaValue;
+            GotoTxy(Canvas, Position, QStringLiteral("Using the equation ") + formula);
+        } else {
+            allowed = MemData.UseEuroCodeDynamicEquations ? 1.8 : 2.0;
+        }
+        GotoTxy(Canvas, Position, QStringLiteral("Allowable Deflection = ") + GetDistanceString(Settings, allowed) + QStringLiteral(" mm"));
+        const double ratio = allowed != 0.0 ? delta / allowed : 0.0;
+        style(Canvas, true);
+        const QString a = Real_to_str(allow, 0.0, 2, 2);
+        GotoTxy(Canvas, Position, QStringLiteral("Deflection Ratio = ") + GetStress_ratioString(Settings, ratio)
+                                      + (allow >= ratio ? QStringLiteral(" <= ") + a + QStringLiteral(" therefore OK")
+                                                        : QStringLiteral(" > ") + a + QStringLiteral(" therefore Dynamically Unsuitable")));
+        style(Canvas, false);
+        GotoTxy(Canvas, Position, QString());
+    }
+    style(Canvas, false);
+    if (KelvraCompString::Str_to_Int(words.value(0)) == 1)
+        ShowNaturalFrequencyComps(Canvas, Position, Settings, allow, Member, MemData, Spans, words);
+}
+
+namespace {
+
+double shearDeflection(const PointRec& Point, const TMemData& MemData, const TDynamicLoadData& Loads, int LC,
+                       bool liveOnly)
+{
+    const QString design = MemData.DesStr2.toQString();
+    bool error = false;
+    double sum = 0.0;
+    for (int k = 1; k <= std::min<int>(Loads.GetNumOfBaseLoadCases(), 80); ++k) {
+        const double f = Loads.GetCF(LC, k, design, error);
+        if (f == 0.0)
+            continue;
+        const double J2 = Loads.GetJ2(k, LC, MemData.Moisture_, error);
+        if (liveOnly && J2 > 1.0)
+            continue;
+        sum += f * J2 * Point.IntAct[Deflect].Values[240 + k];
+    }
+    return sum;
+}
+
+} // namespace
+
+double GetTotShearDef(const PointRec& Point, const TMemData& MemData, const TDynamicLoadData& Loads, int LC)
+{
+    return shearDeflection(Point, MemData, Loads, LC, false);
+}
+
+double GetLLShearDef(const PointRec& Point, const TMemData& MemData, const TDynamicLoadData& Loads, int LC)
+{
+    return shearDeflection(Point, MemData, Loads, LC, true);
+}
+
+namespace {
+
+// The lamination lines of the stability derivations.
+void PrintConnectDetails(KXCanvas& Canvas, PrintLocRec& Position, const TMemData& MemData, const PointRec& Location)
+{
+    if (MemData.NumVertLams_ <= 1)
+        return;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    QString text;
+    if (MemData.NoLam_) {
+        text = QStringLiteral("with NO connection between laminations");
+    } else {
+        const double f = MemData.LamFactor_;
+        const QString kind = f > 2 ? QString()
+            : f > 1.7 ? QStringLiteral(" (Nailed)")
+            : f > 1.4 ? QStringLiteral(" (Screwed or Bolted)")
+            : f > 1.0 ? QStringLiteral(" (Connectored)")
+                      : QStringLiteral(" (Glued)");
+        text = QStringLiteral("with L") + sub + QStringLiteral("ay") + sub + QStringLiteral(" multiplied by lamination factor, ")
+            + Real_to_str(f, 0.0, 1, 1) + kind;
+    }
+    if (MemData.Complex_ || MemData.UseInGrade_) {
+        GotoTxy(Canvas, Position, text, QStringLiteral("="));
+        GotoTxy(Canvas, Position, QStringLiteral("with b, I") + sub + QStringLiteral("xx") + sub + QStringLiteral(", I") + sub
+                                      + QStringLiteral("yy") + sub + QStringLiteral(" and J based on ")
+                                      + (MemData.NoLam_ ? QStringLiteral("a single section") : QStringLiteral("the total section")));
+        if (Location.Pcomplex) {
+            const ComplexRec& c = *Location.Pcomplex;
+            auto e9 = [](double v) { return Real_to_str(v / 1e9, 0.0, 2, 2) + QStringLiteral("x10^9^"); };
+            GotoTxy(Canvas, Position, QStringLiteral("(EI") + sub + QStringLiteral("xx") + sub + QStringLiteral(" = ") + e9(c.EIxx)
+                                          + QStringLiteral("  EI") + sub + QStringLiteral("yy") + sub + QStringLiteral(" = ")
+                                          + e9(c.EIyy) + QStringLiteral("  GJ") + sub + QStringLiteral("xx") + sub
+                                          + QStringLiteral(" = ") + e9(c.GJxx) + u')');
+        }
+    } else {
+        GotoTxy(Canvas, Position, text + QStringLiteral(", b = ") + QString::number(MemData.EffectiveWidth_) + QStringLiteral(" mm"),
+                QStringLiteral("="));
+    }
+}
+
+} // namespace
+
+void ShowSharingDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position,
+                        const TCalcLoadReduct* LoadSharing, const TDynamicLoadData& Loads, const TMemData& MemData,
+                        int LC)
+{
+    Q_UNUSED(PDF);
+    if (!LoadSharing)
+        return;
+    const TCalcLoadReduct& r = *LoadSharing;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const int half = GetMyTextHeight(Canvas, QStringLiteral("H")) / 2;
+    const QString des = MemData.DesStr1.toQString();
+    bool error = false;
+    bool any = false;
+    auto f2 = [](double v) { return Real_to_str(v, 0.0, 2, 2); };
+    for (int k = 1; k <= std::min<int>(Loads.GetNumOfBaseLoadCases(), 80); ++k) {
+        if (Loads.GetCF(LC, k, des, error) == 0.0)
+            continue;
+        for (int i = 2; i <= 3; ++i) {
+            const double g = r.G4_val[i][k];
+            if (g == 1.0)
+                continue;
+            if (!any) {
+                style(Canvas, true, true);
+                GotoTxy(Canvas, Position, QStringLiteral("Load Distribution Calculations"));
+                style(Canvas, false);
+                any = true;
+            }
+            GotoTxy(Canvas, Position, QStringLiteral("Load Sharing Applied")
+                                          + (MemData.Complex_ ? QStringLiteral(" - Complex Method") : QString()));
+            const QString g4 = QStringLiteral("g") + sub + u'4' + QString::number(i) + sub + QStringLiteral(" = ");
+            if (r.UseOHG45) {
+                GotoTxy(Canvas, Position, QStringLiteral("According to ZAVU project TF5 "));
+                GotoTxy(Canvas, Position, QStringLiteral("For Overhangs/Cantilevers load sharing factor is"));
+                GotoTxy(Canvas, Position, QStringLiteral("With K") + sub + u'r' + sub + QStringLiteral(" = ") + f2(r.Hb)
+                                              + QStringLiteral(" and K") + sub + u'f' + sub + QStringLiteral(" = ") + f2(r.hc)
+                                              + QStringLiteral(" gives"));
+                QString note;
+                if (g == MemData.OHFactors[8])
+                    note = QStringLiteral(" (min. value allowed.)");
+                else if (g == MemData.OHFactors[9])
+                    note = QStringLiteral(" (max. value allowed.)");
+                GotoTxy(Canvas, Position, g4 + f2(MemData.OHFactors[1]) + QStringLiteral("log(K") + sub + u'r' + sub
+                                              + QStringLiteral("/K") + sub + u'f' + sub + QStringLiteral(") + ")
+                                              + f2(MemData.OHFactors[2]) + QStringLiteral(" => ") + f2(g) + note);
+            } else {
+                GotoTxy(Canvas, Position, QStringLiteral("for BLC = ") + QString::number(k) + QStringLiteral(" & with Span (L) = ")
+                                              + QString::number(r.Spn) + QStringLiteral(", Spacing (s) = ")
+                                              + QString::number(r.Spc));
+                if (MemData.Complex_) {
+                    const bool ls = MemData.UseLS_;
+                    GotoTxy(Canvas, Position, i == 2 ? (ls ? QStringLiteral("Concentrated Load on Grid System Cl. E8.2")
+                                                            : QStringLiteral("Concentrated Load on Grid System Cl. C8.2"))
+                                                     : (ls ? QStringLiteral("Partial Area Load  - Cl. E8.3")
+                                                           : QStringLiteral("Partial Area Load  - Cl. C8.3")));
+                    GotoTxy(Canvas, Position, QStringLiteral("now, h") + sub + u'B' + sub + QStringLiteral(" = E") + sub + u'B'
+                                                  + sub + QStringLiteral(" I") + sub + u'B' + sub + QStringLiteral("/L^3^ = ")
+                                                  + f2(r.Hb) + QStringLiteral(" & ") + QStringLiteral(" h") + sub + u'C' + sub
+                                                  + QStringLiteral(" = E") + sub + u'C' + sub + QStringLiteral(" I") + sub + u'C'
+                                                  + sub + QStringLiteral("/s^3^ = ") + f2(r.hc));
+                    Position.TopY += half;
+                    const double a = i == 2 ? MemData.CompFact_[1] : MemData.CompFact_[6];
+                    const double b = i == 2 ? MemData.CompFact_[2] : MemData.CompFact_[7];
+                    QString note;
+                    if (g == MemData.CompFact_[4])
+                        note = QStringLiteral(" (min. value allowed.)");
+                    else if (g == MemData.CompFact_[5])
+                        note = QStringLiteral(" (max. value allowed.)");
+                    GotoTxy(Canvas, Position, g4 + f2(a) + QStringLiteral("log(h") + sub + u'B' + sub + u'/'
+                                                  + Int_to_Str(RealToInt::truncToInt(r.Vars[3])) + u'h' + sub + u'C' + sub
+                                                  + QStringLiteral(") + ") + f2(b) + QStringLiteral(" => ") + f2(g) + note);
+                } else {
+                    GotoTxy(Canvas, Position, g4 + (i == 2 ? MemData.ConDistFactStr_ : MemData.PartDistFactStr_)
+                                                  + QStringLiteral(" => ") + f2(g));
+                }
+            }
+            Position.TopY += half;
+            Position.BotY = Position.TopY;
+        }
+    }
+    if (any)
+        GotoTxy(Canvas, Position, QString());
+}
+
+void ShowK12ComplexCalcs(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                         const TResData& Restraints, const TMemData& MemData, const PointRec& Location)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    const int tab = Position.tab;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const bool ls = MemData.UseLS_;
+    auto f2 = [](double v) { return Real_to_str(v, 0.0, 2, 2); };
+    GotoTxy(Canvas, Position, QStringLiteral("Using Complex Method Derivation (Append (E)) with [ Y-Y axis ")
+                                  + (Restraints.SupportTorsion_ ? QStringLiteral("restraint ]") : QStringLiteral("FREE ]")));
+    const ComplexRec c = Location.Pcomplex ? *Location.Pcomplex : ComplexRec{};
+    const double g25 = std::max(c.G25_[1], c.G25_[2]);
+    if (c.G25_[1] != 0.0 || c.G25_[2] != 0.0) {
+        GotoTxy(Canvas, Position, ls ? QStringLiteral("with L") + sub + QStringLiteral("ay") + sub + QStringLiteral(" Eff = ")
+                                          + Int_to_Str(RealToInt::truncToInt(c.Lay)) + QStringLiteral("mm & h1 = ") + f2(g25)
+                                          + QStringLiteral(" (Table E6) & then Eqn. E6(2), Mcr = ")
+                                          + GetMomentString(Settings, c.MLocCrit) + QStringLiteral(" kN.m")
+                                     : QStringLiteral("g") + sub + QStringLiteral("25") + sub + QStringLiteral(" = ") + f2(g25)
+                                          + QStringLiteral(".  Using Cl. (C6), Mcr = ") + GetMomentString(Settings, c.MLocCrit)
+                                          + QStringLiteral(" kN.m"));
+        PrintConnectDetails(Canvas, Position, MemData, Location);
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("Using Cl. C3.2.3, (E6(1)) S") : QStringLiteral("Using Cl. C3.1,  (C5) S"))
+                                      + sub + u'1' + sub + QStringLiteral(" = ") + f2(c.S1complexC5));
+    } else if (c.G26 != 0.0 && c.G27 != 0.0 && !Location.ContinuousRest) {
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("From Table E7  h2 = ") + f2(c.G26) + QStringLiteral(" h3 = ") + f2(c.G27)
+                                      : QStringLiteral("From Table C6  g26 = ") + f2(c.G26) + QStringLiteral(" g27 = ") + f2(c.G27))
+                                      + QStringLiteral(" and with Lay = ") + Int_to_Str(RealToInt::truncToInt(c.Lay))
+                                      + QStringLiteral(" mm "));
+        PrintConnectDetails(Canvas, Position, MemData, Location);
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("Using eqn. E6(4), Mcr = ") : QStringLiteral("Using Cl. (C8), Mcr = "))
+                                      + GetMomentString(Settings, c.MLocCrit) + QStringLiteral("x10^6^ kN.m"));
+        GotoTxy(Canvas, Position, ls ? QStringLiteral("(Using Cl. C3.2.3,(E6(1)) S") + sub + u'1' + sub + QStringLiteral(" = ")
+                                          + f2(c.S1ComplexC7) + QStringLiteral(" < Simple check)")
+                                     : QStringLiteral("Using Cl. C3.1,(C5) S") + sub + u'1' + sub + QStringLiteral(" := ")
+                                          + f2(c.S1complexC5) + QStringLiteral("<- Adopt"));
+        if (c.S1complexC9 == -999)
+            GotoTxy(Canvas, Position, QStringLiteral(" C9 cannot be solved "));
+    } else {
+        GotoTxy(Canvas, Position, QStringLiteral("Continuously restrained"));
+        GotoTxy(Canvas, Position, QStringLiteral("with d = ") + GetDistanceString(Settings, c.Ddep) + QStringLiteral(", y") + sub
+                                      + u'0' + sub + QStringLiteral(" = ") + GetDistanceString(Settings, c.Yo) + QStringLiteral(", y")
+                                      + sub + u'h' + sub + QStringLiteral(" = ") + GetDistanceString(Settings, c.Yh)
+                                      + QStringLiteral(" & L") + sub + QStringLiteral("ao") + sub + QStringLiteral(" = ")
+                                      + GetDistanceString(Settings, c.Lao) + QStringLiteral(" mm"));
+        GotoTxy(Canvas, Position, QString());
+        GotoTxy(Canvas, Position, QStringLiteral("EI") + sub + QStringLiteral("yy") + sub + QStringLiteral(" = ")
+                                      + GetInertiaString(Settings, MemData.EIyy_) + QStringLiteral("x10^6^ & GJ") + sub
+                                      + QStringLiteral("xx") + sub + QStringLiteral(" = ") + GetInertiaString(Settings, MemData.GJxx_)
+                                      + QStringLiteral("x10^6^"));
+        PrintConnectDetails(Canvas, Position, MemData, Location);
+        GotoTxy(Canvas, Position, QString());
+        const double mcr = c.Mcr[1];
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("From E6(6) Mcr = ") : QStringLiteral("From C10 Mcr = "))
+                                      + (mcr < 0 || mcr > 1e10 ? QStringLiteral("oo")
+                                                               : GetMomentString(Settings, mcr) + QStringLiteral("x10^6^ kN.m")));
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("From E6(1), S") : QStringLiteral("From C5, S")) + sub + u'1' + sub
+                                      + QStringLiteral(" = ") + f2(c.S1complexC10));
+    }
+    GotoTxy(Canvas, Position, QString());
+    Position.tab = tab;
+}
+
+namespace {
+
+void criticalLocationLine(KXCanvas& Canvas, PrintLocRec& Position, bool AtCritical, const PointRec& Location)
+{
+    if (!AtCritical)
+        return;
+    style(Canvas, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Critical Location at ") + Int_to_Str(std::abs(Location.dist))
+                                  + QStringLiteral("mm from the LHE"));
+    style(Canvas, false);
+}
+
+void k4Line(KXCanvas& Canvas, PrintLocRec& Position, const TMemData& MemData)
+{
+    if (MemData.IsLVL && MemData.Moisture_ < 25 && MemData.EMC > 15)
+        GotoTxy(Canvas, Position, QStringLiteral("k") + NewKelvraGraf::SubscriptMark + u'4' + NewKelvraGraf::SubscriptMark
+                                      + QStringLiteral(" calculated according to CL. 8.4.3 AS1720 1997"));
+}
+
+double allowable(const PointRec& Location, int LC, int position)
+{
+    return Location.AllowWS.contains(LC) ? ZAVU1720::wsAt(Location.AllowWS[LC], position) : 0.0;
+}
+
+} // namespace
+
+void ShearDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                  bool AtCriticalLocation, const WorkStressRec& Basic, const TDynamicLoadData& Loads, double V,
+                  const TMemData& MemData, PointRec& Location, int BelowKList, int LC)
+{
+    Q_UNUSED(PDF);
+    Q_UNUSED(Loads);
+    using namespace Kelvracompsystemdatadlg;
+    const bool ls = MemData.UseLS_;
+    criticalLocationLine(Canvas, Position, AtCriticalLocation, Location);
+    k4Line(Canvas, Position, MemData);
+    const double fs = ZAVU1720::FshearStressB(Location, MemData, V);
+    GotoTxy(Canvas, Position, (ls ? QStringLiteral("       ") : QString())
+                                  + QStringLiteral("Applied Lateral Shear       'V'    =") + GetForceString(Settings, V)
+                                  + QStringLiteral(" kN"),
+            QStringLiteral("|="));
+    if (MemData.RoundTimber)
+        GotoTxy(Canvas, Position, QStringLiteral("Using the shear plane area of the smallest diameter"));
+    if (!ls)
+        GotoTxy(Canvas, Position, QStringLiteral("Longitudonal Shear Stress : fs =") + GetStressString(Settings, fs)
+                                      + QStringLiteral(" MPa"), QStringLiteral("="));
+    const double allowed = allowable(Location, LC, 7);
+    GotoTxy(Canvas, Position, (ls ? QStringLiteral("Characteristic strength for shear F's =") : QStringLiteral("Basic Shear Stress F's ="))
+                                  + GetStressString(Settings, Basic.F_s) + QStringLiteral(" MPa"), QStringLiteral("="));
+    GotoTxy(Canvas, Position, ls ? QStringLiteral("Allowable Shear Force =") + GetForceString(Settings, allowed) + QStringLiteral(" kN")
+                                 : QStringLiteral("Allowable Shear Stress =") + GetStressString(Settings, allowed) + QStringLiteral(" MPa"),
+            QStringLiteral("="));
+    const auto value = [&](double v) { return ls ? GetForceString(Settings, v) : GetStressString(Settings, v); };
+    GotoTxy(Canvas, Position, QStringLiteral("Stress Ratio (") + value(std::abs(fs)) + u'/' + value(allowed) + QStringLiteral(") =")
+                                  + GetStress_ratioString(Settings, allowed != 0.0 ? std::abs(fs / allowed) : 0.0),
+            QStringLiteral("="));
+    Position.TopY = std::max(Position.TopY, BelowKList);
+    Position.BotY = std::max(Position.BotY, Position.TopY);
+}
+
+void MomentDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                   bool AtCriticalLocation, const WorkStressRec& Basic, const ContSpanRec& Spans, TSystemData& System,
+                   const TResData& Restraints, const TCalcLoadReduct* LoadSharing, const TDynamicLoadData& Loads,
+                   const TMemData& MemData, double M, const PointRec* Location, int LC)
+{
+    using namespace Kelvracompsystemdatadlg;
+    if (!Location)
+        return;
+    const PointRec& P = *Location;
+    const bool ls = MemData.UseLS_;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    criticalLocationLine(Canvas, Position, AtCriticalLocation, P);
+    GotoTxy(Canvas, Position, QStringLiteral("From Analysis, Applied Moment     'M'    =") + GetMomentString(Settings, M)
+                                  + QStringLiteral(" kN.m"), QStringLiteral("|="));
+    k4Line(Canvas, Position, MemData);
+    double Z = MemData.Zxx_;
+    if (MemData.RoundTimber) {
+        Z = P.ROundZxx;
+        GotoTxy(Canvas, Position, QStringLiteral("Z") + sub + QStringLiteral("xx") + sub + QStringLiteral(" of the current point = ")
+                                      + GetInertiaString(Settings, P.ROundZxx / 1000) + QStringLiteral("x10^3^ mm^3^"),
+                QStringLiteral("="));
+    }
+    double f = M;
+    if (!ls) {
+        const bool notched = !P.PNotchData.empty();
+        if (notched && P.PNotchData.front().NZxx != 0.0)
+            f = M / P.PNotchData.front().NZxx * 1e6;
+        else
+            f = Z != 0.0 ? std::abs(M / Z * 1e6) : 0.0;
+        GotoTxy(Canvas, Position, QStringLiteral("Actual Bending Stress : M/Z") + sub + QStringLiteral("xx") + sub
+                                      + (notched ? QString(sub) + u'N' + sub : QString()) + QStringLiteral(" =")
+                                      + GetStressString(Settings, std::abs(f)) + QStringLiteral(" MPa"),
+                QStringLiteral("="));
+    }
+    GotoTxy(Canvas, Position, QString());
+    if (MemData.LoadShare_)
+        ShowSharingDetails(Canvas, PDF, Position, LoadSharing, Loads, MemData, LC);
+    GotoTxy(Canvas, Position, QStringLiteral("Considering Member Stability"));
+    if (MemData.Complex_ || MemData.UseInGrade_)
+        ShowRhocalcs(Canvas, PDF, Position, QStringLiteral("="), Settings, P, LC);
+    else
+        GotoTxy(Canvas, Position, QStringLiteral("For ") + MemData.Grade_ + QStringLiteral(", rho = ") + Real_to_str(P.rho, 0.0, 2, 2),
+                QStringLiteral("="));
+    if (MemData.Complex_ || MemData.UseInGrade_) {
+        GotoTxy(Canvas, Position, QString());
+        ShowK12ComplexCalcs(Canvas, PDF, Position, Settings, Restraints, MemData, P);
+    } else {
+        GotoTxy(Canvas, Position, ls ? QStringLiteral("Using Simple method (cl 3.2.3 of AS1720)")
+                                     : QStringLiteral("Using Simple method (cl 3.2.2.2 of AS1720)"));
+        GotoTxy(Canvas, Position, P.LBtop > P.LBbot_ ? QStringLiteral("Load applied on the bottom face")
+                                                     : QStringLiteral("Load applied on the top face"));
+        const QString s1 = Real_to_str(P.s1_Simple, 0.0, 2, 2);
+        const QString S1 = QStringLiteral("S") + sub + u'1' + sub;
+        const QString Lay = QStringLiteral("L") + sub + QStringLiteral("ay") + sub;
+        if (P.ContinuousRest) {
+            if (P.LoadAppliedTensionFace) {
+                const int span = std::abs(Spans.Cont_span[std::clamp<int>(P.SN, 1, 9)]);
+                GotoTxy(Canvas, Position, QStringLiteral("Beam is effectively continously restraint on the tension edge"));
+                if (P.Lcomp != 0 && P.Lcomp < span && P.Ltens != 0 && P.Lcomp % P.Ltens == 0) {
+                    GotoTxy(Canvas, Position, QStringLiteral("as well as having equally spaced torsional restraints L") + sub
+                                                  + QStringLiteral("ao") + sub + QStringLiteral(" apart"));
+                    GotoTxy(Canvas, Position, QStringLiteral("using Eqn. 3.2(8)  ") + S1 + QStringLiteral(" = (1.5*d/b)/[(pi*d/L")
+                                                  + sub + QStringLiteral("ao") + sub + QStringLiteral(")^2^+0.4]^0.5^ = ") + s1);
+                } else {
+                    GotoTxy(Canvas, Position, QStringLiteral("using Eqn. 3.2(7)  ") + S1 + QStringLiteral(" = 2.25*d/b = ") + s1);
+                }
+            } else {
+                GotoTxy(Canvas, Position, QStringLiteral("Beam is effectively continously restraint on the compression edge"));
+                GotoTxy(Canvas, Position, QStringLiteral("Therefore ") + S1 + QStringLiteral(" = 0"));
+            }
+        } else if (P.LoadAppliedTensionFace) {
+            GotoTxy(Canvas, Position, QStringLiteral("Beam is restraint along the tension edge at ") + Lay + QStringLiteral(" = ")
+                                          + Int_to_Str(P.Ltens) + QStringLiteral(" mm apart"));
+            PrintConnectDetails(Canvas, Position, MemData, P);
+            GotoTxy(Canvas, Position, QStringLiteral("using Eqn. 3.2(5)  ") + S1 + QStringLiteral(" = (d/b)^1.35^(") + Lay
+                                          + QStringLiteral("/d)^0.25^ = ") + s1);
+        } else {
+            GotoTxy(Canvas, Position, QStringLiteral("Beam is restraint along the compression edge at ") + Lay + QStringLiteral(" = ")
+                                          + Int_to_Str(P.Lcomp) + QStringLiteral(" mm apart"));
+            PrintConnectDetails(Canvas, Position, MemData, P);
+            GotoTxy(Canvas, Position, QStringLiteral("using Eqn. 3.2(4)  ") + S1 + QStringLiteral(" = 1.25*(d/b)(") + Lay
+                                          + QStringLiteral("/d)^0.5^ = ") + s1);
+        }
+    }
+    const double allowed = allowable(P, LC, 1);
+    if (ls) {
+        GotoTxy(Canvas, Position, QStringLiteral("with Characteristic strength for bending  F'b =") + GetStressString(Settings, Basic.F_b)
+                                      + QStringLiteral(" MPa"), QStringLiteral("="));
+        GotoTxy(Canvas, Position, QStringLiteral("gives an Allowable Moment =") + GetMomentString(Settings, allowed)
+                                      + QStringLiteral(" kN.m"), QStringLiteral("="));
+    } else {
+        GotoTxy(Canvas, Position, QStringLiteral("with Basic Working Stress  F'b =") + GetStressString(Settings, Basic.F_b)
+                                      + QStringLiteral(" MPa"), QStringLiteral("="));
+        GotoTxy(Canvas, Position, QStringLiteral("gives an Allowable Working Stress =") + GetStressString(Settings, allowed)
+                                      + QStringLiteral(" MPa"), QStringLiteral("="));
+    }
+    GotoTxy(Canvas, Position, QString());
+    const double ratio = allowed != 0.0 ? std::abs(f / allowed) : 0.0;
+    const double allow = System.GetAllow_stress();
+    const QString a = Real_to_str(allow, 0.0, 2, 2);
+    GotoTxy(Canvas, Position, QStringLiteral("Stress Ratio =") + GetStress_ratioString(Settings, ratio)
+                                  + (ratio > allow ? QStringLiteral("  > ") + a + QStringLiteral(" ... BENDING FAILURE")
+                                                   : QStringLiteral("  <= ") + a + QStringLiteral("  ... OK")),
+            QStringLiteral("="));
+    GotoTxy(Canvas, Position, QString());
+}
+
+QString GetAxialStr(const TKelvraSystemData& Settings, const WorkStressRec& Basic, const WorkStressRec& Capacity,
+                    const TMemData& MemData, const PointRec& Location, char Axis)
+{
+    using namespace Kelvracompsystemdatadlg;
+    const double k12 = Axis == 'x' ? MemData.K12_[LA_Xaxis_] : MemData.K12_[LA_Yaxis_];
+    const double csa = MemData.CSA_;
+    const double Nc = csa * (Basic.F_c * Capacity.F_c * Location.Kprod[Axial]) / 1000 * k12;
+    return QStringLiteral("Now, ") + GetStressString(Settings, Basic.F_c) + QStringLiteral(" * ")
+        + Real_to_str(Capacity.F_c, 0.0, 2, 2) + QStringLiteral(" * ") + Real_to_str(Location.Kprod[Axial], 0.0, 2, 2)
+        + QStringLiteral(" * ") + GetAreaString(Settings, csa) + QStringLiteral("/1000 *") + Real_to_str(k12, 0.0, 2, 2)
+        + QStringLiteral(" gives ") + GetForceString(Settings, Nc) + QStringLiteral(" kN");
+}
+
+void AxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                  bool AtCriticalLocation, const TResData& Restraints, TSystemData& System, const VariablesArray& Design,
+                  const WorkStressRec& Capacity, const WorkStressRec& Basic, const TKelvracompData& Member, double N,
+                  const TMemData& MemData, PointRec& Location, int BelowKList, int LC)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    const bool ls = MemData.UseLS_;
+    const double allow = System.GetAllow_stress();
+    const QString a = Real_to_str(allow, 0.0, 2, 2);
+    auto ending = [&](double ratio) {
+        return ratio > allow ? QStringLiteral(" >") + a + QStringLiteral("  ... AXIAL FAILURE")
+                             : QStringLiteral(" <=") + a + QStringLiteral("  ... OK");
+    };
+    if (AtCriticalLocation) {
+        criticalLocationLine(Canvas, Position, true, Location);
+        GotoTxy(Canvas, Position, QString());
+    }
+    if (MemData.RoundTimber)
+        GotoTxy(Canvas, Position, QStringLiteral("Using the CSA ad mid span"));
+    const double fc = ZAVU1720::FaxialStress(Location, MemData, N);
+    if (Location.AllowWS.contains(LC))
+        ZAVU1720::wsAt(Location.AllowWS[LC], 2) = fc;
+    k4Line(Canvas, Position, MemData);
+    GotoTxy(Canvas, Position, ls ? QStringLiteral("Axial Load : Nc =") + GetForceString(Settings, fc) + QStringLiteral(" kN")
+                                 : QStringLiteral("Axial Stress : fc =") + GetStressString(Settings, fc) + QStringLiteral(" MPa"),
+            QStringLiteral("|="));
+    const auto value = [&](double v) { return ls ? GetForceString(Settings, v) : GetStressString(Settings, v); };
+    const QString unit = ls ? QStringLiteral(" kN") : QStringLiteral(" MPa");
+    if (N >= 0) {
+        const double allowed = allowable(Location, LC, 0);
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("Characteristic strength for tension : Ft' =")
+                                      : QStringLiteral("Basic Axial Stress : Ft' ="))
+                                      + GetStressString(Settings, Basic.F_t) + QStringLiteral(" MPa"), QStringLiteral("|="));
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("Gives Allowable Axial Force  Nt =") : QStringLiteral("Gives Allowable Axial Stress Ft ="))
+                                      + value(allowed) + unit, QStringLiteral("="));
+        const double ratio = allowed != 0.0 ? std::abs(fc / allowed) : 0.0;
+        GotoTxy(Canvas, Position, QStringLiteral("Stress Ratio =") + GetStressString(Settings, ratio) + ending(ratio),
+                QStringLiteral("="));
+    } else {
+        const QChar sub = NewKelvraGraf::SubscriptMark;
+        Q_UNUSED(sub);
+        GotoTxy(Canvas, Position, (ls ? QStringLiteral("Characteristic strength for compression : Fc' =")
+                                      : QStringLiteral("Basic Axial Stress : Fc' ="))
+                                      + GetStressString(Settings, Basic.F_c) + QStringLiteral(" MPa"), QStringLiteral("|="));
+        const TRestraintData& rx = Member.GetBeamDataRecord().RestraintsXAxis;
+        for (char axis : {'x', 'y'}) {
+            const bool x = axis == 'x';
+            const double k12 = x ? MemData.K12_[LA_Xaxis_] : MemData.K12_[LA_Yaxis_];
+            const QString k12Text = Real_to_str(k12, 0.0, 2, 2);
+            if (MemData.RoundTimber) {
+                GotoTxy(Canvas, Position, (x ? QStringLiteral("With X-Axis restraints at ") : QStringLiteral("With Y-Axis restraints at "))
+                                              + GetDistanceString(Settings, (x ? Location.LX : Location.LY) / 1.15) + QStringLiteral("mm."));
+                GotoTxy(Canvas, Position, QStringLiteral("Gives S = ") + Real_to_str(x ? Location.s2 : Location.s3, 0.0, 2, 2)
+                                              + (x ? QStringLiteral(" -> K12x =") : QStringLiteral(" -> K12y =")) + k12Text);
+            } else if (x) {
+                QString line;
+                if (KelvraCompString::Str_to_Int(rx.XRestAxis) != Location.LX)
+                    line = QStringLiteral("With G13x = ") + Real_to_str(Restraints.G13_[2], 0.0, 2, 2) + QStringLiteral(" gives ");
+                GotoTxy(Canvas, Position, line + QStringLiteral("Major axis restraints at ") + GetDistanceString(Settings, Location.LX)
+                                              + QStringLiteral(" mm"));
+                GotoTxy(Canvas, Position, QStringLiteral("With D =") + GetDistanceString(Settings, Design[dep])
+                                              + QStringLiteral("mm, S3 =") + Real_to_str(Location.s2, 0.0, 2, 2)
+                                              + QStringLiteral(" -> K12x =") + k12Text);
+            } else {
+                QString line;
+                if (KelvraCompString::Str_to_Int(rx.YRestAxis) != Location.LY)
+                    line = QStringLiteral("With G13y = ") + Real_to_str(Restraints.G13_[3], 0.0, 2, 2) + QStringLiteral(", ");
+                GotoTxy(Canvas, Position, line + QStringLiteral("Minor axis restraints at ") + GetDistanceString(Settings, Location.LY)
+                                              + QStringLiteral(" mm"));
+                QString width = QStringLiteral("With Effective Width =") + GetDistanceString(Settings, MemData.EffectiveWidth_)
+                    + QStringLiteral("mm ");
+                if (Design[lams] > 1) {
+                    GotoTxy(Canvas, Position, width + QStringLiteral("and with lamination factor = ")
+                                                  + Real_to_str(MemData.LamFactor_, 0.0, 2, 2));
+                    width.clear();
+                }
+                GotoTxy(Canvas, Position, width + QStringLiteral("Gives S4 =") + Real_to_str(Location.s3, 0.0, 2, 2)
+                                              + QStringLiteral(" -> K12y =") + k12Text);
+            }
+            const double allowed = allowable(Location, LC, x ? 4 : 5);
+            if (ls) {
+                GotoTxy(Canvas, Position, GetAxialStr(Settings, Basic, Capacity, MemData, Location, axis), QStringLiteral("="));
+                GotoTxy(Canvas, Position, QStringLiteral("Allowable Axial Force  (") + QChar::fromLatin1(axis) + QStringLiteral(") =")
+                                              + GetForceString(Settings, allowed) + QStringLiteral(" kN"), QStringLiteral("="));
+            } else {
+                GotoTxy(Canvas, Position, QStringLiteral("Allowable Axial Stress  (") + QChar::fromLatin1(axis) + QStringLiteral(") =")
+                                              + GetStressString(Settings, allowed) + QStringLiteral(" MPa"), QStringLiteral("="));
+            }
+            const double ratio = allowed != 0.0 ? std::abs(fc / allowed) : 0.0;
+            GotoTxy(Canvas, Position, QStringLiteral("Stress Ratio =") + GetStress_ratioString(Settings, ratio) + ending(ratio),
+                    QStringLiteral("="));
+        }
+    }
+    Position.TopY = std::max(Position.TopY, BelowKList);
+    Position.BotY = std::max(Position.BotY, Position.TopY);
+}
+
+void FillMemberPages(KelvraResults2::TMemberPages& Pages)
+{
+    Pages.DisplayChartSectionNotes = [](KelvraResults2::TPageContext& page, PrintLocRec& at) {
+        const KelvraResults2::TDetailedCalcsInput& in = page.In;
+        TMemData* md = in.Axis == 1 ? in.CalcData->GetXPMDta() : in.CalcData->GetYPMDta();
+        if (!in.TimberProp || !md)
+            return;
+        DisplayChartSectionNotes(in.MaterialCodeType, *page.Canvas, page.PDF, *in.Settings, in.DataFolder, *in.TimberProp,
+                                 *in.Member, *md, in.Device, at, page.Location, in.Pages);
+    };
+    Pages.DisplayTimberSectionNotes = [](KelvraResults2::TPageContext& page, PrintLocRec& at) {
+        const KelvraResults2::TDetailedCalcsInput& in = page.In;
+        TMemData* md = in.Axis == 1 ? in.CalcData->GetXPMDta() : in.CalcData->GetYPMDta();
+        if (!in.TimberProp || !md)
+            return;
+        DisplayTimberSectionNotes(in.MaterialCodeType, *page.Canvas, page.PDF, *in.Settings, *in.TimberProp,
+                                  in.DataFolder, *in.Member, *md, in.Device, at, page.Location, in.Pages);
+    };
+    Pages.DrawTimberActionDetails = &DrawTimberActionDetails;
+    Pages.DrawTimCrossSection = [](const KelvraResults2::TSectionDrawing& d) {
+        if (!d.Canvas || !d.TimberProp || !d.Member)
+            return;
+        DrawTimCrossSection(d.MaterialCodeType, *d.Canvas, d.Member->GetBeamDataRecord().MemberRotation, *d.TimberProp,
+                            d.Member->GetBM_Mark(), d.DataFolder, d.Rect, d.PDF);
+    };
+}
+
+} // namespace KelvraCompTimberResults

@@ -1,0 +1,230 @@
+#include "core/print/KXPdfDocument.h"
+#include "design/outputs/tests/CalcsPrinting.h"
+#include "design/outputs/tests/CalculatedMember.h"
+#include "testsupport/PrintoutRecordingCanvas.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+QString run(const QString& program, const QStringList& args, int* exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pageText(const QString& pdf, int page)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                              QString::number(page), QStringLiteral("-layout"), pdf,
+                                              QStringLiteral("-")});
+}
+
+CalcsPrinting printingOf(CalculatedMember& m, const KelvraResults2::TMemberPages* pages = nullptr)
+{
+    CalcsPrinting p;
+    p.member = &m.comp;
+    p.calc = &m.calc;
+    p.settings = m.settings.get();
+    p.system = &m.system;
+    p.timber = &m.timber;
+    p.dataFolder = shippedData();
+    p.programFolder = m.folder.path() + u'/';
+    p.pages = pages;
+    return p;
+}
+
+} // namespace
+
+// Three combinations printed in the printing caller's order: each starts a
+// page, the file is sound A4, and its text carries the mark line, the
+// critical combination and each combination's own drawing heading.
+TEST(PrintDetailedCalcs, ThreeCombinationsToPdf)
+{
+    ensureGuiApp();
+    CalculatedMember m("4000", {beamLoad("A", "U", "2"), beamLoad("2", "U", "1.5"), beamLoad("3", "P", "5", "1500")},
+                       300, 50, {QStringLiteral("Dead"), QStringLiteral("Live"), QStringLiteral("Point")});
+    ASSERT_FALSE(m.halted);
+    m.comp.PutDescription(QStringLiteral("Lintel over entry"));
+    CalcsPrinting printing = printingOf(m);
+    const QList<int> combinations = printing.loadedCombinations();
+    ASSERT_EQ(combinations, (QList<int>{1, 2, 3}));
+    const QString file = m.folder.path() + QStringLiteral("/calcs.pdf");
+    CalcsPrintout out;
+    {
+        KXPdfDocument pdf(file);
+        out = printing.print(pdf, combinations);
+        ASSERT_TRUE(pdf.close());
+    }
+    int code = -1;
+    run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+    EXPECT_EQ(code, 0);
+    const QString info = run(QStringLiteral("pdfinfo"), {file});
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3")))) << info.toStdString();
+    ASSERT_EQ(out.firstPages, (QList<int>{1, 2, 3}));
+    const char* headings[] = {"Dead about the X-X Axis", "Dead+Live about the X-X Axis", "Dead+Point about the X-X Axis"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString text = pageText(file, out.firstPages[i]);
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Mark : B1 +Lintel over entry")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Critical Load Combination is ")));
+        EXPECT_TRUE(text.contains(QString::fromLatin1(headings[i])));
+        EXPECT_TRUE(text.contains(QStringLiteral("Page :")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Engineer :")));
+        // the moment diagram's title and its governing ratio
+        EXPECT_TRUE(text.contains(QStringLiteral("Moment")));
+        EXPECT_TRUE(text.contains(QStringLiteral("f/F = ")));
+    }
+}
+
+// A loads-only member prints the drawing, the diagrams, the mark line and
+// "Analysis of loads only", and nothing of the design.
+TEST(PrintDetailedCalcs, LoadsOnlyMember)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    m.comp.PutAnalyseLoadsOnly(true);
+    PrintoutRecordingCanvas c;
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    c.setFont(f);
+    KelvraResults2::TDetailedCalcsInput in;
+    in.Measure = &c;
+    in.Settings = m.settings.get();
+    in.SystemData = &m.system;
+    in.TimberProp = &m.timber;
+    in.CalcData = &m.calc;
+    in.Member = &m.comp;
+    in.ProgramFolder = m.folder.path() + u'/';
+    PrintLocRec page = KelvraCompBorderUnit::CreateRect(50, 300, 2400, 3400);
+    KXCanvas* canvas = &c;
+    const auto r = KelvraResults2::PrintDetailedCalcs(canvas, in, page);
+    EXPECT_NE(c.firstText(QStringLiteral("Analysis of loads only")), nullptr);
+    EXPECT_EQ(c.textsWith(QStringLiteral("Critical Load Combination")).size(), 0);
+    EXPECT_NE(c.firstText(QStringLiteral("Moment")), nullptr);
+    // slots: min(trunc(0.55 h) div n, 600) for the three actions present
+    const int n = 2; // shear and moment; no axial load, deflection drawn over the last slot
+    Q_UNUSED(n);
+    EXPECT_EQ(r.SlotHeight, std::min(static_cast<int>(0.55 * 3100) / 3, 600));
+}
+
+namespace {
+
+// Action pages that write `lines` lines for each kind they are asked for.
+KelvraResults2::TMemberPages longBlocks(int lines, bool steel)
+{
+    KelvraResults2::TMemberPages pages;
+    auto block = [lines](KelvraResults2::TPageContext&, KXCanvas& canvas, KXPdfDocument*, ActType kind, int,
+                         PrintLocRec& at) {
+        if (kind == LatBearing || kind == Notch)
+            return;
+        for (int i = 1; i <= lines; ++i)
+            NewKelvraGraf::GotoTxy(canvas, at, QStringLiteral("Block %1 line %2").arg(int(kind)).arg(i));
+    };
+    if (steel)
+        pages.DrawSteelActionDetails = block;
+    else
+        pages.DrawTimberActionDetails = block;
+    return pages;
+}
+
+} // namespace
+
+// Blocks that overflow even at 5 points continue on new pages, each with
+// the border and the mark line ending in ", Cont."; a steel page once
+// printed past the page edge and now continues the same way.
+TEST(PrintDetailedCalcs, OverflowingBlocksContinueOnNewPages)
+{
+    ensureGuiApp();
+    for (bool steel : {false, true}) {
+        SCOPED_TRACE(steel ? "steel" : "timber");
+        CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+        ASSERT_FALSE(m.halted);
+        if (steel)
+            m.comp.Putmat(u'S');
+        const KelvraResults2::TMemberPages pages = longBlocks(120, steel);
+        CalcsPrinting printing = printingOf(m, &pages);
+        const QString file = m.folder.path() + QStringLiteral("/long.pdf");
+        CalcsPrintout out;
+        {
+            KXPdfDocument pdf(file);
+            out = printing.print(pdf, {1});
+            ASSERT_TRUE(pdf.close());
+        }
+        ASSERT_EQ(out.fontSizes, (QList<int>{5}));
+        ASSERT_GE(out.results.first().Pages, 2);
+        int code = -1;
+        run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+        EXPECT_EQ(code, 0);
+        const QString info = run(QStringLiteral("pdfinfo"), {file});
+        EXPECT_TRUE(info.contains(QRegularExpression(
+            QStringLiteral("Pages:\\s+%1\\b").arg(out.results.first().Pages))))
+            << info.toStdString();
+        const QString second = pageText(file, 2);
+        EXPECT_TRUE(second.contains(QRegularExpression(QStringLiteral("Mark : B1 +, Cont\\."))))
+            << second.toStdString();
+        EXPECT_TRUE(second.contains(QStringLiteral("Engineer :")));
+        // every line of every block is printed once, none past the page
+        const QString all = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        EXPECT_EQ(all.count(QStringLiteral("Block 2 line 120")), 1);
+        EXPECT_EQ(all.count(QStringLiteral("Block 1 line 1\n")) + all.count(QStringLiteral("Block 1 line 1 ")), 1);
+    }
+}
+
+// A page that fits: the measuring pass and the real one end at the same
+// line, and the text column starts one line below the page top.
+TEST(PrintDetailedCalcs, TrialAndRealPassEndAtTheSameLine)
+{
+    ensureGuiApp();
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    const KelvraResults2::TMemberPages pages = longBlocks(3, false);
+    TestFolder out;
+    KXPdfDocument pdf(out.path() + QStringLiteral("/fit.pdf"));
+    CalcsPrinting printing = printingOf(m, &pages);
+    const CalcsPrintout printed = printing.print(pdf, {1});
+    ASSERT_TRUE(pdf.close());
+    ASSERT_EQ(printed.results.first().Pages, 1);
+
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(300 / 0.0254));
+    device.setDotsPerMeterY(qRound(300 / 0.0254));
+    KXPainterCanvas measure(&device);
+    QFont f = KXFontMap::toQFont(KXFont());
+    f.setPointSize(printed.fontSizes.first());
+    measure.setFont(f);
+    KelvraResults2::TDetailedCalcsInput in;
+    in.Measure = &measure;
+    in.Settings = m.settings.get();
+    in.SystemData = &m.system;
+    in.TimberProp = &m.timber;
+    in.CalcData = &m.calc;
+    in.Member = &m.comp;
+    in.ProgramFolder = m.folder.path() + u'/';
+    in.Printing = true;
+    in.Pages = &pages;
+    in.CriticalLC = m.calc.GetXCritCaseNumber();
+    in.Page = QSize(2480, 3508);
+    // the border's rectangle of that page, as the printing caller had it
+    PrintLocRec rect;
+    {
+        KXPdfDocument scratch(out.path() + QStringLiteral("/scratch.pdf"));
+        scratch.newPage();
+        const QSize page = scratch.pageSizePixels();
+        KelvraCompBorderUnit::PrintOutBorder(nullptr, scratch.canvas(), &scratch, 0, 0, page.height(), page.width(), 0,
+                                             u'P', true, true, QString(), QString(), in.ProgramFolder, *m.settings,
+                                             true, rect);
+        scratch.close();
+    }
+    KXCanvas* canvas = &measure;
+    const auto trial = KelvraResults2::PrintDetailedCalcs(canvas, in, rect);
+    EXPECT_EQ(trial.Text.TopY, printed.results.first().Text.TopY);
+    EXPECT_GT(trial.Text.TopY, 0);
+}

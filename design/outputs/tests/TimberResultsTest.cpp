@@ -1,0 +1,743 @@
+#include "core/print/KXPainterCanvas.h"
+#include "core/print/KXPdfDocument.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "model/materials/KelvraCompTimberClass.h"
+#include "design/outputs/KelvraCompTimberResults.h"
+#include "design/outputs/tests/CalcsPrinting.h"
+#include "design/outputs/tests/CalculatedMember.h"
+#include "model/settings/KelvraCompSystemData.h"
+#include "model/settings/Kelvracompsystemdatadlg.h"
+#include "testsupport/PrintoutRecordingCanvas.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QMap>
+#include <QProcess>
+
+using namespace KelvraCompTimberResults;
+
+namespace {
+
+QFont arial8()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    return f;
+}
+
+PointList pointsAt(std::initializer_list<int> dists)
+{
+    PointList list;
+    for (int d : dists) {
+        list.emplace_back();
+        list.back().dist = d;
+    }
+    return list;
+}
+
+const PointRec* pointAt(const PointList& points, int dist)
+{
+    for (const PointRec& p : points)
+        if (std::abs(p.dist) == dist)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(FindCriticialLoc, ThePointAtTheCriticalLocationOrTheFirst)
+{
+    const PointList here = pointsAt({0, 1000, -2000, 2000, 4000});
+    const PointList other = pointsAt({0, 2000});
+    const PointList none;
+    CritRec crit;
+    crit.SV[Moment].location_ = 2000;
+    crit.SV[Shear].location_ = 1500;
+    const PointRec* o = nullptr;
+    EXPECT_EQ(FindCriticialLoc(&here, &other, crit, o, Moment), &here[2]); // |-2000| comes first
+    EXPECT_EQ(o, &other[1]);
+    EXPECT_EQ(FindCriticialLoc(&here, &other, crit, o, Shear), &here[0]);
+    EXPECT_EQ(o, &other[0]);
+    const PointRec* kept = &here[4];
+    FindCriticialLoc(&here, &none, crit, kept, Moment);
+    EXPECT_EQ(kept, &here[4]);
+}
+
+TEST(TableHelpers, HeadsAndColumns)
+{
+    const char* stress[] = {"F'b", "F't", "F's", "F'c", "E", "G", "F'p", "F'sj"};
+    for (int k = 0; k < 8; ++k) {
+        QString t;
+        GetStressHead(k, t);
+        EXPECT_EQ(t, QString::fromLatin1(stress[k]));
+    }
+    QString t = QStringLiteral("kept");
+    GetStressHead(11, t);
+    EXPECT_EQ(t, QStringLiteral("F'l"));
+    t = QStringLiteral("kept");
+    GetStressHead(9, t);
+    EXPECT_EQ(t, QStringLiteral("kept"));
+    GetNormHead(8, t);
+    EXPECT_EQ(t, QStringLiteral("MOR"));
+    GetNormHead(9, t);
+    EXPECT_EQ(t, QStringLiteral("MOR"));
+
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec column;
+    column.TopX = 100;
+    column.TopY = 900;
+    column.BotX = 400;
+    column.BotY = 950;
+    PrintLocRec start;
+    start.TopY = 500;
+    ResetStartRect(column, start, u'P', c, 1.2);
+    EXPECT_EQ(column.TopY, 500);
+    EXPECT_EQ(column.TopX, 400 + static_cast<int>(NewKelvraGraf::GetMyTextWidth(c, QStringLiteral("H")) * 1.2));
+    EXPECT_EQ(column.BotX, 0);
+    EXPECT_EQ(column.BotY, 0);
+}
+
+namespace {
+
+struct ActionsList {
+    PrintoutRecordingCanvas canvas;
+    PrintLocRec at;
+    bool heading = false;
+    double value = 0;
+
+    ActionsList(CalculatedMember& m, ActType kind, int dist)
+    {
+        canvas.setFont(arial8());
+        at.TopX = 1000;
+        at.TopY = 200;
+        const PointList& points = *m.calc.GetXPNstartLoc_(1);
+        value = DrawActionsList(canvas, nullptr, at, *m.settings, heading, nullptr, m.loadsX(), true, true,
+                                *m.calc.GetPcontSpans_(1), m.memX(), u'P', 1.0, nullptr, pointAt(points, dist), 0, 1,
+                                kind, 1);
+    }
+};
+
+} // namespace
+
+// A simply supported member under a uniform load: the moment at mid-span
+// is wL^2/8 and the shear at the support wL/2, each the listed base case
+// times its factor.
+TEST(DrawActionsList, UniformLoadAgainstClosedForms)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    const double f = m.factor(1, 1);
+    ActionsList moment(m, Moment, 2000);
+    EXPECT_NEAR(moment.value, f * 2 * 4 * 4 / 8.0, 1e-9);
+    EXPECT_TRUE(moment.heading);
+    const auto* heading = moment.canvas.firstText(
+        QStringLiteral("PERMISSABLE STRESS DESIGN : ")
+        + (m.memX().Complex_ ? QStringLiteral("COMPLEX ANALYSIS") : QStringLiteral("SIMPLE ANALYSIS")));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->bold);
+    EXPECT_TRUE(heading->underline);
+    const auto title = moment.canvas.textsWith(QStringLiteral("Moment_____"));
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(title.first().text, QStringLiteral("Moment") + QString(54, u'_'));
+    EXPECT_EQ(title.first().colour, QColor(0, 0, 255));
+    const QString total = QStringLiteral("Total  = ") + Kelvracompsystemdatadlg::GetForceString(*m.settings, moment.value)
+        + QStringLiteral(" kN.m");
+    // written in pieces about its "="
+    EXPECT_FALSE(moment.canvas.textsWith(QStringLiteral("= ") + Kelvracompsystemdatadlg::GetForceString(*m.settings, moment.value) + QStringLiteral(" kN.m")).isEmpty())
+        << total.toStdString();
+    EXPECT_FALSE(moment.canvas.textsWith(QStringLiteral("BaseCase ")).isEmpty());
+
+    ActionsList shear(m, Shear, 0);
+    EXPECT_NEAR(std::abs(shear.value), f * 2 * 4 / 2.0, 1e-9);
+    // the heading once per page
+    EXPECT_TRUE(shear.canvas.textsWith(QStringLiteral("PERMISSABLE")).size() == 1);
+}
+
+TEST(DrawActionsList, NoActionSaysSoRightJustifiedInBlue)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ActionsList axial(m, Axial, 2000);
+    EXPECT_EQ(axial.value, 0.0);
+    const auto none = axial.canvas.textsWith(QStringLiteral("No Shear at this location"));
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_EQ(none.first().text, QStringLiteral("                No Shear at this location"));
+    EXPECT_EQ(none.first().colour, QColor(0, 0, 255));
+}
+
+namespace {
+
+KelvraResults2::TDetailedCalcsInput inputOf(CalculatedMember& m, KXCanvas* measure,
+                                            const KelvraResults2::TMemberPages* pages)
+{
+    KelvraResults2::TDetailedCalcsInput in;
+    in.Measure = measure;
+    in.Settings = m.settings.get();
+    in.SystemData = &m.system;
+    in.TimberProp = &m.timber;
+    in.CalcData = &m.calc;
+    in.Member = &m.comp;
+    in.ProgramFolder = m.folder.path() + u'/';
+    in.Pages = pages;
+    in.Device = u'P';
+    return in;
+}
+
+} // namespace
+
+// Kind Section leaves the position; a block with no such action lists it
+// alone; the trial and the real run end at the same line.
+TEST(DrawTimberActionDetails, SectionZeroActionAndTrialAgreement)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    const KelvraResults2::TDetailedCalcsInput in = inputOf(m, &c, nullptr);
+    KelvraResults2::TPageContext page{in, &c, nullptr, nullptr, nullptr};
+    PrintLocRec p;
+    p.TopX = 1000;
+    p.TopY = 300;
+    const PrintLocRec before = p;
+    DrawTimberActionDetails(page, c, nullptr, Section, 0, p);
+    EXPECT_EQ(p, before);
+    EXPECT_TRUE(c.texts.isEmpty());
+
+    DrawTimberActionDetails(page, c, nullptr, Axial, 0, p);
+    EXPECT_GT(p.TopY, before.TopY);
+    EXPECT_EQ(c.textsWith(QStringLiteral("No Shear at this location")).size(), 1);
+
+    for (ActType kind : {Shear, Moment, Deflect}) {
+        SCOPED_TRACE(int(kind));
+        PrintoutRecordingCanvas trialCanvas, realCanvas;
+        trialCanvas.setFont(arial8());
+        realCanvas.setFont(arial8());
+        KelvraResults2::TPageContext trialPage{in, &trialCanvas, nullptr, nullptr, nullptr};
+        KelvraResults2::TPageContext realPage{in, &realCanvas, nullptr, nullptr, nullptr};
+        PrintLocRec a = before, b = before;
+        DrawTimberActionDetails(trialPage, trialCanvas, nullptr, kind, 0, a);
+        DrawTimberActionDetails(realPage, realCanvas, nullptr, kind, 0, b);
+        EXPECT_EQ(a.TopY, b.TopY);
+        EXPECT_GT(a.TopY, before.TopY + 3 * 38);
+        EXPECT_FALSE(realCanvas.textsWith(QStringLiteral("Total")).isEmpty());
+    }
+}
+
+// Through the page driver to PDF: the timber blocks appear in the order of
+// the kinds, and no message is shown.
+TEST(DrawTimberActionDetails, PrintedThroughThePageDriver)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    KelvraResults2::TMemberPages pages;
+    FillMemberPages(pages);
+    CalcsPrinting printing;
+    printing.member = &m.comp;
+    printing.calc = &m.calc;
+    printing.settings = m.settings.get();
+    printing.system = &m.system;
+    printing.timber = &m.timber;
+    printing.dataFolder = shippedData();
+    printing.programFolder = m.folder.path() + u'/';
+    printing.pages = &pages;
+    const QString file = m.folder.path() + QStringLiteral("/timber.pdf");
+    {
+        KXPdfDocument pdf(file);
+        printing.print(pdf, {1});
+        ASSERT_TRUE(pdf.close());
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const qsizetype heading = text.indexOf(QStringLiteral("PERMISSABLE STRESS DESIGN : "));
+    const qsizetype shear = text.indexOf(QStringLiteral("Shear______"));
+    const qsizetype moment = text.indexOf(QStringLiteral("Moment______"));
+    const qsizetype deflection = text.indexOf(QStringLiteral("Deflection______"));
+    EXPECT_GE(heading, 0) << text.toStdString();
+    EXPECT_LT(heading, shear);
+    EXPECT_LT(shear, moment);
+    EXPECT_LT(moment, deflection);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+namespace {
+
+// The box of the drawn (non-white) pixels of a cross-section of `pieces`
+// 240 x 45 pieces drawn into a 300 x 300 box.
+QRect drawnSection(int pieces)
+{
+    ensureGuiApp();
+    TTimberProp timber;
+    timber.Load(mct_Australia, shippedData(), QStringLiteral("Seasoned Hardwood"), QStringLiteral("F17"), 240, 45,
+                pieces, false);
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    KXPainterCanvas canvas(&image, &painter);
+    DrawTimCrossSection(mct_Australia, canvas, 0.0, timber, QStringLiteral("B1"), shippedData(), QRect(50, 50, 300, 300),
+                        nullptr);
+    painter.end();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+} // namespace
+
+// Pieces deeper than wide stand side by side, fitted into the box.
+TEST(DrawTimCrossSection, PiecesSideBySideInsideTheBox)
+{
+    const QRect one = drawnSection(1);
+    const QRect two = drawnSection(2);
+    ASSERT_FALSE(one.isEmpty());
+    ASSERT_FALSE(two.isEmpty());
+    EXPECT_TRUE(QRect(50, 50, 301, 301).contains(one));
+    EXPECT_TRUE(QRect(50, 50, 301, 301).contains(two));
+    EXPECT_NEAR(double(one.height()) / one.width(), 240.0 / 45, 0.6);
+    EXPECT_NEAR(double(two.width()) / two.height(), 2 * 45.0 / 240, 0.05);
+}
+
+// A 300 x 50 sawn beam, 290 x 45 after its undersize limits: CSA = bd, Z = bd^2/6, I = bd^3/12 about both axes,
+// its F-grade properties in eight columns and no normalisation table.
+TEST(DisplayTimberSectionNotes, SawnBeamPropertiesAgainstClosedForms)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    at.TopX = 1200;
+    at.TopY = 300;
+    const int bottom = DisplayTimberSectionNotes(mct_Australia, c, nullptr, *m.settings, m.timber, shippedData(), m.comp,
+                                                 m.memX(), u'P', at, nullptr);
+    EXPECT_EQ(bottom, at.BotY);
+    EXPECT_GE(at.TopY, at.BotY);
+    EXPECT_NE(c.firstText(QStringLiteral("Section Properties for 300x50 F17 Seasoned Hardwood")), nullptr);
+    auto shows = [&](const QString& value) {
+        return std::any_of(c.texts.begin(), c.texts.end(),
+                           [&](const PrintoutRecordingCanvas::Text& t) { return t.text.contains(value); });
+    };
+    // the properties are those of the section less its undersize limits
+    ASSERT_NE(c.firstText(QStringLiteral("Depth UnderSize Limit = 10.0,    Width UnderSize Limit = 5.0")), nullptr);
+    const double b = 50 - 5, d = 300 - 10;
+    EXPECT_TRUE(shows(Kelvracompsystemdatadlg::GetAreaString(*m.settings, b * d)));
+    EXPECT_TRUE(shows(Kelvracompsystemdatadlg::GetInertiaString(*m.settings, b * d * d / 6 / 1000)));
+    EXPECT_TRUE(shows(Kelvracompsystemdatadlg::GetInertiaString(*m.settings, b * d * d * d / 12 / 1e6)));
+    EXPECT_TRUE(shows(Kelvracompsystemdatadlg::GetInertiaString(*m.settings, d * b * b / 6 / 1000)));
+    EXPECT_TRUE(shows(Kelvracompsystemdatadlg::GetInertiaString(*m.settings, d * b * b * b / 12 / 1e6)));
+    EXPECT_NE(c.firstText(QStringLiteral("F17 Properties")), nullptr);
+    for (const char* head : {"F'b", "F't", "F's", "F'c", "E", "G", "F'p", "F'sj"})
+        EXPECT_NE(c.firstText(QString::fromLatin1(head)), nullptr) << head;
+    EXPECT_TRUE(c.textsWith(QStringLiteral("Normalisation")).isEmpty());
+    EXPECT_TRUE(c.textsWith(QStringLiteral("laminations")).isEmpty()); // one piece
+    // the grade properties of the shipped F17 list, word by word
+    const QStringList grade = KelvraCompTimber::ReadFGradeProperties(mct_Australia, shippedData(), QStringLiteral("F17"),
+                                                                     m.memX().UseLS_, m.memX().SoftWood_)
+                                  .split(u' ', Qt::SkipEmptyParts);
+    ASSERT_GE(grade.size(), 8);
+    const auto* fb = c.firstText(QStringLiteral("F'b"));
+    const auto* value = c.firstText(grade.at(0));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->x, fb->x);
+    EXPECT_GT(value->y, fb->y);
+}
+
+TEST(ShowRhocalcs, QuarterPrintsAtMost)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path() + u'/');
+    const struct {
+        double r;
+        const char* relation;
+    } cases[] = {{0.25, ": r <= "}, {0.4, ": r = "}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.r);
+        PointRec p;
+        p.LoadRat[1][Moment] = k.r;
+        p.rho = 0.93;
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        ShowRhocalcs(c, nullptr, at, QStringLiteral("|:"), settings, p, 1);
+        const QString expected = QString::fromLatin1(k.relation) + Kelvracompsystemdatadlg::GetStress_ratioString(settings, k.r);
+        EXPECT_EQ(c.textsWith(expected).size(), 1) << expected.toStdString();
+        EXPECT_EQ(c.textsWith(QStringLiteral("= ") + Kelvracompsystemdatadlg::GetStress_ratioString(settings, 0.93)).size(), 1);
+    }
+}
+
+// An I-joist's chart values, read from its product record, with the
+// second moment of area in mm^4.
+TEST(DisplayChartSectionNotes, IJoistChartValues)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path() + u'/');
+    TTimberProp joist;
+    ASSERT_TRUE(joist.Load(mct_Australia, shippedData(), QStringLiteral("I-Joist"), QStringLiteral("240x45"), 240, 45, 1,
+                           true));
+    ASSERT_TRUE(joist.GetManufactured());
+    TKelvracompData member;
+    member.Putmat(u'T');
+    TTimberRecord t;
+    t.Timber = QStringLiteral("I-Joist");
+    t.Grade = QStringLiteral("240x45");
+    t.Depth = 240;
+    t.Width = 45;
+    t.NumberOf = 1;
+    member.PutTimberRecord(t);
+    member.PutSpacing(450);
+    TMemData md;
+    md.UseLS_ = true;
+    md.StructuralApplication = 1;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    at.TopX = 1200;
+    DisplayChartSectionNotes(mct_Australia, c, nullptr, settings, shippedData(), joist, member, md, u'P', at, nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("Section Properties")), nullptr);
+    EXPECT_FALSE(c.textsWith(QStringLiteral(" at spacing of 450 mm c/c")).isEmpty());
+    EXPECT_NE(c.firstText(QStringLiteral("Top Restraint at SPN mm c/c, Bottom Restraint at SPN mm c/c")), nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("Depth = 240 mm")), nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("Flange Width = 45 mm")), nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("Min end bearing length = ") + QString::number(joist.GetManEndReactLenghtMin())
+                          + QStringLiteral(" mm")),
+              nullptr);
+    EXPECT_FALSE(c.textsWith(QStringLiteral(" shear = 0.9")).isEmpty());
+    EXPECT_FALSE(c.textsWith(QStringLiteral(" mm")).isEmpty());
+    EXPECT_TRUE(c.textsWith(QStringLiteral("x 10")).size() >= 2);
+    // the units a second moment of area and a moment have
+    bool mm4 = false;
+    for (int i = 0; i + 1 < c.texts.size(); ++i)
+        if (c.texts[i].text == QStringLiteral(" mm") && c.texts[i + 1].text == QStringLiteral("4"))
+            mm4 = true;
+    EXPECT_TRUE(mm4);
+    EXPECT_TRUE(c.textsWith(QStringLiteral("kN/m ")).isEmpty());
+    EXPECT_FALSE(c.textsWith(QStringLiteral(" kN.m")).isEmpty());
+}
+
+namespace {
+
+struct Dynamics {
+    PrintoutRecordingCanvas canvas;
+    QStringList lines;
+
+    Dynamics(int span, bool euro, const char* factors = "0 0 40 0 8 0.4 0.6 0.04 40 1.3 0.12 0.9 1")
+    {
+        TestFolder folder;
+        TKelvraSystemData settings(folder.path() + u'/');
+        TSystemData system;
+        TKelvracompData member;
+        member.PutSpacing(450);
+        member.PutNaturalFrequencyFactors(QString::fromLatin1(factors));
+        TMemData md;
+        md.YMod_ = 14000;
+        md.Ixx_ = 50.0 * 300 * 300 * 300 / 12;
+        md.CMWidth_ = 1000;
+        md.CMDepth_ = 19;
+        md.CMYMod_ = 7000;
+        md.CMSpace_ = 450;
+        md.UseEuroCodeDynamicEquations = euro;
+        ContSpanRec spans;
+        spans.Cont_span[1] = span;
+        spans.TotLength = span;
+        spans.NumSpans = 1;
+        canvas.setFont(arial8());
+        PrintLocRec at;
+        DrawDynamicDetails(canvas, nullptr, at, settings, system, member, md, spans);
+        // the lines as printed, their pieces joined
+        QMap<int, QString> byY;
+        for (const auto& t : canvas.texts)
+            byY[t.y] += t.text;
+        lines = byY.values();
+    }
+    QString lineWith(const QString& part) const
+    {
+        for (const QString& l : lines)
+            if (l.contains(part))
+                return l;
+        return QString();
+    }
+};
+
+double numberAfter(const QString& line, const QString& label)
+{
+    const qsizetype at = line.indexOf(label);
+    return at < 0 ? std::nan("") : line.mid(at + label.size()).split(u' ', Qt::SkipEmptyParts).value(0).toDouble();
+}
+
+} // namespace
+
+// The static point-load check allows 1.8 mm up to 4200 mm with the
+// Euro-code equations and 8.77/L^1.1 (L in m) beyond; 2 mm up to 9999 mm
+// without them.
+TEST(DrawDynamicDetails, AllowableDeflectionBySpan)
+{
+    const struct {
+        int span;
+        bool euro;
+        double allowed;
+        bool formula;
+    } cases[] = {{4200, true, 1.8, false},
+                 {4201, true, 8.77 / std::pow(4.201, 1.1), true},
+                 {9999, false, 2.0, false},
+                 {10000, false, 6.6 / std::pow(10.0, 1.1), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.span);
+        Dynamics d(c.span, c.euro);
+        EXPECT_EQ(!d.lineWith(QStringLiteral("Using the equation ")).isEmpty(), c.formula);
+        if (c.formula) {
+            // its "^" raises the exponent into a piece of its own
+            const QString base = c.euro ? QStringLiteral("8.77/spn") : QStringLiteral("6.6/spn");
+            EXPECT_EQ(d.canvas.textsWith(QStringLiteral("Using the equation ") + base).size(), 1);
+        }
+        EXPECT_NEAR(numberAfter(d.lineWith(QStringLiteral("Allowable Deflection = ")), QStringLiteral("= ")), c.allowed,
+                    0.051);
+        // the load distribution factor printed with the constant it uses
+        const QString g41 = d.lineWith(QStringLiteral("g41 = "));
+        ASSERT_TRUE(g41.startsWith(QStringLiteral("g41 = 0.88 - 0.34 x log("))) << g41.toStdString();
+        const double hc = numberAfter(d.lineWith(QStringLiteral("=> hc =")), QStringLiteral("=> hc ="));
+        const double hb = numberAfter(d.lineWith(QStringLiteral("=> hb = ")), QStringLiteral("=> hb = "));
+        const int nc = static_cast<int>(numberAfter(d.lineWith(QStringLiteral("Now, with nc = ")), QStringLiteral("nc = ")));
+        const double expected = std::clamp(0.88 - 0.34 * std::log10(nc * hc / hb + 0.44), 0.2, 1.0);
+        EXPECT_NEAR(numberAfter(g41, QStringLiteral("0.44) = ")), expected, 0.002);
+        const QString ratio = d.lineWith(QStringLiteral("Deflection Ratio = "));
+        EXPECT_TRUE(ratio.contains(QStringLiteral("therefore"))) << ratio.toStdString();
+    }
+    // neither check asked for: the heading alone
+    Dynamics none(4200, true, "0 0 40 0 8 0.4 0.6 0.04 40 1.3 0.12 0.9 0");
+    EXPECT_EQ(none.lines, (QStringList{QStringLiteral("Dynamics Details")}));
+}
+
+// The shear deflection adds factor x J2 x each base case's shear
+// deflection; the live-load part leaves out the creeping cases.
+TEST(GetTotShearDef, SumsFactoredShearDeflectionsAndTheLivePart)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2"), beamLoad("2", "U", "1.5")});
+    ASSERT_FALSE(m.halted);
+    PointRec p;
+    p.IntAct[Deflect].Values[240 + 1] = 0.4;
+    p.IntAct[Deflect].Values[240 + 2] = 0.3;
+    TMemData& md = m.memX();
+    bool error = false;
+    const QString des = md.DesStr2.toQString();
+    const int LC = 2;
+    double total = 0, live = 0;
+    const double shear[] = {0.4, 0.3};
+    for (int k = 1; k <= 2; ++k) {
+        const double f = m.loadsX().GetCF(LC, k, des, error);
+        const double j2 = m.loadsX().GetJ2(k, LC, md.Moisture_, error);
+        total += f * j2 * shear[k - 1];
+        if (j2 <= 1.0)
+            live += f * j2 * shear[k - 1];
+    }
+    ASSERT_GT(total, 0.0);
+    EXPECT_DOUBLE_EQ(GetTotShearDef(p, md, m.loadsX(), LC), total);
+    EXPECT_DOUBLE_EQ(GetLLShearDef(p, md, m.loadsX(), LC), live);
+    EXPECT_LT(GetLLShearDef(p, md, m.loadsX(), LC), GetTotShearDef(p, md, m.loadsX(), LC)); // the dead load creeps
+}
+
+TEST(ShowK12ComplexCalcs, ThreeDerivations)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path() + u'/');
+    TResData restraints;
+    TMemData md;
+    auto run = [&](const ComplexRec& c, bool continuous) {
+        PointRec p;
+        p.Pcomplex = c;
+        p.ContinuousRest = continuous;
+        auto canvas = std::make_unique<PrintoutRecordingCanvas>();
+        canvas->setFont(arial8());
+        PrintLocRec at;
+        at.tab = 3;
+        ShowK12ComplexCalcs(*canvas, nullptr, at, settings, restraints, md, p);
+        EXPECT_EQ(at.tab, 3);
+        return canvas;
+    };
+    ComplexRec g25;
+    g25.G25_[2] = 1.7;
+    g25.MLocCrit = 12.5;
+    const auto first = run(g25, false);
+    EXPECT_NE(first->firstText(QStringLiteral("Using Complex Method Derivation (Append (E)) with [ Y-Y axis FREE ]")), nullptr);
+    EXPECT_FALSE(first->textsWith(QStringLiteral(" = 1.70.  Using Cl. (C6), Mcr = ")).isEmpty());
+
+    ComplexRec tables;
+    tables.G26 = 0.5;
+    tables.G27 = 0.6;
+    tables.S1complexC9 = -999;
+    const auto second = run(tables, false);
+    EXPECT_NE(second->firstText(QStringLiteral(" C9 cannot be solved ")), nullptr);
+    EXPECT_FALSE(second->textsWith(QStringLiteral("From Table C6  g26 = 0.50 g27 = 0.60")).isEmpty());
+
+    ComplexRec restrained;
+    restrained.Mcr[1] = 2e10;
+    const auto third = run(restrained, true);
+    EXPECT_NE(third->firstText(QStringLiteral("Continuously restrained")), nullptr);
+    EXPECT_NE(third->firstText(QStringLiteral("From C10 Mcr = oo")), nullptr);
+}
+
+TEST(ShowSharingDetails, SimpleMethodLinesAndNoneWithoutARecord)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    PrintoutRecordingCanvas none;
+    none.setFont(arial8());
+    PrintLocRec at;
+    ShowSharingDetails(none, nullptr, at, nullptr, m.loadsX(), m.memX(), 1);
+    EXPECT_TRUE(none.texts.isEmpty());
+
+    TCalcLoadReduct r;
+    r.Spn = 4000;
+    r.Spc = 600;
+    r.G4_val[2][1] = 0.8;
+    TMemData md = m.memX();
+    md.Complex_ = false;
+    md.ConDistFactStr_ = QStringLiteral("1.0 - 0.2");
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    ShowSharingDetails(c, nullptr, at, &r, m.loadsX(), md, 1);
+    EXPECT_NE(c.firstText(QStringLiteral("Load Distribution Calculations")), nullptr);
+    EXPECT_TRUE(c.firstText(QStringLiteral("Load Distribution Calculations"))->underline);
+    EXPECT_NE(c.firstText(QStringLiteral("Load Sharing Applied")), nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("for BLC = 1 & with Span (L) = 4000, Spacing (s) = 600")), nullptr);
+    EXPECT_EQ(c.textsWith(QStringLiteral(" = 1.0 - 0.2 => 0.80")).size(), 1);
+}
+
+namespace {
+
+// The lines of a block as printed, their pieces joined.
+QStringList joinedLines(const PrintoutRecordingCanvas& c)
+{
+    QMap<int, QString> byY;
+    for (const auto& t : c.texts)
+        byY[t.y] += t.text;
+    return byY.values();
+}
+
+QString lineWith(const QStringList& lines, const QString& part)
+{
+    for (const QString& l : lines)
+        if (l.contains(part))
+            return l;
+    return QString();
+}
+
+} // namespace
+
+// The bending block of a uniformly loaded beam at mid-span: M = wL^2/8, the
+// stress M/Z of the undersized section, and the ratio the engine found.
+TEST(MomentDetails, UniformLoadAtMidSpan)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    const TMemData& md = m.memX();
+    ASSERT_FALSE(md.UseLS_);
+    const PointRec* mid = pointAt(*m.calc.GetXPNstartLoc_(1), 2000);
+    ASSERT_NE(mid, nullptr);
+    const double M = m.factor(1, 1) * 2 * 4 * 4 / 8.0;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    at.TopX = 1000;
+    const TResData res;
+    MomentDetails(c, nullptr, at, *m.settings, true, m.calc.GetBasicWS(), *m.calc.GetPcontSpans_(1), m.system, res, nullptr,
+                  m.loadsX(), md, M, mid, 1);
+    const QStringList lines = joinedLines(c);
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Critical Location at 2000mm from the LHE")).isEmpty());
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("'M'    = ") + Kelvracompsystemdatadlg::GetMomentString(*m.settings, M)).isEmpty());
+    const double Z = 45.0 * 290 * 290 / 6;
+    const QString stress = lineWith(lines, QStringLiteral("Actual Bending Stress"));
+    EXPECT_TRUE(stress.contains(Kelvracompsystemdatadlg::GetStressString(*m.settings, M * 1e6 / Z))) << stress.toStdString();
+    const QString ratio = lineWith(lines, QStringLiteral("Stress Ratio ="));
+    const double engine = mid->IntAct[Moment].Values[160 + 1];
+    EXPECT_TRUE(ratio.contains(QStringLiteral("= ") + Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, engine)))
+        << ratio.toStdString() << " engine " << engine;
+    EXPECT_TRUE(ratio.endsWith(engine <= 1.0 ? QStringLiteral("  ... OK") : QStringLiteral(" ... BENDING FAILURE")));
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Considering Member Stability")).isEmpty());
+}
+
+// The shear block at the support: V = wL/2 and the ratio the engine found.
+TEST(ShearDetails, UniformLoadAtTheSupport)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    PointList& points = *m.calc.GetXPNstartLoc_(1);
+    PointRec* support = const_cast<PointRec*>(pointAt(points, 0));
+    ASSERT_NE(support, nullptr);
+    const double V = m.factor(1, 1) * 2 * 4 / 2.0;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    ShearDetails(c, nullptr, at, *m.settings, false, m.calc.GetBasicWS(), m.loadsX(), V, m.memX(), *support, 0, 1);
+    const QStringList lines = joinedLines(c);
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Applied Lateral Shear       'V'    = ")
+                                     + Kelvracompsystemdatadlg::GetForceString(*m.settings, V)).isEmpty());
+    const double fs = V * 1500 / (45.0 * 290);
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("fs = ") + Kelvracompsystemdatadlg::GetStressString(*m.settings, fs)).isEmpty());
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Basic Shear Stress F's = ")).isEmpty());
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Critical Location")).isEmpty());
+}
+
+TEST(GetAxialStr, CapacityOfOneAxis)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path() + u'/');
+    WorkStressRec basic, capacity;
+    basic.F_c = 13.0;
+    capacity.F_c = 0.8;
+    TMemData md;
+    md.CSA_ = 13050;
+    md.K12_[LA_Xaxis_] = 0.9;
+    md.K12_[LA_Yaxis_] = 0.5;
+    PointRec p;
+    p.Kprod[Axial] = 0.7;
+    const double Ncx = 13050 * (13.0 * 0.8 * 0.7) / 1000 * 0.9;
+    const QString x = GetAxialStr(settings, basic, capacity, md, p, 'x');
+    EXPECT_TRUE(x.startsWith(QStringLiteral("Now, ")));
+    EXPECT_TRUE(x.endsWith(QStringLiteral(" gives ") + Kelvracompsystemdatadlg::GetForceString(settings, Ncx) + QStringLiteral(" kN")))
+        << x.toStdString();
+    EXPECT_TRUE(x.contains(QStringLiteral(" * 0.80 * 0.70 * ")));
+    const QString y = GetAxialStr(settings, basic, capacity, md, p, 'y');
+    EXPECT_TRUE(y.endsWith(Kelvracompsystemdatadlg::GetForceString(settings, Ncx / 0.9 * 0.5) + QStringLiteral(" kN")));
+}
+
+// Tension lists the tension check, compression both axes; the applied
+// stress is N/A of the undersized section.
+TEST(AxialDetails, TensionAndCompression)
+{
+    CalculatedMember m("3000", {beamLoad("A", "U", "1"), beamLoad("A", "A", "-5", "3000")});
+    ASSERT_FALSE(m.halted);
+    PointRec* mid = const_cast<PointRec*>(pointAt(*m.calc.GetXPNstartLoc_(1), 1500));
+    ASSERT_NE(mid, nullptr);
+    const TResData res;
+    for (double N : {5.0, -5.0}) {
+        SCOPED_TRACE(N);
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        AxialDetails(c, nullptr, at, *m.settings, false, res, m.system, m.calc.RazadoDozOesignVals, m.calc.GetCapacityFactors(),
+                     m.calc.GetBasicWS(), m.comp, N, m.memX(), *mid, 0, 1);
+        const QStringList lines = joinedLines(c);
+        const double fc = 5.0 * 1000 / (45.0 * 290);
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("Axial Stress : fc = ") + Kelvracompsystemdatadlg::GetStressString(*m.settings, fc))
+                         .isEmpty());
+        const int ratios = static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const QString& l) {
+            return l.startsWith(QStringLiteral("Stress Ratio ="));
+        }));
+        if (N > 0) {
+            EXPECT_FALSE(lineWith(lines, QStringLiteral("Basic Axial Stress : Ft' = ")).isEmpty());
+            EXPECT_EQ(ratios, 1);
+        } else {
+            EXPECT_FALSE(lineWith(lines, QStringLiteral("Basic Axial Stress : Fc' = ")).isEmpty());
+            EXPECT_FALSE(lineWith(lines, QStringLiteral("Major axis restraints at ")).isEmpty());
+            EXPECT_FALSE(lineWith(lines, QStringLiteral("Minor axis restraints at ")).isEmpty());
+            EXPECT_EQ(ratios, 2);
+        }
+    }
+}
