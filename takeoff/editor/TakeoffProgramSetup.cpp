@@ -2,6 +2,8 @@
 
 #include "design/dialogs/DesignDialogsService.h"
 #include "design/dialogs/DesignProgramServices.h"
+#include "design/outputs/KelvraCompTimberResults.h"
+#include "design/outputs/KelvraResults2.h"
 
 #include "core/print/KXPainterCanvas.h"
 #include "model/objects/ViewOptionsClass.h"
@@ -64,6 +66,8 @@ void SetUp()
         static DesignProgramServices designCalculation;
         TakeoffDialogServices::install(&designCalculation);
         DesignDialogsService::InstallDesignDialogs();
+        // the member-design pages print the timber blocks
+        KelvraCompTimberResults::FillMemberPages(KelvraResults2::MemberPages());
         return true;
     }();
     (void)done;

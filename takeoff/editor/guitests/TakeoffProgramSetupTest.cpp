@@ -1,5 +1,7 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 
+#include "design/outputs/KelvraResults2.h"
+
 #include "model/objects/ViewOptionsClass.h"
 #include "model/objects/ZMObject.h"
 #include "takeoff/editor/TMainform.h"
@@ -103,4 +105,13 @@ TEST(TakeoffProgramSetup, ViewOptionsAreKnownToTheObjectModelOnceSetUp)
     const int count = TClassRegistryListClass::instance().count();
     TakeoffProgramSetup::SetUp();
     EXPECT_EQ(TClassRegistryListClass::instance().count(), count) << "a second set-up registers nothing again";
+}
+
+TEST(TakeoffProgramSetup, TheMemberDesignPagesPrintTheTimberBlocks)
+{
+    TakeoffProgramSetup::SetUp();
+    const KelvraResults2::TMemberPages& pages = KelvraResults2::MemberPages();
+    EXPECT_TRUE(pages.DrawTimberActionDetails);
+    EXPECT_TRUE(pages.DisplayTimberSectionNotes);
+    EXPECT_TRUE(pages.DrawTimCrossSection);
 }
