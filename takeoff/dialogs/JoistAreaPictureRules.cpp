@@ -266,7 +266,12 @@ void JoistAreaPictureRules::LeftClick(QPoint Point)
     if (DeleteMode) {
         QPoint actual;
         if (snapPoint(Point, actual)) {
-            const int n = joists.DeleteSetoutPoint(m_floor, actual);
+            // only a point that is set counts: the floor keeps the places
+            // of deleted points, and one of those is no set-out point
+            bool set = false;
+            for (int i = 1; i <= 5; ++i)
+                set = set || (joists.GetSetoutPointSet(m_floor, i) && joists.GetSetoutPoint(m_floor, i) == actual);
+            const int n = set ? joists.DeleteSetoutPoint(m_floor, actual) : 0;
             if (n < 1) {
                 message(QStringLiteral("No setout point found."));
             } else {
