@@ -253,8 +253,14 @@ void JoistAreaPictureRules::LeftClick(QPoint Point)
             } else {
                 message(QStringLiteral("Setout point added.  Reference number is ") + QString::number(n)
                         + QStringLiteral("."));
-                if (SetoutPointList && !SetoutPointList->items.contains(QString::number(n)))
-                    SetoutPointList->items.append(QString::number(n));
+                if (SetoutPointList && !SetoutPointList->items.contains(QString::number(n))) {
+                    // the numbers in order, "None" last
+                    QStringList& items = SetoutPointList->items;
+                    int at = 0;
+                    while (at < items.size() && items[at].toInt() > 0 && items[at].toInt() < n)
+                        ++at;
+                    items.insert(at, QString::number(n));
+                }
                 if (DeleteSetoutPointBtn)
                     DeleteSetoutPointBtn->enabled = true;
             }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -136,6 +137,32 @@ TEST(TJoistAreaPictureBox, TheDialogsPanelShowsTheWallsAndJoistsAndZooms)
     EXPECT_EQ(box.Image1->size(), start);
     EXPECT_FALSE(box.ZoomOutBtn->isEnabled());
     EXPECT_EQ(box.ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // a support picked and its menu: the end support dialog is not bound
+    // on this branch, so its item says so
+    QApplication::processEvents();
+    const TWallData& bottom = f.j.job.GetTakeoffWallData().GetStartExternalWall(1).first();
+    const QList<TJoistPointData>& points = f.record().StartJoistPointData;
+    const int between = (points[2].StartScreenPoint.x() + points[3].StartScreenPoint.x()) / 2;
+    box.Image1MouseDown(Qt::LeftButton, QPoint(between, bottom.StartScreenCo_ord.y()));
+    EXPECT_EQ(rules.SelectedLine, bottom.SearchMark);
+    box.Image1MouseDown(Qt::RightButton, QPoint(between, bottom.StartScreenCo_ord.y()));
+    ASSERT_NE(box.lastMenu(), nullptr);
+    QStringList items;
+    QAction* bearing = nullptr;
+    for (QAction* a : box.lastMenu()->actions()) {
+        items << a->text();
+        if (a->text() == "Joist Bearing Conditions")
+            bearing = a;
+    }
+    EXPECT_EQ(items, QStringList({"Run Joist Perpendicular To This Element", "Run Joist Parallel To This Element",
+                                  "Joist Bearing Conditions"}));
+    ASSERT_NE(bearing, nullptr);
+    box.lastMenu()->close();
+    const qsizetype asked = prompts.texts().size();
+    bearing->trigger();
+    EXPECT_EQ(prompts.texts().mid(asked).value(0), "The end support dialog is not available yet.");
+    EXPECT_EQ(rules.SelectedLine, -1);
 
     // the hint line follows the modes
     box.DefineSetoutPointBtn->click();

@@ -496,6 +496,11 @@ TEST(JoistAreaMenus, SetoutPointsAreDefinedAndDeletedOnThePicture)
     ScriptedPrompts prompts;
     TakeoffUtilities::TimberSelection list, deleteBtn;
     list.items << "None";
+    // the list the dialog opens with: the floor's set points, then "None"
+    f.joists().PutSetoutPoint(1, QPoint(12000, 9000));
+    f.joists().PutSetoutPoint(1, QPoint(12000, 0));
+    f.joists().DeleteSetoutPoint(1, QPoint(12000, 9000));
+    list.items = QStringList({"2", "None"});
     deleteBtn.enabled = false;
     JoistAreaPictureRules rules(f.j.context(1), 1, f.area, 25);
     rules.SetoutPointList = &list;
@@ -510,7 +515,7 @@ TEST(JoistAreaMenus, SetoutPointsAreDefinedAndDeletedOnThePicture)
     rules.LeftClick(corner + QPoint(2, -1));
     EXPECT_FALSE(rules.anyMode());
     EXPECT_EQ(prompts.texts().value(0), "Setout point added.  Reference number is 1.");
-    EXPECT_EQ(list.items, QStringList({"None", "1"}));
+    EXPECT_EQ(list.items, QStringList({"1", "2", "None"}));
     EXPECT_TRUE(deleteBtn.enabled);
     EXPECT_TRUE(f.joists().GetSetoutPointSet(1, 1));
     EXPECT_EQ(f.joists().GetSetoutPoint(1, 1), QPoint(0, 0));
@@ -525,7 +530,7 @@ TEST(JoistAreaMenus, SetoutPointsAreDefinedAndDeletedOnThePicture)
     rules.LeftClick(corner);
     EXPECT_EQ(prompts.texts().value(2), "Setout point 1 deleted.");
     EXPECT_FALSE(f.joists().GetSetoutPointSet(1, 1));
-    EXPECT_EQ(list.items, QStringList("None"));
+    EXPECT_EQ(list.items, QStringList({"2", "None"}));
     // "None" stays in the list
     EXPECT_TRUE(deleteBtn.enabled);
     rules.DeleteSetoutPointClick();
