@@ -600,3 +600,48 @@ TEST(JoistAreaMenus, TheLineStyleGoesIntoTheArea)
     rules.LineThickChange(3);
     EXPECT_EQ(f.record().LineThickness, 3);
 }
+
+TEST(JoistAreaMenus, AServiceInTheAreaIsDrawnPickedAndMoved)
+{
+    PictureJob f;
+    ScriptedPrompts prompts;
+    f.j.session.TakeoffSettings.PutDWServiceColor(0x00FFFF);   // yellow
+    f.j.job.AddNewServiceData({TakeoffUtilities::PointToString(QPoint(1000, 2000)),
+                               TakeoffUtilities::PointToString(QPoint(11000, 2000))},
+                              1);
+    const int service = f.j.job.GetServiceDataPtr()->SearchMark;
+    JoistAreaPictureRules rules(f.j.context(1), 1, f.area, 25);
+    rules.Services = {QString::number(service)};
+    int designs = 0;
+    rules.Host.Design = [&] { ++designs; };
+    // zoomed in: a joist within 10 pixels of the click wins over a service
+    // that no line search found, so services are picked between joists
+    // drawn far enough apart
+    const QSize big = rules.ZoomInClick(rules.ZoomInClick(QSize(498, 398)));
+    const QImage picture = paint(rules, big);
+    f.j.job.SetServiceData(service, 1);
+    QPoint a;
+    TakeoffUtilities::GetPointfromList(f.j.job.GetServiceDataPtr()->ScreenCentreCo_ord, 0, a);
+    // between two joists, a third of the way along
+    const QList<TJoistPointData>& joists = f.record().StartJoistPointData;
+    const int x = (joists[4].StartScreenPoint.x() + joists[5].StartScreenPoint.x()) / 2;
+    EXPECT_EQ(picture.pixelColor(x, a.y()), QColor(255, 255, 0));
+
+    rules.LeftClick(QPoint(x, a.y()));
+    EXPECT_EQ(rules.SelectedLine, service);
+    EXPECT_EQ(rules.RightClick().Shown, JoistAreaPictureRules::Menu::MoveService);
+    EXPECT_EQ(paint(rules, big).pixelColor(x, a.y()), QColor(Qt::black));
+
+    rules.Dialogs.MoveLine = [](QPoint& Offset) {
+        Offset = QPoint(0, 500);
+        return true;
+    };
+    rules.MoveServiceClick();
+    f.j.job.SetServiceData(service, 1);
+    QPoint moved;
+    TakeoffUtilities::GetPointfromList(f.j.job.GetServiceDataPtr()->ActualCo_ord_CL, 1, moved);
+    EXPECT_EQ(moved, QPoint(11000, 2500));
+    EXPECT_EQ(designs, 1);
+    // no beams on the floor: nothing to warn of
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+}
