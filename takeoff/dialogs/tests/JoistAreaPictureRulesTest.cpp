@@ -4,6 +4,7 @@
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "takeoff/dialogs/JoistAreaPicture.h"
+#include "takeoff/dialogs/ParallelSupportRules.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 #include "takeoff/outputs/TakeOffJoistLayout.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -644,4 +645,124 @@ TEST(JoistAreaMenus, AServiceInTheAreaIsDrawnPickedAndMoved)
     EXPECT_EQ(designs, 1);
     // no beams on the floor: nothing to warn of
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
+TEST(JoistAreaPictureFrame, ABeamSupportIsDrawnByItsKindAndSelection)
+{
+    struct Case {
+        bool designed;
+        bool selected;
+        QColor colour;
+    };
+    const Case cases[] = {{true, false, QColor(0, 255, 255)},    // beam colour: aqua
+                          {false, false, QColor(255, 0, 255)},   // beam by others: fuchsia
+                          {true, true, QColor(Qt::black)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.designed) + std::to_string(c.selected));
+        PictureJob f;
+        f.j.session.TakeoffSettings.PutBeamColor(0xFFFF00);
+        f.j.session.TakeoffSettings.PutBeamOthersColor(0xFF00FF);
+        TTakeoffElementData& elements = f.j.job.GetElementData();
+        PElementData beam =
+            elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), nullptr, -1, f.j.job.LastMark, true, 1);
+        beam->StartActualCo_ord = {2000, 4500};
+        beam->EndActualCo_ord = {10000, 4500};
+        beam->StartIntActual = {2000, 4545};
+        beam->EndIntActual = {10000, 4545};
+        beam->DesignBeam = c.designed;
+        TDefaultJoistData defaults;
+        TTakeJoistData::AddInternalSupportRecord(&defaults, f.record())->SearchMark = beam->SearchMark;
+        JoistAreaPictureRules rules(f.j.context(1), 1, f.area, 25);
+        if (c.selected)
+            rules.SelectedLine = beam->SearchMark;
+        // zoomed in, so that the beam shows between the joists
+        const QSize big = rules.ZoomInClick(rules.ZoomInClick(QSize(498, 398)));
+        rules.SelectedLine = c.selected ? beam->SearchMark : -1;
+        const QImage picture = paint(rules, big);
+        const QList<TJoistPointData>& joists = f.record().StartJoistPointData;
+        const int x = (joists[4].StartScreenPoint.x() + joists[5].StartScreenPoint.x()) / 2;
+        elements.SetFloorBeam(beam->SearchMark, 1);
+        const int y = elements.GetFloorBeamPtr()->StartScreenCo_ord_.y();
+        EXPECT_EQ(picture.pixelColor(x, y), c.colour) << picture.pixelColor(x, y).name().toStdString();
+    }
+}
+
+TEST(JoistAreaMenus, TheJoistDirectionFollowsThePickedElement)
+{
+    PictureJob f;
+    JoistAreaPictureRules rules(f.j.context(1), 1, f.area, 25);
+    int designs = 0;
+    rules.Host.Design = [&] { ++designs; };
+    f.joists().AddAdditionalJoistInfo(3);
+    // the bottom wall runs from (0, 0) to (12000, 0): 0 degrees
+    rules.SelectedLine = f.bottomWall;
+    rules.RunPerpendicularClick();
+    EXPECT_DOUBLE_EQ(f.record().JoistAngle, 90);
+    EXPECT_EQ(f.record().JoistSetoutfromElementMark, -1);
+    EXPECT_TRUE(f.record().StartAdditionalJoistInfo.isEmpty());
+    EXPECT_EQ(rules.SelectedLine, -1);
+    // the left wall runs down from (0, 9000) to (0, 0): 90 degrees folded
+    rules.SelectedLine = f.leftWall;
+    rules.RunParallelClick();
+    EXPECT_DOUBLE_EQ(f.record().JoistAngle, 90);
+    EXPECT_EQ(f.record().JoistSetoutfromElementMark, f.leftWall);
+    rules.SelectedLine = f.leftWall;
+    rules.RunPerpendicularClick();
+    // 180 and more turns back by 180
+    EXPECT_DOUBLE_EQ(f.record().JoistAngle, 0);
+    EXPECT_EQ(designs, 3);
+}
+
+TEST(JoistAreaMenus, TheSupportAndMaterialDialogsOpenFromThePicture)
+{
+    PictureJob f;
+    JoistAreaPictureRules rules(f.j.context(1), 1, f.area, 25);
+    rules.Host.JoistDepth = [] { return 240; };
+    rules.Host.JoistWidth = [] { return 45; };
+    rules.Host.JoistCount = [] { return 2; };
+    int updates = 0;
+    rules.Host.UpdateScheduleAndCost = [&](bool) { ++updates; };
+    bool opened = false;
+    rules.Dialogs.ParallelSupport = [&](const ParallelSupportInputs& in) {
+        opened = true;
+        EXPECT_TRUE(rules.PaintingSuspended);
+        EXPECT_EQ(in.BearingMark, f.leftWall);
+        EXPECT_EQ(in.JoistMark, f.area);
+        EXPECT_EQ(in.JoistDepth, 240);
+        EXPECT_EQ(in.JoistWidth, 45);
+        EXPECT_EQ(in.Plies, 2);
+        EXPECT_EQ(in.Job, &f.j.job);
+        return false;
+    };
+    rules.SelectedLine = f.leftWall;
+    rules.AlongWallClick();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(rules.PaintingSuspended);
+    EXPECT_EQ(rules.SelectedLine, -1);
+    EXPECT_EQ(updates, 1);
+
+    // the mid-span blocking material: the seven values after OK only
+    f.record().MidSpanBlockingMaterial = "Radiata Pine";
+    bool ok = false;
+    rules.Dialogs.MidSpanBlockingMaterial = [&](QString& Material, QString& Grade, QString& Depth, QString& Width,
+                                                bool& Treated, int& TreatmentClass, int& Selection) {
+        EXPECT_EQ(Material, "Radiata Pine");
+        Material = "Oregon";
+        Grade = "F7";
+        Depth = "190";
+        Width = "35";
+        Treated = true;
+        TreatmentClass = 1;
+        Selection = 2;
+        return ok;
+    };
+    rules.MidSpanBlockingMaterialClick();
+    EXPECT_EQ(f.record().MidSpanBlockingMaterial, "Radiata Pine");
+    ok = true;
+    rules.MidSpanBlockingMaterialClick();
+    const TJoistData& a = f.record();
+    EXPECT_EQ(std::make_tuple(a.MidSpanBlockingMaterial, a.MidSpanBlockingGrade, a.MidSpanBlockingDepth,
+                              a.MidSpanBlockingWidth, a.MidSpanBlockingTreated, a.MidSpanBlockingTreatmentClass,
+                              a.MidSpanBlockingMaterialSelection),
+              std::make_tuple(QString("Oregon"), QString("F7"), QString("190"), QString("35"), true, 1, 2));
 }
