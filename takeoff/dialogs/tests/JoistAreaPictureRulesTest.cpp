@@ -766,3 +766,30 @@ TEST(JoistAreaMenus, TheSupportAndMaterialDialogsOpenFromThePicture)
                               a.MidSpanBlockingMaterialSelection),
               std::make_tuple(QString("Oregon"), QString("F7"), QString("190"), QString("35"), true, 1, 2));
 }
+
+TEST(JoistAreaPictureFrame, AWasteOutletIsItsBoxAndALabel)
+{
+    PictureJob f;
+    f.j.job.AddToiletsData(QPoint(6100, 4700), -1, 1);
+    JoistAreaPictureRules rules(f.j.context(1), 1, f.area, 25);
+    const QSize big = rules.ZoomInClick(rules.ZoomInClick(QSize(498, 398)));
+    rules.ShowPosts = false;
+    const QImage picture = paint(rules, big);
+    const double s = rules.frame().Scale;
+    QPoint centre;
+    f.j.job.SetToiletsToStart(1);
+    f.j.job.GetToiletsScreen(centre);
+    const int side = int(std::lround(120 * s));
+    const QPoint topLeft = centre - QPoint(side / 2, side / 2);
+    // the box's left and bottom edges in the post colour
+    EXPECT_EQ(picture.pixelColor(topLeft.x(), centre.y()), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(centre.x(), topLeft.y() + side), QColor(0, 0, 255));
+    // "WO" below and right of the box (its glyphs smoothed into the white)
+    int label = 0;
+    for (int y = topLeft.y() + side + 1; y < topLeft.y() + 4 * side; ++y)
+        for (int x = topLeft.x() + side + 1; x < topLeft.x() + 4 * side; ++x) {
+            const QColor p = picture.pixelColor(x, y);
+            label += p.blue() > p.red() + 60 && p.blue() > p.green() + 60;
+        }
+    EXPECT_GT(label, 5);
+}
