@@ -329,7 +329,7 @@ void TJoistPropertiesDlg::createPicture()
     PictureArea->ShowLineStyle(r.LineColor, r.LineThickness);
     auto shows = [this] {
         m_picture->ShowPosts = ShowPosts->isChecked();
-        m_picture->ShowWallsAbove = ShowAllWallsFromAbove->isChecked() && ShowAllWallsFromAbove->isVisible();
+        m_picture->ShowWallsAbove = ShowAllWallsFromAbove->isChecked() && !ShowAllWallsFromAbove->isHidden();
         PictureArea->Refresh();
     };
     connect(ShowPosts, &QCheckBox::toggled, this, shows);

@@ -793,3 +793,21 @@ TEST(JoistAreaPictureFrame, AWasteOutletIsItsBoxAndALabel)
         }
     EXPECT_GT(label, 5);
 }
+
+TEST(JoistAreaPictureFrame, PostsShowOnlyWhenAsked)
+{
+    PictureJob f;   // posts of 90 x 90 at (3000, 4500) and (6000, 4500)
+    JoistAreaPictureRules rules(f.j.context(1), 1, f.area, 25);
+    const QSize big = rules.ZoomInClick(rules.ZoomInClick(QSize(498, 398)));
+    auto leftEdge = [&](bool Show) {
+        rules.ShowPosts = Show;
+        const QImage picture = paint(rules, big);
+        f.j.job.SetPostsToStart(1);
+        QPoint centre;
+        f.j.job.GetPostsScreen(centre);
+        const int side = int(std::lround(90 * rules.frame().Scale));
+        return picture.pixelColor(centre.x() - side / 2, centre.y() + 1);
+    };
+    EXPECT_EQ(leftEdge(true), QColor(0, 0, 255));
+    EXPECT_NE(leftEdge(false), QColor(0, 0, 255));
+}
