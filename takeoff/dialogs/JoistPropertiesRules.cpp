@@ -193,6 +193,16 @@ void JoistPropertiesRules::fillTimberList(bool AllTimbers)
     VanrSelectTimber.items.sort();
 }
 
+QString JoistPropertiesRules::timberListName() const
+{
+    if (!m_sizes)
+        return QString();
+    const QString floorJoists = QStringLiteral("Floor Joists");
+    if (m_sizes->TimberListExists(floorJoists))
+        return floorJoists;
+    return m_floorPlan ? m_sizes->GetDefaultJoist() : m_sizes->GetDefaultRafters();
+}
+
 void JoistPropertiesRules::selectTimberOf(const QString& Timber)
 {
     selectOrFirst(VanrSelectTimber, Timber);

@@ -208,6 +208,10 @@ public:
     bool floorPlan() const { return m_floorPlan; }
     int areaMark() const { return m_in.AreaMark; }
     bool busy() const { return m_busy; }
+    // The services whose centre line enters the area (line marks).
+    const QStringList& areaServices() const { return m_services; }
+    // The timber list the size controls offer.
+    QString timberListName() const;
 
 protected:
     // The job model's spans of the area (a test scripts them).

@@ -1,5 +1,7 @@
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
 
+#include "takeoff/dialogs/TEndSupportDlg.h"
+
 #include "dialogs/TVantreeStatusDlg.h"
 #include "dialogs/TakeOffLoadsDlg.h"
 #include "dialogs/TimberSelectionBinder.h"
@@ -8,6 +10,11 @@
 #include "takeoff/dialogs/TShortCutNoteDlg.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "takeoff/dialogs/TGeometryDlg.h"
+#include "takeoff/dialogs/JoistAreaPictureRules.h"
+#include "takeoff/dialogs/TJoistAreaPictureBox.h"
+#include "takeoff/dialogs/TMidSpanBlockingMaterialDlg.h"
+#include "takeoff/dialogs/TMoveLineDlg.h"
+#include "takeoff/dialogs/TParallelSupportDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -269,9 +276,101 @@ bool TJoistPropertiesDlg::FormShow()
 {
     const bool shown = m_rules.FormShow();
     showState();
-    if (!m_rules.inputs().RecalculateOnly)
+    if (!m_rules.inputs().RecalculateOnly) {
+        if (shown)
+            createPicture();
         MarkEdit->setFocus();
+    }
     return shown;
+}
+
+void TJoistPropertiesDlg::createPicture()
+{
+    const JoistPropertiesInputs& in = m_rules.inputs();
+    m_picture = std::make_unique<JoistAreaPictureRules>(in.Context, in.Floor, m_rules.areaMark(), in.PictureMargin);
+    JoistAreaPictureRules& p = *m_picture;
+    JoistPropertiesRules& r = m_rules;
+    p.Word = r.memberWord();
+    p.Services = r.areaServices();
+    p.SetoutPointList = &r.SetoutPointList;
+    p.DeleteSetoutPointBtn = &r.DeleteSetoutPointBtn;
+    p.Host.Design = [&r, &p] {
+        r.DesignJoistRun(nullptr, true);
+        p.GoverningJoist = r.GoverningJoistNumber;
+    };
+    p.Host.UpdateScheduleAndCost = [&r](bool Copy) { r.UpdateScheduleAndCost(Copy); };
+    p.Host.JoistDepth = [&r] { return r.CurrentJoistDepth(); };
+    p.Host.JoistWidth = [&r] { return r.CurrentJoistWidth(); };
+    p.Host.JoistCount = [&r] { return r.CurrentJoistCount(); };
+    p.Host.IBeam = [&r] { return r.VanrIBeamPanel.visible; };
+    p.Host.Timber = [&r] { return r.VanrSelectTimber.text; };
+    p.Host.Grade = [&r] { return r.VanrGradeEdit.text; };
+    p.Host.Size = [&r] {
+        return r.VanrIBeamPanel.visible ? r.VanrIBeamCodeEdit.text
+                                        : r.VanrDepthEdit.text + QStringLiteral("x") + r.VanrWidthEdit.text;
+    };
+    p.Host.TimberListName = r.timberListName();
+    p.GoverningJoist = r.GoverningJoistNumber;
+    const TakeoffDialogContext& c = in.Context;
+    p.Dialogs.ParallelSupport = [this](const ParallelSupportInputs& In) { return ShowParallelSupportDlg(this, In); };
+    p.Dialogs.MidSpanBlockingMaterial = [this, c, list = p.Host.TimberListName](
+                                            QString& Material, QString& Grade, QString& Depth, QString& Width,
+                                            bool& Treated, int& TreatmentClass, int& Selection) {
+        return c.ClientData
+               && ShowMidSpanBlockingMaterialDlg(this, c.SystemPath, c.DataBaseSystemPath,
+                                                 c.OrigionalDataBaseSystemPath, list, *c.ClientData, Material, Grade,
+                                                 Depth, Width, Treated, TreatmentClass, Selection);
+    };
+    p.Dialogs.MoveLine = [this](QPoint& Offset) { return ShowMoveLineDlg(this, Offset); };
+    p.Dialogs.EndSupport = [this](const JoistEndSupportRequest& R) {
+        const TakeoffDialogContext& c = R.Context;
+        if (!c.TakeoffData || !c.ClientData)
+            return false;
+        EndSupportInputs In;
+        In.Left = R.Left;
+        In.IJoist = R.IJoist;
+        In.Floor = R.Floor;
+        In.BearingMark = R.BearingMark;
+        In.MemberMark = R.MemberMark;
+        In.MemberDepth = R.Depth;
+        In.MemberWidth = R.Width;
+        In.ReactUp = R.ReactionUp;
+        In.ReactDown = R.ReactionDown;
+        In.SystemPath = c.SystemPath;
+        In.DataBasePath = c.DataBaseSystemPath;
+        In.SharedDataBasePath = c.OrigionalDataBaseSystemPath;
+        In.TimberListName = R.TimberListName;
+        In.LastFilePath = c.FPath;
+        In.LastFileName = c.FName;
+        In.Timber = R.Timber;
+        In.Grade = R.Grade;
+        In.Size = R.Size;
+        In.JoistSpacing = R.Spacing;
+        In.Job = c.TakeoffData;
+        In.Client = c.ClientData;
+        In.MaximumBearingLength = R.MaximumBearing;
+        return ShowEndSupportDlg(this, In);
+    };
+
+    auto* layout = new QVBoxLayout(PictureBox);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PictureArea = new TJoistAreaPictureBox(p, PictureBox);
+    layout->addWidget(PictureArea);
+    PictureArea->Handle = [this](const std::function<void()>& Edit) { handle(Edit); };
+    PictureArea->ShowLineStyle(r.LineColor, r.LineThickness);
+    auto shows = [this] {
+        m_picture->ShowPosts = ShowPosts->isChecked();
+        m_picture->ShowWallsAbove = ShowAllWallsFromAbove->isChecked() && !ShowAllWallsFromAbove->isHidden();
+        PictureArea->Refresh();
+    };
+    connect(ShowPosts, &QCheckBox::toggled, this, shows);
+    connect(ShowAllWallsFromAbove, &QCheckBox::toggled, this, shows);
+    connect(SetoutPointList, &QComboBox::activated, this, [this] {
+        const QString item = SetoutPointList->currentText();
+        handle([this, item] { m_picture->SetoutPointListClick(item); });
+        PictureArea->Refresh();
+    });
+    shows();
 }
 
 void TJoistPropertiesDlg::handle(const std::function<void()>& Handler)

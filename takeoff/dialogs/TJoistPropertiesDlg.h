@@ -4,6 +4,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class JoistAreaPictureRules;
+class TJoistAreaPictureBox;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -63,6 +67,9 @@ public:
     QLabel* CalcLabel[5] = {};
     QLabel* CostLabel = nullptr;
     QFrame* PictureBox = nullptr;
+    // The area's picture in PictureBox, from opening on.
+    TJoistAreaPictureBox* PictureArea = nullptr;
+    JoistAreaPictureRules* pictureRules() { return m_picture.get(); }
     QComboBox* SetoutPointList = nullptr;
     QCheckBox* ShowAllWallsFromAbove = nullptr;
     QCheckBox* ShowPosts = nullptr;
@@ -86,8 +93,11 @@ private:
     void takeState();
     // Runs a handler of the rules between taking and showing the states.
     void handle(const std::function<void()>& Handler);
+    // The picture of the area in PictureBox, its edits run as handlers.
+    void createPicture();
 
     JoistPropertiesRules m_rules;
+    std::unique_ptr<JoistAreaPictureRules> m_picture;
     bool m_showing = false;
     bool m_closed = false;
 };
