@@ -233,7 +233,9 @@ void TTakeoffSystemdata::setFirstStartDefaults()
     d.DefaultRafterSpecificBlockingMaterial_.clear();
     d.JoistDefaultBlockingEvery2ndJoist = false;
     d.RafterDefaultBlockingEvery2ndJoist = false;
-    d.ScreenColor = 0;
+    // every element colour starts black: a black screen would show none of
+    // them, so the plan starts on white
+    d.ScreenColor = 0xFFFFFF;
     d.JoistDlgWidth = 580;
     d.JoistDlgHeight = 540;
     d.SheetingDlgWidth = 540;

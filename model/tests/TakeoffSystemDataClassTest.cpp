@@ -24,6 +24,9 @@ TEST(TakeoffSystemData, FirstStartDefaultsThenSaveAndRestartCorrects)
     EXPECT_EQ(first.GetSheetingDlgHeight(), 330);
     EXPECT_TRUE(first.GetShowConstructionLines());
     EXPECT_FALSE(first.GetOutLineFloorAbove());
+    // the elements start black, so the plan must not: it starts on white
+    EXPECT_EQ(first.GetExtWallColor(), 0);
+    EXPECT_EQ(first.GetScreenColor(), 0xFFFFFF);
     const TDefaultJoistData joist = first.GetDefaultJoistData_();
     EXPECT_EQ(joist.DefaultSpacing, 450);
     EXPECT_EQ(joist.DefaultBearingDistance, 2);
