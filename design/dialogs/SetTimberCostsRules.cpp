@@ -16,8 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 
 namespace TimberCostProfiles {
 

@@ -85,8 +85,9 @@ public:
     bool CanClose();
 
     void SetCell(int Row, int Column, const QString& Text);
-    // "Calculate costs based on m3 rate" with the rate typed (nullopt
-    // when the box was cancelled): fills Column (1 when none is selected).
+    // "Calculate costs based on m3 rate" with the rate typed: after the
+    // user agrees, fills Column (1 when none is selected) with rate x depth
+    // x width of each row's size. A rate of 0 or no number says so.
     void CalculateCosts(const QString& RateText, int Column);
 
     // the pieces of the cut-to-length blocking of the user's timbers
