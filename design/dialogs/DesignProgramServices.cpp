@@ -1,5 +1,6 @@
 #include "design/dialogs/DesignProgramServices.h"
 
+#include "design/dialogs/TSetTimberCostsDlg.h"
 #include "design/dialogs/TUserDefinedTimberListDlg.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimberClass.h"
@@ -23,4 +24,23 @@ bool DesignProgramServices::ShowUserDefinedTimberListDlg(const TakeoffDialogCont
                                           Context.DataBaseSystemPath, *Context.ClientData,
                                           Context.UseInVantreesOffice, Context.ClientData->GetState(false), sizes,
                                           Context.OrigionalDataBaseSystemPath);
+}
+
+bool DesignProgramServices::ShowSetTimberCostsDlg(const TakeoffDialogContext& Context)
+{
+    // without a job the costs are those of a new job's header
+    TLumoraClientdata fresh;
+    TLumoraClientdata& client = Context.ClientData ? *Context.ClientData : fresh;
+    return ::ShowSetTimberCostsDlg(QApplication::activeWindow(), Context.SystemPath, Context.DataBaseSystemPath, client,
+                                   Context.OrigionalDataBaseSystemPath);
+}
+
+void DesignProgramServices::InstallDesignServices()
+{
+    static DesignProgramServices services;
+    static const bool installed = [] {
+        TakeoffDialogServices::install(&services);
+        return true;
+    }();
+    (void)installed;
 }

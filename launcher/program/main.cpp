@@ -1,6 +1,7 @@
 #include "core/controls/MessageBoxPromptHandler.h"
 #include "core/files/SuitePaths.h"
 #include "design/dialogs/DesignDialogsService.h"
+#include "design/dialogs/DesignProgramServices.h"
 #include "dialogs/SuiteProgramLink.h"
 #include "dialogs/TakeoffProgramGuard.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
@@ -34,6 +35,8 @@ int main(int argc, char* argv[])
     TakeoffDialogServices::install(&jobDialogs);
     // the client details' wind and load buttons open the design dialogs
     DesignDialogsService::InstallDesignDialogs();
+    // System > "Set Timber Costs" opens the design program's window
+    DesignProgramServices::InstallDesignServices();
 
     MenuMain::TMainForm window(systemPath);
     fileChooser.setParent(&window);

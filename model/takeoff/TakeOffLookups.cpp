@@ -49,6 +49,11 @@ double VanrGetCost(MaterialCodeTypeSet MaterialCodeType, const QString& SystemPa
     const QString size = withoutBlanks(Depth + u'x' + Width);
     QString section;
     QString key;
+    // Sawn timber is priced in two layouts: the cost window's (section
+    // timber + grade (+ class), key size) and the older one (section size,
+    // key timber + grade (+ class)). The window's is read first.
+    QString sawnSection;
+    QString sawnKey;
     if (Material == FloorSheetsMaterial) {
         section = FloorSheetsMaterial;
         key = Grade;
@@ -66,19 +71,19 @@ double VanrGetCost(MaterialCodeTypeSet MaterialCodeType, const QString& SystemPa
         } else if (blocking) {
             section = T.isEmpty() ? Material : Material + u' ' + T;
             key = Depth;
-        } else if (T.isEmpty()) {
-            section = size;
-            key = Material + u' ' + Grade;
         } else if (manufactured) {
             section = T;
             key = Material + u' ' + Grade;
         } else {
+            sawnSection = T.isEmpty() ? Material + u' ' + Grade : Material + u' ' + Grade + u' ' + T;
+            sawnKey = size;
             section = size;
-            key = Material + u' ' + Grade + u' ' + T;
+            key = sawnSection;
         }
     }
     const TKXIniFile ini(CostProfileFile);
-    const double cost = ini.ReadFloat(section, key, 0.0);
+    const bool windowLayout = !sawnSection.isEmpty() && ini.ValueExists(sawnSection, sawnKey);
+    const double cost = windowLayout ? ini.ReadFloat(sawnSection, sawnKey, 0.0) : ini.ReadFloat(section, key, 0.0);
     // A negative cost, or one that is not a number at all, costs nothing.
     return cost > 0.0 && std::isfinite(cost) ? cost : 0.0;
 }

@@ -19,6 +19,9 @@ QString treatmentText(int TreatmentClass, bool LOSPTreated);
 // Unit cost of a timber, floor sheet or cut-to-length blocking item from
 // the cost profile file (full path; money per metre of stock length for
 // timber). A missing file, section or key, or a negative cost, gives 0.
+// Sawn timber is looked up under section timber + grade (+ class), key
+// depth "x" width first, then under section size, key timber + grade
+// (+ class).
 double VanrGetCost(MaterialCodeTypeSet MaterialCodeType, const QString& SystemPath, const QString& Material,
                    const QString& Grade, const QString& Depth, const QString& Width, const QString& CostProfileFile,
                    int TreatmentClass, bool LOSPTreated);

@@ -192,3 +192,27 @@ TEST(TakeOffLookups, OrderLengthWarningsSayWhichMaximum)
     EXPECT_EQ(prompts.asked().at(1).text.toStdString(),
               "The length of the current member exceeds the maximum override order length of 5.5m");
 }
+
+TEST(TakeOffLookups, VanrGetCostReadsTheCostWindowsSawnLayoutFirst)
+{
+    TestFolder folder;
+    const QString cost = folder.file(QStringLiteral("Both.DTA"));
+    folder.write(QStringLiteral("Both.DTA"), "[Seasoned Hardwood F17]\n100x50=13.20\n75x38=-5\n"
+                                             "[Seasoned Hardwood F17 H3]\n100x50=15.00\n"
+                                             "[100x50]\nSeasoned Hardwood F17=13.00\n"
+                                             "[150x50]\nSeasoned Hardwood F17=19.50\nSeasoned Hardwood F17 H3=21.00\n"
+                                             "[75x38]\nSeasoned Hardwood F17=7.41\n");
+    const QString hw = QStringLiteral("Seasoned Hardwood");
+    const QString f17 = QStringLiteral("F17");
+    auto get = [&](const char* d, const char* w, bool treated) {
+        return TakeOffLookups::VanrGetCost(mct_Australia, QStringLiteral(LUMORA_SOURCE_DIR "/data/"), hw, f17,
+                                           QString::fromLatin1(d), QString::fromLatin1(w), cost, 1, treated);
+    };
+    EXPECT_DOUBLE_EQ(get("100", "50", false), 13.20);   // the window's layout wins
+    EXPECT_DOUBLE_EQ(get("100", "50", true), 15.00);
+    EXPECT_DOUBLE_EQ(get("150", "50", false), 19.50);   // only the older layout
+    EXPECT_DOUBLE_EQ(get("150", "50", true), 21.00);
+    // a hand-written negative price is no price, and does not fall back
+    EXPECT_DOUBLE_EQ(get("75", "38", false), 0.0);
+    EXPECT_DOUBLE_EQ(get("200", "50", false), 0.0);
+}
