@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 
 namespace JobEmail {
 
@@ -20,6 +21,15 @@ void reportNotHandedOver(const QString& Reason)
         + QStringLiteral(").");
     request.icon = PromptIcon::Error;
     showPrompt(request);
+}
+
+// The hand-overs still running. Each is freed when xdg-email ends; one the
+// program outlives is left running at exit (freeing it would kill the mail
+// program it opened), and is kept here until then.
+QSet<QProcess*>& runningHandOvers()
+{
+    static auto* running = new QSet<QProcess*>;
+    return *running;
 }
 
 class XdgEmail final : public MailProgram {
@@ -39,6 +49,7 @@ public:
                 reportNotHandedOver(QStringLiteral("xdg-email stopped"));
             else if (Code != 0)
                 reportNotHandedOver(QStringLiteral("xdg-email ended with code ") + QString::number(Code));
+            runningHandOvers().remove(process);
             process->deleteLater();
         });
         process->start();
@@ -46,6 +57,7 @@ public:
             delete process;
             return -1;
         }
+        runningHandOvers().insert(process);
         return 0;
     }
 };
