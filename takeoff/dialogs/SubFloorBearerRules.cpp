@@ -11,12 +11,18 @@
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "core/print/KXCanvas.h"
+#include "model/takeoff/TakeOffBearingSketch.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffWallTypes.h"
 #include "model/takeoff/TakeoffMemberChecks.h"
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 
 #include <QLineF>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace TakeoffUtilities;
 
@@ -690,11 +696,48 @@ void SubFloorBearerRules::PlaceBearerAlongBoundaryClick()
     OKRoutine(false);
 }
 
-void SubFloorBearerRules::DrawSupport()
+void SubFloorBearerRules::DrawSupport(KXCanvas* LeftCanvas, KXCanvas* RightCanvas)
 {
-    // the pictures themselves are the window's; the forced piers are here
-    m_leftForced = !m_bearer.EndBearOntoBearer;
-    m_rightForced = !m_bearer.StartBearOntoBearer;
+    const TakeoffDialogContext& c = m_in.Context;
+    const TInternalBearerRecord& b = m_bearer;
+    const int size = SupportPictureSize;
+    if (LeftCanvas && RightCanvas && c.TakeoffData) {
+        namespace S = TakeOffBearingSketch;
+        const int depth = CurrentBearerDepth();
+        const bool startOverhangs = b.FullBearingStart == 2 && b.OHLengthStart > 0;
+        const bool endOverhangs = b.FullBearingEnd == 2 && b.OHLengthEnd > 0;
+        // 1: both pictures at the smaller scale
+        const double scale = std::min(
+            S::FindBearingScale(mct(), m_in.Floor, size, size, b.StartBearMark, depth, b.FullBearingStart,
+                                b.OHLengthStart, startOverhangs, false, c.SystemPath, c.DataBaseSystemPath,
+                                c.OrigionalDataBaseSystemPath, job()),
+            S::FindBearingScale(mct(), m_in.Floor, size, size, b.EndBearMark, depth, b.FullBearingEnd, b.OHLengthEnd,
+                                endOverhangs, false, c.SystemPath, c.DataBaseSystemPath,
+                                c.OrigionalDataBaseSystemPath, job()));
+        // 2
+        for (KXCanvas* canvas : {LeftCanvas, RightCanvas}) {
+            canvas->setBrushColor(QColor(240, 240, 240));
+            canvas->setBrushStyle(Qt::SolidPattern);
+            canvas->rectangle(0, 0, size, size);
+            canvas->setBrushStyle(Qt::NoBrush);
+            canvas->setPen(QPen(Qt::black, 1));
+        }
+        const int margin = int(std::lround(size * 0.25 / 2));
+        // 3, 4
+        m_rightSupportWidth = S::DrawBearing(mct(), *RightCanvas, m_in.Floor, size, size, b.StartBearMark, -1,
+                                             size - margin, b.FullBearingStart, b.OHLengthStart, depth, scale,
+                                             startOverhangs, b.OHOutSideStart, false, m_rightForced, false, job(),
+                                             c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath,
+                                             b.SpecificBearingLengthStart);
+        m_leftSupportWidth = S::DrawBearing(mct(), *LeftCanvas, m_in.Floor, size, size, b.EndBearMark, 1, margin,
+                                            b.FullBearingEnd, b.OHLengthEnd, depth, scale, endOverhangs,
+                                            b.OHOutSideEnd, false, m_leftForced, false, job(), c.SystemPath,
+                                            c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath,
+                                            b.SpecificBearingLengthEnd);
+    }
+    // 5
+    m_leftForced = !b.EndBearOntoBearer;
+    m_rightForced = !b.StartBearOntoBearer;
 }
 
 void SubFloorBearerRules::ShowBracketNames()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class KXCanvas;
 class TDesignData;
 class TKelvraCompCalcData;
 class TKelvracompData;
@@ -103,8 +104,11 @@ public:
     void ShowModelButtons();
     // The pass flag of the last design.
     bool Passed() const { return m_passed; }
-    // The support pictures' state: the pier-forced ends and the bracket texts.
-    void DrawSupport();
+    // The two support pictures (105 x 105; left the bearer's end, right its
+    // start) on the canvases given, their support widths, then the
+    // pier-forced ends.
+    static constexpr int SupportPictureSize = 105;
+    void DrawSupport(KXCanvas* LeftCanvas = nullptr, KXCanvas* RightCanvas = nullptr);
     void ShowBracketNames();
 
     int CurrentBearerDepth();
