@@ -288,10 +288,13 @@ void SubFloorBearerRules::UpdateScheduleAndCost()
     if (!position())
         return;
     m_design->PutGlueLamFinishGrade(VanrIBeamPanel.visible ? QStringLiteral("A") : finishGrade());
-    // 3: one schedule record per piece
-    const int count = int(pieces().size());
+    // 3: one schedule record per piece of an internal bearer; the outline's
+    // bearers are scheduled by the job's schedule rebuild, which has their
+    // builder
+    const int count = m_in.Outline ? 0 : int(pieces().size());
     QList<TSchedulePointer>& schedule = J.GetStartMemberSchedule();
-    for (int i = 0; i < count; ++i) {
+    TakeoffOutputs* outputs = takeoffOutputs();
+    for (int i = 0; i < count && outputs; ++i) {
         TSchedulePointer* entry = nullptr;
         for (TSchedulePointer& e : schedule)
             if (e.SearchMark == m_in.SearchMark && e.SubFloorBearerNumber == i && e.FloorSheetingSearchMark == 0)
@@ -300,14 +303,11 @@ void SubFloorBearerRules::UpdateScheduleAndCost()
             entry = &TakeOffScheduleUnit::AddSchedulePointer_(schedule, m_in.Floor, m_in.SearchMark, 0);
             entry->SubFloorBearerNumber = i;
         }
-        TakeoffOutputs* outputs = takeoffOutputs();
-        if (outputs && !m_in.Outline) {
-            TakeoffOutputContext out = TakeoffOutputContext::forEdit(
-                mct(), c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath, c.ClientData, c.SystemData);
-            out.TakeoffSystemData = c.TakeoffSettings;
-            out.CostProfile = out.timberCostProfile(c.FPath, c.FName);
-            outputs->SetSubFloorInternalBearersMemberSchedulePtr(out, *entry, J, m_in.Floor, m_in.SearchMark, i);
-        }
+        TakeoffOutputContext out = TakeoffOutputContext::forEdit(
+            mct(), c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath, c.ClientData, c.SystemData);
+        out.TakeoffSystemData = c.TakeoffSettings;
+        out.CostProfile = out.timberCostProfile(c.FPath, c.FName);
+        outputs->SetSubFloorInternalBearersMemberSchedulePtr(out, *entry, J, m_in.Floor, m_in.SearchMark, i);
     }
     // 4
     if (const std::optional<double> cost = TakeoffDialogServices::orderDialogs().GetOverAllCost(c))
