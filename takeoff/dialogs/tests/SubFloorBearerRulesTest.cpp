@@ -1,5 +1,6 @@
 #include "takeoff/dialogs/SubFloorBearerRules.h"
 
+#include "dialogs/DesignProgramDialogs.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/takeoff/TakeoffUtilities.h"
@@ -24,6 +25,7 @@ public:
         QString Span, MasterMark;
     };
     QList<Run> Runs;
+    QStringList Loaded;   // master marks loaded with the model's defaults
     QMap<QString, double> Ratios;
     // a size passes from this depth (solid timber), 0: every size
     int PassFromDepth = 0;
@@ -33,8 +35,10 @@ public:
     ~ScriptedBearerDesign() override { TakeoffDialogServices::install(m_previous); }
 
     bool LoadMasterMark(const TakeoffDialogContext&, TDesignData&, const QString& Mark, TKelvracompData& K,
-                        bool) override
+                        bool DefaultData) override
     {
+        if (DefaultData)
+            Loaded << Mark;
         K.PutBM_Mark(Mark);
         return !Mark.isEmpty();
     }
@@ -68,6 +72,26 @@ public:
 
 private:
     TakeoffDesignServices* m_previous = nullptr;
+};
+
+// The model picker answers with the model it is given.
+class PickingModel final : public DesignProgramDialogs {
+public:
+    explicit PickingModel(QString Model) : m_model(std::move(Model))
+    {
+        m_previous = DesignProgramDialogServices::install(this);
+    }
+    ~PickingModel() override { DesignProgramDialogServices::install(m_previous); }
+    bool ShowLoadMasterMarkDlg2(const QString&, const QStringList&, const QStringList&, QString& ModelName, bool,
+                                int) override
+    {
+        ModelName = m_model;
+        return true;
+    }
+
+private:
+    QString m_model;
+    DesignProgramDialogs* m_previous = nullptr;
 };
 
 // The rules with the sub-floor layout scripted: it gives the bearer the
@@ -344,6 +368,29 @@ TEST(SubFloorBearerRules, PierSpacingZeroRecalculatesButIsRefusedAtOK)
     EXPECT_EQ(o.job.bearer().MaxPierSpacing, 1800);
     EXPECT_EQ(o.job.bearer().Material, "MGP10");
     EXPECT_TRUE(o.job.bearer().MemberOK_);
+}
+
+TEST(SubFloorBearerRules, AModelStartingAtFieldThreeLoadsFieldThreeAndLowCapacityWarns)
+{
+    Opened o;
+    o.open({QStringLiteral("2400 2400")});
+    PickingModel picker(QStringLiteral("F3ONLY"));
+    o.design.Runs.clear();
+    o.rules->MemberTypeClick();
+    EXPECT_EQ(o.design.Loaded.value(0), "BR3");
+    EXPECT_EQ(o.job.bearer().ModelMark, "F3ONLY");
+    EXPECT_EQ(o.design.masters().value(0), "BR3");
+    EXPECT_TRUE(o.rules->Passed());
+
+    const qsizetype before = o.prompts.texts().size();
+    o.rules->StressRatioEdit.value = 80;
+    o.rules->StressRatioExit();
+    EXPECT_EQ(o.prompts.texts().size(), before);
+    o.rules->StressRatioEdit.value = 79;
+    o.rules->StressRatioExit();
+    EXPECT_EQ(o.prompts.texts().value(before),
+              "The current Beam will only be designed to 79% of its allowable strength. Change the \"Design To "
+              "Capacity\" if this is not correct.");
 }
 
 TEST(SubFloorBearerRules, AutoCalcClosesWithOKWithoutInput)
