@@ -199,6 +199,8 @@ void SubFloorBearerRules::fillTimberList()
     if (!m_sizes)
         return;
     const TakeoffDialogContext& c = m_in.Context;
+    // a bearer takes its timbers from the user's default beam list
+    m_sizes->LoadMark(mct(), m_sizes->GetDefaultBeams(), c.SystemPath);
     m_sizes->GetTimbers(mct(), VanrSelectTimber.items, true, true, c.SystemPath, c.DataBaseSystemPath,
                         c.OrigionalDataBaseSystemPath, TState(state()));
     VanrSelectTimber.items.sort();

@@ -5,6 +5,7 @@
 #include "takeoff/editor/TMainform.h"
 
 #include "dialogs/DesignProgramDialogs.h"
+#include "dialogs/TVantreeStatusDlg.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
@@ -136,6 +137,23 @@ TEST(SubFloorBearerDlg, DrawnEditedAndRecalculatedThroughTheProgramWindow)
             EXPECT_FALSE(d.MarkEdit->text().isEmpty());
             d.MemberTypeBtn->click();
             d.PierSpacingEdit->setValue(1800);
+            // while the sizes are tried only the status window is live
+            SubFloorBearerRules& r = d.rules();
+            r.VanrLVLPanel.visible = false;
+            r.VanrIBeamPanel.visible = true;
+            r.VanrIBeamCodeEdit.items = {QStringLiteral("X1"), QStringLiteral("X2")};
+            int searched = 0;
+            const auto line = r.Search.Line;
+            r.Search.Line = [&, line](const QString& Text) {
+                ++searched;
+                EXPECT_FALSE(d.isEnabled());
+                EXPECT_NE(currentVantreeStatusDlg(), nullptr);
+                line(Text);
+            };
+            d.VanrAutoSelTimb->click();
+            EXPECT_EQ(searched, 1);
+            EXPECT_TRUE(d.isEnabled());
+            EXPECT_EQ(currentVantreeStatusDlg(), nullptr);
             d.OKBtn->click();
         },
         shown);
