@@ -11,6 +11,9 @@
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -90,9 +93,14 @@ TEST(SubFloorBearerDesign, ASingleAndATwoSpanBearerCarryTheirClosedFormReactions
     ASSERT_TRUE(sub.AddInternalBearerRecord(QPoint(0, 4500), QPoint(3600, 4500), last, line, 1));
 
     SubFloorBearerInputs in;
+    // the shipped data in the program folder (the work files it makes stay
+    // there)
+    const QDir data(shippedData());
+    for (const QString& name : data.entryList(QDir::Files))
+        if (!name.endsWith(QLatin1String(".md")))
+            QFile::copy(data.filePath(name), job.folder.path() + name);
     in.Context = job.context(1);
-    in.Context.SystemPath = in.Context.DataBaseSystemPath = in.Context.OrigionalDataBaseSystemPath = shippedData();
-    ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(shippedData(), in.Context.ModelMarks,
+    ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(job.folder.path(), in.Context.ModelMarks,
                                                      in.Context.ModelDescriptions, mct_Australia,
                                                      in.Context.ModelLocations, in.Context.ModelPictures, nullptr));
     in.SearchMark = line;
