@@ -525,4 +525,61 @@ TEST(SubFloorBearerRules, OutlineWithoutBearerShowsOnlyTheWallAndRemovesTheMark)
     }
 }
 
+TEST(SubFloorBearerRules, OutlineBearerTickedThenCancelledLeavesNoDesignMarkAndANewWallTypeClearsTheSkins)
+{
+    ScriptedBearerDesign design;
+    ScriptedPrompts prompts;
+    BearerJob job;
+    job.folder.write(QStringLiteral("WallType.dta"),
+                     "[Wall Types]\nBV=1\nBB=1\n[BV]\nSingle Skin=0\nDouble External=110\nCavity=50\n"
+                     "Double Internal=90\n[BB]\nSingle Skin=0\nDouble External=110\nCavity=40\nDouble Internal=90\n");
+    TSubExternalBoundary segment = TSubFloorDataClass::newExternalBoundary();
+    segment.SearchMark = 500;
+    segment.WallType = QStringLiteral("BV");
+    segment.ModelMark = QStringLiteral("BEARER");
+    segment.ExtSkin = 110;
+    segment.IntSkin = 90;
+    job.job.GetSubFloorData().floorLists(1)->StartExternalBoundary = {segment};
+    SubFloorBearerInputs in = job.inputs();
+    in.Outline = true;
+    in.SearchMark = 500;
+    auto segmentNow = [&]() -> TSubExternalBoundary& {
+        job.job.GetSubFloorData().SetSubExternalBoundarySearchMark(500, 1);
+        return *job.job.GetSubFloorData().GetSubExternalBoundaryPtr();
+    };
+    {
+        ScriptedBearerRules rules(in);
+        rules.Pieces = {QStringLiteral("1800 1800")};
+        ASSERT_TRUE(rules.FormShow());
+        const QString mark = rules.MarkEdit;
+        ASSERT_FALSE(mark.isEmpty());
+        // ticking the box lays the bearer out and designs it at once
+        rules.PierSpacingEdit = QStringLiteral("1800");
+        rules.PlaceBearerAlongBoundaryEdit = true;
+        rules.PlaceBearerAlongBoundaryClick();
+        EXPECT_TRUE(rules.BearerPanel);
+        EXPECT_TRUE(rules.StumpPanel);
+        EXPECT_EQ(design.spans(), (QStringList{"1800 1800", "1800 1800"}));
+        EXPECT_TRUE(job.designMarks().contains(mark));
+        rules.CancelBtnClick();
+        rules.FormClose();
+        EXPECT_FALSE(job.designMarks().contains(mark));
+        EXPECT_FALSE(segmentNow().PlaceBearerAlongBoundary);
+        EXPECT_EQ(segmentNow().ExtSkin, 110);
+    }
+    {
+        // a wall type chosen anew sets the cavities again; keeping it does not
+        ScriptedBearerRules rules(in);
+        ASSERT_TRUE(rules.FormShow());
+        ASSERT_TRUE(rules.WallTypeSelect.items.contains("BB"));
+        EXPECT_TRUE(rules.OKBtnClick()) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(segmentNow().ExtSkin, 110);
+        rules.WallTypeSelect.text = QStringLiteral("BB");
+        EXPECT_TRUE(rules.OKBtnClick());
+        EXPECT_EQ(segmentNow().WallType, "BB");
+        EXPECT_EQ(segmentNow().ExtSkin, 0);
+        EXPECT_EQ(segmentNow().IntSkin, 0);
+    }
+}
+
 } // namespace
