@@ -1,6 +1,8 @@
 #include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
 
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
+#include "takeoff/dialogs/TakeoffSubFloorExternalPropertiesDlg.h"
+#include "takeoff/dialogs/TakeoffSubFloorInternalBearersPropertiesDlg.h"
 
 #include "core/controls/FormPlacement.h"
 #include "core/controls/KELVRACreateWindowUnit.h"
@@ -132,5 +134,33 @@ std::optional<QString> TakeoffWindowSettingsDialogs::RecalculateJoistArea(const 
     in.PlanZoom = Geometry.ZoomFactor;
     in.RecalculateOnly = true;
     ShowJoistPropertiesDlg(m_mainWindow, in);
+    return std::nullopt;
+}
+
+namespace {
+
+SubFloorBearerInputs recalculation(const TakeoffDialogContext& Context, int SearchMark, int Floor)
+{
+    SubFloorBearerInputs in;
+    in.Context = Context;
+    in.Floor = Floor;
+    in.SearchMark = SearchMark;
+    in.AutoCalc = true;
+    return in;
+}
+
+} // namespace
+
+std::optional<QString> TakeoffWindowSettingsDialogs::RecalculateInternalBearer(const TakeoffDialogContext& Context,
+                                                                               int SearchMark, int Floor)
+{
+    ShowSubFloorinternalBearersDlg(m_mainWindow, recalculation(Context, SearchMark, Floor));
+    return std::nullopt;
+}
+
+std::optional<QString> TakeoffWindowSettingsDialogs::RecalculateExternalBoundary(const TakeoffDialogContext& Context,
+                                                                                 int SearchMark, int Floor)
+{
+    ShowSubFloorExternalPropertiesDlg(m_mainWindow, recalculation(Context, SearchMark, Floor));
     return std::nullopt;
 }

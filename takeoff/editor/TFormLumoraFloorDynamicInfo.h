@@ -30,8 +30,8 @@ private:
 void ShowFloorDynamicInfoForm(QWidget* MainWindow, int Item);
 
 // The settings dialogs the program installs: the font dialog, the floor
-// dynamics form, the floor copy and the joist areas' recalculation are
-// built here; the others keep their
+// dynamics form, the floor copy and the recalculation of joist areas and
+// sub-floor bearers are built here; the others keep their
 // defaults until their subsystems exist.
 class TakeoffWindowSettingsDialogs final : public TakeoffSettingsDialogs {
 public:
@@ -42,6 +42,10 @@ public:
     std::optional<QString> RecalculateJoistArea(const TakeoffDialogContext& Context,
                                                 const TakeoffPlanGeometry& Geometry, int LineMark,
                                                 int Floor) override;
+    std::optional<QString> RecalculateInternalBearer(const TakeoffDialogContext& Context, int SearchMark,
+                                                     int Floor) override;
+    std::optional<QString> RecalculateExternalBoundary(const TakeoffDialogContext& Context, int SearchMark,
+                                                       int Floor) override;
 
 private:
     QWidget* m_mainWindow = nullptr;

@@ -11,6 +11,8 @@
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/dialogs/TakeoffPlanElementDialogs.h"
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
+#include "takeoff/dialogs/TakeoffSubFloorExternalPropertiesDlg.h"
+#include "takeoff/dialogs/TakeoffSubFloorInternalBearersPropertiesDlg.h"
 #include "takeoff/dialogs/TLeaderTextDlg.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TPlanEditorState.h"
@@ -117,9 +119,31 @@ bool TakeoffPlanEditorDialogs::askPostData(const QPoint&, bool, PlanEditorPostDa
     return missing("Post Properties");
 }
 
-bool TakeoffPlanEditorDialogs::editSubFloorBearer(int)
+bool TakeoffPlanEditorDialogs::editSubFloorBearer(int LineMark)
 {
-    return missing("Sub-Floor Bearer Properties");
+    TakeoffJobSession& s = m_window.session();
+    const int floor = m_window.currentFloor();
+    TSubFloorDataClass& subFloor = s.TakeoffData.GetSubFloorData();
+    if (!subFloor.SetInternalBearerRecord(LineMark, floor))
+        return false;
+    if (openSubFloorDialog(PlanElementKind::SubFloorBearer, LineMark))
+        return true;
+    // a cancelled new bearer leaves nothing in the design file; the editor
+    // takes its line out
+    if (subFloor.SetInternalBearerRecord(LineMark, floor))
+        TakeoffUtilities::VanrRemoveMark(subFloor.GetInternalBearerRecordPtr()->Mark, s.LastPath(), s.LastName());
+    return false;
+}
+
+bool TakeoffPlanEditorDialogs::openSubFloorDialog(PlanElementKind Kind, int LineMark)
+{
+    SubFloorBearerInputs in;
+    in.Context = m_window.session().DialogContext(m_window.currentFloor());
+    in.Floor = m_window.currentFloor();
+    in.SearchMark = LineMark;
+    if (Kind == PlanElementKind::OutlineSegment)
+        return ShowSubFloorExternalPropertiesDlg(&m_window, in);
+    return ShowSubFloorinternalBearersDlg(&m_window, in);
 }
 
 bool TakeoffPlanEditorDialogs::addService(const QStringList& ServicePoints)
@@ -175,6 +199,8 @@ bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind Kind, const QList<
 {
     if (Kind == PlanElementKind::JoistArea && !Marks.isEmpty())
         return editJoistArea(false, Marks.first(), {});
+    if ((Kind == PlanElementKind::SubFloorBearer || Kind == PlanElementKind::OutlineSegment) && !Marks.isEmpty())
+        return openSubFloorDialog(Kind, Marks.first());
     if (const std::optional<bool> edited = TakeoffPlanElementDialogs::editProperties(
             &m_window, m_window.session(), m_window.currentFloor(), Kind, Marks))
         return *edited;

@@ -31,6 +31,8 @@ public:
 
 private:
     bool editJoistArea(bool NewArea, int AreaMark, const QStringList& BoundaryLines);
+    // The internal bearers or building outline dialog on that member.
+    bool openSubFloorDialog(PlanElementKind Kind, int LineMark);
 
     TMainform& m_window;
 };

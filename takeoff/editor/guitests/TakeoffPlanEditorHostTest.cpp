@@ -276,27 +276,6 @@ TEST(TakeoffPlanEditorHost, SubFloorOutlineTypedSegmentBySegmentClosesWithTheHea
     EXPECT_EQ(segments, 3);
 }
 
-TEST(TakeoffPlanEditorHost, ABearerWithoutItsDialogServiceSaysSoAndIsTakenOutAgain)
-{
-    PlanWindow w(0);
-    TMainform& window = *w.window;
-    window.setPlanEditorDialogs(nullptr);
-    TTakeoffData& job = w.job();
-    job.PutSubFloorPlan(1, true);
-    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("&Building Outline"))->trigger();
-    for (const char* step : {"0,0", "6000,0", "0,4000", "-6000,0", "0,-4000"})
-        typeOnPlan(window, QLatin1String(step));
-    ASSERT_TRUE(job.GetSubFloorData().SubExternalBoundaryCloses(1));
-    const qsizetype before = w.prompts.texts().size();
-    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("S&tump Bearers"))->trigger();
-    typeOnPlan(window, QStringLiteral("3000,0"));
-    typeOnPlan(window, QStringLiteral("0,4000"));
-    ASSERT_GT(w.prompts.texts().size(), before);
-    EXPECT_TRUE(w.prompts.texts().at(before).contains(QStringLiteral("is not available yet")))
-        << w.prompts.texts().at(before).toStdString();
-    EXPECT_FALSE(job.GetSubFloorData().SetInternalBearerRecordToStart(1));
-}
-
 TEST(TakeoffPlanEditorHost, OffsetCopiesTheSelectedWallToTheClickedSideAndUndoesInOneStep)
 {
     PlanWindow w(1);

@@ -1,0 +1,170 @@
+// A sub-floor bearer designed by its dialog's rules through the program's
+// real mark calculation, on the shipped bearer models, checked against the
+// closed forms of a uniformly loaded beam.
+
+#include "takeoff/dialogs/SubFloorBearerRules.h"
+
+#include "dialogs/DesignProgramDialogs.h"
+#include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
+#include "model/member/LumoraModelList.h"
+#include "takeoff/dialogs/tests/DialogsJobFixture.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+QString shippedData() { return QStringLiteral(LUMORA_SOURCE_DIR "/data/"); }
+
+class PickBearerModel final : public DesignProgramDialogs {
+public:
+    PickBearerModel() { m_previous = DesignProgramDialogServices::install(this); }
+    ~PickBearerModel() override { DesignProgramDialogServices::install(m_previous); }
+    bool ShowLoadMasterMarkDlg2(const QString&, const QStringList&, const QStringList&, QString& ModelName, bool,
+                                int) override
+    {
+        ModelName = QStringLiteral("Floor bearer");
+        return true;
+    }
+
+private:
+    DesignProgramDialogs* m_previous = nullptr;
+};
+
+// The job's total cost without a window to print the order on.
+class FixedCost final : public TakeoffOrderDialogs {
+public:
+    FixedCost() { m_previous = TakeoffDialogServices::install(this); }
+    ~FixedCost() override { TakeoffDialogServices::install(m_previous); }
+    std::optional<double> GetOverAllCost(const TakeoffDialogContext&) override { return 1234.5; }
+
+private:
+    TakeoffOrderDialogs* m_previous = nullptr;
+};
+
+// The layout gives the bearer the pieces of the test.
+class LaidOutBearer final : public SubFloorBearerRules {
+public:
+    using SubFloorBearerRules::SubFloorBearerRules;
+    QStringList Pieces;
+
+protected:
+    void layout(int, bool) override
+    {
+        TSubFloorDataClass& s = subFloor();
+        if (s.SetInternalBearerRecordSearchMark(inputs().SearchMark, inputs().Floor)) {
+            s.GetInternalBearerRecordPtr()->DesignSpanStr = Pieces;
+            s.GetInternalBearerRecordPtr()->StartBearOntoBearer = true;
+            s.GetInternalBearerRecordPtr()->EndBearOntoBearer = true;
+        }
+    }
+    void setDepthList() override {}
+    void setTimberDisplay() override {}
+};
+
+double loadOf(const TKelvracompData& K, const TDesignData& D, Variables Code)
+{
+    for (int i = 1; i <= 8; ++i)
+        if (K.GetLoadVariableArrayCode(i) == Code)
+            return D.GetLoadValues(i);
+    return 0;
+}
+
+TEST(SubFloorBearerDesign, ASingleAndATwoSpanBearerCarryTheirClosedFormReactions)
+{
+    TakeoffProgramSetup::SetUp();
+    PickBearerModel picker;
+    FixedCost cost;
+    ScriptedPrompts prompts;
+    DialogsJob job(1);
+    job.job.PutSubFloorPlan(1, true);
+    // the job's floor loads as the shipped models carry them: G 0.40 kPa,
+    // Q 1.5 kPa
+    job.job.PutDefaultLoad(ufdl, 0.40);
+    job.job.PutDefaultLoad(fll, 1.5);
+    TSubFloorDataClass& sub = job.job.GetSubFloorData();
+    int last = 100, line = 0;
+    ASSERT_TRUE(sub.AddInternalBearerRecord(QPoint(0, 4500), QPoint(3600, 4500), last, line, 1));
+
+    SubFloorBearerInputs in;
+    // the shipped data in the program folder (the work files it makes stay
+    // there)
+    const QDir data(shippedData());
+    for (const QString& name : data.entryList(QDir::Files))
+        if (!name.endsWith(QLatin1String(".md")))
+            QFile::copy(data.filePath(name), job.folder.path() + name);
+    in.Context = job.context(1);
+    ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(job.folder.path(), in.Context.ModelMarks,
+                                                     in.Context.ModelDescriptions, mct_Australia,
+                                                     in.Context.ModelLocations, in.Context.ModelPictures, nullptr));
+    in.SearchMark = line;
+    LaidOutBearer rules(in);
+    rules.Pieces = {QStringLiteral("1800")};
+    ASSERT_TRUE(rules.FormShow());
+    // the geometry dialog the member type opens, accepted as the model has it
+    int geometries = 0;
+    rules.Dialogs.Geometry = [&](TKelvracompData& K, TDesignData& D) {
+        ++geometries;
+        TDesignRecord R = D.GetDesignDataRecord();
+        for (int i = 1; i <= 18; ++i)
+            R.DimensionValues[i - 1] = K.GetVariableArrayvalue(i);
+        R.Spacing = K.GetSpacing();
+        D.PutDesignDataRecord(R);
+        return true;
+    };
+    rules.MemberTypeClick();
+    EXPECT_EQ(geometries, 1);
+    // the model's member: 200 x 75 F17 seasoned hardwood
+    rules.VanrSelectTimber.items = {QStringLiteral("Seasoned Hardwood")};
+    rules.VanrSelectTimber.text = QStringLiteral("Seasoned Hardwood");
+    rules.VanrLVLPanel.visible = true;
+    rules.VanrDepthEdit.text = QStringLiteral("200");
+    rules.VanrWidthEdit.text = QStringLiteral("75");
+    rules.VanrGradeEdit.text = QStringLiteral("F17");
+    rules.VanrNumberOfEdit.value = 1;
+    ASSERT_TRUE(rules.DesignBearer()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(rules.Passed());
+
+    const TDesignData& D = rules.designData();
+    const TKelvracompData& K = rules.member();
+    const TDesignRecord& R = D.GetDesignDataRecord();
+    EXPECT_EQ(R.MasterMark, "BR1");
+    // the floor loads (kPa) the job gives the model, over its load width
+    const double width = R.DimensionValues[0] / 1000.0;
+    const double G = loadOf(K, D, ufdl) * width, Q = loadOf(K, D, fll) * width;
+    ASSERT_GT(G, 0);
+    ASSERT_GT(Q, 0);
+    const double L = 1.8;
+    const double w[] = {1.35 * G, 1.2 * G + 1.5 * Q};
+    for (int c = 0; c < 2; ++c)
+        for (int s = 0; s < 2; ++s) {
+            SCOPED_TRACE(testing::Message() << "combination " << c + 1 << " support " << s + 1);
+            EXPECT_NEAR(R.Reaction1[s][c], w[c] * L / 2, 1e-6 * w[c] * L);
+            EXPECT_NEAR(R.ElasticReaction[s][c], (c == 0 ? G : G + Q) * L / 2, 1e-6 * (G + Q) * L);
+        }
+    EXPECT_EQ(rules.CalcLabel.Text, "OK TO USE");
+    EXPECT_EQ(rules.CostLabel, "Total Cost $1234.50");
+    // the footing of the 2 x 1.8 m of floor the piers carry
+    EXPECT_TRUE(rules.FootingTypeLabel.Shown);
+
+    // two continuous spans (field 3, BR2): 3/8 wL at the ends, 10/8 wL at
+    // the middle support
+    rules.Pieces = {QStringLiteral("1800 1800")};
+    sub.SetInternalBearerRecordSearchMark(line, 1);
+    sub.GetInternalBearerRecordPtr()->DesignSpanStr = rules.Pieces;
+    ASSERT_TRUE(rules.DesignBearer()) << prompts.texts().join(u'|').toStdString();
+    const TDesignRecord& R2 = rules.designData().GetDesignDataRecord();
+    EXPECT_EQ(R2.MasterMark, "BR2");
+    const double w2 = 1.2 * G + 1.5 * Q;
+    EXPECT_NEAR(R2.Reaction1[0][1], 3.0 / 8 * w2 * L, 1e-3 * w2 * L);
+    EXPECT_NEAR(R2.Reaction1[1][1], 10.0 / 8 * w2 * L, 1e-3 * w2 * L);
+    EXPECT_NEAR(R2.Reaction1[2][1], 3.0 / 8 * w2 * L, 1e-3 * w2 * L);
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// The sub-floor bearer dialogs as the program window opens them: drawn,
+// edited and recalculated, the design service and the model picker
+// scripted.
+
+#include "takeoff/editor/TMainform.h"
+
+#include "dialogs/DesignProgramDialogs.h"
+#include "dialogs/TVantreeStatusDlg.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
+#include "model/takeoff/TSubFloorDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "takeoff/dialogs/TakeoffSubFloorExternalPropertiesDlg.h"
+#include "takeoff/dialogs/TakeoffSubFloorInternalBearersPropertiesDlg.h"
+#include "takeoff/editor/TPlanEditorState.h"
+#include "takeoff/editor/guitests/PlanTyping.h"
+#include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every mark calculates and passes; the calculations are counted.
+class PassingBearerDesign final : public TakeoffDesignServices {
+public:
+    int Calculations = 0;
+    PassingBearerDesign() { m_previous = TakeoffDialogServices::install(this); }
+    ~PassingBearerDesign() override { TakeoffDialogServices::install(m_previous); }
+    bool LoadMasterMark(const TakeoffDialogContext&, TDesignData&, const QString& Mark, TKelvracompData& K,
+                        bool) override
+    {
+        K.PutBM_Mark(Mark);
+        return true;
+    }
+    bool CalculateCurrentMember(const TakeoffDialogContext&, TDesignData& D, TKelvracompData&,
+                                DesignStatusLabels& Labels) override
+    {
+        ++Calculations;
+        D.PutMemberCalculated(true);
+        D.PutStressRatio(0.5);
+        D.PutMemberOK(true);
+        Labels.Status = QStringLiteral("OK TO USE");
+        Labels.StatusOK = true;
+        return true;
+    }
+
+private:
+    TakeoffDesignServices* m_previous = nullptr;
+};
+
+// The model picker answers "BEARER".
+class PickingModels final : public DesignProgramDialogs {
+public:
+    PickingModels() { m_previous = DesignProgramDialogServices::install(this); }
+    ~PickingModels() override { DesignProgramDialogServices::install(m_previous); }
+    bool ShowLoadMasterMarkDlg2(const QString&, const QStringList&, const QStringList&, QString& ModelName, bool,
+                                int) override
+    {
+        ModelName = QStringLiteral("BEARER");
+        return true;
+    }
+
+private:
+    DesignProgramDialogs* m_previous = nullptr;
+};
+
+QAction* actionOf(const QList<QAction*>& Actions, const QString& Caption)
+{
+    for (QAction* a : Actions)
+        if (a->text() == Caption)
+            return a;
+    return nullptr;
+}
+
+// Answers the next modal dialog of type Dialog once it is up.
+template <typename Dialog>
+void whenShown(std::function<void(Dialog&)> answer, bool& shown)
+{
+    QTimer::singleShot(0, [answer, &shown] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        answer(*dialog);
+    });
+}
+
+TEST(SubFloorBearerDlg, DrawnEditedAndRecalculatedThroughTheProgramWindow)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "BV");
+    PassingBearerDesign design;
+    PickingModels models;
+    std::unique_ptr<TMainform> owner;
+    {
+        ScriptedPrompts opening;
+        owner = std::make_unique<TMainform>();
+    }
+    TMainform& window = *owner;
+    ScriptedPrompts prompts;
+    window.resize(900, 700);
+    window.show();
+    window.FormPaint();
+    window.editor().escape();
+    TakeoffJobSession& session = window.session();
+    session.ModelDescriptions = {QStringLiteral("BEARER")};
+    session.ModelMarks = {QStringLiteral("BR1,BR2,BR3,BR4,BR5,,,,")};
+    session.ModelPictures = {QString()};
+    session.ModelLocations = {QString()};
+    TTakeoffData& job = session.TakeoffData;
+    job.PutSubFloorPlan(1, true);
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+
+    // a closed outline
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("&Building Outline"))->trigger();
+    for (const char* step : {"0,0", "7200,0", "0,3600", "-7200,0", "0,-3600"})
+        typeOnPlan(window, QLatin1String(step));
+    ASSERT_TRUE(sub.SubExternalBoundaryCloses(1));
+
+    // a stump bearer across it: model, spacing 1800, OK
+    bool shown = false;
+    whenShown<TSubFloorinternalBearersDlg>(
+        [](TSubFloorinternalBearersDlg& d) {
+            EXPECT_EQ(d.windowTitle(), "Internal Bearers Properties");
+            EXPECT_FALSE(d.MarkEdit->text().isEmpty());
+            d.MemberTypeBtn->click();
+            d.PierSpacingEdit->setValue(1800);
+            // while the sizes are tried only the status window is live
+            SubFloorBearerRules& r = d.rules();
+            r.VanrLVLPanel.visible = false;
+            r.VanrIBeamPanel.visible = true;
+            r.VanrIBeamCodeEdit.items = {QStringLiteral("X1"), QStringLiteral("X2")};
+            int searched = 0;
+            const auto line = r.Search.Line;
+            r.Search.Line = [&, line](const QString& Text) {
+                ++searched;
+                EXPECT_FALSE(d.isEnabled());
+                EXPECT_NE(currentVantreeStatusDlg(), nullptr);
+                line(Text);
+            };
+            d.VanrAutoSelTimb->click();
+            EXPECT_EQ(searched, 1);
+            EXPECT_TRUE(d.isEnabled());
+            EXPECT_EQ(currentVantreeStatusDlg(), nullptr);
+            d.OKBtn->click();
+        },
+        shown);
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("S&tump Bearers"))->trigger();
+    typeOnPlan(window, QStringLiteral("0,1800"));
+    typeOnPlan(window, QStringLiteral("7200,0"));
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(sub.SetInternalBearerRecordToStart(1));
+    const TInternalBearerRecord bearer = *sub.GetInternalBearerRecordPtr();
+    EXPECT_FALSE(bearer.Mark.isEmpty());
+    EXPECT_EQ(bearer.ModelMark, "BEARER");
+    EXPECT_EQ(bearer.MaxPierSpacing, 1800);
+    EXPECT_TRUE(bearer.MemberOK_);
+    int piers = 0;
+    for (bool more = sub.SetPierDataToStart(1); more; more = sub.SetNextPierData())
+        ++piers;
+    EXPECT_GT(piers, 0);
+    TDesignData saved;
+    EXPECT_TRUE(saved.LoadMark(mct_Australia, session.LastPath(), session.LastName(), session.SystemPath,
+                               bearer.Mark));
+
+    // a bearer drawn and cancelled leaves nothing in the design file
+    shown = false;
+    QString cancelledMark;
+    whenShown<TSubFloorinternalBearersDlg>(
+        [&](TSubFloorinternalBearersDlg& d) {
+            cancelledMark = d.MarkEdit->text();
+            d.MemberTypeBtn->click();
+            d.CancelBtn->click();
+        },
+        shown);
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("S&tump Bearers"))->trigger();
+    typeOnPlan(window, QStringLiteral("0,1000"));
+    typeOnPlan(window, QStringLiteral("7200,0"));
+    ASSERT_TRUE(shown);
+    ASSERT_FALSE(cancelledMark.isEmpty());
+    QStringList marks;
+    TDesignData().LoadAllMarks(session.LastPath(), session.LastName(), &marks, true);
+    EXPECT_FALSE(marks.contains(cancelledMark)) << marks.join(u',').toStdString();
+    EXPECT_TRUE(marks.contains(bearer.Mark));
+
+    // Properties of an outline segment: a bearer placed along it
+    ASSERT_TRUE(sub.SetSubExternalBoundaryToStart(1));
+    const int segment = sub.GetSubExternalBoundaryPtr()->SearchMark;
+    shown = false;
+    whenShown<TSubFloorExternalPropertiesDlg>(
+        [](TSubFloorExternalPropertiesDlg& d) {
+            EXPECT_EQ(d.windowTitle(), "Building Outline Properties");
+            // without a bearer only the wall shows
+            EXPECT_TRUE(d.BearerPanel->isHidden());
+            EXPECT_TRUE(d.StumpPanel->isHidden());
+            d.PierSpacingEdit->setValue(1800);
+            d.PlaceBearerAlongBoundaryEdit->click();
+            EXPECT_FALSE(d.BearerPanel->isHidden());
+            d.MemberTypeBtn->click();
+            EXPECT_EQ(d.CalcLabel->text(), "OK TO USE");
+            d.OKBtn->click();
+        },
+        shown);
+    window.editor().SelectedLine = segment;
+    window.editor().properties();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(sub.SetSubExternalBoundarySearchMark(segment, 1));
+    EXPECT_TRUE(sub.GetSubExternalBoundaryPtr()->PlaceBearerAlongBoundary);
+    EXPECT_FALSE(sub.GetSubExternalBoundaryPtr()->Mark.isEmpty());
+
+    // Re-Calculate designs both without showing them
+    const int before = design.Calculations;
+    QAction* recalculate = nullptr;
+    for (QToolBar* bar : window.findChildren<QToolBar*>())
+        if (!recalculate)
+            recalculate = actionOf(bar->actions(), QStringLiteral("Re-Calculate"));
+    ASSERT_NE(recalculate, nullptr);
+    recalculate->trigger();
+    EXPECT_GE(design.Calculations, before + 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // nothing was refused on the way
+    EXPECT_EQ(prompts.texts(),
+              (QStringList{QStringLiteral("Sub floor boundary successfully closed."),
+                           QStringLiteral("All marks have been recalculated and member scheduled regenerated.")}));
+    for (const QString& text : prompts.texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("is not available yet"))) << text.toStdString();
+}
+
+} // namespace
