@@ -4,6 +4,11 @@
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
+#include "model/jobs/KelvraCompClientData.h"
+#include "model/materials/KelvraCompSteelClass.h"
+#include "model/materials/KelvraCompTimberClass.h"
+#include "model/settings/KelvraCompProgramSystemData.h"
+#include "model/settings/KelvraCompSystemData.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -332,4 +337,28 @@ void ShowKelvraCompResultsDlg(QWidget* Parent, const DesignOutputMember& Member,
         throw;
     }
     newkelvrawerr::ResetCurrScreen_and_application(application, saved);
+}
+
+void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, TKelvracompData& Member,
+                         TKelvraCompCalcData& Calc)
+{
+    TSystemData system;
+    system.Load(SystemPath);
+    system.PutDefaultDesignLimitState(true);
+    system.PutLL_def(true);
+    TKelvraSystemData settings(SystemPath);
+    TSteelProp steel;
+    TTimberProp timber;
+    TClientData client;
+    TKELVRAPrinter printer;
+    DesignOutputMember m;
+    m.Member = &Member;
+    m.Calc = &Calc;
+    m.System = &system;
+    m.Settings = &settings;
+    m.Steel = &steel;
+    m.Timber = &timber;
+    m.Client = &client;
+    m.SystemPath = SystemPath;
+    ShowKelvraCompResultsDlg(Parent, m, nullptr, nullptr, &printer);
 }

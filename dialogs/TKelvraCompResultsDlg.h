@@ -14,6 +14,8 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class TKELVRAPrinter;
+class TKelvraCompCalcData;
+class TKelvracompData;
 
 // "View Results": the detailed calculation of a member, page by page as it
 // prints, for an axis and load case at the critical location or a chosen
@@ -75,3 +77,10 @@ private:
 // given) is the one the printout goes to.
 void ShowKelvraCompResultsDlg(QWidget* Parent, const DesignOutputMember& Member, TKelvraApplication* Application,
                               const TKelvraScreen* Screen, TKELVRAPrinter* Printer = nullptr);
+
+// "View Detailed Calcs" of the element dialogs: the results view of a
+// designed member with settings for the system path (limit states, live-load
+// deflection), fresh property tables and client details, and a printer of
+// its own.
+void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, TKelvracompData& Member,
+                         TKelvraCompCalcData& Calc);
