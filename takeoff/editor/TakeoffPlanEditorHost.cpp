@@ -10,6 +10,7 @@
 #include "model/takeoff/TakeoffServiceHoles.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/dialogs/TakeoffPlanElementDialogs.h"
+#include "takeoff/dialogs/TBeamByOthersDlg.h"
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
 #include "takeoff/dialogs/TLeaderTextDlg.h"
 #include "takeoff/editor/TMainform.h"
@@ -101,20 +102,54 @@ bool TakeoffPlanEditorDialogs::chooseBearing(const QStringList&, int&)
     return missing("Beam Bearing");
 }
 
-bool TakeoffPlanEditorDialogs::editBeamOrLintel(int&, int&, const QPoint&, const QPoint&, const QStringList&, int, bool,
-                                                bool)
+bool TakeoffPlanEditorDialogs::editBeamOrLintel(int& LineMark, int&, const QPoint&, const QPoint&, const QStringList&,
+                                                int, bool IsLintel, bool IsNew)
 {
+    // an existing floor beam that is not designed is a beam by others
+    TakeoffJobSession& s = m_window.session();
+    TTakeoffElementData& elements = s.TakeoffData.GetTakeoffElementData();
+    if (!IsNew && !IsLintel && elements.SetFloorBeam(LineMark, m_window.currentFloor())
+        && !elements.GetFloorBeamPtr()->DesignBeam) {
+        BeamByOthersInputs in;
+        in.LineMark = LineMark;
+        BeamByOthersOutputs out;
+        return ShowBeamByOthersDlg(&m_window, s.DialogContext(m_window.currentFloor()), in, out);
+    }
     return missing("Beam and Lintel Properties");
 }
 
-bool TakeoffPlanEditorDialogs::addBeamByOthers(const QPoint&, const QPoint&, const QStringList&, int)
+bool TakeoffPlanEditorDialogs::addBeamByOthers(const QPoint& Start, const QPoint& End, const QStringList& BearMarks,
+                                               int BearingChoice)
 {
-    return missing("Beam By Others");
+    BeamByOthersInputs in;
+    in.New = true;
+    in.Start = Start;
+    in.End = End;
+    // a beam that supports the beams it crosses takes the lowest of their marks
+    in.LineMarks = BearMarks;
+    in.Renumber = BearingChoice != 0;
+    BeamByOthersOutputs out;
+    return ShowBeamByOthersDlg(&m_window, m_window.session().DialogContext(m_window.currentFloor()), in, out);
 }
 
-bool TakeoffPlanEditorDialogs::askPostData(const QPoint&, bool, PlanEditorPostData&)
+bool TakeoffPlanEditorDialogs::askPostData(const QPoint& Point, bool IsArray, PlanEditorPostData& Data)
 {
-    return missing("Post Properties");
+    // the editor places the post (or the posts of the array) itself: the
+    // dialog only gives their data
+    BeamByOthersInputs in;
+    in.New = true;
+    in.Post = !IsArray;
+    in.Detached = true;
+    in.Start = Point;
+    BeamByOthersOutputs out;
+    if (!ShowBeamByOthersDlg(&m_window, m_window.session().DialogContext(m_window.currentFloor()), in, out))
+        return false;
+    Data.Mark = out.Mark;
+    Data.Description = out.Description;
+    Data.Notes = out.Notes;
+    Data.Depth = out.Depth;
+    Data.Width = out.Width;
+    return true;
 }
 
 bool TakeoffPlanEditorDialogs::editSubFloorBearer(int)
@@ -173,6 +208,13 @@ bool TakeoffPlanEditorDialogs::editFloorSheeting(int SheetingMark)
 
 bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind Kind, const QList<int>& Marks)
 {
+    if (Kind == PlanElementKind::Post && !Marks.isEmpty()) {
+        BeamByOthersInputs in;
+        in.Post = true;
+        in.LineMark = Marks.first();
+        BeamByOthersOutputs out;
+        return ShowBeamByOthersDlg(&m_window, m_window.session().DialogContext(m_window.currentFloor()), in, out);
+    }
     if (Kind == PlanElementKind::JoistArea && !Marks.isEmpty())
         return editJoistArea(false, Marks.first(), {});
     if (const std::optional<bool> edited = TakeoffPlanElementDialogs::editProperties(
