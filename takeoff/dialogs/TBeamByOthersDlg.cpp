@@ -181,8 +181,10 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
             ShowOnJoistPlanSelect->addItems(job.GetFloorPlan(m_floor)
                                                 ? QStringList{QStringLiteral("Joist"), QStringLiteral("Floor Beam/Lintel")}
                                                 : QStringList{QStringLiteral("Rafter"), QStringLiteral("Roof Beam/Lintel")});
-            const int length = static_cast<int>(std::lround(std::hypot(double(b->EndActualCo_ord.x() - b->StartActualCo_ord.x()),
-                                                                       double(b->EndActualCo_ord.y() - b->StartActualCo_ord.y()))));
+            QPoint from, to;
+            TTakeoffElementData::GetElementEnteredActual(*b, from, to);
+            const int length = static_cast<int>(
+                std::lround(std::hypot(double(to.x() - from.x()), double(to.y() - from.y()))));
             BeamLengthLabel->setText(QStringLiteral("Beam Length = ") + QString::number(length) + QStringLiteral(" mm"));
             LongBeamLabel->setVisible(BeamByOthersRules::LongBeam(length));
             MarkEdit->setText(b->Mark);
