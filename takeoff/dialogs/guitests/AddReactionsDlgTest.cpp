@@ -167,3 +167,24 @@ TEST(AddReactionsDlg, LocationsOfOneToTenMmKeepTheDialogOpen)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AddReactionsDlg, ASpanTextAddingUpToZeroDrawsTheMemberOnly)
+{
+    Fixture f;
+    TTakeoffElementData::ElementAddSelectReactionFromOtherLevel_(f.element, 2, 1, 300, QStringLiteral("B4"), QString());
+    TAddReactionsDlg dialog(nullptr, f.job.job, f.element, f.job.folder.path(), 1, QStringLiteral("0 0"));
+    const QImage& sketch = dialog.sketch();
+    ASSERT_FALSE(sketch.isNull());
+    // the member line and nothing above it: no reaction arrow, no support
+    const int h = QFontMetrics(dialog.font()).height();
+    const int memberY = sketch.height() - 4 * h;
+    EXPECT_EQ(sketch.pixelColor(sketch.width() / 2, memberY), QColor(Qt::black));
+    const QColor face = sketch.pixelColor(1, 1);
+    for (int y = 0; y < memberY - 1; ++y)
+        for (int x = 0; x < sketch.width(); ++x)
+            ASSERT_EQ(sketch.pixelColor(x, y), face) << x << "," << y;
+}
+
+} // namespace
