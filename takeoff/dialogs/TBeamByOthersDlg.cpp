@@ -7,6 +7,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
+#include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/dialogs/BeamByOthersRules.h"
 
 #include <QCheckBox>
@@ -85,6 +86,8 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     buttons->addWidget(DesignBeamBtn);
     buttons->addWidget(LongBeamLabel);
     buttons->addStretch();
+    CostLabel = new QLabel(QStringLiteral("Cost "), this);
+    buttons->addWidget(CostLabel);
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
     layout->addLayout(buttons);
@@ -211,6 +214,42 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     BEamByOtherIsDesignedSelect->setVisible(SupplyItemSelect->isChecked());
     DesignedByVantreeEngineerEdit->setVisible(SupplyItemSelect->isChecked() && m_context.UseInVantreesOffice);
     MarkEdit->setFocus();
+    m_opening = false;
+    applyAndCost(true);
+    // live: the member follows the size, the supply and the plan switches
+    for (QSpinBox* edit : {DepthEdit, WidthEdit})
+        connect(edit, &QSpinBox::valueChanged, this, [this] { applyAndCost(true); });
+    connect(SupplyItemSelect, &QRadioButton::toggled, this, [this] { applyAndCost(true); });
+    connect(ShowOnJoistPlanSelect, &QComboBox::currentIndexChanged, this, [this] { applyAndCost(true); });
+    connect(WallPositionEdit, &QComboBox::currentIndexChanged, this, [this] { applyAndCost(true); });
+}
+
+void TBeamByOthersDlg::applyAndCost(bool Apply)
+{
+    if (m_in.Detached || m_opening)
+        return;
+    if (Apply)
+        apply();
+    TTakeoffData& job = *m_context.TakeoffData;
+    if (!m_in.Post) {
+        if (TakeoffOutputs* outputs = takeoffOutputs()) {
+            for (TSchedulePointer& entry : job.GetStartMemberSchedule()) {
+                if (entry.SearchMark != m_lineMark)
+                    continue;
+                const MaterialCodeTypeSet mct =
+                    m_context.ClientData ? m_context.ClientData->GetMaterialCodeType() : mct_Australia;
+                TakeoffOutputContext out = TakeoffOutputContext::forEdit(
+                    mct, m_context.SystemPath, m_context.DataBaseSystemPath, m_context.OrigionalDataBaseSystemPath,
+                    m_context.ClientData, m_context.SystemData);
+                out.TakeoffSystemData = m_context.TakeoffSettings;
+                out.CostProfile = out.timberCostProfile(m_context.FPath, m_context.FName);
+                outputs->SetFloorBeamMemberSchedulePtr(out, entry, job, m_floor, m_lineMark);
+                break;
+            }
+        }
+    }
+    if (const std::optional<double> cost = TakeoffDialogServices::orderDialogs().GetOverAllCost(m_context))
+        CostLabel->setText(QStringLiteral("Total Cost $") + QString::number(*cost, 'f', 2));
 }
 
 TElemenData* TBeamByOthersDlg::beam()
@@ -325,6 +364,7 @@ void TBeamByOthersDlg::OKBtnClick()
     }
     DescriptionEditExit();
     apply();
+    applyAndCost(false);
     m_done = true;
     accept();
 }
@@ -344,8 +384,10 @@ void TBeamByOthersDlg::CancelBtnClick()
         } else if (TElemenData* b = beam()) {
             *b = m_beamBackup;
         }
-        if (!m_in.New)
+        if (!m_in.New) {
             job.PutStartMemberSchedule(m_scheduleBackup);
+            applyAndCost(false);
+        }
     }
     m_done = true;
     QDialog::reject();

@@ -56,6 +56,7 @@ public:
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QLabel* LongBeamLabel = nullptr;
+    QLabel* CostLabel = nullptr;
 
     const BeamByOthersOutputs& outputs() const { return m_out; }
     int lineMark() const { return m_lineMark; }
@@ -75,6 +76,10 @@ private:
     QString ownMark();
     void apply();
     void collect();
+    // the member's schedule entry rebuilt (applied first when asked) and the
+    // job's cost shown
+    void applyAndCost(bool Apply);
+    bool m_opening = true;
 
     TakeoffDialogContext m_context;
     BeamByOthersInputs m_in;
