@@ -113,7 +113,9 @@ bool TakeoffPlanEditorDialogs::editBeamOrLintel(int& LineMark, int&, const QPoin
         BeamByOthersInputs in;
         in.LineMark = LineMark;
         BeamByOthersOutputs out;
-        return ShowBeamByOthersDlg(&m_window, s.DialogContext(m_window.currentFloor()), in, out);
+        if (ShowBeamByOthersDlg(&m_window, s.DialogContext(m_window.currentFloor()), in, out))
+            return true;
+        return out.DesignThisBeam && designThisBeam(LineMark, QPoint(), QPoint());
     }
     return missing("Beam and Lintel Properties");
 }
@@ -129,7 +131,16 @@ bool TakeoffPlanEditorDialogs::addBeamByOthers(const QPoint& Start, const QPoint
     in.LineMarks = BearMarks;
     in.Renumber = BearingChoice != 0;
     BeamByOthersOutputs out;
-    return ShowBeamByOthersDlg(&m_window, m_window.session().DialogContext(m_window.currentFloor()), in, out);
+    if (ShowBeamByOthersDlg(&m_window, m_window.session().DialogContext(m_window.currentFloor()), in, out))
+        return true;
+    return out.DesignThisBeam && designThisBeam(out.LineMark, Start, End);
+}
+
+bool TakeoffPlanEditorDialogs::designThisBeam(int LineMark, const QPoint& Start, const QPoint& End)
+{
+    // "Design This Beam": the beam, now a designed one, in the beam dialog
+    int reactionFloor = 0;
+    return editBeamOrLintel(LineMark, reactionFloor, Start, End, QStringList(), 0, false, false);
 }
 
 bool TakeoffPlanEditorDialogs::askPostData(const QPoint& Point, bool IsArray, PlanEditorPostData& Data)

@@ -1,6 +1,7 @@
 #include "takeoff/dialogs/TBeamByOthersDlg.h"
 
 #include "core/guitests/GuiTestApp.h"
+#include "model/tests/TakeoffOutputsStandIn.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "takeoff/dialogs/BeamByOthersRules.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
@@ -139,6 +140,52 @@ TEST(BeamByOthersDlg, CancelAndTheCloseBoxRestoreTheRecord)
         EXPECT_TRUE(*e.GetFloorBeamPtr() == saved);
         EXPECT_TRUE(f.job.job.GetStartMemberSchedule() == schedule);
     }
+}
+
+// The schedule builder writes the beam's size into its entry.
+class SizeIntoEntry final : public TakeoffOutputsStandIn {
+public:
+    void SetFloorBeamMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer& Entry, TTakeoffData& Job,
+                                       int Floor, int SearchMark) override
+    {
+        TTakeoffElementData& e = Job.GetTakeoffElementData();
+        if (e.SetFloorBeam(SearchMark, Floor))
+            Entry.Description = e.GetFloorBeamPtr()->Depth + QStringLiteral("x") + e.GetFloorBeamPtr()->Width;
+    }
+};
+
+TEST(BeamByOthersDlg, TheScheduleEntryFollowsTheSizeAndCancelPutsItBack)
+{
+    Fixture f;
+    SizeIntoEntry outputs;
+    BeamByOthersInputs in;
+    in.New = true;
+    in.Start = {0, 2000};
+    in.End = {6000, 2000};
+    BeamByOthersOutputs out;
+    whenShown([](TBeamByOthersDlg& d) {
+        d.DepthEdit->setValue(240);
+        d.WidthEdit->setValue(90);
+        d.OKBtn->click();
+    });
+    ASSERT_TRUE(ShowBeamByOthersDlg(nullptr, f.context(), in, out));
+    const auto entryOf = [&](int lm) {
+        for (const TSchedulePointer& e : f.job.job.GetStartMemberSchedule())
+            if (e.SearchMark == lm)
+                return e.Description;
+        return QStringLiteral("none");
+    };
+    EXPECT_EQ(entryOf(out.LineMark), QStringLiteral("240x90"));
+
+    BeamByOthersInputs edit;
+    edit.LineMark = out.LineMark;
+    whenShown([&](TBeamByOthersDlg& d) {
+        d.DepthEdit->setValue(300); // applied live
+        EXPECT_EQ(entryOf(edit.LineMark), QStringLiteral("300x90"));
+        d.CancelBtn->click();
+    });
+    EXPECT_FALSE(ShowBeamByOthersDlg(nullptr, f.context(), edit, out));
+    EXPECT_EQ(entryOf(edit.LineMark), QStringLiteral("240x90"));
 }
 
 TEST(BeamByOthersDlg, RenumberTakesTheSmallestLineMark)
