@@ -2,6 +2,9 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "dialogs/MarkCharacterCheck.h"
+#include "dialogs/VeskCommonDataModule.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "takeoff/dialogs/TShortCutNoteDlg.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 #include "model/takeoff/TTakeoffData.h"
@@ -12,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,6 +77,9 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     form->addRow(BEamByOtherIsDesignedSelect);
     form->addRow(DesignedByVantreeEngineerEdit);
     NotesEdit = new QPlainTextEdit(this);
+    NotesEdit->setToolTip(QStringLiteral("Double click onto the notes to insert shortcut notes."));
+    NotesEdit->installEventFilter(this);
+    NotesEdit->viewport()->installEventFilter(this);
     form->addRow(QStringLiteral("Notes "), NotesEdit);
     ShowOnJoistPlanSelect = new QComboBox(this);
     form->addRow(QStringLiteral("Show On Plan"), ShowOnJoistPlanSelect);
@@ -336,8 +343,30 @@ void TBeamByOthersDlg::DescriptionEditExit()
     TakeoffShortCutNoteUnit::AddByOtherDescriptions(m_context.SystemPath, text);
 }
 
+bool TBeamByOthersDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
+    const TakeoffDialogContext& c = m_context;
+    if (Event->type() == QEvent::MouseButtonDblClick && Watched == NotesEdit->viewport() && c.SystemData) {
+        QString name;
+        if (ShowShortCutNoteDlg(this, *c.SystemData, c.SystemPath, c.DataBaseSystemPath,
+                                c.OrigionalDataBaseSystemPath, name))
+            NotesEdit->appendPlainText(u'~' + name + u'~');
+        return true;
+    }
+    if (Event->type() == QEvent::FocusOut && Watched == NotesEdit)
+        spellCheckNotes();
+    return QDialog::eventFilter(Watched, Event);
+}
+
+void TBeamByOthersDlg::spellCheckNotes()
+{
+    if (m_context.SystemData && m_context.SystemData->GetDoSpellCheck())
+        TVeskCommonDataModuleUnit::current().CheckControl(NotesEdit);
+}
+
 void TBeamByOthersDlg::OKBtnClick()
 {
+    spellCheckNotes();
     const QString mark = BeamByOthersRules::NormaliseMark(MarkEdit->text());
     MarkEdit->setText(mark);
     if (MarkEdit->isVisible() || (!m_in.Detached || m_in.Post)) {

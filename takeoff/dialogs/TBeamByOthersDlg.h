@@ -69,6 +69,7 @@ public:
 
 protected:
     void reject() override; // the close box acts as Cancel
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     TElemenData* beam();
@@ -79,6 +80,7 @@ private:
     // the member's schedule entry rebuilt (applied first when asked) and the
     // job's cost shown
     void applyAndCost(bool Apply);
+    void spellCheckNotes();
     bool m_opening = true;
 
     TakeoffDialogContext m_context;
