@@ -719,6 +719,17 @@ void JoistPropertiesRules::DesignRangeOfTimberClick()
     design();
 }
 
+void JoistPropertiesRules::ViewDetailedCalcsClick()
+{
+    const QString mark = m_member->GetBM_Mark();
+    design();
+    m_member->PutBM_Mark(m_design->GetMark());
+    if (Dialogs.Results)
+        Dialogs.Results(*m_member, *m_calc);
+    m_member->PutBM_Mark(mark);
+    design();
+}
+
 void JoistPropertiesRules::DesignCapacityChange()
 {
     if (!m_busy)

@@ -87,6 +87,8 @@ public:
     void LoadsClick();
     void GeometryClick(bool FromMemberType = false);
     void DesignRangeOfTimberClick();
+    // designs, opens the member results view on the design mark, designs again
+    void ViewDetailedCalcsClick();
     void DesignCapacityChange();
     void DesignCapacityExit();
     void StructuralCategoryChange();
@@ -196,6 +198,8 @@ public:
         std::function<bool(TKelvracompData&, TDesignData&)> Loads;
         // the spell check of the notes on OK (they may change)
         std::function<void(QStringList& Notes)> SpellCheckNotes;
+        // the member results view of the designed member
+        std::function<void(TKelvracompData&, TKelvraCompCalcData&)> Results;
     };
     Windows Dialogs;
 

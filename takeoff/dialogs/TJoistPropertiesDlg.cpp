@@ -2,6 +2,7 @@
 
 #include "takeoff/dialogs/TEndSupportDlg.h"
 
+#include "dialogs/TKelvraCompResultsDlg.h"
 #include "dialogs/TVantreeStatusDlg.h"
 #include "dialogs/TakeOffLoadsDlg.h"
 #include "dialogs/TimberSelectionBinder.h"
@@ -174,6 +175,8 @@ TJoistPropertiesDlg::TJoistPropertiesDlg(const JoistPropertiesInputs& Inputs, QW
     DesignRangeBtn = new QPushButton(QStringLiteral("Design Range of Timber"), this);
     top->addWidget(DesignMemberBtn, row, 2);
     top->addWidget(DesignRangeBtn, row, 3);
+    ViewDetailedCalcsBtn = new QPushButton(QStringLiteral("View Detailed Calcs"), this);
+    top->addWidget(ViewDetailedCalcsBtn, row, 4);
     ++row;
 
     PreliminarySizeOnly = new QLabel(this);
@@ -213,6 +216,11 @@ TJoistPropertiesDlg::TJoistPropertiesDlg(const JoistPropertiesInputs& Inputs, QW
     connect(GeometryBtn, &QPushButton::clicked, this, [this] { handle([this] { m_rules.GeometryClick(); }); });
     connect(DesignRangeBtn, &QPushButton::clicked, this,
             [this] { handle([this] { m_rules.DesignRangeOfTimberClick(); }); });
+    connect(ViewDetailedCalcsBtn, &QPushButton::clicked, this,
+            [this] { handle([this] { m_rules.ViewDetailedCalcsClick(); }); });
+    m_rules.Dialogs.Results = [this](TKelvracompData& Member, TKelvraCompCalcData& Calc) {
+        ShowDetailedCalcsOf(this, m_rules.inputs().Context.SystemPath, Member, Calc);
+    };
     connect(DesignMemberBtn, &QPushButton::clicked, this,
             [this] { handle([this] { m_rules.VanrAutoSelTimbClick(); }); });
     connect(StressRatioEdit, &QSpinBox::valueChanged, this,

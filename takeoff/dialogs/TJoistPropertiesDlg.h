@@ -43,6 +43,7 @@ public:
     QPushButton* GeometryBtn = nullptr;
     QPushButton* DesignMemberBtn = nullptr;
     QPushButton* DesignRangeBtn = nullptr;
+    QPushButton* ViewDetailedCalcsBtn = nullptr;
     QComboBox* VanrSelectTimber = nullptr;
     QFrame* VanrLVLPanel = nullptr;
     QComboBox* VanrDepthEdit = nullptr;

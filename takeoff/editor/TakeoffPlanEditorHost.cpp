@@ -10,6 +10,7 @@
 #include "model/takeoff/TakeoffServiceHoles.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/dialogs/TakeoffPlanElementDialogs.h"
+#include "takeoff/dialogs/TBeamByOthersDlg.h"
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
 #include "takeoff/dialogs/TakeoffSubFloorExternalPropertiesDlg.h"
 #include "takeoff/dialogs/TakeoffSubFloorInternalBearersPropertiesDlg.h"
@@ -103,20 +104,65 @@ bool TakeoffPlanEditorDialogs::chooseBearing(const QStringList&, int&)
     return missing("Beam Bearing");
 }
 
-bool TakeoffPlanEditorDialogs::editBeamOrLintel(int&, int&, const QPoint&, const QPoint&, const QStringList&, int, bool,
-                                                bool)
+bool TakeoffPlanEditorDialogs::editBeamOrLintel(int& LineMark, int&, const QPoint&, const QPoint&, const QStringList&,
+                                                int, bool IsLintel, bool IsNew)
 {
+    // an existing floor beam that is not designed is a beam by others
+    TakeoffJobSession& s = m_window.session();
+    TTakeoffElementData& elements = s.TakeoffData.GetTakeoffElementData();
+    if (!IsNew && !IsLintel && elements.SetFloorBeam(LineMark, m_window.currentFloor())
+        && !elements.GetFloorBeamPtr()->DesignBeam) {
+        BeamByOthersInputs in;
+        in.LineMark = LineMark;
+        BeamByOthersOutputs out;
+        if (ShowBeamByOthersDlg(&m_window, s.DialogContext(m_window.currentFloor()), in, out))
+            return true;
+        return out.DesignThisBeam && designThisBeam(LineMark, QPoint(), QPoint());
+    }
     return missing("Beam and Lintel Properties");
 }
 
-bool TakeoffPlanEditorDialogs::addBeamByOthers(const QPoint&, const QPoint&, const QStringList&, int)
+bool TakeoffPlanEditorDialogs::addBeamByOthers(const QPoint& Start, const QPoint& End, const QStringList& BearMarks,
+                                               int BearingChoice)
 {
-    return missing("Beam By Others");
+    BeamByOthersInputs in;
+    in.New = true;
+    in.Start = Start;
+    in.End = End;
+    // a beam that supports the beams it crosses takes the lowest of their marks
+    in.LineMarks = BearMarks;
+    in.Renumber = BearingChoice != 0;
+    BeamByOthersOutputs out;
+    if (ShowBeamByOthersDlg(&m_window, m_window.session().DialogContext(m_window.currentFloor()), in, out))
+        return true;
+    return out.DesignThisBeam && designThisBeam(out.LineMark, Start, End);
 }
 
-bool TakeoffPlanEditorDialogs::askPostData(const QPoint&, bool, PlanEditorPostData&)
+bool TakeoffPlanEditorDialogs::designThisBeam(int LineMark, const QPoint& Start, const QPoint& End)
 {
-    return missing("Post Properties");
+    // "Design This Beam": the beam, now a designed one, in the beam dialog
+    int reactionFloor = 0;
+    return editBeamOrLintel(LineMark, reactionFloor, Start, End, QStringList(), 0, false, false);
+}
+
+bool TakeoffPlanEditorDialogs::askPostData(const QPoint& Point, bool IsArray, PlanEditorPostData& Data)
+{
+    // the editor places the post (or the posts of the array) itself: the
+    // dialog only gives their data
+    BeamByOthersInputs in;
+    in.New = true;
+    in.Post = !IsArray;
+    in.Detached = true;
+    in.Start = Point;
+    BeamByOthersOutputs out;
+    if (!ShowBeamByOthersDlg(&m_window, m_window.session().DialogContext(m_window.currentFloor()), in, out))
+        return false;
+    Data.Mark = out.Mark;
+    Data.Description = out.Description;
+    Data.Notes = out.Notes;
+    Data.Depth = out.Depth;
+    Data.Width = out.Width;
+    return true;
 }
 
 bool TakeoffPlanEditorDialogs::editSubFloorBearer(int LineMark)
@@ -197,6 +243,13 @@ bool TakeoffPlanEditorDialogs::editFloorSheeting(int SheetingMark)
 
 bool TakeoffPlanEditorDialogs::editProperties(PlanElementKind Kind, const QList<int>& Marks)
 {
+    if (Kind == PlanElementKind::Post && !Marks.isEmpty()) {
+        BeamByOthersInputs in;
+        in.Post = true;
+        in.LineMark = Marks.first();
+        BeamByOthersOutputs out;
+        return ShowBeamByOthersDlg(&m_window, m_window.session().DialogContext(m_window.currentFloor()), in, out);
+    }
     if (Kind == PlanElementKind::JoistArea && !Marks.isEmpty())
         return editJoistArea(false, Marks.first(), {});
     if ((Kind == PlanElementKind::SubFloorBearer || Kind == PlanElementKind::OutlineSegment) && !Marks.isEmpty())

@@ -21,6 +21,8 @@ public:
     bool addBeamByOthers(const QPoint& Start, const QPoint& End, const QStringList& BearMarks,
                          int BearingChoice) override;
     bool askPostData(const QPoint& Point, bool IsArray, PlanEditorPostData& Data) override;
+    // the beam and lintel dialog on a beam by others turned into a designed beam
+    bool designThisBeam(int LineMark, const QPoint& Start, const QPoint& End);
     bool editSubFloorBearer(int LineMark) override;
     bool addService(const QStringList& ServicePoints) override;
     bool editLeaderText(int LeaderNumber) override;

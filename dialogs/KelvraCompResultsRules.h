@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/controls/KELVRACreateWindowUnit.h"
+#include "dialogs/DesignOutputServices.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+// The rules of the member results view: its load-case buttons, the
+// locations it lists, the match of a chosen location and the clicks on the
+// pages, and the calculation behind each view.
+namespace KelvraCompResultsRules {
+
+constexpr int MaxButtons = 10;
+
+struct LoadCaseButton {
+    int LoadCase = 0;
+    QString Caption;
+    bool Bold = false;
+};
+
+// One button for each load case 1 to 15 with a heading on the axis, ten at
+// most, the current one bold.
+QList<LoadCaseButton> Buttons(DesignOutputs& Outputs, const DesignOutputMember& Member, int Axis, int CurrentLC);
+
+// The page height for a width in the printer's page shape.
+int PageHeight(int Width, int PrinterWidth, int PrinterHeight);
+
+// The list entries of the locations of an axis: horizontal projections
+// (whole mm) of the points that do not only serve the moment plot.
+QStringList LocationEntries(const PointList* Points, double PitchDegrees);
+// The point within 2 mm of a chosen horizontal location (the next when it
+// is nearer); none when there is none.
+const PointRec* MatchLocation(const PointList* Points, double PitchDegrees, int Chosen);
+// The point of another list at the same distance.
+const PointRec* SameDistance(const PointList* Points, int Distance);
+
+// A click at X on a select rectangle: the location along the member (mm)
+// in the middle three fifths, none (critical) outside them.
+std::optional<int> ClickPosition(const TRect& Rect, int X, double DiagramScale);
+// The entry nearest a position, the later one on a tie; -1 for none.
+int NearestEntry(const QStringList& Entries, int Position);
+
+inline const QString NoDetailsMessage = QStringLiteral("No details found at selected point");
+inline const QString PrintingMessage = QStringLiteral("Printing already in progress");
+QString NotAnalysedText(int Axis);
+
+// The state of one view and its calculation.
+class ResultsView {
+public:
+    ResultsView(DesignOutputMember Member, TKelvraApplication* Application, const TKelvraScreen* Screen);
+
+    DesignOutputMember& member() { return m_member; }
+    int Axis = 1;
+    int CurrentLC = 1;
+    bool Critical = true;
+    QString LocationText; // the chosen location (horizontal mm); empty: critical
+    QList<LoadCaseButton> CaseButtons;
+    QStringList Locations;
+    std::list<TselectRect> SelectRects;
+    double DiagramScale = 0.0;
+
+    // the governing combination of the axis (0: not analysed)
+    int GoverningCombination() const;
+    void BuildButtons();
+    // FormShow: buttons of the X axis, load case of its governing combination
+    void Open();
+    void SwitchAxis(int NewAxis);
+    void ChooseLoadCase(int LoadCase);
+    // runs the member calculation for the current load case
+    void Calculate();
+    // after Calculate: the locations of the axis, and the request for the
+    // pages at the chosen location
+    DetailedCalcsRequest PagesRequest();
+    // number of load combinations of the axis in the member's design method
+    int NumberOfCombinations();
+    PrintCalcsRequest PrintRequest(bool All);
+    // a click at X on a select rectangle; false for no rectangle
+    void ClickOn(const TRect& Rect, int X);
+
+private:
+    DesignOutputMember m_member;
+    TKelvraApplication* m_application;
+    const TKelvraScreen* m_screen;
+};
+
+} // namespace KelvraCompResultsRules

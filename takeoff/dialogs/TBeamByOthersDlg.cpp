@@ -1,0 +1,450 @@
+#include "takeoff/dialogs/TBeamByOthersDlg.h"
+
+#include "core/controls/newkelvrawerr.h"
+#include "dialogs/MarkCharacterCheck.h"
+#include "dialogs/VeskCommonDataModule.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "takeoff/dialogs/TShortCutNoteDlg.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/settings/TakeoffShortCutNoteUnit.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TTakeoffElementData.h"
+#include "model/takeoff/TakeOffScheduleUnit.h"
+#include "model/takeoff/TakeoffOutputs.h"
+#include "takeoff/dialogs/BeamByOthersRules.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int DesignThisBeamResult = 2;
+
+QSpinBox* sizeEdit(QWidget* Parent)
+{
+    auto* edit = new QSpinBox(Parent);
+    edit->setRange(1, 10000);
+    edit->setSingleStep(5);
+    return edit;
+}
+
+} // namespace
+
+TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& Context,
+                                   const BeamByOthersInputs& Inputs)
+    : QDialog(Parent), m_context(Context), m_in(Inputs), m_lineMark(Inputs.LineMark), m_floor(Context.CurrentFloor)
+{
+    TTakeoffData& job = *m_context.TakeoffData;
+    const bool post = m_in.Post || m_in.Detached;
+    setWindowTitle(post ? QStringLiteral("Post By Others") : QStringLiteral("Beam By Others"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    MarkEdit = new QLineEdit(this);
+    MarkEdit->setMaxLength(8);
+    form->addRow(QStringLiteral("Mark"), MarkEdit);
+    BeamLengthLabel = new QLabel(this);
+    form->addRow(BeamLengthLabel);
+    WallPositionEdit = new QComboBox(this);
+    WallPositionEdit->addItems({QStringLiteral("Left/Top"), QStringLiteral("Right/Bottom"), QStringLiteral("Centre Line")});
+    form->addRow(QStringLiteral("Orientation of other edge of beam"), WallPositionEdit);
+    DescriptionEdit = new QComboBox(this);
+    DescriptionEdit->setEditable(true);
+    DescriptionEdit->setInsertPolicy(QComboBox::NoInsert);
+    form->addRow(QStringLiteral("Description"), DescriptionEdit);
+    DepthEdit = sizeEdit(this);
+    WidthEdit = sizeEdit(this);
+    form->addRow(QStringLiteral("Approx Depth"), DepthEdit);
+    form->addRow(QStringLiteral("Approx Width"), WidthEdit);
+    SupplyItemSelect = new QRadioButton(QStringLiteral("Supply this item"), this);
+    ItemSuppliedByOthersSelect = new QRadioButton(QStringLiteral("Item to be supplied by others"), this);
+    form->addRow(SupplyItemSelect);
+    form->addRow(ItemSuppliedByOthersSelect);
+    BEamByOtherIsDesignedSelect =
+        new QCheckBox(QStringLiteral("Beam has been designed by others (engineer/designer)"), this);
+    DesignedByVantreeEngineerEdit = new QCheckBox(QStringLiteral("Beam designed by Lumora Engineers"), this);
+    form->addRow(BEamByOtherIsDesignedSelect);
+    form->addRow(DesignedByVantreeEngineerEdit);
+    NotesEdit = new QPlainTextEdit(this);
+    NotesEdit->setToolTip(QStringLiteral("Double click onto the notes to insert shortcut notes."));
+    NotesEdit->installEventFilter(this);
+    NotesEdit->viewport()->installEventFilter(this);
+    form->addRow(QStringLiteral("Notes "), NotesEdit);
+    ShowOnJoistPlanSelect = new QComboBox(this);
+    form->addRow(QStringLiteral("Show On Plan"), ShowOnJoistPlanSelect);
+    layout->addLayout(form);
+    auto* buttons = new QHBoxLayout;
+    DesignBeamBtn = new QPushButton(QStringLiteral("Design This Beam"), this);
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    LongBeamLabel = new QLabel(BeamByOthersRules::LongBeamWarning, this);
+    LongBeamLabel->setStyleSheet(QStringLiteral("color: red;"));
+    buttons->addWidget(DesignBeamBtn);
+    buttons->addWidget(LongBeamLabel);
+    buttons->addStretch();
+    CostLabel = new QLabel(QStringLiteral("Cost "), this);
+    buttons->addWidget(CostLabel);
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    layout->addLayout(buttons);
+
+    connect(OKBtn, &QPushButton::clicked, this, &TBeamByOthersDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TBeamByOthersDlg::CancelBtnClick);
+    connect(DesignBeamBtn, &QPushButton::clicked, this, &TBeamByOthersDlg::DesignBeamBtnClick);
+    connect(MarkEdit, &QLineEdit::editingFinished, this, &TBeamByOthersDlg::MarkEditExit);
+    connect(SupplyItemSelect, &QRadioButton::toggled, this, [this](bool Supplied) {
+        BEamByOtherIsDesignedSelect->setVisible(Supplied);
+        DesignedByVantreeEngineerEdit->setVisible(Supplied && m_context.UseInVantreesOffice);
+    });
+    connect(BEamByOtherIsDesignedSelect, &QCheckBox::clicked, this, [this](bool On) {
+        if (On)
+            DesignedByVantreeEngineerEdit->setChecked(false);
+    });
+    connect(DesignedByVantreeEngineerEdit, &QCheckBox::clicked, this, [this](bool On) {
+        if (On && BEamByOtherIsDesignedSelect->isChecked())
+            BEamByOtherIsDesignedSelect->setChecked(false);
+    });
+    if (QLineEdit* line = DescriptionEdit->lineEdit()) {
+        connect(line, &QLineEdit::textEdited, this, [this, line](const QString& Text) {
+            const auto c = BeamByOthersRules::CompleteDescription(m_descriptions, Text, line->cursorPosition());
+            line->setText(c.Text);
+            if (c.SelectionLength > 0)
+                line->setSelection(c.Caret, c.SelectionLength);
+            else
+                line->setCursorPosition(c.Caret);
+        });
+        connect(line, &QLineEdit::editingFinished, this, &TBeamByOthersDlg::DescriptionEditExit);
+    }
+
+    // opening
+    TakeoffShortCutNoteUnit::GetAllByOtherDescriptions(m_context.SystemPath, m_descriptions);
+    m_descriptions.sort(Qt::CaseInsensitive);
+    DescriptionEdit->addItems(m_descriptions);
+    const bool showBeamOnly = !post;
+    WallPositionEdit->setVisible(showBeamOnly);
+    BeamLengthLabel->setVisible(showBeamOnly);
+    ShowOnJoistPlanSelect->setVisible(showBeamOnly);
+    LongBeamLabel->hide();
+    DesignBeamBtn->setVisible(showBeamOnly);
+    TTakeoffSystemdata& settings = *m_context.TakeoffSettings;
+    if (m_in.Detached) {
+        MarkEdit->setVisible(m_in.Post);
+        DescriptionEdit->setCurrentText(QString());
+        DepthEdit->setValue(1);
+        WidthEdit->setValue(1);
+        SupplyItemSelect->setChecked(true);
+        if (m_in.Post)
+            MarkEdit->setText(job.SetMark(6, m_floor, settings, m_context.FPath, m_context.FName, false));
+        return;
+    }
+    if (m_in.Post) {
+        if (m_in.New) {
+            const QString mark = job.SetMark(6, m_floor, settings, m_context.FPath, m_context.FName, false);
+            m_lineMark = job.AddPostsData(m_in.Start, mark, -1, m_floor, QString(), QString(), 0, 0);
+        }
+        if (selectPost()) {
+            m_postBackup = *job.GetPostPtr();
+            const TPosts& p = m_postBackup;
+            MarkEdit->setText(p.Mark.isEmpty()
+                                  ? job.SetMark(6, m_floor, settings, m_context.FPath, m_context.FName, false)
+                                  : p.Mark);
+            DescriptionEdit->setCurrentText(p.Description);
+            NotesEdit->setPlainText(p.Notes);
+            DepthEdit->setValue(p.Depth);
+            WidthEdit->setValue(p.Width);
+        }
+        SupplyItemSelect->setChecked(true);
+    } else {
+        if (m_in.New) {
+            const QString mark = job.SetMark(4, m_floor, settings, m_context.FPath, m_context.FName, true);
+            TDefaultFloorBeamData defaults;
+            if (m_context.ClientData)
+                defaults = *m_context.ClientData->GetDefaultFloorBeamData();
+            const MaterialCodeTypeSet mct =
+                m_context.ClientData ? m_context.ClientData->GetMaterialCodeType() : mct_Australia;
+            m_lineMark = job.AddFloorBeamData(mct, mark, m_in.Start, m_in.End, QString(), QString(), QString(),
+                                              QStringLiteral("90"), QStringLiteral("45"), QString(), QString(),
+                                              QStringLiteral("L"), m_context.SystemPath, m_floor, -1, false, true,
+                                              defaults);
+            if (m_in.Renumber && !m_in.LineMarks.isEmpty()) {
+                const int target = BeamByOthersRules::RenumberTarget(m_in.LineMarks);
+                if (target < BeamByOthersRules::NoLineMark) {
+                    job.ChangeCreationNumber(m_lineMark, target);
+                    m_lineMark = target;
+                }
+            }
+        }
+        if (TElemenData* b = beam()) {
+            b->DesignBeam = false;
+            m_beamBackup = *b;
+            ShowOnJoistPlanSelect->addItems(job.GetFloorPlan(m_floor)
+                                                ? QStringList{QStringLiteral("Joist"), QStringLiteral("Floor Beam/Lintel")}
+                                                : QStringList{QStringLiteral("Rafter"), QStringLiteral("Roof Beam/Lintel")});
+            QPoint from, to;
+            TTakeoffElementData::GetElementEnteredActual(*b, from, to);
+            const int length = static_cast<int>(
+                std::lround(std::hypot(double(to.x() - from.x()), double(to.y() - from.y()))));
+            BeamLengthLabel->setText(QStringLiteral("Beam Length = ") + QString::number(length) + QStringLiteral(" mm"));
+            LongBeamLabel->setVisible(BeamByOthersRules::LongBeam(length));
+            MarkEdit->setText(b->Mark);
+            DescriptionEdit->setCurrentText(b->Description);
+            NotesEdit->setPlainText(b->Notes);
+            WallPositionEdit->setCurrentIndex(b->WallOrientation_ == QLatin1String("L")   ? 0
+                                              : b->WallOrientation_ == QLatin1String("R") ? 1
+                                                                                       : 2);
+            ShowOnJoistPlanSelect->setCurrentIndex(b->ShowOnJoistPlan ? 0 : 1);
+            DepthEdit->setValue(b->Depth.toInt());
+            WidthEdit->setValue(b->Width.toInt());
+            (b->BeamSuppliedByOthers ? ItemSuppliedByOthersSelect : SupplyItemSelect)->setChecked(true);
+            BEamByOtherIsDesignedSelect->setChecked(b->BeamByOthersDesigned);
+            DesignedByVantreeEngineerEdit->setChecked(b->BeamDesignedByVantreeEngineer);
+        }
+    }
+    // the member's schedule entry
+    m_scheduleBackup = job.GetStartMemberSchedule();
+    QList<TSchedulePointer>& schedule = job.GetStartMemberSchedule();
+    const bool listed = std::any_of(schedule.cbegin(), schedule.cend(),
+                                    [this](const TSchedulePointer& e) { return e.SearchMark == m_lineMark; });
+    if (!listed)
+        TakeOffScheduleUnit::AddSchedulePointer_(schedule, m_floor, m_lineMark, 0);
+    BEamByOtherIsDesignedSelect->setVisible(SupplyItemSelect->isChecked());
+    DesignedByVantreeEngineerEdit->setVisible(SupplyItemSelect->isChecked() && m_context.UseInVantreesOffice);
+    MarkEdit->setFocus();
+    m_opening = false;
+    applyAndCost(true);
+    // live: the member follows the size, the supply and the plan switches
+    for (QSpinBox* edit : {DepthEdit, WidthEdit})
+        connect(edit, &QSpinBox::valueChanged, this, [this] { applyAndCost(true); });
+    connect(SupplyItemSelect, &QRadioButton::toggled, this, [this] { applyAndCost(true); });
+    connect(ShowOnJoistPlanSelect, &QComboBox::currentIndexChanged, this, [this] { applyAndCost(true); });
+    connect(WallPositionEdit, &QComboBox::currentIndexChanged, this, [this] { applyAndCost(true); });
+}
+
+void TBeamByOthersDlg::applyAndCost(bool Apply)
+{
+    if (m_in.Detached || m_opening)
+        return;
+    if (Apply)
+        apply();
+    TTakeoffData& job = *m_context.TakeoffData;
+    if (!m_in.Post) {
+        if (TakeoffOutputs* outputs = takeoffOutputs()) {
+            for (TSchedulePointer& entry : job.GetStartMemberSchedule()) {
+                if (entry.SearchMark != m_lineMark)
+                    continue;
+                const MaterialCodeTypeSet mct =
+                    m_context.ClientData ? m_context.ClientData->GetMaterialCodeType() : mct_Australia;
+                TakeoffOutputContext out = TakeoffOutputContext::forEdit(
+                    mct, m_context.SystemPath, m_context.DataBaseSystemPath, m_context.OrigionalDataBaseSystemPath,
+                    m_context.ClientData, m_context.SystemData);
+                out.TakeoffSystemData = m_context.TakeoffSettings;
+                out.CostProfile = out.timberCostProfile(m_context.FPath, m_context.FName);
+                outputs->SetFloorBeamMemberSchedulePtr(out, entry, job, m_floor, m_lineMark);
+                break;
+            }
+        }
+    }
+    if (const std::optional<double> cost = TakeoffDialogServices::orderDialogs().GetOverAllCost(m_context))
+        CostLabel->setText(QStringLiteral("Total Cost $") + QString::number(*cost, 'f', 2));
+}
+
+TElemenData* TBeamByOthersDlg::beam()
+{
+    TTakeoffElementData& elements = m_context.TakeoffData->GetTakeoffElementData();
+    return elements.SetFloorBeam(m_lineMark, m_floor) ? elements.GetFloorBeamPtr() : nullptr;
+}
+
+bool TBeamByOthersDlg::selectPost()
+{
+    return m_context.TakeoffData->SetPosts(m_lineMark, m_floor);
+}
+
+QString TBeamByOthersDlg::ownMark()
+{
+    if (m_in.Detached)
+        return {};
+    if (m_in.Post)
+        return selectPost() ? m_context.TakeoffData->GetPostMark() : QString();
+    const TElemenData* b = beam();
+    return b ? b->Mark : QString();
+}
+
+void TBeamByOthersDlg::collect()
+{
+    m_out.LineMark = m_lineMark;
+    m_out.Mark = BeamByOthersRules::NormaliseMark(MarkEdit->text());
+    m_out.Description = DescriptionEdit->currentText();
+    m_out.Notes = NotesEdit->toPlainText().split(QLatin1Char('\n')).join(QString());
+    m_out.Depth = DepthEdit->value();
+    m_out.Width = WidthEdit->value();
+}
+
+void TBeamByOthersDlg::apply()
+{
+    collect();
+    if (m_in.Detached)
+        return;
+    TTakeoffData& job = *m_context.TakeoffData;
+    if (m_in.Post) {
+        if (selectPost())
+            job.ModifyPostsPtr(m_out.Mark, m_out.Description, m_out.Notes, m_out.Depth, m_out.Width);
+        return;
+    }
+    TElemenData* b = beam();
+    if (!b)
+        return;
+    b->WallOrientation_ = QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("C")}.value(
+        WallPositionEdit->currentIndex(), QStringLiteral("C"));
+    b->ShowOnJoistPlan = ShowOnJoistPlanSelect->currentIndex() == 0;
+    b->SpecifyByOthersSize = false;
+    job.GetTakeoffElementData().ModifyElementPtr(*b, m_out.Mark, m_out.Description, m_out.Notes, QString(),
+                                                 QString::number(m_out.Depth), QString::number(m_out.Width),
+                                                 QString(), QString(), 1, m_floor);
+    b->BeamSuppliedByOthers = !SupplyItemSelect->isChecked();
+    b->BeamByOthersDesigned = BEamByOtherIsDesignedSelect->isVisible() && BEamByOtherIsDesignedSelect->isChecked();
+    b->BeamDesignedByVantreeEngineer =
+        DesignedByVantreeEngineerEdit->isVisible() && DesignedByVantreeEngineerEdit->isChecked();
+    b->MemberPitch = 0;
+    b->DesignBeam = false;
+}
+
+void TBeamByOthersDlg::MarkEditExit()
+{
+    MarkEdit->setText(BeamByOthersRules::NormaliseMark(MarkEdit->text()));
+    if (m_in.Detached)
+        return;
+    const QString message = BeamByOthersRules::TakenMessage(*m_context.TakeoffData, MarkEdit->text(), ownMark(),
+                                                            m_context.FPath, m_context.FName, false);
+    if (!message.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(message);
+        MarkEdit->setText(ownMark());
+        MarkEdit->setFocus();
+    }
+}
+
+void TBeamByOthersDlg::DescriptionEditExit()
+{
+    const QString text = DescriptionEdit->currentText().trimmed();
+    if (text.isEmpty() || m_descriptions.contains(text))
+        return;
+    m_descriptions.append(text);
+    DescriptionEdit->addItem(text);
+    TakeoffShortCutNoteUnit::AddByOtherDescriptions(m_context.SystemPath, text);
+}
+
+bool TBeamByOthersDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
+    const TakeoffDialogContext& c = m_context;
+    if (Event->type() == QEvent::MouseButtonDblClick && Watched == NotesEdit->viewport() && c.SystemData) {
+        QString name;
+        if (ShowShortCutNoteDlg(this, *c.SystemData, c.SystemPath, c.DataBaseSystemPath,
+                                c.OrigionalDataBaseSystemPath, name))
+            NotesEdit->appendPlainText(u'~' + name + u'~');
+        return true;
+    }
+    if (Event->type() == QEvent::FocusOut && Watched == NotesEdit)
+        spellCheckNotes();
+    return QDialog::eventFilter(Watched, Event);
+}
+
+void TBeamByOthersDlg::spellCheckNotes()
+{
+    if (m_context.SystemData && m_context.SystemData->GetDoSpellCheck())
+        TVeskCommonDataModuleUnit::current().CheckControl(NotesEdit);
+}
+
+void TBeamByOthersDlg::OKBtnClick()
+{
+    spellCheckNotes();
+    const QString mark = BeamByOthersRules::NormaliseMark(MarkEdit->text());
+    MarkEdit->setText(mark);
+    if (MarkEdit->isVisible() || (!m_in.Detached || m_in.Post)) {
+        if (mark.isEmpty() && !m_in.Detached) {
+            newkelvrawerr::KELVRAShowMessage(BeamByOthersRules::NoMarkMessage);
+            MarkEdit->setText(ownMark());
+            MarkEdit->setFocus();
+            return;
+        }
+        if (!mark.isEmpty() && !CheckMarkForCharacters(mark)) {
+            MarkEdit->setFocus();
+            return;
+        }
+    }
+    if (!m_in.Detached) {
+        const QString message = BeamByOthersRules::TakenMessage(*m_context.TakeoffData, mark, ownMark(),
+                                                                m_context.FPath, m_context.FName, true);
+        if (!message.isEmpty()) {
+            newkelvrawerr::KELVRAShowMessage(message);
+            MarkEdit->setText(ownMark());
+            MarkEdit->setFocus();
+            return;
+        }
+    }
+    DescriptionEditExit();
+    apply();
+    applyAndCost(false);
+    m_done = true;
+    accept();
+}
+
+void TBeamByOthersDlg::CancelBtnClick()
+{
+    if (!m_done && !m_in.Detached) {
+        TTakeoffData& job = *m_context.TakeoffData;
+        if (m_in.New) {
+            bool extents = false, service = false;
+            job.DeleteLine(m_lineMark, m_floor, m_context.FPath, m_context.FName, false, false, extents,
+                           m_context.SystemPath, m_context.DataBaseSystemPath, m_context.OrigionalDataBaseSystemPath,
+                           m_context.ClientData, m_context.SystemData, service);
+        } else if (m_in.Post) {
+            if (selectPost())
+                *job.GetPostPtr() = m_postBackup;
+        } else if (TElemenData* b = beam()) {
+            *b = m_beamBackup;
+        }
+        if (!m_in.New) {
+            job.PutStartMemberSchedule(m_scheduleBackup);
+            applyAndCost(false);
+        }
+    }
+    m_done = true;
+    QDialog::reject();
+}
+
+void TBeamByOthersDlg::reject()
+{
+    CancelBtnClick();
+}
+
+void TBeamByOthersDlg::DesignBeamBtnClick()
+{
+    apply();
+    if (TElemenData* b = beam()) {
+        b->DesignBeam = true;
+        m_context.TakeoffData->GetTakeoffElementData().RemoveMarkFromAppliedReactionsReactions(b->Mark, m_floor);
+    }
+    m_out.DesignThisBeam = true;
+    m_done = true;
+    done(DesignThisBeamResult);
+}
+
+bool ShowBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& Context, const BeamByOthersInputs& Inputs,
+                         BeamByOthersOutputs& Outputs)
+{
+    TBeamByOthersDlg dialog(Parent, Context, Inputs);
+    const int result = dialog.exec();
+    Outputs = dialog.outputs();
+    Outputs.LineMark = dialog.lineMark();
+    return result == QDialog::Accepted;
+}

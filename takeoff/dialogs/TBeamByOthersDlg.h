@@ -1,0 +1,101 @@
+#pragma once
+
+#include "dialogs/TakeoffDialogServices.h"
+#include "model/jobs/LumoraProgramConstants.h"
+#include "model/takeoff/TakeoffDataRecords.h"
+
+#include <QDialog>
+#include <QPoint>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+struct BeamByOthersInputs {
+    bool New = false;
+    bool Post = false;
+    bool Detached = false;       // only the data: nothing in the job changes
+    int LineMark = 0;            // the member (existing)
+    QPoint Start, End;           // where a new member goes
+    QStringList LineMarks;       // for renumbering a new beam
+    bool Renumber = false;
+};
+
+struct BeamByOthersOutputs {
+    int LineMark = 0;
+    QString Mark, Description, Notes;
+    int Depth = 0, Width = 0;
+    bool DesignThisBeam = false; // the beam became a designed beam
+};
+
+// "Beam By Others" / "Post By Others": a member of the plan the supplier
+// does not design.
+class TBeamByOthersDlg final : public QDialog {
+    Q_OBJECT
+public:
+    TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& Context, const BeamByOthersInputs& Inputs);
+
+    QLineEdit* MarkEdit = nullptr;
+    QLabel* BeamLengthLabel = nullptr;
+    QComboBox* WallPositionEdit = nullptr;
+    QComboBox* DescriptionEdit = nullptr;
+    QSpinBox* DepthEdit = nullptr;
+    QSpinBox* WidthEdit = nullptr;
+    QRadioButton* SupplyItemSelect = nullptr;
+    QRadioButton* ItemSuppliedByOthersSelect = nullptr;
+    QCheckBox* BEamByOtherIsDesignedSelect = nullptr;
+    QCheckBox* DesignedByVantreeEngineerEdit = nullptr;
+    QPlainTextEdit* NotesEdit = nullptr;
+    QComboBox* ShowOnJoistPlanSelect = nullptr;
+    QPushButton* DesignBeamBtn = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QLabel* LongBeamLabel = nullptr;
+    QLabel* CostLabel = nullptr;
+
+    const BeamByOthersOutputs& outputs() const { return m_out; }
+    int lineMark() const { return m_lineMark; }
+
+    void OKBtnClick();
+    void CancelBtnClick();
+    void DesignBeamBtnClick();
+    void MarkEditExit();
+    void DescriptionEditExit();
+
+protected:
+    void reject() override; // the close box acts as Cancel
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    TElemenData* beam();
+    bool selectPost();
+    QString ownMark();
+    void apply();
+    void collect();
+    // the member's schedule entry rebuilt (applied first when asked) and the
+    // job's cost shown
+    void applyAndCost(bool Apply);
+    void spellCheckNotes();
+    bool m_opening = true;
+
+    TakeoffDialogContext m_context;
+    BeamByOthersInputs m_in;
+    BeamByOthersOutputs m_out;
+    int m_lineMark = 0;
+    int m_floor = 1;
+    TElemenData m_beamBackup;
+    TPosts m_postBackup;
+    QList<TSchedulePointer> m_scheduleBackup;
+    QStringList m_descriptions;
+    bool m_done = false;
+};
+
+// True on OK with the outputs; Cancel and the close box remove a new member
+// or put the record back.
+bool ShowBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& Context, const BeamByOthersInputs& Inputs,
+                         BeamByOthersOutputs& Outputs);
