@@ -1,0 +1,324 @@
+#include "design/window/DesignMainFunctionUnit.h"
+
+#include "design/calc/MasterMark.h"
+#include "design/tests/JoistModelFixture.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "testsupport/QStringPrint.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace DesignMainFunctionUnit;
+
+namespace {
+
+QString shippedData() { return QStringLiteral(LUMORA_SOURCE_DIR "/data/"); }
+
+// The size text of the design printouts, as a stand-in while they are
+// missing: number, size, grade and timber as given.
+struct SizeTextHook {
+    SizeTextHook()
+    {
+        printoutHooks().GetDesignSizeString = [](MaterialCodeTypeSet, const QString&, const QString& Timber,
+                                                 int NumberOf, int Width, int Depth, const QString& Grade) {
+            return QStringLiteral("%1/%2x%3 %4 %5").arg(NumberOf).arg(Depth).arg(Width).arg(Grade, Timber);
+        };
+    }
+    ~SizeTextHook() { printoutHooks() = DesignPrintoutHooks(); }
+};
+
+// A job in a fresh folder: its settings point at "JOB" there.
+struct Job {
+    TestFolder folder;
+    TLumoraSystemData system{folder.path(), nullptr};
+    TLumoraClientdata client;
+    Job() { system.PutLastFileName(folder.path(), QStringLiteral("JOB")); }
+};
+
+// A mark of a shipped model at the model's own sizes and values, as a new
+// mark of the design program starts.
+void markOfModel(const QString& model, TDesignData& D, TKelvracompData& K)
+{
+    D.InitDesignRecord();
+    D.PutMark(QStringLiteral("J1"));
+    D.PutMasterMark(model);
+    ASSERT_TRUE(DesignCalc::LoadMasterMark(mct_Australia, shippedData(), model, K, true, D));
+    TDesignRecord R = D.GetDesignDataRecord();
+    const TTimberRecord& t = K.GetTimberRecord();
+    R.Timber = t.Timber;
+    R.Grade = t.Grade;
+    R.Depth = t.Depth;
+    R.Width = t.Width;
+    R.NumberOf = t.NumberOf;
+    R.Spacing = K.GetSpacing();
+    R.Pitch = K.GetPitch();
+    for (int i = 1; i <= 18; ++i)
+        R.DimensionValues[i - 1] = K.GetVariableArrayvalue(i);
+    D.PutDesignDataRecord(R);
+}
+
+// A member model without a library: a joist of 90x45 MGP10 pine
+// carrying a UDL, with input variables as given.
+void syntheticModel(TKelvracompData& K, TDesignData& D)
+{
+    PutUniformJoistModel(K, QStringLiteral("FJX"), QStringLiteral("0.5"), QStringLiteral("3600"));
+    D.InitDesignRecord();
+    D.PutMark(QStringLiteral("J1"));
+    D.PutMasterMark(QStringLiteral("FJX"));
+    D.PutTimber(QStringLiteral("MGP10"));
+    D.PutGrade(QStringLiteral("MGP10"));
+    D.PutDepth(90);
+    D.PutWidth(45);
+    D.PutSpanString(QStringLiteral("3600"));
+}
+
+QStringList lines(const DesignMainView& V) { return V.Current().MemberStatusBox.Lines; }
+
+} // namespace
+
+TEST(DesignCurrentMark, EveryCheckAddsItsLineInOrderAndTheMarkIsNotCalculated)
+{
+    Job job;
+    struct Case {
+        const char* name;
+        std::function<void(TDesignData&, TKelvracompData&, DesignMainView&)> set;
+        QStringList expected;
+    };
+    const QString end = QStringLiteral("MEMBER NOT CALCULATED.");
+    const std::vector<Case> cases = {
+        {"no model", [](TDesignData& D, TKelvracompData&, DesignMainView&) { D.PutMasterMark(QString()); },
+         {"No model has been selected to design.", end}},
+        {"no timber", [](TDesignData& D, TKelvracompData&, DesignMainView&) { D.PutTimber(QString()); },
+         {"No timber has been selected.", end}},
+        {"no I-beam code",
+         [](TDesignData& D, TKelvracompData&, DesignMainView& V) {
+             V.Current().VanrIBeamPanelVisible = true;
+             D.PutGrade(QString());
+             D.PutDepth(0);
+         },
+         {"No I Beam code has been selected for MGP10.", end}},
+        {"no size or grade",
+         [](TDesignData& D, TKelvracompData&, DesignMainView&) {
+             D.PutDepth(0);
+             D.PutWidth(0);
+             D.PutGrade(QString());
+         },
+         {"No depth has been selected for MGP10.", "No width has been selected for MGP10.",
+          "No grade has been selected for MGP10.", end}},
+        {"analysed only: sizes not needed",
+         [](TDesignData& D, TKelvracompData&, DesignMainView&) {
+             D.PutAnalyseMemberOnly(true);
+             D.PutDepth(0);
+             D.PutSpanString(QStringLiteral("0"));
+         },
+         {"Span number 1 has not been entered.", end}},
+        {"LS3 is no load width name",
+         [](TDesignData& D, TKelvracompData&, DesignMainView&) { D.PutSpanString(QStringLiteral("LS3 3600 0")); },
+         {"Span number 1 has not been entered.", "Span number 3 has not been entered.", end}},
+        {"spacing and pitch of the model",
+         [](TDesignData&, TKelvracompData& K, DesignMainView&) {
+             K.PutSpacing(450);
+             K.PutPitch(22.5);
+         },
+         {"No spacing has been entered.", "The pitch of the member has not entered.", end}},
+        {"dimension variables up to the first other one",
+         [](TDesignData& D, TKelvracompData& K, DesignMainView&) {
+             K.PutVariableArrayCode(1, lw0);
+             K.PutVariableArrayDescription(1, QStringLiteral("Floor load width"));
+             K.PutVariableArrayCode(2, ls1);
+             K.PutVariableArrayDescription(2, QStringLiteral("Roof load width"));
+             D.PutDimensionValues(2, 1200);
+             K.PutVariableArrayCode(3, spc);
+             K.PutVariableArrayCode(4, lw2);
+             K.PutVariableArrayDescription(4, QStringLiteral("Never asked"));
+         },
+         {"Floor load width has not been entered.", end}},
+        {"shown load rows and the wind button",
+         [](TDesignData& D, TKelvracompData&, DesignMainView& V) {
+             V.Current().LoadRows[0].Visible = true;
+             V.Current().LoadRows[0].LabelCaption = QStringLiteral("Floor Live Load");
+             V.Current().LoadRows[1].Visible = true;
+             V.Current().LoadRows[1].LabelCaption = QStringLiteral("Point Load");
+             D.PutLoadValues(2, 1.5);
+             V.Current().LoadRows[2].LabelCaption = QStringLiteral("Hidden");
+             V.Current().WindBtnVisible = true;
+         },
+         {"No Floor Live Load has been entered.", "No Wind Speed has been Selected.", end}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDesignData D;
+        TKelvracompData K;
+        syntheticModel(K, D);
+        DesignMainView V;
+        c.set(D, K, V);
+        ScriptedPrompts prompts;
+        DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
+        EXPECT_EQ(lines(V), c.expected);
+        EXPECT_FALSE(D.GetMemberCalculated());
+        EXPECT_EQ(V.Current().MemberStatusBox.Font, DefaultStatusFont);
+        EXPECT_TRUE(prompts.texts().isEmpty());
+    }
+}
+
+TEST(DesignCurrentMark, TheWideLayoutsTwinsAreUsedWhenItIsShown)
+{
+    Job job;
+    TDesignData D;
+    TKelvracompData K;
+    syntheticModel(K, D);
+    D.PutTimber(QString());
+    DesignMainView V;
+    V.WideScreenPanelVisible = true;
+    V.Normal.MemberStatusBox.Lines = QStringList{"left alone"};
+    DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
+    EXPECT_EQ(V.Wide.MemberStatusBox.Lines, QStringList({"No timber has been selected.", "MEMBER NOT CALCULATED."}));
+    EXPECT_EQ(V.Normal.MemberStatusBox.Lines, QStringList{"left alone"});
+}
+
+TEST(DesignCurrentMark, APitchTheModelDoesNotUseIsClearedWithoutALine)
+{
+    Job job;
+    TDesignData D;
+    TKelvracompData K;
+    syntheticModel(K, D);
+    D.PutPitch(15);
+    D.PutTimber(QString());
+    D.PutDataChanged(false);
+    DesignMainView V;
+    DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
+    EXPECT_EQ(D.GetPitch(), 0);
+    EXPECT_TRUE(D.GetDataChanged());
+    EXPECT_EQ(lines(V), QStringList({"No timber has been selected.", "MEMBER NOT CALCULATED."}));
+}
+
+TEST(DesignCurrentMark, PictureMaximaOfTheDesignValuesReportTheFirstViolationOnly)
+{
+    Job job;
+    TDesignData D;
+    TKelvracompData K;
+    syntheticModel(K, D);
+    D.PutSpanString(QStringLiteral("3600 -450"));
+    DesignMainView V;
+    // the overhang may be a quarter of the member's length (SPN, 4050 mm
+    // over span and overhang); the third item would fail as well but is
+    // not reported
+    V.Current().Picture = {
+        {QStringLiteral("SPN"), 3600, false, QString(), false, 0},
+        {QStringLiteral("OHR"), 1100, true, QStringLiteral("SPN/4"), false, 0},
+        {QStringLiteral("SPC"), 700, true, QStringLiteral("600"), false, 0},
+    };
+    DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
+    EXPECT_EQ(lines(V), QStringList({"OHR value is NOT valid (1100).", "Maximum value for OHR is 1012.5.",
+                                     "MEMBER NOT CALCULATED."}));
+    // within its maximum the item passes and the next one is checked
+    V.Current().Picture[1].Value = 450;
+    V.Current().Picture[2].Value = 600.1;
+    DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
+    EXPECT_EQ(lines(V), QStringList({"SPC value is NOT valid (600.1).", "Maximum value for SPC is 600.",
+                                     "MEMBER NOT CALCULATED."}));
+}
+
+TEST(CheckRibbonPlateWidth, OneMemberAndMatchingWidths)
+{
+    DesignMainView V;
+    TDesignData D;
+    TDesignRecord R;
+    R.Width = 90;
+    R.NumberOf = 2;
+    D.PutDesignDataRecord(R);
+    {
+        ScriptedPrompts prompts;
+        EXPECT_TRUE(CheckRibbonPlateWidth(D, V));   // no ribbon plate
+        EXPECT_EQ(D.GetNumberOf(), 2);
+        EXPECT_TRUE(prompts.texts().isEmpty());
+    }
+    R.AddRibbonPlate = true;
+    R.RibbonPlateWidth = 90;
+    D.PutDesignDataRecord(R);
+    V.Current().VanrNumberOfEdit = 2;
+    {
+        ScriptedPrompts prompts;
+        EXPECT_TRUE(CheckRibbonPlateWidth(D, V));
+        EXPECT_EQ(D.GetNumberOf(), 1);
+        EXPECT_EQ(V.Current().VanrNumberOfEdit, 1);
+        EXPECT_EQ(prompts.texts(), QStringList({"When adding a ribbon plate, the number of the selected timber can "
+                                                "only be one. This will now be set to 1."}));
+    }
+    R.NumberOf = 1;
+    R.RibbonPlateWidth = 70;
+    D.PutDesignDataRecord(R);
+    {
+        ScriptedPrompts prompts;
+        EXPECT_FALSE(CheckRibbonPlateWidth(D, V));
+        EXPECT_EQ(prompts.texts(), QStringList({"A top plate width of 90mm has been selected but a ribbon plate width "
+                                                "of 70mm has been selected. Both of the widths must be the same. "
+                                                "Select the appropriate widths before continuing."}));
+    }
+}
+
+TEST(DesignCurrentMark, TheShippedFloorJoistAgainstTheSimplySupportedBeam)
+{
+    // FJ1 at its shipped settings: G 0.40 kPa and Q 1.5 kPa over the
+    // spacing, one span. R = wL/2; the capacity used follows M = wL^2/8.
+    Job job;
+    SizeTextHook size;
+    struct Run {
+        TDesignRecord R;
+        QStringList lines;
+        StatusFont font;
+    };
+    auto design = [&](const QString& span, int spacing) {
+        TDesignData D;
+        TKelvracompData K;
+        markOfModel(QStringLiteral("FJ1"), D, K);
+        D.PutSpanString(span);
+        D.PutSpacing(spacing);
+        DesignMainView V;
+        ScriptedPrompts prompts;
+        DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+        return Run{D.GetDesignDataRecord(), lines(V), V.Current().MemberStatusBox.Font};
+    };
+    const Run base = design(QStringLiteral("3600"), 450);
+    ASSERT_TRUE(base.R.MemberCalculated);
+    ASSERT_TRUE(base.R.MemberOK) << base.lines.join("|").toStdString();
+    const double G = 0.40 * 0.45, Q = 1.5 * 0.45, L = 3.6;
+    EXPECT_NEAR(base.R.Reaction1[0][1], (1.2 * G + 1.5 * Q) * L / 2, 1e-6);
+    EXPECT_NEAR(base.R.Reaction1[1][1], (1.2 * G + 1.5 * Q) * L / 2, 1e-6);
+    EXPECT_NEAR(base.R.Reaction1[0][0], 1.35 * G * L / 2, 1e-6);
+    EXPECT_EQ(base.R.FailActionType, Moment);
+
+    const QString sizeText = QStringLiteral("%1/%2x%3 %4 %5")
+                                 .arg(base.R.NumberOf)
+                                 .arg(base.R.Depth)
+                                 .arg(base.R.Width)
+                                 .arg(base.R.Grade, base.R.Timber);
+    ASSERT_GE(base.lines.size(), 3);
+    EXPECT_EQ(base.lines.at(0), QStringLiteral("A ") + sizeText + QStringLiteral(" is OK to use"));
+    EXPECT_EQ(base.lines.at(1), QStringLiteral("Member is loaded to %1% of its capacity")
+                                    .arg(std::lround(base.R.StressRatio_ * 100)));
+    EXPECT_TRUE(base.lines.at(2).startsWith(QStringLiteral("Max. deflection = "))) << base.lines.at(2).toStdString();
+    EXPECT_EQ(base.font, OkStatusFont);
+
+    // the moment, and so the capacity used, goes with the load and the
+    // square of the span
+    const Run wider = design(QStringLiteral("3600"), 900);
+    EXPECT_NEAR(wider.R.StressRatio_ / base.R.StressRatio_, 2.0, 1e-6);
+    const Run shorter = design(QStringLiteral("3000"), 450);
+    EXPECT_EQ(shorter.R.FailActionType, Moment);
+    EXPECT_NEAR(shorter.R.StressRatio_ / base.R.StressRatio_, std::pow(3000.0 / 3600.0, 2), 1e-6);
+
+    // far too long a span: not suitable, in the red italic font
+    const Run tooLong = design(QStringLiteral("9000"), 900);
+    EXPECT_FALSE(tooLong.R.MemberOK);
+    EXPECT_EQ(tooLong.lines, QStringList({QStringLiteral("A ") + sizeText + QStringLiteral(" is not suitable."),
+                                          QStringLiteral("Select another size.")}));
+    EXPECT_EQ(tooLong.font, NotSuitableStatusFont);
+}
