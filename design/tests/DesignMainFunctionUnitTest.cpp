@@ -322,3 +322,259 @@ TEST(DesignCurrentMark, TheShippedFloorJoistAgainstTheSimplySupportedBeam)
                                           QStringLiteral("Select another size.")}));
     EXPECT_EQ(tooLong.font, NotSuitableStatusFont);
 }
+
+namespace {
+
+// Saves marks of the given names into the job's design file.
+void saveMarks(Job& job, const QStringList& names)
+{
+    for (const QString& name : names) {
+        TDesignData D;
+        D.PutMark(name);
+        D.PutMasterMark(QStringLiteral("FJ1"));
+        ASSERT_TRUE(D.SaveMark(job.folder.path(), QStringLiteral("JOB"), shippedData())) << D.lastError().toStdString();
+    }
+}
+
+} // namespace
+
+TEST(GetNextFreeMarkName, TheFirstNumberUsedByNeitherJob)
+{
+    Job job;
+    TDesignData D;
+    EXPECT_EQ(GetNextFreeMarkName(QStringLiteral("l"), job.system, D), "L1");
+    saveMarks(job, {QStringLiteral("L1"), QStringLiteral("l3")});
+    // the takeoff job's marks count as well
+    job.folder.write(QStringLiteral("JOB.TAM"), "[All Marks]\nL2=1\n");
+    EXPECT_EQ(GetNextFreeMarkName(QStringLiteral("L"), job.system, D), "L4");
+    EXPECT_EQ(GetNextFreeMarkName(QStringLiteral("B"), job.system, D), "B1");
+}
+
+TEST(CheckMarkLabel, UpperCaseWithoutBlanksAndTheRefusals)
+{
+    Job job;
+    saveMarks(job, {QStringLiteral("B1"), QStringLiteral("B10")});
+    job.folder.write(QStringLiteral("JOB.TAM"), "[All Marks]\nT5=1\n");
+    struct Case {
+        const char* typed;
+        bool accepted;
+        const char* edit;     // the edit afterwards
+        const char* mark;     // the mark's name afterwards
+        const char* message;  // "" for none
+    };
+    const Case cases[] = {
+        {" b 1 ", false, "B10", "B10", "The mark \"B1\" already exists."},
+        {"t5", false, "B10", "B10", "The mark \"T5\" already exists."},
+        {"   ", false, "B10", "B10", "A Mark Label must exist."},
+        {"b10", true, "B10", "B10", ""},
+        {"n 7", true, "N7", "N7", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TDesignData D;
+        D.PutMark(QStringLiteral("B10"));
+        D.PutDataChanged(false);
+        DesignMainView V;
+        V.Current().MarkEdit = QString::fromLatin1(c.typed);
+        ScriptedPrompts prompts;
+        EXPECT_EQ(CheckMarkLabel(D, job.system, V), c.accepted);
+        EXPECT_EQ(V.Current().MarkEdit, c.edit);
+        EXPECT_EQ(D.GetMark(), c.mark);
+        EXPECT_EQ(prompts.texts(), *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
+        EXPECT_EQ(D.GetDataChanged(), QString::fromLatin1(c.mark) != "B10");
+    }
+    // a comma is refused by the character check; the typed text stays
+    TDesignData D;
+    D.PutMark(QStringLiteral("B10"));
+    DesignMainView V;
+    V.Current().MarkEdit = QStringLiteral("a,b");
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(CheckMarkLabel(D, job.system, V));
+    EXPECT_EQ(V.Current().MarkEdit, "A,B");
+    EXPECT_EQ(D.GetMark(), "B10");
+    EXPECT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(V.Focus, FocusTarget::MarkEdit);
+}
+
+TEST(UpdateMarkDescription, OnlyAChangedTextMarksTheDataChanged)
+{
+    TDesignData D;
+    TDesignRecord R;
+    R.Description = QStringLiteral("Kitchen");
+    D.PutDesignDataRecord(R);
+    DesignMainView V;
+    V.Current().DescriptionEdit = QStringLiteral("Kitchen");
+    UpdateMarkDescription(D, V);
+    EXPECT_FALSE(D.GetDataChanged());
+    V.Current().DescriptionEdit = QStringLiteral("Lounge");
+    UpdateMarkDescription(D, V);
+    EXPECT_TRUE(D.GetDataChanged());
+    EXPECT_EQ(D.GetDesignDataRecord().Description, "Lounge");
+}
+
+TEST(HandleTabKey, PagesAndFocusByTheFieldLeft)
+{
+    struct Case {
+        const char* name;
+        bool wide, description, exitTimber, firstRow, wind;
+        const char* page;
+        FocusTarget focus;
+    };
+    const Case cases[] = {
+        {"description, normal", false, true, false, true, true, "MaterialPage", FocusTarget::TimberSelect},
+        {"description, wide", true, true, false, true, true, "TabSheet2", FocusTarget::TimberSelect},
+        {"stress ratio, load rows", false, false, true, true, true, "LoadPage", FocusTarget::FirstLoadButton},
+        {"stress ratio, load rows, wide", true, false, true, true, true, "", FocusTarget::None},
+        {"stress ratio, no rows, no wind", false, false, true, false, false, "", FocusTarget::AutoTimberSelectButton},
+        {"stress ratio, wind only", false, false, true, false, true, "LoadPage", FocusTarget::WindButton},
+        {"nothing left", false, false, false, true, true, "", FocusTarget::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignMainView V;
+        V.WideScreenPanelVisible = c.wide;
+        V.DescriptionLeft = c.description;
+        V.ExitTimber = c.exitTimber;
+        V.Current().LoadRows[0].Visible = c.firstRow;
+        V.Current().WindBtnVisible = c.wind;
+        HandleTabKey(Qt::Key_Tab, V);
+        EXPECT_EQ(V.ActivePage, c.page);
+        EXPECT_EQ(V.Focus, c.focus);
+        EXPECT_FALSE(V.DescriptionLeft);
+        EXPECT_FALSE(V.ExitTimber);
+    }
+    // another key only clears the flags
+    DesignMainView V;
+    V.DescriptionLeft = true;
+    HandleTabKey(Qt::Key_A, V);
+    EXPECT_EQ(V.Focus, FocusTarget::None);
+    EXPECT_FALSE(V.DescriptionLeft);
+}
+
+TEST(SetLoadInputRow, TypedPointLoadsAndButtonRows)
+{
+    EXPECT_TRUE(IsLoadRowVariable(FPL));
+    EXPECT_TRUE(IsLoadRowVariable(wdl));
+    EXPECT_TRUE(IsLoadRowVariable(sl2));
+    EXPECT_FALSE(IsLoadRowVariable(Zspare11));
+    EXPECT_FALSE(IsLoadRowVariable(lw0));
+    LoadRowState row;
+    row.ValueLeft = 200;
+    row.LabelWidth = 80;
+    SetLoadInputRow(row, LoadUnitsText(kN), QStringLiteral("Point Load 1"), IsTypedLoadVariable(PL1), true);
+    EXPECT_TRUE(row.Visible);
+    EXPECT_EQ(row.LabelCaption, "Point Load 1");
+    EXPECT_EQ(row.LabelLeft, 110);
+    EXPECT_EQ(row.UnitCaption, "kN");
+    EXPECT_TRUE(row.ValueEnabled);
+    EXPECT_FALSE(row.ButtonVisible);
+    SetLoadInputRow(row, LoadUnitsText(kg_per_m2), QStringLiteral("Roof load"), IsTypedLoadVariable(rdl), true);
+    EXPECT_FALSE(row.ValueEnabled);
+    EXPECT_TRUE(row.ButtonVisible);
+    EXPECT_EQ(row.UnitCaption, "kg/m^2");
+    SetLoadInputRow(row, LoadUnitsText(kPa), QString(), false, false);
+    EXPECT_FALSE(row.Visible);
+    EXPECT_FALSE(row.ButtonVisible);
+}
+
+TEST(ReplaceSpan, SpansOverhangsAndTheTrailingBlank)
+{
+    struct Case {
+        const char* spans;
+        int n, value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"-600 3000 4000", 2, 4500, "-600 3000 4500 "},
+        {"-600 3000 4000", 1, 3300, "-600 3300 4000"},
+        {"3000 4000", 1, 3600, "3600 4000"},
+        {"3000", 1, 3600, "3600 "},
+        {"3000 4000 -450", 2, 4200, "3000 4200 -450"},
+        {"3000 4000", 2, 4200, "3000 4200 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spans);
+        EXPECT_EQ(ReplaceSpan(QString::fromLatin1(c.spans), c.n, c.value), c.expected);
+    }
+    EXPECT_EQ(MemberLengthOf(QStringLiteral("-600 3000 4500 "), 0), 8100);
+    // 3600 on the slope of 30 degrees: 3600 / cos 30
+    EXPECT_EQ(MemberLengthOf(QStringLiteral("3600"), 30), std::lround(3600 / std::cos(M_PI / 6)));
+}
+
+TEST(ApplyPictureInputValue, ChangedValuesAreStoredAndDesignedUnchangedOnesAreNot)
+{
+    Job job;
+    SizeTextHook size;
+    TDesignData D;
+    TKelvracompData K;
+    markOfModel(QStringLiteral("FJ1"), D, K);
+    // a single span and right overhang: the overhang is the last word
+    D.PutSpanString(QStringLiteral("3600 -450"));
+    D.PutSpacing(450);
+    DesignMainView V;
+    ScriptedPrompts prompts;
+    struct Case {
+        const char* field;
+        double value;
+        bool changes;
+        const char* spans;
+    };
+    const Case cases[] = {
+        {"SPC", 450, false, "3600 -450"},
+        {"SPN1", 3600, false, "3600 -450"},
+        {"SPN1", 3000, true, "3000 -450"},
+        {"OHR", 600, true, "3000 -600"},
+        {"OHR", 600, false, "3000 -600"},
+        {"OHL", 300, true, "-300 -600"},
+        {"SPC", 600, true, "-300 -600"},
+        {"PITCH", 0, false, "-300 -600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.value);
+        D.PutDataChanged(false);
+        V.Current().MemberStatusBox.Lines = QStringList{"before"};
+        const bool changed = ApplyPictureInputValue(QString::fromLatin1(c.field), D, shippedData(), job.system,
+                                                    job.client, K, c.value, V);
+        EXPECT_EQ(changed, c.changes);
+        EXPECT_EQ(D.GetDataChanged(), c.changes);
+        EXPECT_EQ(D.GetSpanString(), c.spans);
+        EXPECT_EQ(V.Current().MemberStatusBox.Lines == QStringList{"before"}, !c.changes);
+    }
+    EXPECT_EQ(D.GetSpacing(), 600);
+}
+
+TEST(SetRibbonPlateLabel, TheFirstMissingItemOrTheSize)
+{
+    TDesignData D;
+    TDesignRecord R;
+    DesignMainView V;
+    V.RibbonPlateCheck = true;
+    D.PutDesignDataRecord(R);
+    UpdateRibbonPlateControls(D, V);
+    EXPECT_TRUE(D.GetDesignDataRecord().AddRibbonPlate);
+    EXPECT_TRUE(V.RibbonPlateLabelVisible);
+    EXPECT_TRUE(V.SelectRibbonPlateSizeEnabled);
+    EXPECT_EQ(V.RibbonPlateLabel, "No timber selected");
+    R = D.GetDesignDataRecord();
+    R.RibbonPlateTimber = QStringLiteral("MGP10");
+    D.PutDesignDataRecord(R);
+    SetRibbonPlateLabel(D, V);
+    EXPECT_EQ(V.RibbonPlateLabel, "No grade selected");
+    R.RibbonPlateGrade = QStringLiteral("MGP10");
+    D.PutDesignDataRecord(R);
+    SetRibbonPlateLabel(D, V);
+    EXPECT_EQ(V.RibbonPlateLabel, "No depth selected");
+    R.RibbonPlateDepth = 35;
+    D.PutDesignDataRecord(R);
+    SetRibbonPlateLabel(D, V);
+    EXPECT_EQ(V.RibbonPlateLabel, "No width selected");
+    R.RibbonPlateWidth = 90;
+    D.PutDesignDataRecord(R);
+    SetRibbonPlateLabel(D, V);
+    EXPECT_EQ(V.RibbonPlateLabel, "35x90 MGP10 MGP10");
+    V.RibbonPlateCheck = false;
+    UpdateRibbonPlateControls(D, V);
+    EXPECT_FALSE(D.GetDesignDataRecord().AddRibbonPlate);
+    EXPECT_EQ(V.RibbonPlateLabel, "");
+    EXPECT_FALSE(V.RibbonPlateLabelVisible);
+}

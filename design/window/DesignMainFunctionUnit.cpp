@@ -32,12 +32,16 @@
 #include "model/member/LumoraModelList.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
 #include "model/takeoff/TakeoffMemberChecks.h"
+#include "model/takeoff/TakeOffLookups.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "core/text/TDateTime.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 
+#include <cmath>
 #include <memory>
 
 namespace DesignMainFunctionUnit {
@@ -512,8 +516,8 @@ bool SetUpMarkModelDisplay(const TLumoraClientdata& ClientData, const TLumoraSys
 
     // 5, 6
     layout.ModelNotes = Model.GetNotes();
-    View.TimberSelect.clear();
-    TimberSizes.GetTimbers(mct, View.TimberSelect, true, true, SystemPath,
+    View.VanrSelectTimber.items.clear();
+    TimberSizes.GetTimbers(mct, View.VanrSelectTimber.items, true, true, SystemPath,
                            SystemData.GetDataBaseSystemPath(SystemPath, false),
                            SystemData.GetDataBaseSystemPath(SystemPath, true), ClientData.GetState(false));
 
@@ -632,22 +636,23 @@ bool ShowCurrentMark(bool SetUpModel, TDesignData& Mark, const TLumoraClientdata
         View.AnalyseOnlyCheckBoxClick();
         View.UnableToDesignPanelVisible = false;
         View.ViewResultsEnabled = true;
-        View.TimberIndex = View.TimberSelect.indexOf(R.Timber);
-        if (View.TimberIndex < 0 && !View.TimberSelect.isEmpty()) {
-            View.TimberIndex = View.TimberSelect.indexOf(Model.GetTimberRecord().Timber);
-            if (View.TimberIndex < 0)
-                View.TimberIndex = 0;
-            Mark.PutTimber(View.TimberSelect.at(View.TimberIndex));
+        QStringList& timbers = View.VanrSelectTimber.items;
+        if (timbers.contains(R.Timber)) {
+            View.VanrSelectTimber.text = R.Timber;
+        } else if (!timbers.isEmpty()) {
+            const QString fallback = Model.GetTimberRecord().Timber;
+            View.VanrSelectTimber.text = timbers.contains(fallback) ? fallback : timbers.first();
+            Mark.PutTimber(View.VanrSelectTimber.text);
             Mark.PutDataChanged(true);
         }
         View.SettingUpTimber = true;
         View.TimberSelectChange();
         R = Mark.GetDesignDataRecord();
-        if (View.TreatmentCheckEnabled)
-            View.TreatmentCheckChecked = R.LOSPTreated;
+        if (View.LOSPTreatedEdit.enabled)
+            View.LOSPTreatedEdit.checked = R.LOSPTreated;
         View.SettingUpTimber = false;
         View.TreatmentCheckBoxClick();
-        TakeoffUtilities::SetSelectedTreatement(View.TreatmentClassBox, R.Treatmentclass);
+        TakeoffUtilities::SetSelectedTreatement(View.TreatmentclassSelect, R.Treatmentclass);
         View.DrawTimberCrossSection();
     }
 
@@ -655,7 +660,7 @@ bool ShowCurrentMark(bool SetUpModel, TDesignData& Mark, const TLumoraClientdata
     View.RibbonPlatePanelVisible = Model.GetApplyRibbonPlate();
     View.AutoTimberSelectBtnVisible = !View.RibbonPlatePanelVisible;
     View.RibbonPlateCheck = View.RibbonPlatePanelVisible && R.AddRibbonPlate;
-    View.UpdateRibbonPlateControls();
+    UpdateRibbonPlateControls(Mark, View);
 
     // 10, 11
     View.SetImageInputFromDesignData(Mark, Model, !fromTakeoff || R.AllowSpacingToBeEdited);
@@ -790,6 +795,356 @@ void LoadMarkList(const TLumoraSystemData& SystemData, const QString& SystemPath
     else {
         Mark.PutDesignDataRecord(current);
         Mark.PutDataChanged(changed);
+    }
+}
+
+} // namespace DesignMainFunctionUnit
+
+namespace DesignMainFunctionUnit {
+
+namespace {
+
+int clientState(const TLumoraClientdata& ClientData) { return static_cast<int>(ClientData.GetState(false)); }
+
+void checkOrderLength(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Spans, double Pitch,
+                      DesignMainView& View)
+{
+    TakeOffLookups::CheckTimberOrderLength(mct, SystemPath, View.VanrSelectTimber.text, View.VanrGradeEdit.text,
+                                           MemberLengthOf(Spans, Pitch),
+                                           KelvraCompString::Str_to_Int(View.VanrDepthEdit.text),
+                                           KelvraCompString::Str_to_Int(View.VanrWidthEdit.text), true,
+                                           View.LOSPTreatedEdit.checked,
+                                           TakeoffUtilities::GetSelectedTreateMentNumber(View.TreatmentclassSelect),
+                                           false, 0);
+}
+
+// The entry of a list kept when listed, else the first; true when the
+// selection had to change.
+bool keepOrFirst(TakeoffUtilities::TimberSelection& Box, const QString& Value)
+{
+    if (Box.items.contains(Value)) {
+        Box.text = Value;
+        return false;
+    }
+    Box.text = Box.items.isEmpty() ? QString() : Box.items.first();
+    return true;
+}
+
+} // namespace
+
+void TimberSelectionChanged(TimberSender Sender, TDesignData& Mark, TKelvracompData& Model,
+                            const QString& SystemPath, TNewLumoraTimberSize& TimberSizes,
+                            const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData,
+                            DesignMainView& View)
+{
+    const MaterialCodeTypeSet mct = ClientData.GetMaterialCodeType();
+    const QString dataBase = SystemData.GetDataBaseSystemPath(SystemPath, false);
+    const QString origionalDataBase = SystemData.GetDataBaseSystemPath(SystemPath, true);
+    const QString timber = View.VanrSelectTimber.text;
+    if (Sender != TimberSender::None || View.SettingUpDisplay) {
+        // 1
+        const bool manufactured = KelvraCompTimber::GetTimberManufactured(mct, SystemPath, timber);
+        View.Current().VanrIBeamPanelVisible = manufactured;
+        View.VanrSolidPanelVisible = !manufactured;
+        View.CrossingBtnVisible = manufactured && timber.contains(QLatin1String("RIR"));
+        // 2
+        if (Sender == TimberSender::TimberSelect) {
+            Mark.PutTimber(timber);
+            Mark.PutNumberOf(1);
+            Mark.PutDataChanged(true);
+        }
+        if (manufactured) {
+            // 3
+            View.VanrIBeamCodeEdit.items.clear();
+            KelvraCompTimber::GetTimberIBeamSizeList(mct, SystemPath, timber, View.VanrIBeamCodeEdit.items);
+            View.VanrIBeamCodeEdit.items.sort();
+            if (keepOrFirst(View.VanrIBeamCodeEdit, Mark.GetGrade())) {
+                Mark.PutGrade(View.VanrIBeamCodeEdit.text);
+                Mark.PutDataChanged(true);
+            }
+            View.VanrNumOfIBeamEdit = Mark.GetNumberOf();
+        } else {
+            // 4.1 the grades on offer today
+            TakeoffUtilities::TimberSelection& grades = View.VanrGradeEdit;
+            grades.items.clear();
+            TimberSizes.GetGrades(mct, timber, SystemPath, dataBase, origionalDataBase, grades.items, true,
+                                  ClientData.GetState(false));
+            const TDateTime today = DateTimeValue::fromDate(QDate::currentDate());
+            for (int g = grades.items.size() - 1; g >= 0; --g)
+                if (KelvraComp_LumoraTimberSize::GetTimberAvaliableFrom(mct, SystemPath, timber, grades.items.at(g))
+                    > today)
+                    grades.items.removeAt(g);
+            // 4.2
+            if (grades.items.contains(Mark.GetGrade())) {
+                grades.text = Mark.GetGrade();
+            } else {
+                const QString defaultGrade = TimberSizes.GetDefaultGrade(mct, SystemPath, timber);
+                if (grades.items.contains(defaultGrade))
+                    grades.text = defaultGrade;
+                else if (timber.contains(QLatin1String("LVL")) && grades.items.contains(QStringLiteral("13")))
+                    grades.text = QStringLiteral("13");
+                else
+                    grades.text = grades.items.isEmpty() ? QString() : grades.items.first();
+                Mark.PutGrade(grades.text);
+                Mark.PutDataChanged(true);
+            }
+            // 4.3
+            View.VanrWidthEdit.items.clear();
+            TimberSizes.GetWidths(mct, timber, grades.text, SystemPath, dataBase, origionalDataBase,
+                                  View.VanrWidthEdit.items, true, ClientData.GetState(false),
+                                  View.LOSPTreatedEdit.checked,
+                                  TakeoffUtilities::GetSelectedTreateMentNumber(View.TreatmentclassSelect));
+            if (keepOrFirst(View.VanrWidthEdit, QString::number(Mark.GetWidth()))) {
+                Mark.PutWidth(KelvraCompString::Str_to_Int(View.VanrWidthEdit.text));
+                Mark.PutDataChanged(true);
+            }
+            // 4.4 - 4.6
+            View.TimberWidthChange(static_cast<int>(Sender));
+            View.Current().VanrNumberOfEdit = Mark.GetNumberOf();
+            View.FinishGradePanelVisible = KelvraCompTimber::GetIsTimberAGlueLam(mct, SystemPath, timber);
+            const QString finish = Mark.GetGlueLamFinishGrade();
+            View.FinishGradeIndex = finish == QLatin1String("B") ? 1 : finish == QLatin1String("C") ? 2 : 0;
+        }
+        // 5
+        if (Sender == TimberSender::TimberSelect) {
+            DesignCurrentMark(SystemPath, Mark, Model, SystemData, ClientData, View);
+            View.DrawTimberCrossSection();
+        }
+        // 6
+        SetMarkTreatmentDisplay(SystemPath, ClientData, Mark, View);
+    }
+    // 7, 8
+    checkOrderLength(mct, SystemPath, Mark.GetSpanString(), 0, View);
+    View.TimberControlsEnabled = !Mark.GetMarkFromTakeoff();
+}
+
+void TimberWidthChanged(TimberSender Sender, TDesignData& Mark, TKelvracompData& Model, const QString& SystemPath,
+                        const TLumoraSystemData& SystemData, TNewLumoraTimberSize& TimberSizes,
+                        const TLumoraClientdata& ClientData, DesignMainView& View)
+{
+    const MaterialCodeTypeSet mct = ClientData.GetMaterialCodeType();
+    TakeoffUtilities::SetDepthList(mct, true, View.VanrSelectTimber, View.VanrGradeEdit, View.VanrWidthEdit,
+                                   View.VanrDepthEdit, TimberSizes, SystemPath,
+                                   SystemData.GetDataBaseSystemPath(SystemPath, false),
+                                   SystemData.GetDataBaseSystemPath(SystemPath, true), clientState(ClientData),
+                                   View.LOSPTreatedEdit.checked,
+                                   TakeoffUtilities::GetSelectedTreateMentNumber(View.TreatmentclassSelect));
+    if (keepOrFirst(View.VanrDepthEdit, QString::number(Mark.GetDepth()))) {
+        Mark.PutDepth(KelvraCompString::Str_to_Int(View.VanrDepthEdit.text));
+        Mark.PutDataChanged(true);
+    }
+    if (Sender == TimberSender::WidthEdit || Sender == TimberSender::GradeEdit) {
+        Mark.PutWidth(KelvraCompString::Str_to_Int(View.VanrWidthEdit.text));
+        if (Sender == TimberSender::GradeEdit)
+            Mark.PutGrade(View.VanrGradeEdit.text);
+        Mark.PutDataChanged(true);
+        DesignCurrentMark(SystemPath, Mark, Model, SystemData, ClientData, View);
+        View.DrawTimberCrossSection();
+    }
+}
+
+namespace {
+
+void refreshForTreatment(TDesignData& Mark, const TLumoraClientdata& ClientData, const TLumoraSystemData& SystemData,
+                         const QString& SystemPath, DesignMainView& View)
+{
+    const MaterialCodeTypeSet mct = ClientData.GetMaterialCodeType();
+    if (KelvraCompTimber::GetTimberManufactured(mct, SystemPath, View.VanrSelectTimber.text))
+        TakeoffUtilities::SetIBeamSizeList(mct, SystemPath, SystemData.GetDataBaseSystemPath(SystemPath, false),
+                                           SystemData.GetDataBaseSystemPath(SystemPath, true), View.VanrSelectTimber,
+                                           View.VanrIBeamCodeEdit, View.TreatmentclassSelect, &View.LOSPTreatedEdit,
+                                           ClientData);
+    else
+        View.TimberWidthChange(static_cast<int>(TimberSender::None));
+    (void)Mark;
+}
+
+} // namespace
+
+void ApplyTreatmentChanged(TDesignData& Mark, const TLumoraClientdata& ClientData, const TLumoraSystemData& SystemData,
+                           const QString& SystemPath, DesignMainView& View)
+{
+    View.TreatmentclassSelect.enabled = View.LOSPTreatedEdit.checked;
+    refreshForTreatment(Mark, ClientData, SystemData, SystemPath, View);
+    if (!View.SettingUpDisplay) {
+        Mark.PutLOSPTreated(View.LOSPTreatedEdit.checked);
+        Mark.PutDataChanged(true);
+    }
+}
+
+void TreatmentClassChanged(TDesignData& Mark, const TLumoraClientdata& ClientData, const TLumoraSystemData& SystemData,
+                           const QString& SystemPath, DesignMainView& View)
+{
+    if (View.SettingUpTimber)
+        return;
+    refreshForTreatment(Mark, ClientData, SystemData, SystemPath, View);
+    if (!View.SettingUpDisplay) {
+        Mark.PutTreatmentclass(TakeoffUtilities::GetSelectedTreateMentNumber(View.TreatmentclassSelect));
+        Mark.PutDataChanged(true);
+    }
+}
+
+void SetMarkTreatmentDisplay(const QString& SystemPath, const TLumoraClientdata& ClientData, TDesignData& Mark,
+                             DesignMainView& View)
+{
+    TakeoffUtilities::SetTreatementDisplay(ClientData.GetMaterialCodeType(), SystemPath, View.VanrSelectTimber.text,
+                                           View.VanrGradeEdit.text, View.LOSPTreatedEdit, View.TreatmentclassSelect,
+                                           clientState(ClientData));
+    if (!View.LOSPTreatedEdit.enabled && Mark.GetLOSPTreated() != View.LOSPTreatedEdit.checked) {
+        Mark.PutLOSPTreated(View.LOSPTreatedEdit.checked);
+        Mark.PutDataChanged(true);
+    }
+    if (!View.SettingUpTimber) {
+        View.TreatmentCheckBoxClick();
+        View.TreatmentClassClick();
+    }
+}
+
+void AnalyseMemberOnlyChanged(bool Sender, TDesignData& Mark, const QString& SystemPath,
+                              const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData,
+                              TKelvracompData& Model, DesignMainView& View)
+{
+    View.TimberPanelVisible = !View.AnalyseOnlyChecked;
+    if (Sender) {
+        Mark.PutAnalyseMemberOnly(View.AnalyseOnlyChecked);
+        Mark.PutDataChanged(true);
+        DesignCurrentMark(SystemPath, Mark, Model, SystemData, ClientData, View);
+    }
+}
+
+void UpdateRibbonPlateControls(TDesignData& Mark, DesignMainView& View)
+{
+    View.RibbonPlateLabelVisible = View.RibbonPlateCheck;
+    View.SelectRibbonPlateSizeEnabled = View.RibbonPlateCheck;
+    TDesignRecord R = Mark.GetDesignDataRecord();
+    if (R.AddRibbonPlate != View.RibbonPlateCheck) {
+        R.AddRibbonPlate = View.RibbonPlateCheck;
+        Mark.PutDesignDataRecord(R);
+    }
+    SetRibbonPlateLabel(Mark, View);
+}
+
+void SetRibbonPlateLabel(const TDesignData& Mark, DesignMainView& View)
+{
+    const TDesignRecord R = Mark.GetDesignDataRecord();
+    if (!R.AddRibbonPlate)
+        View.RibbonPlateLabel.clear();
+    else if (R.RibbonPlateTimber.isEmpty())
+        View.RibbonPlateLabel = QStringLiteral("No timber selected");
+    else if (R.RibbonPlateGrade.isEmpty())
+        View.RibbonPlateLabel = QStringLiteral("No grade selected");
+    else if (R.RibbonPlateDepth == 0)
+        View.RibbonPlateLabel = QStringLiteral("No depth selected");
+    else if (R.RibbonPlateWidth == 0)
+        View.RibbonPlateLabel = QStringLiteral("No width selected");
+    else
+        View.RibbonPlateLabel = QString::number(R.RibbonPlateDepth) + u'x' + QString::number(R.RibbonPlateWidth) + u' '
+            + R.RibbonPlateGrade + u' ' + R.RibbonPlateTimber;
+}
+
+QString ReplaceSpan(const QString& Spans, int N, int Value)
+{
+    using KelvraCompString::ExtractWords;
+    const int words = KelvraCompString::WordCnt(Spans);
+    const auto range = [&](int from, int to) {
+        return to < from ? QString() : ExtractWords(from, to - from + 1, Spans).trimmed();
+    };
+    QStringList parts;
+    const QString first = ExtractWords(1, 1, Spans).trimmed();
+    if (KelvraCompString::Str_to_Real(first) < 0) {
+        parts << range(1, N) << QString::number(Value) << range(N + 2, words);
+    } else if (N == 1) {
+        parts << QString::number(Value) << range(2, words);
+    } else {
+        parts << range(1, N - 1) << QString::number(Value) << range(N + 1, words);
+    }
+    QStringList kept;
+    for (int p = 0; p < parts.size(); ++p)
+        if (!parts.at(p).isEmpty() || p == parts.size() - 1)
+            kept << parts.at(p);
+    return kept.join(u' ');
+}
+
+int MemberLengthOf(const QString& Spans, double Pitch)
+{
+    double total = 0;
+    for (const QString& word : Spans.split(u' ', Qt::SkipEmptyParts))
+        total += std::abs(KelvraCompString::Str_to_Real(word));
+    if (Pitch != 0)
+        return static_cast<int>(std::lround(total / std::cos(Pitch * M_PI / 180.0)));
+    return static_cast<int>(std::lround(total));
+}
+
+bool ApplyPictureInputValue(const QString& FieldName, TDesignData& Mark, const QString& SystemPath,
+                            const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData,
+                            TKelvracompData& Model, double Value, DesignMainView& View)
+{
+    const MaterialCodeTypeSet mct = ClientData.GetMaterialCodeType();
+    const QString name = FieldName.toUpper();
+    const int whole = static_cast<int>(std::lround(Value));
+    bool changed = false;
+    const QString spans = Mark.GetSpanString();
+    const QStringList words = spans.split(u' ', Qt::SkipEmptyParts);
+    QString newSpans = spans;
+    if (name == QLatin1String("SPC")) {
+        if (Mark.GetSpacing() != Value) {
+            Mark.PutSpacing(whole);
+            changed = true;
+        }
+    } else if (name.size() == 4 && name.startsWith(QLatin1String("SPN")) && name.at(3) >= u'1' && name.at(3) <= u'5') {
+        newSpans = ReplaceSpan(spans, name.at(3).digitValue(), whole);
+        checkOrderLength(mct, SystemPath, newSpans, Mark.GetPitch(), View);
+        changed = newSpans != spans;
+    } else if (name == QLatin1String("OHL")) {
+        newSpans = QStringLiteral("-") + QString::number(whole) + u' ' + words.mid(1).join(u' ');
+        changed = newSpans != spans;
+    } else if (name == QLatin1String("OHR")) {
+        newSpans = words.mid(0, std::max<qsizetype>(0, words.size() - 1)).join(u' ') + QStringLiteral(" -")
+            + QString::number(whole);
+        changed = newSpans != spans;
+    } else if (name == QLatin1String("PITCH")) {
+        if (Mark.GetPitch() != Value) {
+            Mark.PutPitch(Value);
+            changed = true;
+        }
+    } else {
+        for (int i = 1; i <= 18; ++i)
+            if (sameName(LoadVariables::variableName(Model.GetVariableArrayCode(i)), FieldName)) {
+                if (Mark.GetDimensionValues(i) != Value) {
+                    Mark.PutDimensionValues(i, Value);
+                    changed = true;
+                }
+                break;
+            }
+    }
+    if (newSpans != spans)
+        Mark.PutSpanString(newSpans);
+    if (changed) {
+        Mark.PutDataChanged(true);
+        DesignCurrentMark(SystemPath, Mark, Model, SystemData, ClientData, View);
+    }
+    return changed;
+}
+
+void ApplyRoofLoadWidths(TDesignData& Mark, const QStringList& RoofLoadWidthList, const QString& SystemPath,
+                         const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData,
+                         TKelvracompData& Model, DesignMainView& View)
+{
+    QStringList results;
+    if (!DesignProgramDialogServices::current().ShowRLWCalculateDlg(Mark, RoofLoadWidthList, results))
+        return;
+    for (int e = 0; e < RoofLoadWidthList.size() && e < results.size(); ++e) {
+        bool whole = false;
+        const int value = results.at(e).trimmed().toInt(&whole);
+        if (!whole || value == 0)
+            continue;
+        bool isIndex = false;
+        const int item = KelvraCompString::ExtractWords(1, 1, RoofLoadWidthList.at(e)).trimmed().toInt(&isIndex);
+        QList<PictureItemState>& picture = View.Current().Picture;
+        if (!isIndex || item < 0 || item >= picture.size())
+            continue;
+        picture[item].Value = value;
+        ApplyPictureInputValue(picture.at(item).varName, Mark, SystemPath, SystemData, ClientData, Model, value, View);
     }
 }
 

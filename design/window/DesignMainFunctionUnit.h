@@ -146,12 +146,24 @@ public:
     bool TimberPanelVisible = true;
     bool UnableToDesignPanelVisible = false;
     bool ViewResultsEnabled = true;
-    QStringList TimberSelect;
-    int TimberIndex = -1;
-    bool TreatmentCheckEnabled = true;
-    bool TreatmentCheckChecked = false;
-    TakeoffUtilities::TimberSelection TreatmentClassBox;
+    // The timber controls (the window shows them on the layout in use).
+    TakeoffUtilities::TimberSelection VanrSelectTimber;
+    TakeoffUtilities::TimberSelection VanrIBeamCodeEdit;
+    TakeoffUtilities::TimberSelection VanrGradeEdit;
+    TakeoffUtilities::TimberSelection VanrWidthEdit;
+    TakeoffUtilities::TimberSelection VanrDepthEdit;
+    TakeoffUtilities::TimberSelection LOSPTreatedEdit;
+    TakeoffUtilities::TimberSelection TreatmentclassSelect;
+    int VanrNumOfIBeamEdit = 1;
+    bool VanrSolidPanelVisible = true;
+    bool FinishGradePanelVisible = false;
+    int FinishGradeIndex = 0;   // A, B, C
+    bool CrossingBtnVisible = false;
+    bool TimberControlsEnabled = true;
     bool StateSelectVisible = true;
+    QString RibbonPlateLabel;
+    bool RibbonPlateLabelVisible = false;
+    bool SelectRibbonPlateSizeEnabled = false;
     bool RibbonPlatePanelVisible = false;
     bool RibbonPlateCheck = false;
     bool AutoTimberSelectBtnVisible = true;
@@ -167,7 +179,8 @@ public:
     virtual void TreatmentCheckBoxClick() {}
     virtual void AnalyseOnlyCheckBoxClick() {}
     virtual void DrawTimberCrossSection() {}
-    virtual void UpdateRibbonPlateControls() {}
+    virtual void TimberWidthChange(int /*TimberSender*/) {}
+    virtual void TreatmentClassClick() {}
     // Fills the picture fields from the mark; the default is the design
     // mark printouts' service.
     virtual void SetImageInputFromDesignData(TDesignData& Mark, TKelvracompData& Model, bool SpacingEditable);
@@ -261,6 +274,44 @@ struct ModelListsState {
 void LoadMarkList(const TLumoraSystemData& SystemData, const QString& SystemPath, bool CheckUpdatedTimbers,
                   TDesignData& Mark, ModelListsState& ModelLists, bool ReloadModels,
                   const TLumoraClientdata& ClientData, DesignMainView& View);
+
+// Timber selection and picture inputs. Sender true: the user changed the
+// control (false: the program, for a shown mark).
+enum class TimberSender { None, TimberSelect, WidthEdit, GradeEdit, Other };
+void TimberSelectionChanged(TimberSender Sender, TDesignData& Mark, TKelvracompData& Model,
+                            const QString& SystemPath, TNewLumoraTimberSize& TimberSizes,
+                            const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData,
+                            DesignMainView& View);
+void TimberWidthChanged(TimberSender Sender, TDesignData& Mark, TKelvracompData& Model, const QString& SystemPath,
+                        const TLumoraSystemData& SystemData, TNewLumoraTimberSize& TimberSizes,
+                        const TLumoraClientdata& ClientData, DesignMainView& View);
+void ApplyTreatmentChanged(TDesignData& Mark, const TLumoraClientdata& ClientData, const TLumoraSystemData& SystemData,
+                           const QString& SystemPath, DesignMainView& View);
+void TreatmentClassChanged(TDesignData& Mark, const TLumoraClientdata& ClientData, const TLumoraSystemData& SystemData,
+                           const QString& SystemPath, DesignMainView& View);
+void SetMarkTreatmentDisplay(const QString& SystemPath, const TLumoraClientdata& ClientData, TDesignData& Mark,
+                             DesignMainView& View);
+void AnalyseMemberOnlyChanged(bool Sender, TDesignData& Mark, const QString& SystemPath,
+                              const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData,
+                              TKelvracompData& Model, DesignMainView& View);
+void UpdateRibbonPlateControls(TDesignData& Mark, DesignMainView& View);
+void SetRibbonPlateLabel(const TDesignData& Mark, DesignMainView& View);
+
+// Span N (from 1) of a span string replaced by Value (a whole number); a
+// left overhang is skipped. An empty last part leaves a trailing blank.
+QString ReplaceSpan(const QString& Spans, int N, int Value);
+// The sum of the absolute span words (mm), over the cosine of the pitch
+// (degrees) and rounded when there is a pitch.
+int MemberLengthOf(const QString& Spans, double Pitch);
+// A value typed into the picture field FieldName stored in the mark; the
+// mark is designed again when it changed. True when it changed.
+bool ApplyPictureInputValue(const QString& FieldName, TDesignData& Mark, const QString& SystemPath,
+                            const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData,
+                            TKelvracompData& Model, double Value, DesignMainView& View);
+// The roof load width calculator's results put into their picture fields.
+void ApplyRoofLoadWidths(TDesignData& Mark, const QStringList& RoofLoadWidthList, const QString& SystemPath,
+                         const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData,
+                         TKelvracompData& Model, DesignMainView& View);
 
 // Mark list entry: mark, model description and mark description.
 QString MarkListEntry(const QString& Mark, const QString& ModelDescription, const QString& Description);
