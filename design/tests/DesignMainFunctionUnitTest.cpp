@@ -6,6 +6,7 @@
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/ConnectionsDataClass.h"
 #include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -577,4 +578,89 @@ TEST(SetRibbonPlateLabel, TheFirstMissingItemOrTheSize)
     EXPECT_FALSE(D.GetDesignDataRecord().AddRibbonPlate);
     EXPECT_EQ(V.RibbonPlateLabel, "");
     EXPECT_FALSE(V.RibbonPlateLabelVisible);
+}
+
+TEST(DesignCurrentMark, VerdictsOfAnalysisTakeoffMarksAndBrackets)
+{
+    Job job;
+    SizeTextHook size;
+    auto run = [&](const std::function<void(TDesignRecord&)>& set, TDesignRecord* out = nullptr) {
+        TDesignData D;
+        TKelvracompData K;
+        markOfModel(QStringLiteral("FJ1"), D, K);
+        D.PutSpanString(QStringLiteral("3600"));
+        D.PutSpacing(450);
+        TDesignRecord R = D.GetDesignDataRecord();
+        set(R);
+        D.PutDesignDataRecord(R);
+        DesignMainView V;
+        DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
+        if (out)
+            *out = D.GetDesignDataRecord();
+        return std::make_pair(lines(V), V.Current().MemberStatusBox.Font);
+    };
+    ScriptedPrompts prompts;
+
+    // analysed only: the font stays
+    auto analysed = run([](TDesignRecord& R) { R.AnalyseMemberOnly = true; });
+    EXPECT_EQ(analysed.first, QStringList{"Member has been analysed"});
+    EXPECT_EQ(analysed.second, DefaultStatusFont);
+
+    // a takeoff mark the takeoff could not design is left alone
+    TDesignRecord out;
+    auto unable = run(
+        [](TDesignRecord& R) {
+            R.MarkFromTakeoff = true;
+            R.UnableToDesign = true;
+        },
+        &out);
+    EXPECT_EQ(unable.first, QStringList{"UNABLE TO CALCULATE CURRENT MEMBER."});
+    EXPECT_FALSE(out.MemberCalculated);
+
+    // on brackets without a bracket: red in the size the box had, even
+    // though the member passes
+    auto noBracket = run([](TDesignRecord& R) { R.EndsSupportedByBrackets = true; }, &out);
+    EXPECT_TRUE(out.MemberOK);
+    EXPECT_EQ(noBracket.first, QStringList{"No bracket selected."});
+    EXPECT_EQ(noBracket.second, (StatusFont{8, 255, 0, 0, false, false}));
+
+    // a bracket of the shipped catalogue: the OK lines, then the bracket
+    // and the fixing of the option the capacity check chose
+    TConnectionDesignData catalogue;
+    QStringList brackets;
+    catalogue.LoadAll(shippedData(), brackets);
+    ASSERT_FALSE(brackets.isEmpty());
+    const QString name = brackets.first().section(u',', 0, 0);
+    auto bracket = run(
+        [&](TDesignRecord& R) {
+            R.EndsSupportedByBrackets = true;
+            R.BracketName = name;
+        },
+        &out);
+    ASSERT_TRUE(out.MemberOK) << bracket.first.join("|").toStdString();
+    ASSERT_GE(out.BracketConnectionOption, 1);
+    ASSERT_TRUE(catalogue.Load(shippedData(), QString(), name, -1));
+    ASSERT_GE(bracket.first.size(), 5);
+    EXPECT_TRUE(bracket.first.at(0).endsWith(" is OK to use"));
+    EXPECT_EQ(bracket.first.mid(bracket.first.size() - 2),
+              QStringList({QStringLiteral("Selected bracket : ") + name + u'.',
+                           QStringLiteral("Fix with %1/%2")
+                               .arg(catalogue.GetNumberOfNails(out.BracketConnectionOption))
+                               .arg(catalogue.GetNail(out.BracketConnectionOption))}));
+    EXPECT_EQ(bracket.second, OkStatusFont);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
+TEST(DesignCurrentMark, WithoutTheDesignPrintoutsTheSizeTextSaysItIsMissing)
+{
+    Job job;
+    TDesignData D;
+    TKelvracompData K;
+    markOfModel(QStringLiteral("FJ1"), D, K);
+    D.PutSpanString(QStringLiteral("3600"));
+    D.PutSpacing(450);
+    DesignMainView V;
+    DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
+    ASSERT_FALSE(lines(V).isEmpty());
+    EXPECT_EQ(lines(V).first(), "A GetDesignSizeString is not available yet. is OK to use");
 }
