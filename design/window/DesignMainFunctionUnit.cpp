@@ -33,6 +33,7 @@
 #include "model/takeoff/TakeoffLoadFinish.h"
 #include "model/takeoff/TakeoffMemberChecks.h"
 #include "model/takeoff/TakeOffLookups.h"
+#include "model/takeoff/TTakeoffData.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "core/text/TDateTime.h"
 
@@ -1146,6 +1147,114 @@ void ApplyRoofLoadWidths(TDesignData& Mark, const QStringList& RoofLoadWidthList
         picture[item].Value = value;
         ApplyPictureInputValue(picture.at(item).varName, Mark, SystemPath, SystemData, ClientData, Model, value, View);
     }
+}
+
+} // namespace DesignMainFunctionUnit
+
+namespace DesignMainFunctionUnit {
+
+bool DesignMainView::ShowLoadMasterMarkDlg2(const QString&, const ModelListsState&, QString&, QString&, bool, bool&)
+{
+    newkelvrawerr::KELVRAShowMessage(
+        DesignProgramDialogServices::NotAvailableMessage(QStringLiteral("ShowLoadMasterMarkDlg2")));
+    return false;
+}
+
+void DesignMainView::SetDefaultLoads(TKelvracompData&, TDesignData&, const TTakeoffData&)
+{
+    newkelvrawerr::KELVRAShowMessage(DesignProgramDialogServices::NotAvailableMessage(QStringLiteral("SetDefaultLoads")));
+}
+
+namespace {
+
+// Steps 3 to 8 of a new mark or a new model of the current one.
+bool takeModel(TDesignData& Mark, TTakeoffData& TakeoffData, const TLumoraSystemData& SystemData,
+               QStringList& RoofLoadWidthList, const QString& SystemPath, const TLumoraClientdata& ClientData,
+               TKelvraCompCalcData& CalcData, TNewLumoraTimberSize& TimberSizes, TKelvracompData& Model,
+               const QStringList& TakeoffMarks, const QString& Name, const QString& MasterMark, bool EndsSupported,
+               DesignMainView& View)
+{
+    const MaterialCodeTypeSet mct = ClientData.GetMaterialCodeType();
+    TDesignRecord R = Mark.GetDesignDataRecord();
+    R.Mark = Name;
+    R.MasterMark = MasterMark;
+    R.EndsSupportedByBrackets = EndsSupported;
+    Mark.PutDesignDataRecord(R);
+    if (!DesignCalc::LoadMasterMark(mct, SystemPath, MasterMark, Model, true, Mark)) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("The model ") + MasterMark
+                                         + QStringLiteral(" is not in the model library."));
+        return false;
+    }
+    R = Mark.GetDesignDataRecord();
+    if (R.BearingString.trimmed().isEmpty() || R.BearingString.simplified() == QLatin1String("0 0")) {
+        R.BearingString = Model.GetBearing();
+        Mark.PutDesignDataRecord(R);
+    }
+    View.SetDefaultLoads(Model, Mark, TakeoffData);
+    TakeoffData.Save(SystemData.GetLastFilePath() + SystemData.GetLastFileName(), SystemPath, false);
+    bool fromTakeoff = false;
+    for (const QString& name : TakeoffMarks)
+        fromTakeoff = fromTakeoff || sameName(name, Name);
+    Mark.PutMarkFromTakeoff(fromTakeoff);
+    Mark.PutDataChanged(true);
+    const bool shown = ShowCurrentMark(true, Mark, ClientData, RoofLoadWidthList, SystemPath, CalcData, Model,
+                                       TimberSizes, SystemData, View);
+    View.FocusPicture();
+    return shown;
+}
+
+} // namespace
+
+bool AddNewMark(TDesignData& Mark, TTakeoffData& TakeoffData, const TLumoraSystemData& SystemData,
+                QStringList& RoofLoadWidthList, const ModelListsState& ModelLists, const QString& SystemPath,
+                const TLumoraClientdata& ClientData, TKelvraCompCalcData& CalcData, TNewLumoraTimberSize& TimberSizes,
+                TKelvracompData& Model, const QStringList& TakeoffMarks, DesignMainView& View)
+{
+    QString master, prefix;
+    bool endsSupported = false;
+    if (!View.ShowLoadMasterMarkDlg2(SystemPath, ModelLists, master, prefix, true, endsSupported))
+        return false;
+    // a fresh record
+    Mark.LoadMark(ClientData.GetMaterialCodeType(), SystemData.GetLastFilePath(), SystemData.GetLastFileName(),
+                  SystemPath, QString(), false);
+    Mark.InitDesignRecord();
+    const QString name = GetNextFreeMarkName(prefix, SystemData, Mark);
+    return takeModel(Mark, TakeoffData, SystemData, RoofLoadWidthList, SystemPath, ClientData, CalcData, TimberSizes,
+                     Model, TakeoffMarks, name, master, endsSupported, View);
+}
+
+bool ChangeMarkModel(TDesignData& Mark, TTakeoffData& TakeoffData, const TLumoraSystemData& SystemData,
+                     QStringList& RoofLoadWidthList, const ModelListsState& ModelLists, const QString& SystemPath,
+                     const TLumoraClientdata& ClientData, TKelvraCompCalcData& CalcData,
+                     TNewLumoraTimberSize& TimberSizes, TKelvracompData& Model, const QStringList& TakeoffMarks,
+                     DesignMainView& View)
+{
+    const QString before = Mark.GetMasterMark();
+    QString master = before, prefix;
+    bool endsSupported = Mark.GetDesignDataRecord().EndsSupportedByBrackets;
+    if (!View.ShowLoadMasterMarkDlg2(SystemPath, ModelLists, master, prefix, false, endsSupported))
+        return false;
+    const QString typed = View.Current().MarkEdit;
+    const QString name =
+        !typed.isEmpty() && Mark.CheckMarkExists(SystemData.GetLastFilePath(), SystemData.GetLastFileName(), typed, false)
+        ? typed
+        : GetNextFreeMarkName(prefix, SystemData, Mark);
+    if (master != before) {
+        // what the warning said is reset: the model's spans come in again
+        TDesignRecord R = Mark.GetDesignDataRecord();
+        R.SpanString.clear();
+        R.RoundHole.clear();
+        R.SquareHole.clear();
+        R.OvalHole.clear();
+        R.MarkToApplyString.clear();
+        R.AdditionalReactStr.clear();
+        R.AdditionalAxialStr.clear();
+        R.AddStrengthLCFactStr.clear();
+        R.AddLCHeadingStr.clear();
+        Mark.PutDesignDataRecord(R);
+    }
+    return takeModel(Mark, TakeoffData, SystemData, RoofLoadWidthList, SystemPath, ClientData, CalcData, TimberSizes,
+                     Model, TakeoffMarks, name, master, endsSupported, View);
 }
 
 } // namespace DesignMainFunctionUnit

@@ -16,6 +16,7 @@ class TLumoraClientdata;
 class TLumoraSystemData;
 class TKelvraCompCalcData;
 class TNewLumoraTimberSize;
+class TTakeoffData;
 
 // The design program's procedures that keep its main window in step with
 // the current design mark. They work on DesignMainView, the QtCore state of
@@ -93,6 +94,14 @@ struct LayoutState {
     bool RLWCalculateBtnVisible = false;
     QStringList MarkListBox;
     int MarkListIndex = -1;
+};
+
+// The four lists of the member-model library.
+struct ModelListsState {
+    QStringList Marks;
+    QStringList Descriptions;
+    QStringList Locations;
+    QStringList Pictures;
 };
 
 // Where the Tab key sends the focus.
@@ -181,6 +190,16 @@ public:
     virtual void DrawTimberCrossSection() {}
     virtual void TimberWidthChange(int /*TimberSender*/) {}
     virtual void TreatmentClassClick() {}
+    // "Select Model" for a mark: MasterMark in is the mark's model (empty
+    // for a new mark); on OK the chosen model, the prefix of new marks and
+    // the brackets answer. The default says the dialog is missing.
+    virtual bool ShowLoadMasterMarkDlg2(const QString& SystemPath, const ModelListsState& ModelLists,
+                                        QString& MasterMark, QString& DefaultMarkPrefix, bool BracketsUnanswered,
+                                        bool& EndsSupported);
+    // The takeoff job's default loads of the model's load variables into
+    // the mark; the default says it is missing.
+    virtual void SetDefaultLoads(TKelvracompData& Model, TDesignData& Mark, const TTakeoffData& TakeoffData);
+    virtual void FocusPicture() {}
     // Fills the picture fields from the mark; the default is the design
     // mark printouts' service.
     virtual void SetImageInputFromDesignData(TDesignData& Mark, TKelvracompData& Model, bool SpacingEditable);
@@ -260,14 +279,6 @@ bool LoadAndShowMark(TDesignData& Mark, TKelvracompData& Model, TNewLumoraTimber
                      const QString& MarkName, const QString& FileName, const QString& FilePath,
                      const QString& SystemPath, TKelvraCompCalcData& CalcData, DesignMainView& View);
 
-// The four lists of the member-model library.
-struct ModelListsState {
-    QStringList Marks;
-    QStringList Descriptions;
-    QStringList Locations;
-    QStringList Pictures;
-};
-
 // Refills the mark list of the job (the design file read once); with
 // ReloadModels also the model lists, with CheckUpdatedTimbers the marks'
 // timbers checked for replacements, which are applied when accepted.
@@ -312,6 +323,22 @@ bool ApplyPictureInputValue(const QString& FieldName, TDesignData& Mark, const Q
 void ApplyRoofLoadWidths(TDesignData& Mark, const QStringList& RoofLoadWidthList, const QString& SystemPath,
                          const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData,
                          TKelvracompData& Model, DesignMainView& View);
+
+// A new mark of the model chosen in "Select Model": the first free name
+// of the model's prefix, the model's defaults and the job's default loads;
+// false when the dialog was cancelled.
+bool AddNewMark(TDesignData& Mark, TTakeoffData& TakeoffData, const TLumoraSystemData& SystemData,
+                QStringList& RoofLoadWidthList, const ModelListsState& ModelLists, const QString& SystemPath,
+                const TLumoraClientdata& ClientData, TKelvraCompCalcData& CalcData, TNewLumoraTimberSize& TimberSizes,
+                TKelvracompData& Model, const QStringList& TakeoffMarks, DesignMainView& View);
+// Another model for the current mark: it keeps its name when that is in
+// the design file. A new model resets the spans, holes and applied
+// reactions, as the dialog warned.
+bool ChangeMarkModel(TDesignData& Mark, TTakeoffData& TakeoffData, const TLumoraSystemData& SystemData,
+                     QStringList& RoofLoadWidthList, const ModelListsState& ModelLists, const QString& SystemPath,
+                     const TLumoraClientdata& ClientData, TKelvraCompCalcData& CalcData,
+                     TNewLumoraTimberSize& TimberSizes, TKelvracompData& Model, const QStringList& TakeoffMarks,
+                     DesignMainView& View);
 
 // Mark list entry: mark, model description and mark description.
 QString MarkListEntry(const QString& Mark, const QString& ModelDescription, const QString& Description);
