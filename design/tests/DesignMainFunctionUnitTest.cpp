@@ -7,6 +7,11 @@
 #include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/ConnectionsDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/materials/KelvraCompTimberClass.h"
+#include "core/load/TKelvraCompCalcData.h"
+#include "core/text/KelvraCompString.h"
+#include "takeoff/dialogs/JoistPropertiesRules.h"
 #include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -663,4 +668,134 @@ TEST(DesignCurrentMark, WithoutTheDesignPrintoutsTheSizeTextSaysItIsMissing)
     DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
     ASSERT_FALSE(lines(V).isEmpty());
     EXPECT_EQ(lines(V).first(), "A GetDesignSizeString is not available yet. is OK to use");
+}
+
+namespace {
+
+// The main window as the procedures see it, with the model picker answered
+// by a script and the takeoff's default loads.
+class ScriptedWindow : public DesignMainView {
+public:
+    QString PickModel = QStringLiteral("FJ1");
+    QString Prefix = QStringLiteral("J");
+    int Asked = 0;
+    // what the window's width handler works on
+    TDesignData* Mark = nullptr;
+    TKelvracompData* Model = nullptr;
+    TNewLumoraTimberSize* Sizes = nullptr;
+    Job* TheJob = nullptr;
+    void TimberWidthChange(int Sender) override
+    {
+        TimberWidthChanged(static_cast<TimberSender>(Sender), *Mark, *Model, shippedData(), TheJob->system, *Sizes,
+                           TheJob->client, *this);
+    }
+    bool ShowLoadMasterMarkDlg2(const QString&, const ModelListsState&, QString& MasterMark, QString& DefaultMarkPrefix,
+                                bool, bool& EndsSupported) override
+    {
+        ++Asked;
+        if (PickModel.isEmpty())
+            return false;
+        MasterMark = PickModel;
+        DefaultMarkPrefix = Prefix;
+        EndsSupported = false;
+        return true;
+    }
+    void SetDefaultLoads(TKelvracompData& Model, TDesignData& Mark, const TTakeoffData& TakeoffData) override
+    {
+        JoistPropertiesRules::SetDefaultLoads(Model, Mark, TakeoffData);
+    }
+    // the picture fields take the mark's span and spacing
+    void SetImageInputFromDesignData(TDesignData& Mark, TKelvracompData&, bool) override
+    {
+        for (PictureItemState& item : Current().Picture) {
+            if (item.varName.compare(QLatin1String("SPC"), Qt::CaseInsensitive) == 0)
+                item.Value = Mark.GetSpacing();
+            if (item.varName.compare(QLatin1String("SPN1"), Qt::CaseInsensitive) == 0)
+                item.Value = KelvraCompString::Str_to_Int(Mark.GetSpanString().section(u' ', 0, 0));
+        }
+    }
+};
+
+} // namespace
+
+TEST(DesignMainFunctionUnit, FirstUseANewMarkOnTheShippedFloorJoistIsOkToUse)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    // a new job with the "Standard" loads of the shipped load profiles
+    TTakeoffData takeoff;
+    takeoff.Init(QStringLiteral("Standard"), shippedData(), &job.system, mct_Australia);
+    TKelvraCompCalcData calc;
+    TNewLumoraTimberSize timberSizes(mct_Australia, shippedData());
+    timberSizes.LoadMark(mct_Australia, QStringLiteral("Standard"), shippedData());
+    TKelvracompData model;
+    TDesignData mark;
+    QStringList roofLoadWidths;
+    ModelListsState lists;
+    ScriptedWindow window;
+    window.Mark = &mark;
+    window.Model = &model;
+    window.Sizes = &timberSizes;
+    window.TheJob = &job;
+    LoadMarkList(job.system, shippedData(), true, mark, lists, true, job.client, window);
+    EXPECT_TRUE(window.Current().MarkListBox.isEmpty());
+    EXPECT_EQ(lists.Descriptions.value(0), "Floor joist");
+
+    // File > New Mark on the floor joist
+    ASSERT_TRUE(AddNewMark(mark, takeoff, job.system, roofLoadWidths, lists, shippedData(), job.client, calc,
+                           timberSizes, model, {}, window))
+        << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(window.Asked, 1);
+    EXPECT_EQ(mark.GetMark(), "J1");
+    EXPECT_EQ(mark.GetMasterMark(), "FJ1");
+    EXPECT_EQ(window.Current().ModelLabel, "Floor joist");
+    EXPECT_FALSE(window.Current().Picture.isEmpty());
+    EXPECT_FALSE(window.VanrSelectTimber.items.isEmpty());
+    EXPECT_FALSE(window.SettingUpDisplay);
+    EXPECT_FALSE(window.SettingUpTimber);
+
+    // the span and spacing typed into the picture, a timber chosen
+    ApplyPictureInputValue(QStringLiteral("SPN1"), mark, shippedData(), job.system, job.client, model, 3600, window);
+    ApplyPictureInputValue(QStringLiteral("SPC"), mark, shippedData(), job.system, job.client, model, 450, window);
+    const QString timber = QStringLiteral("Radiata Pine");
+    ASSERT_TRUE(window.VanrSelectTimber.items.contains(timber)) << window.VanrSelectTimber.items.join("|").toStdString();
+    window.VanrSelectTimber.text = timber;
+    TimberSelectionChanged(TimberSender::TimberSelect, mark, model, shippedData(), timberSizes, job.system,
+                           job.client, window);
+    EXPECT_EQ(mark.GetGrade(), window.VanrGradeEdit.text);
+    EXPECT_FALSE(window.VanrDepthEdit.items.isEmpty());
+    // the deepest section the list offers for the span
+    const QString deepest = window.VanrDepthEdit.items.value(window.VanrDepthEdit.items.size() - 1);
+    mark.PutDepth(KelvraCompString::Str_to_Int(deepest));
+    TimberWidthChanged(TimberSender::WidthEdit, mark, model, shippedData(), job.system, timberSizes, job.client,
+                       window);
+    EXPECT_EQ(mark.GetDepth(), KelvraCompString::Str_to_Int(deepest));
+    const QStringList box = window.Current().MemberStatusBox.Lines;
+    ASSERT_GE(box.size(), 2) << box.join("|").toStdString();
+    EXPECT_TRUE(box.at(0).endsWith(" is OK to use")) << box.join("|").toStdString();
+    const TDesignRecord R = mark.GetDesignDataRecord();
+    EXPECT_EQ(R.Timber, timber);
+    EXPECT_EQ(R.NumberOf, 1);
+    EXPECT_EQ(box.at(1), QStringLiteral("Member is loaded to %1% of its capacity").arg(std::lround(R.StressRatio_ * 100)));
+    // the reactions of the simply supported joist under the job's floor
+    // loads (kPa) over the spacing
+    double G = 0, Q = 0;
+    for (int k = 0; k < 8; ++k) {
+        const QString caption = window.Current().LoadRows[k].LabelCaption.toLower();
+        if (!window.Current().LoadRows[k].Visible)
+            continue;
+        (caption.contains("dead") ? G : Q) = R.LoadValues[k] * 0.45;
+    }
+    EXPECT_NEAR(G, 0.4 * 0.45, 1e-9);
+    EXPECT_NEAR(Q, 1.5 * 0.45, 1e-9);
+    EXPECT_NEAR(R.Reaction1[0][1], (1.2 * G + 1.5 * Q) * 3.6 / 2, 1e-6);
+    for (const QString& text : prompts.texts())
+        EXPECT_FALSE(text.contains("is not available yet")) << text.toStdString();
+
+    // a cancelled picker changes nothing
+    window.PickModel.clear();
+    EXPECT_FALSE(ChangeMarkModel(mark, takeoff, job.system, roofLoadWidths, lists, shippedData(), job.client, calc,
+                                 timberSizes, model, {}, window));
+    EXPECT_EQ(mark.GetDesignDataRecord(), R);
 }
