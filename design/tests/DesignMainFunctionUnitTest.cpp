@@ -12,6 +12,7 @@
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/text/KelvraCompString.h"
 #include "takeoff/dialogs/JoistPropertiesRules.h"
+#include "model/takeoff/TakeoffLoadFinish.h"
 #include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -798,4 +799,193 @@ TEST(DesignMainFunctionUnit, FirstUseANewMarkOnTheShippedFloorJoistIsOkToUse)
     EXPECT_FALSE(ChangeMarkModel(mark, takeoff, job.system, roofLoadWidths, lists, shippedData(), job.client, calc,
                                  timberSizes, model, {}, window));
     EXPECT_EQ(mark.GetDesignDataRecord(), R);
+}
+
+TEST(ShowCurrentMark, RowsWindButtonAndRoofLoadWidthsOfTheShippedModels)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    TNewLumoraTimberSize timberSizes(mct_Australia, shippedData());
+    timberSizes.LoadMark(mct_Australia, QStringLiteral("Standard"), shippedData());
+    for (const char* name : {"FJ1", "BR1", "LN1", "RF1"}) {
+        SCOPED_TRACE(name);
+        TDesignData D;
+        TKelvracompData K;
+        markOfModel(QString::fromLatin1(name), D, K);
+        TKelvraCompCalcData calc;
+        QStringList roofLoadWidths{QStringLiteral("left from the last model")};
+        ScriptedWindow V;
+        V.Mark = &D;
+        V.Model = &K;
+        V.Sizes = &timberSizes;
+        V.TheJob = &job;
+        for (int k = 0; k < 8; ++k)
+            V.Current().LoadRows[k].ValueTop = 10 + 30 * k;
+        ASSERT_TRUE(ShowCurrentMark(true, D, job.client, roofLoadWidths, shippedData(), calc, K, timberSizes,
+                                    job.system, V));
+        EXPECT_FALSE(V.SettingUpDisplay);
+        EXPECT_EQ(V.Current().ModelLabel, K.GetDescription());
+        // the rows of the model's load variables, with its values
+        int firstHidden = -1;
+        for (int k = 1; k <= 8; ++k) {
+            const LoadRowState& row = V.Current().LoadRows[k - 1];
+            const Variables code = K.GetLoadVariableArrayCode(k);
+            const bool shown = (code >= FPL && code <= wdl) || (code >= sl1 && code <= sl3);
+            EXPECT_EQ(row.Visible, shown) << k;
+            if (!shown) {
+                if (firstHidden < 0)
+                    firstHidden = k;
+                continue;
+            }
+            EXPECT_EQ(row.LabelCaption, K.GetLoadVariableArrayDescription(k));
+            EXPECT_EQ(row.ValueEnabled, code == PL1 || code == PL2);
+            EXPECT_EQ(row.ButtonVisible, !(code == PL1 || code == PL2));
+            EXPECT_EQ(row.Value, D.GetLoadValues(k));
+            EXPECT_GT(row.Value, 0);
+        }
+        // no shipped model takes wind: the button sits on the first free row
+        EXPECT_FALSE(V.Current().WindBtnVisible);
+        ASSERT_GT(firstHidden, 1);
+        EXPECT_EQ(V.Current().WindBtnTop, 10 + 30 * (firstHidden - 1));
+        EXPECT_EQ(V.Current().EMCPanelTop, V.Current().WindBtnTop);
+        EXPECT_EQ(V.Current().ApplyReactionBtnTop, V.Current().EMCPanelTop + V.Current().EMCPanelHeight + 3);
+        EXPECT_TRUE(V.LoadPageVisible);
+        // the lintel's roof load width is a picture field of the calculator
+        if (QLatin1String(name) == QLatin1String("LN1")) {
+            int item = -1;
+            for (int n = 0; n < V.Current().Picture.size() && item < 0; ++n)
+                if (V.Current().Picture.at(n).varName.compare(QLatin1String("LW1"), Qt::CaseInsensitive) == 0)
+                    item = n;
+            ASSERT_GE(item, 0);
+            EXPECT_EQ(roofLoadWidths, QStringList{QStringLiteral("%1 1 roof load width").arg(item)});
+            EXPECT_TRUE(V.Current().RLWCalculateBtnVisible);
+        } else {
+            EXPECT_TRUE(roofLoadWidths.isEmpty());
+            EXPECT_FALSE(V.Current().RLWCalculateBtnVisible);
+        }
+        // designed at the model's own size
+        ASSERT_FALSE(V.Current().MemberStatusBox.Lines.isEmpty());
+        EXPECT_TRUE(V.Current().MemberStatusBox.Lines.first().endsWith(" is OK to use"))
+            << V.Current().MemberStatusBox.Lines.join("|").toStdString();
+        EXPECT_TRUE(V.Current().MarkEditEnabled);
+        EXPECT_TRUE(V.MarkInputsEnabled);
+        EXPECT_EQ(V.VanrSelectTimber.text, D.GetTimber());
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
+TEST(ShowCurrentMark, AMarkFromTheTakeoffCannotBeEditedHere)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    TNewLumoraTimberSize timberSizes(mct_Australia, shippedData());
+    timberSizes.LoadMark(mct_Australia, QStringLiteral("Standard"), shippedData());
+    for (bool unable : {false, true}) {
+        SCOPED_TRACE(unable);
+        TDesignData D;
+        TKelvracompData K;
+        markOfModel(QStringLiteral("FJ1"), D, K);
+        D.MinEndBearingLength = 45;
+        TDesignRecord R = D.GetDesignDataRecord();
+        R.MarkFromTakeoff = true;
+        R.UnableToDesign = unable;
+        R.BearingString = QStringLiteral("35 70");
+        D.PutDesignDataRecord(R);
+        TKelvraCompCalcData calc;
+        QStringList roofLoadWidths;
+        ScriptedWindow V;
+        V.Mark = &D;
+        V.Model = &K;
+        V.Sizes = &timberSizes;
+        V.TheJob = &job;
+        ASSERT_TRUE(ShowCurrentMark(true, D, job.client, roofLoadWidths, shippedData(), calc, K, timberSizes,
+                                    job.system, V));
+        EXPECT_FALSE(V.Current().MarkEditEnabled);
+        EXPECT_FALSE(V.MarkInputsEnabled);
+        EXPECT_FALSE(V.BearingEditsEnabled);
+        EXPECT_EQ(V.EndBearingMin, 0);
+        EXPECT_EQ(V.EndBearingEdit, 35);
+        EXPECT_EQ(V.IntBearingEdit, 70);
+        EXPECT_EQ(V.TimberPanelVisible, !unable);
+        EXPECT_EQ(V.UnableToDesignPanelVisible, unable);
+        EXPECT_EQ(V.ViewResultsEnabled, !unable);
+        if (unable) {
+            EXPECT_EQ(V.Current().MemberStatusBox.Lines, QStringList{"UNABLE TO CALCULATE CURRENT MEMBER."});
+        }
+    }
+}
+
+namespace {
+
+// Takes every replacement offered.
+class AcceptingChooser final : public UpdatedTimberChooser {
+public:
+    AcceptingChooser() { m_previous = setUpdatedTimberChooser(this); }
+    ~AcceptingChooser() override { setUpdatedTimberChooser(m_previous); }
+    bool ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List, const QString&, MaterialCodeTypeSet,
+                              const TLumoraSystemData*) override
+    {
+        Offered = List;
+        return true;
+    }
+    TUpDatedTimberRecordArray Offered;
+
+private:
+    UpdatedTimberChooser* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST(LoadMarkList, EntriesOfEveryMarkAndEachMarksOwnUpdatedTimber)
+{
+    Job job;
+    const struct {
+        const char* mark;
+        const char* grade;
+        const char* description;
+    } marks[] = {{"B2", "F8", "Lounge"}, {"B1", "F5", "Kitchen"}, {"B3", "MGP10", ""}};
+    for (const auto& m : marks) {
+        TDesignData D;
+        TDesignRecord R;
+        R.Mark = QString::fromLatin1(m.mark);
+        R.MasterMark = QStringLiteral("FJ1");
+        R.Description = QString::fromLatin1(m.description);
+        R.Timber = QStringLiteral("Radiata Pine");
+        R.Grade = QString::fromLatin1(m.grade);
+        R.Depth = 190;
+        R.Width = 45;
+        R.MemberOK = true;
+        D.PutDesignDataRecord(R);
+        ASSERT_TRUE(D.SaveMark(job.folder.path(), QStringLiteral("JOB"), shippedData()));
+    }
+    AcceptingChooser chooser;
+    ScriptedPrompts prompts;
+    TDesignData current;
+    TDesignRecord mine;
+    mine.Mark = QStringLiteral("B3");
+    current.PutDesignDataRecord(mine);
+    ModelListsState lists;
+    DesignMainView V;
+    LoadMarkList(job.system, shippedData(), true, current, lists, false, job.client, V);
+    EXPECT_EQ(V.Current().MarkListBox,
+              QStringList({"B1, Floor joist, Kitchen", "B2, Floor joist, Lounge", "B3, Floor joist, "}));
+    EXPECT_EQ(V.Current().MarkListIndex, -1);
+    ASSERT_EQ(chooser.Offered.size(), 2);
+    EXPECT_EQ(chooser.Offered.at(0).MarkStr, "B1");
+    EXPECT_EQ(chooser.Offered.at(0).BlockingMaterialSearchMark, -1);
+    // each mark took its own replacement and is to be designed again
+    const QList<TDesignRecord> stored = current.LoadAllRecords(job.folder.path(), QStringLiteral("JOB"));
+    ASSERT_EQ(stored.size(), 3);
+    for (const TDesignRecord& r : stored) {
+        SCOPED_TRACE(r.Mark.toStdString());
+        const QString expected = r.Mark == "B1" ? "MGP10" : r.Mark == "B2" ? "MGP12" : "MGP10";
+        EXPECT_EQ(r.Grade, expected);
+        EXPECT_EQ(r.MemberOK, r.Mark == "B3");
+    }
+    // the mark that was current is current again, as stored
+    EXPECT_EQ(current.GetMark(), "B3");
+    EXPECT_EQ(current.GetGrade(), "MGP10");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
 }
