@@ -13,6 +13,7 @@
 #include "core/text/KelvraCompString.h"
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
+#include "dialogs/DesignProgramDialogs.h"
 #include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -988,4 +989,64 @@ TEST(LoadMarkList, EntriesOfEveryMarkAndEachMarksOwnUpdatedTimber)
     EXPECT_EQ(current.GetMark(), "B3");
     EXPECT_EQ(current.GetGrade(), "MGP10");
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+}
+
+namespace {
+
+// The roof load width calculator answering with fixed results.
+class FixedCalculator final : public DesignProgramDialogs {
+public:
+    explicit FixedCalculator(QStringList Results, bool Ok = true)
+        : m_results(std::move(Results))
+        , m_ok(Ok)
+    {
+        m_previous = DesignProgramDialogServices::install(this);
+    }
+    ~FixedCalculator() override { DesignProgramDialogServices::install(m_previous); }
+    bool ShowRLWCalculateDlg(TDesignData&, const QStringList& List, QStringList& Results) override
+    {
+        Asked = List;
+        Results = m_results;
+        return m_ok;
+    }
+    QStringList Asked;
+
+private:
+    QStringList m_results;
+    bool m_ok;
+    DesignProgramDialogs* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST(ApplyRoofLoadWidths, NonZeroWholeResultsGoIntoTheirFields)
+{
+    Job job;
+    TDesignData D;
+    TKelvracompData K;
+    syntheticModel(K, D);
+    K.PutVariableArrayCode(1, lw1);
+    K.PutVariableArrayCode(2, ls0);
+    D.PutDimensionValues(1, 1200);
+    D.PutDimensionValues(2, 900);
+    DesignMainView V;
+    V.Current().Picture = {{QStringLiteral("LW1"), 1200, false, QString(), false, 0},
+                           {QStringLiteral("LS0"), 900, false, QString(), false, 0}};
+    const QStringList list{QStringLiteral("0 1 roof load width"), QStringLiteral("1 2 ceiling load width")};
+    {
+        FixedCalculator cancelled({QStringLiteral("3000"), QStringLiteral("3000")}, false);
+        ApplyRoofLoadWidths(D, list, shippedData(), job.system, job.client, K, V);
+        EXPECT_EQ(D.GetDimensionValues(1), 1200);
+        EXPECT_FALSE(D.GetDataChanged());
+    }
+    FixedCalculator calculator({QStringLiteral("2400"), QStringLiteral("0")});
+    ScriptedPrompts prompts;
+    ApplyRoofLoadWidths(D, list, shippedData(), job.system, job.client, K, V);
+    EXPECT_EQ(calculator.Asked, list);
+    EXPECT_EQ(V.Current().Picture.at(0).Value, 2400);
+    EXPECT_EQ(D.GetDimensionValues(1), 2400);
+    EXPECT_TRUE(D.GetDataChanged());
+    // a result of 0 leaves its field alone
+    EXPECT_EQ(V.Current().Picture.at(1).Value, 900);
+    EXPECT_EQ(D.GetDimensionValues(2), 900);
 }
