@@ -1050,3 +1050,58 @@ TEST(ApplyRoofLoadWidths, NonZeroWholeResultsGoIntoTheirFields)
     EXPECT_EQ(V.Current().Picture.at(1).Value, 900);
     EXPECT_EQ(D.GetDimensionValues(2), 900);
 }
+
+TEST(TimberSelectionChanged, ANewTimberResetsTheNumberAndTakesTheOfferedGradeAndSizes)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    TNewLumoraTimberSize timberSizes(mct_Australia, shippedData());
+    timberSizes.LoadMark(mct_Australia, QStringLiteral("Standard"), shippedData());
+    TDesignData D;
+    TKelvracompData K;
+    markOfModel(QStringLiteral("FJ1"), D, K);
+    D.PutSpanString(QStringLiteral("3600"));
+    D.PutSpacing(450);
+    D.PutNumberOf(2);
+    D.PutGrade(QStringLiteral("NOT OFFERED"));
+    D.PutWidth(1);
+    D.PutDataChanged(false);
+    ScriptedWindow V;
+    V.Mark = &D;
+    V.Model = &K;
+    V.Sizes = &timberSizes;
+    V.TheJob = &job;
+    V.VanrSelectTimber.text = QStringLiteral("Radiata Pine");
+    TimberSelectionChanged(TimberSender::TimberSelect, D, K, shippedData(), timberSizes, job.system, job.client, V);
+    EXPECT_EQ(D.GetTimber(), "Radiata Pine");
+    EXPECT_EQ(D.GetNumberOf(), 1);
+    EXPECT_TRUE(D.GetDataChanged());
+    EXPECT_FALSE(V.Current().VanrIBeamPanelVisible);
+    EXPECT_TRUE(V.VanrSolidPanelVisible);
+    const QString defaultGrade = timberSizes.GetDefaultGrade(mct_Australia, shippedData(), QStringLiteral("Radiata Pine"));
+    ASSERT_TRUE(V.VanrGradeEdit.items.contains(defaultGrade)) << V.VanrGradeEdit.items.join("|").toStdString();
+    EXPECT_EQ(D.GetGrade(), defaultGrade);
+    // the first width offered, and a depth of its list
+    ASSERT_FALSE(V.VanrWidthEdit.items.isEmpty());
+    EXPECT_EQ(QString::number(D.GetWidth()), V.VanrWidthEdit.items.first());
+    EXPECT_TRUE(V.VanrDepthEdit.items.contains(QString::number(D.GetDepth())));
+    EXPECT_EQ(V.Current().VanrNumberOfEdit, 1);
+    // and it was designed at once
+    EXPECT_FALSE(V.Current().MemberStatusBox.Lines.isEmpty());
+
+    // an I-joist: its codes, sorted, the first taken as the grade
+    V.VanrSelectTimber.text = QStringLiteral("I-Joist");
+    TimberSelectionChanged(TimberSender::TimberSelect, D, K, shippedData(), timberSizes, job.system, job.client, V);
+    EXPECT_TRUE(V.Current().VanrIBeamPanelVisible);
+    EXPECT_FALSE(V.VanrSolidPanelVisible);
+    ASSERT_FALSE(V.VanrIBeamCodeEdit.items.isEmpty());
+    QStringList sorted = V.VanrIBeamCodeEdit.items;
+    sorted.sort();
+    EXPECT_EQ(V.VanrIBeamCodeEdit.items, sorted);
+    EXPECT_EQ(D.GetGrade(), sorted.first());
+    // a takeoff mark's timber cannot be changed here
+    D.PutMarkFromTakeoff(true);
+    TimberSelectionChanged(TimberSender::None, D, K, shippedData(), timberSizes, job.system, job.client, V);
+    EXPECT_FALSE(V.TimberControlsEnabled);
+}
