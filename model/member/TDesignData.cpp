@@ -465,6 +465,11 @@ QString TDesignData::GetMarkNumber(const QString&, const QString&, int I) const
 bool TDesignData::CheckMarkExists(const QString& FPath, const QString& FName, const QString& Mark,
                                   bool CheckTakeOffFile)
 {
+    return indexOfName(ExistingMarkNames(FPath, FName, CheckTakeOffFile), Mark) >= 0;
+}
+
+QStringList TDesignData::ExistingMarkNames(const QString& FPath, const QString& FName, bool CheckTakeOffFile)
+{
     QStringList list;
     LoadAllMarks(FPath, FName, &list, true);
     if (CheckTakeOffFile) {
@@ -480,7 +485,14 @@ bool TDesignData::CheckMarkExists(const QString& FPath, const QString& FName, co
                     list.append(key);
         }
     }
-    return indexOfName(list, Mark) >= 0;
+    return list;
+}
+
+QList<TDesignRecord> TDesignData::LoadAllRecords(const QString& FPath, const QString& FName)
+{
+    QList<TDesignRecord> records;
+    readFile(FPath, FName, &records);
+    return records;
 }
 
 bool TDesignData::LoadMark(MaterialCodeTypeSet, const QString& FPath, const QString& FName, const QString&,

@@ -145,6 +145,12 @@ public:
     int GetNumberOfMarks(const QString& FPath, const QString& FName) const;
     QString GetMarkNumber(const QString& FPath, const QString& FName, int I) const;
     bool CheckMarkExists(const QString& FPath, const QString& FName, const QString& Mark, bool CheckTakeOffFile);
+    // The names CheckMarkExists compares against, read once: the marks of
+    // the design file and, with CheckTakeOffFile, the takeoff job's marks.
+    QStringList ExistingMarkNames(const QString& FPath, const QString& FName, bool CheckTakeOffFile);
+    // Every record of the design file in file order, read once (as far as
+    // a damaged file goes).
+    QList<TDesignRecord> LoadAllRecords(const QString& FPath, const QString& FName);
     // Writes the current record under its mark: replaces the stored record
     // of that name (letter case ignored; the new spelling stays) or appends.
     // False, with a message, when the file may not or could not be written.

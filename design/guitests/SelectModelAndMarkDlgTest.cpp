@@ -1,0 +1,125 @@
+#include "design/dialogs/DesignDialogsService.h"
+#include "design/dialogs/TLoadMasterMarkDlg2.h"
+#include "design/dialogs/TNewMarkDlg.h"
+#include "design/guitests/ModalScript.h"
+#include "core/guitests/GuiTestApp.h"
+#include "model/member/LumoraModelList.h"
+
+#include "model/member/TDesignData.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QString shippedData() { return QStringLiteral(LUMORA_SOURCE_DIR "/data/"); }
+
+} // namespace
+
+TEST(SelectModelDlg, TheTakeoffsMemberTypeButtonPicksAModelByDescription)
+{
+    ensureGuiApp();
+    DesignDialogsService::InstallDesignDialogs();
+    bool shown = false;
+    whenModal<TLoadMasterMarkDlg2>([&shown](TLoadMasterMarkDlg2* d) {
+        shown = true;
+        EXPECT_EQ(d->windowTitle(), "Select Model");
+        // opened on the area's model; the span types are not asked by description
+        EXPECT_EQ(d->SelectedLabel->text(), "Floor joist");
+        EXPECT_TRUE(d->SpanTypeBox->isHidden());
+        EXPECT_EQ(d->LocationSelect->checkedId(), 3);
+        ASSERT_EQ(d->ModelStringGrid->rowCount(), 2);
+        EXPECT_EQ(d->ModelStringGrid->item(1, 0)->text(), "Floor bearer");
+        // the bearer's row pressed, then Ok; "Yes" to the new-model warning
+        const QRect cell = d->ModelStringGrid->visualItemRect(d->ModelStringGrid->item(1, 0));
+        QTest::mousePress(d->ModelStringGrid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseRelease(d->ModelStringGrid->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(d->SelectedLabel->text(), "Floor bearer");
+        d->IsEndSupportedByBracketsSelect->button(1)->click();
+        d->OkBtn->click();
+    });
+    ScriptedPrompts prompts({mrYes});
+    QString model = QStringLiteral("Floor joist");
+    EXPECT_TRUE(DesignProgramDialogServices::current().ShowLoadMasterMarkDlg2(shippedData(), {}, {}, model, true, 0));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(model, "Floor bearer");
+    EXPECT_EQ(prompts.texts().size(), 1);
+    for (const QString& text : prompts.texts())
+        EXPECT_FALSE(text.contains("is not available yet")) << text.toStdString();
+    DesignProgramDialogServices::install(nullptr);
+}
+
+TEST(SelectModelDlg, NoToTheNewModelWarningKeepsTheMarksModel)
+{
+    ensureGuiApp();
+    bool shown = false;
+    whenModal<TLoadMasterMarkDlg2>([&shown](TLoadMasterMarkDlg2* d) {
+        shown = true;
+        // the shipped floor joist's second span type, then Ok
+        EXPECT_EQ(d->SelectedLabel->text(), "Floor joist");
+        EXPECT_FALSE(d->SpanTypeBox->isHidden());
+        d->SpanButtons[2]->click();
+        d->OkBtn->click();
+        // "No" closed it as cancelled
+        EXPECT_FALSE(d->isVisible());
+    });
+    QStringList marks, descriptions, locations, pictures;
+    ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(shippedData(), marks, descriptions, mct_Australia, locations,
+                                                     pictures));
+    ScriptedPrompts prompts({mrNo});
+    QString master = QStringLiteral("FJ1"), prefix = QStringLiteral("untouched");
+    bool ends = false;
+    int row = -1;
+    EXPECT_FALSE(ShowLoadMasterMarkDlg2(nullptr, shippedData(), QString(), marks, descriptions, pictures, locations,
+                                        master, prefix, false, false, false, true, ends, row));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(master, "FJ1");
+    EXPECT_EQ(prefix, "untouched");
+    EXPECT_EQ(prompts.texts().size(), 1);
+}
+
+TEST(NewMarkAndNotesDlg, ANewNameIsRefusedUntilFreeAndNotesKeepTheirWordsApart)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    TLumoraSystemData system(folder.path(), nullptr);
+    system.PutLastFileName(folder.path(), QStringLiteral("JOB"));
+    folder.write(QStringLiteral("JOB.TAM"), "[All Marks]\nT1=1\n");
+    TDesignData D;
+    D.PutMark(QStringLiteral("OLD"));
+    ScriptedPrompts prompts;
+    whenModal<TNewMarkDlg>([](TNewMarkDlg* d) {
+        EXPECT_EQ(d->windowTitle(), "New Mark");
+        d->MarkEdit->setText(QStringLiteral(" t 1"));
+        d->OkBtn->click();
+        EXPECT_EQ(d->MarkEdit->text(), "T1");
+        EXPECT_TRUE(d->isVisible());
+        d->MarkEdit->setText(QStringLiteral(" n 2 "));
+        d->OkBtn->click();
+    });
+    EXPECT_TRUE(DesignNewMarkDlg::ShowNewMarkDlg(nullptr, folder.path(), D, mct_Australia, false, system));
+    EXPECT_EQ(D.GetMark(), "N2");
+    EXPECT_EQ(prompts.texts(), QStringList{"The mark T1 already exists."});
+
+    whenModal<TNotesDlg>([](TNotesDlg* d) {
+        EXPECT_EQ(d->windowTitle(), "Member Notes");
+        EXPECT_TRUE(d->Memo1->toPlainText().isEmpty());
+        d->Memo1->setPlainText(QStringLiteral("Fix to the wall\nplate"));
+        d->OkBtn->click();
+    });
+    D.PutDataChanged(false);
+    EXPECT_TRUE(ShowNotesDlg(nullptr, D));
+    EXPECT_EQ(D.GetDesignDataRecord().Notes, "Fix to the wall plate");
+    EXPECT_TRUE(D.GetDataChanged());
+}
