@@ -1,5 +1,7 @@
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 
+#include "takeoff/dialogs/MemberSizeControls.h"
+
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/text/KelvraCompString.h"
@@ -109,37 +111,17 @@ bool JoistPropertiesRules::timberChosen() const
 
 int JoistPropertiesRules::CurrentJoistDepth()
 {
-    if (VanrLVLPanel.visible)
-        return KelvraCompString::Str_to_Int(VanrDepthEdit.text);
-    if (VanrIBeamPanel.visible) {
-        int depth = 0, width = 0;
-        GetIBeamDimensions(mct(), depth, width, m_in.Context.SystemPath, VanrSelectTimber.text,
-                           VanrIBeamCodeEdit.text);
-        return depth;
-    }
-    return 200;
+    return MemberSizeControls::Depth(*this, mct(), m_in.Context.SystemPath);
 }
 
 int JoistPropertiesRules::CurrentJoistWidth()
 {
-    if (VanrLVLPanel.visible)
-        return KelvraCompString::Str_to_Int(VanrWidthEdit.text);
-    if (VanrIBeamPanel.visible) {
-        int depth = 0, width = 0;
-        GetIBeamDimensions(mct(), depth, width, m_in.Context.SystemPath, VanrSelectTimber.text,
-                           VanrIBeamCodeEdit.text);
-        return width;
-    }
-    return 45;
+    return MemberSizeControls::Width(*this, mct(), m_in.Context.SystemPath);
 }
 
 int JoistPropertiesRules::CurrentJoistCount() const
 {
-    if (VanrLVLPanel.visible)
-        return VanrNumberOfEdit.value;
-    if (VanrIBeamPanel.visible)
-        return VanrNumOfIBeamEdit.value;
-    return 1;
+    return MemberSizeControls::Count(*this);
 }
 
 int JoistPropertiesRules::JoistDepthForPitch()

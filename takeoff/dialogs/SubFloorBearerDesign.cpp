@@ -2,6 +2,8 @@
 // cost line, and the member panel of the two bearer dialogs.
 #include "takeoff/dialogs/SubFloorBearerRules.h"
 
+#include "takeoff/dialogs/MemberSizeControls.h"
+
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/text/KelvraCompString.h"
@@ -68,37 +70,17 @@ BearerResultLine SubFloorBearerRules::FootingTypeText(int FootingType)
 
 int SubFloorBearerRules::CurrentBearerDepth()
 {
-    if (VanrLVLPanel.visible)
-        return KelvraCompString::Str_to_Int(VanrDepthEdit.text);
-    if (VanrIBeamPanel.visible) {
-        int depth = 0, width = 0;
-        GetIBeamDimensions(mct(), depth, width, m_in.Context.SystemPath, VanrSelectTimber.text,
-                           VanrIBeamCodeEdit.text);
-        return depth;
-    }
-    return 200;
+    return MemberSizeControls::Depth(*this, mct(), m_in.Context.SystemPath);
 }
 
 int SubFloorBearerRules::CurrentBearerWidth()
 {
-    if (VanrLVLPanel.visible)
-        return KelvraCompString::Str_to_Int(VanrWidthEdit.text);
-    if (VanrIBeamPanel.visible) {
-        int depth = 0, width = 0;
-        GetIBeamDimensions(mct(), depth, width, m_in.Context.SystemPath, VanrSelectTimber.text,
-                           VanrIBeamCodeEdit.text);
-        return width;
-    }
-    return 45;
+    return MemberSizeControls::Width(*this, mct(), m_in.Context.SystemPath);
 }
 
 int SubFloorBearerRules::CurrentBearerCount() const
 {
-    if (VanrLVLPanel.visible)
-        return VanrNumberOfEdit.value;
-    if (VanrIBeamPanel.visible)
-        return VanrNumOfIBeamEdit.value;
-    return 1;
+    return MemberSizeControls::Count(*this);
 }
 
 void SubFloorBearerRules::ClearDesignDisplay()
