@@ -385,6 +385,9 @@ bool BeamandLintelRules::FormShow()
     if (m_in.Recalculate) {
         if (position())
             element()->MemberOK = m_design->GetMemberOK();
+        // the recalculated mark is kept, so that the job's design file
+        // matches the plan
+        m_design->SaveMark(c.FPath, c.FName, c.SystemPath);
         ModalResultOK = true;
         return true;
     }
@@ -517,8 +520,7 @@ bool BeamandLintelRules::OKBtnClick(bool Sender)
         m_design->PutStructuralCategory(e->StructuralCategory);
         m_design->PutMark(e->Mark);
     }
-    if (!m_in.Recalculate)
-        m_design->SaveMark(c.FPath, c.FName, c.SystemPath);
+    m_design->SaveMark(c.FPath, c.FName, c.SystemPath);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
 
+#include "takeoff/dialogs/TBeamandLintelDlg.h"
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
 
 #include "core/controls/FormPlacement.h"
@@ -132,5 +133,18 @@ std::optional<QString> TakeoffWindowSettingsDialogs::RecalculateJoistArea(const 
     in.PlanZoom = Geometry.ZoomFactor;
     in.RecalculateOnly = true;
     ShowJoistPropertiesDlg(m_mainWindow, in);
+    return std::nullopt;
+}
+
+std::optional<QString> TakeoffWindowSettingsDialogs::RecalculateBeamOrLintel(const TakeoffDialogContext& Context,
+                                                                             int SearchMark, int Floor, bool Lintel)
+{
+    BeamandLintelInputs in;
+    in.Context = Context;
+    in.Lintel = Lintel;
+    in.LineMark = SearchMark;
+    in.Floor = Floor;
+    in.Recalculate = true;
+    ShowBeamandLintelDlg(m_mainWindow, in);
     return std::nullopt;
 }

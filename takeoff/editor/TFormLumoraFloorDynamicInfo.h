@@ -42,6 +42,8 @@ public:
     std::optional<QString> RecalculateJoistArea(const TakeoffDialogContext& Context,
                                                 const TakeoffPlanGeometry& Geometry, int LineMark,
                                                 int Floor) override;
+    std::optional<QString> RecalculateBeamOrLintel(const TakeoffDialogContext& Context, int SearchMark, int Floor,
+                                                   bool Lintel) override;
 
 private:
     QWidget* m_mainWindow = nullptr;

@@ -10,6 +10,7 @@
 #include "model/takeoff/TakeoffServiceHoles.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/dialogs/TakeoffPlanElementDialogs.h"
+#include "takeoff/dialogs/TBeamandLintelDlg.h"
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
 #include "takeoff/dialogs/TLeaderTextDlg.h"
 #include "takeoff/editor/TMainform.h"
@@ -96,15 +97,54 @@ bool TakeoffPlanEditorDialogs::pickWallType(bool External, QString& WallType)
     return true;
 }
 
-bool TakeoffPlanEditorDialogs::chooseBearing(const QStringList&, int&)
+bool TakeoffPlanEditorDialogs::chooseBearing(const QStringList& BearMarks, int& BearingChoice)
 {
-    return missing("Beam Bearing");
+    // the question is about the beams the new one meets; walls and posts
+    // under it carry it in any case
+    TTakeoffElementData& elements = m_window.session().TakeoffData.GetElementData();
+    const int floor = m_window.currentFloor();
+    const bool meetsBeam = std::any_of(BearMarks.cbegin(), BearMarks.cend(), [&](const QString& Mark) {
+        return elements.SetFloorBeam(Mark.toInt(), floor) || elements.SetLintels(Mark.toInt(), floor);
+    });
+    BearingChoice = 0;
+    if (!meetsBeam)
+        return true;
+    bool supports = false;
+    if (!ShowBeamBearingDlg(&m_window, supports))
+        return false;
+    BearingChoice = supports ? 1 : 0;
+    return true;
 }
 
-bool TakeoffPlanEditorDialogs::editBeamOrLintel(int&, int&, const QPoint&, const QPoint&, const QStringList&, int, bool,
-                                                bool)
+bool TakeoffPlanEditorDialogs::editBeamOrLintel(int& LineMark, int& ReactionFloor, const QPoint& Start,
+                                                const QPoint& End, const QStringList& BearMarks, int BearingChoice,
+                                                bool IsLintel, bool IsNew)
 {
-    return missing("Beam and Lintel Properties");
+    TakeoffJobSession& s = m_window.session();
+    const int floor = m_window.currentFloor();
+    if (!IsNew && !IsLintel) {
+        // a floor beam supplied by others has its own dialog
+        TTakeoffElementData& elements = s.TakeoffData.GetElementData();
+        if (elements.SetFloorBeam(LineMark, floor) && !elements.GetFloorBeamPtr()->DesignBeam)
+            return missing("Beam By Others");
+    }
+    BeamandLintelInputs in;
+    in.Context = s.DialogContext(floor);
+    in.NewMember = IsNew;
+    in.Lintel = IsLintel;
+    in.SupplierOffice = in.Context.UseInVantreesOffice;
+    in.LineMark = LineMark;
+    in.Floor = floor;
+    in.Start = Start;
+    in.End = End;
+    in.SupportsOtherBeams = BearingChoice == 1;
+    if (!IsLintel)
+        in.CrossedMembers = BearMarks;
+    in.ReactionLevel = ReactionFloor;
+    const bool confirmed = ShowBeamandLintelDlg(&m_window, in, &LineMark, &ReactionFloor);
+    if (confirmed)
+        s.MarkChanged();
+    return confirmed;
 }
 
 bool TakeoffPlanEditorDialogs::addBeamByOthers(const QPoint&, const QPoint&, const QStringList&, int)
@@ -587,6 +627,24 @@ QStringList TakeoffPlanEditorHost::memberBearings(const QPoint& Start, const QPo
                             0.0, flip, false, minBearing, supporting, 0, 0);
     // an end without a support is listed as -1
     marks.removeIf([](const QString& mark) { return mark.toInt() <= 0; });
+    // the floor beams and lintels the new line crosses or ends on
+    auto side = [](const QPoint& A, const QPoint& B, const QPoint& P) {
+        const qint64 c = qint64(B.x() - A.x()) * (P.y() - A.y()) - qint64(B.y() - A.y()) * (P.x() - A.x());
+        return (c > 0) - (c < 0);
+    };
+    auto crosses = [&](const QPoint& A, const QPoint& B) {
+        return side(Start, End, A) * side(Start, End, B) <= 0 && side(A, B, Start) * side(A, B, End) <= 0
+               && !(side(Start, End, A) == 0 && side(Start, End, B) == 0);
+    };
+    TTakeoffElementData& elements = s.TakeoffData.GetElementData();
+    for (int kind = 0; kind < 2; ++kind)
+        for (bool more = kind == 0 ? elements.SetFloorBeamToStart(floor) : elements.SetLintelsToStart(floor); more;
+             more = kind == 0 ? elements.SetNextFloorBeam() : elements.SetNextLintels()) {
+            const TElemenData* e = kind == 0 ? elements.GetFloorBeamPtr() : elements.GetLintelsPtr();
+            const QString mark = QString::number(e->SearchMark);
+            if (!marks.contains(mark) && crosses(e->StartActualCo_ord, e->EndActualCo_ord))
+                marks.append(mark);
+        }
     return marks;
 }
 
