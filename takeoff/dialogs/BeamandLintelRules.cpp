@@ -115,6 +115,9 @@ void BeamandLintelRules::fillTimberList()
     if (!m_sizes || !m_in.Context.ClientData)
         return;
     const TakeoffDialogContext& c = m_in.Context;
+    // the timbers of the job's default beam list (roof beams on a roof plan)
+    m_sizes->LoadMark(mct(), job().GetFloorPlan(m_in.Floor) ? m_sizes->GetDefaultBeams() : m_sizes->GetDefaultRoofBeams(),
+                      c.SystemPath);
     m_sizes->GetTimbers(mct(), VanrSelectTimber.items, true, true, c.SystemPath, c.DataBaseSystemPath,
                         c.OrigionalDataBaseSystemPath, TState(int(c.ClientData->GetState(false))));
     VanrSelectTimber.items.sort();

@@ -4,6 +4,13 @@
 #include "takeoff/dialogs/TBeamandLintelDlg.h"
 
 #include "core/guitests/GuiTestApp.h"
+#include "core/load/Kelvraatyp.h"
+#include "core/load/TDynamicLoadData.h"
+#include "design/calc/VanrCalculateMark.h"
+#include "design/tests/JoistModelFixture.h"
+#include "engine/timber/ZAVU1720.h"
+#include "takeoff/dialogs/tests/DialogsJobFixture.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
 
 #include "dialogs/DesignProgramDialogs.h"
 #include "model/member/LumoraModelList.h"
@@ -16,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -262,4 +270,109 @@ TEST(TMainformBeamandLintel, FloorBeamsAndALintelAreDrawnDesignedAndRecalculated
     for (const QString& text : prompts.texts())
         EXPECT_FALSE(text.contains("is not available yet")) << text.toStdString();
     window.reset();
+}
+
+TEST(BeamRunRealDesign, ASingleSpanFloorBeamMatchesTheSimplySupportedClosedForm)
+{
+    ensureGuiApp();
+    TakeoffProgramSetup::SetUp();
+    DialogsJob f(1);
+    const QDir data(QStringLiteral(LUMORA_SOURCE_DIR "/data/"));
+    for (const QString& name : data.entryList(QDir::Files)) {
+        QFile::remove(f.folder.path() + name);
+        QFile::copy(data.filePath(name), f.folder.path() + name);
+    }
+    const double w = 2.0;   // kN/m
+    {
+        TKelvracompData K;
+        PutUniformJoistModel(K, QStringLiteral("FB1"), QString::number(w), QStringLiteral("3000"));
+        K.SaveCurrentMark(mct_Australia, f.folder.path(), DesignCalc::ModelLibraryName(mct_Australia, false), nullptr,
+                          nullptr);
+        TDesignData mark;
+        mark.InitDesignRecord();
+        mark.PutMark(QStringLiteral("B1"));
+        mark.PutMasterMark(QStringLiteral("FB1"));
+        mark.PutTimber(QStringLiteral("Seasoned Hardwood"));
+        mark.PutGrade(QStringLiteral("F17"));
+        mark.PutDepth(290);
+        mark.PutWidth(45);
+        mark.PutNumberOf(1);
+        ASSERT_TRUE(mark.SaveMark(f.jobFolder(), QStringLiteral("House"), f.folder.path()));
+    }
+    TDefaultFloorBeamData defaults;
+    const int beam = f.job.AddFloorBeamData(mct_Australia, QStringLiteral("B1"), QPoint(0, 2000), QPoint(12000, 2000),
+                                            QString(), QString(), QStringLiteral("Seasoned Hardwood"),
+                                            QStringLiteral("290"), QStringLiteral("45"), QStringLiteral("F17"),
+                                            QStringLiteral("A"), QStringLiteral("L"), f.folder.path(), 1, -1, true,
+                                            false, defaults);
+    ASSERT_TRUE(f.job.GetElementData().SetFloorBeam(beam, 1));
+    f.job.GetElementData().GetFloorBeamPtr()->ModelMark = BeamModel;
+    ScriptedPrompts prompts;
+    BeamandLintelInputs in;
+    in.Context = f.context(1);
+    in.Context.ModelMarks = {QStringLiteral("FB1,FB1,FB1,FB1,FB1,FB1,FB1,FB1,FB1")};
+    in.Context.ModelDescriptions = {BeamModel};
+    in.LineMark = beam;
+    in.Recalculate = true;
+    BeamandLintelRules rules(in);
+    ASSERT_TRUE(rules.FormShow());
+    const TDesignData& D = rules.designData();
+    ASSERT_TRUE(D.GetMemberCalculated()) << prompts.texts().join("|").toStdString() << " / "
+                                         << rules.CalcLabel[0].Text.toStdString() << " / "
+                                         << rules.CalcLabel[1].Text.toStdString() << " / " << D.GetTimber().toStdString()
+                                         << " " << D.GetDepth() << "x" << D.GetWidth() << " master "
+                                         << D.GetMasterMark().toStdString() << " spans "
+                                         << rules.designSpans().toStdString() << " items "
+                                         << rules.VanrSelectTimber.items.join(",").toStdString();
+    const QStringList spans = rules.designSpans().split(u' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(spans.size(), 1) << rules.designSpans().toStdString();
+    const double L = spans.first().toDouble();
+    EXPECT_GT(L, 11000);
+    // the shipped limit states: 1.35 G for strength
+    const double R = 1.35 * w * L / 1000 / 2;
+    EXPECT_NEAR(D.GetReaction(1, 1), R, 1e-6 * R);
+    EXPECT_NEAR(D.GetReaction(2, 1), R, 1e-6 * R);
+    // the element passes them on, one word per load case, one value per support
+    ASSERT_TRUE(f.job.GetElementData().SetFloorBeam(beam, 1));
+    const TElemenData& e = *f.job.GetElementData().GetFloorBeamPtr();
+    const QStringList first = e.Reactions.split(u' ', Qt::SkipEmptyParts).value(0).split(u',', Qt::SkipEmptyParts);
+    ASSERT_EQ(first.size(), 2) << e.Reactions.toStdString();
+    EXPECT_NEAR(first.at(0).toDouble(), R, 0.005);
+    EXPECT_NEAR(first.at(1).toDouble(), R, 0.005);
+    // the mark is kept calculated
+    TDesignData stored;
+    ASSERT_TRUE(stored.LoadMark(mct_Australia, f.jobFolder(), QStringLiteral("House"), f.folder.path(),
+                                QStringLiteral("B1")));
+    EXPECT_TRUE(stored.GetMemberCalculated());
+}
+
+TEST(BeamBearingCheck, StressIsTheReactionOverTheBearingArea)
+{
+    // the engine's bearing check: R x 1000 / (b x n x Lb) MPa
+    const struct {
+        double R;
+        int b, n, Lb;
+    } cases[] = {{10, 45, 1, 90}, {22.5, 45, 2, 35}, {7.2, 90, 1, 120}, {3, 35, 3, 150}};
+    for (const auto& c : cases) {
+        ZAVU1720::BasicStressParams P;
+        P.Basic.F_p = 10;
+        P.Capacity.F_p = 0.8;
+        TMemData mem;
+        for (double& k : mem.K_)
+            k = 1.0;
+        TDynamicLoadData loads;
+        ZAVU1720::TimberAxis A;
+        A.Mem = &mem;
+        A.Loads = &loads;
+        A.Basic = &P.Basic;
+        A.Capacity = &P.Capacity;
+        bool halt = false;
+        const ZAVU1720::BearingResult r =
+            ZAVU1720::CheckBearingStrength(A, 1, c.R, 150, c.n, c.Lb, c.b, halt);
+        const double stress = c.R * 1000 / (double(c.b) * c.n * c.Lb);
+        EXPECT_FALSE(halt);
+        EXPECT_NEAR(r.Stress, stress, 1e-9);
+        // every factor 1 at 150 mm: capacity phi x f'p
+        EXPECT_NEAR(r.Ratio, stress / 8.0, 1e-9);
+    }
 }
