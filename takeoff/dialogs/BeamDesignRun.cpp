@@ -237,7 +237,12 @@ bool BeamandLintelRules::chooseMasterMark(const QString& Spans)
         return false;
     const bool loaded =
         TakeoffDialogServices::designServices().LoadMasterMark(m_in.Context, *m_design, master, *m_member, false);
-    m_frameLabelKnown = false;
+    // the label as the model gives it; a load that kept the label this run
+    // wrote keeps the one it was written from
+    const QString label = m_member->GetFrameLabel();
+    if (!m_frameLabelKnown || label != m_writtenFrameLabel)
+        m_loadedFrameLabel = label;
+    m_frameLabelKnown = true;
     return loaded;
 }
 
@@ -560,8 +565,10 @@ bool BeamandLintelRules::calculateSpanSet(const QString& Spans, const QString& R
         m_loadedFrameLabel = m_member->GetFrameLabel();
         m_frameLabelKnown = true;
     }
-    if (Applied.AreaSupported != 0)
-        m_member->PutFrameLabel(FrameLabelWithArea(m_loadedFrameLabel, Applied.AreaSupported));
+    if (Applied.AreaSupported != 0) {
+        m_writtenFrameLabel = FrameLabelWithArea(m_loadedFrameLabel, Applied.AreaSupported);
+        m_member->PutFrameLabel(m_writtenFrameLabel);
+    }
     if (TElemenData* e = element())
         e->MemberPitch = m_design->GetPitch();
     // 3

@@ -333,6 +333,7 @@ bool BeamandLintelRules::FormShow()
     if (!m_design->GetMasterMark().isEmpty())
         TakeoffDialogServices::designServices().LoadMasterMark(c, *m_design, m_design->GetMasterMark(), *m_member,
                                                                false);
+    m_frameLabelKnown = false;
     m_savedDesign = std::make_unique<TDesignData>();
     m_savedDesign->PutDesignDataRecord(m_design->GetDesignDataRecord());
     // 14
@@ -585,6 +586,7 @@ bool BeamandLintelRules::MemberTypeChosen(const QString& ModelDescription)
     }
     TakeoffDialogServices::designServices().LoadMasterMark(m_in.Context, *m_design, m_design->GetMasterMark(),
                                                            *m_member, true);
+    m_frameLabelKnown = false;
     StressRatioEdit.enabled = VanrSelectTimber.enabled = VanrAutoSelTimb.enabled = true;
     JoistPropertiesRules::SetDefaultLoads(*m_member, *m_design, job());
     fillTimberList();

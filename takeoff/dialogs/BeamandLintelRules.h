@@ -244,6 +244,7 @@ private:
     QString m_markAtOpening;
     double m_ratioAtOpening = 0;
     QString m_loadedFrameLabel;
+    QString m_writtenFrameLabel;
     bool m_frameLabelKnown = false;
     bool m_unableToCalculate = false;
 };

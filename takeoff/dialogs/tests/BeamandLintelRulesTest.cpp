@@ -4,6 +4,8 @@
 #include "model/member/TKelvracompData.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -282,4 +284,129 @@ TEST(BeamandLintelRules, OKStoresTheMemberAndItsDesignMark)
     for (const TSchedulePointer& s : J.job.GetStartMemberSchedule())
         scheduled = scheduled || s.SearchMark == rules.lineMark();
     EXPECT_TRUE(scheduled);
+}
+
+TEST(BeamandLintelRules, ReactionsOfCarriedMembersAndMemberFilesBecomeAppliedLoads)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    // B9 is carried: its support 2 gives 20 kN in case 1, 21 kN in case 2
+    TDefaultFloorBeamData defaults;
+    const int carried =
+        J.job.AddFloorBeamData(mct_Australia, QStringLiteral("B9"), QPoint(3000, 0), QPoint(3000, 2000), QString(),
+                               QString(), QString(), QString(), QString(), QString(), QString(), QStringLiteral("L"),
+                               J.folder.path(), 1, -1, true, false, defaults);
+    ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(carried, 1));
+    TElemenData* b9 = J.job.GetElementData().GetFloorBeamPtr();
+    b9->Reactions = QStringLiteral("10.00,20.00, 11.00,21.00,");
+    b9->LCStr = QStringLiteral("G+Q,1.2G+1.5Q,");
+    b9->LoadFactorStr = QStringLiteral("1.00 1.00,1.20 1.50,");
+    b9->ReactionAreaSupported = QStringLiteral("3.00 4.50 ");
+
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    TElemenData* e = rules.element();
+    e->ModelMark = QStringLiteral("Floor beam");
+    e->AppliedReactions = QStringLiteral("B9,2,20000");
+    QFile::remove(J.jobFolder() + QStringLiteral("Other.NBM"));
+    TApplyReactionFromOtherLevelRecord gone;
+    gone.KelvraCompFile = QStringLiteral("/nowhere/Gone.NBM");
+    gone.MemberMark = QStringLiteral("M1");
+    TApplyReactionFromOtherLevelRecord moved;
+    moved.KelvraCompFile = QStringLiteral("/nowhere/Other.NBM");
+    moved.MemberMark = QStringLiteral("M2");
+    ASSERT_TRUE(QFile(J.jobFolder() + QStringLiteral("Other.NBM")).open(QIODevice::WriteOnly));
+    e->ApplyReactionFromOtherLevel_ = {gone, moved};
+    design.Sets.clear();
+    rules.CalculateBeam();
+    ASSERT_FALSE(design.Sets.isEmpty());
+    int length = 0;
+    for (const QString& w : rules.designSpans().split(u' ', Qt::SkipEmptyParts))
+        length += std::abs(w.toInt());
+    // the reference past the member acts at its end
+    EXPECT_TRUE(design.Sets.first().Loads.startsWith(QString::number(length) + QStringLiteral(",20.00,21.00,~")))
+        << design.Sets.first().Loads.toStdString();
+    EXPECT_TRUE(prompts.texts().contains(
+        QStringLiteral("Unable to find file \"/nowhere/Gone.NBM\" to apply reaction from mark \"M1\".")))
+        << prompts.texts().join(u'|').toStdString();
+    // the supported area of the reaction goes on the frame label once,
+    // whatever the number of runs
+    rules.CalculateBeam();
+    EXPECT_EQ(rules.member().GetFrameLabel(), QStringLiteral("+4.5"));
+    // the file found only in the job folder is taken from there
+    EXPECT_EQ(rules.element()->ApplyReactionFromOtherLevel_.value(1).KelvraCompFile,
+              J.jobFolder() + QStringLiteral("Other.NBM"));
+}
+
+TEST(BeamandLintelRules, OKNamesDependantsOnlyWhenTheRatioChanged)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    EXPECT_TRUE(rules.MemberTypeChosen(QStringLiteral("Floor beam")));
+    rules.MarkEdit = QStringLiteral("B1");
+    ASSERT_TRUE(rules.OKBtnClick());
+    TDefaultFloorBeamData defaults;
+    const int other =
+        J.job.AddFloorBeamData(mct_Australia, QStringLiteral("B7"), QPoint(3000, 2000), QPoint(3000, 9000), QString(),
+                               QString(), QString(), QString(), QString(), QString(), QString(), QStringLiteral("L"),
+                               J.folder.path(), 1, -1, true, false, defaults);
+    ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(other, 1));
+    J.job.GetElementData().GetFloorBeamPtr()->AppliedReactions = QStringLiteral("B1,1,3000");
+    J.job.GetElementData().GetFloorBeamPtr()->MemberOK = true;
+
+    auto reopen = [&](double Ratio) {
+        BeamandLintelInputs in = J.inputs(false);
+        in.LineMark = rules.lineMark();
+        QuietBeamRules again(in);
+        EXPECT_TRUE(again.FormShow());
+        design.Ratios.clear();
+        for (const auto& s : design.Sets)
+            design.Ratios[s.Spans] = Ratio;
+        const int before = int(prompts.texts().size());
+        EXPECT_TRUE(again.OKBtnClick());
+        return prompts.texts().mid(before);
+    };
+    // unchanged: nothing scanned
+    EXPECT_TRUE(reopen(0.5).filter(QStringLiteral("Changes to this member")).isEmpty());
+    ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(other, 1));
+    EXPECT_TRUE(J.job.GetElementData().GetFloorBeamPtr()->MemberOK);
+    // changed: B7 named and no longer OK
+    const QStringList said = reopen(0.7).filter(QStringLiteral("Changes to this member"));
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.first().contains(QStringLiteral("B7")));
+    ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(other, 1));
+    EXPECT_FALSE(J.job.GetElementData().GetFloorBeamPtr()->MemberOK);
+}
+
+TEST(BeamandLintelRules, SizeSearchKeepsTheDialogDisabledAndSaysWhenNothingPasses)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    EXPECT_TRUE(rules.MemberTypeChosen(QStringLiteral("Floor beam")));
+    rules.VanrSelectTimber.text = QStringLiteral("LVL");
+    rules.VanrLVLPanel.visible = true;
+    rules.VanrWidthEdit.items = {QStringLiteral("45"), QStringLiteral("63")};
+    rules.VanrDepthEdit.items = {QStringLiteral("150"), QStringLiteral("200")};
+    rules.VanrGradeEdit.text = QStringLiteral("E14");
+    for (const auto& s : design.Sets)
+        design.Ratios[s.Spans] = 1.5;
+    QStringList lines;
+    QList<bool> enabled;
+    rules.Search.Line = [&](const QString& L) { lines << L; };
+    rules.EnableDialog = [&](bool E) { enabled << E; };
+    EXPECT_FALSE(rules.VanrAutoSelTimbClick());
+    ASSERT_EQ(enabled, (QList<bool>{false, true}));
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines.at(0), QStringLiteral("LVL 1/150x45 E14"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("LVL 1/200x45 E14"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("LVL 1/150x63 E14"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("LVL 2/150x45 E14"));
+    EXPECT_EQ(prompts.texts().last(), QStringLiteral("No combination for LVL will work.  Select another timber."));
 }
