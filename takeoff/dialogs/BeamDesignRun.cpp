@@ -19,6 +19,8 @@
 
 #include <QFileInfo>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 
@@ -352,6 +354,10 @@ BeamAppliedLoads BeamandLintelRules::buildAppliedLoads()
 
 int BeamandLintelRules::supportWidth(int SupportMark) const
 {
+    // the supports of one opening do not change while it designs
+    const auto known = m_supportWidths.constFind(SupportMark);
+    if (known != m_supportWidths.cend())
+        return *known;
     const TakeoffDialogContext& c = m_in.Context;
     TTakeoffData& J = job();
     int width = 0;
@@ -382,6 +388,7 @@ int BeamandLintelRules::supportWidth(int SupportMark) const
         }
     }
     position();
+    m_supportWidths.insert(SupportMark, width);
     return width;
 }
 
@@ -410,11 +417,19 @@ BeamandLintelRules::SupportBearing BeamandLintelRules::checkSupportBearing(int, 
     const int category = m_design->GetStructuralCategory();
     auto check = [&](const QString& Grade, int Width, int Depth, int Members, int MemberWidth, double& Ratio,
                      int& Case) {
-        BasicStressParams P;
-        P.DataPath = c.SystemPath;
-        P.Width = Width;
-        P.Depth = Depth;
-        SetBasicWorkingStresses(mct(), category, Grade, P);
+        // the properties of a grade and section are read once an opening
+        const QString key = Grade + u'|' + QString::number(Width) + u'|' + QString::number(Depth) + u'|'
+                            + QString::number(category);
+        auto known = m_basicStresses.find(key);
+        if (known == m_basicStresses.end()) {
+            auto P = std::make_shared<BasicStressParams>();
+            P->DataPath = c.SystemPath;
+            P->Width = Width;
+            P->Depth = Depth;
+            SetBasicWorkingStresses(mct(), category, Grade, *P);
+            known = m_basicStresses.insert(key, P);
+        }
+        BasicStressParams& P = **known;
         if (P.Halted)
             return false;
         for (int k = 1; k <= 15; ++k) {
@@ -467,6 +482,12 @@ void BeamandLintelRules::bearingChecks(const QList<int>& Supports, bool Windows)
         const int mark = Supports.at(s);
         int bearing = 0;
         QString grade, material;
+        const auto known = m_supportBearings.constFind(mark);
+        if (known != m_supportBearings.cend()) {
+            bearing = known->Width;
+            grade = known->Grade;
+            material = known->Material;
+        } else {
         auto plateOf = [](const QString& g) {
             return g.trimmed().isEmpty() || g.trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0
                        ? QString()
@@ -497,6 +518,8 @@ void BeamandLintelRules::bearingChecks(const QList<int>& Supports, bool Windows)
         if (material.isEmpty()
             && (grade == QLatin1String("MGP10") || grade == QLatin1String("MGP12") || grade == QLatin1String("MGP15")))
             material = QStringLiteral("MGP");
+        m_supportBearings.insert(mark, {bearing, grade, material});
+        }
         const bool end = s == 0 || s == count - 1;
         if (s == 0)
             bearing = endBearing(false);
@@ -830,11 +853,16 @@ bool BeamandLintelRules::CalculateBeam(bool SecondPass, bool ResultsView)
     // 14
     const QList<int> a = spanValues(spans);
     const QString timber = m_design->GetTimber();
-    if (!a.isEmpty() && (a.first() < 0 || a.last() < 0) && !timber.isEmpty()
-        && KelvraCompTimber::GetTimberGlueLam(mct(), c.SystemPath, timber)) {
-        bool whole = false;
-        const int camber = KelvraCompTimber::GetTimberPreCamber(mct(), c.SystemPath, timber).trimmed().toInt(&whole);
-        if (whole && camber > 0) {
+    if (!a.isEmpty() && (a.first() < 0 || a.last() < 0) && !timber.isEmpty()) {
+        if (!m_camberOf.contains(timber)) {
+            bool whole = false;
+            const int camber =
+                KelvraCompTimber::GetTimberGlueLam(mct(), c.SystemPath, timber)
+                    ? KelvraCompTimber::GetTimberPreCamber(mct(), c.SystemPath, timber).trimmed().toInt(&whole)
+                    : 0;
+            m_camberOf.insert(timber, whole && camber > 0);
+        }
+        if (m_camberOf.value(timber)) {
             newkelvrawerr::KELVRAShowMessage(QStringLiteral(
                 "Camber glulam beam shall not be used for member with cantilever, please use straight beam."));
             return notCalculated();

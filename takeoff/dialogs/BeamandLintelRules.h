@@ -2,6 +2,7 @@
 
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -15,6 +16,9 @@ class TKelvraCompCalcData;
 class TKelvracompData;
 class TNewLumoraTimberSize;
 struct TElemenData;
+namespace ZAVU1720 {
+struct BasicStressParams;
+}
 
 // What the beam and lintel dialog opens with.
 struct BeamandLintelInputs {
@@ -247,4 +251,15 @@ private:
     QString m_writtenFrameLabel;
     bool m_frameLabelKnown = false;
     bool m_unableToCalculate = false;
+    // per opening: the supports' widths and their bearing data
+    struct SupportData {
+        int Width = 0;
+        QString Grade;
+        QString Material;
+    };
+    mutable QHash<int, int> m_supportWidths;
+    QHash<int, SupportData> m_supportBearings;
+    QHash<QString, bool> m_camberOf;   // a pre-cambered glulam by timber
+    // the basic working stresses by grade, section and category
+    QHash<QString, std::shared_ptr<ZAVU1720::BasicStressParams>> m_basicStresses;
 };
