@@ -384,6 +384,7 @@ bool BeamandLintelRules::FormShow()
             TakeOffScheduleUnit::AddSchedulePointer_(J.GetStartMemberSchedule(), m_in.Floor, m_in.LineMark, 0);
     }
     m_updating = false;
+    SetEndBearingLength();
     CalculateBeam();
     // 20
     if (m_in.Recalculate) {
@@ -648,4 +649,90 @@ bool BeamandLintelRules::VanrAutoSelTimbClick()
     if (Search.Show)
         Search.Show(false);
     return found;
+}
+
+void BeamandLintelRules::SetEndBearingLength()
+{
+    TElemenData* e = element();
+    if (!e)
+        return;
+    auto end = [&](int Kind, int Mark, int Specific) {
+        const int width = supportWidth(Mark);
+        switch (Kind) {
+        case 0:
+            return 90;
+        case 1:
+            return width / 2;
+        case 3:
+            return Specific;
+        default:
+            return width;
+        }
+    };
+    const TElemenData copy = *e;
+    const int left = end(copy.FullBearingLeft, copy.LeftBearMark, copy.SpecificBearingLengthLeft);
+    const int right = end(copy.FullBearingRight, copy.RightBearMark, copy.SpecificBearingLengthRight);
+    if (position())
+        element()->EndBearingLength = std::min(left, right);
+}
+
+EndSupportInputs BeamandLintelRules::EndSupportInputsFor(bool Right)
+{
+    const TakeoffDialogContext& c = m_in.Context;
+    EndSupportInputs in;
+    const TElemenData* e = element();
+    if (!e)
+        return in;
+    in.Left = !Right;
+    in.IJoist = VanrIBeamPanel.visible;
+    in.Floor = m_in.Floor;
+    in.BearingMark = Right ? e->RightBearMark : e->LeftBearMark;
+    in.MemberMark = m_in.LineMark;
+    in.MemberDepth = VanrLVLPanel.visible ? KelvraCompString::Str_to_Int(VanrDepthEdit.text) : 200;
+    if (VanrIBeamPanel.visible && !VanrLVLPanel.visible) {
+        int d = 0, w = 0;
+        GetIBeamDimensions(mct(), d, w, c.SystemPath, VanrSelectTimber.text, VanrIBeamCodeEdit.text);
+        in.MemberDepth = d;
+    }
+    in.MemberWidth = pieces() * pieceWidth();
+    double up = 0, down = 0;
+    GetReactions(up, down, Right, *m_design);
+    in.ReactUp = up;
+    in.ReactDown = down;
+    in.SystemPath = c.SystemPath;
+    in.DataBasePath = c.DataBaseSystemPath;
+    in.SharedDataBasePath = c.OrigionalDataBaseSystemPath;
+    in.LastFilePath = c.FPath;
+    in.LastFileName = c.FName;
+    in.Job = c.TakeoffData;
+    in.Client = c.ClientData;
+    in.MaximumBearingLength = supportWidth(in.BearingMark);
+    position();
+    return in;
+}
+
+void BeamandLintelRules::EndSupportClosed(bool Changed)
+{
+    Q_UNUSED(Changed);
+    const TakeoffDialogContext& c = m_in.Context;
+    QString depth, width, grade, finish;
+    int number = 1;
+    readSize(depth, width, grade, finish, number);
+    if (!position())
+        return;
+    TTakeoffElementData& E = job().GetElementData();
+    const QString notes = NotesEdit.join(QString());
+    if (m_in.Lintel)
+        E.ModifyLintelPtr(mct(), MarkEdit, DescriptionEdit, notes, VanrSelectTimber.text, depth, width, grade, finish,
+                          c.SystemPath, number, m_in.Floor, &job());
+    else
+        E.ModifyFloorBeamPtr(mct(), MarkEdit, DescriptionEdit, notes, VanrSelectTimber.text, depth, width, grade,
+                             finish, c.SystemPath, number, m_in.Floor, &job());
+    int minimum = 0;
+    SpanLabel = memberSpans(false, nullptr, minimum);
+    m_supportWidths.clear();
+    m_supportBearings.clear();
+    SetEndBearingLength();
+    CalculateBeam();
+    storeMemberSize(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "takeoff/dialogs/EndSupportRules.h"
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 
 #include <QHash>
@@ -86,6 +87,13 @@ public:
     bool MemberTypeChosen(const QString& ModelDescription);
     // "Design Member": the size search; true when a size passed.
     bool VanrAutoSelTimbClick();
+
+    // The end support dialog of the left (else right) end: what it opens
+    // with, and the member brought up to date after it (Changed: OK).
+    EndSupportInputs EndSupportInputsFor(bool Right);
+    void EndSupportClosed(bool Changed);
+    // The element's end bearing length: the smaller of the two ends'.
+    void SetEndBearingLength();
 
     // The beam design run; true when the member was calculated.
     bool CalculateBeam(bool SecondPass = false, bool ResultsView = true);

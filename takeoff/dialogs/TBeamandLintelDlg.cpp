@@ -3,11 +3,13 @@
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/TVantreeStatusDlg.h"
 #include "dialogs/TimberSelectionBinder.h"
+#include "takeoff/dialogs/TEndSupportDlg.h"
 #include "model/takeoff/TTakeoffData.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,6 +135,18 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
         l->hide();
         main->addWidget(l);
     }
+    auto* supports = new QHBoxLayout;
+    LeftBearCanvas = new QLabel(QStringLiteral("Left support"), this);
+    RightBearCanvas = new QLabel(QStringLiteral("Right support"), this);
+    for (QLabel* l : {LeftBearCanvas, RightBearCanvas}) {
+        l->setFrameShape(QFrame::Box);
+        l->setMinimumSize(120, 60);
+        l->setAlignment(Qt::AlignCenter);
+        l->setToolTip(QStringLiteral("Double click to modify support condition"));
+        l->installEventFilter(this);
+        supports->addWidget(l);
+    }
+    main->addLayout(supports);
     CostLabel = new QLabel(this);
     main->addWidget(CostLabel);
     auto* buttons = new QHBoxLayout;
@@ -288,6 +302,20 @@ void TBeamandLintelDlg::reject()
 {
     handle([this] { m_rules.CancelBtnClick(); });
     QDialog::reject();
+}
+
+bool TBeamandLintelDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonDblClick && (Watched == LeftBearCanvas || Watched == RightBearCanvas)) {
+        const bool right = Watched == RightBearCanvas;
+        handle([&] {
+            const EndSupportInputs in = m_rules.EndSupportInputsFor(right);
+            const bool changed = in.Job && ShowEndSupportDlg(this, in);
+            m_rules.EndSupportClosed(changed);
+        });
+        return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 bool ShowBeamandLintelDlg(QWidget* Parent, const BeamandLintelInputs& Inputs, int* LineMark, int* ReactionLevel)

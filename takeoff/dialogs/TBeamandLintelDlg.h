@@ -57,11 +57,17 @@ public:
     QLabel* UnableToDesignLabel = nullptr;
     QLabel* ReactionsConsideredLabel = nullptr;
     QLabel* CostLabel = nullptr;
+    QLabel* LeftBearCanvas = nullptr;
+    QLabel* RightBearCanvas = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 
     void accept() override;
     void reject() override;
+
+protected:
+    // A double click on a support opens its end support dialog.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void showState();

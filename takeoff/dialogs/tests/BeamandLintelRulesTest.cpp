@@ -410,3 +410,27 @@ TEST(BeamandLintelRules, SizeSearchKeepsTheDialogDisabledAndSaysWhenNothingPasse
     EXPECT_EQ(lines.at(4), QStringLiteral("LVL 2/150x45 E14"));
     EXPECT_EQ(prompts.texts().last(), QStringLiteral("No combination for LVL will work.  Select another timber."));
 }
+
+TEST(BeamandLintelRules, EndBearingLengthAndTheEndSupportDialogsInputs)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    TElemenData* e = rules.element();
+    ASSERT_GT(e->RightBearMark, 0);
+    e->FullBearingLeft = 1;    // half the 90 mm inner frame
+    e->FullBearingRight = 2;   // the whole of it
+    rules.SetEndBearingLength();
+    EXPECT_EQ(rules.element()->EndBearingLength, 45);
+    rules.element()->FullBearingLeft = 0;   // hung: 90 for the calculation
+    rules.SetEndBearingLength();
+    EXPECT_EQ(rules.element()->EndBearingLength, 90);
+    const EndSupportInputs in = rules.EndSupportInputsFor(true);
+    EXPECT_FALSE(in.Left);
+    EXPECT_EQ(in.BearingMark, rules.element()->RightBearMark);
+    EXPECT_EQ(in.MemberMark, rules.lineMark());
+    EXPECT_EQ(in.MaximumBearingLength, 90);
+    EXPECT_EQ(in.Job, &J.job);
+}
