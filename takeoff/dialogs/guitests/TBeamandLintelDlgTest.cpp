@@ -11,6 +11,7 @@
 #include "engine/timber/ZAVU1720.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
+#include "takeoff/outputs/TakeOffJoistLayout.h"
 
 #include "dialogs/DesignProgramDialogs.h"
 #include "model/member/LumoraModelList.h"
@@ -52,6 +53,28 @@ public:
     {
         K.PutBM_Mark(Mark);
         return !Mark.isEmpty();
+    }
+    // joists pass as well
+    bool VanrCalculateMark(const TakeoffDialogContext&, TDesignData& D, TKelvracompData&, bool, int) override
+    {
+        pass(D);
+        return true;
+    }
+    bool CalculateCurrentMember(const TakeoffDialogContext&, TDesignData& D, TKelvracompData&,
+                                DesignStatusLabels& Labels) override
+    {
+        pass(D);
+        Labels.Status = QStringLiteral("OK TO USE");
+        return true;
+    }
+    QString GetMaxDeflectionString(const TDesignData&) override { return QStringLiteral("Max. deflection = 3mm"); }
+    static void pass(TDesignData& D)
+    {
+        D.PutMemberCalculated(true);
+        D.PutStressRatio(0.6);
+        D.PutMemberOK(true);
+        for (int s = 1; s <= 10; ++s)
+            D.PutReaction(s, 1, 2.0);
     }
     bool CalculateBeamSpanSet(const TakeoffDialogContext&, TDesignData& D, TKelvracompData&,
                               const BeamSpanSetInputs&, DesignStatusLabels& Labels, BeamSpanSetResults& Out) override
@@ -256,6 +279,30 @@ TEST(TMainformBeamandLintel, FloorBeamsAndALintelAreDrawnDesignedAndRecalculated
     ASSERT_TRUE(elements.SetLintelsToStart(1));
     EXPECT_EQ(elements.GetLintelsPtr()->Mark, "L1");
 
+    // a joist area over the box is recalculated with them
+    {
+        QStringList extents;
+        for (const TWallData& wall : job.GetTakeoffWallData().GetStartExternalWall(1))
+            extents << QStringLiteral("%1 %2 %3 %4 %5 0")
+                           .arg(wall.SearchMark)
+                           .arg(wall.StartActualCo_ord.x())
+                           .arg(wall.StartActualCo_ord.y())
+                           .arg(wall.EndActualCo_ord.x())
+                           .arg(wall.EndActualCo_ord.y());
+        TDefaultJoistData defaults;
+        TTimberPropertiesRecord material;
+        const int area = job.AddNewJoistArea(1, extents, defaults, material);
+        TTakeJoistData& joists = job.GetJoistData();
+        joists.SetJoistData(area, 1);
+        PJoistData a = joists.GetJoistDataPtr();
+        a->Spacing = 450;
+        a->JoistAngle = 90;
+        a->FirstJoistOffSetDistance = 225;
+        a->Mark = QStringLiteral("J1");
+        a->ModelMark = BeamModel;
+        CalculateJoistLayOut(mct_Australia, job, 1, program.folder.path(), program.folder.path(), QString(), defaults,
+                             a);
+    }
     // Re-Calculate designs every member without showing the dialog
     QAction* recalculate = nullptr;
     for (QToolBar* bar : window->findChildren<QToolBar*>())
@@ -269,6 +316,13 @@ TEST(TMainformBeamandLintel, FloorBeamsAndALintelAreDrawnDesignedAndRecalculated
     EXPECT_EQ(prompts.texts().last(), "All marks have been recalculated and member scheduled regenerated.");
     for (const QString& text : prompts.texts())
         EXPECT_FALSE(text.contains("is not available yet")) << text.toStdString();
+    for (const char* mark : {"B1", "J1"}) {
+        TDesignData recalculated;
+        EXPECT_TRUE(recalculated.LoadMark(mct_Australia, window->session().LastPath(), window->session().LastName(),
+                                          program.folder.path(), QLatin1String(mark)))
+            << mark;
+        EXPECT_TRUE(recalculated.GetMemberCalculated()) << mark;
+    }
     window.reset();
 }
 
