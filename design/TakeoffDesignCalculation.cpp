@@ -76,6 +76,32 @@ bool TakeoffDesignCalculation::CalculateCurrentMember(const TakeoffDialogContext
     return calculated;
 }
 
+bool TakeoffDesignCalculation::CalculateBeamSpanSet(const TakeoffDialogContext& Context, TDesignData& DesignData,
+                                                    TKelvracompData& KelvracompData, const BeamSpanSetInputs& In,
+                                                    DesignStatusLabels& Labels, BeamSpanSetResults& Out)
+{
+    DesignCalc::CurrentMemberInputs in;
+    in.Calc = inputsOf(Context);
+    in.Calc.AdditionalReacts = In.AppliedLoads;
+    in.Calc.AddLCHeadings = In.AppliedHeadings;
+    in.Calc.AddLCFactors = In.AppliedFactors;
+    in.Calc.UseEuroCodeDynamicCheck = In.UseEuroCode;
+    in.SpanText = DesignData.GetSpanString();
+    in.EndBearing = In.EndBearing;
+    in.InternalBearing = In.InternalBearing;
+    DesignCalc::DesignStatusLabelStates states;
+    DesignCalc::MemberReactions reactions;
+    bool tooMany = false;
+    const bool calculated =
+        DesignCalc::CalculateCurrentMember(in, DesignData, KelvracompData, nullptr, states, reactions, tooMany);
+    fill(states, Labels);
+    Out.Reactions = reactions.Reactions;
+    Out.Headings = reactions.Headings;
+    Out.Factors = reactions.Factors;
+    Out.TooManyCombinations = tooMany;
+    return calculated;
+}
+
 void TakeoffDesignCalculation::SetDesignStatusLabels(const TDesignData& DesignData, DesignStatusLabels& Labels)
 {
     if (!DesignData.GetMemberCalculated()) {

@@ -15,6 +15,9 @@ public:
     // bearing text (end, internal).
     bool CalculateCurrentMember(const TakeoffDialogContext& Context, TDesignData& DesignData,
                                 TKelvracompData& KelvracompData, DesignStatusLabels& Labels) override;
+    bool CalculateBeamSpanSet(const TakeoffDialogContext& Context, TDesignData& DesignData,
+                              TKelvracompData& KelvracompData, const BeamSpanSetInputs& In,
+                              DesignStatusLabels& Labels, BeamSpanSetResults& Out) override;
     void SetDesignStatusLabels(const TDesignData& DesignData, DesignStatusLabels& Labels) override;
     QString GetMaxDeflectionString(const TDesignData& DesignData) override;
 };

@@ -189,6 +189,15 @@ bool TakeoffDesignServices::CalculateCurrentMember(const TakeoffDialogContext&, 
     return missing("Member Calculation");
 }
 
+bool TakeoffDesignServices::CalculateBeamSpanSet(const TakeoffDialogContext&, TDesignData& DesignData,
+                                                 TKelvracompData&, const BeamSpanSetInputs&,
+                                                 DesignStatusLabels& Labels, BeamSpanSetResults& Out)
+{
+    Out = BeamSpanSetResults();
+    SetDesignStatusLabels(DesignData, Labels);
+    return missing("Member Calculation");
+}
+
 void TakeoffDesignServices::SetDesignStatusLabels(const TDesignData&, DesignStatusLabels& Labels)
 {
     Labels = DesignStatusLabels();

@@ -112,6 +112,25 @@ struct DesignStatusLabels {
     QString Extra;    // the maximum deflection
 };
 
+// A span set of a floor beam or lintel: the reactions of the members it
+// carries ("~"-separated groups of location and one value per load case,
+// their headings and factors) and its bearings; what it passes on: one
+// word per load case of its support reactions, with headings and factors.
+struct BeamSpanSetInputs {
+    QString AppliedLoads;
+    QString AppliedHeadings;
+    QString AppliedFactors;
+    int EndBearing = 0;
+    int InternalBearing = 0;
+    bool UseEuroCode = false;
+};
+struct BeamSpanSetResults {
+    QString Reactions;
+    QString Headings;
+    QString Factors;
+    bool TooManyCombinations = false;
+};
+
 class TakeoffDesignServices {
 public:
     virtual ~TakeoffDesignServices() = default;
@@ -127,6 +146,10 @@ public:
                                    TKelvracompData& KelvracompData, bool UseEuroCode, int MinimumEndBearing);
     virtual bool CalculateCurrentMember(const TakeoffDialogContext& Context, TDesignData& DesignData,
                                         TKelvracompData& KelvracompData, DesignStatusLabels& Labels);
+    // The current mark as a span set of a floor beam or lintel.
+    virtual bool CalculateBeamSpanSet(const TakeoffDialogContext& Context, TDesignData& DesignData,
+                                      TKelvracompData& KelvracompData, const BeamSpanSetInputs& In,
+                                      DesignStatusLabels& Labels, BeamSpanSetResults& Out);
     virtual void SetDesignStatusLabels(const TDesignData& DesignData, DesignStatusLabels& Labels);
     virtual QString GetMaxDeflectionString(const TDesignData& DesignData);
     // Fills the picture panel's fields from the mark and its member model.

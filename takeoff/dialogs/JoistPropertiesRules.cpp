@@ -407,6 +407,10 @@ bool JoistPropertiesRules::FormShow()
     if (m_in.RecalculateOnly) {
         if (positionOnArea())
             joists.PutJoistOk(RunAccepted());
+        // the recalculated mark is kept, so that the job's design file
+        // matches the plan
+        if (!MarkEdit.isEmpty())
+            m_design->SaveMark(m_in.Context.FPath, m_in.Context.FName, m_in.Context.SystemPath);
         ModalResultOK = true;
     }
     return true;

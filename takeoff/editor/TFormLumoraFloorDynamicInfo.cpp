@@ -1,5 +1,6 @@
 #include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
 
+#include "takeoff/dialogs/TBeamandLintelDlg.h"
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
 #include "takeoff/dialogs/TakeoffSubFloorExternalPropertiesDlg.h"
 #include "takeoff/dialogs/TakeoffSubFloorInternalBearersPropertiesDlg.h"
@@ -162,5 +163,18 @@ std::optional<QString> TakeoffWindowSettingsDialogs::RecalculateExternalBoundary
                                                                                  int SearchMark, int Floor)
 {
     ShowSubFloorExternalPropertiesDlg(m_mainWindow, recalculation(Context, SearchMark, Floor));
+    return std::nullopt;
+}
+
+std::optional<QString> TakeoffWindowSettingsDialogs::RecalculateBeamOrLintel(const TakeoffDialogContext& Context,
+                                                                             int SearchMark, int Floor, bool Lintel)
+{
+    BeamandLintelInputs in;
+    in.Context = Context;
+    in.Lintel = Lintel;
+    in.LineMark = SearchMark;
+    in.Floor = Floor;
+    in.Recalculate = true;
+    ShowBeamandLintelDlg(m_mainWindow, in);
     return std::nullopt;
 }

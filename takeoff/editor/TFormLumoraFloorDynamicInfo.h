@@ -46,6 +46,8 @@ public:
                                                      int Floor) override;
     std::optional<QString> RecalculateExternalBoundary(const TakeoffDialogContext& Context, int SearchMark,
                                                        int Floor) override;
+    std::optional<QString> RecalculateBeamOrLintel(const TakeoffDialogContext& Context, int SearchMark, int Floor,
+                                                   bool Lintel) override;
 
 private:
     QWidget* m_mainWindow = nullptr;

@@ -11,6 +11,7 @@
 #include "model/takeoff/TakeoffUtilities.h"
 #include "takeoff/dialogs/TakeoffPlanElementDialogs.h"
 #include "takeoff/dialogs/TBeamByOthersDlg.h"
+#include "takeoff/dialogs/TBeamandLintelDlg.h"
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
 #include "takeoff/dialogs/TakeoffSubFloorExternalPropertiesDlg.h"
 #include "takeoff/dialogs/TakeoffSubFloorInternalBearersPropertiesDlg.h"
@@ -99,27 +100,60 @@ bool TakeoffPlanEditorDialogs::pickWallType(bool External, QString& WallType)
     return true;
 }
 
-bool TakeoffPlanEditorDialogs::chooseBearing(const QStringList&, int&)
+bool TakeoffPlanEditorDialogs::chooseBearing(const QStringList& BearMarks, int& BearingChoice)
 {
-    return missing("Beam Bearing");
+    // the question is about the beams the new one meets; walls and posts
+    // under it carry it in any case
+    TTakeoffElementData& elements = m_window.session().TakeoffData.GetElementData();
+    const int floor = m_window.currentFloor();
+    const bool meetsBeam = std::any_of(BearMarks.cbegin(), BearMarks.cend(), [&](const QString& Mark) {
+        return elements.SetFloorBeam(Mark.toInt(), floor) || elements.SetLintels(Mark.toInt(), floor);
+    });
+    BearingChoice = 0;
+    if (!meetsBeam)
+        return true;
+    bool supports = false;
+    if (!ShowBeamBearingDlg(&m_window, supports))
+        return false;
+    BearingChoice = supports ? 1 : 0;
+    return true;
 }
 
-bool TakeoffPlanEditorDialogs::editBeamOrLintel(int& LineMark, int&, const QPoint&, const QPoint&, const QStringList&,
-                                                int, bool IsLintel, bool IsNew)
+bool TakeoffPlanEditorDialogs::editBeamOrLintel(int& LineMark, int& ReactionFloor, const QPoint& Start,
+                                                const QPoint& End, const QStringList& BearMarks, int BearingChoice,
+                                                bool IsLintel, bool IsNew)
 {
-    // an existing floor beam that is not designed is a beam by others
     TakeoffJobSession& s = m_window.session();
-    TTakeoffElementData& elements = s.TakeoffData.GetTakeoffElementData();
-    if (!IsNew && !IsLintel && elements.SetFloorBeam(LineMark, m_window.currentFloor())
-        && !elements.GetFloorBeamPtr()->DesignBeam) {
-        BeamByOthersInputs in;
-        in.LineMark = LineMark;
-        BeamByOthersOutputs out;
-        if (ShowBeamByOthersDlg(&m_window, s.DialogContext(m_window.currentFloor()), in, out))
-            return true;
-        return out.DesignThisBeam && designThisBeam(LineMark, QPoint(), QPoint());
+    const int floor = m_window.currentFloor();
+    if (!IsNew && !IsLintel) {
+        // an existing floor beam that is not designed is a beam by others
+        TTakeoffElementData& elements = s.TakeoffData.GetElementData();
+        if (elements.SetFloorBeam(LineMark, floor) && !elements.GetFloorBeamPtr()->DesignBeam) {
+            BeamByOthersInputs in;
+            in.LineMark = LineMark;
+            BeamByOthersOutputs out;
+            if (ShowBeamByOthersDlg(&m_window, s.DialogContext(floor), in, out))
+                return true;
+            return out.DesignThisBeam && designThisBeam(LineMark, QPoint(), QPoint());
+        }
     }
-    return missing("Beam and Lintel Properties");
+    BeamandLintelInputs in;
+    in.Context = s.DialogContext(floor);
+    in.NewMember = IsNew;
+    in.Lintel = IsLintel;
+    in.SupplierOffice = in.Context.UseInVantreesOffice;
+    in.LineMark = LineMark;
+    in.Floor = floor;
+    in.Start = Start;
+    in.End = End;
+    in.SupportsOtherBeams = BearingChoice == 1;
+    if (!IsLintel)
+        in.CrossedMembers = BearMarks;
+    in.ReactionLevel = ReactionFloor;
+    const bool confirmed = ShowBeamandLintelDlg(&m_window, in, &LineMark, &ReactionFloor);
+    if (confirmed)
+        s.MarkChanged();
+    return confirmed;
 }
 
 bool TakeoffPlanEditorDialogs::addBeamByOthers(const QPoint& Start, const QPoint& End, const QStringList& BearMarks,
@@ -666,6 +700,24 @@ QStringList TakeoffPlanEditorHost::memberBearings(const QPoint& Start, const QPo
                             0.0, flip, false, minBearing, supporting, 0, 0);
     // an end without a support is listed as -1
     marks.removeIf([](const QString& mark) { return mark.toInt() <= 0; });
+    // the floor beams and lintels the new line crosses or ends on
+    auto side = [](const QPoint& A, const QPoint& B, const QPoint& P) {
+        const qint64 c = qint64(B.x() - A.x()) * (P.y() - A.y()) - qint64(B.y() - A.y()) * (P.x() - A.x());
+        return (c > 0) - (c < 0);
+    };
+    auto crosses = [&](const QPoint& A, const QPoint& B) {
+        return side(Start, End, A) * side(Start, End, B) <= 0 && side(A, B, Start) * side(A, B, End) <= 0
+               && !(side(Start, End, A) == 0 && side(Start, End, B) == 0);
+    };
+    TTakeoffElementData& elements = s.TakeoffData.GetElementData();
+    for (int kind = 0; kind < 2; ++kind)
+        for (bool more = kind == 0 ? elements.SetFloorBeamToStart(floor) : elements.SetLintelsToStart(floor); more;
+             more = kind == 0 ? elements.SetNextFloorBeam() : elements.SetNextLintels()) {
+            const TElemenData* e = kind == 0 ? elements.GetFloorBeamPtr() : elements.GetLintelsPtr();
+            const QString mark = QString::number(e->SearchMark);
+            if (!marks.contains(mark) && crosses(e->StartActualCo_ord, e->EndActualCo_ord))
+                marks.append(mark);
+        }
     return marks;
 }
 

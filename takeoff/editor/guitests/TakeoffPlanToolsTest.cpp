@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <QTimer>
+#include <QDialog>
+#include <QApplication>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,7 +179,7 @@ TEST(TakeoffPlanTools, BeamAcrossTwoWallsAsksItsBearingAndHandsItToTheBeamDialog
     EXPECT_FALSE(job.GetElementData().SetFloorBeamToStart(1)) << "a cancelled beam dialog adds nothing";
 }
 
-TEST(TakeoffPlanTools, MissingDialogServiceSaysSoAndAddsNothing)
+TEST(TakeoffPlanTools, ABeamWhoseDialogIsCancelledAddsNothing)
 {
     TakeoffProgramFolder program;
     program.link(1, "LUMORA.EXE");
@@ -185,10 +189,24 @@ TEST(TakeoffPlanTools, MissingDialogServiceSaysSoAndAddsNothing)
     window.show();
     window.FormPaint();
     window.beamAction()->trigger();
+    // the beam dialog is cancelled once it is up
+    bool cancelled = false;
+    std::function<void(int)> cancelWhenUp = [&](int Tries) {
+        QTimer::singleShot(10, [&, Tries] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                cancelled = true;
+                static_cast<QDialog*>(modal)->reject();
+            } else if (Tries > 0) {
+                cancelWhenUp(Tries - 1);
+            }
+        });
+    };
+    cancelWhenUp(300);
     typeOnPlan(window, QStringLiteral("6000,0"));
     typeOnPlan(window, QStringLiteral("0,9000"));
-    ASSERT_FALSE(prompts.asked().isEmpty());
-    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("is not available yet"))) << prompts.texts().first().toStdString();
+    EXPECT_TRUE(cancelled);
+    for (const QString& text : prompts.texts())
+        EXPECT_FALSE(text.contains(QStringLiteral("is not available yet"))) << text.toStdString();
     EXPECT_FALSE(window.session().TakeoffData.GetElementData().SetFloorBeamToStart(1));
 }
 

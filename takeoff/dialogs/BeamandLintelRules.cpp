@@ -1,0 +1,738 @@
+#include "takeoff/dialogs/BeamandLintelRules.h"
+
+#include "core/controls/newkelvrawerr.h"
+#include "core/load/TKelvraCompCalcData.h"
+#include "core/text/KelvraCompString.h"
+#include "dialogs/MarkCharacterCheck.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/materials/KelvraCompTimberClass.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/materials/MaterialRecords.h"
+#include "model/settings/TakeoffSystemDataClass.h"
+#include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeOffScheduleUnit.h"
+#include "model/takeoff/TakeoffOutputs.h"
+
+#include <algorithm>
+
+using namespace TakeoffUtilities;
+
+namespace {
+
+void selectOrFirst(TakeoffUtilities::TimberSelection& Box, const QString& Text)
+{
+    Box.text = !Text.isEmpty() && Box.items.contains(Text) ? Text : Box.items.value(0);
+}
+
+} // namespace
+
+BeamandLintelRules::BeamandLintelRules(BeamandLintelInputs Inputs) : m_in(std::move(Inputs))
+{
+    StructuralCategorySelect.items = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    StructuralCategorySelect.text = QStringLiteral("1");
+    VanrNumberOfEdit.value = VanrNumOfIBeamEdit.value = 1;
+    VanrLVLPanel.visible = true;
+    VanrIBeamPanel.visible = false;
+    StressRatioEdit.value = 100;
+}
+
+BeamandLintelRules::~BeamandLintelRules() = default;
+
+MaterialCodeTypeSet BeamandLintelRules::mct() const
+{
+    return m_in.Context.ClientData ? m_in.Context.ClientData->GetMaterialCodeType() : mct_Australia;
+}
+
+bool BeamandLintelRules::position() const
+{
+    TTakeoffElementData& E = job().GetElementData();
+    return m_in.Lintel ? E.SetLintels(m_in.LineMark, m_in.Floor) : E.SetFloorBeam(m_in.LineMark, m_in.Floor);
+}
+
+TElemenData* BeamandLintelRules::element() const
+{
+    if (!position())
+        return nullptr;
+    TTakeoffElementData& E = job().GetElementData();
+    return m_in.Lintel ? E.GetLintelsPtr() : E.GetFloorBeamPtr();
+}
+
+QString BeamandLintelRules::nextMark() const
+{
+    const TakeoffDialogContext& c = m_in.Context;
+    if (!c.TakeoffSettings)
+        return QString();
+    return job().SetMark(lineType(), m_in.Floor, *c.TakeoffSettings, c.FPath, c.FName, false);
+}
+
+int BeamandLintelRules::modelIndex() const
+{
+    const TElemenData* e = element();
+    return e ? int(m_in.Context.ModelDescriptions.indexOf(e->ModelMark)) : -1;
+}
+
+QString BeamandLintelRules::memberSpans(bool DesignSpansOnly, QStringList* Supports, int& MinInternal)
+{
+    const TakeoffDialogContext& c = m_in.Context;
+    TTakeoffElementData& E = job().GetElementData();
+    position();
+    const QString s = m_in.Lintel ? E.GetLintelsSpan(mct(), m_in.Floor, c.SystemPath, &job(), !DesignSpansOnly,
+                                                     DesignSpansOnly, MinInternal, Supports)
+                                  : E.GetFloorBeamSpan(mct(), m_in.Floor, c.SystemPath, &job(), !DesignSpansOnly,
+                                                       DesignSpansOnly, MinInternal, Supports);
+    position();
+    return s.trimmed();
+}
+
+void BeamandLintelRules::setTimberDisplay()
+{
+    if (!m_sizes || !m_in.Context.ClientData)
+        return;
+    const TakeoffDialogContext& c = m_in.Context;
+    VanrSetTimberDisplay(mct(), VanrSelectTimber, &StructuralCategorySelect, &TreatmentclassSelect, &LOSPTreatedEdit,
+                         nullptr, *c.ClientData, c.TakeoffData, *m_sizes, m_design.get(),
+                         c.OrigionalDataBaseSystemPath, c.DataBaseSystemPath, c.SystemPath, m_in.Floor,
+                         m_in.Lintel ? tdkLintel : tdkFloorBeam, FinishGradeC, FinishGradeB, FinishGradeA,
+                         &VanrNumberOfEdit, &VanrNumOfIBeamEdit, &FinishGradePanel, VanrLVLPanel, VanrIBeamPanel,
+                         VanrDepthEdit, VanrWidthEdit, VanrGradeEdit, VanrIBeamCodeEdit);
+}
+
+void BeamandLintelRules::setDepthList()
+{
+    if (!m_sizes || !m_in.Context.ClientData)
+        return;
+    const TakeoffDialogContext& c = m_in.Context;
+    SetDepthList(mct(), true, VanrSelectTimber, VanrGradeEdit, VanrWidthEdit, VanrDepthEdit, *m_sizes, c.SystemPath,
+                 c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath, int(c.ClientData->GetState(false)),
+                 LOSPTreatedEdit.checked, GetSelectedTreateMentNumber(TreatmentclassSelect));
+}
+
+void BeamandLintelRules::fillTimberList()
+{
+    VanrSelectTimber.items.clear();
+    if (!m_sizes || !m_in.Context.ClientData)
+        return;
+    const TakeoffDialogContext& c = m_in.Context;
+    // the timbers of the job's default beam list (roof beams on a roof plan)
+    m_sizes->LoadMark(mct(), job().GetFloorPlan(m_in.Floor) ? m_sizes->GetDefaultBeams() : m_sizes->GetDefaultRoofBeams(),
+                      c.SystemPath);
+    m_sizes->GetTimbers(mct(), VanrSelectTimber.items, true, true, c.SystemPath, c.DataBaseSystemPath,
+                        c.OrigionalDataBaseSystemPath, TState(int(c.ClientData->GetState(false))));
+    VanrSelectTimber.items.sort();
+}
+
+void BeamandLintelRules::readSize(QString& Depth, QString& Width, QString& Grade, QString& Finish,
+                                  int& Number) const
+{
+    if (VanrLVLPanel.visible) {
+        Depth = VanrDepthEdit.text;
+        Width = VanrWidthEdit.text;
+        Grade = VanrGradeEdit.text;
+        Number = VanrNumberOfEdit.value;
+        Finish = !FinishGradePanel.visible ? QStringLiteral("A")
+                 : FinishGradeB.checked   ? QStringLiteral("B")
+                 : FinishGradeC.checked   ? QStringLiteral("C")
+                                          : QStringLiteral("A");
+    } else {
+        Depth.clear();
+        Width.clear();
+        Finish = QStringLiteral("A");
+        Grade = VanrIBeamCodeEdit.text;
+        Number = VanrNumOfIBeamEdit.value;
+    }
+}
+
+int BeamandLintelRules::pieces() const
+{
+    if (VanrLVLPanel.visible)
+        return std::max(1, VanrNumberOfEdit.value);
+    if (VanrIBeamPanel.visible)
+        return std::max(1, VanrNumOfIBeamEdit.value);
+    return 1;
+}
+
+int BeamandLintelRules::pieceWidth() const
+{
+    return VanrLVLPanel.visible ? KelvraCompString::Str_to_Int(VanrWidthEdit.text) : 45;
+}
+
+bool BeamandLintelRules::refuse(const QString& Message)
+{
+    newkelvrawerr::KELVRAShowMessage(Message);
+    ModalResultOK = false;
+    return false;
+}
+
+void BeamandLintelRules::showReactionsConsidered()
+{
+    const TElemenData* e = element();
+    if (!e)
+        return;
+    UnableToDesignLabel.Shown = !e->AppliedReactionsByOthers.trimmed().isEmpty();
+    if (UnableToDesignLabel.Shown)
+        UnableToDesignLabel.Text = QStringLiteral(
+            "LUMORA is unable to adopt the selected size, as the program has determined that the current element "
+            "supports a beam by others. Seek engineering advice on a suitable size for this element");
+    const QStringList refs =
+        (e->AppliedReactions + u' ' + e->AppliedReactionsAtSupport_).split(u' ', Qt::SkipEmptyParts);
+    if (UnableToDesignLabel.Shown || (refs.isEmpty() && e->ApplyReactionFromOtherLevel_.isEmpty())) {
+        ReactionsConsideredLabel.Shown = false;
+        return;
+    }
+    QString text = QStringLiteral("Beam designed has allowed for the following reactions; \n");
+    for (const QString& r : refs) {
+        const QStringList f = r.split(u',');
+        text += QStringLiteral("Reaction ") + f.value(1) + QStringLiteral(" from ") + f.value(0)
+                + QStringLiteral(" at ") + f.value(2) + QStringLiteral("mm.\n");
+    }
+    for (const TApplyReactionFromOtherLevelRecord& r : e->ApplyReactionFromOtherLevel_)
+        text += (r.Level < 1 ? QStringLiteral("KX") : u'L' + QString::number(r.Level)) + QStringLiteral(" Reaction ")
+                + QString::number(r.ReactionNumber) + QStringLiteral(" from ") + r.MemberMark
+                + QStringLiteral(" at ") + QString::number(r.Location) + QStringLiteral("mm.\n");
+    ReactionsConsideredLabel = {text, JoistResultLine::LineColour::Black, true};
+    m_design->PutUnableToDesign(true);
+}
+
+void BeamandLintelRules::storeMemberSize(bool Store)
+{
+    const TakeoffDialogContext& c = m_in.Context;
+    TTakeoffData& J = job();
+    TSchedulePointer* entry = nullptr;
+    for (TSchedulePointer& s : J.GetStartMemberSchedule())
+        if (s.SearchMark == m_in.LineMark && s.FloorSheetingSearchMark == 0)
+            entry = &s;
+    if (entry && position()) {
+        if (Store) {
+            TElemenData* e = element();
+            e->LOSPTreaded = LOSPTreatedEdit.visible && LOSPTreatedEdit.checked;
+            if (e->LOSPTreaded)
+                e->TreatmentClass = quint8(GetSelectedTreateMentNumber(TreatmentclassSelect));
+            e->Material = m_design->GetTimber();
+            e->Grade = m_design->GetGrade();
+            e->Depth = QString::number(m_design->GetDepth());
+            e->Width = QString::number(m_design->GetWidth());
+            e->NumberOf_ = m_design->GetNumberOf();
+            e->StructuralCategory = quint8(m_design->GetStructuralCategory());
+            e->GlueLamFinishGrade = VanrLVLPanel.visible && FinishGradePanel.visible
+                                        ? (FinishGradeB.checked   ? QStringLiteral("B")
+                                           : FinishGradeC.checked ? QStringLiteral("C")
+                                                                  : QStringLiteral("A"))
+                                        : QStringLiteral("A");
+        }
+        if (TakeoffOutputs* outputs = takeoffOutputs()) {
+            TakeoffOutputContext out = TakeoffOutputContext::forEdit(
+                mct(), c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath, c.ClientData, c.SystemData);
+            out.TakeoffSystemData = c.TakeoffSettings;
+            out.CostProfile = out.timberCostProfile(c.FPath, c.FName);
+            if (m_in.Lintel)
+                outputs->SetLintelMemberSchedulePtr(out, *entry, J, m_in.Floor, m_in.LineMark);
+            else
+                outputs->SetFloorBeamMemberSchedulePtr(out, *entry, J, m_in.Floor, m_in.LineMark);
+        }
+    }
+    if (const std::optional<double> cost = TakeoffDialogServices::orderDialogs().GetOverAllCost(c))
+        CostLabel = QStringLiteral("Total Cost $") + QString::number(*cost, 'f', 2);
+    position();
+}
+
+bool BeamandLintelRules::FormShow()
+{
+    const TakeoffDialogContext& c = m_in.Context;
+    if (!c.TakeoffData)
+        return false;
+    TTakeoffData& J = job();
+    // 1
+    m_sizes = std::make_unique<TNewLumoraTimberSize>(mct(), c.SystemPath);
+    m_member = std::make_unique<TKelvracompData>();
+    m_calc = std::make_unique<TKelvraCompCalcData>();
+    m_design = std::make_unique<TDesignData>();
+    // 2
+    ApplyReactionsBtn.visible = false;
+    for (int f = 1; f <= J.GetNumberOfFloors(); ++f)
+        if (f != m_in.Floor && !J.GetSubFloorPlan(f) && J.GetNumberOfFloors() > 1)
+            ApplyReactionsBtn.visible = true;
+    // 3
+    m_updating = true;
+    // 4
+    if (m_in.NewMember) {
+        const QString mark = nextMark();
+        TDefaultFloorBeamData defaults;
+        if (c.ClientData)
+            defaults = *c.ClientData->GetDefaultFloorBeamData();
+        if (m_in.Lintel)
+            m_in.LineMark = J.AddLintelsData(mct(), mark, m_in.Start, m_in.End, QString(), QString(), QString(),
+                                             QString(), QString(), QString(), QString(), QStringLiteral("L"),
+                                             c.SystemPath, m_in.Floor, true, defaults);
+        else
+            m_in.LineMark = J.AddFloorBeamData(mct(), mark, m_in.Start, m_in.End, QString(), QString(), QString(),
+                                               QString(), QString(), QString(), QString(), QStringLiteral("L"),
+                                               c.SystemPath, m_in.Floor, -1, true, true, defaults);
+        if (!m_in.Lintel && m_in.SupportsOtherBeams && !m_in.CrossedMembers.isEmpty()) {
+            int smallest = 99999999;
+            for (const QString& m : m_in.CrossedMembers)
+                smallest = std::min(smallest, m.trimmed().toInt());
+            if (smallest < 99999999) {
+                J.ChangeCreationNumber(m_in.LineMark, smallest);
+                m_in.LineMark = smallest;
+            }
+        }
+    }
+    // 5
+    if (!position()) {
+        m_updating = false;
+        return false;
+    }
+    int minimum = 0;
+    SpanLabel = memberSpans(false, nullptr, minimum);
+    m_supports.clear();
+    m_spans = memberSpans(true, &m_supports, m_minInternal);
+    // 6
+    showReactionsConsidered();
+    // 7
+    m_savedElement = std::make_unique<TElemenData>(*element());
+    // 8
+    ShowOnJoistPlanItems = J.GetFloorPlan(m_in.Floor)
+                               ? QStringList{QStringLiteral("Joist"), QStringLiteral("Floor Beam/Lintel")}
+                               : QStringList{QStringLiteral("Rafter"), QStringLiteral("Roof Beam/Lintel")};
+    // 9
+    TElemenData* e = element();
+    MarkEdit = e->Mark;
+    if (KelvraCompString::WordCnt(m_spans) != 2)
+        e->SpansSwaped = false;
+    ShowOnJoistPlanSelect = e->ShowOnJoistPlan ? 0 : 1;
+    DescriptionEdit = e->Description;
+    NotesEdit = QStringList{e->Notes};
+    QString material = e->Material;
+    // 10
+    if (m_in.Lintel) {
+        Caption = QStringLiteral("Lintel Setup");
+        ElementLabel = QStringLiteral("LINTEL");
+    } else if (J.GetFloorPlan(m_in.Floor)) {
+        Caption = QStringLiteral("Floor Beam Setup");
+        ElementLabel = QStringLiteral("FLOOR BEAM");
+    } else {
+        Caption = QStringLiteral("Roof Beam Setup");
+        ElementLabel = QStringLiteral("ROOF BEAM");
+    }
+    // 11
+    WallPositionEdit = e->WallOrientation_ == QLatin1String("L") ? 0 : e->WallOrientation_ == QLatin1String("R") ? 1 : 2;
+    // 12
+    if (MarkEdit.isEmpty()) {
+        MarkEdit = nextMark();
+        if (position())
+            element()->Mark = MarkEdit;
+    }
+    position();
+    m_markAtOpening = MarkEdit;
+    // 13
+    m_design->LoadAllMarks(c.FPath, c.FName, nullptr, true);
+    m_design->LoadMark(mct(), c.FPath, c.FName, c.SystemPath, MarkEdit);
+    m_design->PutMark(MarkEdit);
+    if (!m_design->GetMasterMark().isEmpty())
+        TakeoffDialogServices::designServices().LoadMasterMark(c, *m_design, m_design->GetMasterMark(), *m_member,
+                                                               false);
+    m_frameLabelKnown = false;
+    m_savedDesign = std::make_unique<TDesignData>();
+    m_savedDesign->PutDesignDataRecord(m_design->GetDesignDataRecord());
+    // 14
+    if (m_in.NewMember && c.ClientData) {
+        const TTimberPropertiesRecord m = J.GetFloorPlan(m_in.Floor) ? c.ClientData->GetFloorBeamDefaultMaterial()
+                                                                     : c.ClientData->GetRoofBeamDefaultMaterial();
+        m_design->PutLOSPTreated(m.LOSPTreaded);
+        m_design->PutTreatmentclass(m.TreatmentClass);
+        m_design->PutTimber(m.Material);
+        m_design->PutGrade(m.Grade);
+        m_design->PutDepth(KelvraCompString::Str_to_Int(m.Depth));
+        m_design->PutWidth(KelvraCompString::Str_to_Int(m.Width));
+        m_design->PutNumberOf(m.NumberOf);
+        m_design->PutGlueLamFinishGrade(m.GlueLamFinishGrade);
+        m_design->PutStructuralCategory(m.StructuralCategory);
+    }
+    // 15
+    StressRatioEdit.value = m_design->GetDesignCapacity() > 0 ? m_design->GetDesignCapacity() : 100;
+    if (!m_in.Recalculate)
+        StressRatioExit();
+    // 16
+    if (!m_design->GetMasterMark().isEmpty()) {
+        fillTimberList();
+        if (!m_design->GetTimber().isEmpty())
+            material = m_design->GetTimber();
+        GeomBtn.visible = LoadsBtn.visible = true;
+        selectOrFirst(VanrSelectTimber, material);
+        setTimberDisplay();
+        StressRatioEdit.enabled = VanrSelectTimber.enabled = VanrAutoSelTimb.enabled = true;
+    } else {
+        LoadsBtn.visible = GeomBtn.visible = false;
+        StressRatioEdit.enabled = false;
+        VanrSelectTimber.items.clear();
+        VanrSelectTimber.text.clear();
+        VanrSelectTimber.enabled = false;
+        VanrAutoSelTimb.enabled = false;
+    }
+    // 17
+    AnalyseLoadsOnlySelect = m_design->GetAnalyseMemberOnly();
+    chbSteelToTimberDesign = m_design->GetSteelToTimberDesign();
+    chbIgnoreIBeamPenetration = m_design->GetIgnoreIBeamPenetration();
+    // 18: the schedule entry before the first design stores into it
+    {
+        bool found = false;
+        for (const TSchedulePointer& s : J.GetStartMemberSchedule())
+            found = found || (s.SearchMark == m_in.LineMark && s.FloorSheetingSearchMark == 0);
+        if (!found)
+            TakeOffScheduleUnit::AddSchedulePointer_(J.GetStartMemberSchedule(), m_in.Floor, m_in.LineMark, 0);
+    }
+    m_updating = false;
+    SetEndBearingLength();
+    CalculateBeam();
+    // 20
+    if (m_in.Recalculate) {
+        if (position())
+            element()->MemberOK = m_design->GetMemberOK();
+        // the recalculated mark is kept, so that the job's design file
+        // matches the plan
+        m_design->SaveMark(c.FPath, c.FName, c.SystemPath);
+        ModalResultOK = true;
+        return true;
+    }
+    m_ratioAtOpening = m_design->GetStressRatio();
+    m_shown = true;
+    return true;
+}
+
+bool BeamandLintelRules::StressRatioExit()
+{
+    if (StressRatioEdit.value >= 80)
+        return false;
+    newkelvrawerr::KELVRAShowMessage(QStringLiteral("The current Beam will only be designed to ")
+                                     + QString::number(StressRatioEdit.value)
+                                     + QStringLiteral("% of its allowable strength. Change the \"Design To "
+                                                      "Capacity\" if this is not correct."));
+    return true;
+}
+
+bool BeamandLintelRules::MarkExit()
+{
+    const TakeoffDialogContext& c = m_in.Context;
+    // 1
+    MarkEdit = MarkEdit.toUpper().remove(u' ');
+    // 2
+    const QString own = position() ? element()->Mark : QString();
+    QStringList marks;
+    TDesignData list;
+    list.LoadAllMarks(c.FPath, c.FName, &marks, true);
+    const bool taken = std::any_of(marks.cbegin(), marks.cend(),
+                                   [&](const QString& m) { return m.compare(MarkEdit, Qt::CaseInsensitive) == 0; })
+                       || job().TakeOffMarkExists(MarkEdit, c.FPath, c.FName, false, nullptr);
+    position();
+    if (taken && MarkEdit.compare(own, Qt::CaseInsensitive) != 0) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("The mark ") + MarkEdit + QStringLiteral(" already exists."));
+        ModalResultOK = false;
+        MarkEdit = own.isEmpty() ? nextMark() : own;
+        return false;
+    }
+    // 3
+    if (!MarkEdit.isEmpty() && MarkEdit != m_markAtOpening)
+        VanrRemoveMark(m_markAtOpening, c.FPath, c.FName);
+    m_markAtOpening = MarkEdit;
+    return true;
+}
+
+bool BeamandLintelRules::OKBtnClick(bool Sender)
+{
+    const TakeoffDialogContext& c = m_in.Context;
+    ModalResultOK = true;
+    // 1
+    if (!MarkExit())
+        return false;
+    // 3
+    if (Sender) {
+        MarkEdit = MarkEdit.toUpper();
+        if (MarkEdit.isEmpty()) {
+            refuse(QStringLiteral("No Mark has been entered."));
+            MarkEdit = position() && !element()->Mark.isEmpty() ? element()->Mark : nextMark();
+            return false;
+        }
+        if (!CheckMarkForCharacters(MarkEdit)) {
+            ModalResultOK = false;
+            return false;
+        }
+        if (m_design->GetMasterMark().isEmpty())
+            return refuse(QStringLiteral("No member type has been selected."));
+    }
+    // 4
+    QString depth, width, grade, finish;
+    int number = 1;
+    readSize(depth, width, grade, finish, number);
+    static const char* const orientations[] = {"L", "R", "C"};
+    // 7
+    if (!position())
+        return refuse(QStringLiteral("The member is no longer on the plan."));
+    TElemenData* e = element();
+    e->WallOrientation_ = QLatin1String(orientations[std::clamp(WallPositionEdit, 0, 2)]);
+    e->LOSPTreaded = LOSPTreatedEdit.visible && LOSPTreatedEdit.checked;
+    e->MemberOK = m_design->GetMemberOK();
+    if (LOSPTreatedEdit.checked)
+        e->TreatmentClass = quint8(GetSelectedTreateMentNumber(TreatmentclassSelect));
+    e->ShowOnJoistPlan = ShowOnJoistPlanSelect == 0;
+    e->StructuralCategory = quint8(StructuralCategorySelect.items.indexOf(StructuralCategorySelect.text) + 1);
+    const QString notes = NotesEdit.join(QString());
+    TTakeoffElementData& E = job().GetElementData();
+    if (m_in.Lintel)
+        E.ModifyLintelPtr(mct(), MarkEdit, DescriptionEdit, notes, VanrSelectTimber.text, depth, width, grade, finish,
+                          c.SystemPath, number, m_in.Floor, &job());
+    else
+        E.ModifyFloorBeamPtr(mct(), MarkEdit, DescriptionEdit, notes, VanrSelectTimber.text, depth, width, grade,
+                             finish, c.SystemPath, number, m_in.Floor, &job());
+    position();
+    // 8
+    if (Sender)
+        CalculateBeam();
+    // 9
+    m_design->PutGlueLamFinishGrade(finish);
+    storeMemberSize(true);
+    // 10: the members carrying this one's reactions
+    if (Sender && m_design->GetStressRatio() != m_ratioAtOpening) {
+        QStringList affected;
+        auto scan = [&](bool Lintels) {
+            if (!(Lintels ? E.SetLintelsToStart(m_in.Floor) : E.SetFloorBeamToStart(m_in.Floor)))
+                return;
+            do {
+                TElemenData* p = Lintels ? E.GetLintelsPtr() : E.GetFloorBeamPtr();
+                for (const QString& r :
+                     (p->AppliedReactions + u' ' + p->AppliedReactionsAtSupport_).split(u' ', Qt::SkipEmptyParts))
+                    if (r.split(u',').value(0) == MarkEdit) {
+                        p->MemberOK = false;
+                        affected << p->Mark;
+                    }
+            } while (Lintels ? E.SetNextLintels() : E.SetNextFloorBeam());
+        };
+        scan(false);
+        scan(true);
+        position();
+        if (!affected.isEmpty())
+            newkelvrawerr::KELVRAShowMessage(QStringLiteral("Changes to this member have affected the design of marks ")
+                                             + affected.join(u' ') + u' '
+                                             + QStringLiteral(". Check the design of these marks."));
+    }
+    // 11
+    if (position()) {
+        e = element();
+        m_design->PutLOSPTreated(e->LOSPTreaded);
+        m_design->PutTreatmentclass(e->TreatmentClass);
+        m_design->PutNumberOf(e->NumberOf_);
+        m_design->PutStructuralCategory(e->StructuralCategory);
+        m_design->PutMark(e->Mark);
+    }
+    m_design->SaveMark(c.FPath, c.FName, c.SystemPath);
+    return true;
+}
+
+void BeamandLintelRules::CancelBtnClick()
+{
+    const TakeoffDialogContext& c = m_in.Context;
+    ModalResultOK = false;
+    if (m_in.NewMember) {
+        bool changeExtents = false, serviceDeleted = false;
+        job().DeleteLine(m_in.LineMark, m_in.Floor, c.FPath, c.FName, false, false, changeExtents, c.SystemPath,
+                         c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath, c.ClientData, c.SystemData,
+                         serviceDeleted);
+    } else if (position() && m_savedElement) {
+        *element() = *m_savedElement;
+        if (m_savedElement->Mark != m_markAtOpening)
+            VanrRemoveMark(m_markAtOpening, c.FPath, c.FName);
+        m_design->PutDesignDataRecord(m_savedDesign->GetDesignDataRecord());
+        selectOrFirst(VanrSelectTimber, m_savedElement->Material);
+        setTimberDisplay();
+        m_design->PutMark(m_savedElement->Mark);
+        MarkEdit = m_savedElement->Mark;
+        CalculateBeam(true);
+        m_design->SaveMark(c.FPath, c.FName, c.SystemPath);
+    }
+    storeMemberSize(false);
+}
+
+void BeamandLintelRules::SizeChange()
+{
+    if (m_updating)
+        return;
+    VanrSelectTimberClick(false);
+    CalculateBeam();
+}
+
+void BeamandLintelRules::VanrSelectTimberClick(bool Sender)
+{
+    if (Sender) {
+        m_updating = true;
+        setTimberDisplay();
+        VanrNumberOfEdit.value = VanrNumOfIBeamEdit.value = 1;
+        m_updating = false;
+        CalculateBeam();
+    }
+}
+
+bool BeamandLintelRules::MemberTypeChosen(const QString& ModelDescription)
+{
+    const int index = int(m_in.Context.ModelDescriptions.indexOf(ModelDescription));
+    if (index < 0 || !position())
+        return false;
+    element()->ModelMark = ModelDescription;
+    m_windows = false;
+    chooseMasterMark(m_spans);
+    if (m_design->GetMasterMark().isEmpty()) {
+        const QString entry = m_in.Context.ModelMarks.value(index);
+        for (int col = 1; col <= 5 && m_design->GetMasterMark().isEmpty(); ++col)
+            m_design->PutMasterMark(KelvraCompString::ExtractCommaWord(entry, col).trimmed());
+    }
+    TakeoffDialogServices::designServices().LoadMasterMark(m_in.Context, *m_design, m_design->GetMasterMark(),
+                                                           *m_member, true);
+    m_frameLabelKnown = false;
+    StressRatioEdit.enabled = VanrSelectTimber.enabled = VanrAutoSelTimb.enabled = true;
+    JoistPropertiesRules::SetDefaultLoads(*m_member, *m_design, job());
+    fillTimberList();
+    selectOrFirst(VanrSelectTimber, m_design->GetTimber());
+    setTimberDisplay();
+    CalculateBeam();
+    return true;
+}
+
+bool BeamandLintelRules::VanrAutoSelTimbClick()
+{
+    if (Search.Show)
+        Search.Show(true);
+    if (EnableDialog)
+        EnableDialog(false);
+    m_updating = true;
+    bool found = false;
+    bool cancelled = false;
+    const QString timber = VanrSelectTimber.text;
+    auto tryOne = [&](const QString& Status) {
+        if (Search.Line)
+            Search.Line(Status);
+        found = CalculateBeam() && m_design->GetMemberOK();
+        if (!found && Search.Cancelled && Search.Cancelled())
+            cancelled = true;
+        return found || cancelled;
+    };
+    if (VanrLVLPanel.visible) {
+        for (int n = 1; n <= 4 && !found && !cancelled; ++n) {
+            VanrNumberOfEdit.value = n;
+            const QStringList widths = VanrWidthEdit.items;
+            for (int w = 0; w < widths.size() && !found && !cancelled; ++w) {
+                VanrWidthEdit.text = widths.at(w);
+                setDepthList();
+                for (const QString& d : QStringList(VanrDepthEdit.items)) {
+                    VanrDepthEdit.text = d;
+                    if (tryOne(timber + u' ' + QString::number(n) + u'/' + d + u'x' + widths.at(w) + u' '
+                               + VanrGradeEdit.text))
+                        break;
+                }
+            }
+        }
+    } else {
+        for (int n = 1; n <= 4 && !found && !cancelled; ++n) {
+            VanrNumOfIBeamEdit.value = n;
+            for (const QString& code : QStringList(VanrIBeamCodeEdit.items)) {
+                VanrIBeamCodeEdit.text = code;
+                if (tryOne(timber + u' ' + QString::number(n) + u'/' + code))
+                    break;
+            }
+        }
+    }
+    if (!found && !cancelled)
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("No combination for ") + timber
+                                         + QStringLiteral(" will work.  Select another timber."));
+    m_updating = false;
+    if (EnableDialog)
+        EnableDialog(true);
+    if (Search.Show)
+        Search.Show(false);
+    return found;
+}
+
+void BeamandLintelRules::SetEndBearingLength()
+{
+    TElemenData* e = element();
+    if (!e)
+        return;
+    auto end = [&](int Kind, int Mark, int Specific) {
+        const int width = supportWidth(Mark);
+        switch (Kind) {
+        case 0:
+            return 90;
+        case 1:
+            return width / 2;
+        case 3:
+            return Specific;
+        default:
+            return width;
+        }
+    };
+    const TElemenData copy = *e;
+    const int left = end(copy.FullBearingLeft, copy.LeftBearMark, copy.SpecificBearingLengthLeft);
+    const int right = end(copy.FullBearingRight, copy.RightBearMark, copy.SpecificBearingLengthRight);
+    if (position())
+        element()->EndBearingLength = std::min(left, right);
+}
+
+EndSupportInputs BeamandLintelRules::EndSupportInputsFor(bool Right)
+{
+    const TakeoffDialogContext& c = m_in.Context;
+    EndSupportInputs in;
+    const TElemenData* e = element();
+    if (!e)
+        return in;
+    in.Left = !Right;
+    in.IJoist = VanrIBeamPanel.visible;
+    in.Floor = m_in.Floor;
+    in.BearingMark = Right ? e->RightBearMark : e->LeftBearMark;
+    in.MemberMark = m_in.LineMark;
+    in.MemberDepth = VanrLVLPanel.visible ? KelvraCompString::Str_to_Int(VanrDepthEdit.text) : 200;
+    if (VanrIBeamPanel.visible && !VanrLVLPanel.visible) {
+        int d = 0, w = 0;
+        GetIBeamDimensions(mct(), d, w, c.SystemPath, VanrSelectTimber.text, VanrIBeamCodeEdit.text);
+        in.MemberDepth = d;
+    }
+    in.MemberWidth = pieces() * pieceWidth();
+    double up = 0, down = 0;
+    GetReactions(up, down, Right, *m_design);
+    in.ReactUp = up;
+    in.ReactDown = down;
+    in.SystemPath = c.SystemPath;
+    in.DataBasePath = c.DataBaseSystemPath;
+    in.SharedDataBasePath = c.OrigionalDataBaseSystemPath;
+    in.LastFilePath = c.FPath;
+    in.LastFileName = c.FName;
+    in.Job = c.TakeoffData;
+    in.Client = c.ClientData;
+    in.MaximumBearingLength = supportWidth(in.BearingMark);
+    position();
+    return in;
+}
+
+void BeamandLintelRules::EndSupportClosed(bool Changed)
+{
+    Q_UNUSED(Changed);
+    const TakeoffDialogContext& c = m_in.Context;
+    QString depth, width, grade, finish;
+    int number = 1;
+    readSize(depth, width, grade, finish, number);
+    if (!position())
+        return;
+    TTakeoffElementData& E = job().GetElementData();
+    const QString notes = NotesEdit.join(QString());
+    if (m_in.Lintel)
+        E.ModifyLintelPtr(mct(), MarkEdit, DescriptionEdit, notes, VanrSelectTimber.text, depth, width, grade, finish,
+                          c.SystemPath, number, m_in.Floor, &job());
+    else
+        E.ModifyFloorBeamPtr(mct(), MarkEdit, DescriptionEdit, notes, VanrSelectTimber.text, depth, width, grade,
+                             finish, c.SystemPath, number, m_in.Floor, &job());
+    int minimum = 0;
+    SpanLabel = memberSpans(false, nullptr, minimum);
+    m_supportWidths.clear();
+    m_supportBearings.clear();
+    SetEndBearingLength();
+    CalculateBeam();
+    storeMemberSize(true);
+}

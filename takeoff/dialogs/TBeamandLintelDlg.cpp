@@ -1,0 +1,413 @@
+#include "takeoff/dialogs/TBeamandLintelDlg.h"
+
+#include "dialogs/DesignProgramDialogs.h"
+#include "dialogs/TVantreeStatusDlg.h"
+#include "dialogs/TimberSelectionBinder.h"
+#include "takeoff/dialogs/TEndSupportDlg.h"
+#include "model/takeoff/TTakeoffData.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QString colourOf(JoistResultLine::LineColour Colour)
+{
+    switch (Colour) {
+    case JoistResultLine::LineColour::Teal:
+        return QStringLiteral("color: teal;");
+    case JoistResultLine::LineColour::Red:
+        return QStringLiteral("color: red;");
+    default:
+        return QString();
+    }
+}
+
+void showLine(const JoistResultLine& Line, QLabel* Label)
+{
+    Label->setText(Line.Text);
+    Label->setStyleSheet(colourOf(Line.Colour));
+    Label->setVisible(Line.Shown && !Line.Text.isEmpty());
+}
+
+} // namespace
+
+TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget* parent)
+    : QDialog(parent), m_rules(Inputs)
+{
+    auto* main = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    main->addLayout(grid);
+    int row = 0;
+    ElementLabel = new QLabel(this);
+    grid->addWidget(ElementLabel, row++, 0, 1, 2);
+    auto field = [&](const QString& Caption, QWidget* W) {
+        grid->addWidget(new QLabel(Caption, this), row, 0);
+        grid->addWidget(W, row++, 1);
+    };
+    MarkEdit = new QLineEdit(this);
+    MarkEdit->setMaxLength(8);
+    field(QStringLiteral("Mark"), MarkEdit);
+    DescriptionEdit = new QLineEdit(this);
+    DescriptionEdit->setMaxLength(70);
+    field(QStringLiteral("Description"), DescriptionEdit);
+    NotesEdit = new QPlainTextEdit(this);
+    NotesEdit->setMaximumHeight(60);
+    field(QStringLiteral("Notes"), NotesEdit);
+    SpanLabel = new QLabel(this);
+    field(QStringLiteral("Length"), SpanLabel);
+    WallPositionEdit = new QComboBox(this);
+    WallPositionEdit->addItems({QStringLiteral("Left/Top"), QStringLiteral("Right/Bottom"), QStringLiteral("Center Line")});
+    field(QStringLiteral("Orientation of other edge of beam"), WallPositionEdit);
+    ShowOnJoistPlanSelect = new QComboBox(this);
+    field(QStringLiteral("Show On Plan"), ShowOnJoistPlanSelect);
+    MemberTypeBtn = new QPushButton(QStringLiteral("Member Type"), this);
+    grid->addWidget(MemberTypeBtn, row++, 1);
+    VanrSelectTimber = new QComboBox(this);
+    VanrSelectTimber->setToolTip(QStringLiteral("Select a timber to be used"));
+    field(QStringLiteral("Timber :"), VanrSelectTimber);
+
+    VanrLVLPanel = new QFrame(this);
+    auto* lvl = new QHBoxLayout(VanrLVLPanel);
+    VanrDepthEdit = new QComboBox(VanrLVLPanel);
+    VanrWidthEdit = new QComboBox(VanrLVLPanel);
+    VanrGradeEdit = new QComboBox(VanrLVLPanel);
+    VanrNumberOfEdit = new QSpinBox(VanrLVLPanel);
+    VanrNumberOfEdit->setRange(1, 4);
+    for (auto [caption, w] : {std::pair<const char*, QWidget*>{"Depth", VanrDepthEdit}, {" Width", VanrWidthEdit},
+                              {"Grade", VanrGradeEdit}, {"Number Of", VanrNumberOfEdit}}) {
+        lvl->addWidget(new QLabel(QLatin1String(caption), VanrLVLPanel));
+        lvl->addWidget(w);
+    }
+    grid->addWidget(VanrLVLPanel, row++, 0, 1, 2);
+    VanrIBeamPanel = new QFrame(this);
+    auto* ib = new QHBoxLayout(VanrIBeamPanel);
+    VanrIBeamCodeEdit = new QComboBox(VanrIBeamPanel);
+    VanrNumOfIBeamEdit = new QSpinBox(VanrIBeamPanel);
+    VanrNumOfIBeamEdit->setRange(1, 4);
+    ib->addWidget(new QLabel(QStringLiteral("Code"), VanrIBeamPanel));
+    ib->addWidget(VanrIBeamCodeEdit);
+    ib->addWidget(new QLabel(QStringLiteral("Number Of"), VanrIBeamPanel));
+    ib->addWidget(VanrNumOfIBeamEdit);
+    grid->addWidget(VanrIBeamPanel, row++, 0, 1, 2);
+    LOSPTreatedEdit = new QCheckBox(QStringLiteral("Apply Treatment"), this);
+    TreatmentclassSelect = new QComboBox(this);
+    grid->addWidget(LOSPTreatedEdit, row, 0);
+    grid->addWidget(TreatmentclassSelect, row++, 1);
+    StructuralCategorySelect = new QComboBox(this);
+    field(QStringLiteral("Structural Category"), StructuralCategorySelect);
+    StressRatioEdit = new QSpinBox(this);
+    StressRatioEdit->setRange(1, 100);
+    StressRatioEdit->setPrefix(QStringLiteral("Design to "));
+    StressRatioEdit->setSuffix(QStringLiteral("% of capacity"));
+    grid->addWidget(StressRatioEdit, row++, 1);
+    AnalyseLoadsOnlySelect = new QCheckBox(QStringLiteral("Analyse Loads Only"), this);
+    chbSteelToTimberDesign = new QCheckBox(QStringLiteral("Steel to timber design"), this);
+    chbIgnoreIBeamPenetration = new QCheckBox(QStringLiteral("Ignore I-beam penetration location check"), this);
+    for (QCheckBox* b : {AnalyseLoadsOnlySelect, chbSteelToTimberDesign, chbIgnoreIBeamPenetration})
+        grid->addWidget(b, row++, 0, 1, 2);
+    VanrAutoSelTimb = new QPushButton(QStringLiteral("Design Member"), this);
+    VanrAutoSelTimb->setToolTip(QStringLiteral("Auto select a size"));
+    grid->addWidget(VanrAutoSelTimb, row++, 1);
+    for (QLabel*& l : CalcLabel) {
+        l = new QLabel(this);
+        main->addWidget(l);
+    }
+    UnableToCalcLabel = new QLabel(this);
+    UnableToDesignLabel = new QLabel(this);
+    ReactionsConsideredLabel = new QLabel(this);
+    for (QLabel* l : {UnableToCalcLabel, UnableToDesignLabel, ReactionsConsideredLabel}) {
+        l->setWordWrap(true);
+        l->hide();
+        main->addWidget(l);
+    }
+    auto* supports = new QHBoxLayout;
+    LeftBearCanvas = new QLabel(QStringLiteral("Left support"), this);
+    RightBearCanvas = new QLabel(QStringLiteral("Right support"), this);
+    for (QLabel* l : {LeftBearCanvas, RightBearCanvas}) {
+        l->setFrameShape(QFrame::Box);
+        l->setMinimumSize(120, 60);
+        l->setAlignment(Qt::AlignCenter);
+        l->setToolTip(QStringLiteral("Double click to modify support condition"));
+        l->installEventFilter(this);
+        supports->addWidget(l);
+    }
+    main->addLayout(supports);
+    CostLabel = new QLabel(this);
+    main->addWidget(CostLabel);
+    auto* buttons = new QHBoxLayout;
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    main->addLayout(buttons);
+
+    connect(OKBtn, &QPushButton::clicked, this, &TBeamandLintelDlg::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &TBeamandLintelDlg::reject);
+    connect(MarkEdit, &QLineEdit::editingFinished, this, [this] { handle([this] { m_rules.MarkExit(); }); });
+    connect(StressRatioEdit, &QSpinBox::editingFinished, this,
+            [this] { handle([this] { m_rules.StressRatioExit(); }); });
+    auto sizeChange = [this] { handle([this] { m_rules.SizeChange(); }); };
+    for (QComboBox* b : {VanrDepthEdit, VanrWidthEdit, VanrGradeEdit, VanrIBeamCodeEdit, StructuralCategorySelect})
+        connect(b, &QComboBox::activated, this, sizeChange);
+    for (QSpinBox* s : {VanrNumberOfEdit, VanrNumOfIBeamEdit, StressRatioEdit})
+        connect(s, &QSpinBox::valueChanged, this, sizeChange);
+    for (QCheckBox* b : {AnalyseLoadsOnlySelect, chbSteelToTimberDesign, chbIgnoreIBeamPenetration})
+        connect(b, &QCheckBox::clicked, this, [this] { handle([this] { m_rules.CalculateBeam(); }); });
+    connect(VanrSelectTimber, &QComboBox::activated, this,
+            [this] { handle([this] { m_rules.VanrSelectTimberClick(); }); });
+    connect(VanrAutoSelTimb, &QPushButton::clicked, this, [this] { handle([this] { m_rules.VanrAutoSelTimbClick(); }); });
+    connect(MemberTypeBtn, &QPushButton::clicked, this, [this] {
+        handle([this] {
+            const TakeoffDialogContext& c = m_rules.inputs().Context;
+            QString model = m_rules.element() ? m_rules.element()->ModelMark : QString();
+            if (DesignProgramDialogServices::current().ShowLoadMasterMarkDlg2(
+                    c.SystemPath, c.ModelMarks, c.ModelDescriptions, model, true,
+                    c.TakeoffData && c.TakeoffData->GetFloorPlan(m_rules.inputs().Floor) ? 0 : 1))
+                m_rules.MemberTypeChosen(model);
+        });
+    });
+
+    // the size search disables the dialog; only the status window's Cancel
+    // stays usable
+    m_rules.EnableDialog = [this](bool Enabled) { setEnabled(Enabled); };
+    m_rules.Search.Show = [this](bool Open) {
+        if (Open)
+            ShowVantreeStatusDlg(parentWidget(), QStringLiteral("Calculating"), true);
+        else
+            FreeVantreeStatusDlg();
+    };
+    m_rules.Search.Line = [](const QString& Text) { WriteVantreeStatusDlgLabel(1, Text); };
+    m_rules.Search.Cancelled = [] {
+        QApplication::processEvents();
+        return GetVantreeCancelHit();
+    };
+}
+
+TBeamandLintelDlg::~TBeamandLintelDlg() = default;
+
+bool TBeamandLintelDlg::FormShow()
+{
+    const bool shown = m_rules.FormShow();
+    showState();
+    return shown;
+}
+
+void TBeamandLintelDlg::handle(const std::function<void()>& Handler)
+{
+    if (m_showing)
+        return;
+    takeState();
+    Handler();
+    showState();
+}
+
+void TBeamandLintelDlg::showState()
+{
+    namespace B = TimberSelectionBinder;
+    const QSignalBlocker blockers[] = {QSignalBlocker(VanrNumberOfEdit), QSignalBlocker(VanrNumOfIBeamEdit),
+                                       QSignalBlocker(StressRatioEdit)};
+    m_showing = true;
+    BeamandLintelRules& r = m_rules;
+    setWindowTitle(r.Caption);
+    ElementLabel->setText(r.ElementLabel);
+    MarkEdit->setText(r.MarkEdit);
+    DescriptionEdit->setText(r.DescriptionEdit);
+    if (NotesEdit->toPlainText() != r.NotesEdit.join(u'\n'))
+        NotesEdit->setPlainText(r.NotesEdit.join(u'\n'));
+    SpanLabel->setText(r.SpanLabel);
+    WallPositionEdit->setCurrentIndex(r.WallPositionEdit);
+    if (ShowOnJoistPlanSelect->count() != r.ShowOnJoistPlanItems.size()) {
+        ShowOnJoistPlanSelect->clear();
+        ShowOnJoistPlanSelect->addItems(r.ShowOnJoistPlanItems);
+    }
+    ShowOnJoistPlanSelect->setCurrentIndex(r.ShowOnJoistPlanSelect);
+    B::show(r.VanrSelectTimber, VanrSelectTimber);
+    B::show(r.VanrLVLPanel, VanrLVLPanel);
+    B::show(r.VanrDepthEdit, VanrDepthEdit);
+    B::show(r.VanrWidthEdit, VanrWidthEdit);
+    B::show(r.VanrGradeEdit, VanrGradeEdit);
+    VanrNumberOfEdit->setValue(r.VanrNumberOfEdit.value);
+    B::show(r.VanrIBeamPanel, VanrIBeamPanel);
+    B::show(r.VanrIBeamCodeEdit, VanrIBeamCodeEdit);
+    VanrNumOfIBeamEdit->setValue(r.VanrNumOfIBeamEdit.value);
+    B::show(r.LOSPTreatedEdit, LOSPTreatedEdit);
+    B::show(r.TreatmentclassSelect, TreatmentclassSelect);
+    B::show(r.StructuralCategorySelect, StructuralCategorySelect);
+    StressRatioEdit->setValue(r.StressRatioEdit.value);
+    StressRatioEdit->setEnabled(r.StressRatioEdit.enabled);
+    AnalyseLoadsOnlySelect->setChecked(r.AnalyseLoadsOnlySelect);
+    chbSteelToTimberDesign->setChecked(r.chbSteelToTimberDesign);
+    chbIgnoreIBeamPenetration->setChecked(r.chbIgnoreIBeamPenetration);
+    VanrAutoSelTimb->setEnabled(r.VanrAutoSelTimb.enabled);
+    VanrAutoSelTimb->setVisible(r.VanrAutoSelTimb.visible);
+    for (int i = 0; i < 5; ++i)
+        showLine(r.CalcLabel[i], CalcLabel[i]);
+    showLine(r.UnableToCalcLabel, UnableToCalcLabel);
+    showLine(r.UnableToDesignLabel, UnableToDesignLabel);
+    showLine(r.ReactionsConsideredLabel, ReactionsConsideredLabel);
+    CostLabel->setText(r.CostLabel);
+    m_showing = false;
+}
+
+void TBeamandLintelDlg::takeState()
+{
+    namespace B = TimberSelectionBinder;
+    BeamandLintelRules& r = m_rules;
+    r.MarkEdit = MarkEdit->text();
+    r.DescriptionEdit = DescriptionEdit->text();
+    r.NotesEdit = NotesEdit->toPlainText().split(u'\n');
+    r.WallPositionEdit = WallPositionEdit->currentIndex();
+    r.ShowOnJoistPlanSelect = ShowOnJoistPlanSelect->currentIndex();
+    B::take(VanrSelectTimber, r.VanrSelectTimber);
+    B::take(VanrDepthEdit, r.VanrDepthEdit);
+    B::take(VanrWidthEdit, r.VanrWidthEdit);
+    B::take(VanrGradeEdit, r.VanrGradeEdit);
+    r.VanrNumberOfEdit.value = VanrNumberOfEdit->value();
+    B::take(VanrIBeamCodeEdit, r.VanrIBeamCodeEdit);
+    r.VanrNumOfIBeamEdit.value = VanrNumOfIBeamEdit->value();
+    B::take(LOSPTreatedEdit, r.LOSPTreatedEdit);
+    B::take(TreatmentclassSelect, r.TreatmentclassSelect);
+    B::take(StructuralCategorySelect, r.StructuralCategorySelect);
+    r.StressRatioEdit.value = StressRatioEdit->value();
+    r.AnalyseLoadsOnlySelect = AnalyseLoadsOnlySelect->isChecked();
+    r.chbSteelToTimberDesign = chbSteelToTimberDesign->isChecked();
+    r.chbIgnoreIBeamPenetration = chbIgnoreIBeamPenetration->isChecked();
+}
+
+void TBeamandLintelDlg::accept()
+{
+    bool ok = false;
+    handle([&] { ok = m_rules.OKBtnClick(); });
+    if (ok)
+        QDialog::accept();
+}
+
+void TBeamandLintelDlg::reject()
+{
+    handle([this] { m_rules.CancelBtnClick(); });
+    QDialog::reject();
+}
+
+bool TBeamandLintelDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::MouseButtonDblClick && (Watched == LeftBearCanvas || Watched == RightBearCanvas)) {
+        const bool right = Watched == RightBearCanvas;
+        handle([&] {
+            const EndSupportInputs in = m_rules.EndSupportInputsFor(right);
+            const bool changed = in.Job && ShowEndSupportDlg(this, in);
+            m_rules.EndSupportClosed(changed);
+        });
+        return true;
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+bool ShowBeamandLintelDlg(QWidget* Parent, const BeamandLintelInputs& Inputs, int* LineMark, int* ReactionLevel)
+{
+    TBeamandLintelDlg dialog(Inputs, Parent);
+    const bool shown = dialog.FormShow();
+    auto handBack = [&] {
+        if (LineMark)
+            *LineMark = dialog.rules().lineMark();
+        if (ReactionLevel)
+            *ReactionLevel = dialog.rules().reactionLevel();
+    };
+    if (!shown) {
+        handBack();
+        return false;
+    }
+    if (Inputs.Recalculate) {
+        const bool ok = dialog.rules().ModalResultOK;
+        handBack();
+        return ok;
+    }
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    handBack();
+    return ok;
+}
+
+namespace {
+
+// The two sketches, 150 x 100: the new beam (dark) lying on the other, or
+// carrying it.
+QPixmap bearingSketch(bool Supports)
+{
+    QPixmap p(150, 100);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setPen(Qt::black);
+    const QRect lower(10, 55, 130, 20);
+    const QRect upper(55, 25, 40, 30);
+    g.setBrush(Supports ? QColor(Qt::darkGray) : QColor(Qt::lightGray));
+    g.drawRect(Supports ? QRect(10, 40, 130, 25) : lower);
+    g.setBrush(Supports ? QColor(Qt::lightGray) : QColor(Qt::darkGray));
+    g.drawRect(Supports ? QRect(55, 40, 40, 50) : upper);
+    return p;
+}
+
+} // namespace
+
+TBeamBearingDlg::TBeamBearingDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Beam support conditions"));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    setFont(f);
+    auto* main = new QVBoxLayout(this);
+    for (const char* t : {"The beam that you have entered was found ", "to overlay another beam.  From the options",
+                          "below how are these beams supported."})
+        main->addWidget(new QLabel(QLatin1String(t), this));
+    Overlays = new QRadioButton(QStringLiteral("New beam overlays other beams."), this);
+    Supports = new QRadioButton(QStringLiteral("New beam supports other beams."), this);
+    Overlays->setChecked(true);
+    main->addWidget(Overlays);
+    main->addWidget(Supports);
+    Image1 = new QLabel(this);
+    Image1->setFixedSize(150, 100);
+    main->addWidget(Image1);
+    auto* buttons = new QHBoxLayout;
+    ContinueBtn = new QPushButton(QStringLiteral("Continue"), this);
+    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    buttons->addWidget(ContinueBtn);
+    buttons->addWidget(CancelBtn);
+    main->addLayout(buttons);
+    connect(Overlays, &QRadioButton::toggled, this, &TBeamBearingDlg::RadioGroup1Click);
+    connect(ContinueBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    RadioGroup1Click();
+}
+
+int TBeamBearingDlg::selectedItem() const
+{
+    return Supports->isChecked() ? 1 : 0;
+}
+
+void TBeamBearingDlg::RadioGroup1Click()
+{
+    Image1->setPixmap(bearingSketch(selectedItem() == 1).scaled(Image1->size()));
+}
+
+bool ShowBeamBearingDlg(QWidget* Parent, bool& SupportsOtherBeams)
+{
+    TBeamBearingDlg dialog(Parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    SupportsOtherBeams = dialog.selectedItem() == 1;
+    return true;
+}

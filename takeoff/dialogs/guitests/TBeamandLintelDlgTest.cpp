@@ -1,0 +1,432 @@
+// The beam and lintel dialog and the beam support conditions question as
+// the program's window opens them.
+
+#include "takeoff/dialogs/TBeamandLintelDlg.h"
+
+#include "core/guitests/GuiTestApp.h"
+#include "core/load/Kelvraatyp.h"
+#include "core/load/TDynamicLoadData.h"
+#include "design/calc/VanrCalculateMark.h"
+#include "design/tests/JoistModelFixture.h"
+#include "engine/timber/ZAVU1720.h"
+#include "takeoff/dialogs/tests/DialogsJobFixture.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
+#include "takeoff/outputs/TakeOffJoistLayout.h"
+
+#include "dialogs/DesignProgramDialogs.h"
+#include "model/member/LumoraModelList.h"
+#include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "takeoff/editor/TMainform.h"
+#include "takeoff/editor/guitests/PlanTyping.h"
+#include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString BeamModel = QStringLiteral("Floor beam");
+
+// Every span set passes at 60 % with 2 kN per support in one load case.
+class PassingBeamDesign final : public TakeoffDesignServices {
+public:
+    int SpanSets = 0;
+    PassingBeamDesign() { m_previous = TakeoffDialogServices::install(this); }
+    ~PassingBeamDesign() override { TakeoffDialogServices::install(m_previous); }
+    bool LoadMasterMark(const TakeoffDialogContext&, TDesignData&, const QString& Mark, TKelvracompData& K,
+                        bool) override
+    {
+        K.PutBM_Mark(Mark);
+        return !Mark.isEmpty();
+    }
+    // joists pass as well
+    bool VanrCalculateMark(const TakeoffDialogContext&, TDesignData& D, TKelvracompData&, bool, int) override
+    {
+        pass(D);
+        return true;
+    }
+    bool CalculateCurrentMember(const TakeoffDialogContext&, TDesignData& D, TKelvracompData&,
+                                DesignStatusLabels& Labels) override
+    {
+        pass(D);
+        Labels.Status = QStringLiteral("OK TO USE");
+        return true;
+    }
+    QString GetMaxDeflectionString(const TDesignData&) override { return QStringLiteral("Max. deflection = 3mm"); }
+    static void pass(TDesignData& D)
+    {
+        D.PutMemberCalculated(true);
+        D.PutStressRatio(0.6);
+        D.PutMemberOK(true);
+        for (int s = 1; s <= 10; ++s)
+            D.PutReaction(s, 1, 2.0);
+    }
+    bool CalculateBeamSpanSet(const TakeoffDialogContext&, TDesignData& D, TKelvracompData&,
+                              const BeamSpanSetInputs&, DesignStatusLabels& Labels, BeamSpanSetResults& Out) override
+    {
+        ++SpanSets;
+        D.PutMemberCalculated(true);
+        D.PutStressRatio(0.6);
+        D.PutMemberOK(true);
+        QString word;
+        for (int s = 1; s <= BeamandLintelRules::SupportCount(D.GetSpanString()); ++s) {
+            D.PutReaction(s, 1, 2.0);
+            word += QStringLiteral("2.00,");
+        }
+        Out.Reactions = word;
+        Out.Headings = QStringLiteral("G+Q,");
+        Out.Factors = QStringLiteral("1.00 1.00,");
+        Labels.Status = QStringLiteral("OK TO USE");
+        Labels.StatusOK = true;
+        return true;
+    }
+
+private:
+    TakeoffDesignServices* m_previous = nullptr;
+};
+
+class PickingModel final : public DesignProgramDialogs {
+public:
+    PickingModel() { m_previous = DesignProgramDialogServices::install(this); }
+    ~PickingModel() override { DesignProgramDialogServices::install(m_previous); }
+    bool ShowLoadMasterMarkDlg2(const QString&, const QStringList&, const QStringList& Names, QString& Name, bool,
+                                int) override
+    {
+        Name = Names.value(0);
+        return !Name.isEmpty();
+    }
+
+private:
+    DesignProgramDialogs* m_previous = nullptr;
+};
+
+// The model list of the folder: "Floor beam", FB1 for every pattern.
+void writeBeamModelList(const QString& Folder)
+{
+    LumoraModelList::TLumoraMemberList m;
+    m.Description = BeamModel;
+    m.Location = QStringLiteral("F");
+    for (QString& mark : m.Marks)
+        mark = QStringLiteral("FB1");
+    QFile list(Folder + LumoraModelList::ModelListFile);
+    list.remove();
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(LumoraModelList::WriteModelList({m}));
+}
+
+// Answers the next modal dialog of type Dialog once it is up (looked for
+// until it is: typing on the plan runs the event loop before the dialog).
+template <typename Dialog>
+void whenShown(std::function<void(Dialog&)> Answer, bool& Shown, int Tries = 300)
+{
+    QTimer::singleShot(10, [Answer, &Shown, Tries] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (Tries > 0)
+                whenShown<Dialog>(Answer, Shown, Tries - 1);
+            return;
+        }
+        Shown = true;
+        Answer(*dialog);
+    });
+}
+
+// OK, and the dialog closed by it (else the failure, and Cancel).
+void okCloses(TBeamandLintelDlg& d, const ScriptedPrompts& prompts)
+{
+    d.OKBtn->click();
+    if (d.isVisible()) {
+        ADD_FAILURE() << "OK refused: " << prompts.texts().join(u'|').toStdString();
+        d.CancelBtn->click();
+    }
+}
+
+} // namespace
+
+TEST(TBeamBearingDlg, ContinueAnswersTheChoiceAndCancelAbandons)
+{
+    ensureGuiApp();
+    bool supports = true;
+    bool shown = false;
+    whenShown<TBeamBearingDlg>([](TBeamBearingDlg& d) { d.ContinueBtn->click(); }, shown);
+    EXPECT_TRUE(ShowBeamBearingDlg(nullptr, supports));
+    EXPECT_FALSE(supports);
+    whenShown<TBeamBearingDlg>(
+        [](TBeamBearingDlg& d) {
+            d.Supports->click();
+            EXPECT_EQ(d.selectedItem(), 1);
+            d.Overlays->click();
+            d.Supports->click();
+            d.ContinueBtn->click();
+        },
+        shown);
+    EXPECT_TRUE(ShowBeamBearingDlg(nullptr, supports));
+    EXPECT_TRUE(supports);
+    whenShown<TBeamBearingDlg>([](TBeamBearingDlg& d) { d.CancelBtn->click(); }, shown);
+    supports = false;
+    EXPECT_FALSE(ShowBeamBearingDlg(nullptr, supports));
+    EXPECT_FALSE(supports);
+}
+
+TEST(TMainformBeamandLintel, FloorBeamsAndALintelAreDrawnDesignedAndRecalculated)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "BV");
+    writeBeamModelList(program.folder.path());
+    ScriptedPrompts prompts;
+    auto window = std::make_unique<TMainform>();
+    window->resize(900, 700);
+    window->show();
+    window->FormPaint();
+    PassingBeamDesign design;
+    PickingModel picker;
+    TTakeoffData& job = window->session().TakeoffData;
+    ASSERT_EQ(window->session().ModelDescriptions, QStringList(BeamModel));
+    TTakeoffElementData& elements = job.GetElementData();
+    auto floorBeams = [&] {
+        QList<TElemenData> out;
+        for (bool more = elements.SetFloorBeamToStart(1); more; more = elements.SetNextFloorBeam())
+            out << *elements.GetFloorBeamPtr();
+        return out;
+    };
+
+    // Draw > Floor Beams across the box
+    bool shown = false;
+    whenShown<TBeamandLintelDlg>(
+        [&prompts](TBeamandLintelDlg& d) {
+            EXPECT_EQ(d.windowTitle(), "Floor Beam Setup");
+            d.MemberTypeBtn->click();
+            d.MarkEdit->setText(QStringLiteral("B1"));
+            okCloses(d, prompts);
+        },
+        shown);
+    window->beamAction()->trigger();
+    typeOnPlan(*window, QStringLiteral("0,2000"));
+    typeOnPlan(*window, QStringLiteral("12000,0"));
+    EXPECT_TRUE(shown) << prompts.texts().join("|").toStdString();
+    QList<TElemenData> beams = floorBeams();
+    ASSERT_EQ(beams.size(), 1);
+    EXPECT_EQ(beams.first().Mark, "B1");
+    EXPECT_TRUE(beams.first().DesignBeam);
+    EXPECT_EQ(beams.first().ModelMark, BeamModel);
+    EXPECT_FALSE(beams.first().Reactions.isEmpty());
+    bool scheduled = false;
+    for (const TSchedulePointer& s : job.GetStartMemberSchedule())
+        scheduled = scheduled || s.SearchMark == beams.first().SearchMark;
+    EXPECT_TRUE(scheduled);
+    TDesignData stored;
+    EXPECT_TRUE(stored.LoadMark(mct_Australia, window->session().LastPath(), window->session().LastName(),
+                                program.folder.path(), QStringLiteral("B1")));
+    EXPECT_EQ(stored.GetMasterMark(), "FB1");
+
+    // a second one across the first asks the support conditions first
+    bool asked = false;
+    shown = false;
+    whenShown<TBeamBearingDlg>(
+        [&shown, &prompts](TBeamBearingDlg& d) {
+            whenShown<TBeamandLintelDlg>(
+                [&prompts](TBeamandLintelDlg& b) {
+                    b.MemberTypeBtn->click();
+                    b.MarkEdit->setText(QStringLiteral("B2"));
+                    okCloses(b, prompts);
+                },
+                shown);
+            d.ContinueBtn->click();
+        },
+        asked);
+    window->beamAction()->trigger();
+    typeOnPlan(*window, QStringLiteral("6000,0"));
+    typeOnPlan(*window, QStringLiteral("0,9000"));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(floorBeams().size(), 2);
+
+    // Draw > Lintels likewise, with no question
+    QAction* lintels = nullptr;
+    for (QAction* a : window->drawMenu()->actions())
+        if (a->text().remove(u'&') == QStringLiteral("Lintels"))
+            lintels = a;
+    ASSERT_NE(lintels, nullptr);
+    shown = false;
+    whenShown<TBeamandLintelDlg>(
+        [&prompts](TBeamandLintelDlg& d) {
+            EXPECT_EQ(d.windowTitle(), "Lintel Setup");
+            d.MemberTypeBtn->click();
+            d.MarkEdit->setText(QStringLiteral("L1"));
+            okCloses(d, prompts);
+        },
+        shown);
+    lintels->trigger();
+    typeOnPlan(*window, QStringLiteral("1000,6000"));
+    typeOnPlan(*window, QStringLiteral("1800,0"));
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(elements.SetLintelsToStart(1));
+    EXPECT_EQ(elements.GetLintelsPtr()->Mark, "L1");
+
+    // a joist area over the box is recalculated with them
+    {
+        QStringList extents;
+        for (const TWallData& wall : job.GetTakeoffWallData().GetStartExternalWall(1))
+            extents << QStringLiteral("%1 %2 %3 %4 %5 0")
+                           .arg(wall.SearchMark)
+                           .arg(wall.StartActualCo_ord.x())
+                           .arg(wall.StartActualCo_ord.y())
+                           .arg(wall.EndActualCo_ord.x())
+                           .arg(wall.EndActualCo_ord.y());
+        TDefaultJoistData defaults;
+        TTimberPropertiesRecord material;
+        const int area = job.AddNewJoistArea(1, extents, defaults, material);
+        TTakeJoistData& joists = job.GetJoistData();
+        joists.SetJoistData(area, 1);
+        PJoistData a = joists.GetJoistDataPtr();
+        a->Spacing = 450;
+        a->JoistAngle = 90;
+        a->FirstJoistOffSetDistance = 225;
+        a->Mark = QStringLiteral("J1");
+        a->ModelMark = BeamModel;
+        CalculateJoistLayOut(mct_Australia, job, 1, program.folder.path(), program.folder.path(), QString(), defaults,
+                             a);
+    }
+    // Re-Calculate designs every member without showing the dialog
+    QAction* recalculate = nullptr;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        for (QAction* a : bar->actions())
+            if (a->text() == QStringLiteral("Re-Calculate"))
+                recalculate = a;
+    ASSERT_NE(recalculate, nullptr);
+    const int before = design.SpanSets;
+    recalculate->trigger();
+    EXPECT_GT(design.SpanSets, before);
+    EXPECT_EQ(prompts.texts().last(), "All marks have been recalculated and member scheduled regenerated.");
+    for (const QString& text : prompts.texts())
+        EXPECT_FALSE(text.contains("is not available yet")) << text.toStdString();
+    for (const char* mark : {"B1", "J1"}) {
+        TDesignData recalculated;
+        EXPECT_TRUE(recalculated.LoadMark(mct_Australia, window->session().LastPath(), window->session().LastName(),
+                                          program.folder.path(), QLatin1String(mark)))
+            << mark;
+        EXPECT_TRUE(recalculated.GetMemberCalculated()) << mark;
+    }
+    window.reset();
+}
+
+TEST(BeamRunRealDesign, ASingleSpanFloorBeamMatchesTheSimplySupportedClosedForm)
+{
+    ensureGuiApp();
+    TakeoffProgramSetup::SetUp();
+    DialogsJob f(1);
+    const QDir data(QStringLiteral(LUMORA_SOURCE_DIR "/data/"));
+    for (const QString& name : data.entryList(QDir::Files)) {
+        QFile::remove(f.folder.path() + name);
+        QFile::copy(data.filePath(name), f.folder.path() + name);
+    }
+    const double w = 2.0;   // kN/m
+    {
+        TKelvracompData K;
+        PutUniformJoistModel(K, QStringLiteral("FB1"), QString::number(w), QStringLiteral("3000"));
+        K.SaveCurrentMark(mct_Australia, f.folder.path(), DesignCalc::ModelLibraryName(mct_Australia, false), nullptr,
+                          nullptr);
+        TDesignData mark;
+        mark.InitDesignRecord();
+        mark.PutMark(QStringLiteral("B1"));
+        mark.PutMasterMark(QStringLiteral("FB1"));
+        mark.PutTimber(QStringLiteral("Seasoned Hardwood"));
+        mark.PutGrade(QStringLiteral("F17"));
+        mark.PutDepth(290);
+        mark.PutWidth(45);
+        mark.PutNumberOf(1);
+        ASSERT_TRUE(mark.SaveMark(f.jobFolder(), QStringLiteral("House"), f.folder.path()));
+    }
+    TDefaultFloorBeamData defaults;
+    const int beam = f.job.AddFloorBeamData(mct_Australia, QStringLiteral("B1"), QPoint(0, 2000), QPoint(12000, 2000),
+                                            QString(), QString(), QStringLiteral("Seasoned Hardwood"),
+                                            QStringLiteral("290"), QStringLiteral("45"), QStringLiteral("F17"),
+                                            QStringLiteral("A"), QStringLiteral("L"), f.folder.path(), 1, -1, true,
+                                            false, defaults);
+    ASSERT_TRUE(f.job.GetElementData().SetFloorBeam(beam, 1));
+    f.job.GetElementData().GetFloorBeamPtr()->ModelMark = BeamModel;
+    ScriptedPrompts prompts;
+    BeamandLintelInputs in;
+    in.Context = f.context(1);
+    in.Context.ModelMarks = {QStringLiteral("FB1,FB1,FB1,FB1,FB1,FB1,FB1,FB1,FB1")};
+    in.Context.ModelDescriptions = {BeamModel};
+    in.LineMark = beam;
+    in.Recalculate = true;
+    BeamandLintelRules rules(in);
+    ASSERT_TRUE(rules.FormShow());
+    const TDesignData& D = rules.designData();
+    ASSERT_TRUE(D.GetMemberCalculated()) << prompts.texts().join("|").toStdString() << " / "
+                                         << rules.CalcLabel[0].Text.toStdString() << " / "
+                                         << rules.CalcLabel[1].Text.toStdString() << " / " << D.GetTimber().toStdString()
+                                         << " " << D.GetDepth() << "x" << D.GetWidth() << " master "
+                                         << D.GetMasterMark().toStdString() << " spans "
+                                         << rules.designSpans().toStdString() << " items "
+                                         << rules.VanrSelectTimber.items.join(",").toStdString();
+    const QStringList spans = rules.designSpans().split(u' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(spans.size(), 1) << rules.designSpans().toStdString();
+    const double L = spans.first().toDouble();
+    EXPECT_GT(L, 11000);
+    // the shipped limit states: 1.35 G for strength
+    const double R = 1.35 * w * L / 1000 / 2;
+    EXPECT_NEAR(D.GetReaction(1, 1), R, 1e-6 * R);
+    EXPECT_NEAR(D.GetReaction(2, 1), R, 1e-6 * R);
+    // the element passes them on, one word per load case, one value per support
+    ASSERT_TRUE(f.job.GetElementData().SetFloorBeam(beam, 1));
+    const TElemenData& e = *f.job.GetElementData().GetFloorBeamPtr();
+    const QStringList first = e.Reactions.split(u' ', Qt::SkipEmptyParts).value(0).split(u',', Qt::SkipEmptyParts);
+    ASSERT_EQ(first.size(), 2) << e.Reactions.toStdString();
+    EXPECT_NEAR(first.at(0).toDouble(), R, 0.005);
+    EXPECT_NEAR(first.at(1).toDouble(), R, 0.005);
+    // the mark is kept calculated
+    TDesignData stored;
+    ASSERT_TRUE(stored.LoadMark(mct_Australia, f.jobFolder(), QStringLiteral("House"), f.folder.path(),
+                                QStringLiteral("B1")));
+    EXPECT_TRUE(stored.GetMemberCalculated());
+}
+
+TEST(BeamBearingCheck, StressIsTheReactionOverTheBearingArea)
+{
+    // the engine's bearing check: R x 1000 / (b x n x Lb) MPa
+    const struct {
+        double R;
+        int b, n, Lb;
+    } cases[] = {{10, 45, 1, 90}, {22.5, 45, 2, 35}, {7.2, 90, 1, 120}, {3, 35, 3, 150}};
+    for (const auto& c : cases) {
+        ZAVU1720::BasicStressParams P;
+        P.Basic.F_p = 10;
+        P.Capacity.F_p = 0.8;
+        TMemData mem;
+        for (double& k : mem.K_)
+            k = 1.0;
+        TDynamicLoadData loads;
+        ZAVU1720::TimberAxis A;
+        A.Mem = &mem;
+        A.Loads = &loads;
+        A.Basic = &P.Basic;
+        A.Capacity = &P.Capacity;
+        bool halt = false;
+        const ZAVU1720::BearingResult r =
+            ZAVU1720::CheckBearingStrength(A, 1, c.R, 150, c.n, c.Lb, c.b, halt);
+        const double stress = c.R * 1000 / (double(c.b) * c.n * c.Lb);
+        EXPECT_FALSE(halt);
+        EXPECT_NEAR(r.Stress, stress, 1e-9);
+        // every factor 1 at 150 mm: capacity phi x f'p
+        EXPECT_NEAR(r.Ratio, stress / 8.0, 1e-9);
+    }
+}

@@ -1,0 +1,436 @@
+#include "takeoff/dialogs/BeamandLintelRules.h"
+
+#include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
+#include "takeoff/dialogs/tests/DialogsJobFixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A design service for beams: every master mark loads; each span set is
+// recorded with its applied loads and gives, per load case, a reaction of
+// (case × 10 + support) kN at each of its supports; the stress ratio of
+// a span set comes from the script (0.5 unless told).
+class ScriptedBeamDesign final : public TakeoffDesignServices {
+public:
+    struct SpanSet {
+        QString Spans, Loads, Round, Master;
+    };
+    QList<SpanSet> Sets;
+    QMap<QString, double> Ratios;
+    QStringList Loaded;
+
+    ScriptedBeamDesign() { m_previous = TakeoffDialogServices::install(this); }
+    ~ScriptedBeamDesign() override { TakeoffDialogServices::install(m_previous); }
+
+    bool LoadMasterMark(const TakeoffDialogContext&, TDesignData&, const QString& Mark, TKelvracompData& K,
+                        bool) override
+    {
+        if (Mark.isEmpty())
+            return false;
+        Loaded << Mark;
+        K.PutBM_Mark(Mark);
+        return true;
+    }
+    bool CalculateBeamSpanSet(const TakeoffDialogContext&, TDesignData& D, TKelvracompData& K,
+                              const BeamSpanSetInputs& In, DesignStatusLabels& Labels,
+                              BeamSpanSetResults& Out) override
+    {
+        Sets.append({D.GetSpanString(), In.AppliedLoads, D.GetRoundHole(), K.GetBM_Mark()});
+        const double ratio = Ratios.value(D.GetSpanString(), 0.5);
+        D.PutMemberCalculated(true);
+        D.PutStressRatio(ratio);
+        D.PutMemberOK(ratio <= 1);
+        const int supports = BeamandLintelRules::SupportCount(D.GetSpanString());
+        QStringList words;
+        for (int c = 1; c <= 2; ++c) {
+            QString w;
+            for (int s = 1; s <= supports; ++s)
+                w += QString::number(c * 10 + s, 'f', 2) + u',';
+            words << w;
+        }
+        Out.Reactions = words.join(u' ');
+        Out.Headings = QStringLiteral("G+Q,1.2G+1.5Q,");
+        Out.Factors = QStringLiteral("1.00 1.00,1.20 1.50,");
+        Labels.Status = QStringLiteral("OK TO USE");
+        Labels.StatusOK = true;
+        return true;
+    }
+
+private:
+    TakeoffDesignServices* m_previous = nullptr;
+};
+
+// Rules whose support bearing check is left out (no timber data here).
+class QuietBeamRules final : public BeamandLintelRules {
+public:
+    using BeamandLintelRules::BeamandLintelRules;
+
+protected:
+    SupportBearing checkSupportBearing(int, int, bool, int, int, int, const QString&, const QString&) override
+    {
+        return {};
+    }
+    void setTimberDisplay() override {}
+    void setDepthList() override {}
+};
+
+const QString NineModels = QStringLiteral("M1,M2,M3,M4,M5,M6,M7,M8,M9");
+
+// The job box with a floor beam along y = 2000 across it; posts every
+// Spacing mm along the beam make its inner supports.
+struct BeamJob : DialogsJob {
+    BeamJob() : DialogsJob(1) {}
+    BeamandLintelInputs inputs(bool New = true)
+    {
+        BeamandLintelInputs in;
+        in.Context = context(1);
+        in.Context.ModelMarks = {NineModels};
+        in.Context.ModelDescriptions = {QStringLiteral("Floor beam")};
+        in.NewMember = New;
+        in.Floor = 1;
+        in.Start = QPoint(0, 2000);
+        in.End = QPoint(12000, 2000);
+        return in;
+    }
+};
+
+} // namespace
+
+TEST(BeamDesignRules, MasterMarkColumnsOfTheSpanPatterns)
+{
+    const struct {
+        const char* spans;
+        int column;
+    } cases[] = {
+        {"4200", 1}, {"-900 4200", 2}, {"4200 3600", 3}, {"-900 4200 3600", 4}, {"4200 3600 4200", 5},
+        {"-900 4200 3600 4200", 6}, {"-900 4200 -900", 7}, {"-900 4200 3600 -900", 8},
+        {"-900 4200 3600 4200 -900", 9}, {"4200 -900", 3}, {"4200 3600 4200 3600", 0}, {"3600 1800 -450", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spans);
+        EXPECT_EQ(BeamandLintelRules::MasterMarkColumn(QLatin1String(c.spans)), c.column);
+    }
+    EXPECT_EQ(BeamandLintelRules::SupportCount(QStringLiteral("-600 3000 2400")), 3);
+    EXPECT_EQ(BeamandLintelRules::SupportCount(QStringLiteral("2400 2400 2400 2400 2400")), 6);
+    EXPECT_EQ(BeamandLintelRules::SupportCount(QStringLiteral("-900 4200 -900")), 2);
+}
+
+TEST(BeamDesignRules, AWindowEndingInACantileverIsMirrored)
+{
+    BeamWindow w = BeamandLintelRules::CutWindow(QStringLiteral("3600 1800 -450"), 1, QStringLiteral("900,2.50,~"),
+                                                 QStringLiteral("50,300,"), QString(), QString(), {11, 12, 13});
+    EXPECT_EQ(w.Length, 5850);
+    BeamandLintelRules::MirrorWindow(w);
+    EXPECT_EQ(w.Spans, QStringLiteral("-450 1800 3600"));
+    EXPECT_EQ(BeamandLintelRules::MasterMarkColumn(w.Spans), 4);
+    EXPECT_EQ(w.Loads, QStringLiteral("4950,2.50,~"));
+    EXPECT_EQ(w.Round, QStringLiteral("50,5550,"));
+    EXPECT_EQ(w.Supports, (QList<int>{13, 12, 11}));
+}
+
+TEST(BeamDesignRules, WindowsOfFiveSpansTakeTheirLoadsFromTheirOwnStart)
+{
+    const QString spans = QStringLiteral("2400 2400 2400 2400 2400");
+    const QList<int> supports{1, 2, 3, 4, 5, 6};
+    const int offsets[] = {0, 2400, 4800};
+    const char* loads[] = {"5000,1,~", "2600,1,~", "200,1,~"};
+    for (int i = 1; i <= 3; ++i) {
+        const BeamWindow w =
+            BeamandLintelRules::CutWindow(spans, i, QStringLiteral("5000,1,~"), QString(), QString(), QString(), supports);
+        EXPECT_EQ(w.Offset, offsets[i - 1]);
+        EXPECT_EQ(w.Loads, QLatin1String(loads[i - 1]));
+        EXPECT_EQ(w.Supports.first(), i);
+    }
+    // a load past the window stays out of it
+    EXPECT_TRUE(BeamandLintelRules::LoadsInside(QStringLiteral("9000,1,~"), 0, 7200).isEmpty());
+}
+
+TEST(BeamDesignRules, WindowReactionsMergeIntoOneWordPerLoadCase)
+{
+    QList<QStringList> perCase;
+    // windows 1..3 of five spans, each with four supports
+    BeamandLintelRules::MergeWindowReactions(perCase, QStringLiteral("1,2,3,4, 11,12,13,14,"), 1, true, false);
+    BeamandLintelRules::MergeWindowReactions(perCase, QStringLiteral("1,2,5,6, 11,12,15,16,"), 2, false, false);
+    BeamandLintelRules::MergeWindowReactions(perCase, QStringLiteral("1,2,7,8, 11,12,17,18,"), 3, false, true);
+    EXPECT_EQ(BeamandLintelRules::ReactionsText(perCase), QStringLiteral("1,2,3,5,7,8, 11,12,13,15,17,18,"));
+    // a single window gives all its supports
+    perCase.clear();
+    BeamandLintelRules::MergeWindowReactions(perCase, QStringLiteral("4,5,6,"), 1, true, true);
+    EXPECT_EQ(BeamandLintelRules::ReactionsText(perCase), QStringLiteral("4,5,6,"));
+}
+
+TEST(BeamDesignRules, SupportedAreaSplitByLoadCaseOneAndEquallyWhenItSumsToZero)
+{
+    EXPECT_EQ(BeamandLintelRules::SplitSupportedArea(12, QStringLiteral("1,3, 5,5,"), 2), QStringLiteral("3.00 9.00 "));
+    EXPECT_EQ(BeamandLintelRules::SplitSupportedArea(12, QStringLiteral("0.00,0.00,0.00, 5,5,5,"), 3),
+              QStringLiteral("4.00 4.00 4.00 "));
+}
+
+TEST(BeamDesignRules, BearingLengthsAndCapacityRounding)
+{
+    EXPECT_EQ(BeamandLintelRules::EndBearingForCheck(1, 70, false, 0, 0), 35);
+    EXPECT_EQ(BeamandLintelRules::EndBearingForCheck(1, 91, false, 0, 0), 45);
+    EXPECT_EQ(BeamandLintelRules::EndBearingForCheck(2, 90, false, 0, 0), 90);
+    EXPECT_EQ(BeamandLintelRules::EndBearingForCheck(3, 90, false, 0, 65), 65);
+    EXPECT_EQ(BeamandLintelRules::EndBearingForCheck(0, 90, false, 0, 0), 0);   // a bracket is not checked
+    EXPECT_EQ(BeamandLintelRules::EndBearingForCheck(2, 90, true, 120, 0), 120);
+    EXPECT_FALSE(BeamandLintelRules::BearingWithinCapacity(0.375, 37));
+    EXPECT_TRUE(BeamandLintelRules::BearingWithinCapacity(0.375, 38));
+    EXPECT_TRUE(BeamandLintelRules::BearingWithinCapacity(0.125, 12));
+    EXPECT_EQ(BeamandLintelRules::ReactionLocation(7500, 5400), 5400);
+    EXPECT_EQ(BeamandLintelRules::ReactionLocation(2000, 5400), 2000);
+    // the term goes on the label as loaded, once
+    EXPECT_EQ(BeamandLintelRules::FrameLabelWithArea(QStringLiteral("A"), 12.34), QStringLiteral("A+12.3"));
+}
+
+TEST(BeamandLintelRules, NewFloorBeamOverFivePostSpansIsDesignedInWindows)
+{
+    BeamJob J;
+    for (int x = 2400; x < 12000; x += 2400)
+        J.job.AddPostsData(QPoint(x, 2000), QStringLiteral("PB%1").arg(x), -1, 1, QString(), QString(), 90, 90);
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    design.Ratios[QStringLiteral("2400 2400 2400")] = 0.9;
+    BeamandLintelInputs in = J.inputs();
+    QuietBeamRules rules(in);
+    ASSERT_TRUE(rules.FormShow());
+    ASSERT_NE(rules.element(), nullptr);
+    rules.element()->ModelMark = QStringLiteral("Floor beam");
+    const QString spans = rules.designSpans();
+    SCOPED_TRACE(spans.toStdString());
+    ASSERT_EQ(BeamandLintelRules::MasterMarkColumn(spans), 0);
+    design.Sets.clear();
+    rules.CalculateBeam();
+    EXPECT_TRUE(rules.windowsUsed());
+    const int words = int(spans.split(u' ', Qt::SkipEmptyParts).size());
+    // every window, then the governing one again
+    ASSERT_EQ(design.Sets.size(), words - 2 + 1);
+    for (const auto& s : design.Sets)
+        EXPECT_EQ(s.Master, QStringLiteral("M5"));
+    // the window with the highest ratio is designed again last
+    EXPECT_EQ(design.Sets.last().Spans, QStringLiteral("2400 2400 2400"));
+    EXPECT_EQ(rules.designData().GetStressRatio(), 0.9);
+    const QStringList reactions = rules.element()->Reactions.split(u' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(reactions.size(), 2);
+    EXPECT_EQ(reactions.at(0).split(u',', Qt::SkipEmptyParts).size(), BeamandLintelRules::SupportCount(spans));
+    EXPECT_TRUE(rules.element()->ReactionAreaSupported.split(u' ', Qt::SkipEmptyParts).size()
+                == BeamandLintelRules::SupportCount(spans));
+}
+
+TEST(BeamandLintelRules, NewBeamSupportingCrossedBeamsTakesTheLowestMark)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    BeamandLintelInputs first = J.inputs();
+    QuietBeamRules a(first);
+    ASSERT_TRUE(a.FormShow());
+    BeamandLintelInputs second = J.inputs();
+    second.Start = QPoint(6000, 0);
+    second.End = QPoint(6000, 9000);
+    second.SupportsOtherBeams = true;
+    second.CrossedMembers = {QString::number(a.lineMark() + 13), QString::number(a.lineMark())};
+    QuietBeamRules b(second);
+    ASSERT_TRUE(b.FormShow());
+    EXPECT_EQ(b.lineMark(), a.lineMark());
+}
+
+TEST(BeamandLintelRules, MarkHandlingCapacityWarningAndCancel)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    const int mark = rules.lineMark();
+    rules.MarkEdit = QStringLiteral(" l 4 ");
+    EXPECT_TRUE(rules.MarkExit());
+    EXPECT_EQ(rules.MarkEdit, QStringLiteral("L4"));
+    rules.StressRatioEdit.value = 75;
+    const int before = int(prompts.texts().size());
+    EXPECT_TRUE(rules.StressRatioExit());
+    ASSERT_EQ(prompts.texts().size(), before + 1);
+    EXPECT_TRUE(prompts.texts().last().contains(QLatin1String("75% of its allowable strength")));
+    rules.StressRatioEdit.value = 80;
+    EXPECT_FALSE(rules.StressRatioExit());
+    rules.CancelBtnClick();
+    EXPECT_FALSE(J.job.GetElementData().SetFloorBeam(mark, 1));
+}
+
+TEST(BeamandLintelRules, OKStoresTheMemberAndItsDesignMark)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    EXPECT_TRUE(rules.MemberTypeChosen(QStringLiteral("Floor beam")));
+    rules.MarkEdit = QStringLiteral("B1");
+    ASSERT_TRUE(rules.OKBtnClick());
+    ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(rules.lineMark(), 1));
+    const TElemenData* e = J.job.GetElementData().GetFloorBeamPtr();
+    EXPECT_EQ(e->Mark, QStringLiteral("B1"));
+    EXPECT_TRUE(e->DesignBeam);
+    EXPECT_FALSE(e->Reactions.isEmpty());
+    TDesignData stored;
+    EXPECT_TRUE(stored.LoadMark(mct_Australia, J.jobFolder(), QStringLiteral("House"), J.folder.path(),
+                                QStringLiteral("B1")));
+    EXPECT_FALSE(stored.GetMasterMark().isEmpty());
+    bool scheduled = false;
+    for (const TSchedulePointer& s : J.job.GetStartMemberSchedule())
+        scheduled = scheduled || s.SearchMark == rules.lineMark();
+    EXPECT_TRUE(scheduled);
+}
+
+TEST(BeamandLintelRules, ReactionsOfCarriedMembersAndMemberFilesBecomeAppliedLoads)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    // B9 is carried: its support 2 gives 20 kN in case 1, 21 kN in case 2
+    TDefaultFloorBeamData defaults;
+    const int carried =
+        J.job.AddFloorBeamData(mct_Australia, QStringLiteral("B9"), QPoint(3000, 0), QPoint(3000, 2000), QString(),
+                               QString(), QString(), QString(), QString(), QString(), QString(), QStringLiteral("L"),
+                               J.folder.path(), 1, -1, true, false, defaults);
+    ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(carried, 1));
+    TElemenData* b9 = J.job.GetElementData().GetFloorBeamPtr();
+    b9->Reactions = QStringLiteral("10.00,20.00, 11.00,21.00,");
+    b9->LCStr = QStringLiteral("G+Q,1.2G+1.5Q,");
+    b9->LoadFactorStr = QStringLiteral("1.00 1.00,1.20 1.50,");
+    b9->ReactionAreaSupported = QStringLiteral("3.00 4.50 ");
+
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    TElemenData* e = rules.element();
+    e->ModelMark = QStringLiteral("Floor beam");
+    e->AppliedReactions = QStringLiteral("B9,2,20000");
+    QFile::remove(J.jobFolder() + QStringLiteral("Other.NBM"));
+    TApplyReactionFromOtherLevelRecord gone;
+    gone.KelvraCompFile = QStringLiteral("/nowhere/Gone.NBM");
+    gone.MemberMark = QStringLiteral("M1");
+    TApplyReactionFromOtherLevelRecord moved;
+    moved.KelvraCompFile = QStringLiteral("/nowhere/Other.NBM");
+    moved.MemberMark = QStringLiteral("M2");
+    ASSERT_TRUE(QFile(J.jobFolder() + QStringLiteral("Other.NBM")).open(QIODevice::WriteOnly));
+    e->ApplyReactionFromOtherLevel_ = {gone, moved};
+    design.Sets.clear();
+    rules.CalculateBeam();
+    ASSERT_FALSE(design.Sets.isEmpty());
+    int length = 0;
+    for (const QString& w : rules.designSpans().split(u' ', Qt::SkipEmptyParts))
+        length += std::abs(w.toInt());
+    // the reference past the member acts at its end
+    EXPECT_TRUE(design.Sets.first().Loads.startsWith(QString::number(length) + QStringLiteral(",20.00,21.00,~")))
+        << design.Sets.first().Loads.toStdString();
+    EXPECT_TRUE(prompts.texts().contains(
+        QStringLiteral("Unable to find file \"/nowhere/Gone.NBM\" to apply reaction from mark \"M1\".")))
+        << prompts.texts().join(u'|').toStdString();
+    // the supported area of the reaction goes on the frame label once,
+    // whatever the number of runs
+    rules.CalculateBeam();
+    EXPECT_EQ(rules.member().GetFrameLabel(), QStringLiteral("+4.5"));
+    // the file found only in the job folder is taken from there
+    EXPECT_EQ(rules.element()->ApplyReactionFromOtherLevel_.value(1).KelvraCompFile,
+              J.jobFolder() + QStringLiteral("Other.NBM"));
+}
+
+TEST(BeamandLintelRules, OKNamesDependantsOnlyWhenTheRatioChanged)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    EXPECT_TRUE(rules.MemberTypeChosen(QStringLiteral("Floor beam")));
+    rules.MarkEdit = QStringLiteral("B1");
+    ASSERT_TRUE(rules.OKBtnClick());
+    TDefaultFloorBeamData defaults;
+    const int other =
+        J.job.AddFloorBeamData(mct_Australia, QStringLiteral("B7"), QPoint(3000, 2000), QPoint(3000, 9000), QString(),
+                               QString(), QString(), QString(), QString(), QString(), QString(), QStringLiteral("L"),
+                               J.folder.path(), 1, -1, true, false, defaults);
+    ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(other, 1));
+    J.job.GetElementData().GetFloorBeamPtr()->AppliedReactions = QStringLiteral("B1,1,3000");
+    J.job.GetElementData().GetFloorBeamPtr()->MemberOK = true;
+
+    auto reopen = [&](double Ratio) {
+        BeamandLintelInputs in = J.inputs(false);
+        in.LineMark = rules.lineMark();
+        QuietBeamRules again(in);
+        EXPECT_TRUE(again.FormShow());
+        design.Ratios.clear();
+        for (const auto& s : design.Sets)
+            design.Ratios[s.Spans] = Ratio;
+        const int before = int(prompts.texts().size());
+        EXPECT_TRUE(again.OKBtnClick());
+        return prompts.texts().mid(before);
+    };
+    // unchanged: nothing scanned
+    EXPECT_TRUE(reopen(0.5).filter(QStringLiteral("Changes to this member")).isEmpty());
+    ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(other, 1));
+    EXPECT_TRUE(J.job.GetElementData().GetFloorBeamPtr()->MemberOK);
+    // changed: B7 named and no longer OK
+    const QStringList said = reopen(0.7).filter(QStringLiteral("Changes to this member"));
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.first().contains(QStringLiteral("B7")));
+    ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(other, 1));
+    EXPECT_FALSE(J.job.GetElementData().GetFloorBeamPtr()->MemberOK);
+}
+
+TEST(BeamandLintelRules, SizeSearchKeepsTheDialogDisabledAndSaysWhenNothingPasses)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    EXPECT_TRUE(rules.MemberTypeChosen(QStringLiteral("Floor beam")));
+    rules.VanrSelectTimber.text = QStringLiteral("LVL");
+    rules.VanrLVLPanel.visible = true;
+    rules.VanrWidthEdit.items = {QStringLiteral("45"), QStringLiteral("63")};
+    rules.VanrDepthEdit.items = {QStringLiteral("150"), QStringLiteral("200")};
+    rules.VanrGradeEdit.text = QStringLiteral("E14");
+    for (const auto& s : design.Sets)
+        design.Ratios[s.Spans] = 1.5;
+    QStringList lines;
+    QList<bool> enabled;
+    rules.Search.Line = [&](const QString& L) { lines << L; };
+    rules.EnableDialog = [&](bool E) { enabled << E; };
+    EXPECT_FALSE(rules.VanrAutoSelTimbClick());
+    ASSERT_EQ(enabled, (QList<bool>{false, true}));
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines.at(0), QStringLiteral("LVL 1/150x45 E14"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("LVL 1/200x45 E14"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("LVL 1/150x63 E14"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("LVL 2/150x45 E14"));
+    EXPECT_EQ(prompts.texts().last(), QStringLiteral("No combination for LVL will work.  Select another timber."));
+}
+
+TEST(BeamandLintelRules, EndBearingLengthAndTheEndSupportDialogsInputs)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    TElemenData* e = rules.element();
+    ASSERT_GT(e->RightBearMark, 0);
+    e->FullBearingLeft = 1;    // half the 90 mm inner frame
+    e->FullBearingRight = 2;   // the whole of it
+    rules.SetEndBearingLength();
+    EXPECT_EQ(rules.element()->EndBearingLength, 45);
+    rules.element()->FullBearingLeft = 0;   // hung: 90 for the calculation
+    rules.SetEndBearingLength();
+    EXPECT_EQ(rules.element()->EndBearingLength, 90);
+    const EndSupportInputs in = rules.EndSupportInputsFor(true);
+    EXPECT_FALSE(in.Left);
+    EXPECT_EQ(in.BearingMark, rules.element()->RightBearMark);
+    EXPECT_EQ(in.MemberMark, rules.lineMark());
+    EXPECT_EQ(in.MaximumBearingLength, 90);
+    EXPECT_EQ(in.Job, &J.job);
+}
