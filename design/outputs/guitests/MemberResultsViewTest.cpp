@@ -17,6 +17,10 @@
 #include "testsupport/TestFolder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QProcess>
 #include <QTimer>
@@ -34,6 +38,21 @@ public:
     std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override { return nullptr; }
     std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override { return nullptr; }
 };
+
+// The program folder of a test: a copy of the shipped data, which the
+// pages may write their line set-up into.
+QString copyOfShippedData(const QString& Into)
+{
+    const QDir from(shippedData());
+    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = Into + from.relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+    }
+    return Into;
+}
 
 QString pdfText(const QString& File)
 {
@@ -70,7 +89,7 @@ struct RealView {
         member.System = &system;
         member.Settings = settings.get();
         member.Client = &client;
-        member.SystemPath = shippedData();
+        member.SystemPath = copyOfShippedData(folder.file(QStringLiteral("program/")));
         beam.calculate(true, 0, 0, QString(), &system);
     }
     ~RealView() { DesignOutputServices::install(nullptr); }
