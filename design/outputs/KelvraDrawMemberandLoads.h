@@ -44,6 +44,7 @@ struct TDrawMemberState {
     int PlotWidth = 0;
     int PlotHeight = 0;
     double MaxVal = 0.0;
+    double DiagramScale = 0.0; // of the last action diagram, pixels per mm
 };
 
 // A web hole of a manufactured member: location and width along the

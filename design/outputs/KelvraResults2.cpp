@@ -314,6 +314,7 @@ TDetailedCalcsResult PageRun::run()
         }
     }
     result.DiagramBottom = diagramBottom;
+    result.DiagramScale = state.DiagramScale;
 
     // 6, 7: the text column
     text.tab = 0;
@@ -521,7 +522,7 @@ bool DrawMemberDetails(TDrawMemberState& St, KXCanvas& Canvas, ActType Kind, con
     d.LineSetup = &setups.GetPrinterSetupRecord();
     d.SystemData = In.Settings;
     d.Page = In.Page;
-    KelvraDrawMemberandLoads::Gplot_vals(St, Canvas, In.PDF, Slot, d);
+    St.DiagramScale = KelvraDrawMemberandLoads::Gplot_vals(St, Canvas, In.PDF, Slot, d);
     LargestValue = St.MaxVal;
     return true;
 }

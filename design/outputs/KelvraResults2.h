@@ -124,6 +124,7 @@ struct TDetailedCalcsResult {
     int DiagramBottom = 0;        // bottom of the diagram column
     int SlotHeight = 0;
     TRect DrawingArea;
+    double DiagramScale = 0.0;    // pixels per mm along the member in the diagrams
 };
 
 // Prints the page(s) of one combination on Canvas (replaced by each new PDF

@@ -435,6 +435,17 @@ void SubFloorBearerRules::LoadsClick()
         DesignBearer();
 }
 
+void SubFloorBearerRules::ViewDetailedCalcsClick()
+{
+    DesignBearer();
+    const QString mark = m_member->GetBM_Mark();
+    m_member->PutBM_Mark(m_design->GetMark());
+    if (Dialogs.Results && m_calc)
+        Dialogs.Results(*m_member, *m_calc);
+    m_member->PutBM_Mark(mark);
+    DesignBearer();
+}
+
 void SubFloorBearerRules::GeometryClick(bool Redesign)
 {
     if (Dialogs.Geometry && Dialogs.Geometry(*m_member, *m_design) && Redesign)

@@ -2,6 +2,7 @@
 
 #include "core/print/KXPainterCanvas.h"
 #include "dialogs/TVantreeStatusDlg.h"
+#include "dialogs/TKelvraCompResultsDlg.h"
 #include "dialogs/TakeOffLoadsDlg.h"
 #include "dialogs/TimberSelectionBinder.h"
 #include "dialogs/VeskCommonDataModule.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -134,6 +136,12 @@ SubFloorBearerDlg::SubFloorBearerDlg(const SubFloorBearerInputs& Inputs, QWidget
     bearer->addWidget(MemberTypeBtn, row, 1);
     bearer->addWidget(LoadsBtn, row, 2);
     bearer->addWidget(GeomBtn, row, 3);
+    // hidden until Ctrl+Shift+Alt+F
+    ViewDetailedCalcsBtn = new QPushButton(QStringLiteral("View Detailed Calcs"), BearerPanel);
+    ViewDetailedCalcsBtn->hide();
+    bearer->addWidget(ViewDetailedCalcsBtn, ++row, 3);
+    auto* showCalcs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F), this);
+    connect(showCalcs, &QShortcut::activated, ViewDetailedCalcsBtn, &QWidget::show);
     main->addWidget(BearerPanel);
 
     // the member panel and the results
@@ -290,6 +298,8 @@ SubFloorBearerDlg::SubFloorBearerDlg(const SubFloorBearerInputs& Inputs, QWidget
             [this] { handle([this] { m_rules.DesignRangeOfTimberClick(); }); });
     connect(LoadsBtn, &QPushButton::clicked, this, [this] { handle([this] { m_rules.LoadsClick(); }); });
     connect(GeomBtn, &QPushButton::clicked, this, [this] { handle([this] { m_rules.GeometryClick(); }); });
+    connect(ViewDetailedCalcsBtn, &QPushButton::clicked, this,
+            [this] { handle([this] { m_rules.ViewDetailedCalcsClick(); }); });
     connect(LeftPierSelect, &QCheckBox::clicked, this, [this] { handle([this] { m_rules.PierSelectClick(true); }); });
     connect(RIghtPierSelect, &QCheckBox::clicked, this,
             [this] { handle([this] { m_rules.PierSelectClick(false); }); });
@@ -304,6 +314,9 @@ SubFloorBearerDlg::SubFloorBearerDlg(const SubFloorBearerInputs& Inputs, QWidget
         return c.TakeoffData && c.ClientData
                && ShowLoadsDlg(this, c.SystemPath, c.DataBaseSystemPath, &K, &D, *c.TakeoffData, false,
                                *c.ClientData);
+    };
+    m_rules.Dialogs.Results = [this, path = c.SystemPath](TKelvracompData& Member, TKelvraCompCalcData& Calc) {
+        ShowDetailedCalcsOf(this, path, Member, Calc);
     };
     m_rules.Dialogs.SpellCheckNotes = [this](QStringList& Notes) {
         NotesEdit->setPlainText(Notes.join(u'\n'));

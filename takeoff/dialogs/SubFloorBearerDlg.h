@@ -71,6 +71,7 @@ public:
     QPushButton* DesignTimberBtn = nullptr;
     QPushButton* LoadsBtn = nullptr;
     QPushButton* GeomBtn = nullptr;
+    QPushButton* ViewDetailedCalcsBtn = nullptr;
     QLabel* CalcLabel = nullptr;
     QLabel* CalcLabel2 = nullptr;
     QLabel* CalcLabel3 = nullptr;

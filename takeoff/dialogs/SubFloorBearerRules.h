@@ -91,6 +91,8 @@ public:
     void LoadsClick();
     void GeometryClick(bool Redesign = true);
     void DesignRangeOfTimberClick();
+    // "View Detailed Calcs": the member's results view under its design mark.
+    void ViewDetailedCalcsClick();
     // "Design Member": the size search; true when a size passed.
     bool VanrAutoSelTimbClick();
     // The pier boxes and the support pictures (Left: the bearer's end).
@@ -181,6 +183,7 @@ public:
         // the end support dialog of the bearer's end (Left) or start
         std::function<bool(bool Left, double ReactUp, double ReactDown, int MaximumBearingLength)> EndSupport;
         std::function<void(QStringList& Notes)> SpellCheckNotes;
+        std::function<void(TKelvracompData&, TKelvraCompCalcData&)> Results;
     };
     Windows Dialogs;
 

@@ -4,6 +4,7 @@
 #include "design/dialogs/DesignProgramServices.h"
 #include "design/outputs/KelvraCompTimberResults.h"
 #include "design/outputs/KelvraResults2.h"
+#include "design/outputs/MemberDesignOutputs.h"
 
 #include "core/print/KXPainterCanvas.h"
 #include "model/objects/ViewOptionsClass.h"
@@ -68,6 +69,8 @@ void SetUp()
         DesignDialogsService::InstallDesignDialogs();
         // the member-design pages print the timber blocks
         KelvraCompTimberResults::FillMemberPages(KelvraResults2::MemberPages());
+        // the member results view draws and prints those pages
+        TMemberDesignOutputs::InstallForProgram();
         return true;
     }();
     (void)done;

@@ -5,6 +5,7 @@
 #include "takeoff/editor/TMainform.h"
 
 #include "dialogs/DesignProgramDialogs.h"
+#include "dialogs/TKelvraCompResultsDlg.h"
 #include "dialogs/TVantreeStatusDlg.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/TDesignData.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -154,6 +156,26 @@ TEST(SubFloorBearerDlg, DrawnEditedAndRecalculatedThroughTheProgramWindow)
             EXPECT_EQ(searched, 1);
             EXPECT_TRUE(d.isEnabled());
             EXPECT_EQ(currentVantreeStatusDlg(), nullptr);
+            // "View Detailed Calcs", hidden until Ctrl+Shift+Alt+F, opens
+            // the member results view on the bearer under its design mark
+            EXPECT_TRUE(d.ViewDetailedCalcsBtn->isHidden());
+            d.activateWindow();
+            QTest::keyClick(&d, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+            EXPECT_FALSE(d.ViewDetailedCalcsBtn->isHidden());
+            bool viewed = false;
+            QString viewedMark;
+            whenShown<TKelvraCompResultsDlg>(
+                [&](TKelvraCompResultsDlg& v) {
+                    viewedMark = v.view().member().Member->GetBM_Mark();
+                    v.close();
+                },
+                viewed);
+            const QString ownMark = r.member().GetBM_Mark();
+            d.ViewDetailedCalcsBtn->click();
+            EXPECT_TRUE(viewed);
+            EXPECT_EQ(viewedMark, r.designData().GetMark());
+            EXPECT_FALSE(viewedMark.isEmpty());
+            EXPECT_EQ(r.member().GetBM_Mark(), ownMark);
             d.OKBtn->click();
         },
         shown);

@@ -583,3 +583,28 @@ TEST(SubFloorBearerRules, OutlineBearerTickedThenCancelledLeavesNoDesignMarkAndA
 }
 
 } // namespace
+
+TEST(SubFloorBearerRules, ViewDetailedCalcsShowsTheDesignedMemberUnderItsDesignMark)
+{
+    Opened o;
+    o.open();
+    o.design.Runs.clear();
+    QStringList shownMarks;
+    int runsBefore = -1;
+    const TKelvraCompCalcData* shownCalc = nullptr;
+    o.rules->Dialogs.Results = [&](TKelvracompData& Member, TKelvraCompCalcData& Calc) {
+        shownMarks << Member.GetBM_Mark();
+        shownCalc = &Calc;
+        runsBefore = int(o.design.Runs.size());
+    };
+    o.rules->ViewDetailedCalcsClick();
+    ASSERT_EQ(shownMarks.size(), 1);
+    EXPECT_EQ(shownMarks.first(), o.rules->designData().GetMark());
+    EXPECT_NE(shownCalc, nullptr);
+    // designed before the view opened and again after it closed, and the
+    // member record has its own mark back
+    EXPECT_GT(runsBefore, 0);
+    EXPECT_GT(int(o.design.Runs.size()), runsBefore);
+    EXPECT_EQ(o.rules->member().GetBM_Mark(), o.design.Runs.last().MasterMark);
+    EXPECT_NE(o.rules->member().GetBM_Mark(), o.rules->designData().GetMark());
+}

@@ -1,6 +1,7 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 
 #include "design/outputs/KelvraResults2.h"
+#include "design/outputs/MemberDesignOutputs.h"
 
 #include "model/objects/ViewOptionsClass.h"
 #include "model/objects/ZMObject.h"
@@ -114,4 +115,10 @@ TEST(TakeoffProgramSetup, TheMemberDesignPagesPrintTheTimberBlocks)
     EXPECT_TRUE(pages.DrawTimberActionDetails);
     EXPECT_TRUE(pages.DisplayTimberSectionNotes);
     EXPECT_TRUE(pages.DrawTimCrossSection);
+}
+
+TEST(TakeoffProgramSetup, TheResultsViewDrawsTheMemberDesignPages)
+{
+    TakeoffProgramSetup::SetUp();
+    EXPECT_NE(dynamic_cast<TMemberDesignOutputs*>(&DesignOutputServices::current()), nullptr);
 }
