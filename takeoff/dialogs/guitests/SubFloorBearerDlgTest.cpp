@@ -159,7 +159,9 @@ TEST(SubFloorBearerDlg, DrawnEditedAndRecalculatedThroughTheProgramWindow)
             // "View Detailed Calcs", hidden until Ctrl+Shift+Alt+F, opens
             // the member results view on the bearer under its design mark
             EXPECT_TRUE(d.ViewDetailedCalcsBtn->isHidden());
+            // a shortcut reaches only the active window
             d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
             QTest::keyClick(&d, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
             EXPECT_FALSE(d.ViewDetailedCalcsBtn->isHidden());
             bool viewed = false;
