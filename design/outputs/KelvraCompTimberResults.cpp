@@ -493,6 +493,11 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
         MomentDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *spans, *In.SystemData,
                       res ? *res : none, calc.GetPloadReductFactors(), *thisLoads, *md, value, location, In.LC);
         UpDateDisplayRect(Position, block);
+    } else if (Kind == Deflect) {
+        const double span = location->SN >= 1 && location->SN <= 9 ? spans->Cont_span[location->SN] : 0.0;
+        DeflectionDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, *spans,
+                          *thisLoads, value, *md, const_cast<PointRec&>(*location), span, In.LC);
+        UpDateDisplayRect(Position, block);
     }
     const int finalTop = std::max(block.TopY + GetMyTextHeight(Canvas, QStringLiteral("H")), belowList);
     Position.BotX = std::max(block.BotX, Position.BotX);
@@ -1475,6 +1480,80 @@ void AxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, c
     }
     Position.TopY = std::max(Position.TopY, BelowKList);
     Position.BotY = std::max(Position.BotY, Position.TopY);
+}
+
+void DeflectionDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                       bool AtCriticalLocation, const VariablesArray& Design, const ContSpanRec& Spans,
+                       const TDynamicLoadData& Loads, double D, const TMemData& MemData, PointRec& Location,
+                       double SpanLength, int LC)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    const int keepTab = Position.tab;
+    Position.tab = 0;
+    double cantilever = 0.0, ratioLimit = 0.0, limit = 0.0;
+    if (!CombinationTotals::SetDefLimits(LC, 1, MemData.DesStr2.toQString(), Loads, cantilever, ratioLimit, limit)) {
+        GotoTxy(Canvas, Position, QStringLiteral("Deflections not checked for this combination case"));
+        Position.tab = keepTab;
+        return;
+    }
+    if (SpanLength < 0) {
+        ratioLimit = 1.0;
+        limit = cantilever;
+    }
+    // the engine's own check on copies: the block leaves the member as the
+    // calculation left it
+    TMemData mem = MemData;
+    ContSpanRec spans = Spans;
+    VariablesArray vars = Design;
+    TDynamicLoadData loads = Loads;
+    ZAVU1720::TimberAxis A;
+    A.Mem = &mem;
+    A.Spans = &spans;
+    A.Vars = &vars;
+    A.Loads = &loads;
+    A.BaseCases = loads.GetNumOfBaseLoadCases();
+    bool halt = false;
+    const double delta = ZAVU1720::Check_Deflection(A, LC, Location, halt, true, ratioLimit, limit);
+    criticalLocationLine(Canvas, Position, AtCriticalLocation, Location);
+    GotoTxy(Canvas, Position, QStringLiteral("               Design Span = ") + Int_to_Str(RealToInt::roundToInt(std::abs(SpanLength)))
+                                  + QStringLiteral(" mm"),
+            QStringLiteral("|="));
+    if (MemData.IsLVL && MemData.Moisture_ < 25 && MemData.EMC > 15)
+        GotoTxy(Canvas, Position, QStringLiteral("E modified by j") + NewKelvraGraf::SubscriptMark + u'6'
+                                      + NewKelvraGraf::SubscriptMark + QStringLiteral(" according to CL. 8.4.3 AS1720 1997"));
+    const double ksys = mem.KsysD_[LC];
+    if (ksys != 1.0 && ksys != 0.0) {
+        GotoTxy(Canvas, Position, QStringLiteral("Total Deflection divided by system factor of ") + Real_to_str(ksys, 0.0, 2, 2));
+        if (std::abs(D / ksys - delta) <= 0.1)
+            GotoTxy(Canvas, Position, QStringLiteral("Giving a Total Deflection =") + GetDistanceString(Settings, D / ksys)
+                                          + QStringLiteral(" mm"), QStringLiteral("="));
+        else
+            GotoTxy(Canvas, Position, QStringLiteral("Giving a Short Term Deflection =") + GetDistanceString(Settings, delta)
+                                          + QStringLiteral(" mm"), QStringLiteral("="));
+    } else if (std::abs(D - delta) > 0.1) {
+        GotoTxy(Canvas, Position, QStringLiteral("Short Term Deflection =") + GetDistanceString(Settings, delta) + QStringLiteral(" mm"),
+                QStringLiteral("="));
+    }
+    const double toLimit = Location.IntAct[Deflect].Values[80 + LC];
+    const double toRatio = Location.IntAct[Deflect].Values[160 + LC];
+    const QChar sym = NewKelvraGraf::SymbolMark;
+    Canvas.setFontColor(toLimit > 1.0 ? QColor(Qt::red) : QColor(Qt::black));
+    NewKelvraGraf::PrintSpecialCharacter(
+        Canvas, Position,
+        QStringLiteral("Deflection Limit =") + GetDistanceString(Settings, limit) + QStringLiteral(" mm   (") + sym + u'd' + sym
+            + u'/' + sym + u'D' + sym + QStringLiteral(" = ") + GetDistanceString(Settings, std::abs(delta)) + u'/'
+            + GetDistanceString(Settings, limit) + QStringLiteral(" = ") + GetDistanceString(Settings, toLimit) + QStringLiteral(" )"),
+        QStringLiteral("Symbol"), QStringLiteral("="));
+    Canvas.setFontColor(toRatio > 1.0 ? QColor(Qt::red) : QColor(Qt::black));
+    GotoTxy(Canvas, Position,
+            QStringLiteral("Allowable Ratio  =") + GetDistanceString(Settings, ratioLimit) + QStringLiteral("      (def Ratio =")
+                + GetDistanceString(Settings, std::abs(delta)) + QStringLiteral("/(")
+                + Int_to_Str(RealToInt::roundToInt(SpanLength)) + u'/' + GetDistanceString(Settings, ratioLimit) + u')'
+                + QStringLiteral(" = ") + GetStress_ratioString(Settings, toRatio) + QStringLiteral(" )"),
+            QStringLiteral("="));
+    Canvas.setFontColor(Qt::black);
+    Position.tab = keepTab;
 }
 
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)

@@ -117,6 +117,15 @@ void AxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, c
                   const WorkStressRec& Capacity, const WorkStressRec& Basic, const TKelvracompData& Member, double N,
                   const TMemData& MemData, PointRec& Location, int BelowKList, int LC);
 
+// The deflection block: the limits of combination LC (a cantilever span,
+// SpanLength negative, against the cantilever allowance at a ratio of 1),
+// the engine's deflection check at the location and both ratios. D is the
+// design deflection of the actions list.
+void DeflectionDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                       bool AtCriticalLocation, const VariablesArray& Design, const ContSpanRec& Spans,
+                       const TDynamicLoadData& Loads, double D, const TMemData& MemData, PointRec& Location,
+                       double SpanLength, int LC);
+
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,
 // turned by -Rotation degrees.

@@ -1,3 +1,4 @@
+#include "core/load/CombinationTotals.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
 #include "model/materials/KelvraCompTimber.h"
@@ -740,4 +741,78 @@ TEST(AxialDetails, TensionAndCompression)
             EXPECT_EQ(ratios, 2);
         }
     }
+}
+
+// The deflection block at mid-span of a simply supported uniform load: the
+// engine's deflection is 5wL^4/384EI of each base case times its
+// serviceability factor and J2; the limit line prints it against the
+// combination's limit, and a cantilever span checks against the cantilever
+// allowance at a ratio of 1.
+TEST(DeflectionDetails, UniformLoadAgainstFiveWLFourOver384EI)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    const TMemData& md = m.memX();
+    PointRec* mid = const_cast<PointRec*>(pointAt(*m.calc.GetXPNstartLoc_(1), 2000));
+    ASSERT_NE(mid, nullptr);
+    const double storedLimitFactor = mid->IntAct[Deflect].Values[80 + 1];
+    const double storedRatioFactor = mid->IntAct[Deflect].Values[160 + 1];
+    bool error = false;
+    double cant = 0, ratioLimit = 0, limit = 0;
+    ASSERT_TRUE(CombinationTotals::SetDefLimits(1, 1, md.DesStr2.toQString(), m.loadsX(), cant, ratioLimit, limit));
+    const double cf = m.loadsX().GetCF(1, 1, md.UseLS_ ? QStringLiteral("LS2") : QStringLiteral("PS1"), error);
+    const double j2 = m.loadsX().GetJ2(1, 1, md.Moisture_, error);
+    const double E = m.calc.GetBasicWS().Y_mod;
+    const double I = 45.0 * 290 * 290 * 290 / 12;
+    const double ksys = md.KsysD_[1] == 0.0 ? 1.0 : md.KsysD_[1];
+    const double expected = cf * j2 / ksys * 5 * 2.0 * std::pow(4000.0, 4) / (384 * E * I);
+    ASSERT_GT(expected, 1.0);
+
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    at.TopX = 1000;
+    at.tab = 7;
+    DeflectionDetails(c, nullptr, at, *m.settings, true, m.calc.RazadoDozOesignVals, *m.calc.GetPcontSpans_(1), m.loadsX(),
+                      expected, md, *mid, 4000, 1);
+    EXPECT_EQ(at.tab, 7);
+    // the block recomputes what the calculation stored
+    EXPECT_DOUBLE_EQ(mid->IntAct[Deflect].Values[80 + 1], storedLimitFactor);
+    EXPECT_DOUBLE_EQ(mid->IntAct[Deflect].Values[160 + 1], storedRatioFactor);
+    const double delta = storedLimitFactor * limit;
+    EXPECT_NEAR(delta, expected, 1e-3 * expected);
+    const QStringList lines = joinedLines(c);
+    using Kelvracompsystemdatadlg::GetDistanceString;
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Critical Location at 2000mm from the LHE")).isEmpty());
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Design Span = 4000 mm")).isEmpty());
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Short Term Deflection")).isEmpty());
+    const QString limitLine = lineWith(lines, QStringLiteral("Deflection Limit ="));
+    EXPECT_EQ(limitLine, QStringLiteral("Deflection Limit = ") + GetDistanceString(*m.settings, limit).trimmed()
+                             + QStringLiteral(" mm   (d/D = ") + GetDistanceString(*m.settings, expected).trimmed() + u'/'
+                             + GetDistanceString(*m.settings, limit).trimmed() + QStringLiteral(" = ")
+                             + GetDistanceString(*m.settings, expected / limit).trimmed() + QStringLiteral(" )"))
+        << limitLine.toStdString();
+    const double spanRatio = 4000 / expected;
+    const QString ratioLine = lineWith(lines, QStringLiteral("Allowable Ratio  ="));
+    EXPECT_TRUE(ratioLine.endsWith(QStringLiteral("/(4000/") + GetDistanceString(*m.settings, ratioLimit).trimmed() + QStringLiteral(") = ")
+                                   + Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, ratioLimit / spanRatio).trimmed()
+                                   + QStringLiteral(" )")))
+        << ratioLine.toStdString();
+    const QColor limitColour = storedLimitFactor > 1.0 ? QColor(Qt::red) : QColor(Qt::black);
+    EXPECT_EQ(c.textsWith(QStringLiteral("Deflection Limit")).first().colour, limitColour);
+
+    // a cantilever: the cantilever allowance and a ratio of 1
+    PrintoutRecordingCanvas k;
+    k.setFont(arial8());
+    PrintLocRec kat;
+    PointRec copy = *mid;
+    DeflectionDetails(k, nullptr, kat, *m.settings, false, m.calc.RazadoDozOesignVals, *m.calc.GetPcontSpans_(1), m.loadsX(),
+                      expected, md, copy, -4000, 1);
+    const QStringList klines = joinedLines(k);
+    EXPECT_TRUE(lineWith(klines, QStringLiteral("Deflection Limit =")).startsWith(QStringLiteral("Deflection Limit = ")
+                                                                                 + GetDistanceString(*m.settings, cant).trimmed() + QStringLiteral(" mm")))
+        << lineWith(klines, QStringLiteral("Deflection Limit =")).toStdString();
+    EXPECT_TRUE(lineWith(klines, QStringLiteral("Allowable Ratio  =")).startsWith(QStringLiteral("Allowable Ratio  = ")
+                                                                                 + GetDistanceString(*m.settings, 1.0).trimmed()));
+    EXPECT_TRUE(lineWith(klines, QStringLiteral("Critical Location")).isEmpty());
 }
