@@ -493,6 +493,11 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
         MomentDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *spans, *In.SystemData,
                       res ? *res : none, calc.GetPloadReductFactors(), *thisLoads, *md, value, location, In.LC);
         UpDateDisplayRect(Position, block);
+    } else if (Kind == Combined) {
+        CombinedDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, calc.GetBasicWS(),
+                        *thisLoads, *md, In.Device, GetMyTextHeight(Canvas, QStringLiteral("H")), In.LC,
+                        const_cast<PointRec&>(*location));
+        UpDateDisplayRect(Position, block);
     } else if (Kind == Deflect) {
         const double span = location->SN >= 1 && location->SN <= 9 ? spans->Cont_span[location->SN] : 0.0;
         DeflectionDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, *spans,
@@ -1554,6 +1559,95 @@ void DeflectionDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
             QStringLiteral("="));
     Canvas.setFontColor(Qt::black);
     Position.tab = keepTab;
+}
+
+void CombinedDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                     bool AtCriticalLocation, const VariablesArray& Design, const WorkStressRec& Basic,
+                     const TDynamicLoadData& Loads, const TMemData& MemData, QChar Device, int LineHeight, int LC,
+                     PointRec& Location)
+{
+    Q_UNUSED(PDF);
+    Q_UNUSED(Device);
+    using namespace Kelvracompsystemdatadlg;
+    bool error = false;
+    const int cases = Loads.GetNumOfBaseLoadCases();
+    const double N = CombinationTotals::GetTotalAtPt(Axial, LC, false, error, MemData, MemData.Moisture_, MemData.UseLS_,
+                                                     Location, Loads, cases, 1);
+    const double fa = ZAVU1720::FaxialStress(Location, MemData, N);
+    const double M = CombinationTotals::GetTotalAtPt(Moment, LC, false, error, MemData, MemData.Moisture_, MemData.UseLS_,
+                                                     Location, Loads, cases, 1);
+    const double fb = ZAVU1720::FbendStress(Location, MemData, M);
+    const int size = Canvas.font().pointSize();
+    pointSize(Canvas, size + 1);
+    Canvas.setFontColor(Blue);
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, KelvraCompString::PadLeft(QStringLiteral("Combined Action Details"), 60, u'_'));
+    pointSize(Canvas, size);
+    style(Canvas, false);
+    Canvas.setFontColor(Qt::black);
+    criticalLocationLine(Canvas, Position, AtCriticalLocation, Location);
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const auto S = [](const char* t) { return QString::fromUtf8(t); };
+    const auto subs = [&](const QString& t) {
+        QString r = t;
+        return r.replace(u'_', sub);
+    };
+    const auto div = [](double a, double b) { return b != 0.0 ? a / b : 0.0; };
+    const double Nt = allowable(Location, LC, 0);
+    const double Mx = allowable(Location, LC, 1);
+    const double Ncx = allowable(Location, LC, 4);
+    const double Ncy = allowable(Location, LC, 5);
+    const QString tc = N == 0.0 || N > 0 ? subs(S("_t_ = ")) : subs(S("_c_ = "));
+    QString axialLine, momentLine, clause, ratio1, ratio2;
+    double r1 = 0, r2 = 0;
+    if (MemData.UseLS_) {
+        axialLine = QStringLiteral("Applied Axial Force, N^*^") + tc + GetStressString(Settings, fa);
+        momentLine = subs(S("Applied Moment , M^*^_x_ = ")) + GetStressString(Settings, fb);
+        if (N > 0) {
+            clause = QStringLiteral("From Cl. 3.5.2 =>");
+            ratio1 = subs(S("k_12_M^*^_x_/M_x_ + N^*^_t_/N_t_ = "));
+            r1 = div(fb * MemData.K_[12], Mx) + div(fa, Nt);
+            // Z/A of the rectangle, d/6, in metres to match the moment in kN.m
+            ratio2 = subs(S("M^*^_x_/M_x_ + d/6 x N^*^_t_/M_x_ = "));
+            r2 = div(fb, Mx) - div(fa * (Design[dep] / 6.0 / 1000.0), Mx);
+        } else {
+            clause = QStringLiteral("From Cl. 3.5.1 =>");
+            ratio1 = subs(S("M^*^_x_/M_x_ + N^*^_c_/N_cx_ = "));
+            r1 = div(fb, Mx) + div(fa, Ncx);
+            ratio2 = subs(S("(M^*^_x_/M_x_)^2^ + N^*^_c_/N_cy_ = "));
+            r2 = div(fb, Mx) * div(fb, Mx) + div(fa, Ncy);
+        }
+    } else {
+        axialLine = QStringLiteral("Applied Axial Stress, f") + tc + GetStressString(Settings, fa);
+        momentLine = subs(S("Applied Moment Stress, f_bx_ = ")) + GetStressString(Settings, fb);
+        if (N > 0) {
+            // the bending share of the tension check, as the calculation takes it
+            double r = div(Basic.F_t, Basic.F_b);
+            if (Loads.GetSFcheckLC_(LC, Fbend) && MemData.KsysS_[LC] != 0.0)
+                r /= MemData.KsysS_[LC];
+            clause = QStringLiteral("From Cl. 3.5.2 =>");
+            ratio1 = Real_to_str(r, 0.0, 2, 2) + subs(S("xf_bx_/F_t_ + f_t_/F_t_ = "));
+            r1 = div(fa + r * fb, Nt);
+            ratio2 = subs(S("f_bx_/F_Bx_ - f_t_/F_bx_ = "));
+            r2 = div(fb - fa, Mx);
+        } else {
+            const double q = Location.IntAct[Moment].Values[160 + LC];
+            clause = QStringLiteral("From Cl. 3.5.1 =>");
+            ratio1 = subs(S("f_bx_/F_bx_ + f_c_/F_cx_ = "));
+            r1 = div(fa, Ncx) + q;
+            ratio2 = subs(S("(f_bx_/F_bx_)^2^ + f_c_/F_cy_ = "));
+            r2 = q * q + div(fa, Ncy);
+        }
+    }
+    const QString key = QStringLiteral("=");
+    GotoTxy(Canvas, Position, axialLine, key);
+    Position.TopY += LineHeight / 2;
+    GotoTxy(Canvas, Position, momentLine, key);
+    Position.TopY += LineHeight / 2;
+    GotoTxy(Canvas, Position, clause, key);
+    GotoTxy(Canvas, Position, ratio1 + GetStress_ratioString(Settings, r1), key);
+    Position.TopY += LineHeight / 2;
+    GotoTxy(Canvas, Position, ratio2 + GetStress_ratioString(Settings, r2), key);
 }
 
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)

@@ -126,6 +126,14 @@ void DeflectionDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
                        const TDynamicLoadData& Loads, double D, const TMemData& MemData, PointRec& Location,
                        double SpanLength, int LC);
 
+// The combined axial and bending block of combination LC at the location:
+// the applied actions and both interaction equations, with the allowable
+// values the calculation stored. LineHeight spaces the groups.
+void CombinedDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                     bool AtCriticalLocation, const VariablesArray& Design, const WorkStressRec& Basic,
+                     const TDynamicLoadData& Loads, const TMemData& MemData, QChar Device, int LineHeight, int LC,
+                     PointRec& Location);
+
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,
 // turned by -Rotation degrees.

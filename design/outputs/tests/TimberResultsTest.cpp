@@ -1,4 +1,5 @@
 #include "core/load/CombinationTotals.h"
+#include "core/text/KelvraCompString.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
 #include "model/materials/KelvraCompTimber.h"
@@ -815,4 +816,92 @@ TEST(DeflectionDetails, UniformLoadAgainstFiveWLFourOver384EI)
     EXPECT_TRUE(lineWith(klines, QStringLiteral("Allowable Ratio  =")).startsWith(QStringLiteral("Allowable Ratio  = ")
                                                                                  + GetDistanceString(*m.settings, 1.0).trimmed()));
     EXPECT_TRUE(lineWith(klines, QStringLiteral("Critical Location")).isEmpty());
+}
+
+namespace {
+
+// The lines of a block in the order printed, sub- and superscripts joined
+// to their line: a line starts where the pen goes back left or down by
+// most of a line (38 high on this canvas).
+QStringList printedLines(const PrintoutRecordingCanvas& c)
+{
+    QStringList lines;
+    int lastX = -1;
+    int lineY = 0;
+    for (const auto& t : c.texts) {
+        if (lines.isEmpty() || t.x <= lastX || std::abs(t.y - lineY) >= 30) {
+            lines.append(QString());
+            lineY = t.y;
+        }
+        lines.last() += t.text;
+        lastX = t.x;
+    }
+    return lines;
+}
+
+int combinationWithBoth(CalculatedMember& m)
+{
+    for (int lc = 1; lc <= 15; ++lc)
+        if (m.factor(lc, 1) != 0.0 && m.factor(lc, 2) != 0.0)
+            return lc;
+    return 0;
+}
+
+} // namespace
+
+// The combined block of a beam under a uniform load and an axial load at its start,
+// in compression and in tension: fa = N/A and fb = M/Z of the undersized
+// section, and the larger interaction ratio is the one the engine stored.
+TEST(CombinedDetails, AxialAndBendingAgainstTheEngine)
+{
+    for (const char* axial : {"-5", "5"}) {
+        SCOPED_TRACE(axial);
+        CalculatedMember m("3000", {beamLoad("A", "U", "1"), beamLoad("A", "A", axial, "0")});
+        ASSERT_FALSE(m.halted);
+        const TMemData& md = m.memX();
+        ASSERT_FALSE(md.UseLS_);
+        const int lc = combinationWithBoth(m);
+        ASSERT_NE(lc, 0);
+        PointRec* mid = const_cast<PointRec*>(pointAt(*m.calc.GetXPNstartLoc_(lc), 1500));
+        ASSERT_NE(mid, nullptr);
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        at.TopX = 1000;
+        CombinedDetails(c, nullptr, at, *m.settings, true, m.calc.RazadoDozOesignVals, m.calc.GetBasicWS(), m.loadsX(), md,
+                        u'P', 40, lc, *mid);
+        const QStringList lines = printedLines(c);
+        using Kelvracompsystemdatadlg::GetStressString;
+        const auto heading = c.textsWith(QStringLiteral("Combined Action Details"));
+        ASSERT_EQ(heading.size(), 1);
+        EXPECT_EQ(heading.first().text, QStringLiteral("Combined Action Details") + QString(37, u'_'));
+        EXPECT_EQ(heading.first().colour, QColor(0, 0, 255));
+        EXPECT_TRUE(heading.first().bold);
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("Critical Location at 1500mm from the LHE")).isEmpty());
+        // an end load at the start pulls the member when it points back
+        const bool tension = axial[0] == '-';
+        const double fa = 5.0 * m.factor(lc, 2) * 1000 / (45.0 * 290);
+        const double fb = m.factor(lc, 1) * 1 * 3 * 3 / 8.0 * 1e6 / (45.0 * 290 * 290 / 6);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Applied Axial Stress, f")).toStdString(),
+                  (QStringLiteral("Applied Axial Stress, f") + (tension ? u't' : u'c') + QStringLiteral(" = ")
+                   + GetStressString(*m.settings, fa).trimmed()).toStdString())
+            << lines.join(u'\n').toStdString();
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Applied Moment Stress")).toStdString(),
+                  (QStringLiteral("Applied Moment Stress, fbx = ") + GetStressString(*m.settings, fb).trimmed()).toStdString());
+        // the clause is aligned on its "=" like the lines around it
+        EXPECT_EQ(lineWith(lines, QStringLiteral("From Cl.")).remove(u' '),
+                  tension ? QStringLiteral("FromCl.3.5.2=>") : QStringLiteral("FromCl.3.5.1=>"))
+            << lines.join(u'|').toStdString();
+        const QString engine = Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, mid->IntAct[Combined].Values[160 + lc]).trimmed();
+        const QString r1 = lineWith(lines, tension ? QStringLiteral("ft/Ft = ") : QStringLiteral("fbx/Fbx + fc/Fcx = "));
+        const QString r2 = lineWith(lines, tension ? QStringLiteral("fbx/FBx - ft/Fbx = ") : QStringLiteral("(fbx/Fbx)2 + fc/Fcy = "));
+        ASSERT_FALSE(r1.isEmpty());
+        ASSERT_FALSE(r2.isEmpty());
+        EXPECT_TRUE(r1.endsWith(u' ' + engine) || r2.endsWith(u' ' + engine)) << r1.toStdString() << " | " << r2.toStdString()
+                                                                              << " engine " << engine.toStdString();
+        if (tension) {
+            const WorkStressRec& b = m.calc.GetBasicWS();
+            EXPECT_TRUE(r1.startsWith(KelvraCompString::Real_to_str(b.F_t / b.F_b, 0.0, 2, 2) + QStringLiteral("xfbx/Ft"))) << r1.toStdString();
+        }
+    }
 }
