@@ -14,6 +14,7 @@
 #include "drawing/dxf/TDXFObj.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
+#include "engine/loads/CombinationLabels.h"
 #include "engine/timber/ZAVU1684.h"
 #include "engine/timber/ZAVU1720.h"
 #include "core/load/newkelvrapars.h"
@@ -497,6 +498,13 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
         CombinedDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, calc.GetBasicWS(),
                         *thisLoads, *md, In.Device, GetMyTextHeight(Canvas, QStringLiteral("H")), In.LC,
                         const_cast<PointRec&>(*location));
+        UpDateDisplayRect(Position, block);
+    } else if (Kind == BiAxial) {
+        bool error = false;
+        PointRec& p = const_cast<PointRec&>(*location);
+        const double N = CombinationTotals::GetTotalAtPt(Axial, In.LC, false, error, *md, md->Moisture_, md->UseLS_, p,
+                                                         *thisLoads, thisLoads->GetNumOfBaseLoadCases(), 1);
+        BiAxialDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc, N, *md, In.LC, p);
         UpDateDisplayRect(Position, block);
     } else if (Kind == Deflect) {
         const double span = location->SN >= 1 && location->SN <= 9 ? spans->Cont_span[location->SN] : 0.0;
@@ -1648,6 +1656,73 @@ void CombinedDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position
     GotoTxy(Canvas, Position, ratio1 + GetStress_ratioString(Settings, r1), key);
     Position.TopY += LineHeight / 2;
     GotoTxy(Canvas, Position, ratio2 + GetStress_ratioString(Settings, r2), key);
+}
+
+void BiAxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                    bool AtCriticalLocation, TKelvraCompCalcData& CalcData, double AxialTotal, const TMemData& MemData,
+                    int LC, PointRec& Location)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    const double r = Location.IntAct[BiAxial].Values[160 + LC];
+    if (r == 0.0 || !CalcData.GetXPNstartLoc_(LC))
+        return;
+    const bool x = MemData.Axis == LA_Xaxis_;
+    const int other = x ? CombinationLabels::GetYLCombNumber(CalcData.XHeadingLabel, CalcData.YHeadingLabel, LC)
+                        : CombinationLabels::GetYLCombNumber(CalcData.YHeadingLabel, CalcData.XHeadingLabel, LC);
+    if (other == 0)
+        return;
+    PointList* list = x ? CalcData.GetYPNStartLoc_(other) : CalcData.GetXPNstartLoc_(other);
+    if (!list)
+        return;
+    const PointRec* partner = nullptr;
+    for (const PointRec& p : *list)
+        if (p.dist == Location.dist) {
+            partner = &p;
+            break;
+        }
+    if (!partner)
+        return;
+    // about X first whichever axis is printed
+    const double own = Location.IntAct[Moment].Values[160 + LC];
+    const double theirs = partner->IntAct[Moment].Values[160 + other];
+    const double rx = x ? own : theirs;
+    const double ry = x ? theirs : own;
+    const int keepTab = Position.tab;
+    Position.tab = 0;
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, QStringLiteral("BiAxial Action Details"));
+    style(Canvas, false);
+    criticalLocationLine(Canvas, Position, AtCriticalLocation, Location);
+    GotoTxy(Canvas, Position, QString());
+    GotoTxy(Canvas, Position, QStringLiteral("Bending Stress about X-X axis = ") + GetStressString(Settings, rx));
+    GotoTxy(Canvas, Position, QStringLiteral("Bending Stress about Y-Y axis = ") + GetStressString(Settings, ry));
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const auto subs = [&](const char* t) { return QString::fromUtf8(t).replace(u'_', sub); };
+    const bool ls = MemData.UseLS_;
+    if (AxialTotal >= 0) {
+        GotoTxy(Canvas, Position, QString());
+        GotoTxy(Canvas, Position, QStringLiteral("For combined X and Y axis bending only"));
+        GotoTxy(Canvas, Position, subs("(f_bx_/F_bx_) + (f_by_+/F_by_) = ") + GetStress_ratioString(Settings, r)
+                                      + (ls ? QStringLiteral("       (eqn 3.2(3))") : QStringLiteral("       (eqn 3.12)")));
+    } else {
+        const double fc = std::abs(ZAVU1720::FaxialStress(Location, MemData, AxialTotal));
+        const double Fcx = allowable(Location, LC, 4);
+        const double Fcy = allowable(Location, LC, 5);
+        const auto div = [](double a, double b) { return b != 0.0 ? a / b : 0.0; };
+        GotoTxy(Canvas, Position, subs("f_c_ = ") + GetStressString(Settings, fc) + QStringLiteral(" MPa"));
+        GotoTxy(Canvas, Position, QString());
+        GotoTxy(Canvas, Position, QStringLiteral("Combined X and Y axis bending and Axial force check"));
+        GotoTxy(Canvas, Position, subs("(f_bx_/F_bx_)^2^ + (f_by_/F_by_) + (f_c_/F_cy_) = ")
+                                      + GetStress_ratioString(Settings, rx * rx + ry + div(fc, Fcy))
+                                      + (ls ? QStringLiteral("      (eqn E5(1))") : QStringLiteral("      (eqn C14(a))")));
+        GotoTxy(Canvas, Position, subs("(f_bx_/F_bx_) + (f_by_/F_by_)^2^ + (f_c_/F_cx_) = ")
+                                      + GetStress_ratioString(Settings, ry * ry + rx + div(fc, Fcx))
+                                      + (ls ? QStringLiteral("      (eqn E5(2))") : QStringLiteral("      (eqn C14(b))")));
+        GotoTxy(Canvas, Position, QStringLiteral("Gives a max stress ration of ") + GetStress_ratioString(Settings, r));
+    }
+    GotoTxy(Canvas, Position, QString());
+    Position.tab = keepTab;
 }
 
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)

@@ -10,6 +10,7 @@
 class KXCanvas;
 class KXPdfDocument;
 class TDynamicLoadData;
+class TKelvraCompCalcData;
 class TKelvraSystemData;
 class TKelvracompData;
 class TSystemData;
@@ -133,6 +134,14 @@ void CombinedDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position
                      bool AtCriticalLocation, const VariablesArray& Design, const WorkStressRec& Basic,
                      const TDynamicLoadData& Loads, const TMemData& MemData, QChar Device, int LineHeight, int LC,
                      PointRec& Location);
+
+// The biaxial bending block of combination LC at the location: the
+// bending ratios about X and Y (the other axis's combination of the same
+// heading at the same position) and the interaction check, with the axial
+// stress when AxialTotal compresses. Nothing without the other axis's point.
+void BiAxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                    bool AtCriticalLocation, TKelvraCompCalcData& CalcData, double AxialTotal, const TMemData& MemData,
+                    int LC, PointRec& Location);
 
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,

@@ -1,4 +1,6 @@
 #include "core/load/CombinationTotals.h"
+#include "engine/loads/CombinationLabels.h"
+#include "engine/timber/ZAVU1720.h"
 #include "core/text/KelvraCompString.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
@@ -904,4 +906,71 @@ TEST(CombinedDetails, AxialAndBendingAgainstTheEngine)
             EXPECT_TRUE(r1.startsWith(KelvraCompString::Real_to_str(b.F_t / b.F_b, 0.0, 2, 2) + QStringLiteral("xfbx/Ft"))) << r1.toStdString();
         }
     }
+}
+
+// A beam bent about both axes by uniform loads: the block prints the two
+// bending ratios of the same position and the biaxial ratio the engine
+// found, their sum for bending alone; a member without the other axis's
+// point prints nothing.
+TEST(BiAxialDetails, BendingAboutBothAxes)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    m.comp.PutBM_lengthYAxis(QStringLiteral("4000"));
+    m.comp.PutYLoadArray(1, beamLoad("A", "U", "0.3"));
+    m.comp.PutNumberOfLoadsY(1, false);
+    m.x = m.y = true;
+    m.calculate(true, 0, 0, QString(), &m.system);
+    ASSERT_FALSE(m.halted);
+    PointList* xs = m.calc.GetXPNstartLoc_(1);
+    ASSERT_NE(xs, nullptr);
+    PointRec* mid = const_cast<PointRec*>(pointAt(*xs, 2000));
+    ASSERT_NE(mid, nullptr);
+    const int other = CombinationLabels::GetYLCombNumber(m.calc.XHeadingLabel, m.calc.YHeadingLabel, 1);
+    ASSERT_NE(other, 0);
+    ASSERT_NE(m.calc.GetYPNStartLoc_(other), nullptr);
+    const PointRec* ymid = pointAt(*m.calc.GetYPNStartLoc_(other), 2000);
+    ASSERT_NE(ymid, nullptr);
+    const double rx = mid->IntAct[Moment].Values[160 + 1];
+    const double ry = ymid->IntAct[Moment].Values[160 + other];
+    const double r = mid->IntAct[BiAxial].Values[160 + 1];
+    ASSERT_GT(rx, 0.0);
+    ASSERT_GT(ry, 0.0);
+    EXPECT_NEAR(r, rx + ry, 1e-9);
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    BiAxialDetails(c, nullptr, at, *m.settings, true, m.calc, 0.0, m.memX(), 1, *mid);
+    const QStringList lines = printedLines(c);
+    using Kelvracompsystemdatadlg::GetStressString;
+    using Kelvracompsystemdatadlg::GetStress_ratioString;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("BiAxial Action Details"));
+    EXPECT_TRUE(c.texts.first().underline);
+    EXPECT_EQ(lineWith(lines, QStringLiteral("X-X")), QStringLiteral("Bending Stress about X-X axis = ") + GetStressString(*m.settings, rx));
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Y-Y")), QStringLiteral("Bending Stress about Y-Y axis = ") + GetStressString(*m.settings, ry));
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("For combined X and Y axis bending only")).isEmpty());
+    EXPECT_EQ(lineWith(lines, QStringLiteral("(fbx/Fbx) + ")),
+              QStringLiteral("(fbx/Fbx) + (fby+/Fby) = ") + GetStress_ratioString(*m.settings, r) + QStringLiteral("       (eqn 3.12)"))
+        << lines.join(u'|').toStdString();
+
+    // compression adds the axial stress to both equations
+    PrintoutRecordingCanvas k;
+    k.setFont(arial8());
+    PrintLocRec kat;
+    BiAxialDetails(k, nullptr, kat, *m.settings, false, m.calc, -5.0, m.memX(), 1, *mid);
+    const QStringList klines = printedLines(k);
+    const double fc = 5.0 * 1000 / (45.0 * 290);
+    EXPECT_EQ(lineWith(klines, QStringLiteral("fc = ")), QStringLiteral("fc = ") + GetStressString(*m.settings, fc) + QStringLiteral(" MPa"));
+    const QString e1 = lineWith(klines, QStringLiteral("(eqn C14(a))"));
+    const double Fcy = ZAVU1720::wsAt(mid->AllowWS[1], 5);
+    EXPECT_TRUE(e1.contains(QStringLiteral(" = ") + GetStress_ratioString(*m.settings, rx * rx + ry + fc / Fcy))) << e1.toStdString();
+    EXPECT_FALSE(lineWith(klines, QStringLiteral("Gives a max stress ration of ")).isEmpty());
+
+    // no point of the other axis at this position: nothing
+    PointRec lone = *mid;
+    lone.dist = 1;
+    PrintoutRecordingCanvas none;
+    PrintLocRec nat;
+    BiAxialDetails(none, nullptr, nat, *m.settings, false, m.calc, 0.0, m.memX(), 1, lone);
+    EXPECT_TRUE(none.texts.isEmpty());
 }
