@@ -506,6 +506,9 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
                                                          *thisLoads, thisLoads->GetNumOfBaseLoadCases(), 1);
         BiAxialDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc, N, *md, In.LC, p);
         UpDateDisplayRect(Position, block);
+    } else if (Kind == Notch && In.TimberProp) {
+        NotchDetails(Canvas, PDF, block, *In.Settings, *In.TimberProp, calc.RazadoDozOesignVals, *md, In.LC, *location);
+        UpDateDisplayRect(Position, block);
     } else if (Kind == Deflect) {
         const double span = location->SN >= 1 && location->SN <= 9 ? spans->Cont_span[location->SN] : 0.0;
         DeflectionDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, *spans,
@@ -1722,6 +1725,79 @@ void BiAxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position,
         GotoTxy(Canvas, Position, QStringLiteral("Gives a max stress ration of ") + GetStress_ratioString(Settings, r));
     }
     GotoTxy(Canvas, Position, QString());
+    Position.tab = keepTab;
+}
+
+void NotchDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                  const TTimberProp& TimberProp, const VariablesArray& Design, const TMemData& MemData, int LC,
+                  const PointRec& Location)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    if (Location.PNotchData.empty())
+        return;
+    const PtNrec& n = Location.PNotchData.front();
+    const bool ls = MemData.UseLS_;
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, (ls ? QStringLiteral("Notch Strength Check - to AS1720 - E9 & E10")
+                                  : QStringLiteral("Notch Strength Check - to AS1720 - C9 & C10"))
+                                  + QStringLiteral(" Modifed"));
+    style(Canvas, false);
+    // the notch has no k-factors of its own to list
+    const int keepTab = Position.tab;
+    Position.tab = -15;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const auto subs = [&](const char* t) { return QString::fromUtf8(t).replace(u'_', sub); };
+    QString depth = QStringLiteral("Notch depth,  D = ") + GetDistanceString(Settings, n.Ndep) + QStringLiteral(" mm")
+        + subs(" [d_N_ = ") + GetDistanceString(Settings, Design[dep] - n.Ndep) + QStringLiteral("mm]");
+    if (n.Nlen > 0)
+        depth += QStringLiteral("L = ") + GetDistanceString(Settings, n.Nlen) + QStringLiteral(" mm");
+    else if (n.Nlen == 0)
+        depth += QStringLiteral(" [Square edged notch, L=0]");
+    else
+        depth += QStringLiteral(" Birds mouth Notch");
+    GotoTxy(Canvas, Position, depth);
+    if (n.Pc_n > 0) {
+        GotoTxy(Canvas, Position, QStringLiteral("For axial tension case, K12b is taken as = 1.0 for notch check"),
+                QStringLiteral("="));
+    } else if (n.Pc_n < 0 && n.NotchInMiddleThird) {
+        GotoTxy(Canvas, Position, QStringLiteral("As member is notched within the middle third"));
+        GotoTxy(Canvas, Position, QStringLiteral("& the Axial compression \"A\" = ") + GetForceString(Settings, n.Pc_n)
+                                      + QStringLiteral(" kN"), QStringLiteral("|="));
+        GotoTxy(Canvas, Position, subs("A/bd_N_ gives fc             = ") + GetStressString(Settings, n.Fc_n)
+                                      + QStringLiteral(" MPa"));
+        GotoTxy(Canvas, Position, QStringLiteral("and K12x = ") + Real_to_str(n.K12min, 0.0, 2, 2) + QStringLiteral(" for Fracture Check"));
+        if (n.Fbf != 0.0)
+            GotoTxy(Canvas, Position, QStringLiteral("fc*(1-2*k12x)-> fb = ") + GetStressString(Settings, n.Fbf)
+                                          + QStringLiteral(" MPa [Fracture Strength Check]"), QStringLiteral("="));
+    } else if (!n.NotchInMiddleThird) {
+        GotoTxy(Canvas, Position, QStringLiteral("The member is notched outside the middle third"));
+        GotoTxy(Canvas, Position, QStringLiteral("so, K12b is taken as = 1.0 for notch check"), QStringLiteral("="));
+    }
+    if (n.Fb_n > n.Fbf) {
+        GotoTxy(Canvas, Position, QStringLiteral("Moment \"M\" due to lateral loads critical (") + GetStressString(Settings, n.Pb_n)
+                                      + QStringLiteral(" kN.m)"));
+        GotoTxy(Canvas, Position, n.Pb_n > 0 ? subs("thus M/Zxx_N_ gives fb = ") + GetStressString(Settings, n.Fb_n)
+                                                   + QStringLiteral(" MPa [Design bending stress]")
+                                             : QStringLiteral("Notch Closing, Bending stress fb = 0"));
+    } else {
+        GotoTxy(Canvas, Position, QStringLiteral("thus Fracture fb = ") + GetStressString(Settings, n.Fb_n) + QStringLiteral(" MPa"));
+    }
+    Position.TopY += GetMyTextHeight(Canvas, QStringLiteral("H"));
+    const QString key = QStringLiteral("=");
+    GotoTxy(Canvas, Position, QStringLiteral("with Shear Force \"V\" @ Notch of ") + GetForceString(Settings, n.Ps_n)
+                                  + QStringLiteral(" kN"), key);
+    GotoTxy(Canvas, Position, subs("3*V/2bd_N_ gives fs       = ") + GetStressString(Settings, n.Fs_n)
+                                  + QStringLiteral(" MPa [Max Shear Stress]"), QStringLiteral("|="));
+    GotoTxy(Canvas, Position, QStringLiteral("and     F'sj = ") + GetStressString(Settings, n.Fsj_)
+                                  + QStringLiteral(" MPa [Basic Shear Stress for ") + TimberProp.GetSG() + u']', key);
+    GotoTxy(Canvas, Position, QStringLiteral("Fsj = ") + GetStressString(Settings, allowable(Location, LC, 8))
+                                  + QStringLiteral(" MPa [Allowable Joint Shear Stress]"), key);
+    GotoTxy(Canvas, Position, subs("G_40_ = ") + Real_to_str(n.g40, 0.0, 2, 2), key);
+    GotoTxy(Canvas, Position, QStringLiteral("and fb + 4*fs = ") + GetStressString(Settings, n.Fb_Fs) + QStringLiteral(" MPa"), key);
+    GotoTxy(Canvas, Position, subs("(fb + 4*fs)/(G_40_*Fsj) = ") + GetStress_ratioString(Settings, n.f_F)
+                                  + (n.f_F > 1.0 ? QStringLiteral(" >1 NOTCH STRENGTH FAILURE") : QStringLiteral(" <= 1.0   ...  OK")),
+            key);
     Position.tab = keepTab;
 }
 

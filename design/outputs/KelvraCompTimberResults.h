@@ -143,6 +143,13 @@ void BiAxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position,
                     bool AtCriticalLocation, TKelvraCompCalcData& CalcData, double AxialTotal, const TMemData& MemData,
                     int LC, PointRec& Location);
 
+// The notch strength block of the location's notch for combination LC:
+// the notch, the axial case, the bending and shear stresses at the notch
+// and the notch ratio. The notch has no k-factor list of its own.
+void NotchDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                  const TTimberProp& TimberProp, const VariablesArray& Design, const TMemData& MemData, int LC,
+                  const PointRec& Location);
+
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,
 // turned by -Rotation degrees.

@@ -974,3 +974,86 @@ TEST(BiAxialDetails, BendingAboutBothAxes)
     BiAxialDetails(none, nullptr, nat, *m.settings, false, m.calc, 0.0, m.memX(), 1, lone);
     EXPECT_TRUE(none.texts.isEmpty());
 }
+
+// A rafter notched over its support by a bird's mouth: the block prints the
+// engine's notch record, d_N = d - notch depth, the stresses at the notch
+// and the notch ratio with its ending.
+TEST(NotchDetails, BirdsMouthNotchedRafter)
+{
+    CalculatedMember m("-600 3600", {beamLoad("A", "U", "1")});
+    m.comp.PutPitch(20);
+    m.comp.GetTimberRecord().NotchDepth = 0.25;
+    ScriptedPrompts prompts;
+    m.calculate(true, 0, 0, QString(), &m.system);
+    ASSERT_FALSE(m.halted);
+    const PointRec* notched = nullptr;
+    for (const PointRec& p : *m.calc.GetXPNstartLoc_(1))
+        if (!p.PNotchData.empty()) {
+            notched = &p;
+            break;
+        }
+    ASSERT_NE(notched, nullptr);
+    const PtNrec& n = notched->PNotchData.front();
+    ASSERT_GT(n.Ndep, 0.0);
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    at.tab = 3;
+    NotchDetails(c, nullptr, at, *m.settings, m.timber, m.calc.RazadoDozOesignVals, m.memX(), 1, *notched);
+    EXPECT_EQ(at.tab, 3);
+    const QStringList lines = printedLines(c);
+    using Kelvracompsystemdatadlg::GetDistanceString;
+    using Kelvracompsystemdatadlg::GetStressString;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("Notch Strength Check - to AS1720 - C9 & C10 Modifed"));
+    EXPECT_TRUE(c.texts.first().bold);
+    const double d = m.calc.RazadoDozOesignVals[dep];
+    const QString depth = QStringLiteral("Notch depth,  D = ") + GetDistanceString(*m.settings, n.Ndep) + QStringLiteral(" mm [dN = ")
+        + GetDistanceString(*m.settings, d - n.Ndep) + QStringLiteral("mm]");
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Notch depth")).startsWith(depth)) << lineWith(lines, QStringLiteral("Notch depth")).toStdString();
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("3*V/2bdN gives fs")).isEmpty());
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("3*V/2bdN gives fs")).contains(GetStressString(*m.settings, n.Fs_n)));
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("F'sj = ")).endsWith(QStringLiteral("[Basic Shear Stress for ") + m.timber.GetSG() + u']'));
+    // fb + 4 fs over G40 Fsj, Fsj the allowable joint shear the engine used
+    const double Fsj = ZAVU1720::wsAt(notched->AllowWS[1], 8);
+    EXPECT_NEAR(n.f_F, n.Fb_Fs / (n.g40 * Fsj), 1e-9);
+    EXPECT_NEAR(n.Fb_Fs, n.Fb_n + 4 * n.Fs_n, 1e-9);
+    const QString ratio = lineWith(lines, QStringLiteral("(fb + 4*fs)/(G40*Fsj) = "));
+    EXPECT_TRUE(ratio.contains(Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, n.f_F))) << ratio.toStdString();
+    EXPECT_TRUE(ratio.endsWith(n.f_F > 1.0 ? QStringLiteral(" >1 NOTCH STRENGTH FAILURE") : QStringLiteral(" <= 1.0   ...  OK")));
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+// The notch ending and the notch shapes from hand-made records.
+TEST(NotchDetails, SquareEdgedBirdsMouthAndRatioOfOne)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path() + u'/');
+    TTimberProp prop;
+    VariablesArray design{};
+    design[dep] = 200;
+    TMemData md;
+    struct Row {
+        double Nlen;
+        double fF;
+        const char* shape;
+        const char* ending;
+    } rows[] = {{0, 1.0, " [Square edged notch, L=0]", " <= 1.0   ...  OK"},
+                {-1, 1.01, " Birds mouth Notch", " >1 NOTCH STRENGTH FAILURE"}};
+    for (const Row& r : rows) {
+        PointRec p;
+        PtNrec n;
+        n.Ndep = 40;
+        n.Nlen = r.Nlen;
+        n.f_F = r.fF;
+        p.PNotchData.push_back(n);
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        NotchDetails(c, nullptr, at, settings, prop, design, md, 1, p);
+        const QStringList lines = printedLines(c);
+        EXPECT_TRUE(lineWith(lines, QStringLiteral("Notch depth")).endsWith(QString::fromLatin1(r.shape)));
+        EXPECT_TRUE(lineWith(lines, QStringLiteral("(fb + 4*fs)")).endsWith(QString::fromLatin1(r.ending)));
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("notched outside the middle third")).isEmpty());
+    }
+}
