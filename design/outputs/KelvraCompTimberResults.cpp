@@ -1801,6 +1801,146 @@ void NotchDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, c
     Position.tab = keepTab;
 }
 
+namespace {
+
+struct KRow {
+    ActType kind;
+    int row;
+    std::initializer_list<int> factors;   // 121: k12x, 122: k12y
+};
+
+// The k-factors of each list kind, in print order.
+const KRow KRows[] = {
+    {Moment, 0, {1, 2, 4, 5, 6, 9, 12}}, {AxialT, 1, {1, 2, 4, 5, 6}},     {Shear, 2, {1, 2, 4, 5, 6}},
+    {Axial, 3, {1, 2, 4, 5, 6, 121, 122}}, {LatBearing, 4, {1, 2, 4, 5, 6, 7}}, {JntShear, 5, {1, 2, 4, 5, 6, 12}},
+};
+
+} // namespace
+
+double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraCompCalcData& CalcData,
+                 const TDynamicLoadData& Loads, const TMemData& MemData, const ContSpanRec& Spans,
+                 const TResData& Restraints, const PointList& Points, const PointRec& Location,
+                 const TReactionRec* Reaction, int LC, ActType Kind)
+{
+    Q_UNUSED(PDF);
+    const KRow* row = nullptr;
+    for (const KRow& r : KRows)
+        if (r.kind == Kind)
+            row = &r;
+    if (!row) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("No stress type defined in DrawKlist\nNAFRslt2.183"));
+        return 0.0;
+    }
+    std::size_t index = Points.size();
+    for (std::size_t i = 0; i < Points.size(); ++i)
+        if (&Points[i] == &Location || Points[i].dist == Location.dist) {
+            index = i;
+            break;
+        }
+    if (index == Points.size())
+        return 0.0;
+    // this combination's factors, worked out again by the calculation's own
+    // routines on copies: the member data holds those of the last
+    // combination checked
+    TMemData mem = MemData;
+    TResData res = Restraints;
+    ContSpanRec spans = Spans;
+    VariablesArray vars = CalcData.RazadoDozOesignVals;
+    TDynamicLoadData loads = Loads;
+    WorkStressRec basic = const_cast<TKelvraCompCalcData&>(CalcData).GetBasicWS();
+    WorkStressRec capacity = const_cast<TKelvraCompCalcData&>(CalcData).GetCapacityFactors();
+    PointList points = Points;
+    ZAVU1720::TimberCalcContext ctx;
+    ZAVU1720::TimberAxis A;
+    A.Mem = &mem;
+    A.Res = &res;
+    A.Spans = &spans;
+    A.Vars = &vars;
+    A.Loads = &loads;
+    A.Basic = &basic;
+    A.Capacity = &capacity;
+    A.Points = &points;
+    A.Ctx = &ctx;
+    A.BaseCases = loads.GetNumOfBaseLoadCases();
+    PointRec& P = points[index];
+    bool halt = false;
+    ZAVU1720::SetLateralRestraints(A, &P, halt);
+    bool error = false;
+    const double moment = CombinationTotals::GetTotalAtPt(Moment, LC, false, error, mem, mem.Moisture_, mem.UseLS_, P, loads,
+                                                          A.BaseCases, 1);
+    ZAVU1720::SetLastMoment(ctx, 0.0);
+    if (!halt)
+        ZAVU1720::SetAllowableTimberStresses(A, LC, halt, true, moment, index);
+    const int size = Canvas.font().pointSize();
+    pointSize(Canvas, RealToInt::truncToInt(0.8 * size));
+    const int keepTab = Position.tab;
+    Position.tab = -5;
+    const auto two = [](double v) { return Real_to_str(v, 0.0, 2, 2); };
+    QString last;
+    bool first = true;
+    auto line = [&](const QString& text) {
+        GotoTxy(Canvas, Position, text, first ? QStringLiteral("|=") : QStringLiteral("="));
+        first = false;
+        last = text;
+    };
+    for (int n : row->factors) {
+        if (n == 121)
+            line(QStringLiteral("K12x   = ") + two(mem.K12_[LA_Xaxis_]));
+        else if (n == 122)
+            line(QStringLiteral("K12y   = ") + two(mem.K12_[LA_Yaxis_]));
+        else if (n == 12)
+            line(QStringLiteral("K12b   = ") + two(mem.K12_[LA_bend_]));
+        else
+            line(QStringLiteral("K") + QString::number(n) + QStringLiteral("    = ") + two(mem.K_[n]));
+    }
+    if (mem.RoundTimber && (Kind == Axial || Kind == Shear || Kind == Moment || Kind == AxialT)) {
+        line(QStringLiteral("K20 = ") + two(mem.K_[20]));
+        if (Kind == Axial)
+            line(QStringLiteral("K21 =") + two(mem.K21Axial));
+        else if (Kind == Moment) {
+            line(QStringLiteral("K21 =") + two(mem.K21Moment));
+            if (mem.UseLS_)
+                line(QStringLiteral("K22 =") + two(mem.K_[22]));
+        } else if (Kind == AxialT)
+            line(QStringLiteral("K21 =") + two(mem.K21AxialT));
+    }
+    if (mem.SysFact_ && loads.GetSFcheckLC_(LC, StressType(row->row)))
+        line(QStringLiteral("Ksys  =") + two(mem.KsysS_[LC]));
+    // the last line again, underlined
+    if (!last.isEmpty()) {
+        Position.TopY -= GetMyTextHeight(Canvas, QStringLiteral("H"));
+        style(Canvas, false, true);
+        GotoTxy(Canvas, Position, last, QStringLiteral("="));
+        style(Canvas, false);
+    }
+    const double phi = row->row == 4 || row->row == 5 ? 1.0 : ZAVU1720::wsAt(capacity, row->row == 0 ? 0 : row->row == 1 ? 1 : row->row == 2 ? 2 : 3);
+    double k = row->row == 4 ? (Reaction ? Reaction->KProduct[LC] : 0.0) : P.Kprod[Kind];
+    if (mem.UseLS_)
+        k *= phi;
+    Position.tab = 0;
+    const double k12b = mem.K12_[LA_bend_], k12x = mem.K12_[LA_Xaxis_], k12y = mem.K12_[LA_Yaxis_];
+    if (k12b == 1.0 && k12x == 1.0 && k12y == 1.0)
+        GotoTxy(Canvas, Position, QStringLiteral("Design K   = ") + two(k), QStringLiteral("="));
+    double product = 1.0;
+    if (k12b != 1.0)
+        GotoTxy(Canvas, Position, row->row == 5 ? QStringLiteral("kN  = ") + two(ZAVU1720::GetKfactorCombined(LC, FjntShr, product, halt, loads, mem, false))
+                                                : QStringLiteral("Kbx   = ") + two(ZAVU1720::GetKfactorCombined(LC, Fbend, product, halt, loads, mem, false)),
+                QStringLiteral("="));
+    if (k12x != 1.0 || k12y != 1.0) {
+        ZAVU1720::GetKfactorCombined(LC, Fcomp, product, halt, loads, mem, false);
+        if (k12x != 1.0)
+            GotoTxy(Canvas, Position, QStringLiteral("Kax   = ") + two(k12x * product), QStringLiteral("="));
+        if (k12y != 1.0)
+            GotoTxy(Canvas, Position, QStringLiteral("Kay   = ") + two(k12y * product), QStringLiteral("="));
+    }
+    if (mem.UseLS_)
+        NewKelvraGraf::PrintSpecialCharacter(Canvas, Position, QStringLiteral("Cap Fact \u00D8   = ") + two(phi), QStringLiteral("Symbol"),
+                                             QStringLiteral("="));
+    pointSize(Canvas, size);
+    Position.tab = keepTab;
+    return k;
+}
+
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)
 {
     Pages.DisplayChartSectionNotes = [](KelvraResults2::TPageContext& page, PrintLocRec& at) {

@@ -11,6 +11,7 @@ class KXCanvas;
 class KXPdfDocument;
 class TDynamicLoadData;
 class TKelvraCompCalcData;
+struct TReactionRec;
 class TKelvraSystemData;
 class TKelvracompData;
 class TSystemData;
@@ -149,6 +150,15 @@ void BiAxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position,
 void NotchDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
                   const TTimberProp& TimberProp, const VariablesArray& Design, const TMemData& MemData, int LC,
                   const PointRec& Location);
+
+// The k-factor list of Kind (axial, tension, shear, bending, bearing or
+// joint shear) for combination LC at the location, the factors worked out
+// again for that combination; gives the design k. Reaction: the support's
+// record for the bearing list.
+double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraCompCalcData& CalcData,
+                 const TDynamicLoadData& Loads, const TMemData& MemData, const ContSpanRec& Spans,
+                 const TResData& Restraints, const PointList& Points, const PointRec& Location,
+                 const TReactionRec* Reaction, int LC, ActType Kind);
 
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,

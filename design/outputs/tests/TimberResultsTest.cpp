@@ -1057,3 +1057,64 @@ TEST(NotchDetails, SquareEdgedBirdsMouthAndRatioOfOne)
         EXPECT_FALSE(lineWith(lines, QStringLiteral("notched outside the middle third")).isEmpty());
     }
 }
+
+// The k-factor list of each combination is worked out again for that
+// combination: k1 is the combination's own duration factor (not that of the
+// last combination the member data holds) and the design k the product the
+// calculation found at the point; k12 = 1 prints "Design K".
+TEST(DrawKlist, FactorsOfTheCombinationItself)
+{
+    CalculatedMember m("4000", {beamLoad("1", "U", "1"), beamLoad("2", "U", "1")});
+    ASSERT_FALSE(m.halted);
+    int combinations = 0;
+    int lastCombination = 0;
+    for (int lc = 1; lc <= 15; ++lc)
+        if (m.factor(lc, 1) != 0.0 || m.factor(lc, 2) != 0.0)
+            lastCombination = lc;
+    ASSERT_GE(lastCombination, 2);
+    ScriptedPrompts prompts;
+    // one list of points serves every combination: it keeps the products of
+    // the last combination checked
+    const PointList* points = m.calc.GetXPNstartLoc_(1);
+    ASSERT_NE(points, nullptr);
+    for (int lc = 1; lc <= lastCombination; ++lc) {
+        if (m.factor(lc, 1) == 0.0 && m.factor(lc, 2) == 0.0)
+            continue;
+        SCOPED_TRACE(lc);
+        ++combinations;
+        const PointRec* mid = pointAt(*points, 2000);
+        ASSERT_NE(mid, nullptr);
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        at.tab = 2;
+        const TResData* res = m.calc.GetXPRestraintData();
+        ASSERT_NE(res, nullptr);
+        const double k = DrawKlist(c, nullptr, at, m.calc, m.loadsX(), m.memX(), *m.calc.GetPcontSpans_(1), *res, *points, *mid,
+                                   nullptr, lc, Moment);
+        EXPECT_EQ(at.tab, 2);
+        EXPECT_GT(k, 0.0);
+        if (lc == lastCombination) {
+            EXPECT_NEAR(k, mid->Kprod[Moment], 1e-12);
+        }
+        const QStringList lines = printedLines(c);
+        bool error = false;
+        const QString k1 = KelvraCompString::Real_to_str(m.loadsX().GetK1(lc, QStringLiteral("PS1"), error), 0.0, 2, 2);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("K1 ")), QStringLiteral("K1    = ") + k1) << lines.join(u'|').toStdString();
+        for (const char* n : {"K2 ", "K4 ", "K5 ", "K6 ", "K9 ", "K12b "})
+            EXPECT_FALSE(lineWith(lines, QString::fromLatin1(n)).isEmpty()) << n;
+        if (lineWith(lines, QStringLiteral("K12b ")) == QStringLiteral("K12b   = 1.00")) {
+            EXPECT_EQ(lineWith(lines, QStringLiteral("Design K")), QStringLiteral("Design K   = ") + KelvraCompString::Real_to_str(k, 0.0, 2, 2));
+        }
+    }
+    EXPECT_GE(combinations, 2);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    // a kind without a row
+    PrintoutRecordingCanvas c;
+    PrintLocRec at;
+    EXPECT_EQ(DrawKlist(c, nullptr, at, m.calc, m.loadsX(), m.memX(), *m.calc.GetPcontSpans_(1), *m.calc.GetXPRestraintData(),
+                        *m.calc.GetXPNstartLoc_(1), m.calc.GetXPNstartLoc_(1)->front(), nullptr, 1, Notch),
+              0.0);
+    EXPECT_TRUE(c.texts.isEmpty());
+    EXPECT_EQ(prompts.asked().size(), 1);
+}
