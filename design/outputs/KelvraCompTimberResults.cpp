@@ -466,12 +466,22 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
         Position.TopY = block.TopY;
         return;
     }
-    // the k-factor list and the strength, bearing and notch details are
-    // not among these pages: those blocks end with their actions list
+    // the k-factor list beside the details; the bearing list needs the
+    // support's record, which this page does not have
+    block.BotX = 0;
+    const bool kList = thisPoints && !(Kind == Notch || Kind == Dynamic || Kind == Combined || Kind == BiAxial
+                                       || Kind == LatBearing);
+    if (kList) {
+        const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
+        const TResData none;
+        DrawKlist(Canvas, PDF, block, calc, *thisLoads, *md, *spans, res ? *res : none, *thisPoints, *location, nullptr,
+                  In.LC, Kind == Axial && value > 0 ? AxialT : Kind);
+    }
     UpDateDisplayRect(Position, block);
     const int belowList = block.TopY;
     block.TopY = detailTop;
-    block.TopX = Position.TopX;
+    const bool beside = block.BotX > 0 && (Kind == Axial || Kind == Shear || Kind == Moment || Kind == Deflect);
+    block.TopX = beside ? block.BotX : Position.TopX;
     block.BotX = 0;
     block.BotY = 0;
     if (Kind == Dynamic && In.SystemData) {
@@ -1813,6 +1823,7 @@ struct KRow {
 const KRow KRows[] = {
     {Moment, 0, {1, 2, 4, 5, 6, 9, 12}}, {AxialT, 1, {1, 2, 4, 5, 6}},     {Shear, 2, {1, 2, 4, 5, 6}},
     {Axial, 3, {1, 2, 4, 5, 6, 121, 122}}, {LatBearing, 4, {1, 2, 4, 5, 6, 7}}, {JntShear, 5, {1, 2, 4, 5, 6, 12}},
+    {Deflect, 6, {}},
 };
 
 } // namespace
@@ -1904,8 +1915,11 @@ double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, co
         } else if (Kind == AxialT)
             line(QStringLiteral("K21 =") + two(mem.K21AxialT));
     }
-    if (mem.SysFact_ && loads.GetSFcheckLC_(LC, StressType(row->row)))
-        line(QStringLiteral("Ksys  =") + two(mem.KsysS_[LC]));
+    double system = 1.0;
+    if (mem.SysFact_ && (row->row == 6 || loads.GetSFcheckLC_(LC, StressType(row->row)))) {
+        system = row->row == 6 ? mem.KsysD_[LC] : mem.KsysS_[LC];
+        line((row->row == 6 ? QStringLiteral("KsysD  =") : QStringLiteral("Ksys  =")) + two(system));
+    }
     // the last line again, underlined
     if (!last.isEmpty()) {
         Position.TopY -= GetMyTextHeight(Canvas, QStringLiteral("H"));
@@ -1913,8 +1927,13 @@ double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, co
         GotoTxy(Canvas, Position, last, QStringLiteral("="));
         style(Canvas, false);
     }
-    const double phi = row->row == 4 || row->row == 5 ? 1.0 : ZAVU1720::wsAt(capacity, row->row == 0 ? 0 : row->row == 1 ? 1 : row->row == 2 ? 2 : 3);
-    double k = row->row == 4 ? (Reaction ? Reaction->KProduct[LC] : 0.0) : P.Kprod[Kind];
+    if (row->row == 6 && system == 1.0) {
+        pointSize(Canvas, size);
+        Position.tab = keepTab;
+        return system;
+    }
+    const double phi = row->row >= 4 ? 1.0 : ZAVU1720::wsAt(capacity, row->row);
+    double k = row->row == 4 ? (Reaction ? Reaction->KProduct[LC] : 0.0) : row->row == 6 ? system : P.Kprod[Kind];
     if (mem.UseLS_)
         k *= phi;
     Position.tab = 0;

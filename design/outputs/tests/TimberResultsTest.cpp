@@ -1118,3 +1118,41 @@ TEST(DrawKlist, FactorsOfTheCombinationItself)
     EXPECT_TRUE(c.texts.isEmpty());
     EXPECT_EQ(prompts.asked().size(), 1);
 }
+
+// Through the block entry: the bending block lists its k-factors with the
+// details beside them, the deflection block none without a system factor,
+// and the notch-free blocks show no message.
+TEST(DrawKlist, BesideTheDetailsOfTheBlock)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    ScriptedPrompts prompts;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    const KelvraResults2::TDetailedCalcsInput in = inputOf(m, &c, nullptr);
+    KelvraResults2::TPageContext page{in, &c, nullptr, nullptr, nullptr};
+    PrintLocRec p;
+    p.TopX = 1000;
+    p.TopY = 300;
+    DrawTimberActionDetails(page, c, nullptr, Moment, 0, p);
+    const auto k1 = c.textsWith(QStringLiteral("K1 "));
+    ASSERT_EQ(k1.size(), 1);
+    const auto stability = c.textsWith(QStringLiteral("Considering Member Stability"));
+    ASSERT_EQ(stability.size(), 1);
+    EXPECT_GT(stability.first().x, k1.first().x);
+    int listRight = 0;
+    for (const auto& t : c.texts)
+        if (t.text.startsWith(QStringLiteral("K")) && t.y >= k1.first().y && t.x < stability.first().x)
+            listRight = std::max(listRight, t.x);
+    EXPECT_GT(stability.first().x, listRight);
+    if (!m.memX().SysFact_) {
+        PrintoutRecordingCanvas d;
+        d.setFont(arial8());
+        KelvraResults2::TPageContext dpage{in, &d, nullptr, nullptr, nullptr};
+        PrintLocRec q;
+        DrawTimberActionDetails(dpage, d, nullptr, Deflect, 0, q);
+        EXPECT_TRUE(d.textsWith(QStringLiteral("KsysD")).isEmpty());
+        EXPECT_FALSE(d.textsWith(QStringLiteral("Deflection Limit")).isEmpty());
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
