@@ -1858,8 +1858,8 @@ double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, co
     ContSpanRec spans = Spans;
     VariablesArray vars = CalcData.RazadoDozOesignVals;
     TDynamicLoadData loads = Loads;
-    WorkStressRec basic = const_cast<TKelvraCompCalcData&>(CalcData).GetBasicWS();
-    WorkStressRec capacity = const_cast<TKelvraCompCalcData&>(CalcData).GetCapacityFactors();
+    WorkStressRec basic = CalcData.GetBasicWS();
+    WorkStressRec capacity = CalcData.GetCapacityFactors();
     PointList points = Points;
     ZAVU1720::TimberCalcContext ctx;
     ZAVU1720::TimberAxis A;
