@@ -818,6 +818,20 @@ TEST(DeflectionDetails, UniformLoadAgainstFiveWLFourOver384EI)
     EXPECT_TRUE(lineWith(klines, QStringLiteral("Allowable Ratio  =")).startsWith(QStringLiteral("Allowable Ratio  = ")
                                                                                  + GetDistanceString(*m.settings, 1.0).trimmed()));
     EXPECT_TRUE(lineWith(klines, QStringLiteral("Critical Location")).isEmpty());
+
+    // a combination without deflection limits says so and nothing more
+    TDynamicLoadData unchecked = m.loadsX();
+    unchecked.PutDefNum(1, QStringLiteral("0"), md.DesStr2.toQString());
+    ASSERT_FALSE(CombinationTotals::SetDefLimits(1, 1, md.DesStr2.toQString(), unchecked, cant, ratioLimit, limit));
+    PrintoutRecordingCanvas u;
+    u.setFont(arial8());
+    PrintLocRec uat;
+    uat.tab = 4;
+    PointRec other = *mid;
+    DeflectionDetails(u, nullptr, uat, *m.settings, true, m.calc.RazadoDozOesignVals, *m.calc.GetPcontSpans_(1), unchecked,
+                      expected, md, other, 4000, 1);
+    EXPECT_EQ(joinedLines(u), QStringList{QStringLiteral("Deflections not checked for this combination case")});
+    EXPECT_EQ(uat.tab, 4);
 }
 
 namespace {
