@@ -1170,3 +1170,37 @@ TEST(DrawKlist, BesideTheDetailsOfTheBlock)
     }
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
+
+// In limit-state design the tension interaction takes the axial term in
+// kN.m, N x d/6 / 1000 with d in mm, as the calculation does: the larger
+// printed ratio is the engine's.
+TEST(CombinedDetails, LimitStateTensionInKiloNewtonMetres)
+{
+    CalculatedMember m("3000", {beamLoad("A", "U", "1"), beamLoad("A", "A", "-5", "0")});
+    m.limitState = true;
+    m.calculate(true, 0, 0, QString(), &m.system);
+    ASSERT_FALSE(m.halted);
+    const TMemData& md = m.memX();
+    ASSERT_TRUE(md.UseLS_);
+    const int lc = combinationWithBoth(m);
+    ASSERT_NE(lc, 0);
+    PointRec* mid = const_cast<PointRec*>(pointAt(*m.calc.GetXPNstartLoc_(1), 1500));
+    ASSERT_NE(mid, nullptr);
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    CombinedDetails(c, nullptr, at, *m.settings, false, m.calc.RazadoDozOesignVals, m.calc.GetBasicWS(), m.loadsX(), md, u'P',
+                    40, lc, *mid);
+    const QStringList lines = printedLines(c);
+    const double N = 5.0 * m.factor(lc, 2);
+    const double M = m.factor(lc, 1) * 1 * 3 * 3 / 8.0;
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Applied Axial Force")),
+              QStringLiteral("Applied Axial Force, N*t = ") + Kelvracompsystemdatadlg::GetStressString(*m.settings, N));
+    const double Mx = ZAVU1720::wsAt(mid->AllowWS[lc], 1);
+    const double r2 = (M - N * m.calc.RazadoDozOesignVals[dep] / 6.0 / 1000.0) / Mx;
+    const QString second = lineWith(lines, QStringLiteral("d/6 x N*t/Mx = "));
+    EXPECT_TRUE(second.endsWith(QStringLiteral("= ") + Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, r2)))
+        << second.toStdString() << " | " << lines.join(u'|').toStdString();
+    const QString engine = Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, mid->IntAct[Combined].Values[160 + lc]);
+    EXPECT_TRUE(second.endsWith(engine) || lineWith(lines, QStringLiteral("N*t/Nt = ")).endsWith(engine)) << engine.toStdString();
+}
