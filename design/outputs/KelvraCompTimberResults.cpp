@@ -14,6 +14,7 @@
 #include "drawing/dxf/TDXFObj.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
+#include "engine/loads/CombinationLabels.h"
 #include "engine/timber/ZAVU1684.h"
 #include "engine/timber/ZAVU1720.h"
 #include "core/load/newkelvrapars.h"
@@ -465,12 +466,22 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
         Position.TopY = block.TopY;
         return;
     }
-    // the k-factor list and the strength, bearing and notch details are
-    // not among these pages: those blocks end with their actions list
+    // the k-factor list beside the details; the bearing list needs the
+    // support's record, which this page does not have
+    block.BotX = 0;
+    const bool kList = thisPoints && !(Kind == Notch || Kind == Dynamic || Kind == Combined || Kind == BiAxial
+                                       || Kind == LatBearing);
+    if (kList) {
+        const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
+        const TResData none;
+        DrawKlist(Canvas, PDF, block, calc, *thisLoads, *md, *spans, res ? *res : none, *thisPoints, *location, nullptr,
+                  In.LC, Kind == Axial && value > 0 ? AxialT : Kind);
+    }
     UpDateDisplayRect(Position, block);
     const int belowList = block.TopY;
     block.TopY = detailTop;
-    block.TopX = Position.TopX;
+    const bool beside = block.BotX > 0 && (Kind == Axial || Kind == Shear || Kind == Moment || Kind == Deflect);
+    block.TopX = beside ? block.BotX : Position.TopX;
     block.BotX = 0;
     block.BotY = 0;
     if (Kind == Dynamic && In.SystemData) {
@@ -492,6 +503,26 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
         const TResData none;
         MomentDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *spans, *In.SystemData,
                       res ? *res : none, calc.GetPloadReductFactors(), *thisLoads, *md, value, location, In.LC);
+        UpDateDisplayRect(Position, block);
+    } else if (Kind == Combined) {
+        CombinedDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, calc.GetBasicWS(),
+                        *thisLoads, *md, In.Device, GetMyTextHeight(Canvas, QStringLiteral("H")), In.LC,
+                        const_cast<PointRec&>(*location));
+        UpDateDisplayRect(Position, block);
+    } else if (Kind == BiAxial) {
+        bool error = false;
+        PointRec& p = const_cast<PointRec&>(*location);
+        const double N = CombinationTotals::GetTotalAtPt(Axial, In.LC, false, error, *md, md->Moisture_, md->UseLS_, p,
+                                                         *thisLoads, thisLoads->GetNumOfBaseLoadCases(), 1);
+        BiAxialDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc, N, *md, In.LC, p);
+        UpDateDisplayRect(Position, block);
+    } else if (Kind == Notch && In.TimberProp) {
+        NotchDetails(Canvas, PDF, block, *In.Settings, *In.TimberProp, calc.RazadoDozOesignVals, *md, In.LC, *location);
+        UpDateDisplayRect(Position, block);
+    } else if (Kind == Deflect) {
+        const double span = location->SN >= 1 && location->SN <= 9 ? spans->Cont_span[location->SN] : 0.0;
+        DeflectionDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, *spans,
+                          *thisLoads, value, *md, const_cast<PointRec&>(*location), span, In.LC);
         UpDateDisplayRect(Position, block);
     }
     const int finalTop = std::max(block.TopY + GetMyTextHeight(Canvas, QStringLiteral("H")), belowList);
@@ -1475,6 +1506,458 @@ void AxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, c
     }
     Position.TopY = std::max(Position.TopY, BelowKList);
     Position.BotY = std::max(Position.BotY, Position.TopY);
+}
+
+void DeflectionDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                       bool AtCriticalLocation, const VariablesArray& Design, const ContSpanRec& Spans,
+                       const TDynamicLoadData& Loads, double D, const TMemData& MemData, PointRec& Location,
+                       double SpanLength, int LC)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    const int keepTab = Position.tab;
+    Position.tab = 0;
+    double cantilever = 0.0, ratioLimit = 0.0, limit = 0.0;
+    if (!CombinationTotals::SetDefLimits(LC, 1, MemData.DesStr2.toQString(), Loads, cantilever, ratioLimit, limit)) {
+        GotoTxy(Canvas, Position, QStringLiteral("Deflections not checked for this combination case"));
+        Position.tab = keepTab;
+        return;
+    }
+    if (SpanLength < 0) {
+        ratioLimit = 1.0;
+        limit = cantilever;
+    }
+    // the engine's own check on copies: the block leaves the member as the
+    // calculation left it
+    TMemData mem = MemData;
+    ContSpanRec spans = Spans;
+    VariablesArray vars = Design;
+    TDynamicLoadData loads = Loads;
+    ZAVU1720::TimberAxis A;
+    A.Mem = &mem;
+    A.Spans = &spans;
+    A.Vars = &vars;
+    A.Loads = &loads;
+    A.BaseCases = loads.GetNumOfBaseLoadCases();
+    bool halt = false;
+    const double delta = ZAVU1720::Check_Deflection(A, LC, Location, halt, true, ratioLimit, limit);
+    criticalLocationLine(Canvas, Position, AtCriticalLocation, Location);
+    GotoTxy(Canvas, Position, QStringLiteral("               Design Span = ") + Int_to_Str(RealToInt::roundToInt(std::abs(SpanLength)))
+                                  + QStringLiteral(" mm"),
+            QStringLiteral("|="));
+    if (MemData.IsLVL && MemData.Moisture_ < 25 && MemData.EMC > 15)
+        GotoTxy(Canvas, Position, QStringLiteral("E modified by j") + NewKelvraGraf::SubscriptMark + u'6'
+                                      + NewKelvraGraf::SubscriptMark + QStringLiteral(" according to CL. 8.4.3 AS1720 1997"));
+    const double ksys = mem.KsysD_[LC];
+    if (ksys != 1.0 && ksys != 0.0) {
+        GotoTxy(Canvas, Position, QStringLiteral("Total Deflection divided by system factor of ") + Real_to_str(ksys, 0.0, 2, 2));
+        if (std::abs(D / ksys - delta) <= 0.1)
+            GotoTxy(Canvas, Position, QStringLiteral("Giving a Total Deflection =") + GetDistanceString(Settings, D / ksys)
+                                          + QStringLiteral(" mm"), QStringLiteral("="));
+        else
+            GotoTxy(Canvas, Position, QStringLiteral("Giving a Short Term Deflection =") + GetDistanceString(Settings, delta)
+                                          + QStringLiteral(" mm"), QStringLiteral("="));
+    } else if (std::abs(D - delta) > 0.1) {
+        GotoTxy(Canvas, Position, QStringLiteral("Short Term Deflection =") + GetDistanceString(Settings, delta) + QStringLiteral(" mm"),
+                QStringLiteral("="));
+    }
+    const double toLimit = Location.IntAct[Deflect].Values[80 + LC];
+    const double toRatio = Location.IntAct[Deflect].Values[160 + LC];
+    const QChar sym = NewKelvraGraf::SymbolMark;
+    Canvas.setFontColor(toLimit > 1.0 ? QColor(Qt::red) : QColor(Qt::black));
+    NewKelvraGraf::PrintSpecialCharacter(
+        Canvas, Position,
+        QStringLiteral("Deflection Limit =") + GetDistanceString(Settings, limit) + QStringLiteral(" mm   (") + sym + u'd' + sym
+            + u'/' + sym + u'D' + sym + QStringLiteral(" = ") + GetDistanceString(Settings, std::abs(delta)) + u'/'
+            + GetDistanceString(Settings, limit) + QStringLiteral(" = ") + GetDistanceString(Settings, toLimit) + QStringLiteral(" )"),
+        QStringLiteral("Symbol"), QStringLiteral("="));
+    Canvas.setFontColor(toRatio > 1.0 ? QColor(Qt::red) : QColor(Qt::black));
+    GotoTxy(Canvas, Position,
+            QStringLiteral("Allowable Ratio  =") + GetDistanceString(Settings, ratioLimit) + QStringLiteral("      (def Ratio =")
+                + GetDistanceString(Settings, std::abs(delta)) + QStringLiteral("/(")
+                + Int_to_Str(RealToInt::roundToInt(SpanLength)) + u'/' + GetDistanceString(Settings, ratioLimit) + u')'
+                + QStringLiteral(" = ") + GetStress_ratioString(Settings, toRatio) + QStringLiteral(" )"),
+            QStringLiteral("="));
+    Canvas.setFontColor(Qt::black);
+    Position.tab = keepTab;
+}
+
+void CombinedDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                     bool AtCriticalLocation, const VariablesArray& Design, const WorkStressRec& Basic,
+                     const TDynamicLoadData& Loads, const TMemData& MemData, QChar Device, int LineHeight, int LC,
+                     PointRec& Location)
+{
+    Q_UNUSED(PDF);
+    Q_UNUSED(Device);
+    using namespace Kelvracompsystemdatadlg;
+    bool error = false;
+    const int cases = Loads.GetNumOfBaseLoadCases();
+    const double N = CombinationTotals::GetTotalAtPt(Axial, LC, false, error, MemData, MemData.Moisture_, MemData.UseLS_,
+                                                     Location, Loads, cases, 1);
+    const double fa = ZAVU1720::FaxialStress(Location, MemData, N);
+    const double M = CombinationTotals::GetTotalAtPt(Moment, LC, false, error, MemData, MemData.Moisture_, MemData.UseLS_,
+                                                     Location, Loads, cases, 1);
+    const double fb = ZAVU1720::FbendStress(Location, MemData, M);
+    const int size = Canvas.font().pointSize();
+    pointSize(Canvas, size + 1);
+    Canvas.setFontColor(Blue);
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, KelvraCompString::PadLeft(QStringLiteral("Combined Action Details"), 60, u'_'));
+    pointSize(Canvas, size);
+    style(Canvas, false);
+    Canvas.setFontColor(Qt::black);
+    criticalLocationLine(Canvas, Position, AtCriticalLocation, Location);
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const auto S = [](const char* t) { return QString::fromUtf8(t); };
+    const auto subs = [&](const QString& t) {
+        QString r = t;
+        return r.replace(u'_', sub);
+    };
+    const auto div = [](double a, double b) { return b != 0.0 ? a / b : 0.0; };
+    const double Nt = allowable(Location, LC, 0);
+    const double Mx = allowable(Location, LC, 1);
+    const double Ncx = allowable(Location, LC, 4);
+    const double Ncy = allowable(Location, LC, 5);
+    const QString tc = N == 0.0 || N > 0 ? subs(S("_t_ = ")) : subs(S("_c_ = "));
+    QString axialLine, momentLine, clause, ratio1, ratio2;
+    double r1 = 0, r2 = 0;
+    if (MemData.UseLS_) {
+        axialLine = QStringLiteral("Applied Axial Force, N^*^") + tc + GetStressString(Settings, fa);
+        momentLine = subs(S("Applied Moment , M^*^_x_ = ")) + GetStressString(Settings, fb);
+        if (N > 0) {
+            clause = QStringLiteral("From Cl. 3.5.2 =>");
+            ratio1 = subs(S("k_12_M^*^_x_/M_x_ + N^*^_t_/N_t_ = "));
+            r1 = div(fb * MemData.K_[12], Mx) + div(fa, Nt);
+            // Z/A of the rectangle, d/6, in metres to match the moment in kN.m
+            ratio2 = subs(S("M^*^_x_/M_x_ + d/6 x N^*^_t_/M_x_ = "));
+            r2 = div(fb, Mx) - div(fa * (Design[dep] / 6.0 / 1000.0), Mx);
+        } else {
+            clause = QStringLiteral("From Cl. 3.5.1 =>");
+            ratio1 = subs(S("M^*^_x_/M_x_ + N^*^_c_/N_cx_ = "));
+            r1 = div(fb, Mx) + div(fa, Ncx);
+            ratio2 = subs(S("(M^*^_x_/M_x_)^2^ + N^*^_c_/N_cy_ = "));
+            r2 = div(fb, Mx) * div(fb, Mx) + div(fa, Ncy);
+        }
+    } else {
+        axialLine = QStringLiteral("Applied Axial Stress, f") + tc + GetStressString(Settings, fa);
+        momentLine = subs(S("Applied Moment Stress, f_bx_ = ")) + GetStressString(Settings, fb);
+        if (N > 0) {
+            // the bending share of the tension check, as the calculation takes it
+            double r = div(Basic.F_t, Basic.F_b);
+            if (Loads.GetSFcheckLC_(LC, Fbend) && MemData.KsysS_[LC] != 0.0)
+                r /= MemData.KsysS_[LC];
+            clause = QStringLiteral("From Cl. 3.5.2 =>");
+            ratio1 = Real_to_str(r, 0.0, 2, 2) + subs(S("xf_bx_/F_t_ + f_t_/F_t_ = "));
+            r1 = div(fa + r * fb, Nt);
+            ratio2 = subs(S("f_bx_/F_Bx_ - f_t_/F_bx_ = "));
+            r2 = div(fb - fa, Mx);
+        } else {
+            const double q = Location.IntAct[Moment].Values[160 + LC];
+            clause = QStringLiteral("From Cl. 3.5.1 =>");
+            ratio1 = subs(S("f_bx_/F_bx_ + f_c_/F_cx_ = "));
+            r1 = div(fa, Ncx) + q;
+            ratio2 = subs(S("(f_bx_/F_bx_)^2^ + f_c_/F_cy_ = "));
+            r2 = q * q + div(fa, Ncy);
+        }
+    }
+    const QString key = QStringLiteral("=");
+    GotoTxy(Canvas, Position, axialLine, key);
+    Position.TopY += LineHeight / 2;
+    GotoTxy(Canvas, Position, momentLine, key);
+    Position.TopY += LineHeight / 2;
+    GotoTxy(Canvas, Position, clause, key);
+    GotoTxy(Canvas, Position, ratio1 + GetStress_ratioString(Settings, r1), key);
+    Position.TopY += LineHeight / 2;
+    GotoTxy(Canvas, Position, ratio2 + GetStress_ratioString(Settings, r2), key);
+}
+
+void BiAxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                    bool AtCriticalLocation, TKelvraCompCalcData& CalcData, double AxialTotal, const TMemData& MemData,
+                    int LC, PointRec& Location)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    const double r = Location.IntAct[BiAxial].Values[160 + LC];
+    if (r == 0.0 || !CalcData.GetXPNstartLoc_(LC))
+        return;
+    const bool x = MemData.Axis == LA_Xaxis_;
+    const int other = x ? CombinationLabels::GetYLCombNumber(CalcData.XHeadingLabel, CalcData.YHeadingLabel, LC)
+                        : CombinationLabels::GetYLCombNumber(CalcData.YHeadingLabel, CalcData.XHeadingLabel, LC);
+    if (other == 0)
+        return;
+    PointList* list = x ? CalcData.GetYPNStartLoc_(other) : CalcData.GetXPNstartLoc_(other);
+    if (!list)
+        return;
+    const PointRec* partner = nullptr;
+    for (const PointRec& p : *list)
+        if (p.dist == Location.dist) {
+            partner = &p;
+            break;
+        }
+    if (!partner)
+        return;
+    // about X first whichever axis is printed
+    const double own = Location.IntAct[Moment].Values[160 + LC];
+    const double theirs = partner->IntAct[Moment].Values[160 + other];
+    const double rx = x ? own : theirs;
+    const double ry = x ? theirs : own;
+    const int keepTab = Position.tab;
+    Position.tab = 0;
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, QStringLiteral("BiAxial Action Details"));
+    style(Canvas, false);
+    criticalLocationLine(Canvas, Position, AtCriticalLocation, Location);
+    GotoTxy(Canvas, Position, QString());
+    GotoTxy(Canvas, Position, QStringLiteral("Bending Stress about X-X axis = ") + GetStressString(Settings, rx));
+    GotoTxy(Canvas, Position, QStringLiteral("Bending Stress about Y-Y axis = ") + GetStressString(Settings, ry));
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const auto subs = [&](const char* t) { return QString::fromUtf8(t).replace(u'_', sub); };
+    const bool ls = MemData.UseLS_;
+    if (AxialTotal >= 0) {
+        GotoTxy(Canvas, Position, QString());
+        GotoTxy(Canvas, Position, QStringLiteral("For combined X and Y axis bending only"));
+        GotoTxy(Canvas, Position, subs("(f_bx_/F_bx_) + (f_by_+/F_by_) = ") + GetStress_ratioString(Settings, r)
+                                      + (ls ? QStringLiteral("       (eqn 3.2(3))") : QStringLiteral("       (eqn 3.12)")));
+    } else {
+        const double fc = std::abs(ZAVU1720::FaxialStress(Location, MemData, AxialTotal));
+        const double Fcx = allowable(Location, LC, 4);
+        const double Fcy = allowable(Location, LC, 5);
+        const auto div = [](double a, double b) { return b != 0.0 ? a / b : 0.0; };
+        GotoTxy(Canvas, Position, subs("f_c_ = ") + GetStressString(Settings, fc) + QStringLiteral(" MPa"));
+        GotoTxy(Canvas, Position, QString());
+        GotoTxy(Canvas, Position, QStringLiteral("Combined X and Y axis bending and Axial force check"));
+        GotoTxy(Canvas, Position, subs("(f_bx_/F_bx_)^2^ + (f_by_/F_by_) + (f_c_/F_cy_) = ")
+                                      + GetStress_ratioString(Settings, rx * rx + ry + div(fc, Fcy))
+                                      + (ls ? QStringLiteral("      (eqn E5(1))") : QStringLiteral("      (eqn C14(a))")));
+        GotoTxy(Canvas, Position, subs("(f_bx_/F_bx_) + (f_by_/F_by_)^2^ + (f_c_/F_cx_) = ")
+                                      + GetStress_ratioString(Settings, ry * ry + rx + div(fc, Fcx))
+                                      + (ls ? QStringLiteral("      (eqn E5(2))") : QStringLiteral("      (eqn C14(b))")));
+        GotoTxy(Canvas, Position, QStringLiteral("Gives a max stress ration of ") + GetStress_ratioString(Settings, r));
+    }
+    GotoTxy(Canvas, Position, QString());
+    Position.tab = keepTab;
+}
+
+void NotchDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                  const TTimberProp& TimberProp, const VariablesArray& Design, const TMemData& MemData, int LC,
+                  const PointRec& Location)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    if (Location.PNotchData.empty())
+        return;
+    const PtNrec& n = Location.PNotchData.front();
+    const bool ls = MemData.UseLS_;
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, (ls ? QStringLiteral("Notch Strength Check - to AS1720 - E9 & E10")
+                                  : QStringLiteral("Notch Strength Check - to AS1720 - C9 & C10"))
+                                  + QStringLiteral(" Modifed"));
+    style(Canvas, false);
+    // the notch has no k-factors of its own to list
+    const int keepTab = Position.tab;
+    Position.tab = -15;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const auto subs = [&](const char* t) { return QString::fromUtf8(t).replace(u'_', sub); };
+    QString depth = QStringLiteral("Notch depth,  D = ") + GetDistanceString(Settings, n.Ndep) + QStringLiteral(" mm")
+        + subs(" [d_N_ = ") + GetDistanceString(Settings, Design[dep] - n.Ndep) + QStringLiteral("mm]");
+    if (n.Nlen > 0)
+        depth += QStringLiteral("L = ") + GetDistanceString(Settings, n.Nlen) + QStringLiteral(" mm");
+    else if (n.Nlen == 0)
+        depth += QStringLiteral(" [Square edged notch, L=0]");
+    else
+        depth += QStringLiteral(" Birds mouth Notch");
+    GotoTxy(Canvas, Position, depth);
+    if (n.Pc_n > 0) {
+        GotoTxy(Canvas, Position, QStringLiteral("For axial tension case, K12b is taken as = 1.0 for notch check"),
+                QStringLiteral("="));
+    } else if (n.Pc_n < 0 && n.NotchInMiddleThird) {
+        GotoTxy(Canvas, Position, QStringLiteral("As member is notched within the middle third"));
+        GotoTxy(Canvas, Position, QStringLiteral("& the Axial compression \"A\" = ") + GetForceString(Settings, n.Pc_n)
+                                      + QStringLiteral(" kN"), QStringLiteral("|="));
+        GotoTxy(Canvas, Position, subs("A/bd_N_ gives fc             = ") + GetStressString(Settings, n.Fc_n)
+                                      + QStringLiteral(" MPa"));
+        GotoTxy(Canvas, Position, QStringLiteral("and K12x = ") + Real_to_str(n.K12min, 0.0, 2, 2) + QStringLiteral(" for Fracture Check"));
+        if (n.Fbf != 0.0)
+            GotoTxy(Canvas, Position, QStringLiteral("fc*(1-2*k12x)-> fb = ") + GetStressString(Settings, n.Fbf)
+                                          + QStringLiteral(" MPa [Fracture Strength Check]"), QStringLiteral("="));
+    } else if (!n.NotchInMiddleThird) {
+        GotoTxy(Canvas, Position, QStringLiteral("The member is notched outside the middle third"));
+        GotoTxy(Canvas, Position, QStringLiteral("so, K12b is taken as = 1.0 for notch check"), QStringLiteral("="));
+    }
+    if (n.Fb_n > n.Fbf) {
+        GotoTxy(Canvas, Position, QStringLiteral("Moment \"M\" due to lateral loads critical (") + GetStressString(Settings, n.Pb_n)
+                                      + QStringLiteral(" kN.m)"));
+        GotoTxy(Canvas, Position, n.Pb_n > 0 ? subs("thus M/Zxx_N_ gives fb = ") + GetStressString(Settings, n.Fb_n)
+                                                   + QStringLiteral(" MPa [Design bending stress]")
+                                             : QStringLiteral("Notch Closing, Bending stress fb = 0"));
+    } else {
+        GotoTxy(Canvas, Position, QStringLiteral("thus Fracture fb = ") + GetStressString(Settings, n.Fb_n) + QStringLiteral(" MPa"));
+    }
+    Position.TopY += GetMyTextHeight(Canvas, QStringLiteral("H"));
+    const QString key = QStringLiteral("=");
+    GotoTxy(Canvas, Position, QStringLiteral("with Shear Force \"V\" @ Notch of ") + GetForceString(Settings, n.Ps_n)
+                                  + QStringLiteral(" kN"), key);
+    GotoTxy(Canvas, Position, subs("3*V/2bd_N_ gives fs       = ") + GetStressString(Settings, n.Fs_n)
+                                  + QStringLiteral(" MPa [Max Shear Stress]"), QStringLiteral("|="));
+    GotoTxy(Canvas, Position, QStringLiteral("and     F'sj = ") + GetStressString(Settings, n.Fsj_)
+                                  + QStringLiteral(" MPa [Basic Shear Stress for ") + TimberProp.GetSG() + u']', key);
+    GotoTxy(Canvas, Position, QStringLiteral("Fsj = ") + GetStressString(Settings, allowable(Location, LC, 8))
+                                  + QStringLiteral(" MPa [Allowable Joint Shear Stress]"), key);
+    GotoTxy(Canvas, Position, subs("G_40_ = ") + Real_to_str(n.g40, 0.0, 2, 2), key);
+    GotoTxy(Canvas, Position, QStringLiteral("and fb + 4*fs = ") + GetStressString(Settings, n.Fb_Fs) + QStringLiteral(" MPa"), key);
+    GotoTxy(Canvas, Position, subs("(fb + 4*fs)/(G_40_*Fsj) = ") + GetStress_ratioString(Settings, n.f_F)
+                                  + (n.f_F > 1.0 ? QStringLiteral(" >1 NOTCH STRENGTH FAILURE") : QStringLiteral(" <= 1.0   ...  OK")),
+            key);
+    Position.tab = keepTab;
+}
+
+namespace {
+
+struct KRow {
+    ActType kind;
+    int row;
+    std::initializer_list<int> factors;   // 121: k12x, 122: k12y
+};
+
+// The k-factors of each list kind, in print order.
+const KRow KRows[] = {
+    {Moment, 0, {1, 2, 4, 5, 6, 9, 12}}, {AxialT, 1, {1, 2, 4, 5, 6}},     {Shear, 2, {1, 2, 4, 5, 6}},
+    {Axial, 3, {1, 2, 4, 5, 6, 121, 122}}, {LatBearing, 4, {1, 2, 4, 5, 6, 7}}, {JntShear, 5, {1, 2, 4, 5, 6, 12}},
+    {Deflect, 6, {}},
+};
+
+} // namespace
+
+double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraCompCalcData& CalcData,
+                 const TDynamicLoadData& Loads, const TMemData& MemData, const ContSpanRec& Spans,
+                 const TResData& Restraints, const PointList& Points, const PointRec& Location,
+                 const TReactionRec* Reaction, int LC, ActType Kind)
+{
+    Q_UNUSED(PDF);
+    const KRow* row = nullptr;
+    for (const KRow& r : KRows)
+        if (r.kind == Kind)
+            row = &r;
+    if (!row) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("No stress type defined in DrawKlist\nNAFRslt2.183"));
+        return 0.0;
+    }
+    std::size_t index = Points.size();
+    for (std::size_t i = 0; i < Points.size(); ++i)
+        if (&Points[i] == &Location || Points[i].dist == Location.dist) {
+            index = i;
+            break;
+        }
+    if (index == Points.size())
+        return 0.0;
+    // this combination's factors, worked out again by the calculation's own
+    // routines on copies: the member data holds those of the last
+    // combination checked
+    TMemData mem = MemData;
+    TResData res = Restraints;
+    ContSpanRec spans = Spans;
+    VariablesArray vars = CalcData.RazadoDozOesignVals;
+    TDynamicLoadData loads = Loads;
+    WorkStressRec basic = CalcData.GetBasicWS();
+    WorkStressRec capacity = CalcData.GetCapacityFactors();
+    PointList points = Points;
+    ZAVU1720::TimberCalcContext ctx;
+    ZAVU1720::TimberAxis A;
+    A.Mem = &mem;
+    A.Res = &res;
+    A.Spans = &spans;
+    A.Vars = &vars;
+    A.Loads = &loads;
+    A.Basic = &basic;
+    A.Capacity = &capacity;
+    A.Points = &points;
+    A.Ctx = &ctx;
+    A.BaseCases = loads.GetNumOfBaseLoadCases();
+    PointRec& P = points[index];
+    bool halt = false;
+    ZAVU1720::SetLateralRestraints(A, &P, halt);
+    bool error = false;
+    const double moment = CombinationTotals::GetTotalAtPt(Moment, LC, false, error, mem, mem.Moisture_, mem.UseLS_, P, loads,
+                                                          A.BaseCases, 1);
+    ZAVU1720::SetLastMoment(ctx, 0.0);
+    if (!halt)
+        ZAVU1720::SetAllowableTimberStresses(A, LC, halt, true, moment, index);
+    const int size = Canvas.font().pointSize();
+    pointSize(Canvas, RealToInt::truncToInt(0.8 * size));
+    const int keepTab = Position.tab;
+    Position.tab = -5;
+    const auto two = [](double v) { return Real_to_str(v, 0.0, 2, 2); };
+    QString last;
+    bool first = true;
+    auto line = [&](const QString& text) {
+        GotoTxy(Canvas, Position, text, first ? QStringLiteral("|=") : QStringLiteral("="));
+        first = false;
+        last = text;
+    };
+    for (int n : row->factors) {
+        if (n == 121)
+            line(QStringLiteral("K12x   = ") + two(mem.K12_[LA_Xaxis_]));
+        else if (n == 122)
+            line(QStringLiteral("K12y   = ") + two(mem.K12_[LA_Yaxis_]));
+        else if (n == 12)
+            line(QStringLiteral("K12b   = ") + two(mem.K12_[LA_bend_]));
+        else
+            line(QStringLiteral("K") + QString::number(n) + QStringLiteral("    = ") + two(mem.K_[n]));
+    }
+    if (mem.RoundTimber && (Kind == Axial || Kind == Shear || Kind == Moment || Kind == AxialT)) {
+        line(QStringLiteral("K20 = ") + two(mem.K_[20]));
+        if (Kind == Axial)
+            line(QStringLiteral("K21 =") + two(mem.K21Axial));
+        else if (Kind == Moment) {
+            line(QStringLiteral("K21 =") + two(mem.K21Moment));
+            if (mem.UseLS_)
+                line(QStringLiteral("K22 =") + two(mem.K_[22]));
+        } else if (Kind == AxialT)
+            line(QStringLiteral("K21 =") + two(mem.K21AxialT));
+    }
+    double system = 1.0;
+    if (mem.SysFact_ && (row->row == 6 || loads.GetSFcheckLC_(LC, StressType(row->row)))) {
+        system = row->row == 6 ? mem.KsysD_[LC] : mem.KsysS_[LC];
+        line((row->row == 6 ? QStringLiteral("KsysD  =") : QStringLiteral("Ksys  =")) + two(system));
+    }
+    // the last line again, underlined
+    if (!last.isEmpty()) {
+        Position.TopY -= GetMyTextHeight(Canvas, QStringLiteral("H"));
+        style(Canvas, false, true);
+        GotoTxy(Canvas, Position, last, QStringLiteral("="));
+        style(Canvas, false);
+    }
+    if (row->row == 6 && system == 1.0) {
+        pointSize(Canvas, size);
+        Position.tab = keepTab;
+        return system;
+    }
+    const double phi = row->row >= 4 ? 1.0 : ZAVU1720::wsAt(capacity, row->row);
+    double k = row->row == 4 ? (Reaction ? Reaction->KProduct[LC] : 0.0) : row->row == 6 ? system : P.Kprod[Kind];
+    if (mem.UseLS_)
+        k *= phi;
+    Position.tab = 0;
+    const double k12b = mem.K12_[LA_bend_], k12x = mem.K12_[LA_Xaxis_], k12y = mem.K12_[LA_Yaxis_];
+    if (k12b == 1.0 && k12x == 1.0 && k12y == 1.0)
+        GotoTxy(Canvas, Position, QStringLiteral("Design K   = ") + two(k), QStringLiteral("="));
+    double product = 1.0;
+    if (k12b != 1.0)
+        GotoTxy(Canvas, Position, row->row == 5 ? QStringLiteral("kN  = ") + two(ZAVU1720::GetKfactorCombined(LC, FjntShr, product, halt, loads, mem, false))
+                                                : QStringLiteral("Kbx   = ") + two(ZAVU1720::GetKfactorCombined(LC, Fbend, product, halt, loads, mem, false)),
+                QStringLiteral("="));
+    if (k12x != 1.0 || k12y != 1.0) {
+        ZAVU1720::GetKfactorCombined(LC, Fcomp, product, halt, loads, mem, false);
+        if (k12x != 1.0)
+            GotoTxy(Canvas, Position, QStringLiteral("Kax   = ") + two(k12x * product), QStringLiteral("="));
+        if (k12y != 1.0)
+            GotoTxy(Canvas, Position, QStringLiteral("Kay   = ") + two(k12y * product), QStringLiteral("="));
+    }
+    if (mem.UseLS_)
+        NewKelvraGraf::PrintSpecialCharacter(Canvas, Position, QStringLiteral("Cap Fact \u00D8   = ") + two(phi), QStringLiteral("Symbol"),
+                                             QStringLiteral("="));
+    pointSize(Canvas, size);
+    Position.tab = keepTab;
+    return k;
 }
 
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)

@@ -10,6 +10,8 @@
 class KXCanvas;
 class KXPdfDocument;
 class TDynamicLoadData;
+class TKelvraCompCalcData;
+struct TReactionRec;
 class TKelvraSystemData;
 class TKelvracompData;
 class TSystemData;
@@ -116,6 +118,47 @@ void AxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, c
                   bool AtCriticalLocation, const TResData& Restraints, TSystemData& System, const VariablesArray& Design,
                   const WorkStressRec& Capacity, const WorkStressRec& Basic, const TKelvracompData& Member, double N,
                   const TMemData& MemData, PointRec& Location, int BelowKList, int LC);
+
+// The deflection block: the limits of combination LC (a cantilever span,
+// SpanLength negative, against the cantilever allowance at a ratio of 1),
+// the engine's deflection check at the location and both ratios. D is the
+// design deflection of the actions list.
+void DeflectionDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                       bool AtCriticalLocation, const VariablesArray& Design, const ContSpanRec& Spans,
+                       const TDynamicLoadData& Loads, double D, const TMemData& MemData, PointRec& Location,
+                       double SpanLength, int LC);
+
+// The combined axial and bending block of combination LC at the location:
+// the applied actions and both interaction equations, with the allowable
+// values the calculation stored. LineHeight spaces the groups.
+void CombinedDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                     bool AtCriticalLocation, const VariablesArray& Design, const WorkStressRec& Basic,
+                     const TDynamicLoadData& Loads, const TMemData& MemData, QChar Device, int LineHeight, int LC,
+                     PointRec& Location);
+
+// The biaxial bending block of combination LC at the location: the
+// bending ratios about X and Y (the other axis's combination of the same
+// heading at the same position) and the interaction check, with the axial
+// stress when AxialTotal compresses. Nothing without the other axis's point.
+void BiAxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                    bool AtCriticalLocation, TKelvraCompCalcData& CalcData, double AxialTotal, const TMemData& MemData,
+                    int LC, PointRec& Location);
+
+// The notch strength block of the location's notch for combination LC:
+// the notch, the axial case, the bending and shear stresses at the notch
+// and the notch ratio. The notch has no k-factor list of its own.
+void NotchDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                  const TTimberProp& TimberProp, const VariablesArray& Design, const TMemData& MemData, int LC,
+                  const PointRec& Location);
+
+// The k-factor list of Kind (axial, tension, shear, bending, bearing or
+// joint shear) for combination LC at the location, the factors worked out
+// again for that combination; gives the design k. Reaction: the support's
+// record for the bearing list.
+double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraCompCalcData& CalcData,
+                 const TDynamicLoadData& Loads, const TMemData& MemData, const ContSpanRec& Spans,
+                 const TResData& Restraints, const PointList& Points, const PointRec& Location,
+                 const TReactionRec* Reaction, int LC, ActType Kind);
 
 // The timber cross-section drawn as DXF blocks into Rect on a painter
 // canvas: the pieces side by side when deeper than wide, else stacked,

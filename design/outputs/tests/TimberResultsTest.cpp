@@ -1,3 +1,7 @@
+#include "core/load/CombinationTotals.h"
+#include "engine/loads/CombinationLabels.h"
+#include "engine/timber/ZAVU1720.h"
+#include "core/text/KelvraCompString.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
 #include "model/materials/KelvraCompTimber.h"
@@ -740,4 +744,463 @@ TEST(AxialDetails, TensionAndCompression)
             EXPECT_EQ(ratios, 2);
         }
     }
+}
+
+// The deflection block at mid-span of a simply supported uniform load: the
+// engine's deflection is 5wL^4/384EI of each base case times its
+// serviceability factor and J2; the limit line prints it against the
+// combination's limit, and a cantilever span checks against the cantilever
+// allowance at a ratio of 1.
+TEST(DeflectionDetails, UniformLoadAgainstFiveWLFourOver384EI)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    const TMemData& md = m.memX();
+    PointRec* mid = const_cast<PointRec*>(pointAt(*m.calc.GetXPNstartLoc_(1), 2000));
+    ASSERT_NE(mid, nullptr);
+    const double storedLimitFactor = mid->IntAct[Deflect].Values[80 + 1];
+    const double storedRatioFactor = mid->IntAct[Deflect].Values[160 + 1];
+    bool error = false;
+    double cant = 0, ratioLimit = 0, limit = 0;
+    ASSERT_TRUE(CombinationTotals::SetDefLimits(1, 1, md.DesStr2.toQString(), m.loadsX(), cant, ratioLimit, limit));
+    const double cf = m.loadsX().GetCF(1, 1, md.UseLS_ ? QStringLiteral("LS2") : QStringLiteral("PS1"), error);
+    const double j2 = m.loadsX().GetJ2(1, 1, md.Moisture_, error);
+    const double E = m.calc.GetBasicWS().Y_mod;
+    const double I = 45.0 * 290 * 290 * 290 / 12;
+    const double ksys = md.KsysD_[1] == 0.0 ? 1.0 : md.KsysD_[1];
+    const double expected = cf * j2 / ksys * 5 * 2.0 * std::pow(4000.0, 4) / (384 * E * I);
+    ASSERT_GT(expected, 1.0);
+
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    at.TopX = 1000;
+    at.tab = 7;
+    DeflectionDetails(c, nullptr, at, *m.settings, true, m.calc.RazadoDozOesignVals, *m.calc.GetPcontSpans_(1), m.loadsX(),
+                      expected, md, *mid, 4000, 1);
+    EXPECT_EQ(at.tab, 7);
+    // the block recomputes what the calculation stored
+    EXPECT_DOUBLE_EQ(mid->IntAct[Deflect].Values[80 + 1], storedLimitFactor);
+    EXPECT_DOUBLE_EQ(mid->IntAct[Deflect].Values[160 + 1], storedRatioFactor);
+    const double delta = storedLimitFactor * limit;
+    EXPECT_NEAR(delta, expected, 1e-3 * expected);
+    const QStringList lines = joinedLines(c);
+    using Kelvracompsystemdatadlg::GetDistanceString;
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Critical Location at 2000mm from the LHE")).isEmpty());
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Design Span = 4000 mm")).isEmpty());
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Short Term Deflection")).isEmpty());
+    const QString limitLine = lineWith(lines, QStringLiteral("Deflection Limit ="));
+    EXPECT_EQ(limitLine, QStringLiteral("Deflection Limit = ") + GetDistanceString(*m.settings, limit).trimmed()
+                             + QStringLiteral(" mm   (d/D = ") + GetDistanceString(*m.settings, expected).trimmed() + u'/'
+                             + GetDistanceString(*m.settings, limit).trimmed() + QStringLiteral(" = ")
+                             + GetDistanceString(*m.settings, expected / limit).trimmed() + QStringLiteral(" )"))
+        << limitLine.toStdString();
+    const double spanRatio = 4000 / expected;
+    const QString ratioLine = lineWith(lines, QStringLiteral("Allowable Ratio  ="));
+    EXPECT_TRUE(ratioLine.endsWith(QStringLiteral("/(4000/") + GetDistanceString(*m.settings, ratioLimit).trimmed() + QStringLiteral(") = ")
+                                   + Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, ratioLimit / spanRatio).trimmed()
+                                   + QStringLiteral(" )")))
+        << ratioLine.toStdString();
+    const QColor limitColour = storedLimitFactor > 1.0 ? QColor(Qt::red) : QColor(Qt::black);
+    EXPECT_EQ(c.textsWith(QStringLiteral("Deflection Limit")).first().colour, limitColour);
+
+    // a cantilever: the cantilever allowance and a ratio of 1
+    PrintoutRecordingCanvas k;
+    k.setFont(arial8());
+    PrintLocRec kat;
+    PointRec copy = *mid;
+    DeflectionDetails(k, nullptr, kat, *m.settings, false, m.calc.RazadoDozOesignVals, *m.calc.GetPcontSpans_(1), m.loadsX(),
+                      expected, md, copy, -4000, 1);
+    const QStringList klines = joinedLines(k);
+    EXPECT_TRUE(lineWith(klines, QStringLiteral("Deflection Limit =")).startsWith(QStringLiteral("Deflection Limit = ")
+                                                                                 + GetDistanceString(*m.settings, cant).trimmed() + QStringLiteral(" mm")))
+        << lineWith(klines, QStringLiteral("Deflection Limit =")).toStdString();
+    EXPECT_TRUE(lineWith(klines, QStringLiteral("Allowable Ratio  =")).startsWith(QStringLiteral("Allowable Ratio  = ")
+                                                                                 + GetDistanceString(*m.settings, 1.0).trimmed()));
+    EXPECT_TRUE(lineWith(klines, QStringLiteral("Critical Location")).isEmpty());
+
+    // a combination without deflection limits says so and nothing more
+    TDynamicLoadData unchecked = m.loadsX();
+    unchecked.PutDefNum(1, QStringLiteral("0"), md.DesStr2.toQString());
+    ASSERT_FALSE(CombinationTotals::SetDefLimits(1, 1, md.DesStr2.toQString(), unchecked, cant, ratioLimit, limit));
+    PrintoutRecordingCanvas u;
+    u.setFont(arial8());
+    PrintLocRec uat;
+    uat.tab = 4;
+    PointRec other = *mid;
+    DeflectionDetails(u, nullptr, uat, *m.settings, true, m.calc.RazadoDozOesignVals, *m.calc.GetPcontSpans_(1), unchecked,
+                      expected, md, other, 4000, 1);
+    EXPECT_EQ(joinedLines(u), QStringList{QStringLiteral("Deflections not checked for this combination case")});
+    EXPECT_EQ(uat.tab, 4);
+}
+
+namespace {
+
+// The lines of a block in the order printed, sub- and superscripts joined
+// to their line: a line starts where the pen goes back left or down by
+// most of a line (38 high on this canvas).
+QStringList printedLines(const PrintoutRecordingCanvas& c)
+{
+    QStringList lines;
+    int lastX = -1;
+    int lineY = 0;
+    for (const auto& t : c.texts) {
+        if (lines.isEmpty() || t.x <= lastX || std::abs(t.y - lineY) >= 30) {
+            lines.append(QString());
+            lineY = t.y;
+        }
+        lines.last() += t.text;
+        lastX = t.x;
+    }
+    return lines;
+}
+
+int combinationWithBoth(CalculatedMember& m)
+{
+    for (int lc = 1; lc <= 15; ++lc)
+        if (m.factor(lc, 1) != 0.0 && m.factor(lc, 2) != 0.0)
+            return lc;
+    return 0;
+}
+
+} // namespace
+
+// The combined block of a beam under a uniform load and an axial load at its start,
+// in compression and in tension: fa = N/A and fb = M/Z of the undersized
+// section, and the larger interaction ratio is the one the engine stored.
+TEST(CombinedDetails, AxialAndBendingAgainstTheEngine)
+{
+    for (const char* axial : {"-5", "5"}) {
+        SCOPED_TRACE(axial);
+        CalculatedMember m("3000", {beamLoad("A", "U", "1"), beamLoad("A", "A", axial, "0")});
+        ASSERT_FALSE(m.halted);
+        const TMemData& md = m.memX();
+        ASSERT_FALSE(md.UseLS_);
+        const int lc = combinationWithBoth(m);
+        ASSERT_NE(lc, 0);
+        PointRec* mid = const_cast<PointRec*>(pointAt(*m.calc.GetXPNstartLoc_(lc), 1500));
+        ASSERT_NE(mid, nullptr);
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        at.TopX = 1000;
+        CombinedDetails(c, nullptr, at, *m.settings, true, m.calc.RazadoDozOesignVals, m.calc.GetBasicWS(), m.loadsX(), md,
+                        u'P', 40, lc, *mid);
+        const QStringList lines = printedLines(c);
+        using Kelvracompsystemdatadlg::GetStressString;
+        const auto heading = c.textsWith(QStringLiteral("Combined Action Details"));
+        ASSERT_EQ(heading.size(), 1);
+        EXPECT_EQ(heading.first().text, QStringLiteral("Combined Action Details") + QString(37, u'_'));
+        EXPECT_EQ(heading.first().colour, QColor(0, 0, 255));
+        EXPECT_TRUE(heading.first().bold);
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("Critical Location at 1500mm from the LHE")).isEmpty());
+        // an end load at the start pulls the member when it points back
+        const bool tension = axial[0] == '-';
+        const double fa = 5.0 * m.factor(lc, 2) * 1000 / (45.0 * 290);
+        const double fb = m.factor(lc, 1) * 1 * 3 * 3 / 8.0 * 1e6 / (45.0 * 290 * 290 / 6);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Applied Axial Stress, f")).toStdString(),
+                  (QStringLiteral("Applied Axial Stress, f") + (tension ? u't' : u'c') + QStringLiteral(" = ")
+                   + GetStressString(*m.settings, fa).trimmed()).toStdString())
+            << lines.join(u'\n').toStdString();
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Applied Moment Stress")).toStdString(),
+                  (QStringLiteral("Applied Moment Stress, fbx = ") + GetStressString(*m.settings, fb).trimmed()).toStdString());
+        // the clause is aligned on its "=" like the lines around it
+        EXPECT_EQ(lineWith(lines, QStringLiteral("From Cl.")).remove(u' '),
+                  tension ? QStringLiteral("FromCl.3.5.2=>") : QStringLiteral("FromCl.3.5.1=>"))
+            << lines.join(u'|').toStdString();
+        const QString engine = Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, mid->IntAct[Combined].Values[160 + lc]).trimmed();
+        const QString r1 = lineWith(lines, tension ? QStringLiteral("ft/Ft = ") : QStringLiteral("fbx/Fbx + fc/Fcx = "));
+        const QString r2 = lineWith(lines, tension ? QStringLiteral("fbx/FBx - ft/Fbx = ") : QStringLiteral("(fbx/Fbx)2 + fc/Fcy = "));
+        ASSERT_FALSE(r1.isEmpty());
+        ASSERT_FALSE(r2.isEmpty());
+        EXPECT_TRUE(r1.endsWith(u' ' + engine) || r2.endsWith(u' ' + engine)) << r1.toStdString() << " | " << r2.toStdString()
+                                                                              << " engine " << engine.toStdString();
+        if (tension) {
+            const WorkStressRec& b = m.calc.GetBasicWS();
+            EXPECT_TRUE(r1.startsWith(KelvraCompString::Real_to_str(b.F_t / b.F_b, 0.0, 2, 2) + QStringLiteral("xfbx/Ft"))) << r1.toStdString();
+        }
+    }
+}
+
+// A beam bent about both axes by uniform loads: the block prints the two
+// bending ratios of the same position and the biaxial ratio the engine
+// found, their sum for bending alone; a member without the other axis's
+// point prints nothing.
+TEST(BiAxialDetails, BendingAboutBothAxes)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    m.comp.PutBM_lengthYAxis(QStringLiteral("4000"));
+    m.comp.PutYLoadArray(1, beamLoad("A", "U", "0.3"));
+    m.comp.PutNumberOfLoadsY(1, false);
+    m.x = m.y = true;
+    m.calculate(true, 0, 0, QString(), &m.system);
+    ASSERT_FALSE(m.halted);
+    PointList* xs = m.calc.GetXPNstartLoc_(1);
+    ASSERT_NE(xs, nullptr);
+    PointRec* mid = const_cast<PointRec*>(pointAt(*xs, 2000));
+    ASSERT_NE(mid, nullptr);
+    const int other = CombinationLabels::GetYLCombNumber(m.calc.XHeadingLabel, m.calc.YHeadingLabel, 1);
+    ASSERT_NE(other, 0);
+    ASSERT_NE(m.calc.GetYPNStartLoc_(other), nullptr);
+    const PointRec* ymid = pointAt(*m.calc.GetYPNStartLoc_(other), 2000);
+    ASSERT_NE(ymid, nullptr);
+    const double rx = mid->IntAct[Moment].Values[160 + 1];
+    const double ry = ymid->IntAct[Moment].Values[160 + other];
+    const double r = mid->IntAct[BiAxial].Values[160 + 1];
+    ASSERT_GT(rx, 0.0);
+    ASSERT_GT(ry, 0.0);
+    EXPECT_NEAR(r, rx + ry, 1e-9);
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    BiAxialDetails(c, nullptr, at, *m.settings, true, m.calc, 0.0, m.memX(), 1, *mid);
+    const QStringList lines = printedLines(c);
+    using Kelvracompsystemdatadlg::GetStressString;
+    using Kelvracompsystemdatadlg::GetStress_ratioString;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("BiAxial Action Details"));
+    EXPECT_TRUE(c.texts.first().underline);
+    EXPECT_EQ(lineWith(lines, QStringLiteral("X-X")), QStringLiteral("Bending Stress about X-X axis = ") + GetStressString(*m.settings, rx));
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Y-Y")), QStringLiteral("Bending Stress about Y-Y axis = ") + GetStressString(*m.settings, ry));
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("For combined X and Y axis bending only")).isEmpty());
+    EXPECT_EQ(lineWith(lines, QStringLiteral("(fbx/Fbx) + ")),
+              QStringLiteral("(fbx/Fbx) + (fby+/Fby) = ") + GetStress_ratioString(*m.settings, r) + QStringLiteral("       (eqn 3.12)"))
+        << lines.join(u'|').toStdString();
+
+    // compression adds the axial stress to both equations
+    PrintoutRecordingCanvas k;
+    k.setFont(arial8());
+    PrintLocRec kat;
+    BiAxialDetails(k, nullptr, kat, *m.settings, false, m.calc, -5.0, m.memX(), 1, *mid);
+    const QStringList klines = printedLines(k);
+    const double fc = 5.0 * 1000 / (45.0 * 290);
+    EXPECT_EQ(lineWith(klines, QStringLiteral("fc = ")), QStringLiteral("fc = ") + GetStressString(*m.settings, fc) + QStringLiteral(" MPa"));
+    const QString e1 = lineWith(klines, QStringLiteral("(eqn C14(a))"));
+    const double Fcy = ZAVU1720::wsAt(mid->AllowWS[1], 5);
+    EXPECT_TRUE(e1.contains(QStringLiteral(" = ") + GetStress_ratioString(*m.settings, rx * rx + ry + fc / Fcy))) << e1.toStdString();
+    EXPECT_FALSE(lineWith(klines, QStringLiteral("Gives a max stress ration of ")).isEmpty());
+
+    // no point of the other axis at this position: nothing
+    PointRec lone = *mid;
+    lone.dist = 1;
+    PrintoutRecordingCanvas none;
+    PrintLocRec nat;
+    BiAxialDetails(none, nullptr, nat, *m.settings, false, m.calc, 0.0, m.memX(), 1, lone);
+    EXPECT_TRUE(none.texts.isEmpty());
+}
+
+// A rafter notched over its support by a bird's mouth: the block prints the
+// engine's notch record, d_N = d - notch depth, the stresses at the notch
+// and the notch ratio with its ending.
+TEST(NotchDetails, BirdsMouthNotchedRafter)
+{
+    CalculatedMember m("-600 3600", {beamLoad("A", "U", "1")});
+    m.comp.PutPitch(20);
+    m.comp.GetTimberRecord().NotchDepth = 0.25;
+    ScriptedPrompts prompts;
+    m.calculate(true, 0, 0, QString(), &m.system);
+    ASSERT_FALSE(m.halted);
+    const PointRec* notched = nullptr;
+    for (const PointRec& p : *m.calc.GetXPNstartLoc_(1))
+        if (!p.PNotchData.empty()) {
+            notched = &p;
+            break;
+        }
+    ASSERT_NE(notched, nullptr);
+    const PtNrec& n = notched->PNotchData.front();
+    ASSERT_GT(n.Ndep, 0.0);
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    at.tab = 3;
+    NotchDetails(c, nullptr, at, *m.settings, m.timber, m.calc.RazadoDozOesignVals, m.memX(), 1, *notched);
+    EXPECT_EQ(at.tab, 3);
+    const QStringList lines = printedLines(c);
+    using Kelvracompsystemdatadlg::GetDistanceString;
+    using Kelvracompsystemdatadlg::GetStressString;
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("Notch Strength Check - to AS1720 - C9 & C10 Modifed"));
+    EXPECT_TRUE(c.texts.first().bold);
+    const double d = m.calc.RazadoDozOesignVals[dep];
+    const QString depth = QStringLiteral("Notch depth,  D = ") + GetDistanceString(*m.settings, n.Ndep) + QStringLiteral(" mm [dN = ")
+        + GetDistanceString(*m.settings, d - n.Ndep) + QStringLiteral("mm]");
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Notch depth")).startsWith(depth)) << lineWith(lines, QStringLiteral("Notch depth")).toStdString();
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("3*V/2bdN gives fs")).isEmpty());
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("3*V/2bdN gives fs")).contains(GetStressString(*m.settings, n.Fs_n)));
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("F'sj = ")).endsWith(QStringLiteral("[Basic Shear Stress for ") + m.timber.GetSG() + u']'));
+    // fb + 4 fs over G40 Fsj, Fsj the allowable joint shear the engine used
+    const double Fsj = ZAVU1720::wsAt(notched->AllowWS[1], 8);
+    EXPECT_NEAR(n.f_F, n.Fb_Fs / (n.g40 * Fsj), 1e-9);
+    EXPECT_NEAR(n.Fb_Fs, n.Fb_n + 4 * n.Fs_n, 1e-9);
+    const QString ratio = lineWith(lines, QStringLiteral("(fb + 4*fs)/(G40*Fsj) = "));
+    EXPECT_TRUE(ratio.contains(Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, n.f_F))) << ratio.toStdString();
+    EXPECT_TRUE(ratio.endsWith(n.f_F > 1.0 ? QStringLiteral(" >1 NOTCH STRENGTH FAILURE") : QStringLiteral(" <= 1.0   ...  OK")));
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+// The notch ending and the notch shapes from hand-made records.
+TEST(NotchDetails, SquareEdgedBirdsMouthAndRatioOfOne)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path() + u'/');
+    TTimberProp prop;
+    VariablesArray design{};
+    design[dep] = 200;
+    TMemData md;
+    struct Row {
+        double Nlen;
+        double fF;
+        const char* shape;
+        const char* ending;
+    } rows[] = {{0, 1.0, " [Square edged notch, L=0]", " <= 1.0   ...  OK"},
+                {-1, 1.01, " Birds mouth Notch", " >1 NOTCH STRENGTH FAILURE"}};
+    for (const Row& r : rows) {
+        PointRec p;
+        PtNrec n;
+        n.Ndep = 40;
+        n.Nlen = r.Nlen;
+        n.f_F = r.fF;
+        p.PNotchData.push_back(n);
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        NotchDetails(c, nullptr, at, settings, prop, design, md, 1, p);
+        const QStringList lines = printedLines(c);
+        EXPECT_TRUE(lineWith(lines, QStringLiteral("Notch depth")).endsWith(QString::fromLatin1(r.shape)));
+        EXPECT_TRUE(lineWith(lines, QStringLiteral("(fb + 4*fs)")).endsWith(QString::fromLatin1(r.ending)));
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("notched outside the middle third")).isEmpty());
+    }
+}
+
+// The k-factor list of each combination is worked out again for that
+// combination: k1 is the combination's own duration factor (not that of the
+// last combination the member data holds) and the design k the product the
+// calculation found at the point; k12 = 1 prints "Design K".
+TEST(DrawKlist, FactorsOfTheCombinationItself)
+{
+    CalculatedMember m("4000", {beamLoad("1", "U", "1"), beamLoad("2", "U", "1")});
+    ASSERT_FALSE(m.halted);
+    int combinations = 0;
+    int lastCombination = 0;
+    for (int lc = 1; lc <= 15; ++lc)
+        if (m.factor(lc, 1) != 0.0 || m.factor(lc, 2) != 0.0)
+            lastCombination = lc;
+    ASSERT_GE(lastCombination, 2);
+    ScriptedPrompts prompts;
+    // one list of points serves every combination: it keeps the products of
+    // the last combination checked
+    const PointList* points = m.calc.GetXPNstartLoc_(1);
+    ASSERT_NE(points, nullptr);
+    for (int lc = 1; lc <= lastCombination; ++lc) {
+        if (m.factor(lc, 1) == 0.0 && m.factor(lc, 2) == 0.0)
+            continue;
+        SCOPED_TRACE(lc);
+        ++combinations;
+        const PointRec* mid = pointAt(*points, 2000);
+        ASSERT_NE(mid, nullptr);
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        at.tab = 2;
+        const TResData* res = m.calc.GetXPRestraintData();
+        ASSERT_NE(res, nullptr);
+        const double k = DrawKlist(c, nullptr, at, m.calc, m.loadsX(), m.memX(), *m.calc.GetPcontSpans_(1), *res, *points, *mid,
+                                   nullptr, lc, Moment);
+        EXPECT_EQ(at.tab, 2);
+        EXPECT_GT(k, 0.0);
+        if (lc == lastCombination) {
+            EXPECT_NEAR(k, mid->Kprod[Moment], 1e-12);
+        }
+        const QStringList lines = printedLines(c);
+        bool error = false;
+        const QString k1 = KelvraCompString::Real_to_str(m.loadsX().GetK1(lc, QStringLiteral("PS1"), error), 0.0, 2, 2);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("K1 ")), QStringLiteral("K1    = ") + k1) << lines.join(u'|').toStdString();
+        for (const char* n : {"K2 ", "K4 ", "K5 ", "K6 ", "K9 ", "K12b "})
+            EXPECT_FALSE(lineWith(lines, QString::fromLatin1(n)).isEmpty()) << n;
+        if (lineWith(lines, QStringLiteral("K12b ")) == QStringLiteral("K12b   = 1.00")) {
+            EXPECT_EQ(lineWith(lines, QStringLiteral("Design K")), QStringLiteral("Design K   = ") + KelvraCompString::Real_to_str(k, 0.0, 2, 2));
+        }
+    }
+    EXPECT_GE(combinations, 2);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+    // a kind without a row
+    PrintoutRecordingCanvas c;
+    PrintLocRec at;
+    EXPECT_EQ(DrawKlist(c, nullptr, at, m.calc, m.loadsX(), m.memX(), *m.calc.GetPcontSpans_(1), *m.calc.GetXPRestraintData(),
+                        *m.calc.GetXPNstartLoc_(1), m.calc.GetXPNstartLoc_(1)->front(), nullptr, 1, Notch),
+              0.0);
+    EXPECT_TRUE(c.texts.isEmpty());
+    EXPECT_EQ(prompts.asked().size(), 1);
+}
+
+// Through the block entry: the bending block lists its k-factors with the
+// details beside them, the deflection block none without a system factor,
+// and the notch-free blocks show no message.
+TEST(DrawKlist, BesideTheDetailsOfTheBlock)
+{
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    ScriptedPrompts prompts;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    const KelvraResults2::TDetailedCalcsInput in = inputOf(m, &c, nullptr);
+    KelvraResults2::TPageContext page{in, &c, nullptr, nullptr, nullptr};
+    PrintLocRec p;
+    p.TopX = 1000;
+    p.TopY = 300;
+    DrawTimberActionDetails(page, c, nullptr, Moment, 0, p);
+    const auto k1 = c.textsWith(QStringLiteral("K1 "));
+    ASSERT_EQ(k1.size(), 1);
+    const auto stability = c.textsWith(QStringLiteral("Considering Member Stability"));
+    ASSERT_EQ(stability.size(), 1);
+    EXPECT_GT(stability.first().x, k1.first().x);
+    int listRight = 0;
+    for (const auto& t : c.texts)
+        if (t.text.startsWith(QStringLiteral("K")) && t.y >= k1.first().y && t.x < stability.first().x)
+            listRight = std::max(listRight, t.x);
+    EXPECT_GT(stability.first().x, listRight);
+    if (!m.memX().SysFact_) {
+        PrintoutRecordingCanvas d;
+        d.setFont(arial8());
+        KelvraResults2::TPageContext dpage{in, &d, nullptr, nullptr, nullptr};
+        PrintLocRec q;
+        DrawTimberActionDetails(dpage, d, nullptr, Deflect, 0, q);
+        EXPECT_TRUE(d.textsWith(QStringLiteral("KsysD")).isEmpty());
+        EXPECT_FALSE(d.textsWith(QStringLiteral("Deflection Limit")).isEmpty());
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+// In limit-state design the tension interaction takes the axial term in
+// kN.m, N x d/6 / 1000 with d in mm, as the calculation does: the larger
+// printed ratio is the engine's.
+TEST(CombinedDetails, LimitStateTensionInKiloNewtonMetres)
+{
+    CalculatedMember m("3000", {beamLoad("A", "U", "1"), beamLoad("A", "A", "-5", "0")});
+    m.limitState = true;
+    m.calculate(true, 0, 0, QString(), &m.system);
+    ASSERT_FALSE(m.halted);
+    const TMemData& md = m.memX();
+    ASSERT_TRUE(md.UseLS_);
+    const int lc = combinationWithBoth(m);
+    ASSERT_NE(lc, 0);
+    PointRec* mid = const_cast<PointRec*>(pointAt(*m.calc.GetXPNstartLoc_(1), 1500));
+    ASSERT_NE(mid, nullptr);
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    CombinedDetails(c, nullptr, at, *m.settings, false, m.calc.RazadoDozOesignVals, m.calc.GetBasicWS(), m.loadsX(), md, u'P',
+                    40, lc, *mid);
+    const QStringList lines = printedLines(c);
+    const double N = 5.0 * m.factor(lc, 2);
+    const double M = m.factor(lc, 1) * 1 * 3 * 3 / 8.0;
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Applied Axial Force")),
+              QStringLiteral("Applied Axial Force, N*t = ") + Kelvracompsystemdatadlg::GetStressString(*m.settings, N));
+    const double Mx = ZAVU1720::wsAt(mid->AllowWS[lc], 1);
+    const double r2 = (M - N * m.calc.RazadoDozOesignVals[dep] / 6.0 / 1000.0) / Mx;
+    const QString second = lineWith(lines, QStringLiteral("d/6 x N*t/Mx = "));
+    EXPECT_TRUE(second.endsWith(QStringLiteral("= ") + Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, r2)))
+        << second.toStdString() << " | " << lines.join(u'|').toStdString();
+    const QString engine = Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, mid->IntAct[Combined].Values[160 + lc]);
+    EXPECT_TRUE(second.endsWith(engine) || lineWith(lines, QStringLiteral("N*t/Nt = ")).endsWith(engine)) << engine.toStdString();
 }
