@@ -7,6 +7,7 @@
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +78,9 @@ TEST(BeamByOthersDlg, NewBeamOkKeepsItNotDesignedWithAScheduleEntry)
     whenShown([&](TBeamByOthersDlg& d) {
         warned = d.LongBeamLabel->isVisibleTo(&d);
         d.DescriptionEdit->setCurrentText(QStringLiteral("Steel by builder"));
+        // a new beam has its size specified: the approximate size instead
+        EXPECT_TRUE(d.SpecifySizeSelect->isChecked());
+        d.SpecifySizeSelect->click();
         d.DepthEdit->setValue(200);
         d.WidthEdit->setValue(100);
         d.OKBtn->click();
@@ -164,6 +168,7 @@ TEST(BeamByOthersDlg, TheScheduleEntryFollowsTheSizeAndCancelPutsItBack)
     in.End = {6000, 2000};
     BeamByOthersOutputs out;
     whenShown([](TBeamByOthersDlg& d) {
+        d.SpecifySizeSelect->click();
         d.DepthEdit->setValue(240);
         d.WidthEdit->setValue(90);
         d.OKBtn->click();
