@@ -5,6 +5,7 @@
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeOffLookups.h"
 
 #include <cmath>
 
@@ -87,6 +88,17 @@ void TimberChain::FillTreatments()
 int TimberChain::TreatmentClass() const
 {
     return TakeoffUtilities::GetSelectedTreateMentNumber(TreatmentclassSelect);
+}
+
+bool TimberChain::TooLongForStock(int Length, bool UseMaximumStockLengths, int OverrideMaximumStockLength) const
+{
+    if (VanrSelectTimber.text.isEmpty())
+        return false;
+    return TakeOffLookups::CheckTimberOrderLength(
+        Mct, SystemPath, VanrSelectTimber.text, VanrGradeEdit.text, Length,
+        KelvraCompString::Str_to_Int(VanrDepthEdit.text), KelvraCompString::Str_to_Int(VanrWidthEdit.text), true,
+        LOSPTreatedEdit.checked, LOSPTreatedEdit.checked ? TreatmentClass() : 0, !UseMaximumStockLengths,
+        OverrideMaximumStockLength);
 }
 
 void TimberChain::TimberChange()

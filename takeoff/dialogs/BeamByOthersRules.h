@@ -38,6 +38,8 @@ struct Completion {
 Completion CompleteDescription(const QStringList& Items, const QString& Text, int Caret);
 
 inline const QString LongBeamWarning = QStringLiteral("WARNING : Beam longer than 12m");
+inline const QString SuppliedByOthersNowMessage =
+    QStringLiteral("This item will now be selected as \"Item to be supplied by others\".");
 inline const QString NoMarkMessage = QStringLiteral("No Mark has been entered.");
 
 // The size chain of a specified beam by others: the timber, the panel of a
@@ -75,6 +77,9 @@ struct TimberChain {
     // The treatments of the timber and grade.
     void FillTreatments();
     int TreatmentClass() const;
+    // A member of Length mm of the chosen size is longer than it can be
+    // ordered (the lookup warns by itself).
+    bool TooLongForStock(int Length, bool UseMaximumStockLengths, int OverrideMaximumStockLength) const;
 
 private:
     bool sizeAvailable(const QString& Depth, const QString& Width) const;

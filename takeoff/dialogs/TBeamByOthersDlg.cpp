@@ -14,6 +14,7 @@
 #include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/dialogs/BeamByOthersRules.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -104,6 +105,9 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     form->addRow(TimberPanel);
     SupplyItemSelect = new QRadioButton(QStringLiteral("Supply this item"), this);
     ItemSuppliedByOthersSelect = new QRadioButton(QStringLiteral("Item to be supplied by others"), this);
+    auto* supply = new QButtonGroup(this); // one of the two, whatever the layout does
+    supply->addButton(SupplyItemSelect);
+    supply->addButton(ItemSuppliedByOthersSelect);
     form->addRow(SupplyItemSelect);
     form->addRow(ItemSuppliedByOthersSelect);
     BEamByOtherIsDesignedSelect =
@@ -250,6 +254,7 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
             TTakeoffElementData::GetElementEnteredActual(*b, from, to);
             const int length = static_cast<int>(
                 std::lround(std::hypot(double(to.x() - from.x()), double(to.y() - from.y()))));
+            m_openLength = length;
             BeamLengthLabel->setText(QStringLiteral("Beam Length = ") + QString::number(length) + QStringLiteral(" mm"));
             LongBeamLabel->setVisible(BeamByOthersRules::LongBeam(length));
             MarkEdit->setText(b->Mark);
@@ -290,12 +295,17 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     BEamByOtherIsDesignedSelect->setVisible(SupplyItemSelect->isChecked());
     DesignedByVantreeEngineerEdit->setVisible(SupplyItemSelect->isChecked() && m_context.UseInVantreesOffice);
     MarkEdit->setFocus();
+    m_loading = false;
+    StockLengthCheck();
     m_opening = false;
     applyAndCost(true);
     // live: the member follows the size, the supply and the plan switches
     for (QSpinBox* edit : {DepthEdit, WidthEdit})
         connect(edit, &QSpinBox::valueChanged, this, [this] { applyAndCost(true); });
-    connect(SupplyItemSelect, &QRadioButton::toggled, this, [this] { applyAndCost(true); });
+    connect(SupplyItemSelect, &QRadioButton::toggled, this, [this] {
+        StockLengthCheck();
+        applyAndCost(true);
+    });
     connect(ShowOnJoistPlanSelect, &QComboBox::currentIndexChanged, this, [this] { applyAndCost(true); });
     connect(WallPositionEdit, &QComboBox::currentIndexChanged, this, [this] { applyAndCost(true); });
     using Chain = BeamByOthersRules::TimberChain;
@@ -337,7 +347,20 @@ void TBeamByOthersDlg::chainStep(void (BeamByOthersRules::TimberChain::*Step)())
         }
     }
     showChain();
+    StockLengthCheck();
     applyAndCost(true);
+}
+
+void TBeamByOthersDlg::StockLengthCheck()
+{
+    if (m_loading || m_in.Post || m_in.Detached || !TimberPanel->isVisibleTo(this) || !SupplyItemSelect->isChecked())
+        return;
+    const TLumoraClientdata* client = m_context.ClientData;
+    if (!client || !m_chain.TooLongForStock(m_openLength, client->GetUseMaximumStockLengths(),
+                                            client->GetOverrideMaximumStockLength()))
+        return;
+    newkelvrawerr::KELVRAShowMessage(BeamByOthersRules::SuppliedByOthersNowMessage);
+    ItemSuppliedByOthersSelect->setChecked(true);
 }
 
 void TBeamByOthersDlg::fillSpecifiedSize(const TElemenData& B)

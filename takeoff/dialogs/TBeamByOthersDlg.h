@@ -84,6 +84,10 @@ protected:
 
 private:
     TElemenData* beam();
+    // a specified size longer than stock is switched to supplied by others
+    void StockLengthCheck();
+    int m_openLength = 0;
+    bool m_loading = true;
     bool selectPost();
     QString ownMark();
     void apply();

@@ -330,3 +330,40 @@ TEST(BeamByOthersDlg, ANewBeamTakesTheClientsDefaultMaterialAndTheChosenSize)
     EXPECT_EQ(b.GlueLamFinishGrade, QStringLiteral("B"));
     EXPECT_FALSE(b.DesignBeam);
 }
+
+TEST(BeamByOthersDlg, ASizeLongerThanTheClientsStockIsSuppliedByOthers)
+{
+    Fixture f;
+    const QDir shipped(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.absoluteFilePath(name), f.job.folder.file(name));
+    TLumoraClientdata& client = f.job.session.ClientData;
+    client.PutState(VIC);
+    client.PutUseMaximumStockLengths(false);
+    client.PutOverrideMaximumStockLength(6000);
+    TTimberPropertiesRecord material;
+    material.Material = QStringLiteral("Glulam");
+    material.Grade = QStringLiteral("GL13");
+    material.Depth = QStringLiteral("360");
+    material.Width = QStringLiteral("85");
+    client.PutFloorBeamDefaultMaterial(material);
+    BeamByOthersInputs in;
+    in.New = true;
+    in.Start = {0, 2000};
+    BeamByOthersOutputs out;
+    for (const int length : {5000, 7000}) {
+        SCOPED_TRACE(length);
+        in.End = {length, 2000};
+        bool byOthers = false;
+        whenShown([&](TBeamByOthersDlg& d) {
+            byOthers = d.ItemSuppliedByOthersSelect->isChecked();
+            d.OKBtn->click();
+        });
+        ASSERT_TRUE(ShowBeamByOthersDlg(nullptr, f.context(), in, out));
+        EXPECT_EQ(byOthers, length > 6000);
+        EXPECT_EQ(f.prompts.texts().contains(BeamByOthersRules::SuppliedByOthersNowMessage), length > 6000);
+        TTakeoffElementData& e = f.job.job.GetTakeoffElementData();
+        ASSERT_TRUE(e.SetFloorBeam(out.LineMark, 1));
+        EXPECT_EQ(e.GetFloorBeamPtr()->BeamSuppliedByOthers, length > 6000);
+    }
+}

@@ -139,3 +139,22 @@ TEST(BeamByOthersTimberChain, TreatmentAndManufacturedTimber)
     d.open(QString());
     EXPECT_FALSE(c.VanrIBeamPanel.visible || c.VanrLVLPanel.visible);
 }
+
+TEST(BeamByOthersTimberChain, TheClientsShorterStockLengthMakesABeamTooLong)
+{
+    ShippedChain d;
+    d.open("Radiata Pine");
+    TimberChain& c = d.chain;
+    c.VanrGradeEdit.text = "MGP12";
+    c.VanrWidthEdit.text = "45";
+    c.VanrDepthEdit.text = "190";
+    EXPECT_FALSE(c.TooLongForStock(5000, false, 6000));
+    EXPECT_TRUE(d.prompts.asked().isEmpty());
+    EXPECT_TRUE(c.TooLongForStock(7000, false, 6000));
+    EXPECT_FALSE(d.prompts.asked().isEmpty()); // the lookup's own warning
+    // using the stock lengths ignores the override
+    EXPECT_FALSE(c.TooLongForStock(5000, true, 1000));
+    // no timber chosen: nothing to check
+    c.VanrSelectTimber.text.clear();
+    EXPECT_FALSE(c.TooLongForStock(100000, false, 6000));
+}
