@@ -1,7 +1,11 @@
 #include "takeoff/dialogs/BeamByOthersRules.h"
 
 #include "core/text/KelvraCompString.h"
+#include "core/text/TDateTime.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeOffLookups.h"
 
 #include <cmath>
 
@@ -60,6 +64,125 @@ Completion CompleteDescription(const QStringList& Items, const QString& Text, in
             return {item, Caret, static_cast<int>(item.size()) - Caret};
     }
     return {typed, Caret, 0};
+}
+
+namespace {
+
+void reselect(TakeoffUtilities::TimberSelection& Box, const QString& Previous)
+{
+    Box.text = Box.items.contains(Previous) ? Previous : Box.items.value(0);
+}
+
+} // namespace
+
+void TimberChain::FillTreatments()
+{
+    TakeoffUtilities::SetTreatementDisplay(Mct, SystemPath, VanrSelectTimber.text, VanrGradeEdit.text,
+                                           LOSPTreatedEdit, TreatmentclassSelect, State);
+    // an untreated member has no class
+    TreatmentclassSelect.enabled = LOSPTreatedEdit.checked;
+    if (!LOSPTreatedEdit.checked)
+        TreatmentclassSelect.text.clear();
+}
+
+int TimberChain::TreatmentClass() const
+{
+    return TakeoffUtilities::GetSelectedTreateMentNumber(TreatmentclassSelect);
+}
+
+bool TimberChain::TooLongForStock(int Length, bool UseMaximumStockLengths, int OverrideMaximumStockLength) const
+{
+    if (VanrSelectTimber.text.isEmpty())
+        return false;
+    return TakeOffLookups::CheckTimberOrderLength(
+        Mct, SystemPath, VanrSelectTimber.text, VanrGradeEdit.text, Length,
+        KelvraCompString::Str_to_Int(VanrDepthEdit.text), KelvraCompString::Str_to_Int(VanrWidthEdit.text), true,
+        LOSPTreatedEdit.checked, LOSPTreatedEdit.checked ? TreatmentClass() : 0, !UseMaximumStockLengths,
+        OverrideMaximumStockLength);
+}
+
+void TimberChain::TimberChange()
+{
+    using namespace KelvraCompTimber;
+    VanrIBeamPanel.visible = false;
+    VanrLVLPanel.visible = false;
+    const QString timber = VanrSelectTimber.text;
+    if (timber.isEmpty())
+        return;
+    if (GetTimberManufactured(Mct, SystemPath, timber)) {
+        VanrIBeamPanel.visible = true;
+        GetTimberIBeamSizeList(Mct, SystemPath, timber, VanrIBeamCodeEdit.items);
+        VanrIBeamCodeEdit.items.removeIf([&](const QString& code) {
+            return !TakeoffUtilities::StateAvaliable(KelvraComp_LumoraTimberSize::GetSizeAvaliable(
+                                         Mct, SystemPath, timber, code, code, LOSPTreatedEdit.checked,
+                                         LOSPTreatedEdit.checked ? TreatmentClass() : 0),
+                                     State);
+        });
+        VanrIBeamCodeEdit.text = VanrIBeamCodeEdit.items.value(0);
+        FillTreatments();
+        return;
+    }
+    VanrLVLPanel.visible = true;
+    FinishGradePanel.visible = GetIsTimberAGlueLam(Mct, SystemPath, timber);
+    GetTimberGradeList(Mct, SystemPath, timber, VanrGradeEdit.items);
+    VanrGradeEdit.items.removeIf([&](const QString& grade) {
+        if (!TakeoffUtilities::StateAvaliable(KelvraComp_LumoraTimberSize::GetTimberAvaliable(Mct, SystemPath, timber, grade), State))
+            return true;
+        const QDate from =
+            DateTimeValue::toDate(KelvraComp_LumoraTimberSize::GetTimberAvaliableFrom(Mct, SystemPath, timber, grade));
+        return from.isValid() && from > Today;
+    });
+    const QString grade = GetDefaultTimberGrade(Mct, SystemPath, timber);
+    VanrGradeEdit.text = VanrGradeEdit.items.contains(grade) ? grade : QString();
+    FillTreatments();
+    TreatmentClick();
+}
+
+bool TimberChain::sizeAvailable(const QString& Depth, const QString& Width) const
+{
+    const QString size = Depth + QLatin1Char('x') + Width;
+    const bool treated = LOSPTreatedEdit.checked;
+    return TakeoffUtilities::StateAvaliable(KelvraComp_LumoraTimberSize::GetSizeAvaliable(Mct, SystemPath, VanrSelectTimber.text,
+                                                                          VanrGradeEdit.text, size, treated,
+                                                                          treated ? TreatmentClass() : 0),
+                            State);
+}
+
+void TimberChain::GradeChange()
+{
+    if (!VanrLVLPanel.visible)
+        return;
+    const QString previous = VanrWidthEdit.text;
+    QStringList depths;
+    KelvraCompTimber::GetTimberDepthList(Mct, SystemPath, VanrSelectTimber.text, depths);
+    KelvraCompTimber::GetTimberWidthList(Mct, SystemPath, VanrSelectTimber.text, VanrWidthEdit.items);
+    VanrWidthEdit.items.removeIf([&](const QString& width) {
+        return std::none_of(depths.cbegin(), depths.cend(),
+                            [&](const QString& depth) { return sizeAvailable(depth, width); });
+    });
+    reselect(VanrWidthEdit, previous);
+    WidthChange();
+    FillTreatments();
+}
+
+void TimberChain::WidthChange()
+{
+    if (!VanrLVLPanel.visible)
+        return;
+    const QString previous = VanrDepthEdit.text;
+    KelvraCompTimber::GetTimberDepthList(Mct, SystemPath, VanrSelectTimber.text, VanrDepthEdit.items);
+    VanrDepthEdit.items.removeIf([&](const QString& depth) { return !sizeAvailable(depth, VanrWidthEdit.text); });
+    reselect(VanrDepthEdit, previous);
+}
+
+void TimberChain::TreatmentClick()
+{
+    TreatmentclassSelect.enabled = LOSPTreatedEdit.checked;
+    if (TreatmentclassSelect.enabled && TreatmentclassSelect.text.isEmpty())
+        TreatmentclassSelect.text = TreatmentclassSelect.items.value(0);
+    else if (!TreatmentclassSelect.enabled)
+        TreatmentclassSelect.text.clear();
+    GradeChange();
 }
 
 } // namespace BeamByOthersRules

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/jobs/LumoraProgramConstants.h"
+#include "model/takeoff/TakeoffUtilities.h"
+
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,6 +38,51 @@ struct Completion {
 Completion CompleteDescription(const QStringList& Items, const QString& Text, int Caret);
 
 inline const QString LongBeamWarning = QStringLiteral("WARNING : Beam longer than 12m");
+inline const QString SuppliedByOthersNowMessage =
+    QStringLiteral("This item will now be selected as \"Item to be supplied by others\".");
 inline const QString NoMarkMessage = QStringLiteral("No Mark has been entered.");
+
+// The size chain of a specified beam by others: the timber, the panel of a
+// manufactured timber with its codes, the panel of the other timbers with
+// grades, widths and depths, and the treatment. The lists come from the
+// timber database of SystemPath and the size file of the same folder.
+struct TimberChain {
+    using TimberSelection = TakeoffUtilities::TimberSelection;
+    MaterialCodeTypeSet Mct = mct_Australia;
+    QString SystemPath;
+    int State = 0;               // the client's state
+    QDate Today = QDate::currentDate();
+
+    TimberSelection VanrSelectTimber;
+    TimberSelection VanrIBeamPanel;
+    TimberSelection VanrIBeamCodeEdit;
+    TimberSelection VanrLVLPanel;
+    TimberSelection FinishGradePanel;
+    TimberSelection VanrGradeEdit;
+    TimberSelection VanrWidthEdit;
+    TimberSelection VanrDepthEdit;
+    TimberSelection LOSPTreatedEdit;
+    TimberSelection TreatmentclassSelect;
+
+    // A new timber: the panel it needs and its lists; the timber's default
+    // grade selected when it is offered.
+    void TimberChange();
+    // The widths with at least one available size for the grade and the
+    // treatment, the width shown kept when still listed, then the depths.
+    void GradeChange();
+    // The depths whose size is available, the depth shown kept when listed.
+    void WidthChange();
+    // The class list follows the treatment check box, then the grade change.
+    void TreatmentClick();
+    // The treatments of the timber and grade.
+    void FillTreatments();
+    int TreatmentClass() const;
+    // A member of Length mm of the chosen size is longer than it can be
+    // ordered (the lookup warns by itself).
+    bool TooLongForStock(int Length, bool UseMaximumStockLengths, int OverrideMaximumStockLength) const;
+
+private:
+    bool sizeAvailable(const QString& Depth, const QString& Width) const;
+};
 
 } // namespace BeamByOthersRules

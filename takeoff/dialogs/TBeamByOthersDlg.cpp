@@ -9,14 +9,18 @@
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TTakeoffElementData.h"
+#include "model/materials/KelvraCompTimberClass.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/dialogs/BeamByOthersRules.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,8 +71,43 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     WidthEdit = sizeEdit(this);
     form->addRow(QStringLiteral("Approx Depth"), DepthEdit);
     form->addRow(QStringLiteral("Approx Width"), WidthEdit);
+    SpecifySizeSelect = new QCheckBox(QStringLiteral("Specify/Select beam size"), this);
+    form->addRow(SpecifySizeSelect);
+    TimberPanel = new QFrame(this);
+    auto* timberColumn = new QVBoxLayout(TimberPanel);
+    Timber = TimberSelectionBinder::addTimberPicker(TimberPanel, timberColumn);
+    Timber.VanrSelectTimber->setToolTip(QStringLiteral("Select a timber to be used"));
+    auto numberEdit = [](QWidget* Parent) {
+        auto* edit = new QSpinBox(Parent);
+        edit->setRange(1, 4);
+        return edit;
+    };
+    if (auto* row = qobject_cast<QBoxLayout*>(Timber.VanrIBeamPanel->layout())) {
+        row->addWidget(new QLabel(QStringLiteral("Number Of"), Timber.VanrIBeamPanel));
+        VanrNumOfIBeamEdit = numberEdit(Timber.VanrIBeamPanel);
+        row->addWidget(VanrNumOfIBeamEdit);
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(Timber.SizePanel->layout())) {
+        grid->addWidget(new QLabel(QStringLiteral("Number Of"), Timber.SizePanel), 0, 3);
+        VanrNumberOfEdit = numberEdit(Timber.SizePanel);
+        grid->addWidget(VanrNumberOfEdit, 1, 3);
+        FinishGradePanel = new QFrame(Timber.SizePanel);
+        auto* finish = new QHBoxLayout(FinishGradePanel);
+        finish->addWidget(new QLabel(QStringLiteral("Finish Grade"), FinishGradePanel));
+        FinishGradeAEdit = new QRadioButton(QStringLiteral("A"), FinishGradePanel);
+        FinishGradeBEdit = new QRadioButton(QStringLiteral("B"), FinishGradePanel);
+        FinishGradeCEdit = new QRadioButton(QStringLiteral("C"), FinishGradePanel);
+        for (QRadioButton* b : {FinishGradeAEdit, FinishGradeBEdit, FinishGradeCEdit})
+            finish->addWidget(b);
+        FinishGradeAEdit->setChecked(true);
+        grid->addWidget(FinishGradePanel, 2, 0, 1, 4);
+    }
+    form->addRow(TimberPanel);
     SupplyItemSelect = new QRadioButton(QStringLiteral("Supply this item"), this);
     ItemSuppliedByOthersSelect = new QRadioButton(QStringLiteral("Item to be supplied by others"), this);
+    auto* supply = new QButtonGroup(this); // one of the two, whatever the layout does
+    supply->addButton(SupplyItemSelect);
+    supply->addButton(ItemSuppliedByOthersSelect);
     form->addRow(SupplyItemSelect);
     form->addRow(ItemSuppliedByOthersSelect);
     BEamByOtherIsDesignedSelect =
@@ -138,6 +177,11 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     LongBeamLabel->hide();
     DesignBeamBtn->setVisible(showBeamOnly);
     TTakeoffSystemdata& settings = *m_context.TakeoffSettings;
+    m_chain.Mct = m_context.ClientData ? m_context.ClientData->GetMaterialCodeType() : mct_Australia;
+    m_chain.SystemPath = m_context.SystemPath;
+    m_chain.State = m_context.ClientData ? int(m_context.ClientData->GetState(false)) : 0;
+    SpecifySizeSelect->setVisible(showBeamOnly);
+    TimberPanel->hide();
     if (m_in.Detached) {
         MarkEdit->setVisible(m_in.Post);
         DescriptionEdit->setCurrentText(QString());
@@ -177,6 +221,21 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
                                               QStringLiteral("90"), QStringLiteral("45"), QString(), QString(),
                                               QStringLiteral("L"), m_context.SystemPath, m_floor, -1, false, true,
                                               defaults);
+            if (m_context.ClientData && beam()) {
+                // the client's default material, the size specified
+                TElemenData& b = *beam();
+                const TTimberPropertiesRecord m = m_context.ClientData->GetFloorBeamDefaultMaterial();
+                b.Material = m.Material;
+                b.LOSPTreaded = m.LOSPTreaded;
+                b.TreatmentClass = m.TreatmentClass;
+                b.Grade = m.Grade;
+                b.Depth = m.Depth;
+                b.Width = m.Width;
+                b.NumberOf_ = m.NumberOf;
+                b.GlueLamFinishGrade = m.GlueLamFinishGrade;
+                b.StructuralCategory = m.StructuralCategory;
+                b.SpecifyByOthersSize = true;
+            }
             if (m_in.Renumber && !m_in.LineMarks.isEmpty()) {
                 const int target = BeamByOthersRules::RenumberTarget(m_in.LineMarks);
                 if (target < BeamByOthersRules::NoLineMark) {
@@ -195,6 +254,7 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
             TTakeoffElementData::GetElementEnteredActual(*b, from, to);
             const int length = static_cast<int>(
                 std::lround(std::hypot(double(to.x() - from.x()), double(to.y() - from.y()))));
+            m_openLength = length;
             BeamLengthLabel->setText(QStringLiteral("Beam Length = ") + QString::number(length) + QStringLiteral(" mm"));
             LongBeamLabel->setVisible(BeamByOthersRules::LongBeam(length));
             MarkEdit->setText(b->Mark);
@@ -209,6 +269,20 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
             (b->BeamSuppliedByOthers ? ItemSuppliedByOthersSelect : SupplyItemSelect)->setChecked(true);
             BEamByOtherIsDesignedSelect->setChecked(b->BeamByOthersDesigned);
             DesignedByVantreeEngineerEdit->setChecked(b->BeamDesignedByVantreeEngineer);
+            if (m_context.ClientData) {
+                const TNewLumoraTimberSize timbers(m_chain.Mct, m_context.SystemPath);
+                timbers.GetBeamByOthersTimbers(m_chain.Mct, m_chain.VanrSelectTimber.items, m_context.SystemPath,
+                                               m_context.ClientData->GetState(false));
+                m_chain.VanrSelectTimber.items.sort(Qt::CaseInsensitive);
+            }
+            m_chain.VanrSelectTimber.text = m_chain.VanrSelectTimber.items.value(0);
+            SpecifySizeSelect->setChecked(b->SpecifyByOthersSize);
+            if (b->SpecifyByOthersSize)
+                fillSpecifiedSize(*b);
+            else
+                m_chain.TimberChange();
+            showChain();
+            SpecifySizeSelectClick();
         }
     }
     // the member's schedule entry
@@ -221,14 +295,117 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     BEamByOtherIsDesignedSelect->setVisible(SupplyItemSelect->isChecked());
     DesignedByVantreeEngineerEdit->setVisible(SupplyItemSelect->isChecked() && m_context.UseInVantreesOffice);
     MarkEdit->setFocus();
+    m_loading = false;
+    StockLengthCheck();
     m_opening = false;
     applyAndCost(true);
     // live: the member follows the size, the supply and the plan switches
     for (QSpinBox* edit : {DepthEdit, WidthEdit})
         connect(edit, &QSpinBox::valueChanged, this, [this] { applyAndCost(true); });
-    connect(SupplyItemSelect, &QRadioButton::toggled, this, [this] { applyAndCost(true); });
+    connect(SupplyItemSelect, &QRadioButton::toggled, this, [this] {
+        StockLengthCheck();
+        applyAndCost(true);
+    });
     connect(ShowOnJoistPlanSelect, &QComboBox::currentIndexChanged, this, [this] { applyAndCost(true); });
     connect(WallPositionEdit, &QComboBox::currentIndexChanged, this, [this] { applyAndCost(true); });
+    using Chain = BeamByOthersRules::TimberChain;
+    connect(SpecifySizeSelect, &QCheckBox::clicked, this, [this] {
+        SpecifySizeSelectClick();
+        applyAndCost(true);
+    });
+    connect(Timber.VanrSelectTimber, &QComboBox::activated, this, [this] { chainStep(&Chain::TimberChange); });
+    connect(Timber.VanrGradeEdit, &QComboBox::activated, this, [this] { chainStep(&Chain::GradeChange); });
+    connect(Timber.VanrWidthEdit, &QComboBox::activated, this, [this] { chainStep(&Chain::WidthChange); });
+    connect(Timber.TreatmentclassSelect, &QComboBox::activated, this, [this] { chainStep(&Chain::GradeChange); });
+    connect(Timber.LOSPTreatedEdit, &QCheckBox::clicked, this, [this] { chainStep(&Chain::TreatmentClick); });
+    for (QComboBox* box : {Timber.VanrDepthEdit, Timber.VanrIBeamCodeEdit})
+        connect(box, &QComboBox::activated, this, [this] { chainStep(nullptr); });
+    for (QSpinBox* box : {VanrNumberOfEdit, VanrNumOfIBeamEdit})
+        connect(box, &QSpinBox::valueChanged, this, [this] { applyAndCost(true); });
+    for (QRadioButton* b : {FinishGradeAEdit, FinishGradeBEdit, FinishGradeCEdit})
+        connect(b, &QRadioButton::clicked, this, [this] { applyAndCost(true); });
+}
+
+void TBeamByOthersDlg::showChain()
+{
+    m_chaining = true;
+    TimberSelectionBinder::show(m_chain, m_chain.VanrLVLPanel, Timber);
+    FinishGradePanel->setVisible(m_chain.FinishGradePanel.visible);
+    m_chaining = false;
+}
+
+void TBeamByOthersDlg::chainStep(void (BeamByOthersRules::TimberChain::*Step)())
+{
+    if (m_chaining)
+        return;
+    TimberSelectionBinder::take(Timber, m_chain);
+    if (Step) {
+        (m_chain.*Step)();
+        if (Step == &BeamByOthersRules::TimberChain::TimberChange) {
+            VanrNumberOfEdit->setValue(1);
+            VanrNumOfIBeamEdit->setValue(1);
+        }
+    }
+    showChain();
+    StockLengthCheck();
+    applyAndCost(true);
+}
+
+void TBeamByOthersDlg::StockLengthCheck()
+{
+    if (m_loading || m_in.Post || m_in.Detached || !TimberPanel->isVisibleTo(this) || !SupplyItemSelect->isChecked())
+        return;
+    const TLumoraClientdata* client = m_context.ClientData;
+    if (!client || !m_chain.TooLongForStock(m_openLength, client->GetUseMaximumStockLengths(),
+                                            client->GetOverrideMaximumStockLength()))
+        return;
+    newkelvrawerr::KELVRAShowMessage(BeamByOthersRules::SuppliedByOthersNowMessage);
+    ItemSuppliedByOthersSelect->setChecked(true);
+}
+
+void TBeamByOthersDlg::fillSpecifiedSize(const TElemenData& B)
+{
+    BeamByOthersRules::TimberChain& c = m_chain;
+    if (c.VanrSelectTimber.items.contains(B.Material))
+        c.VanrSelectTimber.text = B.Material;
+    c.TimberChange();
+    c.LOSPTreatedEdit.checked = B.LOSPTreaded;
+    if (B.LOSPTreaded)
+        TakeoffUtilities::SetSelectedTreatement(c.TreatmentclassSelect, B.TreatmentClass);
+    if (c.VanrIBeamPanel.visible) {
+        c.VanrIBeamCodeEdit.text =
+            c.VanrIBeamCodeEdit.items.contains(B.Grade) ? B.Grade : c.VanrIBeamCodeEdit.items.value(0);
+        VanrNumOfIBeamEdit->setValue(std::max(1, B.NumberOf_));
+        c.TreatmentclassSelect.enabled = B.LOSPTreaded;
+        return;
+    }
+    auto pick = [](TakeoffUtilities::TimberSelection& Box, const QString& Text) {
+        Box.text = Box.items.contains(Text) ? Text : Box.items.value(0);
+    };
+    pick(c.VanrGradeEdit, B.Grade);
+    c.TreatmentClick(); // the class list, then the widths and depths of the grade
+    pick(c.VanrWidthEdit, B.Width);
+    c.WidthChange();
+    pick(c.VanrDepthEdit, B.Depth);
+    VanrNumberOfEdit->setValue(std::max(1, B.NumberOf_));
+    const QString finish = c.FinishGradePanel.visible ? B.GlueLamFinishGrade : QString();
+    (finish == QLatin1String("B")   ? FinishGradeBEdit
+     : finish == QLatin1String("C") ? FinishGradeCEdit
+                                    : FinishGradeAEdit)
+        ->setChecked(true);
+}
+
+void TBeamByOthersDlg::SpecifySizeSelectClick()
+{
+    const bool specified = SpecifySizeSelect->isChecked() && !m_in.Post && !m_in.Detached;
+    TimberPanel->setVisible(specified);
+    DepthEdit->setVisible(!specified);
+    WidthEdit->setVisible(!specified);
+    if (auto* form = qobject_cast<QFormLayout*>(DepthEdit->parentWidget()->layout()->itemAt(0)->layout())) {
+        for (QWidget* w : {static_cast<QWidget*>(DepthEdit), static_cast<QWidget*>(WidthEdit)})
+            if (QWidget* label = form->labelForField(w))
+                label->setVisible(!specified);
+    }
 }
 
 void TBeamByOthersDlg::applyAndCost(bool Apply)
@@ -307,10 +484,30 @@ void TBeamByOthersDlg::apply()
     b->WallOrientation_ = QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("C")}.value(
         WallPositionEdit->currentIndex(), QStringLiteral("C"));
     b->ShowOnJoistPlan = ShowOnJoistPlanSelect->currentIndex() == 0;
-    b->SpecifyByOthersSize = false;
-    job.GetTakeoffElementData().ModifyElementPtr(*b, m_out.Mark, m_out.Description, m_out.Notes, QString(),
-                                                 QString::number(m_out.Depth), QString::number(m_out.Width),
-                                                 QString(), QString(), 1, m_floor);
+    b->SpecifyByOthersSize = SpecifySizeSelect->isChecked();
+    TTakeoffElementData& elements = job.GetTakeoffElementData();
+    const BeamByOthersRules::TimberChain& c = m_chain;
+    const bool specified = b->SpecifyByOthersSize;
+    if (specified && c.VanrIBeamPanel.visible) {
+        elements.ModifyElementPtr(*b, m_out.Mark, m_out.Description, m_out.Notes, c.VanrSelectTimber.text, QString(),
+                                  QString(), c.VanrIBeamCodeEdit.text, QString(), VanrNumOfIBeamEdit->value(),
+                                  m_floor);
+    } else if (specified) {
+        const QString finish = !c.FinishGradePanel.visible     ? QStringLiteral("A")
+                               : FinishGradeBEdit->isChecked() ? QStringLiteral("B")
+                               : FinishGradeCEdit->isChecked() ? QStringLiteral("C")
+                                                               : QStringLiteral("A");
+        elements.ModifyElementPtr(*b, m_out.Mark, m_out.Description, m_out.Notes, c.VanrSelectTimber.text,
+                                  c.VanrDepthEdit.text, c.VanrWidthEdit.text, c.VanrGradeEdit.text, finish,
+                                  VanrNumberOfEdit->value(), m_floor);
+    } else {
+        elements.ModifyElementPtr(*b, m_out.Mark, m_out.Description, m_out.Notes, QString(),
+                                  QString::number(m_out.Depth), QString::number(m_out.Width), QString(), QString(),
+                                  1, m_floor);
+    }
+    b->LOSPTreaded = specified && c.LOSPTreatedEdit.visible && c.LOSPTreatedEdit.checked;
+    if (b->LOSPTreaded)
+        b->TreatmentClass = static_cast<quint8>(c.TreatmentClass());
     b->BeamSuppliedByOthers = !SupplyItemSelect->isChecked();
     b->BeamByOthersDesigned = BEamByOtherIsDesignedSelect->isVisible() && BEamByOtherIsDesignedSelect->isChecked();
     b->BeamDesignedByVantreeEngineer =

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dialogs/TakeoffDialogServices.h"
+#include "dialogs/TimberSelectionBinder.h"
+#include "takeoff/dialogs/BeamByOthersRules.h"
 #include "model/jobs/LumoraProgramConstants.h"
 #include "model/takeoff/TakeoffDataRecords.h"
 
@@ -46,6 +48,15 @@ public:
     QComboBox* DescriptionEdit = nullptr;
     QSpinBox* DepthEdit = nullptr;
     QSpinBox* WidthEdit = nullptr;
+    QCheckBox* SpecifySizeSelect = nullptr;
+    QFrame* TimberPanel = nullptr;
+    TimberSelectionBinder::TimberPickerControls Timber;
+    QSpinBox* VanrNumberOfEdit = nullptr;
+    QSpinBox* VanrNumOfIBeamEdit = nullptr;
+    QFrame* FinishGradePanel = nullptr;
+    QRadioButton* FinishGradeAEdit = nullptr;
+    QRadioButton* FinishGradeBEdit = nullptr;
+    QRadioButton* FinishGradeCEdit = nullptr;
     QRadioButton* SupplyItemSelect = nullptr;
     QRadioButton* ItemSuppliedByOthersSelect = nullptr;
     QCheckBox* BEamByOtherIsDesignedSelect = nullptr;
@@ -73,6 +84,10 @@ protected:
 
 private:
     TElemenData* beam();
+    // a specified size longer than stock is switched to supplied by others
+    void StockLengthCheck();
+    int m_openLength = 0;
+    bool m_loading = true;
     bool selectPost();
     QString ownMark();
     void apply();
@@ -81,6 +96,13 @@ private:
     // job's cost shown
     void applyAndCost(bool Apply);
     void spellCheckNotes();
+    // the size chain: the controls into the rules, a step, the rules back
+    void chainStep(void (BeamByOthersRules::TimberChain::*Step)());
+    void showChain();
+    void SpecifySizeSelectClick();
+    void fillSpecifiedSize(const TElemenData& B);
+    BeamByOthersRules::TimberChain m_chain;
+    bool m_chaining = false;
     bool m_opening = true;
 
     TakeoffDialogContext m_context;

@@ -1,17 +1,23 @@
 #include "takeoff/dialogs/TBeamByOthersDlg.h"
 
 #include "core/guitests/GuiTestApp.h"
+#include "model/jobs/LumoraClientDataClass.h"
 #include "model/tests/TakeoffOutputsStandIn.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "takeoff/dialogs/BeamByOthersRules.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -77,6 +83,9 @@ TEST(BeamByOthersDlg, NewBeamOkKeepsItNotDesignedWithAScheduleEntry)
     whenShown([&](TBeamByOthersDlg& d) {
         warned = d.LongBeamLabel->isVisibleTo(&d);
         d.DescriptionEdit->setCurrentText(QStringLiteral("Steel by builder"));
+        // a new beam has its size specified: the approximate size instead
+        EXPECT_TRUE(d.SpecifySizeSelect->isChecked());
+        d.SpecifySizeSelect->click();
         d.DepthEdit->setValue(200);
         d.WidthEdit->setValue(100);
         d.OKBtn->click();
@@ -164,6 +173,7 @@ TEST(BeamByOthersDlg, TheScheduleEntryFollowsTheSizeAndCancelPutsItBack)
     in.End = {6000, 2000};
     BeamByOthersOutputs out;
     whenShown([](TBeamByOthersDlg& d) {
+        d.SpecifySizeSelect->click();
         d.DepthEdit->setValue(240);
         d.WidthEdit->setValue(90);
         d.OKBtn->click();
@@ -261,3 +271,99 @@ TEST(BeamByOthersDlg, ATakenMarkIsRefused)
 }
 
 } // namespace
+
+TEST(BeamByOthersDlg, ANewBeamTakesTheClientsDefaultMaterialAndTheChosenSize)
+{
+    Fixture f;
+    const QDir shipped(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.absoluteFilePath(name), f.job.folder.file(name));
+    TLumoraClientdata& client = f.job.session.ClientData;
+    client.PutState(VIC);
+    TTimberPropertiesRecord material;
+    material.Material = QStringLiteral("Glulam");
+    material.Grade = QStringLiteral("GL13");
+    material.Depth = QStringLiteral("360");
+    material.Width = QStringLiteral("85");
+    material.NumberOf = 2;
+    material.GlueLamFinishGrade = QStringLiteral("B");
+    client.PutFloorBeamDefaultMaterial(material);
+    BeamByOthersInputs in;
+    in.New = true;
+    in.Start = {0, 2000};
+    in.End = {6000, 2000};
+    BeamByOthersOutputs out;
+    QStringList timbers;
+    whenShown([&](TBeamByOthersDlg& d) {
+        const TimberSelectionBinder::TimberPickerControls& t = d.Timber;
+        for (int i = 0; i < t.VanrSelectTimber->count(); ++i)
+            timbers << t.VanrSelectTimber->itemText(i);
+        EXPECT_TRUE(d.SpecifySizeSelect->isChecked());
+        EXPECT_TRUE(d.TimberPanel->isVisibleTo(&d));
+        EXPECT_FALSE(d.DepthEdit->isVisibleTo(&d));
+        EXPECT_EQ(t.VanrSelectTimber->currentText(), QStringLiteral("Glulam"));
+        EXPECT_TRUE(t.SizePanel->isVisibleTo(&d));
+        EXPECT_FALSE(t.VanrIBeamPanel->isVisibleTo(&d));
+        EXPECT_EQ(t.VanrGradeEdit->currentText(), QStringLiteral("GL13"));
+        EXPECT_EQ(t.VanrWidthEdit->currentText(), QStringLiteral("85"));
+        EXPECT_EQ(t.VanrDepthEdit->currentText(), QStringLiteral("360"));
+        EXPECT_EQ(d.VanrNumberOfEdit->value(), 2);
+        EXPECT_TRUE(d.FinishGradePanel->isVisibleTo(&d));
+        EXPECT_TRUE(d.FinishGradeBEdit->isChecked());
+        // the user picks 405 deep
+        const int deep = t.VanrDepthEdit->findText(QStringLiteral("405"));
+        EXPECT_GE(deep, 0);
+        t.VanrDepthEdit->setCurrentIndex(deep);
+        emit t.VanrDepthEdit->activated(deep);
+        d.OKBtn->click();
+    });
+    ASSERT_TRUE(ShowBeamByOthersDlg(nullptr, f.context(), in, out)) << timbers.join('|').toStdString();
+    TTakeoffElementData& e = f.job.job.GetTakeoffElementData();
+    ASSERT_TRUE(e.SetFloorBeam(out.LineMark, 1));
+    const TElemenData& b = *e.GetFloorBeamPtr();
+    EXPECT_TRUE(b.SpecifyByOthersSize);
+    EXPECT_EQ(b.Material, QStringLiteral("Glulam"));
+    EXPECT_EQ(b.Grade, QStringLiteral("GL13"));
+    EXPECT_EQ(b.Depth, QStringLiteral("405"));
+    EXPECT_EQ(b.Width, QStringLiteral("85"));
+    EXPECT_EQ(b.NumberOf_, 2);
+    EXPECT_EQ(b.GlueLamFinishGrade, QStringLiteral("B"));
+    EXPECT_FALSE(b.DesignBeam);
+}
+
+TEST(BeamByOthersDlg, ASizeLongerThanTheClientsStockIsSuppliedByOthers)
+{
+    Fixture f;
+    const QDir shipped(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.absoluteFilePath(name), f.job.folder.file(name));
+    TLumoraClientdata& client = f.job.session.ClientData;
+    client.PutState(VIC);
+    client.PutUseMaximumStockLengths(false);
+    client.PutOverrideMaximumStockLength(6000);
+    TTimberPropertiesRecord material;
+    material.Material = QStringLiteral("Glulam");
+    material.Grade = QStringLiteral("GL13");
+    material.Depth = QStringLiteral("360");
+    material.Width = QStringLiteral("85");
+    client.PutFloorBeamDefaultMaterial(material);
+    BeamByOthersInputs in;
+    in.New = true;
+    in.Start = {0, 2000};
+    BeamByOthersOutputs out;
+    for (const int length : {5000, 7000}) {
+        SCOPED_TRACE(length);
+        in.End = {length, 2000};
+        bool byOthers = false;
+        whenShown([&](TBeamByOthersDlg& d) {
+            byOthers = d.ItemSuppliedByOthersSelect->isChecked();
+            d.OKBtn->click();
+        });
+        ASSERT_TRUE(ShowBeamByOthersDlg(nullptr, f.context(), in, out));
+        EXPECT_EQ(byOthers, length > 6000);
+        EXPECT_EQ(f.prompts.texts().contains(BeamByOthersRules::SuppliedByOthersNowMessage), length > 6000);
+        TTakeoffElementData& e = f.job.job.GetTakeoffElementData();
+        ASSERT_TRUE(e.SetFloorBeam(out.LineMark, 1));
+        EXPECT_EQ(e.GetFloorBeamPtr()->BeamSuppliedByOthers, length > 6000);
+    }
+}

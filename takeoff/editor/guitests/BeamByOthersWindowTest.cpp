@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QCheckBox>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -127,6 +129,8 @@ TEST(BeamByOthersWindow, DrawnBeamByOthersAndAPlacedPost)
     whenShown([&](TBeamByOthersDlg& d) {
         shown = true;
         d.DescriptionEdit->setCurrentText(QStringLiteral("Steel by builder"));
+        if (d.SpecifySizeSelect->isChecked())
+            d.SpecifySizeSelect->click(); // the approximate size
         d.DepthEdit->setValue(200);
         d.WidthEdit->setValue(100);
         d.OKBtn->click();
