@@ -3,6 +3,8 @@
 // members carried, the bearing and top plate checks per support.
 #include "takeoff/dialogs/BeamandLintelRules.h"
 
+#include "takeoff/dialogs/MemberSupports.h"
+
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/Kelvraatyp.h"
 #include "core/load/TDynamicLoadData.h"
@@ -358,35 +360,7 @@ int BeamandLintelRules::supportWidth(int SupportMark) const
     const auto known = m_supportWidths.constFind(SupportMark);
     if (known != m_supportWidths.cend())
         return *known;
-    const TakeoffDialogContext& c = m_in.Context;
-    TTakeoffData& J = job();
-    int width = 0;
-    if (J.SetPosts(SupportMark, m_in.Floor)) {
-        width = std::min(J.GetPostsDepth(), J.GetPostsWidth());
-    } else if (J.GetTakeoffWallData().SetInternalLBWall(SupportMark, m_in.Floor)) {
-        QString plate;
-        GetIntWallDimensions_(width, c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath,
-                              J.GetTakeoffWallData().GetInternalWallType(), false, plate);
-    } else if (J.GetTakeoffWallData().SetExternalLBWall(SupportMark, m_in.Floor)) {
-        int ext = 0, cavity = 0, internal = 0;
-        QString plate;
-        GetExtWallDimensions_(ext, cavity, internal, c.SystemPath, c.DataBaseSystemPath,
-                              c.OrigionalDataBaseSystemPath, J.GetTakeoffWallData().GetExternalWallType(), false,
-                              plate);
-        width = internal != 0 ? internal : ext;
-    } else {
-        TTakeoffElementData& E = J.GetElementData();
-        const TElemenData* P = nullptr;
-        if (E.SetFloorBeam(SupportMark, m_in.Floor))
-            P = E.GetFloorBeamPtr();
-        else if (E.SetLintels(SupportMark, m_in.Floor))
-            P = E.GetLintelsPtr();
-        if (P) {
-            int d = 0, w = 0, n = 0;
-            TTakeoffElementData::GetElementDimensions(mct(), *P, d, w, n, c.SystemPath);
-            width = w * std::max(1, n);
-        }
-    }
+    const int width = MemberSupports::BearingWidth(mct(), m_in.Context, job(), m_in.Floor, SupportMark);
     position();
     m_supportWidths.insert(SupportMark, width);
     return width;

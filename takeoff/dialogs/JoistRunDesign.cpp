@@ -2,6 +2,8 @@
 // their member models, the split of long runs and the size search.
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 
+#include "takeoff/dialogs/MemberSupports.h"
+
 #include "core/controls/newkelvrawerr.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -187,35 +189,7 @@ void JoistPropertiesRules::AddBearingReactions(const QString& BearingMarks, doub
 
 int JoistPropertiesRules::SupportBearingWidth(int SupportMark)
 {
-    const TakeoffDialogContext& c = m_in.Context;
-    TTakeoffData& J = job();
-    int width = 0;
-    if (J.SetPosts(SupportMark, m_in.Floor)) {
-        width = std::min(J.GetPostsDepth(), J.GetPostsWidth());
-    } else if (J.GetTakeoffWallData().SetInternalLBWall(SupportMark, m_in.Floor)) {
-        QString topPlate;
-        GetIntWallDimensions_(width, c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath,
-                              J.GetTakeoffWallData().GetInternalWallType(), false, topPlate);
-    } else if (J.GetTakeoffWallData().SetExternalLBWall(SupportMark, m_in.Floor)) {
-        int ext = 0, cavity = 0, internal = 0;
-        QString topPlate;
-        GetExtWallDimensions_(ext, cavity, internal, c.SystemPath, c.DataBaseSystemPath,
-                              c.OrigionalDataBaseSystemPath, J.GetTakeoffWallData().GetExternalWallType(), false,
-                              topPlate);
-        width = internal != 0 ? internal : ext;
-    } else {
-        TTakeoffElementData& elements = J.GetElementData();
-        const TElemenData* P = nullptr;
-        if (elements.SetFloorBeam(SupportMark, m_in.Floor))
-            P = elements.GetFloorBeamPtr();
-        else if (elements.SetLintels(SupportMark, m_in.Floor))
-            P = elements.GetLintelsPtr();
-        if (P) {
-            int depth = 0, w = 0, numOf = 0;
-            TTakeoffElementData::GetElementDimensions(mct(), *P, depth, w, numOf, c.SystemPath);
-            width = w * std::max(1, numOf);
-        }
-    }
+    const int width = MemberSupports::BearingWidth(mct(), m_in.Context, job(), m_in.Floor, SupportMark);
     positionOnArea();
     return width;
 }

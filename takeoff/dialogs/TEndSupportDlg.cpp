@@ -1,5 +1,7 @@
 #include "takeoff/dialogs/TEndSupportDlg.h"
 
+#include "takeoff/dialogs/RadioGroups.h"
+
 #include "core/controls/TKELVRAWrapButton.h"
 #include "core/print/KXPainterCanvas.h"
 #include "dialogs/SuiteProgramHandOver.h"
@@ -20,6 +22,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using RadioGroups::radioGroup;
+using RadioGroups::setRadioItems;
+
 namespace {
 
 QFrame* panel(QWidget* Owner, QBoxLayout* Into)
@@ -35,35 +40,6 @@ QFrame* panel(QWidget* Owner, QBoxLayout* Into)
 QVBoxLayout* column(QFrame* Frame)
 {
     return static_cast<QVBoxLayout*>(Frame->layout());
-}
-
-// Radio items in Columns columns, their ids in order; any earlier items
-// go.
-void setRadioItems(QGroupBox* Box, QButtonGroup* Group, const QStringList& Items, int Columns)
-{
-    for (QAbstractButton* b : Group->buttons()) {
-        Group->removeButton(b);
-        delete b;
-    }
-    auto* grid = static_cast<QGridLayout*>(Box->layout());
-    for (int i = 0; i < Items.size(); ++i) {
-        auto* b = new QRadioButton(Items[i], Box);
-        Group->addButton(b, i);
-        grid->addWidget(b, i / Columns, i % Columns);
-    }
-}
-
-QButtonGroup* radioGroup(QWidget* Owner, QBoxLayout* Into, const QString& Title, const QStringList& Items,
-                         int Columns, QGroupBox** Box = nullptr)
-{
-    auto* box = new QGroupBox(Title, Owner);
-    new QGridLayout(box);
-    auto* group = new QButtonGroup(Owner);
-    setRadioItems(box, group, Items, Columns);
-    Into->addWidget(box);
-    if (Box)
-        *Box = box;
-    return group;
 }
 
 void check(QButtonGroup* Group, int Id)

@@ -1,5 +1,7 @@
 #include "takeoff/dialogs/TParallelSupportDlg.h"
 
+#include "takeoff/dialogs/RadioGroups.h"
+
 #include "core/controls/TKELVRAWrapButton.h"
 #include "core/print/KXPainterCanvas.h"
 #include "dialogs/TBlockingMaterialDlg.h"
@@ -21,24 +23,6 @@
 
 #include <limits>
 
-namespace {
-
-// A group of radio buttons in two columns, their ids in order.
-QButtonGroup* radioGroup(QWidget* Owner, QBoxLayout* Into, const QString& Title, const QStringList& Items)
-{
-    auto* box = new QGroupBox(Title, Owner);
-    auto* grid = new QGridLayout(box);
-    auto* group = new QButtonGroup(Owner);
-    for (int i = 0; i < Items.size(); ++i) {
-        auto* b = new QRadioButton(Items[i], box);
-        group->addButton(b, i);
-        grid->addWidget(b, i / 2, i % 2);
-    }
-    Into->addWidget(box);
-    return group;
-}
-
-} // namespace
 
 TParallelSupportDlg::TParallelSupportDlg(const ParallelSupportInputs& Inputs, QWidget* parent)
     : QDialog(parent)
@@ -60,8 +44,10 @@ TParallelSupportDlg::TParallelSupportDlg(const ParallelSupportInputs& Inputs, QW
     number->addWidget(Label4);
     number->addWidget(NumJoistsEdit);
     panel->addLayout(number);
-    JoistAlignmentEdit = radioGroup(Panel1, panel, tr("Align from"), {tr("Internal"), tr("External"), tr("Next to")});
-    MaterialToUseEdit = radioGroup(Panel1, panel, tr("Material To Use"), {tr("Current"), tr("Other")});
+    JoistAlignmentEdit = RadioGroups::radioGroup(Panel1, panel, tr("Align from"),
+                                                 {tr("Internal"), tr("External"), tr("Next to")}, 2);
+    MaterialToUseEdit =
+        RadioGroups::radioGroup(Panel1, panel, tr("Material To Use"), {tr("Current"), tr("Other")}, 2);
     SelectMaterial1 = new TKELVRAWrapButton(tr("Select Material"), Panel1);
     panel->addWidget(SelectMaterial1);
     layout->addWidget(Panel1);
@@ -85,8 +71,8 @@ TParallelSupportDlg::TParallelSupportDlg(const ParallelSupportInputs& Inputs, QW
     distance->addWidget(new QLabel(tr("or other distance"), FirstJoistPanel));
     distance->addWidget(FirstJoistSpacingEdit);
     first->addLayout(distance);
-    FirstJoistAlignEdit = radioGroup(FirstJoistPanel, first, tr("Aligned From"),
-                                     {tr("Inside"), tr("Centre"), tr("Outside")});
+    FirstJoistAlignEdit = RadioGroups::radioGroup(FirstJoistPanel, first, tr("Aligned From"),
+                                                  {tr("Inside"), tr("Centre"), tr("Outside")}, 2);
     layout->addWidget(FirstJoistPanel);
 
     Image1 = new QLabel(this);
