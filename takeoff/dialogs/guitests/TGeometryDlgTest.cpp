@@ -192,12 +192,14 @@ TEST(GeometryDlg, DesignServicesSayTheyAreMissing)
     EXPECT_EQ(labels.Status, QStringLiteral("NOT CALCULATED"));
     EXPECT_FALSE(defaults.VanrCalculateMark({}, design, member, true, 0));
     EXPECT_FALSE(defaults.LoadMasterMark({}, design, QStringLiteral("M1"), member, true));
+    // the defaults, whatever an earlier test of the run installed
+    DesignProgramDialogs missing;
     QStringList results{QStringLiteral("stale")};
-    EXPECT_FALSE(DesignProgramDialogServices::current().ShowRLWCalculateDlg(design, {}, results));
+    EXPECT_FALSE(missing.ShowRLWCalculateDlg(design, {}, results));
     EXPECT_TRUE(results.isEmpty());
     double wind = 41;
     bool cyclonic = true;
-    EXPECT_FALSE(DesignProgramDialogServices::current().ShowSelectWindSpeedDlg(wind, cyclonic, mct_Australia));
+    EXPECT_FALSE(missing.ShowSelectWindSpeedDlg(wind, cyclonic, mct_Australia));
     EXPECT_EQ(wind, 41);
     EXPECT_TRUE(cyclonic);
     EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("Member Calculation is not available yet."),
