@@ -89,13 +89,24 @@ const PointRec* SameDistance(const PointList* Points, int Distance)
     return nullptr;
 }
 
-std::optional<int> ClickPosition(const TRect& Rect, int X, double DiagramScale)
+std::optional<int> ClickPosition(const TRect& Rect, int X, double DiagramScale, double PitchDegrees)
 {
-    const int L = Rect.Left;
-    const int W = Rect.width();
-    if (DiagramScale <= 0.0 || X <= L + 0.2 * W || X >= L + 0.8 * W)
+    // the member's line as the diagram draws it: from X0 over three
+    // quarters of the width measured along the member, each point then
+    // brought in towards the line's middle by the pitch
+    const double cosP = cosPitch(PitchDegrees);
+    if (DiagramScale <= 0.0 || !(cosP > 0.0))
         return std::nullopt;
-    return static_cast<int>(std::lround((X - L - W / 5) / DiagramScale / std::cos(0.13 * std::numbers::pi)));
+    const int W = Rect.width();
+    const int X0 = W / 8 + Rect.Left;
+    const int Half = static_cast<int>(0.75 * W / cosP) / 2;
+    const double middle = X0 + Half;
+    // a pixel either side for the drawing's rounding
+    const double reach = Half * cosP + 1;
+    if (X < middle - reach || X > middle + reach)
+        return std::nullopt;
+    const double along = (middle - (middle - X) / cosP - X0) / DiagramScale;
+    return static_cast<int>(std::lround(along * cosP));
 }
 
 int NearestEntry(const QStringList& Entries, int Position)
@@ -227,7 +238,8 @@ PrintCalcsRequest ResultsView::PrintRequest(bool All)
 
 void ResultsView::ClickOn(const TRect& Rect, int X)
 {
-    const std::optional<int> at = ClickPosition(Rect, X, DiagramScale);
+    const double pitch = m_member.Member ? m_member.Member->GetPitch() : 0.0;
+    const std::optional<int> at = ClickPosition(Rect, X, DiagramScale, pitch);
     if (!at) {
         LocationText.clear();
         return;

@@ -37,9 +37,12 @@ const PointRec* MatchLocation(const PointList* Points, double PitchDegrees, int 
 // The point of another list at the same distance.
 const PointRec* SameDistance(const PointList* Points, int Distance);
 
-// A click at X on a select rectangle: the location along the member (mm)
-// in the middle three fifths, none (critical) outside them.
-std::optional<int> ClickPosition(const TRect& Rect, int X, double DiagramScale);
+// A click at X on the select rectangle of a member diagram: the location
+// (mm, measured level as the location list is) of the member point drawn
+// there, none (critical) off the member. The diagram draws the member from
+// an eighth of the width in, DiagramScale pixels per mm
+// along it, turned by its pitch about its middle.
+std::optional<int> ClickPosition(const TRect& Rect, int X, double DiagramScale, double PitchDegrees = 0.0);
 // The entry nearest a position, the later one on a tie; -1 for none.
 int NearestEntry(const QStringList& Entries, int Position);
 

@@ -124,18 +124,19 @@ TEST(KelvraCompResultsDlg, ButtonsAxisAndClicksDriveTheView)
         EXPECT_FALSE(d.LCButtons[0]->font().bold());
         EXPECT_EQ(v.outputs.requests.last().LoadCase, 3);
 
-        // a click in the band picks the nearest listed location:
-        // (300 - 100 - 100) px / 0.1 px per mm / cos(0.13 pi) = 1096 mm
+        // a click on the member's line picks the nearest listed location:
+        // the line starts at 100 + 500 div 8 = 162 px, so 300 px is
+        // (300 - 162) px / 0.1 px per mm = 1380 mm along the level member
         d.LCButtons[0]->click();
         ASSERT_FALSE(d.view().Locations.isEmpty());
         d.PageClick(QPoint(300, 60));
-        const int nearest = KelvraCompResultsRules::NearestEntry(d.view().Locations, 1096);
+        const int nearest = KelvraCompResultsRules::NearestEntry(d.view().Locations, 1380);
         EXPECT_EQ(d.view().LocationText, d.view().Locations.at(nearest));
         EXPECT_FALSE(d.view().LocationText.isEmpty());
         EXPECT_FALSE(v.outputs.requests.last().Critical);
         ASSERT_NE(v.outputs.requests.last().Location, nullptr);
         EXPECT_EQ(d.LocationSelect->currentText(), d.view().LocationText);
-        // left of the band: the critical calculation
+        // left of the member's line: the critical calculation
         d.PageClick(QPoint(150, 60));
         EXPECT_TRUE(d.view().LocationText.isEmpty());
         EXPECT_TRUE(v.outputs.requests.last().Critical);

@@ -92,16 +92,34 @@ TEST(KelvraCompResultsRules, LocationsAreHorizontalProjections)
     EXPECT_EQ(PageHeight(800, 2100, 2970), 1131);
 }
 
-TEST(KelvraCompResultsRules, ClicksInTheMiddleThreeFifthsPickALocation)
+TEST(KelvraCompResultsRules, AClickPicksTheMemberPointDrawnThere)
 {
+    // the member line as the diagram draws it: X0 = L + W div 8, a point at
+    // d mm at X0 + d x scale along the member, turned by the pitch about the
+    // line's middle (level distance d cos(pitch))
     const TRect diagram{100, 0, 600, 50}; // L 100, W 500
-    const double scale = 0.1;              // px per mm
-    const double foreshortened = std::cos(0.13 * std::numbers::pi);
-    EXPECT_FALSE(ClickPosition(diagram, 150, scale).has_value()); // left of the band
-    EXPECT_FALSE(ClickPosition(diagram, 590, scale).has_value());
-    const std::optional<int> at = ClickPosition(diagram, 300, scale);
-    ASSERT_TRUE(at.has_value());
-    EXPECT_EQ(*at, std::lround((300 - 100 - 100) / scale / foreshortened));
+    const double length = 5000;
+    for (const double pitch : {0.0, 30.0}) {
+        SCOPED_TRACE(pitch);
+        const double cosP = std::cos(pitch * std::numbers::pi / 180);
+        const double scale = 0.75 * 500 / (length * cosP);
+        const int X0 = 100 + 500 / 8;
+        const int half = static_cast<int>(length * scale) / 2;
+        const auto drawnAt = [&](double d) {
+            const double x = X0 + d * scale;
+            return static_cast<int>(std::lround(X0 + half - (X0 + half - x) * cosP));
+        };
+        for (const double d : {0.0, 1250.0, 2500.0, 4000.0, 5000.0}) {
+            const std::optional<int> at = ClickPosition(diagram, drawnAt(d), scale, pitch);
+            ASSERT_TRUE(at.has_value()) << d;
+            // within a pixel of the drawing
+            EXPECT_NEAR(*at, d * cosP, 1.0 / scale + 1) << d;
+        }
+        // off the member's line: the critical calculation
+        EXPECT_FALSE(ClickPosition(diagram, drawnAt(0) - 3, scale, pitch).has_value());
+        EXPECT_FALSE(ClickPosition(diagram, drawnAt(length) + 3, scale, pitch).has_value());
+    }
+    EXPECT_FALSE(ClickPosition(diagram, 300, 0.0).has_value()) << "no diagram drawn";
     EXPECT_EQ(NearestEntry({"0", "1000", "1200", "1400"}, 1100), 2); // a tie: the later
     EXPECT_EQ(NearestEntry({"0", "-3000"}, 2900), 1);
     EXPECT_EQ(NearestEntry({}, 10), -1);
