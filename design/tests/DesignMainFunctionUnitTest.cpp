@@ -1105,3 +1105,70 @@ TEST(TimberSelectionChanged, ANewTimberResetsTheNumberAndTakesTheOfferedGradeAnd
     TimberSelectionChanged(TimberSender::None, D, K, shippedData(), timberSizes, job.system, job.client, V);
     EXPECT_FALSE(V.TimberControlsEnabled);
 }
+
+namespace {
+
+// The window with the available-timbers dialog answered OK or Cancel.
+class TimberListWindow : public ScriptedWindow {
+public:
+    bool Answer = true;
+    int Shown = 0;
+    bool ShowUserDefinedTimberListDlg(const QString&, const TLumoraSystemData&, const TLumoraClientdata&,
+                                      const TNewLumoraTimberSize&) override
+    {
+        ++Shown;
+        return Answer;
+    }
+};
+
+} // namespace
+
+TEST(SetAvailableTimbers, OkRefillsTheTimbersKeepingTheOneShownOrTakingTheFirst)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    TNewLumoraTimberSize timberSizes(mct_Australia, shippedData());
+    timberSizes.LoadMark(mct_Australia, QStringLiteral("Standard"), shippedData());
+    TDesignData D;
+    TKelvracompData K;
+    markOfModel(QStringLiteral("FJ1"), D, K);
+    D.PutSpanString(QStringLiteral("3600"));
+    D.PutSpacing(450);
+    TimberListWindow V;
+    V.Mark = &D;
+    V.Model = &K;
+    V.Sizes = &timberSizes;
+    V.TheJob = &job;
+
+    // Cancel changes nothing
+    V.Answer = false;
+    V.VanrSelectTimber.items = {QStringLiteral("Old")};
+    V.VanrSelectTimber.text = QStringLiteral("Old");
+    SetAvailableTimbers(shippedData(), job.system, timberSizes, TimberSender::Other, job.client, D, K, V);
+    EXPECT_EQ(V.Shown, 1);
+    EXPECT_EQ(V.VanrSelectTimber.items, QStringList{QStringLiteral("Old")});
+
+    // the timber shown is kept and designed with
+    V.Answer = true;
+    V.VanrSelectTimber.text = QStringLiteral("Radiata Pine");
+    SetAvailableTimbers(shippedData(), job.system, timberSizes, TimberSender::TimberSelect, job.client, D, K, V);
+    ASSERT_TRUE(V.VanrSelectTimber.items.contains(QStringLiteral("Radiata Pine")))
+        << V.VanrSelectTimber.items.join("|").toStdString();
+    EXPECT_FALSE(V.VanrSelectTimber.items.contains(QStringLiteral("Old"))) << "the list is filled again";
+    EXPECT_EQ(V.VanrSelectTimber.text, "Radiata Pine");
+    EXPECT_EQ(D.GetTimber(), "Radiata Pine");
+
+    // a timber no longer offered gives way to the first
+    V.VanrSelectTimber.text = QStringLiteral("Gone");
+    SetAvailableTimbers(shippedData(), job.system, timberSizes, TimberSender::TimberSelect, job.client, D, K, V);
+    EXPECT_EQ(V.VanrSelectTimber.text, V.VanrSelectTimber.items.value(0));
+    EXPECT_EQ(D.GetTimber(), V.VanrSelectTimber.items.value(0));
+
+    // without the window's dialog the command says so
+    DesignMainView bare;
+    const qsizetype asked = prompts.texts().size();
+    SetAvailableTimbers(shippedData(), job.system, timberSizes, TimberSender::Other, job.client, D, K, bare);
+    EXPECT_TRUE(prompts.texts().mid(asked).value(0).contains(QStringLiteral("not available")))
+        << prompts.texts().join("|").toStdString();
+}

@@ -1160,6 +1160,30 @@ bool DesignMainView::ShowLoadMasterMarkDlg2(const QString&, const ModelListsStat
     return false;
 }
 
+bool DesignMainView::ShowUserDefinedTimberListDlg(const QString&, const TLumoraSystemData&, const TLumoraClientdata&,
+                                                  const TNewLumoraTimberSize&)
+{
+    newkelvrawerr::KELVRAShowMessage(
+        DesignProgramDialogServices::NotAvailableMessage(QStringLiteral("ShowUserDefinedTimberListDlg")));
+    return false;
+}
+
+void SetAvailableTimbers(const QString& SystemPath, const TLumoraSystemData& SystemData,
+                         TNewLumoraTimberSize& TimberSizes, TimberSender Sender, const TLumoraClientdata& ClientData,
+                         TDesignData& Mark, TKelvracompData& Model, DesignMainView& View)
+{
+    if (!View.ShowUserDefinedTimberListDlg(SystemPath, SystemData, ClientData, TimberSizes))
+        return;
+    const QString shown = View.VanrSelectTimber.text;
+    QStringList& timbers = View.VanrSelectTimber.items;
+    timbers.clear();
+    TimberSizes.GetTimbers(ClientData.GetMaterialCodeType(), timbers, true, true, SystemPath,
+                           SystemData.GetDataBaseSystemPath(SystemPath, false),
+                           SystemData.GetDataBaseSystemPath(SystemPath, true), ClientData.GetState(false));
+    View.VanrSelectTimber.text = timbers.contains(shown) ? shown : timbers.value(0);
+    TimberSelectionChanged(Sender, Mark, Model, SystemPath, TimberSizes, SystemData, ClientData, View);
+}
+
 void DesignMainView::SetDefaultLoads(TKelvracompData&, TDesignData&, const TTakeoffData&)
 {
     newkelvrawerr::KELVRAShowMessage(DesignProgramDialogServices::NotAvailableMessage(QStringLiteral("SetDefaultLoads")));

@@ -199,6 +199,11 @@ public:
     // The takeoff job's default loads of the model's load variables into
     // the mark; the default says it is missing.
     virtual void SetDefaultLoads(TKelvracompData& Model, TDesignData& Mark, const TTakeoffData& TakeoffData);
+    // The available-timbers dialog for the job's state; true on OK. The
+    // default says it is missing.
+    virtual bool ShowUserDefinedTimberListDlg(const QString& SystemPath, const TLumoraSystemData& SystemData,
+                                              const TLumoraClientdata& ClientData,
+                                              const TNewLumoraTimberSize& TimberSizes);
     virtual void FocusPicture() {}
     // Fills the picture fields from the mark; the default is the design
     // mark printouts' service.
@@ -302,6 +307,13 @@ void TreatmentClassChanged(TDesignData& Mark, const TLumoraClientdata& ClientDat
                            const QString& SystemPath, DesignMainView& View);
 void SetMarkTreatmentDisplay(const QString& SystemPath, const TLumoraClientdata& ClientData, TDesignData& Mark,
                              DesignMainView& View);
+// "Set Available List Of Timbers": the available-timbers dialog; on OK the
+// timber list filled again (timbers not in the database left out), the
+// timber shown kept or, when it is gone, the first, and the timber handler
+// run with Sender.
+void SetAvailableTimbers(const QString& SystemPath, const TLumoraSystemData& SystemData,
+                         TNewLumoraTimberSize& TimberSizes, TimberSender Sender, const TLumoraClientdata& ClientData,
+                         TDesignData& Mark, TKelvracompData& Model, DesignMainView& View);
 void AnalyseMemberOnlyChanged(bool Sender, TDesignData& Mark, const QString& SystemPath,
                               const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData,
                               TKelvracompData& Model, DesignMainView& View);
