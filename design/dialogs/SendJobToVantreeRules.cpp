@@ -163,12 +163,7 @@ bool WriteJobArchive(const QString& Folder, const QString& Name, QString* Archiv
     if (!readSource(buffer.get(), bytes, &why))
         return false;
 
-    AtomicSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        why = QStringLiteral("%1 could not be written: %2").arg(target, out.errorString());
-        return false;
-    }
-    return true;
+    return AtomicSave::saveFile(target, bytes, &why);
 }
 
 bool SendJob(const TLumoraSystemData& SystemData, const MessageFields& Fields, QString* Error)
