@@ -17,17 +17,10 @@ TBlockingMaterialDlg::TBlockingMaterialDlg(QWidget* Parent, const QString& Syste
     , m_values(In)
 {
     auto* layout = new QVBoxLayout(this);
-    m_picker = TimberSelectionBinder::addTimberPicker(this, layout);
-    VanrSelectTimber = m_picker.VanrSelectTimber;
+    static_cast<TimberSelectionBinder::TimberPickerControls&>(*this) =
+        TimberSelectionBinder::addTimberPicker(this, layout);
     VanrSelectTimber->setToolTip(QStringLiteral("Select a timber to be used"));
-    VanrIBeamPanel = m_picker.VanrIBeamPanel;
-    VanrIBeamCodeEdit = m_picker.VanrIBeamCodeEdit;
-    VanrLVLPanel = m_picker.SizePanel;
-    VanrDepthEdit = m_picker.VanrDepthEdit;
-    VanrWidthEdit = m_picker.VanrWidthEdit;
-    VanrGradeEdit = m_picker.VanrGradeEdit;
-    LOSPTreatedEdit = m_picker.LOSPTreatedEdit;
-    TreatmentclassSelect = m_picker.TreatmentclassSelect;
+    VanrLVLPanel = SizePanel;
 
     auto* buttons = new QHBoxLayout;
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -65,13 +58,13 @@ TBlockingMaterialDlg::~TBlockingMaterialDlg()
 
 void TBlockingMaterialDlg::takeAll()
 {
-    TimberSelectionBinder::take(m_picker, m_rules);
+    TimberSelectionBinder::take(*this, m_rules);
 }
 
 void TBlockingMaterialDlg::showAll()
 {
     m_updating = true;
-    TimberSelectionBinder::show(m_rules, m_rules.VanrLVLPanel, m_picker);
+    TimberSelectionBinder::show(m_rules, m_rules.VanrLVLPanel, *this);
     m_updating = false;
 }
 

@@ -12,7 +12,7 @@ class QPushButton;
 
 // "Blocking Material" (or "Parallel Support Material"): a timber with its
 // grade and size, or its product code, and its treatment.
-class TBlockingMaterialDlg : public QDialog {
+class TBlockingMaterialDlg : public QDialog, public TimberSelectionBinder::TimberPickerControls {
     Q_OBJECT
 
 public:
@@ -21,15 +21,9 @@ public:
                          const TLumoraClientdata& ClientData, bool BlockingMode, const BlockingMaterialValues& In);
     ~TBlockingMaterialDlg() override;
 
-    QComboBox* VanrSelectTimber = nullptr;
-    QFrame* VanrIBeamPanel = nullptr;
-    QComboBox* VanrIBeamCodeEdit = nullptr;
+    // the timber picker's controls come from its base; its size panel
+    // goes by this dialog's own name too
     QFrame* VanrLVLPanel = nullptr;
-    QComboBox* VanrDepthEdit = nullptr;
-    QComboBox* VanrWidthEdit = nullptr;
-    QComboBox* VanrGradeEdit = nullptr;
-    QCheckBox* LOSPTreatedEdit = nullptr;
-    QComboBox* TreatmentclassSelect = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     BlockingMaterialValues values() const { return m_values; }
@@ -41,7 +35,6 @@ private:
 
     BlockingMaterialRules m_rules;
     BlockingMaterialValues m_values;
-    TimberSelectionBinder::TimberPickerControls m_picker;
     bool m_updating = false;
 };
 

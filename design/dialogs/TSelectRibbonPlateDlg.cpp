@@ -21,16 +21,9 @@ TSelectRibbonPlateDlg::TSelectRibbonPlateDlg(QWidget* Parent, TDesignData& Mark,
 {
     setWindowTitle(QStringLiteral("Select Ribbon Plate"));
     auto* layout = new QVBoxLayout(this);
-    m_picker = TimberSelectionBinder::addTimberPicker(this, layout);
-    VanrSelectTimber = m_picker.VanrSelectTimber;
-    VanrIBeamPanel = m_picker.VanrIBeamPanel;
-    VanrIBeamCodeEdit = m_picker.VanrIBeamCodeEdit;
-    VanrSolidPanel = m_picker.SizePanel;
-    VanrDepthEdit = m_picker.VanrDepthEdit;
-    VanrWidthEdit = m_picker.VanrWidthEdit;
-    VanrGradeEdit = m_picker.VanrGradeEdit;
-    LOSPTreatedEdit = m_picker.LOSPTreatedEdit;
-    TreatmentclassSelect = m_picker.TreatmentclassSelect;
+    static_cast<TimberSelectionBinder::TimberPickerControls&>(*this) =
+        TimberSelectionBinder::addTimberPicker(this, layout);
+    VanrSolidPanel = SizePanel;
 
     auto* buttons = new QHBoxLayout;
     OkBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -75,13 +68,13 @@ TSelectRibbonPlateDlg::TSelectRibbonPlateDlg(QWidget* Parent, TDesignData& Mark,
 
 void TSelectRibbonPlateDlg::takeAll()
 {
-    TimberSelectionBinder::take(m_picker, m_rules);
+    TimberSelectionBinder::take(*this, m_rules);
 }
 
 void TSelectRibbonPlateDlg::showAll()
 {
     m_updating = true;
-    TimberSelectionBinder::show(m_rules, m_rules.VanrSolidPanel, m_picker);
+    TimberSelectionBinder::show(m_rules, m_rules.VanrSolidPanel, *this);
     m_updating = false;
 }
 

@@ -12,22 +12,16 @@ class QPushButton;
 class TLumoraSystemData;
 
 // "Select Ribbon Plate"
-class TSelectRibbonPlateDlg : public QDialog {
+class TSelectRibbonPlateDlg : public QDialog, public TimberSelectionBinder::TimberPickerControls {
     Q_OBJECT
 public:
     TSelectRibbonPlateDlg(QWidget* Parent, TDesignData& Mark, const TLumoraClientdata& ClientData,
                           const QString& SystemPath, const QString& DataBasePath,
                           const QString& OrigionalDataBasePath, TNewLumoraTimberSize& TimberSizes);
 
-    QComboBox* VanrSelectTimber = nullptr;
-    QFrame* VanrIBeamPanel = nullptr;
-    QComboBox* VanrIBeamCodeEdit = nullptr;
+    // the timber picker's controls come from its base; its size panel
+    // goes by this dialog's own name too
     QFrame* VanrSolidPanel = nullptr;
-    QComboBox* VanrDepthEdit = nullptr;
-    QComboBox* VanrWidthEdit = nullptr;
-    QComboBox* VanrGradeEdit = nullptr;
-    QCheckBox* LOSPTreatedEdit = nullptr;
-    QComboBox* TreatmentclassSelect = nullptr;
     QPushButton* OkBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 
@@ -39,7 +33,6 @@ private:
 
     TDesignData& m_mark;
     RibbonPlateRules m_rules;
-    TimberSelectionBinder::TimberPickerControls m_picker;
     bool m_updating = false;
 };
 
