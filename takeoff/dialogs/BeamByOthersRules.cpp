@@ -5,6 +5,7 @@
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TakeOffLookups.h"
 
 #include <cmath>
@@ -22,6 +23,15 @@ int BeamLength(const QString& SpanText)
 bool LongBeam(int Length)
 {
     return Length >= LongBeamLength;
+}
+
+int TotalLength(MaterialCodeTypeSet mct, TTakeoffData& Job, int LineMark, int Floor, const QString& SystemPath)
+{
+    TTakeoffElementData& elements = Job.GetTakeoffElementData();
+    if (!elements.SetFloorBeam(LineMark, Floor))
+        return 0;
+    int minimumBearing = 0;
+    return BeamLength(elements.GetFloorBeamSpan(mct, Floor, SystemPath, &Job, true, false, minimumBearing, nullptr));
 }
 
 int RenumberTarget(const QStringList& LineMarks)

@@ -19,6 +19,11 @@ constexpr int NoLineMark = 99999999;
 // The total of the span text's words, each taken positive (mm).
 int BeamLength(const QString& SpanText);
 bool LongBeam(int Length);
+// The floor beam's total length: its spans with the bearings at both ends
+// added, each taken positive (mm). A line drawn on past a support is no
+// overhang: the beam stops on that support unless its end is set to
+// overhang. Leaves the floor-beam cursor on the beam; 0 when there is none.
+int TotalLength(MaterialCodeTypeSet mct, TTakeoffData& Job, int LineMark, int Floor, const QString& SystemPath);
 // The smallest whole number of the line marks; NoLineMark when none.
 int RenumberTarget(const QStringList& LineMarks);
 // A typed mark as stored: upper case without blanks.
@@ -40,6 +45,8 @@ Completion CompleteDescription(const QStringList& Items, const QString& Text, in
 inline const QString LongBeamWarning = QStringLiteral("WARNING : Beam longer than 12m");
 inline const QString SuppliedByOthersNowMessage =
     QStringLiteral("This item will now be selected as \"Item to be supplied by others\".");
+inline const QString PenetrationsTooBigMessage =
+    QStringLiteral("One or more penetrations are too big for the selected size. Select another size.");
 inline const QString NoMarkMessage = QStringLiteral("No Mark has been entered.");
 
 // The size chain of a specified beam by others: the timber, the panel of a

@@ -12,14 +12,13 @@
 #include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "core/print/KXCanvas.h"
-#include "model/takeoff/TakeOffBearingSketch.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffWallTypes.h"
 #include "model/takeoff/TakeoffMemberChecks.h"
 #include "takeoff/dialogs/JoistPropertiesRules.h"
+#include "takeoff/dialogs/SupportPictures.h"
 
 #include <QLineF>
-#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -702,69 +701,42 @@ void SubFloorBearerRules::DrawSupport(KXCanvas* LeftCanvas, KXCanvas* RightCanva
 {
     const TakeoffDialogContext& c = m_in.Context;
     const TInternalBearerRecord& b = m_bearer;
-    const int size = SupportPictureSize;
     if (LeftCanvas && RightCanvas && c.TakeoffData) {
-        namespace S = TakeOffBearingSketch;
-        const int depth = CurrentBearerDepth();
-        const bool startOverhangs = b.FullBearingStart == 2 && b.OHLengthStart > 0;
-        const bool endOverhangs = b.FullBearingEnd == 2 && b.OHLengthEnd > 0;
-        // 1: both pictures at the smaller scale
-        const double scale = std::min(
-            S::FindBearingScale(mct(), m_in.Floor, size, size, b.StartBearMark, depth, b.FullBearingStart,
-                                b.OHLengthStart, startOverhangs, false, c.SystemPath, c.DataBaseSystemPath,
-                                c.OrigionalDataBaseSystemPath, job()),
-            S::FindBearingScale(mct(), m_in.Floor, size, size, b.EndBearMark, depth, b.FullBearingEnd, b.OHLengthEnd,
-                                endOverhangs, false, c.SystemPath, c.DataBaseSystemPath,
-                                c.OrigionalDataBaseSystemPath, job()));
-        // 2
-        for (KXCanvas* canvas : {LeftCanvas, RightCanvas}) {
-            canvas->setBrushColor(QColor(240, 240, 240));
-            canvas->setBrushStyle(Qt::SolidPattern);
-            canvas->rectangle(0, 0, size, size);
-            canvas->setBrushStyle(Qt::NoBrush);
-            canvas->setPen(QPen(Qt::black, 1));
-        }
-        const int margin = int(std::lround(size * 0.25 / 2));
-        // 3, 4
-        m_rightSupportWidth = S::DrawBearing(mct(), *RightCanvas, m_in.Floor, size, size, b.StartBearMark, -1,
-                                             size - margin, b.FullBearingStart, b.OHLengthStart, depth, scale,
-                                             startOverhangs, b.OHOutSideStart, false, m_rightForced, false, job(),
-                                             c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath,
-                                             b.SpecificBearingLengthStart);
-        m_leftSupportWidth = S::DrawBearing(mct(), *LeftCanvas, m_in.Floor, size, size, b.EndBearMark, 1, margin,
-                                            b.FullBearingEnd, b.OHLengthEnd, depth, scale, endOverhangs,
-                                            b.OHOutSideEnd, false, m_leftForced, false, job(), c.SystemPath,
-                                            c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath,
-                                            b.SpecificBearingLengthEnd);
+        // the left picture shows the bearer's end, the right one its start
+        const auto end = [](int Mark, int Bearing, int Overhang, bool OutSide, bool Forced, int Specific) {
+            SupportPictures::End e;
+            e.BearMark = Mark;
+            e.Bearing = Bearing;
+            e.OverhangLength = Overhang;
+            e.AddOverhang = Bearing == 2 && Overhang > 0;
+            e.OutsideFace = OutSide;
+            e.ForcePost = Forced;
+            e.SpecificBearingLength = Specific;
+            return e;
+        };
+        const SupportPictures::Widths w = SupportPictures::Draw(
+            mct(), c, job(), m_in.Floor, CurrentBearerDepth(),
+            end(b.EndBearMark, b.FullBearingEnd, b.OHLengthEnd, b.OHOutSideEnd, m_leftForced,
+                b.SpecificBearingLengthEnd),
+            end(b.StartBearMark, b.FullBearingStart, b.OHLengthStart, b.OHOutSideStart, m_rightForced,
+                b.SpecificBearingLengthStart),
+            *LeftCanvas, *RightCanvas);
+        m_leftSupportWidth = w.Left;
+        m_rightSupportWidth = w.Right;
     }
-    // 5
     m_leftForced = !b.EndBearOntoBearer;
     m_rightForced = !b.StartBearOntoBearer;
 }
 
 void SubFloorBearerRules::ShowBracketNames()
 {
-    auto text = [](bool ByOthers, TConnectionsByOthers Type, int Bearing, bool Supplied, const QString& Name,
-                   const QString& OthersName) {
-        if (ByOthers) {
-            switch (Type) {
-            case EngineeringSpecification:
-                return QStringLiteral("as per engineering details");
-            case ArchitecturalDetails:
-                return QStringLiteral("as per architectural details");
-            default:
-                return QString();
-            }
-        }
-        if (Bearing != 0)
-            return QString();
-        return Supplied ? Name : OthersName;
-    };
     const TInternalBearerRecord& b = m_bearer;
-    LeftBracketNameLabel = text(b.EndConnectionsByOthers, b.EndConnectionsByOthersType, b.FullBearingEnd,
-                                b.EndSupplyBracket, b.EndBracketName, b.EndBracketsByOthers);
-    RightBracketNameLabel = text(b.StartConnectionsByOthers, b.StartConnectionsByOthersType, b.FullBearingStart,
-                                 b.StartSupplyBracket, b.StartBracketName, b.StartBracketByOthers);
+    LeftBracketNameLabel =
+        SupportPictures::BracketLabel(b.EndConnectionsByOthers, b.EndConnectionsByOthersType, b.FullBearingEnd,
+                                      b.EndSupplyBracket, b.EndBracketName, b.EndBracketsByOthers);
+    RightBracketNameLabel =
+        SupportPictures::BracketLabel(b.StartConnectionsByOthers, b.StartConnectionsByOthersType, b.FullBearingStart,
+                                      b.StartSupplyBracket, b.StartBracketName, b.StartBracketByOthers);
 }
 
 void SubFloorBearerRules::PierSelectClick(bool Left)

@@ -3,6 +3,7 @@
 #include "dialogs/TakeoffDialogServices.h"
 #include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/dialogs/SupportPictures.h"
 
 #include <QList>
 #include <QString>
@@ -109,7 +110,7 @@ public:
     // The two support pictures (105 x 105; left the bearer's end, right its
     // start) on the canvases given, their support widths, then the
     // pier-forced ends.
-    static constexpr int SupportPictureSize = 105;
+    static constexpr int SupportPictureSize = SupportPictures::PictureSize;
     void DrawSupport(KXCanvas* LeftCanvas = nullptr, KXCanvas* RightCanvas = nullptr);
     void ShowBracketNames();
 

@@ -1,6 +1,7 @@
 #include "takeoff/dialogs/TBeamByOthersDlg.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/text/KelvraCompString.h"
 #include "dialogs/MarkCharacterCheck.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -13,6 +14,12 @@
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/dialogs/BeamByOthersRules.h"
+#include "takeoff/dialogs/SupportPictures.h"
+#include "takeoff/dialogs/TEndSupportDlg.h"
+#include "core/print/KXPainterCanvas.h"
+#include "engine/timber/KelvraCompTimbIBeamModule.h"
+#include "model/takeoff/TakeoffServiceHoles.h"
+#include "model/takeoff/TakeoffUtilities.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +31,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +95,15 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
         row->addWidget(new QLabel(QStringLiteral("Number Of"), Timber.VanrIBeamPanel));
         VanrNumOfIBeamEdit = numberEdit(Timber.VanrIBeamPanel);
         row->addWidget(VanrNumOfIBeamEdit);
+        PenetrationToBigLabel =
+            new QLabel(QStringLiteral("Penetrations to big for current size"), Timber.VanrIBeamPanel);
+        PenetrationToBigLabel->setStyleSheet(QStringLiteral("color: red;"));
+        PenetrationToBigLabel->hide();
+        row->addWidget(PenetrationToBigLabel);
+    }
+    if (!PenetrationToBigLabel) {
+        PenetrationToBigLabel = new QLabel(QStringLiteral("Penetrations to big for current size"), TimberPanel);
+        PenetrationToBigLabel->hide();
     }
     if (auto* grid = qobject_cast<QGridLayout*>(Timber.SizePanel->layout())) {
         grid->addWidget(new QLabel(QStringLiteral("Number Of"), Timber.SizePanel), 0, 3);
@@ -120,6 +138,32 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     NotesEdit->installEventFilter(this);
     NotesEdit->viewport()->installEventFilter(this);
     form->addRow(QStringLiteral("Notes "), NotesEdit);
+    EndSupportPanel = new QFrame(this);
+    {
+        auto* column = new QVBoxLayout(EndSupportPanel);
+        column->addWidget(new QLabel(QStringLiteral("Double Click onto the support to set the bearing conditions"),
+                                     EndSupportPanel));
+        auto* pictures = new QGridLayout;
+        const int size = SupportPictures::PictureSize;
+        for (const bool left : {true, false}) {
+            auto* picture = new QLabel(EndSupportPanel);
+            picture->setFixedSize(size, size);
+            picture->setToolTip(QStringLiteral("Double click to modify support condition"));
+            picture->installEventFilter(this);
+            auto* bracket = new QLabel(EndSupportPanel);
+            bracket->setAlignment(Qt::AlignHCenter);
+            bracket->setFixedWidth(size);
+            bracket->setWordWrap(true);
+            const int at = left ? 0 : 2;
+            pictures->addWidget(picture, 0, at);
+            pictures->addWidget(bracket, 1, at);
+            (left ? LeftBearCanvas : RightBearCanvas) = picture;
+            (left ? LeftBracketNameLabel : RightBracketNameLabel) = bracket;
+        }
+        pictures->setColumnStretch(1, 1);
+        column->addLayout(pictures);
+    }
+    form->addRow(EndSupportPanel);
     ShowOnJoistPlanSelect = new QComboBox(this);
     form->addRow(QStringLiteral("Show On Plan"), ShowOnJoistPlanSelect);
     layout->addLayout(form);
@@ -174,6 +218,7 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     WallPositionEdit->setVisible(showBeamOnly);
     BeamLengthLabel->setVisible(showBeamOnly);
     ShowOnJoistPlanSelect->setVisible(showBeamOnly);
+    EndSupportPanel->setVisible(showBeamOnly);
     LongBeamLabel->hide();
     DesignBeamBtn->setVisible(showBeamOnly);
     TTakeoffSystemdata& settings = *m_context.TakeoffSettings;
@@ -250,13 +295,9 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
             ShowOnJoistPlanSelect->addItems(job.GetFloorPlan(m_floor)
                                                 ? QStringList{QStringLiteral("Joist"), QStringLiteral("Floor Beam/Lintel")}
                                                 : QStringList{QStringLiteral("Rafter"), QStringLiteral("Roof Beam/Lintel")});
-            QPoint from, to;
-            TTakeoffElementData::GetElementEnteredActual(*b, from, to);
-            const int length = static_cast<int>(
-                std::lround(std::hypot(double(to.x() - from.x()), double(to.y() - from.y()))));
-            m_openLength = length;
-            BeamLengthLabel->setText(QStringLiteral("Beam Length = ") + QString::number(length) + QStringLiteral(" mm"));
-            LongBeamLabel->setVisible(BeamByOthersRules::LongBeam(length));
+            m_openLength = BeamByOthersRules::TotalLength(mct(), job, m_lineMark, m_floor, m_context.SystemPath);
+            showLength(m_openLength);
+            b = beam();
             MarkEdit->setText(b->Mark);
             DescriptionEdit->setCurrentText(b->Description);
             NotesEdit->setPlainText(b->Notes);
@@ -283,6 +324,7 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
                 m_chain.TimberChange();
             showChain();
             SpecifySizeSelectClick();
+            DrawSupports();
         }
     }
     // the member's schedule entry
@@ -297,6 +339,7 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     MarkEdit->setFocus();
     m_loading = false;
     StockLengthCheck();
+    ShowBracketNames();
     m_opening = false;
     applyAndCost(true);
     // live: the member follows the size, the supply and the plan switches
@@ -318,8 +361,11 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     connect(Timber.VanrWidthEdit, &QComboBox::activated, this, [this] { chainStep(&Chain::WidthChange); });
     connect(Timber.TreatmentclassSelect, &QComboBox::activated, this, [this] { chainStep(&Chain::GradeChange); });
     connect(Timber.LOSPTreatedEdit, &QCheckBox::clicked, this, [this] { chainStep(&Chain::TreatmentClick); });
-    for (QComboBox* box : {Timber.VanrDepthEdit, Timber.VanrIBeamCodeEdit})
-        connect(box, &QComboBox::activated, this, [this] { chainStep(nullptr); });
+    connect(Timber.VanrDepthEdit, &QComboBox::activated, this, [this] { chainStep(nullptr); });
+    connect(Timber.VanrIBeamCodeEdit, &QComboBox::activated, this, [this] {
+        PenetrationToBigLabel->hide();
+        chainStep(nullptr, true);
+    });
     for (QSpinBox* box : {VanrNumberOfEdit, VanrNumOfIBeamEdit})
         connect(box, &QSpinBox::valueChanged, this, [this] { applyAndCost(true); });
     for (QRadioButton* b : {FinishGradeAEdit, FinishGradeBEdit, FinishGradeCEdit})
@@ -334,7 +380,7 @@ void TBeamByOthersDlg::showChain()
     m_chaining = false;
 }
 
-void TBeamByOthersDlg::chainStep(void (BeamByOthersRules::TimberChain::*Step)())
+void TBeamByOthersDlg::chainStep(void (BeamByOthersRules::TimberChain::*Step)(), bool CheckPenetrations)
 {
     if (m_chaining)
         return;
@@ -344,9 +390,12 @@ void TBeamByOthersDlg::chainStep(void (BeamByOthersRules::TimberChain::*Step)())
         if (Step == &BeamByOthersRules::TimberChain::TimberChange) {
             VanrNumberOfEdit->setValue(1);
             VanrNumOfIBeamEdit->setValue(1);
+            CheckPenetrations = true;
         }
     }
     showChain();
+    if (CheckPenetrations)
+        PenetrationCheck();
     StockLengthCheck();
     applyAndCost(true);
 }
@@ -377,6 +426,7 @@ void TBeamByOthersDlg::fillSpecifiedSize(const TElemenData& B)
             c.VanrIBeamCodeEdit.items.contains(B.Grade) ? B.Grade : c.VanrIBeamCodeEdit.items.value(0);
         VanrNumOfIBeamEdit->setValue(std::max(1, B.NumberOf_));
         c.TreatmentclassSelect.enabled = B.LOSPTreaded;
+        PenetrationCheck();
         return;
     }
     auto pick = [](TakeoffUtilities::TimberSelection& Box, const QString& Text) {
@@ -399,6 +449,8 @@ void TBeamByOthersDlg::SpecifySizeSelectClick()
 {
     const bool specified = SpecifySizeSelect->isChecked() && !m_in.Post && !m_in.Detached;
     TimberPanel->setVisible(specified);
+    if (!m_opening)
+        PenetrationCheck();
     DepthEdit->setVisible(!specified);
     WidthEdit->setVisible(!specified);
     if (auto* form = qobject_cast<QFormLayout*>(DepthEdit->parentWidget()->layout()->itemAt(0)->layout())) {
@@ -512,8 +564,12 @@ void TBeamByOthersDlg::apply()
     b->BeamByOthersDesigned = BEamByOtherIsDesignedSelect->isVisible() && BEamByOtherIsDesignedSelect->isChecked();
     b->BeamDesignedByVantreeEngineer =
         DesignedByVantreeEngineerEdit->isVisible() && DesignedByVantreeEngineerEdit->isChecked();
+    b->SquareHoleStr = m_squareHoles;
+    b->RoundHoleStr = m_roundHoles;
+    b->OvalHoleStr = m_ovalHoles;
     b->MemberPitch = 0;
     b->DesignBeam = false;
+    elements.SetElementSkinValues(mct(), nullptr, b, m_context.SystemPath, m_floor, &job, false);
 }
 
 void TBeamByOthersDlg::MarkEditExit()
@@ -548,6 +604,10 @@ bool TBeamByOthersDlg::eventFilter(QObject* Watched, QEvent* Event)
         if (ShowShortCutNoteDlg(this, *c.SystemData, c.SystemPath, c.DataBaseSystemPath,
                                 c.OrigionalDataBaseSystemPath, name))
             NotesEdit->appendPlainText(u'~' + name + u'~');
+        return true;
+    }
+    if (Event->type() == QEvent::MouseButtonDblClick && (Watched == LeftBearCanvas || Watched == RightBearCanvas)) {
+        BearCanvasDblClick(Watched == LeftBearCanvas);
         return true;
     }
     if (Event->type() == QEvent::FocusOut && Watched == NotesEdit)
@@ -588,8 +648,19 @@ void TBeamByOthersDlg::OKBtnClick()
             return;
         }
     }
+    if (!m_in.Post && !m_in.Detached && SpecifySizeSelect->isChecked() && m_chain.VanrIBeamPanel.visible
+        && !PenetrationToBigLabel->isHidden()) {
+        newkelvrawerr::KELVRAShowMessage(BeamByOthersRules::PenetrationsTooBigMessage);
+        return;
+    }
     DescriptionEditExit();
     apply();
+    if (!m_in.Detached) {
+        // the plan's screen points follow the member's new ends
+        TTakeoffData& job = *m_context.TakeoffData;
+        job.CalcScreenCoordinate_(mct(), job.ConvertPointtoScreen(job.GetMinX()),
+                                  job.ConvertPointtoScreen(job.GetMinY()), m_floor, m_context.SystemPath);
+    }
     applyAndCost(false);
     m_done = true;
     accept();
@@ -634,6 +705,145 @@ void TBeamByOthersDlg::DesignBeamBtnClick()
     m_out.DesignThisBeam = true;
     m_done = true;
     done(DesignThisBeamResult);
+}
+
+MaterialCodeTypeSet TBeamByOthersDlg::mct() const
+{
+    return m_context.ClientData ? m_context.ClientData->GetMaterialCodeType() : mct_Australia;
+}
+
+void TBeamByOthersDlg::showLength(int Length)
+{
+    BeamLengthLabel->setText(QStringLiteral("Beam Length = ") + QString::number(Length) + QStringLiteral(" mm"));
+    LongBeamLabel->setVisible(BeamByOthersRules::LongBeam(Length));
+}
+
+int TBeamByOthersDlg::memberDepth() const
+{
+    const BeamByOthersRules::TimberChain& c = m_chain;
+    if (!SpecifySizeSelect->isChecked())
+        return DepthEdit->value();
+    if (c.VanrLVLPanel.visible)
+        return KelvraCompString::Str_to_Int(c.VanrDepthEdit.text);
+    if (c.VanrIBeamPanel.visible) {
+        int depth = 0, width = 0;
+        TakeoffUtilities::GetIBeamDimensions(mct(), depth, width, m_context.SystemPath, c.VanrSelectTimber.text,
+                                             c.VanrIBeamCodeEdit.text);
+        return depth;
+    }
+    return 200;
+}
+
+int TBeamByOthersDlg::memberWidth() const
+{
+    const BeamByOthersRules::TimberChain& c = m_chain;
+    if (!SpecifySizeSelect->isChecked())
+        return WidthEdit->value();
+    if (c.VanrLVLPanel.visible)
+        return KelvraCompString::Str_to_Int(c.VanrWidthEdit.text) * VanrNumberOfEdit->value();
+    if (c.VanrIBeamPanel.visible) {
+        int depth = 0, width = 0;
+        TakeoffUtilities::GetIBeamDimensions(mct(), depth, width, m_context.SystemPath, c.VanrSelectTimber.text,
+                                             c.VanrIBeamCodeEdit.text);
+        return width * VanrNumOfIBeamEdit->value();
+    }
+    return 45;
+}
+
+void TBeamByOthersDlg::DrawSupports()
+{
+    const TElemenData* b = beam();
+    if (m_in.Post || m_in.Detached || !b)
+        return;
+    const TElemenData member = *b;
+    const int size = SupportPictures::PictureSize;
+    QPixmap left(size, size), right(size, size);
+    {
+        QPainter lp(&left), rp(&right);
+        KXPainterCanvas lc(&left, &lp), rc(&right, &rp);
+        const SupportPictures::Widths w = SupportPictures::Draw(
+            mct(), m_context, *m_context.TakeoffData, m_floor, memberDepth(),
+            SupportPictures::ElementEnd(member, true), SupportPictures::ElementEnd(member, false), lc, rc);
+        m_leftSupportWidth = w.Left;
+        m_rightSupportWidth = w.Right;
+    }
+    LeftBearCanvas->setPixmap(left);
+    RightBearCanvas->setPixmap(right);
+}
+
+void TBeamByOthersDlg::ShowBracketNames()
+{
+    const TElemenData* b = beam();
+    if (m_in.Post || m_in.Detached || !b)
+        return;
+    LeftBracketNameLabel->setText(SupportPictures::ElementBracketLabel(*b, true));
+    RightBracketNameLabel->setText(SupportPictures::ElementBracketLabel(*b, false));
+}
+
+void TBeamByOthersDlg::BearCanvasDblClick(bool Left)
+{
+    const TakeoffDialogContext& c = m_context;
+    const TElemenData* b = beam();
+    if (m_in.Post || m_in.Detached || !b || !c.TakeoffData || !c.ClientData)
+        return;
+    EndSupportInputs in;
+    in.Left = Left;
+    in.IJoist = SpecifySizeSelect->isChecked() && m_chain.VanrIBeamPanel.visible;
+    in.Floor = m_floor;
+    in.BearingMark = Left ? b->LeftBearMark : b->RightBearMark;
+    in.MemberMark = m_lineMark;
+    in.MemberDepth = memberDepth();
+    in.MemberWidth = memberWidth();
+    in.SystemPath = c.SystemPath;
+    in.DataBasePath = c.DataBaseSystemPath;
+    in.SharedDataBasePath = c.OrigionalDataBaseSystemPath;
+    in.LastFilePath = c.FPath;
+    in.LastFileName = c.FName;
+    in.Job = c.TakeoffData;
+    in.Client = c.ClientData;
+    in.MaximumBearingLength = Left ? m_leftSupportWidth : m_rightSupportWidth;
+    const bool changed = ShowEndSupportDlg(this, in);
+    // the spans may turn the beam round (an overhang always comes first):
+    // the pictures are drawn from the record as it is then
+    showLength(BeamByOthersRules::TotalLength(mct(), *c.TakeoffData, m_lineMark, m_floor, c.SystemPath));
+    if (changed) {
+        DrawSupports();
+        ShowBracketNames();
+    }
+}
+
+void TBeamByOthersDlg::PenetrationCheck()
+{
+    m_squareHoles.clear();
+    m_roundHoles.clear();
+    m_ovalHoles.clear();
+    PenetrationToBigLabel->hide();
+    const BeamByOthersRules::TimberChain& c = m_chain;
+    if (m_in.Post || m_in.Detached || !SpecifySizeSelect->isChecked() || !c.VanrIBeamPanel.visible)
+        return;
+    TTakeoffData& job = *m_context.TakeoffData;
+    QStringList services;
+    for (bool more = job.SetServicedataToStart(m_floor); more; more = job.SetNextServiceData())
+        services << QString::number(job.GetServiceDataPtr()->SearchMark);
+    const TElemenData* b = beam();
+    if (!b)
+        return;
+    const QPoint start = b->StartActualCo_ord, end = b->EndActualCo_ord;
+    // a hole too wide for any I-beam is left out of the texts: too big too
+    bool tooLarge = false;
+    TakeoffUtilities::SetHoleStr_(QString(), start, end, job, true, services, m_floor, m_squareHoles, m_roundHoles,
+                                  m_ovalHoles, tooLarge);
+    TTimberProp prop;
+    if (!prop.Load(mct(), m_context.SystemPath, c.VanrSelectTimber.text, c.VanrIBeamCodeEdit.text, 0, 0,
+                   VanrNumOfIBeamEdit->value(), true))
+        return;
+    const int length = static_cast<int>(
+        std::lround(std::hypot(double(end.x() - start.x()), double(end.y() - start.y()))));
+    int count = 0;
+    KelvraCompTimbIBeamModule::THoleTable table;
+    const bool fits = KelvraCompTimbIBeamModule::SetHolePosition(true, false, 0.0, prop, m_ovalHoles, m_squareHoles,
+                                                                 m_roundHoles, QString::number(length), count, table);
+    PenetrationToBigLabel->setVisible(tooLarge || !fits);
 }
 
 bool ShowBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& Context, const BeamByOthersInputs& Inputs,

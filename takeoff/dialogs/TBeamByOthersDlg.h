@@ -62,6 +62,12 @@ public:
     QCheckBox* BEamByOtherIsDesignedSelect = nullptr;
     QCheckBox* DesignedByVantreeEngineerEdit = nullptr;
     QPlainTextEdit* NotesEdit = nullptr;
+    QFrame* EndSupportPanel = nullptr;
+    QLabel* LeftBearCanvas = nullptr;
+    QLabel* RightBearCanvas = nullptr;
+    QLabel* LeftBracketNameLabel = nullptr;
+    QLabel* RightBracketNameLabel = nullptr;
+    QLabel* PenetrationToBigLabel = nullptr;
     QComboBox* ShowOnJoistPlanSelect = nullptr;
     QPushButton* DesignBeamBtn = nullptr;
     QPushButton* OKBtn = nullptr;
@@ -77,6 +83,8 @@ public:
     void DesignBeamBtnClick();
     void MarkEditExit();
     void DescriptionEditExit();
+    // the end support dialog of the beam's left or right end
+    void BearCanvasDblClick(bool Left);
 
 protected:
     void reject() override; // the close box acts as Cancel
@@ -84,6 +92,19 @@ protected:
 
 private:
     TElemenData* beam();
+    MaterialCodeTypeSet mct() const;
+    // the pictures of both supports, and the bracket names under them
+    void DrawSupports();
+    void ShowBracketNames();
+    // the member's depth and its width over all pieces as the size shows them
+    int memberDepth() const;
+    int memberWidth() const;
+    // the holes of the floor's services through an I-beam, and whether they fit
+    void PenetrationCheck();
+    void showLength(int Length);
+    int m_leftSupportWidth = 0;
+    int m_rightSupportWidth = 0;
+    QString m_squareHoles, m_roundHoles, m_ovalHoles;
     // a specified size longer than stock is switched to supplied by others
     void StockLengthCheck();
     int m_openLength = 0;
@@ -97,7 +118,7 @@ private:
     void applyAndCost(bool Apply);
     void spellCheckNotes();
     // the size chain: the controls into the rules, a step, the rules back
-    void chainStep(void (BeamByOthersRules::TimberChain::*Step)());
+    void chainStep(void (BeamByOthersRules::TimberChain::*Step)(), bool CheckPenetrations = false);
     void showChain();
     void SpecifySizeSelectClick();
     void fillSpecifiedSize(const TElemenData& B);

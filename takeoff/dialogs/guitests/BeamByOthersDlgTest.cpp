@@ -76,12 +76,15 @@ TEST(BeamByOthersDlg, NewBeamOkKeepsItNotDesignedWithAScheduleEntry)
     Fixture f;
     BeamByOthersInputs in;
     in.New = true;
-    in.Start = {0, 4500};
-    in.End = {12500, 4500};
+    // clear of the walls: nothing supports it, its whole line is its span
+    in.Start = {0, 20000};
+    in.End = {12500, 20000};
     BeamByOthersOutputs out;
     bool warned = false;
+    QString length;
     whenShown([&](TBeamByOthersDlg& d) {
         warned = d.LongBeamLabel->isVisibleTo(&d);
+        length = d.BeamLengthLabel->text();
         d.DescriptionEdit->setCurrentText(QStringLiteral("Steel by builder"));
         // a new beam has its size specified: the approximate size instead
         EXPECT_TRUE(d.SpecifySizeSelect->isChecked());
@@ -92,6 +95,7 @@ TEST(BeamByOthersDlg, NewBeamOkKeepsItNotDesignedWithAScheduleEntry)
     });
     ASSERT_TRUE(ShowBeamByOthersDlg(nullptr, f.context(), in, out));
     EXPECT_TRUE(warned);
+    EXPECT_EQ(length, QStringLiteral("Beam Length = 12500 mm"));
     TTakeoffElementData& e = f.job.job.GetTakeoffElementData();
     ASSERT_TRUE(e.SetFloorBeam(out.LineMark, 1));
     const TElemenData& b = *e.GetFloorBeamPtr();
@@ -105,14 +109,16 @@ TEST(BeamByOthersDlg, NewBeamOkKeepsItNotDesignedWithAScheduleEntry)
                             [&](const TSchedulePointer& s) { return s.SearchMark == out.LineMark; }));
 
     // 11000 mm does not warn; Cancel removes the new beam
-    in.End = {11000, 4500};
+    in.End = {11000, 20000};
     const int before = f.floorBeams();
     whenShown([&](TBeamByOthersDlg& d) {
         warned = d.LongBeamLabel->isVisibleTo(&d);
+        length = d.BeamLengthLabel->text();
         d.CancelBtn->click();
     });
     EXPECT_FALSE(ShowBeamByOthersDlg(nullptr, f.context(), in, out));
     EXPECT_FALSE(warned);
+    EXPECT_EQ(length, QStringLiteral("Beam Length = 11000 mm"));
     EXPECT_EQ(f.floorBeams(), before);
 }
 
