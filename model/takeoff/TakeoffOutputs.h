@@ -57,6 +57,16 @@ public:
                                                TTakeoffData& TakeoffData, int CurrFloor, int SearchMark) = 0;
     virtual void SetLintelMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
                                             TTakeoffData& TakeoffData, int CurrFloor, int SearchMark) = 0;
+    // A post by others; without the builders its entry stays as it is.
+    virtual void SetPostMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
+                                          TTakeoffData& TakeoffData, int CurrFloor, int SearchMark)
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(Entry);
+        Q_UNUSED(TakeoffData);
+        Q_UNUSED(CurrFloor);
+        Q_UNUSED(SearchMark);
+    }
     virtual void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext& context,
                                                              TSchedulePointer& Entry, TTakeoffData& TakeoffData,
                                                              int CurrFloor, int SearchMark, int Span) = 0;

@@ -467,21 +467,21 @@ void TBeamByOthersDlg::applyAndCost(bool Apply)
     if (Apply)
         apply();
     TTakeoffData& job = *m_context.TakeoffData;
-    if (!m_in.Post) {
-        if (TakeoffOutputs* outputs = takeoffOutputs()) {
-            for (TSchedulePointer& entry : job.GetStartMemberSchedule()) {
-                if (entry.SearchMark != m_lineMark)
-                    continue;
-                const MaterialCodeTypeSet mct =
-                    m_context.ClientData ? m_context.ClientData->GetMaterialCodeType() : mct_Australia;
-                TakeoffOutputContext out = TakeoffOutputContext::forEdit(
-                    mct, m_context.SystemPath, m_context.DataBaseSystemPath, m_context.OrigionalDataBaseSystemPath,
-                    m_context.ClientData, m_context.SystemData);
-                out.TakeoffSystemData = m_context.TakeoffSettings;
+    if (TakeoffOutputs* outputs = takeoffOutputs()) {
+        for (TSchedulePointer& entry : job.GetStartMemberSchedule()) {
+            if (entry.SearchMark != m_lineMark)
+                continue;
+            TakeoffOutputContext out = TakeoffOutputContext::forEdit(
+                mct(), m_context.SystemPath, m_context.DataBaseSystemPath, m_context.OrigionalDataBaseSystemPath,
+                m_context.ClientData, m_context.SystemData);
+            out.TakeoffSystemData = m_context.TakeoffSettings;
+            if (m_in.Post) {
+                outputs->SetPostMemberSchedulePtr(out, entry, job, m_floor, m_lineMark);
+            } else {
                 out.CostProfile = out.timberCostProfile(m_context.FPath, m_context.FName);
                 outputs->SetFloorBeamMemberSchedulePtr(out, entry, job, m_floor, m_lineMark);
-                break;
             }
+            break;
         }
     }
     if (const std::optional<double> cost = TakeoffDialogServices::orderDialogs().GetOverAllCost(m_context))

@@ -53,6 +53,15 @@ void TakeOffOutputsObject::SetLintelMemberSchedulePtr(const TakeoffOutputContext
                                                     context.LumoraClientData);
 }
 
+void TakeOffOutputsObject::SetPostMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
+                                                    TTakeoffData& TakeoffData, int CurrFloor, int SearchMark)
+{
+    if (!TakeoffData.SetPosts(SearchMark, CurrFloor))
+        return;
+    TakeOffScheduleUnit::SetPostMemberSchedulePtr(Entry, TakeoffData, context.SystemPath, context.DataBaseSystemPath,
+                                                  context.OrigionalDataBaseSystemPath);
+}
+
 void TakeOffOutputsObject::SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext& context,
                                                                        TSchedulePointer& Entry,
                                                                        TTakeoffData& TakeoffData, int CurrFloor,

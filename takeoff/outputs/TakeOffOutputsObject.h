@@ -32,6 +32,8 @@ public:
                                        TTakeoffData& TakeoffData, int CurrFloor, int SearchMark) override;
     void SetLintelMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
                                     TTakeoffData& TakeoffData, int CurrFloor, int SearchMark) override;
+    void SetPostMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
+                                  TTakeoffData& TakeoffData, int CurrFloor, int SearchMark) override;
     void SetSubFloorInternalBearersMemberSchedulePtr(const TakeoffOutputContext& context, TSchedulePointer& Entry,
                                                      TTakeoffData& TakeoffData, int CurrFloor, int SearchMark,
                                                      int Span) override;

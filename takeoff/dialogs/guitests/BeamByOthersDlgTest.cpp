@@ -167,6 +167,12 @@ public:
         if (e.SetFloorBeam(SearchMark, Floor))
             Entry.Description = e.GetFloorBeamPtr()->Depth + QStringLiteral("x") + e.GetFloorBeamPtr()->Width;
     }
+    void SetPostMemberSchedulePtr(const TakeoffOutputContext&, TSchedulePointer& Entry, TTakeoffData& Job, int Floor,
+                                  int SearchMark) override
+    {
+        if (Job.SetPosts(SearchMark, Floor))
+            Entry.Description = QStringLiteral("%1x%2").arg(Job.GetPostPtr()->Depth).arg(Job.GetPostPtr()->Width);
+    }
 };
 
 TEST(BeamByOthersDlg, TheScheduleEntryFollowsTheSizeAndCancelPutsItBack)
@@ -202,6 +208,36 @@ TEST(BeamByOthersDlg, TheScheduleEntryFollowsTheSizeAndCancelPutsItBack)
     });
     EXPECT_FALSE(ShowBeamByOthersDlg(nullptr, f.context(), edit, out));
     EXPECT_EQ(entryOf(edit.LineMark), QStringLiteral("240x90"));
+}
+
+TEST(BeamByOthersDlg, ANewPostIsPlacedAndItsScheduleEntryFollowsItsSize)
+{
+    Fixture f;
+    SizeIntoEntry outputs;
+    BeamByOthersInputs in;
+    in.New = true;
+    in.Post = true;
+    in.Start = {3000, 3000};
+    BeamByOthersOutputs out;
+    QString live;
+    whenShown([&](TBeamByOthersDlg& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Post By Others"));
+        EXPECT_FALSE(d.EndSupportPanel->isVisibleTo(&d));
+        d.MarkEdit->setText(QStringLiteral("P9"));
+        d.DepthEdit->setValue(120);
+        d.WidthEdit->setValue(90);
+        for (const TSchedulePointer& e : f.job.job.GetStartMemberSchedule())
+            if (e.SearchMark == d.lineMark())
+                live = e.Description;
+        d.OKBtn->click();
+    });
+    ASSERT_TRUE(ShowBeamByOthersDlg(nullptr, f.context(), in, out));
+    EXPECT_EQ(live, QStringLiteral("120x90"));
+    ASSERT_TRUE(f.job.job.SetPosts(out.LineMark, 1));
+    const TPosts& p = *f.job.job.GetPostPtr();
+    EXPECT_EQ(p.Mark, QStringLiteral("P9"));
+    EXPECT_EQ(p.ActualCo_ord, QPoint(3000, 3000));
+    EXPECT_EQ(p.Depth, 120);
 }
 
 TEST(BeamByOthersDlg, RenumberTakesTheSmallestLineMark)
