@@ -354,6 +354,7 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
     using Chain = BeamByOthersRules::TimberChain;
     connect(SpecifySizeSelect, &QCheckBox::clicked, this, [this] {
         SpecifySizeSelectClick();
+        StockLengthCheck();
         applyAndCost(true);
     });
     connect(Timber.VanrSelectTimber, &QComboBox::activated, this, [this] { chainStep(&Chain::TimberChange); });
