@@ -642,6 +642,44 @@ TEST(DrawSchedule, PrintedPagesOfAPdfCarryTheBorderHeadingAndEveryRow)
     EXPECT_EQ(found, expected);
 }
 
+// Printed on the printer object: its own pages, started by the schedule.
+TEST(DrawSchedule, PrintedPagesOfThePrinterObjectCarryEveryRow)
+{
+    guiApp();
+    ScriptedPrompts prompts;
+    TestFolder folder;
+    const QString file = folder.file("printed.pdf");
+    TMembSchedList list = simpleList(25);
+    int pages = 0;
+    {
+        TKELVRAPrinter printer(std::make_unique<PdfPrinterSystem>(file, 300));
+        printer.SetPrinterIndex(0);
+        printer.BeginDoc();
+        useFont(printer.GetCanvas());
+        Widths w;
+        const Drawn d = draw(printer.GetCanvas(), u'P', list.get(), w, 0, 1, nullptr, &printer, true);
+        EXPECT_TRUE(d.ok);
+        pages = d.pages;
+        EXPECT_EQ(printer.PageNumber(), pages);
+        printer.EndDoc();
+    }
+    ASSERT_GE(pages, 2);
+    const QStringList text = ScheduleFixture::keptPdfPages(file, QStringLiteral("DesignSchedulePrinter.pdf"));
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_EQ(text.size(), pages);
+    QStringList found;
+    for (const QString& p : text) {
+        EXPECT_TRUE(p.contains("MEMBER SCHEDULE"));
+        for (const QString& word : p.split(u' '))
+            if (QRegularExpression(QStringLiteral("^M\\d+$")).match(word).hasMatch())
+                found.append(word);
+    }
+    EXPECT_EQ(found.size(), 25);
+    EXPECT_EQ(found.first(), "M1");
+    EXPECT_EQ(found.last(), "M25");
+}
+
 // A row taller than an empty page used to start page after page for it.
 TEST(DrawSchedule, ARowTallerThanAPageIsPrintedOnItsOwnPageAndTheRunEnds)
 {
