@@ -90,8 +90,8 @@ DrawDesignCrossSectionRoutine SetDrawDesignCrossSection(DrawDesignCrossSectionRo
 // given, else on the canvas of Printer, which is the program-wide printer
 // object for the call; every row that would end within one text line of
 // the bottom goes to a new page. 'S' draws the one page PageToShow of
-// that paging on Canvas. With DXFCanvas the whole table goes into the
-// drawing, unpaged.
+// that paging on Canvas (on the PDF document's page when one is given).
+// With DXFCanvas the whole table goes into the drawing, unpaged.
 //
 // Loc gives the start (TopX, TopY), the right limit (BotX) and the bottom
 // limit (BotY, 0 none); on return TopX and TopY are as given, BotY is the

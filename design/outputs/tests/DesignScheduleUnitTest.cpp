@@ -511,6 +511,32 @@ TEST(DrawSchedule, ColumnsWidenToTheirLongestTextAndOnlyPrintingMeasuresAnew)
     EXPECT_EQ(printed.mark, markBold + 2 * W);
     EXPECT_EQ(printed.size, sizeText + 2 * W);
     EXPECT_EQ(printed.picture, printed.mark);
+    // a right limit that 180 mm would reach takes the table 20 pixels in
+    TMembSchedList small = simpleList(1);
+    PrintoutRecordingCanvas limited;
+    useFont(limited);
+    big.setBold(true);
+    limited.setFont(big);
+    const int description = NewKelvraGraf::GetMyTextWidth(limited, QStringLiteral("HDescription"));
+    useFont(limited);
+    PrintLocRec loc;
+    loc.BotX = 2000;
+    PrintLocRec page;
+    int pages = 0;
+    Widths l;
+    DrawSchedule(loc, u'P', limited, page, false, nullptr, nullptr, 1, 0, 0, shippedData(), nullptr, nullptr,
+                 small.get(), pages, l.picture, l.schedule, l.size, l.mark, nullptr);
+    const int least = 2 * W + l.mark + l.size + l.picture + 2 * description;
+    ASSERT_LT(least, 1980);
+    EXPECT_EQ(l.schedule, 1980);
+    EXPECT_EQ(loc.BotX, 1980);
+    // without a right limit the table is 180 mm wide, not 20 pixels short
+    // of the left edge of the page
+    PrintLocRec open;
+    Widths o;
+    DrawSchedule(open, u'P', limited, page, false, nullptr, nullptr, 1, 0, 0, shippedData(), nullptr, nullptr,
+                 small.get(), pages, o.picture, o.schedule, o.size, o.mark, nullptr);
+    EXPECT_EQ(o.schedule, 2 * W + qRound(300 * 180 / 25.4));
 }
 
 TEST(DrawSchedule, TheCrossSectionGoesThroughTheInstalledRoutineInASquareBox)
