@@ -33,6 +33,8 @@ namespace DesignScheduleUnit {
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
+const QString DamagedFileText =
+    QStringLiteral("The member schedule lists only the marks read before the damage in the design file. ");
 
 QStringList spanWords(const QString& text)
 {
@@ -222,6 +224,9 @@ TMembSchedList SetUpScheduleList(MaterialCodeTypeSet mct, const QString& SystemP
     designData.InitDesignRecord();
     const QList<TDesignRecord> records =
         designData.LoadAllRecords(SystemData.GetLastFilePath(), SystemData.GetLastFileName());
+    // a schedule the builder works from never leaves marks out unsaid
+    if (!designData.LastLoadWasWhole())
+        newkelvrawerr::KELVRAShowMessage(DamagedFileText + designData.lastError());
 
     // the marks as the mark list holds them: the first record of each name
     // (letter case ignored), in natural order

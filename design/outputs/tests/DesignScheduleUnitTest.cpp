@@ -289,6 +289,27 @@ TEST(SetUpScheduleList, AJobOfAnalyseOnlyMarksOrNoFileGivesNoEntry)
     EXPECT_EQ(SetUpScheduleList(mct_Australia, shippedData(), job.system), nullptr);
 }
 
+// A damaged design file gives the marks before the damage, and says so.
+TEST(SetUpScheduleList, ADamagedDesignFileIsReportedWithTheMarksReadBeforeIt)
+{
+    ScriptedPrompts prompts;
+    Job job;
+    job.save(mark(QStringLiteral("A1"), QStringLiteral("FJ1")));
+    job.save(mark(QStringLiteral("A2"), QStringLiteral("FJ1")));
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    const QByteArray whole = job.folder.read(QStringLiteral("JOB.NVNR"));
+    ASSERT_FALSE(whole.isEmpty());
+    job.folder.write(QStringLiteral("JOB.NVNR"), whole.left(whole.size() - 40));
+    TMembSchedList list = SetUpScheduleList(mct_Australia, shippedData(), job.system);
+    QStringList marks;
+    for (const TMembSched* e : entries(list))
+        marks.append(e->Mark);
+    EXPECT_EQ(marks, QStringList({"A1"}));
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().startsWith("The member schedule lists only the marks read before the damage"))
+        << prompts.texts().first().toStdString();
+}
+
 namespace {
 
 // A list of `n` passing entries M1..Mn of one note line each.
