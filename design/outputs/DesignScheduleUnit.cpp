@@ -558,7 +558,7 @@ bool DrawSchedule(PrintLocRec& Loc, QChar OutputKind, KXCanvas& Canvas, PrintLoc
                   TKELVRAPrinter* Printer, const TMembSched* List, int& PageCount, int& PictureWidth,
                   int& ScheduleWidth, int& SizeWidth, int& MarkWidth, TDXFCanvas* DXFCanvas)
 {
-    // 1
+    // the printer of the call; the widths at the PDF page's resolution
     TakeOffPrintUnitPages::PrinterInstalled installed(Printer);
     KXCanvas& out = DXFCanvas ? static_cast<KXCanvas&>(*DXFCanvas) : (PDFDocument ? PDFDocument->canvas() : Canvas);
     TakeOffPrintUnitPages::CanvasKept kept(out);
@@ -585,7 +585,7 @@ bool DrawSchedule(PrintLocRec& Loc, QChar OutputKind, KXCanvas& Canvas, PrintLoc
         D.ScheduleWidth = toPdf(ScheduleWidth, printerDpi, pdfDpi);
     }
 
-    // 2
+    // the table from the start position, in black
     const PrintLocRec start = Loc;
     Loc.BotX = 0;
     Loc.BotY = 0;
@@ -597,7 +597,7 @@ bool DrawSchedule(PrintLocRec& Loc, QChar OutputKind, KXCanvas& Canvas, PrintLoc
     D.h = GetMyTextHeight(out, QStringLiteral("H"));
     D.W = GetMyTextWidth(out, QStringLiteral("H"));
 
-    // 3 - 5
+    // a page: its border, the widths and the heading
     auto pageStart = [&]() {
         if (PrintBorder) {
             PageRect = TakeOffPrintUnit::PrintOutBorder(KELVRAPrinter(), PDFDocument, &out, PageHeight, PageWidth, 0,
@@ -619,7 +619,7 @@ bool DrawSchedule(PrintLocRec& Loc, QChar OutputKind, KXCanvas& Canvas, PrintLoc
     };
     pageStart();
 
-    // 6
+    // the rows; a row that would end within a line of the bottom starts the next page
     bool ok = true;
     PageCount = 1;
     int page = 1;
@@ -666,7 +666,7 @@ bool DrawSchedule(PrintLocRec& Loc, QChar OutputKind, KXCanvas& Canvas, PrintLoc
         e = e->Next.get();
     }
 
-    // 9, 10
+    // the last frame, and the widths handed back at the printer's resolution
     if (ok)
         D.grid(D.current);
     Loc.BotY = D.current;
