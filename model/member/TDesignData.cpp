@@ -491,7 +491,7 @@ QStringList TDesignData::ExistingMarkNames(const QString& FPath, const QString& 
 QList<TDesignRecord> TDesignData::LoadAllRecords(const QString& FPath, const QString& FName)
 {
     QList<TDesignRecord> records;
-    readFile(FPath, FName, &records);
+    m_lastLoadWhole = readFile(FPath, FName, &records) != FileState::Damaged;
     return records;
 }
 

@@ -151,6 +151,9 @@ public:
     // Every record of the design file in file order, read once (as far as
     // a damaged file goes).
     QList<TDesignRecord> LoadAllRecords(const QString& FPath, const QString& FName);
+    // False when the last LoadAllRecords met a damaged file and gave only
+    // the records before the fault (the reason in lastError).
+    bool LastLoadWasWhole() const { return m_lastLoadWhole; }
     // Writes the current record under its mark: replaces the stored record
     // of that name (letter case ignored; the new spelling stays) or appends.
     // False, with a message, when the file may not or could not be written.
@@ -278,6 +281,7 @@ private:
     TDesignRecord DesignRecord;
     QStringList MarkList;
     QString m_lastError;
+    bool m_lastLoadWhole = true;
 
 public:
     qint32 MinEndBearingLength = 0;
