@@ -28,6 +28,12 @@ QString text(int Value) { return QString::number(Value); }
 
 } // namespace
 
+bool TickedAtShow(const QString& Timber)
+{
+    const QString upper = Timber.toUpper();
+    return upper.contains(QLatin1String("BEARIX")) || upper.contains(QLatin1String("CASPANE"));
+}
+
 void MinimumDown(Limits& L, const LimitBounds& B)
 {
     int minimum = 0;

@@ -37,6 +37,10 @@ struct Limits {
     QString Max = Any;
 };
 
+// Whether a timber is ticked when the dialog opens: its name holds
+// "BEARIX" or "CASPANE", in any case.
+bool TickedAtShow(const QString& Timber);
+
 // The spin buttons of a pair.
 void MinimumDown(Limits& L, const LimitBounds& B);
 void MaximumDown(Limits& L, const LimitBounds& B);

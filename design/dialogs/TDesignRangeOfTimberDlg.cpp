@@ -147,9 +147,7 @@ void TDesignRangeOfTimberDlg::FormShow()
     for (const QString& timber : timbers) {
         auto* item = new QListWidgetItem(timber, TimbersToDesign);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        const QString upper = timber.toUpper();
-        const bool ticked = upper.contains(QLatin1String("BEARIX")) || upper.contains(QLatin1String("CASPANE"));
-        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(TickedAtShow(timber) ? Qt::Checked : Qt::Unchecked);
     }
     TimbersToDesign->sortItems();
 }

@@ -62,6 +62,10 @@ TEST(DesignRangeLimits, TheSpinRulesWithAny)
         EXPECT_EQ(l.Min, c.out.Min);
         EXPECT_EQ(l.Max, c.out.Max);
     }
+    for (const char* t : {"BEARIX", "Bearix Joist", "Caspane LVL", "xcaspanex"})
+        EXPECT_TRUE(TickedAtShow(QLatin1String(t))) << t;
+    for (const char* t : {"Radiata Pine", "I-Joist", "Bear ix", ""})
+        EXPECT_FALSE(TickedAtShow(QLatin1String(t))) << t;
     EXPECT_TRUE(WithinLimits(90, {A, A}));
     EXPECT_TRUE(WithinLimits(90, {"90", "90"}));
     EXPECT_FALSE(WithinLimits(89, {"90", A}));
