@@ -82,8 +82,9 @@ bool VantreeSearchStatus::eventFilter(QObject* Watched, QEvent* Event)
     const TVantreeStatusDlg* status = currentVantreeStatusDlg();
     if (auto* window = qobject_cast<QWindow*>(Watched))
         return !status || window != status->windowHandle();
-    auto* widget = qobject_cast<QWidget*>(Watched);
-    if (!widget)
-        return false;
-    return !status || !(widget == status || status->isAncestorOf(widget));
+    if (auto* widget = qobject_cast<QWidget*>(Watched))
+        return !status || !(widget == status || status->isAncestorOf(widget));
+    // a shortcut goes to its action or shortcut object, none of which is
+    // the status window's
+    return Event->type() == QEvent::Shortcut;
 }

@@ -16,12 +16,14 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -116,6 +118,12 @@ TEST(VantreeSearchStatus, OnlyItsCancelTakesInputWhileTheDesignLetsMessagesThrou
     owner.show();
     int otherClicks = 0;
     QObject::connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+    // a command of the window behind, on a shortcut
+    auto* shortcut = new QAction(QStringLiteral("Save"), &owner);
+    shortcut->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    owner.addAction(shortcut);
+    int triggered = 0;
+    QObject::connect(shortcut, &QAction::triggered, [&] { ++triggered; });
     {
         VantreeSearchStatus status(&owner);
         status.Show(QStringLiteral("Calculating"), true);
@@ -126,8 +134,10 @@ TEST(VantreeSearchStatus, OnlyItsCancelTakesInputWhileTheDesignLetsMessagesThrou
         EXPECT_EQ(window->lineText(2), "1/90x45 MGP10 Radiata Pine");
 
         postClick(other);
+        QCoreApplication::postEvent(shortcut, new QShortcutEvent(shortcut->shortcut(), 0));
         status.ProcessMessages();
         EXPECT_EQ(otherClicks, 0);
+        EXPECT_EQ(triggered, 0);
         EXPECT_FALSE(status.CancelHit());
 
         postClick(window->cancelButton());
@@ -139,8 +149,10 @@ TEST(VantreeSearchStatus, OnlyItsCancelTakesInputWhileTheDesignLetsMessagesThrou
     }
     // afterwards the window takes its clicks again
     postClick(other);
+    QCoreApplication::postEvent(shortcut, new QShortcutEvent(shortcut->shortcut(), 0));
     QApplication::processEvents();
     EXPECT_EQ(otherClicks, 1);
+    EXPECT_EQ(triggered, 1);
 }
 
 TEST(TDesignRangeOfTimberDlg, TheRealRangeOfPineSortedAndOneSizeAdopted)
