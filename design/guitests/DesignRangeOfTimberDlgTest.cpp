@@ -305,3 +305,36 @@ TEST(TDesignRangeOfTimberDlg, CancelInTheStatusWindowIsAnsweredAfterOneCandidate
     QApplication::processEvents();
     EXPECT_EQ(candidates, 3);
 }
+
+TEST(TDesignRangeOfTimberDlg, AProductAdoptedHasItsProductAsGradeAndNoSolidSize)
+{
+    ensureGuiApp();
+    RangeJob job;
+    ScriptedPrompts prompts;
+    QString entry;
+    whenModal<TDesignRangeOfTimberDlg>([&](TDesignRangeOfTimberDlg* d) {
+        // the pine is designed after the product, so the mark is left
+        // with a solid size
+        tick(d->TimbersToDesign, QStringLiteral("I-Joist"));
+        tick(d->TimbersToDesign, QStringLiteral("Radiata Pine"));
+        d->MaxNumberOfChange[0]->click();
+        d->CalculateBtn->click();
+        ASSERT_GT(d->SelectedTimberSize->count(), 1) << prompts.texts().join("|").toStdString();
+        EXPECT_GT(job.mark.GetDepth(), 0);
+        entry = d->SelectedTimberSize->item(0)->text();
+        d->SelectedTimberSize->item(0)->setCheckState(Qt::Checked);
+        d->SelectedTimberSizeClick(0);
+        d->OkBtn->click();
+    });
+    ASSERT_TRUE(ShowDesignRangeOfTimberDlg(nullptr, job.args, job.mark, job.model));
+    const AdoptedSize size = ParseAdoption(entry);
+    EXPECT_FALSE(size.Solid);
+    EXPECT_TRUE(job.passes(size)) << entry.toStdString();
+    EXPECT_EQ(job.mark.GetTimber(), "I-Joist");
+    EXPECT_EQ(job.mark.GetGrade(), size.Grade);
+    EXPECT_TRUE(entry.startsWith(QStringLiteral("1/I-Joist ") + size.Grade + " $")) << entry.toStdString();
+    // as its candidate was designed, not the last candidate's solid size
+    EXPECT_EQ(job.mark.GetDepth(), 0);
+    EXPECT_EQ(job.mark.GetWidth(), 0);
+    EXPECT_EQ(job.mark.GetNumberOf(), 1);
+}
