@@ -1,6 +1,7 @@
 #include "dialogs/DesignProgramDialogs.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "dialogs/TakeoffDialogServices.h"
 
 namespace {
 
@@ -36,9 +37,23 @@ bool DesignProgramDialogs::ShowRLWCalculateDlg(TDesignData&, const QStringList&,
     return missing("Roof Load Width Calculator");
 }
 
-bool DesignProgramDialogs::ShowDesignRangeOfTimberDlg(const QString&, TDesignData&, TKelvracompData&)
+bool DesignProgramDialogs::ShowDesignRangeOfTimberDlg(const DesignRangeOfTimberArgs&, TDesignData&, TKelvracompData&)
 {
     return missing("Design Range of Timber");
+}
+
+DesignRangeOfTimberArgs RangeOfTimberArgsOf(const TakeoffDialogContext& Context, TNewLumoraTimberSize* TimberSizes)
+{
+    DesignRangeOfTimberArgs args;
+    args.SystemPath = Context.SystemPath;
+    args.SystemData = Context.SystemData;
+    args.ClientData = Context.ClientData;
+    args.TimberSizes = TimberSizes;
+    args.OrigionalDataBaseSystemPath = Context.OrigionalDataBaseSystemPath;
+    args.DataBaseSystemPath = Context.DataBaseSystemPath;
+    args.FPath = Context.FPath;
+    args.FName = Context.FName;
+    return args;
 }
 
 namespace DesignProgramDialogServices {

@@ -7,6 +7,29 @@
 
 class TDesignData;
 class TKelvracompData;
+class TLumoraClientdata;
+class TLumoraSystemData;
+class TNewLumoraTimberSize;
+
+// What "Design A Range Of Timbers" works with beside the mark and its
+// member.
+struct DesignRangeOfTimberArgs {
+    QString SystemPath;
+    // the timber cost file; empty: the one the job header names for the job
+    QString TimberCostFile;
+    const TLumoraSystemData* SystemData = nullptr;
+    TLumoraClientdata* ClientData = nullptr;      // none: a new job's header
+    TNewLumoraTimberSize* TimberSizes = nullptr;  // none: the first stocked list
+    QString OrigionalDataBaseSystemPath;
+    QString DataBaseSystemPath;
+    // the current job
+    QString FPath;
+    QString FName;
+};
+struct TakeoffDialogContext;
+// The arguments of a takeoff dialog's "Design Range of Timber": the job,
+// settings and folders of its context and the dialog's timber sizes.
+DesignRangeOfTimberArgs RangeOfTimberArgsOf(const TakeoffDialogContext& Context, TNewLumoraTimberSize* TimberSizes);
 
 // The design program's dialogs that the shared and element dialogs open,
 // reached through one replaceable service. Each default says the dialog is
@@ -24,7 +47,8 @@ public:
     virtual bool ShowSelectWindSpeedDlg(double& WindSpeed, bool& Cyclonic, MaterialCodeTypeSet MaterialCodeType);
     // The roof load width calculator: one result per entry of the list.
     virtual bool ShowRLWCalculateDlg(TDesignData& DesignData, const QStringList& RLWList, QStringList& Results);
-    virtual bool ShowDesignRangeOfTimberDlg(const QString& SystemPath, TDesignData& DesignData,
+    // "Design A Range Of Timbers" on the mark; true when a size was adopted.
+    virtual bool ShowDesignRangeOfTimberDlg(const DesignRangeOfTimberArgs& Args, TDesignData& DesignData,
                                             TKelvracompData& KelvracompData);
 };
 

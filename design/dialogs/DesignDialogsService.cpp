@@ -1,5 +1,6 @@
 #include "design/dialogs/DesignDialogsService.h"
 
+#include "design/dialogs/TDesignRangeOfTimberDlg.h"
 #include "design/dialogs/TLoadMagnitudeSelectDlg.h"
 #include "design/dialogs/TLoadMasterMarkDlg2.h"
 #include "model/member/LumoraModelList.h"
@@ -46,6 +47,12 @@ bool DesignDialogsService::ShowRLWCalculateDlg(TDesignData& DesignData, const QS
                                                QStringList& Results)
 {
     return ::ShowRLWCalculateDlg(QApplication::activeWindow(), DesignData, RLWList, Results);
+}
+
+bool DesignDialogsService::ShowDesignRangeOfTimberDlg(const DesignRangeOfTimberArgs& Args, TDesignData& DesignData,
+                                                      TKelvracompData& KelvracompData)
+{
+    return ::ShowDesignRangeOfTimberDlg(QApplication::activeWindow(), Args, DesignData, KelvracompData);
 }
 
 void DesignDialogsService::InstallDesignDialogs()

@@ -14,6 +14,8 @@ public:
                                     Variables Code) override;
     bool ShowSelectWindSpeedDlg(double& WindSpeed, bool& Cyclonic, MaterialCodeTypeSet MaterialCodeType) override;
     bool ShowRLWCalculateDlg(TDesignData& DesignData, const QStringList& RLWList, QStringList& Results) override;
+    bool ShowDesignRangeOfTimberDlg(const DesignRangeOfTimberArgs& Args, TDesignData& DesignData,
+                                    TKelvracompData& KelvracompData) override;
 
     // Installs one program-wide instance (once) in place of the missing
     // defaults.

@@ -459,7 +459,7 @@ void SubFloorBearerRules::DesignRangeOfTimberClick()
             QStringLiteral("Not enough information has been entered to calculate the current member."));
         return;
     }
-    if (!DesignProgramDialogServices::current().ShowDesignRangeOfTimberDlg(m_in.Context.SystemPath, *m_design,
+    if (!DesignProgramDialogServices::current().ShowDesignRangeOfTimberDlg(RangeOfTimberArgsOf(m_in.Context, m_sizes.get()), *m_design,
                                                                            *m_member))
         return;
     selectIn(VanrSelectTimber, m_design->GetTimber());
