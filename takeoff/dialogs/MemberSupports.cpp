@@ -41,4 +41,22 @@ int BearingWidth(MaterialCodeTypeSet mct, const TakeoffDialogContext& c, TTakeof
     return width * std::max(1, numOf);
 }
 
+QString BracketName(bool ConnectionsByOthers, TConnectionsByOthers Type, int Bearing, bool Supplied,
+                    const QString& Bracket, const QString& BracketByOthers)
+{
+    if (ConnectionsByOthers) {
+        switch (Type) {
+        case EngineeringSpecification:
+            return QStringLiteral("as per engineering details");
+        case ArchitecturalDetails:
+            return QStringLiteral("as per architectural details");
+        default:
+            return QString();
+        }
+    }
+    if (Bearing != 0)
+        return QString();
+    return Supplied ? Bracket : BracketByOthers;
+}
+
 } // namespace MemberSupports

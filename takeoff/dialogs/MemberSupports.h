@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/load/Kelvraatyp.h"
+#include "model/jobs/LumoraProgramConstants.h"
+
+#include <QString>
 
 struct TakeoffDialogContext;
 class TTakeoffData;
@@ -15,5 +18,11 @@ namespace MemberSupports {
 // else. The job's cursors are left on the support.
 int BearingWidth(MaterialCodeTypeSet mct, const TakeoffDialogContext& Context, TTakeoffData& Job, int Floor,
                  int SupportMark);
+
+// The text under a member end's support picture: the kind of connection
+// by others, nothing when the member bears on its support (Bearing not 0),
+// else the bracket supplied or the bracket by others.
+QString BracketName(bool ConnectionsByOthers, TConnectionsByOthers Type, int Bearing, bool Supplied,
+                    const QString& Bracket, const QString& BracketByOthers);
 
 } // namespace MemberSupports

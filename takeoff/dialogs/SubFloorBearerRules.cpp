@@ -17,6 +17,7 @@
 #include "model/takeoff/TakeoffWallTypes.h"
 #include "model/takeoff/TakeoffMemberChecks.h"
 #include "takeoff/dialogs/JoistPropertiesRules.h"
+#include "takeoff/dialogs/MemberSupports.h"
 
 #include <QLineF>
 #include <QPen>
@@ -744,27 +745,13 @@ void SubFloorBearerRules::DrawSupport(KXCanvas* LeftCanvas, KXCanvas* RightCanva
 
 void SubFloorBearerRules::ShowBracketNames()
 {
-    auto text = [](bool ByOthers, TConnectionsByOthers Type, int Bearing, bool Supplied, const QString& Name,
-                   const QString& OthersName) {
-        if (ByOthers) {
-            switch (Type) {
-            case EngineeringSpecification:
-                return QStringLiteral("as per engineering details");
-            case ArchitecturalDetails:
-                return QStringLiteral("as per architectural details");
-            default:
-                return QString();
-            }
-        }
-        if (Bearing != 0)
-            return QString();
-        return Supplied ? Name : OthersName;
-    };
     const TInternalBearerRecord& b = m_bearer;
-    LeftBracketNameLabel = text(b.EndConnectionsByOthers, b.EndConnectionsByOthersType, b.FullBearingEnd,
-                                b.EndSupplyBracket, b.EndBracketName, b.EndBracketsByOthers);
-    RightBracketNameLabel = text(b.StartConnectionsByOthers, b.StartConnectionsByOthersType, b.FullBearingStart,
-                                 b.StartSupplyBracket, b.StartBracketName, b.StartBracketByOthers);
+    LeftBracketNameLabel = MemberSupports::BracketName(b.EndConnectionsByOthers, b.EndConnectionsByOthersType,
+                                                       b.FullBearingEnd, b.EndSupplyBracket, b.EndBracketName,
+                                                       b.EndBracketsByOthers);
+    RightBracketNameLabel = MemberSupports::BracketName(b.StartConnectionsByOthers, b.StartConnectionsByOthersType,
+                                                        b.FullBearingStart, b.StartSupplyBracket, b.StartBracketName,
+                                                        b.StartBracketByOthers);
 }
 
 void SubFloorBearerRules::PierSelectClick(bool Left)
