@@ -45,6 +45,7 @@ BeamandLintelRules::BeamandLintelRules(BeamandLintelInputs Inputs) : m_in(std::m
     VanrLVLPanel.visible = true;
     VanrIBeamPanel.visible = false;
     StressRatioEdit.value = 100;
+    ViewDetailedCalcsBtn.visible = false;
 }
 
 BeamandLintelRules::~BeamandLintelRules() = default;

@@ -29,7 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -167,9 +167,7 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
             more->addWidget(b);
         grid->addLayout(more, row++, 0, 1, 2);
     }
-    auto* showCalcs = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F), this);
-    connect(showCalcs, &QShortcut::activated, this, [this] { m_rules.ViewDetailedCalcsBtn.visible = true;
-        ViewDetailedCalcsBtn->show(); });
+
     for (QLabel*& l : CalcLabel) {
         l = new QLabel(this);
         main->addWidget(l);
@@ -433,6 +431,18 @@ void TBeamandLintelDlg::reject()
 {
     handle([this] { m_rules.CancelBtnClick(); });
     QDialog::reject();
+}
+
+void TBeamandLintelDlg::keyPressEvent(QKeyEvent* Event)
+{
+    // the keys no control of the dialog takes come here
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    if (Event->key() == Qt::Key_F && (Event->modifiers() & all) == all) {
+        m_rules.ViewDetailedCalcsBtn.visible = true;
+        ViewDetailedCalcsBtn->show();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
 }
 
 void TBeamandLintelDlg::showEvent(QShowEvent* Event)

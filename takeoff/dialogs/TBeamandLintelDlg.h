@@ -83,6 +83,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     // The first showing places a reaction just picked on another level.
     void showEvent(QShowEvent* Event) override;
+    // Ctrl+Shift+Alt+F shows "View Detailed Calcs".
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     void showState();
