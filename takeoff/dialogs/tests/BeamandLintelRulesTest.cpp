@@ -691,3 +691,26 @@ TEST(BeamandLintelRules, RangeOfTimberNeedsACalculationAndTreatmentEnablesItsCla
     EXPECT_FALSE(rules.TreatmentclassSelect.enabled);
     EXPECT_TRUE(rules.TreatmentclassSelect.text.isEmpty());
 }
+
+TEST(BeamandLintelRules, ATimberChangeWarnsWhenTheMemberIsLongerThanItCanBeOrdered)
+{
+    TypedBeam b;
+    TLumoraClientdata& client = b.J.session.ClientData;
+    client.PutUseMaximumStockLengths(false);
+    b.rules.VanrSelectTimber.text = QStringLiteral("LVL");
+    // the member is some 12 m long with its bearings
+    struct Case {
+        int override;
+        bool warns;
+    };
+    for (const Case c : {Case{6000, true}, Case{20000, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.override);
+        client.PutOverrideMaximumStockLength(c.override);
+        const int before = int(b.prompts.texts().size());
+        b.rules.VanrSelectTimberClick(false);
+        const QStringList said = b.prompts.texts().mid(before);
+        EXPECT_EQ(said, c.warns ? QStringList{QStringLiteral("The length of the current member exceeds the maximum "
+                                                             "override order length of 6.0m")}
+                                : QStringList());
+    }
+}
