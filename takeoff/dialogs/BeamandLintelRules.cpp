@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/TKelvraCompCalcData.h"
+#include "core/print/KXCanvas.h"
 #include "core/text/KelvraCompString.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/MarkCharacterCheck.h"
@@ -9,22 +10,24 @@
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/materials/MaterialRecords.h"
-#include "model/settings/TakeoffSystemDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
-#include "model/takeoff/TakeOffScheduleUnit.h"
+#include "model/takeoff/TakeOffBearingSketch.h"
 #include "model/takeoff/TakeOffLookups.h"
+#include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffMemberChecks.h"
 #include "model/takeoff/TakeoffOutputs.h"
-#include "model/takeoff/TakeOffBearingSketch.h"
-#include "core/print/KXCanvas.h"
-#include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/dialogs/MemberModelButtons.h"
 #include "takeoff/dialogs/MemberSizeControls.h"
 #include "takeoff/dialogs/MemberSupports.h"
 
+#include <QPen>
+
 #include <algorithm>
+#include <cmath>
 
 using namespace TakeoffUtilities;
 

@@ -1,12 +1,12 @@
 #include "takeoff/dialogs/TBeamandLintelDlg.h"
 
-#include "dialogs/DesignProgramDialogs.h"
-#include "dialogs/TVantreeStatusDlg.h"
-#include "dialogs/TimberSelectionBinder.h"
 #include "core/print/KXPainterCanvas.h"
+#include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/TKelvraCompResultsDlg.h"
-#include "dialogs/VeskCommonDataModule.h"
+#include "dialogs/TVantreeStatusDlg.h"
 #include "dialogs/TakeOffLoadsDlg.h"
+#include "dialogs/TimberSelectionBinder.h"
+#include "dialogs/VeskCommonDataModule.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/dialogs/TAddReactionsDlg.h"
@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -29,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
