@@ -399,7 +399,7 @@ bool BeamandLintelRules::FormShow()
     }
     m_updating = false;
     SetEndBearingLength();
-    CalculateBeam();
+    AnalyseLoadsOnlySelectClick();
     // 20
     if (m_in.Recalculate) {
         if (position())
@@ -652,6 +652,12 @@ void BeamandLintelRules::VanrSelectTimberClick(bool Sender)
             !c.ClientData->GetUseMaximumStockLengths(), c.ClientData->GetOverrideMaximumStockLength());
     // 4
     DrawSupports(Sender);
+}
+
+void BeamandLintelRules::AnalyseLoadsOnlySelectClick()
+{
+    TimberPanel.visible = EndSupportPanel.visible = !AnalyseLoadsOnlySelect;
+    CalculateBeam();
 }
 
 void BeamandLintelRules::VanrWidthEditClick()

@@ -88,6 +88,9 @@ public:
     bool MemberTypeChosen(const QString& ModelDescription);
     // "Design Member": the size search; true when a size passed.
     bool VanrAutoSelTimbClick();
+    // "Analyse Loads Only": the timber and the end supports only for a
+    // design; designs.
+    void AnalyseLoadsOnlySelectClick();
     // The width and grade lists and the treatment controls changed.
     void VanrWidthEditClick();
     void VanrGradeEditClick();
@@ -198,7 +201,9 @@ public:
     TimberSelection LoadsBtn;
     TimberSelection GeomBtn;
     TimberSelection ApplyReactionsBtn;
-    TimberSelection ViewDetailedCalcsBtn;   // shown by Ctrl+Shift+Alt+F
+    TimberSelection ViewDetailedCalcsBtn;
+    TimberSelection TimberPanel;
+    TimberSelection EndSupportPanel;   // shown by Ctrl+Shift+Alt+F
     QString LeftBracketNameLabel;
     QString RightBracketNameLabel;
     bool AnalyseLoadsOnlySelect = false;

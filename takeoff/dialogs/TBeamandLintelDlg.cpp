@@ -95,9 +95,19 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
             model->addWidget(b);
         grid->addLayout(model, row++, 1);
     }
+    // the timber and its size; hidden while only the loads are analysed
+    TimberPanel = new QFrame(this);
+    auto* timber = new QGridLayout(TimberPanel);
+    timber->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(TimberPanel, row++, 0, 1, 2);
+    int timberRow = 0;
+    auto timberField = [&](const QString& Caption, QWidget* W) {
+        timber->addWidget(new QLabel(Caption, TimberPanel), timberRow, 0);
+        timber->addWidget(W, timberRow++, 1);
+    };
     VanrSelectTimber = new QComboBox(this);
     VanrSelectTimber->setToolTip(QStringLiteral("Select a timber to be used"));
-    field(QStringLiteral("Timber :"), VanrSelectTimber);
+    timberField(QStringLiteral("Timber :"), VanrSelectTimber);
 
     VanrLVLPanel = new QFrame(this);
     auto* lvl = new QHBoxLayout(VanrLVLPanel);
@@ -121,7 +131,7 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
     for (QRadioButton* b : {FinishGradeA, FinishGradeB, FinishGradeC})
         finish->addWidget(b);
     lvl->addWidget(FinishGradePanel);
-    grid->addWidget(VanrLVLPanel, row++, 0, 1, 2);
+    timber->addWidget(VanrLVLPanel, timberRow++, 0, 1, 2);
     VanrIBeamPanel = new QFrame(this);
     auto* ib = new QHBoxLayout(VanrIBeamPanel);
     VanrIBeamCodeEdit = new QComboBox(VanrIBeamPanel);
@@ -131,23 +141,18 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
     ib->addWidget(VanrIBeamCodeEdit);
     ib->addWidget(new QLabel(QStringLiteral("Number Of"), VanrIBeamPanel));
     ib->addWidget(VanrNumOfIBeamEdit);
-    grid->addWidget(VanrIBeamPanel, row++, 0, 1, 2);
+    timber->addWidget(VanrIBeamPanel, timberRow++, 0, 1, 2);
     LOSPTreatedEdit = new QCheckBox(QStringLiteral("Apply Treatment"), this);
     TreatmentclassSelect = new QComboBox(this);
-    grid->addWidget(LOSPTreatedEdit, row, 0);
-    grid->addWidget(TreatmentclassSelect, row++, 1);
+    timber->addWidget(LOSPTreatedEdit, timberRow, 0);
+    timber->addWidget(TreatmentclassSelect, timberRow++, 1);
     StructuralCategorySelect = new QComboBox(this);
-    field(QStringLiteral("Structural Category"), StructuralCategorySelect);
+    timberField(QStringLiteral("Structural Category"), StructuralCategorySelect);
     StressRatioEdit = new QSpinBox(this);
     StressRatioEdit->setRange(1, 100);
     StressRatioEdit->setPrefix(QStringLiteral("Design to "));
     StressRatioEdit->setSuffix(QStringLiteral("% of capacity"));
-    grid->addWidget(StressRatioEdit, row++, 1);
-    AnalyseLoadsOnlySelect = new QCheckBox(QStringLiteral("Analyse Loads Only"), this);
-    chbSteelToTimberDesign = new QCheckBox(QStringLiteral("Steel to timber design"), this);
-    chbIgnoreIBeamPenetration = new QCheckBox(QStringLiteral("Ignore I-beam penetration location check"), this);
-    for (QCheckBox* b : {AnalyseLoadsOnlySelect, chbSteelToTimberDesign, chbIgnoreIBeamPenetration})
-        grid->addWidget(b, row++, 0, 1, 2);
+    timber->addWidget(StressRatioEdit, timberRow++, 1);
     VanrAutoSelTimb = new QPushButton(QStringLiteral("Design Member"), this);
     VanrAutoSelTimb->setToolTip(QStringLiteral("Auto select a size"));
     DesignTimberBtn = new QPushButton(QStringLiteral("Design Range of Timber"), this);
@@ -155,8 +160,13 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
         auto* design = new QHBoxLayout;
         design->addWidget(VanrAutoSelTimb);
         design->addWidget(DesignTimberBtn);
-        grid->addLayout(design, row++, 1);
+        timber->addLayout(design, timberRow++, 1);
     }
+    AnalyseLoadsOnlySelect = new QCheckBox(QStringLiteral("Analyse Loads Only"), this);
+    chbSteelToTimberDesign = new QCheckBox(QStringLiteral("Steel to timber design"), this);
+    chbIgnoreIBeamPenetration = new QCheckBox(QStringLiteral("Ignore I-beam penetration location check"), this);
+    for (QCheckBox* b : {AnalyseLoadsOnlySelect, chbSteelToTimberDesign, chbIgnoreIBeamPenetration})
+        grid->addWidget(b, row++, 0, 1, 2);
     ApplyReactionsBtn = new QPushButton(QStringLiteral("Apply Reactions"), this);
     BeamByOthersBtn = new QPushButton(QStringLiteral("Convert To Beam By Others"), this);
     ViewDetailedCalcsBtn = new QPushButton(QStringLiteral("View Detailed Calcs"), this);
@@ -180,7 +190,8 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
         l->hide();
         main->addWidget(l);
     }
-    auto* supports = new QGridLayout;
+    EndSupportPanel = new QFrame(this);
+    auto* supports = new QGridLayout(EndSupportPanel);
     LeftBearCanvas = new QLabel(this);
     RightBearCanvas = new QLabel(this);
     LeftBracketNameLabel = new QLabel(this);
@@ -197,7 +208,7 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
     }
     auto* supportsHint = new QLabel(QStringLiteral("Double Click onto the support to set the bearing conditions"), this);
     supports->addWidget(supportsHint, 2, 0, 1, 2, Qt::AlignHCenter);
-    main->addLayout(supports);
+    main->addWidget(EndSupportPanel);
     CostLabel = new QLabel(this);
     main->addWidget(CostLabel);
     auto* buttons = new QHBoxLayout;
@@ -242,7 +253,9 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
     });
     for (QSpinBox* s : {VanrNumberOfEdit, VanrNumOfIBeamEdit, StressRatioEdit})
         connect(s, &QSpinBox::valueChanged, this, sizeChange);
-    for (QCheckBox* b : {AnalyseLoadsOnlySelect, chbSteelToTimberDesign, chbIgnoreIBeamPenetration})
+    connect(AnalyseLoadsOnlySelect, &QCheckBox::clicked, this,
+            [this] { handle([this] { m_rules.AnalyseLoadsOnlySelectClick(); }); });
+    for (QCheckBox* b : {chbSteelToTimberDesign, chbIgnoreIBeamPenetration})
         connect(b, &QCheckBox::clicked, this, [this] { handle([this] { m_rules.CalculateBeam(); }); });
     connect(VanrSelectTimber, &QComboBox::activated, this,
             [this] { handle([this] { m_rules.VanrSelectTimberClick(); }); });
@@ -372,6 +385,8 @@ void TBeamandLintelDlg::showState()
     StressRatioEdit->setValue(r.StressRatioEdit.value);
     StressRatioEdit->setEnabled(r.StressRatioEdit.enabled);
     AnalyseLoadsOnlySelect->setChecked(r.AnalyseLoadsOnlySelect);
+    B::show(r.TimberPanel, TimberPanel);
+    B::show(r.EndSupportPanel, EndSupportPanel);
     chbSteelToTimberDesign->setChecked(r.chbSteelToTimberDesign);
     chbIgnoreIBeamPenetration->setChecked(r.chbIgnoreIBeamPenetration);
     VanrAutoSelTimb->setEnabled(r.VanrAutoSelTimb.enabled);

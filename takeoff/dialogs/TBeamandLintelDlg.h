@@ -35,6 +35,8 @@ public:
     QComboBox* WallPositionEdit = nullptr;
     QComboBox* ShowOnJoistPlanSelect = nullptr;
     QPushButton* MemberTypeBtn = nullptr;
+    QFrame* TimberPanel = nullptr;
+    QFrame* EndSupportPanel = nullptr;
     QComboBox* VanrSelectTimber = nullptr;
     QFrame* VanrLVLPanel = nullptr;
     QComboBox* VanrDepthEdit = nullptr;

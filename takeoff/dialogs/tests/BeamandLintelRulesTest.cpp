@@ -690,6 +690,14 @@ TEST(BeamandLintelRules, RangeOfTimberNeedsACalculationAndTreatmentEnablesItsCla
     rules.LOSPTreatedEditClick();
     EXPECT_FALSE(rules.TreatmentclassSelect.enabled);
     EXPECT_TRUE(rules.TreatmentclassSelect.text.isEmpty());
+    // analysing the loads only leaves out the timber and the supports
+    EXPECT_TRUE(rules.TimberPanel.visible && rules.EndSupportPanel.visible);
+    rules.AnalyseLoadsOnlySelect = true;
+    rules.AnalyseLoadsOnlySelectClick();
+    EXPECT_FALSE(rules.TimberPanel.visible || rules.EndSupportPanel.visible);
+    rules.AnalyseLoadsOnlySelect = false;
+    rules.AnalyseLoadsOnlySelectClick();
+    EXPECT_TRUE(rules.TimberPanel.visible && rules.EndSupportPanel.visible);
 }
 
 TEST(BeamandLintelRules, ATimberChangeWarnsWhenTheMemberIsLongerThanItCanBeOrdered)
@@ -712,5 +720,79 @@ TEST(BeamandLintelRules, ATimberChangeWarnsWhenTheMemberIsLongerThanItCanBeOrder
         EXPECT_EQ(said, c.warns ? QStringList{QStringLiteral("The length of the current member exceeds the maximum "
                                                              "override order length of 6.0m")}
                                 : QStringList());
+    }
+}
+
+namespace {
+
+// Rules recording what each support's bearing check is given.
+class RecordingBeamRules final : public BeamandLintelRules {
+public:
+    using BeamandLintelRules::BeamandLintelRules;
+    struct Check {
+        int Mark = 0;
+        bool End = false;
+        int Width = 0;
+        QString Grade, Material;
+    };
+    QList<Check> Checks;
+
+protected:
+    SupportBearing checkSupportBearing(int Mark, int, bool End, int, int, int Width, const QString& Grade,
+                                       const QString& Material) override
+    {
+        Checks.append({Mark, End, Width, Grade, Material});
+        return {};
+    }
+    void setTimberDisplay() override {}
+    void setDepthList() override {}
+};
+
+} // namespace
+
+TEST(BeamandLintelRules, TopPlatesAreCheckedWithTheirGradeAndMaterial)
+{
+    BeamJob J;
+    J.folder.write(QStringLiteral("WallType.dta"), "[Wall Types]\nBV=1\n[BV]\nSingle Skin=0\nDouble External=110\n"
+                                                   "Cavity=50\nDouble Internal=90\nTopPlateGrade=NONE\n");
+    TDefaultFloorBeamData defaults;
+    struct Support {
+        const char* grade;
+        const char* material;
+        const char* checkedAs;
+    };
+    const Support supports[] = {{"MGP12", "", "MGP"}, {"F17", "Hardwood", "Hardwood"}};
+    QList<int> marks;
+    for (int i = 0; i < 2; ++i) {
+        const int x = 4000 * (i + 1);
+        marks << J.job.AddFloorBeamData(mct_Australia, QStringLiteral("S%1").arg(i), QPoint(x, 0), QPoint(x, 9000),
+                                        QString(), QString(), QLatin1String(supports[i].material), QStringLiteral("240"),
+                                        QStringLiteral("45"), QLatin1String(supports[i].grade), QStringLiteral("A"),
+                                        QStringLiteral("L"), J.folder.path(), 1, -1, true, false, defaults);
+    }
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    RecordingBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.element()->ModelMark = QStringLiteral("Floor beam");
+    rules.Checks.clear();
+    rules.CalculateBeam();
+    QStringList seen;
+    for (const auto& c : rules.Checks)
+        seen << QStringLiteral("%1 %2 %3 %4 %5").arg(c.Mark).arg(c.End).arg(c.Width).arg(c.Grade, c.Material);
+    SCOPED_TRACE(seen.join(u'|').toStdString() + " / " + rules.supportList().join(u' ').toStdString());
+    ASSERT_EQ(rules.Checks.size(), 4);
+    // the walls' top plates are "NONE": not checked
+    for (int end : {0, 3}) {
+        EXPECT_TRUE(rules.Checks.at(end).End);
+        EXPECT_TRUE(rules.Checks.at(end).Grade.isEmpty());
+    }
+    for (int i = 0; i < 2; ++i) {
+        const RecordingBeamRules::Check& c = rules.Checks.at(i + 1);
+        EXPECT_EQ(c.Mark, marks.at(i));
+        EXPECT_FALSE(c.End);
+        EXPECT_EQ(c.Width, 45);
+        EXPECT_EQ(c.Grade, QLatin1String(supports[i].grade));
+        EXPECT_EQ(c.Material, QLatin1String(supports[i].checkedAs));
     }
 }
