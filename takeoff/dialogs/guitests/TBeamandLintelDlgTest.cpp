@@ -5,6 +5,8 @@
 
 #include "takeoff/dialogs/TAddReactionsDlg.h"
 #include "takeoff/dialogs/TBeamByOthersDlg.h"
+#include "takeoff/dialogs/TShortCutNoteDlg.h"
+#include "model/settings/TakeoffShortCutNoteUnit.h"
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/load/Kelvraatyp.h"
@@ -33,6 +35,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -537,4 +541,35 @@ TEST(TBeamandLintelDlg, ApplyReactionsOpensTheAddReactionsDialogOnTheMember)
     EXPECT_TRUE(reactions);
     // Cancel takes the new lintel out again
     EXPECT_FALSE(J.job.GetElementData().SetLintels(lineMark, 1));
+}
+
+TEST(TBeamandLintelDlg, ADoubleClickOnTheNotesAddsAShortCutNote)
+{
+    ensureGuiApp();
+    LintelJob J(1);
+    TakeoffShortCutNoteUnit::WriteShortCutNote(J.folder.path(), J.folder.path(), QString(),
+                                               QStringLiteral("Lintel over a wet area"), QStringLiteral("N1"));
+    ScriptedPrompts prompts;
+    PassingBeamDesign design;
+    PickingModel picker;
+    bool shown = false, notes = false;
+    whenShown<TBeamandLintelDlg>(
+        [&](TBeamandLintelDlg& d) {
+            d.MemberTypeBtn->click();
+            d.MarkEdit->setText(QStringLiteral("L1"));
+            d.NotesEdit->setPlainText(QStringLiteral("Deck over"));
+            whenShown<TShortCutNoteDlg>([](TShortCutNoteDlg& n) { n.OKBtn->click(); }, notes);
+            QWidget* viewport = d.NotesEdit->viewport();
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &dbl);
+            EXPECT_EQ(d.NotesEdit->toPlainText(), QStringLiteral("Deck over\n~N1~"));
+            okCloses(d, prompts);
+        },
+        shown);
+    int lineMark = 0;
+    EXPECT_TRUE(ShowBeamandLintelDlg(nullptr, J.inputs(), &lineMark));
+    EXPECT_TRUE(notes);
+    ASSERT_TRUE(J.job.GetElementData().SetLintels(lineMark, 1));
+    EXPECT_EQ(J.job.GetElementData().GetLintelsPtr()->Notes, QStringLiteral("Deck over~N1~"));
 }

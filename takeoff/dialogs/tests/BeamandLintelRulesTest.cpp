@@ -2,6 +2,7 @@
 
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
+#include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TakeoffMemberChecks.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 
@@ -794,5 +795,23 @@ TEST(BeamandLintelRules, TopPlatesAreCheckedWithTheirGradeAndMaterial)
         EXPECT_EQ(c.Width, 45);
         EXPECT_EQ(c.Grade, QLatin1String(supports[i].grade));
         EXPECT_EQ(c.Material, QLatin1String(supports[i].checkedAs));
+    }
+}
+
+TEST(BeamandLintelRules, OKSpellChecksTheNotesWhenTheSettingAsks)
+{
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check);
+        TypedBeam b;
+        b.J.session.SystemData->PutDoSpellCheck(check);
+        int checks = 0;
+        b.rules.Dialogs.SpellCheckNotes = [&](QStringList& Notes) {
+            ++checks;
+            Notes.replaceInStrings(QStringLiteral("teh"), QStringLiteral("the"));
+        };
+        b.rules.NotesEdit = {QStringLiteral("Over teh door")};
+        ASSERT_TRUE(b.rules.OKBtnClick());
+        EXPECT_EQ(checks, check ? 1 : 0);
+        EXPECT_EQ(b.rules.element()->Notes, check ? QStringLiteral("Over the door") : QStringLiteral("Over teh door"));
     }
 }
