@@ -573,3 +573,25 @@ TEST(TBeamandLintelDlg, ADoubleClickOnTheNotesAddsAShortCutNote)
     ASSERT_TRUE(J.job.GetElementData().SetLintels(lineMark, 1));
     EXPECT_EQ(J.job.GetElementData().GetLintelsPtr()->Notes, QStringLiteral("Deck over~N1~"));
 }
+
+TEST(TBeamandLintelDlg, OpenedWithAReactionJustPickedItOpensTheAddReactionsDialogAtOnce)
+{
+    ensureGuiApp();
+    LintelJob J(2);
+    ScriptedPrompts prompts;
+    PassingBeamDesign design;
+    BeamandLintelInputs in = J.inputs();
+    in.ReactionLevel = 2;
+    bool reactions = false, closed = false;
+    whenShown<TAddReactionsDlg>(
+        [&closed](TAddReactionsDlg& a) {
+            a.CancelBtn->click();
+            whenShown<TBeamandLintelDlg>([](TBeamandLintelDlg& d) { d.CancelBtn->click(); }, closed);
+        },
+        reactions);
+    int level = -1;
+    EXPECT_FALSE(ShowBeamandLintelDlg(nullptr, in, nullptr, &level));
+    EXPECT_TRUE(reactions);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(level, 0);
+}
