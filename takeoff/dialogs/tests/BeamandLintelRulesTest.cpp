@@ -1,5 +1,6 @@
 #include "takeoff/dialogs/BeamandLintelRules.h"
 
+#include "dialogs/DesignProgramDialogs.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -814,4 +815,52 @@ TEST(BeamandLintelRules, OKSpellChecksTheNotesWhenTheSettingAsks)
         EXPECT_EQ(checks, check ? 1 : 0);
         EXPECT_EQ(b.rules.element()->Notes, check ? QStringLiteral("Over the door") : QStringLiteral("Over teh door"));
     }
+}
+
+namespace {
+
+// The range-of-timber dialog choosing Timber.
+class ChoosingRange final : public DesignProgramDialogs {
+public:
+    QString Timber;
+    int Opened = 0;
+    ChoosingRange() { m_previous = DesignProgramDialogServices::install(this); }
+    ~ChoosingRange() override { DesignProgramDialogServices::install(m_previous); }
+    bool ShowDesignRangeOfTimberDlg(const QString&, TDesignData& D, TKelvracompData&) override
+    {
+        ++Opened;
+        if (Timber.isEmpty())
+            return false;
+        D.PutTimber(Timber);
+        return true;
+    }
+
+private:
+    DesignProgramDialogs* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST(BeamandLintelRules, DesignRangeOfTimberSelectsTheTimberChosenAndDesignsIt)
+{
+    TypedBeam b;
+    ChoosingRange range;
+    b.rules.VanrSelectTimber.items = {QStringLiteral("LVL 10"), QStringLiteral("LVL 13")};
+    b.rules.VanrSelectTimber.text = QStringLiteral("LVL 10");
+    ASSERT_NE(b.rules.CalcLabel[0].Text, QStringLiteral("NOT CALCULATED"));
+    // cancelled: nothing changes
+    b.design.Sets.clear();
+    b.rules.DesignTimberBtnClick();
+    EXPECT_EQ(range.Opened, 1);
+    EXPECT_TRUE(b.design.Sets.isEmpty());
+    EXPECT_EQ(b.rules.VanrSelectTimber.text, QStringLiteral("LVL 10"));
+    range.Timber = QStringLiteral("LVL 13");
+    b.rules.DesignTimberBtnClick();
+    EXPECT_EQ(b.rules.VanrSelectTimber.text, QStringLiteral("LVL 13"));
+    ASSERT_FALSE(b.design.Sets.isEmpty());
+    EXPECT_EQ(b.rules.designData().GetTimber(), QStringLiteral("LVL 13"));
+    // a timber no longer listed: the first of the list
+    range.Timber = QStringLiteral("Gone");
+    b.rules.DesignTimberBtnClick();
+    EXPECT_EQ(b.rules.VanrSelectTimber.text, QStringLiteral("LVL 10"));
 }
