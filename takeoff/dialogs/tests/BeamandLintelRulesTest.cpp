@@ -1,10 +1,12 @@
 #include "takeoff/dialogs/BeamandLintelRules.h"
 
+#include "core/load/TKelvraCompCalcData.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TakeoffMemberChecks.h"
+#include "takeoff/dialogs/MemberModelButtons.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 
 #include <QFile>
@@ -863,4 +865,28 @@ TEST(BeamandLintelRules, DesignRangeOfTimberSelectsTheTimberChosenAndDesignsIt)
     range.Timber = QStringLiteral("Gone");
     b.rules.DesignTimberBtnClick();
     EXPECT_EQ(b.rules.VanrSelectTimber.text, QStringLiteral("LVL 10"));
+}
+
+TEST(MemberModelButtons, GeometryForLengthsWidthsAreasOrASpacingAndLoadsForLoadVariables)
+{
+    const struct {
+        Variables code;
+        int spacing;
+        bool geometry;
+    } geometry[] = {{spn, 0, false}, {lw0, 0, true}, {ls3, 0, true}, {larea, 0, true}, {WPS, 0, false},
+                    {lw4, 0, true},  {ls8, 0, true}, {sl1, 0, false}, {spn, 450, true}};
+    for (const auto& c : geometry) {
+        SCOPED_TRACE(int(c.code));
+        TKelvracompData K;
+        K.PutVariableArrayCode(1, c.code);
+        K.PutSpacing(c.spacing);
+        EXPECT_EQ(MemberModelButtons::Geometry(K), c.geometry);
+    }
+    TKelvracompData K;
+    K.PutLoadVariableArrayCode(1, Zspare11);
+    EXPECT_FALSE(MemberModelButtons::Loads(K, nullptr));
+    TKelvraCompCalcData calm;
+    EXPECT_FALSE(MemberModelButtons::Loads(K, &calm));
+    K.PutLoadVariableArrayCode(1, fll);
+    EXPECT_TRUE(MemberModelButtons::Loads(K, nullptr));
 }
