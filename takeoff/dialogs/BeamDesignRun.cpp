@@ -389,15 +389,17 @@ BeamandLintelRules::SupportBearing BeamandLintelRules::checkSupportBearing(int, 
     const TakeoffDialogContext& c = m_in.Context;
     const int factorLength = EndSupport ? 150 : BearingWidth;
     const int category = m_design->GetStructuralCategory();
-    auto check = [&](const QString& Grade, int Width, int Depth, int Members, int MemberWidth, double& Ratio,
-                     int& Case) {
+    // Material: the timber whose species the grade's properties are read for
+    auto check = [&](const QString& Grade, const QString& Material, int Width, int Depth, int Members,
+                     int MemberWidth, double& Ratio, int& Case) {
         // the properties of a grade and section are read once an opening
-        const QString key = Grade + u'|' + QString::number(Width) + u'|' + QString::number(Depth) + u'|'
-                            + QString::number(category);
+        const QString key = Grade + u'|' + Material + u'|' + QString::number(Width) + u'|' + QString::number(Depth)
+                            + u'|' + QString::number(category);
         auto known = m_basicStresses.find(key);
         if (known == m_basicStresses.end()) {
             auto P = std::make_shared<BasicStressParams>();
             P->DataPath = c.SystemPath;
+            P->Species = Material;
             P->Width = Width;
             P->Depth = Depth;
             SetBasicWorkingStresses(mct(), category, Grade, *P);
@@ -432,12 +434,10 @@ BeamandLintelRules::SupportBearing BeamandLintelRules::checkSupportBearing(int, 
         }
         return true;
     };
-    check(m_design->GetGrade(), m_design->GetWidth(), m_design->GetDepth(), Pieces, PieceWidth, out.MemberRatio,
-          out.MemberCase);
-    if (!PlateGrade.isEmpty()) {
-        Q_UNUSED(PlateMaterial);
-        check(PlateGrade, 45, 90, 1, 45, out.PlateRatio, out.PlateCase);
-    }
+    check(m_design->GetGrade(), m_design->GetTimber(), m_design->GetWidth(), m_design->GetDepth(), Pieces, PieceWidth,
+          out.MemberRatio, out.MemberCase);
+    if (!PlateGrade.isEmpty())
+        check(PlateGrade, PlateMaterial, 45, 90, 1, 45, out.PlateRatio, out.PlateCase);
     return out;
 }
 
@@ -462,37 +462,37 @@ void BeamandLintelRules::bearingChecks(const QList<int>& Supports, bool Windows)
             grade = known->Grade;
             material = known->Material;
         } else {
-        auto plateOf = [](const QString& g) {
-            return g.trimmed().isEmpty() || g.trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0
-                       ? QString()
-                       : g.trimmed();
-        };
-        if (J.GetTakeoffWallData().SetExternalLBWall(mark, m_in.Floor)) {
-            int ext = 0, cavity = 0, internal = 0;
-            QString plate;
-            GetExtWallDimensions_(ext, cavity, internal, c.SystemPath, c.DataBaseSystemPath,
-                                  c.OrigionalDataBaseSystemPath, J.GetTakeoffWallData().GetExternalWallType(), false,
-                                  plate);
-            bearing = internal;
-            grade = plateOf(plate);
-        } else if (J.GetTakeoffWallData().SetInternalLBWall(mark, m_in.Floor)) {
-            QString plate;
-            GetIntWallDimensions_(bearing, c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath,
-                                  J.GetTakeoffWallData().GetInternalWallType(), false, plate);
-            grade = plateOf(plate);
-        } else if (J.GetElementData().SetFloorBeam(mark, m_in.Floor) || J.GetElementData().SetLintels(mark, m_in.Floor)) {
-            TTakeoffElementData& E = J.GetElementData();
-            const TElemenData* P = E.SetFloorBeam(mark, m_in.Floor) ? E.GetFloorBeamPtr() : E.GetLintelsPtr();
-            bearing = KelvraCompString::Str_to_Int(P->Width);
-            grade = P->Grade;
-            material = P->Material;
-        } else if (J.SetPosts(mark, m_in.Floor)) {
-            bearing = std::min(J.GetPostsDepth(), J.GetPostsWidth());
-        }
-        if (material.isEmpty()
-            && (grade == QLatin1String("MGP10") || grade == QLatin1String("MGP12") || grade == QLatin1String("MGP15")))
-            material = QStringLiteral("MGP");
-        m_supportBearings.insert(mark, {bearing, grade, material});
+            auto plateOf = [](const QString& g) {
+                return g.trimmed().isEmpty() || g.trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0
+                           ? QString()
+                           : g.trimmed();
+            };
+            if (J.GetTakeoffWallData().SetExternalLBWall(mark, m_in.Floor)) {
+                int ext = 0, cavity = 0, internal = 0;
+                QString plate;
+                GetExtWallDimensions_(ext, cavity, internal, c.SystemPath, c.DataBaseSystemPath,
+                                      c.OrigionalDataBaseSystemPath, J.GetTakeoffWallData().GetExternalWallType(), false,
+                                      plate);
+                bearing = internal;
+                grade = plateOf(plate);
+            } else if (J.GetTakeoffWallData().SetInternalLBWall(mark, m_in.Floor)) {
+                QString plate;
+                GetIntWallDimensions_(bearing, c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath,
+                                      J.GetTakeoffWallData().GetInternalWallType(), false, plate);
+                grade = plateOf(plate);
+            } else if (J.GetElementData().SetFloorBeam(mark, m_in.Floor) || J.GetElementData().SetLintels(mark, m_in.Floor)) {
+                TTakeoffElementData& E = J.GetElementData();
+                const TElemenData* P = E.SetFloorBeam(mark, m_in.Floor) ? E.GetFloorBeamPtr() : E.GetLintelsPtr();
+                bearing = KelvraCompString::Str_to_Int(P->Width);
+                grade = P->Grade;
+                material = P->Material;
+            } else if (J.SetPosts(mark, m_in.Floor)) {
+                bearing = std::min(J.GetPostsDepth(), J.GetPostsWidth());
+            }
+            if (material.isEmpty()
+                && (grade == QLatin1String("MGP10") || grade == QLatin1String("MGP12") || grade == QLatin1String("MGP15")))
+                material = QStringLiteral("MGP");
+            m_supportBearings.insert(mark, {bearing, grade, material});
         }
         const bool end = s == 0 || s == count - 1;
         if (s == 0)

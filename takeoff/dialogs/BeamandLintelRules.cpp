@@ -2,20 +2,32 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/TKelvraCompCalcData.h"
+#include "core/print/KXCanvas.h"
 #include "core/text/KelvraCompString.h"
+#include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/MarkCharacterCheck.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/materials/MaterialRecords.h"
-#include "model/settings/TakeoffSystemDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeOffLookups.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
+#include "model/takeoff/TakeoffMemberChecks.h"
 #include "model/takeoff/TakeoffOutputs.h"
+#include "takeoff/dialogs/MemberModelButtons.h"
+#include "takeoff/dialogs/MemberSizeControls.h"
+#include "takeoff/dialogs/MemberSupports.h"
+#include "takeoff/dialogs/SupportPictures.h"
+
+#include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace TakeoffUtilities;
 
@@ -36,6 +48,7 @@ BeamandLintelRules::BeamandLintelRules(BeamandLintelInputs Inputs) : m_in(std::m
     VanrLVLPanel.visible = true;
     VanrIBeamPanel.visible = false;
     StressRatioEdit.value = 100;
+    ViewDetailedCalcsBtn.visible = false;
 }
 
 BeamandLintelRules::~BeamandLintelRules() = default;
@@ -146,16 +159,17 @@ void BeamandLintelRules::readSize(QString& Depth, QString& Width, QString& Grade
 
 int BeamandLintelRules::pieces() const
 {
-    if (VanrLVLPanel.visible)
-        return std::max(1, VanrNumberOfEdit.value);
-    if (VanrIBeamPanel.visible)
-        return std::max(1, VanrNumOfIBeamEdit.value);
-    return 1;
+    return std::max(1, MemberSizeControls::Count(*this));
 }
 
 int BeamandLintelRules::pieceWidth() const
 {
-    return VanrLVLPanel.visible ? KelvraCompString::Str_to_Int(VanrWidthEdit.text) : 45;
+    return MemberSizeControls::Width(*this, mct(), m_in.Context.SystemPath);
+}
+
+int BeamandLintelRules::memberDepth() const
+{
+    return MemberSizeControls::Depth(*this, mct(), m_in.Context.SystemPath);
 }
 
 bool BeamandLintelRules::refuse(const QString& Message)
@@ -359,7 +373,7 @@ bool BeamandLintelRules::FormShow()
         fillTimberList();
         if (!m_design->GetTimber().isEmpty())
             material = m_design->GetTimber();
-        GeomBtn.visible = LoadsBtn.visible = true;
+        ShowModelButtons();
         selectOrFirst(VanrSelectTimber, material);
         setTimberDisplay();
         StressRatioEdit.enabled = VanrSelectTimber.enabled = VanrAutoSelTimb.enabled = true;
@@ -385,7 +399,7 @@ bool BeamandLintelRules::FormShow()
     }
     m_updating = false;
     SetEndBearingLength();
-    CalculateBeam();
+    AnalyseLoadsOnlySelectClick();
     // 20
     if (m_in.Recalculate) {
         if (position())
@@ -396,6 +410,8 @@ bool BeamandLintelRules::FormShow()
         ModalResultOK = true;
         return true;
     }
+    DrawSupports(true);
+    ShowBracketNames();
     m_ratioAtOpening = m_design->GetStressRatio();
     m_shown = true;
     return true;
@@ -446,6 +462,9 @@ bool BeamandLintelRules::OKBtnClick(bool Sender)
     // 1
     if (!MarkExit())
         return false;
+    // 2
+    if (c.SystemData && c.SystemData->GetDoSpellCheck() && Dialogs.SpellCheckNotes)
+        Dialogs.SpellCheckNotes(NotesEdit);
     // 3
     if (Sender) {
         MarkEdit = MarkEdit.toUpper();
@@ -466,10 +485,53 @@ bool BeamandLintelRules::OKBtnClick(bool Sender)
     int number = 1;
     readSize(depth, width, grade, finish, number);
     static const char* const orientations[] = {"L", "R", "C"};
-    // 7
     if (!position())
         return refuse(QStringLiteral("The member is no longer on the plan."));
     TElemenData* e = element();
+    // 5: each end hung in a bracket of ours, its fixing kept on its own end
+    const bool left = e->FullBearingLeft == 0 && !e->ConnectionsByOthersLeft;
+    const bool right = e->FullBearingRight == 0 && !e->ConnectionsByOthersRight;
+    if (left || right) {
+        int leftFixing = e->HangLeftConnectionDetail_;
+        int rightFixing = e->HangRightConnectionDetail;
+        const QString mark = MarkEdit;
+        const QString hangLeft = e->HangLeft, hangRight = e->HangRight;
+        const int category = int(StructuralCategorySelect.items.indexOf(StructuralCategorySelect.text)) + 1;
+        if (!CheckBracketCapacity(left, right, *m_design, 0, 0, rightFixing, leftFixing, category,
+                                  pieces() * pieceWidth(), memberDepth(), mark, hangRight, hangLeft, c.SystemPath,
+                                  c.FPath)) {
+            ModalResultOK = false;
+            return false;
+        }
+        if (!position())
+            return refuse(QStringLiteral("The member is no longer on the plan."));
+        e = element();
+        e->HangLeftConnectionDetail_ = leftFixing;
+        e->HangRightConnectionDetail = rightFixing;
+    }
+    // 6: an I-beam end on a rafter cut carries its end's reaction of this
+    // design (the design file may not hold it yet)
+    if (VanrIBeamPanel.visible) {
+        for (const bool end : {false, true}) {
+            if (!(end ? e->AddRafterCutRight : e->AddRafterCutLeft))
+                continue;
+            bool stiffen = end ? e->StiffenRafterCutRight : e->StiffenRafterCutLeft;
+            double up = 0, down = 0;
+            GetReactions(up, down, end, *m_design);
+            if (!CheckRafterCutBearingCapacity(mct(), c.FPath, c.FName, c.SystemPath, MarkEdit, end, pieces(),
+                                               stiffen, down)) {
+                ModalResultOK = false;
+                return false;
+            }
+            if (!position())
+                return refuse(QStringLiteral("The member is no longer on the plan."));
+            e = element();
+            (end ? e->StiffenRafterCutRight : e->StiffenRafterCutLeft) = stiffen;
+        }
+    } else {
+        e->StiffenRafterCutLeft = e->StiffenRafterCutRight = false;
+    }
+    // 7
     e->WallOrientation_ = QLatin1String(orientations[std::clamp(WallPositionEdit, 0, 2)]);
     e->LOSPTreaded = LOSPTreatedEdit.visible && LOSPTreatedEdit.checked;
     e->MemberOK = m_design->GetMemberOK();
@@ -557,19 +619,138 @@ void BeamandLintelRules::SizeChange()
 {
     if (m_updating)
         return;
+    // the pictures do not depend on the design: one design serves
+    DrawSupports(false);
     VanrSelectTimberClick(false);
     CalculateBeam();
 }
 
 void BeamandLintelRules::VanrSelectTimberClick(bool Sender)
 {
+    const TakeoffDialogContext& c = m_in.Context;
+    // 1
     if (Sender) {
         m_updating = true;
+        position();
         setTimberDisplay();
-        VanrNumberOfEdit.value = VanrNumOfIBeamEdit.value = 1;
+        if (VanrLVLPanel.visible)
+            VanrNumberOfEdit.value = 1;
+        else if (VanrIBeamPanel.visible)
+            VanrNumOfIBeamEdit.value = 1;
         m_updating = false;
-        CalculateBeam();
     }
+    // 2
+    int minimum = 0;
+    int length = 0;
+    for (const QString& w : memberSpans(false, nullptr, minimum).split(u' ', Qt::SkipEmptyParts))
+        length += std::abs(KelvraCompString::Str_to_Int(w));
+    // 3: warns when the member is longer than its timber is stocked
+    if (c.ClientData && !VanrSelectTimber.text.isEmpty())
+        TakeOffLookups::CheckTimberOrderLength(
+            mct(), c.SystemPath, VanrSelectTimber.text, VanrGradeEdit.text, length, memberDepth(), pieceWidth(), true,
+            LOSPTreatedEdit.checked, GetSelectedTreateMentNumber(TreatmentclassSelect),
+            !c.ClientData->GetUseMaximumStockLengths(), c.ClientData->GetOverrideMaximumStockLength());
+    // 4
+    DrawSupports(Sender);
+}
+
+void BeamandLintelRules::AnalyseLoadsOnlySelectClick()
+{
+    TimberPanel.visible = EndSupportPanel.visible = !AnalyseLoadsOnlySelect;
+    CalculateBeam();
+}
+
+void BeamandLintelRules::VanrWidthEditClick()
+{
+    if (m_updating)
+        return;
+    setDepthList();
+    VanrSelectTimberClick(false);
+    CalculateBeam();
+}
+
+void BeamandLintelRules::VanrGradeEditClick()
+{
+    if (m_updating)
+        return;
+    VanrWidthEditClick();
+    SetTreatementDisplay(mct(), m_in.Context.SystemPath, VanrSelectTimber.text, VanrGradeEdit.text, LOSPTreatedEdit,
+                         TreatmentclassSelect,
+                         m_in.Context.ClientData ? int(m_in.Context.ClientData->GetState(false)) : 0);
+    VanrSelectTimberClick(false);
+}
+
+void BeamandLintelRules::LOSPTreatedEditClick()
+{
+    TreatmentclassSelect.enabled = LOSPTreatedEdit.checked;
+    if (TreatmentclassSelect.enabled && TreatmentclassSelect.text.isEmpty())
+        TreatmentclassSelect.text = TreatmentclassSelect.items.value(0);
+    if (!TreatmentclassSelect.enabled)
+        TreatmentclassSelect.text.clear();
+    TreatmentclassSelectChange();
+}
+
+void BeamandLintelRules::TreatmentclassSelectChange()
+{
+    if (VanrIBeamPanel.visible) {
+        const TakeoffDialogContext& c = m_in.Context;
+        if (c.ClientData)
+            SetIBeamSizeList(mct(), c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath,
+                             VanrSelectTimber, VanrIBeamCodeEdit, TreatmentclassSelect, &LOSPTreatedEdit,
+                             *c.ClientData);
+        VanrSelectTimberClick(false);
+        storeMemberSize(true);
+        return;
+    }
+    VanrWidthEditClick();
+}
+
+void BeamandLintelRules::FinishGradeAClick()
+{
+    storeMemberSize(true);
+}
+
+void BeamandLintelRules::ShowModelButtons()
+{
+    GeomBtn.visible = MemberModelButtons::Geometry(*m_member);
+    LoadsBtn.visible = MemberModelButtons::Loads(*m_member, m_calc.get());
+}
+
+void BeamandLintelRules::GeomBtnClick(bool Sender)
+{
+    if (!Dialogs.Geometry || !Dialogs.Geometry(*m_member, *m_design))
+        return;
+    m_design->PutSpanString(m_spans);
+    if (Sender)
+        CalculateBeam();
+}
+
+void BeamandLintelRules::LoadsBtnClick()
+{
+    if (Dialogs.Loads && Dialogs.Loads(*m_member, *m_design))
+        CalculateBeam();
+}
+
+void BeamandLintelRules::selectDesignTimber()
+{
+    selectOrFirst(VanrSelectTimber, m_design->GetTimber());
+}
+
+void BeamandLintelRules::DesignTimberBtnClick()
+{
+    if (CalcLabel[0].Text == QLatin1String("NOT CALCULATED")) {
+        newkelvrawerr::KELVRAShowMessage(
+            QStringLiteral("Not enough information has been entered to calculate the current member."));
+        return;
+    }
+    if (!DesignProgramDialogServices::current().ShowDesignRangeOfTimberDlg(m_in.Context.SystemPath, *m_design,
+                                                                           *m_member))
+        return;
+    selectDesignTimber();
+    m_updating = true;
+    setTimberDisplay();
+    m_updating = false;
+    DrawSupports(true);
 }
 
 bool BeamandLintelRules::MemberTypeChosen(const QString& ModelDescription)
@@ -577,6 +758,7 @@ bool BeamandLintelRules::MemberTypeChosen(const QString& ModelDescription)
     const int index = int(m_in.Context.ModelDescriptions.indexOf(ModelDescription));
     if (index < 0 || !position())
         return false;
+    // 2
     element()->ModelMark = ModelDescription;
     m_windows = false;
     chooseMasterMark(m_spans);
@@ -585,15 +767,19 @@ bool BeamandLintelRules::MemberTypeChosen(const QString& ModelDescription)
         for (int col = 1; col <= 5 && m_design->GetMasterMark().isEmpty(); ++col)
             m_design->PutMasterMark(KelvraCompString::ExtractCommaWord(entry, col).trimmed());
     }
+    // 3
     TakeoffDialogServices::designServices().LoadMasterMark(m_in.Context, *m_design, m_design->GetMasterMark(),
                                                            *m_member, true);
     m_frameLabelKnown = false;
     StressRatioEdit.enabled = VanrSelectTimber.enabled = VanrAutoSelTimb.enabled = true;
     JoistPropertiesRules::SetDefaultLoads(*m_member, *m_design, job());
+    ShowModelButtons();
+    if (GeomBtn.visible)
+        GeomBtnClick(false);
+    // 4: the timber change of the user designs
     fillTimberList();
-    selectOrFirst(VanrSelectTimber, m_design->GetTimber());
-    setTimberDisplay();
-    CalculateBeam();
+    selectDesignTimber();
+    VanrSelectTimberClick(true);
     return true;
 }
 
@@ -688,12 +874,7 @@ EndSupportInputs BeamandLintelRules::EndSupportInputsFor(bool Right)
     in.Floor = m_in.Floor;
     in.BearingMark = Right ? e->RightBearMark : e->LeftBearMark;
     in.MemberMark = m_in.LineMark;
-    in.MemberDepth = VanrLVLPanel.visible ? KelvraCompString::Str_to_Int(VanrDepthEdit.text) : 200;
-    if (VanrIBeamPanel.visible && !VanrLVLPanel.visible) {
-        int d = 0, w = 0;
-        GetIBeamDimensions(mct(), d, w, c.SystemPath, VanrSelectTimber.text, VanrIBeamCodeEdit.text);
-        in.MemberDepth = d;
-    }
+    in.MemberDepth = memberDepth();
     in.MemberWidth = pieces() * pieceWidth();
     double up = 0, down = 0;
     GetReactions(up, down, Right, *m_design);
@@ -706,14 +887,15 @@ EndSupportInputs BeamandLintelRules::EndSupportInputsFor(bool Right)
     in.LastFileName = c.FName;
     in.Job = c.TakeoffData;
     in.Client = c.ClientData;
-    in.MaximumBearingLength = supportWidth(in.BearingMark);
+    // the width the picture of that end was drawn with
+    const int drawn = Right ? m_rightSupportWidth : m_leftSupportWidth;
+    in.MaximumBearingLength = drawn > 0 ? drawn : supportWidth(in.BearingMark);
     position();
     return in;
 }
 
-void BeamandLintelRules::EndSupportClosed(bool Changed)
+void BeamandLintelRules::modifyElement()
 {
-    Q_UNUSED(Changed);
     const TakeoffDialogContext& c = m_in.Context;
     QString depth, width, grade, finish;
     int number = 1;
@@ -728,11 +910,116 @@ void BeamandLintelRules::EndSupportClosed(bool Changed)
     else
         E.ModifyFloorBeamPtr(mct(), MarkEdit, DescriptionEdit, notes, VanrSelectTimber.text, depth, width, grade,
                              finish, c.SystemPath, number, m_in.Floor, &job());
-    int minimum = 0;
-    SpanLabel = memberSpans(false, nullptr, minimum);
+    position();
+}
+
+void BeamandLintelRules::EndSupportClosed(bool Changed)
+{
+    // the supports may be other members or walls now
     m_supportWidths.clear();
     m_supportBearings.clear();
+    if (Changed) {
+        DrawSupports(false);
+        ShowBracketNames();
+    }
+    modifyElement();
+    if (!position())
+        return;
+    int minimum = 0;
+    SpanLabel = memberSpans(false, nullptr, minimum);
     SetEndBearingLength();
     CalculateBeam();
     storeMemberSize(true);
+}
+
+void BeamandLintelRules::DrawSupports(bool Design)
+{
+    const TakeoffDialogContext& c = m_in.Context;
+    // 1
+    if (!position())
+        return;
+    const TElemenData e = *element();
+    const int depth = memberDepth();
+    if (Dialogs.SupportPictures) {
+        // 2 and 3: both ends at the smaller scale
+        Dialogs.SupportPictures([&](KXCanvas& Left, KXCanvas& Right) {
+            const SupportPictures::Widths widths =
+                SupportPictures::Draw(mct(), c, job(), m_in.Floor, depth, SupportPictures::ElementEnd(e, true),
+                                      SupportPictures::ElementEnd(e, false), Left, Right, SupportPictureSize);
+            m_leftSupportWidth = widths.Left;
+            m_rightSupportWidth = widths.Right;
+        });
+    }
+    // 4
+    position();
+    SetEndBearingLength();
+    if (Design)
+        CalculateBeam();
+}
+
+void BeamandLintelRules::ShowBracketNames()
+{
+    const TElemenData* e = element();
+    if (!e)
+        return;
+    LeftBracketNameLabel = SupportPictures::ElementBracketLabel(*e, true);
+    RightBracketNameLabel = SupportPictures::ElementBracketLabel(*e, false);
+}
+
+bool BeamandLintelRules::ApplyReactionsBtnClick()
+{
+    TElemenData* e = element();
+    if (!e || !Dialogs.AddReactions)
+        return false;
+    int level = 0;
+    if (!Dialogs.AddReactions(*e, SpanLabel, level))
+        return false;
+    if (level < 1) {
+        CalculateBeam();
+        showReactionsConsidered();
+        return false;
+    }
+    // the dialog closes with OK and the plan editor picks on that level
+    m_in.ReactionLevel = level;
+    return OKBtnClick(false);
+}
+
+bool BeamandLintelRules::FormPaint()
+{
+    if (!m_shown || m_in.ReactionLevel <= 0)
+        return false;
+    m_shown = false;
+    m_in.ReactionLevel = 0;
+    return ApplyReactionsBtnClick();
+}
+
+void BeamandLintelRules::BeamByOthersBtnClick()
+{
+    if (!position())
+        return;
+    TTakeoffElementData& E = job().GetElementData();
+    if (m_in.Lintel) {
+        E.MoveLintelToFloorBeam(m_in.LineMark, m_in.Floor);
+        m_in.Lintel = false;
+    }
+    if (!position())
+        return;
+    element()->DesignBeam = false;
+    const QString mark = element()->Mark;
+    if (!mark.isEmpty())
+        E.RemoveMarkFromAppliedReactionsReactions(mark, m_in.Floor);
+    position();
+    m_convert = true;
+    ModalResultOK = false;
+}
+
+void BeamandLintelRules::ViewDetailedCalcsBtnClick()
+{
+    CalculateBeam(false, false);
+    const QString mark = m_member->GetBM_Mark();
+    m_member->PutBM_Mark(m_design->GetMark());
+    if (Dialogs.Results)
+        Dialogs.Results(*m_member, *m_calc);
+    m_member->PutBM_Mark(mark);
+    CalculateBeam();
 }

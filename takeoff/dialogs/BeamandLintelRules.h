@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class KXCanvas;
 class TDesignData;
 class TKelvraCompCalcData;
 class TKelvracompData;
@@ -87,6 +88,41 @@ public:
     bool MemberTypeChosen(const QString& ModelDescription);
     // "Design Member": the size search; true when a size passed.
     bool VanrAutoSelTimbClick();
+    // "Analyse Loads Only": the timber and the end supports only for a
+    // design; designs.
+    void AnalyseLoadsOnlySelectClick();
+    // The width and grade lists and the treatment controls changed.
+    void VanrWidthEditClick();
+    void VanrGradeEditClick();
+    void LOSPTreatedEditClick();
+    void TreatmentclassSelectChange();
+    // Finish grade A: the size stored at once (B and C wait for a design).
+    void FinishGradeAClick();
+    // "Geometry" and "Loads" on the member record; Sender false: no design.
+    void GeomBtnClick(bool Sender = true);
+    void LoadsBtnClick();
+    // Which of the geometry and loads buttons the member type has.
+    void ShowModelButtons();
+    // "Design Range of Timber".
+    void DesignTimberBtnClick();
+    // "Apply Reactions": true when the dialog closes with OK so that the
+    // plan editor picks a reaction on reactionLevel().
+    bool ApplyReactionsBtnClick();
+    // The first paint after opening with a reaction just picked: Apply
+    // Reactions again to place it; true when the dialog closes.
+    bool FormPaint();
+    // "Convert To Beam By Others": a lintel made a floor beam, no longer
+    // designed; the dialog closes as cancelled.
+    void BeamByOthersBtnClick();
+    bool convertToBeamByOthers() const { return m_convert; }
+    // "View Detailed Calcs": the member's results view under its design mark.
+    void ViewDetailedCalcsBtnClick();
+    // The two support pictures drawn (through Dialogs.SupportPictures), the
+    // end bearing length set and, with Design, the member designed.
+    static constexpr int SupportPictureSize = 121;
+    void DrawSupports(bool Design);
+    // The texts under the support pictures.
+    void ShowBracketNames();
 
     // The end support dialog of the left (else right) end: what it opens
     // with, and the member brought up to date after it (Changed: OK).
@@ -165,6 +201,11 @@ public:
     TimberSelection LoadsBtn;
     TimberSelection GeomBtn;
     TimberSelection ApplyReactionsBtn;
+    TimberSelection ViewDetailedCalcsBtn;
+    TimberSelection TimberPanel;
+    TimberSelection EndSupportPanel;   // shown by Ctrl+Shift+Alt+F
+    QString LeftBracketNameLabel;
+    QString RightBracketNameLabel;
     bool AnalyseLoadsOnlySelect = false;
     bool chbSteelToTimberDesign = false;
     bool chbIgnoreIBeamPenetration = false;
@@ -180,6 +221,15 @@ public:
     // The dialog is disabled while the size search runs, but for the
     // status window's Cancel.
     std::function<void(bool Enabled)> EnableDialog;
+    // The windows the rules open through the window: those of the joist
+    // dialog (geometry, loads, the notes' spell check, the results view),
+    // the add reactions dialog on the member (Level: the floor to pick a
+    // reaction on, 0 none) and the two support pictures, drawn by Draw.
+    struct Windows : JoistPropertiesRules::Windows {
+        std::function<bool(TElemenData& Element, const QString& SpanText, int& Level)> AddReactions;
+        std::function<void(const std::function<void(KXCanvas& Left, KXCanvas& Right)>& Draw)> SupportPictures;
+    };
+    Windows Dialogs;
 
     const BeamandLintelInputs& inputs() const { return m_in; }
     int lineMark() const { return m_in.LineMark; }
@@ -231,6 +281,9 @@ private:
     bool notCalculated();
     void bearingChecks(const QList<int>& Supports, bool Windows);
     int supportWidth(int SupportMark) const;
+    int memberDepth() const;
+    void modifyElement();
+    void selectDesignTimber();
     int endBearing(bool Right) const;
     void storeMemberSize(bool Store);
     void showReactionsConsidered();
@@ -253,6 +306,9 @@ private:
     bool m_windows = false;
     bool m_updating = false;
     bool m_shown = false;
+    bool m_convert = false;
+    int m_leftSupportWidth = 0;
+    int m_rightSupportWidth = 0;
     QString m_markAtOpening;
     double m_ratioAtOpening = 0;
     QString m_loadedFrameLabel;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/load/Kelvraatyp.h"
+#include "model/jobs/LumoraProgramConstants.h"
+
+#include <QString>
 
 struct TakeoffDialogContext;
 class TTakeoffData;

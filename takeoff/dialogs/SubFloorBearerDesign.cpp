@@ -2,13 +2,13 @@
 // cost line, and the member panel of the two bearer dialogs.
 #include "takeoff/dialogs/SubFloorBearerRules.h"
 
+#include "takeoff/dialogs/MemberModelButtons.h"
 #include "takeoff/dialogs/MemberSizeControls.h"
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/text/KelvraCompString.h"
 #include "dialogs/DesignProgramDialogs.h"
-#include "engine/loads/LoadMagnitudeText.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/materials/KelvraCompTimberClass.h"
@@ -101,11 +101,8 @@ void SubFloorBearerRules::ClearDesignDisplay()
 
 void SubFloorBearerRules::ShowModelButtons()
 {
-    const Variables dim = m_member->GetVariableArrayCode(1);
-    GeomBtn.visible = (dim >= lw0 && dim <= larea) || (dim >= lw4 && dim <= ls8) || m_member->GetSpacing() != 0;
-    LoadsBtn.visible = m_member->GetLoadVariableArrayCode(1) != Zspare11
-                       || (m_calc && ((m_calc->GetXDynamicLoadData() && LoadMagnitudeText::WindExists(*m_calc->GetXDynamicLoadData()))
-                                      || (m_calc->GetYDynamicLoadData() && LoadMagnitudeText::WindExists(*m_calc->GetYDynamicLoadData()))));
+    GeomBtn.visible = MemberModelButtons::Geometry(*m_member);
+    LoadsBtn.visible = MemberModelButtons::Loads(*m_member, m_calc.get());
 }
 
 bool SubFloorBearerRules::calculatePiece(const QString& Piece, const QString& Entry, bool LastRun)

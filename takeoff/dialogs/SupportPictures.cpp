@@ -26,10 +26,10 @@ End ElementEnd(const TElemenData& E, bool Left)
 }
 
 Widths Draw(MaterialCodeTypeSet mct, const TakeoffDialogContext& c, TTakeoffData& Job, int Floor, int MemberDepth,
-            const End& LeftEnd, const End& RightEnd, KXCanvas& Left, KXCanvas& Right)
+            const End& LeftEnd, const End& RightEnd, KXCanvas& Left, KXCanvas& Right, int Size)
 {
     namespace S = TakeOffBearingSketch;
-    const int size = PictureSize;
+    const int size = Size;
     const auto scaleOf = [&](const End& e) {
         return S::FindBearingScale(mct, Floor, size, size, e.BearMark, MemberDepth, e.Bearing, e.OverhangLength,
                                    e.AddOverhang, e.Parallel, c.SystemPath, c.DataBaseSystemPath,

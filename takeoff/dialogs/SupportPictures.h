@@ -39,9 +39,11 @@ struct Widths {
 
 // Both pictures at the smaller of their two scales, each cleared to the
 // button face first: the left one with the member running right from a
-// quarter-margin, the right one running left to it.
+// quarter-margin, the right one running left to it; each picture Size
+// pixels both ways.
 Widths Draw(MaterialCodeTypeSet mct, const TakeoffDialogContext& Context, TTakeoffData& Job, int Floor,
-            int MemberDepth, const End& LeftEnd, const End& RightEnd, KXCanvas& Left, KXCanvas& Right);
+            int MemberDepth, const End& LeftEnd, const End& RightEnd, KXCanvas& Left, KXCanvas& Right,
+            int Size = PictureSize);
 
 // The label under an end: the kind of a connection by others, else, for an
 // end butting into its support, its bracket (the hanger when supplied).

@@ -1,10 +1,19 @@
 #include "takeoff/dialogs/TBeamandLintelDlg.h"
 
+#include "core/print/KXPainterCanvas.h"
 #include "dialogs/DesignProgramDialogs.h"
+#include "dialogs/TKelvraCompResultsDlg.h"
 #include "dialogs/TVantreeStatusDlg.h"
+#include "dialogs/TakeOffLoadsDlg.h"
 #include "dialogs/TimberSelectionBinder.h"
-#include "takeoff/dialogs/TEndSupportDlg.h"
+#include "dialogs/VeskCommonDataModule.h"
+#include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "takeoff/dialogs/TAddReactionsDlg.h"
+#include "takeoff/dialogs/TBeamByOthersDlg.h"
+#include "takeoff/dialogs/TEndSupportDlg.h"
+#include "takeoff/dialogs/TGeometryDlg.h"
+#include "takeoff/dialogs/TShortCutNoteDlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +22,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -21,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,10 +87,27 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
     ShowOnJoistPlanSelect = new QComboBox(this);
     field(QStringLiteral("Show On Plan"), ShowOnJoistPlanSelect);
     MemberTypeBtn = new QPushButton(QStringLiteral("Member Type"), this);
-    grid->addWidget(MemberTypeBtn, row++, 1);
+    GeomBtn = new QPushButton(QStringLiteral("Geometry"), this);
+    LoadsBtn = new QPushButton(QStringLiteral("Loads"), this);
+    {
+        auto* model = new QHBoxLayout;
+        for (QPushButton* b : {MemberTypeBtn, GeomBtn, LoadsBtn})
+            model->addWidget(b);
+        grid->addLayout(model, row++, 1);
+    }
+    // the timber and its size; hidden while only the loads are analysed
+    TimberPanel = new QFrame(this);
+    auto* timber = new QGridLayout(TimberPanel);
+    timber->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(TimberPanel, row++, 0, 1, 2);
+    int timberRow = 0;
+    auto timberField = [&](const QString& Caption, QWidget* W) {
+        timber->addWidget(new QLabel(Caption, TimberPanel), timberRow, 0);
+        timber->addWidget(W, timberRow++, 1);
+    };
     VanrSelectTimber = new QComboBox(this);
     VanrSelectTimber->setToolTip(QStringLiteral("Select a timber to be used"));
-    field(QStringLiteral("Timber :"), VanrSelectTimber);
+    timberField(QStringLiteral("Timber :"), VanrSelectTimber);
 
     VanrLVLPanel = new QFrame(this);
     auto* lvl = new QHBoxLayout(VanrLVLPanel);
@@ -93,7 +121,17 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
         lvl->addWidget(new QLabel(QLatin1String(caption), VanrLVLPanel));
         lvl->addWidget(w);
     }
-    grid->addWidget(VanrLVLPanel, row++, 0, 1, 2);
+    FinishGradePanel = new QFrame(VanrLVLPanel);
+    auto* finish = new QHBoxLayout(FinishGradePanel);
+    finish->setContentsMargins(0, 0, 0, 0);
+    finish->addWidget(new QLabel(QStringLiteral("Finish Grade"), FinishGradePanel));
+    FinishGradeA = new QRadioButton(QStringLiteral("A"), FinishGradePanel);
+    FinishGradeB = new QRadioButton(QStringLiteral("B"), FinishGradePanel);
+    FinishGradeC = new QRadioButton(QStringLiteral("C"), FinishGradePanel);
+    for (QRadioButton* b : {FinishGradeA, FinishGradeB, FinishGradeC})
+        finish->addWidget(b);
+    lvl->addWidget(FinishGradePanel);
+    timber->addWidget(VanrLVLPanel, timberRow++, 0, 1, 2);
     VanrIBeamPanel = new QFrame(this);
     auto* ib = new QHBoxLayout(VanrIBeamPanel);
     VanrIBeamCodeEdit = new QComboBox(VanrIBeamPanel);
@@ -103,26 +141,43 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
     ib->addWidget(VanrIBeamCodeEdit);
     ib->addWidget(new QLabel(QStringLiteral("Number Of"), VanrIBeamPanel));
     ib->addWidget(VanrNumOfIBeamEdit);
-    grid->addWidget(VanrIBeamPanel, row++, 0, 1, 2);
+    timber->addWidget(VanrIBeamPanel, timberRow++, 0, 1, 2);
     LOSPTreatedEdit = new QCheckBox(QStringLiteral("Apply Treatment"), this);
     TreatmentclassSelect = new QComboBox(this);
-    grid->addWidget(LOSPTreatedEdit, row, 0);
-    grid->addWidget(TreatmentclassSelect, row++, 1);
+    timber->addWidget(LOSPTreatedEdit, timberRow, 0);
+    timber->addWidget(TreatmentclassSelect, timberRow++, 1);
     StructuralCategorySelect = new QComboBox(this);
-    field(QStringLiteral("Structural Category"), StructuralCategorySelect);
+    timberField(QStringLiteral("Structural Category"), StructuralCategorySelect);
     StressRatioEdit = new QSpinBox(this);
     StressRatioEdit->setRange(1, 100);
     StressRatioEdit->setPrefix(QStringLiteral("Design to "));
     StressRatioEdit->setSuffix(QStringLiteral("% of capacity"));
-    grid->addWidget(StressRatioEdit, row++, 1);
+    timber->addWidget(StressRatioEdit, timberRow++, 1);
+    VanrAutoSelTimb = new QPushButton(QStringLiteral("Design Member"), this);
+    VanrAutoSelTimb->setToolTip(QStringLiteral("Auto select a size"));
+    DesignTimberBtn = new QPushButton(QStringLiteral("Design Range of Timber"), this);
+    {
+        auto* design = new QHBoxLayout;
+        design->addWidget(VanrAutoSelTimb);
+        design->addWidget(DesignTimberBtn);
+        timber->addLayout(design, timberRow++, 1);
+    }
     AnalyseLoadsOnlySelect = new QCheckBox(QStringLiteral("Analyse Loads Only"), this);
     chbSteelToTimberDesign = new QCheckBox(QStringLiteral("Steel to timber design"), this);
     chbIgnoreIBeamPenetration = new QCheckBox(QStringLiteral("Ignore I-beam penetration location check"), this);
     for (QCheckBox* b : {AnalyseLoadsOnlySelect, chbSteelToTimberDesign, chbIgnoreIBeamPenetration})
         grid->addWidget(b, row++, 0, 1, 2);
-    VanrAutoSelTimb = new QPushButton(QStringLiteral("Design Member"), this);
-    VanrAutoSelTimb->setToolTip(QStringLiteral("Auto select a size"));
-    grid->addWidget(VanrAutoSelTimb, row++, 1);
+    ApplyReactionsBtn = new QPushButton(QStringLiteral("Apply Reactions"), this);
+    BeamByOthersBtn = new QPushButton(QStringLiteral("Convert To Beam By Others"), this);
+    ViewDetailedCalcsBtn = new QPushButton(QStringLiteral("View Detailed Calcs"), this);
+    ViewDetailedCalcsBtn->hide();
+    {
+        auto* more = new QHBoxLayout;
+        for (QPushButton* b : {ApplyReactionsBtn, BeamByOthersBtn, ViewDetailedCalcsBtn})
+            more->addWidget(b);
+        grid->addLayout(more, row++, 0, 1, 2);
+    }
+
     for (QLabel*& l : CalcLabel) {
         l = new QLabel(this);
         main->addWidget(l);
@@ -135,18 +190,25 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
         l->hide();
         main->addWidget(l);
     }
-    auto* supports = new QHBoxLayout;
-    LeftBearCanvas = new QLabel(QStringLiteral("Left support"), this);
-    RightBearCanvas = new QLabel(QStringLiteral("Right support"), this);
+    EndSupportPanel = new QFrame(this);
+    auto* supports = new QGridLayout(EndSupportPanel);
+    LeftBearCanvas = new QLabel(this);
+    RightBearCanvas = new QLabel(this);
+    LeftBracketNameLabel = new QLabel(this);
+    RightBracketNameLabel = new QLabel(this);
+    const int size = BeamandLintelRules::SupportPictureSize;
+    int column = 0;
     for (QLabel* l : {LeftBearCanvas, RightBearCanvas}) {
-        l->setFrameShape(QFrame::Box);
-        l->setMinimumSize(120, 60);
-        l->setAlignment(Qt::AlignCenter);
+        l->setFixedSize(size, size);
         l->setToolTip(QStringLiteral("Double click to modify support condition"));
         l->installEventFilter(this);
-        supports->addWidget(l);
+        supports->addWidget(l, 0, column, Qt::AlignHCenter);
+        supports->addWidget(column == 0 ? LeftBracketNameLabel : RightBracketNameLabel, 1, column, Qt::AlignHCenter);
+        ++column;
     }
-    main->addLayout(supports);
+    auto* supportsHint = new QLabel(QStringLiteral("Double Click onto the support to set the bearing conditions"), this);
+    supports->addWidget(supportsHint, 2, 0, 1, 2, Qt::AlignHCenter);
+    main->addWidget(EndSupportPanel);
     CostLabel = new QLabel(this);
     main->addWidget(CostLabel);
     auto* buttons = new QHBoxLayout;
@@ -163,11 +225,37 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
     connect(StressRatioEdit, &QSpinBox::editingFinished, this,
             [this] { handle([this] { m_rules.StressRatioExit(); }); });
     auto sizeChange = [this] { handle([this] { m_rules.SizeChange(); }); };
-    for (QComboBox* b : {VanrDepthEdit, VanrWidthEdit, VanrGradeEdit, VanrIBeamCodeEdit, StructuralCategorySelect})
+    for (QComboBox* b : {VanrDepthEdit, VanrIBeamCodeEdit, StructuralCategorySelect})
         connect(b, &QComboBox::activated, this, sizeChange);
+    connect(VanrWidthEdit, &QComboBox::activated, this, [this] { handle([this] { m_rules.VanrWidthEditClick(); }); });
+    connect(VanrGradeEdit, &QComboBox::activated, this, [this] { handle([this] { m_rules.VanrGradeEditClick(); }); });
+    connect(LOSPTreatedEdit, &QCheckBox::clicked, this, [this] { handle([this] { m_rules.LOSPTreatedEditClick(); }); });
+    connect(TreatmentclassSelect, &QComboBox::activated, this,
+            [this] { handle([this] { m_rules.TreatmentclassSelectChange(); }); });
+    connect(FinishGradeA, &QRadioButton::clicked, this, [this] { handle([this] { m_rules.FinishGradeAClick(); }); });
+    connect(GeomBtn, &QPushButton::clicked, this, [this] { handle([this] { m_rules.GeomBtnClick(); }); });
+    connect(LoadsBtn, &QPushButton::clicked, this, [this] { handle([this] { m_rules.LoadsBtnClick(); }); });
+    connect(DesignTimberBtn, &QPushButton::clicked, this,
+            [this] { handle([this] { m_rules.DesignTimberBtnClick(); }); });
+    connect(ViewDetailedCalcsBtn, &QPushButton::clicked, this,
+            [this] { handle([this] { m_rules.ViewDetailedCalcsBtnClick(); }); });
+    connect(ApplyReactionsBtn, &QPushButton::clicked, this, [this] {
+        bool closes = false;
+        handle([&] { closes = m_rules.ApplyReactionsBtnClick(); });
+        if (closes)
+            QDialog::accept();
+    });
+    connect(BeamByOthersBtn, &QPushButton::clicked, this, [this] {
+        handle([this] { m_rules.BeamByOthersBtnClick(); });
+        // closed as cancelled, the member kept as it is now
+        if (m_rules.convertToBeamByOthers())
+            QDialog::reject();
+    });
     for (QSpinBox* s : {VanrNumberOfEdit, VanrNumOfIBeamEdit, StressRatioEdit})
         connect(s, &QSpinBox::valueChanged, this, sizeChange);
-    for (QCheckBox* b : {AnalyseLoadsOnlySelect, chbSteelToTimberDesign, chbIgnoreIBeamPenetration})
+    connect(AnalyseLoadsOnlySelect, &QCheckBox::clicked, this,
+            [this] { handle([this] { m_rules.AnalyseLoadsOnlySelectClick(); }); });
+    for (QCheckBox* b : {chbSteelToTimberDesign, chbIgnoreIBeamPenetration})
         connect(b, &QCheckBox::clicked, this, [this] { handle([this] { m_rules.CalculateBeam(); }); });
     connect(VanrSelectTimber, &QComboBox::activated, this,
             [this] { handle([this] { m_rules.VanrSelectTimberClick(); }); });
@@ -182,6 +270,47 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
                 m_rules.MemberTypeChosen(model);
         });
     });
+
+    const TakeoffDialogContext& c = Inputs.Context;
+    m_rules.Dialogs.Geometry = [this, path = c.SystemPath](TKelvracompData& K, TDesignData& D) {
+        return ShowGeometryDlg(this, path, K, D, true, true);
+    };
+    m_rules.Dialogs.Loads = [this, c](TKelvracompData& K, TDesignData& D) {
+        return c.TakeoffData && c.ClientData
+               && ShowLoadsDlg(this, c.SystemPath, c.DataBaseSystemPath, &K, &D, *c.TakeoffData, false,
+                               *c.ClientData);
+    };
+    m_rules.Dialogs.SpellCheckNotes = [this](QStringList& Notes) {
+        NotesEdit->setPlainText(Notes.join(u'\n'));
+        TVeskCommonDataModuleUnit& spell = TVeskCommonDataModuleUnit::current();
+        spell.StartSequenceCheck();
+        spell.CheckWinControl(NotesEdit);
+        spell.StopSequenceCheck();
+        Notes = NotesEdit->toPlainText().split(u'\n');
+    };
+    m_rules.Dialogs.Results = [this](TKelvracompData& Member, TKelvraCompCalcData& Calc) {
+        ShowDetailedCalcsOf(this, m_rules.inputs().Context.SystemPath, Member, Calc);
+    };
+    m_rules.Dialogs.AddReactions = [this](TElemenData& Element, const QString& SpanText, int& Level) {
+        const BeamandLintelInputs& in = m_rules.inputs();
+        return in.Context.TakeoffData
+               && ShowAddReactionsDlg(this, *in.Context.TakeoffData, Element, in.Context.SystemPath, Level, in.Floor,
+                                      SpanText);
+    };
+    m_rules.Dialogs.SupportPictures = [this](const std::function<void(KXCanvas&, KXCanvas&)>& Draw) {
+        const int size = BeamandLintelRules::SupportPictureSize;
+        QPixmap left(size, size), right(size, size);
+        {
+            QPainter lp(&left), rp(&right);
+            KXPainterCanvas lc(&left, &lp), rc(&right, &rp);
+            Draw(lc, rc);
+        }
+        LeftBearCanvas->setPixmap(left);
+        RightBearCanvas->setPixmap(right);
+    };
+    NotesEdit->viewport()->installEventFilter(this);
+    NotesEdit->installEventFilter(this);
+    NotesEdit->setToolTip(QStringLiteral("Double click onto the notes to insert shortcut notes."));
 
     // the size search disables the dialog; only the status window's Cancel
     // stays usable
@@ -243,6 +372,10 @@ void TBeamandLintelDlg::showState()
     B::show(r.VanrWidthEdit, VanrWidthEdit);
     B::show(r.VanrGradeEdit, VanrGradeEdit);
     VanrNumberOfEdit->setValue(r.VanrNumberOfEdit.value);
+    B::show(r.FinishGradePanel, FinishGradePanel);
+    FinishGradeA->setChecked(r.FinishGradeA.checked);
+    FinishGradeB->setChecked(r.FinishGradeB.checked);
+    FinishGradeC->setChecked(r.FinishGradeC.checked);
     B::show(r.VanrIBeamPanel, VanrIBeamPanel);
     B::show(r.VanrIBeamCodeEdit, VanrIBeamCodeEdit);
     VanrNumOfIBeamEdit->setValue(r.VanrNumOfIBeamEdit.value);
@@ -252,10 +385,18 @@ void TBeamandLintelDlg::showState()
     StressRatioEdit->setValue(r.StressRatioEdit.value);
     StressRatioEdit->setEnabled(r.StressRatioEdit.enabled);
     AnalyseLoadsOnlySelect->setChecked(r.AnalyseLoadsOnlySelect);
+    B::show(r.TimberPanel, TimberPanel);
+    B::show(r.EndSupportPanel, EndSupportPanel);
     chbSteelToTimberDesign->setChecked(r.chbSteelToTimberDesign);
     chbIgnoreIBeamPenetration->setChecked(r.chbIgnoreIBeamPenetration);
     VanrAutoSelTimb->setEnabled(r.VanrAutoSelTimb.enabled);
     VanrAutoSelTimb->setVisible(r.VanrAutoSelTimb.visible);
+    GeomBtn->setVisible(r.GeomBtn.visible);
+    LoadsBtn->setVisible(r.LoadsBtn.visible);
+    ApplyReactionsBtn->setVisible(r.ApplyReactionsBtn.visible);
+    ViewDetailedCalcsBtn->setVisible(r.ViewDetailedCalcsBtn.visible);
+    LeftBracketNameLabel->setText(r.LeftBracketNameLabel);
+    RightBracketNameLabel->setText(r.RightBracketNameLabel);
     for (int i = 0; i < 5; ++i)
         showLine(r.CalcLabel[i], CalcLabel[i]);
     showLine(r.UnableToCalcLabel, UnableToCalcLabel);
@@ -279,6 +420,9 @@ void TBeamandLintelDlg::takeState()
     B::take(VanrWidthEdit, r.VanrWidthEdit);
     B::take(VanrGradeEdit, r.VanrGradeEdit);
     r.VanrNumberOfEdit.value = VanrNumberOfEdit->value();
+    r.FinishGradeA.checked = FinishGradeA->isChecked();
+    r.FinishGradeB.checked = FinishGradeB->isChecked();
+    r.FinishGradeC.checked = FinishGradeC->isChecked();
     B::take(VanrIBeamCodeEdit, r.VanrIBeamCodeEdit);
     r.VanrNumOfIBeamEdit.value = VanrNumOfIBeamEdit->value();
     B::take(LOSPTreatedEdit, r.LOSPTreatedEdit);
@@ -304,8 +448,45 @@ void TBeamandLintelDlg::reject()
     QDialog::reject();
 }
 
+void TBeamandLintelDlg::keyPressEvent(QKeyEvent* Event)
+{
+    // the keys no control of the dialog takes come here
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    if (Event->key() == Qt::Key_F && (Event->modifiers() & all) == all) {
+        m_rules.ViewDetailedCalcsBtn.visible = true;
+        ViewDetailedCalcsBtn->show();
+        return;
+    }
+    QDialog::keyPressEvent(Event);
+}
+
+void TBeamandLintelDlg::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    if (m_firstShow)
+        return;
+    m_firstShow = true;
+    // after the window is up, as the first paint of the form does it
+    QTimer::singleShot(0, this, [this] {
+        bool closes = false;
+        handle([&] { closes = m_rules.FormPaint(); });
+        if (closes)
+            QDialog::accept();
+    });
+}
+
 bool TBeamandLintelDlg::eventFilter(QObject* Watched, QEvent* Event)
 {
+    const TakeoffDialogContext& c = m_rules.inputs().Context;
+    if (Event->type() == QEvent::MouseButtonDblClick && Watched == NotesEdit->viewport() && c.SystemData) {
+        QString name;
+        if (ShowShortCutNoteDlg(this, *c.SystemData, c.SystemPath, c.DataBaseSystemPath,
+                                c.OrigionalDataBaseSystemPath, name))
+            NotesEdit->appendPlainText(u'~' + name + u'~');
+        return true;
+    }
+    if (Event->type() == QEvent::FocusOut && Watched == NotesEdit && c.SystemData && c.SystemData->GetDoSpellCheck())
+        TVeskCommonDataModuleUnit::current().CheckControl(NotesEdit);
     if (Event->type() == QEvent::MouseButtonDblClick && (Watched == LeftBearCanvas || Watched == RightBearCanvas)) {
         const bool right = Watched == RightBearCanvas;
         handle([&] {
@@ -339,6 +520,23 @@ bool ShowBeamandLintelDlg(QWidget* Parent, const BeamandLintelInputs& Inputs, in
     }
     const bool ok = dialog.exec() == QDialog::Accepted;
     handBack();
+    if (dialog.rules().convertToBeamByOthers()) {
+        const TakeoffDialogContext& c = Inputs.Context;
+        const int lineMark = dialog.rules().lineMark();
+        // a lintel not moved yet goes to the floor beams (no change otherwise)
+        if (c.TakeoffData)
+            c.TakeoffData->GetElementData().MoveLintelToFloorBeam(lineMark, Inputs.Floor);
+        BeamByOthersInputs in;
+        in.LineMark = lineMark;
+        in.Start = Inputs.Start;
+        in.End = Inputs.End;
+        TakeoffDialogContext context = c;
+        context.UseInVantreesOffice = Inputs.SupplierOffice;
+        context.CurrentFloor = Inputs.Floor;
+        BeamByOthersOutputs out;
+        ShowBeamByOthersDlg(Parent, context, in, out);
+        return false;
+    }
     return ok;
 }
 

@@ -35,6 +35,8 @@ public:
     QComboBox* WallPositionEdit = nullptr;
     QComboBox* ShowOnJoistPlanSelect = nullptr;
     QPushButton* MemberTypeBtn = nullptr;
+    QFrame* TimberPanel = nullptr;
+    QFrame* EndSupportPanel = nullptr;
     QComboBox* VanrSelectTimber = nullptr;
     QFrame* VanrLVLPanel = nullptr;
     QComboBox* VanrDepthEdit = nullptr;
@@ -59,6 +61,18 @@ public:
     QLabel* CostLabel = nullptr;
     QLabel* LeftBearCanvas = nullptr;
     QLabel* RightBearCanvas = nullptr;
+    QLabel* LeftBracketNameLabel = nullptr;
+    QLabel* RightBracketNameLabel = nullptr;
+    QFrame* FinishGradePanel = nullptr;
+    QRadioButton* FinishGradeA = nullptr;
+    QRadioButton* FinishGradeB = nullptr;
+    QRadioButton* FinishGradeC = nullptr;
+    QPushButton* GeomBtn = nullptr;
+    QPushButton* LoadsBtn = nullptr;
+    QPushButton* DesignTimberBtn = nullptr;
+    QPushButton* ApplyReactionsBtn = nullptr;
+    QPushButton* BeamByOthersBtn = nullptr;
+    QPushButton* ViewDetailedCalcsBtn = nullptr;   // hidden until Ctrl+Shift+Alt+F
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 
@@ -66,8 +80,13 @@ public:
     void reject() override;
 
 protected:
-    // A double click on a support opens its end support dialog.
+    // A double click on a support opens its end support dialog; one on the
+    // notes inserts a short-cut note; leaving the notes spell-checks them.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // The first showing places a reaction just picked on another level.
+    void showEvent(QShowEvent* Event) override;
+    // Ctrl+Shift+Alt+F shows "View Detailed Calcs".
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     void showState();
@@ -76,11 +95,14 @@ private:
 
     BeamandLintelRules m_rules;
     bool m_showing = false;
+    bool m_firstShow = false;
 };
 
 // Opens the dialog (a new member made from the inputs' points, or run in
 // recalculate mode without being shown); true when it closed with OK.
-// LineMark and ReactionLevel take the rules' values back.
+// LineMark and ReactionLevel take the rules' values back. A member the
+// user converted to a beam by others goes on to the beam by others dialog,
+// and the result is then false.
 bool ShowBeamandLintelDlg(QWidget* Parent, const BeamandLintelInputs& Inputs, int* LineMark = nullptr,
                           int* ReactionLevel = nullptr);
 

@@ -3,6 +3,11 @@
 
 #include "takeoff/dialogs/TBeamandLintelDlg.h"
 
+#include "takeoff/dialogs/TAddReactionsDlg.h"
+#include "takeoff/dialogs/TBeamByOthersDlg.h"
+#include "takeoff/dialogs/TShortCutNoteDlg.h"
+#include "model/settings/TakeoffShortCutNoteUnit.h"
+
 #include "core/guitests/GuiTestApp.h"
 #include "core/load/Kelvraatyp.h"
 #include "core/load/TDynamicLoadData.h"
@@ -25,8 +30,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -429,4 +439,159 @@ TEST(BeamBearingCheck, StressIsTheReactionOverTheBearingArea)
         // every factor 1 at 150 mm: capacity phi x f'p
         EXPECT_NEAR(r.Ratio, stress / 8.0, 1e-9);
     }
+}
+
+namespace {
+
+// A job of Floors floors with a lintel along y = 2000 across the box.
+struct LintelJob : DialogsJob {
+    explicit LintelJob(int Floors) : DialogsJob(Floors) {}
+    BeamandLintelInputs inputs()
+    {
+        BeamandLintelInputs in;
+        in.Context = context(1);
+        in.Context.ModelMarks = {QStringLiteral("FB1,FB1,FB1,FB1,FB1,FB1,FB1,FB1,FB1")};
+        in.Context.ModelDescriptions = {BeamModel};
+        in.NewMember = true;
+        in.Lintel = true;
+        in.Floor = 1;
+        in.Start = QPoint(0, 2000);
+        in.End = QPoint(12000, 2000);
+        return in;
+    }
+};
+
+// Dark pixels inside the picture's frame: the support and the member end.
+int drawnPixels(const QLabel* Picture)
+{
+    const QImage image = Picture->pixmap().toImage();
+    int drawn = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            drawn += qGray(image.pixel(x, y)) < 128;
+    return drawn;
+}
+
+} // namespace
+
+TEST(TBeamandLintelDlg, SupportsAreDrawnAndConvertingHandsTheMemberToTheBeamByOthersDialog)
+{
+    ensureGuiApp();
+    LintelJob J(1);
+    ScriptedPrompts prompts;
+    PassingBeamDesign design;
+    PickingModel picker;
+    BeamandLintelInputs in = J.inputs();
+    bool shown = false, byOthers = false;
+    whenShown<TBeamandLintelDlg>(
+        [&](TBeamandLintelDlg& d) {
+            d.MemberTypeBtn->click();
+            // both ends sit on the box's walls
+            EXPECT_GT(drawnPixels(d.LeftBearCanvas), 0);
+            EXPECT_GT(drawnPixels(d.RightBearCanvas), 0);
+            EXPECT_EQ(d.LeftBearCanvas->pixmap().size(),
+                      QSize(BeamandLintelRules::SupportPictureSize, BeamandLintelRules::SupportPictureSize));
+            // one floor: no reactions from other levels
+            EXPECT_FALSE(d.ApplyReactionsBtn->isVisible());
+            EXPECT_FALSE(d.ViewDetailedCalcsBtn->isVisible());
+            QTest::keyClick(&d, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+            EXPECT_TRUE(d.ViewDetailedCalcsBtn->isVisible());
+            whenShown<TBeamByOthersDlg>(
+                [](TBeamByOthersDlg& o) { o.CancelBtn->click(); }, byOthers);
+            d.BeamByOthersBtn->click();
+        },
+        shown);
+    int lineMark = 0;
+    EXPECT_FALSE(ShowBeamandLintelDlg(nullptr, in, &lineMark));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(byOthers);
+    TTakeoffElementData& E = J.job.GetElementData();
+    EXPECT_FALSE(E.SetLintels(lineMark, 1));
+    ASSERT_TRUE(E.SetFloorBeam(lineMark, 1));
+    EXPECT_FALSE(E.GetFloorBeamPtr()->DesignBeam);
+}
+
+TEST(TBeamandLintelDlg, ApplyReactionsOpensTheAddReactionsDialogOnTheMember)
+{
+    ensureGuiApp();
+    LintelJob J(2);
+    ScriptedPrompts prompts;
+    PassingBeamDesign design;
+    PickingModel picker;
+    BeamandLintelInputs in = J.inputs();
+    bool shown = false, reactions = false;
+    whenShown<TBeamandLintelDlg>(
+        [&](TBeamandLintelDlg& d) {
+            d.MemberTypeBtn->click();
+            ASSERT_TRUE(d.ApplyReactionsBtn->isVisible());
+            whenShown<TAddReactionsDlg>(
+                [](TAddReactionsDlg& a) {
+                    EXPECT_EQ(a.LevelSelect->count(), 1);   // floor 2
+                    a.CancelBtn->click();
+                },
+                reactions);
+            d.ApplyReactionsBtn->click();
+            EXPECT_TRUE(d.isVisible());
+            d.CancelBtn->click();
+        },
+        shown);
+    int lineMark = 0;
+    EXPECT_FALSE(ShowBeamandLintelDlg(nullptr, in, &lineMark));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(reactions);
+    // Cancel takes the new lintel out again
+    EXPECT_FALSE(J.job.GetElementData().SetLintels(lineMark, 1));
+}
+
+TEST(TBeamandLintelDlg, ADoubleClickOnTheNotesAddsAShortCutNote)
+{
+    ensureGuiApp();
+    LintelJob J(1);
+    TakeoffShortCutNoteUnit::WriteShortCutNote(J.folder.path(), J.folder.path(), QString(),
+                                               QStringLiteral("Lintel over a wet area"), QStringLiteral("N1"));
+    ScriptedPrompts prompts;
+    PassingBeamDesign design;
+    PickingModel picker;
+    bool shown = false, notes = false;
+    whenShown<TBeamandLintelDlg>(
+        [&](TBeamandLintelDlg& d) {
+            d.MemberTypeBtn->click();
+            d.MarkEdit->setText(QStringLiteral("L1"));
+            d.NotesEdit->setPlainText(QStringLiteral("Deck over"));
+            whenShown<TShortCutNoteDlg>([](TShortCutNoteDlg& n) { n.OKBtn->click(); }, notes);
+            QWidget* viewport = d.NotesEdit->viewport();
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(viewport, &dbl);
+            EXPECT_EQ(d.NotesEdit->toPlainText(), QStringLiteral("Deck over\n~N1~"));
+            okCloses(d, prompts);
+        },
+        shown);
+    int lineMark = 0;
+    EXPECT_TRUE(ShowBeamandLintelDlg(nullptr, J.inputs(), &lineMark));
+    EXPECT_TRUE(notes);
+    ASSERT_TRUE(J.job.GetElementData().SetLintels(lineMark, 1));
+    EXPECT_EQ(J.job.GetElementData().GetLintelsPtr()->Notes, QStringLiteral("Deck over~N1~"));
+}
+
+TEST(TBeamandLintelDlg, OpenedWithAReactionJustPickedItOpensTheAddReactionsDialogAtOnce)
+{
+    ensureGuiApp();
+    LintelJob J(2);
+    ScriptedPrompts prompts;
+    PassingBeamDesign design;
+    BeamandLintelInputs in = J.inputs();
+    in.ReactionLevel = 2;
+    bool reactions = false, closed = false;
+    whenShown<TAddReactionsDlg>(
+        [&closed](TAddReactionsDlg& a) {
+            a.CancelBtn->click();
+            whenShown<TBeamandLintelDlg>([](TBeamandLintelDlg& d) { d.CancelBtn->click(); }, closed);
+        },
+        reactions);
+    int level = -1;
+    EXPECT_FALSE(ShowBeamandLintelDlg(nullptr, in, nullptr, &level));
+    EXPECT_TRUE(reactions);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(level, 0);
 }

@@ -1,7 +1,12 @@
 #include "takeoff/dialogs/BeamandLintelRules.h"
 
+#include "core/load/TKelvraCompCalcData.h"
+#include "dialogs/DesignProgramDialogs.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TakeoffMemberChecks.h"
+#include "takeoff/dialogs/MemberModelButtons.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 
 #include <QFile>
@@ -433,4 +438,455 @@ TEST(BeamandLintelRules, EndBearingLengthAndTheEndSupportDialogsInputs)
     EXPECT_EQ(in.MemberMark, rules.lineMark());
     EXPECT_EQ(in.MaximumBearingLength, 90);
     EXPECT_EQ(in.Job, &J.job);
+}
+
+namespace {
+
+// A new floor beam across the job's box with its member type and mark B1,
+// its size shown as 1/240x45 of the sized-timber panel.
+struct TypedBeam {
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    QuietBeamRules rules;
+    explicit TypedBeam(bool Lintel = false) : rules(lintelInputs(Lintel))
+    {
+        EXPECT_TRUE(rules.FormShow());
+        EXPECT_TRUE(rules.MemberTypeChosen(QStringLiteral("Floor beam")));
+        rules.MarkEdit = QStringLiteral("B1");
+        rules.VanrLVLPanel.visible = true;
+        rules.VanrIBeamPanel.visible = false;
+        rules.VanrDepthEdit.text = QStringLiteral("240");
+        rules.VanrWidthEdit.text = QStringLiteral("45");
+        rules.VanrNumberOfEdit.value = 1;
+        TElemenData* e = rules.element();
+        e->FullBearingLeft = e->FullBearingRight = 2;
+    }
+    BeamandLintelInputs lintelInputs(bool Lintel)
+    {
+        BeamandLintelInputs in = J.inputs();
+        in.Lintel = Lintel;
+        return in;
+    }
+    // reactions of the member's two supports in load case 1, kN
+    void react(double Left, double Right)
+    {
+        rules.designData().PutReaction(1, 1, Left);
+        rules.designData().PutReaction(2, 1, Right);
+    }
+};
+
+} // namespace
+
+TEST(BeamandLintelRules, BracketsAreCheckedPerEndOnOKAndKeepTheirOwnFixing)
+{
+    TypedBeam b;
+    QFile catalogue(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/connect_checks.sys"));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    b.J.folder.write(QStringLiteral("CONNECT DATA.SYS"), catalogue.readAll());
+    TElemenData* e = b.rules.element();
+    e->FullBearingLeft = e->FullBearingRight = 0;
+    e->SupplyBracketLeft = e->SupplyBracketRight = true;
+    e->HangLeft = e->HangRight = QStringLiteral("HD 240");
+    // the design of OK replaces the reactions: the check sees those of the
+    // design before it
+    b.react(7.0, 14.0);
+    b.design.Ratios.clear();
+    ASSERT_TRUE(b.rules.OKBtnClick()) << b.prompts.texts().join(u'|').toStdString();
+    ASSERT_TRUE(b.J.job.GetElementData().SetFloorBeam(b.rules.lineMark(), 1));
+    e = b.J.job.GetElementData().GetFloorBeamPtr();
+    EXPECT_EQ(e->HangLeftConnectionDetail_, 2);
+    EXPECT_EQ(e->HangRightConnectionDetail, 3);
+
+    // 63 wide does not fit the hanger: the dialog stays open
+    b.rules.VanrWidthEdit.text = QStringLiteral("63");
+    const int before = int(b.prompts.texts().size());
+    EXPECT_FALSE(b.rules.OKBtnClick());
+    EXPECT_FALSE(b.rules.ModalResultOK);
+    ASSERT_GT(b.prompts.texts().size(), before);
+    EXPECT_EQ(b.prompts.texts().at(before),
+              QStringLiteral("The selected bracket HD 240 is not wide enough for the selected timber.\nPlease select "
+                             "another bracket."));
+    // ends whose connections are by others are not ours to check
+    b.rules.element()->ConnectionsByOthersLeft = b.rules.element()->ConnectionsByOthersRight = true;
+    EXPECT_TRUE(b.rules.OKBtnClick());
+}
+
+TEST(BeamandLintelRules, RafterCutEndsOfAnIBeamAreCheckedWithTheReactionOfTheDesign)
+{
+    struct Case {
+        double reaction;
+        bool passes, stiffened;
+    };
+    const Case cases[] = {{6.0, true, false}, {11.0, true, true}, {13.0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reaction);
+        TypedBeam b;
+        b.rules.VanrLVLPanel.visible = false;
+        b.rules.VanrIBeamPanel.visible = true;
+        b.rules.VanrNumOfIBeamEdit.value = 1;
+        b.rules.element()->AddRafterCutRight = true;
+        b.react(30.0, c.reaction);   // the left end has no rafter cut
+        const int before = int(b.prompts.texts().size());
+        EXPECT_EQ(b.rules.OKBtnClick(), c.passes);
+        EXPECT_EQ(b.rules.element()->StiffenRafterCutRight, c.stiffened);
+        EXPECT_EQ(b.prompts.texts().mid(before).contains(TakeoffUtilities::RafterCutMessage), !c.passes);
+    }
+    // without the I-beam panel the stiffeners go
+    TypedBeam b;
+    b.rules.element()->StiffenRafterCutLeft = b.rules.element()->StiffenRafterCutRight = true;
+    EXPECT_TRUE(b.rules.OKBtnClick());
+    EXPECT_FALSE(b.rules.element()->StiffenRafterCutLeft);
+    EXPECT_FALSE(b.rules.element()->StiffenRafterCutRight);
+}
+
+TEST(BeamandLintelRules, ApplyReactionsDesignsAgainOrClosesForAPickOnAnotherLevel)
+{
+    TypedBeam b;
+    QList<int> opened;
+    int answer = 0;
+    b.rules.Dialogs.AddReactions = [&](TElemenData& Element, const QString& SpanText, int& Level) {
+        EXPECT_EQ(SpanText, b.rules.SpanLabel);
+        opened << Element.SearchMark;
+        TApplyReactionFromOtherLevelRecord r;
+        r.Level = 2;
+        r.ReactionNumber = 1;
+        r.Location = 1500;
+        r.MemberMark = QStringLiteral("J3");
+        Element.ApplyReactionFromOtherLevel_ = {r};
+        Level = answer;
+        return true;
+    };
+    // placed on this level: designed again, the reaction listed
+    b.design.Sets.clear();
+    EXPECT_FALSE(b.rules.ApplyReactionsBtnClick());
+    EXPECT_EQ(opened, QList<int>{b.rules.lineMark()});
+    EXPECT_FALSE(b.design.Sets.isEmpty());
+    EXPECT_TRUE(b.rules.ReactionsConsideredLabel.Shown);
+    EXPECT_EQ(b.rules.ReactionsConsideredLabel.Text,
+              QStringLiteral("Beam designed has allowed for the following reactions; \nL2 Reaction 1 from J3 at "
+                             "1500mm.\n"));
+    EXPECT_EQ(b.rules.reactionLevel(), 0);
+    // a pick on level 2: OK without the user, the level handed back
+    answer = 2;
+    EXPECT_TRUE(b.rules.ApplyReactionsBtnClick());
+    EXPECT_TRUE(b.rules.ModalResultOK);
+    EXPECT_EQ(b.rules.reactionLevel(), 2);
+    TDesignData stored;
+    EXPECT_TRUE(stored.LoadMark(mct_Australia, b.J.jobFolder(), QStringLiteral("House"), b.J.folder.path(),
+                                QStringLiteral("B1")));
+}
+
+TEST(BeamandLintelRules, TheFirstPaintPlacesAReactionJustPickedOnce)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    BeamandLintelInputs in = J.inputs();
+    in.ReactionLevel = 2;
+    QuietBeamRules rules(in);
+    int opened = 0;
+    rules.Dialogs.AddReactions = [&](TElemenData&, const QString&, int& Level) {
+        ++opened;
+        Level = 0;
+        return true;
+    };
+    ASSERT_TRUE(rules.FormShow());
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(rules.FormPaint());
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(rules.reactionLevel(), 0);
+    EXPECT_FALSE(rules.FormPaint());
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(BeamandLintelRules, ConvertToBeamByOthersMovesALintelAndDropsItFromTheReactions)
+{
+    TypedBeam b(true);
+    const int mark = b.rules.lineMark();
+    b.rules.element()->Mark = QStringLiteral("L1");
+    TDefaultFloorBeamData defaults;
+    const int other =
+        b.J.job.AddFloorBeamData(mct_Australia, QStringLiteral("B7"), QPoint(3000, 2000), QPoint(3000, 9000),
+                                 QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                                 QStringLiteral("L"), b.J.folder.path(), 1, -1, true, false, defaults);
+    TTakeoffElementData& E = b.J.job.GetElementData();
+    ASSERT_TRUE(E.SetFloorBeam(other, 1));
+    E.GetFloorBeamPtr()->AppliedReactions = QStringLiteral("L1,1,3000 P9,2,100");
+    b.rules.BeamByOthersBtnClick();
+    EXPECT_TRUE(b.rules.convertToBeamByOthers());
+    EXPECT_FALSE(b.rules.ModalResultOK);
+    EXPECT_FALSE(E.SetLintels(mark, 1));
+    ASSERT_TRUE(E.SetFloorBeam(mark, 1));
+    EXPECT_FALSE(E.GetFloorBeamPtr()->DesignBeam);
+    ASSERT_TRUE(E.SetFloorBeam(other, 1));
+    EXPECT_EQ(E.GetFloorBeamPtr()->AppliedReactions.simplified(), QStringLiteral("P9,2,100"));
+}
+
+TEST(BeamandLintelRules, DetailedCalcsShowTheMemberUnderItsDesignMark)
+{
+    TypedBeam b;
+    b.rules.designData().PutMark(QStringLiteral("B1"));
+    const QString modelMark = b.rules.member().GetBM_Mark();
+    QString shown;
+    b.rules.Dialogs.Results = [&](TKelvracompData& Member, TKelvraCompCalcData&) { shown = Member.GetBM_Mark(); };
+    b.design.Sets.clear();
+    b.rules.ViewDetailedCalcsBtnClick();
+    EXPECT_EQ(shown, QStringLiteral("B1"));
+    EXPECT_EQ(b.rules.member().GetBM_Mark(), modelMark);
+    // designed before the view and again after it
+    EXPECT_EQ(b.design.Sets.size(), 2);
+}
+
+TEST(BeamandLintelRules, BracketNamesUnderTheSupportPictures)
+{
+    struct Case {
+        const char* name;
+        bool byOthers;
+        TConnectionsByOthers type;
+        int bearing;
+        bool supplied;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"engineering details", true, EngineeringSpecification, 0, true, "as per engineering details"},
+        {"architectural details", true, ArchitecturalDetails, 0, true, "as per architectural details"},
+        {"described by others", true, OtherDescription, 0, true, ""},
+        {"bears on its support", false, EngineeringSpecification, 1, true, ""},
+        {"our bracket", false, EngineeringSpecification, 0, true, "HD 240"},
+        {"a bracket by others", false, EngineeringSpecification, 0, false, "JH 90"},
+    };
+    TypedBeam b;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TElemenData* e = b.rules.element();
+        e->ConnectionsByOthersRight = c.byOthers;
+        e->ConnectionsByOthersTypeRight = c.type;
+        e->FullBearingRight = c.bearing;
+        e->SupplyBracketRight = c.supplied;
+        e->HangRight = QStringLiteral("HD 240");
+        e->BracketByOthersRight = QStringLiteral("JH 90");
+        e->FullBearingLeft = 2;
+        b.rules.ShowBracketNames();
+        EXPECT_EQ(b.rules.RightBracketNameLabel, QLatin1String(c.expected));
+        EXPECT_TRUE(b.rules.LeftBracketNameLabel.isEmpty());
+    }
+}
+
+TEST(BeamandLintelRules, RangeOfTimberNeedsACalculationAndTreatmentEnablesItsClass)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    // no member type yet
+    ASSERT_EQ(rules.CalcLabel[0].Text, QStringLiteral("NOT CALCULATED"));
+    rules.DesignTimberBtnClick();
+    EXPECT_EQ(prompts.texts().last(),
+              QStringLiteral("Not enough information has been entered to calculate the current member."));
+    rules.TreatmentclassSelect.items = {QStringLiteral("H2"), QStringLiteral("H3")};
+    rules.LOSPTreatedEdit.checked = true;
+    rules.LOSPTreatedEditClick();
+    EXPECT_TRUE(rules.TreatmentclassSelect.enabled);
+    EXPECT_EQ(rules.TreatmentclassSelect.text, QStringLiteral("H2"));
+    rules.LOSPTreatedEdit.checked = false;
+    rules.LOSPTreatedEditClick();
+    EXPECT_FALSE(rules.TreatmentclassSelect.enabled);
+    EXPECT_TRUE(rules.TreatmentclassSelect.text.isEmpty());
+    // analysing the loads only leaves out the timber and the supports
+    EXPECT_TRUE(rules.TimberPanel.visible && rules.EndSupportPanel.visible);
+    rules.AnalyseLoadsOnlySelect = true;
+    rules.AnalyseLoadsOnlySelectClick();
+    EXPECT_FALSE(rules.TimberPanel.visible || rules.EndSupportPanel.visible);
+    rules.AnalyseLoadsOnlySelect = false;
+    rules.AnalyseLoadsOnlySelectClick();
+    EXPECT_TRUE(rules.TimberPanel.visible && rules.EndSupportPanel.visible);
+}
+
+TEST(BeamandLintelRules, ATimberChangeWarnsWhenTheMemberIsLongerThanItCanBeOrdered)
+{
+    TypedBeam b;
+    TLumoraClientdata& client = b.J.session.ClientData;
+    client.PutUseMaximumStockLengths(false);
+    b.rules.VanrSelectTimber.text = QStringLiteral("LVL");
+    // the member is some 12 m long with its bearings
+    struct Case {
+        int override;
+        bool warns;
+    };
+    for (const Case c : {Case{6000, true}, Case{20000, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.override);
+        client.PutOverrideMaximumStockLength(c.override);
+        const int before = int(b.prompts.texts().size());
+        b.rules.VanrSelectTimberClick(false);
+        const QStringList said = b.prompts.texts().mid(before);
+        EXPECT_EQ(said, c.warns ? QStringList{QStringLiteral("The length of the current member exceeds the maximum "
+                                                             "override order length of 6.0m")}
+                                : QStringList());
+    }
+}
+
+namespace {
+
+// Rules recording what each support's bearing check is given.
+class RecordingBeamRules final : public BeamandLintelRules {
+public:
+    using BeamandLintelRules::BeamandLintelRules;
+    struct Check {
+        int Mark = 0;
+        bool End = false;
+        int Width = 0;
+        QString Grade, Material;
+    };
+    QList<Check> Checks;
+
+protected:
+    SupportBearing checkSupportBearing(int Mark, int, bool End, int, int, int Width, const QString& Grade,
+                                       const QString& Material) override
+    {
+        Checks.append({Mark, End, Width, Grade, Material});
+        return {};
+    }
+    void setTimberDisplay() override {}
+    void setDepthList() override {}
+};
+
+} // namespace
+
+TEST(BeamandLintelRules, TopPlatesAreCheckedWithTheirGradeAndMaterial)
+{
+    BeamJob J;
+    J.folder.write(QStringLiteral("WallType.dta"), "[Wall Types]\nBV=1\n[BV]\nSingle Skin=0\nDouble External=110\n"
+                                                   "Cavity=50\nDouble Internal=90\nTopPlateGrade=NONE\n");
+    TDefaultFloorBeamData defaults;
+    struct Support {
+        const char* grade;
+        const char* material;
+        const char* checkedAs;
+    };
+    const Support supports[] = {{"MGP12", "", "MGP"}, {"F17", "Hardwood", "Hardwood"}};
+    QList<int> marks;
+    for (int i = 0; i < 2; ++i) {
+        const int x = 4000 * (i + 1);
+        marks << J.job.AddFloorBeamData(mct_Australia, QStringLiteral("S%1").arg(i), QPoint(x, 0), QPoint(x, 9000),
+                                        QString(), QString(), QLatin1String(supports[i].material), QStringLiteral("240"),
+                                        QStringLiteral("45"), QLatin1String(supports[i].grade), QStringLiteral("A"),
+                                        QStringLiteral("L"), J.folder.path(), 1, -1, true, false, defaults);
+    }
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    RecordingBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.element()->ModelMark = QStringLiteral("Floor beam");
+    rules.Checks.clear();
+    rules.CalculateBeam();
+    QStringList seen;
+    for (const auto& c : rules.Checks)
+        seen << QStringLiteral("%1 %2 %3 %4 %5").arg(c.Mark).arg(c.End).arg(c.Width).arg(c.Grade, c.Material);
+    SCOPED_TRACE(seen.join(u'|').toStdString() + " / " + rules.supportList().join(u' ').toStdString());
+    ASSERT_EQ(rules.Checks.size(), 4);
+    // the walls' top plates are "NONE": not checked
+    for (int end : {0, 3}) {
+        EXPECT_TRUE(rules.Checks.at(end).End);
+        EXPECT_TRUE(rules.Checks.at(end).Grade.isEmpty());
+    }
+    for (int i = 0; i < 2; ++i) {
+        const RecordingBeamRules::Check& c = rules.Checks.at(i + 1);
+        EXPECT_EQ(c.Mark, marks.at(i));
+        EXPECT_FALSE(c.End);
+        EXPECT_EQ(c.Width, 45);
+        EXPECT_EQ(c.Grade, QLatin1String(supports[i].grade));
+        EXPECT_EQ(c.Material, QLatin1String(supports[i].checkedAs));
+    }
+}
+
+TEST(BeamandLintelRules, OKSpellChecksTheNotesWhenTheSettingAsks)
+{
+    for (const bool check : {false, true}) {
+        SCOPED_TRACE(check);
+        TypedBeam b;
+        b.J.session.SystemData->PutDoSpellCheck(check);
+        int checks = 0;
+        b.rules.Dialogs.SpellCheckNotes = [&](QStringList& Notes) {
+            ++checks;
+            Notes.replaceInStrings(QStringLiteral("teh"), QStringLiteral("the"));
+        };
+        b.rules.NotesEdit = {QStringLiteral("Over teh door")};
+        ASSERT_TRUE(b.rules.OKBtnClick());
+        EXPECT_EQ(checks, check ? 1 : 0);
+        EXPECT_EQ(b.rules.element()->Notes, check ? QStringLiteral("Over the door") : QStringLiteral("Over teh door"));
+    }
+}
+
+namespace {
+
+// The range-of-timber dialog choosing Timber.
+class ChoosingRange final : public DesignProgramDialogs {
+public:
+    QString Timber;
+    int Opened = 0;
+    ChoosingRange() { m_previous = DesignProgramDialogServices::install(this); }
+    ~ChoosingRange() override { DesignProgramDialogServices::install(m_previous); }
+    bool ShowDesignRangeOfTimberDlg(const QString&, TDesignData& D, TKelvracompData&) override
+    {
+        ++Opened;
+        if (Timber.isEmpty())
+            return false;
+        D.PutTimber(Timber);
+        return true;
+    }
+
+private:
+    DesignProgramDialogs* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST(BeamandLintelRules, DesignRangeOfTimberSelectsTheTimberChosenAndDesignsIt)
+{
+    TypedBeam b;
+    ChoosingRange range;
+    b.rules.VanrSelectTimber.items = {QStringLiteral("LVL 10"), QStringLiteral("LVL 13")};
+    b.rules.VanrSelectTimber.text = QStringLiteral("LVL 10");
+    ASSERT_NE(b.rules.CalcLabel[0].Text, QStringLiteral("NOT CALCULATED"));
+    // cancelled: nothing changes
+    b.design.Sets.clear();
+    b.rules.DesignTimberBtnClick();
+    EXPECT_EQ(range.Opened, 1);
+    EXPECT_TRUE(b.design.Sets.isEmpty());
+    EXPECT_EQ(b.rules.VanrSelectTimber.text, QStringLiteral("LVL 10"));
+    range.Timber = QStringLiteral("LVL 13");
+    b.rules.DesignTimberBtnClick();
+    EXPECT_EQ(b.rules.VanrSelectTimber.text, QStringLiteral("LVL 13"));
+    ASSERT_FALSE(b.design.Sets.isEmpty());
+    EXPECT_EQ(b.rules.designData().GetTimber(), QStringLiteral("LVL 13"));
+    // a timber no longer listed: the first of the list
+    range.Timber = QStringLiteral("Gone");
+    b.rules.DesignTimberBtnClick();
+    EXPECT_EQ(b.rules.VanrSelectTimber.text, QStringLiteral("LVL 10"));
+}
+
+TEST(MemberModelButtons, GeometryForLengthsWidthsAreasOrASpacingAndLoadsForLoadVariables)
+{
+    const struct {
+        Variables code;
+        int spacing;
+        bool geometry;
+    } geometry[] = {{spn, 0, false}, {lw0, 0, true}, {ls3, 0, true}, {larea, 0, true}, {WPS, 0, false},
+                    {lw4, 0, true},  {ls8, 0, true}, {sl1, 0, false}, {spn, 450, true}};
+    for (const auto& c : geometry) {
+        SCOPED_TRACE(int(c.code));
+        TKelvracompData K;
+        K.PutVariableArrayCode(1, c.code);
+        K.PutSpacing(c.spacing);
+        EXPECT_EQ(MemberModelButtons::Geometry(K), c.geometry);
+    }
+    TKelvracompData K;
+    K.PutLoadVariableArrayCode(1, Zspare11);
+    EXPECT_FALSE(MemberModelButtons::Loads(K, nullptr));
+    TKelvraCompCalcData calm;
+    EXPECT_FALSE(MemberModelButtons::Loads(K, &calm));
+    K.PutLoadVariableArrayCode(1, fll);
+    EXPECT_TRUE(MemberModelButtons::Loads(K, nullptr));
 }
