@@ -321,12 +321,14 @@ void ShowLSShearDetails(TSteelOut& Out, const VariablesArray& Design, const TDyn
         if (T.SteelTypeMark == CHS)
             web = QStringLiteral("VÈwÈ = 0.36xfÈyÈxAÈwÈ = 0.36x") + fy + u'x' + GetAreaString(St, T.SD_csa)
                 + QStringLiteral("/1000");
+        // the web depth the capacity was worked with (between the flanges),
+        // so that the printed product is the capacity printed after it
         else if (T.SteelTypeMark == RHS || T.SteelTypeMark == SHS)
             web = QStringLiteral("VÈwÈ = 0.6xfÈyÈxAÈwÈ = 0.6x") + fy + u'x' + num(T.NumberOf) + QStringLiteral("(2x")
-                + GetAreaString(St, T.SD_depth) + u'x' + GetDistanceString(St, T.SD_Web_thk) + QStringLiteral(")/1000");
+                + GetAreaString(St, T.SD_d) + u'x' + GetDistanceString(St, T.SD_Web_thk) + QStringLiteral(")/1000");
         else
             web = QStringLiteral("VÈwÈ = 0.6xfÈyÈxAÈwÈ = 0.6x") + fy + u'x' + num(T.NumberOf) + u'x'
-                + GetAreaString(St, T.SD_depth) + u'x' + GetDistanceString(St, T.SD_Web_thk) + QStringLiteral("/1000");
+                + GetAreaString(St, T.SD_d) + u'x' + GetDistanceString(St, T.SD_Web_thk) + QStringLiteral("/1000");
         line(Out, web + QStringLiteral(" = ") + GetForceString(St, S.Vv) + QStringLiteral(" kN"));
         if (T.SteelTypeMark == IT) {
             line(Out, QStringLiteral("For invert T's, VÈvÈ = min(VÈuÈ,2VÈuÈ/(0.9+(f^*^ÈvmÈ/(f^*^ÈvaÈ)))"));

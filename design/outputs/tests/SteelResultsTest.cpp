@@ -1,0 +1,322 @@
+#include "design/outputs/KelvraCompSteelResults.h"
+
+#include "core/load/TDynamicLoadData.h"
+#include "core/load/TKelvraCompCalcData.h"
+#include "core/load/CombinationTotals.h"
+#include "core/print/NewKelvraGraf.h"
+#include "core/text/KelvraCompString.h"
+#include "design/outputs/tests/CalculatedMember.h"
+#include "model/materials/KelvraCompSteelClass.h"
+#include "model/settings/KelvraCompSystemData.h"
+#include "model/settings/Kelvracompsystemdatadlg.h"
+#include "testsupport/PrintoutRecordingCanvas.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace KelvraCompSteelResults;
+
+namespace {
+
+// A steel member of the shipped sections calculated by the real engine
+// with the settings a user starts with.
+struct SteelMember {
+    TestFolder folder;
+    TKelvracompData comp;
+    TKelvraCompCalcData calc;
+    TSteelProp prop;
+    std::unique_ptr<TKelvraSystemData> settings;
+    TSystemData system;
+    QString data = shippedData();
+    bool x = false, y = false, halted = false;
+
+    SteelMember(const char* section, const char* size, const char* grade, bool limitState, const char* spans,
+                std::initializer_list<TBeamLoads> loads, int number = 1)
+    {
+        settings = std::make_unique<TKelvraSystemData>(folder.path());
+        comp.PutBM_Mark("S1");
+        comp.Putmat(u'S');
+        comp.PutBM_lengthXAxis(QString::fromLatin1(spans));
+        comp.PutSpacing(600);
+        comp.PutUserDefinedLoadCombHeading(1, QStringLiteral("Dead"));
+        comp.PutUserDefinedLoadCombHeading(2, QStringLiteral("Live"));
+        int n = 0;
+        for (const TBeamLoads& l : loads)
+            comp.PutXLoadArray(++n, l);
+        comp.PutNumberOfLoadsX(n, false);
+        comp.PutNumberOfLoadsY(0, false);
+        TSteelRecord& s = comp.GetSteelRecord();
+        s.SectionName = QString::fromLatin1(section);
+        s.SectSize = QString::fromLatin1(size);
+        s.SectGrade = QString::fromLatin1(grade);
+        s.NumberOf = number;
+        ls = limitState;
+    }
+    bool ls = true;
+
+    // A copy of the shipped data to add sizes to.
+    void ownData()
+    {
+        data = folder.path() + QStringLiteral("data/");
+        QDir().mkpath(data);
+        QDirIterator it(shippedData(), QDir::Files);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            QFile::copy(f, data + QFileInfo(f).fileName());
+        }
+    }
+
+    void calculate()
+    {
+        ScriptedPrompts prompts;
+        const TSteelRecord& s = comp.GetSteelRecord();
+        ASSERT_TRUE(prop.Load(data, s.SectionName, s.SectSize, s.SectGrade, s.NumberOf, false));
+        MemberCalculation::CalculateMember(mct_Australia, true, ls, true, false, true, true, false, 0, 0, x, y, halted,
+                                           comp, &prop, nullptr, calc, data, folder.path(), "JOB", QString(), nullptr,
+                                           nullptr, &system);
+        ASSERT_TRUE(x) << prompts.texts().join("|").toStdString();
+        ASSERT_FALSE(halted) << prompts.texts().join("|").toStdString();
+    }
+
+    TMemData& md() { return *calc.GetXPMDta(); }
+    TSteelData& sd() { return *calc.GetXPSDta(); }
+    TDynamicLoadData& loads() { return *calc.GetXDynamicLoadData(); }
+    PointList& points(int LC) { return *calc.GetXPNstartLoc_(LC); }
+    PointRec* at(int LC, int dist)
+    {
+        for (PointRec& p : points(LC))
+            if (std::abs(p.dist) == dist)
+                return &p;
+        return nullptr;
+    }
+};
+
+// The lines of a block in the order printed, sub- and superscripts and
+// symbol pieces joined to their line.
+struct Printed {
+    QString text;
+    QColor colour;
+    bool bold = false;
+};
+
+QList<Printed> printedLines(const PrintoutRecordingCanvas& c)
+{
+    QList<Printed> lines;
+    int lastX = -1;
+    int lineY = 0;
+    for (const auto& t : c.texts) {
+        if (t.text.isEmpty())
+            continue;
+        if (lines.isEmpty() || t.x <= lastX || std::abs(t.y - lineY) >= 30) {
+            lines.append(Printed{QString(), t.colour, t.bold});
+            lineY = t.y;
+        }
+        lines.last().text += t.text;
+        lastX = t.x;
+    }
+    return lines;
+}
+
+QFont arial8()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    return f;
+}
+
+} // namespace
+
+
+namespace {
+
+using namespace Kelvracompsystemdatadlg;
+
+// A printed line without its sub-, superscript and symbol marks, blanks
+// run together (aligned lines lose their leading blanks).
+QString plain(QString s)
+{
+    s.remove(u'^');
+    s.remove(QChar(0x00C8));
+    s.remove(QChar(0x00DE));
+    return s.simplified();
+}
+
+QString dp(double v, int n) { return KelvraCompString::Real_to_str(v, 0.0, n, n); }
+
+// The expected lines follow each other in the printed ones, from the first.
+void expectLines(const QList<Printed>& printed, const QStringList& expected)
+{
+    ASSERT_FALSE(expected.isEmpty());
+    int at = -1;
+    for (int i = 0; i < printed.size(); ++i)
+        if (plain(printed[i].text) == plain(expected.first())) {
+            at = i;
+            break;
+        }
+    QStringList all;
+    for (const Printed& p : printed)
+        all << p.text;
+    ASSERT_GE(at, 0) << "missing: " << expected.first().toStdString() << "\nin:\n" << all.join(u'\n').toStdString();
+    for (int k = 0; k < expected.size(); ++k) {
+        ASSERT_LT(at + k, printed.size()) << expected[k].toStdString();
+        EXPECT_EQ(plain(printed[at + k].text), plain(expected[k])) << "line " << k;
+    }
+}
+
+const Printed* lineWith(const QList<Printed>& printed, const QString& part)
+{
+    for (const Printed& p : printed)
+        if (plain(p.text).contains(plain(part)))
+            return &p;
+    return nullptr;
+}
+
+int countWith(const QList<Printed>& printed, const QString& part)
+{
+    int n = 0;
+    for (const Printed& p : printed)
+        n += plain(p.text).contains(plain(part)) ? 1 : 0;
+    return n;
+}
+
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+
+// One block of the page entry for a combination at a location (the
+// critical one unless given), on a recording canvas.
+struct Block {
+    PrintoutRecordingCanvas canvas;
+    PrintLocRec at;
+    QList<Printed> lines;
+
+    Block(SteelMember& m, ActType kind, int LC = 1, const PointRec* location = nullptr, int support = 0,
+          PrintoutRecordingCanvas::Target target = PrintoutRecordingCanvas::Target::Device)
+        : canvas(target)
+    {
+        canvas.setFont(arial8());
+        KelvraResults2::TMemberPages pages;
+        FillMemberPages(pages);
+        KelvraResults2::TDetailedCalcsInput in;
+        in.Settings = m.settings.get();
+        in.SystemData = &m.system;
+        in.SteelProp = &m.prop;
+        in.CalcData = &m.calc;
+        in.Member = &m.comp;
+        in.DataFolder = m.data;
+        in.LC = LC;
+        in.OtherLC = m.y ? LC : 0;
+        in.AtCriticalLocation = location == nullptr;
+        in.Pages = &pages;
+        KelvraResults2::TPageContext ctx{in, &canvas, nullptr, location, nullptr};
+        at.TopX = 100;
+        at.TopY = 100;
+        DrawSteelActionDetails(ctx, canvas, nullptr, kind, support, at);
+        lines = printedLines(canvas);
+    }
+};
+
+// Where a block is called directly.
+struct Direct {
+    PrintoutRecordingCanvas canvas;
+    PrintLocRec at;
+    TKelvraSystemData& settings;
+    TSystemData& system;
+    TSteelOut out{canvas, nullptr, at, settings, system, true};
+
+    Direct(TKelvraSystemData& s, TSystemData& sys) : settings(s), system(sys)
+    {
+        canvas.setFont(arial8());
+        at.TopX = 100;
+        at.TopY = 100;
+    }
+    QList<Printed> lines() const { return printedLines(canvas); }
+};
+
+} // namespace
+
+// The verdict line: at or below the allowable ratio green and "OK", above
+// it red and failed; with the print colour off both are black.
+TEST(ShowStressRatio, PassAndFailLines)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path());
+    TSystemData system;
+    struct Case { double ratio; const char* lead; const char* text; QColor colour; bool colourOn; };
+    const Case cases[] = {
+        {0.5, "", "Applied/Allowable = 0.50 <= 1.00  OK", Green, true},
+        {1.0, "", "Applied/Allowable = 1.00 <= 1.00  OK", Green, true},
+        {1.2, " ", "Applied/Allowable =  1.20 > 1.00 Failed Section Capacity", Red, true},
+        {1.2, "", "Applied/Allowable = 1.20 > 1.00 Failed Section Capacity", Qt::black, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Direct d(settings, system);
+        d.out.Colour = c.colourOn;
+        ShowStressRatio(d.out, c.ratio, QString::fromLatin1(c.lead));
+        ASSERT_EQ(d.canvas.texts.size(), 1);
+        EXPECT_EQ(d.canvas.texts[0].text, QString::fromLatin1(c.text));
+        EXPECT_EQ(d.canvas.texts[0].colour, c.colour);
+        EXPECT_EQ(d.canvas.fontColor(), QColor(Qt::black));
+    }
+}
+
+// A 310UB40.4 lintel over 4 m in AS 4100 with a compressive axial force:
+// the compression block line by line from the point's records, the section
+// and member capacities recomputed (Ncx = alpha_c Ns, phi Nc), and its ratio
+// that of the engine.
+TEST(SteelLimitStateBlocks, UniversalBeamInCompression)
+{
+    SteelMember m("Universal Beams", "310UB40.4", "300PLUS", true, "4000",
+                  {beamLoad("A", "U", "2"), beamLoad("A", "A", "10", "0"), beamLoad("2", "P", "5", "1500")});
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    Block b(m, Axial);
+    const CritRec& crit = *m.calc.GetXTDes_CritResults();
+    const PointRec& P = *m.at(1, std::abs(crit.SV[Axial].location_));
+    const TSteelProperties4100& S = *P.SteelData4100;
+    const TResData& R = *m.calc.GetXPRestraintData();
+    const TMemData& M = m.md();
+    const TKelvraSystemData& St = *m.settings;
+    bool error = false;
+    PointRec& Pw = const_cast<PointRec&>(P);
+    const double N = CombinationTotals::GetTotalAtPt(Axial, 1, false, error, M, M.Moisture_, true, Pw, m.loads(),
+                                                     m.loads().GetNumOfBaseLoadCases(), 1);
+    ASSERT_LT(N, 0.0);
+    // AS 4100 6.2: Ns = kf An fy of the whole section (kf = 1 for a compact UB
+    // is not assumed: the record's own kf)
+    EXPECT_NEAR(S.Ns, S.Kf * m.sd().SD_csa * m.sd().SD_fyld / 1000, 1e-6 * S.Ns);
+    expectLines(b.lines, {
+        QStringLiteral("Critical Location at ") + QString::number(std::abs(P.dist)) + QStringLiteral("mm from the LHE"),
+        QStringLiteral("With a form factor kÈfÈ = ") + dp(S.Kf, 3),
+        QStringLiteral("Gives a section capacity NÈsÈ = ") + GetForceString(St, S.Ns) + QStringLiteral(" kN (Cl. 6.2.1)"),
+        QStringLiteral("Member Section Constant ÞaÞÈbÈ = ") + dp(S.Bb, 2)
+            + (S.Kf == 1.0 ? QStringLiteral(" (Table 6.3.3(1))") : QStringLiteral(" (Table 6.3.3(2))")),
+        QStringLiteral("Calculations about the X-X Axis"),
+        QStringLiteral("Effective length LÈexÈ = ") + dp(R.G13_[1], 2) + u'x' + QString::number(R.XAxisRest_) + QStringLiteral(" = ")
+            + GetDistanceString(St, R.XAxisRest_ * R.G13_[1]),
+        QStringLiteral("ÞlÞÈnÈ = ") + dp(S.lamnx, 3) + QStringLiteral(", ÞaÞÈaÈ = ") + dp(S.Bax, 3) + QStringLiteral(" gives ÞlÞ = ")
+            + dp(S.lamx, 3),
+        QStringLiteral("Þ\\Þ ÞhÞ = ") + dp(S.etax, 3) + QStringLiteral(" and ÞxÞ = ") + dp(S.Xix, 3),
+        QStringLiteral("now gives a member slenderness reduction factor ÞaÞÈcÈ = ") + dp(S.Bcx, 3),
+        QStringLiteral("Þ\\Þ NÈcxÈ = ") + GetForceString(St, S.Bcx * S.Ns) + QStringLiteral(" kN (Cl. 6.3.3)"),
+    });
+    ASSERT_NE(lineWith(b.lines, QStringLiteral("Calculations about the Y-Y Axis")), nullptr);
+    const double phiNc = M.Phicomp * S.Nc;
+    EXPECT_NEAR(S.Nc, std::min(S.Ncx, S.Ncy), 1e-9 * S.Nc);
+    expectLines(b.lines, {
+        QStringLiteral("With ÞfÞ = ") + dp(M.Phicomp, 1) + QStringLiteral(" Gives an Allowable Force = ") + GetForceString(St, phiNc)
+            + QStringLiteral(" kN"),
+        QStringLiteral("Applied/Allowable = ") + GetStress_ratioString(St, std::abs(N) / phiNc) + QStringLiteral(" <= 1.00  OK"),
+    });
+    EXPECT_EQ(lineWith(b.lines, QStringLiteral("Applied/Allowable"))->colour, Green);
+    EXPECT_NEAR(std::abs(N) / phiNc, StressRatio(P, Axial, 1), 1e-6);
+    // the cap line only where the capacity was capped, once per axis
+    EXPECT_EQ(countWith(b.lines, QStringLiteral("but NÈcxÈ > NÈsÈ")), S.Ncx == S.Ns ? 1 : 0);
+    EXPECT_EQ(countWith(b.lines, QStringLiteral("but NÈcyÈ > NÈsÈ")), S.Ncy == S.Ns ? 1 : 0);
+}
