@@ -320,3 +320,137 @@ TEST(SteelLimitStateBlocks, UniversalBeamInCompression)
     EXPECT_EQ(countWith(b.lines, QStringLiteral("but NÈcxÈ > NÈsÈ")), S.Ncx == S.Ns ? 1 : 0);
     EXPECT_EQ(countWith(b.lines, QStringLiteral("but NÈcyÈ > NÈsÈ")), S.Ncy == S.Ns ? 1 : 0);
 }
+
+// The AS 4100 shear block of each hot-rolled and hollow section: the web
+// line by section type (0.36 and the area for a CHS, two webs for hollow
+// sections), the product on it equal to the capacity printed after it,
+// and phi Vv.
+TEST(SteelLimitStateBlocks, ShearWebLineBySectionType)
+{
+    struct Case { const char* section; const char* size; const char* grade; };
+    const Case cases[] = {
+        {"Universal Beams", "310UB40.4", "300PLUS"},
+        {"Parallel Flange Channels", "200PFC", "300PLUS"},
+        {"Square Hollow Sections", "100x100x4.0SHS", "C350L0"},
+        {"Circular Hollow Sections", "101.6x3.2CHS", "C350L0"},
+        {"Equal Angles", "75x75x6EA", "300PLUS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        SteelMember m(c.section, c.size, c.grade, true, "4000", {beamLoad("A", "U", "2")});
+        m.calculate();
+        if (HasFatalFailure())
+            return;
+        Block b(m, Shear);
+        const CritRec& crit = *m.calc.GetXTDes_CritResults();
+        const PointRec& P = *m.at(1, std::abs(crit.SV[Shear].location_));
+        const TSteelProperties4100& S = *P.SteelData4100;
+        const TSteelData& T = m.sd();
+        const TKelvraSystemData& St = *m.settings;
+        const QString fy = GetStressString(St, T.SD_fyld);
+        QString web;
+        double product = 0.0;
+        if (T.SteelTypeMark == CHS) {
+            web = QStringLiteral("VÈwÈ = 0.36xfÈyÈxAÈwÈ = 0.36x") + fy + u'x' + GetAreaString(St, T.SD_csa) + QStringLiteral("/1000");
+        } else if (T.SteelTypeMark == SHS) {
+            web = QStringLiteral("VÈwÈ = 0.6xfÈyÈxAÈwÈ = 0.6x") + fy + QStringLiteral("x1(2x") + GetAreaString(St, T.SD_d) + u'x'
+                + GetDistanceString(St, T.SD_Web_thk) + QStringLiteral(")/1000");
+            product = 0.6 * T.SD_fyld * 2 * T.SD_d * T.SD_Web_thk / 1000;
+        } else {
+            web = QStringLiteral("VÈwÈ = 0.6xfÈyÈxAÈwÈ = 0.6x") + fy + QStringLiteral("x1x") + GetAreaString(St, T.SD_d) + u'x'
+                + GetDistanceString(St, T.SD_Web_thk) + QStringLiteral("/1000");
+            product = 0.6 * T.SD_fyld * T.SD_d * T.SD_Web_thk / 1000;
+        }
+        expectLines(b.lines, {
+            QStringLiteral("Critical Shear Location is at ") + QString::number(std::abs(P.dist)) + QStringLiteral("mm from the LHE"),
+            QStringLiteral("dÈpÈ/tÈwÈ*sqrt(fÈyÈ/250) = ") + GetStress_ratioString(St, S.d_t_t_ratio) + QStringLiteral(" <= 82"),
+            QStringLiteral("Therefore according to Cl. 5.11.4 AS4100"),
+            web + QStringLiteral(" = ") + GetForceString(St, S.Vv) + QStringLiteral(" kN"),
+            QStringLiteral("Þ\\Þ Calculated shear Capacity, VÈvÈ = ") + GetForceString(St, S.Vv) + QStringLiteral(" kN"),
+            QStringLiteral("With ÞfÞ = 0.9 Gives an Allowable Shear = ") + GetForceString(St, 0.9 * S.Vv) + QStringLiteral(" kN"),
+            QStringLiteral("Applied/Allowable = ") + GetStress_ratioString(St, StressRatio(P, Shear, 1)) + QStringLiteral(" <= 1.00  OK"),
+        });
+        if (product != 0.0) {
+            EXPECT_NEAR(product, S.Vv, 1e-9 * S.Vv);
+        }
+        EXPECT_EQ(lineWith(b.lines, QStringLiteral("Applied/Allowable"))->colour, Green);
+    }
+}
+
+// AS 4100 tension: Nt = Ag fy with kt = 1, phi Nt, and no verdict line.
+TEST(SteelLimitStateBlocks, TensionAs4100HasNoVerdict)
+{
+    SteelMember m("Equal Angles", "75x75x6EA", "300PLUS", true, "3000", {beamLoad("A", "U", "0.1"), beamLoad("A", "A", "-20", "0")});
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    Block b(m, Axial);
+    const PointRec& P = *m.at(1, std::abs(m.calc.GetXTDes_CritResults()->SV[Axial].location_));
+    const TSteelProperties4100& S = *P.SteelData4100;
+    const TKelvraSystemData& St = *m.settings;
+    EXPECT_NEAR(S.Nt, m.sd().SD_csa * m.sd().SD_fyld / 1000, 1e-9 * S.Nt);
+    expectLines(b.lines, {
+        QStringLiteral("Assuming kÈtÈ = 1 and AÈnÈ = AÈgÈ"),
+        QStringLiteral("Þ\\Þ according to Cl. 7.2, NÈtÈ = ") + GetForceString(St, S.Nt) + QStringLiteral(" kN"),
+        QStringLiteral("With ÞfÞ = 0.9 Gives an Allowable Force = ") + GetForceString(St, 0.9 * S.Nt) + QStringLiteral(" kN"),
+    });
+    EXPECT_EQ(lineWith(b.lines, QStringLiteral("Applied/Allowable")), nullptr);
+}
+
+// A 310UB40.4 in bending: the tabulated modulus about X labelled "X-Axis"
+// (it said "Y-Axis"), the member capacity and restraint lines from the
+// point's records; about Y the modulus is worked out instead.
+TEST(SteelLimitStateBlocks, UniversalBeamBending)
+{
+    SteelMember m("Universal Beams", "310UB40.4", "300PLUS", true, "4000", {beamLoad("A", "U", "2"), beamLoad("2", "U", "3")});
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    Block b(m, Moment);
+    const PointRec& P = *m.at(1, std::abs(m.calc.GetXTDes_CritResults()->SV[Moment].location_));
+    const TSteelProperties4100& S = *P.SteelData4100;
+    const TSteelData& T = m.sd();
+    const TKelvraSystemData& St = *m.settings;
+    ASSERT_NE(T.SD_Zexx, 0.0);
+    ASSERT_FALSE(S.FLR);
+    const QString code = S.RestraintStr.toQString();
+    expectLines(b.lines, {
+        QStringLiteral("X-Axis ZÈeÈ = ") + GetInertiaString(St, T.SD_Zexx) + QStringLiteral(" mm^3^"),
+        QStringLiteral("Member section capacity, MÈsÈ = ") + GetMomentString(St, S.Ms) + QStringLiteral(" kN.m (Cl. 5.2.1)"),
+        QStringLiteral("Segment effective length modification Factors [") + code + u']',
+        QStringLiteral("Twist Restraint kÈtÈ := ") + dp(S.Kt, 2) + QStringLiteral(" ( from AS4100,Table 5.6.3(1))"),
+        QStringLiteral("Load Height kÈlÈ := ") + dp(S.Kl, 2) + QStringLiteral(" ( from AS4100,Table 5.6.3(2))"),
+        QStringLiteral("Lateral Rotation Restraint kÈrÈ := ") + dp(S.Kr, 2) + QStringLiteral(" ( from AS4100,Table 5.6.3(3))"),
+        QStringLiteral("Segment effective length LÈeÈ :=  ") + GetDistanceString(St, S.Le) + QStringLiteral(" mm (Cl. 5.6.3)"),
+        QStringLiteral(" "),
+        QStringLiteral("Now according to Cl. 5.3.2.4, using ÞbÞÈmÈ = ") + dp(S.Betam, 1)
+            + QStringLiteral(", the section is not Fully Lateral Restrained"),
+        QStringLiteral("With left restraint location = ") + QString::number(S.LBatLoc) + QStringLiteral(", right restraint location = ")
+            + QString::number(S.RBatLoc),
+        QStringLiteral("gives Maximium Moment in segment, MÈmÈ = ") + GetMomentString(St, P.Mm) + QStringLiteral(", midpoint moment, MÈ3È = ")
+            + GetMomentString(St, S.M3),
+    });
+    // AS 4100 5.6.1.1: Mb = alpha_m alpha_s Ms, capped at Ms
+    const double Mb = std::min(S.Om * S.Os * S.Ms, S.Ms);
+    EXPECT_NEAR(P.Mb, Mb, 1e-9 * Mb);
+    EXPECT_EQ(countWith(b.lines, QStringLiteral("but MÈbÈ > MÈsÈ")), S.Om * S.Os > 1.0000001 ? 1 : 0);
+    expectLines(b.lines, {
+        QStringLiteral("With ÞfÞ = 0.9 Gives an Factored Allowable Moment = ") + GetMomentString(St, 0.9 * P.Mb) + QStringLiteral(" kN.m"),
+        QStringLiteral(" "),
+        QStringLiteral("Applied/Allowable = ") + GetStress_ratioString(St, StressRatio(P, Moment, 1)) + QStringLiteral(" <= 1.00  OK"),
+    });
+    EXPECT_EQ(lineWith(b.lines, QStringLiteral("Y-Axis")), nullptr);
+
+    // about Y: the modulus calculation, never the tabulated X value
+    Direct d(*m.settings, m.system);
+    ShowLSMomentDetails(d.out, 2, m.calc.RazadoDozOesignVals, m.loads(), false, m.md(), 1, T, P);
+    const QList<Printed> y = d.lines();
+    EXPECT_EQ(lineWith(y, QStringLiteral("X-Axis")), nullptr);
+    EXPECT_EQ(lineWith(y, QStringLiteral("Y-Axis")), nullptr);
+    expectLines(y, {
+        QStringLiteral("Calculation of effective section modulas, ZÈeÈ :"),
+        QStringLiteral("Flange Slenderness, ÞlÞÈefÈ = ") + dp(S.lamef, 2),
+        QStringLiteral("Web Slenderness, LamdaÈewÈ = ") + dp(S.lamew, 2),
+        QStringLiteral("and from Table 5.2 AS4100 ,"),
+    });
+}
