@@ -208,6 +208,8 @@ void ShowLSAxialDetails(TSteelOut& Out, const VariablesArray& Design, const TDyn
     const TSteelProperties4100& S = s4100(Location);
     const TLSBaxialResultsRecord& A = *Location.LSBAxialResultsRecord;
     const TKelvraSystemData& St = Out.Settings;
+    // the restraint record's effective-length factors: [1] bending, [2] about
+    // X, [3] about Y, as the capacities were worked with them
     if (IsColdFormed(T.SteelTypeMark)) {
         if (N >= 0) {
             line(Out, QStringLiteral("With AÈgÈ =") + dp(A.Aeff, 0) + QStringLiteral(" mm^2^,  AÈnÈ = ") + dp(A.Anet, 0)
@@ -243,7 +245,7 @@ void ShowLSAxialDetails(TSteelOut& Out, const VariablesArray& Design, const TDyn
         };
         for (const AxisLines& a : axes) {
             line(Out, QString::fromUtf8(a.about));
-            line(Out, QString::fromUtf8(a.length) + dp(R.G13_[a.axis], 2) + u'x' + num(a.restraint) + QStringLiteral(" = ")
+            line(Out, QString::fromUtf8(a.length) + dp(R.G13_[a.axis + 1], 2) + u'x' + num(a.restraint) + QStringLiteral(" = ")
                           + dp(A.Le[a.axis], 0) + QString::fromUtf8(a.radius) + dp(A.r[a.axis], 1)
                           + QStringLiteral(" mm)"));
             sym(Out, QString::fromUtf8(a.foc) + dp(A.Foc[a.axis], 2) + QStringLiteral(" MPa & ÞlÞÈcÈ = ")
@@ -271,8 +273,8 @@ void ShowLSAxialDetails(TSteelOut& Out, const VariablesArray& Design, const TDyn
     sym(Out, QStringLiteral("Member Section Constant ÞaÞÈbÈ = ") + dp(S.Bb, 2)
                  + (S.Kf == 1.0 ? QStringLiteral(" (Table 6.3.3(1))") : QStringLiteral(" (Table 6.3.3(2))")));
     line(Out, QStringLiteral("Calculations about the X-X Axis"));
-    line(Out, QStringLiteral("Effective length LÈexÈ = ") + dp(R.G13_[LA_Xaxis_], 2) + u'x' + num(R.XAxisRest_)
-                  + QStringLiteral(" = ") + GetDistanceString(St, R.XAxisRest_ * R.G13_[LA_Xaxis_]));
+    line(Out, QStringLiteral("Effective length LÈexÈ = ") + dp(R.G13_[LA_Xaxis_ + 1], 2) + u'x' + num(R.XAxisRest_)
+                  + QStringLiteral(" = ") + GetDistanceString(St, R.XAxisRest_ * R.G13_[LA_Xaxis_ + 1]));
     sym(Out, QStringLiteral("ÞlÞÈnÈ = ") + dp(S.lamnx, 3) + QStringLiteral(", ÞaÞÈaÈ = ") + dp(S.Bax, 3)
                  + QStringLiteral(" gives ÞlÞ = ") + dp(S.lamx, 3));
     sym(Out, QStringLiteral("Þ\\Þ ÞhÞ = ") + dp(S.etax, 3) + QStringLiteral(" and ÞxÞ = ") + dp(S.Xix, 3));
@@ -281,8 +283,8 @@ void ShowLSAxialDetails(TSteelOut& Out, const VariablesArray& Design, const TDyn
     if (S.Ncx == S.Ns)
         sym(Out, QStringLiteral("but NÈcxÈ > NÈsÈ, Þ\\Þ NÈcxÈ = ") + GetForceString(St, S.Ncx) + QStringLiteral(" kN"));
     line(Out, QStringLiteral("Calculations about the Y-Y Axis"));
-    line(Out, QStringLiteral("Effective length  LÈeyÈ = ") + dp(R.G13_[LA_Yaxis_], 2) + u'x' + num(R.YaxisRest_)
-                  + QStringLiteral(" = ") + GetDistanceString(St, R.YaxisRest_ * R.G13_[LA_Yaxis_]));
+    line(Out, QStringLiteral("Effective length  LÈeyÈ = ") + dp(R.G13_[LA_Yaxis_ + 1], 2) + u'x' + num(R.YaxisRest_)
+                  + QStringLiteral(" = ") + GetDistanceString(St, R.YaxisRest_ * R.G13_[LA_Yaxis_ + 1]));
     sym(Out, QStringLiteral("ÞlÞÈnÈ = ") + dp(S.lamny, 3) + QStringLiteral(", ÞaÞÈaÈ = ") + dp(S.Bay, 3)
                  + QStringLiteral(" gives ÞlÞ = ") + dp(S.Lamy, 3));
     sym(Out, QStringLiteral("Þ\\Þ ÞhÞ = ") + dp(S.etay, 3) + QStringLiteral(" and ÞxÞ = ") + dp(S.Xiy, 3));

@@ -6,6 +6,8 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/text/KelvraCompString.h"
 #include "design/outputs/tests/CalculatedMember.h"
+#include "core/load/NewKelvraApld.h"
+#include "model/materials/KelvraCompSteel.h"
 #include "model/materials/KelvraCompSteelClass.h"
 #include "model/settings/KelvraCompSystemData.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
@@ -298,8 +300,9 @@ TEST(SteelLimitStateBlocks, UniversalBeamInCompression)
         QStringLiteral("Member Section Constant ÞaÞÈbÈ = ") + dp(S.Bb, 2)
             + (S.Kf == 1.0 ? QStringLiteral(" (Table 6.3.3(1))") : QStringLiteral(" (Table 6.3.3(2))")),
         QStringLiteral("Calculations about the X-X Axis"),
-        QStringLiteral("Effective length LÈexÈ = ") + dp(R.G13_[1], 2) + u'x' + QString::number(R.XAxisRest_) + QStringLiteral(" = ")
-            + GetDistanceString(St, R.XAxisRest_ * R.G13_[1]),
+        // the factor about X is the restraint record's second (the first is that of bending)
+        QStringLiteral("Effective length LÈexÈ = ") + dp(R.G13_[2], 2) + u'x' + QString::number(R.XAxisRest_) + QStringLiteral(" = ")
+            + GetDistanceString(St, R.XAxisRest_ * R.G13_[2]),
         QStringLiteral("ÞlÞÈnÈ = ") + dp(S.lamnx, 3) + QStringLiteral(", ÞaÞÈaÈ = ") + dp(S.Bax, 3) + QStringLiteral(" gives ÞlÞ = ")
             + dp(S.lamx, 3),
         QStringLiteral("Þ\\Þ ÞhÞ = ") + dp(S.etax, 3) + QStringLiteral(" and ÞxÞ = ") + dp(S.Xix, 3),
@@ -453,4 +456,123 @@ TEST(SteelLimitStateBlocks, UniversalBeamBending)
         QStringLiteral("Web Slenderness, LamdaÈewÈ = ") + dp(S.lamew, 2),
         QStringLiteral("and from Table 5.2 AS4100 ,"),
     });
+}
+
+// Two 250x60x2.0 LiteSteel beams to AS/NZS 4600: the tension capacities
+// phi_t Ag fy and phi_t kt An fu recomputed, the bending block with its
+// distortional buckling lines and " x 2 off", and the support's web
+// bearing with the bearing load of both sections.
+TEST(SteelLimitStateBlocks, LiteSteelBeamsAs4600)
+{
+    SteelMember m("LiteSteel Beams", "250x60x2.0LSB", "LSB", true, "4000",
+                  {beamLoad("A", "U", "2"), beamLoad("A", "A", "-10", "0")}, 2);
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    const TKelvraSystemData& St = *m.settings;
+    const TMemData& M = m.md();
+    {
+        Block b(m, Axial);
+        const PointRec& P = *m.at(1, std::abs(m.calc.GetXTDes_CritResults()->SV[Axial].location_));
+        const TLSBaxialResultsRecord& A = *P.LSBAxialResultsRecord;
+        const TSteelProperties4100& S = *P.SteelData4100;
+        // AS/NZS 4600 3.2: Nt = min(Ag fy, kt An fu); the printed products are
+        // those of the records
+        EXPECT_NEAR(A.nt1, A.Aeff * A.Fy, 1e-9 * A.nt1);
+        EXPECT_NEAR(A.nt2, A.kt * A.Anet * A.fu, 1e-9 * A.nt2);
+        expectLines(b.lines, {
+            QStringLiteral("With AÈgÈ =") + dp(A.Aeff, 0) + QStringLiteral(" mm^2^,  AÈnÈ = ") + dp(A.Anet, 0)
+                + QStringLiteral(" mm^2^, fÈyÈ = ") + dp(A.Fy, 0) + QStringLiteral(" MPa & FÈuÈ = ") + dp(A.fu, 0) + QStringLiteral("MPa"),
+            QStringLiteral("ÞfÞÈtÈ NÈtÈ = 0.90 x ") + dp(A.Aeff, 0) + QStringLiteral(" x ") + dp(A.Fy, 0) + QStringLiteral(" = ")
+                + dp(0.9 * A.nt1 / 1000, 1) + QStringLiteral(" kN"),
+            QStringLiteral(" OR ÞfÞÈtÈ NÈtÈ = 0.90 x ") + dp(A.kt, 2) + QStringLiteral(" x ") + dp(A.Anet, 0) + QStringLiteral(" x ")
+                + dp(A.fu, 0) + QStringLiteral(" = ") + dp(0.9 * A.nt2 / 1000, 1) + QStringLiteral(" kN"),
+            QStringLiteral("Section Tension Capacity = ÞfÞÈtÈ*NÈtÈ = ") + GetForceString(St, 0.9 * S.Nt) + QStringLiteral(" kN"),
+        });
+        EXPECT_NEAR(S.Nt, std::min(A.nt1, A.nt2) / 1000, 1e-9 * S.Nt);
+        ASSERT_NE(lineWith(b.lines, QStringLiteral("Applied/Allowable")), nullptr) << "AS/NZS 4600 tension has a verdict";
+    }
+    {
+        Block b(m, Moment);
+        const PointRec& P = *m.at(1, std::abs(m.calc.GetXTDes_CritResults()->SV[Moment].location_));
+        const TSteelProperties4100& S = *P.SteelData4100;
+        ASSERT_GT(S.Le, 0.0);
+        expectLines(b.lines, {
+            QStringLiteral("with an effective length of Compressive Flange = ") + dp(S.LSB_L, 0) + QStringLiteral(" mm"),
+            QStringLiteral("and using Clauses 3.3.1 & 3.3.3.3 of AS/NZS 4600"),
+            QStringLiteral("with an effective torsional Rigidity GJÈeÈ = ") + dp(S.LSB_GJe / 1e6, 2) + QStringLiteral("x10^6^ Nmm^2^"),
+            QStringLiteral("gives a Distortional Buckling Moment MÈodÈ = ") + dp(S.LSB_Mod, 2) + QStringLiteral(" kNm"),
+            QStringLiteral(" Now, with an initial yield moment of MÈyÈ = ") + dp(S.LSB_My, 2) + QStringLiteral(" kNm gives ÞlÞÈdÈ = ")
+                + dp(S.LSB_Lamba_d, 3),
+            QStringLiteral("Therefore,  critical moment MÈcÈ x 2 off = ") + dp(S.LSB_Mc, 2) + QStringLiteral(" kNm"),
+            QStringLiteral("Design Moment Capacity Mb = ") + dp(0.9 * P.Mb, 2) + QStringLiteral(" kNm"),
+            QStringLiteral("Applied/Allowable =  ") + GetStress_ratioString(St, StressRatio(P, Moment, 1)) + QStringLiteral(" <= 1.00  OK"),
+        });
+    }
+    {
+        const PointRec& end = m.points(1).front();
+        Block b(m, LatBearing, 1, &end, 1);
+        bool error = false;
+        const TReactionRec* r = NewKelvraApld::GetReactionPtr(m.calc.Engine, 1, false, false, error, M.Axis);
+        ASSERT_NE(r, nullptr);
+        const TWebStiffnerRecord& W = end.SteelData4100->WebStiffnerRecord;
+        const TLSBBearingResultRecord& B = W.LSBBearingResultrecord;
+        expectLines(b.lines, {
+            QStringLiteral("Support Bearing Check"),
+            QStringLiteral("Support Number 1, Load Comb.Case (1)  Action = ") + dp(r->Reaction[1], 2) + QStringLiteral(" kN"),
+            QStringLiteral("With a Bearing Length    = ") + QString::number(end.LengthBearing) + QStringLiteral(" mm Gives LÈbwfÈ = ")
+                + GetDistanceString(St, B.Lbw) + QStringLiteral("mm"),
+            QStringLiteral("with fÈyÈ = ") + dp(B.fyw, 0) + QStringLiteral(" MPa and t =") + dp(B.t, 2) + QStringLiteral("mm gives k = ")
+                + dp(B.k, 2) + QStringLiteral(" & m = ") + dp(B.m, 2),
+            QStringLiteral("giving CÈ1È = ") + dp(B.C1, 2) + QStringLiteral(", CÈ2È = ") + dp(B.c2, 2) + QStringLiteral(", CÈ3È = ")
+                + dp(B.c3, 2) + QStringLiteral(", CÈ4È = ") + dp(B.c4, 2),
+            QStringLiteral("and    CÈ5È = ") + dp(B.c5, 2) + QStringLiteral(", CÈ6È = ") + dp(B.c6, 2) + QStringLiteral(", CÈ7È = ")
+                + dp(B.c7, 2),
+            QStringLiteral(" Using equations from Tables 3.3.6(1) & (2) of AS/NZS 4600:1996 with the above co-efficients"),
+            QStringLiteral("Adopt Min of Rbweb =") + dp(B.Rbw / 1000, 2) + QStringLiteral(" kN and RbFlange = ") + dp(B.Rbf / 1000, 2)
+                + QStringLiteral(" kN"),
+            QStringLiteral("Using ÞfÞÈwÈ = ") + dp(M.PhiBear, 2) + QStringLiteral(", Allowable Section Bearing Load  ÞfÞ RÈbÈ x 2 off := ")
+                + dp(W.Rb, 2) + QStringLiteral("kN"),
+            QStringLiteral("Applied/Allowable = ") + GetStress_ratioString(St, B.Rb_oRb) + QStringLiteral(" <= 1.00  OK"),
+        });
+        EXPECT_EQ(lineWith(b.lines, QStringLiteral("Support Bearing Check"))->colour, QColor(0, 0, 255));
+    }
+}
+
+// C and Z purlins to AS/NZS 4600 (a Z size added to a copy of the data):
+// the section-block records tell them apart, and the shear block is the
+// AS/NZS 4600 one with phi Vv.
+TEST(SteelLimitStateBlocks, CAndZPurlins)
+{
+    for (const char* size : {"C20024", "Z20024"}) {
+        SCOPED_TRACE(size);
+        SteelMember m("Cold-formed C Purlins", size, "G450", true, "4000", {beamLoad("A", "U", "1")});
+        m.ownData();
+        if (size[0] == 'Z') {
+            SECT_DATA z = KelvraCompSteel::GetSteelSizeProperties(m.data, QStringLiteral("Cold-formed C Purlins"), QStringLiteral("C20024"));
+            ASSERT_NE(z.SD_csa, 0.0);
+            z.SD_name = QStringLiteral("Z20024");
+            KelvraCompSteel::StoreSteelSizeProperties(m.data, QStringLiteral("Cold-formed C Purlins"), z);
+        }
+        m.calculate();
+        if (HasFatalFailure())
+            return;
+        SectBlockRec rec;
+        double w = 0;
+        SetBI(m.prop.GetSectProps(), m.prop.GetCurrentSteelTypeMark(), w, rec);
+        EXPECT_EQ(rec.Type, PR);
+        EXPECT_EQ(rec.Dim7, size[0] == 'Z' ? 1.0 : 0.0);
+        Block b(m, Shear);
+        const PointRec& P = *m.at(1, std::abs(m.calc.GetXTDes_CritResults()->SV[Shear].location_));
+        const TSteelProperties4100& S = *P.SteelData4100;
+        const TKelvraSystemData& St = *m.settings;
+        EXPECT_NEAR(S.LSB_PhiVv, 0.9 * S.Vw, 1e-9 * S.Vw);
+        expectLines(b.lines, {
+            QStringLiteral("Using Cl. 3.3.4 of AS/NZS 4600"),
+            QStringLiteral("with dÈ1È/tÈwÈ = ") + dp(S.LSB_D1_tw, 1) + QStringLiteral(" & and with Sqrt(EkÈvÈ/fÈyÈ) = ") + dp(S.LSB_Ekv_fy, 2),
+            QStringLiteral("VÈvÈ * Number off = ") + dp(S.Vw, 2) + QStringLiteral(" kN"),
+            QStringLiteral("Therefore, allowable shear force, VÈvÈ = ") + GetForceString(St, S.LSB_PhiVv) + QStringLiteral(" kN"),
+            QStringLiteral("Applied/Allowable = ") + GetStress_ratioString(St, StressRatio(P, Shear, 1)) + QStringLiteral(" <= 1.00  OK"),
+        });
+    }
 }
