@@ -576,3 +576,187 @@ TEST(SteelLimitStateBlocks, CAndZPurlins)
         });
     }
 }
+
+namespace {
+
+// A steel member loaded about both axes.
+void loadAboutY(SteelMember& m, std::initializer_list<TBeamLoads> loads)
+{
+    int n = 0;
+    for (const TBeamLoads& l : loads)
+        m.comp.PutYLoadArray(++n, l);
+    m.comp.PutNumberOfLoadsY(n, false);
+}
+
+double totalAt(SteelMember& m, ActType kind, int LC, PointRec& P, bool yAxis)
+{
+    bool error = false;
+    TDynamicLoadData& loads = yAxis ? *m.calc.GetYDynamicLoadData() : m.loads();
+    return CombinationTotals::GetTotalAtPt(kind, LC, false, error, m.md(), m.md().Moisture_, true, P, loads,
+                                           loads.GetNumOfBaseLoadCases(), 1);
+}
+
+} // namespace
+
+// Biaxial bending of a 310UB40.4 to AS 4100, with and without a
+// compressive force: the section check sums |Mx*|/(phi Msx) + |My*|/(phi Msy)
+// (and N*/(phi Ns) when the member is in compression: it once printed a
+// bending-only check for it), recomputed here from the actions of both
+// axes at the location.
+TEST(SteelLimitStateBlocks, BiaxialAs4100WithTheAxialForce)
+{
+    for (const char* axial : {"", "10"}) {
+        SCOPED_TRACE(axial);
+        std::initializer_list<TBeamLoads> x = {beamLoad("A", "U", "2"), beamLoad("A", "A", "10", "0")};
+        std::initializer_list<TBeamLoads> xNoAxial = {beamLoad("A", "U", "2")};
+        SteelMember m("Universal Beams", "310UB40.4", "300PLUS", true, "4000", *axial ? x : xNoAxial);
+        loadAboutY(m, {beamLoad("A", "U", "0.3")});
+        m.calculate();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(m.y);
+        PointRec* P = m.at(1, 2000);
+        PointRec* Q = nullptr;
+        for (PointRec& q : *m.calc.GetYPNStartLoc_(1))
+            if (q.dist == P->dist)
+                Q = &q;
+        ASSERT_NE(Q, nullptr);
+        ASSERT_NE(StressRatio(*P, BiAxial, 1), 0.0);
+        const double N = totalAt(m, Axial, 1, *P, false);
+        const double Mx = totalAt(m, Moment, 1, *P, false);
+        const double My = totalAt(m, Moment, 1, *Q, true);
+        const double phi = m.md().PhiMoment;
+        const double sx = std::abs(Mx) / (phi * P->SteelData4100->Ms);
+        const double sy = std::abs(My) / (phi * Q->SteelData4100->Ms);
+        const TKelvraSystemData& St = *m.settings;
+        Direct d(*m.settings, m.system);
+        ShowLSBiaxialDetails(d.out, false, N, m.calc, 1, m.md(), m.sd(), 1, Q, P);
+        const QList<Printed> lines = d.lines();
+        if (!*axial) {
+            EXPECT_EQ(N, 0.0);
+            expectLines(lines, {
+                QStringLiteral("Check Bi-axial bending"),
+                QStringLiteral("Check section capacity to Cl 8.3.4"),
+                QStringLiteral("M^*^ÈxÈ/(ÞfÞ x MÈsxÈ) + M^*^ÈyÈ/(ÞfÞ x MÈsyÈ) <= 1"),
+                QStringLiteral("Applied/Allowable = ") + GetStress_ratioString(St, sx + sy) + QStringLiteral(" <= 1.00  OK"),
+                QStringLiteral("Now check member capacity to Cl. 8.4.5"),
+                QStringLiteral("(M^*^ÈxÈ/(ÞfÞ x MÈbxÈ)^1.4^ + (M^*^ÈyÈ/(ÞfÞ x MÈsyÈ)^1.4^) <=1"),
+                QStringLiteral("Applied/Allowable = ")
+                    + GetStress_ratioString(St, std::pow(std::abs(StressRatio(*P, Moment, 1)), 1.4) + std::pow(sy, 1.4))
+                    + QStringLiteral(" <= 1.00  OK"),
+            });
+        } else {
+            ASSERT_LT(N, 0.0);
+            const double c = std::abs(N) / (m.md().Phicomp * P->SteelData4100->Ns) + sx + sy;
+            expectLines(lines, {
+                QStringLiteral("Check Bi-axial bending and axial"),
+                QStringLiteral("Check section capacity to Cl 8.3.4"),
+                QStringLiteral("N^*^/(ÞfÞ x NÈsÈ) + M^*^ÈxÈ/(ÞfÞ x MÈsxÈ) + M^*^ÈyÈ/(ÞfÞ x MÈsyÈ) <= 1"),
+                QStringLiteral("Applied/Allowable = ") + GetStress_ratioString(St, c) + QStringLiteral(" <= 1.00  OK"),
+                QStringLiteral("Now check member capacity to Cl. 8.4.5.1"),
+            });
+            // the page entry passes the axial force at the location
+            Block b(m, BiAxial, 1);
+            EXPECT_NE(lineWith(b.lines, QStringLiteral("Check Bi-axial bending and axial")), nullptr);
+        }
+    }
+}
+
+// The biaxial AS 4100 check prints nothing when the other axis has no
+// combination of the same heading, and no member check when the section
+// check fails.
+TEST(SteelLimitStateBlocks, BiaxialAs4100EdgeCases)
+{
+    SteelMember m("Universal Beams", "150UB14.0", "300PLUS", true, "4000", {beamLoad("A", "U", "3")});
+    loadAboutY(m, {beamLoad("A", "U", "4")});
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    PointRec* P = m.at(1, 2000);
+    PointRec* Q = nullptr;
+    for (PointRec& q : *m.calc.GetYPNStartLoc_(1))
+        if (q.dist == P->dist)
+            Q = &q;
+    ASSERT_NE(Q, nullptr);
+    {
+        Direct d(*m.settings, m.system);
+        ShowLSBiaxialDetails(d.out, false, 0.0, m.calc, 1, m.md(), m.sd(), 1, Q, P);
+        const QList<Printed> lines = d.lines();
+        const Printed* verdict = lineWith(lines, QStringLiteral("Applied/Allowable"));
+        ASSERT_NE(verdict, nullptr);
+        EXPECT_EQ(verdict->colour, Red);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Now check member capacity")), nullptr);
+    }
+    const THeadLabelArray keep = m.calc.YHeadingLabel;
+    for (int k = intlcFirst; k <= intlcLast; ++k)
+        m.calc.YHeadingLabel[k] = NONE;
+    m.calc.YHeadingLabel[1] = LC10;
+    Direct d(*m.settings, m.system);
+    ShowLSBiaxialDetails(d.out, false, 0.0, m.calc, 1, m.md(), m.sd(), 1, Q, P);
+    EXPECT_TRUE(d.canvas.texts.isEmpty());
+    m.calc.YHeadingLabel = keep;
+}
+
+// The AS/NZS 4600 combined check: N*/phi Nc of 0.15 exactly takes
+// equation 3.5.1(3), above it 3.5.1(1) and (2); an AS 4100 compression
+// member without out-of-plane capacity prints nothing.
+TEST(SteelLimitStateBlocks, CombinedEquationChoice)
+{
+    TestFolder folder;
+    TKelvraSystemData settings(folder.path());
+    TSystemData system;
+    TMemData M;
+    M.Axis = LA_Xaxis_;
+    M.Phicomp = M.PhiTens = M.PhiMoment = 0.9;
+    TSteelData T;
+    T.SteelTypeMark = LSB;
+    PointRec P;
+    P.dist = 1500;
+    TSteelProperties4100& S = P.SteelData4100.emplace();
+    S.Ncx = 40;
+    S.Ncy = 25;
+    TLSBaxialResultsRecord& A = *P.LSBAxialResultsRecord;
+    A.N_PhiN[LA_Xaxis_] = 0.1;
+    A.N_PhiN[LA_Yaxis_] = 0.15;
+    A.N_PhiNs = 0.05;
+    A.Cm_M = 0.4;
+    A.CombinedRec[1] = 0.55;
+    A.CombinedRec[2] = 0.5;
+    P.IntAct[Moment].Values[161] = 0.45;
+    {
+        Direct d(settings, system);
+        ShowLSCombinedDetails(d.out, true, -5.0, M, T, 1, P);
+        const QList<Printed> lines = d.lines();
+        expectLines(lines, {
+            QStringLiteral("Critical Location at 1500mm from the LHE"),
+            QStringLiteral("Combined Results"),
+            QStringLiteral("For combined Bending and Axial Compression, In Plane Capacity,  AS/NZS 4600 Cl. 3.5"),
+            QStringLiteral("With NÈcxÈ = 40.00 and NÈcyÈ = 25.00"),
+            QStringLiteral("Gives NÈcÈ = 25.00 (Min of NÈcxÈ and NÈcyÈ)"),
+            QStringLiteral("With N*/ÞfÞNÈcÈ <= 0.15, check following"),
+            QStringLiteral("N*/ÞfÞNÈcÈ + MÈxÈ/ÞfÞMÈbxÈ  <= 1.0                          - AS/NZS4600 Cl 3.5.1(3)"),
+            QStringLiteral("0.15 + 0.45 = 0.55"),
+            QStringLiteral("Applied/Allowable = 0.55 <= 1.00  OK"),
+        });
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Combined Results"))->colour, QColor(0, 0, 255));
+    }
+    A.N_PhiN[LA_Yaxis_] = 0.16;
+    {
+        Direct d(settings, system);
+        ShowLSCombinedDetails(d.out, false, -5.0, M, T, 1, P);
+        expectLines(d.lines(), {
+            QStringLiteral("With N*/ÞfÞNÈcÈ > 0.15, check following"),
+            QStringLiteral("N*/ÞfÞNÈcÈ + CÈmxÈMÈxÈ/ÞfÞMÈbxÈAÈbxÈ <= 1.0      - AS/NZS4600 Cl 3.5.1(1)"),
+            QStringLiteral("0.16 + 0.40 = 0.55"),
+            QStringLiteral("Applied/Allowable = 0.55 <= 1.00  OK"),
+            QStringLiteral("N*/ÞfÞNÈsÈ + MÈxÈ/ÞfÞMÈbxÈ  <= 1.0                          - AS/NZS4600 Cl 3.5.1(2)"),
+            QStringLiteral("0.05 + 0.45 = 0.50"),
+            QStringLiteral("Applied/Allowable = 0.50 <= 1.00  OK"),
+        });
+    }
+    T.SteelTypeMark = UB;
+    S.Mox = 0;
+    Direct d(settings, system);
+    ShowLSCombinedDetails(d.out, false, -5.0, M, T, 1, P);
+    EXPECT_TRUE(d.canvas.texts.isEmpty());
+}
