@@ -6,12 +6,14 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/text/KelvraCompString.h"
 #include "design/outputs/tests/CalculatedMember.h"
+#include "engine/steel/KELVRAsdes.h"
 #include "core/load/NewKelvraApld.h"
 #include "model/materials/KelvraCompSteel.h"
 #include "model/materials/KelvraCompSteelClass.h"
 #include "model/settings/KelvraCompSystemData.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
+#include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -166,7 +168,7 @@ void expectLines(const QList<Printed>& printed, const QStringList& expected)
     ASSERT_GE(at, 0) << "missing: " << expected.first().toStdString() << "\nin:\n" << all.join(u'\n').toStdString();
     for (int k = 0; k < expected.size(); ++k) {
         ASSERT_LT(at + k, printed.size()) << expected[k].toStdString();
-        EXPECT_EQ(plain(printed[at + k].text), plain(expected[k])) << "line " << k;
+        EXPECT_EQ(plain(printed[at + k].text).toStdString(), plain(expected[k]).toStdString()) << "line " << k;
     }
 }
 
@@ -592,7 +594,7 @@ double totalAt(SteelMember& m, ActType kind, int LC, PointRec& P, bool yAxis)
 {
     bool error = false;
     TDynamicLoadData& loads = yAxis ? *m.calc.GetYDynamicLoadData() : m.loads();
-    return CombinationTotals::GetTotalAtPt(kind, LC, false, error, m.md(), m.md().Moisture_, true, P, loads,
+    return CombinationTotals::GetTotalAtPt(kind, LC, false, error, m.md(), m.md().Moisture_, m.md().UseLS_, P, loads,
                                            loads.GetNumOfBaseLoadCases(), 1);
 }
 
@@ -759,4 +761,272 @@ TEST(SteelLimitStateBlocks, CombinedEquationChoice)
     Direct d(settings, system);
     ShowLSCombinedDetails(d.out, false, -5.0, M, T, 1, P);
     EXPECT_TRUE(d.canvas.texts.isEmpty());
+}
+
+// A 310UB40.4 strut to AS 1250: the compression lines from the point's
+// allowable stresses, the buckling stress about y worked out for the line
+// (pi^2 E / (ly/ry)^2, the stored one being about x), " (at support)" at a
+// support, and the "Max. Stress Ratio" verdict.
+TEST(SteelPermissibleBlocks, UniversalBeamInCompression)
+{
+    SteelMember m("Universal Beams", "310UB40.4", "300PLUS", false, "4000",
+                  {beamLoad("A", "U", "1"), beamLoad("A", "A", "20", "0")});
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    ASSERT_FALSE(m.md().UseLS_);
+    const TKelvraSystemData& St = *m.settings;
+    const QString eq2 = KELVRAsdes::SteelEqnText[2].toString();
+    for (int dist : {1000, 2000}) {
+        SCOPED_TRACE(dist);
+        PointRec& P = *m.at(1, dist);
+        const double N = totalAt(m, Axial, 1, P, false);
+        ASSERT_LT(N, 0.0);
+        const WorkStressRec& W = P.AllowWS[1];
+        Direct d(*m.settings, m.system);
+        ShowAxialDetails(d.out, false, m.sd(), N, 1, P);
+        const QString support;
+        // fco = pi^2 E / (l/r)^2, pi taken as 22/7 as the permissible-stress rules do
+        const double focY = (22.0 / 7) * (22.0 / 7) * m.sd().sd_ymod / (P.s3 * P.s3);
+        EXPECT_NEAR(W.F_c * P.s2 * P.s2 / (P.s3 * P.s3), focY, 1e-6 * focY);
+        expectLines(d.lines(), {
+            QStringLiteral("Applied Axial Stress = ") + GetStressString(St, W.F_s) + QStringLiteral(" MPa"),
+            QStringLiteral("With lÈxÈ/rÈxÈ = ") + GetInertiaString(St, P.s2) + support + QStringLiteral(" and FÈocÈ = ")
+                + GetStressString(St, W.F_c),
+            QStringLiteral("Gives FÈcxÈ = ") + GetStressString(St, W.F_p) + QStringLiteral(" MPa, ") + eq2,
+            QStringLiteral("lÈyÈ/rÈyÈ = ") + GetInertiaString(St, P.s3) + support + QStringLiteral(" and FÈocÈ = ")
+                + GetStressString(St, focY),
+            QStringLiteral("Gives FÈcyÈ = ") + GetStressString(St, W.F_sj) + QStringLiteral(" MPa, ") + eq2,
+            QStringLiteral("Max. Stress Ratio = ") + GetStress_ratioString(St, StressRatio(P, Axial, 1)) + QStringLiteral(" < 1.00 ... OK"),
+        });
+    }
+}
+
+// Edge cases of the permissible-stress blocks on small records: tension,
+// a ratio equal to the allowable, an angle governed by its least radius,
+// no slenderness about y (it once divided by it), a bending equation
+// without an allowable-stress line, and the combined block's heading.
+TEST(SteelPermissibleBlocks, EdgeCases)
+{
+    TestFolder folder;
+    TKelvraSystemData St(folder.path());
+    TSystemData system;
+    TSteelData T;
+    T.SteelTypeMark = EA;
+    T.SD_Rxx = 23;
+    T.SD_ryy = 23;
+    T.SD_Rmin = 14.6;
+    PointRec P;
+    P.dist = 1000;
+    WorkStressRec& W = P.AllowWS[2];
+    W.F_s = 12;
+    W.F_b = 150;
+    W.F_c = 120;
+    W.F_p = 90;
+    W.F_sj = 70;
+    W.F_t = 160;
+    TSteelProperties& E = P.SteelData.emplace();
+    E.EqnArray[0] = 4;
+    E.EqnArray[1] = 5;
+    E.EqnArray[4] = 2;
+    E.EqnArray[5] = 2;
+    E.EqnArray[9] = 13;
+    P.s2 = 1;
+    P.s3 = 0;
+    P.IntAct[Axial].Values[162] = 1.0;
+    P.IntAct[Moment].Values[162] = 1.2;
+    P.IntAct[Combined].Values[162] = 0.3;
+    {
+        Direct d(St, system);
+        ShowAxialDetails(d.out, false, T, 5.0, 2, P);
+        const QList<Printed> lines = d.lines();
+        expectLines(lines, {
+            QStringLiteral("Applied Axial Stress = 12 MPa"),
+            QStringLiteral("Allowable Axial Stress, FÈtÈ = 150 MPa, Cl. 7.1 AS1250"),
+            QStringLiteral("Stress Ratio = 1.00 = 1.00 .. OK"),
+        });
+        EXPECT_EQ(lines.last().colour, Green);
+    }
+    {
+        Direct d(St, system);
+        ShowAxialDetails(d.out, false, T, -5.0, 2, P);
+        const QList<Printed> lines = d.lines();
+        expectLines(lines, {
+            QStringLiteral("Applied Axial Stress = 12 MPa"),
+            QStringLiteral("For angles use rÈxÈ = ") + GetInertiaString(St, 14.6) + QStringLiteral(" (r min)"),
+            QStringLiteral("With lÈxÈ/rÈxÈ = ") + GetInertiaString(St, 1) + QStringLiteral(" (at support) and FÈocÈ = 120"),
+            QStringLiteral("Gives FÈcxÈ = 90 MPa, Eqn. 6.1.1 AS1250"),
+            QStringLiteral("For angles use rÈyÈ = ") + GetInertiaString(St, 14.6) + QStringLiteral(" (r min)"),
+            QStringLiteral("lÈyÈ/rÈyÈ = ") + GetInertiaString(St, 0),
+            QStringLiteral("Gives FÈcyÈ = 70 MPa, Eqn. 6.1.1 AS1250"),
+            QStringLiteral("Max. Stress Ratio = 1.00 = 1.00 .. OK"),
+        });
+    }
+    {
+        TestFolder data;
+        TSteelProp prop;
+        ASSERT_TRUE(prop.Load(shippedData(), QStringLiteral("Equal Angles"), QStringLiteral("75x75x6EA"), QStringLiteral("300PLUS"), 1,
+                              false));
+        Direct d(St, system);
+        ShowBendingDetails(d.out, 2, false, prop, 0.5, 2, P);
+        const QList<Printed> lines = d.lines();
+        expectLines(lines, {
+            QStringLiteral("Applied Bending Stress (Y-axis) =") + GetStressString(St, 0.5e6 / prop.GetSD_Zyy()) + QStringLiteral("MPa"),
+            QStringLiteral("Stress Ratio = 1.20 > 1.00 .. BENDING FAILURE"),
+        });
+        EXPECT_EQ(lines.last().colour, Red);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Allowable Bending stress")), nullptr);
+    }
+    {
+        Direct d(St, system);
+        ShowCombinedDetails(d.out, true, 2, P);
+        const QList<Printed> lines = d.lines();
+        expectLines(lines, {
+            QStringLiteral("Combined Action Details"),
+            QStringLiteral("Critical Location at 1000mm from the LHE"),
+            QStringLiteral("Since fÈacÈ/FÈacÈ < 0.15 then Check combined stresses to Eqn 8.3.1(a)(2) AS1250"),
+            QStringLiteral("Stress Ratio = 0.30 < 1.00 ... OK"),
+        });
+        EXPECT_TRUE(d.canvas.texts.first().underline);
+    }
+}
+
+// A purlin designed by permissible stresses prints only its moment
+// coefficient for every kind.
+TEST(SteelPermissibleBlocks, PurlinPrintsOnlyItsMomentCoefficient)
+{
+    SteelMember m("Cold-formed C Purlins", "C20024", "G450", false, "4000", {beamLoad("A", "U", "1"), beamLoad("A", "A", "5", "0")});
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    for (ActType kind : {Axial, Shear, Moment, Combined, LatBearing}) {
+        SCOPED_TRACE(int(kind));
+        Block b(m, kind);
+        EXPECT_EQ(countWith(b.lines, QStringLiteral("Moment Co-efficient, CÈmÈ = ")), 1);
+        EXPECT_EQ(countWith(b.lines, QStringLiteral("Ratio")), 0);
+        EXPECT_EQ(countWith(b.lines, QStringLiteral("Critical Location")), 0);
+    }
+}
+
+// The support blocks on small reaction records: uplift prints the tie-down
+// warning and no bearing check; no reaction for the combination prints the
+// line with "No reaction at " and still checks the bearing; no bearing
+// length; a cleat-borne point load prints only the cleat line; the
+// permissible-stress block with no bearing length and a bearing check
+// prints both groups.
+TEST(SteelSupportBlocks, EdgeCases)
+{
+    TestFolder folder;
+    TKelvraSystemData St(folder.path());
+    TSystemData system;
+    TMemData M;
+    M.Axis = LA_Xaxis_;
+    M.PhiShear = 0.9;
+    TSteelData T;
+    T.SteelTypeMark = UB;
+    T.NumberOf = 1;
+    PointRec P;
+    P.LengthBearing = 100;
+    TWebStiffnerRecord& W = P.SteelData4100.emplace().WebStiffnerRecord;
+    W.IsReactionPt = true;
+    W.Bbf = 150;
+    W.Rby = 200;
+    W.Rbb = 180;
+    W.Rb = 180;
+    TReactionRec r;
+    r.BearLength = 100;
+    r.Reaction[3] = -4;
+    r.BearingRatio[3] = 0.2;
+    {
+        Direct d(St, system);
+        ShowLSSupportDetails(d.out, T, M, 2, 3, P, &r);
+        const QList<Printed> lines = d.lines();
+        expectLines(lines, {
+            QStringLiteral("Support Bearing Check"),
+            QStringLiteral("Support Number 2, Load Comb.Case (3)  Action = -4.00 kN"),
+            QStringLiteral("Warning: Adequate Tie down required to achieve structural assumptions"),
+        });
+        EXPECT_EQ(lines.last().colour, Red);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Bearing Length")), nullptr);
+    }
+    r.Reaction[3] = 0;
+    {
+        Direct d(St, system);
+        ShowLSSupportDetails(d.out, T, M, 2, 3, P, &r);
+        expectLines(d.lines(), {
+            QStringLiteral("No reaction at Support Number 2, Load Comb.Case (3)"),
+            QStringLiteral("With a Bearing Length    = 100 mm Gives bÈbfÈ = ") + GetDistanceString(St, 150) + QStringLiteral("mm"),
+            QStringLiteral("According to Cl. 5.13.3, RÈbyÈ = ") + GetForceString(St, 200) + QStringLiteral(" kN"),
+            QStringLiteral("and according to Cl. 5.13.4, RÈbbÈ = ") + GetForceString(St, 180) + QStringLiteral(" kN"),
+            QStringLiteral("Therefore with ÞfÞ = 0.9 gives RÈbÈ = ") + GetForceString(St, 162) + QStringLiteral(" kN"),
+            QStringLiteral("Applied/Allowable = 0.20 <= 1.00  OK"),
+        });
+    }
+    r.BearLength = 0;
+    {
+        Direct d(St, system);
+        ShowLSSupportDetails(d.out, T, M, 2, 3, P, &r);
+        expectLines(d.lines(), {
+            QStringLiteral("No reaction at Support Number 2, Load Comb.Case (3)"),
+            QStringLiteral("No bearing check carried out at this point (bearing length set to 0)."),
+        });
+    }
+    {
+        Direct d(St, system);
+        ShowLSSupportDetails(d.out, T, M, 2, 3, P, nullptr);
+        EXPECT_TRUE(d.canvas.texts.isEmpty());
+    }
+    // a point load taken by a web cleat
+    W.IsReactionPt = false;
+    W.PointLoadAtPoint = 12.5;
+    P.PtLoadBearingLength = -999;
+    {
+        Direct d(St, system);
+        ShowWebBearingCalcs(d.out, 3, T, 0.1, P, M);
+        const QList<Printed> lines = d.lines();
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(plain(lines[0].text), QStringLiteral("Concentrated Point Load Check_________________________________________"));
+        EXPECT_EQ(plain(lines[1].text), QStringLiteral("Total point load at current location = ") + GetForceString(St, 12.5) + QStringLiteral(" kN"));
+        EXPECT_EQ(plain(lines[2].text), QStringLiteral("To be transferred via a bolted or welded web cleat"));
+    }
+    // a stiffened web under a point load
+    P.PtLoadBearingLength = 0;
+    W.WebStiffnerNeeded = true;
+    W.NumWebStiff = 2;
+    W.WebStiffDepth = 75;
+    W.WebStifThick = 10;
+    W.Rsy = 300;
+    W.Rsb = 250;
+    W.Rs = 250;
+    {
+        Direct d(St, system);
+        ShowWebBearingCalcs(d.out, 3, T, 0.4, P, M);
+        expectLines(d.lines(), {
+            QStringLiteral("Web buckles under applied load, Web Stiffener Required."),
+            QStringLiteral("Using a Web Stiffener of 2/75x10"),
+            QStringLiteral("and according to Cl 5.14.1, RÈsyÈ = ") + GetForceString(St, 300) + QStringLiteral(" kN"),
+            QStringLiteral("and according to Cl. 5.14.2, RÈdbÈ = ") + GetForceString(St, 250) + QStringLiteral(" kN"),
+            QStringLiteral("Therefore with ÞfÞ = 0.9 gives RÈsÈ = ") + GetForceString(St, 225) + QStringLiteral(" kN"),
+            QStringLiteral("Applied/Allowable = 0.40 <= 1.00  OK"),
+        });
+    }
+    // permissible stress: no bearing length, but a bearing check was made
+    r.BearLength = 0;
+    r.BearingRatio[3] = 0.6;
+    r.AllowBearingStress = 240;
+    r.AdoptedBearingStress = 240;
+    {
+        Direct d(St, system);
+        ShowSupportDetails(d.out, M, 2, 3, &r);
+        expectLines(d.lines(), {
+            QStringLiteral("Bearing Analysis ---"),
+            QStringLiteral("Support Number 2, Load Comb.Case (3)"),
+            QStringLiteral("No bearing check carried out at this point (bearing length set to 0)"),
+            QStringLiteral("Bearing Analysis ---"),
+            QStringLiteral("Support Number 2, Load Comb.Case (3)"),
+            QStringLiteral("With a Bearing Length    = 0 mm"),
+            QStringLiteral("According to Cl. 5.11.1, FÈpÈ = 0.75FÈyÈ =240 MPa"),
+            QStringLiteral("Applied/Allowable = 0.60 <= 1.00  OK"),
+        });
+    }
 }
