@@ -17,7 +17,13 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include "core/maths/RealToInt.h"
+#include "drawing/dxf/TDXFCanvas.h"
+#include "drawing/dxf/TDXFObj.h"
+
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QDirIterator>
 #include <QFile>
 
@@ -1028,5 +1034,285 @@ TEST(SteelSupportBlocks, EdgeCases)
             QStringLiteral("According to Cl. 5.11.1, FÈpÈ = 0.75FÈyÈ =240 MPa"),
             QStringLiteral("Applied/Allowable = 0.60 <= 1.00  OK"),
         });
+    }
+}
+
+// The section-block record of every section type from one property record
+// (the constants halved by a thinner flange), the drawn width, and a zero
+// record for a plate section or an unknown type.
+TEST(SetBI, EverySectionType)
+{
+    SECT_DATA d;
+    d.SD_name = QStringLiteral("z200");
+    d.SD_depth = 200.7;
+    d.SD_width = 90.4;
+    d.SD_d = 180;
+    d.SD_Flange_thk = 4;
+    d.SD_Web_thk = 3;
+    d.sp1 = 11;
+    struct Case { SteelType type; std::array<double, 7> dims; double width; };
+    const Case cases[] = {
+        {EA, {200.7, 4, 2, 3, 0, 0, 0}, 200},
+        {UB, {200.7, 90.4, 4, 3, 5, 0, 90}, 90},
+        {UC, {200.7, 90.4, 4, 3, 5, 0, 90}, 90},
+        {TFB, {200.7, 90.4, 4, 3, 5, 0, 85}, 90},
+        {CH, {200.7, 90.4, 3, 4, 0, 0, 0}, 90},
+        {CHS, {200.7, 3, 0, 0, 0, 0, 0}, 200},
+        {PR, {4, 200.7, 90.4, 90.4, 0, 15, 1}, 90.4},
+        {RHS, {4, 90.4, 200.7, 0, 0, 0, 0}, 90},
+        {SHS, {4, 200.7, 0, 0, 0, 0, 0}, 200},
+        {IT, {200.7, 90.4, 4, 3, 7, 3, 90}, 90},
+        {UA, {90.4, 200.7, 4, 2, 2, 0, 0}, 90},
+        {MSF, {200.7, 90.4, 0, 0, 0, 0, 0}, -1},
+        {LSB, {4, 3, 90.4, 200.7, 0, 0, 0}, 90},
+        {TH, {4, 200.7, 90.4, 180, 11, 200.7 / 20, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        SectBlockRec r;
+        r.Dim3 = 99; // every fill starts from a zero record
+        double w = -1;
+        SetBI(d, c.type, w, r);
+        EXPECT_EQ(r.Type, c.type);
+        EXPECT_EQ(r.Rotation, 0.0);
+        const std::array<double, 7> got = {r.Dim1, r.Dim2, r.Dim3, r.Dim4, r.Dim5, r.Dim6, r.Dim7};
+        for (int k = 0; k < 7; ++k)
+            EXPECT_DOUBLE_EQ(got[std::size_t(k)], c.dims[std::size_t(k)]) << "Dim" << k + 1;
+        EXPECT_DOUBLE_EQ(w, c.width);
+    }
+    // a flange thicker than the constants keeps them
+    d.SD_Flange_thk = 12;
+    SectBlockRec thick;
+    double w = 0;
+    SetBI(d, EA, w, thick);
+    EXPECT_EQ(thick.Dim3, 5.0);
+    EXPECT_EQ(thick.Dim4, 3.0);
+    for (SteelType t : {SP, NotDef}) {
+        SectBlockRec r;
+        r.Dim1 = 7;
+        double width = 33;
+        SetBI(d, t, width, r);
+        EXPECT_EQ(r.Type, NotDef);
+        EXPECT_EQ(r.Dim1, 0.0);
+        EXPECT_EQ(r.Dim7, 0.0);
+        EXPECT_EQ(width, 33);
+    }
+}
+
+namespace {
+
+struct DrawnSection {
+    QString name;
+    XYZRec at;
+    double minX = 0, maxX = 0;
+};
+
+// The inserts of the outer block a drawing left in a DXF canvas, with the
+// extents of the blocks they show.
+QList<DrawnSection> drawnSections(TDXFCanvas& canvas, const QString& outer)
+{
+    QList<DrawnSection> list;
+    TDXFBlockObj* block = canvas.DXF().getBlock(outer);
+    if (!block)
+        return list;
+    for (const auto& e : block->entities()) {
+        auto* insert = dynamic_cast<TDXFInsertObj*>(e.get());
+        if (!insert)
+            continue;
+        DrawnSection s;
+        s.name = insert->BlockName;
+        s.at = insert->InsertPos;
+        if (TDXFBlockObj* shown = canvas.DXF().getBlock(insert->BlockName)) {
+            shown->calcBoundingBox();
+            s.minX = shown->MinExt.x;
+            s.maxX = shown->MaxExt.x;
+        }
+        list << s;
+    }
+    return list;
+}
+
+} // namespace
+
+// The member's sections: two back to back at x 0, the first mirrored;
+// three side by side one width apart; plates of width 500 or of no width
+// left out; an added section of a size the data does not hold skipped
+// without widening the neutral axis.
+TEST(DrawSteelCrossSection, SectionsPlatesAndAddedSections)
+{
+    const QString data = shippedData();
+    TKelvracompData member;
+    member.Putmat(u'S');
+    TSteelRecord& s = member.GetSteelRecord();
+    s.SectionName = QStringLiteral("Parallel Flange Channels");
+    s.SectSize = QStringLiteral("200PFC");
+    s.SectGrade = QStringLiteral("300PLUS");
+    {
+        TSteelProp two;
+        ASSERT_TRUE(two.Load(data, s.SectionName, s.SectSize, s.SectGrade, 2, false));
+        ASSERT_TRUE(two.GetFlip());
+        TDXFCanvas canvas(800, 800);
+        EXPECT_TRUE(DrawSteelCrossSection(&canvas, &canvas, nullptr, 0, false, QStringLiteral("B1"), data, member, two,
+                                          QRect(0, 0, 400, 400)));
+        const QList<DrawnSection> sections = drawnSections(canvas, QStringLiteral("_B1"));
+        ASSERT_EQ(sections.size(), 2);
+        EXPECT_EQ(sections[0].name, QStringLiteral("_B1_1"));
+        EXPECT_EQ(sections[1].name, QStringLiteral("_B1_2"));
+        for (const DrawnSection& d : sections)
+            EXPECT_EQ(d.at.x, 0.0);
+        // mirrored: the first lies left of the origin, the second right of it
+        EXPECT_LT(sections[0].minX, -1.0);
+        EXPECT_LE(sections[0].maxX, 0.001);
+        EXPECT_GE(sections[1].minX, -0.001);
+        EXPECT_GT(sections[1].maxX, 1.0);
+    }
+    TSteelProp three;
+    ASSERT_TRUE(three.Load(data, s.SectionName, s.SectSize, s.SectGrade, 3, false));
+    const double w = RealToInt::truncToInt(three.GetSectProps().SD_width);
+    // plates: one drawn, one of width 500, one of no width, one 500 deep
+    const int plates[4][4] = {{-20, 200, 120, 10}, {0, 0, 500, 10}, {0, 0, 0, 10}, {0, 0, 100, 500}};
+    for (int i = 1; i <= 4; ++i)
+        for (int k = 1; k <= 4; ++k)
+            s.AdditionalSect[k][i] = plates[i - 1][k - 1];
+    s.AdditionalSteelSect[1].SectionName = QStringLiteral("Universal Beams");
+    s.AdditionalSteelSect[1].SectSize = QStringLiteral("999UB999");
+    s.AdditionalSteelSect[1].X = 5000;
+    TDXFCanvas canvas(800, 800);
+    DrawSteelCrossSection(&canvas, &canvas, nullptr, 0, true, QStringLiteral("B2"), data, member, three, QRect(0, 0, 400, 400));
+    const QList<DrawnSection> sections = drawnSections(canvas, QStringLiteral("_B2"));
+    QStringList names;
+    for (const DrawnSection& d : sections)
+        names << d.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("_B2_1"), QStringLiteral("_B2_2"), QStringLiteral("_B2_3"),
+                                  QStringLiteral("B2MSF1"), QStringLiteral("NeutralAxis")}));
+    ASSERT_EQ(sections.size(), 5);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(sections[i].at.x, i * w);
+    EXPECT_EQ(sections[3].at.x, -20);
+    EXPECT_EQ(sections[3].at.y, 200);
+    // the neutral axis spans the plate and the first section's width, 10 past each
+    const double left = -20, right = std::max(three.GetSD_width(), 100.0);
+    EXPECT_EQ(sections[4].at.x, left - 10);
+    EXPECT_NEAR(sections[4].maxX - sections[4].minX, std::abs(right - left) + 20, 1e-9);
+}
+
+// A drawn section written as a DXF file is read by ezdxf with its blocks.
+TEST(DrawSteelCrossSection, WrittenAsDxfAndReadByEzdxf)
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    QProcess probe;
+    probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+    probe.waitForFinished(30000);
+    if (probe.exitCode() != 0)
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    TestFolder folder;
+    TKelvracompData member;
+    member.Putmat(u'S');
+    TSteelProp prop;
+    ASSERT_TRUE(prop.Load(shippedData(), QStringLiteral("Universal Beams"), QStringLiteral("310UB40.4"), QStringLiteral("300PLUS"), 2,
+                          false));
+    const QString file = folder.path() + QStringLiteral("section.dxf");
+    {
+        TDXFCanvas canvas(800, 800);
+        DrawSteelCrossSection(&canvas, &canvas, nullptr, 0, true, QStringLiteral("L1"), shippedData(), member, prop,
+                              QRect(0, 0, 300, 300));
+        ASSERT_EQ(canvas.DXF().save(file), 0);
+    }
+    const char* script = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("errors", len(doc.audit().errors))
+outer = doc.blocks.get("_L1")
+print("outer", outer is not None)
+for e in outer:
+    if e.dxftype() == "INSERT":
+        print("insert", e.dxf.name, round(e.dxf.insert.x, 3))
+for name in ("_L1_1", "_L1_2"):
+    b = doc.blocks.get(name)
+    print(name, sum(1 for e in b))
+print("top", sum(1 for e in doc.modelspace() if e.dxftype() == "INSERT" and e.dxf.name == "_L1"))
+)";
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"), QString::fromLatin1(script), file});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    const QString out = QString::fromUtf8(reader.readAllStandardOutput());
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(QStringLiteral("errors 0"))) << out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("outer True")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("insert _L1_1 0.0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("insert _L1_2 0.0")));
+    EXPECT_EQ(lines.filter(QStringLiteral("insert NeutralAxis -10.0"), Qt::CaseInsensitive).size(), 1) << out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("top 1"))) << out.toStdString();
+    for (const QString& l : lines) {
+        if (l.startsWith(QStringLiteral("_L1_"))) {
+            EXPECT_GT(l.section(u' ', 1).toInt(), 4) << l.toStdString();
+        }
+    }
+}
+
+// The property columns of a UB and a LiteSteel beam: the values of all the
+// sections, J in mm^4 and Iw in mm^6, and for a cold-formed section a blank
+// line for Sxx and the two moduli about y.
+TEST(DisplaySteelSectionNotes, PropertyColumns)
+{
+    TestFolder folder;
+    TKelvraSystemData St(folder.path());
+    struct Case { const char* section; const char* size; const char* grade; int n; };
+    for (const Case& c : {Case{"Universal Beams", "310UB40.4", "300PLUS", 2}, Case{"LiteSteel Beams", "250x60x2.0LSB", "LSB", 1}}) {
+        SCOPED_TRACE(c.size);
+        TKelvracompData member;
+        member.Putmat(u'S');
+        TSteelRecord& s = member.GetSteelRecord();
+        s.SectionName = QString::fromLatin1(c.section);
+        s.SectSize = QString::fromLatin1(c.size);
+        s.SectGrade = QString::fromLatin1(c.grade);
+        s.NumberOf = c.n;
+        TSteelProp p;
+        ASSERT_TRUE(p.Load(shippedData(), s.SectionName, s.SectSize, s.SectGrade, c.n, false));
+        PrintoutRecordingCanvas canvas;
+        canvas.setFont(arial8());
+        PrintLocRec at;
+        at.TopX = 100;
+        at.TopY = 100;
+        KelvraResults2::TMemberPages pages;
+        DisplaySteelSectionNotes(mct_Australia, canvas, nullptr, St, shippedData(), p, member, at, &pages);
+        const QList<Printed> lines = printedLines(canvas);
+        const bool cold = p.GetCurrentSteelTypeMark() == LSB;
+        const int n = c.n;
+        QStringList first = {
+            QStringLiteral("CSA = ") + GetAreaString(St, n * p.GetSD_csa()) + QStringLiteral(" mm^2^"),
+            QStringLiteral("Ixx = ") + GetInertiaString(St, n * p.GetSD_Ixx() / 1e6) + QStringLiteral("x10^6^ mm^4^"),
+            QStringLiteral("Zxx = ") + GetInertiaString(St, n * p.GetSD_Zxx() / 1000) + QStringLiteral("x10^3^ mm^3^"),
+        };
+        if (cold)
+            first << QStringLiteral(" ");
+        else
+            first << QStringLiteral("Sxx = ") + GetInertiaString(St, n * p.GetSD_Sxx() / 1000) + QStringLiteral("x10^3^ mm^3^");
+        first << QStringLiteral("Rxx = ") + GetDistanceString(St, p.GetSD_Rxx()) + QStringLiteral(" mm")
+              << QStringLiteral("J = ") + GetInertiaString(St, p.GetSD_Jxy() / 1000) + QStringLiteral("x10^3^ mm^4^")
+              << QStringLiteral("Iw = ") + GetInertiaString(St, p.GetSD_Iw() / 1e9) + QStringLiteral("x10^9^ mm^6^")
+              << QStringLiteral("E = ") + GetStressString(St, p.Getsd_ymod()) + QStringLiteral(" MPa")
+              << QStringLiteral("Iyy = ") + GetInertiaString(St, n * p.GetSD_Iyy() / 1e6) + QStringLiteral("x10^6^ mm^4^")
+              << (cold ? QStringLiteral("ZyyL = ") + GetInertiaString(St, n * p.GetSD_ZyyL() / 1000)
+                       : QStringLiteral("Zyy = ") + GetInertiaString(St, n * p.GetSD_Zyy() / 1000))
+                    + QStringLiteral("x10^3^ mm^3^")
+              << (cold ? QStringLiteral("ZyyR = ") + GetInertiaString(St, n * p.GetSD_ZyyR() / 1000)
+                       : QStringLiteral("Syy = ") + GetInertiaString(St, n * p.GetSD_Syy() / 1000))
+                    + QStringLiteral("x10^3^ mm^3^")
+              << QStringLiteral("Ryy = ") + GetDistanceString(St, p.GetSD_ryy()) + QStringLiteral(" mm")
+              << QStringLiteral("Fy = ") + GetStressString(St, p.GetGradeValues()) + QStringLiteral(" MPa");
+        expectLines(lines, first);
+        EXPECT_EQ(countWith(lines, QStringLiteral("Section Properties")), 2);
+        // the caller's position goes below the drawing box and the columns
+        EXPECT_GE(at.TopY, 100 + NewKelvraGraf::SetPixelValue(350, 300));
+        // the superscripts of the units are closed: "mm" is not raised with the exponent
+        for (const auto& t : canvas.texts) {
+            if (t.text.contains(QStringLiteral("mm"))) {
+                EXPECT_FALSE(t.text.startsWith(u'3') || t.text.startsWith(u'4') || t.text.startsWith(u'6')) << t.text.toStdString();
+            }
+        }
     }
 }
