@@ -522,10 +522,11 @@ void ShowRestraintCalcs(TSteelOut& Out, const TSteelProperties4100& S, const TSt
     if (S.FLR) {
         line(Out, QStringLiteral("Allowable Capacity, MÈbÈ = ") + GetMomentString(St, P.Mb) + QStringLiteral(" kN.m"));
     } else {
-        QString where = code.size() >= 2 && code.at(1) == u'U'
+        // the code's first letter is the left end's, the second the right end's
+        QString where = code.size() >= 1 && code.at(0) == u'U'
             ? QStringLiteral("With no restraint at the LHE")
             : QStringLiteral("With left restraint location = ") + num(S.LBatLoc);
-        where += code.size() >= 3 && code.at(2) == u'U' ? QStringLiteral(" and no restraint at the RHE")
+        where += code.size() >= 2 && code.at(1) == u'U' ? QStringLiteral(" and no restraint at the RHE")
                                                         : QStringLiteral(", right restraint location = ") + num(S.RBatLoc);
         line(Out, where);
         line(Out, QStringLiteral("gives Maximium Moment in segment, MÈmÈ = ") + GetMomentString(St, P.Mm)

@@ -5,6 +5,7 @@
 #include "core/load/CombinationTotals.h"
 #include "core/print/NewKelvraGraf.h"
 #include "core/text/KelvraCompString.h"
+#include "design/outputs/KelvraCompTimberResults.h"
 #include "design/outputs/tests/CalculatedMember.h"
 #include "engine/steel/KELVRAsdes.h"
 #include "core/load/NewKelvraApld.h"
@@ -1315,4 +1316,115 @@ TEST(DisplaySteelSectionNotes, PropertyColumns)
             }
         }
     }
+}
+
+// The restraint lines on small records: a segment unrestrained at one end
+// cites Table 5.6.2 and checks the cantilever capacity, adopting it when it
+// is the smaller; an adopted capacity equal to the formula within the
+// tolerance prints no "but Mb > Ms" line, one beyond it does; full lateral
+// restraint prints the capacity alone; a CHS without a tabulated modulus
+// prints only the modulus heading.
+TEST(SteelLimitStateBlocks, RestraintCases)
+{
+    TestFolder folder;
+    TKelvraSystemData St(folder.path());
+    TSystemData system;
+    TMemData M;
+    M.Axis = LA_Xaxis_;
+    M.PhiMoment = 0.9;
+    TSteelData T;
+    T.SteelTypeMark = UB;
+    PointRec P;
+    TSteelProperties4100& S = P.SteelData4100.emplace();
+    S.RestraintStr = QStringLiteral("FU");
+    S.Kt = 1.1;
+    S.Kl = 1.4;
+    S.Kr = 1;
+    S.Le = 3000;
+    S.Om = 1.25;
+    S.Os = 0.6;
+    S.Ms = 100;
+    S.Mb_oh1 = 75;
+    S.Mob = 40;
+    S.Osoh = 0.5;
+    S.Mb_oh2 = 50;
+    S.LBatLoc = 0;
+    P.Mb = 1.25 * 0.6 * 100 * (1 + 1e-8);
+    {
+        Direct d(St, system);
+        ShowRestraintCalcs(d.out, S, T, M, P);
+        const QList<Printed> lines = d.lines();
+        EXPECT_NE(lineWith(lines, QStringLiteral("With left restraint location = 0 and no restraint at the RHE")), nullptr);
+        EXPECT_NE(lineWith(lines, QStringLiteral("Moment Modification factor ÞaÞÈmÈ = 1.25 (Table 5.6.2)")), nullptr);
+        EXPECT_EQ(countWith(lines, QStringLiteral("but MÈbÈ > MÈsÈ")), 0);
+        expectLines(lines, {
+            QStringLiteral("Since segment is unrestrainted at one end, check MÈbÈ according to cl. 5.6.2 (ii)"),
+            QStringLiteral("With MÈobÈ = ") + GetMomentString(St, 40) + QStringLiteral(" kN.m gives ÞaÞÈsÈ = 0.50"),
+            QStringLiteral("Þ\\Þ MÈbÈ' = ") + GetMomentString(St, 50) + QStringLiteral(" kN.m  <  MÈbÈ Þ\\Þ ADOPT"),
+            QStringLiteral("With ÞfÞ = 0.9 Gives an Factored Allowable Moment = ") + GetMomentString(St, 0.9 * P.Mb) + QStringLiteral(" kN.m"),
+        });
+        EXPECT_NE(lineWith(lines, QStringLiteral("( from AS4100,Table 5.6.3(1))")), nullptr);
+    }
+    P.Mb = 100;
+    T.OverRideKt = 1.2;
+    {
+        Direct d(St, system);
+        ShowRestraintCalcs(d.out, S, T, M, P);
+        const QList<Printed> lines = d.lines();
+        EXPECT_EQ(countWith(lines, QStringLiteral("but MÈbÈ > MÈsÈ, Þ\\Þ MÈbÈ = ") + GetMomentString(St, 100)), 1);
+        EXPECT_NE(lineWith(lines, QStringLiteral("Twist Restraint kÈtÈ := 1.20 (user defined)")), nullptr);
+    }
+    S.FLR = true;
+    S.RestraintStr = QStringLiteral("FF");
+    {
+        Direct d(St, system);
+        ShowRestraintCalcs(d.out, S, T, M, P);
+        const QList<Printed> lines = d.lines();
+        expectLines(lines, {
+            QStringLiteral("Now according to Cl. 5.3.2.4, using ÞbÞÈmÈ = 0.0, the section has Full Lateral Restraints"),
+            QStringLiteral("Allowable Capacity, MÈbÈ = ") + GetMomentString(St, 100) + QStringLiteral(" kN.m"),
+            QStringLiteral("With ÞfÞ = 0.9 Gives an Factored Allowable Moment = ") + GetMomentString(St, 90) + QStringLiteral(" kN.m"),
+        });
+        EXPECT_EQ(lineWith(lines, QStringLiteral("restraint location")), nullptr);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Moment Modification")), nullptr);
+    }
+    T.SteelTypeMark = CHS;
+    T.SD_Zexx = 0;
+    {
+        TDynamicLoadData loads;
+        VariablesArray design{};
+        Direct d(St, system);
+        ShowLSMomentDetails(d.out, 1, design, loads, false, M, 1, T, P);
+        const QList<Printed> lines = d.lines();
+        expectLines(lines, {
+            QStringLiteral("Calculation of effective section modulas, ZÈeÈ :"),
+            QStringLiteral("Member section capacity, MÈsÈ = ") + GetMomentString(St, 100) + QStringLiteral(" kN.m (Cl. 5.2.1)"),
+        });
+    }
+}
+
+// A zero design action prints the actions list and moves one line down;
+// the blocks of other kinds print anyway.
+TEST(DrawSteelActionDetails, ZeroActionMovesOneLineDown)
+{
+    SteelMember m("Universal Beams", "310UB40.4", "300PLUS", true, "4000", {beamLoad("A", "U", "2")});
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    const PointRec& P = *m.at(1, 2000);
+    Block b(m, Axial, 1, &P);
+    PrintoutRecordingCanvas list;
+    list.setFont(arial8());
+    PrintLocRec at;
+    at.TopX = 100;
+    at.TopY = 100;
+    bool heading = false;
+    const double v = KelvraCompTimberResults::DrawActionsList(list, nullptr, at, *m.settings, heading, nullptr, m.loads(), false, true,
+                                                              *m.calc.GetPcontSpans_(1), m.md(), u'S', 1.0, nullptr, &P, 0, 1,
+                                                              Axial, 1);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(b.at.TopY, at.TopY + NewKelvraGraf::GetMyTextHeight(list, QStringLiteral("H")));
+    EXPECT_EQ(b.canvas.texts.size(), list.texts.size());
+    Block c(m, LatBearing, 1, &m.points(1).front(), 1);
+    EXPECT_NE(lineWith(c.lines, QStringLiteral("Support Bearing Check")), nullptr) << "printed without an action list";
 }
