@@ -6,6 +6,7 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/text/KelvraCompString.h"
 #include "design/outputs/KelvraCompTimberResults.h"
+#include "design/outputs/tests/CalcsPrinting.h"
 #include "design/outputs/tests/CalculatedMember.h"
 #include "engine/steel/KELVRAsdes.h"
 #include "core/load/NewKelvraApld.h"
@@ -24,6 +25,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QDirIterator>
 #include <QFile>
@@ -1428,3 +1430,110 @@ TEST(DrawSteelActionDetails, ZeroActionMovesOneLineDown)
     Block c(m, LatBearing, 1, &m.points(1).front(), 1);
     EXPECT_NE(lineWith(c.lines, QStringLiteral("Support Bearing Check")), nullptr) << "printed without an action list";
 }
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+// A UB lintel and a LiteSteel beam printed through the page driver to a
+// PDF: pdftotext finds the section properties, the verdict line and the
+// clause of each block; and each block ends at the same line on the
+// measuring canvas as on the PDF page.
+TEST(PrintDetailedCalcs, SteelMembersToPdf)
+{
+    ensureGuiApp();
+    struct Case { const char* section; const char* size; const char* grade; QStringList clauses; };
+    const Case cases[] = {
+        {"Universal Beams", "310UB40.4", "300PLUS",
+         {QStringLiteral("Therefore according to Cl. 5.11.4 AS4100"), QStringLiteral("(Cl. 5.2.1)"),
+          QStringLiteral("Cl. 5.3.2.4"), QStringLiteral("Deflection Limit")}},
+        {"LiteSteel Beams", "250x60x2.0LSB", "LSB",
+         {QStringLiteral("Using Cl. 3.3.4 of AS/NZS 4600"), QStringLiteral("and using Clauses 3.3.1 & 3.3.3.3 of AS/NZS 4600"),
+          QStringLiteral("Deflection Limit")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        SteelMember m(c.section, c.size, c.grade, true, "3000",
+                      {beamLoad("A", "U", "1.5"), beamLoad("2", "U", "2"), beamLoad("2", "P", "3", "1200")});
+        m.comp.PutDescription(QStringLiteral("Lintel over garage"));
+        m.calculate();
+        if (HasFatalFailure())
+            return;
+        KelvraResults2::TMemberPages pages;
+        FillMemberPages(pages);
+        CalcsPrinting printing;
+        printing.member = &m.comp;
+        printing.calc = &m.calc;
+        printing.settings = m.settings.get();
+        printing.system = &m.system;
+        printing.steel = &m.prop;
+        printing.dataFolder = m.data;
+        printing.programFolder = m.folder.path();
+        printing.pages = &pages;
+        const QList<int> combinations = printing.loadedCombinations();
+        ASSERT_FALSE(combinations.isEmpty());
+        const QString file = m.folder.path() + QStringLiteral("steel.pdf");
+        {
+            KXPdfDocument pdf(file);
+            printing.print(pdf, combinations);
+            ASSERT_TRUE(pdf.close());
+        }
+        const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(QStringLiteral("Mark : S1"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Section Properties")));
+        EXPECT_TRUE(text.contains(QStringLiteral("LIMIT STATE DESIGN")));
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Applied/Allowable = [0-9.]+ <= 1.00 +OK"))))
+            << text.toStdString();
+        for (const QString& clause : c.clauses)
+            EXPECT_TRUE(text.contains(clause)) << clause.toStdString() << "\n" << text.toStdString();
+
+        // the measuring pass and the real one of every block end alike
+        KXFont fontRec;
+        m.settings->GetFontRec(fontRec);
+        QFont font = KXFontMap::toQFont(fontRec);
+        font.setPointSize(7);
+        QImage device(8, 8, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(KXPdfDocument::DefaultResolution / 0.0254));
+        device.setDotsPerMeterY(qRound(KXPdfDocument::DefaultResolution / 0.0254));
+        KXPainterCanvas measure(&device);
+        measure.setFont(font);
+        KXPdfDocument pdf(m.folder.path() + QStringLiteral("blocks.pdf"));
+        KXCanvas& page = NewKelvraGraf::SetPDFNewPage(pdf, false, fontRec);
+        page.setFont(font);
+        KelvraResults2::TDetailedCalcsInput in;
+        in.Settings = m.settings.get();
+        in.SystemData = &m.system;
+        in.SteelProp = &m.prop;
+        in.CalcData = &m.calc;
+        in.Member = &m.comp;
+        in.DataFolder = m.data;
+        in.LC = combinations.last();
+        in.Pages = &pages;
+        in.Device = u'P';
+        in.PDF = &pdf;
+        const PointRec* first = &m.points(in.LC).front();
+        for (ActType kind : {Axial, Shear, Moment, Deflect, Combined, LatBearing}) {
+            SCOPED_TRACE(int(kind));
+            KelvraResults2::TPageContext trialCtx{in, &measure, nullptr, first, nullptr};
+            KelvraResults2::TPageContext realCtx{in, &page, &pdf, first, nullptr};
+            PrintLocRec trial, real;
+            trial.TopX = real.TopX = 1300;
+            trial.TopY = real.TopY = 400;
+            const int support = kind == LatBearing ? 1 : 0;
+            DrawSteelActionDetails(trialCtx, measure, nullptr, kind, support, trial);
+            DrawSteelActionDetails(realCtx, page, &pdf, kind, support, real);
+            EXPECT_EQ(trial.TopY, real.TopY);
+            EXPECT_GT(real.TopY, 400);
+        }
+        ASSERT_TRUE(pdf.close());
+    }
+}
+
