@@ -1450,18 +1450,21 @@ QString runTool(const QString& program, const QStringList& args)
 TEST(PrintDetailedCalcs, SteelMembersToPdf)
 {
     ensureGuiApp();
-    struct Case { const char* section; const char* size; const char* grade; QStringList clauses; };
+    struct Case { const char* section; const char* size; const char* grade; bool ls; QStringList clauses; };
     const Case cases[] = {
-        {"Universal Beams", "310UB40.4", "300PLUS",
+        {"Universal Beams", "310UB40.4", "300PLUS", true,
          {QStringLiteral("Therefore according to Cl. 5.11.4 AS4100"), QStringLiteral("(Cl. 5.2.1)"),
           QStringLiteral("Cl. 5.3.2.4"), QStringLiteral("Deflection Limit")}},
-        {"LiteSteel Beams", "250x60x2.0LSB", "LSB",
+        {"LiteSteel Beams", "250x60x2.0LSB", "LSB", true,
          {QStringLiteral("Using Cl. 3.3.4 of AS/NZS 4600"), QStringLiteral("and using Clauses 3.3.1 & 3.3.3.3 of AS/NZS 4600"),
           QStringLiteral("Deflection Limit")}},
+        {"Universal Beams", "310UB40.4", "300PLUS", false,
+         {QStringLiteral("Eqn. 5.10.2(1) AS1250"), QStringLiteral("From Cl. 5.5 AS1250 :"), QStringLiteral("Deflection Limit")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
-        SteelMember m(c.section, c.size, c.grade, true, "3000",
+        SCOPED_TRACE(c.ls);
+        SteelMember m(c.section, c.size, c.grade, c.ls, "3000",
                       {beamLoad("A", "U", "1.5"), beamLoad("2", "U", "2"), beamLoad("2", "P", "3", "1200")});
         m.comp.PutDescription(QStringLiteral("Lintel over garage"));
         m.calculate();
@@ -1489,9 +1492,15 @@ TEST(PrintDetailedCalcs, SteelMembersToPdf)
         const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(QStringLiteral("Mark : S1"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Section Properties")));
-        EXPECT_TRUE(text.contains(QStringLiteral("LIMIT STATE DESIGN")));
-        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Applied/Allowable = [0-9.]+ <= 1.00 +OK"))))
-            << text.toStdString();
+        if (c.ls) {
+            EXPECT_TRUE(text.contains(QStringLiteral("LIMIT STATE DESIGN")));
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Applied/Allowable = [0-9.]+ <= 1.00 +OK"))))
+                << text.toStdString();
+        } else {
+            EXPECT_TRUE(text.contains(QStringLiteral("PERMISSABLE STRESS DESIGN")));
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Stress Ratio = [0-9.]+ < 1.00 +\\.\\.\\. OK"))))
+                << text.toStdString();
+        }
         for (const QString& clause : c.clauses)
             EXPECT_TRUE(text.contains(clause)) << clause.toStdString() << "\n" << text.toStdString();
 
@@ -1537,3 +1546,90 @@ TEST(PrintDetailedCalcs, SteelMembersToPdf)
     }
 }
 
+
+// The AS 1250 shear, bending and combined blocks of a UB and an equal angle
+// from the engine: the stored stresses and equation texts, and the applied
+// bending stress M/Z worked out again with M = wL^2/8 at mid-span.
+TEST(SteelPermissibleBlocks, ShearBendingAndCombinedFromTheEngine)
+{
+    struct Case { const char* section; const char* size; };
+    for (const Case& c : {Case{"Universal Beams", "310UB40.4"}, Case{"Equal Angles", "75x75x6EA"}}) {
+        SCOPED_TRACE(c.size);
+        SteelMember m(c.section, c.size, "300PLUS", false, "4000", {beamLoad("A", "U", "0.5")});
+        m.calculate();
+        if (HasFatalFailure())
+            return;
+        const TKelvraSystemData& St = *m.settings;
+        bool error = false;
+        const double f = m.loads().GetCF(1, 1, m.md().DesStr1.toQString(), error);
+        PointRec& mid = *m.at(1, 2000);
+        {
+            Block b(m, Moment, 1, &mid);
+            const double M = f * 0.5 * 4 * 4 / 8;
+            const TSteelProperties& E = *mid.SteelData;
+            QStringList lines = {
+                QStringLiteral("Applied Bending Stress (X-Axis) =") + GetStressString(St, M * 1e6 / m.prop.GetSD_Zxx()) + QStringLiteral("MPa"),
+            };
+            const int e = E.EqnArray[1];
+            if (e == 8 || e == 9)
+                lines << QStringLiteral("From Cl. 5.5 AS1250 :")
+                      << QStringLiteral("KÈ1È = ") + dp(E.K1, 1) + QStringLiteral(", KÈ2È = ") + dp(E.K2, 1) + QStringLiteral(", A = ")
+                             + dp(E.A, 2) + QStringLiteral(", B = ") + dp(E.B, 2) + QStringLiteral(", cÈ1È = ") + dp(E.C1, 2)
+                             + QStringLiteral(" and cÈ2È = ") + dp(E.C2, 2)
+                      << QStringLiteral("Gives FÈobÈ = ") + GetStressString(St, E.Fob_) + QStringLiteral(" MPa, Eqn. 5.5 AS1250");
+            if (e == 11)
+                lines << QStringLiteral("With bÈ1È/TÈ1È = ") + dp(E.B1, 2);
+            if (e == 3 || (e >= 8 && e <= 11))
+                lines << QStringLiteral("Allowable Bending stress = ") + GetStressString(St, mid.AllowWS[1].F_t) + QStringLiteral(" MPa, ")
+                             + KELVRAsdes::SteelEqnText[std::size_t(e)].toString();
+            const double v = StressRatio(mid, Moment, 1);
+            lines << QStringLiteral("Stress Ratio = ") + GetStress_ratioString(St, v)
+                    + (v < 1 ? QStringLiteral(" < 1.00 ... OK") : QStringLiteral(" > 1.00 .. BENDING FAILURE"));
+            expectLines(b.lines, lines);
+        }
+        {
+            const PointRec& P = *m.at(1, std::abs(m.calc.GetXTDes_CritResults()->SV[Shear].location_));
+            Block b(m, Shear);
+            expectLines(b.lines, {
+                QStringLiteral("Shear Area = ") + GetAreaString(St, P.SteelData->Shear_area) + QStringLiteral(" mm^2^"),
+                QStringLiteral("Applied Shear = ") + GetStressString(St, P.AllowWS[1].G_mod) + QStringLiteral(" MPa"),
+                QStringLiteral("Allowable Shear stress = ") + GetStressString(St, P.AllowWS[1].Y_mod) + QStringLiteral(" MPa, ")
+                    + KELVRAsdes::SteelEqnText[P.SteelData->EqnArray[6]].toString(),
+                QStringLiteral("Stress Ratio = ") + GetStress_ratioString(St, StressRatio(P, Shear, 1)) + QStringLiteral(" < 1.00 ... OK"),
+            });
+        }
+        {
+            Block b(m, Combined, 1, &mid);
+            ASSERT_FALSE(b.lines.isEmpty());
+            EXPECT_EQ(plain(b.lines.first().text), QStringLiteral("Combined Action Details"));
+            EXPECT_NE(lineWith(b.lines, QStringLiteral("Check combined stresses to ")
+                                            + KELVRAsdes::SteelEqnText[mid.SteelData->EqnArray[9]].toString()),
+                      nullptr);
+        }
+    }
+}
+
+// The AS 1250 biaxial block of a UB loaded about both axes: the X point's
+// ratio for the paired combination against the allowable.
+TEST(SteelPermissibleBlocks, Biaxial)
+{
+    SteelMember m("Universal Beams", "310UB40.4", "300PLUS", false, "4000", {beamLoad("A", "U", "2")});
+    loadAboutY(m, {beamLoad("A", "U", "0.5")});
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(m.y);
+    PointRec& P = *m.at(1, 2000);
+    const double v = StressRatio(P, BiAxial, 1);
+    ASSERT_GT(v, 0.0);
+    Direct d(*m.settings, m.system);
+    ShowBiaxialDetails(d.out, true, m.calc, m.md(), 1, P);
+    const QList<Printed> lines = d.lines();
+    expectLines(lines, {
+        QStringLiteral("Critical Location at 2000mm from the LHE"),
+        QStringLiteral("Check Bi-axial bending to AS1250 eqn. 8.3.3"),
+        QStringLiteral("fÈbcxÈ/FÈbcxÈ + fÈbcyÈ/FÈbcyÈ <= 1"),
+        GetStress_ratioString(*m.settings, v) + QStringLiteral(" <= 1.00  OK"),
+    });
+    EXPECT_EQ(lines.last().colour, Green);
+}
