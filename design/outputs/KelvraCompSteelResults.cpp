@@ -100,7 +100,8 @@ void systemFactorLine(TSteelOut& o, const TDynamicLoadData& Loads, const Variabl
         return;
     int lc = LC;
     bool error = false;
-    // the reader keeps the combination it parsed; the load data is not changed
+    // the reader notes which stresses the factor applies to, as it did when
+    // the engine took the same factor
     const double sf = const_cast<TDynamicLoadData&>(Loads).GetSFreal(LC, lc, QStringLiteral("LS1"), RealToInt::roundHalfEvenToInt(Design[spn]),
                                       Design, error);
     line(o, QStringLiteral("Modify allowable by sys fact of ") + dp(sf, 2) + QStringLiteral(", gives an Allowable Force = ")

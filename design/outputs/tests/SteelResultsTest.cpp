@@ -1633,3 +1633,26 @@ TEST(SteelPermissibleBlocks, Biaxial)
     });
     EXPECT_EQ(lines.last().colour, Green);
 }
+
+// A combination with a system factor on shear prints the modified
+// capacity SF x phi Vv after the capacity line.
+TEST(SteelLimitStateBlocks, SystemFactorLine)
+{
+    SteelMember m("Universal Beams", "310UB40.4", "300PLUS", true, "4000", {beamLoad("A", "U", "2")});
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    m.loads().PutSFstr(1, QStringLiteral("LS1"), QStringLiteral("0.85"));
+    m.loads().PutSFcheck(1, Fshear, true);
+    Block b(m, Shear);
+    const PointRec& P = *m.at(1, std::abs(m.calc.GetXTDes_CritResults()->SV[Shear].location_));
+    const double phiVv = 0.9 * P.SteelData4100->Vv;
+    expectLines(b.lines, {
+        QStringLiteral("With ÞfÞ = 0.9 Gives an Allowable Shear = ") + GetForceString(*m.settings, phiVv) + QStringLiteral(" kN"),
+        QStringLiteral("Modify allowable by sys fact of 0.85, gives an Allowable Force = ")
+            + GetForceString(*m.settings, 0.85 * phiVv) + QStringLiteral(" kN"),
+    });
+    m.loads().PutSFcheck(1, Fshear, false);
+    Block none(m, Shear);
+    EXPECT_EQ(lineWith(none.lines, QStringLiteral("Modify allowable")), nullptr);
+}
