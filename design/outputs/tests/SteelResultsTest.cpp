@@ -1656,3 +1656,47 @@ TEST(SteelLimitStateBlocks, SystemFactorLine)
     Block none(m, Shear);
     EXPECT_EQ(lineWith(none.lines, QStringLiteral("Modify allowable")), nullptr);
 }
+
+// A LiteSteel beam bent about both axes to AS/NZS 4600: the biaxial lines
+// from the X point's records and the moment ratios of both axes; bent
+// about Y it is taken as fully restrained.
+TEST(SteelLimitStateBlocks, LiteSteelBiaxialAs4600)
+{
+    SteelMember m("LiteSteel Beams", "250x60x2.0LSB", "LSB", true, "3000", {beamLoad("A", "U", "1")});
+    loadAboutY(m, {beamLoad("A", "U", "0.1")});
+    m.calculate();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(m.y);
+    PointRec* P = m.at(1, 1500);
+    PointRec* Q = nullptr;
+    for (PointRec& q : *m.calc.GetYPNStartLoc_(1))
+        if (q.dist == P->dist)
+            Q = &q;
+    ASSERT_NE(Q, nullptr);
+    const TLSBaxialResultsRecord& A = *P->LSBAxialResultsRecord;
+    const double r = std::max(A.N_PhiN[LA_Xaxis_], A.N_PhiN[LA_Yaxis_]);
+    ASSERT_LE(r, 0.15);
+    Direct d(*m.settings, m.system);
+    ShowLSBiaxialDetails(d.out, false, totalAt(m, Axial, 1, *P, false), m.calc, 1, m.md(), m.sd(), 1, Q, P);
+    const TSteelProperties4100& S = *P->SteelData4100;
+    expectLines(d.lines(), {
+        QStringLiteral("BiAxial Results"),
+        QStringLiteral("For combined BiAxial Bending and Axial Compression, In Plane Capacity,  AS/NZS 4600 Cl. 3.5"),
+        QStringLiteral("With NÈcxÈ = ") + dp(S.Ncx, 2) + QStringLiteral(" and NÈcyÈ = ") + dp(S.Ncy, 2),
+        QStringLiteral("Gives NÈcÈ = ") + dp(std::min(S.Ncx, S.Ncy), 2) + QStringLiteral(" (Min of NÈcxÈ and NÈcyÈ)"),
+        QStringLiteral("With N*/ÞfÞNÈcÈ <= 0.15, check following"),
+        QStringLiteral("N*/ÞfÞNÈcÈ + MÈxÈ/ÞfÞMÈbxÈ + MÈyÈ/ÞfÞMÈbyÈ <= 1.0                          - AS/NZS4600 Cl 3.5.1(3)"),
+        dp(r, 2) + QStringLiteral(" + ") + dp(StressRatio(*P, Moment, 1), 2) + QStringLiteral(" + ") + dp(StressRatio(*Q, Moment, 1), 2)
+            + QStringLiteral(" = ") + dp(A.BiAxialRec[1], 2),
+        QStringLiteral("Applied/Allowable = ") + GetStress_ratioString(*m.settings, A.BiAxialRec[1])
+            + (A.BiAxialRec[1] <= 1 ? QStringLiteral(" <= 1.00  OK") : QStringLiteral(" > 1.00 Failed Section Capacity")),
+    });
+    TMemData aboutY = *m.calc.GetYPMDta();
+    Direct y(*m.settings, m.system);
+    ShowLSMomentDetails(y.out, 2, m.calc.RazadoDozOesignVals, *m.calc.GetYDynamicLoadData(), false, aboutY, 1, *m.calc.GetYPSDta(), *Q);
+    expectLines(y.lines(), {
+        QStringLiteral("with Full Lateral Restraint deemed to exist, use effective section capacity"),
+        QStringLiteral("Therefore,  critical moment MÈcÈ = ") + dp(Q->SteelData4100->LSB_Mc, 2) + QStringLiteral(" kNm"),
+    });
+}
