@@ -741,7 +741,6 @@ void ShowLSBiaxialDetails(TSteelOut& Out, bool AtCriticalLocation, double N, TKe
         return;
     if (AtCriticalLocation)
         ShowCriticalLocation(Out, *X);
-    const TKelvraSystemData& St = Out.Settings;
     if (IsColdFormed(T.SteelTypeMark)) {
         const TLSBaxialResultsRecord& A = *X->LSBAxialResultsRecord;
         const TSteelProperties4100& S = s4100(*X);
@@ -840,7 +839,6 @@ void ShowLSBiaxialDetails(TSteelOut& Out, bool AtCriticalLocation, double N, TKe
         sym(Out, QStringLiteral("Where MÈcxÈ = MÈsxÈ(1 - N^*^/(ÞfÞ x NÈcxÈ) and MÈiyÈ = MÈsyÈ(1 - N^*^/(ÞfÞ x NÈcyÈ)"));
         ShowStressRatio(Out, inX + std::pow(over(std::abs(My), phi * SY.Mrx), 1.4));
     }
-    Q_UNUSED(St);
 }
 
 void ShowAxialDetails(TSteelOut& Out, bool AtCriticalLocation, const TSteelData& T, double N, int LC,
@@ -1193,7 +1191,7 @@ class SectionDrawing {
 public:
     SectionDrawing(KXCanvas* canvas, TDXFCanvas* dxfCanvas, KXPdfDocument* pdf, const QRect& rect, double rotation,
                    const QString& outerName)
-        : m_dxfCanvas(dxfCanvas), m_rect(rect), m_rotation(rotation), m_outerName(outerName)
+        : m_dxfCanvas(dxfCanvas), m_rotation(rotation)
     {
         m_doc = dxfCanvas ? &dxfCanvas->DXF() : &m_own;
         PrintLocRec r;
@@ -1237,13 +1235,9 @@ public:
             m_own.draw();
     }
 
-    TDXF& document() { return *m_doc; }
-
 private:
     TDXFCanvas* m_dxfCanvas;
-    QRect m_rect;
     double m_rotation;
-    QString m_outerName;
     TDXF m_own;
     TDXF* m_doc = nullptr;
     TDXFBlockObj* m_outer = nullptr;
