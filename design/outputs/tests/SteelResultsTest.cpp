@@ -1700,3 +1700,36 @@ TEST(SteelLimitStateBlocks, LiteSteelBiaxialAs4600)
         QStringLiteral("Therefore,  critical moment MÈcÈ = ") + dp(Q->SteelData4100->LSB_Mc, 2) + QStringLiteral(" kNm"),
     });
 }
+
+// An added section flipped about its insertion point widens the extents to
+// its left; every insert takes minus the member's rotation.
+TEST(DrawSteelCrossSection, FlippedAddedSectionAndRotation)
+{
+    const QString data = shippedData();
+    TKelvracompData member;
+    member.Putmat(u'S');
+    TSteelRecord& s = member.GetSteelRecord();
+    s.AdditionalSteelSect[2].SectionName = QStringLiteral("Parallel Flange Channels");
+    s.AdditionalSteelSect[2].SectSize = QStringLiteral("150PFC");
+    s.AdditionalSteelSect[2].X = -40;
+    s.AdditionalSteelSect[2].Y = 310;
+    s.AdditionalSteelSect[2].Flip = 1;
+    const SECT_DATA added = KelvraCompSteel::GetSteelSizeProperties(data, QStringLiteral("Parallel Flange Channels"), QStringLiteral("150PFC"));
+    ASSERT_GT(added.SD_csa, 0.0);
+    TSteelProp prop;
+    ASSERT_TRUE(prop.Load(data, QStringLiteral("Universal Beams"), QStringLiteral("310UB40.4"), QStringLiteral("300PLUS"), 1, false));
+    TDXFCanvas canvas(800, 800);
+    DrawSteelCrossSection(&canvas, &canvas, nullptr, 90, true, QStringLiteral("R"), data, member, prop, QRect(0, 0, 400, 400));
+    const QList<DrawnSection> sections = drawnSections(canvas, QStringLiteral("_R"));
+    ASSERT_EQ(sections.size(), 3);
+    EXPECT_EQ(sections[1].name, QStringLiteral("RAdd_Sect2"));
+    EXPECT_EQ(sections[1].at.x, -40);
+    EXPECT_EQ(sections[1].at.y, 310);
+    const double left = -40 - added.SD_width;
+    const double right = prop.GetSD_width();
+    EXPECT_EQ(sections[2].at.x, left - 10);
+    EXPECT_NEAR(sections[2].maxX - sections[2].minX, right - left + 20, 1e-9);
+    const TDXFBlockObj* outer = canvas.DXF().getBlock(QStringLiteral("_R"));
+    for (const auto& e : outer->entities())
+        EXPECT_EQ(dynamic_cast<const TDXFInsertObj&>(*e).angle, -90.0);
+}
