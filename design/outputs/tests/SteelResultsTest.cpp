@@ -1733,3 +1733,25 @@ TEST(DrawSteelCrossSection, FlippedAddedSectionAndRotation)
     for (const auto& e : outer->entities())
         EXPECT_EQ(dynamic_cast<const TDXFInsertObj&>(*e).angle, -90.0);
 }
+
+// The preview of one section: one block "_test_1" at the origin in the
+// outer block "_test"; a plate section draws nothing and leaves no outer
+// block behind.
+TEST(DrawSingleSteelCrossSection, OneSectionOrNone)
+{
+    const SECT_DATA d = KelvraCompSteel::GetSteelSizeProperties(shippedData(), QStringLiteral("Square Hollow Sections"),
+                                                                QStringLiteral("100x100x4.0SHS"));
+    ASSERT_GT(d.SD_csa, 0.0);
+    {
+        TDXFCanvas canvas(400, 400);
+        EXPECT_TRUE(DrawSingleSteelCrossSection(&canvas, &canvas, SHS, d, QRect(0, 0, 200, 200), nullptr));
+        const QList<DrawnSection> sections = drawnSections(canvas, QStringLiteral("_test"));
+        ASSERT_EQ(sections.size(), 1);
+        EXPECT_EQ(sections[0].name, QStringLiteral("_test_1"));
+        EXPECT_EQ(sections[0].at.x, 0.0);
+        EXPECT_NEAR(sections[0].maxX - sections[0].minX, d.SD_depth, 1e-9);
+    }
+    TDXFCanvas canvas(400, 400);
+    EXPECT_TRUE(DrawSingleSteelCrossSection(&canvas, &canvas, SP, d, QRect(0, 0, 200, 200), nullptr));
+    EXPECT_EQ(canvas.DXF().getBlock(QStringLiteral("_test")), nullptr);
+}
