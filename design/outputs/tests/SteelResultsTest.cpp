@@ -1755,3 +1755,54 @@ TEST(DrawSingleSteelCrossSection, OneSectionOrNone)
     EXPECT_TRUE(DrawSingleSteelCrossSection(&canvas, &canvas, SP, d, QRect(0, 0, 200, 200), nullptr));
     EXPECT_EQ(canvas.DXF().getBlock(QStringLiteral("_test")), nullptr);
 }
+
+// The AS 4100 bending block of a channel, a square and a circular hollow
+// section and an angle under the same load: the modulus and capacity
+// lines, full lateral restraint where the engine found it (the capacity
+// line alone), and the verdict in green or red as the ratio is within the
+// allowable or beyond it.
+TEST(SteelLimitStateBlocks, BendingBySectionType)
+{
+    struct Case { const char* section; const char* size; const char* grade; };
+    const Case cases[] = {
+        {"Parallel Flange Channels", "200PFC", "300PLUS"},
+        {"Square Hollow Sections", "100x100x4.0SHS", "C350L0"},
+        {"Circular Hollow Sections", "101.6x3.2CHS", "C350L0"},
+        {"Equal Angles", "75x75x6EA", "300PLUS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        SteelMember m(c.section, c.size, c.grade, true, "4000", {beamLoad("A", "U", "1.5")});
+        m.calculate();
+        if (HasFatalFailure())
+            return;
+        Block b(m, Moment);
+        const PointRec& P = *m.at(1, std::abs(m.calc.GetXTDes_CritResults()->SV[Moment].location_));
+        const TSteelProperties4100& S = *P.SteelData4100;
+        const TKelvraSystemData& St = *m.settings;
+        ASSERT_NE(m.sd().SD_Zexx, 0.0);
+        expectLines(b.lines, {
+            QStringLiteral("X-Axis ZÈeÈ = ") + GetInertiaString(St, m.sd().SD_Zexx) + QStringLiteral(" mm^3^"),
+            QStringLiteral("Member section capacity, MÈsÈ = ") + GetMomentString(St, S.Ms) + QStringLiteral(" kN.m (Cl. 5.2.1)"),
+        });
+        // AS 4100 5.2.1: Ms = fy Ze
+        EXPECT_NEAR(S.Ms, m.sd().SD_fyld * m.sd().SD_Zexx / 1e6, 1e-9 * S.Ms);
+        if (S.FLR) {
+            expectLines(b.lines, {
+                QStringLiteral("Now according to Cl. 5.3.2.4, using ÞbÞÈmÈ = ") + dp(S.Betam, 1)
+                    + QStringLiteral(", the section has Full Lateral Restraints"),
+                QStringLiteral("Allowable Capacity, MÈbÈ = ") + GetMomentString(St, P.Mb) + QStringLiteral(" kN.m"),
+                QStringLiteral("With ÞfÞ = 0.9 Gives an Factored Allowable Moment = ") + GetMomentString(St, 0.9 * P.Mb) + QStringLiteral(" kN.m"),
+            });
+            EXPECT_EQ(lineWith(b.lines, QStringLiteral("Moment Modification")), nullptr);
+        } else {
+            EXPECT_NE(lineWith(b.lines, QStringLiteral("Now solving eqn. 5.6.1.1(1), MÈbÈ = ") + GetMomentString(St, S.Mb_oh1)), nullptr);
+        }
+        const double ratio = StressRatio(P, Moment, 1);
+        const QString verdict = QStringLiteral("Applied/Allowable = ") + GetStress_ratioString(St, ratio)
+            + (ratio <= 1 ? QStringLiteral(" <= 1.00  OK") : QStringLiteral(" > 1.00 Failed Section Capacity"));
+        const Printed* v = lineWith(b.lines, verdict);
+        ASSERT_NE(v, nullptr) << verdict.toStdString();
+        EXPECT_EQ(v->colour, ratio <= 1 ? Green : Red);
+    }
+}
