@@ -2,6 +2,7 @@
 
 #include "design/dialogs/DesignDialogsService.h"
 #include "design/dialogs/DesignProgramServices.h"
+#include "design/outputs/KelvraCompSteelResults.h"
 #include "design/outputs/KelvraCompTimberResults.h"
 #include "design/outputs/KelvraResults2.h"
 #include "design/outputs/MemberDesignOutputs.h"
@@ -67,8 +68,9 @@ void SetUp()
         static DesignProgramServices designCalculation;
         TakeoffDialogServices::install(&designCalculation);
         DesignDialogsService::InstallDesignDialogs();
-        // the member-design pages print the timber blocks
+        // the member-design pages print the timber and steel blocks
         KelvraCompTimberResults::FillMemberPages(KelvraResults2::MemberPages());
+        KelvraCompSteelResults::FillMemberPages(KelvraResults2::MemberPages());
         // the member results view draws and prints those pages
         TMemberDesignOutputs::InstallForProgram();
         return true;

@@ -33,6 +33,7 @@ struct CalcsPrinting {
     TKelvraSystemData* settings = nullptr;
     TSystemData* system = nullptr;
     TTimberProp* timber = nullptr;
+    TSteelProp* steel = nullptr;
     QString dataFolder;
     QString programFolder;
     const KelvraResults2::TMemberPages* pages = nullptr;
@@ -75,6 +76,7 @@ struct CalcsPrinting {
             in.Axis = 1;
             in.Settings = settings;
             in.TimberProp = timber;
+            in.SteelProp = steel;
             in.SystemData = system;
             in.DataFolder = dataFolder;
             in.ProgramFolder = programFolder;

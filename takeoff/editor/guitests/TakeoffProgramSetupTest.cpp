@@ -108,13 +108,16 @@ TEST(TakeoffProgramSetup, ViewOptionsAreKnownToTheObjectModelOnceSetUp)
     EXPECT_EQ(TClassRegistryListClass::instance().count(), count) << "a second set-up registers nothing again";
 }
 
-TEST(TakeoffProgramSetup, TheMemberDesignPagesPrintTheTimberBlocks)
+TEST(TakeoffProgramSetup, TheMemberDesignPagesPrintTheTimberAndSteelBlocks)
 {
     TakeoffProgramSetup::SetUp();
     const KelvraResults2::TMemberPages& pages = KelvraResults2::MemberPages();
     EXPECT_TRUE(pages.DrawTimberActionDetails);
     EXPECT_TRUE(pages.DisplayTimberSectionNotes);
     EXPECT_TRUE(pages.DrawTimCrossSection);
+    EXPECT_TRUE(pages.DrawSteelActionDetails);
+    EXPECT_TRUE(pages.DisplaySteelSectionNotes);
+    EXPECT_TRUE(pages.DrawSteelCrossSection);
 }
 
 TEST(TakeoffProgramSetup, TheResultsViewDrawsTheMemberDesignPages)
