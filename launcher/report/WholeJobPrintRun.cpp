@@ -5,16 +5,6 @@
 
 #include <exception>
 
-QList<int> PrintReportInputs::ChosenLevels() const
-{
-    QList<int> levels;
-    for (int i = 0; i < LevelFlags.size(); ++i) {
-        if (LevelFlags.at(i) == QStringLiteral("1"))
-            levels << i + 1;
-    }
-    return levels;
-}
-
 namespace {
 
 using namespace WholeJobPrintRun;
