@@ -221,9 +221,12 @@ PrintRunOutcome Run::go()
         // 13. the standard documents, then the level templates with them
         if (!standard.isEmpty()) {
             m_out.PrintStandardDocuments(standard, 1, it.ShowSignatureGraphic, page());
+            // each level's templates from a page of their own
             if (!levelTemplates.isEmpty()) {
-                for (int level : levels)
+                for (int level : levels) {
+                    newPage(false);
                     m_out.PrintStandardDocuments(levelTemplates, level, it.ShowSignatureGraphic, page());
+                }
             }
             m_fresh = false;
         }
@@ -248,7 +251,16 @@ PrintRunOutcome Run::go()
             section(true, QStringLiteral("Printing Reaction Summary Unfactored"));
             m_out.PrintReactionSummary(false, page());
         }
-        if (it.ConnectionDetails) {
+        // a companion program that is not there is named, and its section
+        // left out
+        const auto available = [&](CompanionSection companion) {
+            QString why;
+            if (m_out.Available(companion, why))
+                return true;
+            message(why);
+            return false;
+        };
+        if (it.ConnectionDetails && available(CompanionSection::ConnectionDetails)) {
             section(false, QStringLiteral("Printing Connection Details"));
             m_out.PrintSelectedSchedule(page());
         }
@@ -256,11 +268,11 @@ PrintRunOutcome Run::go()
             section(false, QStringLiteral("Printing Bracket Details"));
             m_out.PrintConnectionSchedule(page());
         }
-        if (it.BracingCalculations) {
+        if (it.BracingCalculations && available(CompanionSection::Bracing)) {
             section(false, QStringLiteral("Printing Bracing Calculations"));
             m_out.PrintBracingForceSummary(page());
         }
-        if (it.TieDownDetails) {
+        if (it.TieDownDetails && available(CompanionSection::TieDown)) {
             section(false, QStringLiteral("Printing Tie Down Details"));
             m_out.PrintAllTieDownMarks(page());
         }

@@ -18,6 +18,9 @@ struct OrderCosts {
     bool MarkedUp = false;
 };
 
+// The sections printed by companion programs, which may be missing.
+enum class CompanionSection { ConnectionDetails, Bracing, TieDown };
+
 enum class TakeoffPlanKind { Bearer, FloorJoist, FloorSheet, Service };
 enum class TakeoffScheduleKind {
     MemberSchedule,
@@ -66,6 +69,13 @@ public:
     virtual void PrintConnectionSchedule(const PrintRunPage& Page) = 0;
     virtual void PrintBracingForceSummary(const PrintRunPage& Page) = 0;
     virtual void PrintAllTieDownMarks(const PrintRunPage& Page) = 0;
+    // whether a companion program's printout is there; Why says what is not
+    virtual bool Available(CompanionSection Section, QString& Why)
+    {
+        Q_UNUSED(Section);
+        Q_UNUSED(Why);
+        return true;
+    }
     // the takeoff, level by level (counted from 1)
     virtual bool LevelHasPlan(int Level, TakeoffPlanKind Kind) = 0;
     virtual void DisplayPlan(int Level, TakeoffPlanKind Kind, bool PrintToScale, const PrintRunPage& Page) = 0;

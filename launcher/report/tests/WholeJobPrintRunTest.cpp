@@ -25,6 +25,7 @@ public:
     std::set<QString> levelTemplates;
     bool servicesOk = true, okToPrint = true, toScale = true, certificationTemplate = false;
     QString failIn; // a printout that throws
+    std::set<CompanionSection> missing;
 
     // pages
     bool Printing() const override { return m_printing; }
@@ -80,6 +81,13 @@ public:
     void PrintConnectionSchedule(const PrintRunPage& Page) override { call(QStringLiteral("brackets"), Page); }
     void PrintBracingForceSummary(const PrintRunPage& Page) override { call(QStringLiteral("bracing"), Page); }
     void PrintAllTieDownMarks(const PrintRunPage& Page) override { call(QStringLiteral("tie-downs"), Page); }
+    bool Available(CompanionSection Section, QString& Why) override
+    {
+        if (missing.count(Section) == 0)
+            return true;
+        Why = QStringLiteral("missing %1").arg(int(Section));
+        return false;
+    }
     bool LevelHasPlan(int Level, TakeoffPlanKind Kind) override { return plans.count({Level, Kind}) != 0; }
     void DisplayPlan(int Level, TakeoffPlanKind Kind, bool PrintToScale, const PrintRunPage& Page) override
     {
@@ -308,21 +316,22 @@ TEST(WholeJobPrintRun, SectionsInTheirFixedOrderEachOnItsOwnPage)
         QStringLiteral("select A4"),
         QStringLiteral("begin P"),
         QStringLiteral("templates Cover level 1 +0 p1 P"),
-        QStringLiteral("templates Level sheet level 1 +0 p1 P"),
         QStringLiteral("page P"),
-        QStringLiteral("design schedule +0 p2 P"),
+        QStringLiteral("templates Level sheet level 1 +0 p2 P"),
         QStringLiteral("page P"),
-        QStringLiteral("design marks +0 p3 P"),
+        QStringLiteral("design schedule +0 p3 P"),
+        QStringLiteral("page P"),
+        QStringLiteral("design marks +0 p4 P"),
         QStringLiteral("page L"),
-        QStringLiteral("reactions factored +0 p4 L"),
+        QStringLiteral("reactions factored +0 p5 L"),
         QStringLiteral("page P"),
-        QStringLiteral("connection details +0 p5 P"),
+        QStringLiteral("connection details +0 p6 P"),
         QStringLiteral("page P"),
-        QStringLiteral("brackets +0 p6 P"),
+        QStringLiteral("brackets +0 p7 P"),
         QStringLiteral("page P"),
-        QStringLiteral("bracing +0 p7 P"),
+        QStringLiteral("bracing +0 p8 P"),
         QStringLiteral("page P"),
-        QStringLiteral("tie-downs +0 p8 P"),
+        QStringLiteral("tie-downs +0 p9 P"),
         QStringLiteral("end"),
     };
     EXPECT_EQ(r.log, expected);
@@ -452,4 +461,16 @@ TEST(WholeJobPrintRun, AFailingPrintoutEndsTheJobAndIsReported)
     EXPECT_FALSE(r.Printing());
     EXPECT_EQ(r.log.back(), QStringLiteral("end"));
     EXPECT_EQ(r.messages, QStringList{QStringLiteral("Printer ran out of paper")});
+}
+
+TEST(WholeJobPrintRun, AMissingCompanionProgramIsNamedAndItsSectionLeftOut)
+{
+    Recorder r;
+    PrintReportInputs in = inputs();
+    in.Items.ConnectionDetails = in.Items.SelectedBrackets = in.Items.BracingCalculations = true;
+    r.missing = {CompanionSection::ConnectionDetails, CompanionSection::Bracing};
+    EXPECT_EQ(run(r, in), PrintRunOutcome::Printed);
+    EXPECT_EQ(r.log, (QStringList{QStringLiteral("select A4"), QStringLiteral("begin P"),
+                                  QStringLiteral("brackets +0 p1 P"), QStringLiteral("end")}));
+    EXPECT_EQ(r.messages, (QStringList{QStringLiteral("missing 0"), QStringLiteral("missing 1")}));
 }
