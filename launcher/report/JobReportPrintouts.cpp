@@ -64,15 +64,18 @@ DesignReportPrintouts install(DesignReportPrintouts Printouts)
 
 bool PrinterRunPages::modeFor(bool Landscape, TDeviceMode& Mode)
 {
-    TDeviceMode* current = nullptr;
-    try {
-        current = m_printer.GetDevMode();
-    } catch (const EPrinter&) {
-        current = nullptr;
+    // the printer's own mode is read before its job begins (not while it
+    // prints) and kept for the job's pages
+    if (!m_mode && !m_printer.Printing()) {
+        try {
+            if (const TDeviceMode* current = m_printer.GetDevMode())
+                m_mode = *current;
+        } catch (const EPrinter&) {
+        }
     }
-    if (!current)
+    if (!m_mode)
         return false;
-    Mode = *current;
+    Mode = *m_mode;
     Mode.dmOrientation = Landscape ? TDeviceMode::DMORIENT_LANDSCAPE : TDeviceMode::DMORIENT_PORTRAIT;
     Mode.dmFields |= TDeviceMode::DM_ORIENTATION;
     return true;
@@ -80,12 +83,16 @@ bool PrinterRunPages::modeFor(bool Landscape, TDeviceMode& Mode)
 
 bool PrinterRunPages::BeginDoc(bool Landscape)
 {
+    m_mode.reset();
     TDeviceMode mode;
     if (modeFor(Landscape, mode)) {
         m_printer.BeginDocDC(&mode);
         return true;
     }
-    m_printer.SetOrientation(Landscape ? poLandscape : poPortrait);
+    try {
+        m_printer.SetOrientation(Landscape ? poLandscape : poPortrait);
+    } catch (const EPrinter&) {
+    }
     m_printer.BeginDoc();
     return false;
 }
@@ -137,8 +144,11 @@ QList<TSchedulePointer>& JobReportPrintouts::memberSchedule()
 bool JobReportPrintouts::SelectPrinter(bool PdfPrinter)
 {
     PrinterSelectionAdapter printers(*m_context.Printer);
-    return PdfPrinter ? m_context.SystemData->SetPDFPrinter(&printers)
-                      : m_context.SystemData->SetCurrentPrinter(&printers);
+    if (!PdfPrinter)
+        return m_context.SystemData->SetCurrentPrinter(&printers);
+    // the PDF printer of the settings gives its paper; without one the
+    // printer object's own PDF target writes the file
+    return m_context.SystemData->SetPDFPrinter(&printers) || !m_context.Printer->PDFFileName().isEmpty();
 }
 
 bool JobReportPrintouts::CheckServicesThroughSolidTimber()

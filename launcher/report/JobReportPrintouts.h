@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class KXCanvas;
 class TLumoraClientdata;
@@ -70,11 +71,12 @@ public:
     TKELVRAPrinter* Printer() override { return &m_printer; }
 
 private:
-    // the selected printer's mode turned to the orientation; false when
-    // it cannot be read
+    // the selected printer's mode, copied when the job begins, turned to
+    // the orientation; false when it cannot be read
     bool modeFor(bool Landscape, TDeviceMode& Mode);
 
     TKELVRAPrinter& m_printer;
+    std::optional<TDeviceMode> m_mode;
 };
 
 // The printouts of the suite's programs as a whole-job run calls them.
