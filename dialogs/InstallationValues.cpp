@@ -10,5 +10,7 @@ TInstallationValues ReadInstallationValues(const QString& SystemPath)
     TInstallationValues values;
     values.VanrUserID = ini.ReadInteger(section, QStringLiteral("VanrUserID"), 0);
     values.UseInVantreesOffice = ini.ReadInteger(section, QStringLiteral("UseInVantreesOffice"), 0) != 0;
+    values.CertifyingEngineer = ini.ReadString(section, QStringLiteral("CertifyingEngineer"), QString());
+    values.CertifyingEngineerPosition = ini.ReadString(section, QStringLiteral("CertifyingEngineerPosition"), QString());
     return values;
 }

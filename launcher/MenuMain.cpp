@@ -825,7 +825,7 @@ void TMainForm::About1Click()
 void TMainForm::ReportsClick()
 {
     // the report loads the job's own takeoff data
-    TakeoffDialogServices::launcherServices().ShowPrintReportDlg(dialogContext(), false);
+    TakeoffDialogServices::launcherServices().ShowPrintReportDlg(dialogContext(), true);
 }
 
 void TMainForm::closeEvent(QCloseEvent* Event)

@@ -430,7 +430,7 @@ TEST(LumoraLauncher, InstallationValuesReachTheReportsAndTimberCosts)
     window.Image1MouseMove({300, 220});   // Reports
     window.Image1MouseDown();
     window.SetTimberCostsAction()->trigger();
-    EXPECT_EQ(services.calls, (QStringList{QStringLiteral("report House 3 1 0"), QStringLiteral("timber costs 3")}));
+    EXPECT_EQ(services.calls, (QStringList{QStringLiteral("report House 3 1 1"), QStringLiteral("timber costs 3")}));
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(prompts.asked().isEmpty());
 }

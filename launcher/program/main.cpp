@@ -8,6 +8,7 @@
 #include "launcher/LauncherFileChooser.h"
 #include "launcher/MenuMain.h"
 #include "launcher/MenuMainRules.h"
+#include "launcher/MenuPrintReportDlg.h"
 
 #include <QApplication>
 
@@ -38,7 +39,12 @@ int main(int argc, char* argv[])
     // System > "Set Timber Costs" opens the design program's window
     DesignProgramServices::InstallDesignServices();
 
+    // "Reports": the whole-job print report
+    PrintReportLauncherServices reports;
+    TakeoffDialogServices::install(&reports);
+
     MenuMain::TMainForm window(systemPath);
+    reports.setParent(&window);
     fileChooser.setParent(&window);
     jobDialogs.setOwner(&window);
     window.show();

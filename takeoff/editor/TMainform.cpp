@@ -354,6 +354,10 @@ void TMainform::buildPrintMenu(QMenu* Print, QAction* SaveAsDXF)
         SetA3PageLayout1Click();
     });
     item(Print->addAction(tr("Member Reaction Summary")), [](C& c) { c.PrintReactionSummary(); });
+    connect(Print->addAction(tr("Report")), &QAction::triggered, this, [this] {
+        TakeoffCommandScope scope(*m_session);
+        Report1Click();
+    });
     connect(Print->addAction(tr("Connection Details")), &QAction::triggered, this, [this] {
         TakeoffCommandScope scope(*m_session);
         IJoistDetails1Click();
@@ -891,6 +895,18 @@ void TMainform::SetA3PageLayout1Click()
         return;
     TakeoffDialogServices::orderDialogs().ShowA3Dlg(m_session->DialogContext(m_currentFloor));
     Extents2Click(true);
+}
+
+void TMainform::Report1Click()
+{
+    if (!AskSaveCurrentJob())
+        return;
+    if (TakeoffUtilities::CheckServicesThroughSolidTimber(m_session->ClientData.GetMaterialCodeType(),
+                                                          m_session->TakeoffData, m_session->SystemPath))
+        return;
+    // the report prints the job as it is open here
+    if (TakeoffDialogServices::launcherServices().ShowPrintReportDlg(m_session->DialogContext(m_currentFloor), false))
+        Extents2Click(false);
 }
 
 void TMainform::ShowActualLength1Click()

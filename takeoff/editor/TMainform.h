@@ -126,6 +126,8 @@ public:
     void IJoistDetails1Click();
     // Print > "Set Site Issue Plan": the composer on the current floor.
     void SetA3PageLayout1Click();
+    // Print > "Report": the whole-job print report over the open job
+    void Report1Click();
     void CostLabelClick();
     void Timer1Timer();
     void Extents2Click(bool Repaint);

@@ -79,20 +79,8 @@ CommandEnd printingEnd(TakeoffPrintHost& host, AfterPrinting after, const bool* 
 // The job's member schedule list as the printouts read it.
 QList<TSchedulePointer> memberSchedule(TakeoffPrintHost& host)
 {
-    TLumoraSystemData& settings = host.settings();
-    TLumoraClientdata& client = host.client();
-    const QString dataBase = settings.GetDataBaseSystemPath(host.systemPath(), false);
-    const QString shared = settings.GetDataBaseSystemPath(host.systemPath(), true);
-    TakeoffOutputContext context = TakeoffOutputContext::forEdit(client.GetMaterialCodeType(), host.systemPath(),
-                                                                 dataBase, shared, &client, &settings);
-    context.TakeoffSystemData = &host.takeoffSettings();
-    context.ShowPostByOthers = settings.GetShowPostByOthers();
-    context.SpecifyIBeamHoles = client.GetSpecifyIBeamHoles();
-    context.CostProfile =
-        client.GetTimberCostProfileToUse(dataBase, shared, settings.GetLastFilePath(), settings.GetLastFileName());
-    bool penetrations = false;
-    return TakeOffScheduleUnit::SetScheduleList(context, host.job().GetStartMemberSchedule(), host.job(),
-                                                penetrations, false);
+    return TakeOffPrintUnit::JobMemberScheduleList(host.systemPath(), host.job(), host.settings(), host.client(),
+                                                   host.takeoffSettings());
 }
 
 // Runs the printing part of a command; a printer that fails is reported

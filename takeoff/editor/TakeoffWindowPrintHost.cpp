@@ -3,12 +3,11 @@
 #include "core/files/SuitePaths.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "dialogs/PlatformPrinterDialog.h"
 #include "dialogs/TVantreeStatusDlg.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "takeoff/editor/TakeoffJobSession.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
 
 TakeoffWindowPrintHost::TakeoffWindowPrintHost(QWidget* Window, TakeoffJobSession& Session, WindowCalls Calls)
     : m_window(Window)
@@ -70,15 +69,5 @@ std::optional<QString> TakeoffWindowPrintHost::chooseDXFFile(const QString& fold
 
 std::optional<QString> QtPrinterDialogService::choosePrinter(const QString& current)
 {
-    QPrinter printer;
-    if (!current.isEmpty())
-        printer.setPrinterName(current);
-    QPrintDialog dialog(&printer, m_window);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    // "Print to File (PDF)" names no queue: the printer object's PDF printer
-    // takes its documents
-    if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty())
-        return PrintToPDFPrinter;
-    return printer.printerName();
+    return ChoosePlatformPrinter(m_window, current);
 }

@@ -4,7 +4,9 @@
 #include "core/print/KXPdfDocument.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "takeoff/outputs/TakeOffPrintUnitPages.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
@@ -78,6 +80,24 @@ bool orderSchedule(bool Cutting, const QString& SystemPath, TTakeoffData& Takeof
 }
 
 } // namespace
+
+QList<TSchedulePointer> JobMemberScheduleList(const QString& SystemPath, TTakeoffData& TakeoffData,
+                                              TLumoraSystemData& SystemData, TLumoraClientdata& ClientData,
+                                              TTakeoffSystemdata& TakeoffSystemData)
+{
+    const QString dataBase = SystemData.GetDataBaseSystemPath(SystemPath, false);
+    const QString shared = SystemData.GetDataBaseSystemPath(SystemPath, true);
+    TakeoffOutputContext context = TakeoffOutputContext::forEdit(ClientData.GetMaterialCodeType(), SystemPath,
+                                                                 dataBase, shared, &ClientData, &SystemData);
+    context.TakeoffSystemData = &TakeoffSystemData;
+    context.ShowPostByOthers = SystemData.GetShowPostByOthers();
+    context.SpecifyIBeamHoles = ClientData.GetSpecifyIBeamHoles();
+    context.CostProfile = ClientData.GetTimberCostProfileToUse(dataBase, shared, SystemData.GetLastFilePath(),
+                                                               SystemData.GetLastFileName());
+    bool penetrations = false;
+    return TakeOffScheduleUnit::SetScheduleList(context, TakeoffData.GetStartMemberSchedule(), TakeoffData,
+                                                penetrations, false);
+}
 
 JobSchedulePrintouts JobSchedules(const QString& SystemPath, TTakeoffData& TakeoffData, TLumoraSystemData& SystemData,
                                   TLumoraClientdata* ClientData, TKELVRAPrinter* Printer)

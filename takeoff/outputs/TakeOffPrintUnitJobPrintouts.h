@@ -11,6 +11,7 @@ class TKELVRAPrinter;
 class TLumoraClientdata;
 class TLumoraSystemData;
 class TTakeoffData;
+class TTakeoffSystemdata;
 
 // The schedules the whole-job print and the DXF drawing take from the
 // schedule printouts, and the order-list routines the order printout and
@@ -37,6 +38,13 @@ private:
 // for PrintAll and PrintToDXF. Printer is the printer object of the print
 // (none for a PDF or a drawing). The job, settings and header must outlive
 // the result.
+// The job's member schedule list as the printouts read it: the member
+// schedule of the job with the settings' data-base folders, the header's
+// cost profile, I-beam holes and posts by others.
+QList<TSchedulePointer> JobMemberScheduleList(const QString& SystemPath, TTakeoffData& TakeoffData,
+                                              TLumoraSystemData& SystemData, TLumoraClientdata& ClientData,
+                                              TTakeoffSystemdata& TakeoffSystemData);
+
 JobSchedulePrintouts JobSchedules(const QString& SystemPath, TTakeoffData& TakeoffData, TLumoraSystemData& SystemData,
                                   TLumoraClientdata* ClientData, TKELVRAPrinter* Printer);
 

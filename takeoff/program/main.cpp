@@ -1,6 +1,7 @@
 #include "core/controls/MessageBoxPromptHandler.h"
 #include "core/controls/newkelvrawerr.h"
 #include "engine/convert/MemberFileConverters.h"
+#include "launcher/MenuPrintReportDlg.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TSelectWallDlg.h"
 #include "dialogs/TakeoffProgramGuard.h"
@@ -37,8 +38,13 @@ int main(int argc, char* argv[])
     TakeoffWindowFileChooser fileChooser;
     TakeoffDialogServices::install(&fileChooser);
 
+    // Print > "Report": the whole-job print report over the open job
+    PrintReportLauncherServices reports;
+    TakeoffDialogServices::install(&reports);
+
     TMainform window;
     fileChooser.setParent(&window);
+    reports.setParent(&window);
     jobDialogs.setOwner(&window);
     window.showMaximized();
     return application.exec();

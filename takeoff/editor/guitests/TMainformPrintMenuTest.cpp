@@ -108,7 +108,7 @@ TEST(TMainformPrintMenu, HoldsEveryPrintCommandInOrderAndSaveAsDXFOnTheFileMenu)
         captions << a->text();
     EXPECT_EQ(captions, (QStringList{"Floor Joist Plan", "Beam && Lintel Plan", "Floor Sheet Plan", "Service Plan",
                                      "Member Schedule", "Order Schedule", "Service Schedule", "All", "Select Printer",
-                                     "Set Site Issue Plan", "Member Reaction Summary", "Connection Details"}));
+                                     "Set Site Issue Plan", "Member Reaction Summary", "Report", "Connection Details"}));
     for (const char* level : {"Current Level", "All Levels"}) {
         EXPECT_NE(w.action({"&Print", "Order Schedule", level}), nullptr);
         EXPECT_NE(w.action({"&Print", "All", level}), nullptr);

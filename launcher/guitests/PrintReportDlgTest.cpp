@@ -1,0 +1,224 @@
+#include "launcher/MenuPrintReportDlg.h"
+
+#include "core/guitests/GuiTestApp.h"
+#include "core/print/TKELVRAPrinter.h"
+#include "core/text/TDateTime.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/member/TDesignData.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/ConnectionsDataClass.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
+
+#include <QCheckBox>
+#include <QPagedPaintDevice>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using MenuPrintReportDlg::TVantreesPrintReportDlg;
+
+namespace {
+
+class NoPrinters final : public TPrinterSystem {
+public:
+    std::vector<Entry> enumeratePrinters() override { return {}; }
+    QString defaultPrinterName() override { return {}; }
+    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override { return nullptr; }
+    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override { return nullptr; }
+};
+
+// Saves to the name offered in the folder offered.
+class OfferedName final : public TakeoffFileChooser {
+public:
+    QString offered;
+    QString OpenJobFile(const QString&) override { return {}; }
+    QString SaveJobFile(const QString&, const QString&) override { return {}; }
+    QString SaveDrawingFile(const QString& Folder, const QString& Name, const QString&) override
+    {
+        offered = Folder + Name;
+        return offered;
+    }
+};
+
+// A job "J1" in a program folder: its header, and what the test adds.
+struct ReportJob {
+    TestFolder folder;
+    TLumoraSystemData settings{folder.path(), nullptr};
+    TLumoraClientdata client;
+    TKELVRAPrinter printer{std::make_unique<NoPrinters>()};
+
+    ReportJob()
+    {
+        ensureGuiApp();
+        client.PutJobName(QStringLiteral("Lot 12"));
+        client.PutClientName(QStringLiteral("Acme Homes"));
+        client.PutDetailerName(QStringLiteral("Dee"));
+        client.PutPrintDate(DateTimeValue::fromDate(QDate(2026, 12, 1)));
+    }
+    TakeoffDialogContext context()
+    {
+        TakeoffDialogContext c;
+        c.SystemPath = folder.path();
+        c.DataBaseSystemPath = folder.path();
+        c.OrigionalDataBaseSystemPath = folder.path();
+        c.FPath = folder.path();
+        c.FName = QStringLiteral("J1");
+        c.SystemData = &settings;
+        c.ClientData = &client;
+        c.Printer = &printer;
+        return c;
+    }
+    void designMarks()
+    {
+        TDesignData d;
+        d.InitDesignRecord();
+        d.PutMark(QStringLiteral("B1"));
+        d.PutStructuralCategory(2);
+        ASSERT_TRUE(d.SaveMark(folder.path(), QStringLiteral("J1"), folder.path()));
+    }
+    void connections()
+    {
+        QFile catalogue(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/connect_two.sys"));
+        ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+        folder.write(QStringLiteral("CONNECT DATA.SYS"), catalogue.readAll());
+        TSelectedDetails details;
+        details.PutConnectDetails(QStringLiteral("FB1,FB2,"), QStringLiteral("JH45.BMP"), QStringLiteral("Both ends"),
+                                  1);
+        ASSERT_TRUE(details.Save(folder.path(), QStringLiteral("J1")));
+    }
+};
+
+QString pdfText(const QString& File)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), File, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Records what the run is asked to print.
+class RecordingPrintouts final : public WholeJobPrintouts {
+public:
+    QStringList calls;
+    bool SelectPrinter(bool Pdf) override
+    {
+        calls << (Pdf ? QStringLiteral("PDF") : QStringLiteral("A4"));
+        return true;
+    }
+    bool CheckServicesThroughSolidTimber() override { return true; }
+    bool CheckOkToPrint() override { return true; }
+    bool CanPrintToScale(bool& s) override
+    {
+        s = true;
+        return true;
+    }
+    bool TemplateUsesTakeoffVariables(const QString&) override { return false; }
+    void PrintStandardDocuments(const QStringList& n, int, bool, const PrintRunPage&) override
+    {
+        calls << QStringLiteral("templates ") + n.join(u',');
+    }
+    void PrintDesignMemberSchedule(const PrintRunPage&) override { calls << QStringLiteral("design schedule"); }
+    void PrintDesignMarksOfTakeoff(const PrintRunPage&) override { calls << QStringLiteral("design marks"); }
+    void PrintReactionSummary(bool f, const PrintRunPage&) override
+    {
+        calls << QStringLiteral("reactions %1").arg(f);
+    }
+    void PrintSelectedSchedule(const PrintRunPage&) override {}
+    void PrintConnectionSchedule(const PrintRunPage&) override {}
+    void PrintBracingForceSummary(const PrintRunPage&) override {}
+    void PrintAllTieDownMarks(const PrintRunPage&) override {}
+    bool LevelHasPlan(int, TakeoffPlanKind) override { return false; }
+    void DisplayPlan(int, TakeoffPlanKind, bool, const PrintRunPage&) override {}
+    bool DisplaySchedule(int, TakeoffScheduleKind, OrderSource, OrderCosts, bool, bool, const PrintRunPage&) override
+    {
+        return false;
+    }
+    bool CertificationTemplateExists() override { return false; }
+    void PrintCertificationTemplate(int, const QString&, bool, const PrintRunPage&) override {}
+    void PrintCertificationPage(int last, bool, const PrintRunPage&) override
+    {
+        calls << QStringLiteral("certification %1").arg(last);
+    }
+    void OpenWarranty() override {}
+    void PrintA3Sheet(int, bool, PrintRunPages&) override {}
+    void SetDetailerAndPrintDate(const QString& d, TDateTime) override { calls << QStringLiteral("designer ") + d; }
+    void SetPrintFont(const PrintRunPage&) override {}
+};
+
+} // namespace
+
+TEST(PrintReportDlg, DesignMarksOnlyShowsTheItemsAndPrintsWhatIsTicked)
+{
+    ReportJob job;
+    job.designMarks();
+    job.settings.PutUserInList(1, QStringLiteral("Ann"));
+    job.printer.SetPDFFileName(job.folder.file(QStringLiteral("out.pdf")));
+    TVantreesPrintReportDlg dialog(nullptr, job.context(), true);
+    RecordingPrintouts printouts;
+    dialog.SetPrintouts(&printouts);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print Report"));
+    EXPECT_TRUE(dialog.findChild<QGroupBox*>(QStringLiteral("ItemsToPrint"))->isVisible());
+    EXPECT_FALSE(dialog.findChild<QGroupBox*>(QStringLiteral("QuickPrintGroupBox"))->isVisible());
+    EXPECT_FALSE(dialog.findChild<QGroupBox*>(QStringLiteral("LevelsToPrintGroupBox"))->isVisible());
+    EXPECT_TRUE(dialog.optionButton(QuickPrintOption::SelectItems)->isChecked());
+    EXPECT_FALSE(dialog.optionButton(QuickPrintOption::CostedReport)->isEnabled());
+    EXPECT_TRUE(dialog.itemBox(QStringLiteral("PrintQDMEmberScheduleSelect"))->isEnabled());
+    EXPECT_FALSE(dialog.itemBox(QStringLiteral("PrintFloorJoistSelect"))->isEnabled());
+    EXPECT_TRUE(dialog.itemBox(QStringLiteral("PrintCertificationSelect"))->isEnabled());
+    EXPECT_TRUE(dialog.printButton()->isEnabled());
+    // nothing ticked: the run's message, and the dialog stays
+    ScriptedPrompts prompts;
+    dialog.PrintClick(false);
+    EXPECT_EQ(prompts.texts(), QStringList{WholeJobPrintRun::NothingMessage});
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.itemBox(QStringLiteral("PrintQDMEmberScheduleSelect"))->setChecked(true);
+    dialog.itemBox(QStringLiteral("PrintCertificationSelect"))->click();
+    dialog.PrintClick(false);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(printouts.calls, (QStringList{QStringLiteral("A4"), QStringLiteral("A4"), QStringLiteral("designer Dee"),
+                                            QStringLiteral("design schedule"), QStringLiteral("certification 2")}));
+}
+
+TEST(PrintReportDlg, PrintPdfWritesTheBracketsAndTheCertificationPageToTheJobsReport)
+{
+    ReportJob job;
+    job.connections();
+    OfferedName chooser;
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    TVantreesPrintReportDlg dialog(nullptr, job.context(), true);
+    dialog.show();
+    QCheckBox* brackets = dialog.itemBox(QStringLiteral("PrintBracketsSelect"));
+    ASSERT_TRUE(brackets->isEnabled());
+    brackets->setChecked(true);
+    dialog.itemBox(QStringLiteral("PrintCertificationSelect"))->click();
+    ScriptedPrompts prompts;
+    dialog.PrintClick(true);
+    TakeoffDialogServices::install(previous);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
+    EXPECT_EQ(chooser.offered, job.folder.file(QStringLiteral("J1 Report.pdf")));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(job.printer.Printing());
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), chooser.offered});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+    const QString text = pdfText(chooser.offered);
+    // the brackets numbered 2 and the certification page 1, stating page 2
+    EXPECT_TRUE(text.contains(QStringLiteral("FB1,FB2,"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("BEAM DESIGN CRITERIA & ASSUMPTIONS")));
+    EXPECT_TRUE(text.contains(QStringLiteral("page numbers 2 - 2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Acme Homes")));
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages.front().contains(QStringLiteral("FB1,FB2,")));
+    EXPECT_TRUE(pages.at(1).contains(QStringLiteral("BEAM DESIGN CRITERIA")));
+}
