@@ -820,8 +820,17 @@ bool fieldValue(const QString& name, const TDesignRecord& R, const TKelvracompDa
         Enabled = SpacingEditable;
         return true;
     }
-    if (upper.size() == 4 && upper.startsWith(QLatin1String("SPN")) && upper.at(3) >= u'1' && upper.at(3) <= u'5') {
-        Value = GetSpanFromString(upper.at(3).digitValue(), R.SpanString);
+    // "SPN1".."SPN5", and the span variables "SPAN1".."SPAN9" the shipped
+    // pictures name their fields by ("SPN" and "SPAN": the first span)
+    int spanNo = 0;
+    if (upper == QLatin1String("SPN") || upper == QLatin1String("SPAN"))
+        spanNo = 1;
+    else if (upper.size() == 4 && upper.startsWith(QLatin1String("SPN")) && upper.at(3) >= u'1' && upper.at(3) <= u'5')
+        spanNo = upper.at(3).digitValue();
+    else if (upper.size() == 5 && upper.startsWith(QLatin1String("SPAN")) && upper.at(4) >= u'1' && upper.at(4) <= u'9')
+        spanNo = upper.at(4).digitValue();
+    if (spanNo > 0) {
+        Value = GetSpanFromString(spanNo, R.SpanString);
         Enabled = !R.MarkFromTakeoff;
         return true;
     }
@@ -966,8 +975,8 @@ void DrawDesignCrossSection(QPainter& Painter, const QRect& Rect, const TDesignD
     box.BotX = Rect.right();
     box.BotY = Rect.bottom();
     DrawDesignCrossSection(mct, canvas, nullptr, DesignData.GetNumberOf(), DesignData.GetWidth(),
-                           DesignData.GetDepth(), DesignData.GetGrade(), DesignData.GetTimber(), SystemPath, box,
-                           nullptr);
+                           DesignData.GetDepth(), DesignData.GetGrade(), DesignData.GetTimber(),
+                           SystemPath.isEmpty() ? SuitePaths::programFolder() : SystemPath, box, nullptr);
 }
 
 void DrawDesignMarkHoles(KXCanvas& Canvas, const QString& RoundHoles, const QString& SquareHoles, const QRect& Rect,

@@ -119,9 +119,10 @@ CrossSectionLayout DesignCrossSectionLayout(MaterialCodeTypeSet mct, int NumberO
 void DrawDesignCrossSection(MaterialCodeTypeSet mct, KXCanvas& Canvas, TDXFCanvas* DXFCanvas, int NumberOf, int Width,
                             int Depth, const QString& Grade, const QString& Timber, const QString& SystemPath,
                             const PrintLocRec& Rect, KXPdfDocument* PDFDocument);
-// The mark's own size drawn with a painter into a rectangle.
+// The mark's own size drawn with a painter into a rectangle; the timber
+// tables of SystemPath (empty: the program folder).
 void DrawDesignCrossSection(QPainter& Painter, const QRect& Rect, const TDesignData& DesignData,
-                            MaterialCodeTypeSet mct, const QString& SystemPath);
+                            MaterialCodeTypeSet mct = mct_Australia, const QString& SystemPath = QString());
 
 // The I-joist elevation with the mark's holes and spans.
 void DrawDesignMarkHoles(KXCanvas& Canvas, const QString& RoundHoles, const QString& SquareHoles, const QRect& Rect,
