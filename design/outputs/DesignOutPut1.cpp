@@ -162,11 +162,26 @@ int combinationCount(const QString& SystemPath, const QString& library, const TK
     if (loads.Load(SystemPath, library, K.GetCurrentMark().left(16), LA_Xaxis_))
         return std::clamp<int>(loads.GetNumOfCombinations(true, false), 0, 15);
     // a model whose library keeps no load record of its own: the
-    // combinations the member was calculated with
-    int n = 0;
-    while (n < 15 && !K.GetAppliedLoadCombHeading(n + 1, false).trimmed().isEmpty())
-        ++n;
-    return n;
+    // combinations the member was calculated with, else those of its model
+    auto count = [&K](bool applied) {
+        int n = 0;
+        while (n < 15
+               && !(applied ? K.GetAppliedLoadCombHeading(n + 1, false) : K.GetUserDefinedLoadCombHeading(n + 1, false))
+                       .trimmed()
+                       .isEmpty())
+            ++n;
+        return n;
+    };
+    const int applied = count(true);
+    return applied > 0 ? applied : count(false);
+}
+
+// The load duration factor of a combination: as last calculated, else as
+// the member's model sets it (a model loaded for a printout of its mark).
+double k1Of(const TKelvracompData& K, int c)
+{
+    const double applied = K.GetAppliedK1Val(c, true);
+    return applied != 0 ? applied : K.GetUserDefinedK1Val(c, true);
 }
 
 QString libraryFor(bool NewZealand, bool RunFromRoofProgram, bool libraryEdition)
@@ -300,7 +315,7 @@ QString GetDeflectionSummary(const TDesignData& DesignData, const TKelvracompDat
     CombinationSplit max;
     for (int c = 1; c <= n; ++c) {
         const double d = R.Deflection_[c - 1];
-        switch (kindOf(K.GetAppliedK1Val(c, true), Options.LibraryEdition)) {
+        switch (kindOf(k1Of(K, c), Options.LibraryEdition)) {
         case Kind::Dead: max.dead = std::max(max.dead, d); break;
         case Kind::Live: max.live = std::max(max.live, d); break;
         case Kind::Wind: max.wind = std::max(max.wind, d); break;
@@ -317,8 +332,9 @@ QString GetDeflectionSummary(const TDesignData& DesignData, const TKelvracompDat
             text += QStringLiteral("Maximum Live Load Deflection = ") + QString::number(live) + QStringLiteral(" mm");
         }
     } else {
-        text = QStringLiteral("Max. deflection = ") + QString::number(std::lround(K.GetMaxDeflection()))
-            + QStringLiteral("mm");
+        // the member's own maximum, else the one stored with the mark
+        const double largest = K.GetMaxDeflection() != 0 ? K.GetMaxDeflection() : R.MaxDeflection;
+        text = QStringLiteral("Max. deflection = ") + QString::number(std::lround(largest)) + QStringLiteral("mm");
     }
     LiveShown = live != 0;
     return text;
@@ -334,7 +350,7 @@ QString GetDeflectionLimitSummary(MaterialCodeTypeSet mct, const TDesignData& De
     double limit[3] = {0, 0, 0};
     double ratio[3] = {999999, 999999, 999999};
     for (int c = 1; c <= n; ++c) {
-        const int k = static_cast<int>(kindOf(K.GetAppliedK1Val(c, true), Options.LibraryEdition));
+        const int k = static_cast<int>(kindOf(k1Of(K, c), Options.LibraryEdition));
         limit[k] = std::max(limit[k], K.GetAppliedDeflectionLimit(c, profile, SystemPath));
         ratio[k] = std::min(ratio[k], K.GetAppliedDeflectionRatio(c, profile, SystemPath));
     }
@@ -780,7 +796,8 @@ void PrintDesignMark(KXCanvas& Canvas, KXPdfDocument* PDFDocument, const QString
     // 15 the member picture
     QRect picture;
     if (OutputKind == u'P') {
-        const int left = sectionDrawn ? sectionRight + widthW(c) : 3 * widthW(c) + Loc.BotX;
+        // never over the block's own text
+        const int left = sectionDrawn ? std::max(sectionRight, Loc.BotX) + widthW(c) : 3 * widthW(c) + Loc.BotX;
         const int right = rightLimit - widthW(c);
         picture = QRect(QPoint(left, entryTop), QPoint(right, entryTop + (right - left)));
         Loc.BotX = 0;

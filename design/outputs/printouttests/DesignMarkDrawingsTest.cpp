@@ -3,6 +3,7 @@
 
 #include "core/load/LoadVariables.h"
 #include "core/load/NewKelvraApld.h"
+#include "design/dialogs/DesignMarkHolesDrawing.h"
 #include "design/window/DesignMainFunctionUnit.h"
 #include "dialogs/KXImageInput.h"
 #include "dialogs/TakeoffDialogServices.h"
@@ -316,4 +317,34 @@ TEST(DrawSupportArrow, ClosedOutlineWithItsTipAboveThePoint)
     for (const auto& l : c.lines)
         tip = tip || l.to == QPoint(100, 170);
     EXPECT_TRUE(tip);
+}
+
+// The hole dialog's preview draws the elevation once the printouts are
+// installed (before, it said the drawing was missing).
+TEST(DrawDesignMarkHoles, TheHoleDialogsPreviewIsBound)
+{
+    MarkOnModel m;
+    copyOfShippedData(m.folder.path());
+    InstallForProgram();
+    m.edit([](TDesignRecord& R) {
+        R.Timber = QStringLiteral("I-Joist");
+        R.Grade = QStringLiteral("240x45");
+        R.NumberOf = 1;
+        R.SpanString = QStringLiteral("4000");
+    });
+    QImage image(600, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    bool drawn = false;
+    {
+        QPainter painter(&image);
+        drawn = DesignMarkHolesDrawing::DrawDesignMarkHoles(painter, QRect(0, 0, 600, 200), m.D,
+                                                             QStringLiteral("100,200,2000,"), QStringLiteral("80,1000,"));
+    }
+    EXPECT_TRUE(drawn);
+    int blue = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 600; ++x)
+            if (image.pixel(x, y) == qRgb(0, 0, 255))
+                ++blue;
+    EXPECT_GT(blue, 500);   // the joist outline
 }

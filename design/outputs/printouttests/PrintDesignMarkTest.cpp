@@ -395,3 +395,30 @@ TEST(PrintDesignMark, HolesOnlyForIJoistsAndTheLibraryEditionsLines)
     joist.edit([](TDesignRecord& R) { R.IgnoreIBeamPenetration = true; });
     EXPECT_FALSE(print(joist)->lines.contains(QStringLiteral("Holes")));
 }
+
+// On the screen an analyse-only mark (no cross-section) gets its picture
+// as a square as high as the block, right of its widest line.
+TEST(PrintDesignMark, ScreenPictureIsASquareBesideTheBlock)
+{
+    MarkOnModel m;
+    m.edit([](TDesignRecord& R) { R.AnalyseMemberOnly = true; });
+    PrintoutRecordingCanvas c;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    c.setFont(font);
+    PrintLocRec loc;
+    loc.TopX = 100;
+    loc.TopY = 200;
+    PrintDesignMark(c, nullptr, m.systemPath, false, nullptr, m.client, true, u'S', nullptr, 0, *m.system, m.K, m.D,
+                    loc);
+    int widest = 0, bottom = 0;
+    for (const auto& t : c.texts) {
+        widest = std::max(widest, t.x + NewKelvraGraf::GetMyTextWidth(c, t.text));
+        bottom = std::max(bottom, t.y);
+    }
+    const int left = widest + NewKelvraGraf::GetMyTextWidth(c, QStringLiteral("H"));
+    const int height = loc.TopY - 200;
+    EXPECT_GT(bottom, 200);
+    EXPECT_GT(height, bottom - 200);
+    EXPECT_EQ(loc.BotX, left + height);
+}
