@@ -1180,6 +1180,7 @@ struct MarkBlockMeasure {
     TKelvracompData& K;
     TDesignData& D;
     const PrintDesignMarkOptions& Options;
+    int WrapWidth;   // the print canvas's, so that both wrap alike
 
     // The block's height from Top at the font, on the measuring canvas.
     int height(const QFont& Font, const PrintLocRec& Inner, int Top) const
@@ -1189,7 +1190,7 @@ struct MarkBlockMeasure {
         loc.TopX = Inner.TopX;
         loc.TopY = Top;
         PrintDesignMark(Measure, nullptr, SystemPath, RunFromRoofProgram, TakeoffData, ClientData, CheckPenetrations,
-                        u'P', nullptr, wrapWidthOf(Inner, Measure), SystemData, K, D, loc, Options);
+                        u'P', nullptr, WrapWidth, SystemData, K, D, loc, Options);
         return loc.TopY - Top;
     }
 
@@ -1225,8 +1226,10 @@ bool PrintDesignMarkPage(KXCanvas& PrintCanvas, KXCanvas* MeasureCanvas, bool Ru
             own = std::make_unique<OwnMeasureCanvas>(PrintCanvas.logicalDpiY());
             MeasureCanvas = &own->canvas;
         }
-        const MarkBlockMeasure measure{*MeasureCanvas, SystemPath, RunFromRoofProgram, TakeoffData, ClientData,
-                                       CheckPenetrations, SystemData, KelvracompData, DesignData, Options};
+        const MarkBlockMeasure measure{*MeasureCanvas, SystemPath,     RunFromRoofProgram,
+                                       TakeoffData,    ClientData,     CheckPenetrations,
+                                       SystemData,     KelvracompData, DesignData,
+                                       Options,        wrapWidthOf(PageRect, PrintCanvas)};
         const Fit f = measure.fit(font, PageRect);
         QFont fitted = font;
         fitted.setPointSize(f.pointSize);
@@ -1235,7 +1238,7 @@ bool PrintDesignMarkPage(KXCanvas& PrintCanvas, KXCanvas* MeasureCanvas, bool Ru
         loc.TopX = PageRect.TopX;
         loc.TopY = PageRect.TopY;
         PrintDesignMark(PrintCanvas, PDFDocument, SystemPath, RunFromRoofProgram, TakeoffData, ClientData,
-                        CheckPenetrations, u'P', MemberPicture, wrapWidthOf(PageRect, PrintCanvas), SystemData,
+                        CheckPenetrations, u'P', MemberPicture, measure.WrapWidth, SystemData,
                         KelvracompData, DesignData, loc, Options);
         PrintCanvas.setFont(font);
         return true;
@@ -1290,8 +1293,9 @@ bool PrintDesignMarksOfTakeoff(KXCanvas& PrintCanvas, KXCanvas& MeasureCanvas, b
         loc.TopY = inner.TopY;
         const int wrapWidth = wrapWidthOf(inner, PrintCanvas);
         bool firstOnPage = true;
+        const PrintDesignMarkOptions options;
         const MarkBlockMeasure measure{MeasureCanvas, SystemPath, RunFromRoofProgram, TakeoffData, ClientData,
-                                       CheckPenetrations, SystemData, K, D, {}};
+                                       CheckPenetrations, SystemData, K, D, options, wrapWidth};
         QString loadedModel;
         for (const QString& m : std::as_const(marks)) {
             if (skip.contains(m))

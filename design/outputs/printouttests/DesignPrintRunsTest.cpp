@@ -202,6 +202,25 @@ TEST(PrintDesignMarksOfTakeoff, SixMarksInOrderWithRulesBetween)
         EXPECT_TRUE(rules.contains(heads[i] - h)) << i;
     }
     EXPECT_EQ(pageBreaks, pages - 1);
+
+    // the same run on the PDF's own page canvas: every mark's result, in order
+    const QString real = job.folder + QStringLiteral("real.pdf");
+    {
+        KXPdfDocument pdf(real);
+        KXCanvas& canvas = firstPdfPage(pdf, *job.base.system);
+        PrintoutRecordingCanvas hidden(KXCanvas::Target::Pdf);
+        ASSERT_TRUE(PrintDesignMarksOfTakeoff(canvas, hidden, false, nullptr, job.base.client, true, &picture, &pdf,
+                                              nullptr, *job.base.system, job.folder));
+        ASSERT_TRUE(pdf.close());
+    }
+    EXPECT_TRUE(pdfChecks(real));
+    const QString text = pdfText(real).simplified();
+    int at = -1;
+    for (const QString& m : marks) {
+        const int next = text.indexOf(QRegularExpression(QStringLiteral("ADOPT : [^:]* for Mark %1\\b").arg(m)));
+        EXPECT_GT(next, at) << m.toStdString();
+        at = next;
+    }
 }
 
 // A job whose every mark belongs to a floor beam not to be designed prints
