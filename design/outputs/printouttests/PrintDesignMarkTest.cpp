@@ -1,6 +1,7 @@
 #include "design/outputs/DesignOutPut1.h"
 #include "design/outputs/printouttests/PrintoutFixture.h"
 
+#include "dialogs/KXImageInput.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeOffLookups.h"
 
@@ -421,4 +422,37 @@ TEST(PrintDesignMark, ScreenPictureIsASquareBesideTheBlock)
     EXPECT_GT(bottom, 200);
     EXPECT_GT(height, bottom - 200);
     EXPECT_EQ(loc.BotX, left + height);
+}
+
+// On a page the model's picture stands right of the cross-section and of
+// every line of the block: a long line is not painted over.
+TEST(PrintDesignMark, PagePictureKeepsClearOfTheText)
+{
+    MarkOnModel m;
+    m.edit([](TDesignRecord& R) {
+        R.Description = QStringLiteral("Bearer carrying the long span of the north wall");
+        // a word longer than the text column cannot be wrapped
+        R.Notes = QStringLiteral("See vantree.example/installation/bearers/north-wall-doorway-packing-details-and-fixings");
+    });
+    TKXImageInput picture;
+    ASSERT_TRUE(picture.Load(shippedData() + QStringLiteral("BMP/FJ1.PCT")));
+    PrintoutRecordingCanvas c;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    c.setFont(font);
+    PrintLocRec loc;
+    loc.TopX = 100;
+    loc.TopY = 200;
+    PrintDesignMark(c, nullptr, m.systemPath, false, nullptr, m.client, true, u'P', &picture, 1200, *m.system, m.K,
+                    m.D, loc);
+    ASSERT_FALSE(c.pictures.isEmpty());
+    const QRect box = c.pictures.first();
+    int right = 0;
+    for (const auto& t : c.texts)
+        if (t.y >= 200 && t.y < box.bottom() && t.x < box.left())
+            right = std::max(right, t.x + NewKelvraGraf::GetMyTextWidth(c, t.text));
+    EXPECT_GT(right, 100);
+    EXPECT_LE(right, box.left());
+    // the block ends at the picture's bottom when that is lower
+    EXPECT_GE(loc.TopY, box.bottom());
 }
