@@ -411,7 +411,8 @@ void printLines(KXCanvas& c, PrintLocRec& loc, const QString& text, const QStrin
 
 void drawPicture(KXCanvas& c, KXPdfDocument* pdf, TKXImageInput& picture, const QRect& box)
 {
-    if (box.width() <= 0 || box.height() <= 0)
+    // an empty panel (no model picture found) draws nothing
+    if (box.width() <= 0 || box.height() <= 0 || (picture.picture().isNull() && picture.numObjects() == 0))
         return;
     if (pdf) {
         QImage image(600, 600, QImage::Format_ARGB32);
@@ -1307,14 +1308,19 @@ bool PrintDesignMarksOfTakeoff(KXCanvas& PrintCanvas, KXCanvas& MeasureCanvas, b
                     break;
                 }
             if (D.GetMasterMark() != loadedModel) {
-                DesignCalc::LoadMasterMark(mct, SystemPath, D.GetMasterMark(), K, false, D, RunFromRoofProgram);
+                // a model the library does not hold prints no other mark's texts
+                if (!DesignCalc::LoadMasterMark(mct, SystemPath, D.GetMasterMark(), K, false, D, RunFromRoofProgram))
+                    K.DefaultData();
                 loadedModel = D.GetMasterMark();
-                // the model name comes from the job's file: its picture must lie in the program folder
+                // the model name comes from the job's file: its picture must
+                // lie in the program folder; else the panel is emptied
                 QString picture;
-                if (MemberPicture
-                    && SuitePaths::resolveInside(SystemPath, QStringLiteral("BMP/") + loadedModel + QStringLiteral(".PCT"),
-                                                 &picture))
+                if (MemberPicture) {
+                    if (!SuitePaths::resolveInside(SystemPath,
+                                                   QStringLiteral("BMP/") + loadedModel + QStringLiteral(".PCT"), &picture))
+                        picture.clear();
                     MemberPicture->Load(picture);
+                }
             }
             if (MemberPicture)
                 SetImageInputFromDesignData(*MemberPicture, D, K, false);

@@ -389,3 +389,34 @@ TEST(PrintDesignMarksOfTakeoff, PrinterFaultStopsTheRunNamingTheMark)
     EXPECT_EQ(KELVRAPrinter(), before);
 
 }
+
+// A mark whose stored model name leads out of the program folder gets no
+// picture (nor the one of the mark before), and a model the library does
+// not hold prints none of another model's texts.
+TEST(PrintDesignMarksOfTakeoff, StoredModelNamesStayInsideTheProgramFolder)
+{
+    Job job;
+    job.addMark(QStringLiteral("B1"));
+    job.addMark(QStringLiteral("B2"));
+    {
+        TDesignData D;
+        ASSERT_TRUE(D.LoadMark(mct_Australia, job.jobPath, job.jobName, job.folder, QStringLiteral("B2")));
+        D.PutMasterMark(QStringLiteral("../BMP/BR1"));
+        ASSERT_TRUE(D.SaveMark(job.jobPath, job.jobName, job.folder));
+    }
+    PrintoutRecordingCanvas print(KXCanvas::Target::Pdf), measure(KXCanvas::Target::Pdf);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    print.setFont(font);
+    TKXImageInput picture;
+    {
+        KXPdfDocument pdf(job.folder + QStringLiteral("inside.pdf"));
+        firstPdfPage(pdf, *job.base.system);
+        ASSERT_TRUE(PrintDesignMarksOfTakeoff(print, measure, false, nullptr, job.base.client, true, &picture, &pdf,
+                                              nullptr, *job.base.system, job.folder));
+        ASSERT_TRUE(pdf.close());
+    }
+    EXPECT_EQ(print.pictures.size(), 1);
+    EXPECT_TRUE(print.firstText(QStringLiteral("B1, Floor bearer")));
+    EXPECT_TRUE(print.firstText(QStringLiteral("B2, ")));
+}
