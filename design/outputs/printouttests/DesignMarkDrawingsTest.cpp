@@ -153,6 +153,21 @@ TEST(SetImageInputFromDesignData, ThroughTheTakeoffServicesOnAShippedPicture)
             EXPECT_TRUE(panel.getObject(i)->isEnabled()) << panel.getObject(i)->varName.toStdString();
         }
 
+    // the rafter with an eave: its overhang and its span
+    MarkOnModel r(QStringLiteral("RF2"));
+    TKXImageInput rafter;
+    ASSERT_TRUE(rafter.Load(shippedData() + QStringLiteral("BMP/RF2.PCT")));
+    r.edit([](TDesignRecord& R) {
+        R.SpanString = QStringLiteral("-450 3600");
+        R.Spacing = 900;
+    });
+    EXPECT_TRUE(TakeoffDialogServices::designServices().SetImageInputFromDesignData(rafter, r.D, r.K, true));
+    ASSERT_NE(rafter.getVarName(QStringLiteral("OHL")), nullptr);
+    EXPECT_EQ(rafter.getVarName(QStringLiteral("OHL"))->Value(), 450);
+    EXPECT_EQ(rafter.getVarName(QStringLiteral("SPN"))->Value(), 3600);
+    EXPECT_EQ(rafter.getVarName(QStringLiteral("SPC"))->Value(), 900);
+    EXPECT_TRUE(rafter.getVarName(QStringLiteral("SPC"))->isEnabled());
+
     // the design window's hooks are bound too
     EXPECT_EQ(DesignMainFunctionUnit::GetDesignSizeString(mct_Australia, shippedData(), QStringLiteral("Radiata Pine"),
                                                           2, 45, 240, QStringLiteral("MGP10")),
