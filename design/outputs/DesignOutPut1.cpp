@@ -1517,23 +1517,19 @@ void PrintReactionSummary(TKELVRAPrinter* Printer, KXPdfDocument* PDFDocument, c
     // 3 border and title
     const PrintLocRec inner = TakeOffPrintUnit::PrintOutBorder(Printer, PDFDocument, &c, 0, 0, 0, SystemPath,
                                                                &ClientData, &SystemData);
-    QFont f = systemFont;
-    f.setPointSize(12);
-    f.setBold(true);
-    c.setFont(f);
-    const int W = widthW(c);
-    {
-        // W and h of the system font set the columns; the table is in 8 point
-        QFont system = systemFont;
-        c.setFont(system);
-    }
+    // W and h of the system font set the columns and lines; the title is
+    // in 12 point bold, the table in 8 point
+    c.setFont(systemFont);
     SummaryColumns col;
     col.W = widthW(c);
     col.h = textH(c);
     col.G = 2 * col.W;
     col.n = n;
+    QFont f = systemFont;
+    f.setPointSize(12);
+    f.setBold(true);
     c.setFont(f);
-    c.textOut(inner.TopX + 3 * W, inner.TopY + col.h,
+    c.textOut(inner.TopX + 3 * col.W, inner.TopY + col.h,
               Unfactored ? QStringLiteral("REACTION SUMMARY UNFACTORED") : QStringLiteral("REACTION SUMMARY FACTORED"));
     const int titleBottom = inner.TopY + col.h + textH(c);
     QFont table = systemFont;
