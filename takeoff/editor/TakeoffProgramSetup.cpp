@@ -3,6 +3,7 @@
 #include "design/dialogs/DesignDialogsService.h"
 #include "design/dialogs/DesignProgramServices.h"
 #include "design/outputs/KelvraCompSteelResults.h"
+#include "design/outputs/DesignOutPut1.h"
 #include "design/outputs/KelvraCompTimberResults.h"
 #include "design/outputs/KelvraResults2.h"
 #include "design/outputs/MemberDesignOutputs.h"
@@ -73,6 +74,10 @@ void SetUp()
         KelvraCompSteelResults::FillMemberPages(KelvraResults2::MemberPages());
         // the member results view draws and prints those pages
         TMemberDesignOutputs::InstallForProgram();
+        // the design mark printouts: the picture fields of the member
+        // dialogs (with the design services above), the hole elevation of
+        // the hole dialog and the design window's size texts
+        DesignOutPut1::InstallForProgram();
         return true;
     }();
     (void)done;
