@@ -7,6 +7,7 @@
 #include "core/text/TDateTime.h"
 #include "dialogs/CompanionPrintouts.h"
 #include "dialogs/InstallationValues.h"
+#include "dialogs/KXImageInput.h"
 #include "dialogs/PlatformPrinterDialog.h"
 #include "dialogs/TVantreeStatusDlg.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
@@ -118,6 +119,9 @@ TVantreesPrintReportDlg::TVantreesPrintReportDlg(QWidget* Parent, const TakeoffD
     setWindowTitle(QStringLiteral("Print Report"));
     m_dummyImage.fill(Qt::white);
     m_dummyCanvas = std::make_unique<KXPainterCanvas>(&m_dummyImage);
+    m_picture = new TKXImageInput(this);
+    m_picture->setObjectName(QStringLiteral("KXImageInput1"));
+    m_picture->hide();
     buildControls();
 }
 
@@ -455,6 +459,7 @@ void TVantreesPrintReportDlg::PrintClick(bool PdfPrinter)
     context.TakeoffSettings = m_takeoffSettings.get();
     context.Printer = &printer;
     context.MeasuringCanvas = m_dummyCanvas.get();
+    context.MemberPicture = m_picture;
     context.VanrUserID = m_context.VanrUserID;
     context.UseInVantreesOffice = m_context.UseInVantreesOffice;
     context.CertifyingEngineer = installation.CertifyingEngineer;

@@ -22,6 +22,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class TKELVRAPrinter;
+class TKXImageInput;
 class TTakeoffData;
 class TTakeoffSystemdata;
 
@@ -81,6 +82,8 @@ private:
     // the measuring canvas of the printouts
     QImage m_dummyImage{8, 8, QImage::Format_RGB32};
     std::unique_ptr<KXPainterCanvas> m_dummyCanvas;
+    // the picture input the design marks are drawn through, never shown
+    TKXImageInput* m_picture = nullptr;
 
     QGroupBox* m_quick = nullptr;
     QGroupBox* m_items = nullptr;

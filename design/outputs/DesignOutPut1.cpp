@@ -1,5 +1,7 @@
 #include "design/outputs/DesignOutPut1.h"
 
+#include "design/outputs/DesignScheduleUnit.h"
+
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "core/load/LoadVariables.h"
@@ -1134,9 +1136,10 @@ void reportStopped(const QString& Mark, const QString& Why)
 
 PrintLocRec pageBorder(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas& Canvas,
                        const TLumoraClientdata& ClientData, const TLumoraSystemData& SystemData,
-                       const QString& SystemPath)
+                       const QString& SystemPath, int PageNumberOffset = 0)
 {
-    return TakeOffPrintUnit::PrintOutBorder(Printer, PDF, &Canvas, 0, 0, 0, SystemPath, &ClientData, &SystemData);
+    return TakeOffPrintUnit::PrintOutBorder(Printer, PDF, &Canvas, 0, 0, PageNumberOffset, SystemPath, &ClientData,
+                                            &SystemData);
 }
 
 int wrapWidthOf(const PrintLocRec& Inner, const KXCanvas& Canvas)
@@ -1258,7 +1261,7 @@ bool PrintDesignMarksOfTakeoff(KXCanvas& PrintCanvas, KXCanvas& MeasureCanvas, b
                                TTakeoffData* TakeoffData, const TLumoraClientdata& ClientData,
                                bool CheckPenetrations, TKXImageInput* MemberPicture, KXPdfDocument* PDFDocument,
                                TKELVRAPrinter* Printer, const TLumoraSystemData& SystemData,
-                               const QString& SystemPath)
+                               const QString& SystemPath, int PageNumberOffset)
 {
     TKELVRAPrinter* previous = Printer ? SetKELVRAPrinter(Printer) : nullptr;
     const Qt::BrushStyle savedBrush = PrintCanvas.brushStyle();
@@ -1288,7 +1291,7 @@ bool PrintDesignMarksOfTakeoff(KXCanvas& PrintCanvas, KXCanvas& MeasureCanvas, b
         KelvraCompTimber::DeencryptTimberDataFile(SystemPath);
 
         PrintCanvas.setBrushStyle(Qt::NoBrush);
-        PrintLocRec inner = pageBorder(Printer, PDFDocument, PrintCanvas, ClientData, SystemData, SystemPath);
+        PrintLocRec inner = pageBorder(Printer, PDFDocument, PrintCanvas, ClientData, SystemData, SystemPath, PageNumberOffset);
         PrintLocRec loc;
         loc.TopX = inner.TopX;
         loc.TopY = inner.TopY;
@@ -1340,7 +1343,7 @@ bool PrintDesignMarksOfTakeoff(KXCanvas& PrintCanvas, KXCanvas& MeasureCanvas, b
                     KELVRAPrinter()->NewPage();
                 }
                 PrintCanvas.setBrushStyle(Qt::NoBrush);
-                inner = pageBorder(Printer, PDFDocument, PrintCanvas, ClientData, SystemData, SystemPath);
+                inner = pageBorder(Printer, PDFDocument, PrintCanvas, ClientData, SystemData, SystemPath, PageNumberOffset);
                 loc = PrintLocRec();
                 loc.TopX = inner.TopX;
                 loc.TopY = inner.TopY;
@@ -1462,7 +1465,7 @@ void summaryFrame(KXCanvas& c, const SummaryColumns& col, int top, int numbersTo
 
 void PrintReactionSummary(TKELVRAPrinter* Printer, KXPdfDocument* PDFDocument, const TLumoraSystemData& SystemData,
                           bool Unfactored, KXCanvas& MeasureCanvas, TDesignData& DesignData,
-                          const TLumoraClientdata& ClientData, const QString& SystemPath)
+                          const TLumoraClientdata& ClientData, const QString& SystemPath, int PageNumberOffset)
 {
     if (!PDFDocument && !Printer)
         return;
@@ -1515,7 +1518,7 @@ void PrintReactionSummary(TKELVRAPrinter* Printer, KXPdfDocument* PDFDocument, c
     }
 
     // 3 border and title
-    const PrintLocRec inner = TakeOffPrintUnit::PrintOutBorder(Printer, PDFDocument, &c, 0, 0, 0, SystemPath,
+    const PrintLocRec inner = TakeOffPrintUnit::PrintOutBorder(Printer, PDFDocument, &c, 0, 0, PageNumberOffset, SystemPath,
                                                                &ClientData, &SystemData);
     // W and h of the system font set the columns and lines; the title is
     // in 12 point bold, the table in 8 point
@@ -1586,7 +1589,7 @@ void PrintReactionSummary(TKELVRAPrinter* Printer, KXPdfDocument* PDFDocument, c
                 KELVRAPrinter()->NewPage();
             c.setFont(table);
             c.setBrushStyle(Qt::NoBrush);
-            TakeOffPrintUnit::PrintOutBorder(Printer, PDFDocument, &c, 0, 0, 0, SystemPath, &ClientData, &SystemData);
+            TakeOffPrintUnit::PrintOutBorder(Printer, PDFDocument, &c, 0, 0, PageNumberOffset, SystemPath, &ClientData, &SystemData);
             c.setFont(table);
             top = inner.TopY + col.h;
             y = summaryHead(c, col, top, numbersTop);
@@ -1638,6 +1641,23 @@ void InstallForProgram()
             DrawDesignMarkHoles(canvas, RoundHoles, SquareHoles, Area, timber, Mark, Mark.GetOvalHole());
             return true;
         });
+        // the block's bearing, reinforcement and tie-down notes are the
+        // member schedule's, and the schedule draws its rows' cross-sections
+        // with the block's drawing
+        memberNoteHooks().GetBearAndReioNotes = [](MaterialCodeTypeSet mct, const TDesignData& Mark,
+                                                   const QString& SystemPath, bool IsFloor) {
+            return DesignScheduleUnit::GetBearAndReioNotes(mct, Mark, SystemPath, IsFloor);
+        };
+        memberNoteHooks().GetTiedownNotes = [](const TDesignData& Mark) {
+            return DesignScheduleUnit::GetTiedownNotes(Mark);
+        };
+        DesignScheduleUnit::SetDrawDesignCrossSection(
+            [](MaterialCodeTypeSet mct, KXCanvas& Canvas, TDXFCanvas* DXFCanvas, int NumberOf, int Width, int Depth,
+               const QString& Grade, const QString& Timber, const QString& SystemPath, const PrintLocRec& Rect,
+               KXPdfDocument* PDFDocument) {
+                DrawDesignCrossSection(mct, Canvas, DXFCanvas, NumberOf, Width, Depth, Grade, Timber, SystemPath,
+                                       Rect, PDFDocument);
+            });
         return true;
     }();
     (void)done;

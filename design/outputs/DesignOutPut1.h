@@ -145,19 +145,20 @@ bool PrintDesignMarkPage(KXCanvas& PrintCanvas, KXCanvas* MeasureCanvas, bool Ru
 
 // Every mark of the job named by the settings' last file, in file order,
 // without the floor beams marked not to be designed, several to a page
-// with a rule between them. False when the run stopped (the reason has
+// with a rule between them; PageNumberOffset is added to the page numbers
+// of their title blocks. False when the run stopped (the reason has
 // been shown, naming the mark).
 bool PrintDesignMarksOfTakeoff(KXCanvas& PrintCanvas, KXCanvas& MeasureCanvas, bool RunFromRoofProgram,
                                TTakeoffData* TakeoffData, const TLumoraClientdata& ClientData,
                                bool CheckPenetrations, TKXImageInput* MemberPicture, KXPdfDocument* PDFDocument,
                                TKELVRAPrinter* Printer, const TLumoraSystemData& SystemData,
-                               const QString& SystemPath);
+                               const QString& SystemPath, int PageNumberOffset = 0);
 
 // The support reactions of every mark of the job, factored or unfactored,
 // in a framed table with its head on every page.
 void PrintReactionSummary(TKELVRAPrinter* Printer, KXPdfDocument* PDFDocument, const TLumoraSystemData& SystemData,
                           bool Unfactored, KXCanvas& MeasureCanvas, TDesignData& DesignData,
-                          const TLumoraClientdata& ClientData, const QString& SystemPath);
+                          const TLumoraClientdata& ClientData, const QString& SystemPath, int PageNumberOffset = 0);
 // A reaction as the summary prints it: 2 decimals below 10, else 1.
 QString ReactionText(double Value);
 

@@ -556,7 +556,7 @@ bool DrawSchedule(PrintLocRec& Loc, QChar OutputKind, KXCanvas& Canvas, PrintLoc
                   const TLumoraSystemData* SystemData, const TLumoraClientdata* ClientData, int PageToShow,
                   int PageWidth, int PageHeight, const QString& SystemPath, KXPdfDocument* PDFDocument,
                   TKELVRAPrinter* Printer, const TMembSched* List, int& PageCount, int& PictureWidth,
-                  int& ScheduleWidth, int& SizeWidth, int& MarkWidth, TDXFCanvas* DXFCanvas)
+                  int& ScheduleWidth, int& SizeWidth, int& MarkWidth, TDXFCanvas* DXFCanvas, int PageNumberOffset)
 {
     // the printer of the call; the widths at the PDF page's resolution
     TakeOffPrintUnitPages::PrinterInstalled installed(Printer);
@@ -600,7 +600,7 @@ bool DrawSchedule(PrintLocRec& Loc, QChar OutputKind, KXCanvas& Canvas, PrintLoc
     // a page: its border, the widths and the heading
     auto pageStart = [&]() {
         if (PrintBorder) {
-            PageRect = TakeOffPrintUnit::PrintOutBorder(KELVRAPrinter(), PDFDocument, &out, PageHeight, PageWidth, 0,
+            PageRect = TakeOffPrintUnit::PrintOutBorder(KELVRAPrinter(), PDFDocument, &out, PageHeight, PageWidth, PageNumberOffset,
                                                         SystemPath, ClientData, SystemData);
             D.useFont(out, 0, false);
             out.setBrushStyle(Qt::NoBrush);

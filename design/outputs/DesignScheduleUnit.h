@@ -109,11 +109,13 @@ DrawDesignCrossSectionRoutine SetDrawDesignCrossSection(DrawDesignCrossSectionRo
 //
 // Rows are measured on a canvas that measures exactly as the output canvas
 // does, so that the measured and the drawn row agree to the dot. False when
-// a new page could not be started: drawing stops there.
+// a new page could not be started: drawing stops there. PageNumberOffset is
+// added to the page numbers of the border's title blocks.
 bool DrawSchedule(PrintLocRec& Loc, QChar OutputKind, KXCanvas& Canvas, PrintLocRec& PageRect, bool PrintBorder,
                   const TLumoraSystemData* SystemData, const TLumoraClientdata* ClientData, int PageToShow,
                   int PageWidth, int PageHeight, const QString& SystemPath, KXPdfDocument* PDFDocument,
                   TKELVRAPrinter* Printer, const TMembSched* List, int& PageCount, int& PictureWidth,
-                  int& ScheduleWidth, int& SizeWidth, int& MarkWidth, TDXFCanvas* DXFCanvas);
+                  int& ScheduleWidth, int& SizeWidth, int& MarkWidth, TDXFCanvas* DXFCanvas,
+                  int PageNumberOffset = 0);
 
 } // namespace DesignScheduleUnit

@@ -4,6 +4,8 @@
 #include "core/files/SuitePaths.h"
 #include "core/print/KXCanvas.h"
 #include "core/print/KXFontMap.h"
+#include "design/outputs/DesignOutPut1.h"
+#include "design/outputs/DesignScheduleUnit.h"
 #include "dialogs/CompanionPrintouts.h"
 #include "dialogs/LumoraVersion.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
@@ -13,6 +15,8 @@
 #include "launcher/report/CertificationPage.h"
 #include "model/jobs/KelvraCompClientData.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "model/member/TDesignData.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
@@ -33,32 +37,6 @@
 #include <QUrl>
 
 #include <optional>
-
-namespace JobReportPrintoutsBinding {
-
-namespace {
-
-DesignReportPrintouts& bound()
-{
-    static DesignReportPrintouts printouts;
-    return printouts;
-}
-
-} // namespace
-
-const DesignReportPrintouts& design()
-{
-    return bound();
-}
-
-DesignReportPrintouts install(DesignReportPrintouts Printouts)
-{
-    DesignReportPrintouts previous = bound();
-    bound() = std::move(Printouts);
-    return previous;
-}
-
-} // namespace JobReportPrintoutsBinding
 
 // ---- the pages ----
 
@@ -228,26 +206,48 @@ void JobReportPrintouts::PrintStandardDocuments(const QStringList& Names, int Le
 
 void JobReportPrintouts::PrintDesignMemberSchedule(const PrintRunPage& Page)
 {
-    const auto& design = JobReportPrintoutsBinding::design();
-    if (!design.MemberSchedule)
-        throw std::runtime_error(JobReportPrintoutsBinding::DesignPrintoutsMissing.toStdString());
-    design.MemberSchedule(m_context, Page);
+    TLumoraSystemData& settings = *m_context.SystemData;
+    const MaterialCodeTypeSet mct = m_context.ClientData->GetMaterialCodeType();
+    // the column widths kept by the settings (0: measured)
+    const auto width = [](int w) { return w > 0 ? w : -1; };
+    int markWidth = width(settings.GetSchedMarkWidth());
+    int sizeWidth = width(settings.GetSchedSizeWidth());
+    int scheduleWidth = width(settings.GetSchedWidth());
+    int pictureWidth = width(settings.GetSchedPictWidth());
+    KelvraCompTimber::DeencryptTimberDataFile(m_context.SystemPath);
+    DesignScheduleUnit::TMembSchedList list = DesignScheduleUnit::SetUpScheduleList(mct, m_context.SystemPath, settings);
+    PrintLocRec loc;
+    PrintLocRec pageRect;
+    int pages = 0;
+    DesignScheduleUnit::DrawSchedule(loc, u'P', *Page.Canvas, pageRect, true, &settings, m_context.ClientData, 0, 0, 0,
+                                     m_context.SystemPath, nullptr, m_context.Printer, list.get(), pages,
+                                     pictureWidth, scheduleWidth, sizeWidth, markWidth, nullptr,
+                                     Page.PageNumberOffset);
+    DesignScheduleUnit::DisposeScheduleData(list);
+    KelvraCompTimber::EncryptTimberDataFile(m_context.SystemPath);
 }
 
 void JobReportPrintouts::PrintDesignMarksOfTakeoff(const PrintRunPage& Page)
 {
-    const auto& design = JobReportPrintoutsBinding::design();
-    if (!design.DesignMarks)
-        throw std::runtime_error(JobReportPrintoutsBinding::DesignPrintoutsMissing.toStdString());
-    design.DesignMarks(m_context, Page);
+    Page.Canvas->setBrushStyle(Qt::NoBrush);
+    const bool printed = DesignOutPut1::PrintDesignMarksOfTakeoff(
+        *Page.Canvas, *Page.MeasuringCanvas, false, m_context.TakeoffData, *m_context.ClientData, true,
+        m_context.MemberPicture, nullptr, m_context.Printer, *m_context.SystemData, m_context.SystemPath,
+        Page.PageNumberOffset);
+    KelvraCompTimber::EncryptTimberDataFile(m_context.SystemPath);
+    // a run that stopped has said where; the report does not go on as if
+    // the marks were printed
+    if (!printed)
+        throw EPrinter(QString(), true);
 }
 
 void JobReportPrintouts::PrintReactionSummary(bool Factored, const PrintRunPage& Page)
 {
-    const auto& design = JobReportPrintoutsBinding::design();
-    if (!design.ReactionSummary)
-        throw std::runtime_error(JobReportPrintoutsBinding::DesignPrintoutsMissing.toStdString());
-    design.ReactionSummary(m_context, Factored, Page);
+    TDesignData marks;
+    DesignOutPut1::PrintReactionSummary(m_context.Printer, nullptr, *m_context.SystemData, !Factored,
+                                        *Page.MeasuringCanvas, marks, *m_context.ClientData, m_context.SystemPath,
+                                        Page.PageNumberOffset);
+    KelvraCompTimber::EncryptTimberDataFile(m_context.SystemPath);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class KXCanvas;
+class TKXImageInput;
 class TLumoraClientdata;
 class TLumoraSystemData;
 class TTakeoffData;
@@ -30,31 +31,13 @@ struct JobReportContext {
     TTakeoffSystemdata* TakeoffSettings = nullptr;
     TKELVRAPrinter* Printer = nullptr;
     KXCanvas* MeasuringCanvas = nullptr;
+    // the hidden picture panel the design marks are drawn through
+    TKXImageInput* MemberPicture = nullptr;
     int VanrUserID = 0;
     bool UseInVantreesOffice = false;
     QString CertifyingEngineer;
     QString CertifyingEngineerPosition;
 };
-
-// The design program's printouts in a whole-job run (the member schedule,
-// the design marks and the reaction summaries), bound by the design
-// outputs; each one left empty says the design printouts are missing.
-struct DesignReportPrintouts {
-    std::function<void(const JobReportContext&, const PrintRunPage&)> MemberSchedule;
-    std::function<void(const JobReportContext&, const PrintRunPage&)> DesignMarks;
-    std::function<void(const JobReportContext&, bool Factored, const PrintRunPage&)> ReactionSummary;
-};
-
-namespace JobReportPrintoutsBinding {
-
-inline const QString DesignPrintoutsMissing =
-    QStringLiteral("The design program's printouts are not part of this installation.");
-
-// The design printouts in force; installing gives back the previous ones.
-const DesignReportPrintouts& design();
-DesignReportPrintouts install(DesignReportPrintouts Printouts);
-
-} // namespace JobReportPrintoutsBinding
 
 // The page operations of a run on the printer object: the job begun and
 // each new page in its orientation, on the selected printer's paper.

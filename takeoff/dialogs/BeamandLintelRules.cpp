@@ -743,8 +743,8 @@ void BeamandLintelRules::DesignTimberBtnClick()
             QStringLiteral("Not enough information has been entered to calculate the current member."));
         return;
     }
-    if (!DesignProgramDialogServices::current().ShowDesignRangeOfTimberDlg(m_in.Context.SystemPath, *m_design,
-                                                                           *m_member))
+    if (!DesignProgramDialogServices::current().ShowDesignRangeOfTimberDlg(
+            RangeOfTimberArgsOf(m_in.Context, m_sizes.get()), *m_design, *m_member))
         return;
     selectDesignTimber();
     m_updating = true;

@@ -828,7 +828,7 @@ public:
     int Opened = 0;
     ChoosingRange() { m_previous = DesignProgramDialogServices::install(this); }
     ~ChoosingRange() override { DesignProgramDialogServices::install(m_previous); }
-    bool ShowDesignRangeOfTimberDlg(const QString&, TDesignData& D, TKelvracompData&) override
+    bool ShowDesignRangeOfTimberDlg(const DesignRangeOfTimberArgs&, TDesignData& D, TKelvracompData&) override
     {
         ++Opened;
         if (Timber.isEmpty())
