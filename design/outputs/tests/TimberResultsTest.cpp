@@ -1,4 +1,5 @@
 #include "core/load/CombinationTotals.h"
+#include "core/load/NewKelvraApld.h"
 #include "engine/loads/CombinationLabels.h"
 #include "engine/timber/ZAVU1720.h"
 #include "core/text/KelvraCompString.h"
@@ -1203,4 +1204,236 @@ TEST(CombinedDetails, LimitStateTensionInKiloNewtonMetres)
         << second.toStdString() << " | " << lines.join(u'|').toStdString();
     const QString engine = Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, mid->IntAct[Combined].Values[160 + lc]);
     EXPECT_TRUE(second.endsWith(engine) || lineWith(lines, QStringLiteral("N*t/Nt = ")).endsWith(engine)) << engine.toStdString();
+}
+
+// Support n is the first point, then each point with a negative distance.
+TEST(SupportPoint, FirstPointThenEachNegativeDistance)
+{
+    const PointList points = pointsAt({0, 1000, -3000, 3000, 5000, -6000});
+    EXPECT_EQ(SupportPoint(points, 1), &points[0]);
+    EXPECT_EQ(SupportPoint(points, 2), &points[2]);
+    EXPECT_EQ(SupportPoint(points, 3), &points[5]);
+    EXPECT_EQ(SupportPoint(points, 4), nullptr);
+}
+
+namespace {
+
+// The printed lines without the empty ones (a symbol-font piece that
+// starts its line leaves an empty piece before it).
+QStringList writtenLines(const PrintoutRecordingCanvas& c)
+{
+    QStringList lines = printedLines(c);
+    lines.removeAll(QString());
+    return lines;
+}
+
+// A two-span member of 3000 mm spans under 2 kN/m with end bearings of
+// 150 mm and an internal one of 75 mm.
+struct BearingMember : CalculatedMember {
+    BearingMember()
+        : CalculatedMember("3000 3000", {beamLoad("A", "U", "2")})
+    {
+        comp.PutBearing(QStringLiteral("150 75"));
+        calculate(true, 0, 0, QString(), &system);
+    }
+
+    const TReactionRec* support(int s)
+    {
+        bool error = false;
+        return NewKelvraApld::GetReactionPtr(calc.Engine, s, false, false, error, 1);
+    }
+};
+
+} // namespace
+
+// The bearing block of the internal support against R = 10wL/8 spread over
+// the bearing area, and the end support's k7; the block beside its k-factor
+// list through the action block, the same in the trial and the real run.
+TEST(DrawSupportDetails, InternalAndEndSupportsOfATwoSpanBeam)
+{
+    ScriptedPrompts prompts;
+    BearingMember m;
+    ASSERT_FALSE(m.halted);
+    using namespace Kelvracompsystemdatadlg;
+    const TKelvraSystemData& S = *m.settings;
+    const PointList& points = *m.calc.GetXPNstartLoc_(1);
+    const PointRec* middle = nullptr;
+    for (const PointRec& p : points)
+        if (p.dist == -3000)
+            middle = &p;
+    ASSERT_NE(middle, nullptr);
+    const TReactionRec* r = m.support(2);
+    ASSERT_NE(r, nullptr);
+    const double f = m.factor(1, 1);
+    const double R = f * 2 * 3 * 10.0 / 8.0;
+    const double width = r->BearWidth;
+    const double area = 75 * width;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    DrawSupportDetails(c, nullptr, at, S, m.calc.Engine, points, m.calc.GetBasicWS(), m.loadsX(), m.memX(), *middle, 2, 1);
+    const QStringList lines = writtenLines(c);
+    const double stress = R * 1000 / area;
+    const double allow = r->AllowBearing[1];
+    const QStringList expected = {
+        QStringLiteral("Bearing Analysis"),
+        QStringLiteral("Support Number 2, Load Comb.Case (1)"),
+        QStringLiteral("Bearing Length    = 75 mm"),
+        QStringLiteral("Width (") + GetDistanceString(S, width) + QStringLiteral("x1) = ") + QString::number(width, 'f', 1)
+            + QStringLiteral(" mm"),
+        QStringLiteral("Bearing Area = ") + GetAreaString(S, area) + QStringLiteral(" mm2"),
+        QStringLiteral("From analysis ... Max. Reaction  = ") + GetForceString(S, R) + QStringLiteral(" kN"),
+        QStringLiteral("Applied Bearing Stress = ") + GetStressString(S, stress) + QStringLiteral(" MPa"),
+        QStringLiteral("From AS1720, Table 2.8  gives K7 = ") + QString::number(ZAVU1720::SetK7(75), 'f', 2)
+            + QStringLiteral(" (for L=75)"),
+        QStringLiteral("F'p   = ") + GetStressString(S, m.calc.GetBasicWS().F_p) + QStringLiteral(" MPa"),
+        QStringLiteral("Allowable Fp = ") + GetStressString(S, allow) + QStringLiteral(" MPa"),
+        QStringLiteral("\\ Bearing stress ratio = ") + GetStress_ratioString(S, stress / allow),
+    };
+    EXPECT_EQ(lines, expected) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(c.texts.first().bold && c.texts.first().underline);
+    EXPECT_EQ(c.texts.last().colour, QColor(Qt::black));
+
+    // an end support takes k7 for end bearing
+    PrintoutRecordingCanvas e;
+    e.setFont(arial8());
+    PrintLocRec eat;
+    DrawSupportDetails(e, nullptr, eat, S, m.calc.Engine, points, m.calc.GetBasicWS(), m.loadsX(), m.memX(), points.front(),
+                       1, 1);
+    EXPECT_EQ(lineWith(writtenLines(e), QStringLiteral("K7")), QStringLiteral("For end bearing, K7 = 1.00"));
+    EXPECT_EQ(lineWith(writtenLines(e), QStringLiteral("Max. Reaction")),
+              QStringLiteral("From analysis ... Max. Reaction  = ") + GetForceString(S, f * 2 * 3 * 3.0 / 8.0) + QStringLiteral(" kN"));
+
+    // through the action block: the bearing k-factors beside the details
+    KelvraResults2::TDetailedCalcsInput in = inputOf(m, &c, nullptr);
+    in.AtCriticalLocation = false;
+    PrintLocRec a, b;
+    a.TopX = b.TopX = 1000;
+    a.TopY = b.TopY = 300;
+    PrintoutRecordingCanvas trial, real;
+    trial.setFont(arial8());
+    real.setFont(arial8());
+    KelvraResults2::TPageContext trialPage{in, &trial, nullptr, middle, nullptr};
+    KelvraResults2::TPageContext realPage{in, &real, nullptr, middle, nullptr};
+    DrawTimberActionDetails(trialPage, trial, nullptr, LatBearing, 2, a);
+    DrawTimberActionDetails(realPage, real, nullptr, LatBearing, 2, b);
+    EXPECT_EQ(a.TopY, b.TopY);
+    EXPECT_EQ(lineWith(writtenLines(real), QStringLiteral("K7")).left(13),
+              QStringLiteral("K7    = ") + QString::number(ZAVU1720::SetK7(75), 'f', 2));
+    const auto k7 = real.textsWith(QStringLiteral("K7"));
+    const auto* heading = real.firstText(QStringLiteral("Bearing Analysis"));
+    ASSERT_FALSE(k7.isEmpty());
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GT(heading->x, k7.first().x);
+    EXPECT_GT(b.TopY, 300 + 10 * 30);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+// Hand-made support records: a bearing length of 0, the ratio colour at
+// and above 1.03, and the crushing checks of the supporting member in
+// limit state design.
+TEST(DrawSupportDetails, NoBearingRatioColourAndSupportingMember)
+{
+    TestFolder folder;
+    TKelvraSystemData S(folder.path() + u'/');
+    using namespace Kelvracompsystemdatadlg;
+    PointList points = pointsAt({0, 1500, 3000});
+    TDynamicLoadData loads;
+    WorkStressRec basic;
+    basic.F_p = 10;
+    struct Case {
+        int length;
+        double ratio;
+        bool red;
+    };
+    for (const Case k : {Case{0, 0.5, false}, Case{100, 1.03, false}, Case{100, 1.031, true}}) {
+        SCOPED_TRACE(k.ratio);
+        LoadEngineContext engine;
+        TReactionRec& r = engine.reactions[1].emplace_back();
+        r.SupportNo = 1;
+        r.BearLength = k.length;
+        r.BearWidth = 45;
+        r.NumberOfMembers = 2;
+        r.BearingRatio[3] = k.ratio;
+        TMemData md;
+        md.Axis = LA_Xaxis_;
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        DrawSupportDetails(c, nullptr, at, S, engine, points, basic, loads, md, points.front(), 1, 3);
+        const QStringList lines = writtenLines(c);
+        if (k.length == 0) {
+            EXPECT_EQ(lines, (QStringList{QStringLiteral("Bearing Analysis"), QStringLiteral("Support Number 1, Load Comb.Case (3)"),
+                                          QStringLiteral("No bearing check carried out at this point (bearing length set to 0)")}));
+            continue;
+        }
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Width")), QStringLiteral("Width (") + GetDistanceString(S, 45)
+                                                                 + QStringLiteral("x2) = 90.0 mm"));
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Area")), QStringLiteral("Bearing Area = ") + GetAreaString(S, 9000) + QStringLiteral(" mm2"));
+        EXPECT_EQ(c.texts.last().colour, k.red ? QColor(Qt::red) : QColor(Qt::black));
+    }
+    // no record: nothing
+    {
+        LoadEngineContext engine;
+        TMemData md;
+        PrintoutRecordingCanvas c;
+        PrintLocRec at;
+        DrawSupportDetails(c, nullptr, at, S, engine, points, basic, loads, md, points.front(), 1, 1);
+        EXPECT_TRUE(c.texts.isEmpty());
+    }
+    // the supporting member, limit state: the end axial check and the
+    // support load, its ratio read at the support's point
+    LoadEngineContext engine;
+    TReactionRec& r = engine.reactions[1].emplace_back();
+    r.SupportNo = 2;
+    r.BearLength = 100;
+    r.BearWidth = 45;
+    r.NumberOfMembers = 1;
+    r.BearDepth = 240;
+    r.BearingRatio[1] = 0.4;
+    r.AllowBearing[1] = 12;
+    r.Reaction[1] = 20;
+    r.EndAxialLoad[1] = 15;
+    r.SupportAxialStress[1] = 1.39;
+    r.SupportAxialAllow[1] = 7.5;
+    r.SupportReactStress[1] = 4.44;
+    r.SupportReactAllow[1] = 8.1;
+    r.SupportingFp = 9;
+    r.SupportingPhi = 0.8;
+    r.CheckSupportCrushing = true;
+    points = pointsAt({0, 1500, -3000, 3000, 6000});
+    points[2].IntAct[SupportCrushing].Values[160 + 1] = 1.2;
+    TMemData md;
+    md.Axis = LA_Xaxis_;
+    md.UseLS_ = true;
+    md.SupportingMemberGrade = QStringLiteral("MGP10");
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    DrawSupportDetails(c, nullptr, at, S, engine, points, basic, loads, md, points[2], 2, 1);
+    const QStringList lines = writtenLines(c);
+    EXPECT_EQ(lineWith(lines, QStringLiteral("K7")).left(23), QStringLiteral("From AS1720, Table 2.10"));
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Allowable Reaction")),
+              QStringLiteral("Allowable Reaction fNp = ") + GetStressString(S, 12 * 4500 / 1000.0) + QStringLiteral(" kN."));
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Applied Bearing Stress")).isEmpty());
+    const QStringList crushing = lines.mid(lines.indexOf(QStringLiteral("Check crushing of supporting member.")));
+    const QStringList expected = {
+        QStringLiteral("Check crushing of supporting member."),
+        QStringLiteral("Support member grade of MGP10"),
+        QStringLiteral("F'p = ") + GetStressString(S, 9) + QStringLiteral(" and f = 0.8"),
+        QStringLiteral("Check end axial load."),
+        QStringLiteral("With member depth = 240 mm, width = 45.0 mm, num. laminations = 1"),
+        QStringLiteral("gives an end bearing area = ") + GetAreaString(S, 240 * 45) + QStringLiteral(" mm2"),
+        QStringLiteral("With axial load at end support = ") + GetForceString(S, 15) + QStringLiteral(" kN"),
+        QStringLiteral("gives an applied bearing pressure = ") + GetStressString(S, 1.39) + QStringLiteral(" MPa."),
+        QStringLiteral("Allowable bearing pressure, Fp = ") + GetStressString(S, 7.5) + QStringLiteral(" MPa."),
+        QStringLiteral("Check Support Load."),
+        QStringLiteral("With bearing length = 100 mm, width = 45.0 mm, num. laminations = 1"),
+        QStringLiteral("gives an end bearing area = ") + GetAreaString(S, 4500) + QStringLiteral(" mm2"),
+        QStringLiteral("gives allowable bearing force fNp = ") + GetForceString(S, 8.1 * 4500 / 1000.0) + QStringLiteral(" kN."),
+        QStringLiteral("Applied reaction = ") + GetForceString(S, 0) + QStringLiteral(" kN"),
+        QStringLiteral("\\ Bearing stress ratio = ") + GetStress_ratioString(S, 1.2),
+    };
+    EXPECT_EQ(crushing, expected) << lines.join(u'|').toStdString();
+    EXPECT_EQ(c.texts.last().colour, QColor(Qt::red));
 }
