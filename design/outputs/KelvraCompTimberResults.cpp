@@ -2159,7 +2159,9 @@ void DrawTimberChartDetails(KelvraResults2::TPageContext& Page, PrintLocRec& Pos
     if (!md || !loads || !points || points->empty() || !spans || LC < 1 || LC > 15)
         return;
     const int axis = x ? 1 : 2;
-    const bool ls = member.GetDesignInLimitState(system.GetDefaultDesignLimitState());
+    // the design method the calculation used (asking the member would mark
+    // it changed when it has none of its own)
+    const bool ls = md->UseLS_;
     const QChar sub = NewKelvraGraf::SubscriptMark;
     const QChar sym = NewKelvraGraf::SymbolMark;
     const QString symbol = QStringLiteral("Symbol");

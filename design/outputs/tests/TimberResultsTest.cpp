@@ -1437,3 +1437,154 @@ TEST(DrawSupportDetails, NoBearingRatioColourAndSupportingMember)
     EXPECT_EQ(crushing, expected) << lines.join(u'|').toStdString();
     EXPECT_EQ(c.texts.last().colour, QColor(Qt::red));
 }
+
+namespace {
+
+// An I-joist 240 x 45 designed in limit states by the engine against its
+// chart, with an
+// 80 mm round hole at 1200 mm and a 200 wide x 100 deep opening at 3000 mm.
+struct ChartMember : CalculatedMember {
+    ChartMember(const char* spans, bool reinforced = false)
+        : CalculatedMember(spans, {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")}, 240, 45)
+    {
+        TTimberRecord t = comp.GetTimberRecord();
+        t.Timber = QStringLiteral("I-Joist");
+        t.Grade = QStringLiteral("240x45");
+        t.RoundHole = QStringLiteral("80,1200,");
+        t.SquareHole = QStringLiteral("100,200,3000,");
+        t.PoleShaved = reinforced;
+        t.numCant = 1;
+        comp.PutTimberRecord(t);
+        // the maker's capacities are those of limit state design
+        limitState = true;
+        calculate(true, 0, 0, QString(), &system);
+    }
+
+    QStringList chart(int LC, bool critical = true)
+    {
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        KelvraResults2::TDetailedCalcsInput in = inputOf(*this, &c, nullptr);
+        in.LC = LC;
+        in.AtCriticalLocation = critical;
+        KelvraResults2::TPageContext page{in, &c, nullptr, &calc.GetXPNstartLoc_(LC)->front(), nullptr};
+        PrintLocRec at;
+        at.TopX = 1000;
+        at.TopY = 200;
+        DrawTimberChartDetails(page, at);
+        EXPECT_GT(at.BotY, 200);
+        EXPECT_TRUE(page.HeadingPrinted);
+        return writtenLines(c);
+    }
+};
+
+} // namespace
+
+// The chart block of a simply supported I-joist: the shear at the support
+// wL/2 and the moment wL^2/8 against the maker's capacities times k1 and
+// the capacity factors, the reactions, and both holes with the largest
+// shear over each hole.
+TEST(DrawTimberChartDetails, IJoistWithHolesAgainstClosedForms)
+{
+    ScriptedPrompts prompts;
+    ChartMember m("4800");
+    ASSERT_FALSE(m.halted) << prompts.texts().join(u'|').toStdString();
+    ASSERT_TRUE(m.timber.GetManufactured());
+    using namespace Kelvracompsystemdatadlg;
+    const TKelvraSystemData& S = *m.settings;
+    const TMemData& md = m.memX();
+    const TTimberProp& prop = m.timber;
+    int checked = 0;
+    for (int LC = 1; LC <= m.loadsX().GetNumOfCombinations(true, false); ++LC) {
+        SCOPED_TRACE(LC);
+        const double w = 0.5 * m.factor(LC, 1) + 1.5 * m.factor(LC, 2);
+        if (w == 0.0)
+            continue;
+        ++checked;
+        const QStringList lines = m.chart(LC);
+        ASSERT_FALSE(lines.isEmpty());
+
+        EXPECT_EQ(lines.first(), QStringLiteral("LIMIT STATE DESIGN"));
+        EXPECT_EQ(lines.indexOf(QStringLiteral("Modifiers")), 1);
+        bool error = false;
+        const double k1 = m.loadsX().GetK1(LC, md.DesStr1.toQString(), error);
+        const double k = prop.GetManUseK1() ? prop.GetManK1(k1, true) : k1;
+        const double chiS = prop.GetManChiShear(md.StructuralApplication);
+        const double chiB = prop.GetManChiBending(md.StructuralApplication);
+        EXPECT_EQ(lines.at(2), QStringLiteral("K1    = ") + QString::number(k1, 'f', 2));
+        // shear at the support
+        const double V = w * 4.8 / 2;
+        const double Vcap = chiS * k * prop.GetManShearMax(1);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Max Shear Allowable = ")),
+                  QStringLiteral("Max Shear Allowable = ") + QString::number(chiS, 'f', 2) + QStringLiteral(" x ")
+                      + QString::number(k, 'f', 2) + QStringLiteral(" x ")
+                      + GetForceString(S, prop.GetManShearMax(1)));
+        EXPECT_EQ(lines.at(lines.indexOf(lineWith(lines, QStringLiteral("Max Shear Allowable = "))) + 1),
+                  QStringLiteral("= ") + GetForceString(S, Vcap) + QStringLiteral(" kN"));
+        EXPECT_EQ(lineWith(lines, QStringLiteral("S/S Allowable = ")),
+                  QStringLiteral("S/S Allowable = ") + GetStress_ratioString(S, V / Vcap));
+        // bending at mid-span, the maker's k12 of 1 for a sagging moment
+        const double M = w * 4.8 * 4.8 / 8;
+        const double Mcap = chiB * k1 * prop.GetManMomentMax(1);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Max Moment Allowable = ")),
+                  QStringLiteral("Max Moment Allowable = ") + QString::number(chiB, 'f', 2) + QStringLiteral(" x ")
+                      + QString::number(k1, 'f', 2) + QStringLiteral(" x 1.0 x ")
+                      + GetMomentString(S, prop.GetManMomentMax(1)));
+        EXPECT_FALSE(lines.contains(QStringLiteral("= ") + GetMomentString(S, Mcap) + QStringLiteral(" kN/m")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("= ") + GetMomentString(S, Mcap) + QStringLiteral(" kN.m")));
+        EXPECT_EQ(lineWith(lines, QStringLiteral("M/M Allowable = ")),
+                  QStringLiteral("M/M Allowable = ") + GetStress_ratioString(S, M / Mcap));
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("Total Shear Deflection")).isEmpty());
+        EXPECT_TRUE(lineWith(lines, QStringLiteral("Deflection Limit   =")).contains(QStringLiteral("( d/D = ")));
+        // the reactions and the chart's bearing lengths
+        for (int s : {1, 2}) {
+            bool e = false;
+            const TReactionRec* r = NewKelvraApld::GetReactionPtr(m.calc.Engine, s, false, false, e, 1);
+            ASSERT_NE(r, nullptr);
+            EXPECT_NEAR(r->Reaction[LC], V, 1e-9);
+            EXPECT_GT(r->RequiredLength[LC], 0);
+            EXPECT_EQ(lineWith(lines, QStringLiteral("Support ") + QString::number(s)),
+                      QStringLiteral("Support ") + QString::number(s) + (s == 1 ? QStringLiteral(" (LHE) :") : QStringLiteral(" (RHE) :"))
+                          + QStringLiteral(" Reaction = ") + GetForceString(S, V)
+                          + (r->ExceedsMax[LC] ? QStringLiteral(" kN, Reaction exceeds maximum allowable")
+                                               : QStringLiteral(" kN, Bearing length = ") + QString::number(r->RequiredLength[LC])
+                                                     + QStringLiteral(" mm")));
+        }
+        // the holes: the largest shear over each is at its edge nearer the
+        // support
+        const int hole = lines.indexOf(QStringLiteral("Hole Check"));
+        ASSERT_GT(hole, 0);
+        EXPECT_EQ(lines.at(hole + 1), QStringLiteral("The 80 mm dia Hole located at 1200 mm from LHE :"));
+        EXPECT_TRUE(lines.at(hole + 3).startsWith(QStringLiteral("Max shear acting = ")
+                                                  + GetForceString(S, w * (2.4 - 1.16)) + QStringLiteral(" kN, gives a stress ratio of ")));
+        EXPECT_EQ(lines.at(hole + 4), QStringLiteral("The 200 mm wide x 100 mm deep Rectangle located at 3000 mm from LHE :"));
+        EXPECT_TRUE(lines.at(hole + 6).startsWith(QStringLiteral("Max shear acting = ")
+                                                  + GetForceString(S, w * (3.1 - 2.4)) + QStringLiteral(" kN")));
+        EXPECT_EQ(lines.at(hole + 7), QStringLiteral("Check Vierendeel Truss Model"));
+        EXPECT_TRUE(lines.at(hole + 10).startsWith(QStringLiteral("Shear at hole mid span = ")
+                                                   + GetForceString(S, w * 0.6) + QStringLiteral(" kN, Moment = ")));
+        EXPECT_NEAR(numberAfter(lines.at(hole + 10), QStringLiteral("Moment = ")), w * 3.0 * (4.8 - 3.0) / 2, 0.01);
+        EXPECT_TRUE(lines.at(hole + 13).startsWith(QStringLiteral("\\ Stress Ratio = ")));
+    }
+    EXPECT_GE(checked, 2);
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// A reinforced cantilever of an I-joist notes the larger allowable reaction
+// at the support behind it; without the reinforcement it does not.
+TEST(DrawTimberChartDetails, CantileverReinforcementNote)
+{
+    ScriptedPrompts prompts;
+    for (const bool reinforced : {true, false}) {
+        SCOPED_TRACE(reinforced);
+        ChartMember m("4200 -900", reinforced);
+        ASSERT_FALSE(m.halted) << prompts.texts().join(u'|').toStdString();
+        const QStringList lines = m.chart(1);
+        const double bf = m.timber.GetManFlangeWidth();
+        const QString note = QStringLiteral("Allowable Reaction for support number 2 increases by ")
+            + QString::number(qRound(((bf + 15.0) / bf - 1) * 100)) + QStringLiteral("% due to reinforcement.");
+        EXPECT_EQ(lines.contains(note), reinforced) << lines.join(u'|').toStdString();
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("Support 2           : Reaction = ")).isEmpty());
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
