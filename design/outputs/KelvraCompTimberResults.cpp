@@ -442,8 +442,10 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
     PrintLocRec block = at(Position.TopX, Position.TopY);
     const PointRec* location = Page.Location;
     const PointRec* otherLocation = Page.OtherLocation;
+    // the calculation keeps the notch ratio under the joint-shear kind
+    const ActType critical = Kind == Notch && crit && crit->SV[Notch].StressFactor_ == 0.0 ? JntShear : Kind;
     if (In.AtCriticalLocation && crit)
-        location = FindCriticialLoc(thisPoints, otherPoints, *crit, otherLocation, Kind);
+        location = FindCriticialLoc(thisPoints, otherPoints, *crit, otherLocation, critical);
     if (!location) {
         // a trial run on the measuring canvas shows nothing; its real run
         // reports the missing location
@@ -473,7 +475,10 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
     bool error = false;
     const TReactionRec* reaction = NewKelvraApld::GetReactionPtr(calc.Engine, Support, false, false, error,
                                                                  md->Axis == LA_Yaxis_ ? 2 : 1);
-    bool kList = thisPoints && !(Kind == Notch || Kind == Dynamic || Kind == Combined || Kind == BiAxial);
+    // only the kinds the list has a row for: any other would only report
+    // that it has none, on the measuring pass as well
+    bool kList = thisPoints
+        && (Kind == Axial || Kind == Shear || Kind == Moment || Kind == Deflect || Kind == LatBearing || Kind == JntShear);
     if (Kind == LatBearing)
         kList = kList && reaction && In.LC >= 1 && In.LC <= 15 && reaction->BearingRatio[In.LC] != 0.0;
     if (kList) {

@@ -1588,3 +1588,157 @@ TEST(DrawTimberChartDetails, CantileverReinforcementNote)
     }
     EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
+
+// The deflection block names the bird's-mouth stiffness reduction the
+// analysis divided a left-hand cantilever's deflections by: not at 1 (the
+// calculated rafter's), not in the back span, with three decimals else.
+TEST(DeflectionDetails, BirdsMouthStiffnessOnTheLeftCantilever)
+{
+    ScriptedPrompts prompts({mrYes});
+    CalculatedMember m("-600 3600", {beamLoad("A", "U", "1")});
+    ASSERT_FALSE(m.halted);
+    EXPECT_EQ(m.memX().BirdsMouthStiffness_, 1.0);
+    PointList& points = *m.calc.GetXPNstartLoc_(1);
+    PointRec* tip = &points.front();
+    PointRec* back = nullptr;
+    for (PointRec& p : points)
+        if (p.SN == 2 && std::abs(p.dist) == 2400)
+            back = &p;
+    ASSERT_EQ(tip->SN, 1);
+    ASSERT_NE(back, nullptr);
+    const ContSpanRec& spans = *m.calc.GetPcontSpans_(1);
+    struct Case {
+        double g;
+        PointRec* at;
+        bool printed;
+    };
+    for (const Case k : {Case{1.0, tip, false}, Case{0.85, tip, true}, Case{0.85, back, false}}) {
+        SCOPED_TRACE(k.g);
+        TMemData md = m.memX();
+        md.BirdsMouthStiffness_ = k.g;
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        DeflectionDetails(c, nullptr, at, *m.settings, false, m.calc.RazadoDozOesignVals, spans, m.loadsX(), 1.0, md, *k.at,
+                          spans.Cont_span[k.at->SN], 1);
+        const QString line = lineWith(writtenLines(c), QStringLiteral("Gbird"));
+        EXPECT_EQ(line, k.printed ? QStringLiteral("Includes Stiffness reduction Gbird := 0.850 at birds mouth") : QString());
+    }
+}
+
+namespace {
+
+// A rafter on a 20 degree pitch with a 600 mm eave and a 3600 mm span,
+// bird's-mouth notched over its supports of 100 mm bearing.
+struct NotchedRafter : CalculatedMember {
+    NotchedRafter()
+        : CalculatedMember("-600 3600", {beamLoad("A", "U", "1")})
+    {
+        comp.PutPitch(20);
+        comp.GetTimberRecord().NotchDepth = 0.25;
+        comp.PutBearing(QStringLiteral("100 100"));
+        calculate(true, 0, 0, QString(), &system);
+    }
+};
+
+} // namespace
+
+// Every block of the rafter ends at the same line in the measuring pass
+// (no PDF) and the real one, and neither shows a message.
+TEST(DrawTimberActionDetails, EveryBlockEndsAtTheSameLineInBothPasses)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    NotchedRafter m;
+    ASSERT_FALSE(m.halted);
+    TestFolder out;
+    KXPdfDocument pdf(out.path() + QStringLiteral("/blocks.pdf"));
+    pdf.newPage();
+    PrintoutRecordingCanvas measure;
+    measure.setFont(arial8());
+    KelvraResults2::TDetailedCalcsInput in = inputOf(m, &measure, nullptr);
+    in.PDF = &pdf;
+    const PointList& points = *m.calc.GetXPNstartLoc_(1);
+    const PointRec* notched = nullptr;
+    for (const PointRec& p : points)
+        if (!p.PNotchData.empty() && p.dist < 0)
+            notched = &p;
+    ASSERT_NE(notched, nullptr);
+    int written = 0;
+    // at the critical locations, and at the notch over the back support
+    for (int kind = Axial; kind <= Notch; ++kind) {
+        for (const int support : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << kind << " " << support);
+            in.AtCriticalLocation = support == 0;
+            const PointRec* at = support == 0 ? &points.front() : notched;
+            PrintoutRecordingCanvas real;
+            real.setFont(arial8());
+            KelvraResults2::TPageContext trialPage{in, &measure, nullptr, at, nullptr};
+            KelvraResults2::TPageContext realPage{in, &real, &pdf, at, nullptr};
+            PrintLocRec a, b;
+            a.TopX = b.TopX = 1200;
+            a.TopY = b.TopY = 400;
+            DrawTimberActionDetails(trialPage, measure, nullptr, ActType(kind), support, a);
+            DrawTimberActionDetails(realPage, real, &pdf, ActType(kind), support, b);
+            EXPECT_EQ(a.TopY, b.TopY);
+            EXPECT_EQ(a.BotY, b.BotY);
+            if (!real.texts.isEmpty())
+                ++written;
+            if (support == 2 && (kind == LatBearing || kind == Notch))
+                EXPECT_NE(real.firstText(kind == Notch ? QStringLiteral("Notch Strength Check - to AS1720 - C9 & C10 Modifed")
+                                                       : QStringLiteral("Bearing Analysis")),
+                          nullptr);
+        }
+    }
+    EXPECT_GE(written, 10);
+    pdf.close();
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// The rafter through the page driver to PDF at the notch over its back
+// support: the blocks' headings in the order of their kinds, the bearing
+// and the notch blocks among them, and no message.
+TEST(PrintDetailedCalcs, NotchedRafterBlocksInOrder)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    NotchedRafter m;
+    ASSERT_FALSE(m.halted);
+    // printed at the notch over the back support
+    const PointRec* notched = nullptr;
+    for (const PointRec& p : *m.calc.GetXPNstartLoc_(1))
+        if (!p.PNotchData.empty() && p.dist < 0)
+            notched = &p;
+    ASSERT_NE(notched, nullptr);
+    KelvraResults2::TMemberPages pages;
+    FillMemberPages(pages);
+    CalcsPrinting printing;
+    printing.member = &m.comp;
+    printing.calc = &m.calc;
+    printing.settings = m.settings.get();
+    printing.system = &m.system;
+    printing.timber = &m.timber;
+    printing.dataFolder = shippedData();
+    printing.programFolder = m.folder.path() + u'/';
+    printing.pages = &pages;
+    printing.location = notched;
+    const QString file = m.folder.path() + QStringLiteral("/rafter.pdf");
+    {
+        KXPdfDocument pdf(file);
+        printing.print(pdf, {1});
+        ASSERT_TRUE(pdf.close());
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    qsizetype last = -1;
+    for (const char* heading : {"PERMISSABLE STRESS DESIGN : ", "Shear______", "Moment______", "Deflection______",
+                                "Bearing Analysis", "Support Number 2, Load Comb.Case (1)", "Notch Strength Check - to AS1720 - C9 & C10 Modifed", "(fb + 4*fs)/(G"}) {
+        SCOPED_TRACE(heading);
+        const qsizetype at = text.indexOf(QString::fromLatin1(heading), last + 1);
+        EXPECT_GT(at, last) << text.toStdString();
+        last = std::max(last, at);
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
