@@ -1742,3 +1742,91 @@ TEST(PrintDetailedCalcs, NotchedRafterBlocksInOrder)
     }
     EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
+
+// The timber members calculated by the engine on the shipped data,
+// 4000 mm simply supported under 2 kN/m: the shear, bending and deflection
+// blocks at their critical locations print the engine's ratios and the
+// total moment wL^2/8, the same in both passes; the LVL above 15 % EMC
+// names the k4 and j6 clauses, the pole lists its k20.
+TEST(DrawTimberActionDetails, FixtureMembersInBothDesignMethods)
+{
+    ensureGuiApp();
+    struct Fixture {
+        const char* species;
+        const char* grade;
+        int depth;
+        int width;
+        bool limitState;
+        int emc;
+    };
+    const Fixture fixtures[] = {
+        {"Seasoned Hardwood", "F17", 300, 50, false, 0}, {"Seasoned Hardwood", "F17", 300, 50, true, 0},
+        {"Glulam", "GL13", 360, 85, true, 0},            {"LVL", "LVL13", 300, 45, true, 18},
+        {"Hardwood Pole", "F27", 200, 200, false, 0},
+    };
+    using namespace Kelvracompsystemdatadlg;
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(testing::Message() << f.species << " " << f.limitState);
+        ScriptedPrompts prompts;
+        CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+        TTimberRecord t = m.comp.GetTimberRecord();
+        t.Timber = QString::fromLatin1(f.species);
+        t.Grade = QString::fromLatin1(f.grade);
+        t.Depth = f.depth;
+        t.Width = f.width;
+        t.EMC = f.emc;
+        m.comp.PutTimberRecord(t);
+        m.limitState = f.limitState;
+        m.calculate(true, 0, 0, QString(), &m.system);
+        ASSERT_FALSE(m.halted) << prompts.texts().join(u'|').toStdString();
+        ASSERT_TRUE(m.x);
+        const TKelvraSystemData& S = *m.settings;
+        const TMemData& md = m.memX();
+        EXPECT_EQ(md.UseLS_, f.limitState);
+        const CritRec& crit = *m.calc.GetXTDes_CritResults();
+        const PointList& points = *m.calc.GetXPNstartLoc_(1);
+        PrintoutRecordingCanvas measure;
+        measure.setFont(arial8());
+        const KelvraResults2::TDetailedCalcsInput in = inputOf(m, &measure, nullptr);
+        const auto block = [&](ActType kind) {
+            PrintoutRecordingCanvas real;
+            real.setFont(arial8());
+            KelvraResults2::TPageContext trialPage{in, &measure, nullptr, &points.front(), nullptr};
+            KelvraResults2::TPageContext realPage{in, &real, nullptr, &points.front(), nullptr};
+            PrintLocRec a, b;
+            a.TopX = b.TopX = 1200;
+            a.TopY = b.TopY = 400;
+            DrawTimberActionDetails(trialPage, measure, nullptr, kind, 0, a);
+            DrawTimberActionDetails(realPage, real, nullptr, kind, 0, b);
+            EXPECT_EQ(a.TopY, b.TopY);
+            return writtenLines(real);
+        };
+        const auto at = [&](ActType kind) {
+            const PointRec* p = pointAt(points, std::abs(crit.SV[kind].location_));
+            EXPECT_NE(p, nullptr);
+            return p ? p->IntAct[kind].Values[160 + 1] : 0.0;
+        };
+        const double w = 2 * m.factor(1, 1);
+        const QStringList moment = block(Moment);
+        EXPECT_FALSE(lineWith(moment, QStringLiteral("= ") + GetMomentString(S, w * 4 * 4 / 8) + QStringLiteral(" kN.m")).isEmpty())
+            << moment.join(u'|').toStdString();
+        const QString ratio = lineWith(moment, QStringLiteral("Stress Ratio ="));
+        EXPECT_TRUE(ratio.startsWith(QStringLiteral("Stress Ratio = ") + GetStress_ratioString(S, at(Moment)) + u' '))
+            << ratio.toStdString() << " " << at(Moment);
+        EXPECT_TRUE(ratio.endsWith(at(Moment) > 1.0 ? QStringLiteral(" ... BENDING FAILURE") : QStringLiteral("  ... OK")));
+        const QStringList shear = block(Shear);
+        EXPECT_TRUE(lineWith(shear, QStringLiteral("Stress Ratio (")).endsWith(QStringLiteral(") = ") + GetStress_ratioString(S, at(Shear))))
+            << lineWith(shear, QStringLiteral("Stress Ratio (")).toStdString() << " " << at(Shear);
+        const QStringList deflection = block(Deflect);
+        const PointRec* d = pointAt(points, std::abs(crit.SV[Deflect].location_));
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(lineWith(deflection, QStringLiteral("Deflection Limit =")).endsWith(GetDistanceString(S, d->IntAct[Deflect].Values[80 + 1]) + QStringLiteral(" )")))
+            << deflection.join(u'|').toStdString();
+        const QString k4 = QStringLiteral("k4 calculated according to CL. 8.4.3 AS1720 1997");
+        EXPECT_EQ(moment.contains(k4), f.emc > 15);
+        EXPECT_EQ(shear.contains(k4), f.emc > 15);
+        EXPECT_EQ(deflection.contains(QStringLiteral("E modified by j6 according to CL. 8.4.3 AS1720 1997")), f.emc > 15);
+        EXPECT_EQ(!lineWith(moment, QStringLiteral("K20 = ")).isEmpty(), md.RoundTimber);
+        EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    }
+}
