@@ -1,6 +1,7 @@
 #include "core/load/CombinationTotals.h"
 #include "core/load/NewKelvraApld.h"
 #include "engine/loads/CombinationLabels.h"
+#include "engine/timber/ZAVU1684.h"
 #include "engine/timber/ZAVU1720.h"
 #include "core/text/KelvraCompString.h"
 #include "core/print/KXPainterCanvas.h"
@@ -1828,5 +1829,43 @@ TEST(DrawTimberActionDetails, FixtureMembersInBothDesignMethods)
         EXPECT_EQ(deflection.contains(QStringLiteral("E modified by j6 according to CL. 8.4.3 AS1720 1997")), f.emc > 15);
         EXPECT_EQ(!lineWith(moment, QStringLiteral("K20 = ")).isEmpty(), md.RoundTimber);
         EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    }
+}
+
+// The natural-frequency check: Kx = EI / spacing and Ky = t^3 Ec / 12, and
+// an allowable frequency equal to f1 passing in green, above it failing in
+// red.
+TEST(DrawDynamicDetails, NaturalFrequencyStiffnessesAndTheAllowableFrequency)
+{
+    const double I = 50.0 * 300 * 300 * 300 / 12;
+    const auto factors = [](const QString& word5) {
+        return QStringLiteral("1 0 40 1.2 ") + word5 + QStringLiteral(" 0.4 0.6 0.04 40 1.3 0.12 0.9 0");
+    };
+    double v = 0, ff1 = 0, n40 = 0, f1 = 0;
+    bool halt = false;
+    ZAVU1684::GetBeamDynamicsRatio(3600, factors(QStringLiteral("8")), v, halt, ff1, n40, f1, 19, 7000, 450, I, 14000);
+    ASSERT_FALSE(halt);
+    ASSERT_GT(f1, 0.0);
+    for (const bool above : {false, true}) {
+        SCOPED_TRACE(above);
+        const QString word5 = QString::number(above ? f1 + 1 : f1, 'g', 17);
+        const QByteArray text = factors(word5).toLatin1();
+        Dynamics d(3600, true, text.constData());
+        // the subscripts stand a little lower, on lines of their own here
+        const int ky = d.lines.indexOf(QStringLiteral("K = ") + QString::number(19.0 * 19 * 19 * 7000 / 12, 'f', 2));
+        const int kx = d.lines.indexOf(QStringLiteral("K = ") + QString::number(14000 * I / 450, 'f', 2));
+        ASSERT_GT(ky, 0) << d.lines.join(u'|').toStdString();
+        EXPECT_EQ(d.lines.value(ky + 1), QStringLiteral("y"));
+        EXPECT_EQ(kx, ky + 2);
+        EXPECT_EQ(d.lines.value(kx + 1), QStringLiteral("x"));
+        EXPECT_EQ(d.lineWith(QStringLiteral("Gives Natural Frequency")),
+                  QStringLiteral("Gives Natural Frequency, f = ") + QString::number(f1, 'f', 1) + QStringLiteral(" Hz"));
+        const QString allowed = QStringLiteral("Allowable Lowest Natural Frequency = ") + word5
+            + (above ? QStringLiteral(" > f (") + QString::number(f1, 'f', 1) + QStringLiteral(" Hz)")
+                     : QStringLiteral(" < f (") + QString::number(f1, 'f', 1) + QStringLiteral(" Hz) OK"));
+        EXPECT_EQ(d.lineWith(QStringLiteral("Allowable Lowest Natural Frequency")), allowed);
+        const auto pieces = d.canvas.textsWith(QStringLiteral("Allowable Lowest Natural Frequency"));
+        ASSERT_FALSE(pieces.isEmpty());
+        EXPECT_EQ(pieces.first().colour, above ? QColor(Qt::red) : QColor(0, 128, 0));
     }
 }
