@@ -512,6 +512,10 @@ TEST(DrawDynamicDetails, AllowableDeflectionBySpan)
         const int nc = static_cast<int>(numberAfter(d.lineWith(QStringLiteral("Now, with nc = ")), QStringLiteral("nc = ")));
         const double expected = std::clamp(0.88 - 0.34 * std::log10(nc * hc / hb + 0.44), 0.2, 1.0);
         EXPECT_NEAR(numberAfter(g41, QStringLiteral("0.44) = ")), expected, 0.002);
+        // the unit point load's deflection of a single span, 1 kN L^3 g41 / 48EI
+        const double I = 50.0 * 300 * 300 * 300 / 12;
+        EXPECT_NEAR(numberAfter(d.lineWith(QStringLiteral("Calculated Deflection = ")), QStringLiteral("= ")),
+                    1000.0 * std::pow(double(c.span), 3) * expected / (14000 * I * 48), 0.051);
         const QString ratio = d.lineWith(QStringLiteral("Deflection Ratio = "));
         EXPECT_TRUE(ratio.contains(QStringLiteral("therefore"))) << ratio.toStdString();
     }
