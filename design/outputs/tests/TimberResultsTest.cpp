@@ -22,6 +22,8 @@
 #include <QMap>
 #include <QProcess>
 
+#include <set>
+
 using namespace KelvraCompTimberResults;
 
 namespace {
@@ -1872,4 +1874,61 @@ TEST(DrawDynamicDetails, NaturalFrequencyStiffnessesAndTheAllowableFrequency)
         ASSERT_FALSE(pieces.isEmpty());
         EXPECT_EQ(pieces.first().colour, above ? QColor(Qt::red) : QColor(0, 128, 0));
     }
+}
+
+// At the internal support of two equal spans (a point with a negative
+// distance, where the shear steps) the shear listed is 5wL/8, of the side
+// the step gives.
+TEST(DrawActionsList, ShearStepsAtAnInternalSupport)
+{
+    CalculatedMember m("3000 3000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    ASSERT_NE(pointAt(*m.calc.GetXPNstartLoc_(1), 3000), nullptr);
+    ASSERT_LT(pointAt(*m.calc.GetXPNstartLoc_(1), 3000)->dist, 0);
+    ActionsList support(m, Shear, 3000);
+    EXPECT_NEAR(std::abs(support.value), m.factor(1, 1) * 2 * 3 * 5 / 8.0, 1e-9);
+    ActionsList end(m, Shear, 0);
+    EXPECT_NEAR(std::abs(end.value), m.factor(1, 1) * 2 * 3 * 3 / 8.0, 1e-9);
+}
+
+// The axial block lists the tension row's k-factors for a tension and the
+// compression row's, with both stability factors, for a compression.
+TEST(DrawTimberActionDetails, AxialTensionAndCompressionRows)
+{
+    std::set<bool> kinds;
+    for (const char* load : {"5", "-5"}) {
+        SCOPED_TRACE(load);
+        ScriptedPrompts prompts;
+        CalculatedMember m("3000", {beamLoad("A", "U", "1"), beamLoad("A", "A", load, "0")});
+        ASSERT_FALSE(m.halted);
+        const int lc = combinationWithBoth(m);
+        ASSERT_NE(lc, 0);
+        const PointRec* mid = pointAt(*m.calc.GetXPNstartLoc_(lc), 1500);
+        ASSERT_NE(mid, nullptr);
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        KelvraResults2::TDetailedCalcsInput in = inputOf(m, &c, nullptr);
+        in.AtCriticalLocation = false;
+        in.LC = lc;
+        KelvraResults2::TPageContext page{in, &c, nullptr, mid, nullptr};
+        PrintLocRec at;
+        at.TopX = 1200;
+        at.TopY = 300;
+        DrawTimberActionDetails(page, c, nullptr, Axial, 0, at);
+        const QStringList lines = writtenLines(c);
+        bool error = false;
+        const double N = CombinationTotals::GetTotalAtPt(Axial, lc, false, error, m.memX(), m.memX().Moisture_, false,
+                                                         *const_cast<PointRec*>(mid),
+                                                         m.loadsX(), m.loadsX().GetNumOfBaseLoadCases(), 1);
+        ASSERT_NE(N, 0.0);
+        const bool tension = N > 0;
+        kinds.insert(tension);
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("K6    = ")).isEmpty()) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lineWith(lines, QStringLiteral("K12x   = ")).isEmpty(), tension);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("K12y   = ")).isEmpty(), tension);
+        EXPECT_FALSE(lineWith(lines, tension ? QStringLiteral("Basic Axial Stress : Ft' = ")
+                                             : QStringLiteral("Basic Axial Stress : Fc' = ")).isEmpty());
+        EXPECT_TRUE(prompts.asked().isEmpty());
+    }
+    EXPECT_EQ(kinds.size(), 2u);
 }
