@@ -3,6 +3,7 @@
 #include "engine/loads/CombinationLabels.h"
 #include "engine/timber/ZAVU1684.h"
 #include "engine/timber/ZAVU1720.h"
+#include "core/maths/RealToInt.h"
 #include "core/text/KelvraCompString.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
@@ -1931,4 +1932,49 @@ TEST(DrawTimberActionDetails, AxialTensionAndCompressionRows)
         EXPECT_TRUE(prompts.asked().isEmpty());
     }
     EXPECT_EQ(kinds.size(), 2u);
+}
+
+// The complex method's g42 of a point load at mid-span, worked out again
+// from the stiffness ratio the calculation printed: a log(hB / n hC) + b
+// within the allowed bounds, as the engine applied it.
+TEST(ShowSharingDetails, ComplexMethodG42AgainstItsFormula)
+{
+    ScriptedPrompts prompts;
+    // a point load shared by the floor (its magnitude names g42)
+    CalculatedMember m("4000", {beamLoad("A", "U", "1"), beamLoad("A", "P", "3*G42", "2000")});
+    // a floor of 19 mm F17 boards at 450 mm across the member
+    m.comp.PutCrossDepth(19);
+    m.comp.PutCrossWidth(1000);
+    m.comp.PutCrossSpacing(450);
+    m.comp.PutCrossLocation(1);
+    m.comp.PutCrossGrade(QStringLiteral("F17"));
+    m.calculate(true, 0, 0, QString(), &m.system);
+    ASSERT_FALSE(m.halted) << prompts.texts().join(u'|').toStdString();
+    const TMemData& md = m.memX();
+    ASSERT_TRUE(md.Complex_);
+    ASSERT_TRUE(md.LoadShare_);
+    const TCalcLoadReduct* r = m.calc.GetPloadReductFactors();
+    ASSERT_NE(r, nullptr);
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    ShowSharingDetails(c, nullptr, at, r, m.loadsX(), md, 1);
+    const QStringList lines = writtenLines(c);
+    const double g = r->G4_val[2][2];
+    ASSERT_NE(g, 1.0) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines.value(0), QStringLiteral("Load Distribution Calculations"));
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Concentrated Load on Grid System Cl. C8.2")).isEmpty());
+    const double hB = r->Hb, hC = r->hc;
+    const int n = RealToInt::truncToInt(r->Vars[3]);
+    EXPECT_NEAR(hB, md.YMod_ * md.Ixx_ / std::pow(4000.0, 3), 1e-6 * hB);
+    // the boards' stiffness over the member spacing of 600 mm
+    EXPECT_NEAR(hC, md.CMYMod_ * (19.0 * 19 * 19 / 12 * 1000) / std::pow(600.0, 3), 1e-6 * hC);
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("now, h")).endsWith(QString::number(hC, 'f', 2))) << lines.join(u'|').toStdString();
+    const double a = md.CompFact_[1], b = md.CompFact_[2];
+    const double raw = a * std::log10(hB / (n * hC)) + b;
+    EXPECT_NEAR(g, std::clamp(raw, md.CompFact_[4], std::max(md.CompFact_[4], md.CompFact_[5])), 1e-9);
+    const QString line = lineWith(lines, QStringLiteral(" => "));
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" => ") + QString::number(g, 'f', 2))
+                || line.contains(QStringLiteral(" => ") + QString::number(g, 'f', 2) + QStringLiteral(" (")))
+        << line.toStdString();
 }
