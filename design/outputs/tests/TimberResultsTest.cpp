@@ -1578,6 +1578,25 @@ TEST(DrawTimberChartDetails, IJoistWithHolesAgainstClosedForms)
     EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
 
+// With the live-load deflection setting off the live-load lines never
+// appear, even for a combination with live load.
+TEST(DrawTimberChartDetails, LiveLoadDeflectionLinesFollowTheSetting)
+{
+    ScriptedPrompts prompts;
+    ChartMember m("4800");
+    ASSERT_FALSE(m.halted);
+    int lc = 0;
+    for (int k = 1; k <= m.loadsX().GetNumOfCombinations(true, false) && lc == 0; ++k)
+        if (m.factor(k, 1) != 0.0 && m.factor(k, 2) != 0.0)
+            lc = k;
+    ASSERT_NE(lc, 0);
+    m.system.PutLL_def(false);
+    const QStringList lines = m.chart(lc);
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Deflection Limit   =")).isEmpty());
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Live Load Deflection = ")).isEmpty()) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Live Load Shear Deflection = ")).isEmpty());
+}
+
 // A reinforced cantilever of an I-joist notes the larger allowable reaction
 // at the support behind it; without the reinforcement it does not.
 TEST(DrawTimberChartDetails, CantileverReinforcementNote)
@@ -1592,7 +1611,25 @@ TEST(DrawTimberChartDetails, CantileverReinforcementNote)
         const QString note = QStringLiteral("Allowable Reaction for support number 2 increases by ")
             + QString::number(qRound(((bf + 15.0) / bf - 1) * 100)) + QStringLiteral("% due to reinforcement.");
         EXPECT_EQ(lines.contains(note), reinforced) << lines.join(u'|').toStdString();
+        // the cantilever's end has no support record: two supports only
         EXPECT_FALSE(lineWith(lines, QStringLiteral("Support 2           : Reaction = ")).isEmpty());
+        EXPECT_TRUE(lineWith(lines, QStringLiteral("Support 3")).isEmpty());
+        // the hogging moment over the support takes the stability factor
+        // with its derivation
+        const PointRec* p = pointAt(*m.calc.GetXPNstartLoc_(1), std::abs(m.calc.GetXTDes_CritResults()->SV[Moment].location_));
+        ASSERT_NE(p, nullptr);
+        bool error = false;
+        const double M = CombinationTotals::GetTotalAtPt(Moment, 1, false, error, m.memX(), m.memX().Moisture_, true,
+                                                         *const_cast<PointRec*>(p), m.loadsX(),
+                                                         m.loadsX().GetNumOfBaseLoadCases(), 1);
+        const QString allowance = lineWith(lines, QStringLiteral("Max Moment Allowable = "));
+        if (M < 0) {
+            EXPECT_TRUE(allowance.contains(QStringLiteral(" x ") + QString::number(p->K_12, 'f', 2) + QStringLiteral(" x ")))
+                << allowance.toStdString();
+            EXPECT_FALSE(lineWith(lines, QStringLiteral("rho = ")).isEmpty()) << lines.join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(allowance.contains(QStringLiteral(" x 1.0 x "))) << allowance.toStdString();
+        }
     }
     EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
