@@ -1788,7 +1788,7 @@ TEST(PrintDetailedCalcs, NotchedRafterBlocksInOrder)
     EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
 
-// The timber members calculated by the engine on the shipped data,
+// The timber members of each kind calculated by the engine on the shipped data,
 // 4000 mm simply supported under 2 kN/m: the shear, bending and deflection
 // blocks at their critical locations print the engine's ratios and the
 // total moment wL^2/8, the same in both passes; the LVL above 15 % EMC
