@@ -2015,3 +2015,35 @@ TEST(ShowSharingDetails, ComplexMethodG42AgainstItsFormula)
                 || line.contains(QStringLiteral(" => ") + QString::number(g, 'f', 2) + QStringLiteral(" (")))
         << line.toStdString();
 }
+
+// At the critical location the notch block stands at the notch the
+// calculation found critical: the notch check keeps its ratio under the
+// joint-shear kind (here set by hand at the notch over the back support).
+TEST(DrawTimberActionDetails, NotchAtItsCriticalLocation)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    NotchedRafter m;
+    ASSERT_FALSE(m.halted);
+    CritRec& crit = *m.calc.XTDes_CritResults;
+    const PointRec* notched = nullptr;
+    for (const PointRec& p : *m.calc.GetXPNstartLoc_(1))
+        if (!p.PNotchData.empty() && p.dist < 0)
+            notched = &p;
+    ASSERT_NE(notched, nullptr);
+    ASSERT_EQ(crit.SV[Notch].StressFactor_, 0.0);
+    crit.SV[JntShear].location_ = std::abs(notched->dist);
+    crit.SV[JntShear].StressFactor_ = 0.5;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    const KelvraResults2::TDetailedCalcsInput in = inputOf(m, &c, nullptr);
+    KelvraResults2::TPageContext page{in, &c, nullptr, &m.calc.GetXPNstartLoc_(1)->front(), nullptr};
+    PrintLocRec at;
+    at.TopX = 1200;
+    at.TopY = 300;
+    DrawTimberActionDetails(page, c, nullptr, Notch, 0, at);
+    const QStringList lines = writtenLines(c);
+    EXPECT_EQ(lines.value(0), QStringLiteral("Notch Strength Check - to AS1720 - C9 & C10 Modifed")) << lines.join(u'|').toStdString();
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("(fb + 4*fs)/(G40*Fsj) = ")).isEmpty());
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
