@@ -1833,8 +1833,12 @@ void DrawSupportDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Posit
             GotoTxy(Canvas, Position, QStringLiteral("Applied Bearing Stress = ")
                                           + GetStressString(Settings, rec->BearingStress[LC]) + QStringLiteral(" MPa"));
         const double k7 = rec->K7Comb[LC] != 0.0 ? rec->K7Comb[LC] : rec->K7;
-        const bool internal = !Points.empty() && std::abs(Location.dist) != std::abs(Points.front().dist)
-            && std::abs(Location.dist) != std::abs(Points.back().dist);
+        // the support's own point decides: at the critical location the
+        // block's point need not be the support's
+        const PointRec* own = SupportPoint(Points, Support);
+        const PointRec& at = own ? *own : Location;
+        const bool internal = !Points.empty() && std::abs(at.dist) != std::abs(Points.front().dist)
+            && std::abs(at.dist) != std::abs(Points.back().dist);
         if (internal)
             GotoTxy(Canvas, Position, (ls ? QStringLiteral("From AS1720, Table 2.10") : QStringLiteral("From AS1720, Table 2.8"))
                                           + QStringLiteral("  gives K7 = ") + Real_to_str(k7, 0.0, 2, 2)

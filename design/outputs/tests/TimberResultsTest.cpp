@@ -1301,6 +1301,13 @@ TEST(DrawSupportDetails, InternalAndEndSupportsOfATwoSpanBeam)
     EXPECT_EQ(lines, expected) << lines.join(u'|').toStdString();
     EXPECT_TRUE(c.texts.first().bold && c.texts.first().underline);
     EXPECT_EQ(c.texts.last().colour, QColor(Qt::black));
+    // the same from another point of the member: the support decides
+    PrintoutRecordingCanvas elsewhere;
+    elsewhere.setFont(arial8());
+    PrintLocRec at2;
+    DrawSupportDetails(elsewhere, nullptr, at2, S, m.calc.Engine, points, m.calc.GetBasicWS(), m.loadsX(), m.memX(),
+                       points.front(), 2, 1);
+    EXPECT_EQ(writtenLines(elsewhere), expected);
 
     // an end support takes k7 for end bearing
     PrintoutRecordingCanvas e;
@@ -1729,10 +1736,11 @@ TEST(DrawTimberActionDetails, EveryBlockEndsAtTheSameLineInBothPasses)
             EXPECT_EQ(a.BotY, b.BotY);
             if (!real.texts.isEmpty())
                 ++written;
-            if (support == 2 && (kind == LatBearing || kind == Notch))
+            if (support == 2 && (kind == LatBearing || kind == Notch)) {
                 EXPECT_NE(real.firstText(kind == Notch ? QStringLiteral("Notch Strength Check - to AS1720 - C9 & C10 Modifed")
                                                        : QStringLiteral("Bearing Analysis")),
                           nullptr);
+            }
         }
     }
     EXPECT_GE(written, 10);
