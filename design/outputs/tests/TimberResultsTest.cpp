@@ -1695,8 +1695,9 @@ struct NotchedRafter : CalculatedMember {
 
 } // namespace
 
-// Every block of the rafter ends at the same line in the measuring pass
-// (no PDF) and the real one, and neither shows a message.
+// Every block of the rafter writes the same lines and ends at the same
+// line in the measuring pass (no PDF) and the real one, and neither shows
+// a message.
 TEST(DrawTimberActionDetails, EveryBlockEndsAtTheSameLineInBothPasses)
 {
     ensureGuiApp();
@@ -1723,17 +1724,20 @@ TEST(DrawTimberActionDetails, EveryBlockEndsAtTheSameLineInBothPasses)
             SCOPED_TRACE(testing::Message() << kind << " " << support);
             in.AtCriticalLocation = support == 0;
             const PointRec* at = support == 0 ? &points.front() : notched;
-            PrintoutRecordingCanvas real;
+            PrintoutRecordingCanvas trial, real;
+            trial.setFont(arial8());
             real.setFont(arial8());
-            KelvraResults2::TPageContext trialPage{in, &measure, nullptr, at, nullptr};
+            KelvraResults2::TPageContext trialPage{in, &trial, nullptr, at, nullptr};
             KelvraResults2::TPageContext realPage{in, &real, &pdf, at, nullptr};
             PrintLocRec a, b;
             a.TopX = b.TopX = 1200;
             a.TopY = b.TopY = 400;
-            DrawTimberActionDetails(trialPage, measure, nullptr, ActType(kind), support, a);
+            DrawTimberActionDetails(trialPage, trial, nullptr, ActType(kind), support, a);
             DrawTimberActionDetails(realPage, real, &pdf, ActType(kind), support, b);
             EXPECT_EQ(a.TopY, b.TopY);
             EXPECT_EQ(a.BotY, b.BotY);
+            // the same lines with or without the PDF
+            EXPECT_EQ(writtenLines(trial), writtenLines(real));
             if (!real.texts.isEmpty())
                 ++written;
             if (support == 2 && (kind == LatBearing || kind == Notch)) {
