@@ -797,6 +797,10 @@ struct TMemData {
     BoundedArray<double, 1, 11> OHFactors;
     double FaciaEI = 0.0;
     qint32 BMDepth_ = 0;
+    // the stiffness reduction the load engine divided the left-hand
+    // cantilever's own deflections by (bird's mouth); 0 before loads are
+    // applied
+    double BirdsMouthStiffness_ = 0.0;
     qint32 FaciaDepth_ = 0;
     qint32 FaciaWidth_ = 0;
     qint32 FaciaGrade_ = 0;

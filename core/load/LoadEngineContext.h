@@ -36,6 +36,21 @@ struct TReactionRec {
     double SupportingFp = 0.0;                      // MPa, F'p of the supporting member
     double SupportingPhi = 0.0;
     bool CheckSupportCrushing = false;
+    // kept from the timber checks per combination: the applied and
+    // allowable bearing stress (MPa) and k7 of the member's bearing, the
+    // applied and allowable pressure on the supporting member under the
+    // end axial load and under the reaction, and for manufactured beams
+    // the bearing length the chart asks for and whether the reaction
+    // exceeds the largest capacity
+    BoundedArray<double, 1, 15> BearingStress;
+    BoundedArray<double, 1, 15> AllowBearing;
+    BoundedArray<double, 1, 15> K7Comb;
+    BoundedArray<double, 1, 15> SupportAxialStress;
+    BoundedArray<double, 1, 15> SupportAxialAllow;
+    BoundedArray<double, 1, 15> SupportReactStress;
+    BoundedArray<double, 1, 15> SupportReactAllow;
+    BoundedArray<qint32, 1, 15> RequiredLength;
+    BoundedArray<bool, 1, 15> ExceedsMax;
 };
 
 // One loaded stretch of a distributed load: kN/m at StartLoc and EndLoc (mm).

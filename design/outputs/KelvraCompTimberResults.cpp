@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/CombinationTotals.h"
+#include "core/load/NewKelvraApld.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/maths/RealToInt.h"
@@ -15,6 +16,7 @@
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "engine/loads/CombinationLabels.h"
+#include "engine/timber/KelvraCompTimbIBeamModule.h"
 #include "engine/timber/ZAVU1684.h"
 #include "engine/timber/ZAVU1720.h"
 #include "core/load/newkelvrapars.h"
@@ -422,7 +424,6 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
 void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canvas, KXPdfDocument* PDF, ActType Kind,
                              int Support, PrintLocRec& Position)
 {
-    Q_UNUSED(Support);
     if (Kind == Section)
         return;
     const KelvraResults2::TDetailedCalcsInput& In = Page.In;
@@ -441,8 +442,10 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
     PrintLocRec block = at(Position.TopX, Position.TopY);
     const PointRec* location = Page.Location;
     const PointRec* otherLocation = Page.OtherLocation;
+    // the calculation keeps the notch ratio under the joint-shear kind
+    const ActType critical = Kind == Notch && crit && crit->SV[Notch].StressFactor_ == 0.0 ? JntShear : Kind;
     if (In.AtCriticalLocation && crit)
-        location = FindCriticialLoc(thisPoints, otherPoints, *crit, otherLocation, Kind);
+        location = FindCriticialLoc(thisPoints, otherPoints, *crit, otherLocation, critical);
     if (!location) {
         // a trial run on the measuring canvas shows nothing; its real run
         // reports the missing location
@@ -466,21 +469,29 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
         Position.TopY = block.TopY;
         return;
     }
-    // the k-factor list beside the details; the bearing list needs the
-    // support's record, which this page does not have
+    // the k-factor list beside the details; the bearing list only where
+    // the support's record has a bearing check of this combination
     block.BotX = 0;
-    const bool kList = thisPoints && !(Kind == Notch || Kind == Dynamic || Kind == Combined || Kind == BiAxial
-                                       || Kind == LatBearing);
+    bool error = false;
+    const TReactionRec* reaction = NewKelvraApld::GetReactionPtr(calc.Engine, Support, false, false, error,
+                                                                 md->Axis == LA_Yaxis_ ? 2 : 1);
+    // only the kinds the list has a row for: any other would only report
+    // that it has none, on the measuring pass as well
+    bool kList = thisPoints
+        && (Kind == Axial || Kind == Shear || Kind == Moment || Kind == Deflect || Kind == LatBearing || Kind == JntShear);
+    if (Kind == LatBearing)
+        kList = kList && reaction && In.LC >= 1 && In.LC <= 15 && reaction->BearingRatio[In.LC] != 0.0;
     if (kList) {
         const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
         const TResData none;
-        DrawKlist(Canvas, PDF, block, calc, *thisLoads, *md, *spans, res ? *res : none, *thisPoints, *location, nullptr,
-                  In.LC, Kind == Axial && value > 0 ? AxialT : Kind);
+        DrawKlist(Canvas, PDF, block, calc, *thisLoads, *md, *spans, res ? *res : none, *thisPoints, *location,
+                  reaction, In.LC, Kind == Axial && value > 0 ? AxialT : Kind);
     }
     UpDateDisplayRect(Position, block);
     const int belowList = block.TopY;
     block.TopY = detailTop;
-    const bool beside = block.BotX > 0 && (Kind == Axial || Kind == Shear || Kind == Moment || Kind == Deflect);
+    const bool beside = block.BotX > 0
+        && (Kind == Axial || Kind == Shear || Kind == Moment || Kind == Deflect || Kind == LatBearing);
     block.TopX = beside ? block.BotX : Position.TopX;
     block.BotX = 0;
     block.BotY = 0;
@@ -518,6 +529,10 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
         UpDateDisplayRect(Position, block);
     } else if (Kind == Notch && In.TimberProp) {
         NotchDetails(Canvas, PDF, block, *In.Settings, *In.TimberProp, calc.RazadoDozOesignVals, *md, In.LC, *location);
+        UpDateDisplayRect(Position, block);
+    } else if (Kind == LatBearing && thisPoints) {
+        DrawSupportDetails(Canvas, PDF, block, *In.Settings, calc.Engine, *thisPoints, calc.GetBasicWS(), *thisLoads, *md,
+                           *location, Support, In.LC);
         UpDateDisplayRect(Position, block);
     } else if (Kind == Deflect) {
         const double span = location->SN >= 1 && location->SN <= 9 ? spans->Cont_span[location->SN] : 0.0;
@@ -1548,6 +1563,12 @@ void DeflectionDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
     if (MemData.IsLVL && MemData.Moisture_ < 25 && MemData.EMC > 15)
         GotoTxy(Canvas, Position, QStringLiteral("E modified by j") + NewKelvraGraf::SubscriptMark + u'6'
                                       + NewKelvraGraf::SubscriptMark + QStringLiteral(" according to CL. 8.4.3 AS1720 1997"));
+    // the deflections of a left-hand cantilever came from the analysis
+    // divided by the bird's-mouth stiffness reduction
+    const double gbird = Location.SN == 1 && Spans.Cont_span[1] < 0 ? MemData.BirdsMouthStiffness_ : 1.0;
+    if (gbird != 0.0 && gbird != 1.0)
+        GotoTxy(Canvas, Position, QStringLiteral("Includes Stiffness reduction Gbird := ") + Real_to_str(gbird, 0.0, 3, 3)
+                                      + QStringLiteral(" at birds mouth"));
     const double ksys = mem.KsysD_[LC];
     if (ksys != 1.0 && ksys != 0.0) {
         GotoTxy(Canvas, Position, QStringLiteral("Total Deflection divided by system factor of ") + Real_to_str(ksys, 0.0, 2, 2));
@@ -1738,6 +1759,163 @@ void BiAxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position,
     Position.tab = keepTab;
 }
 
+const PointRec* SupportPoint(const PointList& Points, int Support)
+{
+    int count = 0;
+    for (const PointRec& p : Points) {
+        if (&p == &Points.front() || p.dist < 0)
+            ++count;
+        if (count == Support)
+            return &p;
+    }
+    return nullptr;
+}
+
+void DrawSupportDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                        LoadEngineContext& Engine, const PointList& Points, const WorkStressRec& Basic,
+                        const TDynamicLoadData& Loads, const TMemData& MemData, const PointRec& Location, int Support,
+                        int LC)
+{
+    Q_UNUSED(PDF);
+    using namespace Kelvracompsystemdatadlg;
+    const int axis = MemData.Axis == LA_Yaxis_ ? 2 : 1;
+    bool error = false;
+    const TReactionRec* rec = NewKelvraApld::GetReactionPtr(Engine, Support, false, false, error, axis);
+    if (!rec || LC < 1 || LC > 15)
+        return;
+    Position.BotX = 0;
+    const bool ls = MemData.UseLS_;
+    const QChar sym = NewKelvraGraf::SymbolMark;
+    const QString symbol = QStringLiteral("Symbol");
+    const auto heading = [&] {
+        style(Canvas, true, true);
+        GotoTxy(Canvas, Position, QStringLiteral("Bearing Analysis"));
+        style(Canvas, false);
+        GotoTxy(Canvas, Position, QStringLiteral("Support Number ") + Int_to_Str(Support)
+                                      + QStringLiteral(", Load Comb.Case (") + Int_to_Str(LC) + u')');
+    };
+    const auto ratioLine = [&](double ratio) {
+        Canvas.setFontColor(std::abs(ratio) > 1.03 ? QColor(Qt::red) : QColor(Qt::black));
+        NewKelvraGraf::PrintSpecialCharacter(Canvas, Position,
+                                             sym + QStringLiteral("\\") + sym + QStringLiteral(" Bearing stress ratio = ")
+                                                 + GetStress_ratioString(Settings, std::abs(ratio)),
+                                             symbol);
+        Canvas.setFontColor(Qt::black);
+    };
+    const int length = rec->BearLength;
+    const double width = rec->BearWidth;
+    const int members = rec->NumberOfMembers;
+    const double area = double(length) * width * members;
+    const double ratio = rec->BearingRatio[LC];
+    // the support's largest reaction under this combination, as the check
+    // took it
+    BLC_array first, factors;
+    const int baseCases = std::min<int>(Loads.GetNumOfBaseLoadCases(), 80);
+    const QString dtype = MemData.DesStr1.toQString();
+    for (int n = 1; n <= baseCases; ++n) {
+        first[n] = Loads.GetCF(1, n, dtype, error);
+        factors[n] = Loads.GetCF(LC, n, dtype, error);
+    }
+    const double R = NewKelvraApld::Reaction(Engine, Support, LC, baseCases, error, MemData.Pitch_, false,
+                                             MemData.ModifyByPitch[LC], true, axis, first, factors);
+    if (length == 0) {
+        heading();
+        GotoTxy(Canvas, Position, QStringLiteral("No bearing check carried out at this point (bearing length set to 0)"));
+    } else if (ratio != 0.0) {
+        heading();
+        GotoTxy(Canvas, Position, QStringLiteral("Bearing Length    = ") + Int_to_Str(length) + QStringLiteral(" mm"));
+        GotoTxy(Canvas, Position, QStringLiteral("Width (") + GetDistanceString(Settings, width) + u'x' + Int_to_Str(members)
+                                      + QStringLiteral(") = ") + Real_to_str(members * width, 0.0, 1, 1) + QStringLiteral(" mm"));
+        GotoTxy(Canvas, Position, QStringLiteral("Bearing Area = ") + GetAreaString(Settings, area) + QStringLiteral(" mm^2^"));
+        GotoTxy(Canvas, Position, QStringLiteral("From analysis ... Max. Reaction  = ") + GetForceString(Settings, R)
+                                      + QStringLiteral(" kN"));
+        if (!ls)
+            GotoTxy(Canvas, Position, QStringLiteral("Applied Bearing Stress = ")
+                                          + GetStressString(Settings, rec->BearingStress[LC]) + QStringLiteral(" MPa"));
+        const double k7 = rec->K7Comb[LC] != 0.0 ? rec->K7Comb[LC] : rec->K7;
+        // the support's own point decides: at the critical location the
+        // block's point need not be the support's
+        const PointRec* own = SupportPoint(Points, Support);
+        const PointRec& at = own ? *own : Location;
+        const bool internal = !Points.empty() && std::abs(at.dist) != std::abs(Points.front().dist)
+            && std::abs(at.dist) != std::abs(Points.back().dist);
+        if (internal)
+            GotoTxy(Canvas, Position, (ls ? QStringLiteral("From AS1720, Table 2.10") : QStringLiteral("From AS1720, Table 2.8"))
+                                          + QStringLiteral("  gives K7 = ") + Real_to_str(k7, 0.0, 2, 2)
+                                          + QStringLiteral(" (for L=") + Int_to_Str(rec->K7Length) + u')');
+        else
+            GotoTxy(Canvas, Position, QStringLiteral("For end bearing, K7 = ") + Real_to_str(k7, 0.0, 2, 2));
+        GotoTxy(Canvas, Position, QStringLiteral("F'p   = ") + GetStressString(Settings, Basic.F_p) + QStringLiteral(" MPa"));
+        if (ls)
+            NewKelvraGraf::PrintSpecialCharacter(Canvas, Position,
+                                                 QStringLiteral("Allowable Reaction ") + sym + u'f' + sym + QStringLiteral("Np = ")
+                                                     + GetStressString(Settings, rec->AllowBearing[LC] * area / 1000.0)
+                                                     + QStringLiteral(" kN."),
+                                                 symbol);
+        else
+            NewKelvraGraf::PrintSpecialCharacter(Canvas, Position,
+                                                 QStringLiteral("Allowable Fp = ") + GetStressString(Settings, rec->AllowBearing[LC])
+                                                     + QStringLiteral(" MPa"),
+                                                 symbol);
+        ratioLine(ratio);
+    }
+    if (!rec->CheckSupportCrushing)
+        return;
+    if (ratio != 0.0)
+        GotoTxy(Canvas, Position, QString());
+    style(Canvas, true, true);
+    GotoTxy(Canvas, Position, QStringLiteral("Check crushing of supporting member."));
+    style(Canvas, false);
+    GotoTxy(Canvas, Position, QStringLiteral("Support member grade of ") + MemData.SupportingMemberGrade);
+    NewKelvraGraf::PrintSpecialCharacter(Canvas, Position,
+                                         QStringLiteral("F'p = ") + GetStressString(Settings, rec->SupportingFp)
+                                             + (ls ? QStringLiteral(" and ") + sym + u'f' + sym + QStringLiteral(" = ")
+                                                         + Real_to_str(rec->SupportingPhi, 0.0, 1, 1)
+                                                   : QString()),
+                                         symbol);
+    const QString sizes = QStringLiteral(" mm, width = ") + Real_to_str(width, 0.0, 1, 1)
+        + QStringLiteral(" mm, num. laminations = ") + Int_to_Str(members);
+    if (rec->EndAxialLoad[LC] != 0.0) {
+        style(Canvas, false, true);
+        GotoTxy(Canvas, Position, QStringLiteral("Check end axial load."));
+        style(Canvas, false);
+        GotoTxy(Canvas, Position, QStringLiteral("With member depth = ") + Int_to_Str(rec->BearDepth) + sizes);
+        GotoTxy(Canvas, Position, QStringLiteral("gives an end bearing area = ")
+                                      + GetAreaString(Settings, double(rec->BearDepth) * width * members) + QStringLiteral(" mm^2^"));
+        GotoTxy(Canvas, Position, QStringLiteral("With axial load at end support = ")
+                                      + GetForceString(Settings, rec->EndAxialLoad[LC]) + QStringLiteral(" kN"));
+        GotoTxy(Canvas, Position, QStringLiteral("gives an applied bearing pressure = ")
+                                      + GetStressString(Settings, rec->SupportAxialStress[LC]) + QStringLiteral(" MPa."));
+        GotoTxy(Canvas, Position, QStringLiteral("Allowable bearing pressure, Fp = ")
+                                      + GetStressString(Settings, rec->SupportAxialAllow[LC]) + QStringLiteral(" MPa."));
+    }
+    if (rec->Reaction[LC] != 0.0) {
+        style(Canvas, false, true);
+        GotoTxy(Canvas, Position, QStringLiteral("Check Support Load."));
+        style(Canvas, false);
+        GotoTxy(Canvas, Position, QStringLiteral("With bearing length = ") + Int_to_Str(length) + sizes);
+        GotoTxy(Canvas, Position, QStringLiteral("gives an end bearing area = ") + GetAreaString(Settings, area)
+                                      + QStringLiteral(" mm^2^"));
+        if (ls) {
+            NewKelvraGraf::PrintSpecialCharacter(Canvas, Position,
+                                                 QStringLiteral("gives allowable bearing force ") + sym + u'f' + sym
+                                                     + QStringLiteral("Np = ")
+                                                     + GetForceString(Settings, rec->SupportReactAllow[LC] * area / 1000.0)
+                                                     + QStringLiteral(" kN."),
+                                                 symbol);
+            GotoTxy(Canvas, Position, QStringLiteral("Applied reaction = ") + GetForceString(Settings, R) + QStringLiteral(" kN"));
+        } else {
+            GotoTxy(Canvas, Position, QStringLiteral("With reaction = ") + GetForceString(Settings, R) + QStringLiteral(" kN"));
+            GotoTxy(Canvas, Position, QStringLiteral("gives an applied bearing pressure = ")
+                                          + GetStressString(Settings, rec->SupportReactStress[LC]) + QStringLiteral(" MPa."));
+            GotoTxy(Canvas, Position, QStringLiteral("Allowable bearing pressure, Fp = ")
+                                          + GetStressString(Settings, rec->SupportReactAllow[LC]) + QStringLiteral(" MPa."));
+        }
+    }
+    const PointRec* at = SupportPoint(Points, Support);
+    ratioLine(at ? at->IntAct[SupportCrushing].Values[160 + LC] : 0.0);
+}
+
 void NotchDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
                   const TTimberProp& TimberProp, const VariablesArray& Design, const TMemData& MemData, int LC,
                   const PointRec& Location)
@@ -1882,6 +2060,9 @@ double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, co
     ZAVU1720::SetLastMoment(ctx, 0.0);
     if (!halt)
         ZAVU1720::SetAllowableTimberStresses(A, LC, halt, true, moment, index);
+    // the bearing's k7 is the support's own, by its bearing length
+    if (row->row == 4 && Reaction && Reaction->K7Comb[LC] != 0.0)
+        mem.K_[7] = Reaction->K7Comb[LC];
     const int size = Canvas.font().pointSize();
     pointSize(Canvas, RealToInt::truncToInt(0.8 * size));
     const int keepTab = Position.tab;
@@ -1960,6 +2141,313 @@ double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, co
     return k;
 }
 
+void DrawTimberChartDetails(KelvraResults2::TPageContext& Page, PrintLocRec& Position)
+{
+    using namespace Kelvracompsystemdatadlg;
+    const KelvraResults2::TDetailedCalcsInput& In = Page.In;
+    if (!In.CalcData || !In.Member || !In.TimberProp || !In.SystemData || !In.Settings)
+        return;
+    TKelvraCompCalcData& calc = *In.CalcData;
+    const TKelvraSystemData& S = *In.Settings;
+    KXCanvas& c = *Page.Canvas;
+    KXPdfDocument* PDF = Page.PDF;
+    TTimberProp& prop = *In.TimberProp;
+    TKelvracompData& member = *In.Member;
+    TSystemData& system = *In.SystemData;
+    const bool x = In.Axis == 1;
+    const int LC = In.LC;
+    TMemData* md = x ? calc.GetXPMDta() : calc.GetYPMDta();
+    const TDynamicLoadData* loads = x ? calc.GetXDynamicLoadData().get() : calc.GetYDynamicLoadData().get();
+    const TDynamicLoadData* otherLoads = x ? calc.GetYDynamicLoadData().get() : calc.GetXDynamicLoadData().get();
+    const PointList* points = x ? calc.GetXPNstartLoc_(LC) : calc.GetYPNStartLoc_(LC);
+    const PointList* otherPoints = In.OtherLC != 0 ? (x ? calc.GetYPNStartLoc_(In.OtherLC) : calc.GetXPNstartLoc_(In.OtherLC))
+                                                   : nullptr;
+    const CritRec* crit = x ? calc.GetXTDes_CritResults() : calc.GetYTDes_CritResults();
+    const ContSpanRec* spans = calc.GetPcontSpans_(LC);
+    const TResData* restraints = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
+    if (!md || !loads || !points || points->empty() || !spans || LC < 1 || LC > 15)
+        return;
+    const int axis = x ? 1 : 2;
+    // the design method the calculation used (asking the member would mark
+    // it changed when it has none of its own)
+    const bool ls = md->UseLS_;
+    const QChar sub = NewKelvraGraf::SubscriptMark;
+    const QChar sym = NewKelvraGraf::SymbolMark;
+    const QString symbol = QStringLiteral("Symbol");
+    const auto two = [](double v) { return Real_to_str(v, 0.0, 2, 2); };
+    PrintLocRec block = at(Position.TopX, Position.TopY);
+
+    style(c, true, true);
+    GotoTxy(c, block, md->UseLS_ ? QStringLiteral("LIMIT STATE DESIGN") : QStringLiteral("PERMISSABLE STRESS DESIGN"));
+    style(c, false);
+    Page.HeadingPrinted = true;
+
+    // the modification factors: k1 as the check took it from the
+    // combination, the maker's own for shear and bearing
+    style(c, true, true);
+    GotoTxy(c, block, QStringLiteral("Modifiers"));
+    style(c, false);
+    bool error = false;
+    const double k1 = loads->GetK1(LC, md->DesStr1.toQString(), error);
+    const double k1Own = prop.GetManUseK1() ? prop.GetManK1(k1, md->UseLS_) : k1;
+    const QString K1 = QStringLiteral("K") + sub + u'1' + sub;
+    GotoTxy(c, block, K1 + QStringLiteral("    = ") + two(k1), QStringLiteral("|="));
+    if (prop.GetManUseK1())
+        GotoTxy(c, block, K1 + QStringLiteral("    = ") + two(k1Own) + QStringLiteral(" for shear and bearing checks"),
+                QStringLiteral("="));
+    GotoTxy(c, block, QStringLiteral("K") + sub + QStringLiteral("12") + sub + QStringLiteral("  = 1.00 for positive moments"),
+            QStringLiteral("="));
+    GotoTxy(c, block, QString());
+    GotoTxy(c, block, QString());
+    if (md->LoadShare_)
+        ShowSharingDetails(c, PDF, block, calc.GetPloadReductFactors(), *loads, *md, LC);
+
+    const auto locationOf = [&](ActType kind) -> const PointRec* {
+        const PointRec* p = Page.Location;
+        if (In.AtCriticalLocation && crit) {
+            const PointRec* other = Page.OtherLocation;
+            p = FindCriticialLoc(points, otherPoints, *crit, other, kind);
+        }
+        return p ? p : &points->front();
+    };
+    const auto checkHeading = [&](const QString& title, const PointRec& p) {
+        style(c, true, true);
+        GotoTxy(c, block, title);
+        style(c, false);
+        if (In.AtCriticalLocation) {
+            style(c, true);
+            GotoTxy(c, block, QStringLiteral("Critical Location at ") + Int_to_Str(std::abs(p.dist))
+                                  + QStringLiteral("mm from the LHE"));
+            style(c, false);
+        }
+    };
+    const auto actions = [&](ActType kind, const PointRec& p) {
+        return DrawActionsList(c, PDF, block, S, Page.HeadingPrinted, otherLoads, *loads, true, false, *spans, *md,
+                               In.Device, 1.0, Page.OtherLocation, &p, In.OtherLC, LC, kind, 1);
+    };
+    const int pieces = std::max(1, md->NumVertLams_);
+    const auto spanNumber = [&](const PointRec& p) { return std::clamp<int>(p.SN, 1, 9); };
+
+    // shear against the chart's capacity
+    {
+        const PointRec& p = *locationOf(Shear);
+        checkHeading(QStringLiteral("Shear Check"), p);
+        const double V = actions(Shear, p);
+        if (V != 0.0) {
+            const double chi = prop.GetManChiShear(md->StructuralApplication);
+            const double Vmax = prop.GetManShearMax(pieces);
+            GotoTxy(c, block, QStringLiteral("Max Shear Allowable = ") + (ls ? two(chi) + QStringLiteral(" x ") : QString())
+                                  + two(k1Own) + QStringLiteral(" x ") + GetForceString(S, Vmax),
+                    QStringLiteral("|="));
+            GotoTxy(c, block, QStringLiteral(" = ") + GetForceString(S, Vmax * chi * k1Own) + QStringLiteral(" kN"),
+                    QStringLiteral("="));
+            TMemData mem = *md;
+            bool halt = false;
+            const double added = KelvraCompTimbIBeamModule::WebStiffShear(spanNumber(p), p.dist, *spans, halt, prop, mem, k1);
+            if (added != 0.0) {
+                GotoTxy(c, block, QStringLiteral("Additional Shear due to Plywood Reinforcement."));
+                GotoTxy(c, block, QStringLiteral("with S = ") + two(mem.SPly) + QStringLiteral(", K12 = ") + two(mem.K12Ply),
+                        QStringLiteral("="));
+                GotoTxy(c, block, QStringLiteral("Gives Fs ply = ") + GetForceString(S, mem.Fsply / 1000.0) + QStringLiteral(" kN"),
+                        QStringLiteral("="));
+                GotoTxy(c, block, QStringLiteral("For a 2.8 nail, Q") + sub + u'k' + sub + QStringLiteral(" = ")
+                                      + GetForceString(S, mem.QNail) + QStringLiteral(" N"),
+                        QStringLiteral("="));
+                GotoTxy(c, block, QStringLiteral("With ") + Int_to_Str(mem.NumNails) + QStringLiteral(" nails gives a shear capacity of ")
+                                      + GetForceString(S, mem.TotalShearOfNails / 1000.0) + QStringLiteral(" kN"),
+                        QStringLiteral("="));
+                GotoTxy(c, block, QStringLiteral("Additional Shear = ") + GetForceString(S, added) + QStringLiteral(" kN"),
+                        QStringLiteral("="));
+            }
+            GotoTxy(c, block, QStringLiteral("S/S Allowable = ") + GetStress_ratioString(S, p.IntAct[Shear].Values[160 + LC]),
+                    QStringLiteral("="));
+        }
+    }
+    GotoTxy(c, block, QString());
+    // bending against the chart's capacity
+    {
+        const PointRec& p = *locationOf(Moment);
+        checkHeading(QStringLiteral("Moment Check"), p);
+        const double M = actions(Moment, p);
+        if (M != 0.0) {
+            if (M < 0) {
+                ShowRhocalcs(c, PDF, block, QStringLiteral("|="), S, p, LC);
+                const TResData none;
+                ShowK12ComplexCalcs(c, PDF, block, S, restraints ? *restraints : none, *md, p);
+            }
+            const double chi = prop.GetManChiBending(md->StructuralApplication);
+            const double Mmax = prop.GetManMomentMax(pieces);
+            const double k12 = M < 0 ? p.K_12 : 1.0;
+            GotoTxy(c, block, QStringLiteral("Max Moment Allowable = ") + (ls ? two(chi) + QStringLiteral(" x ") : QString())
+                                  + two(k1)
+                                  + (M >= 0 ? QStringLiteral(" x 1.0 x ") : QStringLiteral(" x ") + two(p.K_12) + QStringLiteral(" x "))
+                                  + GetMomentString(S, Mmax),
+                    QStringLiteral("|="));
+            GotoTxy(c, block, QStringLiteral(" = ") + GetMomentString(S, Mmax * chi * k1 * k12) + QStringLiteral(" kN.m"),
+                    QStringLiteral("="));
+            TMemData mem = *md;
+            const double added = KelvraCompTimbIBeamModule::WebStiffMoment(p, *spans, mem, prop, k1);
+            if (added != 0.0) {
+                GotoTxy(c, block, QStringLiteral("Moment capacity of plywood = ") + GetMomentString(S, mem.MPly) + QStringLiteral(" kN.m"),
+                        QStringLiteral("|="));
+                GotoTxy(c, block, QStringLiteral("Moment capacity of nails = ") + GetMomentString(S, mem.MNail) + QStringLiteral(" kN.m"),
+                        QStringLiteral("="));
+                GotoTxy(c, block, QStringLiteral("Additional Moment = ") + GetMomentString(S, std::min(mem.MNail, mem.MPly))
+                                      + QStringLiteral(" kN.m"),
+                        QStringLiteral("="));
+            }
+            GotoTxy(c, block, QStringLiteral("M/M Allowable = ") + GetStress_ratioString(S, p.IntAct[Moment].Values[160 + LC]),
+                    QStringLiteral("="));
+        }
+    }
+    GotoTxy(c, block, QString());
+    // deflection against the combination's limits
+    {
+        const PointRec& p = *locationOf(Deflect);
+        checkHeading(QStringLiteral("Deflection Check"), p);
+        double D = actions(Deflect, p);
+        if (D != 0.0) {
+            TMemData mem = *md;
+            bool halt = false;
+            if (KelvraCompTimbIBeamModule::GetModiffyCantDeflection(p, *spans, mem, halt, prop, k1) != 0.0)
+                GotoTxy(c, block, QStringLiteral("Deflections where cantilever reinforcement exists have been reduced by ")
+                                      + Int_to_Str(RealToInt::roundToInt((mem.ModifyDef - 1.0) * 100.0)) + u'%');
+            GotoTxy(c, block, QStringLiteral("Total Shear Deflection         = ")
+                                  + GetDistanceString(S, GetTotShearDef(p, *md, *loads, LC)),
+                    QStringLiteral("|="));
+            double cantilever = 0.0, ratioLimit = 0.0, limit = 0.0;
+            CombinationTotals::SetDefLimits(LC, 1, md->DesStr2.toQString(), *loads, cantilever, ratioLimit, limit);
+            const double span = spans->Cont_span[spanNumber(p)];
+            if (span < 0) {
+                ratioLimit = 1.0;
+                limit = cantilever;
+            }
+            const double toLimit = p.IntAct[Deflect].Values[80 + LC];
+            const double toRatio = p.IntAct[Deflect].Values[160 + LC];
+            const double live = toLimit * limit;
+            if (D != live && system.GetLL_def()) {
+                GotoTxy(c, block, QStringLiteral("Live Load Deflection = ") + GetDistanceString(S, live) + QStringLiteral(" mm"),
+                        QStringLiteral("="));
+                GotoTxy(c, block, QStringLiteral("Live Load Shear Deflection = ")
+                                      + GetDistanceString(S, GetLLShearDef(p, *md, *loads, LC)),
+                        QStringLiteral("="));
+                D = live;
+            }
+            NewKelvraGraf::PrintSpecialCharacter(
+                c, block,
+                QStringLiteral("Deflection Limit   =") + GetDistanceString(S, limit) + QStringLiteral(" mm   ( ") + sym + u'd'
+                    + sym + u'/' + sym + u'D' + sym + QStringLiteral(" = ") + GetDistanceString(S, D) + u'/'
+                    + GetDistanceString(S, limit) + QStringLiteral(" = ") + GetDistanceString(S, toLimit) + QStringLiteral(" )"),
+                symbol, QStringLiteral("="));
+            GotoTxy(c, block,
+                    QStringLiteral("Allowable Ratio  =") + GetDistanceString(S, ratioLimit) + QStringLiteral("  (def Ratio =")
+                        + GetDistanceString(S, D) + QStringLiteral("/(") + Int_to_Str(RealToInt::roundToInt(std::abs(span)))
+                        + u'/' + GetDistanceString(S, ratioLimit) + u')' + QStringLiteral(" = ")
+                        + GetStress_ratioString(S, toRatio) + QStringLiteral(" )"),
+                    QStringLiteral("="));
+        }
+    }
+    GotoTxy(c, block, QString());
+    // bearing: the lengths the chart asks for at each support
+    style(c, true, true);
+    GotoTxy(c, block, QStringLiteral("Bearing Check"));
+    style(c, false);
+    const int ns = std::clamp<int>(spans->NumSpans, 0, 9);
+    const double flange = prop.GetManFlangeWidth();
+    std::vector<std::pair<int, const TReactionRec*>> supports;
+    for (int s = 1; s <= ns + 1; ++s)
+        if (const TReactionRec* r = NewKelvraApld::GetReactionPtr(calc.Engine, s, false, false, error, axis))
+            supports.emplace_back(s, r);
+    for (std::size_t i = 0; i < supports.size(); ++i) {
+        const int s = supports[i].first;
+        // the reinforcement raises the capacity where the check applied it
+        const bool root = md->ReinForceCant
+            && ((s == 2 && spans->Cont_span[1] < 0) || (ns >= 1 && s == ns && spans->Cont_span[ns] < 0));
+        if (root && flange != 0.0)
+            GotoTxy(c, block, QStringLiteral("Allowable Reaction for support number ") + Int_to_Str(int(i) + 1)
+                                  + QStringLiteral(" increases by ")
+                                  + Int_to_Str(RealToInt::roundToInt(((flange + md->noofPly * md->thickply) / flange - 1.0) * 100.0))
+                                  + QStringLiteral("% due to reinforcement."));
+    }
+    for (std::size_t i = 0; i < supports.size(); ++i) {
+        const int s = supports[i].first;
+        const TReactionRec& r = *supports[i].second;
+        QString line = QStringLiteral("Support ") + Int_to_Str(int(i) + 1)
+            + (i == 0 ? QStringLiteral(" (LHE) :") : s == ns + 1 ? QStringLiteral(" (RHE) :") : QStringLiteral("           :"))
+            + QStringLiteral(" Reaction = ") + GetForceString(S, r.Reaction[LC]) + QStringLiteral(" kN");
+        if (r.ExceedsMax[LC])
+            line += QStringLiteral(", Reaction exceeds maximum allowable");
+        else
+            line += QStringLiteral(", Bearing length = ") + Int_to_Str(r.RequiredLength[LC]) + QStringLiteral(" mm")
+                + (r.WebStiffner.WebStiffnerNeeded ? QStringLiteral(" with web stiffener") : QString());
+        GotoTxy(c, block, line, i == 0 ? QStringLiteral("|:") : QStringLiteral(":"));
+    }
+    // the holes through the web
+    if (!(prop.GetManufactured() && member.GetIgnoreIBeamPenetration())) {
+        const TTimberRecord& tr = member.GetTimberRecord();
+        KelvraCompTimbIBeamModule::THoleTable table;
+        int count = 0;
+        KelvraCompTimbIBeamModule::SetHolePosition(false, false, member.GetPitch(), prop, QString(), tr.SquareHole,
+                                                   tr.RoundHole, member.GetBM_lengthXAxis(), count, table);
+        if (count > 0) {
+            GotoTxy(c, block, QString());
+            style(c, true, true);
+            GotoTxy(c, block, QStringLiteral("Hole Check"));
+            style(c, false);
+            const int base = (LC - 1) * 6;
+            for (const PointRec& p : *points) {
+                const TIBeamHoledata& h = *p.IBeamHoleData;
+                if (!h.HoleExists || !h.HoleCenter)
+                    continue;
+                GotoTxy(c, block, (h.RoundHole ? QStringLiteral("The ") + Int_to_Str(h.Depth) + QStringLiteral(" mm dia Hole")
+                                               : QStringLiteral("The ") + Int_to_Str(h.Width) + QStringLiteral(" mm wide x ")
+                                                     + Int_to_Str(h.Depth) + QStringLiteral(" mm deep Rectangle"))
+                                      + QStringLiteral(" located at ") + Int_to_Str(h.HoleCenterLocation)
+                                      + QStringLiteral(" mm from LHE :"));
+                GotoTxy(c, block, QStringLiteral("Reduced web depth section ratio = ") + two(h.ReducedAreaRatio)
+                                      + QStringLiteral(", gives a reduced allowable shear = ")
+                                      + GetForceString(S, h.IBeamHoleStresses[base + 4]) + QStringLiteral(" kN"));
+                GotoTxy(c, block, QStringLiteral("Max shear acting = ") + GetForceString(S, h.IBeamHoleStresses[base + 3])
+                                      + QStringLiteral(" kN, gives a stress ratio of ")
+                                      + GetStress_ratioString(S, allowable(p, LC, 9)));
+                if (h.RoundHole)
+                    continue;
+                GotoTxy(c, block, QStringLiteral("Check Vierendeel Truss Model"));
+                GotoTxy(c, block, QStringLiteral("With y = ") + GetDistanceString(S, h.y_) + QStringLiteral("mm gives I") + sub + u'n'
+                                      + sub + QStringLiteral(" = ") + GetInertiaString(S, h.I_n) + QStringLiteral(" x 10^6^ mm^4^"));
+                GotoTxy(c, block, QStringLiteral("and y") + sub + u't' + sub + QStringLiteral(" =") + GetDistanceString(S, h.yt_)
+                                      + QStringLiteral("mm gives I") + sub + u't' + sub + QStringLiteral(" = ")
+                                      + GetInertiaString(S, h.I_t) + QStringLiteral(" x 10^6^ mm^4^"));
+                GotoTxy(c, block, QStringLiteral("Shear at hole mid span = ") + GetForceString(S, h.IBeamHoleStresses[base + 1])
+                                      + QStringLiteral(" kN, Moment = ") + GetMomentString(S, h.IBeamHoleStresses[base + 2])
+                                      + QStringLiteral(" kN.m"));
+                NewKelvraGraf::PrintSpecialCharacter(c, block,
+                                                     QStringLiteral("gives ") + sym + u's' + sym + sub + u'x' + sub
+                                                         + QStringLiteral(" = ") + GetStressString(S, h.IBeamHoleStresses[base + 5])
+                                                         + QStringLiteral(" MPa"),
+                                                     symbol);
+                NewKelvraGraf::PrintSpecialCharacter(c, block,
+                                                     QStringLiteral("With Basic Tension Stress of ")
+                                                         + GetStressString(S, h.BasicVierendeelStress)
+                                                         + QStringLiteral(" MPa gives and Allowable Tension Stress = ")
+                                                         + GetStressString(S, h.IBeamHoleStresses[base + 6]) + QStringLiteral(" MPa"),
+                                                     symbol);
+                NewKelvraGraf::PrintSpecialCharacter(c, block,
+                                                     sym + QStringLiteral("\\") + sym + QStringLiteral(" Stress Ratio = ")
+                                                         + GetStress_ratioString(S, allowable(p, LC, 10)),
+                                                     symbol);
+            }
+        }
+    }
+    const QStringList factors = member.GetNaturalFrequencyFactors().split(u' ', Qt::SkipEmptyParts);
+    if (KelvraCompString::Str_to_Int(factors.value(0)) == 1 || KelvraCompString::Str_to_Int(factors.value(12)) == 1) {
+        GotoTxy(c, block, QString());
+        DrawDynamicDetails(c, PDF, block, S, system, member, *md, *spans);
+    }
+    UpDateDisplayRect(Position, block);
+    Position.TopY = std::max(Position.TopY, block.TopY);
+}
+
 void FillMemberPages(KelvraResults2::TMemberPages& Pages)
 {
     Pages.DisplayChartSectionNotes = [](KelvraResults2::TPageContext& page, PrintLocRec& at) {
@@ -1979,6 +2467,7 @@ void FillMemberPages(KelvraResults2::TMemberPages& Pages)
                                   in.DataFolder, *in.Member, *md, in.Device, at, page.Location, in.Pages);
     };
     Pages.DrawTimberActionDetails = &DrawTimberActionDetails;
+    Pages.DrawTimberChartDetails = &DrawTimberChartDetails;
     Pages.DrawTimCrossSection = [](const KelvraResults2::TSectionDrawing& d) {
         if (!d.Canvas || !d.TimberProp || !d.Member)
             return;

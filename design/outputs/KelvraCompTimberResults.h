@@ -9,6 +9,7 @@
 
 class KXCanvas;
 class KXPdfDocument;
+class LoadEngineContext;
 class TDynamicLoadData;
 class TKelvraCompCalcData;
 struct TReactionRec;
@@ -144,6 +145,18 @@ void BiAxialDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position,
                     bool AtCriticalLocation, TKelvraCompCalcData& CalcData, double AxialTotal, const TMemData& MemData,
                     int LC, PointRec& Location);
 
+// The point of support Support (1-based): the first point of the axis,
+// then each point with a negative distance; none past the last.
+const PointRec* SupportPoint(const PointList& Points, int Support);
+
+// The bearing block of support Support for combination LC: the bearing
+// check the calculation kept in the support's reaction record, then the
+// crushing checks of the supporting member. Nothing without a record.
+void DrawSupportDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraSystemData& Settings,
+                        LoadEngineContext& Engine, const PointList& Points, const WorkStressRec& Basic,
+                        const TDynamicLoadData& Loads, const TMemData& MemData, const PointRec& Location, int Support,
+                        int LC);
+
 // The notch strength block of the location's notch for combination LC:
 // the notch, the axial case, the bending and shear stresses at the notch
 // and the notch ratio. The notch has no k-factor list of its own.
@@ -170,6 +183,11 @@ void DrawTimCrossSection(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas,
 // One action block at Position, on Canvas (PDF none on a trial run).
 void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canvas, KXPdfDocument* PDF, ActType Kind,
                              int Support, PrintLocRec& Position);
+
+// The one block of a manufactured product checked against its maker's
+// chart: the modifiers, the shear, moment and deflection checks, the
+// bearing lengths at the supports, the web holes and the floor dynamics.
+void DrawTimberChartDetails(KelvraResults2::TPageContext& Page, PrintLocRec& Position);
 
 // Fills the timber entries of the page driver's table.
 void FillMemberPages(KelvraResults2::TMemberPages& Pages);

@@ -185,8 +185,11 @@ struct Call {
             c.PutPcontSpans_(lc, std::move(spans));
         c.RazadoDozOesignVals = vars;
         c.BasicWS = basic;
-        if (mem)
+        if (mem) {
             mem->Axis = x ? LA_Xaxis_ : LA_Yaxis_;
+            if (result)
+                mem->BirdsMouthStiffness_ = basic._G47_;
+        }
         if (x) {
             c.XPMDta = std::move(mem);
             c.XPRestraintData = std::move(res);
@@ -293,6 +296,48 @@ ZAVU1720::TimberAxis timberAxis(Call& call, int axis, int lc, TMemData& mem, TRe
     return A;
 }
 
+// The timber checks keep a support's bearing results only while they run:
+// they are copied into the support's reaction record, combination by
+// combination (every one when lc is 0), so the printed calculation reads
+// what the check worked out.
+void keepBearings(LoadEngineContext& Engine, int axis, int lc, const ZAVU1720::TimberCalcContext& ctx)
+{
+    for (std::size_t i = 0; i < ctx.Bearings.size(); ++i) {
+        bool err = false;
+        TReactionRec* r = NewKelvraApld::GetReactionPtr(Engine, static_cast<int>(i) + 1, false, false, err, axis);
+        if (!r)
+            continue;
+        const ZAVU1720::SupportBearing& b = ctx.Bearings[i];
+        r->BearLength = b.Length;
+        r->BearWidth = b.Width;
+        r->NumberOfMembers = b.Members;
+        r->BearDepth = b.Depth;
+        r->K7Length = b.K7Length;
+        r->SupportingFp = b.SupportFp;
+        r->SupportingPhi = b.SupportPhi;
+        r->CheckSupportCrushing = b.CheckSupportCrushing;
+        const int first = lc >= 1 ? lc : 1;
+        const int last = lc >= 1 ? lc : 15;
+        for (int K = first; K <= std::min(last, 15); ++K) {
+            r->Reaction[K] = b.Reaction[K];
+            r->BearingRatio[K] = b.Ratio[K];
+            r->BearingStress[K] = b.Stress[K];
+            r->AllowBearing[K] = b.Capacity[K];
+            r->K7Comb[K] = b.K7[K];
+            r->KProduct[K] = b.KProduct[K];
+            r->EndAxialLoad[K] = b.EndAxial[K];
+            r->SupportAxialStress[K] = b.SupportAxialStress[K];
+            r->SupportAxialAllow[K] = b.SupportAxialAllow[K];
+            r->SupportReactStress[K] = b.SupportReactStress[K];
+            r->SupportReactAllow[K] = b.SupportReactAllow[K];
+            r->RequiredLength[K] = b.RequiredLength[K];
+            r->ExceedsMax[K] = b.Failed[K];
+            if (b.K7[K] != 0.0)
+                r->K7 = b.K7[K];
+        }
+    }
+}
+
 bool Call::DesignTheMember(int axis, bool FirstPass, int lc, TSteelProp* steel)
 {
     TKelvraCompCalcData& c = *Calc;
@@ -365,6 +410,7 @@ bool Call::DesignTheMember(int axis, bool FirstPass, int lc, TSteelProp* steel)
             ZAVU1720::CHECKTimberMember(A, lc, halted, otherLabels, labels, otherLoads, *crit, x && XHolesSet,
                                         QString(), otherPoints, failedBearing, QString());
         }
+        keepBearings(c.Engine, axis, lc, tctx);
         const QStringList f = wordsOf(Comp->GetNaturalFrequencyFactors());
         if (!halted && ((f.size() >= 1 && f.at(0) == u"1") || (f.size() >= 13 && f.at(12) == u"1")))
             CheckMemberDynamics(*spans, *mem, vars, *crit, *Comp, IncludeStaticResponse, halted);

@@ -1903,6 +1903,10 @@ void CheckBearingStresses(const TimberAxis& A, int First, int Last, CritRec& Cri
                                                                     width, Halt);
                 if (Halt)
                     break;
+                rec.SupportAxialStress[K] = axial.Stress;
+                rec.SupportAxialAllow[K] = axial.Capacity;
+                rec.SupportReactStress[K] = reaction.Stress;
+                rec.SupportReactAllow[K] = reaction.Capacity;
                 const double at = spanEnd(spans, s - 1);
                 for (PointRec& q : *A.Points) {
                     if (std::abs(q.dist) == at && (q.dist < 0 || at == 0)) {

@@ -69,6 +69,12 @@ struct SupportBearing {
     LCArray<double> KProduct;
     LCArray<qint32> RequiredLength;   // I-beams
     LCArray<bool> Failed;              // I-beams: above the largest capacity
+    // the supporting member's pressures: under the end axial load and
+    // under the reaction, applied and allowable (MPa)
+    LCArray<double> SupportAxialStress;
+    LCArray<double> SupportAxialAllow;
+    LCArray<double> SupportReactStress;
+    LCArray<double> SupportReactAllow;
     double SupportFp = 0.0;             // supporting member's F'p
     double SupportPhi = 0.0;
     bool CheckSupportCrushing = false;

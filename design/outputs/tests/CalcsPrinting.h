@@ -37,6 +37,8 @@ struct CalcsPrinting {
     QString dataFolder;
     QString programFolder;
     const KelvraResults2::TMemberPages* pages = nullptr;
+    // the point the pages are printed at; none: the critical location
+    const PointRec* location = nullptr;
 
     // the combinations with loads about X, in order
     QList<int> loadedCombinations() const
@@ -90,6 +92,8 @@ struct CalcsPrinting {
             in.LC = LC;
             in.Page = page;
             in.Pages = pages;
+            in.LocationPoint = location;
+            in.AtCriticalLocation = location == nullptr;
             auto measureAt = [&](int points) {
                 font.setPointSize(points);
                 measure.setFont(font);

@@ -119,6 +119,39 @@ TEST(createSteelBeamBlock, UniversalBeamWithSquareTipsAndAnIT)
     EXPECT_EQ(toes, 2);
 }
 
+// A tapered flange beam (r2 not 0): the bottom-right half flange's faces,
+// tip and toe arc where the taper of alpha - 90 degrees puts them, the
+// thickness tf taken at mid-outstand.
+TEST(createSteelBeamBlock, TaperedFlangesFollowTheirSlope)
+{
+    const double D = 250, B = 125, tf = 12.5, tw = 8, r1 = 12, r2 = 5, alpha = 98;
+    const auto tfb = createSteelBeamBlock(rec(TFB, {D, B, tf, tw, r1, r2, alpha}), 1, QStringLiteral("TFB"), false);
+    ASSERT_NE(tfb, nullptr);
+    const Entities e(*tfb);
+    const double pi = std::acos(-1.0);
+    const double k = std::tan((alpha - 90) * pi / 180);
+    const double c = std::cos(alpha * pi / 180), s = std::sin(alpha * pi / 180);
+    const double Bo = (B - tw) / 2, ox = B / 2 + tw / 2;
+    const double a1 = Bo / 2 - r1 * (1 + c), a2 = Bo / 2 - r2 * (1 + c);
+    EXPECT_TRUE(e.hasLine(ox, 0, ox + Bo, 0));
+    EXPECT_TRUE(e.hasLine(ox + r1 * (1 + c), tf + k * a1, ox + Bo - r2 * (1 + c), tf - k * a2));
+    EXPECT_TRUE(e.hasLine(ox + Bo, tf - k * a2 - r2 * s, ox + Bo, 0));
+    // the inner face falls towards the tip
+    EXPECT_GT(tf + k * a1, tf - k * a2);
+    int toes = 0;
+    for (const auto* a : e.arcs)
+        if (a->Radius == r2) {
+            ++toes;
+            EXPECT_NEAR(std::abs(a->EAngle - a->SAngle), 180 - alpha, 1e-9);
+        }
+    EXPECT_EQ(toes, 4);
+    const bool toeHere = std::any_of(e.arcs.begin(), e.arcs.end(), [&](const TDXFArcObj* a) {
+        return a->Radius == r2 && std::abs(a->Pos.x - (ox + Bo - r2)) < 1e-9 && std::abs(a->Pos.y - (tf - k * a2 - r2 * s)) < 1e-9;
+    });
+    EXPECT_TRUE(toeHere);
+    EXPECT_EQ(e.arcRadii(), (std::vector<double>{r2, r1}));
+}
+
 TEST(createSteelBeamBlock, PurlinsAnglesTopHatsAndLsb)
 {
     // Z purlin: the top flange and its lip lie left of the web

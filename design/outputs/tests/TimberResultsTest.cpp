@@ -1,6 +1,9 @@
 #include "core/load/CombinationTotals.h"
+#include "core/load/NewKelvraApld.h"
 #include "engine/loads/CombinationLabels.h"
+#include "engine/timber/ZAVU1684.h"
 #include "engine/timber/ZAVU1720.h"
+#include "core/maths/RealToInt.h"
 #include "core/text/KelvraCompString.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
@@ -19,6 +22,8 @@
 #include <QPainter>
 #include <QMap>
 #include <QProcess>
+
+#include <set>
 
 using namespace KelvraCompTimberResults;
 
@@ -510,6 +515,10 @@ TEST(DrawDynamicDetails, AllowableDeflectionBySpan)
         const int nc = static_cast<int>(numberAfter(d.lineWith(QStringLiteral("Now, with nc = ")), QStringLiteral("nc = ")));
         const double expected = std::clamp(0.88 - 0.34 * std::log10(nc * hc / hb + 0.44), 0.2, 1.0);
         EXPECT_NEAR(numberAfter(g41, QStringLiteral("0.44) = ")), expected, 0.002);
+        // the unit point load's deflection of a single span, 1 kN L^3 g41 / 48EI
+        const double I = 50.0 * 300 * 300 * 300 / 12;
+        EXPECT_NEAR(numberAfter(d.lineWith(QStringLiteral("Calculated Deflection = ")), QStringLiteral("= ")),
+                    1000.0 * std::pow(double(c.span), 3) * expected / (14000 * I * 48), 0.051);
         const QString ratio = d.lineWith(QStringLiteral("Deflection Ratio = "));
         EXPECT_TRUE(ratio.contains(QStringLiteral("therefore"))) << ratio.toStdString();
     }
@@ -1203,4 +1212,850 @@ TEST(CombinedDetails, LimitStateTensionInKiloNewtonMetres)
         << second.toStdString() << " | " << lines.join(u'|').toStdString();
     const QString engine = Kelvracompsystemdatadlg::GetStress_ratioString(*m.settings, mid->IntAct[Combined].Values[160 + lc]);
     EXPECT_TRUE(second.endsWith(engine) || lineWith(lines, QStringLiteral("N*t/Nt = ")).endsWith(engine)) << engine.toStdString();
+}
+
+// Support n is the first point, then each point with a negative distance.
+TEST(SupportPoint, FirstPointThenEachNegativeDistance)
+{
+    const PointList points = pointsAt({0, 1000, -3000, 3000, 5000, -6000});
+    EXPECT_EQ(SupportPoint(points, 1), &points[0]);
+    EXPECT_EQ(SupportPoint(points, 2), &points[2]);
+    EXPECT_EQ(SupportPoint(points, 3), &points[5]);
+    EXPECT_EQ(SupportPoint(points, 4), nullptr);
+}
+
+namespace {
+
+// The printed lines without the empty ones (a symbol-font piece that
+// starts its line leaves an empty piece before it).
+QStringList writtenLines(const PrintoutRecordingCanvas& c)
+{
+    QStringList lines = printedLines(c);
+    lines.removeAll(QString());
+    return lines;
+}
+
+// A two-span member of 3000 mm spans under 2 kN/m with end bearings of
+// 150 mm and an internal one of 75 mm.
+struct BearingMember : CalculatedMember {
+    BearingMember()
+        : CalculatedMember("3000 3000", {beamLoad("A", "U", "2")})
+    {
+        comp.PutBearing(QStringLiteral("150 75"));
+        calculate(true, 0, 0, QString(), &system);
+    }
+
+    const TReactionRec* support(int s)
+    {
+        bool error = false;
+        return NewKelvraApld::GetReactionPtr(calc.Engine, s, false, false, error, 1);
+    }
+};
+
+} // namespace
+
+// The bearing block of the internal support against R = 10wL/8 spread over
+// the bearing area, and the end support's k7; the block beside its k-factor
+// list through the action block, the same in the trial and the real run.
+TEST(DrawSupportDetails, InternalAndEndSupportsOfATwoSpanBeam)
+{
+    ScriptedPrompts prompts;
+    BearingMember m;
+    ASSERT_FALSE(m.halted);
+    using namespace Kelvracompsystemdatadlg;
+    const TKelvraSystemData& S = *m.settings;
+    const PointList& points = *m.calc.GetXPNstartLoc_(1);
+    const PointRec* middle = nullptr;
+    for (const PointRec& p : points)
+        if (p.dist == -3000)
+            middle = &p;
+    ASSERT_NE(middle, nullptr);
+    const TReactionRec* r = m.support(2);
+    ASSERT_NE(r, nullptr);
+    const double f = m.factor(1, 1);
+    const double R = f * 2 * 3 * 10.0 / 8.0;
+    const double width = r->BearWidth;
+    const double area = 75 * width;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    DrawSupportDetails(c, nullptr, at, S, m.calc.Engine, points, m.calc.GetBasicWS(), m.loadsX(), m.memX(), *middle, 2, 1);
+    const QStringList lines = writtenLines(c);
+    const double stress = R * 1000 / area;
+    const double allow = r->AllowBearing[1];
+    const QStringList expected = {
+        QStringLiteral("Bearing Analysis"),
+        QStringLiteral("Support Number 2, Load Comb.Case (1)"),
+        QStringLiteral("Bearing Length    = 75 mm"),
+        QStringLiteral("Width (") + GetDistanceString(S, width) + QStringLiteral("x1) = ") + QString::number(width, 'f', 1)
+            + QStringLiteral(" mm"),
+        QStringLiteral("Bearing Area = ") + GetAreaString(S, area) + QStringLiteral(" mm2"),
+        QStringLiteral("From analysis ... Max. Reaction  = ") + GetForceString(S, R) + QStringLiteral(" kN"),
+        QStringLiteral("Applied Bearing Stress = ") + GetStressString(S, stress) + QStringLiteral(" MPa"),
+        QStringLiteral("From AS1720, Table 2.8  gives K7 = ") + QString::number(ZAVU1720::SetK7(75), 'f', 2)
+            + QStringLiteral(" (for L=75)"),
+        QStringLiteral("F'p   = ") + GetStressString(S, m.calc.GetBasicWS().F_p) + QStringLiteral(" MPa"),
+        QStringLiteral("Allowable Fp = ") + GetStressString(S, allow) + QStringLiteral(" MPa"),
+        QStringLiteral("\\ Bearing stress ratio = ") + GetStress_ratioString(S, stress / allow),
+    };
+    EXPECT_EQ(lines, expected) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(c.texts.first().bold && c.texts.first().underline);
+    EXPECT_EQ(c.texts.last().colour, QColor(Qt::black));
+    // the same from another point of the member: the support decides
+    PrintoutRecordingCanvas elsewhere;
+    elsewhere.setFont(arial8());
+    PrintLocRec at2;
+    DrawSupportDetails(elsewhere, nullptr, at2, S, m.calc.Engine, points, m.calc.GetBasicWS(), m.loadsX(), m.memX(),
+                       points.front(), 2, 1);
+    EXPECT_EQ(writtenLines(elsewhere), expected);
+
+    // an end support takes k7 for end bearing
+    PrintoutRecordingCanvas e;
+    e.setFont(arial8());
+    PrintLocRec eat;
+    DrawSupportDetails(e, nullptr, eat, S, m.calc.Engine, points, m.calc.GetBasicWS(), m.loadsX(), m.memX(), points.front(),
+                       1, 1);
+    EXPECT_EQ(lineWith(writtenLines(e), QStringLiteral("K7")), QStringLiteral("For end bearing, K7 = 1.00"));
+    EXPECT_EQ(lineWith(writtenLines(e), QStringLiteral("Max. Reaction")),
+              QStringLiteral("From analysis ... Max. Reaction  = ") + GetForceString(S, f * 2 * 3 * 3.0 / 8.0) + QStringLiteral(" kN"));
+
+    // through the action block: the bearing k-factors beside the details
+    KelvraResults2::TDetailedCalcsInput in = inputOf(m, &c, nullptr);
+    in.AtCriticalLocation = false;
+    PrintLocRec a, b;
+    a.TopX = b.TopX = 1000;
+    a.TopY = b.TopY = 300;
+    PrintoutRecordingCanvas trial, real;
+    trial.setFont(arial8());
+    real.setFont(arial8());
+    KelvraResults2::TPageContext trialPage{in, &trial, nullptr, middle, nullptr};
+    KelvraResults2::TPageContext realPage{in, &real, nullptr, middle, nullptr};
+    DrawTimberActionDetails(trialPage, trial, nullptr, LatBearing, 2, a);
+    DrawTimberActionDetails(realPage, real, nullptr, LatBearing, 2, b);
+    EXPECT_EQ(a.TopY, b.TopY);
+    EXPECT_EQ(lineWith(writtenLines(real), QStringLiteral("K7")).left(13),
+              QStringLiteral("K7    = ") + QString::number(ZAVU1720::SetK7(75), 'f', 2));
+    const auto k7 = real.textsWith(QStringLiteral("K7"));
+    const auto* heading = real.firstText(QStringLiteral("Bearing Analysis"));
+    ASSERT_FALSE(k7.isEmpty());
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GT(heading->x, k7.first().x);
+    EXPECT_GT(b.TopY, 300 + 10 * 30);
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+// Hand-made support records: a bearing length of 0, the ratio colour at
+// and above 1.03, and the crushing checks of the supporting member in
+// limit state design.
+TEST(DrawSupportDetails, NoBearingRatioColourAndSupportingMember)
+{
+    TestFolder folder;
+    TKelvraSystemData S(folder.path() + u'/');
+    using namespace Kelvracompsystemdatadlg;
+    PointList points = pointsAt({0, 1500, 3000});
+    TDynamicLoadData loads;
+    WorkStressRec basic;
+    basic.F_p = 10;
+    struct Case {
+        int length;
+        double ratio;
+        bool red;
+    };
+    for (const Case k : {Case{0, 0.5, false}, Case{100, 1.03, false}, Case{100, 1.031, true}}) {
+        SCOPED_TRACE(k.ratio);
+        LoadEngineContext engine;
+        TReactionRec& r = engine.reactions[1].emplace_back();
+        r.SupportNo = 1;
+        r.BearLength = k.length;
+        r.BearWidth = 45;
+        r.NumberOfMembers = 2;
+        r.BearingRatio[3] = k.ratio;
+        TMemData md;
+        md.Axis = LA_Xaxis_;
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        DrawSupportDetails(c, nullptr, at, S, engine, points, basic, loads, md, points.front(), 1, 3);
+        const QStringList lines = writtenLines(c);
+        if (k.length == 0) {
+            EXPECT_EQ(lines, (QStringList{QStringLiteral("Bearing Analysis"), QStringLiteral("Support Number 1, Load Comb.Case (3)"),
+                                          QStringLiteral("No bearing check carried out at this point (bearing length set to 0)")}));
+            continue;
+        }
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Width")), QStringLiteral("Width (") + GetDistanceString(S, 45)
+                                                                 + QStringLiteral("x2) = 90.0 mm"));
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Area")), QStringLiteral("Bearing Area = ") + GetAreaString(S, 9000) + QStringLiteral(" mm2"));
+        EXPECT_EQ(c.texts.last().colour, k.red ? QColor(Qt::red) : QColor(Qt::black));
+    }
+    // no record: nothing
+    {
+        LoadEngineContext engine;
+        TMemData md;
+        PrintoutRecordingCanvas c;
+        PrintLocRec at;
+        DrawSupportDetails(c, nullptr, at, S, engine, points, basic, loads, md, points.front(), 1, 1);
+        EXPECT_TRUE(c.texts.isEmpty());
+    }
+    // the supporting member, limit state: the end axial check and the
+    // support load, its ratio read at the support's point
+    LoadEngineContext engine;
+    TReactionRec& r = engine.reactions[1].emplace_back();
+    r.SupportNo = 2;
+    r.BearLength = 100;
+    r.BearWidth = 45;
+    r.NumberOfMembers = 1;
+    r.BearDepth = 240;
+    r.BearingRatio[1] = 0.4;
+    r.AllowBearing[1] = 12;
+    r.Reaction[1] = 20;
+    r.EndAxialLoad[1] = 15;
+    r.SupportAxialStress[1] = 1.39;
+    r.SupportAxialAllow[1] = 7.5;
+    r.SupportReactStress[1] = 4.44;
+    r.SupportReactAllow[1] = 8.1;
+    r.SupportingFp = 9;
+    r.SupportingPhi = 0.8;
+    r.CheckSupportCrushing = true;
+    points = pointsAt({0, 1500, -3000, 3000, 6000});
+    points[2].IntAct[SupportCrushing].Values[160 + 1] = 1.2;
+    TMemData md;
+    md.Axis = LA_Xaxis_;
+    md.UseLS_ = true;
+    md.SupportingMemberGrade = QStringLiteral("MGP10");
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    DrawSupportDetails(c, nullptr, at, S, engine, points, basic, loads, md, points[2], 2, 1);
+    const QStringList lines = writtenLines(c);
+    EXPECT_EQ(lineWith(lines, QStringLiteral("K7")).left(23), QStringLiteral("From AS1720, Table 2.10"));
+    EXPECT_EQ(lineWith(lines, QStringLiteral("Allowable Reaction")),
+              QStringLiteral("Allowable Reaction fNp = ") + GetStressString(S, 12 * 4500 / 1000.0) + QStringLiteral(" kN."));
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Applied Bearing Stress")).isEmpty());
+    const QStringList crushing = lines.mid(lines.indexOf(QStringLiteral("Check crushing of supporting member.")));
+    const QStringList expected = {
+        QStringLiteral("Check crushing of supporting member."),
+        QStringLiteral("Support member grade of MGP10"),
+        QStringLiteral("F'p = ") + GetStressString(S, 9) + QStringLiteral(" and f = 0.8"),
+        QStringLiteral("Check end axial load."),
+        QStringLiteral("With member depth = 240 mm, width = 45.0 mm, num. laminations = 1"),
+        QStringLiteral("gives an end bearing area = ") + GetAreaString(S, 240 * 45) + QStringLiteral(" mm2"),
+        QStringLiteral("With axial load at end support = ") + GetForceString(S, 15) + QStringLiteral(" kN"),
+        QStringLiteral("gives an applied bearing pressure = ") + GetStressString(S, 1.39) + QStringLiteral(" MPa."),
+        QStringLiteral("Allowable bearing pressure, Fp = ") + GetStressString(S, 7.5) + QStringLiteral(" MPa."),
+        QStringLiteral("Check Support Load."),
+        QStringLiteral("With bearing length = 100 mm, width = 45.0 mm, num. laminations = 1"),
+        QStringLiteral("gives an end bearing area = ") + GetAreaString(S, 4500) + QStringLiteral(" mm2"),
+        QStringLiteral("gives allowable bearing force fNp = ") + GetForceString(S, 8.1 * 4500 / 1000.0) + QStringLiteral(" kN."),
+        QStringLiteral("Applied reaction = ") + GetForceString(S, 0) + QStringLiteral(" kN"),
+        QStringLiteral("\\ Bearing stress ratio = ") + GetStress_ratioString(S, 1.2),
+    };
+    EXPECT_EQ(crushing, expected) << lines.join(u'|').toStdString();
+    EXPECT_EQ(c.texts.last().colour, QColor(Qt::red));
+}
+
+namespace {
+
+// An I-joist 240 x 45 designed in limit states by the engine against its
+// chart, with an
+// 80 mm round hole at 1200 mm and a 200 wide x 100 deep opening at 3000 mm.
+struct ChartMember : CalculatedMember {
+    ChartMember(const char* spans, bool reinforced = false)
+        : CalculatedMember(spans, {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")}, 240, 45)
+    {
+        TTimberRecord t = comp.GetTimberRecord();
+        t.Timber = QStringLiteral("I-Joist");
+        t.Grade = QStringLiteral("240x45");
+        t.RoundHole = QStringLiteral("80,1200,");
+        t.SquareHole = QStringLiteral("100,200,3000,");
+        t.PoleShaved = reinforced;
+        t.numCant = 1;
+        comp.PutTimberRecord(t);
+        // the maker's capacities are those of limit state design
+        limitState = true;
+        calculate(true, 0, 0, QString(), &system);
+    }
+
+    QStringList chart(int LC, bool critical = true)
+    {
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        KelvraResults2::TDetailedCalcsInput in = inputOf(*this, &c, nullptr);
+        in.LC = LC;
+        in.AtCriticalLocation = critical;
+        KelvraResults2::TPageContext page{in, &c, nullptr, &calc.GetXPNstartLoc_(LC)->front(), nullptr};
+        PrintLocRec at;
+        at.TopX = 1000;
+        at.TopY = 200;
+        DrawTimberChartDetails(page, at);
+        EXPECT_GT(at.BotY, 200);
+        EXPECT_TRUE(page.HeadingPrinted);
+        return writtenLines(c);
+    }
+};
+
+} // namespace
+
+// The chart block of a simply supported I-joist: the shear at the support
+// wL/2 and the moment wL^2/8 against the maker's capacities times k1 and
+// the capacity factors, the reactions, and both holes with the largest
+// shear over each hole.
+TEST(DrawTimberChartDetails, IJoistWithHolesAgainstClosedForms)
+{
+    ScriptedPrompts prompts;
+    ChartMember m("4800");
+    ASSERT_FALSE(m.halted) << prompts.texts().join(u'|').toStdString();
+    ASSERT_TRUE(m.timber.GetManufactured());
+    using namespace Kelvracompsystemdatadlg;
+    const TKelvraSystemData& S = *m.settings;
+    const TMemData& md = m.memX();
+    const TTimberProp& prop = m.timber;
+    int checked = 0;
+    for (int LC = 1; LC <= m.loadsX().GetNumOfCombinations(true, false); ++LC) {
+        SCOPED_TRACE(LC);
+        const double w = 0.5 * m.factor(LC, 1) + 1.5 * m.factor(LC, 2);
+        if (w == 0.0)
+            continue;
+        ++checked;
+        const QStringList lines = m.chart(LC);
+        ASSERT_FALSE(lines.isEmpty());
+
+        EXPECT_EQ(lines.first(), QStringLiteral("LIMIT STATE DESIGN"));
+        EXPECT_EQ(lines.indexOf(QStringLiteral("Modifiers")), 1);
+        bool error = false;
+        const double k1 = m.loadsX().GetK1(LC, md.DesStr1.toQString(), error);
+        const double k = prop.GetManUseK1() ? prop.GetManK1(k1, true) : k1;
+        const double chiS = prop.GetManChiShear(md.StructuralApplication);
+        const double chiB = prop.GetManChiBending(md.StructuralApplication);
+        EXPECT_EQ(lines.at(2), QStringLiteral("K1    = ") + QString::number(k1, 'f', 2));
+        // shear at the support
+        const double V = w * 4.8 / 2;
+        const double Vcap = chiS * k * prop.GetManShearMax(1);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Max Shear Allowable = ")),
+                  QStringLiteral("Max Shear Allowable = ") + QString::number(chiS, 'f', 2) + QStringLiteral(" x ")
+                      + QString::number(k, 'f', 2) + QStringLiteral(" x ")
+                      + GetForceString(S, prop.GetManShearMax(1)));
+        EXPECT_EQ(lines.at(lines.indexOf(lineWith(lines, QStringLiteral("Max Shear Allowable = "))) + 1),
+                  QStringLiteral("= ") + GetForceString(S, Vcap) + QStringLiteral(" kN"));
+        EXPECT_EQ(lineWith(lines, QStringLiteral("S/S Allowable = ")),
+                  QStringLiteral("S/S Allowable = ") + GetStress_ratioString(S, V / Vcap));
+        // bending at mid-span, the maker's k12 of 1 for a sagging moment
+        const double M = w * 4.8 * 4.8 / 8;
+        const double Mcap = chiB * k1 * prop.GetManMomentMax(1);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("Max Moment Allowable = ")),
+                  QStringLiteral("Max Moment Allowable = ") + QString::number(chiB, 'f', 2) + QStringLiteral(" x ")
+                      + QString::number(k1, 'f', 2) + QStringLiteral(" x 1.0 x ")
+                      + GetMomentString(S, prop.GetManMomentMax(1)));
+        EXPECT_FALSE(lines.contains(QStringLiteral("= ") + GetMomentString(S, Mcap) + QStringLiteral(" kN/m")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("= ") + GetMomentString(S, Mcap) + QStringLiteral(" kN.m")));
+        EXPECT_EQ(lineWith(lines, QStringLiteral("M/M Allowable = ")),
+                  QStringLiteral("M/M Allowable = ") + GetStress_ratioString(S, M / Mcap));
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("Total Shear Deflection")).isEmpty());
+        EXPECT_TRUE(lineWith(lines, QStringLiteral("Deflection Limit   =")).contains(QStringLiteral("( d/D = ")));
+        // the reactions and the chart's bearing lengths
+        for (int s : {1, 2}) {
+            bool e = false;
+            const TReactionRec* r = NewKelvraApld::GetReactionPtr(m.calc.Engine, s, false, false, e, 1);
+            ASSERT_NE(r, nullptr);
+            EXPECT_NEAR(r->Reaction[LC], V, 1e-9);
+            EXPECT_GT(r->RequiredLength[LC], 0);
+            EXPECT_EQ(lineWith(lines, QStringLiteral("Support ") + QString::number(s)),
+                      QStringLiteral("Support ") + QString::number(s) + (s == 1 ? QStringLiteral(" (LHE) :") : QStringLiteral(" (RHE) :"))
+                          + QStringLiteral(" Reaction = ") + GetForceString(S, V)
+                          + (r->ExceedsMax[LC] ? QStringLiteral(" kN, Reaction exceeds maximum allowable")
+                                               : QStringLiteral(" kN, Bearing length = ") + QString::number(r->RequiredLength[LC])
+                                                     + QStringLiteral(" mm")));
+        }
+        // the holes: the largest shear over each is at its edge nearer the
+        // support
+        const int hole = lines.indexOf(QStringLiteral("Hole Check"));
+        ASSERT_GT(hole, 0);
+        EXPECT_EQ(lines.at(hole + 1), QStringLiteral("The 80 mm dia Hole located at 1200 mm from LHE :"));
+        EXPECT_TRUE(lines.at(hole + 3).startsWith(QStringLiteral("Max shear acting = ")
+                                                  + GetForceString(S, w * (2.4 - 1.16)) + QStringLiteral(" kN, gives a stress ratio of ")));
+        EXPECT_EQ(lines.at(hole + 4), QStringLiteral("The 200 mm wide x 100 mm deep Rectangle located at 3000 mm from LHE :"));
+        EXPECT_TRUE(lines.at(hole + 6).startsWith(QStringLiteral("Max shear acting = ")
+                                                  + GetForceString(S, w * (3.1 - 2.4)) + QStringLiteral(" kN")));
+        EXPECT_EQ(lines.at(hole + 7), QStringLiteral("Check Vierendeel Truss Model"));
+        EXPECT_TRUE(lines.at(hole + 10).startsWith(QStringLiteral("Shear at hole mid span = ")
+                                                   + GetForceString(S, w * 0.6) + QStringLiteral(" kN, Moment = ")));
+        EXPECT_NEAR(numberAfter(lines.at(hole + 10), QStringLiteral("Moment = ")), w * 3.0 * (4.8 - 3.0) / 2, 0.01);
+        EXPECT_TRUE(lines.at(hole + 13).startsWith(QStringLiteral("\\ Stress Ratio = ")));
+    }
+    EXPECT_GE(checked, 2);
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// With the live-load deflection setting off the live-load lines never
+// appear, even for a combination with live load.
+TEST(DrawTimberChartDetails, LiveLoadDeflectionLinesFollowTheSetting)
+{
+    ScriptedPrompts prompts;
+    ChartMember m("4800");
+    ASSERT_FALSE(m.halted);
+    int lc = 0;
+    for (int k = 1; k <= m.loadsX().GetNumOfCombinations(true, false) && lc == 0; ++k)
+        if (m.factor(k, 1) != 0.0 && m.factor(k, 2) != 0.0)
+            lc = k;
+    ASSERT_NE(lc, 0);
+    m.system.PutLL_def(false);
+    const QStringList lines = m.chart(lc);
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Deflection Limit   =")).isEmpty());
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Live Load Deflection = ")).isEmpty()) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("Live Load Shear Deflection = ")).isEmpty());
+}
+
+// A reinforced cantilever of an I-joist notes the larger allowable reaction
+// at the support behind it; without the reinforcement it does not.
+TEST(DrawTimberChartDetails, CantileverReinforcementNote)
+{
+    ScriptedPrompts prompts;
+    for (const bool reinforced : {true, false}) {
+        SCOPED_TRACE(reinforced);
+        ChartMember m("4200 -900", reinforced);
+        ASSERT_FALSE(m.halted) << prompts.texts().join(u'|').toStdString();
+        const QStringList lines = m.chart(1);
+        const double bf = m.timber.GetManFlangeWidth();
+        const QString note = QStringLiteral("Allowable Reaction for support number 2 increases by ")
+            + QString::number(qRound(((bf + 15.0) / bf - 1) * 100)) + QStringLiteral("% due to reinforcement.");
+        EXPECT_EQ(lines.contains(note), reinforced) << lines.join(u'|').toStdString();
+        // the cantilever's end has no support record: two supports only
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("Support 2           : Reaction = ")).isEmpty());
+        EXPECT_TRUE(lineWith(lines, QStringLiteral("Support 3")).isEmpty());
+        // the hogging moment over the support takes the stability factor
+        // with its derivation
+        const PointRec* p = pointAt(*m.calc.GetXPNstartLoc_(1), std::abs(m.calc.GetXTDes_CritResults()->SV[Moment].location_));
+        ASSERT_NE(p, nullptr);
+        bool error = false;
+        const double M = CombinationTotals::GetTotalAtPt(Moment, 1, false, error, m.memX(), m.memX().Moisture_, true,
+                                                         *const_cast<PointRec*>(p), m.loadsX(),
+                                                         m.loadsX().GetNumOfBaseLoadCases(), 1);
+        const QString allowance = lineWith(lines, QStringLiteral("Max Moment Allowable = "));
+        if (M < 0) {
+            EXPECT_TRUE(allowance.contains(QStringLiteral(" x ") + QString::number(p->K_12, 'f', 2) + QStringLiteral(" x ")))
+                << allowance.toStdString();
+            EXPECT_FALSE(lineWith(lines, QStringLiteral("rho = ")).isEmpty()) << lines.join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(allowance.contains(QStringLiteral(" x 1.0 x "))) << allowance.toStdString();
+        }
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// The deflection block names the bird's-mouth stiffness reduction the
+// analysis divided a left-hand cantilever's deflections by: not at 1 (the
+// calculated rafter's), not in the back span, with three decimals else.
+TEST(DeflectionDetails, BirdsMouthStiffnessOnTheLeftCantilever)
+{
+    ScriptedPrompts prompts({mrYes});
+    CalculatedMember m("-600 3600", {beamLoad("A", "U", "1")});
+    ASSERT_FALSE(m.halted);
+    EXPECT_EQ(m.memX().BirdsMouthStiffness_, 1.0);
+    PointList& points = *m.calc.GetXPNstartLoc_(1);
+    PointRec* tip = &points.front();
+    PointRec* back = nullptr;
+    for (PointRec& p : points)
+        if (p.SN == 2 && std::abs(p.dist) == 2400)
+            back = &p;
+    ASSERT_EQ(tip->SN, 1);
+    ASSERT_NE(back, nullptr);
+    const ContSpanRec& spans = *m.calc.GetPcontSpans_(1);
+    struct Case {
+        double g;
+        PointRec* at;
+        bool printed;
+    };
+    for (const Case k : {Case{1.0, tip, false}, Case{0.85, tip, true}, Case{0.85, back, false}}) {
+        SCOPED_TRACE(k.g);
+        TMemData md = m.memX();
+        md.BirdsMouthStiffness_ = k.g;
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        PrintLocRec at;
+        DeflectionDetails(c, nullptr, at, *m.settings, false, m.calc.RazadoDozOesignVals, spans, m.loadsX(), 1.0, md, *k.at,
+                          spans.Cont_span[k.at->SN], 1);
+        const QString line = lineWith(writtenLines(c), QStringLiteral("Gbird"));
+        EXPECT_EQ(line, k.printed ? QStringLiteral("Includes Stiffness reduction Gbird := 0.850 at birds mouth") : QString());
+    }
+}
+
+namespace {
+
+// A rafter on a 20 degree pitch with a 600 mm eave and a 3600 mm span,
+// bird's-mouth notched over its supports of 100 mm bearing.
+struct NotchedRafter : CalculatedMember {
+    NotchedRafter()
+        : CalculatedMember("-600 3600", {beamLoad("A", "U", "1")})
+    {
+        comp.PutPitch(20);
+        comp.GetTimberRecord().NotchDepth = 0.25;
+        comp.PutBearing(QStringLiteral("100 100"));
+        calculate(true, 0, 0, QString(), &system);
+    }
+};
+
+} // namespace
+
+// Every block of the rafter writes the same lines and ends at the same
+// line in the measuring pass (no PDF) and the real one, and neither shows
+// a message.
+TEST(DrawTimberActionDetails, EveryBlockEndsAtTheSameLineInBothPasses)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    NotchedRafter m;
+    ASSERT_FALSE(m.halted);
+    TestFolder out;
+    KXPdfDocument pdf(out.path() + QStringLiteral("/blocks.pdf"));
+    pdf.newPage();
+    PrintoutRecordingCanvas measure;
+    measure.setFont(arial8());
+    KelvraResults2::TDetailedCalcsInput in = inputOf(m, &measure, nullptr);
+    in.PDF = &pdf;
+    const PointList& points = *m.calc.GetXPNstartLoc_(1);
+    const PointRec* notched = nullptr;
+    for (const PointRec& p : points)
+        if (!p.PNotchData.empty() && p.dist < 0)
+            notched = &p;
+    ASSERT_NE(notched, nullptr);
+    int written = 0;
+    // at the critical locations, and at the notch over the back support
+    for (int kind = Axial; kind <= Notch; ++kind) {
+        for (const int support : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << kind << " " << support);
+            in.AtCriticalLocation = support == 0;
+            const PointRec* at = support == 0 ? &points.front() : notched;
+            PrintoutRecordingCanvas trial, real;
+            trial.setFont(arial8());
+            real.setFont(arial8());
+            KelvraResults2::TPageContext trialPage{in, &trial, nullptr, at, nullptr};
+            KelvraResults2::TPageContext realPage{in, &real, &pdf, at, nullptr};
+            PrintLocRec a, b;
+            a.TopX = b.TopX = 1200;
+            a.TopY = b.TopY = 400;
+            DrawTimberActionDetails(trialPage, trial, nullptr, ActType(kind), support, a);
+            DrawTimberActionDetails(realPage, real, &pdf, ActType(kind), support, b);
+            EXPECT_EQ(a.TopY, b.TopY);
+            EXPECT_EQ(a.BotY, b.BotY);
+            // the same lines with or without the PDF
+            EXPECT_EQ(writtenLines(trial), writtenLines(real));
+            if (!real.texts.isEmpty())
+                ++written;
+            if (support == 2 && (kind == LatBearing || kind == Notch)) {
+                EXPECT_NE(real.firstText(kind == Notch ? QStringLiteral("Notch Strength Check - to AS1720 - C9 & C10 Modifed")
+                                                       : QStringLiteral("Bearing Analysis")),
+                          nullptr);
+            }
+        }
+    }
+    EXPECT_GE(written, 10);
+    pdf.close();
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// The rafter through the page driver to PDF at the notch over its back
+// support: the blocks' headings in the order of their kinds, the bearing
+// and the notch blocks among them, and no message.
+TEST(PrintDetailedCalcs, NotchedRafterBlocksInOrder)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    NotchedRafter m;
+    ASSERT_FALSE(m.halted);
+    // printed at the notch over the back support
+    const PointRec* notched = nullptr;
+    for (const PointRec& p : *m.calc.GetXPNstartLoc_(1))
+        if (!p.PNotchData.empty() && p.dist < 0)
+            notched = &p;
+    ASSERT_NE(notched, nullptr);
+    KelvraResults2::TMemberPages pages;
+    FillMemberPages(pages);
+    CalcsPrinting printing;
+    printing.member = &m.comp;
+    printing.calc = &m.calc;
+    printing.settings = m.settings.get();
+    printing.system = &m.system;
+    printing.timber = &m.timber;
+    printing.dataFolder = shippedData();
+    printing.programFolder = m.folder.path() + u'/';
+    printing.pages = &pages;
+    printing.location = notched;
+    const QString file = m.folder.path() + QStringLiteral("/rafter.pdf");
+    {
+        KXPdfDocument pdf(file);
+        printing.print(pdf, {1});
+        ASSERT_TRUE(pdf.close());
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    qsizetype last = -1;
+    for (const char* heading : {"PERMISSABLE STRESS DESIGN : ", "Shear______", "Moment______", "Deflection______",
+                                "Bearing Analysis", "Support Number 2, Load Comb.Case (1)", "Notch Strength Check - to AS1720 - C9 & C10 Modifed", "(fb + 4*fs)/(G"}) {
+        SCOPED_TRACE(heading);
+        const qsizetype at = text.indexOf(QString::fromLatin1(heading), last + 1);
+        EXPECT_GT(at, last) << text.toStdString();
+        last = std::max(last, at);
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// The timber members of each kind calculated by the engine on the shipped data,
+// 4000 mm simply supported under 2 kN/m: the shear, bending and deflection
+// blocks at their critical locations print the engine's ratios and the
+// total moment wL^2/8, the same in both passes; the LVL above 15 % EMC
+// names the k4 and j6 clauses, the pole lists its k20.
+TEST(DrawTimberActionDetails, FixtureMembersInBothDesignMethods)
+{
+    ensureGuiApp();
+    struct Fixture {
+        const char* species;
+        const char* grade;
+        int depth;
+        int width;
+        bool limitState;
+        int emc;
+    };
+    const Fixture fixtures[] = {
+        {"Seasoned Hardwood", "F17", 300, 50, false, 0}, {"Seasoned Hardwood", "F17", 300, 50, true, 0},
+        {"Glulam", "GL13", 360, 85, true, 0},            {"LVL", "LVL13", 300, 45, true, 18},
+        {"Hardwood Pole", "F27", 200, 200, false, 0},
+    };
+    using namespace Kelvracompsystemdatadlg;
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(testing::Message() << f.species << " " << f.limitState);
+        ScriptedPrompts prompts;
+        CalculatedMember m("4000", {beamLoad("A", "U", "2")});
+        TTimberRecord t = m.comp.GetTimberRecord();
+        t.Timber = QString::fromLatin1(f.species);
+        t.Grade = QString::fromLatin1(f.grade);
+        t.Depth = f.depth;
+        t.Width = f.width;
+        t.EMC = f.emc;
+        m.comp.PutTimberRecord(t);
+        m.limitState = f.limitState;
+        m.calculate(true, 0, 0, QString(), &m.system);
+        ASSERT_FALSE(m.halted) << prompts.texts().join(u'|').toStdString();
+        ASSERT_TRUE(m.x);
+        const TKelvraSystemData& S = *m.settings;
+        const TMemData& md = m.memX();
+        EXPECT_EQ(md.UseLS_, f.limitState);
+        const CritRec& crit = *m.calc.GetXTDes_CritResults();
+        const PointList& points = *m.calc.GetXPNstartLoc_(1);
+        PrintoutRecordingCanvas measure;
+        measure.setFont(arial8());
+        const KelvraResults2::TDetailedCalcsInput in = inputOf(m, &measure, nullptr);
+        const auto block = [&](ActType kind) {
+            PrintoutRecordingCanvas real;
+            real.setFont(arial8());
+            KelvraResults2::TPageContext trialPage{in, &measure, nullptr, &points.front(), nullptr};
+            KelvraResults2::TPageContext realPage{in, &real, nullptr, &points.front(), nullptr};
+            PrintLocRec a, b;
+            a.TopX = b.TopX = 1200;
+            a.TopY = b.TopY = 400;
+            DrawTimberActionDetails(trialPage, measure, nullptr, kind, 0, a);
+            DrawTimberActionDetails(realPage, real, nullptr, kind, 0, b);
+            EXPECT_EQ(a.TopY, b.TopY);
+            return writtenLines(real);
+        };
+        const auto at = [&](ActType kind) {
+            const PointRec* p = pointAt(points, std::abs(crit.SV[kind].location_));
+            EXPECT_NE(p, nullptr);
+            return p ? p->IntAct[kind].Values[160 + 1] : 0.0;
+        };
+        const double w = 2 * m.factor(1, 1);
+        const QStringList moment = block(Moment);
+        EXPECT_FALSE(lineWith(moment, QStringLiteral("= ") + GetMomentString(S, w * 4 * 4 / 8) + QStringLiteral(" kN.m")).isEmpty())
+            << moment.join(u'|').toStdString();
+        const QString ratio = lineWith(moment, QStringLiteral("Stress Ratio ="));
+        EXPECT_TRUE(ratio.startsWith(QStringLiteral("Stress Ratio = ") + GetStress_ratioString(S, at(Moment)) + u' '))
+            << ratio.toStdString() << " " << at(Moment);
+        EXPECT_TRUE(ratio.endsWith(at(Moment) > 1.0 ? QStringLiteral(" ... BENDING FAILURE") : QStringLiteral("  ... OK")));
+        const QStringList shear = block(Shear);
+        EXPECT_TRUE(lineWith(shear, QStringLiteral("Stress Ratio (")).endsWith(QStringLiteral(") = ") + GetStress_ratioString(S, at(Shear))))
+            << lineWith(shear, QStringLiteral("Stress Ratio (")).toStdString() << " " << at(Shear);
+        const QStringList deflection = block(Deflect);
+        const PointRec* d = pointAt(points, std::abs(crit.SV[Deflect].location_));
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(lineWith(deflection, QStringLiteral("Deflection Limit =")).endsWith(GetDistanceString(S, d->IntAct[Deflect].Values[80 + 1]) + QStringLiteral(" )")))
+            << deflection.join(u'|').toStdString();
+        const QString k4 = QStringLiteral("k4 calculated according to CL. 8.4.3 AS1720 1997");
+        EXPECT_EQ(moment.contains(k4), f.emc > 15);
+        EXPECT_EQ(shear.contains(k4), f.emc > 15);
+        EXPECT_EQ(deflection.contains(QStringLiteral("E modified by j6 according to CL. 8.4.3 AS1720 1997")), f.emc > 15);
+        EXPECT_EQ(!lineWith(moment, QStringLiteral("K20 = ")).isEmpty(), md.RoundTimber);
+        EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    }
+}
+
+// The natural-frequency check: Kx = EI / spacing and Ky = t^3 Ec / 12, and
+// an allowable frequency equal to f1 passing in green, above it failing in
+// red.
+TEST(DrawDynamicDetails, NaturalFrequencyStiffnessesAndTheAllowableFrequency)
+{
+    const double I = 50.0 * 300 * 300 * 300 / 12;
+    const auto factors = [](const QString& word5) {
+        return QStringLiteral("1 0 40 1.2 ") + word5 + QStringLiteral(" 0.4 0.6 0.04 40 1.3 0.12 0.9 0");
+    };
+    double v = 0, ff1 = 0, n40 = 0, f1 = 0;
+    bool halt = false;
+    ZAVU1684::GetBeamDynamicsRatio(3600, factors(QStringLiteral("8")), v, halt, ff1, n40, f1, 19, 7000, 450, I, 14000);
+    ASSERT_FALSE(halt);
+    ASSERT_GT(f1, 0.0);
+    for (const bool above : {false, true}) {
+        SCOPED_TRACE(above);
+        const QString word5 = QString::number(above ? f1 + 1 : f1, 'g', 17);
+        const QByteArray text = factors(word5).toLatin1();
+        Dynamics d(3600, true, text.constData());
+        // the subscripts stand a little lower, on lines of their own here
+        const int ky = d.lines.indexOf(QStringLiteral("K = ") + QString::number(19.0 * 19 * 19 * 7000 / 12, 'f', 2));
+        const int kx = d.lines.indexOf(QStringLiteral("K = ") + QString::number(14000 * I / 450, 'f', 2));
+        ASSERT_GT(ky, 0) << d.lines.join(u'|').toStdString();
+        EXPECT_EQ(d.lines.value(ky + 1), QStringLiteral("y"));
+        EXPECT_EQ(kx, ky + 2);
+        EXPECT_EQ(d.lines.value(kx + 1), QStringLiteral("x"));
+        EXPECT_EQ(d.lineWith(QStringLiteral("Gives Natural Frequency")),
+                  QStringLiteral("Gives Natural Frequency, f = ") + QString::number(f1, 'f', 1) + QStringLiteral(" Hz"));
+        const QString allowed = QStringLiteral("Allowable Lowest Natural Frequency = ") + word5
+            + (above ? QStringLiteral(" > f (") + QString::number(f1, 'f', 1) + QStringLiteral(" Hz)")
+                     : QStringLiteral(" < f (") + QString::number(f1, 'f', 1) + QStringLiteral(" Hz) OK"));
+        EXPECT_EQ(d.lineWith(QStringLiteral("Allowable Lowest Natural Frequency")), allowed);
+        const auto pieces = d.canvas.textsWith(QStringLiteral("Allowable Lowest Natural Frequency"));
+        ASSERT_FALSE(pieces.isEmpty());
+        EXPECT_EQ(pieces.first().colour, above ? QColor(Qt::red) : QColor(0, 128, 0));
+    }
+}
+
+// At the internal support of two equal spans (a point with a negative
+// distance, where the shear steps) the shear listed is 5wL/8, of the side
+// the step gives.
+TEST(DrawActionsList, ShearStepsAtAnInternalSupport)
+{
+    CalculatedMember m("3000 3000", {beamLoad("A", "U", "2")});
+    ASSERT_FALSE(m.halted);
+    ASSERT_NE(pointAt(*m.calc.GetXPNstartLoc_(1), 3000), nullptr);
+    ASSERT_LT(pointAt(*m.calc.GetXPNstartLoc_(1), 3000)->dist, 0);
+    ActionsList support(m, Shear, 3000);
+    EXPECT_NEAR(std::abs(support.value), m.factor(1, 1) * 2 * 3 * 5 / 8.0, 1e-9);
+    ActionsList end(m, Shear, 0);
+    EXPECT_NEAR(std::abs(end.value), m.factor(1, 1) * 2 * 3 * 3 / 8.0, 1e-9);
+}
+
+// The axial block lists the tension row's k-factors for a tension and the
+// compression row's, with both stability factors, for a compression.
+TEST(DrawTimberActionDetails, AxialTensionAndCompressionRows)
+{
+    std::set<bool> kinds;
+    for (const char* load : {"5", "-5"}) {
+        SCOPED_TRACE(load);
+        ScriptedPrompts prompts;
+        CalculatedMember m("3000", {beamLoad("A", "U", "1"), beamLoad("A", "A", load, "0")});
+        ASSERT_FALSE(m.halted);
+        const int lc = combinationWithBoth(m);
+        ASSERT_NE(lc, 0);
+        const PointRec* mid = pointAt(*m.calc.GetXPNstartLoc_(lc), 1500);
+        ASSERT_NE(mid, nullptr);
+        PrintoutRecordingCanvas c;
+        c.setFont(arial8());
+        KelvraResults2::TDetailedCalcsInput in = inputOf(m, &c, nullptr);
+        in.AtCriticalLocation = false;
+        in.LC = lc;
+        KelvraResults2::TPageContext page{in, &c, nullptr, mid, nullptr};
+        PrintLocRec at;
+        at.TopX = 1200;
+        at.TopY = 300;
+        DrawTimberActionDetails(page, c, nullptr, Axial, 0, at);
+        const QStringList lines = writtenLines(c);
+        bool error = false;
+        const double N = CombinationTotals::GetTotalAtPt(Axial, lc, false, error, m.memX(), m.memX().Moisture_, false,
+                                                         *const_cast<PointRec*>(mid),
+                                                         m.loadsX(), m.loadsX().GetNumOfBaseLoadCases(), 1);
+        ASSERT_NE(N, 0.0);
+        const bool tension = N > 0;
+        kinds.insert(tension);
+        EXPECT_FALSE(lineWith(lines, QStringLiteral("K6    = ")).isEmpty()) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lineWith(lines, QStringLiteral("K12x   = ")).isEmpty(), tension);
+        EXPECT_EQ(lineWith(lines, QStringLiteral("K12y   = ")).isEmpty(), tension);
+        EXPECT_FALSE(lineWith(lines, tension ? QStringLiteral("Basic Axial Stress : Ft' = ")
+                                             : QStringLiteral("Basic Axial Stress : Fc' = ")).isEmpty());
+        EXPECT_TRUE(prompts.asked().isEmpty());
+    }
+    EXPECT_EQ(kinds.size(), 2u);
+}
+
+// The complex method's g42 of a point load at mid-span, worked out again
+// from the stiffness ratio the calculation printed: a log(hB / n hC) + b
+// within the allowed bounds, as the engine applied it.
+TEST(ShowSharingDetails, ComplexMethodG42AgainstItsFormula)
+{
+    ScriptedPrompts prompts;
+    // a point load shared by the floor (its magnitude names g42)
+    CalculatedMember m("4000", {beamLoad("A", "U", "1"), beamLoad("A", "P", "3*G42", "2000")});
+    // a floor of 19 mm F17 boards at 450 mm across the member
+    m.comp.PutCrossDepth(19);
+    m.comp.PutCrossWidth(1000);
+    m.comp.PutCrossSpacing(450);
+    m.comp.PutCrossLocation(1);
+    m.comp.PutCrossGrade(QStringLiteral("F17"));
+    m.calculate(true, 0, 0, QString(), &m.system);
+    ASSERT_FALSE(m.halted) << prompts.texts().join(u'|').toStdString();
+    const TMemData& md = m.memX();
+    ASSERT_TRUE(md.Complex_);
+    ASSERT_TRUE(md.LoadShare_);
+    const TCalcLoadReduct* r = m.calc.GetPloadReductFactors();
+    ASSERT_NE(r, nullptr);
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    PrintLocRec at;
+    ShowSharingDetails(c, nullptr, at, r, m.loadsX(), md, 1);
+    const QStringList lines = writtenLines(c);
+    const double g = r->G4_val[2][2];
+    ASSERT_NE(g, 1.0) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines.value(0), QStringLiteral("Load Distribution Calculations"));
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("Concentrated Load on Grid System Cl. C8.2")).isEmpty());
+    const double hB = r->Hb, hC = r->hc;
+    const int n = RealToInt::truncToInt(r->Vars[3]);
+    EXPECT_NEAR(hB, md.YMod_ * md.Ixx_ / std::pow(4000.0, 3), 1e-6 * hB);
+    // the boards' stiffness over the member spacing of 600 mm
+    EXPECT_NEAR(hC, md.CMYMod_ * (19.0 * 19 * 19 / 12 * 1000) / std::pow(600.0, 3), 1e-6 * hC);
+    EXPECT_TRUE(lineWith(lines, QStringLiteral("now, h")).endsWith(QString::number(hC, 'f', 2))) << lines.join(u'|').toStdString();
+    const double a = md.CompFact_[1], b = md.CompFact_[2];
+    const double raw = a * std::log10(hB / (n * hC)) + b;
+    EXPECT_NEAR(g, std::clamp(raw, md.CompFact_[4], std::max(md.CompFact_[4], md.CompFact_[5])), 1e-9);
+    const QString line = lineWith(lines, QStringLiteral(" => "));
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" => ") + QString::number(g, 'f', 2))
+                || line.contains(QStringLiteral(" => ") + QString::number(g, 'f', 2) + QStringLiteral(" (")))
+        << line.toStdString();
+}
+
+// At the critical location the notch block stands at the notch the
+// calculation found critical: the notch check keeps its ratio under the
+// joint-shear kind (here set by hand at the notch over the back support).
+TEST(DrawTimberActionDetails, NotchAtItsCriticalLocation)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    NotchedRafter m;
+    ASSERT_FALSE(m.halted);
+    CritRec& crit = *m.calc.XTDes_CritResults;
+    const PointRec* notched = nullptr;
+    for (const PointRec& p : *m.calc.GetXPNstartLoc_(1))
+        if (!p.PNotchData.empty() && p.dist < 0)
+            notched = &p;
+    ASSERT_NE(notched, nullptr);
+    ASSERT_EQ(crit.SV[Notch].StressFactor_, 0.0);
+    crit.SV[JntShear].location_ = std::abs(notched->dist);
+    crit.SV[JntShear].StressFactor_ = 0.5;
+    PrintoutRecordingCanvas c;
+    c.setFont(arial8());
+    const KelvraResults2::TDetailedCalcsInput in = inputOf(m, &c, nullptr);
+    KelvraResults2::TPageContext page{in, &c, nullptr, &m.calc.GetXPNstartLoc_(1)->front(), nullptr};
+    PrintLocRec at;
+    at.TopX = 1200;
+    at.TopY = 300;
+    DrawTimberActionDetails(page, c, nullptr, Notch, 0, at);
+    const QStringList lines = writtenLines(c);
+    EXPECT_EQ(lines.value(0), QStringLiteral("Notch Strength Check - to AS1720 - C9 & C10 Modifed")) << lines.join(u'|').toStdString();
+    EXPECT_FALSE(lineWith(lines, QStringLiteral("(fb + 4*fs)/(G40*Fsj) = ")).isEmpty());
+    EXPECT_TRUE(prompts.asked().isEmpty());
 }

@@ -1,7 +1,9 @@
 #include "engine/driver/MemberCalculation.h"
 
+#include "core/load/NewKelvraApld.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "engine/driver/tests/DriverFixture.h"
+#include "engine/timber/ZAVU1720.h"
 #include "model/member/KELVRAcompconstants.h"
 #include "model/member/KelvraCompMemberDataTransfer.h"
 #include "model/member/TKelvracompData.h"
@@ -527,6 +529,54 @@ TEST(CalculateMember, GravityLoadsOfTheCallerReachTheDesign)
             EXPECT_EQ(m.comp.GetActualReacts(s, LC, LA_Xaxis_), plain.comp.GetActualReacts(s, LC, LA_Xaxis_));
     EXPECT_EQ(m.calc.GetXTDes_CritResults()->CriticalValues.StressFactor_,
               plain.calc.GetXTDes_CritResults()->CriticalValues.StressFactor_);
+}
+
+} // namespace
+
+namespace {
+
+// The bearing checks of a two-span member under a uniform load are kept in
+// its support records: the reactions 3wL/8 at the ends and 10wL/8 in the
+// middle, the bearing stress R / (length x width) and the ratio to the
+// allowable stress, with k7 by each support's bearing length.
+TEST(CalculateMember, TimberBearingResultsAreKeptInTheSupportRecords)
+{
+    Member m("3000 3000", {beamLoad("A", "U", "2")});
+    m.comp.PutBearing(QStringLiteral("150 75"));
+    ScriptedPrompts prompts;
+    m.calculate();
+    ASSERT_TRUE(m.x) << prompts.texts().join("|").toStdString();
+    TDynamicLoadData& loads = *m.calc.GetXDynamicLoadData();
+    const int combinations = loads.GetNumOfCombinations(false, false);
+    ASSERT_GE(combinations, 1);
+    const WorkStressRec& basic = m.calc.GetBasicWS();
+    const WorkStressRec& capacity = m.calc.GetCapacityFactors();
+    double largest = 0.0;
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        bool err = false;
+        const TReactionRec* r = NewKelvraApld::GetReactionPtr(m.calc.Engine, s, false, false, err, 1);
+        ASSERT_NE(r, nullptr);
+        const bool end = s != 2;
+        EXPECT_EQ(r->BearLength, end ? 150 : 75);
+        EXPECT_EQ(r->K7Length, end ? 150 : 75);
+        EXPECT_EQ(r->NumberOfMembers, 1);
+        EXPECT_GT(r->BearWidth, 40);
+        EXPECT_LE(r->BearWidth, 50);
+        for (int LC = 1; LC <= combinations; ++LC) {
+            SCOPED_TRACE(LC);
+            const double f = loads.GetCF(LC, 1, m.calc.GetXPMDta()->DesStr1.toQString(), err);
+            const double R = f * 2 * 3 * (end ? 3.0 / 8.0 : 10.0 / 8.0);
+            expectRelative(r->Reaction[LC], R, 1e-6);
+            expectRelative(r->BearingStress[LC], R * 1000 / (r->BearLength * double(r->BearWidth)), 1e-6);
+            EXPECT_EQ(r->K7Comb[LC], ZAVU1720::SetK7(end ? 150 : 75));
+            expectRelative(r->AllowBearing[LC], r->KProduct[LC] * basic.F_p * capacity.F_p, 1e-12);
+            expectRelative(r->BearingRatio[LC], r->BearingStress[LC] / r->AllowBearing[LC], 1e-12);
+            largest = std::max(largest, r->BearingRatio[LC]);
+        }
+    }
+    EXPECT_LT(ZAVU1720::SetK7(150), ZAVU1720::SetK7(75));
+    EXPECT_DOUBLE_EQ(m.calc.GetXTDes_CritResults()->BearingStress, largest);
 }
 
 } // namespace
