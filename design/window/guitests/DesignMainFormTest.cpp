@@ -2,8 +2,12 @@
 
 #include "design/dialogs/TLoadMasterMarkDlg2.h"
 #include "design/dialogs/TNewMarkDlg.h"
+#include "model/jobs/JobFileOperations.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -141,4 +145,312 @@ TEST(DesignMainLayout, BelowAWidthOf1024TheSmallLayout)
         EXPECT_EQ(window.WideLayout().Panel->isVisibleTo(&window), wide);
         EXPECT_TRUE(window.WideLayout().Pages->tabBar()->isHidden());
     }
+}
+
+namespace {
+
+// A started window on the job House with the marks given.
+struct Started {
+    explicit Started(int Width, const QStringList& Marks = {QStringLiteral("J1"), QStringLiteral("J2")})
+    {
+        program.job(Marks);
+        window = std::make_unique<TMainForm>(Width);
+        startUp(*window);
+    }
+    ~Started()
+    {
+        if (window) {
+            window->DesignData.PutDataChanged(false);
+            window->close();
+        }
+    }
+    // Runs Input and tells whether the mark was designed on the way.
+    bool designs(const std::function<void()>& Input)
+    {
+        window->Current().MemberStatusBox.Lines = {QStringLiteral("marker")};
+        Input();
+        QApplication::processEvents();
+        return window->Current().MemberStatusBox.Lines != QStringList{QStringLiteral("marker")};
+    }
+    TDesignRecord record() const { return window->DesignData.GetDesignDataRecord(); }
+
+    DesignProgramFolder program;
+    RecordingStarter starter;
+    RecordingSettingsDialogs settings;
+    std::unique_ptr<TMainForm> window;
+};
+
+template <class Box>
+void choose(Box* B, int Index)
+{
+    B->setCurrentIndex(Index);
+    emit B->activated(Index);
+}
+
+} // namespace
+
+TEST(DesignMainInputs, EachInputThroughBothLayoutsStoresDesignsAndFlagsAsItShould)
+{
+    for (int width : {1023, 1280}) {
+        const bool wide = width >= 1024;
+        SCOPED_TRACE(wide ? "wide" : "small");
+        Started s(width);
+        ScriptedPrompts prompts;
+        DesignMain::LayoutWidgets& W = s.window->Layout();
+        ASSERT_EQ(s.record().Mark, QStringLiteral("J1"));
+        ASSERT_FALSE(s.window->Current().MemberStatusBox.Lines.isEmpty()) << "the first mark is shown and designed";
+
+        struct Case {
+            const char* name;
+            std::function<void()> input;
+            std::function<bool(const TDesignRecord&)> stored;
+            bool changed;
+            bool designs;
+        };
+        const std::vector<Case> cases = {
+            {"design capacity", [&] { W.StressRatioEdit->setValue(90); },
+             [](const TDesignRecord& R) { return R.DesignCapacity == 90; }, true, true},
+            {"structural category", [&] { W.StructuralCategorySelect->setCurrentIndex(2); },
+             [](const TDesignRecord& R) { return R.StructuralCategory == 3; }, true, true},
+            {"number of members", [&] { W.VanrNumberOfEdit->setValue(2); },
+             [](const TDesignRecord& R) { return R.NumberOf == 2; }, true, true},
+            {"finish grade", [&] { W.FinishGrade->button(1)->click(); },
+             [](const TDesignRecord& R) { return R.GlueLamFinishGrade == QLatin1String("B"); }, true, false},
+            {"end bearing",
+             [&] {
+                 W.InternalBearingEdit->setValue(140);
+                 W.EndBearingEdit->setValue(120);
+             },
+             [](const TDesignRecord& R) { return R.BearingString == QLatin1String("120 140"); }, true, true},
+            {"temperature", [&] { W.TemperatureSelect->click(); },
+             [](const TDesignRecord& R) { return R.Temperature; }, false, true},
+            {"EMC",
+             [&] {
+                 W.EMCEdit->setValue(14.5);
+                 emit W.EMCEdit->editingFinished();
+             },
+             [](const TDesignRecord& R) { return std::abs(R.EMC - 14.5) < 1e-6; }, false, true},
+            {"depth",
+             [&] {
+                 const int other = W.VanrDepthEdit->currentIndex() == 0 ? 1 : 0;
+                 choose(W.VanrDepthEdit, other);
+             },
+             [&](const TDesignRecord& R) { return R.Depth == W.VanrDepthEdit->currentText().toInt(); }, true, true},
+            {"ribbon plate", [&] {
+                 s.window->DesignData.PutNumberOf(1);
+                 W.AddRibbonPlateSelect->click();
+             },
+             [](const TDesignRecord& R) { return R.AddRibbonPlate; }, false, wide},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            s.window->DesignData.PutDataChanged(false);
+            EXPECT_EQ(s.designs(c.input), c.designs);
+            EXPECT_TRUE(c.stored(s.record()));
+            EXPECT_EQ(s.window->DesignData.GetDataChanged(), c.changed);
+        }
+
+        // the job header's inputs
+        EXPECT_TRUE(s.designs([&] { choose(s.window->FloorDynamicsSelect(), 0); }));
+        EXPECT_FALSE(s.window->ClientData.GetUseEuroCodeDynamicCheckEquations());
+        EXPECT_EQ(s.settings.shown, QList<int>{0}) << "the floor-dynamics form for the method chosen";
+        if (wide) {
+            EXPECT_FALSE(s.designs([&] { choose(W.StateSelect, 3); }));
+            EXPECT_EQ(s.window->ClientData.GetState(false), SA);
+        }
+        // a capacity below 80 warns when the edit is left; 80 does not
+        W.StressRatioEdit->setValue(80);
+        emit W.StressRatioEdit->editingFinished();
+        W.StressRatioEdit->setValue(79);
+        emit W.StressRatioEdit->editingFinished();
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{QStringLiteral("The current Beam will only be designed to 79% of its allowable "
+                                             "strength. Change the \"Design To Capacity\" if this is not correct.")});
+    }
+}
+
+TEST(DesignMainInputs, MarksDrawnInTheTakeoffRefuseTheirInputs)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    s.window->DesignData.PutMarkFromTakeoff(true);
+    s.window->DesignData.PutDataChanged(false);
+    const TDesignRecord before = s.record();
+    DesignMain::LayoutWidgets& W = s.window->Layout();
+    s.window->EditLoadValue(1);
+    s.window->WindBtnClick();
+    W.EndBearingEdit->setValue(W.EndBearingEdit->value() + 5);
+    s.window->CrossingDataClick();
+    s.window->SelectRibbonPlateClick();
+    s.window->ApplyReactionClick();
+    s.window->SelectChangeModelClick();
+    const QString drawn =
+        QStringLiteral("This mark has been drawn in Takeoff. Data can only be changed from within Takeoff.");
+    EXPECT_EQ(prompts.texts(),
+              (QStringList{QStringLiteral("This mark has been drawn in Takeoff. Loads can only be changed from within "
+                                          "Takeoff."),
+                           QStringLiteral("This mark has been drawn in Takeoff. Wind loads can only be changed from "
+                                          "within Takeoff."),
+                           drawn, drawn, drawn,
+                           QStringLiteral("This mark has been entered from the Takeoff program. Applied reactions "
+                                          "from other marks are automatically applied in the Takeoff program."),
+                           QStringLiteral("Current mark has been drawn in the Takeoff Program. You can only change "
+                                          "the model from within the Takeoff program for this mark.")}));
+    EXPECT_EQ(s.record().BearingString, before.BearingString);
+    EXPECT_FALSE(s.window->DesignData.GetDataChanged());
+}
+
+TEST(DesignMainCommands, TheTwoSaveQuestionsAndTheirAnswers)
+{
+    Started s(1280);
+    // a saved mark changed
+    s.window->DesignData.PutDataChanged(true);
+    {
+        ScriptedPrompts prompts({mrCancel, mrNo});
+        EXPECT_FALSE(s.window->AskToSaveChanges());
+        EXPECT_TRUE(s.window->AskToSaveChanges());
+        EXPECT_EQ(prompts.texts(), QStringList(2, QStringLiteral("Do you wish to save changes?")));
+        EXPECT_EQ(prompts.asked().first().type, mtInformation);
+    }
+    // a new name, not yet in the job; Yes saves it
+    s.window->DesignData.PutMark(QStringLiteral("NEW1"));
+    s.window->Current().MarkEdit = QStringLiteral("NEW1");
+    s.window->DesignData.PutDataChanged(true);
+    {
+        ScriptedPrompts prompts({mrYes});
+        EXPECT_TRUE(s.window->AskToSaveChanges());
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Do you wish to save the current member to the job?")});
+    }
+    EXPECT_TRUE(s.window->DesignData.CheckMarkExists(s.program.jobs(), QStringLiteral("House"), QStringLiteral("NEW1"),
+                                                     false));
+    EXPECT_FALSE(s.window->DesignData.GetDataChanged());
+    ScriptedPrompts none;
+    EXPECT_TRUE(s.window->AskToSaveChanges()) << "nothing changed: nothing asked";
+    EXPECT_TRUE(none.texts().isEmpty());
+}
+
+TEST(DesignMainCommands, ClosingAsksAndCancelKeepsTheWindow)
+{
+    Started s(1280);
+    s.window->DesignData.PutDataChanged(true);
+    {
+        ScriptedPrompts prompts({mrCancel});
+        s.window->Exit1Click();
+        EXPECT_TRUE(s.window->isVisible());
+    }
+    {
+        // the title bar's close asks as well
+        ScriptedPrompts prompts({mrCancel});
+        s.window->close();
+        EXPECT_TRUE(s.window->isVisible());
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Do you wish to save changes?")});
+    }
+    ScriptedPrompts prompts({mrNo});
+    s.window->close();
+    EXPECT_FALSE(s.window->isVisible());
+    EXPECT_TRUE(s.starter.started.isEmpty()) << "standalone nothing starts";
+}
+
+TEST(DesignMainCommands, SaveAsCopiesTheJobAndSavesANamedMarkOnly)
+{
+    for (bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named" : "nameless");
+        Started s(1280);
+        ScriptedPrompts prompts;
+        ScriptedChooser chooser;
+        QStringList before;
+        for (const QString& suffix : JobFileOperations::JobFileSuffixes())
+            if (QFileInfo::exists(s.program.jobs() + QStringLiteral("House") + suffix))
+                before.append(QStringLiteral("House") + suffix);
+        ASSERT_GE(before.size(), 2) << "the header and the marks at least";
+        chooser.save = s.program.jobs() + QStringLiteral("Copy.TCT");
+        if (named)
+            s.window->DesignData.PutMark(QStringLiteral("J9"));
+        else
+            s.window->DesignData.PutMark(QString());
+        s.window->SaveAs1Click();
+        for (const QString& file : before)
+            EXPECT_TRUE(QFileInfo::exists(s.program.jobs() + QStringLiteral("Copy") + file.mid(5))) << file.toStdString();
+        EXPECT_EQ(s.window->FileLabel()->text(), s.program.jobs() + QStringLiteral("Copy.TCT"));
+        TDesignData copy;
+        QStringList marks;
+        copy.LoadAllMarks(s.program.jobs(), QStringLiteral("Copy"), &marks, true);
+        EXPECT_EQ(marks, named ? (QStringList{"J1", "J2", "J9"}) : (QStringList{"J1", "J2"}));
+        EXPECT_TRUE(prompts.texts().isEmpty());
+    }
+}
+
+TEST(DesignMainCommands, DeleteCopyAndTakeoffMarks)
+{
+    Started s(1280);
+    {
+        // No keeps the mark; Yes removes it and shows the first left
+        ScriptedPrompts prompts({mrNo, mrYes});
+        s.window->DeleteCurrentMarkClick();
+        EXPECT_EQ(s.record().Mark, QStringLiteral("J1"));
+        s.window->DeleteCurrentMarkClick();
+        EXPECT_EQ(prompts.texts(), QStringList(2, QStringLiteral("Do you wish to remove mark J1?")));
+        EXPECT_EQ(s.record().Mark, QStringLiteral("J2"));
+        EXPECT_EQ(s.window->Current().MarkListBox.size(), 1);
+    }
+    {
+        // a mark of the takeoff job stays
+        s.window->TakeoffData.GetTakeoffDataMarkList().append(QStringLiteral("j2"));
+        ScriptedPrompts prompts({mrYes});
+        s.window->DeleteCurrentMarkClick();
+        EXPECT_EQ(prompts.texts().value(1),
+                  QStringLiteral("The mark you are deleting exists in the takeoff file.\nThis mark can only be "
+                                 "deleted from within the Takeoff Program."));
+        EXPECT_TRUE(s.window->DesignData.CheckMarkExists(s.program.jobs(), QStringLiteral("House"),
+                                                         QStringLiteral("J2"), false));
+        s.window->TakeoffData.GetTakeoffDataMarkList().clear();
+    }
+    {
+        // a copy is made of the mark as saved, under the new name
+        ScriptedPrompts prompts;
+        TDesignRecord edited = s.record();
+        edited.Description = QStringLiteral("unsaved edit");
+        s.window->DesignData.PutDesignDataRecord(edited);
+        s.window->DesignData.PutDataChanged(false);
+        QTimer::singleShot(50, [] {
+            auto* dialog = qobject_cast<TNewMarkDlg*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            dialog->MarkEdit->setText(QStringLiteral("J7"));
+            dialog->OkBtn->click();
+        });
+        s.window->CopyCurrentMarkClick();
+        EXPECT_EQ(s.record().Mark, QStringLiteral("J7"));
+        EXPECT_EQ(s.record().Description, QStringLiteral("J2 joists"));
+        EXPECT_TRUE(s.window->DesignData.GetDataChanged());
+        EXPECT_FALSE(s.window->DesignData.CheckMarkExists(s.program.jobs(), QStringLiteral("House"),
+                                                          QStringLiteral("J7"), false))
+            << "the copy is in the job after the next save";
+    }
+}
+
+TEST(DesignMainCommands, TheConnectionSelectorThroughTheWindow)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    // the selector runs for real
+    ProgramStarter* recording = setProgramStarter(nullptr);
+    s.program.program(QStringLiteral("LumoraConnections"),
+                      "sleep 0.3\nprintf '[1]\\r\\n1=HB 240\\r\\n2=2\\r\\n' > SelectedConnect.dta\n"
+                      "rm -f BracketsLink.Dta\n");
+    s.window->Timer1().setInterval(50);
+    s.window->SelectBracketBtnClick();
+    EXPECT_FALSE(s.window->isEnabled());
+    EXPECT_TRUE(s.window->RunningConnection);
+    ASSERT_TRUE(waitFor([&] { return s.window->isEnabled(); }));
+    EXPECT_EQ(s.record().BracketName, QStringLiteral("HB 240"));
+    EXPECT_FALSE(s.window->RunningConnection);
+
+    // a selector that crashes leaves the window usable and the bracket
+    s.program.program(QStringLiteral("LumoraConnections"), "kill -9 $$\n");
+    s.window->SelectBracketBtnClick();
+    ASSERT_TRUE(waitFor([&] { return s.window->isEnabled(); }));
+    EXPECT_EQ(s.record().BracketName, QStringLiteral("HB 240"));
+    EXPECT_FALSE(s.program.folder.exists(QStringLiteral("BracketsLink.Dta")));
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    setProgramStarter(recording);
 }
