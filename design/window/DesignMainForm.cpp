@@ -17,6 +17,7 @@
 #include "design/dialogs/TSetTimberCostsDlg.h"
 #include "design/dialogs/TUserDefinedTimberListDlg.h"
 #include "design/window/DesignCrossSectionDrawing.h"
+#include "design/window/TFormLumoraImageViewer.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/LumoraVersion.h"
 #include "dialogs/SuiteProgramStarter.h"
@@ -76,6 +77,13 @@ const QString TakeoffMarkMessage =
 const QString TakeoffModelMessage = QStringLiteral(
     "Current mark has been drawn in the Takeoff Program. You can only change the model from within the Takeoff "
     "program for this mark.");
+// the span types of the model page, in the order of their picture numbers
+const QStringList SpanTypeCaptions = {
+    QStringLiteral("Single Span"),         QStringLiteral("Single Span && O/H"),
+    QStringLiteral("2 Cont. Span"),        QStringLiteral("2 Cont. Span && O/H"),
+    QStringLiteral("3 Cont. Span"),        QStringLiteral("3 Cont. Span && O/H"),
+    QStringLiteral("Single Span && O/H Both Ends"), QStringLiteral("2 Cont. Span && O/H Both Ends"),
+    QStringLiteral("3 Cont. Span && O/H Both Ends")};
 const QStringList StateNames = {QStringLiteral("Vic"), QStringLiteral("NSW"), QStringLiteral("Qld"),
                                 QStringLiteral("SA"),  QStringLiteral("WA"),  QStringLiteral("Tas")};
 
@@ -551,7 +559,7 @@ void TMainForm::buildModelPage(QWidget* Page)
     row->addWidget(m_modelPage.ModelStringGrid, 1);
     auto* spans = new QVBoxLayout;
     for (int k = 0; k < LoadMasterMarkRules::SpanTypeCount; ++k) {
-        m_modelPage.SpanTypes[k] = new QRadioButton(LoadMasterMarkRules::SpanTypeCaption(k + 1), Page);
+        m_modelPage.SpanTypes[k] = new QRadioButton(SpanTypeCaptions[k], Page);
         spans->addWidget(m_modelPage.SpanTypes[k]);
         connect(m_modelPage.SpanTypes[k], &QRadioButton::clicked, this, [this, k] {
             for (int j = 0; j < LoadMasterMarkRules::SpanTypeCount; ++j)
@@ -567,6 +575,7 @@ void TMainForm::buildModelPage(QWidget* Page)
     m_modelPage.Picture = new QLabel(Page);
     m_modelPage.Picture->setFixedHeight(200);
     m_modelPage.Picture->setAlignment(Qt::AlignCenter);
+    m_modelPage.Picture->installEventFilter(this);
     box->addWidget(m_modelPage.Picture);
     m_modelPage.SelectedLabel = new QLabel(Page);
     box->addWidget(m_modelPage.SelectedLabel);
@@ -1339,6 +1348,10 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
     }
     if (Event->type() == QEvent::StatusTip)
         m_hintLabel->setText(static_cast<QStatusTipEvent*>(Event)->tip());
+    if (Watched == m_modelPage.Picture && Event->type() == QEvent::MouseButtonDblClick) {
+        ShowModelPictureViewer();
+        return true;
+    }
     if (m_modelPage.ModelStringGrid
         && (Watched == m_modelPage.ModelStringGrid || Watched == m_modelPage.ModelStringGrid->viewport())) {
         if (Event->type() == QEvent::MouseButtonPress) {
@@ -1621,6 +1634,39 @@ void TMainForm::ShowModelPicker()
                                                            Qt::SmoothTransformation));
     P.SelectedLabel->setText(m_picker.Label);
     P.AcceptChangeOfModelBtn->setEnabled(m_picker.OkEnabled);
+}
+
+QString TMainForm::ModelPictureFile() const
+{
+    const QString entry = m_picker.WorkPictures.value(m_picker.GridRow);
+    int number = 0;
+    for (int k = 0; k < LoadMasterMarkRules::SpanTypeCount; ++k)
+        if (m_picker.SpanChecked[k])
+            number = k + 1;
+    const auto fileOf = [this](const QString& Field) {
+        QString file;
+        if (Field.isEmpty()
+            || !SuitePaths::resolveInside(SystemPath, QStringLiteral("BMP/") + Field, &file))
+            return QString();
+        return file;
+    };
+    if (number == 0) {
+        number = 10;
+        for (int n = 1; n <= 10; ++n) {
+            const QString file = fileOf(KelvraCompString::ExtractCommaWord(entry, n));
+            if (!file.isEmpty() && QFileInfo(file).isFile()) {
+                number = n;
+                break;
+            }
+        }
+    }
+    // a name that would leave the program folder shows no picture
+    return fileOf(KelvraCompString::ExtractCommaWord(entry, number));
+}
+
+void TMainForm::ShowModelPictureViewer()
+{
+    ShowLumoraImageViewer(this, ModelPictureFile());
 }
 
 void TMainForm::AcceptChangeOfModelClick()

@@ -186,6 +186,10 @@ public:
     void SelectChangeModelClick();
     void AcceptChangeOfModelClick();
     bool ShowModelPage();
+    // The model page's picture of the checked span type (or the first of the
+    // row's pictures that exists) in the image viewer; its file name.
+    QString ModelPictureFile() const;
+    void ShowModelPictureViewer();
 
     // Member inputs.
     void EditLoadValue(int N);

@@ -2,6 +2,10 @@
 
 #include "design/dialogs/TLoadMasterMarkDlg2.h"
 #include "design/dialogs/TNewMarkDlg.h"
+#include "design/window/TFormLumoraImageViewer.h"
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableWidget>
 #include "model/jobs/JobFileOperations.h"
 
 #include <QAbstractButton>
@@ -453,4 +457,49 @@ TEST(DesignMainCommands, TheConnectionSelectorThroughTheWindow)
     EXPECT_FALSE(s.program.folder.exists(QStringLiteral("BracketsLink.Dta")));
     EXPECT_TRUE(prompts.texts().isEmpty());
     setProgramStarter(recording);
+}
+
+TEST(DesignMainModelPage, TheMarksModelItsPictureViewerAndTheGridKeys)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(s.window->ShowModelPage());
+    DesignMain::ModelPageWidgets& P = s.window->ModelPage();
+    const int row = P.ModelStringGrid->currentRow();
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(P.ModelStringGrid->item(row, 0));
+    EXPECT_EQ(P.ModelStringGrid->item(row, 0)->text(), s.window->Model.GetDescription());
+
+    // the picture of the checked span type, from the program's BMP folder
+    const QString file = s.window->ModelPictureFile();
+    EXPECT_TRUE(file.startsWith(s.program.folder.path() + QStringLiteral("BMP/"))) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    int seen = 0;
+    rejectModal<TFormLumoraImageViewer>(seen);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(P.Picture, &click);
+    EXPECT_EQ(seen, 1);
+
+    // Up on the first row and Down on the last change nothing
+    const int rows = P.ModelStringGrid->rowCount();
+    for (int k = 0; k < rows + 2; ++k) {
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(P.ModelStringGrid, &up);
+    }
+    EXPECT_EQ(s.window->SelectedModelRow, 0);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(P.ModelStringGrid, &down);
+    EXPECT_EQ(s.window->SelectedModelRow, 1);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(P.ModelStringGrid, &up);
+    EXPECT_EQ(s.window->SelectedModelRow, 0);
+
+    // a mark of the takeoff may not change its model here
+    s.window->WideLayout().Pages->setCurrentIndex(0);
+    s.window->DesignData.PutMarkFromTakeoff(true);
+    EXPECT_FALSE(s.window->ShowModelPage());
+    EXPECT_EQ(prompts.texts().value(0),
+              QStringLiteral("Current mark has been drawn in the Takeoff Program. You can only change the model from "
+                             "within the Takeoff program for this mark."));
 }
