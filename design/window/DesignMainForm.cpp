@@ -130,6 +130,7 @@ TMainForm::TMainForm(int ScreenWidth, QWidget* Parent)
     Printer = KELVRAPrinter();
     SystemData = std::make_unique<TLumoraSystemData>(SystemPath, nullptr);
     TimberSizes = std::make_unique<TNewLumoraTimberSize>(mct_Australia, SystemPath);
+    LoadTimberSizeList();
     DesignSettings.Load(SystemPath);
     Installation = ReadInstallationValues(SystemPath);
 
@@ -338,11 +339,16 @@ void TMainForm::buildLayout(LayoutWidgets& W, bool Wide)
     auto* timberPage = new QWidget;
     auto* loadsPage = Wide ? timberPage : new QWidget;
     auto* pictureBox = new QVBoxLayout;
-    W.Picture = new TKXImageInput;
+    // the picture scales itself into a frame of its own, which it never
+    // leaves
+    auto* pictureFrame = new QFrame;
+    pictureFrame->setFixedSize(Wide ? QSize(400, 300) : QSize(300, 260));
+    W.Picture = new TKXImageInput(pictureFrame);
     W.Picture->setObjectName(Wide ? QStringLiteral("KXImageInput2") : QStringLiteral("KXImageInput1"));
     W.Picture->setMode(TKXIIM_Run);
-    W.Picture->setMinimumSize(Wide ? QSize(400, 260) : QSize(300, 200));
-    pictureBox->addWidget(W.Picture, 1);
+    W.Picture->setGeometry(pictureFrame->rect());
+    pictureBox->addWidget(pictureFrame);
+    pictureBox->addStretch(1);
 
     // timber
     auto* timberBox = new QVBoxLayout;
@@ -614,6 +620,10 @@ void TMainForm::connectLayout(LayoutWidgets& W)
     W.Picture->onExitEditBox = [this](const QString& Name, double Value) {
         if (SettingUpDisplay || m_refreshing)
             return;
+        // the field keeps what was typed
+        for (PictureItemState& item : Current().Picture)
+            if (!item.IsCaption && item.varName.compare(Name, Qt::CaseInsensitive) == 0)
+                item.Value = Value;
         ApplyPictureInputValue(Name, DesignData, SystemPath, *SystemData, ClientData, Model, Value, *this);
         Refresh();
     };
@@ -1254,8 +1264,20 @@ void TMainForm::SetTimberCosts1Click()
                           SystemData->GetDataBaseSystemPath(SystemPath, true));
 }
 
+void TMainForm::LoadTimberSizeList()
+{
+    // the stock sizes offered are those of the size file's first list; the
+    // timbers switched off are dropped from it each time the timbers are
+    // listed, so it is read again before they change
+    QStringList lists;
+    TimberSizes->GetAllMarks(lists);
+    if (!lists.isEmpty())
+        TimberSizes->LoadMark(mct_Australia, lists.first(), SystemPath);
+}
+
 void TMainForm::SetAvailableTimbers1Click()
 {
+    LoadTimberSizeList();
     SetAvailableTimbers(SystemPath, *SystemData, *TimberSizes, TimberSender::TimberSelect, ClientData, DesignData,
                         Model, *this);
     Refresh();

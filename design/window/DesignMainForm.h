@@ -254,6 +254,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    void LoadTimberSizeList();
     void buildMenus();
     void buildToolBars();
     void buildLayout(LayoutWidgets& W, bool Wide);
