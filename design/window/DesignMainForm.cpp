@@ -309,7 +309,7 @@ void TMainForm::buildLayout(LayoutWidgets& W, bool Wide)
     left->addWidget(W.ModelNotes);
     W.MemberStatusBox = new QListWidget(W.Panel);
     W.MemberStatusBox->setObjectName(Wide ? QStringLiteral("MemberStatusBox2") : QStringLiteral("MemberStatusBox"));
-    W.MemberStatusBox->setFixedWidth(Wide ? 250 : 230);
+    W.MemberStatusBox->setFixedWidth(Wide ? 250 : 210);
     left->addWidget(W.MemberStatusBox, 1);
     W.AddMarkBtn = new QPushButton(Wide ? QStringLiteral("Add A New Mark") : QStringLiteral("Add A New Member"),
                                    W.Panel);
@@ -342,7 +342,7 @@ void TMainForm::buildLayout(LayoutWidgets& W, bool Wide)
     // the picture scales itself into a frame of its own, which it never
     // leaves
     auto* pictureFrame = new QFrame;
-    pictureFrame->setFixedSize(Wide ? QSize(400, 300) : QSize(300, 260));
+    pictureFrame->setFixedSize(Wide ? QSize(330, 290) : QSize(250, 240));
     W.Picture = new TKXImageInput(pictureFrame);
     W.Picture->setObjectName(Wide ? QStringLiteral("KXImageInput2") : QStringLiteral("KXImageInput1"));
     W.Picture->setMode(TKXIIM_Run);
@@ -608,7 +608,8 @@ void TMainForm::buildFooter()
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(l, 1);
     }
-    statusBar()->addWidget(footer, 1);
+    // the footer stays while a hint is shown: the hints go to HintLabel
+    statusBar()->addPermanentWidget(footer, 1);
 }
 
 void TMainForm::connectLayout(LayoutWidgets& W)
@@ -1368,8 +1369,13 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
             ExitTimber = false;
         }
     }
-    if (Event->type() == QEvent::StatusTip)
-        m_hintLabel->setText(static_cast<QStatusTipEvent*>(Event)->tip());
+    if (Event->type() == QEvent::StatusTip && m_hintLabel) {
+        auto* widget = qobject_cast<QWidget*>(Watched);
+        if (widget && widget->window() == this) {
+            m_hintLabel->setText(static_cast<QStatusTipEvent*>(Event)->tip());
+            return true;
+        }
+    }
     if (Watched == m_modelPage.Picture && Event->type() == QEvent::MouseButtonDblClick) {
         ShowModelPictureViewer();
         return true;
