@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -101,6 +102,8 @@ TEST(DesignMainStartUp, StandaloneEachMissingReferenceFileIsReportedAndNothingSt
         {"ZODODORE.DLD", "File not found : ZODODORE.DLD\nRe-install ."},
         {"VANR TIMBER LIST.SYS", "File not found : VANR TIMBER LIST.SYS\nRe-install ."},
         {"VANRMODELLISTNZ.SYS", "File not found : VANRMODELLIST.SYS\nRe-install ."},
+        // the model library is read only after the checks passed
+        {"VANRMODELLIST.SYS", "File not found : VANRMODELLIST.SYS\nRe-install ."},
     };
     for (const auto& [file, message] : cases) {
         SCOPED_TRACE(file);
@@ -508,4 +511,76 @@ TEST(DesignMainModelPage, TheMarksModelItsPictureViewerAndTheGridKeys)
     EXPECT_EQ(prompts.texts().value(0),
               QStringLiteral("Current mark has been drawn in the Takeoff Program. You can only change the model from "
                              "within the Takeoff program for this mark."));
+}
+
+TEST(DesignMainCommands, OpenARecentFileHelpAndTheMenuRights)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    // a second job, opened, and the first again from the recent files
+    {
+        TLumoraClientdata other;
+        other.Init(false);
+        other.PutJobName(QStringLiteral("Other House"));
+        other.Save(s.program.jobs(), QStringLiteral("Other"), s.program.folder.path(), s.program.folder.path(),
+                   s.program.folder.path(), 0);
+        TDesignData D;
+        TKelvracompData K;
+        D.PutMark(QStringLiteral("K1"));
+        D.PutMasterMark(QStringLiteral("FJ1"));
+        DesignCalc::LoadMasterMark(mct_Australia, s.program.folder.path(), QStringLiteral("FJ1"), K, true, D);
+        D.SaveMark(s.program.jobs(), QStringLiteral("Other"), s.program.folder.path());
+    }
+    ScriptedChooser chooser;
+    chooser.open = s.program.jobs() + QStringLiteral("Other.TCT");
+    s.window->DesignData.PutDataChanged(false);
+    s.window->Open1Click();
+    EXPECT_EQ(s.record().Mark, QStringLiteral("K1"));
+    EXPECT_EQ(s.window->JobLabel()->text(), QStringLiteral("Job : Other House"));
+    EXPECT_EQ(s.window->FileLabel()->text(), s.program.jobs() + QStringLiteral("Other.TCT"));
+    QAction* second = s.window->Action(QStringLiteral("LastFile2"));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->isVisible());
+    s.window->DesignData.PutDataChanged(false);
+    s.window->OpenLastFile(2);
+    EXPECT_EQ(s.record().Mark, QStringLiteral("J1"));
+    EXPECT_EQ(s.window->JobLabel()->text(), QStringLiteral("Job : Corner House"));
+
+    // help: the guide when there is one, else the message
+    s.window->HelpGuide1Click();
+    s.program.folder.write(QStringLiteral("Lumora_UserGuide.exe"), "guide");
+    s.window->HelpGuide1Click();
+    EXPECT_EQ(s.starter.documents, QStringList{s.program.folder.path() + QStringLiteral("Lumora_UserGuide.exe")});
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Users guide was not found. Try re-installing LUMORA or "
+                                                          "contact Vantree Timber")});
+
+    // the menu rights of the installation
+    EXPECT_FALSE(s.window->Action(QStringLiteral("Set Timber Costs"))->isVisible());
+    EXPECT_FALSE(s.window->Action(QStringLiteral("Change Cost Profile"))->isVisible());
+    s.program.folder.write(QStringLiteral("Installation.ini"),
+                           "[Installation]\r\nVanrUserID=1\r\nUseInVantreesOffice=1\r\n");
+    TMainForm office(1280);
+    startUp(office);
+    EXPECT_TRUE(office.Action(QStringLiteral("Set Timber Costs"))->isVisible());
+    EXPECT_TRUE(office.Action(QStringLiteral("Change Cost Profile"))->isVisible());
+    EXPECT_TRUE(office.PrintMenu()->menuAction()->isVisible()) << "standalone the Print menu is offered";
+    office.DesignData.PutDataChanged(false);
+    office.close();
+}
+
+TEST(DesignMainCommands, ACommandStoresTheEditBeingTypedFirst)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    s.window->activateWindow();
+    QLineEdit* description = s.window->Layout().DescriptionEdit;
+    description->setFocus();
+    description->setText(QStringLiteral("Typed, not left"));
+    // the menu leaves the focus in the edit
+    ASSERT_TRUE(s.window->Save1Click());
+    TDesignData saved;
+    ASSERT_TRUE(saved.LoadMark(mct_Australia, s.program.jobs(), QStringLiteral("House"), s.program.folder.path(),
+                               QStringLiteral("J1")));
+    EXPECT_EQ(saved.GetDesignDataRecord().Description, QStringLiteral("Typed, not left"));
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }
