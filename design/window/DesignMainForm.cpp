@@ -33,6 +33,7 @@
 #include "takeoff/editor/TakeoffSettingsCommands.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -810,8 +811,34 @@ void TMainForm::FormShow()
     m_small.Pages->setCurrentIndex(1);
     m_small.Pages->setCurrentIndex(0);
     m_wide.Pages->setCurrentIndex(0);
-    // 5: the tool bars where they were left (positions are kept for the
-    // settings file; Qt places its tool bars in their area in order)
+    // 5: the tool bars where they were left: Qt lines tool bars up in rows,
+    // so they go in the order of their places, a new row for a lower top
+    struct Place {
+        QToolBar* bar;
+        int x, y;
+    };
+    std::vector<Place> places;
+    bool placed = false;
+    for (const auto& [number, bar] :
+         std::initializer_list<std::pair<int, QToolBar*>>{{5, m_viewScheduleBar}, {4, m_markBar}, {2, m_fileBar},
+                                                          {1, m_exitBar}}) {
+        places.push_back({bar, DesignSettings.GetToolbarPosX(number), DesignSettings.GetToolbarPosY(number)});
+        placed = placed || places.back().x != 0 || places.back().y != 0;
+    }
+    if (placed) {
+        std::stable_sort(places.begin(), places.end(),
+                         [](const Place& a, const Place& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        for (QToolBar* bar : {m_exitBar, m_fileBar, m_markBar, m_viewScheduleBar, m_floorDynamicsBar})
+            removeToolBar(bar);
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            if (k > 0 && places[k].y != places[k - 1].y)
+                addToolBarBreak();
+            addToolBar(places[k].bar);
+            places[k].bar->show();
+        }
+        addToolBar(m_floorDynamicsBar);
+        m_floorDynamicsBar->show();
+    }
     // 6: the model library is read once the start-up checks passed
 }
 

@@ -2,6 +2,9 @@
 
 #include "design/dialogs/TLoadMasterMarkDlg2.h"
 #include "design/dialogs/TNewMarkDlg.h"
+#include "design/dialogs/TDesignMarkDialogs.h"
+#include <QRadioButton>
+#include <QToolBar>
 #include "design/window/TFormLumoraImageViewer.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -583,4 +586,89 @@ TEST(DesignMainCommands, ACommandStoresTheEditBeingTypedFirst)
                                QStringLiteral("J1")));
     EXPECT_EQ(saved.GetDesignDataRecord().Description, QStringLiteral("Typed, not left"));
     EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+TEST(DesignMainCommands, AddAMarkThroughTheModelDialogAndDeleteSeveral)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    s.window->DesignData.PutDataChanged(false);
+    bool shown = false;
+    QTimer::singleShot(50, [&shown] {
+        auto* d = qobject_cast<TLoadMasterMarkDlg2*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        shown = true;
+        // the floor joist, its first span type, ends not on brackets
+        d->SpanButtons[0]->click();
+        d->IsEndSupportedByBracketsSelect->button(1)->click();
+        d->OkBtn->click();
+    });
+    s.window->NewMarkBtnClick(true);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(s.record().Mark, QStringLiteral("J3")) << "the first free name of the model's prefix";
+    EXPECT_EQ(s.record().MasterMark, QStringLiteral("FJ1"));
+    EXPECT_TRUE(s.window->DesignData.GetDataChanged());
+    EXPECT_TRUE(s.window->Save1Click());
+    EXPECT_EQ(s.window->Current().MarkListBox.size(), 3);
+
+    // two of the three deleted, the current one among them: the first left is shown
+    QTimer::singleShot(50, [] {
+        auto* d = qobject_cast<TDeleteMarksDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        for (int k = 0; k < d->MarksList->count(); ++k)
+            if (d->MarksList->item(k)->text() != QLatin1String("J2"))
+                d->MarksList->item(k)->setCheckState(Qt::Checked);
+        d->OkBtn->click();
+    });
+    s.window->DeleteMembersClick();
+    EXPECT_EQ(s.window->Current().MarkListBox.size(), 1);
+    EXPECT_EQ(s.record().Mark, QStringLiteral("J2"));
+
+    // every mark deleted: an empty record and an empty list
+    QTimer::singleShot(50, [] {
+        auto* d = qobject_cast<TDeleteMarksDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        d->MarksList->item(0)->setCheckState(Qt::Checked);
+        d->OkBtn->click();
+    });
+    s.window->DeleteMembersClick();
+    EXPECT_TRUE(s.window->Current().MarkListBox.isEmpty());
+    EXPECT_TRUE(s.record().Mark.isEmpty());
+    for (const QString& text : prompts.texts())
+        EXPECT_FALSE(text.contains(QLatin1String("not available"))) << text.toStdString();
+}
+
+TEST(DesignMainLayout, TheToolBarsGoWhereTheSettingsFileLeftThem)
+{
+    DesignProgramFolder program;
+    program.job({QStringLiteral("J1")});
+    DesignSystemDataClass::TDesignSystemData settings;
+    // exit bar alone on the first row; the mark bar before the file bar on the second
+    settings.PutToolbarPosY(2, 30);
+    settings.PutToolbarPosX(2, 300);
+    settings.PutToolbarPosY(4, 30);
+    settings.PutToolbarPosX(4, 10);
+    settings.PutToolbarPosY(5, 30);
+    settings.PutToolbarPosX(5, 500);
+    settings.PutToolbarPosX(3, 77);
+    ASSERT_TRUE(settings.Save(program.folder.path()));
+    TMainForm window(1280);
+    QToolBar* exitBar = window.findChild<QToolBar*>(QStringLiteral("ExitToolBar"));
+    QToolBar* fileBar = window.findChild<QToolBar*>(QStringLiteral("FileToolBar"));
+    QToolBar* markBar = window.findChild<QToolBar*>(QStringLiteral("MarkToolBar"));
+    ASSERT_TRUE(exitBar && fileBar && markBar);
+    startUp(window);
+    EXPECT_LT(exitBar->y(), markBar->y());
+    EXPECT_EQ(markBar->y(), fileBar->y());
+    EXPECT_LT(markBar->x(), fileBar->x());
+    // the close keeps tool bar 3 and stores where the others are
+    ScriptedPrompts prompts;
+    window.DesignData.PutDataChanged(false);
+    window.close();
+    DesignSystemDataClass::TDesignSystemData again;
+    again.Load(program.folder.path());
+    EXPECT_EQ(again.GetToolbarPosX(3), 77);
+    EXPECT_EQ(again.GetToolbarPosY(2), fileBar->y());
+    EXPECT_EQ(again.GetToolbarPosX(4), markBar->x());
 }
