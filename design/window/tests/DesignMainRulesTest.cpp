@@ -322,6 +322,14 @@ TEST(ConnectionSelector, PanelsGiveTheSizesOfTheRequest)
         EXPECT_EQ(GetBracketTimberDepth(job.view, job.folder.path(), job.client), c.depth);
         EXPECT_EQ(GetBracketTimberWidth(job.view, job.folder.path(), job.client), c.totalWidth);
         EXPECT_EQ(GetBracketNumberOf(job.view), c.numberOf);
+        // and so the selector reads them
+        ScriptedPrompts prompts;
+        writeProgram(job.folder, QStringLiteral("LumoraConnections"),
+                     "cp BracketsLink.Dta seen.txt\nrm -f BracketsLink.Dta\n");
+        ASSERT_TRUE(job.run());
+        ASSERT_TRUE(waitFor([&] { return job.back(); }, 8000));
+        EXPECT_TRUE(configparserKeys(job.folder.file(QStringLiteral("seen.txt")))
+                        .contains(QStringLiteral(";TimberDepth=%1;TimberWidth=%2;").arg(c.depth).arg(c.totalWidth)));
     }
 }
 
