@@ -5,6 +5,7 @@
 #include "design/dialogs/TDesignMarkDialogs.h"
 #include <QRadioButton>
 #include <QToolBar>
+#include "dialogs/TakeoffDialogServices.h"
 #include "design/window/TFormLumoraImageViewer.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -671,4 +672,63 @@ TEST(DesignMainLayout, TheToolBarsGoWhereTheSettingsFileLeftThem)
     EXPECT_EQ(again.GetToolbarPosX(3), 77);
     EXPECT_EQ(again.GetToolbarPosY(2), fileBar->y());
     EXPECT_EQ(again.GetToolbarPosX(4), markBar->x());
+}
+
+namespace {
+
+// The client details dialog answering from a list; OK for a new job makes
+// "Fresh" in the jobs folder current.
+class ScriptedJobDialogs final : public TakeoffJobDialogs {
+public:
+    explicit ScriptedJobDialogs(QList<bool> Answers) : m_answers(std::move(Answers))
+    {
+        m_previous = TakeoffDialogServices::install(this);
+    }
+    ~ScriptedJobDialogs() override { TakeoffDialogServices::install(m_previous); }
+    bool ShowClientDataDlg(const TakeoffDialogContext& Context, bool NewJob) override
+    {
+        calls.append(NewJob);
+        const bool ok = !m_answers.isEmpty() && m_answers.takeFirst();
+        if (ok && NewJob) {
+            const QString jobs = Context.SystemPath + QStringLiteral("Jobs/");
+            Context.ClientData->Init(false);
+            Context.ClientData->PutJobName(QStringLiteral("Fresh Job"));
+            Context.ClientData->Save(jobs, QStringLiteral("Fresh"), Context.SystemPath, Context.SystemPath,
+                                     Context.SystemPath, 0);
+            Context.SystemData->PutLastFileName(jobs, QStringLiteral("Fresh"));
+        }
+        return ok;
+    }
+    QList<bool> calls;
+
+private:
+    QList<bool> m_answers;
+    TakeoffJobDialogs* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST(DesignMainCommands, NewAndClientDetails)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    ScriptedJobDialogs dialogs({false, true, true});
+    s.window->DesignData.PutDataChanged(false);
+    // cancelled: the job stays
+    s.window->New1Click();
+    EXPECT_EQ(s.window->JobLabel()->text(), QStringLiteral("Job : Corner House"));
+    EXPECT_EQ(s.record().Mark, QStringLiteral("J1"));
+    // a new job: its header shown, no marks, the model dialog for its first
+    int seen = 0;
+    rejectModal<TLoadMasterMarkDlg2>(seen);
+    s.window->New1Click();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(s.window->FileLabel()->text(), s.program.jobs() + QStringLiteral("Fresh.TCT"));
+    EXPECT_EQ(s.window->JobLabel()->text(), QStringLiteral("Job : Fresh Job"));
+    EXPECT_TRUE(s.window->Current().MarkListBox.isEmpty());
+    EXPECT_TRUE(s.record().MasterMark.isEmpty());
+    EXPECT_EQ(s.window->WideLayout().Pages->currentIndex(), 0);
+    // client details of the current job
+    s.window->ClientDetails1Click();
+    EXPECT_EQ(dialogs.calls, (QList<bool>{true, true, false}));
 }
