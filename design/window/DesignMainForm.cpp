@@ -1052,11 +1052,14 @@ void TMainForm::SaveFocusForCommand()
 {
     m_savedFocus = QApplication::focusWidget();
     if (m_savedFocus) {
-        // the edit being left stores its value before the command works
-        if (auto* edit = qobject_cast<QLineEdit*>(m_savedFocus.data()))
+        // the edit being left stores its value before the command works; a
+        // menu leaves the focus in the edit, so it is told here, once
+        QWidget* editor = m_savedFocus;
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
             emit edit->editingFinished();
-        else if (auto* box = qobject_cast<QAbstractSpinBox*>(m_savedFocus.data()))
+        else if (auto* box = qobject_cast<QAbstractSpinBox*>(editor))
             emit box->editingFinished();
+        const QSignalBlocker block(editor);
         m_scrollBox->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -2151,7 +2154,7 @@ void TMainForm::Refresh()
     W.SelectRibbonPlateSize->setEnabled(SelectRibbonPlateSizeEnabled);
     W.RibbonPlateLabel->setText(RibbonPlateLabel);
     W.RibbonPlateLabel->setVisible(RibbonPlateLabelVisible);
-    W.SelectBracketBtn->setVisible(!WideScreenPanelVisible || BracketBtnVisible);
+    W.SelectBracketBtn->setVisible(BracketBtnVisible);
     W.ApplyReactionBtn->setVisible(ApplyReactionBtnVisible
                                    && (!WideScreenPanelVisible || ClientData.GetMaterialCodeType() == mct_Australia));
     if (W.IsEndSupportedByBracketsSelect) {
