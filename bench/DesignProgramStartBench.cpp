@@ -6,7 +6,7 @@
 #include "bench/BenchGuiApp.h"
 #include "core/files/SuitePaths.h"
 #include "design/calc/MasterMark.h"
-#include "design/window/DesignMainForm.h"
+#include "design/window/DesignMain.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "testsupport/ScriptedPrompts.h"
 

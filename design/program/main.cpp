@@ -2,7 +2,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "design/dialogs/DesignDialogsService.h"
 #include "design/dialogs/DesignProgramServices.h"
-#include "design/window/DesignMainForm.h"
+#include "design/window/DesignMain.h"
 #include "dialogs/TakeoffProgramGuard.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "engine/convert/MemberFileConverters.h"

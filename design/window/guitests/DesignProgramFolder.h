@@ -3,7 +3,7 @@
 #include "core/files/SuitePaths.h"
 #include "core/guitests/GuiTestApp.h"
 #include "design/calc/MasterMark.h"
-#include "design/window/DesignMainForm.h"
+#include "design/window/DesignMain.h"
 #include "dialogs/SuiteProgramStarter.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "model/jobs/LumoraClientDataClass.h"

@@ -1,4 +1,4 @@
-#include "design/window/DesignMainForm.h"
+#include "design/window/DesignMain.h"
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
