@@ -5,6 +5,7 @@
 #include "design/dialogs/TDesignMarkDialogs.h"
 #include <QRadioButton>
 #include <QToolBar>
+#include "design/dialogs/THoleDlg.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "design/window/TFormLumoraImageViewer.h"
 #include <QKeyEvent>
@@ -401,6 +402,19 @@ TEST(DesignMainCommands, DeleteCopyAndTakeoffMarks)
 {
     Started s(1280);
     {
+        // a double click on an entry loads its mark; no entry, nothing
+        ScriptedPrompts prompts;
+        s.window->DesignData.PutDataChanged(false);
+        s.window->MarkListDblClick(1);
+        EXPECT_EQ(s.record().Mark, QStringLiteral("J2"));
+        s.window->MarkListDblClick(5);
+        EXPECT_EQ(s.record().Mark, QStringLiteral("J2"));
+        s.window->DesignData.PutDataChanged(false);
+        s.window->MarkListDblClick(0);
+        EXPECT_EQ(s.record().Mark, QStringLiteral("J1"));
+        EXPECT_TRUE(prompts.texts().isEmpty());
+    }
+    {
         // No keeps the mark; Yes removes it and shows the first left
         ScriptedPrompts prompts({mrNo, mrYes});
         s.window->DeleteCurrentMarkClick();
@@ -731,4 +745,19 @@ TEST(DesignMainCommands, NewAndClientDetails)
     // client details of the current job
     s.window->ClientDetails1Click();
     EXPECT_EQ(dialogs.calls, (QList<bool>{true, true, false}));
+}
+
+TEST(DesignMainInputs, TheHolesButtonOpensTheHolesWindowAndDesignsOnOk)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    int seen = 0;
+    rejectModal<THoleDlg>(seen);
+    EXPECT_FALSE(s.designs([&] { s.window->HolesBtnClick(); }));
+    EXPECT_EQ(seen, 1);
+    QTimer::singleShot(50, [] {
+        if (auto* d = qobject_cast<THoleDlg*>(QApplication::activeModalWidget()))
+            d->accept();
+    });
+    EXPECT_TRUE(s.designs([&] { s.window->HolesBtnClick(); }));
 }
