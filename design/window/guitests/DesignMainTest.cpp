@@ -5,6 +5,7 @@
 #include "design/dialogs/TDesignMarkDialogs.h"
 #include <QRadioButton>
 #include <QToolBar>
+#include <memory>
 #include "design/dialogs/THoleDlg.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "design/window/TFormLumoraImageViewer.h"
@@ -35,17 +36,37 @@ using DesignMain::TMainForm;
 
 namespace {
 
+// Runs Answer on the next modal dialog of type Dialog once it is open
+// (looked for every 20 ms for up to ten seconds); another modal window
+// met first is closed, so that a test never waits on it.
+template <class Dialog>
+void answerModal(std::function<void(Dialog*)> Answer)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, Answer = std::move(Answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (dialog || ++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+            if (dialog)
+                Answer(dialog);
+            return;
+        }
+        if (modal)
+            modal->close();
+    });
+    timer->start(20);
+}
+
 // Closes the next modal dialog of type Dialog once it is open, noting it.
 template <class Dialog>
 void rejectModal(int& Seen)
 {
-    QTimer::singleShot(50, [&Seen] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            ++Seen;
-            dialog->reject();
-        } else if (QWidget* other = QApplication::activeModalWidget()) {
-            other->close();
-        }
+    answerModal<Dialog>([&Seen](Dialog* D) {
+        ++Seen;
+        D->reject();
     });
 }
 
@@ -443,9 +464,7 @@ TEST(DesignMainCommands, DeleteCopyAndTakeoffMarks)
         edited.Description = QStringLiteral("unsaved edit");
         s.window->DesignData.PutDesignDataRecord(edited);
         s.window->DesignData.PutDataChanged(false);
-        QTimer::singleShot(50, [] {
-            auto* dialog = qobject_cast<TNewMarkDlg*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(dialog);
+        answerModal<TNewMarkDlg>([](TNewMarkDlg* dialog) {
             dialog->MarkEdit->setText(QStringLiteral("J7"));
             dialog->OkBtn->click();
         });
@@ -609,10 +628,7 @@ TEST(DesignMainCommands, AddAMarkThroughTheModelDialogAndDeleteSeveral)
     ScriptedPrompts prompts;
     s.window->DesignData.PutDataChanged(false);
     bool shown = false;
-    QTimer::singleShot(50, [&shown] {
-        auto* d = qobject_cast<TLoadMasterMarkDlg2*>(QApplication::activeModalWidget());
-        if (!d)
-            return;
+    answerModal<TLoadMasterMarkDlg2>([&shown](TLoadMasterMarkDlg2* d) {
         shown = true;
         // the floor joist, its first span type, ends not on brackets
         d->SpanButtons[0]->click();
@@ -628,9 +644,7 @@ TEST(DesignMainCommands, AddAMarkThroughTheModelDialogAndDeleteSeveral)
     EXPECT_EQ(s.window->Current().MarkListBox.size(), 3);
 
     // two of the three deleted, the current one among them: the first left is shown
-    QTimer::singleShot(50, [] {
-        auto* d = qobject_cast<TDeleteMarksDlg*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(d);
+    answerModal<TDeleteMarksDlg>([](TDeleteMarksDlg* d) {
         for (int k = 0; k < d->MarksList->count(); ++k)
             if (d->MarksList->item(k)->text() != QLatin1String("J2"))
                 d->MarksList->item(k)->setCheckState(Qt::Checked);
@@ -641,9 +655,7 @@ TEST(DesignMainCommands, AddAMarkThroughTheModelDialogAndDeleteSeveral)
     EXPECT_EQ(s.record().Mark, QStringLiteral("J2"));
 
     // every mark deleted: an empty record and an empty list
-    QTimer::singleShot(50, [] {
-        auto* d = qobject_cast<TDeleteMarksDlg*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(d);
+    answerModal<TDeleteMarksDlg>([](TDeleteMarksDlg* d) {
         d->MarksList->item(0)->setCheckState(Qt::Checked);
         d->OkBtn->click();
     });
@@ -755,9 +767,6 @@ TEST(DesignMainInputs, TheHolesButtonOpensTheHolesWindowAndDesignsOnOk)
     rejectModal<THoleDlg>(seen);
     EXPECT_FALSE(s.designs([&] { s.window->HolesBtnClick(); }));
     EXPECT_EQ(seen, 1);
-    QTimer::singleShot(50, [] {
-        if (auto* d = qobject_cast<THoleDlg*>(QApplication::activeModalWidget()))
-            d->accept();
-    });
+    answerModal<THoleDlg>([](THoleDlg* d) { d->accept(); });
     EXPECT_TRUE(s.designs([&] { s.window->HolesBtnClick(); }));
 }
