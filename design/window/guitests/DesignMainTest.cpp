@@ -770,3 +770,41 @@ TEST(DesignMainInputs, TheHolesButtonOpensTheHolesWindowAndDesignsOnOk)
     answerModal<THoleDlg>([](THoleDlg* d) { d->accept(); });
     EXPECT_TRUE(s.designs([&] { s.window->HolesBtnClick(); }));
 }
+
+TEST(DesignMainInputs, ASnowLoadComesFromTheCalculatorForTheMarkThatAsked)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    ProgramStarter* recording = setProgramStarter(nullptr);
+    s.window->SnowLoadTimer().setInterval(20);
+    // load 2 of the mark's model is a snow load here
+    s.window->Model.PutLoadVariableArrayCode(2, sl1);
+    s.program.program(QStringLiteral("Nevasko"), "cp Countrycode.txt seen.txt\nsleep 0.2\necho 1.75 > Nevasko.txt\n");
+    s.window->DesignData.PutDataChanged(false);
+    s.window->EditLoadValue(2);
+    EXPECT_TRUE(s.window->SnowLoadTimer().isActive());
+    EXPECT_TRUE(s.window->isEnabled()) << "the window stays usable while the calculator runs";
+    ASSERT_TRUE(waitFor([&] { return !s.window->SnowLoadTimer().isActive(); }));
+    EXPECT_EQ(s.window->DesignData.GetLoadValues(2), 1.75);
+    EXPECT_EQ(s.window->Current().LoadRows[1].Value, 1.75);
+    EXPECT_TRUE(s.window->DesignData.GetDataChanged());
+    EXPECT_FALSE(s.program.folder.exists(QStringLiteral("Nevasko.txt")));
+    EXPECT_EQ(s.program.folder.read(QStringLiteral("seen.txt")).trimmed(), QByteArray("11"));
+
+    // the mark changes while the calculator runs: its late answer is dropped
+    s.window->EditLoadValue(2);
+    s.window->DesignData.PutDataChanged(false);
+    s.window->MarkListDblClick(1);
+    ASSERT_EQ(s.record().Mark, QStringLiteral("J2"));
+    ASSERT_TRUE(waitFor([&] { return !s.window->SnowLoadTimer().isActive(); }));
+    EXPECT_NE(s.window->DesignData.GetLoadValues(2), 1.75);
+    EXPECT_FALSE(s.program.folder.exists(QStringLiteral("Nevasko.txt")));
+
+    // a calculator that ends without an answer ends the wait
+    s.program.program(QStringLiteral("Nevasko"), "exit 0\n");
+    s.window->Model.PutLoadVariableArrayCode(2, sl1);
+    s.window->EditLoadValue(2);
+    EXPECT_TRUE(waitFor([&] { return !s.window->SnowLoadTimer().isActive(); }));
+    EXPECT_TRUE(prompts.texts().isEmpty());
+    setProgramStarter(recording);
+}
