@@ -5,6 +5,7 @@
 #include "design/dialogs/TDesignMarkDialogs.h"
 #include <QRadioButton>
 #include <QToolBar>
+#include "testsupport/FullDisk.h"
 #include <memory>
 #include "design/dialogs/THoleDlg.h"
 #include "dialogs/TakeoffDialogServices.h"
@@ -807,4 +808,32 @@ TEST(DesignMainInputs, ASnowLoadComesFromTheCalculatorForTheMarkThatAsked)
     EXPECT_TRUE(waitFor([&] { return !s.window->SnowLoadTimer().isActive(); }));
     EXPECT_TRUE(prompts.texts().isEmpty());
     setProgramStarter(recording);
+}
+
+TEST(DesignMainCommands, AFailedSaveIsReportedAndKeepsTheEdits)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    TDesignRecord R = s.record();
+    R.Description = QStringLiteral("edited");
+    s.window->DesignData.PutDesignDataRecord(R);
+    s.window->DesignData.PutDataChanged(true);
+    const QByteArray before = QFile(s.program.jobs() + QStringLiteral("House.TCT")).exists()
+        ? s.program.folder.read(QStringLiteral("Jobs/House.TCT"))
+        : QByteArray();
+    {
+        FullDisk full;
+        EXPECT_FALSE(s.window->Save1Click());
+    }
+    EXPECT_FALSE(prompts.texts().isEmpty()) << "the failure is told";
+    EXPECT_TRUE(s.window->DesignData.GetDataChanged()) << "the edit can still be saved";
+    EXPECT_EQ(s.program.folder.read(QStringLiteral("Jobs/House.TCT")), before) << "the header is whole";
+    TDesignData saved;
+    saved.LoadMark(mct_Australia, s.program.jobs(), QStringLiteral("House"), s.program.folder.path(),
+                   QStringLiteral("J1"));
+    EXPECT_EQ(saved.GetDesignDataRecord().Description, QStringLiteral("J1 joists"));
+    // and the question at close still asks
+    ScriptedPrompts closing({mrCancel});
+    s.window->close();
+    EXPECT_TRUE(s.window->isVisible());
 }
