@@ -1649,6 +1649,9 @@ void TMainForm::SetupModelPage()
     m_picker.AskBrackets = true;
     m_picker.ByDescription = false;
     m_picker.BracketsUnanswered = false;
+    // the page's brackets question is the window's "Are ends supported by
+    // brackets"
+    m_picker.EndsSupported = DesignData.GetDesignDataRecord().EndsSupportedByBrackets;
     m_picker.DefaultFloor = true;
     m_picker.SettingUp = true;
     SelectedModelRow = LoadMasterMarkRules::SelectModelDoFormShow(m_picker, DesignData.GetMasterMark());
@@ -1731,6 +1734,9 @@ void TMainForm::AcceptChangeOfModelClick()
 {
     LoadMasterMarkRules::OkAnswer answer;
     if (WideScreenPanelVisible && !m_picker.GridRows.isEmpty()) {
+        // the page's brackets answer is the mark's, as the window shows it
+        if (m_picker.BracketsVisible)
+            m_picker.BracketsIndex = DesignData.GetDesignDataRecord().EndsSupportedByBrackets ? 0 : 1;
         if (LoadMasterMarkRules::SelectModelDoOkBtnClick(m_picker, DesignData.GetMasterMark(), answer)
             != LoadMasterMarkRules::OkResult::Accepted)
             return;

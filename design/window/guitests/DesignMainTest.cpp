@@ -837,3 +837,25 @@ TEST(DesignMainCommands, AFailedSaveIsReportedAndKeepsTheEdits)
     s.window->close();
     EXPECT_TRUE(s.window->isVisible());
 }
+
+TEST(DesignMainCommands, TheWideLayoutsAddANewMarkTakesTheModelThroughItsModelPage)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    s.window->DesignData.PutDataChanged(false);
+    answerModal<TLoadMasterMarkDlg2>([](TLoadMasterMarkDlg2* d) {
+        d->SpanButtons[0]->click();
+        d->IsEndSupportedByBracketsSelect->button(1)->click();
+        d->OkBtn->click();
+    });
+    s.window->AddNewMemberClick(true);
+    EXPECT_EQ(s.record().Mark, QStringLiteral("B1")) << "a new mark of the window takes the prefix B";
+    EXPECT_EQ(s.record().MasterMark, QStringLiteral("FJ1"));
+    EXPECT_EQ(s.record().BearingString, s.window->Model.GetBearing()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.window->WideLayout().Pages->currentIndex(), 0);
+    EXPECT_EQ(s.window->Current().MarkEdit, QStringLiteral("B1"));
+    EXPECT_TRUE(s.window->DesignData.GetDataChanged());
+    EXPECT_FALSE(s.window->Current().MemberStatusBox.Lines.isEmpty());
+    for (const QString& text : prompts.texts())
+        EXPECT_FALSE(text.contains(QLatin1String("not available"))) << text.toStdString();
+}
