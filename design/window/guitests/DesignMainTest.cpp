@@ -43,7 +43,8 @@ namespace {
 template <class Dialog>
 void answerModal(std::function<void(Dialog*)> Answer)
 {
-    auto* timer = new QTimer;
+    // owned by the application, so that it goes at the latest with it
+    auto* timer = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, Answer = std::move(Answer)] {
         QWidget* modal = QApplication::activeModalWidget();
