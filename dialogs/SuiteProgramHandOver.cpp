@@ -78,9 +78,14 @@ bool SuiteProgramHandOver::Start(const QString& SystemPath, const QString& ExeNa
 
 bool SuiteProgramHandOver::programEnded() const
 {
-    if (m_processId <= 0)
+    return ProcessEnded(m_processId);
+}
+
+bool SuiteProgramHandOver::ProcessEnded(qint64 ProcessId)
+{
+    if (ProcessId <= 0)
         return false;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_processId));
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(ProcessId));
     if (!stat.open(QIODevice::ReadOnly))
         return true;
     // "pid (name) state ...": a zombie has ended too
@@ -132,8 +137,11 @@ QString SnowCalculatorMissingMessage()
     return QStringLiteral("Unable to locate Snow Load Calculator. Contact Vantree Timber.");
 }
 
-bool StartSnowCalculator(const QString& SystemPath, MaterialCodeTypeSet MaterialCode, int StateNumber)
+bool StartSnowCalculator(const QString& SystemPath, MaterialCodeTypeSet MaterialCode, int StateNumber,
+                         qint64* ProcessId)
 {
+    if (ProcessId)
+        *ProcessId = 0;
     const QString program = SuiteProgramStarter::FindProgram(SystemPath, QString::fromLatin1(SnowCalculatorExe));
     if (program.isEmpty()) {
         newkelvrawerr::KELVRAShowMessage(SnowCalculatorMissingMessage());
@@ -148,6 +156,8 @@ bool StartSnowCalculator(const QString& SystemPath, MaterialCodeTypeSet Material
         return false;
     }
     removeFile(SystemPath, QString::fromLatin1(SnowAnswerFile));
+    if (ProcessId)
+        return programStarter()->startWatched(program, SystemPath, *ProcessId);
     return programStarter()->startDetached(program, SystemPath);
 }
 

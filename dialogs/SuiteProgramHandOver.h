@@ -53,6 +53,10 @@ public:
     // How often the running program is looked at (ms).
     static constexpr int WatchInterval = 250;
 
+    // True when the process ProcessId (as a starter gave it) has ended;
+    // false for 0, a process the starter could not tell.
+    static bool ProcessEnded(qint64 ProcessId);
+
 signals:
     // The program finished: Answered when it removed its link file itself.
     void Finished(bool Answered);
@@ -84,7 +88,10 @@ QString SnowCalculatorMissingMessage();
 // state number (TState number): writes "Countrycode.txt", deletes an old
 // "Nevasko.txt"; false (with its message) when the calculator is missing,
 // false without one when it could not be started.
-bool StartSnowCalculator(const QString& SystemPath, MaterialCodeTypeSet MaterialCode, int StateNumber);
+// With ProcessId, the started calculator's process id is given there (0
+// when the starter cannot tell), so that the caller can see it end.
+bool StartSnowCalculator(const QString& SystemPath, MaterialCodeTypeSet MaterialCode, int StateNumber,
+                         qint64* ProcessId = nullptr);
 
 // The snow-load answer: the first line of "Nevasko.txt" as a number (0 for
 // text that is not one), the file deleted; none while there is no answer.

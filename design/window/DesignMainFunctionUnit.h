@@ -130,6 +130,10 @@ public:
     bool DescriptionLeft = false;
     bool MenuItemIgnoreIBeamPenetrationLocationCheck = false;
     bool BusyCursor = false;
+    // The window takes input; false while the connection selector runs.
+    bool WindowEnabled = true;
+    // The connection selector runs for a bracket of the current mark.
+    bool RunningConnection = false;
 
     // Pages and focus the Tab key moves to.
     QString ActivePage;   // "MaterialPage", "LoadPage", "TabSheet2"

@@ -1,0 +1,44 @@
+#include "core/controls/MessageBoxPromptHandler.h"
+#include "core/controls/newkelvrawerr.h"
+#include "design/dialogs/DesignDialogsService.h"
+#include "design/dialogs/DesignProgramServices.h"
+#include "design/window/DesignMain.h"
+#include "dialogs/TakeoffProgramGuard.h"
+#include "dialogs/TakeoffWindowJobDialogs.h"
+#include "engine/convert/MemberFileConverters.h"
+#include "takeoff/editor/TakeoffWindowFileChooser.h"
+#include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumora Design"));
+    installMessageBoxPromptHandler();
+    MemberFileConverters::InstallMemberFileConverters();
+
+    // one design program at a time per user: a second copy would fight over
+    // the settings and the job files
+    TakeoffProgramGuard guard(QString(), QStringLiteral("LumoraDesign"));
+    if (!guard.tryAcquire()) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("Lumora Design is already running."));
+        return 1;
+    }
+
+    // the job, client and system dialogs, and the design program's own
+    TakeoffWindowJobDialogs jobDialogs;
+    TakeoffDialogServices::install(&jobDialogs);
+    DesignDialogsService::InstallDesignDialogs();
+    DesignProgramServices::InstallDesignServices();
+
+    DesignMain::TMainForm window;
+    TakeoffWindowFileChooser fileChooser;
+    TakeoffDialogServices::install(&fileChooser);
+    fileChooser.setParent(&window);
+    jobDialogs.setOwner(&window);
+    TakeoffWindowSettingsDialogs settingsDialogs(&window);
+    TakeoffSettingsDialogServices::install(&settingsDialogs);
+    window.show();
+    return application.exec();
+}
