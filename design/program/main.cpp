@@ -2,12 +2,15 @@
 #include "core/controls/newkelvrawerr.h"
 #include "design/dialogs/DesignDialogsService.h"
 #include "design/dialogs/DesignProgramServices.h"
+#include "design/outputs/DesignOutPut1.h"
+#include "design/window/DesignCrossSectionDrawing.h"
 #include "design/window/DesignMain.h"
 #include "dialogs/TakeoffProgramGuard.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "engine/convert/MemberFileConverters.h"
 #include "takeoff/editor/TakeoffWindowFileChooser.h"
 #include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
 
 #include <QApplication>
 
@@ -31,6 +34,14 @@ int main(int argc, char* argv[])
     TakeoffDialogServices::install(&jobDialogs);
     DesignDialogsService::InstallDesignDialogs();
     DesignProgramServices::InstallDesignServices();
+    // the outputs the takeoff's member dialogs use here too: the member
+    // pages, the results view and the design mark printouts
+    TakeoffProgramSetup::SetUp();
+    // the window's timber picture is the printouts' cross-section
+    DesignCrossSectionDrawing::install([](QPainter& Painter, const QRect& Area, const TDesignData& Mark) {
+        DesignOutPut1::DrawDesignCrossSection(Painter, Area, Mark);
+        return true;
+    });
 
     DesignMain::TMainForm window;
     TakeoffWindowFileChooser fileChooser;
