@@ -136,13 +136,14 @@ void TVantreesPrintReportDlg::buildControls()
     m_quick = new QGroupBox(QStringLiteral(" Print Options "), this);
     m_quick->setObjectName(QStringLiteral("QuickPrintGroupBox"));
     auto* quick = new QGridLayout(m_quick);
+    // the quick print options above the costed schedule ones
     quick->addWidget(new QLabel(QStringLiteral("Quick Print"), m_quick), 0, 0);
-    quick->addWidget(new QLabel(QStringLiteral("Costed Schedule"), m_quick), 0, 1);
+    quick->addWidget(new QLabel(QStringLiteral("Costed Schedule"), m_quick), 5, 0);
     for (int i = 0; i < QuickPrintOptionCount; ++i) {
         auto* button = new QRadioButton(QString::fromUtf8(optionCaptions[i]), m_quick);
         button->setObjectName(QString::fromLatin1(optionNames[i]));
         const bool left = i <= int(QuickPrintOption::SelectItems);
-        quick->addWidget(button, left ? i + 1 : i - 3, left ? 0 : 1);
+        quick->addWidget(button, left ? i + 1 : i + 2, 0);
         m_options.push_back(button);
         connect(button, &QRadioButton::clicked, this, [this, i] {
             toRules();
@@ -155,25 +156,34 @@ void TVantreesPrintReportDlg::buildControls()
     m_items = new QGroupBox(QStringLiteral(" Items To Print "), this);
     m_items->setObjectName(QStringLiteral("ItemsToPrint"));
     auto* items = new QGridLayout(m_items);
-    int column = 0, row = 0;
+    // three columns as the form has them: the design program's and the
+    // companions' items, the takeoff's plans, its order schedules
+    QVBoxLayout* columns[3];
+    for (int c = 0; c < 3; ++c) {
+        columns[c] = new QVBoxLayout;
+        items->addLayout(columns[c], 0, c);
+    }
     for (const auto& [group, boxes] : itemGroups()) {
-        auto* box = new QGroupBox(QString::fromLatin1(group), m_items);
+        const QString caption = QString::fromLatin1(group);
+        const int column = caption == QLatin1String(" Takeoff ") ? 1
+            : caption == QLatin1String(" Type ") || caption == QLatin1String(" Print ") || caption.isEmpty() ? 2
+                                                                                                              : 0;
+        auto* box = new QGroupBox(caption, m_items);
         auto* inner = new QVBoxLayout(box);
+        inner->setSpacing(2);
         for (const ItemBox& item : boxes) {
             auto* check = new QCheckBox(QString::fromUtf8(item.caption), box);
             check->setObjectName(QString::fromLatin1(item.field));
             inner->addWidget(check);
             m_boxes[check->objectName()] = check;
         }
-        items->addWidget(box, row, column);
-        if (++row == 5) {
-            row = 0;
-            ++column;
-        }
+        columns[column]->addWidget(box);
     }
+    for (QVBoxLayout* column : columns)
+        column->addStretch();
     m_return = new QCheckBox(QStringLiteral("Return to Quick Print Options"), m_items);
     m_return->setObjectName(QStringLiteral("ReturnToQuickPrintOptionsSelect"));
-    items->addWidget(m_return, 5, 0, 1, 2);
+    items->addWidget(m_return, 1, 0, 1, 3);
     connect(m_return, &QCheckBox::clicked, this, [this] {
         toRules();
         m_rules.ReturnToQuickPrint();
@@ -193,12 +203,17 @@ void TVantreesPrintReportDlg::buildControls()
     m_levelBox->setObjectName(QStringLiteral("LevelsToPrintGroupBox"));
     m_levels = new QListWidget(m_levelBox);
     m_levels->setObjectName(QStringLiteral("SelectLevelsToPrintSelect"));
+    // two columns of levels
+    m_levels->setFlow(QListView::TopToBottom);
+    m_levels->setWrapping(true);
+    m_levels->setMaximumHeight(90);
     (new QVBoxLayout(m_levelBox))->addWidget(m_levels);
     lower->addWidget(m_levelBox);
     auto* standardBox = new QGroupBox(QStringLiteral(" Standard Documents "), this);
     standardBox->setObjectName(QStringLiteral("StandardDocumentsPanel"));
     m_standard = new QListWidget(standardBox);
     m_standard->setObjectName(QStringLiteral("CheckListBox1"));
+    m_standard->setMaximumHeight(90);
     (new QVBoxLayout(standardBox))->addWidget(m_standard);
     lower->addWidget(standardBox);
 
@@ -336,6 +351,9 @@ void TVantreesPrintReportDlg::formShow()
     m_date->setDate(QDate::currentDate());
     showPrinters();
     fromRules();
+    // over the middle of its owner, at the size of the panel shown
+    if (QWidget* owner = parentWidget())
+        move(owner->geometry().center() - rect().center());
 }
 
 void TVantreesPrintReportDlg::showPrinters()
@@ -388,6 +406,8 @@ void TVantreesPrintReportDlg::fromRules()
     m_designer->setCurrentText(m_rules.Designer);
     m_print->setEnabled(m_rules.PrintEnabled);
     m_printPdf->setEnabled(m_rules.PrintEnabled);
+    // the window fits the panel shown
+    adjustSize();
 }
 
 void TVantreesPrintReportDlg::toRules()
