@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QObject>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -235,6 +236,25 @@ bool saveWith(const QString& target, const std::function<bool(QIODevice&)>& writ
 bool saveFile(const QString& target, const QByteArray& bytes, QString* error)
 {
     return saveWith(target, [&](QIODevice& device) { return device.write(bytes) == bytes.size(); }, error);
+}
+
+bool saveHead(const QString& target, const QByteArray& head, QString* error)
+{
+    QByteArray bytes;
+    QFile old(target);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = QStringLiteral("Unable to read ") + target + QStringLiteral(".");
+            return false;
+        }
+        bytes = old.readAll();
+        old.close();
+    }
+    if (bytes.size() < head.size())
+        bytes.resize(head.size(), '\0');
+    std::copy(head.begin(), head.end(), bytes.begin());
+    return saveFile(target, bytes, error);
 }
 
 void setWriteFunction(WriteFunction function)

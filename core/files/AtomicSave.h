@@ -66,6 +66,11 @@ namespace AtomicSave {
 // false and, when `error` is given, a message that names the file.
 bool saveFile(const QString& target, const QByteArray& bytes, QString* error = nullptr);
 
+// Writes `head` over the start of `target`, keeping whatever follows it in
+// the file (another version's fields); a shorter or missing file gets the
+// head alone. A file that exists but cannot be read is not written over.
+bool saveHead(const QString& target, const QByteArray& head, QString* error = nullptr);
+
 // As saveFile, with the contents written by `write` into the open device;
 // `write` returns false to give up (the target is then left alone).
 bool saveWith(const QString& target, const std::function<bool(QIODevice&)>& write, QString* error = nullptr);

@@ -37,22 +37,11 @@ bool TDesignSystemData::Save(const QString& Path)
 {
     m_lastError.clear();
     const QString target = SuitePaths::resolve(Path, DesignFileName);
-    QByteArray bytes;
-    QFile old(target);
-    if (old.exists()) {
-        // what follows the record belongs to whoever wrote it and stays
-        if (!old.open(QIODevice::ReadOnly)) {
-            m_lastError = QStringLiteral("Unable to read ") + target + QStringLiteral(".");
-            return false;
-        }
-        bytes = old.readAll();
-        old.close();
-    }
-    if (bytes.size() < RecordSize)
-        bytes.resize(RecordSize, '\0');
+    // what follows the record belongs to whoever wrote it and stays
+    QByteArray record(RecordSize, '\0');
     for (int k = 0; k < 2 * ToolbarCount; ++k)
-        qToLittleEndian<qint32>(SystemData.ToolbarPos[k / ToolbarCount][k % ToolbarCount], bytes.data() + 4 * k);
-    return AtomicSave::saveFile(target, bytes, &m_lastError);
+        qToLittleEndian<qint32>(SystemData.ToolbarPos[k / ToolbarCount][k % ToolbarCount], record.data() + 4 * k);
+    return AtomicSave::saveHead(target, record, &m_lastError);
 }
 
 int TDesignSystemData::GetToolbarPosX(int i) const
