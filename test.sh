@@ -19,6 +19,7 @@ case "$mode" in
         build=build-asan
         cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=OFF
         export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+        export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
         export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
         ;;
     clang)
