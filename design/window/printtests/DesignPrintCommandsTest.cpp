@@ -6,6 +6,8 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
+#include "design/calc/VanrCalculateMark.h"
+#include "design/dialogs/TDesignRangeOfTimberDlg.h"
 #include "design/dialogs/TDesignResultsDlg.h"
 #include "design/outputs/DesignOutPut1.h"
 #include "design/window/DesignPrintCommands.h"
@@ -15,6 +17,7 @@
 #include "testsupport/PrintoutRecordingCanvas.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -412,4 +415,40 @@ TEST(DesignPrintCommands, SelectPrinterCancelledKeepsThePrinterAndAChoiceIsTaken
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Office"), QStringLiteral("Office")}));
     DesignPrintCommands::SetPrinterChooser({});
     w.Printer = program;
+}
+
+TEST(DesignMemberCommands, DesignMemberKeepsAPassingSizeShownOnTheListsAndTheRangeDialogOpens)
+{
+    DesignProgram p({QStringLiteral("J1")});
+    TMainForm& w = *p.window;
+    w.DesignData.PutDataChanged(false);
+    w.WideLayout().VanrAutoSelTimb->click();
+    EXPECT_TRUE(p.prompts.texts().isEmpty()) << p.prompts.texts().join(u'|').toStdString();
+    ASSERT_TRUE(w.DesignData.GetMemberOK());
+    // the lists of the layout in use show the size kept
+    EXPECT_EQ(w.WideLayout().VanrDepthEdit->currentText(), QString::number(w.DesignData.GetDepth()));
+    EXPECT_EQ(w.WideLayout().VanrWidthEdit->currentText(), QString::number(w.DesignData.GetWidth()));
+    // and the size passes when the mark is calculated on its own
+    TDesignData copy;
+    copy.PutDesignDataRecord(w.DesignData.GetDesignDataRecord());
+    TKelvracompData model;
+    ASSERT_TRUE(DesignCalc::LoadMasterMark(mct_Australia, w.SystemPath, copy.GetMasterMark(), model, false, copy));
+    DesignCalc::VanrCalculateInputs in;
+    in.SystemPath = w.SystemPath;
+    in.FPath = w.SystemData->GetLastFilePath();
+    in.FName = w.SystemData->GetLastFileName();
+    bool tooMany = false;
+    ASSERT_TRUE(DesignCalc::VanrCalculateMark(in, copy, model, nullptr, nullptr, tooMany));
+    EXPECT_TRUE(copy.GetMemberOK());
+
+    const TDesignRecord before = w.DesignData.GetDesignDataRecord();
+    QString caption;
+    answerModal<TDesignRangeOfTimberDlg>([&](TDesignRangeOfTimberDlg* d) {
+        caption = d->windowTitle();
+        d->reject();
+    });
+    w.WideLayout().DesignRangeTimberBtn->click();
+    EXPECT_EQ(caption, QStringLiteral("Design A Range Of Timbers"));
+    EXPECT_EQ(w.DesignData.GetDepth(), before.Depth) << "the size is put back unless OK";
+    EXPECT_EQ(w.DesignData.GetWidth(), before.Width);
 }
