@@ -2193,6 +2193,7 @@ void TMainForm::Refresh()
     W.AnalyseMemberOnlySelect->setVisible(AnalyseOnlyVisible);
     W.AnalyseMemberOnlySelect->setChecked(AnalyseOnlyChecked);
     W.UnableToDesignLabel->setVisible(UnableToDesignPanelVisible);
+    W.ViewResultsBtn->setEnabled(ViewResultsEnabled);
     W.RibbonPlatePanel->setVisible(RibbonPlatePanelVisible);
     W.AddRibbonPlateSelect->setChecked(RibbonPlateCheck);
     W.SelectRibbonPlateSize->setEnabled(SelectRibbonPlateSizeEnabled);
