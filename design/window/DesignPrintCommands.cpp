@@ -183,9 +183,12 @@ bool PrintReactionSummary(PrintJob& Job)
 {
     return RunPrintJob(Job.Printer, QStringLiteral("Reaction Summary"), Job.SystemData, Job.Dummy, true,
                        [&Job](KXCanvas& Canvas) {
+                           // the summary of the job's design marks, as the
+                           // results view prints it
+                           TTakeoffData none;
                            PrintLocRec position;
                            TakeoffReactionSummaryUnit::PrintOutReactions(
-                               Canvas, Job.Dummy.Canvas(), nullptr, position, Job.TakeoffData, Job.SystemData,
+                               Canvas, Job.Dummy.Canvas(), nullptr, position, none, Job.SystemData,
                                &Job.ClientData, Job.SystemPath, &Job.Printer);
                            return true;
                        });

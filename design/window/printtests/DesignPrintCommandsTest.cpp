@@ -19,8 +19,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -414,6 +416,17 @@ TEST(DesignPrintCommands, SelectPrinterCancelledKeepsThePrinterAndAChoiceIsTaken
     EXPECT_EQ(own.GetPrinters().value(own.GetPrinterIndex()), QStringLiteral("Plotter"));
     EXPECT_EQ(offered, (QStringList{QStringLiteral("Office"), QStringLiteral("Office")}));
     DesignPrintCommands::SetPrinterChooser({});
+
+    // the platform's own dialog, cancelled
+    own.SetPrinterIndex(0);
+    int dialogs = 0;
+    answerModal<QPrintDialog>([&](QPrintDialog* d) {
+        ++dialogs;
+        d->reject();
+    });
+    w.WideLayout().SelectPrinterBtn->click();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(own.GetPrinterIndex(), 0);
     w.Printer = program;
 }
 
@@ -451,4 +464,28 @@ TEST(DesignMemberCommands, DesignMemberKeepsAPassingSizeShownOnTheListsAndTheRan
     EXPECT_EQ(caption, QStringLiteral("Design A Range Of Timbers"));
     EXPECT_EQ(w.DesignData.GetDepth(), before.Depth) << "the size is put back unless OK";
     EXPECT_EQ(w.DesignData.GetWidth(), before.Width);
+}
+
+TEST(DesignPrintCommands, TheSystemMenusReactionSummaryListsTheJobsMarksWithoutAQuestion)
+{
+    DesignProgram p({QStringLiteral("J1"), QStringLiteral("J2")});
+    TMainForm& w = *p.window;
+    w.DesignData.PutDataChanged(true);
+    QAction* command = nullptr;
+    for (QAction* menu : w.menuBar()->actions())
+        if (menu->text() == QStringLiteral("System") && menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->text() == QStringLiteral("Print Reaction Summary"))
+                    command = a;
+    ASSERT_NE(command, nullptr);
+    const QString pdf = p.printTo(QStringLiteral("reactions.pdf"));
+    command->trigger();
+    EXPECT_TRUE(p.prompts.texts().isEmpty()) << p.prompts.texts().join(u'|').toStdString();
+    ASSERT_TRUE(pdfChecks(pdf));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("MEMBER REACTION REPORT"))) << text.toStdString();
+    for (const char* m : {"J1", "J2"})
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)") + QLatin1String(m) + QStringLiteral("\\s"))))
+            << m;
+    EXPECT_FALSE(w.Printer->Printing());
 }
