@@ -283,6 +283,28 @@ TEST(DesignResultsView, AMarkNeverCalculatedHasTheTwoButtonsOffAndSaysSo)
     DrawDesignResult(canvas, nullptr, loc, w.SystemPath, nullptr, w.ClientData, true, nullptr, *w.SystemData,
                      w.Model, mark);
     EXPECT_FALSE(canvas.textsWith(QStringLiteral("Member not calculated")).isEmpty());
+
+    // a mark that cannot be calculated again: said, and no results view
+    r.SpanString.clear();
+    r.Depth = 0;
+    r.Width = 0;
+    mark.PutDesignDataRecord(r);
+    w.Model.PutBM_Mark(QStringLiteral("OWN"));
+    // fires inside a view that opened, else right after the command
+    int views = 0;
+    QTimer::singleShot(0, [&views] {
+        if (auto* v = qobject_cast<TKelvraCompResultsDlg*>(QApplication::activeModalWidget())) {
+            ++views;
+            v->close();
+        }
+    });
+    d.ViewDetailedCalcsBtnClick();
+    QApplication::processEvents();
+    EXPECT_EQ(views, 0);
+    EXPECT_EQ(p.prompts.texts().value(p.prompts.texts().size() - 1),
+              QStringLiteral("An error has occured re calculating the data."))
+        << p.prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(w.Model.GetBM_Mark(), QStringLiteral("OWN"));
 }
 
 TEST(DesignPrintCommands, PrintCurrentPrintsTheChangedMarkWithoutAQuestion)
