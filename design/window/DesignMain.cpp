@@ -7,6 +7,7 @@
 #include "design/calc/MasterMark.h"
 #include "design/dialogs/TApplyReactionFromAnotherMarkDlg.h"
 #include "design/dialogs/TDesignMarkDialogs.h"
+#include "design/dialogs/TDesignResultsDlg.h"
 #include "design/dialogs/THoleDlg.h"
 #include "design/dialogs/TLoadMagnitudeSelectDlg.h"
 #include "design/dialogs/TLoadMasterMarkDlg2.h"
@@ -16,7 +17,9 @@
 #include "design/dialogs/TSendJobToVantreeDlg.h"
 #include "design/dialogs/TSetTimberCostsDlg.h"
 #include "design/dialogs/TUserDefinedTimberListDlg.h"
+#include "design/dialogs/VantreeSearchStatus.h"
 #include "design/window/DesignCrossSectionDrawing.h"
+#include "design/window/DesignSizeSearch.h"
 #include "design/window/TFormLumoraImageViewer.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/LumoraVersion.h"
@@ -221,9 +224,15 @@ void TMainForm::buildMenus()
     connect(system->addAction(QStringLiteral("Email Job to Vantree")), &QAction::triggered, this,
             [this] { EmailJob1Click(); });
 
-    // the printouts and the size search are the output commands' and the
-    // size search's; their menu stays empty until those are bound
+    connect(system->addAction(QStringLiteral("Print Reaction Summary")), &QAction::triggered, this,
+            [this] { PrintReactionSummaryClick(); });
+
     m_printMenu = bar->addMenu(QStringLiteral("Print"));
+    connect(m_printMenu->addAction(QStringLiteral("Calculations")), &QAction::triggered, this,
+            [this] { PrintCalculationsClick(); });
+    connect(m_printMenu->addAction(QStringLiteral("Member Schedule")), &QAction::triggered, this,
+            [this] { PrintMemberScheduleClick(); });
+    connect(m_printMenu->addAction(QStringLiteral("All")), &QAction::triggered, this, [this] { PrintAllClick(); });
 
     QMenu* features = bar->addMenu(QStringLiteral("Features"));
     m_ignorePenetration = features->addAction(QStringLiteral("Ignore I-Beam penetration location check"));
@@ -324,14 +333,27 @@ void TMainForm::buildLayout(LayoutWidgets& W, bool Wide)
         W.DeleteCurrentMarkBtn = new QPushButton(QStringLiteral("Delete Current Mark"), W.Panel);
         left->addWidget(W.CopyCurrentMarkBtn);
         left->addWidget(W.DeleteCurrentMarkBtn);
-        // the printouts are the output commands' (not bound yet)
         for (const char* caption : {"Print Current", "Print Schedule", "Print All Comps", "Print All "}) {
             auto* b = new QPushButton(QString::fromLatin1(caption), W.Panel);
-            b->setEnabled(false);
             W.PrintButtons.append(b);
             left->addWidget(b);
         }
+        W.PrintButtons[0]->setObjectName(QStringLiteral("PrintBtn2"));
+        W.PrintBtn = W.PrintButtons[0];
+        // the Print menu is the way to the other printouts
+        for (int k = 1; k < W.PrintButtons.size(); ++k)
+            W.PrintButtons[k]->setVisible(false);
+    } else {
+        W.PrintBtn = new QPushButton(QStringLiteral("Print"), W.Panel);
+        W.PrintBtn->setObjectName(QStringLiteral("PrintBtn"));
+        left->addWidget(W.PrintBtn);
     }
+    W.ViewResultsBtn = new QPushButton(QStringLiteral("View Results"), W.Panel);
+    W.ViewResultsBtn->setObjectName(Wide ? QStringLiteral("ViewResultsBtn2") : QStringLiteral("ViewResultsBtn"));
+    W.SelectPrinterBtn = new QPushButton(QStringLiteral("Select Printer"), W.Panel);
+    W.SelectPrinterBtn->setObjectName(Wide ? QStringLiteral("SelectPrinterBtn2") : QStringLiteral("SelectPrinterBtn"));
+    left->addWidget(W.ViewResultsBtn);
+    left->addWidget(W.SelectPrinterBtn);
 
     // the pages
     W.Pages = new QTabWidget(W.Panel);
@@ -445,6 +467,14 @@ void TMainForm::buildLayout(LayoutWidgets& W, bool Wide)
     ribbon->addWidget(W.SelectRibbonPlateSize);
     ribbon->addWidget(W.RibbonPlateLabel);
     otherBox->addWidget(W.RibbonPlatePanel);
+    W.VanrAutoSelTimb = new QPushButton(QStringLiteral("Design Member"), timberPage);
+    W.VanrAutoSelTimb->setObjectName(Wide ? QStringLiteral("VanrAutoSelTimb2") : QStringLiteral("VanrAutoSelTimb"));
+    W.VanrAutoSelTimb->setToolTip(QStringLiteral("Selects a size for the selected timber"));
+    W.DesignRangeTimberBtn = new QPushButton(QStringLiteral("Design Range of Timber"), timberPage);
+    W.DesignRangeTimberBtn->setObjectName(Wide ? QStringLiteral("DesignRangeTimberBtn2")
+                                               : QStringLiteral("DesignRangeTimberBtn"));
+    timberBox->addWidget(W.VanrAutoSelTimb);
+    timberBox->addWidget(W.DesignRangeTimberBtn);
     W.SelectBracketBtn = new QPushButton(QStringLiteral("Select Hanging Bracket"), timberPage);
     W.RLWCalculateBtn = new QPushButton(QStringLiteral("RLW Calculator"), timberPage);
     W.NotesBtn = new QPushButton(QStringLiteral("Notes"), timberPage);
@@ -619,6 +649,16 @@ void TMainForm::connectLayout(LayoutWidgets& W)
     for (int k = 0; k < 8; ++k)
         connect(W.LoadBtn[k], &QPushButton::clicked, this, [this, k] { EditLoadValue(k + 1); });
     connect(W.WindBtn, &QPushButton::clicked, this, [this] { WindBtnClick(); });
+    connect(W.PrintBtn, &QPushButton::clicked, this, [this] { PrintCurrentClick(); });
+    connect(W.ViewResultsBtn, &QPushButton::clicked, this, [this] { ViewResultsClick(); });
+    connect(W.SelectPrinterBtn, &QPushButton::clicked, this, [this] { SelectPrinterClick(); });
+    connect(W.VanrAutoSelTimb, &QPushButton::clicked, this, [this] { VanrAutoSelTimbClick(); });
+    connect(W.DesignRangeTimberBtn, &QPushButton::clicked, this, [this] { DesignRangeTimberClick(); });
+    if (W.PrintButtons.size() == 4) {
+        connect(W.PrintButtons[1], &QPushButton::clicked, this, [this] { PrintMemberScheduleClick(); });
+        connect(W.PrintButtons[2], &QPushButton::clicked, this, [this] { PrintCalculationsClick(); });
+        connect(W.PrintButtons[3], &QPushButton::clicked, this, [this] { PrintAllClick(); });
+    }
     W.Picture->onExitEditBox = [this](const QString& Name, double Value) {
         if (SettingUpDisplay || m_refreshing)
             return;
@@ -874,8 +914,6 @@ void TMainForm::StartUp()
     Link = DesignMainRules::ReadDesignProgramLink(SystemPath);
     if (Link.UnderLauncher) {
         m_printMenu->menuAction()->setVisible(false);
-        for (int k = 1; k < m_wide.PrintButtons.size(); ++k)
-            m_wide.PrintButtons[k]->setVisible(false);
         const QString message = DesignMainRules::LinkCheckMessage(Link);
         if (!message.isEmpty()) {
             newkelvrawerr::KELVRAShowMessage(message);
@@ -2155,6 +2193,7 @@ void TMainForm::Refresh()
     W.AnalyseMemberOnlySelect->setVisible(AnalyseOnlyVisible);
     W.AnalyseMemberOnlySelect->setChecked(AnalyseOnlyChecked);
     W.UnableToDesignLabel->setVisible(UnableToDesignPanelVisible);
+    W.ViewResultsBtn->setEnabled(ViewResultsEnabled);
     W.RibbonPlatePanel->setVisible(RibbonPlatePanelVisible);
     W.AddRibbonPlateSelect->setChecked(RibbonPlateCheck);
     W.SelectRibbonPlateSize->setEnabled(SelectRibbonPlateSizeEnabled);
@@ -2175,6 +2214,117 @@ void TMainForm::Refresh()
     }
     ApplyPicture();
     m_refreshing = false;
+}
+
+void TMainForm::VanrAutoSelTimbClick()
+{
+    SaveFocusForCommand();
+    VantreeSearchStatus status(this);
+    DesignSizeSearch::SizeSearchJob job{SystemPath, DesignData, Model, *SystemData, ClientData, *TimberSizes,
+                                        *this, status, {}};
+    DesignSizeSearch::VanrAutoSelTimbClick(job);
+    Refresh();
+    RestoreSavedFocus();
+}
+
+void TMainForm::DesignRangeTimberClick()
+{
+    SaveFocusForCommand();
+    VantreeSearchStatus status(this);
+    DesignSizeSearch::SizeSearchJob job{SystemPath, DesignData, Model, *SystemData, ClientData, *TimberSizes,
+                                        *this, status, {}};
+    DesignSizeSearch::DesignRangeTimberClick(job, RoofLoadWidthList, CalcData);
+    Refresh();
+    RestoreSavedFocus();
+}
+
+DesignPrintCommands::PrintJob TMainForm::PrintJobOfWindow()
+{
+    return DesignPrintCommands::PrintJob{SystemPath,
+                                         *Printer,
+                                         *SystemData,
+                                         ClientData,
+                                         DesignData,
+                                         Model,
+                                         TakeoffData,
+                                         Layout().Picture,
+                                         !MenuItemIgnoreIBeamPenetrationLocationCheck,
+                                         m_dummyCanvas};
+}
+
+void TMainForm::ShowMarkAgain(const QString& Mark)
+{
+    // printing every mark loaded each one, and each model's picture into
+    // the panel
+    m_shownPicture.clear();
+    LoadAndShow(false, Mark);
+}
+
+void TMainForm::PrintCurrentClick()
+{
+    // the mark is printed with its unsaved changes: no save question
+    SaveFocusForCommand();
+    DesignPrintCommands::PrintJob job = PrintJobOfWindow();
+    DesignPrintCommands::PrintCurrentMark(job);
+    RestoreSavedFocus();
+}
+
+void TMainForm::PrintCalculationsClick()
+{
+    SaveFocusForCommand();
+    if (AskToSaveChanges()) {
+        const QString mark = DesignData.GetMark();
+        DesignPrintCommands::PrintJob job = PrintJobOfWindow();
+        DesignPrintCommands::PrintAllMarks(job);
+        ShowMarkAgain(mark);
+    }
+    RestoreSavedFocus();
+}
+
+void TMainForm::PrintMemberScheduleClick()
+{
+    SaveFocusForCommand();
+    if (AskToSaveChanges()) {
+        DesignPrintCommands::PrintJob job = PrintJobOfWindow();
+        DesignPrintCommands::PrintSchedule(job);
+    }
+    RestoreSavedFocus();
+}
+
+void TMainForm::PrintAllClick()
+{
+    SaveFocusForCommand();
+    if (AskToSaveChanges()) {
+        const QString mark = DesignData.GetMark();
+        DesignPrintCommands::PrintJob job = PrintJobOfWindow();
+        DesignPrintCommands::PrintScheduleAndMarks(job);
+        ShowMarkAgain(mark);
+    }
+    RestoreSavedFocus();
+}
+
+void TMainForm::PrintReactionSummaryClick()
+{
+    SaveFocusForCommand();
+    DesignPrintCommands::PrintJob job = PrintJobOfWindow();
+    DesignPrintCommands::PrintReactionSummary(job);
+    RestoreSavedFocus();
+}
+
+void TMainForm::ViewResultsClick()
+{
+    SaveFocusForCommand();
+    ShowResultsDlg(this, SystemPath, DesignData, &TakeoffData, !MenuItemIgnoreIBeamPenetrationLocationCheck, Printer,
+                   ClientData, *SystemData, Model);
+    Refresh();
+    RestoreSavedFocus();
+}
+
+void TMainForm::SelectPrinterClick()
+{
+    SaveFocusForCommand();
+    DesignPrintCommands::SelectPrinter(this, *Printer);
+    RestoreSavedFocus();
 }
 
 } // namespace DesignMain

@@ -5,6 +5,7 @@
 #include "design/window/DesignConnectionSelector.h"
 #include "design/window/DesignMainFunctionUnit.h"
 #include "design/window/DesignMainRules.h"
+#include "design/window/DesignPrintCommands.h"
 #include "design/window/DesignSystemDataClass.h"
 #include "dialogs/InstallationValues.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -107,6 +108,14 @@ struct LayoutWidgets {
     QPushButton* CopyCurrentMarkBtn = nullptr;
     QPushButton* DeleteCurrentMarkBtn = nullptr;
     QList<QPushButton*> PrintButtons;
+    // the outputs and the size search: the small layout's "Print" or the
+    // wide layout's "Print Current", "View Results", "Select Printer",
+    // "Design Member" and "Design Range of Timber"
+    QPushButton* PrintBtn = nullptr;
+    QPushButton* ViewResultsBtn = nullptr;
+    QPushButton* SelectPrinterBtn = nullptr;
+    QPushButton* VanrAutoSelTimb = nullptr;
+    QPushButton* DesignRangeTimberBtn = nullptr;
 };
 
 // The model page of the wide layout.
@@ -205,6 +214,19 @@ public:
     void StateSelectChange(int Item);
     void FloorDynamicsChange(int Item);
     void IgnorePenetrationCheckClick();
+
+    // Size search.
+    void VanrAutoSelTimbClick();
+    void DesignRangeTimberClick();
+
+    // Print and view commands.
+    void PrintCurrentClick();
+    void PrintCalculationsClick();
+    void PrintMemberScheduleClick();
+    void PrintAllClick();
+    void PrintReactionSummaryClick();
+    void ViewResultsClick();
+    void SelectPrinterClick();
     void EndSupportedByBracketsClick(int Item);
     void DrawTimberXSection();
     void SnowLoadTimerTick();
@@ -280,6 +302,9 @@ private:
     void ApplyPicture();
     void SetupModelPage();
     QWidget* FocusTargetWidget();
+    DesignPrintCommands::PrintJob PrintJobOfWindow();
+    // The mark current before a run that loaded every mark, shown again.
+    void ShowMarkAgain(const QString& Mark);
 
     LayoutWidgets m_small;
     LayoutWidgets m_wide;
@@ -300,6 +325,7 @@ private:
     QAction* m_changeCostProfile = nullptr;
     QAction* m_setTimberCosts = nullptr;
     QAction* m_ignorePenetration = nullptr;
+    ::DummyCanvas m_dummyCanvas;
     QLabel* m_hintLabel = nullptr;
     QLabel* m_fileLabel = nullptr;
     QLabel* m_jobLabel = nullptr;

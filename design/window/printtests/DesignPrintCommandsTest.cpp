@@ -1,0 +1,513 @@
+#include "design/window/guitests/DesignProgramFolder.h"
+
+#include "core/files/KXFont.h"
+#include "core/print/KXFontMap.h"
+#include "core/print/KXPainterCanvas.h"
+#include "core/print/NewKelvraGraf.h"
+#include "core/print/TKELVRAPrinter.h"
+#include "core/text/KelvraCompString.h"
+#include "design/calc/VanrCalculateMark.h"
+#include "design/dialogs/TDesignRangeOfTimberDlg.h"
+#include "design/dialogs/TDesignResultsDlg.h"
+#include "design/outputs/DesignOutPut1.h"
+#include "design/window/DesignPrintCommands.h"
+#include "dialogs/KXImageInput.h"
+#include "dialogs/TKelvraCompResultsDlg.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
+#include "testsupport/PrintoutRecordingCanvas.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using DesignMain::TMainForm;
+
+namespace {
+
+QString run(const QString& Program, const QStringList& Args, int* ExitCode = nullptr)
+{
+    QProcess p;
+    p.start(Program, Args);
+    p.waitForFinished(60000);
+    if (ExitCode)
+        *ExitCode = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool pdfChecks(const QString& File)
+{
+    int code = -1;
+    run(QStringLiteral("qpdf"), {QStringLiteral("--check"), File}, &code);
+    return code == 0;
+}
+
+// The text of page Page (0: all pages) of a PDF file.
+QString pdfText(const QString& File, int Page = 0)
+{
+    QStringList args{QStringLiteral("-layout")};
+    if (Page > 0)
+        args << QStringLiteral("-f") << QString::number(Page) << QStringLiteral("-l") << QString::number(Page);
+    return run(QStringLiteral("pdftotext"), args << File << QStringLiteral("-"));
+}
+
+int pdfPages(const QString& File)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {File}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A printer object over a list of queues of its own, its documents going
+// to PDF files.
+class ListedPrinters final : public TPrinterSystem {
+public:
+    std::vector<Entry> enumeratePrinters() override { return {{"Office", ""}, {"Plotter", ""}}; }
+    QString defaultPrinterName() override { return QStringLiteral("Office"); }
+    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override { return std::make_unique<TDeviceMode>(); }
+    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override { return nullptr; }
+};
+
+// Runs Answer on the next modal dialog of type Dialog once it is open
+// (looked for every 20 ms for up to ten seconds); another modal window met
+// first is closed.
+template <class Dialog>
+void answerModal(std::function<void(Dialog*)> Answer)
+{
+    auto* timer = new QTimer(qApp);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, Answer = std::move(Answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        if (dialog || ++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+            if (dialog)
+                Answer(dialog);
+            return;
+        }
+        if (modal && !qobject_cast<TResultsDlg*>(modal))
+            modal->close();
+    });
+    timer->start(20);
+}
+
+// The design program with the program's own printouts, over a job of the
+// shipped floor joist model.
+struct DesignProgram {
+    DesignProgramFolder program;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TMainForm> window;
+
+    explicit DesignProgram(const QStringList& Marks)
+    {
+        TakeoffProgramSetup::SetUp();
+        // the folder put in a stand-in for the picture fields: the real ones
+        DesignMainFunctionUnit::printoutHooks().SetImageInputFromDesignData =
+            [](QList<DesignMainFunctionUnit::PictureItemState>& Picture, TDesignData& Mark, TKelvracompData& Model,
+               bool SpacingEditable) {
+                DesignOutPut1::SetImageInputFromDesignData(Picture, Mark, Model, SpacingEditable);
+            };
+        DesignMainFunctionUnit::printoutHooks().GetDesignSizeString =
+            [](MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Timber, int NumberOf, int Width,
+               int Depth, const QString& Grade) {
+                return DesignOutPut1::GetDesignSizeString(mct, SystemPath, Timber, NumberOf, Width, Depth, Grade);
+            };
+        program.job(Marks);
+        window = std::make_unique<TMainForm>(1280);
+        startUp(*window);
+    }
+    ~DesignProgram()
+    {
+        if (window) {
+            window->DesignData.PutDataChanged(false);
+            window->close();
+        }
+        window->Printer->SetPDFFileName(QString());
+    }
+
+    QString file(const QString& Name) { return program.folder.file(Name); }
+    // the window's documents go to this file
+    QString printTo(const QString& Name)
+    {
+        const QString f = file(Name);
+        window->Printer->SetPDFFileName(f);
+        return f;
+    }
+    void show(const QString& Mark)
+    {
+        for (int row = 0; row < window->Current().MarkListBox.size(); ++row)
+            if (KelvraCompString::ExtractCommaWord(window->Current().MarkListBox.at(row), 1) == Mark)
+                window->MarkListDblClick(row);
+        ASSERT_EQ(window->DesignData.GetMark(), Mark);
+    }
+};
+
+// The heading of a mark's block: its name, then its model's description.
+int headingsIn(const QString& Text, const QString& Mark)
+{
+    return int(Text.count(QRegularExpression(QStringLiteral("(^|\\s)") + Mark + QStringLiteral(", "))));
+}
+
+} // namespace
+
+TEST(DesignResultsView, TheCallersPrinterThePageGrownToItsBlockAndTheThreeCommands)
+{
+    DesignProgram p({QStringLiteral("J1"), QStringLiteral("J2")});
+    TMainForm& w = *p.window;
+    ASSERT_TRUE(w.DesignData.GetMemberCalculated()) << p.prompts.texts().join(u'|').toStdString();
+    TKELVRAPrinter own(std::make_unique<ListedPrinters>());
+    TKELVRAPrinter* const before = KELVRAPrinter();
+    ASSERT_NE(before, &own);
+    w.Model.PutBM_Mark(QStringLiteral("OWN"));
+    const QString page = p.file(QStringLiteral("result.pdf"));
+    const QString summary = p.file(QStringLiteral("summary.pdf"));
+    QString markInDetails;
+    int detailsShown = 0;
+    bool checked = false;
+    answerModal<TResultsDlg>([&](TResultsDlg* d) {
+        checked = true;
+        EXPECT_EQ(KELVRAPrinter(), &own) << "the caller's printer while the view is open";
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Result"));
+        EXPECT_TRUE(d->PrintReactionSummaryBtn->isEnabled());
+        EXPECT_TRUE(d->ViewDetailedCalcsBtn->isEnabled());
+        EXPECT_FALSE(d->Bitmap().isNull());
+        own.SetPDFFileName(page);
+        d->PrintBtnClick();
+        own.SetPDFFileName(summary);
+        d->PrintReactionSummaryBtnClick();
+        EXPECT_FALSE(own.Printing());
+        answerModal<TKelvraCompResultsDlg>([&](TKelvraCompResultsDlg* r) {
+            ++detailsShown;
+            markInDetails = w.Model.GetBM_Mark();
+            r->close();
+        });
+        d->ViewDetailedCalcsBtnClick();
+        d->accept();
+    });
+    EXPECT_TRUE(ShowResultsDlg(&w, w.SystemPath, w.DesignData, &w.TakeoffData, true, &own, w.ClientData,
+                               *w.SystemData, w.Model));
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(KELVRAPrinter(), before) << "the previous printer is put back";
+    EXPECT_EQ(detailsShown, 1);
+    EXPECT_EQ(markInDetails, QStringLiteral("J1")) << "the detailed results carry the design mark's name";
+    EXPECT_EQ(w.Model.GetBM_Mark(), QStringLiteral("OWN")) << "and the member's own mark is put back";
+    EXPECT_TRUE(p.prompts.texts().isEmpty()) << p.prompts.texts().join(u'|').toStdString();
+
+    ASSERT_TRUE(pdfChecks(page));
+    const QString text = pdfText(page);
+    EXPECT_EQ(headingsIn(text, QStringLiteral("J1")), 1) << text.left(2000).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page : 1")));
+    ASSERT_TRUE(pdfChecks(summary));
+    EXPECT_TRUE(pdfText(summary).contains(QStringLiteral("MEMBER REACTION REPORT")));
+}
+
+TEST(DesignResultsView, APageLongerThanTheWindowGrowsToTheBlockAndScrolls)
+{
+    DesignProgram p({QStringLiteral("J1")});
+    TMainForm& w = *p.window;
+    TResultsDlg d(&w, w.SystemPath, w.DesignData, &w.TakeoffData, true, w.ClientData, *w.SystemData, w.Model);
+    d.resize(420, 260);
+    d.show();
+    QApplication::processEvents();
+    const QSize view = d.ScrollBox1->viewport()->size();
+    const QImage& bitmap = d.Bitmap();
+    ASSERT_GT(bitmap.height(), view.height()) << "the block is taller than the window";
+    EXPECT_LE(d.LastPasses(), 2);
+
+    // the block drawn once more on a bitmap of its own ends where the page
+    // does
+    QImage alone(bitmap.size(), QImage::Format_RGB32);
+    QPainter painter(&alone);
+    KXPainterCanvas canvas(&alone, &painter);
+    KXFont font;
+    w.SystemData->GetFontRec(font);
+    canvas.setFont(KXFontMap::toQFont(font));
+    PrintLocRec loc;
+    loc.TopY = NewKelvraGraf::GetMyTextHeight(canvas, QStringLiteral("H"));
+    loc.TopX = 2 * NewKelvraGraf::GetMyTextWidth(canvas, QStringLiteral("W"));
+    loc.BotY = loc.TopY;
+    DrawDesignResult(canvas, nullptr, loc, w.SystemPath, &w.TakeoffData, w.ClientData, true, d.KXImageInput1,
+                     *w.SystemData, w.Model, w.DesignData);
+    painter.end();
+    EXPECT_EQ(bitmap.height(), std::max(loc.TopY, view.height()));
+    EXPECT_EQ(bitmap.width(), std::max(loc.BotX, view.width()));
+
+    // the second pass drew into the part the first one had no room for
+    int lastInk = -1;
+    for (int y = bitmap.height() - 1; y >= 0 && lastInk < 0; --y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (bitmap.pixel(x, y) != qRgb(255, 255, 255)) {
+                lastInk = y;
+                break;
+            }
+    EXPECT_GT(lastInk, view.height());
+    EXPECT_GT(d.ScrollBox1->verticalScrollBar()->maximum(), 0);
+
+    // a larger window draws the page again in one pass
+    d.resize(500, 320);
+    QApplication::processEvents();
+    EXPECT_EQ(d.LastPasses(), 1);
+}
+
+TEST(DesignResultsView, AMarkNeverCalculatedHasTheTwoButtonsOffAndSaysSo)
+{
+    DesignProgram p({QStringLiteral("J1")});
+    TMainForm& w = *p.window;
+    TDesignData mark;
+    mark.PutDesignDataRecord(w.DesignData.GetDesignDataRecord());
+    TDesignRecord r = mark.GetDesignDataRecord();
+    r.MemberCalculated = false;
+    r.MemberOK = false;
+    mark.PutDesignDataRecord(r);
+    TResultsDlg d(&w, w.SystemPath, mark, nullptr, true, w.ClientData, *w.SystemData, w.Model);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(d.PrintReactionSummaryBtn->isEnabled());
+    EXPECT_FALSE(d.ViewDetailedCalcsBtn->isEnabled());
+    EXPECT_TRUE(d.PrintBtn->isEnabled());
+
+    PrintoutRecordingCanvas canvas;
+    PrintLocRec loc;
+    DrawDesignResult(canvas, nullptr, loc, w.SystemPath, nullptr, w.ClientData, true, nullptr, *w.SystemData,
+                     w.Model, mark);
+    EXPECT_FALSE(canvas.textsWith(QStringLiteral("Member not calculated")).isEmpty());
+
+    // a mark that cannot be calculated again: said, and no results view
+    r.SpanString.clear();
+    r.Depth = 0;
+    r.Width = 0;
+    mark.PutDesignDataRecord(r);
+    w.Model.PutBM_Mark(QStringLiteral("OWN"));
+    // fires inside a view that opened, else right after the command
+    int views = 0;
+    QTimer::singleShot(0, [&views] {
+        if (auto* v = qobject_cast<TKelvraCompResultsDlg*>(QApplication::activeModalWidget())) {
+            ++views;
+            v->close();
+        }
+    });
+    d.ViewDetailedCalcsBtnClick();
+    QApplication::processEvents();
+    EXPECT_EQ(views, 0);
+    EXPECT_EQ(p.prompts.texts().value(p.prompts.texts().size() - 1),
+              QStringLiteral("An error has occured re calculating the data."))
+        << p.prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(w.Model.GetBM_Mark(), QStringLiteral("OWN"));
+}
+
+TEST(DesignPrintCommands, PrintCurrentPrintsTheChangedMarkWithoutAQuestion)
+{
+    DesignProgram p({QStringLiteral("J1"), QStringLiteral("J2")});
+    TMainForm& w = *p.window;
+    TDesignRecord changed = w.DesignData.GetDesignDataRecord();
+    changed.Description = QStringLiteral("Changed before saving");
+    w.DesignData.PutDesignDataRecord(changed);
+    w.DesignData.PutDataChanged(true);
+    const QString pdf = p.printTo(QStringLiteral("current.pdf"));
+    w.WideLayout().PrintBtn->click();
+    EXPECT_TRUE(p.prompts.texts().isEmpty()) << p.prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(w.DesignData.GetDataChanged()) << "nothing was saved";
+    ASSERT_TRUE(pdfChecks(pdf));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Changed before saving")));
+    EXPECT_EQ(headingsIn(text, QStringLiteral("J1")), 1);
+    EXPECT_EQ(headingsIn(text, QStringLiteral("J2")), 0);
+    EXPECT_FALSE(w.Printer->Printing());
+}
+
+TEST(DesignPrintCommands, CalculationsAndAllPrintEveryMarkThenShowTheFormerMarkAgain)
+{
+    DesignProgram p({QStringLiteral("J1"), QStringLiteral("J2"), QStringLiteral("J3")});
+    TMainForm& w = *p.window;
+    w.DesignData.PutDataChanged(false);
+    p.show(QStringLiteral("J2"));
+    w.DesignData.PutDataChanged(false);
+    QAction* calculations = nullptr;
+    QAction* all = nullptr;
+    QAction* schedule = nullptr;
+    for (QAction* a : w.PrintMenu()->actions()) {
+        if (a->text() == QStringLiteral("Calculations"))
+            calculations = a;
+        if (a->text() == QStringLiteral("All"))
+            all = a;
+        if (a->text() == QStringLiteral("Member Schedule"))
+            schedule = a;
+    }
+    ASSERT_TRUE(calculations && all && schedule);
+
+    const QString marks = p.printTo(QStringLiteral("calculations.pdf"));
+    calculations->trigger();
+    EXPECT_EQ(w.DesignData.GetMark(), QStringLiteral("J2"));
+    EXPECT_EQ(w.Current().MarkEdit, QStringLiteral("J2"));
+    ASSERT_TRUE(pdfChecks(marks));
+    const QString marksText = pdfText(marks);
+    for (const char* m : {"J1", "J2", "J3"})
+        EXPECT_EQ(headingsIn(marksText, QLatin1String(m)), 1) << m;
+    EXPECT_FALSE(marksText.contains(QStringLiteral("MEMBER SCHEDULE")));
+
+    const QString onlySchedule = p.printTo(QStringLiteral("schedule.pdf"));
+    w.DesignData.PutDataChanged(false);
+    schedule->trigger();
+    ASSERT_TRUE(pdfChecks(onlySchedule));
+    const QString scheduleText = pdfText(onlySchedule);
+    EXPECT_TRUE(scheduleText.contains(QStringLiteral("MEMBER SCHEDULE")));
+    EXPECT_EQ(headingsIn(scheduleText, QStringLiteral("J1")), 0);
+
+    // "All": one document, the schedule first and the calculations on the
+    // pages after it
+    w.DesignData.PutDataChanged(false);
+    p.show(QStringLiteral("J3"));
+    ASSERT_TRUE(p.prompts.texts().isEmpty()) << p.prompts.texts().join(u'|').toStdString();
+    // the save question is asked once, at the start
+    w.DesignData.PutDataChanged(true);
+    p.prompts.script(mrNo);
+    const QString both = p.printTo(QStringLiteral("all.pdf"));
+    all->trigger();
+    EXPECT_EQ(p.prompts.texts(), QStringList{QStringLiteral("Do you wish to save changes?")});
+    EXPECT_EQ(w.DesignData.GetMark(), QStringLiteral("J3"));
+    ASSERT_TRUE(pdfChecks(both));
+    const int pages = pdfPages(both);
+    ASSERT_GE(pages, 2);
+    EXPECT_TRUE(pdfText(both, 1).contains(QStringLiteral("MEMBER SCHEDULE")));
+    EXPECT_EQ(headingsIn(pdfText(both, 1), QStringLiteral("J1")), 0);
+    QString after;
+    for (int k = 2; k <= pages; ++k)
+        after += pdfText(both, k);
+    for (const char* m : {"J1", "J2", "J3"})
+        EXPECT_EQ(headingsIn(after, QLatin1String(m)), 1) << m;
+}
+
+TEST(DesignPrintCommands, ACancelledSaveQuestionStartsNoJobAndAFailedJobIsReportedAndEnded)
+{
+    DesignProgram p({QStringLiteral("J1")});
+    TMainForm& w = *p.window;
+    w.DesignData.PutDataChanged(true);
+    p.prompts.script(mrCancel);
+    p.prompts.script(mrCancel);
+    const QString pdf = p.printTo(QStringLiteral("none.pdf"));
+    w.PrintAllClick();
+    w.PrintMemberScheduleClick();
+    EXPECT_EQ(p.prompts.asked().size(), 2);
+    EXPECT_FALSE(QFile::exists(pdf));
+    w.DesignData.PutDataChanged(false);
+
+    // a document that cannot be written: said, and no job left open
+    for (auto command : {&TMainForm::PrintCurrentClick, &TMainForm::PrintCalculationsClick,
+                         &TMainForm::PrintMemberScheduleClick, &TMainForm::PrintAllClick,
+                         &TMainForm::PrintReactionSummaryClick}) {
+        w.DesignData.PutDataChanged(false);
+        const int asked = p.prompts.asked().size();
+        w.Printer->SetPDFFileName(p.file(QStringLiteral("missing/folder/out.pdf")));
+        (w.*command)();
+        EXPECT_FALSE(w.Printer->Printing());
+        EXPECT_EQ(p.prompts.asked().size(), asked + 1)
+            << "the failure is reported once: " << p.prompts.texts().mid(asked).join(u'|').toStdString();
+    }
+}
+
+TEST(DesignPrintCommands, SelectPrinterCancelledKeepsThePrinterAndAChoiceIsTaken)
+{
+    DesignProgram p({QStringLiteral("J1")});
+    TMainForm& w = *p.window;
+    TKELVRAPrinter own(std::make_unique<ListedPrinters>());
+    own.SetPrinterIndex(0);
+    TKELVRAPrinter* const program = w.Printer;
+    w.Printer = &own;
+    QStringList offered;
+    std::optional<QString> answer;
+    DesignPrintCommands::SetPrinterChooser([&](QWidget*, const QString& Current) {
+        offered << Current;
+        return answer;
+    });
+    w.WideLayout().SelectPrinterBtn->click();
+    EXPECT_EQ(own.GetPrinterIndex(), 0) << "cancelled: unchanged";
+    answer = QStringLiteral("Plotter");
+    w.WideLayout().SelectPrinterBtn->click();
+    EXPECT_EQ(own.GetPrinters().value(own.GetPrinterIndex()), QStringLiteral("Plotter"));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Office"), QStringLiteral("Office")}));
+    DesignPrintCommands::SetPrinterChooser({});
+
+    // the platform's own dialog, cancelled
+    own.SetPrinterIndex(0);
+    int dialogs = 0;
+    answerModal<QPrintDialog>([&](QPrintDialog* d) {
+        ++dialogs;
+        d->reject();
+    });
+    w.WideLayout().SelectPrinterBtn->click();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(own.GetPrinterIndex(), 0);
+    w.Printer = program;
+}
+
+TEST(DesignMemberCommands, DesignMemberKeepsAPassingSizeShownOnTheListsAndTheRangeDialogOpens)
+{
+    DesignProgram p({QStringLiteral("J1")});
+    TMainForm& w = *p.window;
+    w.DesignData.PutDataChanged(false);
+    w.WideLayout().VanrAutoSelTimb->click();
+    EXPECT_TRUE(p.prompts.texts().isEmpty()) << p.prompts.texts().join(u'|').toStdString();
+    ASSERT_TRUE(w.DesignData.GetMemberOK());
+    // the lists of the layout in use show the size kept
+    EXPECT_EQ(w.WideLayout().VanrDepthEdit->currentText(), QString::number(w.DesignData.GetDepth()));
+    EXPECT_EQ(w.WideLayout().VanrWidthEdit->currentText(), QString::number(w.DesignData.GetWidth()));
+    // and the size passes when the mark is calculated on its own
+    TDesignData copy;
+    copy.PutDesignDataRecord(w.DesignData.GetDesignDataRecord());
+    TKelvracompData model;
+    ASSERT_TRUE(DesignCalc::LoadMasterMark(mct_Australia, w.SystemPath, copy.GetMasterMark(), model, false, copy));
+    DesignCalc::VanrCalculateInputs in;
+    in.SystemPath = w.SystemPath;
+    in.FPath = w.SystemData->GetLastFilePath();
+    in.FName = w.SystemData->GetLastFileName();
+    bool tooMany = false;
+    ASSERT_TRUE(DesignCalc::VanrCalculateMark(in, copy, model, nullptr, nullptr, tooMany));
+    EXPECT_TRUE(copy.GetMemberOK());
+
+    const TDesignRecord before = w.DesignData.GetDesignDataRecord();
+    QString caption;
+    answerModal<TDesignRangeOfTimberDlg>([&](TDesignRangeOfTimberDlg* d) {
+        caption = d->windowTitle();
+        d->reject();
+    });
+    w.WideLayout().DesignRangeTimberBtn->click();
+    EXPECT_EQ(caption, QStringLiteral("Design A Range Of Timbers"));
+    EXPECT_EQ(w.DesignData.GetDepth(), before.Depth) << "the size is put back unless OK";
+    EXPECT_EQ(w.DesignData.GetWidth(), before.Width);
+}
+
+TEST(DesignPrintCommands, TheSystemMenusReactionSummaryListsTheJobsMarksWithoutAQuestion)
+{
+    DesignProgram p({QStringLiteral("J1"), QStringLiteral("J2")});
+    TMainForm& w = *p.window;
+    w.DesignData.PutDataChanged(true);
+    QAction* command = nullptr;
+    for (QAction* menu : w.menuBar()->actions())
+        if (menu->text() == QStringLiteral("System") && menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->text() == QStringLiteral("Print Reaction Summary"))
+                    command = a;
+    ASSERT_NE(command, nullptr);
+    const QString pdf = p.printTo(QStringLiteral("reactions.pdf"));
+    command->trigger();
+    EXPECT_TRUE(p.prompts.texts().isEmpty()) << p.prompts.texts().join(u'|').toStdString();
+    ASSERT_TRUE(pdfChecks(pdf));
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("MEMBER REACTION REPORT"))) << text.toStdString();
+    for (const char* m : {"J1", "J2"})
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)") + QLatin1String(m) + QStringLiteral("\\s"))))
+            << m;
+    EXPECT_FALSE(w.Printer->Printing());
+}
