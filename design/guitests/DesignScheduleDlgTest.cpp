@@ -72,7 +72,8 @@ if b is not None:
     return code == 0 ? out.split(u'\n', Qt::SkipEmptyParts) : QStringList();
 }
 
-// Pillow's reading of a picture: format, width, height, dots per inch.
+// Pillow's reading of a picture: format, width, height, dots per inch and
+// the quality its luminance table was made for (0 when none matches).
 QString pictureRead(const QString& File)
 {
     const char* script = R"(
@@ -80,7 +81,16 @@ import sys
 from PIL import Image
 im = Image.open(sys.argv[1])
 dpi = im.info.get("dpi", (0, 0))
-print(im.format, im.size[0], im.size[1], round(dpi[0]), round(dpi[1]))
+# the luminance table of the standard at the quality asked for (libjpeg's
+# scaling), compared as a set of values so that the order does not matter
+std = [16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55, 14, 13, 16, 24, 40, 57, 69, 56,
+       14, 17, 22, 29, 51, 87, 80, 62, 18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
+       49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99]
+def table(q):
+    scale = 5000 // q if q < 50 else 200 - 2 * q
+    return sorted(min(255, max(1, (v * scale + 50) // 100)) for v in std)
+quality = [q for q in range(1, 101) if table(q) == sorted(im.quantization[0])]
+print(im.format, im.size[0], im.size[1], round(dpi[0]), round(dpi[1]), quality[0] if len(quality) == 1 else 0)
 )";
     int code = -1;
     const QString out = run(python(), {QStringLiteral("-c"), QString::fromLatin1(script), File}, &code);
@@ -249,8 +259,14 @@ TEST(TDesignScheduleDlg, TheViewIsThePrintedPageScaledAndGrowsWithTheWindow)
     auto* preliminary = d.findChild<QCheckBox*>(QStringLiteral("PreliminaryJobSelect"));
     ASSERT_NE(preliminary, nullptr);
     EXPECT_FALSE(job.client.GetPreliminary());
+    const QImage plain = d.bitmap();
     preliminary->click();
     EXPECT_TRUE(job.client.GetPreliminary());
+    // the page is drawn again, with the stamp of a preliminary job
+    EXPECT_NE(d.bitmap(), plain);
+    preliminary->click();
+    EXPECT_FALSE(job.client.GetPreliminary());
+    EXPECT_EQ(d.bitmap(), plain);
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
 }
 
@@ -411,10 +427,11 @@ TEST(TDesignScheduleDlg, SaveAsJPGWritesA300DpiPictureOfTheWholeSchedule)
     if (read.isEmpty())
         GTEST_SKIP() << "python3-pil is not installed";
     const QStringList f = read.split(u' ');
-    ASSERT_EQ(f.size(), 5) << read.toStdString();
+    ASSERT_EQ(f.size(), 6) << read.toStdString();
     EXPECT_EQ(f[0], "JPEG");
     EXPECT_EQ(f[3], "300");
     EXPECT_EQ(f[4], "300");
+    EXPECT_EQ(f[5], "80");
     // about 180 mm wide at 300 dpi, and a few rows high
     EXPECT_NEAR(f[1].toInt(), 300 * 180 / 25.4, 300);
     EXPECT_GT(f[2].toInt(), 600);
