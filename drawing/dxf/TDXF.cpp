@@ -571,8 +571,12 @@ int TDXF::save(const QString& fileName)
     writeRawLine(QStringLiteral("  0"));
     writeRawLine(QStringLiteral("EOF"));
 
-    // a failed write (a full disk included) leaves the old drawing as it was
-    const bool written = AtomicSave::saveFile(fileName, m_out);
+    // a failed write (a full disk included) leaves the old drawing as it was;
+    // lastError() then says why
+    QString why;
+    const bool written = AtomicSave::saveFile(fileName, m_out, &why);
+    if (!written)
+        m_lastError = why;
     restore();
     return written ? 0 : WriteFailed;
 }

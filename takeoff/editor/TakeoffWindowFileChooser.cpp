@@ -26,10 +26,11 @@ QString TakeoffWindowFileChooser::SaveDrawingFile(const QString& InitialFolder, 
                                                   const QString& Filter)
 {
     const QString filter = Filter.isEmpty() ? QString() : QStringLiteral("%1 (%2)").arg(Filter, Filter);
-    // the same chooser saves the plans as DXF and the printouts as PDF
-    const QString caption = Filter.contains(QStringLiteral("pdf"), Qt::CaseInsensitive)
-        ? QStringLiteral("Save As PDF")
-        : QStringLiteral("Save As DXF");
+    // the same chooser saves the plans as DXF, the printouts as PDF and the
+    // design program's member schedule as a JPEG picture
+    const QString caption = Filter.contains(QStringLiteral("pdf"), Qt::CaseInsensitive)   ? QStringLiteral("Save As PDF")
+                            : Filter.contains(QStringLiteral("jpg"), Qt::CaseInsensitive) ? QStringLiteral("Save As JPG")
+                                                                                           : QStringLiteral("Save As DXF");
     return QFileDialog::getSaveFileName(m_parent, caption,
                                         QDir(InitialFolder).filePath(InitialName), filter);
 }
