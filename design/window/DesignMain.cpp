@@ -1,5 +1,7 @@
 #include "design/window/DesignMain.h"
 
+#include "design/dialogs/TDesignScheduleDlg.h"
+
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "core/print/TKELVRAPrinter.h"
@@ -278,6 +280,9 @@ void TMainForm::buildToolBars()
         ->setObjectName(QStringLiteral("CopyCurrentBtn"));
     m_viewScheduleBar = addToolBar(QStringLiteral("ViewScheduleBar"));
     m_viewScheduleBar->setObjectName(QStringLiteral("ViewScheduleBar"));
+    button(m_viewScheduleBar, QStringLiteral("View Schedule"), QStringLiteral("View the member schedule of the job."),
+           [this] { ViewScheduleClick(); })
+        ->setObjectName(QStringLiteral("ViewSchedBtn"));
     m_floorDynamicsBar = addToolBar(QStringLiteral("Floor   Dynamics  "));
     m_floorDynamicsBar->addWidget(new QLabel(QStringLiteral("Floor   Dynamics  ")));
     m_floorDynamics = new QComboBox;
@@ -2317,6 +2322,14 @@ void TMainForm::ViewResultsClick()
     ShowResultsDlg(this, SystemPath, DesignData, &TakeoffData, !MenuItemIgnoreIBeamPenetrationLocationCheck, Printer,
                    ClientData, *SystemData, Model);
     Refresh();
+    RestoreSavedFocus();
+}
+
+void TMainForm::ViewScheduleClick()
+{
+    SaveFocusForCommand();
+    if (AskToSaveChanges())
+        ShowDesignScheduleDlg(this, SystemPath, *SystemData, ClientData, Printer);
     RestoreSavedFocus();
 }
 

@@ -226,6 +226,8 @@ public:
     void PrintAllClick();
     void PrintReactionSummaryClick();
     void ViewResultsClick();
+    // "View Schedule": the job's member schedule in its window
+    void ViewScheduleClick();
     void SelectPrinterClick();
     void EndSupportedByBracketsClick(int Item);
     void DrawTimberXSection();
