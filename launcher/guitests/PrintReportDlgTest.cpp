@@ -148,6 +148,7 @@ public:
         calls << QStringLiteral("certification %1").arg(last);
     }
     void OpenWarranty() override {}
+    void SetA4Paper() override {}
     void PrintA3Sheet(int, bool, PrintRunPages&) override {}
     void SetDetailerAndPrintDate(const QString& d, TDateTime) override { calls << QStringLiteral("designer ") + d; }
     void SetPrintFont(const PrintRunPage&) override {}
