@@ -1,5 +1,9 @@
 #include "launcher/MenuPrintReportDlg.h"
 
+#include "takeoff/editor/TMainform.h"
+#include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
+#include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/TDateTime.h"
@@ -11,7 +15,11 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
+#include <QMenuBar>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
@@ -288,4 +296,107 @@ TEST(WholeJobReport, SiteIssuePlansOfThreeLevelsPrintAsOwnJobsOrInTheOnePdf)
                   QStringList(3, QStringLiteral("1191x842")))
             << sizes.join(u',').toStdString();
     }
+}
+
+namespace {
+
+QAction* menuAction(QMenuBar* bar, const QStringList& path)
+{
+    QList<QAction*> actions = bar->actions();
+    QAction* found = nullptr;
+    for (const QString& caption : path) {
+        found = nullptr;
+        for (QAction* a : actions)
+            if (a->text() == caption)
+                found = a;
+        if (!found)
+            return nullptr;
+        if (found->menu())
+            actions = found->menu()->actions();
+    }
+    return found;
+}
+
+} // namespace
+
+// The takeoff's Print > "Report" over the job open in the window: the save
+// question first, then the report dialog on the open job, whose "Print
+// PDF" prints the job's member schedule.
+TEST(WholeJobReport, TheTakeoffsReportPrintsTheOpenJobsMemberScheduleToAPdf)
+{
+    if (!tools())
+        GTEST_SKIP() << "qpdf or poppler-utils are not installed";
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "", 0, true);
+    auto system = std::make_unique<OfficeAndPlotter>(program.folder.path());
+    OfficeAndPlotter* printers = system.get();
+    TKELVRAPrinter* previousPrinter = SetKELVRAPrinter(new TKELVRAPrinter(std::move(system)));
+    PrintReportLauncherServices reports;
+    TakeoffLauncherServices* previousReports = TakeoffDialogServices::install(&reports);
+    OfferedName chooser;
+    TakeoffFileChooser* previousChooser = TakeoffDialogServices::install(&chooser);
+    {
+        ScriptedPrompts none;
+        TMainform window;
+        window.show();
+        window.FormPaint();
+        ASSERT_TRUE(window.session().HasJob());
+        // the job's member schedule as the takeoff's schedule window keeps it
+        TakeoffJobSession& session = window.session();
+        TakeoffOutputContext out = TakeoffOutputContext::forEdit(
+            session.ClientData.GetMaterialCodeType(), program.folder.path(), program.folder.path(),
+            program.folder.path(), &session.ClientData, session.SystemData.get());
+        bool penetrations = false;
+        session.TakeoffData.PutStartMemberSchedule(
+            TakeOffScheduleUnit::SetScheduleList(out, {}, session.TakeoffData, penetrations, true));
+        ASSERT_FALSE(session.TakeoffData.GetStartMemberSchedule().isEmpty());
+        session.MarkModified();
+        QStringList levels;
+        // the report dialog answered as it opens: the member schedule of
+        // level 1, then "Print PDF"
+        QStringList met;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !met.isEmpty())
+                return;
+            auto* dialog = dynamic_cast<TVantreesPrintReportDlg*>(modal);
+            met << (dialog ? dialog->windowTitle() : QStringLiteral("another dialog"));
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            for (int i = 0; i < dialog->levelList()->count(); ++i)
+                levels << dialog->levelList()->item(i)->text();
+            tick(*dialog, {"PrintTakeoffUnCostedMemberSchedule"}, 1);
+            dialog->PrintClick(true);
+        });
+        answer.start();
+        ScriptedPrompts prompts({mrNo});
+        QAction* report = menuAction(window.menuBar(), {QStringLiteral("&Print"), QStringLiteral("Report")});
+        ASSERT_TRUE(report);
+        report->trigger();
+        EXPECT_EQ(prompts.texts().value(0), QStringLiteral("Do you wish to save the current work file?"));
+        EXPECT_EQ(met, QStringList{QStringLiteral("Print Report")});
+        EXPECT_EQ(levels.size(), 1);
+        EXPECT_TRUE(window.session().Modified()) << "answered No: nothing saved";
+    }
+    TakeoffDialogServices::install(previousChooser);
+    TakeoffDialogServices::install(previousReports);
+    delete SetKELVRAPrinter(previousPrinter);
+
+    const QString file = program.folder.path() + QStringLiteral("Jobs/House Report.pdf");
+    ASSERT_EQ(chooser.offered, file);
+    EXPECT_TRUE(printers->jobs().isEmpty());
+    int code = -1;
+    run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+    ASSERT_EQ(code, 0);
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    // the open job's member schedule: its joist area and floor beam
+    EXPECT_TRUE(text.contains(QStringLiteral("MEMBER SCHEDULE"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("J1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("B1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Corner House"))) << text.toStdString();
 }
