@@ -10,7 +10,9 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
 #include <QPagedPaintDevice>
 #include <QDir>
 #include <QFile>
@@ -222,4 +224,24 @@ TEST(PrintReportDlg, PrintPdfWritesTheBracketsAndTheCertificationPageToTheJobsRe
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages.front().contains(QStringLiteral("FB1,FB2,")));
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("BEAM DESIGN CRITERIA")));
+}
+
+// The choices of a takeoff job are taller and wider than a small screen:
+// the dialog keeps to the screen and its print buttons stay in view.
+TEST(PrintReportDlg, TheDialogKeepsToTheScreenWithItsButtonsInView)
+{
+    ReportJob job;
+    job.designMarks();
+    TVantreesPrintReportDlg dialog(nullptr, job.context(), true);
+    dialog.show();
+    dialog.optionButton(QuickPrintOption::SelectItems)->click();
+    QApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+    EXPECT_LE(dialog.frameGeometry().height(), screen.height());
+    for (QPushButton* button : {dialog.printButton()}) {
+        const QRect place(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(dialog.rect().contains(place)) << place.y() << " in " << dialog.height();
+        EXPECT_TRUE(button->isVisible());
+    }
 }
