@@ -1,5 +1,7 @@
 #include "launcher/MenuPrintReportDlg.h"
 
+#include "launcher/LauncherFileChooser.h"
+
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/TDateTime.h"
@@ -16,8 +18,12 @@
 #include <QPagedPaintDevice>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -244,4 +250,28 @@ TEST(PrintReportDlg, TheDialogKeepsToTheScreenWithItsButtonsInView)
         EXPECT_TRUE(dialog.rect().contains(place)) << place.y() << " in " << dialog.height();
         EXPECT_TRUE(button->isVisible());
     }
+}
+
+// The launcher's chooser saves the report's PDF: the job's report name is
+// offered, and a name typed without ".pdf" gets it.
+TEST(PrintReportDlg, TheLaunchersChooserSavesTheReportPdf)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    LauncherFileChooser chooser;
+    QString offered, caption;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        caption = dialog->windowTitle();
+        offered = dialog->selectedFiles().value(0);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(QStringLiteral("Typed"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen = chooser.SaveDrawingFile(folder.path(), QStringLiteral("J1 Report.pdf"), QStringLiteral("*.pdf"));
+    EXPECT_EQ(caption, QStringLiteral("Save As PDF"));
+    EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("J1 Report.pdf"));
+    EXPECT_EQ(chosen, folder.file(QStringLiteral("Typed.pdf")));
 }
