@@ -5,6 +5,7 @@
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 
 #include "core/guitests/GuiTestApp.h"
+#include "core/print/KXPainterCanvas.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/TDateTime.h"
 #include "launcher/report/JobReportPrintouts.h"
@@ -399,4 +400,40 @@ TEST(WholeJobReport, TheTakeoffsReportPrintsTheOpenJobsMemberScheduleToAPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("J1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("B1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Corner House"))) << text.toStdString();
+}
+
+// The site issue plans are drawn on white, and the takeoff settings get
+// the user's screen colour back when the run is over (a later save keeps it).
+TEST(WholeJobReport, TheSiteIssuePlansDrawOnWhiteAndTheScreenColourComesBack)
+{
+    WholeJob job;
+    job.plan.settings.PutScreenColor(0x203040);
+    job.printer->SetPDFFileName(job.folder.file(QStringLiteral("sheets.pdf")));
+    QImage image(8, 8, QImage::Format_RGB32);
+    KXPainterCanvas measuring(&image);
+    JobReportContext context;
+    context.SystemPath = context.JobPath = job.folder.path();
+    context.JobName = QStringLiteral("J1");
+    context.SystemData = &job.settings;
+    context.ClientData = &job.client;
+    context.TakeoffData = &job.plan.job;
+    context.TakeoffSettings = &job.plan.settings;
+    context.Printer = job.printer.get();
+    context.MeasuringCanvas = &measuring;
+    ScriptedPrompts prompts;
+    {
+        JobReportPrintouts printouts(context);
+        PrinterRunPages pages(*job.printer);
+        printouts.PrintA3Sheet(1, true, pages);
+        printouts.PrintA3Sheet(2, true, pages);
+        EXPECT_EQ(job.plan.settings.GetScreenColor(), TColor(clWhite)) << "white for the rest of the run";
+        EXPECT_TRUE(job.printer->Printing()) << "the sheets join the open job";
+        job.printer->EndDoc();
+    }
+    EXPECT_EQ(job.plan.settings.GetScreenColor(), TColor(0x203040));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
+    if (tools()) {
+        EXPECT_EQ(pageSizes(job.folder.file(QStringLiteral("sheets.pdf"))),
+                  QStringList(2, QStringLiteral("1191x842")));
+    }
 }
