@@ -29,3 +29,19 @@ QString LauncherFileChooser::SaveJobFile(const QString& InitialFolder, const QSt
         return {};
     return dialog.selectedFiles().constFirst();
 }
+
+QString LauncherFileChooser::SaveDrawingFile(const QString& InitialFolder, const QString& InitialName,
+                                             const QString& Filter)
+{
+    const QString filter = Filter.isEmpty() ? QString() : QStringLiteral("%1 (%1)").arg(Filter);
+    const QString caption = Filter.contains(QStringLiteral("pdf"), Qt::CaseInsensitive) ? QStringLiteral("Save As PDF")
+                                                                                       : QStringLiteral("Save As");
+    QFileDialog dialog(m_parent, caption, QDir(InitialFolder).filePath(InitialName), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // "*.pdf": a name typed without it gets it
+    if (Filter.startsWith(QStringLiteral("*.")))
+        dialog.setDefaultSuffix(Filter.mid(2));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

@@ -33,7 +33,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace MenuPrintReportDlg {
 
@@ -129,7 +134,15 @@ TVantreesPrintReportDlg::~TVantreesPrintReportDlg() = default;
 
 void TVantreesPrintReportDlg::buildControls()
 {
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(m_scroll);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll->setWidget(content);
+    outer->addWidget(m_scroll);
     auto* panels = new QHBoxLayout;
     layout->addLayout(panels);
 
@@ -147,8 +160,12 @@ void TVantreesPrintReportDlg::buildControls()
         m_options.push_back(button);
         connect(button, &QRadioButton::clicked, this, [this, i] {
             toRules();
+            const bool items = m_rules.ItemsPanelShown;
             m_rules.ClickOption(QuickPrintOption(i));
             fromRules();
+            // the other panel: the dialog takes its size
+            if (items != m_rules.ItemsPanelShown)
+                fitToScreen();
         });
     }
     panels->addWidget(m_quick);
@@ -189,6 +206,7 @@ void TVantreesPrintReportDlg::buildControls()
         m_rules.ReturnToQuickPrint();
         fromRules();
         m_return->setChecked(false);
+        fitToScreen();
     });
     connect(m_boxes.at(QStringLiteral("PrintCertificationSelect")), &QCheckBox::clicked, this, [this](bool on) {
         toRules();
@@ -246,7 +264,7 @@ void TVantreesPrintReportDlg::buildControls()
     }
 
     auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
     buttons->addStretch();
     m_print = new QPushButton(QStringLiteral("Print"), this);
     m_print->setDefault(true);
@@ -277,6 +295,31 @@ void TVantreesPrintReportDlg::showEvent(QShowEvent* Event)
     if (!m_shown) {
         m_shown = true;
         formShow();
+        fitToScreen();
+    }
+}
+
+void TVantreesPrintReportDlg::fitToScreen()
+{
+    QWidget* content = m_scroll->widget();
+    content->adjustSize();
+    const QMargins margins = layout()->contentsMargins();
+    const QSize wanted(content->sizeHint().width() + margins.left() + margins.right()
+                           + m_scroll->verticalScrollBar()->sizeHint().width(),
+                       content->sizeHint().height() + margins.top() + margins.bottom() + layout()->spacing()
+                           + m_print->sizeHint().height());
+    QSize room = wanted;
+    if (const QScreen* shown = screen()) {
+        // the window's frame and title bar take some of the screen
+        room = shown->availableGeometry().size() - QSize(16, 48);
+    }
+    resize(wanted.boundedTo(room));
+    if (const QScreen* shown = screen()) {
+        const QRect area = shown->availableGeometry();
+        QRect placed = frameGeometry();
+        placed.moveTopLeft(QPoint(std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() - placed.width())),
+                                  std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() - placed.height()))));
+        move(placed.topLeft());
     }
 }
 

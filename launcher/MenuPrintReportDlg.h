@@ -21,6 +21,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class TKELVRAPrinter;
 class TKXImageInput;
 class TTakeoffData;
@@ -69,6 +70,8 @@ private:
     void fromRules();
     void toRules();
     void showPrinters();
+    // the dialog sized to its choices, within the screen it is on
+    void fitToScreen();
 
     TakeoffDialogContext m_context;
     bool m_ownTakeoff;
@@ -98,6 +101,9 @@ private:
     QLabel* m_printerLabels[3] = {};
     QPushButton* m_print = nullptr;
     QPushButton* m_printPdf = nullptr;
+    // the choices, which scroll on a screen too small for them (the
+    // buttons below stay in view)
+    QScrollArea* m_scroll = nullptr;
 };
 
 } // namespace MenuPrintReportDlg

@@ -1,5 +1,7 @@
 #include "launcher/MenuPrintReportDlg.h"
 
+#include "launcher/LauncherFileChooser.h"
+
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/TDateTime.h"
@@ -10,12 +12,18 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
 #include <QPagedPaintDevice>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -148,6 +156,7 @@ public:
         calls << QStringLiteral("certification %1").arg(last);
     }
     void OpenWarranty() override {}
+    void SetA4Paper() override {}
     void PrintA3Sheet(int, bool, PrintRunPages&) override {}
     void SetDetailerAndPrintDate(const QString& d, TDateTime) override { calls << QStringLiteral("designer ") + d; }
     void SetPrintFont(const PrintRunPage&) override {}
@@ -221,4 +230,48 @@ TEST(PrintReportDlg, PrintPdfWritesTheBracketsAndTheCertificationPageToTheJobsRe
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages.front().contains(QStringLiteral("FB1,FB2,")));
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("BEAM DESIGN CRITERIA")));
+}
+
+// The choices of a takeoff job are taller and wider than a small screen:
+// the dialog keeps to the screen and its print buttons stay in view.
+TEST(PrintReportDlg, TheDialogKeepsToTheScreenWithItsButtonsInView)
+{
+    ReportJob job;
+    job.designMarks();
+    TVantreesPrintReportDlg dialog(nullptr, job.context(), true);
+    dialog.show();
+    dialog.optionButton(QuickPrintOption::SelectItems)->click();
+    QApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+    EXPECT_LE(dialog.frameGeometry().height(), screen.height());
+    for (QPushButton* button : {dialog.printButton()}) {
+        const QRect place(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(dialog.rect().contains(place)) << place.y() << " in " << dialog.height();
+        EXPECT_TRUE(button->isVisible());
+    }
+}
+
+// The launcher's chooser saves the report's PDF: the job's report name is
+// offered, and a name typed without ".pdf" gets it.
+TEST(PrintReportDlg, TheLaunchersChooserSavesTheReportPdf)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    LauncherFileChooser chooser;
+    QString offered, caption;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        caption = dialog->windowTitle();
+        offered = dialog->selectedFiles().value(0);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(QStringLiteral("Typed"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen = chooser.SaveDrawingFile(folder.path(), QStringLiteral("J1 Report.pdf"), QStringLiteral("*.pdf"));
+    EXPECT_EQ(caption, QStringLiteral("Save As PDF"));
+    EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("J1 Report.pdf"));
+    EXPECT_EQ(chosen, folder.file(QStringLiteral("Typed.pdf")));
 }

@@ -23,6 +23,8 @@
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffServiceHoles.h"
+#include "takeoff/a3/A3Sheet.h"
+#include "takeoff/a3/composer/A3ComposerRules.h"
 #include "takeoff/outputs/Brivane1.h"
 #include "takeoff/outputs/TakeOffPrintUnitJobPrintouts.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
@@ -46,7 +48,13 @@ bool PrinterRunPages::modeFor(bool Landscape, TDeviceMode& Mode)
     // prints) and kept for the job's pages
     if (!m_mode && !m_printer.Printing()) {
         try {
-            if (const TDeviceMode* current = m_printer.GetDevMode())
+            // the selected printer's mode as the run set it (its A4 paper),
+            // the driver's own when none is kept
+            QString device, driver, port;
+            TDeviceMode* current = nullptr;
+            if (!m_printer.GetPrinter(device, driver, port, &current) || !current)
+                current = m_printer.GetDevMode();
+            if (current)
                 m_mode = *current;
         } catch (const EPrinter&) {
         }
@@ -95,6 +103,8 @@ void PrinterRunPages::EndDoc()
 
 struct JobReportPrintouts::Own {
     std::optional<QList<TSchedulePointer>> members;
+    // the takeoff settings' screen colour before the site issue plans
+    std::optional<TColor> screenColor;
     // the order schedules build their lists with the order list routines
     TakeOffPrintUnit::OrderScheduleRoutinesInstalled orderRoutines;
 };
@@ -105,7 +115,13 @@ JobReportPrintouts::JobReportPrintouts(const JobReportContext& Context)
 {
 }
 
-JobReportPrintouts::~JobReportPrintouts() = default;
+JobReportPrintouts::~JobReportPrintouts()
+{
+    // the run is over: the settings get their screen colour back, so that
+    // a later save keeps the user's own
+    if (m_own->screenColor && m_context.TakeoffSettings)
+        m_context.TakeoffSettings->PutScreenColor(*m_own->screenColor);
+}
 
 QList<TSchedulePointer>& JobReportPrintouts::memberSchedule()
 {
@@ -450,13 +466,59 @@ void JobReportPrintouts::OpenWarranty()
         m_opener(file);
 }
 
+void JobReportPrintouts::SetA4Paper()
+{
+    SetA3PaperSize(*m_context.Printer, WholeJobPrintRun::A4PaperCode);
+}
+
 void JobReportPrintouts::PrintA3Sheet(int Level, bool PdfPrinter, PrintRunPages& Pages)
 {
-    Q_UNUSED(Level);
-    Q_UNUSED(PdfPrinter);
+    if (!m_context.TakeoffData)
+        return;
+    TKELVRAPrinter& printer = *m_context.Printer;
+    // the sheets are drawn on white for the rest of the run
+    if (m_context.TakeoffSettings && !m_own->screenColor) {
+        m_own->screenColor = m_context.TakeoffSettings->GetScreenColor();
+        m_context.TakeoffSettings->PutScreenColor(clWhite);
+    }
+    std::optional<TDeviceMode> mode;
+    if (!PdfPrinter) {
+        // each sheet a job of its own on the A3 printer
+        PrinterSelectionAdapter printers(printer);
+        m_context.SystemData->SetA3Printer(&printers);
+        if (TDeviceMode* a3 = printer.GetDevMode())
+            mode = *a3;
+    } else {
+        // the PDF printer's mode stays; the sheet joins the open job
+        QString device, driver, port;
+        TDeviceMode* current = nullptr;
+        if (!printer.GetPrinter(device, driver, port, &current) || !current)
+            current = printer.GetDevMode();
+        if (current)
+            mode = *current;
+    }
+    // the printer object's job is the run's (Pages prints on it)
     Q_UNUSED(Pages);
-    throw std::runtime_error("The site issue plans cannot be printed in a report yet: print them from the "
-                             "takeoff's Site Issue Plan window.");
+    if (!PrintA3FloorSheets(takeoffContext(), Level, printer, mode ? &*mode : nullptr, PdfPrinter))
+        throw EPrinter(QString(), true); // reported by the sheet's printout
+}
+
+TakeoffDialogContext JobReportPrintouts::takeoffContext() const
+{
+    TakeoffDialogContext c;
+    c.SystemPath = m_context.SystemPath;
+    c.DataBaseSystemPath = m_context.SystemData->GetDataBaseSystemPath(m_context.SystemPath, false);
+    c.OrigionalDataBaseSystemPath = m_context.SystemData->GetDataBaseSystemPath(m_context.SystemPath, true);
+    c.FPath = m_context.JobPath;
+    c.FName = m_context.JobName;
+    c.SystemData = m_context.SystemData;
+    c.ClientData = m_context.ClientData;
+    c.TakeoffData = m_context.TakeoffData;
+    c.TakeoffSettings = m_context.TakeoffSettings;
+    c.Printer = m_context.Printer;
+    c.VanrUserID = m_context.VanrUserID;
+    c.UseInVantreesOffice = m_context.UseInVantreesOffice;
+    return c;
 }
 
 void JobReportPrintouts::SetDetailerAndPrintDate(const QString& Designer, TDateTime PrintDate)

@@ -3,6 +3,7 @@
 #include "launcher/report/WholeJobPrintRun.h"
 
 #include "core/print/TKELVRAPrinter.h"
+#include "dialogs/TakeoffDialogServices.h"
 #include "model/takeoff/TakeoffOutputs.h"
 
 #include <QList>
@@ -92,6 +93,7 @@ public:
                                     const PrintRunPage& Page) override;
     void PrintCertificationPage(int LastPageNumber, bool ShowSignature, const PrintRunPage& Page) override;
     void OpenWarranty() override;
+    void SetA4Paper() override;
     void PrintA3Sheet(int Level, bool PdfPrinter, PrintRunPages& Pages) override;
     void SetDetailerAndPrintDate(const QString& Designer, TDateTime PrintDate) override;
     void SetPrintFont(const PrintRunPage& Page) override;
@@ -101,6 +103,7 @@ public:
 
 private:
     QList<TSchedulePointer>& memberSchedule();
+    TakeoffDialogContext takeoffContext() const;
 
     JobReportContext m_context;
     struct Own;

@@ -195,6 +195,8 @@ PrintRunOutcome Run::go()
         message(CertificationAloneMessage);
         return PrintRunOutcome::KeepDialog;
     }
+    // 7. the A4 paper
+    m_out.SetA4Paper();
     // 8. the takeoff's own checks
     if (takeoffWanted) {
         if (!m_out.CheckOkToPrint())

@@ -90,6 +90,8 @@ public:
     virtual void PrintCertificationPage(int LastPageNumber, bool ShowSignature, const PrintRunPage& Page) = 0;
     // "WARRANTY.PDF" of the program folder opened as a document
     virtual void OpenWarranty() = 0;
+    // the printer's paper set to A4 for the A4 part (paper code 9)
+    virtual void SetA4Paper() = 0;
     // one A3 site issue plan: with Print a print job of its own (on the A3
     // printer), with Print PDF a page of the open job of Pages (begun with
     // the first sheet when nothing was printed before)
@@ -131,6 +133,8 @@ inline const QString NothingMessage = QStringLiteral("You have not selected anyt
 inline const QString CertificationAloneMessage =
     QStringLiteral("A Certification Page can not be printed out without other documents.");
 inline const QString PrinterErrorMessage = QStringLiteral("Error setting printer.");
+// the printer paper code of A4
+inline constexpr int A4PaperCode = 9;
 
 struct Hooks {
     // line 1 of the status window

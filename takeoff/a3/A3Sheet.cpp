@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 using NewKelvraGraf::GetMyTextHeight;
 using NewKelvraGraf::GetMyTextWidth;
@@ -641,6 +642,33 @@ void SetDevModePaper(TDeviceMode& mode, int paperSize, bool landscape)
     mode.dmPaper = paperOf(paperSize);
     mode.dmOrientation = landscape ? TDeviceMode::DMORIENT_LANDSCAPE : TDeviceMode::DMORIENT_PORTRAIT;
     mode.dmFields |= TDeviceMode::DM_PAPERSIZE | TDeviceMode::DM_ORIENTATION;
+}
+
+bool SetA3PaperSize(TKELVRAPrinter& printer, int paperCode)
+{
+    static const struct {
+        int Code;
+        QPageSize::PageSizeId Id;
+    } papers[] = {{1, QPageSize::Letter}, {5, QPageSize::Legal}, {8, QPageSize::A3},
+                  {9, QPageSize::A4},     {11, QPageSize::A5},   {66, QPageSize::A2}};
+    const auto paper = std::find_if(std::begin(papers), std::end(papers),
+                                    [&](const auto& p) { return p.Code == paperCode; });
+    if (paper == std::end(papers))
+        return false;
+    try {
+        // the selected printer's own mode, as its jobs will begin on it
+        QString device, driver, port;
+        TDeviceMode* mode = nullptr;
+        if (!printer.GetPrinter(device, driver, port, &mode) || !mode)
+            mode = printer.GetDevMode();
+        if (!mode)
+            return false;
+        mode->dmPaper = QPageSize(paper->Id);
+        mode->dmFields |= TDeviceMode::DM_PAPERSIZE;
+        return true;
+    } catch (const EPrinter&) {
+        return false;
+    }
 }
 
 bool PrintA3Sheet(TKELVRAPrinter& printer, const QString& programFolder, const TA3GraphicList& graphics,

@@ -143,6 +143,12 @@ int A3OutputSheet(const TA3ScreenGraphic& graphic);
 // Paper (A0 .. A3 by `paperSize`) and orientation of a device mode.
 void SetDevModePaper(TDeviceMode& mode, int paperSize, bool landscape);
 
+// The paper of the printer object's device mode by the printer paper code
+// (1 Letter, 5 Legal, 8 A3, 9 A4, 11 A5, 66 A2); the selected printer keeps
+// it for its next jobs. False, with nothing changed, for a code not listed
+// or when no device mode can be read.
+bool SetA3PaperSize(TKELVRAPrinter& printer, int paperCode);
+
 // Prints the built sheets of a floor: sheet 1, then sheets 2 and 3 when a
 // graphic stands on them, each in its own paper orientation, drawn straight
 // onto the printer's pages. With continueJob the pages join the printer's

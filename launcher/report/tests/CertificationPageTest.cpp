@@ -11,7 +11,14 @@
 #include "testsupport/TestFolder.h"
 #include "takeoff/outputs/TakeOffPrintUnit.h"
 
+#include "core/print/TKELVRAPrinter.h"
+
+#include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QPagedPaintDevice>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -306,4 +313,91 @@ TEST(CertificationPage, CategoryListsAndTheEngineerLines)
     ASSERT_EQ(lines.size(), 20);
     EXPECT_EQ(lines.at(18), job.CertifyingEngineer);
     EXPECT_EQ(lines.at(19), job.CertifyingEngineerPosition);
+}
+
+namespace {
+
+class NoQueues final : public TPrinterSystem {
+public:
+    std::vector<Entry> enumeratePrinters() override { return {}; }
+    QString defaultPrinterName() override { return {}; }
+    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override { return nullptr; }
+    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override { return nullptr; }
+};
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The bounding box of the page's red pixels, rendered at 50 dpi.
+QRect redBox(const QString& pdf, const QString& folder)
+{
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, folder + QStringLiteral("render")});
+    const QImage image(folder + QStringLiteral("render.png"));
+    EXPECT_FALSE(image.isNull());
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+} // namespace
+
+// The page printed by the printer object into a PDF, read back and
+// rendered: its words, and the signature picture in its place and shape.
+TEST(CertificationPage, PrintedToPdfWithTheSignatureShownInItsShape)
+{
+    for (const char* tool : {"pdftotext", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    ensureGuiApp();
+    TestFolder folder;
+    writeMarks(folder, {1, 3});
+    TLumoraClientdata client = header(VIC);
+    TLumoraSystemData system(folder.path(), nullptr);
+    system.PutUserDetailsCompany(QStringLiteral("Frame Co"));
+    // a red signature four times as wide as high
+    QImage signature(800, 200, QImage::Format_RGB32);
+    signature.fill(Qt::red);
+    ASSERT_TRUE(signature.save(folder.file(QStringLiteral("sig.png"))));
+    system.PutCurrUserSignatureFile(folder.file(QStringLiteral("sig.png")));
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        const QString pdf = folder.file(shown ? QStringLiteral("signed.pdf") : QStringLiteral("unsigned.pdf"));
+        TKELVRAPrinter printer(std::make_unique<NoQueues>());
+        printer.SetPDFFileName(pdf);
+        CertificationPageJob job = jobIn(folder, client, system);
+        job.PageHeight = job.PageWidth = 0; // the printer's page
+        NewKelvraGraf::ResetUnitState();
+        printer.BeginDoc();
+        PrintCertificationPage(printer.GetCanvas(), 0, 6, shown, &printer, job);
+        printer.EndDoc();
+        const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        for (const char* line : {"BEAM DESIGN CRITERIA & ASSUMPTIONS", "page numbers 2 - 6", "Structural Category : 1 & 3",
+                                 "Acme Homes", "Specifier : Frame Co", "Date : 5/3/2021", "Page : 1"})
+            EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
+        const QRect red = redBox(pdf, folder.path());
+        if (!shown) {
+            EXPECT_TRUE(red.isEmpty()) << "no picture without the flag";
+            EXPECT_TRUE(text.contains(QStringLiteral("Signature : ....")));
+            continue;
+        }
+        ASSERT_FALSE(red.isEmpty()) << "the signature is drawn";
+        EXPECT_NEAR(double(red.width()) / red.height(), 4.0, 0.4) << red.width() << "x" << red.height();
+        // on the signature line, in the lower half of the A4 page (50 dpi: 413 x 585)
+        EXPECT_GT(red.top(), 585 / 2);
+        EXPECT_LT(red.bottom(), 585);
+        if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
+            QFile::copy(folder.file(QStringLiteral("render.png")),
+                        qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + QStringLiteral("/certification-signed.png"));
+    }
 }

@@ -140,6 +140,7 @@ public:
         call(QStringLiteral("certification last %1").arg(LastPageNumber), Page);
     }
     void OpenWarranty() override { log << QStringLiteral("warranty"); }
+    void SetA4Paper() override { a4Paper += m_printing ? 100 : 1; }
     void PrintA3Sheet(int Level, bool PdfPrinter, PrintRunPages& Pages) override
     {
         if (PdfPrinter) {
@@ -156,6 +157,7 @@ public:
     void SetPrintFont(const PrintRunPage&) override {}
 
     QString designer;
+    int a4Paper = 0; // times the paper was set outside a job (100 in one)
 
 private:
     void call(const QString& name, const PrintRunPage& Page)
@@ -257,8 +259,9 @@ TEST(WholeJobPrintRun, ChecksInOrderWithTheirWords)
         c.set(in, r);
         EXPECT_EQ(run(r, in), c.outcome);
         EXPECT_EQ(r.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        // nothing printed
+        // nothing printed; the A4 paper is set after the dialog's checks
         EXPECT_EQ(r.log, QStringList{QStringLiteral("select A4")});
+        EXPECT_EQ(r.a4Paper, c.outcome == PrintRunOutcome::KeepDialog || c.name[0] == 'p' ? 0 : 1);
     }
 }
 
@@ -435,6 +438,7 @@ TEST(WholeJobPrintRun, SiteIssuePlansAsOwnJobsOrInTheOnePdf)
                                    QStringLiteral("A3 2 in job"),    QStringLiteral("page L"),
                                    QStringLiteral("A3 3 in job"),    QStringLiteral("end")};
         EXPECT_EQ(r.log, pdf ? inPdf : print);
+        EXPECT_EQ(r.a4Paper, 1) << "A4 once, before the job begins";
     }
 }
 

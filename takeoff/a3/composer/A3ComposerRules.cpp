@@ -94,54 +94,99 @@ int A3ComposerRules::NumberOfFloors() const
     return m_context.TakeoffData ? m_context.TakeoffData->GetNumberOfFloors() : 1;
 }
 
-void A3ComposerRules::makeLists(int floor, bool first)
+void MakeA3ComposerLists(const TakeoffDialogContext& context, int floor, bool first, A3ComposerLists& lists)
 {
-    if (m_listMaker) {
-        m_listMaker(floor, first, m_lists);
-        return;
-    }
-    TTakeoffData& job = *m_context.TakeoffData;
-    TLumoraClientdata& client = *m_context.ClientData;
-    TLumoraSystemData& settings = *m_context.SystemData;
+    TTakeoffData& job = *context.TakeoffData;
+    TLumoraClientdata& client = *context.ClientData;
+    TLumoraSystemData& settings = *context.SystemData;
     if (first) {
         TakeoffOutputContext out =
-            TakeoffOutputContext::forEdit(client.GetMaterialCodeType(), m_context.SystemPath,
-                                          m_context.DataBaseSystemPath, m_context.OrigionalDataBaseSystemPath,
-                                          &client, &settings);
-        out.TakeoffSystemData = m_context.TakeoffSettings;
+            TakeoffOutputContext::forEdit(client.GetMaterialCodeType(), context.SystemPath, context.DataBaseSystemPath,
+                                          context.OrigionalDataBaseSystemPath, &client, &settings);
+        out.TakeoffSystemData = context.TakeoffSettings;
         out.ShowPostByOthers = settings.GetShowPostByOthers();
         out.SpecifyIBeamHoles = client.GetSpecifyIBeamHoles();
-        out.CostProfile = client.GetTimberCostProfileToUse(m_context.DataBaseSystemPath,
-                                                           m_context.OrigionalDataBaseSystemPath,
+        out.CostProfile = client.GetTimberCostProfileToUse(context.DataBaseSystemPath,
+                                                           context.OrigionalDataBaseSystemPath,
                                                            settings.GetLastFilePath(), settings.GetLastFileName());
         bool penetrations = false;
-        m_lists.MemberSchedule =
+        lists.MemberSchedule =
             TakeOffScheduleUnit::SetScheduleList(out, job.GetStartMemberSchedule(), job, penetrations, true);
-        m_lists.PenetrationFound = job.GetPenetrationFound() || penetrations;
+        lists.PenetrationFound = job.GetPenetrationFound() || penetrations;
     }
-    TakeOffScheduleUnit::DisposeOrderList(m_lists.OrderSchedule);
+    TakeOffScheduleUnit::DisposeOrderList(lists.OrderSchedule);
     TNewNumNails nails;
-    TakeOffScheduleUnit::SetOrderScheduleList(m_lists.OrderSchedule, m_context.SystemPath, &job, client, settings,
-                                              m_lists.MemberSchedule, floor, job.GetNumberOfFloors(), nails, false,
-                                              false, true, nullptr, m_context.VanrUserID);
-    m_lists.CuttingLines.clear();
-    TakeOffPrintUnit::SetOverRideCuttingList(floor, m_lists.OrderSchedule, &job, m_lists.CuttingLines, nullptr);
+    TakeOffScheduleUnit::SetOrderScheduleList(lists.OrderSchedule, context.SystemPath, &job, client, settings,
+                                              lists.MemberSchedule, floor, job.GetNumberOfFloors(), nails, false,
+                                              false, true, nullptr, context.VanrUserID);
+    lists.CuttingLines.clear();
+    TakeOffPrintUnit::SetOverRideCuttingList(floor, lists.OrderSchedule, &job, lists.CuttingLines, nullptr);
     QList<TBracketSchedulePointer> brackets =
-        TakeOffScheduleUnit::SetBracketScheduleList(m_context.SystemPath, floor, m_lists.MemberSchedule);
-    m_lists.HasBrackets = !brackets.isEmpty();
+        TakeOffScheduleUnit::SetBracketScheduleList(context.SystemPath, floor, lists.MemberSchedule);
+    lists.HasBrackets = !brackets.isEmpty();
     TakeOffScheduleUnit::DisposeBracketScheduleList(brackets);
+}
+
+std::unique_ptr<A3BlockSource> MakeA3TakeoffSource(const TakeoffDialogContext& context, int floor,
+                                                   const TA3PageLayoutRecord& layout, A3ComposerLists& lists)
+{
+    return std::make_unique<A3TakeoffBlockSource>(context.SystemPath, floor, *context.TakeoffData,
+                                                  *context.TakeoffSettings, *context.SystemData, *context.ClientData,
+                                                  layout, lists.MemberSchedule, lists.CuttingLines,
+                                                  &lists.OrderSchedule);
+}
+
+void A3OptionsOfLists(const A3ComposerLists& lists, TA3PageLayoutRecord& layout)
+{
+    if (lists.CuttingLines.isEmpty())
+        layout.ShowCuttingSchedule = false;
+    if (!layout.ShowSchedule || !lists.HasBrackets)
+        layout.ShowBracketSchedule = false;
+    if (!layout.ShowSchedule || !lists.PenetrationFound)
+        layout.ShowPenetrationSchedule = false;
+}
+
+bool PrintA3FloorSheets(const TakeoffDialogContext& context, int floor, TKELVRAPrinter& printer, TDeviceMode* mode,
+                        bool continueJob, int dpi)
+{
+    dpi = dpi > 0 ? dpi : 300;
+    TLumoraSystemData& suite = *context.SystemData;
+    const QString path = context.FName.isEmpty() ? suite.GetLastFilePath() : context.FPath;
+    const QString name = context.FName.isEmpty() ? suite.GetLastFileName() : context.FName;
+    A3ComposerLists lists;
+    MakeA3ComposerLists(context, floor, true, lists);
+    TA3PageLayoutRecord layout;
+    A3PageLayout::LoadA3PageLayout(path, name, floor, layout, suite, *context.TakeoffSettings);
+    A3PageLayout::ScaleA3PageLayout(layout, dpi);
+    A3OptionsOfLists(lists, layout);
+    const QStringList definitionA = A3DefinitionA(context.SystemPath);
+    std::unique_ptr<A3BlockSource> source = MakeA3TakeoffSource(context, floor, layout, lists);
+    const A3PrinterMetrics metrics = A3PaperMetrics(layout.PaperSize, layout.FirstSheetLandscape, dpi);
+    TA3GraphicList graphics;
+    TA3LeaderList leaders;
+    A3DrawingCanvas measure(dpi);
+    BuildA3Sheet(context.SystemPath, metrics.PhysicalPageWidth + 10, metrics.PhysicalPageHeight + 10, false, leaders,
+                 graphics, *source, suite, *context.ClientData, layout, measure, metrics, 1, definitionA);
+    const bool printed = PrintA3Sheet(printer, context.SystemPath, graphics, mode, continueJob, *context.ClientData,
+                                      layout, suite, leaders, definitionA);
+    DisposeA3ScreenGraphic(nullptr, graphics);
+    DisposeA3LeaderData(QString(), 0, 0, leaders);
+    TakeOffScheduleUnit::DisposeOrderList(lists.OrderSchedule);
+    return printed;
+}
+
+void A3ComposerRules::makeLists(int floor, bool first)
+{
+    if (m_listMaker)
+        m_listMaker(floor, first, m_lists);
+    else
+        MakeA3ComposerLists(m_context, floor, first, m_lists);
 }
 
 void A3ComposerRules::makeSource()
 {
-    if (m_sourceMaker) {
-        m_source = m_sourceMaker(m_floor, m_layout, m_lists);
-        return;
-    }
-    m_source = std::make_unique<A3TakeoffBlockSource>(m_context.SystemPath, m_floor, *m_context.TakeoffData,
-                                                      *m_context.TakeoffSettings, *m_context.SystemData,
-                                                      *m_context.ClientData, m_layout, m_lists.MemberSchedule,
-                                                      m_lists.CuttingLines, &m_lists.OrderSchedule);
+    m_source = m_sourceMaker ? m_sourceMaker(m_floor, m_layout, m_lists)
+                             : MakeA3TakeoffSource(m_context, m_floor, m_layout, m_lists);
 }
 
 TRect A3ComposerRules::SheetToScreen(const TRect& r, double s, int z)
@@ -204,12 +249,7 @@ void A3ComposerRules::Rebuild()
     A3PageLayout::ScaleA3PageLayout(m_layout, m_dpi);
     deselect();
     // options that cannot show are off
-    if (!OptionVisible(Option::CuttingSchedule))
-        m_layout.ShowCuttingSchedule = false;
-    if (!OptionVisible(Option::BracketSchedule))
-        m_layout.ShowBracketSchedule = false;
-    if (!OptionVisible(Option::PenetrationSchedule))
-        m_layout.ShowPenetrationSchedule = false;
+    A3OptionsOfLists(m_lists, m_layout);
     rebuildSheet();
 }
 

@@ -31,6 +31,27 @@ struct A3ComposerLists {
     bool HasBrackets = false;          // of the floor shown
 };
 
+// The lists of a floor's blocks read from the context's takeoff job: with
+// `first` the member schedule too (rebuilt from the elements), then the
+// floor's order schedule, cutting lines and whether it has brackets.
+void MakeA3ComposerLists(const TakeoffDialogContext& context, int floor, bool first, A3ComposerLists& lists);
+// The takeoff's own blocks of `floor`, drawn from the lists.
+std::unique_ptr<A3BlockSource> MakeA3TakeoffSource(const TakeoffDialogContext& context, int floor,
+                                                   const TA3PageLayoutRecord& layout, A3ComposerLists& lists);
+// The blocks a floor cannot show are turned off in its layout: the cutting
+// schedule without cutting lines, the bracket and penetration schedules
+// without brackets or penetrations (or without the member schedule).
+void A3OptionsOfLists(const A3ComposerLists& lists, TA3PageLayoutRecord& layout);
+
+// A floor's Site Issue Plan printed as the composer prints it, without a
+// window: the floor's layout read from the job's ".TA3" (context.FPath and
+// FName; the suite's last job without them), its sheets built with the
+// takeoff's blocks at `dpi` and printed by PrintA3Sheet on `mode` (with
+// continueJob into the printer's running job). False when the printout
+// failed (PrintA3Sheet has said so); the job's files are not written.
+bool PrintA3FloorSheets(const TakeoffDialogContext& context, int floor, TKELVRAPrinter& printer, TDeviceMode* mode,
+                        bool continueJob, int dpi = 300);
+
 // The rules of the Site Issue Plan composer: the state of one open
 // composer (floor, sheet, zoom, selection, drag), the built sheet, the
 // floor's layout, and every command of the window, without the window.
