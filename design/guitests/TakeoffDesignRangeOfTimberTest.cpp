@@ -1,4 +1,5 @@
 #include "takeoff/editor/TMainform.h"
+#include "design/dialogs/DesignDialogsService.h"
 
 #include "design/dialogs/TDesignRangeOfTimberDlg.h"
 #include "design/dialogs/TLoadMasterMarkDlg2.h"
@@ -40,6 +41,9 @@ TEST(TakeoffDesignRangeOfTimber, TheJoistDialogsDesignRangeOpensTheRangeDialogAn
             QFile::copy(data.filePath(name), program.folder.path() + name);
         }
     TakeoffProgramSetup::SetUp();
+    // the set-up installs the design dialogs once per run; a test before
+    // this one in the same run may have put the missing ones back
+    DesignDialogsService::InstallDesignDialogs();
     ScriptedPrompts prompts;
     auto window = std::make_unique<TMainform>();
     window->resize(900, 700);

@@ -1,4 +1,5 @@
 #include "takeoff/editor/TMainform.h"
+#include "design/dialogs/DesignDialogsService.h"
 
 #include "design/dialogs/TSelectWindSpeedDlg.h"
 #include "design/dialogs/TUserDefinedTimberListDlg.h"
@@ -55,6 +56,9 @@ TEST(TakeoffWindowDesignDialogs, DefaultLoadsWindAndAvailableTimbersThroughTheRe
     program.link(1, "LUMORA.EXE");
     program.job(1);
     TakeoffProgramSetup::SetUp();
+    // the set-up installs the design dialogs once per run; a test before
+    // this one in the same run may have put the missing ones back
+    DesignDialogsService::InstallDesignDialogs();
     // the job dialogs as the takeoff program installs them
     TakeoffWindowJobDialogs jobDialogs;
     TakeoffJobDialogs* previous = TakeoffDialogServices::install(&jobDialogs);
