@@ -386,11 +386,13 @@ TEST(WholeJobReport, TheTakeoffsReportPrintsTheOpenJobsMemberScheduleToAPdf)
     }
     TakeoffDialogServices::install(previousChooser);
     TakeoffDialogServices::install(previousReports);
+    // no queue took a job: the report went to its file (asked before the
+    // printer object, which owns the printers, goes)
+    EXPECT_TRUE(printers->jobs().isEmpty());
     delete SetKELVRAPrinter(previousPrinter);
 
     const QString file = program.folder.path() + QStringLiteral("Jobs/House Report.pdf");
     ASSERT_EQ(chooser.offered, file);
-    EXPECT_TRUE(printers->jobs().isEmpty());
     int code = -1;
     run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
     ASSERT_EQ(code, 0);
