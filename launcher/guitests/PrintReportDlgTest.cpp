@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -201,6 +202,12 @@ TEST(PrintReportDlg, PrintPdfWritesTheBracketsAndTheCertificationPageToTheJobsRe
 {
     ReportJob job;
     job.connections();
+    // the user's signature, not shown in this report
+    QImage signature(80, 20, QImage::Format_RGB32);
+    signature.fill(Qt::blue);
+    const QString signatureFile = job.folder.file(QStringLiteral("sig.png"));
+    ASSERT_TRUE(signature.save(signatureFile));
+    job.settings.PutCurrUserSignatureFile(signatureFile);
     OfferedName chooser;
     TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
     TVantreesPrintReportDlg dialog(nullptr, job.context(), true);
@@ -209,9 +216,14 @@ TEST(PrintReportDlg, PrintPdfWritesTheBracketsAndTheCertificationPageToTheJobsRe
     ASSERT_TRUE(brackets->isEnabled());
     brackets->setChecked(true);
     dialog.itemBox(QStringLiteral("PrintCertificationSelect"))->click();
+    QCheckBox* showSignature = dialog.itemBox(QStringLiteral("ShowSignatureGraphicSelect"));
+    ASSERT_TRUE(showSignature->isChecked() && showSignature->isEnabled());
+    showSignature->setChecked(false);
     ScriptedPrompts prompts;
     dialog.PrintClick(true);
     TakeoffDialogServices::install(previous);
+    // the run's choice left the settings' signature as it was
+    EXPECT_EQ(job.settings.GetCurrUserSignatureFile(), signatureFile);
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
     EXPECT_EQ(chooser.offered, job.folder.file(QStringLiteral("J1 Report.pdf")));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -230,6 +242,12 @@ TEST(PrintReportDlg, PrintPdfWritesTheBracketsAndTheCertificationPageToTheJobsRe
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages.front().contains(QStringLiteral("FB1,FB2,")));
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("BEAM DESIGN CRITERIA")));
+    // and no signature drawn: the report holds no picture
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), chooser.offered});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    const QStringList listed = QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(listed.size(), 2) << "only the heading lines: " << listed.join(u'\n').toStdString();
 }
 
 // The choices of a takeoff job are taller and wider than a small screen:
