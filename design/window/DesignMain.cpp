@@ -2274,16 +2274,21 @@ void TMainForm::PrintCurrentClick()
     RestoreSavedFocus();
 }
 
-void TMainForm::PrintCalculationsClick()
+void TMainForm::PrintEveryMark(bool (*Print)(DesignPrintCommands::PrintJob&))
 {
     SaveFocusForCommand();
     if (AskToSaveChanges()) {
         const QString mark = DesignData.GetMark();
         DesignPrintCommands::PrintJob job = PrintJobOfWindow();
-        DesignPrintCommands::PrintAllMarks(job);
+        Print(job);
         ShowMarkAgain(mark);
     }
     RestoreSavedFocus();
+}
+
+void TMainForm::PrintCalculationsClick()
+{
+    PrintEveryMark(DesignPrintCommands::PrintAllMarks);
 }
 
 void TMainForm::PrintMemberScheduleClick()
@@ -2298,14 +2303,7 @@ void TMainForm::PrintMemberScheduleClick()
 
 void TMainForm::PrintAllClick()
 {
-    SaveFocusForCommand();
-    if (AskToSaveChanges()) {
-        const QString mark = DesignData.GetMark();
-        DesignPrintCommands::PrintJob job = PrintJobOfWindow();
-        DesignPrintCommands::PrintScheduleAndMarks(job);
-        ShowMarkAgain(mark);
-    }
-    RestoreSavedFocus();
+    PrintEveryMark(DesignPrintCommands::PrintScheduleAndMarks);
 }
 
 void TMainForm::PrintReactionSummaryClick()

@@ -307,6 +307,9 @@ private:
     DesignPrintCommands::PrintJob PrintJobOfWindow();
     // The mark current before a run that loaded every mark, shown again.
     void ShowMarkAgain(const QString& Mark);
+    // A print run over every mark after the save question, the former mark
+    // current again afterwards.
+    void PrintEveryMark(bool (*Print)(DesignPrintCommands::PrintJob&));
 
     LayoutWidgets m_small;
     LayoutWidgets m_wide;
