@@ -38,6 +38,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <map>
 #include <optional>
 
 // ---- the pages ----
@@ -103,6 +104,9 @@ void PrinterRunPages::EndDoc()
 
 struct JobReportPrintouts::Own {
     std::optional<QList<TSchedulePointer>> members;
+    // each level's bracket list, built for its measuring pass and kept
+    // for its printing pass
+    std::map<int, QList<TBracketSchedulePointer>> brackets;
     // the takeoff settings' screen colour before the site issue plans
     std::optional<TColor> screenColor;
     // the order schedules build their lists with the order list routines
@@ -383,10 +387,16 @@ bool JobReportPrintouts::DisplaySchedule(int Level, TakeoffScheduleKind Kind, Or
                                                  0, m_context.Printer, m_context.SystemPath, m_context.ClientData,
                                                  m_context.SystemData, &job, rects, area);
     case TakeoffScheduleKind::BracketSchedule: {
-        const TakeOffPrintUnit::JobSchedulePrintouts schedules = TakeOffPrintUnit::JobSchedules(
-            m_context.SystemPath, job, *m_context.SystemData, m_context.ClientData, m_context.Printer);
-        const QList<TBracketSchedulePointer> brackets =
-            schedules.BracketList ? schedules.BracketList(Level, list) : QList<TBracketSchedulePointer>();
+        auto kept = m_own->brackets.find(Level);
+        if (kept == m_own->brackets.end()) {
+            const TakeOffPrintUnit::JobSchedulePrintouts schedules = TakeOffPrintUnit::JobSchedules(
+                m_context.SystemPath, job, *m_context.SystemData, m_context.ClientData, m_context.Printer);
+            kept = m_own->brackets
+                       .emplace(Level, schedules.BracketList ? schedules.BracketList(Level, list)
+                                                             : QList<TBracketSchedulePointer>())
+                       .first;
+        }
+        const QList<TBracketSchedulePointer>& brackets = kept->second;
         if (brackets.isEmpty())
             return false;
         if (measure)

@@ -52,9 +52,7 @@ private:
     // the page in hand, else the fresh one (the job begun when none is)
     void sectionPage(bool landscape)
     {
-        if (!m_pages.Printing())
-            newPage(landscape);
-        else if (!m_fresh)
+        if (!m_pages.Printing() || !m_fresh)
             newPage(landscape);
         m_fresh = false;
     }
@@ -100,7 +98,6 @@ private:
     int m_offset = 0;
     bool m_fresh = false;
     bool m_toScale = true;
-    bool m_takeoffPrinted = false;
     int m_firstPrintedLevel = 1;
 };
 
@@ -140,7 +137,6 @@ void Run::takeoffPart()
         if (m_items.OrderScheduleByOthers)
             schedule(level, TakeoffScheduleKind::OrderByOthers);
     }
-    m_takeoffPrinted = true;
 }
 
 void Run::certificationPage()
