@@ -2,6 +2,7 @@
 
 #include "core/load/QuadLanes.h"
 #include "core/load/TDynamicLoadData.h"
+#include "core/load/VectorPaths.h"
 #include "core/maths/KelvraCompMath.h"
 
 #include <algorithm>
@@ -558,21 +559,18 @@ enum class LongTerms { All, None, Some };
 constexpr int kMaxRow = 416;
 
 // The sums of a combination over `Quads` quads of points from `at` on: for
-// each point, in base case order, the left values (and the right ones and
-// the long-term share when asked) times their factors. The left row of the
-// i-th case lies rows[i] on from `at`, its right row rightAt on from that.
-// The sums of a strip stay in registers while the cases are added.
-template <int Quads, bool WithRight, bool WithLongTerm>
-Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, std::ptrdiff_t rightAt,
-                              const double* factors, const bool* longTerms, int count, double* left,
-                              double* right, double* longTerm)
+// each point, in base case order, the left values (and the long-term share
+// when asked) times their factors. The left row of the i-th case lies
+// rows[i] on from `at`. The sums of a strip stay in registers while the
+// cases are added.
+template <int Quads, bool WithLongTerm>
+Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, const double* factors,
+                              const bool* longTerms, int count, double* left, double* longTerm)
 {
-    Quad l[Quads] = {}, r[Quads] = {}, t[Quads] = {};
-    const double* rightOf = at + rightAt;
+    Quad l[Quads] = {}, t[Quads] = {};
     for (int i = 0; i < count; ++i) {
         const Quad k = {factors[i], factors[i], factors[i], factors[i]};
         const double* row = at + rows[i];
-        const double* rrow = rightOf + rows[i];
 #pragma GCC unroll 16
         for (int q = 0; q < Quads; ++q) {
             Quad a;
@@ -585,80 +583,248 @@ Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, std:
                 if (longTerms[i])
                     t[q] += a;
             }
-            if constexpr (WithRight)
-            {
-                Quad b;
-                loadQuad(b, rrow + 4 * q);
-                r[q] += k * b;
-            }
         }
     }
 #pragma GCC unroll 16
     for (int q = 0; q < Quads; ++q) {
         storeQuad(left + 4 * q, l[q]);
-        if constexpr (WithRight)
-            storeQuad(right + 4 * q, r[q]);
         if constexpr (WithLongTerm)
             storeQuad(longTerm + 4 * q, t[q]);
     }
 }
 
-// The sums of a combination along the rows of a value table (see
+// The left sums of a combination along the rows of a value table (see
 // sumStrip), as wide a strip at a time as the sums of one fit in
 // registers. Rows are whole blocks of sixteen, aligned; the left row of the
-// i-th case lies rows[i] on from `first`. With the right sums, bit j of
-// steps[b] is set when the right sum of point 16 b + j is not 0 (nor -0).
-template <bool WithRight, bool WithLongTerm>
-Q_ALWAYS_INLINE void sumRows(const double* first, const std::ptrdiff_t* rows, std::ptrdiff_t rightAt,
-                             const double* factors, const bool* longTerms, int count, int stride, double* left,
-                             double* right, double* longTerm, quint32* steps)
+// i-th case lies rows[i] on from `first`.
+template <bool WithLongTerm>
+Q_ALWAYS_INLINE void sumRows(const double* first, const std::ptrdiff_t* rows, const double* factors,
+                             const bool* longTerms, int count, int stride, double* left, double* longTerm)
 {
-    // quads to a strip: twelve sums, or sixteen with the long-term ones
-    constexpr int sums = 1 + WithRight + WithLongTerm;
-    constexpr int wide = sums == 1 ? 8 : sums == 2 ? 6 : 4;
+    // quads to a strip: eight sums, or eight with their long-term ones
+    constexpr int wide = WithLongTerm ? 4 : 8;
     auto strips = [&](auto quads, int& b, int to) {
         for (; b + 4 * quads <= to; b += 4 * quads)
-            sumStrip<quads, WithRight, WithLongTerm>(first + b, rows, rightAt, factors, longTerms, count, left + b,
-                                                     right + b, longTerm + b);
+            sumStrip<quads, WithLongTerm>(first + b, rows, factors, longTerms, count, left + b, longTerm + b);
     };
     int b = 0;
     strips(std::integral_constant<int, wide>{}, b, stride);
     // what is left is a whole number of blocks of sixteen, or of eight
     strips(std::integral_constant<int, 4>{}, b, stride);
     strips(std::integral_constant<int, 2>{}, b, stride);
-    if constexpr (WithRight) {
-        for (b = 0; b < stride; b += 16) {
-            // a lane's bit where it is not 0 (NaN included), the four
-            // quads' bits side by side and then the lanes' together
-            Quad r[4];
-            for (int q = 0; q < 4; ++q)
-                loadQuad(r[q], right + b + 4 * q);
-            const Quad zero = {};
-            using Lanes = decltype(r[0] != zero);
-            const Lanes bit = {1, 2, 4, 8};
-            const Lanes m = ((r[0] != zero) & bit) | ((r[1] != zero) & (bit << 4)) | ((r[2] != zero) & (bit << 8))
-                | ((r[3] != zero) & (bit << 12));
-            steps[b / 16] = static_cast<quint32>(m[0] | m[1] | m[2] | m[3]);
-        }
-    }
 }
 
 // Each form once for processors with 256-bit vectors and once for any:
 // the same operations in the same order, so the same results.
-#define LUMORA_SUM_ROWS(name, right, longTerm)                                                                 \
+#define LUMORA_SUM_ROWS(name, longTerm)                                                                        \
     __attribute__((target_clones("avx2", "default"))) void name(                                              \
-        const double* first, const std::ptrdiff_t* rows, std::ptrdiff_t rightAt, const double* factors,       \
-        const bool* longTerms, int count, int stride, double* left, double* rightSums, double* longTerms_,    \
-        quint32* steps)                                                                                        \
+        const double* first, const std::ptrdiff_t* rows, const double* factors, const bool* longTerms,        \
+        int count, int stride, double* left, double* longTerms_)                                               \
     {                                                                                                          \
-        sumRows<right, longTerm>(first, rows, rightAt, factors, longTerms, count, stride, left, rightSums,    \
-                                 longTerms_, steps);                                                           \
+        sumRows<longTerm>(first, rows, factors, longTerms, count, stride, left, longTerms_);                  \
     }
-LUMORA_SUM_ROWS(sumLeft, false, false)
-LUMORA_SUM_ROWS(sumLeftLong, false, true)
-LUMORA_SUM_ROWS(sumBoth, true, false)
-LUMORA_SUM_ROWS(sumBothLong, true, true)
+LUMORA_SUM_ROWS(sumLeft, false)
+LUMORA_SUM_ROWS(sumLeftLong, true)
 #undef LUMORA_SUM_ROWS
+
+// Eight doubles side by side, for processors with 512-bit vectors (see
+// Quad): each lane worked as the plain expression does.
+typedef double Oct __attribute__((vector_size(64)));
+
+Q_ALWAYS_INLINE void loadOct(Oct& o, const double* p)
+{
+    std::memcpy(&o, p, sizeof o);
+}
+
+Q_ALWAYS_INLINE void storeOct(double* p, const Oct& o)
+{
+    std::memcpy(p, &o, sizeof o);
+}
+
+// sumStrip eight points to a lane group: `Octs` of them from `at` on.
+template <int Octs, bool WithLongTerm>
+Q_ALWAYS_INLINE void sumOctStrip(const double* at, const std::ptrdiff_t* rows, const double* factors,
+                                 const bool* longTerms, int count, double* left, double* longTerm)
+{
+    Oct l[Octs] = {}, t[Octs] = {};
+    for (int i = 0; i < count; ++i) {
+        const double f = factors[i];
+        const Oct k = {f, f, f, f, f, f, f, f};
+        const double* row = at + rows[i];
+#pragma GCC unroll 16
+        for (int q = 0; q < Octs; ++q) {
+            Oct a;
+            loadOct(a, row + 8 * q);
+            a *= k;
+            l[q] += a;
+            if constexpr (WithLongTerm) {
+                if (longTerms[i])
+                    t[q] += a;
+            }
+        }
+    }
+#pragma GCC unroll 16
+    for (int q = 0; q < Octs; ++q) {
+        storeOct(left + 8 * q, l[q]);
+        if constexpr (WithLongTerm)
+            storeOct(longTerm + 8 * q, t[q]);
+    }
+}
+
+// sumRows in strips of eight-point lane groups: the same sums.
+template <bool WithLongTerm>
+Q_ALWAYS_INLINE void sumOctRows(const double* first, const std::ptrdiff_t* rows, const double* factors,
+                                const bool* longTerms, int count, int stride, double* left, double* longTerm)
+{
+    // thirty-two registers: twelve sums, or eight with their long-term ones
+    constexpr int wide = WithLongTerm ? 8 : 12;
+    auto strips = [&](auto octs, int& b, int to) {
+        for (; b + 8 * octs <= to; b += 8 * octs)
+            sumOctStrip<octs, WithLongTerm>(first + b, rows, factors, longTerms, count, left + b, longTerm + b);
+    };
+    int b = 0;
+    strips(std::integral_constant<int, wide>{}, b, stride);
+    strips(std::integral_constant<int, 4>{}, b, stride);
+    strips(std::integral_constant<int, 2>{}, b, stride);
+}
+
+__attribute__((target("arch=x86-64-v4"))) void sumLeftWide(const double* first, const std::ptrdiff_t* rows,
+                                                             const double* factors, const bool* longTerms, int count,
+                                                             int stride, double* left, double* longTerm)
+{
+    sumOctRows<false>(first, rows, factors, longTerms, count, stride, left, longTerm);
+}
+
+__attribute__((target("arch=x86-64-v4"))) void sumLeftLongWide(const double* first, const std::ptrdiff_t* rows,
+                                                                 const double* factors, const bool* longTerms,
+                                                                 int count, int stride, double* left,
+                                                                 double* longTerm)
+{
+    sumOctRows<true>(first, rows, factors, longTerms, count, stride, left, longTerm);
+}
+
+// The left sums (and long-term ones with `some`) of a combination, eight
+// points to a vector where the processor has 512-bit vectors.
+void sumLeftRows(bool some, const double* first, const std::ptrdiff_t* rows, const double* factors,
+                 const bool* longTerms, int count, int stride, double* left, double* longTerm)
+{
+    if (VectorPaths::current() == VectorPaths::Wide)
+        (some ? sumLeftLongWide : sumLeftWide)(first, rows, factors, longTerms, count, stride, left, longTerm);
+    else
+        (some ? sumLeftLong : sumLeft)(first, rows, factors, longTerms, count, stride, left, longTerm);
+}
+
+// The right sums of a combination at `Groups` groups of points, the j-th
+// from `at` + groups[j] on (V: a quad or an oct of them), each point's in
+// base case order as sumStrip adds them; the right row of the i-th case
+// lies rows[i] on from `at`.
+template <typename V, int Groups>
+Q_ALWAYS_INLINE void sumGroupsRight(const double* at, const std::ptrdiff_t* rows, const double* factors, int count,
+                                    const int* groups, double* right)
+{
+    constexpr int lanes = sizeof(V) / sizeof(double);
+    V r[Groups] = {};
+    for (int i = 0; i < count; ++i) {
+        V k;
+        for (int l = 0; l < lanes; ++l)
+            k[l] = factors[i];
+        const double* row = at + rows[i];
+#pragma GCC unroll 16
+        for (int q = 0; q < Groups; ++q) {
+            V b;
+            std::memcpy(&b, row + groups[q], sizeof b);
+            r[q] += k * b;
+        }
+    }
+#pragma GCC unroll 16
+    for (int q = 0; q < Groups; ++q)
+        std::memcpy(right + groups[q], &r[q], sizeof r[q]);
+}
+
+// sumGroupsRight over `marked` groups, Most at a time.
+template <typename V, int Most, int... Fewer>
+Q_ALWAYS_INLINE void sumMarkedRight(const double* at, const std::ptrdiff_t* rows, const double* factors, int count,
+                                    const int* groups, int marked, double* right,
+                                    std::integer_sequence<int, Fewer...>)
+{
+    int j = 0;
+    for (; j + Most <= marked; j += Most)
+        sumGroupsRight<V, Most>(at, rows, factors, count, groups + j, right);
+    // the last fewer than Most, one form for each number of them
+    ((marked - j == Fewer + 1 ? sumGroupsRight<V, Fewer + 1>(at, rows, factors, count, groups + j, right)
+                              : void()),
+     ...);
+}
+
+// Bit j of steps[b] set where the right sum of point 16 b + j is not 0
+// (nor -0, NaN included), for every block of sixteen of a row.
+Q_ALWAYS_INLINE void stepsOf(const double* right, int stride, quint32* steps)
+{
+    for (int b = 0; b < stride; b += 16) {
+        // a lane's bit where it is not 0, the four quads' bits side by side
+        // and then the lanes' together
+        Quad r[4];
+        for (int q = 0; q < 4; ++q)
+            loadQuad(r[q], right + b + 4 * q);
+        const Quad zero = {};
+        using Lanes = decltype(r[0] != zero);
+        const Lanes bit = {1, 2, 4, 8};
+        const Lanes m = ((r[0] != zero) & bit) | ((r[1] != zero) & (bit << 4)) | ((r[2] != zero) & (bit << 8))
+            | ((r[3] != zero) & (bit << 12));
+        steps[b / 16] = static_cast<quint32>(m[0] | m[1] | m[2] | m[3]);
+    }
+}
+
+// The right sums of a combination, at the groups of points listed (their
+// first points, `marked` of them, in order: quads, or octs with Wide); at
+// every other point +0, which is what a sum of zeros from +0 gives; and
+// the steps (see stepsOf).
+template <bool Wide>
+Q_ALWAYS_INLINE void sumRightRows(const double* first, const std::ptrdiff_t* rows, const double* factors, int count,
+                                  int stride, const int* groups, int marked, double* right, quint32* steps)
+{
+    std::fill(right, right + stride, 0.0);
+    if constexpr (Wide)
+        sumMarkedRight<Oct, 12>(first, rows, factors, count, groups, marked, right,
+                                std::make_integer_sequence<int, 11>{});
+    else
+        sumMarkedRight<Quad, 8>(first, rows, factors, count, groups, marked, right,
+                                std::make_integer_sequence<int, 7>{});
+    stepsOf(right, stride, steps);
+}
+
+__attribute__((target_clones("avx2", "default"))) void sumRight(const double* first, const std::ptrdiff_t* rows,
+                                                                const double* factors, int count, int stride,
+                                                                const int* quads, int marked, double* right,
+                                                                quint32* steps)
+{
+    sumRightRows<false>(first, rows, factors, count, stride, quads, marked, right, steps);
+}
+
+__attribute__((target("arch=x86-64-v4"))) void sumRightWide(const double* first, const std::ptrdiff_t* rows,
+                                                              const double* factors, int count, int stride,
+                                                              const int* octs, int marked, double* right,
+                                                              quint32* steps)
+{
+    sumRightRows<true>(first, rows, factors, count, stride, octs, marked, right, steps);
+}
+
+// The right sums of a combination at the points of the blocks the table
+// marks (see PointValueTable::rightMarks), a block of four points or the
+// eight of two on a processor with 512-bit vectors; +0 at the others.
+void sumRightRows(const quint8* marks, const double* first, const std::ptrdiff_t* rows, const double* factors,
+                  int count, int stride, double* right, quint32* steps)
+{
+    const bool wide = VectorPaths::current() == VectorPaths::Wide;
+    std::array<int, kMaxRow / 4> groups;
+    int marked = 0;
+    const int per = wide ? 2 : 1;
+    for (int q = 0; q < stride / 4; q += per) {
+        if (marks[q] || marks[q + per - 1])
+            groups[static_cast<std::size_t>(marked++)] = 4 * q;
+    }
+    (wide ? sumRightWide : sumRight)(first, rows, factors, count, stride, groups.data(), marked, right, steps);
+}
 
 // The non-creeping shares of `lanes` totals (a multiple of four), four at
 // a time, each lane as nonCreepingShare works it. A total that is its
@@ -791,17 +957,9 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     std::array<quint32, kMaxRow / 16> blockSteps;
     quint32* stepBits = blockSteps.data();
     const int width = static_cast<int>(stride);
-    if (withRight) {
-        if (some)
-            sumBothLong(first, rows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
-        else
-            sumBoth(first, rows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
-    } else {
-        if (some)
-            sumLeftLong(first, rows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
-        else
-            sumLeft(first, rows.data(), rightAt, factors, creeps, count, width, left, right, longTerm, stepBits);
-    }
+    sumLeftRows(some, first, rows.data(), factors, creeps, count, width, left, longTerm);
+    if (withRight)
+        sumRightRows(table.rightMarks(part), first + rightAt, rows.data(), factors, count, width, right, stepBits);
     // the values, a point with a step taking the larger side
     Totals.resize(n);
     double* const results = Totals.data();

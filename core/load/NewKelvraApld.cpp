@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/QuadLanes.h"
+#include "core/load/VectorPaths.h"
 #include "core/load/SharedText.h"
 #include "core/load/newkelvrapars.h"
 #include "core/maths/RealToInt.h"
@@ -335,68 +336,146 @@ Q_ALWAYS_INLINE void endMomentActions(const T& x, const T& Ks, const T& Ke, cons
     }
 }
 
-template <bool WithStart, bool WithEnd, bool MomentsToo, bool WithEM>
+// Eight doubles side by side (see Quad), for processors with 512-bit
+// vectors.
+typedef double Oct __attribute__((vector_size(64)));
+
+// endMomentActions over vectors of points, each quotient worked from the
+// reciprocal of its divisor, rL = 1 / L and rden = 1 / den (see
+// zeroMinusQuotient): the same values, without a division.
+template <bool WithStart, bool WithEnd, typename V>
+Q_ALWAYS_INLINE void endMomentActionsByReciprocals(const V& x, const V& Ks, const V& Ke, const V& Cs, const V& Ce,
+                                                   const V& C6s, const V& C6e, const V& L, const V& den,
+                                                   const V& rL, const V& rden, V& M, V& D)
+{
+    V ms, me, ds, de;
+    if constexpr (WithStart) {
+        zeroMinusQuotient(ms, Cs * x, L, rL);
+        zeroMinusQuotient(ds, C6s * Ks, den, rden);
+    }
+    if constexpr (WithEnd) {
+        zeroMinusQuotient(me, Ce * x, L, rL);
+        zeroMinusQuotient(de, C6e * Ke, den, rden);
+    }
+    if constexpr (WithStart && WithEnd) {
+        M = (ms + Cs) + me;
+        D = ds + de;
+    } else if constexpr (WithStart) {
+        M = ms + Cs;
+        D = ds;
+    } else {
+        M = me;
+        D = de;
+    }
+}
+
+// A vector of doubles read, written, added to and filled with one value.
+template <typename V>
+Q_ALWAYS_INLINE void loadLanes(V& v, const double* p)
+{
+    std::memcpy(&v, p, sizeof v);
+}
+template <typename V>
+Q_ALWAYS_INLINE void storeLanes(double* p, const V& v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+template <typename V>
+Q_ALWAYS_INLINE void addLanes(double* p, const V& v)
+{
+    V a;
+    loadLanes(a, p);
+    a += v;
+    storeLanes(p, a);
+}
+template <typename V>
+Q_ALWAYS_INLINE void splat(V& v, double d)
+{
+    for (std::size_t i = 0; i < sizeof(V) / sizeof(double); ++i)
+        v[i] = d;
+}
+
+// The actions of the moments Cs and Ce at the ends of a simple span at
+// `count` points (see endMomentActions), added to D and, with MomentsToo,
+// to ML, EM (with WithEM) and VL, as many points at a time as V holds;
+// with ByReciprocals, without a division (see zeroMinusQuotient).
+template <bool WithStart, bool WithEnd, bool MomentsToo, bool WithEM, bool ByReciprocals, typename V = Quad>
 Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __restrict Ks,
                                    const double* __restrict Ke, std::size_t count, double Cs, double Ce, double L,
-                                   double den, double V, double* __restrict D, double* __restrict ML,
+                                   double den, double V0, double* __restrict D, double* __restrict ML,
                                    double* __restrict EM, double* __restrict VL)
 {
+    constexpr std::size_t W = sizeof(V) / sizeof(double);
     const double C6s = 1.0e6 * Cs;
     const double C6e = 1.0e6 * Ce;
-    const Quad Css = {Cs, Cs, Cs, Cs}, Ces = {Ce, Ce, Ce, Ce}, Ls = {L, L, L, L};
-    const Quad C6ss = {C6s, C6s, C6s, C6s}, C6es = {C6e, C6e, C6e, C6e}, dens = {den, den, den, den};
-    const Quad Vs = {V, V, V, V};
-    // with four points or more, the last one to three are worked as the
-    // last four points, from the values they hold before the others are
-    // added to, and written last: the points they share with the quads
-    // before them get again what those gave them
-    const bool overlap = count >= 4 && count % 4 != 0;
-    Quad lastD{}, lastML{}, lastEM{}, lastVL{};
+    V Css, Ces, Ls, C6ss, C6es, dens, Vs, rLs, rdens;
+    splat(Css, Cs);
+    splat(Ces, Ce);
+    splat(Ls, L);
+    splat(C6ss, C6s);
+    splat(C6es, C6e);
+    splat(dens, den);
+    splat(Vs, V0);
+    splat(rLs, ByReciprocals ? 1.0 / L : 0.0);
+    splat(rdens, ByReciprocals ? 1.0 / den : 0.0);
+    const auto actions = [&](const V& xs, const V& Kss, const V& Kes, V& M, V& Dv) __attribute__((always_inline)) {
+        if constexpr (ByReciprocals)
+            endMomentActionsByReciprocals<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, rLs,
+                                                              rdens, M, Dv);
+        else
+            endMomentActions<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, M, Dv);
+    };
+    // with W points or more, the last few are worked as the last W points,
+    // from the values they hold before the others are added to, and
+    // written last: the points they share with the vectors before them get
+    // again what those gave them
+    const bool overlap = count >= W && count % W != 0;
+    V lastD{}, lastML{}, lastEM{}, lastVL{};
     if (overlap) {
-        const std::size_t at = count - 4;
-        Quad xs, Kss, Kes;
-        loadQuad(xs, x + at);
-        loadQuad(Kss, Ks + at);
-        loadQuad(Kes, Ke + at);
-        Quad M, Dv;
-        endMomentActions<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, M, Dv);
-        loadQuad(lastD, D + at);
+        const std::size_t at = count - W;
+        V xs, Kss, Kes;
+        loadLanes(xs, x + at);
+        loadLanes(Kss, Ks + at);
+        loadLanes(Kes, Ke + at);
+        V M, Dv;
+        actions(xs, Kss, Kes, M, Dv);
+        loadLanes(lastD, D + at);
         lastD += Dv;
         if constexpr (MomentsToo) {
-            loadQuad(lastML, ML + at);
+            loadLanes(lastML, ML + at);
             lastML += M;
             if constexpr (WithEM) {
-                loadQuad(lastEM, EM + at);
+                loadLanes(lastEM, EM + at);
                 lastEM += M;
             }
-            loadQuad(lastVL, VL + at);
+            loadLanes(lastVL, VL + at);
             lastVL += Vs;
         }
     }
     std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        Quad xs, Kss, Kes;
-        loadQuad(xs, x + i);
-        loadQuad(Kss, Ks + i);
-        loadQuad(Kes, Ke + i);
-        Quad M, Dv;
-        endMomentActions<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, M, Dv);
-        addQuad(D + i, Dv);
+    for (; i + W <= count; i += W) {
+        V xs, Kss, Kes;
+        loadLanes(xs, x + i);
+        loadLanes(Kss, Ks + i);
+        loadLanes(Kes, Ke + i);
+        V M, Dv;
+        actions(xs, Kss, Kes, M, Dv);
+        addLanes(D + i, Dv);
         if constexpr (MomentsToo) {
-            addQuad(ML + i, M);
+            addLanes(ML + i, M);
             if constexpr (WithEM)
-                addQuad(EM + i, M);
-            addQuad(VL + i, Vs);
+                addLanes(EM + i, M);
+            addLanes(VL + i, Vs);
         }
     }
     if (overlap) {
-        const std::size_t at = count - 4;
-        storeQuad(D + at, lastD);
+        const std::size_t at = count - W;
+        storeLanes(D + at, lastD);
         if constexpr (MomentsToo) {
-            storeQuad(ML + at, lastML);
+            storeLanes(ML + at, lastML);
             if constexpr (WithEM)
-                storeQuad(EM + at, lastEM);
-            storeQuad(VL + at, lastVL);
+                storeLanes(EM + at, lastEM);
+            storeLanes(VL + at, lastVL);
         }
         return;
     }
@@ -408,7 +487,7 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
             ML[i] += M;
             if constexpr (WithEM)
                 EM[i] += M;
-            VL[i] += V;
+            VL[i] += V0;
         }
     }
 }
@@ -429,6 +508,10 @@ struct SpanMoments {
     std::size_t first, count;
     double Cs, Ce, L, den, V;
     bool startPoint, endPoint, momentAtStart;
+    // the sections, shapes, length and denominator lie where quotients
+    // from reciprocals are exact (see zeroMinusQuotient), and so do the
+    // moments
+    bool valuesByReciprocals, byReciprocals;
 };
 
 // The actions of the support moments at the points of one span: added to
@@ -437,7 +520,7 @@ struct SpanMoments {
 // end are added point by point. A span with neither moment adds nothing
 // between its ends (every term +0), but its end points take the sums, as
 // a point stored on its own does.
-template <bool MomentsToo, bool WithEM>
+template <bool MomentsToo, bool WithEM, bool ByReciprocals, bool Wide>
 Q_ALWAYS_INLINE void addSpanMoments(const SpanMoments& sp, double* D, double* ML, double* EM, double* VL,
                                     double* VR)
 {
@@ -449,15 +532,23 @@ Q_ALWAYS_INLINE void addSpanMoments(const SpanMoments& sp, double* D, double* ML
     double* const spanEM = WithEM ? EM + first : nullptr;
     const bool start = sp.Cs != 0.0;
     const bool end = sp.Ce != 0.0;
+    // eight points at a time with Wide, where the span has as many
+    const auto ends = [&](auto withStart, auto withEnd) __attribute__((always_inline)) {
+        if (Wide && sp.count >= 8)
+            addEndMoments<withStart, withEnd, MomentsToo, WithEM, ByReciprocals, Oct>(
+                sp.x, sp.Ks, sp.Ke, sp.count, sp.Cs, sp.Ce, sp.L, sp.den, sp.V, D + first, ML + first, spanEM,
+                VL + first);
+        else
+            addEndMoments<withStart, withEnd, MomentsToo, WithEM, ByReciprocals, Quad>(
+                sp.x, sp.Ks, sp.Ke, sp.count, sp.Cs, sp.Ce, sp.L, sp.den, sp.V, D + first, ML + first, spanEM,
+                VL + first);
+    };
     if (start && end) {
-        addEndMoments<true, true, MomentsToo, WithEM>(sp.x, sp.Ks, sp.Ke, sp.count, sp.Cs, sp.Ce, sp.L, sp.den,
-                                                      sp.V, D + first, ML + first, spanEM, VL + first);
+        ends(std::true_type{}, std::true_type{});
     } else if (start) {
-        addEndMoments<true, false, MomentsToo, WithEM>(sp.x, sp.Ks, sp.Ke, sp.count, sp.Cs, sp.Ce, sp.L, sp.den,
-                                                       sp.V, D + first, ML + first, spanEM, VL + first);
+        ends(std::true_type{}, std::false_type{});
     } else if (end) {
-        addEndMoments<false, true, MomentsToo, WithEM>(sp.x, sp.Ks, sp.Ke, sp.count, sp.Cs, sp.Ce, sp.L, sp.den,
-                                                       sp.V, D + first, ML + first, spanEM, VL + first);
+        ends(std::false_type{}, std::true_type{});
     } else {
         auto alone = [&](std::size_t k) {
             double M, Dv;
@@ -495,19 +586,66 @@ Q_ALWAYS_INLINE void addSpanMoments(const SpanMoments& sp, double* D, double* ML
 }
 
 // addSpanMoments for each span in turn, the moments (with momentsToo)
-// added to EM too unless it is null.
-__attribute__((target_clones("avx2", "default"))) void
-addSupportMoments(const SpanMoments* spans, std::size_t spanCount, bool momentsToo, double* D, double* ML,
-                  double* EM, double* VL, double* VR)
+// added to EM too unless it is null; with Fused, the quotients of a span
+// whose values allow it from reciprocals.
+template <bool ByReciprocals, bool Wide>
+Q_ALWAYS_INLINE void addSpanMomentsTo(const SpanMoments& sp, bool momentsToo, double* D, double* ML, double* EM,
+                                      double* VL, double* VR)
+{
+    if (!momentsToo)
+        addSpanMoments<false, false, ByReciprocals, Wide>(sp, D, ML, EM, VL, VR);
+    else if (EM)
+        addSpanMoments<true, true, ByReciprocals, Wide>(sp, D, ML, EM, VL, VR);
+    else
+        addSpanMoments<true, false, ByReciprocals, Wide>(sp, D, ML, EM, VL, VR);
+}
+
+template <bool Fused, bool Wide>
+Q_ALWAYS_INLINE void addSupportMomentsOf(const SpanMoments* spans, std::size_t spanCount, bool momentsToo,
+                                         double* D, double* ML, double* EM, double* VL, double* VR)
 {
     for (const SpanMoments* sp = spans; sp != spans + spanCount; ++sp) {
-        if (!momentsToo)
-            addSpanMoments<false, false>(*sp, D, ML, EM, VL, VR);
-        else if (EM)
-            addSpanMoments<true, true>(*sp, D, ML, EM, VL, VR);
+        if (Fused && sp->byReciprocals)
+            addSpanMomentsTo<Fused, Wide>(*sp, momentsToo, D, ML, EM, VL, VR);
         else
-            addSpanMoments<true, false>(*sp, D, ML, EM, VL, VR);
+            addSpanMomentsTo<false, Wide>(*sp, momentsToo, D, ML, EM, VL, VR);
     }
+}
+
+__attribute__((target_clones("avx2", "default"))) void
+addSupportMomentsDividing(const SpanMoments* spans, std::size_t spanCount, bool momentsToo, double* D, double* ML,
+                          double* EM, double* VL, double* VR)
+{
+    addSupportMomentsOf<false, false>(spans, spanCount, momentsToo, D, ML, EM, VL, VR);
+}
+
+__attribute__((target("arch=x86-64-v3"))) void
+addSupportMomentsFused(const SpanMoments* spans, std::size_t spanCount, bool momentsToo, double* D, double* ML,
+                       double* EM, double* VL, double* VR)
+{
+    addSupportMomentsOf<true, false>(spans, spanCount, momentsToo, D, ML, EM, VL, VR);
+}
+
+__attribute__((target("arch=x86-64-v4"))) void
+addSupportMomentsWide(const SpanMoments* spans, std::size_t spanCount, bool momentsToo, double* D, double* ML,
+                      double* EM, double* VL, double* VR)
+{
+    addSupportMomentsOf<true, true>(spans, spanCount, momentsToo, D, ML, EM, VL, VR);
+}
+
+// The support moments' actions, on a processor with fused multiply-adds
+// without dividing (the same values), and with 512-bit vectors eight
+// points at a time.
+void addSupportMoments(const SpanMoments* spans, std::size_t spanCount, bool momentsToo, double* D, double* ML,
+                       double* EM, double* VL, double* VR)
+{
+    const VectorPaths::Path path = VectorPaths::current();
+    if (path == VectorPaths::Wide)
+        addSupportMomentsWide(spans, spanCount, momentsToo, D, ML, EM, VL, VR);
+    else if (path == VectorPaths::Fused)
+        addSupportMomentsFused(spans, spanCount, momentsToo, D, ML, EM, VL, VR);
+    else
+        addSupportMomentsDividing(spans, spanCount, momentsToo, D, ML, EM, VL, VR);
 }
 
 // Adds an element's actions (the lists aM, aV, aD) at points that are
@@ -849,6 +987,11 @@ private:
     void beginCase(int n);
     void writeEndMoments();
     void addReaction(int support, int n, double value);
+    // a value right of a step at point idx is written through m_VR or m_MR
+    void markRight(PointValueTable::Part part, std::size_t idx)
+    {
+        m_points.values.markRight(part, static_cast<int>(idx));
+    }
     void combineMomentSupports();
     bool locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
                      const VariablesArray& vars, LocationArray& locs, bool& parsed);
@@ -1213,8 +1356,10 @@ void Applier::buildPoints()
         for (int c = 0; c < count; ++c) {
             PointRec& p = *m_pts[static_cast<std::size_t>(c)];
             p.LoadRat.bind(shares, shareStride, stride, c, sharesCleared);
-            p.IntAct[Shear].Values.bind(shear + c, stride, lastCase, lastCase, departures);
-            p.IntAct[Moment].Values.bind(moment + c, stride, lastCase, lastCase, departures);
+            p.IntAct[Shear].Values.bind(shear + c, stride, lastCase, lastCase, departures,
+                                        table.rightMarkAt(PointValueTable::ShearPart, c));
+            p.IntAct[Moment].Values.bind(moment + c, stride, lastCase, lastCase, departures,
+                                         table.rightMarkAt(PointValueTable::MomentPart, c));
             p.IntAct[Deflect].Values.bind(deflection + c, stride, lastCase, 0, departures);
         }
     }
@@ -1286,6 +1431,7 @@ Q_ALWAYS_INLINE void Applier::store(std::size_t idx, int n, int s, const Actions
     if (atStart) {
         if (!(s == 1 && m_kind[1] == SpanKind::LeftCantilever))
             addReaction(s, n, a.V);
+        markRight(PointValueTable::ShearPart, idx);
         m_VR[idx] += a.V;
         m_VL[idx] -= a.V;
     }
@@ -1429,6 +1575,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                     }
                     if ((typ == u"A" || typ == u"M") && !atEnd) {
                         const double m = kind == SpanKind::RightCantilever ? -el.PtM : el.PtM;
+                        markRight(PointValueTable::MomentPart, idx);
                         m_MR[idx] += m;
                         ActionBlock& axial = p.IntAct[Axial];
                         if (!axial.PlotStepSet) {
@@ -1437,8 +1584,10 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                         }
                         axial.PlotStep = axial.PlotStep || el.PlotStep;
                     }
-                    if (typ == u"P" && !atEnd)
+                    if (typ == u"P" && !atEnd) {
+                        markRight(PointValueTable::ShearPart, idx);
                         m_VR[idx] -= el.PtL;
+                    }
                     // a moment right over the root of a right cantilever: the
                     // cantilever's value there is the one on its free side,
                     // but the back span has to take the moment on the support
@@ -1534,6 +1683,13 @@ void Applier::setUpSpanMoments(bool leftCant)
         on.startPoint = sp.pointAtStart;
         on.momentAtStart = !(s == 2 && leftCant);
         on.endPoint = sp.pointAtEnd && sp.count > (sp.pointAtStart ? 1u : 0u);
+        const auto within = [](double v, double bound) {
+            return v == 0.0 || (std::abs(v) >= 1.0 / bound && std::abs(v) <= bound);
+        };
+        bool values = within(on.L, 0x1p100) && within(on.den, 0x1p100) && on.L != 0.0 && on.den != 0.0;
+        for (std::size_t i = 0; values && i < on.count; ++i)
+            values = within(on.x[i], 0x1p250) && within(on.Ks[i], 0x1p250) && within(on.Ke[i], 0x1p250);
+        on.valuesByReciprocals = values;
     }
 }
 
@@ -1571,6 +1727,9 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         const int s = on.span;
         on.Cs = -M[s];
         on.Ce = M[s + 1];
+        // products within 2^-500 .. 2^520 or 0 (see zeroMinusQuotient)
+        const auto moment = [](double c) { return c == 0.0 || (std::abs(c) >= 0x1p-250 && std::abs(c) <= 0x1p250); };
+        on.byReciprocals = on.valuesByReciprocals && moment(on.Cs) && moment(on.Ce);
         // the shears of the moments at either end, as POINTLDS works them
         const double Vs = 0.0 - 1000.0 * on.Cs / on.L;
         const double Ve = 0.0 - 1000.0 * on.Ce / on.L;
@@ -1582,6 +1741,9 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
             SpanElements::POINTLDS(SpanKind::Simple, on.L, on.L, 0.0, 0.0, on.Ce, m_ctx.stiffness, m_ctx.rotations,
                                    s, true);
         }
+        // the shear steps at the span's start (see addSpanMoments)
+        if (on.startPoint && !importFrame)
+            markRight(PointValueTable::ShearPart, on.first);
         // the reactions of the supports at the span's end points
         if (importFrame)
             continue;

@@ -110,7 +110,9 @@ void PointValueTable::layOut(int points, int cases, int shareRow)
     const int stride = (points + 15) / 16 * 16;
     const std::size_t values = std::size_t(5) * std::size_t(cases) * std::size_t(stride);
     const std::size_t shares = std::size_t(15) * std::size_t(shareRow) * std::size_t(stride);
-    const std::size_t needed = kHeader + values + shares;
+    // a byte per block of four points, of shear and of moment
+    const std::size_t marks = (std::size_t(stride) / 2 + sizeof(double) - 1) / sizeof(double);
+    const std::size_t needed = kHeader + values + shares + marks;
     if (needed > m_capacity) {
         release(m_data, m_capacity);
         m_data = nullptr;
@@ -133,10 +135,16 @@ void PointValueTable::layOut(int points, int cases, int shareRow)
     m_stride = stride;
     m_shareRow = shareRow;
     m_sharesAt = kHeader + static_cast<std::ptrdiff_t>(values);
+    m_marksAt = m_sharesAt + static_cast<std::ptrdiff_t>(shares);
+    std::memset(m_data + m_marksAt, 0, marks * sizeof(double));
     m_casesCleared.reset();
-    // the count and the marks of cleared share rows start at 0; the rows
-    // themselves are cleared as they are first written
+    // the count and the marks of cleared share rows start at 0 (the rows
+    // themselves are cleared as they are first written), as do the marks
+    // of the right values
     std::memset(m_data, 0, std::size_t(kHeader) * sizeof(double));
+    // and where the marks of the right values lie, for the points
+    const quint8* rightMarks = reinterpret_cast<const quint8*>(m_data + m_marksAt);
+    std::memcpy(m_data + 1, &rightMarks, sizeof rightMarks);
 }
 
 double* PointValueTable::sharesOfEveryPoint(int combination, int kind)

@@ -8,6 +8,7 @@
 #include <bit>
 #include <bitset>
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 
@@ -22,7 +23,9 @@
 // the same; a copy of a point keeps every value but none of the table: it
 // holds them all itself. Assigning to values kept in a table writes
 // through to it, so the point keeps its column; a point of a table that
-// goes counts itself out of it (see PointValueTable::departures).
+// goes counts itself out of it (see PointValueTable::departures). A value
+// right of a step in the table that may be written marks the point's block
+// of the table (see PointValueTable::rightMarks).
 class PointValues
 {
 public:
@@ -42,6 +45,7 @@ public:
         m_own = std::move(copy.m_own);
         // the values this point keeps in its table take the new ones
         const GrowingArray<double, 1, 320>& given = m_own;
+        markRight();
         forEachInTable([&](int k, double& v) { v = given[k]; });
         return *this;
     }
@@ -57,8 +61,11 @@ public:
     double& operator[](int index)
     {
         Q_ASSERT(contains(index));
-        if (double* v = inTable(index))
+        if (double* v = inTable(index)) {
+            if (index > RightBase)
+                markRight();
             return *v;
+        }
         return m_own[index];
     }
     const double& operator[](int index) const
@@ -84,6 +91,7 @@ public:
     void fill(double value)
     {
         m_own.fill(value);
+        markRight();
         forEachInTable([&](int, double& v) { v = value; });
     }
 
@@ -107,14 +115,17 @@ public:
 
     // Puts values 1..low and 81..80 + high in a table column; only for a
     // point that holds none of them yet. `departures` counts the points of
-    // the table that have gone.
-    void bind(double* column, int stride, int low, int high, quint64* departures)
+    // the table that have gone; `rightMark`, where the mark of the point's
+    // block lies among the table's marks (see PointValueTable::rightMarkAt;
+    // -1 for a point with none right of a step in the table).
+    void bind(double* column, int stride, int low, int high, quint64* departures, int rightMark = -1)
     {
         m_column = column;
         m_stride = stride;
         m_low = low;
         m_high = high;
         m_departures = departures;
+        m_rightMark = rightMark;
     }
 
     friend bool operator==(const PointValues& a, const PointValues& b)
@@ -127,6 +138,16 @@ public:
     }
 
 private:
+    // the values right of a step in the table may be written
+    void markRight()
+    {
+        if (m_rightMark >= 0 && m_high > 0) {
+            // the table keeps where its marks lie after the departures
+            quint8* marks;
+            std::memcpy(&marks, m_departures + 1, sizeof marks);
+            marks[m_rightMark] = 1;
+        }
+    }
     double* inTable(int index) const
     {
         if (index <= m_low)
@@ -160,6 +181,7 @@ private:
     int m_stride = 0;
     int m_low = 0;
     int m_high = 0;
+    int m_rightMark = -1;
     // every other value
     GrowingArray<double, 1, 320> m_own;
 };
@@ -389,6 +411,25 @@ public:
     int cases() const { return m_cases; }
     int stride() const { return m_stride; }
     double* column(Part part, int point) { return m_data + offset(part) + point; }
+    // Per block of four points (point i in block i / 4), of shear and of
+    // moment: 0 while every value right of a step of the block's points is
+    // 0 (or -0), as the table is laid out and a case cleared. Whatever
+    // writes such a value through a pointer into the table sets the mark
+    // first (markRight); a point's values mark it themselves. The totals of
+    // a combination skip the unmarked blocks' right values.
+    const quint8* rightMarks(Part part) const
+    {
+        return part == DeflectPart ? nullptr
+                                   : reinterpret_cast<const quint8*>(m_data + m_marksAt)
+                + (part == MomentPart ? m_stride / 4 : 0);
+    }
+    // where the mark of a point's block lies among the marks of shear's
+    int rightMarkAt(Part part, int point) const { return (part == MomentPart ? m_stride / 4 : 0) + point / 4; }
+    void markRight(Part part, int point)
+    {
+        reinterpret_cast<quint8*>(m_data + m_marksAt)[rightMarkAt(part, point)] = 1;
+    }
+
     // value k of a part (k = 1..cases, or 81..80 + cases for shear and
     // moment) at every point; nullptr for a value the table does not hold
     double* row(Part part, int value)
@@ -444,11 +485,12 @@ private:
         std::swap(m_stride, other.m_stride);
         std::swap(m_shareRow, other.m_shareRow);
         std::swap(m_sharesAt, other.m_sharesAt);
+        std::swap(m_marksAt, other.m_marksAt);
         std::swap(m_casesCleared, other.m_casesCleared);
     }
 
-    // two cache lines ahead of the values: the count of departures, and
-    // the marks of the share rows cleared
+    // two cache lines ahead of the values: the count of departures, where
+    // the right marks lie, and the marks of the share rows cleared
     static constexpr std::ptrdiff_t kHeader = 16;
     static constexpr std::ptrdiff_t kMasksAt = 8;
 
@@ -459,5 +501,6 @@ private:
     int m_stride = 0;
     int m_shareRow = 0;
     std::ptrdiff_t m_sharesAt = 0;
+    std::ptrdiff_t m_marksAt = 0;
     std::bitset<81> m_casesCleared; // bit n: the values of base case n are cleared
 };

@@ -1,6 +1,7 @@
 #include "core/load/CombinationTotals.h"
 #include "core/load/NewKelvraApld.h"
 #include "core/load/TDynamicLoadData.h"
+#include "core/load/VectorPaths.h"
 
 #include "testsupport/FortyLoads.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -208,6 +209,19 @@ std::vector<Expected> members()
     return list;
 }
 
+// Each vector path the processor can run, from the plain one up, and the
+// best one again after.
+template <typename F>
+void onEveryVectorPath(F f)
+{
+    for (int p = VectorPaths::Plain; p <= VectorPaths::best(); ++p) {
+        VectorPaths::narrowTo(static_cast<VectorPaths::Path>(p));
+        SCOPED_TRACE(testing::Message() << "vector path " << p);
+        f();
+    }
+    VectorPaths::narrowTo(VectorPaths::best());
+}
+
 TEST(LoadEngineResults, EveryValueIsAsItWasBitForBit)
 {
     ScriptedPrompts prompts;
@@ -219,19 +233,47 @@ TEST(LoadEngineResults, EveryValueIsAsItWasBitForBit)
                                    {15.614049501424503, 28.524487066431512},
                                    {9.7252397684134575, 15.330003188904447},
                                    {26.741267930565336, 14.165664326162746}};
-    int i = 0;
-    for (const Expected& e : members()) {
-        SCOPED_TRACE(e.name);
-        Analysis a(e.member);
-        ASSERT_FALSE(a.error);
-        EXPECT_GT(a.points.size(), 10u);
-        const std::uint64_t b = a.baseCases();
-        const std::uint64_t t = a.totals(e.member.combinations);
-        EXPECT_EQ(b, baseCases[i]);
-        EXPECT_EQ(t, totals[i]);
-        EXPECT_EQ(a.reaction(2, 1), reactions[i][0]);
-        EXPECT_EQ(a.reaction(3, 2), reactions[i][1]);
-        ++i;
+    onEveryVectorPath([&] {
+        int i = 0;
+        for (const Expected& e : members()) {
+            SCOPED_TRACE(e.name);
+            Analysis a(e.member);
+            ASSERT_FALSE(a.error);
+            EXPECT_GT(a.points.size(), 10u);
+            const std::uint64_t b = a.baseCases();
+            const std::uint64_t t = a.totals(e.member.combinations);
+            EXPECT_EQ(b, baseCases[i]);
+            EXPECT_EQ(t, totals[i]);
+            EXPECT_EQ(a.reaction(2, 1), reactions[i][0]);
+            EXPECT_EQ(a.reaction(3, 2), reactions[i][1]);
+            ++i;
+        }
+    });
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST(LoadEngineResults, LoadsFarOutOfTheUsualRangeGiveTheSameBitsOnEveryPath)
+{
+    // Loads of 1E-80 and 1E-300 times the usual lie outside the range in
+    // which the support moments' quotients are worked from reciprocals
+    // (some of the last underflow), 300 and 1E-4 times inside it: each path
+    // gives the plain path's bits.
+    ScriptedPrompts prompts;
+    for (const char* scale : {"1E-80", "1E-300", "300", "1E-4"}) {
+        SCOPED_TRACE(scale);
+        Member m;
+        m.spans = QStringLiteral("3600 4200 3000 4800 3900");
+        for (const auto& [typ, mag, loc] : fortyLoadTexts())
+            m.loads.push_back({typ, QStringLiteral("(%1)*%2").arg(mag, QString::fromLatin1(scale)), loc});
+        std::vector<std::uint64_t> prints;
+        onEveryVectorPath([&] {
+            Analysis a(m);
+            ASSERT_FALSE(a.error);
+            prints.push_back(a.baseCases() ^ (a.totals(m.combinations) << 1));
+        });
+        ASSERT_FALSE(prints.empty());
+        for (std::uint64_t p : prints)
+            EXPECT_EQ(p, prints.front());
     }
     EXPECT_TRUE(prompts.asked().isEmpty());
 }

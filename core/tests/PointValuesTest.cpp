@@ -330,3 +330,53 @@ TEST(PointValues, ACasesRowsAtOnceAreItsRowOfEachValue)
 }
 
 } // namespace
+
+TEST(PointValues, AValueRightOfAStepWrittenThroughAPointCountsInTheTotals)
+{
+    // The totals along the table skip the blocks of points with no value
+    // right of a step. A value written there after the analysis, through
+    // the point in any of the ways a point can be written, counts: the
+    // totals are those of a copy of the list, whose points hold their own
+    // values.
+    ScriptedPrompts prompts;
+    struct Write {
+        const char* how;
+        void (*write)(PointRec& p, ActType a);
+    };
+    const Write writes[] = {
+        {"one value", [](PointRec& p, ActType a) { p.IntAct[a].Values[82] = 7.5; }},
+        {"checked", [](PointRec& p, ActType a) { p.IntAct[a].Values.at(83) = -2.25; }},
+        {"every value", [](PointRec& p, ActType a) { p.IntAct[a].Values.fill(0.5); }},
+        {"another point's values", [](PointRec& p, ActType a) {
+             PointValues other;
+             other[84] = 3.0;
+             other[1] = 1.0;
+             p.IntAct[a].Values = other;
+         }},
+    };
+    for (ActType a : {Shear, Moment}) {
+        for (const Write& w : writes) {
+            SCOPED_TRACE(testing::Message() << w.how << " of action " << int(a));
+            Analysed m;
+            ASSERT_FALSE(m.error);
+            // a point in the middle of the first span, where no load steps
+            std::size_t middle = 0;
+            while (middle < m.points.size() && std::abs(m.points[middle].dist) < 1400)
+                ++middle;
+            ASSERT_LT(middle, m.points.size());
+            ASSERT_NE(m.points[middle].IntAct[a].Values.column(), nullptr);
+            for (int n = 81; n <= 84; ++n)
+                ASSERT_EQ(m.points[middle].IntAct[a].Values[n], 0.0);
+            w.write(m.points[middle], a);
+            PointList copy = m.points;
+            const std::vector<double> along = m.totals(a, 1, m.points);
+            const std::vector<double> each = m.totals(a, 1, copy);
+            ASSERT_EQ(along.size(), each.size());
+            for (std::size_t i = 0; i < along.size(); ++i)
+                EXPECT_EQ(bits(along[i]), bits(each[i])) << i;
+            Analysed unwritten;
+            EXPECT_NE(bits(along[middle]), bits(unwritten.totals(a, 1, unwritten.points)[middle]));
+        }
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}

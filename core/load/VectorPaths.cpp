@@ -1,0 +1,47 @@
+#include "core/load/VectorPaths.h"
+
+#include <algorithm>
+
+namespace VectorPaths {
+
+namespace {
+
+Path bestOfProcessor()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    __builtin_cpu_init();
+    const bool fused = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    const bool wide = fused && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")
+        && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq")
+        && __builtin_cpu_supports("avx512cd");
+    return wide ? Wide : fused ? Fused : Plain;
+#else
+    return Plain;
+#endif
+}
+
+Path& chosen()
+{
+    static Path path = bestOfProcessor();
+    return path;
+}
+
+} // namespace
+
+Path best()
+{
+    static const Path path = bestOfProcessor();
+    return path;
+}
+
+Path current()
+{
+    return chosen();
+}
+
+void narrowTo(Path path)
+{
+    chosen() = std::min(path, best());
+}
+
+} // namespace VectorPaths

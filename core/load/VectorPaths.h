@@ -1,0 +1,24 @@
+#pragma once
+
+// The code the load engine's widest loops run on this processor: the best
+// it can by default. Each path gives the same values bit for bit; a test
+// narrows the path to check that.
+namespace VectorPaths {
+
+enum Path {
+    // divisions, and vectors of 256 bits where the processor has them
+    Plain = 0,
+    // quotients from reciprocals by fused multiply-adds
+    Fused = 1,
+    // and vectors of 512 bits
+    Wide = 2,
+};
+
+// the widest path the processor can run
+Path best();
+// the path the loops run now
+Path current();
+// runs `path`, or the best one where the processor cannot run it
+void narrowTo(Path path);
+
+} // namespace VectorPaths
