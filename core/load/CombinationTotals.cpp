@@ -642,6 +642,10 @@ Q_ALWAYS_INLINE void storeOct(double* p, const Oct& o)
 }
 
 // sumStrip eight points to a lane group: `Octs` of them from `at` on.
+// How many cases ahead a strip asks for its rows: a combination's rows
+// lie further out than the first-level cache holds.
+constexpr int kRowsAhead = 2;
+
 template <int Octs, bool WithLongTerm>
 Q_ALWAYS_INLINE void sumOctStrip(const double* at, const std::ptrdiff_t* rows, const double* factors,
                                  const bool* longTerms, int count, double* left, double* longTerm)
@@ -651,6 +655,12 @@ Q_ALWAYS_INLINE void sumOctStrip(const double* at, const std::ptrdiff_t* rows, c
         const double f = factors[i];
         const Oct k = {f, f, f, f, f, f, f, f};
         const double* row = at + rows[i];
+        if (i + kRowsAhead < count) {
+            const double* ahead = at + rows[i + kRowsAhead];
+#pragma GCC unroll 16
+            for (int q = 0; q < Octs; ++q)
+                __builtin_prefetch(ahead + 8 * q);
+        }
 #pragma GCC unroll 16
         for (int q = 0; q < Octs; ++q) {
             Oct a;
