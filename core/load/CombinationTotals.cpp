@@ -698,14 +698,14 @@ Q_ALWAYS_INLINE void sumOctRows(const double* first, const std::ptrdiff_t* rows,
     strips(std::integral_constant<int, 2>{}, b, stride);
 }
 
-__attribute__((target("arch=x86-64-v4"))) void sumLeftWide(const double* first, const std::ptrdiff_t* rows,
+LUMORA_WIDE_PATH void sumLeftWide(const double* first, const std::ptrdiff_t* rows,
                                                              const double* factors, const bool* longTerms, int count,
                                                              int stride, double* left, double* longTerm)
 {
     sumOctRows<false>(first, rows, factors, longTerms, count, stride, left, longTerm);
 }
 
-__attribute__((target("arch=x86-64-v4"))) void sumLeftLongWide(const double* first, const std::ptrdiff_t* rows,
+LUMORA_WIDE_PATH void sumLeftLongWide(const double* first, const std::ptrdiff_t* rows,
                                                                  const double* factors, const bool* longTerms,
                                                                  int count, int stride, double* left,
                                                                  double* longTerm)
@@ -811,7 +811,7 @@ __attribute__((target_clones("avx2", "default"))) void sumRight(const double* fi
     sumRightRows<false>(first, rows, factors, count, stride, quads, marked, right, steps);
 }
 
-__attribute__((target("arch=x86-64-v4"))) void sumRightWide(const double* first, const std::ptrdiff_t* rows,
+LUMORA_WIDE_PATH void sumRightWide(const double* first, const std::ptrdiff_t* rows,
                                                               const double* factors, int count, int stride,
                                                               const int* octs, int marked, double* right,
                                                               quint32* steps)

@@ -619,14 +619,14 @@ addSupportMomentsDividing(const SpanMoments* spans, std::size_t spanCount, bool 
     addSupportMomentsOf<false, false>(spans, spanCount, momentsToo, D, ML, EM, VL, VR);
 }
 
-__attribute__((target("arch=x86-64-v3"))) void
+LUMORA_FUSED_PATH void
 addSupportMomentsFused(const SpanMoments* spans, std::size_t spanCount, bool momentsToo, double* D, double* ML,
                        double* EM, double* VL, double* VR)
 {
     addSupportMomentsOf<true, false>(spans, spanCount, momentsToo, D, ML, EM, VL, VR);
 }
 
-__attribute__((target("arch=x86-64-v4"))) void
+LUMORA_WIDE_PATH void
 addSupportMomentsWide(const SpanMoments* spans, std::size_t spanCount, bool momentsToo, double* D, double* ML,
                       double* EM, double* VL, double* VR)
 {
