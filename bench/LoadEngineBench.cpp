@@ -76,27 +76,3 @@ void BM_SaveOneMarkIntoThousandRecordFile(benchmark::State& state)
 BENCHMARK(BM_SaveOneMarkIntoThousandRecordFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
-namespace {
-void BM_TmpAnalysisOnly(benchmark::State& state)
-{
-    const TDynamicLoadData loads = fortyLoadData();
-    for (auto _ : state) {
-        FiveSpanAnalysis analysis(loads);
-        benchmark::DoNotOptimize(analysis.points.size());
-    }
-}
-BENCHMARK(BM_TmpAnalysisOnly);
-void BM_TmpTotalsOnly(benchmark::State& state)
-{
-    const TDynamicLoadData loads = fortyLoadData();
-    TMemData member;
-    member.Mat_ = QStringLiteral("T");
-    FiveSpanAnalysis analysis(loads);
-    std::vector<double> totals;
-    for (auto _ : state) {
-        bool err = false;
-        benchmark::DoNotOptimize(designSetTotals(loads, member, analysis.points, totals, err));
-    }
-}
-BENCHMARK(BM_TmpTotalsOnly);
-}

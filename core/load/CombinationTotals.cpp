@@ -601,7 +601,7 @@ template <bool WithLongTerm>
 Q_ALWAYS_INLINE void sumRows(const double* first, const std::ptrdiff_t* rows, const double* factors,
                              const bool* longTerms, int count, int stride, double* left, double* longTerm)
 {
-    // quads to a strip: eight sums, or eight with their long-term ones
+    // quads to a strip: eight sums, or four and their long-term ones
     constexpr int wide = WithLongTerm ? 4 : 8;
     auto strips = [&](auto quads, int& b, int to) {
         for (; b + 4 * quads <= to; b += 4 * quads)
@@ -627,33 +627,19 @@ LUMORA_SUM_ROWS(sumLeft, false)
 LUMORA_SUM_ROWS(sumLeftLong, true)
 #undef LUMORA_SUM_ROWS
 
-// Eight doubles side by side, for processors with 512-bit vectors (see
-// Quad): each lane worked as the plain expression does.
-typedef double Oct __attribute__((vector_size(64)));
-
-Q_ALWAYS_INLINE void loadOct(Oct& o, const double* p)
-{
-    std::memcpy(&o, p, sizeof o);
-}
-
-Q_ALWAYS_INLINE void storeOct(double* p, const Oct& o)
-{
-    std::memcpy(p, &o, sizeof o);
-}
-
-// sumStrip eight points to a lane group: `Octs` of them from `at` on.
 // How many cases ahead a strip asks for its rows: a combination's rows
 // lie further out than the first-level cache holds.
 constexpr int kRowsAhead = 2;
 
+// sumStrip eight points to a lane group: `Octs` of them from `at` on.
 template <int Octs, bool WithLongTerm>
 Q_ALWAYS_INLINE void sumOctStrip(const double* at, const std::ptrdiff_t* rows, const double* factors,
                                  const bool* longTerms, int count, double* left, double* longTerm)
 {
     Oct l[Octs] = {}, t[Octs] = {};
     for (int i = 0; i < count; ++i) {
-        const double f = factors[i];
-        const Oct k = {f, f, f, f, f, f, f, f};
+        Oct k;
+        splat(k, factors[i]);
         const double* row = at + rows[i];
         if (i + kRowsAhead < count) {
             const double* ahead = at + rows[i + kRowsAhead];
@@ -664,7 +650,7 @@ Q_ALWAYS_INLINE void sumOctStrip(const double* at, const std::ptrdiff_t* rows, c
 #pragma GCC unroll 16
         for (int q = 0; q < Octs; ++q) {
             Oct a;
-            loadOct(a, row + 8 * q);
+            loadLanes(a, row + 8 * q);
             a *= k;
             l[q] += a;
             if constexpr (WithLongTerm) {
@@ -675,9 +661,9 @@ Q_ALWAYS_INLINE void sumOctStrip(const double* at, const std::ptrdiff_t* rows, c
     }
 #pragma GCC unroll 16
     for (int q = 0; q < Octs; ++q) {
-        storeOct(left + 8 * q, l[q]);
+        storeLanes(left + 8 * q, l[q]);
         if constexpr (WithLongTerm)
-            storeOct(longTerm + 8 * q, t[q]);
+            storeLanes(longTerm + 8 * q, t[q]);
     }
 }
 
@@ -686,7 +672,7 @@ template <bool WithLongTerm>
 Q_ALWAYS_INLINE void sumOctRows(const double* first, const std::ptrdiff_t* rows, const double* factors,
                                 const bool* longTerms, int count, int stride, double* left, double* longTerm)
 {
-    // thirty-two registers: twelve sums, or eight with their long-term ones
+    // thirty-two registers: twelve sums, or eight and their long-term ones
     constexpr int wide = WithLongTerm ? 8 : 12;
     auto strips = [&](auto octs, int& b, int to) {
         for (; b + 8 * octs <= to; b += 8 * octs)
@@ -698,17 +684,14 @@ Q_ALWAYS_INLINE void sumOctRows(const double* first, const std::ptrdiff_t* rows,
     strips(std::integral_constant<int, 2>{}, b, stride);
 }
 
-LUMORA_WIDE_PATH void sumLeftWide(const double* first, const std::ptrdiff_t* rows,
-                                                             const double* factors, const bool* longTerms, int count,
-                                                             int stride, double* left, double* longTerm)
+LUMORA_WIDE_PATH void sumLeftWide(const double* first, const std::ptrdiff_t* rows, const double* factors,
+                                   const bool* longTerms, int count, int stride, double* left, double* longTerm)
 {
     sumOctRows<false>(first, rows, factors, longTerms, count, stride, left, longTerm);
 }
 
-LUMORA_WIDE_PATH void sumLeftLongWide(const double* first, const std::ptrdiff_t* rows,
-                                                                 const double* factors, const bool* longTerms,
-                                                                 int count, int stride, double* left,
-                                                                 double* longTerm)
+LUMORA_WIDE_PATH void sumLeftLongWide(const double* first, const std::ptrdiff_t* rows, const double* factors,
+                                       const bool* longTerms, int count, int stride, double* left, double* longTerm)
 {
     sumOctRows<true>(first, rows, factors, longTerms, count, stride, left, longTerm);
 }
@@ -732,23 +715,21 @@ template <typename V, int Groups>
 Q_ALWAYS_INLINE void sumGroupsRight(const double* at, const std::ptrdiff_t* rows, const double* factors, int count,
                                     const int* groups, double* right)
 {
-    constexpr int lanes = sizeof(V) / sizeof(double);
     V r[Groups] = {};
     for (int i = 0; i < count; ++i) {
         V k;
-        for (int l = 0; l < lanes; ++l)
-            k[l] = factors[i];
+        splat(k, factors[i]);
         const double* row = at + rows[i];
 #pragma GCC unroll 16
         for (int q = 0; q < Groups; ++q) {
             V b;
-            std::memcpy(&b, row + groups[q], sizeof b);
+            loadLanes(b, row + groups[q]);
             r[q] += k * b;
         }
     }
 #pragma GCC unroll 16
     for (int q = 0; q < Groups; ++q)
-        std::memcpy(right + groups[q], &r[q], sizeof r[q]);
+        storeLanes(right + groups[q], r[q]);
 }
 
 // sumGroupsRight over `marked` groups, Most at a time.
@@ -811,10 +792,8 @@ __attribute__((target_clones("avx2", "default"))) void sumRight(const double* fi
     sumRightRows<false>(first, rows, factors, count, stride, quads, marked, right, steps);
 }
 
-LUMORA_WIDE_PATH void sumRightWide(const double* first, const std::ptrdiff_t* rows,
-                                                              const double* factors, int count, int stride,
-                                                              const int* octs, int marked, double* right,
-                                                              quint32* steps)
+LUMORA_WIDE_PATH void sumRightWide(const double* first, const std::ptrdiff_t* rows, const double* factors, int count,
+                                    int stride, const int* octs, int marked, double* right, quint32* steps)
 {
     sumRightRows<true>(first, rows, factors, count, stride, octs, marked, right, steps);
 }

@@ -336,10 +336,6 @@ Q_ALWAYS_INLINE void endMomentActions(const T& x, const T& Ks, const T& Ke, cons
     }
 }
 
-// Eight doubles side by side (see Quad), for processors with 512-bit
-// vectors.
-typedef double Oct __attribute__((vector_size(64)));
-
 // endMomentActions over vectors of points, each quotient worked from the
 // reciprocal of its divisor, rL = 1 / L and rden = 1 / den (see
 // zeroMinusQuotient): the same values, without a division.
@@ -367,32 +363,6 @@ Q_ALWAYS_INLINE void endMomentActionsByReciprocals(const V& x, const V& Ks, cons
         M = me;
         D = de;
     }
-}
-
-// A vector of doubles read, written, added to and filled with one value.
-template <typename V>
-Q_ALWAYS_INLINE void loadLanes(V& v, const double* p)
-{
-    std::memcpy(&v, p, sizeof v);
-}
-template <typename V>
-Q_ALWAYS_INLINE void storeLanes(double* p, const V& v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
-template <typename V>
-Q_ALWAYS_INLINE void addLanes(double* p, const V& v)
-{
-    V a;
-    loadLanes(a, p);
-    a += v;
-    storeLanes(p, a);
-}
-template <typename V>
-Q_ALWAYS_INLINE void splat(V& v, double d)
-{
-    for (std::size_t i = 0; i < sizeof(V) / sizeof(double); ++i)
-        v[i] = d;
 }
 
 // The actions of the moments Cs and Ce at the ends of a simple span at

@@ -43,6 +43,36 @@ Q_ALWAYS_INLINE void addQuads(double* p, const double* a)
     addQuad(p, v);
 }
 
+// Eight doubles side by side, for processors with 512-bit vectors: each
+// lane worked as the plain expression does, read and written as a quad is.
+typedef double Oct __attribute__((vector_size(64)));
+
+// A quad or an oct (V) read, written, added to and filled with one value.
+template <typename V>
+Q_ALWAYS_INLINE void loadLanes(V& v, const double* p)
+{
+    std::memcpy(&v, p, sizeof v);
+}
+template <typename V>
+Q_ALWAYS_INLINE void storeLanes(double* p, const V& v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+template <typename V>
+Q_ALWAYS_INLINE void addLanes(double* p, const V& v)
+{
+    V a;
+    loadLanes(a, p);
+    a += v;
+    storeLanes(p, a);
+}
+template <typename V>
+Q_ALWAYS_INLINE void splat(V& v, double d)
+{
+    for (std::size_t i = 0; i < sizeof(V) / sizeof(double); ++i)
+        v[i] = d;
+}
+
 // The quotient of two doubles as a division gives it, from the reciprocal
 // of the divisor instead: for the lanes of a quad, divisions are slow and
 // the remainder of a quotient can be worked exactly by a fused
