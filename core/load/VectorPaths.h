@@ -2,9 +2,9 @@
 
 // What the code of the fused and of the wide path below may be built for:
 // the instruction sets best() looks for.
-#define LUMORA_FUSED_PATH __attribute__((target("avx2,fma,bmi,bmi2,f16c")))
+#define LUMORA_FUSED_PATH __attribute__((target("avx2,fma,bmi,bmi2")))
 #define LUMORA_WIDE_PATH                                                                                     \
-    __attribute__((target("avx2,fma,bmi,bmi2,f16c,avx512f,avx512vl,avx512bw,avx512dq,avx512cd")))
+    __attribute__((target("avx2,fma,bmi,bmi2,avx512f,avx512vl,avx512bw,avx512dq,avx512cd")))
 
 // The code the load engine's widest loops run on this processor: the best
 // it can by default. Each path gives the same values bit for bit; a test
