@@ -558,23 +558,36 @@ enum class LongTerms { All, None, Some };
 // The widest row of a point list's value table.
 constexpr int kMaxRow = 416;
 
-// The sums of a combination over `Quads` quads of points from `at` on: for
-// each point, in base case order, the left values (and the long-term share
-// when asked) times their factors. The left row of the i-th case lies
-// rows[i] on from `at`. The sums of a strip stay in registers while the
-// cases are added.
-template <int Quads, bool WithLongTerm>
+// How many cases ahead a strip asks for its rows: a combination's rows
+// lie further out than the first-level cache holds.
+constexpr int kRowsAhead = 2;
+
+// The sums of a combination over `Groups` groups of points from `at` on (V:
+// a quad or an oct of them): for each point, in base case order, the left
+// values (and the long-term share when asked) times their factors. The
+// left row of the i-th case lies rows[i] on from `at`. The sums of a strip
+// stay in registers while the cases are added.
+template <typename V, int Groups, bool WithLongTerm>
 Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, const double* factors,
                               const bool* longTerms, int count, double* left, double* longTerm)
 {
-    Quad l[Quads] = {}, t[Quads] = {};
+    constexpr int lanes = sizeof(V) / sizeof(double);
+    V l[Groups] = {}, t[Groups] = {};
     for (int i = 0; i < count; ++i) {
-        const Quad k = {factors[i], factors[i], factors[i], factors[i]};
+        V k;
+        splat(k, factors[i]);
         const double* row = at + rows[i];
+        if (i + kRowsAhead < count) {
+            const double* ahead = at + rows[i + kRowsAhead];
+            // a cache line of eight values at a time
 #pragma GCC unroll 16
-        for (int q = 0; q < Quads; ++q) {
-            Quad a;
-            loadQuad(a, row + 4 * q);
+            for (int p = 0; p < Groups * lanes; p += 8)
+                __builtin_prefetch(ahead + p);
+        }
+#pragma GCC unroll 16
+        for (int q = 0; q < Groups; ++q) {
+            V a;
+            loadLanes(a, row + lanes * q);
             a *= k;
             l[q] += a;
             // a sum from 0 is never -0, so adding 0 (as GetTotalAtPt does)
@@ -586,10 +599,10 @@ Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, cons
         }
     }
 #pragma GCC unroll 16
-    for (int q = 0; q < Quads; ++q) {
-        storeQuad(left + 4 * q, l[q]);
+    for (int q = 0; q < Groups; ++q) {
+        storeLanes(left + lanes * q, l[q]);
         if constexpr (WithLongTerm)
-            storeQuad(longTerm + 4 * q, t[q]);
+            storeLanes(longTerm + lanes * q, t[q]);
     }
 }
 
@@ -597,15 +610,17 @@ Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, cons
 // sumStrip), as wide a strip at a time as the sums of one fit in
 // registers. Rows are whole blocks of sixteen, aligned; the left row of the
 // i-th case lies rows[i] on from `first`.
-template <bool WithLongTerm>
+template <typename V, bool WithLongTerm>
 Q_ALWAYS_INLINE void sumRows(const double* first, const std::ptrdiff_t* rows, const double* factors,
                              const bool* longTerms, int count, int stride, double* left, double* longTerm)
 {
-    // quads to a strip: eight sums, or four and their long-term ones
-    constexpr int wide = WithLongTerm ? 4 : 8;
-    auto strips = [&](auto quads, int& b, int to) {
-        for (; b + 4 * quads <= to; b += 4 * quads)
-            sumStrip<quads, WithLongTerm>(first + b, rows, factors, longTerms, count, left + b, longTerm + b);
+    constexpr int lanes = sizeof(V) / sizeof(double);
+    // groups to a strip: of quads in sixteen registers eight sums, or four
+    // and their long-term ones; of octs in thirty-two twelve, or eight
+    constexpr int wide = lanes == 4 ? (WithLongTerm ? 4 : 8) : (WithLongTerm ? 8 : 12);
+    auto strips = [&](auto groups, int& b, int to) {
+        for (; b + lanes * groups <= to; b += lanes * groups)
+            sumStrip<V, groups, WithLongTerm>(first + b, rows, factors, longTerms, count, left + b, longTerm + b);
     };
     int b = 0;
     strips(std::integral_constant<int, wide>{}, b, stride);
@@ -621,79 +636,22 @@ Q_ALWAYS_INLINE void sumRows(const double* first, const std::ptrdiff_t* rows, co
         const double* first, const std::ptrdiff_t* rows, const double* factors, const bool* longTerms,        \
         int count, int stride, double* left, double* longTerms_)                                               \
     {                                                                                                          \
-        sumRows<longTerm>(first, rows, factors, longTerms, count, stride, left, longTerms_);                  \
+        sumRows<Quad, longTerm>(first, rows, factors, longTerms, count, stride, left, longTerms_);            \
     }
 LUMORA_SUM_ROWS(sumLeft, false)
 LUMORA_SUM_ROWS(sumLeftLong, true)
 #undef LUMORA_SUM_ROWS
 
-// How many cases ahead a strip asks for its rows: a combination's rows
-// lie further out than the first-level cache holds.
-constexpr int kRowsAhead = 2;
-
-// sumStrip eight points to a lane group: `Octs` of them from `at` on.
-template <int Octs, bool WithLongTerm>
-Q_ALWAYS_INLINE void sumOctStrip(const double* at, const std::ptrdiff_t* rows, const double* factors,
-                                 const bool* longTerms, int count, double* left, double* longTerm)
-{
-    Oct l[Octs] = {}, t[Octs] = {};
-    for (int i = 0; i < count; ++i) {
-        Oct k;
-        splat(k, factors[i]);
-        const double* row = at + rows[i];
-        if (i + kRowsAhead < count) {
-            const double* ahead = at + rows[i + kRowsAhead];
-#pragma GCC unroll 16
-            for (int q = 0; q < Octs; ++q)
-                __builtin_prefetch(ahead + 8 * q);
-        }
-#pragma GCC unroll 16
-        for (int q = 0; q < Octs; ++q) {
-            Oct a;
-            loadLanes(a, row + 8 * q);
-            a *= k;
-            l[q] += a;
-            if constexpr (WithLongTerm) {
-                if (longTerms[i])
-                    t[q] += a;
-            }
-        }
-    }
-#pragma GCC unroll 16
-    for (int q = 0; q < Octs; ++q) {
-        storeLanes(left + 8 * q, l[q]);
-        if constexpr (WithLongTerm)
-            storeLanes(longTerm + 8 * q, t[q]);
-    }
-}
-
-// sumRows in strips of eight-point lane groups: the same sums.
-template <bool WithLongTerm>
-Q_ALWAYS_INLINE void sumOctRows(const double* first, const std::ptrdiff_t* rows, const double* factors,
-                                const bool* longTerms, int count, int stride, double* left, double* longTerm)
-{
-    // thirty-two registers: twelve sums, or eight and their long-term ones
-    constexpr int wide = WithLongTerm ? 8 : 12;
-    auto strips = [&](auto octs, int& b, int to) {
-        for (; b + 8 * octs <= to; b += 8 * octs)
-            sumOctStrip<octs, WithLongTerm>(first + b, rows, factors, longTerms, count, left + b, longTerm + b);
-    };
-    int b = 0;
-    strips(std::integral_constant<int, wide>{}, b, stride);
-    strips(std::integral_constant<int, 4>{}, b, stride);
-    strips(std::integral_constant<int, 2>{}, b, stride);
-}
-
 LUMORA_WIDE_PATH void sumLeftWide(const double* first, const std::ptrdiff_t* rows, const double* factors,
                                    const bool* longTerms, int count, int stride, double* left, double* longTerm)
 {
-    sumOctRows<false>(first, rows, factors, longTerms, count, stride, left, longTerm);
+    sumRows<Oct, false>(first, rows, factors, longTerms, count, stride, left, longTerm);
 }
 
 LUMORA_WIDE_PATH void sumLeftLongWide(const double* first, const std::ptrdiff_t* rows, const double* factors,
                                        const bool* longTerms, int count, int stride, double* left, double* longTerm)
 {
-    sumOctRows<true>(first, rows, factors, longTerms, count, stride, left, longTerm);
+    sumRows<Oct, true>(first, rows, factors, longTerms, count, stride, left, longTerm);
 }
 
 // The left sums (and long-term ones with `some`) of a combination, eight

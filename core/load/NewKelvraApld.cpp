@@ -388,7 +388,12 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
     splat(Vs, V0);
     splat(rLs, ByReciprocals ? 1.0 / L : 0.0);
     splat(rdens, ByReciprocals ? 1.0 / den : 0.0);
-    const auto actions = [&](const V& xs, const V& Kss, const V& Kes, V& M, V& Dv) __attribute__((always_inline)) {
+    // the moment M and deflection Dv at the points from i on
+    const auto actions = [&](std::size_t i, V& M, V& Dv) __attribute__((always_inline)) {
+        V xs, Kss, Kes;
+        loadLanes(xs, x + i);
+        loadLanes(Kss, Ks + i);
+        loadLanes(Kes, Ke + i);
         if constexpr (ByReciprocals)
             endMomentActionsByReciprocals<WithStart, WithEnd>(xs, Kss, Kes, Css, Ces, C6ss, C6es, Ls, dens, rLs,
                                                               rdens, M, Dv);
@@ -403,12 +408,8 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
     V lastD{}, lastML{}, lastEM{}, lastVL{};
     if (overlap) {
         const std::size_t at = count - W;
-        V xs, Kss, Kes;
-        loadLanes(xs, x + at);
-        loadLanes(Kss, Ks + at);
-        loadLanes(Kes, Ke + at);
         V M, Dv;
-        actions(xs, Kss, Kes, M, Dv);
+        actions(at, M, Dv);
         loadLanes(lastD, D + at);
         lastD += Dv;
         if constexpr (MomentsToo) {
@@ -424,12 +425,8 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
     }
     std::size_t i = 0;
     for (; i + W <= count; i += W) {
-        V xs, Kss, Kes;
-        loadLanes(xs, x + i);
-        loadLanes(Kss, Ks + i);
-        loadLanes(Kes, Ke + i);
         V M, Dv;
-        actions(xs, Kss, Kes, M, Dv);
+        actions(i, M, Dv);
         addLanes(D + i, Dv);
         if constexpr (MomentsToo) {
             addLanes(ML + i, M);
