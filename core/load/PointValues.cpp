@@ -135,14 +135,16 @@ void PointValueTable::layOut(int points, int cases, int shareRow)
     m_stride = stride;
     m_shareRow = shareRow;
     m_sharesAt = kHeader + static_cast<std::ptrdiff_t>(values);
+    // no value right of a step is marked: all are cleared, or not to be
+    // read before they are
     m_marksAt = m_sharesAt + static_cast<std::ptrdiff_t>(shares);
     std::memset(m_data + m_marksAt, 0, marks * sizeof(double));
     m_casesCleared.reset();
-    // the count and the marks of cleared share rows start at 0 (the rows
-    // themselves are cleared as they are first written), as do the marks
-    // of the right values
+    // the count and the marks of cleared share rows start at 0; the rows
+    // themselves are cleared as they are first written
     std::memset(m_data, 0, std::size_t(kHeader) * sizeof(double));
-    // and where the marks of the right values lie, for the points
+    // after the count, where the marks of the right values lie, for the
+    // points to mark what they write
     const quint8* rightMarks = reinterpret_cast<const quint8*>(m_data + m_marksAt);
     std::memcpy(m_data + 1, &rightMarks, sizeof rightMarks);
 }

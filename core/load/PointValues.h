@@ -412,11 +412,12 @@ public:
     int stride() const { return m_stride; }
     double* column(Part part, int point) { return m_data + offset(part) + point; }
     // Per block of four points (point i in block i / 4), of shear and of
-    // moment: 0 while every value right of a step of the block's points is
-    // 0 (or -0), as the table is laid out and a case cleared. Whatever
-    // writes such a value through a pointer into the table sets the mark
-    // first (markRight); a point's values mark it themselves. The totals of
-    // a combination skip the unmarked blocks' right values.
+    // moment: 0 only while every value right of a step at the block's
+    // points is 0 (or -0). The marks start at 0 as the table is laid out
+    // and stay set once set, a case cleared too. Whatever writes such a
+    // value through a pointer into the table sets the mark first
+    // (markRight); a point's values mark it themselves. The totals of a
+    // combination add only the marked blocks' right values.
     const quint8* rightMarks(Part part) const
     {
         return part == DeflectPart ? nullptr
