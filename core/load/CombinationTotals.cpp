@@ -629,30 +629,22 @@ Q_ALWAYS_INLINE void sumRows(const double* first, const std::ptrdiff_t* rows, co
     strips(std::integral_constant<int, 2>{}, b, stride);
 }
 
-// Each form once for processors with 256-bit vectors and once for any:
-// the same operations in the same order, so the same results.
-#define LUMORA_SUM_ROWS(name, longTerm)                                                                        \
-    __attribute__((target_clones("avx2", "default"))) void name(                                              \
-        const double* first, const std::ptrdiff_t* rows, const double* factors, const bool* longTerms,        \
-        int count, int stride, double* left, double* longTerms_)                                               \
+// Each form once for processors with 256-bit vectors and once for any,
+// and once eight points to a vector for those with 512-bit vectors: the
+// same operations in the same order, so the same results.
+#define LUMORA_SUM_ROWS(name, path, V, longTerm)                                                               \
+    path void name(const double* first, const std::ptrdiff_t* rows, const double* factors,                    \
+                   const bool* longTerms, int count, int stride, double* left, double* longTerms_)             \
     {                                                                                                          \
-        sumRows<Quad, longTerm>(first, rows, factors, longTerms, count, stride, left, longTerms_);            \
+        sumRows<V, longTerm>(first, rows, factors, longTerms, count, stride, left, longTerms_);               \
     }
-LUMORA_SUM_ROWS(sumLeft, false)
-LUMORA_SUM_ROWS(sumLeftLong, true)
+#define LUMORA_ANY_PATH __attribute__((target_clones("avx2", "default")))
+LUMORA_SUM_ROWS(sumLeft, LUMORA_ANY_PATH, Quad, false)
+LUMORA_SUM_ROWS(sumLeftLong, LUMORA_ANY_PATH, Quad, true)
+LUMORA_SUM_ROWS(sumLeftWide, LUMORA_WIDE_PATH, Oct, false)
+LUMORA_SUM_ROWS(sumLeftLongWide, LUMORA_WIDE_PATH, Oct, true)
+#undef LUMORA_ANY_PATH
 #undef LUMORA_SUM_ROWS
-
-LUMORA_WIDE_PATH void sumLeftWide(const double* first, const std::ptrdiff_t* rows, const double* factors,
-                                   const bool* longTerms, int count, int stride, double* left, double* longTerm)
-{
-    sumRows<Oct, false>(first, rows, factors, longTerms, count, stride, left, longTerm);
-}
-
-LUMORA_WIDE_PATH void sumLeftLongWide(const double* first, const std::ptrdiff_t* rows, const double* factors,
-                                       const bool* longTerms, int count, int stride, double* left, double* longTerm)
-{
-    sumRows<Oct, true>(first, rows, factors, longTerms, count, stride, left, longTerm);
-}
 
 // The left sums (and long-term ones with `some`) of a combination, eight
 // points to a vector where the processor has 512-bit vectors.
@@ -729,7 +721,7 @@ Q_ALWAYS_INLINE void stepsOf(const double* right, int stride, quint32* steps)
 // every other point +0, which is what a sum of zeros from +0 gives; and
 // the steps (see stepsOf).
 template <bool Wide>
-Q_ALWAYS_INLINE void sumRightRows(const double* first, const std::ptrdiff_t* rows, const double* factors, int count,
+Q_ALWAYS_INLINE void sumMarkedRows(const double* first, const std::ptrdiff_t* rows, const double* factors, int count,
                                   int stride, const int* groups, int marked, double* right, quint32* steps)
 {
     std::fill(right, right + stride, 0.0);
@@ -747,13 +739,13 @@ __attribute__((target_clones("avx2", "default"))) void sumRight(const double* fi
                                                                 const int* quads, int marked, double* right,
                                                                 quint32* steps)
 {
-    sumRightRows<false>(first, rows, factors, count, stride, quads, marked, right, steps);
+    sumMarkedRows<false>(first, rows, factors, count, stride, quads, marked, right, steps);
 }
 
 LUMORA_WIDE_PATH void sumRightWide(const double* first, const std::ptrdiff_t* rows, const double* factors, int count,
                                     int stride, const int* octs, int marked, double* right, quint32* steps)
 {
-    sumRightRows<true>(first, rows, factors, count, stride, octs, marked, right, steps);
+    sumMarkedRows<true>(first, rows, factors, count, stride, octs, marked, right, steps);
 }
 
 // The right sums of a combination at the points of the blocks the table

@@ -459,6 +459,13 @@ Q_ALWAYS_INLINE void addEndMoments(const double* __restrict x, const double* __r
     }
 }
 
+// Whether a value lies where quotients from reciprocals hold (see
+// zeroMinusQuotient): 0, or a magnitude within [1 / bound, bound].
+bool withinReciprocalRange(double v, double bound)
+{
+    return v == 0.0 || (std::abs(v) >= 1.0 / bound && std::abs(v) <= bound);
+}
+
 // What the support moments of one element do on one simple span: the
 // moments Cs at its start and Ce at its end, the shear V they give, the
 // points first .. first + count - 1 with their sections and the shapes of
@@ -1650,12 +1657,11 @@ void Applier::setUpSpanMoments(bool leftCant)
         on.startPoint = sp.pointAtStart;
         on.momentAtStart = !(s == 2 && leftCant);
         on.endPoint = sp.pointAtEnd && sp.count > (sp.pointAtStart ? 1u : 0u);
-        const auto within = [](double v, double bound) {
-            return v == 0.0 || (std::abs(v) >= 1.0 / bound && std::abs(v) <= bound);
-        };
-        bool values = within(on.L, 0x1p100) && within(on.den, 0x1p100) && on.L != 0.0 && on.den != 0.0;
+        bool values = on.L != 0.0 && on.den != 0.0 && withinReciprocalRange(on.L, 0x1p100)
+            && withinReciprocalRange(on.den, 0x1p100);
         for (std::size_t i = 0; values && i < on.count; ++i)
-            values = within(on.x[i], 0x1p250) && within(on.Ks[i], 0x1p250) && within(on.Ke[i], 0x1p250);
+            values = withinReciprocalRange(on.x[i], 0x1p250) && withinReciprocalRange(on.Ks[i], 0x1p250)
+                && withinReciprocalRange(on.Ke[i], 0x1p250);
         on.valuesByReciprocals = values;
     }
 }
@@ -1695,8 +1701,8 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
         on.Cs = -M[s];
         on.Ce = M[s + 1];
         // products within 2^-500 .. 2^520 or 0 (see zeroMinusQuotient)
-        const auto moment = [](double c) { return c == 0.0 || (std::abs(c) >= 0x1p-250 && std::abs(c) <= 0x1p250); };
-        on.byReciprocals = on.valuesByReciprocals && moment(on.Cs) && moment(on.Ce);
+        on.byReciprocals = on.valuesByReciprocals && withinReciprocalRange(on.Cs, 0x1p250)
+            && withinReciprocalRange(on.Ce, 0x1p250);
         // the shears of the moments at either end, as POINTLDS works them
         const double Vs = 0.0 - 1000.0 * on.Cs / on.L;
         const double Ve = 0.0 - 1000.0 * on.Ce / on.L;
@@ -1708,14 +1714,14 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
             SpanElements::POINTLDS(SpanKind::Simple, on.L, on.L, 0.0, 0.0, on.Ce, m_ctx.stiffness, m_ctx.rotations,
                                    s, true);
         }
-        // the shear steps at the span's start (see addSpanMoments)
-        if (on.startPoint && !importFrame)
-            markRight(PointValueTable::ShearPart, on.first);
-        // the reactions of the supports at the span's end points
+        // the reactions of the supports at the span's end points, and the
+        // shear step at its start (see addSpanMoments)
         if (importFrame)
             continue;
-        if (on.startPoint)
+        if (on.startPoint) {
             addReaction(s, n, on.V);
+            markRight(PointValueTable::ShearPart, on.first);
+        }
         if (on.endPoint)
             addReaction(s + 1, n, -on.V);
     }

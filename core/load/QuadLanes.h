@@ -14,35 +14,6 @@
 
 typedef double Quad __attribute__((vector_size(32)));
 
-// q := the four values from p on
-Q_ALWAYS_INLINE void loadQuad(Quad& q, const double* p)
-{
-    std::memcpy(&q, p, sizeof q);
-}
-
-// the four values from p on := q
-Q_ALWAYS_INLINE void storeQuad(double* p, const Quad& q)
-{
-    std::memcpy(p, &q, sizeof q);
-}
-
-// the four values from p on += q
-Q_ALWAYS_INLINE void addQuad(double* p, const Quad& q)
-{
-    Quad v;
-    loadQuad(v, p);
-    v += q;
-    storeQuad(p, v);
-}
-
-// the four values from p on += the four from a on
-Q_ALWAYS_INLINE void addQuads(double* p, const double* a)
-{
-    Quad v;
-    loadQuad(v, a);
-    addQuad(p, v);
-}
-
 // Eight doubles side by side, for processors with 512-bit vectors: each
 // lane worked as the plain expression does, read and written as a quad is.
 typedef double Oct __attribute__((vector_size(64)));
@@ -71,6 +42,32 @@ Q_ALWAYS_INLINE void splat(V& v, double d)
 {
     for (std::size_t i = 0; i < sizeof(V) / sizeof(double); ++i)
         v[i] = d;
+}
+
+// q := the four values from p on
+Q_ALWAYS_INLINE void loadQuad(Quad& q, const double* p)
+{
+    loadLanes(q, p);
+}
+
+// the four values from p on := q
+Q_ALWAYS_INLINE void storeQuad(double* p, const Quad& q)
+{
+    storeLanes(p, q);
+}
+
+// the four values from p on += q
+Q_ALWAYS_INLINE void addQuad(double* p, const Quad& q)
+{
+    addLanes(p, q);
+}
+
+// the four values from p on += the four from a on
+Q_ALWAYS_INLINE void addQuads(double* p, const double* a)
+{
+    Quad v;
+    loadQuad(v, a);
+    addQuad(p, v);
 }
 
 // The quotient of two doubles as a division gives it, from the reciprocal

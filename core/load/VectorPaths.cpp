@@ -21,12 +21,6 @@ Path bestOfProcessor()
 #endif
 }
 
-Path& chosen()
-{
-    static Path path = bestOfProcessor();
-    return path;
-}
-
 } // namespace
 
 Path best()
@@ -34,6 +28,16 @@ Path best()
     static const Path path = bestOfProcessor();
     return path;
 }
+
+namespace {
+
+Path& chosen()
+{
+    static Path path = best();
+    return path;
+}
+
+} // namespace
 
 Path current()
 {
