@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace RadioGroups {
@@ -33,6 +34,18 @@ QButtonGroup* radioGroup(QWidget* Owner, QBoxLayout* Into, const QString& Title,
     if (Box)
         *Box = box;
     return group;
+}
+
+QHBoxLayout* finishGrades(QWidget* Panel, QRadioButton*& A, QRadioButton*& B, QRadioButton*& C)
+{
+    auto* row = new QHBoxLayout(Panel);
+    row->addWidget(new QLabel(QStringLiteral("Finish Grade"), Panel));
+    A = new QRadioButton(QStringLiteral("A"), Panel);
+    B = new QRadioButton(QStringLiteral("B"), Panel);
+    C = new QRadioButton(QStringLiteral("C"), Panel);
+    for (QRadioButton* b : {A, B, C})
+        row->addWidget(b);
+    return row;
 }
 
 } // namespace RadioGroups

@@ -5,6 +5,8 @@
 class QBoxLayout;
 class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
+class QRadioButton;
 class QString;
 class QWidget;
 
@@ -18,5 +20,10 @@ void setRadioItems(QGroupBox* Box, QButtonGroup* Group, const QStringList& Items
 // A titled box of radio items added to Into; Box, when given, gets the box.
 QButtonGroup* radioGroup(QWidget* Owner, QBoxLayout* Into, const QString& Title, const QStringList& Items,
                          int Columns, QGroupBox** Box = nullptr);
+
+// "Finish Grade" and the items A, B and C (made into the three given)
+// side by side in Panel, as the member dialogs show the finish grade of
+// sized timber; gives the panel's layout.
+QHBoxLayout* finishGrades(QWidget* Panel, QRadioButton*& A, QRadioButton*& B, QRadioButton*& C);
 
 } // namespace RadioGroups

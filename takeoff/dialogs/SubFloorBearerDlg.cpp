@@ -7,6 +7,7 @@
 #include "dialogs/TimberSelectionBinder.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "takeoff/dialogs/RadioGroups.h"
 #include "takeoff/dialogs/TEndSupportDlg.h"
 #include "takeoff/dialogs/TGeometryDlg.h"
 #include "takeoff/dialogs/TShortCutNoteDlg.h"
@@ -168,14 +169,8 @@ SubFloorBearerDlg::SubFloorBearerDlg(const SubFloorBearerInputs& Inputs, QWidget
     solid->addWidget(VanrWidthEdit);
     solid->addWidget(VanrGradeEdit);
     FinishGradePanel = panel(VanrLVLPanel);
-    auto* finish = new QHBoxLayout(FinishGradePanel);
-    finish->setContentsMargins(0, 0, 0, 0);
-    finish->addWidget(new QLabel(QStringLiteral("Finish Grade"), FinishGradePanel));
-    FinishGradeAEdit = new QRadioButton(QStringLiteral("A"), FinishGradePanel);
-    FinishGradeBEdit = new QRadioButton(QStringLiteral("B"), FinishGradePanel);
-    FinishGradeCEdit = new QRadioButton(QStringLiteral("C"), FinishGradePanel);
-    for (QRadioButton* b : {FinishGradeAEdit, FinishGradeBEdit, FinishGradeCEdit})
-        finish->addWidget(b);
+    RadioGroups::finishGrades(FinishGradePanel, FinishGradeAEdit, FinishGradeBEdit, FinishGradeCEdit)
+        ->setContentsMargins(0, 0, 0, 0);
     solid->addWidget(FinishGradePanel);
     design->addWidget(VanrLVLPanel, row, 0, 1, 4);
     ++row;

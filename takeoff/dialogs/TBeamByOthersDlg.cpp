@@ -5,6 +5,7 @@
 #include "dialogs/MarkCharacterCheck.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "takeoff/dialogs/RadioGroups.h"
 #include "takeoff/dialogs/TShortCutNoteDlg.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/TakeoffShortCutNoteUnit.h"
@@ -110,13 +111,7 @@ TBeamByOthersDlg::TBeamByOthersDlg(QWidget* Parent, const TakeoffDialogContext& 
         VanrNumberOfEdit = numberEdit(Timber.SizePanel);
         grid->addWidget(VanrNumberOfEdit, 1, 3);
         FinishGradePanel = new QFrame(Timber.SizePanel);
-        auto* finish = new QHBoxLayout(FinishGradePanel);
-        finish->addWidget(new QLabel(QStringLiteral("Finish Grade"), FinishGradePanel));
-        FinishGradeAEdit = new QRadioButton(QStringLiteral("A"), FinishGradePanel);
-        FinishGradeBEdit = new QRadioButton(QStringLiteral("B"), FinishGradePanel);
-        FinishGradeCEdit = new QRadioButton(QStringLiteral("C"), FinishGradePanel);
-        for (QRadioButton* b : {FinishGradeAEdit, FinishGradeBEdit, FinishGradeCEdit})
-            finish->addWidget(b);
+        RadioGroups::finishGrades(FinishGradePanel, FinishGradeAEdit, FinishGradeBEdit, FinishGradeCEdit);
         FinishGradeAEdit->setChecked(true);
         grid->addWidget(FinishGradePanel, 2, 0, 1, 4);
     }

@@ -9,6 +9,7 @@
 #include "dialogs/VeskCommonDataModule.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
+#include "takeoff/dialogs/RadioGroups.h"
 #include "takeoff/dialogs/TAddReactionsDlg.h"
 #include "takeoff/dialogs/TBeamByOthersDlg.h"
 #include "takeoff/dialogs/TEndSupportDlg.h"
@@ -122,14 +123,8 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
         lvl->addWidget(w);
     }
     FinishGradePanel = new QFrame(VanrLVLPanel);
-    auto* finish = new QHBoxLayout(FinishGradePanel);
-    finish->setContentsMargins(0, 0, 0, 0);
-    finish->addWidget(new QLabel(QStringLiteral("Finish Grade"), FinishGradePanel));
-    FinishGradeA = new QRadioButton(QStringLiteral("A"), FinishGradePanel);
-    FinishGradeB = new QRadioButton(QStringLiteral("B"), FinishGradePanel);
-    FinishGradeC = new QRadioButton(QStringLiteral("C"), FinishGradePanel);
-    for (QRadioButton* b : {FinishGradeA, FinishGradeB, FinishGradeC})
-        finish->addWidget(b);
+    RadioGroups::finishGrades(FinishGradePanel, FinishGradeA, FinishGradeB, FinishGradeC)
+        ->setContentsMargins(0, 0, 0, 0);
     lvl->addWidget(FinishGradePanel);
     timber->addWidget(VanrLVLPanel, timberRow++, 0, 1, 2);
     VanrIBeamPanel = new QFrame(this);
