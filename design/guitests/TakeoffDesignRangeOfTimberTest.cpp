@@ -14,8 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 
@@ -33,13 +30,7 @@ TEST(TakeoffDesignRangeOfTimber, TheJoistDialogsDesignRangeOpensTheRangeDialogAn
     program.link(1, "LUMORA.EXE");
     // a box of walls with a joist area over a floor beam: two spans
     program.job(1, "BV", 0, true);
-    // the shipped reference data and member models in the program folder
-    const QDir data(QStringLiteral(LUMORA_SOURCE_DIR "/data/"));
-    for (const QString& name : data.entryList(QDir::Files))
-        if (!name.endsWith(QLatin1String(".md"))) {
-            QFile::remove(program.folder.path() + name);
-            QFile::copy(data.filePath(name), program.folder.path() + name);
-        }
+    program.copyShippedData();
     TakeoffProgramSetup::SetUp();
     // the set-up installs the design dialogs once per run; a test before
     // this one in the same run may have put the missing ones back
@@ -51,14 +42,7 @@ TEST(TakeoffDesignRangeOfTimber, TheJoistDialogsDesignRangeOpensTheRangeDialogAn
     window->FormPaint();
     TTakeoffData& job = window->session().TakeoffData;
 
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "left open: " << w->metaObject()->className() << " " << w->windowTitle().toStdString();
-            w->close();
-        }
-    });
-    watchdog.start(10000);
+    const ModalWatchdog watchdog(10000);
     bool ranged = false;
     QString adopted;
     QString timberShown;

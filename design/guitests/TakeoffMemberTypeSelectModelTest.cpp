@@ -11,9 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,13 +23,7 @@ TEST(TakeoffMemberType, TheJoistDialogsMemberTypeOpensSelectModelAndTheModelReac
     TakeoffProgramFolder program;
     program.link(1, "LUMORA.EXE");
     program.job(1, "BV");
-    // the shipped reference data and member models in the program folder
-    const QDir data(QStringLiteral(LUMORA_SOURCE_DIR "/data/"));
-    for (const QString& name : data.entryList(QDir::Files))
-        if (!name.endsWith(QLatin1String(".md"))) {
-            QFile::remove(program.folder.path() + name);
-            QFile::copy(data.filePath(name), program.folder.path() + name);
-        }
+    program.copyShippedData();
     TakeoffProgramSetup::SetUp();
     // the set-up installs the design dialogs once per run; a test before
     // this one in the same run may have put the missing ones back
@@ -44,14 +35,7 @@ TEST(TakeoffMemberType, TheJoistDialogsMemberTypeOpensSelectModelAndTheModelReac
     window->FormPaint();
     TTakeoffData& job = window->session().TakeoffData;
 
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            ADD_FAILURE() << "left open: " << w->metaObject()->className() << " " << w->windowTitle().toStdString();
-            w->close();
-        }
-    });
-    watchdog.start(5000);
+    const ModalWatchdog watchdog(5000);
     bool picked = false;
     bool shown = false;
     whenModal<TJoistPropertiesDlg>([&](TJoistPropertiesDlg* d) {

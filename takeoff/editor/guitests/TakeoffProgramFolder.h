@@ -36,6 +36,19 @@ public:
         }
     }
 
+    // The shipped reference data and member models in the program folder,
+    // over the stand-ins of the reference files.
+    void copyShippedData()
+    {
+        const QDir data(QStringLiteral(LUMORA_SOURCE_DIR "/data/"));
+        for (const QString& name : data.entryList(QDir::Files)) {
+            if (name.endsWith(QLatin1String(".md")))
+                continue;
+            QFile::remove(folder.path() + name);
+            QFile::copy(data.filePath(name), folder.path() + name);
+        }
+    }
+
     void link(int number, const char* host)
     {
         folder.write(QStringLiteral("LumoraLink.Dta"),
