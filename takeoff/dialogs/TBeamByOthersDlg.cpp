@@ -594,32 +594,18 @@ void TBeamByOthersDlg::DescriptionEditExit()
 
 bool TBeamByOthersDlg::eventFilter(QObject* Watched, QEvent* Event)
 {
-    const TakeoffDialogContext& c = m_context;
-    if (Event->type() == QEvent::MouseButtonDblClick && Watched == NotesEdit->viewport() && c.SystemData) {
-        QString name;
-        if (ShowShortCutNoteDlg(this, *c.SystemData, c.SystemPath, c.DataBaseSystemPath,
-                                c.OrigionalDataBaseSystemPath, name))
-            NotesEdit->appendPlainText(u'~' + name + u'~');
+    if (NotesEvent(this, NotesEdit, Watched, Event, m_context))
         return true;
-    }
     if (Event->type() == QEvent::MouseButtonDblClick && (Watched == LeftBearCanvas || Watched == RightBearCanvas)) {
         BearCanvasDblClick(Watched == LeftBearCanvas);
         return true;
     }
-    if (Event->type() == QEvent::FocusOut && Watched == NotesEdit)
-        spellCheckNotes();
     return QDialog::eventFilter(Watched, Event);
-}
-
-void TBeamByOthersDlg::spellCheckNotes()
-{
-    if (m_context.SystemData && m_context.SystemData->GetDoSpellCheck())
-        TVeskCommonDataModuleUnit::current().CheckControl(NotesEdit);
 }
 
 void TBeamByOthersDlg::OKBtnClick()
 {
-    spellCheckNotes();
+    CheckNotesSpelling(NotesEdit, m_context);
     const QString mark = BeamByOthersRules::NormaliseMark(MarkEdit->text());
     MarkEdit->setText(mark);
     if (MarkEdit->isVisible() || (!m_in.Detached || m_in.Post)) {

@@ -116,7 +116,6 @@ private:
     // the member's schedule entry rebuilt (applied first when asked) and the
     // job's cost shown
     void applyAndCost(bool Apply);
-    void spellCheckNotes();
     // the size chain: the controls into the rules, a step, the rules back
     void chainStep(void (BeamByOthersRules::TimberChain::*Step)(), bool CheckPenetrations = false);
     void showChain();

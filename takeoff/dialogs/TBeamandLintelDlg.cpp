@@ -472,16 +472,8 @@ void TBeamandLintelDlg::showEvent(QShowEvent* Event)
 
 bool TBeamandLintelDlg::eventFilter(QObject* Watched, QEvent* Event)
 {
-    const TakeoffDialogContext& c = m_rules.inputs().Context;
-    if (Event->type() == QEvent::MouseButtonDblClick && Watched == NotesEdit->viewport() && c.SystemData) {
-        QString name;
-        if (ShowShortCutNoteDlg(this, *c.SystemData, c.SystemPath, c.DataBaseSystemPath,
-                                c.OrigionalDataBaseSystemPath, name))
-            NotesEdit->appendPlainText(u'~' + name + u'~');
+    if (NotesEvent(this, NotesEdit, Watched, Event, m_rules.inputs().Context))
         return true;
-    }
-    if (Event->type() == QEvent::FocusOut && Watched == NotesEdit && c.SystemData && c.SystemData->GetDoSpellCheck())
-        TVeskCommonDataModuleUnit::current().CheckControl(NotesEdit);
     if (Event->type() == QEvent::MouseButtonDblClick && (Watched == LeftBearCanvas || Watched == RightBearCanvas)) {
         const bool right = Watched == RightBearCanvas;
         handle([&] {

@@ -480,16 +480,8 @@ void TJoistPropertiesDlg::takeState()
 
 bool TJoistPropertiesDlg::eventFilter(QObject* Watched, QEvent* Event)
 {
-    const TakeoffDialogContext& c = m_rules.inputs().Context;
-    if (Event->type() == QEvent::MouseButtonDblClick && Watched == NotesMemo->viewport() && c.SystemData) {
-        QString name;
-        if (ShowShortCutNoteDlg(this, *c.SystemData, c.SystemPath, c.DataBaseSystemPath,
-                                c.OrigionalDataBaseSystemPath, name))
-            NotesMemo->appendPlainText(u'~' + name + u'~');
+    if (NotesEvent(this, NotesMemo, Watched, Event, m_rules.inputs().Context))
         return true;
-    }
-    if (Event->type() == QEvent::FocusOut && Watched == NotesMemo && c.SystemData && c.SystemData->GetDoSpellCheck())
-        TVeskCommonDataModuleUnit::current().CheckControl(NotesMemo);
     return QDialog::eventFilter(Watched, Event);
 }
 

@@ -1,6 +1,7 @@
 #include "takeoff/dialogs/TShortCutNoteDlg.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "model/settings/LumoraSystemDataClass.h"
 
@@ -151,4 +152,25 @@ bool ShowShortCutNoteDlg(QWidget* Parent, const TLumoraSystemData& Settings, con
         return false;
     NoteName = dialog.NoteNameSelect->currentText().toUpper();
     return dialog.rules().result(NoteName);
+}
+
+bool NotesEvent(QWidget* Dialog, QPlainTextEdit* Notes, QObject* Watched, QEvent* Event,
+                const TakeoffDialogContext& Context)
+{
+    if (Event->type() == QEvent::MouseButtonDblClick && Watched == Notes->viewport() && Context.SystemData) {
+        QString name;
+        if (ShowShortCutNoteDlg(Dialog, *Context.SystemData, Context.SystemPath, Context.DataBaseSystemPath,
+                                Context.OrigionalDataBaseSystemPath, name))
+            Notes->appendPlainText(u'~' + name + u'~');
+        return true;
+    }
+    if (Event->type() == QEvent::FocusOut && Watched == Notes)
+        CheckNotesSpelling(Notes, Context);
+    return false;
+}
+
+void CheckNotesSpelling(QPlainTextEdit* Notes, const TakeoffDialogContext& Context)
+{
+    if (Context.SystemData && Context.SystemData->GetDoSpellCheck())
+        TVeskCommonDataModuleUnit::current().CheckControl(Notes);
 }

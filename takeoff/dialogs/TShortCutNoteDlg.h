@@ -5,9 +5,11 @@
 #include <QDialog>
 
 class QComboBox;
+class QEvent;
 class QPlainTextEdit;
 class QPushButton;
 class TLumoraSystemData;
+struct TakeoffDialogContext;
 
 // "Short Cut Notes": the library of named notes that element dialogs
 // insert into their notes as "~name~".
@@ -44,3 +46,12 @@ private:
 
 bool ShowShortCutNoteDlg(QWidget* Parent, const TLumoraSystemData& Settings, const QString& NotesFolder,
                          const QString& CopyFolder, const QString& ThirdFolder, QString& NoteName);
+
+// The notes of a member dialog (Dialog), for its event filter: a double
+// click in Notes inserts a short-cut note chosen in the library as
+// "~name~", and leaving Notes checks its spelling (see
+// CheckNotesSpelling). True when the event is taken.
+bool NotesEvent(QWidget* Dialog, QPlainTextEdit* Notes, QObject* Watched, QEvent* Event,
+                const TakeoffDialogContext& Context);
+// Checks the spelling of Notes where the settings ask for it.
+void CheckNotesSpelling(QPlainTextEdit* Notes, const TakeoffDialogContext& Context);
