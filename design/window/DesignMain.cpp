@@ -1114,6 +1114,15 @@ void TMainForm::RestoreSavedFocus()
     m_savedFocus.clear();
 }
 
+bool TMainForm::BeginCommandSaving(bool Ask)
+{
+    SaveFocusForCommand();
+    if (!Ask || AskToSaveChanges())
+        return true;
+    RestoreSavedFocus();
+    return false;
+}
+
 bool TMainForm::AskToSaveChanges()
 {
     if (!DesignData.GetDataChanged())
@@ -1162,11 +1171,8 @@ void TMainForm::UpdateFileDisplay()
 
 void TMainForm::New1Click()
 {
-    SaveFocusForCommand();
-    if (!AskToSaveChanges()) {
-        RestoreSavedFocus();
+    if (!BeginCommandSaving())
         return;
-    }
     if (!TakeoffDialogServices::jobDialogs().ShowClientDataDlg(DialogContext(), true)) {
         LoadJobHeader();
         return;
@@ -1195,11 +1201,8 @@ void TMainForm::New1Click()
 
 void TMainForm::Open1Click()
 {
-    SaveFocusForCommand();
-    if (!AskToSaveChanges()) {
-        RestoreSavedFocus();
+    if (!BeginCommandSaving())
         return;
-    }
     const QString folder = FName().isEmpty() ? SystemPath + QStringLiteral("Jobs/") : SuitePaths::fromStored(FPath());
     TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
     const QString file = chooser ? chooser->OpenJobFile(folder) : QString();
@@ -1283,11 +1286,8 @@ void TMainForm::SaveAs1Click()
 
 void TMainForm::Exit1Click()
 {
-    SaveFocusForCommand();
-    if (!AskToSaveChanges()) {
-        RestoreSavedFocus();
+    if (!BeginCommandSaving())
         return;
-    }
     // asked already: the close does not ask again
     DesignData.PutDataChanged(false);
     close();
@@ -1508,11 +1508,8 @@ QWidget* TMainForm::FocusTargetWidget()
 
 void TMainForm::NewMarkBtnClick(bool ByControl)
 {
-    SaveFocusForCommand();
-    if (ByControl && !AskToSaveChanges()) {
-        RestoreSavedFocus();
+    if (!BeginCommandSaving(ByControl))
         return;
-    }
     AddNewMark(DesignData, TakeoffData, *SystemData, RoofLoadWidthList, ModelLists, SystemPath, ClientData, CalcData,
                *TimberSizes, Model, TakeoffMarks(), *this);
     Refresh();
@@ -1527,11 +1524,8 @@ void TMainForm::AddNewMemberClick(bool ByControl)
         NewMarkBtnClick(ByControl);
         return;
     }
-    SaveFocusForCommand();
-    if (ByControl && !AskToSaveChanges()) {
-        RestoreSavedFocus();
+    if (!BeginCommandSaving(ByControl))
         return;
-    }
     DesignData.InitDesignRecord();
     DesignData.PutMark(GetNextFreeMarkName(QStringLiteral("B"), *SystemData, DesignData));
     Current().MarkEdit = DesignData.GetMark();
@@ -1551,11 +1545,8 @@ void TMainForm::AddNewMemberClick(bool ByControl)
 
 void TMainForm::CopyCurrentMarkClick()
 {
-    SaveFocusForCommand();
-    if (!AskToSaveChanges()) {
-        RestoreSavedFocus();
+    if (!BeginCommandSaving())
         return;
-    }
     const QString mark = DesignData.GetMark();
     if (DesignNewMarkDlg::ShowNewMarkDlg(this, SystemPath, DesignData, ClientData.GetMaterialCodeType(), false,
                                          *SystemData)) {

@@ -179,6 +179,10 @@ public:
     void SaveFocusForCommand();
     void RestoreSavedFocus();
     bool AskToSaveChanges();
+    // A command that leaves the mark shown begins: the focus kept for after
+    // it and, with Ask, the mark's changes saved as the user answers; false,
+    // the focus put back, when the user cancels.
+    bool BeginCommandSaving(bool Ask = true);
     void UpdateJobLabels();
     void UpdateFileDisplay();
 
