@@ -170,8 +170,23 @@ RangeResults Calculate(const RangeInputs& In, TDesignData& Mark, TKelvracompData
         results.append(result);
         return true;
     };
-
     bool cancelled = false;
+    // a candidate shown in the status window and designed, counted when it
+    // passes; true when the search of its timber (or grade) stops there:
+    // cancelled, or as many options found as a timber may give
+    auto tried = [&](int& Counter, const QString& Timber, const QString& Grade, int Depth, int Width,
+                     int NumberOf, const QString& Entry, const QString& CostDepth, const QString& CostWidth) {
+        Status.WriteLine(1, Entry);
+        if (design(Timber, Grade, Depth, Width, NumberOf, Entry, CostDepth, CostWidth))
+            ++Counter;
+        if (Status.CancelHit()) {
+            cancelled = true;
+            return true;
+        }
+        Status.ProcessMessages();
+        return Counter > In.OptionsPerTimber;
+    };
+
     for (const QString& timber : In.Timbers) {
         if (cancelled)
             break;
@@ -187,17 +202,9 @@ RangeResults Calculate(const RangeInputs& In, TDesignData& Mark, TKelvracompData
                     Products.Dimensions(timber, product, depth, width);
                     if (!WithinLimits(depth, In.Depth) || !WithinLimits(width, In.Width))
                         continue;
-                    const QString entry = ProductEntry(n, timber, product);
-                    Status.WriteLine(1, entry);
                     // designed as the product alone: no solid size
-                    if (design(timber, product, 0, 0, n, entry, QStringLiteral("0"), QStringLiteral("0")))
-                        ++counter;
-                    if (Status.CancelHit()) {
-                        cancelled = true;
-                        break;
-                    }
-                    Status.ProcessMessages();
-                    if (counter > In.OptionsPerTimber) {
+                    if (tried(counter, timber, product, 0, 0, n, ProductEntry(n, timber, product),
+                              QStringLiteral("0"), QStringLiteral("0"))) {
                         next = true;
                         break;
                     }
@@ -238,16 +245,8 @@ RangeResults Calculate(const RangeInputs& In, TDesignData& Mark, TKelvracompData
                         const int depth = KelvraCompString::Str_to_Int(depthText);
                         if (!WithinLimits(depth, In.Depth))
                             continue;
-                        const QString entry = SolidEntry(n, depth, width, grade, timber);
-                        Status.WriteLine(1, entry);
-                        if (design(timber, grade, depth, width, n, entry, text(depth), text(width)))
-                            ++counter;
-                        if (Status.CancelHit()) {
-                            cancelled = true;
-                            break;
-                        }
-                        Status.ProcessMessages();
-                        if (counter > In.OptionsPerTimber) {
+                        if (tried(counter, timber, grade, depth, width, n, SolidEntry(n, depth, width, grade, timber),
+                                  text(depth), text(width))) {
                             next = true;
                             break;
                         }
