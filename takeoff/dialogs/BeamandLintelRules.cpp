@@ -365,7 +365,7 @@ bool BeamandLintelRules::FormShow()
         m_design->PutStructuralCategory(m.StructuralCategory);
     }
     // 15
-    StressRatioEdit.value = m_design->GetDesignCapacity() > 0 ? m_design->GetDesignCapacity() : 100;
+    showDesignCapacity();
     if (!m_in.Recalculate)
         StressRatioExit();
     // 16
@@ -386,9 +386,7 @@ bool BeamandLintelRules::FormShow()
         VanrAutoSelTimb.enabled = false;
     }
     // 17
-    AnalyseLoadsOnlySelect = m_design->GetAnalyseMemberOnly();
-    chbSteelToTimberDesign = m_design->GetSteelToTimberDesign();
-    chbIgnoreIBeamPenetration = m_design->GetIgnoreIBeamPenetration();
+    showDesignOptions();
     // 18: the schedule entry before the first design stores into it
     {
         bool found = false;
@@ -591,6 +589,18 @@ bool BeamandLintelRules::OKBtnClick(bool Sender)
     return true;
 }
 
+void BeamandLintelRules::showDesignCapacity()
+{
+    StressRatioEdit.value = m_design->GetDesignCapacity() > 0 ? m_design->GetDesignCapacity() : 100;
+}
+
+void BeamandLintelRules::showDesignOptions()
+{
+    AnalyseLoadsOnlySelect = m_design->GetAnalyseMemberOnly();
+    chbSteelToTimberDesign = m_design->GetSteelToTimberDesign();
+    chbIgnoreIBeamPenetration = m_design->GetIgnoreIBeamPenetration();
+}
+
 void BeamandLintelRules::CancelBtnClick()
 {
     const TakeoffDialogContext& c = m_in.Context;
@@ -605,6 +615,10 @@ void BeamandLintelRules::CancelBtnClick()
         if (m_savedElement->Mark != m_markAtOpening)
             VanrRemoveMark(m_markAtOpening, c.FPath, c.FName);
         m_design->PutDesignDataRecord(m_savedDesign->GetDesignDataRecord());
+        // the design below takes these from the controls: they go back too,
+        // or the cancelled changes are stored again
+        showDesignCapacity();
+        showDesignOptions();
         selectOrFirst(VanrSelectTimber, m_savedElement->Material);
         setTimberDisplay();
         m_design->PutMark(m_savedElement->Mark);

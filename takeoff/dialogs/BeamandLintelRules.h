@@ -292,6 +292,9 @@ private:
     int pieceWidth() const;
     bool refuse(const QString& Message);
     void fillTimberList();
+    // The capacity edit and the three option boxes from the design mark.
+    void showDesignCapacity();
+    void showDesignOptions();
 
     BeamandLintelInputs m_in;
     std::unique_ptr<TNewLumoraTimberSize> m_sizes;

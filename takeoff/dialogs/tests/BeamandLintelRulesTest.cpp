@@ -291,6 +291,53 @@ TEST(BeamandLintelRules, OKStoresTheMemberAndItsDesignMark)
     EXPECT_TRUE(scheduled);
 }
 
+// Ticking an option box or changing the capacity designs the member at once;
+// Cancel must leave the member and its design mark as they were opened.
+TEST(BeamandLintelRules, CancelKeepsTheOptionsAndCapacityTheMemberWasOpenedWith)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    int mark = 0;
+    {
+        QuietBeamRules rules(J.inputs());
+        ASSERT_TRUE(rules.FormShow());
+        ASSERT_TRUE(rules.MemberTypeChosen(QStringLiteral("Floor beam")));
+        rules.MarkEdit = QStringLiteral("B1");
+        ASSERT_TRUE(rules.OKBtnClick());
+        mark = rules.lineMark();
+    }
+    BeamandLintelInputs in = J.inputs(false);
+    in.LineMark = mark;
+    QuietBeamRules rules(in);
+    ASSERT_TRUE(rules.FormShow());
+    ASSERT_FALSE(rules.chbSteelToTimberDesign);
+    ASSERT_EQ(rules.StressRatioEdit.value, 100);
+    rules.AnalyseLoadsOnlySelect = true;
+    rules.chbSteelToTimberDesign = true;
+    rules.chbIgnoreIBeamPenetration = true;
+    rules.StressRatioEdit.value = 90;
+    rules.CalculateBeam();
+    ASSERT_TRUE(rules.designData().GetSteelToTimberDesign());
+    rules.CancelBtnClick();
+
+    EXPECT_FALSE(rules.chbSteelToTimberDesign);
+    EXPECT_FALSE(rules.AnalyseLoadsOnlySelect);
+    EXPECT_FALSE(rules.chbIgnoreIBeamPenetration);
+    EXPECT_EQ(rules.StressRatioEdit.value, 100);
+    ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(mark, 1));
+    const TElemenData* e = J.job.GetElementData().GetFloorBeamPtr();
+    EXPECT_FALSE(e->SteelToTimberDesign);
+    EXPECT_FALSE(e->AnalyseLoadsOnly);
+    TDesignData stored;
+    ASSERT_TRUE(stored.LoadMark(mct_Australia, J.jobFolder(), QStringLiteral("House"), J.folder.path(),
+                                QStringLiteral("B1")));
+    EXPECT_FALSE(stored.GetSteelToTimberDesign());
+    EXPECT_FALSE(stored.GetAnalyseMemberOnly());
+    EXPECT_FALSE(stored.GetIgnoreIBeamPenetration());
+    EXPECT_EQ(stored.GetDesignCapacity(), 100);
+}
+
 TEST(BeamandLintelRules, ReactionsOfCarriedMembersAndMemberFilesBecomeAppliedLoads)
 {
     BeamJob J;
