@@ -258,11 +258,8 @@ bool JoistPropertiesRules::FormShow()
             m_busy = m_opening = m_loading = false;
             return false;
         }
-        SpacingEdit = QString::number(joists.GetJoistSpacing());
         MarkEdit = joists.GetJoistMark();
-        DescriptionEdit = joists.GetJoistDescription();
-        NotesMemo = QStringList{joists.GetJoistNotes(false, c.SystemPath)};
-        RafterPitchEdit.text = QString::number(joists.GetJoistPitch());
+        showAreaDesignFields();
         LineColor = joists.GetLineColor();
         LineThickness = joists.GetLineThickness();
         const QString setout = QString::number(joists.GetSelectedSetoutPoint());
@@ -355,9 +352,8 @@ bool JoistPropertiesRules::FormShow()
     }
 
     // 14
-    StressRatioEdit.value = m_design->GetDesignCapacity();
+    showDesignOptions();
     DesignCapacityExit();
-    IgnorePenetrationCheck = m_design->GetIgnoreIBeamPenetration();
 
     // 15
     const QString entry = modelEntry();
@@ -1019,6 +1015,21 @@ bool JoistPropertiesRules::OKBtnClick()
     return true;
 }
 
+void JoistPropertiesRules::showAreaDesignFields()
+{
+    TTakeJoistData& joists = job().GetJoistData();
+    SpacingEdit = QString::number(joists.GetJoistSpacing());
+    DescriptionEdit = joists.GetJoistDescription();
+    NotesMemo = QStringList{joists.GetJoistNotes(false, m_in.Context.SystemPath)};
+    RafterPitchEdit.text = QString::number(joists.GetJoistPitch());
+}
+
+void JoistPropertiesRules::showDesignOptions()
+{
+    StressRatioEdit.value = m_design->GetDesignCapacity();
+    IgnorePenetrationCheck = m_design->GetIgnoreIBeamPenetration();
+}
+
 bool JoistPropertiesRules::CancelBtnClick()
 {
     const TakeoffDialogContext& c = m_in.Context;
@@ -1048,6 +1059,11 @@ bool JoistPropertiesRules::CancelBtnClick()
         VanrRemoveMark(m_currentMark, c.FPath, c.FName);
     if (m_designBackup)
         m_design->PutDesignDataRecord(m_designBackup->GetDesignDataRecord());
+    // the design below takes these from the controls: they go back too, or
+    // the cancelled edits are saved into the design mark again
+    if (positionOnArea())
+        showAreaDesignFields();
+    showDesignOptions();
     if (!m_design->GetTimber().isEmpty() && VanrSelectTimber.items.contains(m_design->GetTimber()))
         VanrSelectTimber.text = m_design->GetTimber();
     else

@@ -246,6 +246,10 @@ private:
     void fillTimberList(bool AllTimbers);
     void selectTimberOf(const QString& Timber);
     void design() { DesignJoistRun(nullptr, true); }
+    // The controls the design reads, from the area under the cursor and
+    // from the design mark.
+    void showAreaDesignFields();
+    void showDesignOptions();
     bool endBlockingCheck();
     bool supportChecks();
     void bearingReminder();

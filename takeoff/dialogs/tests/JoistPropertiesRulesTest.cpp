@@ -595,6 +595,55 @@ TEST(JoistProperties, CancelGivesBackTheAreaAndItsDesignMark)
     EXPECT_EQ(marks.GetTimber(), "Test Timber");
 }
 
+// The design that Cancel runs reads the spacing, description, capacity and
+// penetration box from the controls: the design mark saved must be the one
+// the dialog was opened with, not the edits cancelled.
+TEST(JoistProperties, CancelSavesTheDesignMarkWithTheAreaAsItWasOpened)
+{
+    JoistJob f;
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    {
+        TDesignData before;
+        before.InitDesignRecord();
+        before.PutMark(QStringLiteral("J1"));
+        before.PutSpanString(QStringLiteral("2700"));
+        before.PutTimber(QStringLiteral("Test Timber"));
+        before.PutDepth(240);
+        before.PutSpacing(450);
+        before.PutDesignCapacity(100);
+        ASSERT_TRUE(before.SaveMark(f.jobFolder(), QStringLiteral("House"), f.folder.path()));
+    }
+    TTakeJoistData& joists = f.job.GetJoistData();
+    ASSERT_TRUE(joists.SetJoistData(f.area, 1));
+    joists.PutJoistDescription(QStringLiteral("Ground floor"));
+    ScriptedJoistRules rules(f.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.pattern(QStringLiteral("3000"));
+    rules.SpacingEdit = QStringLiteral("300");
+    rules.SpacingExit();
+    rules.DescriptionEdit = QStringLiteral("Changed");
+    rules.StressRatioEdit.value = 90;
+    rules.IgnorePenetrationCheck = true;
+    rules.DesignJoistRun();
+    prompts.script(mrYes);
+    ASSERT_TRUE(rules.CancelBtnClick());
+
+    EXPECT_EQ(rules.SpacingEdit, QStringLiteral("450"));
+    EXPECT_EQ(rules.DescriptionEdit, QStringLiteral("Ground floor"));
+    EXPECT_EQ(rules.StressRatioEdit.value, 100);
+    EXPECT_FALSE(rules.IgnorePenetrationCheck);
+    ASSERT_TRUE(joists.SetJoistData(f.area, 1));
+    EXPECT_EQ(joists.GetJoistSpacing(), 450);
+    TDesignData stored;
+    ASSERT_TRUE(stored.LoadMark(mct_Australia, f.jobFolder(), QStringLiteral("House"), f.folder.path(),
+                                QStringLiteral("J1")));
+    EXPECT_EQ(stored.GetSpacing(), 450);
+    EXPECT_EQ(stored.GetDesignDataRecord().Description, QStringLiteral("Ground floor"));
+    EXPECT_EQ(stored.GetDesignCapacity(), 100);
+    EXPECT_FALSE(stored.GetIgnoreIBeamPenetration());
+}
+
 TEST(JoistProperties, ANewAreaCancelledIsRemoved)
 {
     JoistJob f;
