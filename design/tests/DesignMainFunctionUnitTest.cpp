@@ -1,7 +1,11 @@
 #include "design/window/DesignMainFunctionUnit.h"
 
 #include "design/calc/MasterMark.h"
+#include "design/outputs/DesignOutPut1.h"
 #include "design/tests/JoistModelFixture.h"
+#include "core/files/TKXReader.h"
+#include "core/load/LoadVariables.h"
+#include "dialogs/KXImageInputLayout.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
@@ -19,6 +23,8 @@
 #include "testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <cmath>
 
@@ -549,6 +555,68 @@ TEST(ApplyPictureInputValue, ChangedValuesAreStoredAndDesignedUnchangedOnesAreNo
         EXPECT_EQ(V.Current().MemberStatusBox.Lines == QStringList{"before"}, !c.changes);
     }
     EXPECT_EQ(D.GetSpacing(), 600);
+}
+
+TEST(ApplyPictureInputValue, EverySpanFieldOfTheShippedPicturesTakesTheTypedSpan)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    int fields = 0;
+    for (const char* model : {"FJ1", "FJ2", "BR1", "BR2", "LN1", "RF1", "RF2"}) {
+        SCOPED_TRACE(model);
+        TDesignData D;
+        TKelvracompData K;
+        markOfModel(QLatin1String(model), D, K);
+        QFile in(shippedData() + QStringLiteral("BMP/") + QLatin1String(model) + QStringLiteral(".PCT"));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        TKXReader reader(bytes);
+        KXImageInputLayout::Layout layout;
+        ASSERT_EQ(KXImageInputLayout::readLayout(reader, layout, bytes.size()).status,
+                  KXImageInputLayout::ReadStatus::Ok);
+        QList<PictureItemState> picture;
+        for (const KXImageInputLayout::ItemRecord& record : layout.items) {
+            PictureItemState item;
+            item.varName = record.varName;
+            item.IsCaption = record.isCaption;
+            picture.append(item);
+        }
+        // the fields that are neither the spacing, an overhang nor a
+        // variable of the model stand for the spans, in order
+        int span = 0;
+        for (int f = 0; f < picture.size(); ++f) {
+            const QString name = picture.at(f).varName.toUpper();
+            bool variable = false;
+            for (int i = 1; i <= 18; ++i)
+                variable = variable || LoadVariables::variableName(K.GetVariableArrayCode(i)).toUpper() == name;
+            if (picture.at(f).IsCaption || variable || name == QLatin1String("SPC") || name == QLatin1String("OHL")
+                || name == QLatin1String("OHR"))
+                continue;
+            ++span;
+            ++fields;
+            SCOPED_TRACE(name.toStdString());
+            const int typed = 2000 + 100 * span;
+            QStringList expected = D.GetSpanString().split(u' ', Qt::SkipEmptyParts);
+            int positive = 0;
+            for (QString& word : expected)
+                if (KelvraCompString::Str_to_Real(word) > 0 && ++positive == span)
+                    word = QString::number(typed);
+            ASSERT_EQ(positive >= span, true) << "the model has a span for the field";
+            D.PutDataChanged(false);
+            DesignMainView view;
+            view.Current().Picture = picture;
+            EXPECT_TRUE(ApplyPictureInputValue(picture.at(f).varName, D, shippedData(), job.system, job.client, K,
+                                               typed, view));
+            EXPECT_EQ(D.GetSpanString().split(u' ', Qt::SkipEmptyParts), expected);
+            EXPECT_TRUE(D.GetDataChanged());
+            // and the picture shows it again
+            QList<PictureItemState> shown = picture;
+            DesignOutPut1::SetImageInputFromDesignData(shown, D, K, true);
+            EXPECT_EQ(shown.at(f).Value, typed);
+        }
+    }
+    EXPECT_EQ(fields, 9) << "one field for each span of the seven models";
 }
 
 TEST(SetRibbonPlateLabel, TheFirstMissingItemOrTheSize)
