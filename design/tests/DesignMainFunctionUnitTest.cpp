@@ -1,7 +1,9 @@
 #include "design/window/DesignMainFunctionUnit.h"
 
 #include "design/calc/MasterMark.h"
+#include "design/dialogs/LoadMagnitudeRules.h"
 #include "design/outputs/DesignOutPut1.h"
+#include "model/member/LumoraModelList.h"
 #include "design/tests/JoistModelFixture.h"
 #include "core/files/TKXReader.h"
 #include "core/load/LoadVariables.h"
@@ -582,16 +584,16 @@ TEST(ApplyPictureInputValue, EverySpanFieldOfTheShippedPicturesTakesTheTypedSpan
             item.IsCaption = record.isCaption;
             picture.append(item);
         }
-        // the fields that are neither the spacing, an overhang nor a
-        // variable of the model stand for the spans, in order
+        // the fields that are neither the spacing, the pitch, an overhang
+        // nor a variable of the model stand for the spans, in order
         int span = 0;
         for (int f = 0; f < picture.size(); ++f) {
             const QString name = picture.at(f).varName.toUpper();
             bool variable = false;
             for (int i = 1; i <= 18; ++i)
                 variable = variable || LoadVariables::variableName(K.GetVariableArrayCode(i)).toUpper() == name;
-            if (picture.at(f).IsCaption || variable || name == QLatin1String("SPC") || name == QLatin1String("OHL")
-                || name == QLatin1String("OHR"))
+            if (picture.at(f).IsCaption || variable || name == QLatin1String("SPC") || name == QLatin1String("PITCH")
+                || name == QLatin1String("OHL") || name == QLatin1String("OHR"))
                 continue;
             ++span;
             ++fields;
@@ -617,6 +619,103 @@ TEST(ApplyPictureInputValue, EverySpanFieldOfTheShippedPicturesTakesTheTypedSpan
         }
     }
     EXPECT_EQ(fields, 9) << "one field for each span of the seven models";
+}
+
+// A new mark of each shipped model, given only what the design window
+// lets a user give it: the model's values typed into its picture's fields
+// and a standard load chosen for each of its loads.
+TEST(DesignCurrentMark, EveryShippedModelDesignsFromThePictureFieldsAndTheStandardLoads)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    int designed = 0;
+    for (MaterialCodeTypeSet mct : {mct_Australia, mct_NewZealand}) {
+        job.client.PutMaterialCodeType(mct);
+        QStringList marks, descriptions, locations, pictures;
+        ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(shippedData(), marks, descriptions, mct, locations, pictures));
+        for (const QString& entry : marks)
+            for (const QString& model : entry.split(u',', Qt::SkipEmptyParts)) {
+                SCOPED_TRACE(testing::Message() << mct << " " << model.toStdString());
+                // the model as its defaults: no spacing, pitch or dimensions
+                TKelvracompData defaults;
+                TDesignData unused;
+                ASSERT_TRUE(DesignCalc::LoadMasterMark(mct, shippedData(), model, defaults, false, unused));
+                TDesignData D;
+                TKelvracompData K;
+                D.InitDesignRecord();
+                D.PutMark(QStringLiteral("M1"));
+                D.PutMasterMark(model);
+                ASSERT_TRUE(DesignCalc::LoadMasterMark(mct, shippedData(), model, K, true, D));
+                TDesignRecord R = D.GetDesignDataRecord();
+                const TTimberRecord& t = K.GetTimberRecord();
+                R.Timber = t.Timber;
+                R.Grade = t.Grade;
+                R.Depth = t.Depth;
+                R.Width = t.Width;
+                R.NumberOf = t.NumberOf;
+                R.DesignCapacity = 100;
+                R.BearingString = K.GetBearing();
+                for (double& load : R.LoadValues)
+                    load = 0;
+                D.PutDesignDataRecord(R);
+
+                QFile in(shippedData() + QStringLiteral("BMP/") + model + QStringLiteral(".PCT"));
+                ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+                const QByteArray bytes = in.readAll();
+                TKXReader reader(bytes);
+                KXImageInputLayout::Layout layout;
+                ASSERT_EQ(KXImageInputLayout::readLayout(reader, layout, bytes.size()).status,
+                          KXImageInputLayout::ReadStatus::Ok);
+                DesignMainView V;
+                QStringList spans = K.GetBM_lengthXAxis().split(u' ', Qt::SkipEmptyParts);
+                QStringList positive;
+                for (const QString& w : spans)
+                    if (KelvraCompString::Str_to_Real(w) > 0)
+                        positive << w;
+                for (const KXImageInputLayout::ItemRecord& item : layout.items) {
+                    if (item.isCaption)
+                        continue;
+                    const QString name = item.varName.toUpper();
+                    double value = 0;
+                    if (name == QLatin1String("SPC"))
+                        value = defaults.GetSpacing();
+                    else if (name == QLatin1String("PITCH"))
+                        value = defaults.GetPitch();
+                    else if (name == QLatin1String("OHL"))
+                        value = std::abs(KelvraCompString::Str_to_Real(spans.first()));
+                    else if (name == QLatin1String("OHR"))
+                        value = std::abs(KelvraCompString::Str_to_Real(spans.last()));
+                    else if (const int n = PictureSpanNumber(name); n > 0)
+                        value = KelvraCompString::Str_to_Real(positive.value(n - 1));
+                    else
+                        for (int i = 1; i <= 18; ++i)
+                            if (LoadVariables::variableName(defaults.GetVariableArrayCode(i)).toUpper() == name)
+                                value = defaults.GetVariableArrayvalue(i);
+                    ASSERT_GT(value, 0) << "a value for the field " << name.toStdString();
+                    ApplyPictureInputValue(item.varName, D, shippedData(), job.system, job.client, K, value, V);
+                }
+                for (int i = 1; i <= 8; ++i) {
+                    const QString description = K.GetLoadVariableArrayDescription(i);
+                    if (description.isEmpty())
+                        continue;
+                    const QStringList standard = LoadMagnitudeRules::StandardLoadLines(
+                        shippedData(), K.GetLoadVariableArrayCode(i));
+                    ASSERT_FALSE(standard.isEmpty()) << "standard loads for " << description.toStdString();
+                    D.PutLoadValues(i, LoadMagnitudeRules::LineMagnitude(standard.first()));
+                    V.Current().LoadRows[static_cast<std::size_t>(i - 1)].Visible = true;
+                    V.Current().LoadRows[static_cast<std::size_t>(i - 1)].LabelCaption = description;
+                }
+                EXPECT_EQ(D.GetPitch(), defaults.GetPitch());
+                EXPECT_EQ(D.GetSpanString().split(u' ', Qt::SkipEmptyParts), spans);
+                DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
+                EXPECT_TRUE(D.GetMemberCalculated()) << lines(V).join(u'|').toStdString();
+                EXPECT_FALSE(lines(V).contains(QStringLiteral("MEMBER NOT CALCULATED.")))
+                    << lines(V).join(u'|').toStdString();
+                ++designed;
+            }
+    }
+    EXPECT_EQ(designed, 14) << "the seven models of each library";
 }
 
 TEST(SetRibbonPlateLabel, TheFirstMissingItemOrTheSize)
