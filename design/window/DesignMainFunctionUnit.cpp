@@ -99,6 +99,10 @@ void DesignCurrentMark(const QString& SystemPath, TDesignData& Mark, TKelvracomp
                        const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData, DesignMainView& View)
 {
     const MaterialCodeTypeSet mct = ClientData.GetMaterialCodeType();
+    // the mark as it came, to tell a real change from the calculated flag
+    // reset below: the same inputs calculated again leave it unchanged
+    const TDesignRecord atStart = Mark.GetDesignDataRecord();
+    const bool changedAtStart = Mark.GetDataChanged();
 
     // 1
     Mark.PutMemberCalculated(false);
@@ -263,6 +267,8 @@ void DesignCurrentMark(const QString& SystemPath, TDesignData& Mark, TKelvracomp
     in.MarkFromTakeoff = Mark.GetMarkFromTakeoff();
     bool tooManyCombinations = false;
     DesignCalc::VanrCalculateMark(in, Mark, Model, nullptr, nullptr, tooManyCombinations);
+    if (Mark.GetDesignDataRecord() == atStart)
+        Mark.PutDataChanged(changedAtStart);
 
     // 19
     View.BusyCursor = false;

@@ -583,3 +583,28 @@ TEST(DesignPrintCommands, TheSystemMenusReactionSummaryListsTheJobsMarksWithoutA
             << m;
     EXPECT_FALSE(w.Printer->Printing());
 }
+
+TEST(DesignMarkDisplay, ASavedMarkShownAgainIsUnchangedAndSwitchingMarksAsksNothing)
+{
+    DesignProgram p({QStringLiteral("J1"), QStringLiteral("J2")});
+    TMainForm& w = *p.window;
+    // each mark designed and saved once
+    for (const char* m : {"J2", "J1"}) {
+        p.show(QLatin1String(m));
+        w.Save1Click();
+        EXPECT_FALSE(w.DesignData.GetDataChanged()) << m;
+    }
+    const QStringList before = p.prompts.texts();
+    for (const char* m : {"J2", "J1", "J2"}) {
+        SCOPED_TRACE(m);
+        p.show(QLatin1String(m));
+        EXPECT_FALSE(w.DesignData.GetDataChanged());
+        EXPECT_TRUE(w.DesignData.GetMemberCalculated());
+    }
+    EXPECT_EQ(p.prompts.texts(), before) << "no save question between saved marks";
+
+    // a result that changes is still a change
+    w.DesignData.PutDepth(140);
+    DesignMainFunctionUnit::DesignCurrentMark(w.SystemPath, w.DesignData, w.Model, *w.SystemData, w.ClientData, w);
+    EXPECT_TRUE(w.DesignData.GetDataChanged());
+}
