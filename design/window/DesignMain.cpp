@@ -1022,6 +1022,13 @@ bool TMainForm::LoadJob(bool ShowMark)
     LoadJobHeader();
     LoadTakeoffJob();
     FillMarkList(true, true);
+    // a damaged design file is read as far as it goes and never written
+    // over: said when the job opens, not first at a refused save
+    if (!DesignData.LastLoadWasWhole())
+        newkelvrawerr::KELVRAShowMessage(
+            QStringLiteral("Only the marks read before the damage are listed, and no mark can be saved into the "
+                           "design file. ")
+            + DesignData.lastError());
     if (!ShowMark)
         return true;
     if (!LoadAndShow(true, QString()))
