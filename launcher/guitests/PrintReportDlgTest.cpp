@@ -198,6 +198,46 @@ TEST(PrintReportDlg, DesignMarksOnlyShowsTheItemsAndPrintsWhatIsTicked)
                                             QStringLiteral("design schedule"), QStringLiteral("certification 2")}));
 }
 
+// The design marks printed from the launcher come out as the design
+// program prints them: the schedule's cross-sections and bearing notes and
+// the summary's notes, none of them a stand-in.
+TEST(PrintReportDlg, TheDesignMarksPrintWithTheDesignProgramsOwnNotesAndSections)
+{
+    ReportJob job;
+    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    for (const char* file : {"TimbProp.dta", "Timbprop.sys", "VANR TIMBER LIST.SYS", "ZODURUDIV.IVA"})
+        QFile::copy(data + QLatin1String(file), job.folder.file(QLatin1String(file)));
+    job.settings.PutLastFileName(job.folder.path(), QStringLiteral("J1"));
+    TDesignData d;
+    d.InitDesignRecord();
+    TDesignRecord r = d.GetDesignDataRecord();
+    r.Mark = QStringLiteral("B1");
+    r.MasterMark = QStringLiteral("BR1");
+    r.Description = QStringLiteral("Bearer");
+    r.Timber = QStringLiteral("Seasoned Hardwood");
+    r.Grade = QStringLiteral("F17");
+    r.Depth = 200;
+    r.Width = 50;
+    r.SpanString = QStringLiteral("3000");
+    r.BearingString = QStringLiteral("50 100");
+    r.MemberCalculated = r.MemberOK = true;
+    d.PutDesignDataRecord(r);
+    ASSERT_TRUE(d.SaveMark(job.folder.path(), QStringLiteral("J1"), job.folder.path()));
+    const QString pdf = job.folder.file(QStringLiteral("marks.pdf"));
+    job.printer.SetPDFFileName(pdf);
+    ScriptedPrompts prompts;
+    TVantreesPrintReportDlg dialog(nullptr, job.context(), true);
+    dialog.show();
+    dialog.itemBox(QStringLiteral("PrintQDMEmberScheduleSelect"))->setChecked(true);
+    dialog.itemBox(QStringLiteral("PrintQDMemberSummarySelect"))->setChecked(true);
+    dialog.PrintClick(false);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << prompts.texts().join(u'|').toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("MEMBER SCHEDULE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bearing lengths = 50 mm"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("not available yet"))) << text.toStdString();
+}
+
 TEST(PrintReportDlg, PrintPdfWritesTheBracketsAndTheCertificationPageToTheJobsReport)
 {
     ReportJob job;
