@@ -1,6 +1,7 @@
 #include "launcher/MenuPrintReportDlg.h"
 
 #include "launcher/LauncherFileChooser.h"
+#include "launcher/MenuMain.h"
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/TKELVRAPrinter.h"
@@ -52,7 +53,7 @@ public:
     QString SaveJobFile(const QString&, const QString&) override { return {}; }
     QString SaveDrawingFile(const QString& Folder, const QString& Name, const QString&) override
     {
-        offered = Folder + Name;
+        offered = QDir(Folder).filePath(Name);
         return offered;
     }
 };
@@ -288,6 +289,32 @@ TEST(PrintReportDlg, PrintPdfWritesTheBracketsAndTheCertificationPageToTheJobsRe
     ASSERT_TRUE(images.waitForFinished(30000));
     const QStringList listed = QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(listed.size(), 2) << "only the heading lines: " << listed.join(u'\n').toStdString();
+}
+
+// "Print" with no printer queue: the A4 printer is the file printer, and
+// the launcher names each document's PDF file through its chooser.
+TEST(PrintReportDlg, PrintOnTheFilePrinterAsksTheLaunchersChooserForTheFile)
+{
+    ReportJob job;
+    job.connections();
+    job.settings.PutLastFileName(job.folder.path(), QStringLiteral("J1"));
+    job.settings.PutCurrentPrinter(PrintToPDFPrinter);
+    ASSERT_TRUE(job.settings.Save(job.folder.path(), nullptr));
+    MenuMain::TMainForm launcher(job.folder.path());
+    OfferedName chooser;
+    TakeoffFileChooser* const before = TakeoffDialogServices::install(&chooser);
+    TakeoffDialogContext context = job.context();
+    context.Printer = nullptr; // the program's own printer object
+    ScriptedPrompts prompts;
+    TVantreesPrintReportDlg dialog(nullptr, context, true);
+    dialog.show();
+    dialog.itemBox(QStringLiteral("PrintBracketsSelect"))->setChecked(true);
+    dialog.PrintClick(false);
+    TakeoffDialogServices::install(before);
+    EXPECT_EQ(chooser.offered, QDir(job.folder.path()).filePath(QStringLiteral("J1 Report.pdf")));
+    ASSERT_TRUE(QFileInfo::exists(chooser.offered)) << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(pdfText(chooser.offered).contains(QStringLiteral("FB1,FB2,")));
+    EXPECT_FALSE(KELVRAPrinter()->Printing());
 }
 
 // The choices of a takeoff job are taller and wider than a small screen:
