@@ -4,9 +4,11 @@
 #include "core/files/SuitePaths.h"
 #include "core/print/KXFontMap.h"
 #include "core/print/NewKelvraGraf.h"
+#include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
 #include "dialogs/JobEmail.h"
 #include "dialogs/LumoraVersion.h"
+#include "dialogs/PrintoutFileChooser.h"
 #include "dialogs/SuiteProgramLink.h"
 #include "dialogs/SuiteProgramStarter.h"
 #include "launcher/LumoraSelectUserDlg.h"
@@ -103,13 +105,20 @@ TMainForm::TMainForm(const QString& SystemPath, QWidget* parent)
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    KELVRAPrinter()->SetPDFFileChooser({});
+}
 
 void TMainForm::FormCreate()
 {
     QDir().mkpath(SuitePaths::resolve(m_systemPath, QStringLiteral("Jobs")));
     m_installation = ReadInstallationValues(m_systemPath);
     m_systemData = std::make_unique<TLumoraSystemData>(m_systemPath, nullptr);
+    // with no printer queue (or the file printer chosen) each document goes
+    // to the PDF file the user names, beside the job at first
+    KELVRAPrinter()->SetPDFFileChooser(
+        [this](const QString& Title) { return ChoosePrintoutFile(*m_systemData, Title); });
     m_clientData.Init(m_installation.UseInVantreesOffice);
     m_menuSettings.Load(m_systemPath);
     m_highlight = makeHighlight();

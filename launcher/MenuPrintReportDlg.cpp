@@ -498,6 +498,9 @@ void TVantreesPrintReportDlg::PrintClick(bool PdfPrinter)
     toRules();
     const PrintReportInputs in = m_rules.PreparePrintReport(PdfPrinter, DateTimeValue::fromDate(m_date->date()));
     TKELVRAPrinter& printer = m_context.Printer ? *m_context.Printer : *KELVRAPrinter();
+    // the report's name in a printer queue, and of its file on the file
+    // printer
+    printer.SetTitle(QStringLiteral("Report"));
     QString pdfFile;
     if (PdfPrinter) {
         // the report goes to a file: the job's name and " Report.pdf" in

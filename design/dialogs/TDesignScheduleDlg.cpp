@@ -362,6 +362,8 @@ void TDesignScheduleDlg::PrintBtnClick()
     ScaleScheduleColumnWidths();
     TKELVRAPrinter& printer = m_printer;
     PrintGuarded([&] {
+        // the document's name in the queue, and of its PDF file
+        printer.SetTitle(QStringLiteral("Member Schedule"));
         printer.BeginDoc();
         KXCanvas& canvas = printer.GetCanvas();
         canvas.setFont(settingsFont());

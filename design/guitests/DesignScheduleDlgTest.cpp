@@ -2,6 +2,7 @@
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/TKELVRAPrinter.h"
+#include "drawing/canvas/PrinterSelectionAdapter.h"
 #include "design/guitests/ModalScript.h"
 #include "design/outputs/DesignOutPut1.h"
 #include "dialogs/TakeoffDialogServices.h"
@@ -360,6 +361,29 @@ TEST(TDesignScheduleDlg, PrintGivesACheckedPdfOfEveryMarkAndKeepsTheView)
     // the view still shows the schedule
     EXPECT_NE(d.scheduleList(), nullptr);
     EXPECT_FALSE(d.bitmap().isNull());
+}
+
+// On the PDF printer the file is asked for under the schedule's own title,
+// whatever document the printer object printed before.
+TEST(TDesignScheduleDlg, OnTheFilePrinterThePrintIsNamedTheMemberSchedule)
+{
+    ScriptedPrompts prompts;
+    ScheduleJob job(2);
+    job.printer.SetPDFFileName(QString());
+    PrinterSelectionAdapter(job.printer).selectPrinter(PrintToPDFPrinter);
+    ASSERT_EQ(job.printer.GetPrinters().value(job.printer.GetPrinterIndex()), PrintToPDFPrinter);
+    job.printer.SetTitle(QStringLiteral("Design Calculation"));
+    QStringList asked;
+    job.printer.SetPDFFileChooser([&](const QString& Title) {
+        asked << Title;
+        return job.pdf;
+    });
+    ShownDialog shown(job);
+    shown.button("PrintBtn")->click();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Member Schedule")});
+    EXPECT_FALSE(job.printer.Printing());
+    EXPECT_TRUE(QFileInfo::exists(job.pdf));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
 }
 
 // A printer that cannot print ends the job and says why.

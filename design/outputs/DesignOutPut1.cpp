@@ -840,15 +840,7 @@ bool fieldValue(const QString& name, const TDesignRecord& R, const TKelvracompDa
         Enabled = SpacingEditable;
         return true;
     }
-    // "SPN1".."SPN5", and the span variables "SPAN1".."SPAN9" the shipped
-    // pictures name their fields by ("SPN" and "SPAN": the first span)
-    int spanNo = 0;
-    if (upper == QLatin1String("SPN") || upper == QLatin1String("SPAN"))
-        spanNo = 1;
-    else if (upper.size() == 4 && upper.startsWith(QLatin1String("SPN")) && upper.at(3) >= u'1' && upper.at(3) <= u'5')
-        spanNo = upper.at(3).digitValue();
-    else if (upper.size() == 5 && upper.startsWith(QLatin1String("SPAN")) && upper.at(4) >= u'1' && upper.at(4) <= u'9')
-        spanNo = upper.at(4).digitValue();
+    const int spanNo = DesignMainFunctionUnit::PictureSpanNumber(upper);
     if (spanNo > 0) {
         Value = GetSpanFromString(spanNo, R.SpanString);
         Enabled = !R.MarkFromTakeoff;

@@ -1,7 +1,13 @@
 #include "design/window/DesignMainFunctionUnit.h"
 
 #include "design/calc/MasterMark.h"
+#include "design/dialogs/LoadMagnitudeRules.h"
+#include "design/outputs/DesignOutPut1.h"
+#include "model/member/LumoraModelList.h"
 #include "design/tests/JoistModelFixture.h"
+#include "core/files/TKXReader.h"
+#include "core/load/LoadVariables.h"
+#include "dialogs/KXImageInputLayout.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
@@ -19,6 +25,8 @@
 #include "testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <cmath>
 
@@ -549,6 +557,165 @@ TEST(ApplyPictureInputValue, ChangedValuesAreStoredAndDesignedUnchangedOnesAreNo
         EXPECT_EQ(V.Current().MemberStatusBox.Lines == QStringList{"before"}, !c.changes);
     }
     EXPECT_EQ(D.GetSpacing(), 600);
+}
+
+TEST(ApplyPictureInputValue, EverySpanFieldOfTheShippedPicturesTakesTheTypedSpan)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    int fields = 0;
+    for (const char* model : {"FJ1", "FJ2", "BR1", "BR2", "LN1", "RF1", "RF2"}) {
+        SCOPED_TRACE(model);
+        TDesignData D;
+        TKelvracompData K;
+        markOfModel(QLatin1String(model), D, K);
+        QFile in(shippedData() + QStringLiteral("BMP/") + QLatin1String(model) + QStringLiteral(".PCT"));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        TKXReader reader(bytes);
+        KXImageInputLayout::Layout layout;
+        ASSERT_EQ(KXImageInputLayout::readLayout(reader, layout, bytes.size()).status,
+                  KXImageInputLayout::ReadStatus::Ok);
+        QList<PictureItemState> picture;
+        for (const KXImageInputLayout::ItemRecord& record : layout.items) {
+            PictureItemState item;
+            item.varName = record.varName;
+            item.IsCaption = record.isCaption;
+            picture.append(item);
+        }
+        // the fields that are neither the spacing, the pitch, an overhang
+        // nor a variable of the model stand for the spans, in order
+        int span = 0;
+        for (int f = 0; f < picture.size(); ++f) {
+            const QString name = picture.at(f).varName.toUpper();
+            bool variable = false;
+            for (int i = 1; i <= 18; ++i)
+                variable = variable || LoadVariables::variableName(K.GetVariableArrayCode(i)).toUpper() == name;
+            if (picture.at(f).IsCaption || variable || name == QLatin1String("SPC") || name == QLatin1String("PITCH")
+                || name == QLatin1String("OHL") || name == QLatin1String("OHR"))
+                continue;
+            ++span;
+            ++fields;
+            SCOPED_TRACE(name.toStdString());
+            const int typed = 2000 + 100 * span;
+            QStringList expected = D.GetSpanString().split(u' ', Qt::SkipEmptyParts);
+            int positive = 0;
+            for (QString& word : expected)
+                if (KelvraCompString::Str_to_Real(word) > 0 && ++positive == span)
+                    word = QString::number(typed);
+            ASSERT_EQ(positive >= span, true) << "the model has a span for the field";
+            D.PutDataChanged(false);
+            DesignMainView view;
+            view.Current().Picture = picture;
+            EXPECT_TRUE(ApplyPictureInputValue(picture.at(f).varName, D, shippedData(), job.system, job.client, K,
+                                               typed, view));
+            EXPECT_EQ(D.GetSpanString().split(u' ', Qt::SkipEmptyParts), expected);
+            EXPECT_TRUE(D.GetDataChanged());
+            // and the picture shows it again
+            QList<PictureItemState> shown = picture;
+            DesignOutPut1::SetImageInputFromDesignData(shown, D, K, true);
+            EXPECT_EQ(shown.at(f).Value, typed);
+        }
+    }
+    EXPECT_EQ(fields, 9) << "one field for each span of the seven models";
+}
+
+// A new mark of each shipped model, given only what the design window
+// lets a user give it: the model's values typed into its picture's fields
+// and a standard load chosen for each of its loads.
+TEST(DesignCurrentMark, EveryShippedModelDesignsFromThePictureFieldsAndTheStandardLoads)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    int designed = 0;
+    for (MaterialCodeTypeSet mct : {mct_Australia, mct_NewZealand}) {
+        job.client.PutMaterialCodeType(mct);
+        QStringList marks, descriptions, locations, pictures;
+        ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(shippedData(), marks, descriptions, mct, locations, pictures));
+        for (const QString& entry : marks)
+            for (const QString& model : entry.split(u',', Qt::SkipEmptyParts)) {
+                SCOPED_TRACE(testing::Message() << mct << " " << model.toStdString());
+                // the model as its defaults: no spacing, pitch or dimensions
+                TKelvracompData defaults;
+                TDesignData unused;
+                ASSERT_TRUE(DesignCalc::LoadMasterMark(mct, shippedData(), model, defaults, false, unused));
+                TDesignData D;
+                TKelvracompData K;
+                D.InitDesignRecord();
+                D.PutMark(QStringLiteral("M1"));
+                D.PutMasterMark(model);
+                ASSERT_TRUE(DesignCalc::LoadMasterMark(mct, shippedData(), model, K, true, D));
+                TDesignRecord R = D.GetDesignDataRecord();
+                const TTimberRecord& t = K.GetTimberRecord();
+                R.Timber = t.Timber;
+                R.Grade = t.Grade;
+                R.Depth = t.Depth;
+                R.Width = t.Width;
+                R.NumberOf = t.NumberOf;
+                R.DesignCapacity = 100;
+                R.BearingString = K.GetBearing();
+                for (double& load : R.LoadValues)
+                    load = 0;
+                D.PutDesignDataRecord(R);
+
+                QFile in(shippedData() + QStringLiteral("BMP/") + model + QStringLiteral(".PCT"));
+                ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+                const QByteArray bytes = in.readAll();
+                TKXReader reader(bytes);
+                KXImageInputLayout::Layout layout;
+                ASSERT_EQ(KXImageInputLayout::readLayout(reader, layout, bytes.size()).status,
+                          KXImageInputLayout::ReadStatus::Ok);
+                DesignMainView V;
+                QStringList spans = K.GetBM_lengthXAxis().split(u' ', Qt::SkipEmptyParts);
+                QStringList positive;
+                for (const QString& w : spans)
+                    if (KelvraCompString::Str_to_Real(w) > 0)
+                        positive << w;
+                for (const KXImageInputLayout::ItemRecord& item : layout.items) {
+                    if (item.isCaption)
+                        continue;
+                    const QString name = item.varName.toUpper();
+                    double value = 0;
+                    if (name == QLatin1String("SPC"))
+                        value = defaults.GetSpacing();
+                    else if (name == QLatin1String("PITCH"))
+                        value = defaults.GetPitch();
+                    else if (name == QLatin1String("OHL"))
+                        value = std::abs(KelvraCompString::Str_to_Real(spans.first()));
+                    else if (name == QLatin1String("OHR"))
+                        value = std::abs(KelvraCompString::Str_to_Real(spans.last()));
+                    else if (const int n = PictureSpanNumber(name); n > 0)
+                        value = KelvraCompString::Str_to_Real(positive.value(n - 1));
+                    else
+                        for (int i = 1; i <= 18; ++i)
+                            if (LoadVariables::variableName(defaults.GetVariableArrayCode(i)).toUpper() == name)
+                                value = defaults.GetVariableArrayvalue(i);
+                    ASSERT_GT(value, 0) << "a value for the field " << name.toStdString();
+                    ApplyPictureInputValue(item.varName, D, shippedData(), job.system, job.client, K, value, V);
+                }
+                for (int i = 1; i <= 8; ++i) {
+                    const QString description = K.GetLoadVariableArrayDescription(i);
+                    if (description.isEmpty())
+                        continue;
+                    const QStringList standard = LoadMagnitudeRules::StandardLoadLines(
+                        shippedData(), K.GetLoadVariableArrayCode(i));
+                    ASSERT_FALSE(standard.isEmpty()) << "standard loads for " << description.toStdString();
+                    D.PutLoadValues(i, LoadMagnitudeRules::LineMagnitude(standard.first()));
+                    V.Current().LoadRows[static_cast<std::size_t>(i - 1)].Visible = true;
+                    V.Current().LoadRows[static_cast<std::size_t>(i - 1)].LabelCaption = description;
+                }
+                EXPECT_EQ(D.GetPitch(), defaults.GetPitch());
+                EXPECT_EQ(D.GetSpanString().split(u' ', Qt::SkipEmptyParts), spans);
+                DesignCurrentMark(shippedData(), D, K, job.system, job.client, V);
+                EXPECT_TRUE(D.GetMemberCalculated()) << lines(V).join(u'|').toStdString();
+                EXPECT_FALSE(lines(V).contains(QStringLiteral("MEMBER NOT CALCULATED.")))
+                    << lines(V).join(u'|').toStdString();
+                ++designed;
+            }
+    }
+    EXPECT_EQ(designed, 14) << "the seven models of each library";
 }
 
 TEST(SetRibbonPlateLabel, TheFirstMissingItemOrTheSize)

@@ -98,8 +98,10 @@ TEST(ShippedModelLibrary, EveryModelLoadsDesignsAndHasItsPicture)
                 }
                 EXPECT_EQ(again, bytes);
                 EXPECT_FALSE(layout.items.isEmpty());
+                // a field is a load variable, or the mark's own pitch
                 for (const KXImageInputLayout::ItemRecord& item : layout.items)
-                    EXPECT_TRUE(LoadVariables::findVariable(item.varName)) << item.varName.toStdString();
+                    EXPECT_TRUE(LoadVariables::findVariable(item.varName) || item.varName == QLatin1String("PITCH"))
+                        << item.varName.toStdString();
                 const QString picture = KXImageInputLayout::findPictureFile(
                     KXImageInputLayout::pictureInFolder(file.fileName(), layout.pictureFile));
                 QImage image(picture);

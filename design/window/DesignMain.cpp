@@ -25,6 +25,7 @@
 #include "design/window/TFormLumoraImageViewer.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/LumoraVersion.h"
+#include "dialogs/PrintoutFileChooser.h"
 #include "dialogs/SuiteProgramStarter.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/TimberSelectionBinder.h"
@@ -135,6 +136,10 @@ TMainForm::TMainForm(int ScreenWidth, QWidget* Parent)
     // 2: the objects in their order
     Printer = KELVRAPrinter();
     SystemData = std::make_unique<TLumoraSystemData>(SystemPath, nullptr);
+    // with no printer queue (or the file printer chosen) each document goes
+    // to the PDF file the user names, beside the job at first
+    Printer->SetPDFFileChooser(
+        [this](const QString& Title) { return ChoosePrintoutFile(*SystemData, Title); });
     TimberSizes = std::make_unique<TNewLumoraTimberSize>(mct_Australia, SystemPath);
     LoadTimberSizeList();
     DesignSettings.Load(SystemPath);
@@ -177,6 +182,7 @@ TMainForm::TMainForm(int ScreenWidth, QWidget* Parent)
 TMainForm::~TMainForm()
 {
     qApp->removeEventFilter(this);
+    KELVRAPrinter()->SetPDFFileChooser({});
 }
 
 void TMainForm::buildMenus()
@@ -1016,6 +1022,13 @@ bool TMainForm::LoadJob(bool ShowMark)
     LoadJobHeader();
     LoadTakeoffJob();
     FillMarkList(true, true);
+    // a damaged design file is read as far as it goes and never written
+    // over: said when the job opens, not first at a refused save
+    if (!DesignData.LastLoadWasWhole())
+        newkelvrawerr::KELVRAShowMessage(
+            QStringLiteral("Only the marks read before the damage are listed, and no mark can be saved into the "
+                           "design file. ")
+            + DesignData.lastError());
     if (!ShowMark)
         return true;
     if (!LoadAndShow(true, QString()))

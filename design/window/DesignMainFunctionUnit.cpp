@@ -99,6 +99,10 @@ void DesignCurrentMark(const QString& SystemPath, TDesignData& Mark, TKelvracomp
                        const TLumoraSystemData& SystemData, const TLumoraClientdata& ClientData, DesignMainView& View)
 {
     const MaterialCodeTypeSet mct = ClientData.GetMaterialCodeType();
+    // the mark as it came, to tell a real change from the calculated flag
+    // reset below: the same inputs calculated again leave it unchanged
+    const TDesignRecord atStart = Mark.GetDesignDataRecord();
+    const bool changedAtStart = Mark.GetDataChanged();
 
     // 1
     Mark.PutMemberCalculated(false);
@@ -263,6 +267,8 @@ void DesignCurrentMark(const QString& SystemPath, TDesignData& Mark, TKelvracomp
     in.MarkFromTakeoff = Mark.GetMarkFromTakeoff();
     bool tooManyCombinations = false;
     DesignCalc::VanrCalculateMark(in, Mark, Model, nullptr, nullptr, tooManyCombinations);
+    if (Mark.GetDesignDataRecord() == atStart)
+        Mark.PutDataChanged(changedAtStart);
 
     // 19
     View.BusyCursor = false;
@@ -1043,6 +1049,18 @@ void SetRibbonPlateLabel(const TDesignData& Mark, DesignMainView& View)
             + R.RibbonPlateGrade + u' ' + R.RibbonPlateTimber;
 }
 
+int PictureSpanNumber(const QString& FieldName)
+{
+    const QString upper = FieldName.toUpper();
+    if (upper == QLatin1String("SPN") || upper == QLatin1String("SPAN"))
+        return 1;
+    if (upper.size() == 4 && upper.startsWith(QLatin1String("SPN")) && upper.at(3) >= u'1' && upper.at(3) <= u'5')
+        return upper.at(3).digitValue();
+    if (upper.size() == 5 && upper.startsWith(QLatin1String("SPAN")) && upper.at(4) >= u'1' && upper.at(4) <= u'9')
+        return upper.at(4).digitValue();
+    return 0;
+}
+
 QString ReplaceSpan(const QString& Spans, int N, int Value)
 {
     using KelvraCompString::ExtractWords;
@@ -1092,8 +1110,8 @@ bool ApplyPictureInputValue(const QString& FieldName, TDesignData& Mark, const Q
             Mark.PutSpacing(whole);
             changed = true;
         }
-    } else if (name.size() == 4 && name.startsWith(QLatin1String("SPN")) && name.at(3) >= u'1' && name.at(3) <= u'5') {
-        newSpans = ReplaceSpan(spans, name.at(3).digitValue(), whole);
+    } else if (const int span = PictureSpanNumber(name); span > 0) {
+        newSpans = ReplaceSpan(spans, span, whole);
         checkOrderLength(mct, SystemPath, newSpans, Mark.GetPitch(), View);
         changed = newSpans != spans;
     } else if (name == QLatin1String("OHL")) {

@@ -324,6 +324,10 @@ void AnalyseMemberOnlyChanged(bool Sender, TDesignData& Mark, const QString& Sys
 void UpdateRibbonPlateControls(TDesignData& Mark, DesignMainView& View);
 void SetRibbonPlateLabel(const TDesignData& Mark, DesignMainView& View);
 
+// The span (from 1) a picture field stands for: "SPN1" to "SPN5", and the
+// names the shipped pictures give their span fields, "SPN" and "SPAN" (the
+// first span) and "SPAN1" to "SPAN9"; 0 for any other field. Any case.
+int PictureSpanNumber(const QString& FieldName);
 // Span N (from 1) of a span string replaced by Value (a whole number); a
 // left overhang is skipped. An empty last part leaves a trailing blank.
 QString ReplaceSpan(const QString& Spans, int N, int Value);

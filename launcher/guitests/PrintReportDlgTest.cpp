@@ -1,6 +1,7 @@
 #include "launcher/MenuPrintReportDlg.h"
 
 #include "launcher/LauncherFileChooser.h"
+#include "launcher/MenuMain.h"
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/TKELVRAPrinter.h"
@@ -52,7 +53,7 @@ public:
     QString SaveJobFile(const QString&, const QString&) override { return {}; }
     QString SaveDrawingFile(const QString& Folder, const QString& Name, const QString&) override
     {
-        offered = Folder + Name;
+        offered = QDir(Folder).filePath(Name);
         return offered;
     }
 };
@@ -198,6 +199,46 @@ TEST(PrintReportDlg, DesignMarksOnlyShowsTheItemsAndPrintsWhatIsTicked)
                                             QStringLiteral("design schedule"), QStringLiteral("certification 2")}));
 }
 
+// The design marks printed from the launcher come out as the design
+// program prints them: the schedule's cross-sections and bearing notes and
+// the summary's notes, none of them a stand-in.
+TEST(PrintReportDlg, TheDesignMarksPrintWithTheDesignProgramsOwnNotesAndSections)
+{
+    ReportJob job;
+    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    for (const char* file : {"TimbProp.dta", "Timbprop.sys", "VANR TIMBER LIST.SYS", "ZODURUDIV.IVA"})
+        QFile::copy(data + QLatin1String(file), job.folder.file(QLatin1String(file)));
+    job.settings.PutLastFileName(job.folder.path(), QStringLiteral("J1"));
+    TDesignData d;
+    d.InitDesignRecord();
+    TDesignRecord r = d.GetDesignDataRecord();
+    r.Mark = QStringLiteral("B1");
+    r.MasterMark = QStringLiteral("BR1");
+    r.Description = QStringLiteral("Bearer");
+    r.Timber = QStringLiteral("Seasoned Hardwood");
+    r.Grade = QStringLiteral("F17");
+    r.Depth = 200;
+    r.Width = 50;
+    r.SpanString = QStringLiteral("3000");
+    r.BearingString = QStringLiteral("50 100");
+    r.MemberCalculated = r.MemberOK = true;
+    d.PutDesignDataRecord(r);
+    ASSERT_TRUE(d.SaveMark(job.folder.path(), QStringLiteral("J1"), job.folder.path()));
+    const QString pdf = job.folder.file(QStringLiteral("marks.pdf"));
+    job.printer.SetPDFFileName(pdf);
+    ScriptedPrompts prompts;
+    TVantreesPrintReportDlg dialog(nullptr, job.context(), true);
+    dialog.show();
+    dialog.itemBox(QStringLiteral("PrintQDMEmberScheduleSelect"))->setChecked(true);
+    dialog.itemBox(QStringLiteral("PrintQDMemberSummarySelect"))->setChecked(true);
+    dialog.PrintClick(false);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << prompts.texts().join(u'|').toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("MEMBER SCHEDULE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Bearing lengths = 50 mm"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("not available yet"))) << text.toStdString();
+}
+
 TEST(PrintReportDlg, PrintPdfWritesTheBracketsAndTheCertificationPageToTheJobsReport)
 {
     ReportJob job;
@@ -248,6 +289,32 @@ TEST(PrintReportDlg, PrintPdfWritesTheBracketsAndTheCertificationPageToTheJobsRe
     ASSERT_TRUE(images.waitForFinished(30000));
     const QStringList listed = QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     EXPECT_EQ(listed.size(), 2) << "only the heading lines: " << listed.join(u'\n').toStdString();
+}
+
+// "Print" with no printer queue: the A4 printer is the file printer, and
+// the launcher names each document's PDF file through its chooser.
+TEST(PrintReportDlg, PrintOnTheFilePrinterAsksTheLaunchersChooserForTheFile)
+{
+    ReportJob job;
+    job.connections();
+    job.settings.PutLastFileName(job.folder.path(), QStringLiteral("J1"));
+    job.settings.PutCurrentPrinter(PrintToPDFPrinter);
+    ASSERT_TRUE(job.settings.Save(job.folder.path(), nullptr));
+    MenuMain::TMainForm launcher(job.folder.path());
+    OfferedName chooser;
+    TakeoffFileChooser* const before = TakeoffDialogServices::install(&chooser);
+    TakeoffDialogContext context = job.context();
+    context.Printer = nullptr; // the program's own printer object
+    ScriptedPrompts prompts;
+    TVantreesPrintReportDlg dialog(nullptr, context, true);
+    dialog.show();
+    dialog.itemBox(QStringLiteral("PrintBracketsSelect"))->setChecked(true);
+    dialog.PrintClick(false);
+    TakeoffDialogServices::install(before);
+    EXPECT_EQ(chooser.offered, QDir(job.folder.path()).filePath(QStringLiteral("J1 Report.pdf")));
+    ASSERT_TRUE(QFileInfo::exists(chooser.offered)) << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(pdfText(chooser.offered).contains(QStringLiteral("FB1,FB2,")));
+    EXPECT_FALSE(KELVRAPrinter()->Printing());
 }
 
 // The choices of a takeoff job are taller and wider than a small screen:

@@ -117,6 +117,9 @@ JobReportPrintouts::JobReportPrintouts(const JobReportContext& Context)
     : m_context(Context), m_own(std::make_unique<Own>()),
       m_opener([](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); })
 {
+    // the design marks are printed as the design program prints them: with
+    // its cross-sections, bearing and tie-down notes and picture fields
+    DesignOutPut1::InstallForProgram();
 }
 
 JobReportPrintouts::~JobReportPrintouts()

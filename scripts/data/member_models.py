@@ -262,11 +262,15 @@ def layout(mark, m):
             name, hint = 'SPN', 'Span'
         items.append((round(x + width / 2), 140, name, hint, 'mm', 100, 30000))
         x += width
-    fields = [(v[0], v[1], v[3]) for v in m['variables'] if not v[0].startswith('&')]
+    fields = [(v[0], v[1], v[3], 1, 10000) for v in m['variables'] if not v[0].startswith('&')]
     if m['spacing']:
-        fields.insert(0, ('SPC', 'spacing', 'mm'))
-    for n, (name, hint, units) in enumerate(fields):
-        items.append((60 + 120 * n, 20, name, hint, units, 1, 10000))
+        fields.insert(0, ('SPC', 'spacing', 'mm', 1, 10000))
+    # a pitched model's pitch is the mark's own: the model's is only its
+    # default, which a new mark does not take
+    if m['pitch']:
+        fields.append(('PITCH', 'pitch', 'deg', 1, 75))
+    for n, (name, hint, units, lo, hi) in enumerate(fields):
+        items.append((60 + 120 * n, 20, name, hint, units, lo, hi))
     s.integer(len(items))
     for ax, ay, name, hint, units, lo, hi in items:
         s.integer(ax)

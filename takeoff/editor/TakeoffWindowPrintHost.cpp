@@ -4,6 +4,7 @@
 #include "core/print/TKELVRAPrinter.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "dialogs/PlatformPrinterDialog.h"
+#include "dialogs/PrintoutFileChooser.h"
 #include "dialogs/TVantreeStatusDlg.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "takeoff/editor/TakeoffJobSession.h"
@@ -35,20 +36,7 @@ TKELVRAPrinter& TakeoffWindowPrintHost::printer()
     // A document printed to a PDF file (no printer queue, or the file
     // chosen in the print dialog) goes where the user says, beside the job
     // at first.
-    printer.SetPDFFileChooser([this](const QString& title) {
-        TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
-        if (!chooser)
-            return QString();
-        TLumoraSystemData& s = settings();
-        const QString folder = SuitePaths::fromStored(s.GetLastFilePath());
-        QString name = s.GetLastFileName().trimmed();
-        if (!title.trimmed().isEmpty())
-            name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + title.trimmed();
-        if (name.isEmpty())
-            name = QStringLiteral("Printout");
-        return chooser->SaveDrawingFile(folder, SuitePaths::resolve(folder, name + QStringLiteral(".pdf")),
-                                        QStringLiteral("*.pdf"));
-    });
+    printer.SetPDFFileChooser([this](const QString& title) { return ChoosePrintoutFile(settings(), title); });
     return printer;
 }
 

@@ -168,6 +168,38 @@ TEST(DesignMainStartUp, AJobWithoutMarksOpensTheNewMarkDialog)
     window.close();
 }
 
+TEST(DesignMainStartUp, ADamagedDesignFileIsSaidAtOpenAndKeptAsItIs)
+{
+    DesignProgramFolder program;
+    program.job({QStringLiteral("J1"), QStringLiteral("J2"), QStringLiteral("J3")});
+    const QString file = program.jobs() + QStringLiteral("House.NVNR");
+    QFile whole(file);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+    // cut inside the last mark
+    const QByteArray damaged = bytes.left(bytes.size() - 40);
+    program.folder.write(QStringLiteral("Jobs/House.NVNR"), damaged);
+    ScriptedPrompts prompts;
+    TMainForm window(1280);
+    startUp(window);
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    const QString said = prompts.texts().first();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Only the marks read before the damage are listed"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("is damaged"))) << said.toStdString();
+    QStringList listed;
+    for (const QString& entry : window.Current().MarkListBox)
+        listed << entry.section(u',', 0, 0);
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("J1"), QStringLiteral("J2")}));
+    // a save is refused and the file stays as it was
+    window.Save1Click();
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), damaged);
+    window.DesignData.PutDataChanged(false);
+    window.close();
+}
+
 TEST(DesignMainLayout, BelowAWidthOf1024TheSmallLayout)
 {
     DesignProgramFolder program;

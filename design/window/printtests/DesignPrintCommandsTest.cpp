@@ -11,6 +11,7 @@
 #include "design/dialogs/TDesignResultsDlg.h"
 #include "design/outputs/DesignOutPut1.h"
 #include "design/window/DesignPrintCommands.h"
+#include "drawing/canvas/PrinterSelectionAdapter.h"
 #include "dialogs/KXImageInput.h"
 #include "dialogs/TKelvraCompResultsDlg.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
@@ -452,6 +453,77 @@ TEST(DesignPrintCommands, SelectPrinterCancelledKeepsThePrinterAndAChoiceIsTaken
     w.Printer = program;
 }
 
+// The save dialog of a PDF file: what it was offered, and the file it
+// answers (empty: cancelled).
+class PdfSaveDialog final : public TakeoffFileChooser {
+public:
+    PdfSaveDialog() { m_previous = TakeoffDialogServices::install(this); }
+    ~PdfSaveDialog() override { TakeoffDialogServices::install(m_previous); }
+    QString OpenJobFile(const QString&) override { return QString(); }
+    QString SaveJobFile(const QString&, const QString&) override { return QString(); }
+    QString SaveDrawingFile(const QString& Folder, const QString& Name, const QString& Filter) override
+    {
+        offered << QDir(Folder).filePath(Name) + u'|' + Filter;
+        return answer;
+    }
+    QStringList offered;
+    QString answer;
+
+private:
+    TakeoffFileChooser* m_previous = nullptr;
+};
+
+TEST(DesignPrintCommands, OnTheFilePrinterEachCommandAsksForItsPdfAndWritesIt)
+{
+    DesignProgram p({QStringLiteral("J1"), QStringLiteral("J2")});
+    TMainForm& w = *p.window;
+    w.DesignData.PutDataChanged(false);
+    // the program's own printer object on its PDF printer, as on a machine
+    // with no printer queue: no file is set beforehand
+    TKELVRAPrinter& printer = *w.Printer;
+    const int before = printer.GetPrinterIndex();
+    PrinterSelectionAdapter(printer).selectPrinter(PrintToPDFPrinter);
+    ASSERT_EQ(printer.GetPrinters().value(printer.GetPrinterIndex()), PrintToPDFPrinter);
+    PdfSaveDialog dialog;
+    const QString jobFolder = SuitePaths::fromStored(w.SystemData->GetLastFilePath());
+
+    struct Command {
+        const char* name;
+        void (TMainForm::*run)();
+        const char* title;
+        const char* text;
+    };
+    const Command commands[] = {
+        {"current", &TMainForm::PrintCurrentClick, "Design Calculation", "J1, "},
+        {"calculations", &TMainForm::PrintCalculationsClick, "Design Calculations", "J2, "},
+        {"schedule", &TMainForm::PrintMemberScheduleClick, "Member Schedule", "MEMBER SCHEDULE"},
+        {"reactions", &TMainForm::PrintReactionSummaryClick, "Reaction Summary", "MEMBER REACTION REPORT"},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        dialog.offered.clear();
+        dialog.answer = p.file(QLatin1String(c.name) + QStringLiteral(".pdf"));
+        // printing every mark shows each again: no save question here
+        w.DesignData.PutDataChanged(false);
+        (w.*c.run)();
+        EXPECT_EQ(dialog.offered, QStringList{QDir(jobFolder).filePath(QStringLiteral("House ") + QLatin1String(c.title)
+                                                                     + QStringLiteral(".pdf|*.pdf"))});
+        ASSERT_TRUE(pdfChecks(dialog.answer));
+        EXPECT_TRUE(pdfText(dialog.answer).contains(QLatin1String(c.text)));
+        EXPECT_FALSE(printer.Printing());
+    }
+    EXPECT_TRUE(p.prompts.texts().isEmpty()) << p.prompts.texts().join(u'|').toStdString();
+
+    // the save dialog cancelled: nothing written, nothing said
+    dialog.offered.clear();
+    dialog.answer.clear();
+    w.PrintCurrentClick();
+    EXPECT_EQ(dialog.offered.size(), 1);
+    EXPECT_TRUE(p.prompts.texts().isEmpty()) << p.prompts.texts().join(u'|').toStdString();
+    EXPECT_FALSE(printer.Printing());
+    printer.SetPrinterIndex(before);
+}
+
 TEST(DesignMemberCommands, DesignMemberKeepsAPassingSizeShownOnTheListsAndTheRangeDialogOpens)
 {
     DesignProgram p({QStringLiteral("J1")});
@@ -510,4 +582,29 @@ TEST(DesignPrintCommands, TheSystemMenusReactionSummaryListsTheJobsMarksWithoutA
         EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|\\s)") + QLatin1String(m) + QStringLiteral("\\s"))))
             << m;
     EXPECT_FALSE(w.Printer->Printing());
+}
+
+TEST(DesignMarkDisplay, ASavedMarkShownAgainIsUnchangedAndSwitchingMarksAsksNothing)
+{
+    DesignProgram p({QStringLiteral("J1"), QStringLiteral("J2")});
+    TMainForm& w = *p.window;
+    // each mark designed and saved once
+    for (const char* m : {"J2", "J1"}) {
+        p.show(QLatin1String(m));
+        w.Save1Click();
+        EXPECT_FALSE(w.DesignData.GetDataChanged()) << m;
+    }
+    const QStringList before = p.prompts.texts();
+    for (const char* m : {"J2", "J1", "J2"}) {
+        SCOPED_TRACE(m);
+        p.show(QLatin1String(m));
+        EXPECT_FALSE(w.DesignData.GetDataChanged());
+        EXPECT_TRUE(w.DesignData.GetMemberCalculated());
+    }
+    EXPECT_EQ(p.prompts.texts(), before) << "no save question between saved marks";
+
+    // a result that changes is still a change
+    w.DesignData.PutDepth(140);
+    DesignMainFunctionUnit::DesignCurrentMark(w.SystemPath, w.DesignData, w.Model, *w.SystemData, w.ClientData, w);
+    EXPECT_TRUE(w.DesignData.GetDataChanged());
 }
