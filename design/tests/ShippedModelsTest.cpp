@@ -13,6 +13,8 @@
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "takeoff/dialogs/JoistPropertiesRules.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QFile>
@@ -229,4 +231,57 @@ TEST(ShippedModelLibrary, SizeSearchOfTheBearerTakesTheSmallestStockSizeWithinCa
     EXPECT_GT(ratios.at(at - 1), 1.0);
     // the small sizes fail by far: the load is real
     EXPECT_GT(ratios.first(), 10.0);
+}
+
+TEST(ShippedModelLibrary, ANewJobsBearerIsDesignedUnderTheLoadsOfItsModel)
+{
+    // a new job with no load profile: every default load unset (0), as
+    // the take-off program opens it; the bearer is put into it as its
+    // dialogs do (the model with its defaults, then the job's defaults)
+    TTakeoffData job;
+    job.Init(QString(), shippedData(), nullptr, mct_Australia);
+    ASSERT_EQ(job.GetDefaultLoad_(ufdl), 0.0);
+    ASSERT_EQ(job.GetDefaultLoad_(fll), 0.0);
+    job.PutCyclonic(true);
+    job.PutWindSpeedUltimate(61);
+    job.PutEMC(12);
+    job.PutTemperature(true);
+
+    TDesignData D;
+    TKelvracompData K;
+    markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
+    JoistPropertiesRules::SetDefaultLoads(K, D, job);
+    ASSERT_EQ(K.GetLoadVariableArrayCode(1), ufdl);
+    ASSERT_EQ(K.GetLoadVariableArrayCode(2), fll);
+    // the unset defaults leave the model's loads on the mark
+    EXPECT_EQ(D.GetLoadValues(1), K.GetLoadVariableArrayvalue(1));
+    EXPECT_EQ(D.GetLoadValues(2), 1.5);
+    // the job's wind, EMC and temperature reach the mark
+    EXPECT_TRUE(D.GetCyclonic());
+    EXPECT_EQ(D.GetWindSpeedUltimate(), 61.0);
+    EXPECT_EQ(D.GetEMC(), 12.0);
+    EXPECT_TRUE(D.GetTemperature());
+
+    TKelvraCompCalcData calc;
+    TTimberProp timber;
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, &timber, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+    const TDesignRecord R = D.GetDesignDataRecord();
+    // G 0.40 kPa and Q 1.5 kPa over the load width of 1.8 m, span 1.8 m:
+    // the governing ratio is M* = w L^2 / 8 of 1.2G + 1.5Q over the
+    // moment capacity at mid-span
+    const double G = 0.40 * 1.8, Q = 1.5 * 1.8, L = 1.8;
+    const PointRec* mid = nullptr;
+    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
+        if (p.dist == 900)
+            mid = &p;
+    ASSERT_NE(mid, nullptr);
+    const double capacity = ZAVU1720::wsAt(mid->AllowWS[2], 1);
+    expectRelative(R.StressRatio_, (1.2 * G + 1.5 * Q) * L * L / 8 / capacity);
+    EXPECT_GT(R.StressRatio_, 0.05);
+    expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
+    EXPECT_TRUE(R.MemberOK);
 }
