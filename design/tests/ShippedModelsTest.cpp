@@ -8,7 +8,9 @@
 #include "core/load/LoadVariables.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
+#include "dialogs/ClientDataRules.h"
 #include "dialogs/KXImageInputLayout.h"
+#include "dialogs/MemberLoadsRules.h"
 #include "engine/timber/ZAVU1720.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"
@@ -35,6 +37,9 @@ void expectRelative(double actual, double expected, double rel = 1e-6)
 {
     EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * rel, 1e-9));
 }
+
+// A mass in kg/m^2 as a pressure in kPa (g = 9.8 m/s^2).
+double kPaOf(double kgPerM2) { return kgPerM2 * 9.8 / 1000; }
 
 // A mark of the model as the design program makes one: the model's
 // defaults, then the sizes and dimensions a user keeps from it.
@@ -150,7 +155,8 @@ TEST(ShippedModelLibrary, EveryModelLoadsDesignsAndHasItsPicture)
 
 TEST(ShippedModelLibrary, SingleSpanBearerAgainstClosedForms)
 {
-    // G 0.40 kPa and Q 1.5 kPa over the load width of 1800 mm, span 1800
+    // G 40 kg/m^2 (0.392 kPa) and Q 1.5 kPa over the load width of 1800
+    // mm, span 1800
     TDesignData D;
     TKelvracompData K;
     markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
@@ -162,7 +168,7 @@ TEST(ShippedModelLibrary, SingleSpanBearerAgainstClosedForms)
     ScriptedPrompts prompts;
     ASSERT_TRUE(VanrCalculateMark(in, D, K, &timber, &calc, tooMany)) << prompts.texts().join("|").toStdString();
     const TDesignRecord R = D.GetDesignDataRecord();
-    const double G = 0.40 * 1.8, Q = 1.5 * 1.8, L = 1.8;
+    const double G = kPaOf(40) * 1.8, Q = 1.5 * 1.8, L = 1.8;
     const double w[] = {1.35 * G, 1.2 * G + 1.5 * Q};
     for (int c = 0; c < 2; ++c)
         for (int s = 0; s < 2; ++s) {
@@ -270,10 +276,10 @@ TEST(ShippedModelLibrary, ANewJobsBearerIsDesignedUnderTheLoadsOfItsModel)
     ScriptedPrompts prompts;
     ASSERT_TRUE(VanrCalculateMark(in, D, K, &timber, &calc, tooMany)) << prompts.texts().join("|").toStdString();
     const TDesignRecord R = D.GetDesignDataRecord();
-    // G 0.40 kPa and Q 1.5 kPa over the load width of 1.8 m, span 1.8 m:
-    // the governing ratio is M* = w L^2 / 8 of 1.2G + 1.5Q over the
-    // moment capacity at mid-span
-    const double G = 0.40 * 1.8, Q = 1.5 * 1.8, L = 1.8;
+    // G 40 kg/m^2 (0.392 kPa) and Q 1.5 kPa over the load width of 1.8 m,
+    // span 1.8 m: the governing ratio is M* = w L^2 / 8 of 1.2G + 1.5Q
+    // over the moment capacity at mid-span
+    const double G = kPaOf(40) * 1.8, Q = 1.5 * 1.8, L = 1.8;
     const PointRec* mid = nullptr;
     for (const PointRec& p : *calc.GetXPNstartLoc_(0))
         if (p.dist == 900)
@@ -282,6 +288,95 @@ TEST(ShippedModelLibrary, ANewJobsBearerIsDesignedUnderTheLoadsOfItsModel)
     const double capacity = ZAVU1720::wsAt(mid->AllowWS[2], 1);
     expectRelative(R.StressRatio_, (1.2 * G + 1.5 * Q) * L * L / 8 / capacity);
     EXPECT_GT(R.StressRatio_, 0.05);
+    expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
+    EXPECT_TRUE(R.MemberOK);
+}
+
+TEST(ShippedModelLibrary, TheDeadLoadsOfTheModelsAreInTheUnitOfTheJobsDefaults)
+{
+    // every dead load of a model is a mass in kg/m^2, the unit the job
+    // keeps its default dead loads in, so a job default can replace it
+    const QStringList models = {"FJ1", "FJ2", "BR1", "BR2", "LN1", "RF1", "RF2"};
+    const QList<ClientDataRules::TDefaultLoadRow> defaults = ClientDataRules::DefaultLoadRows(false);
+    for (MaterialCodeTypeSet mct : {mct_Australia, mct_NewZealand})
+        for (const QString& model : models) {
+            SCOPED_TRACE(model.toStdString());
+            TDesignData D;
+            TKelvracompData K;
+            markOfModel(mct, model, D, K);
+            int dead = 0;
+            for (int i = 1; i <= 8; ++i) {
+                const Variables code = K.GetLoadVariableArrayCode(i);
+                for (const ClientDataRules::TDefaultLoadRow& row : defaults)
+                    if (row.Variable == code) {
+                        EXPECT_EQ(K.GetLoadVariableArrayUnits(i), row.Unit) << row.Description.toStdString();
+                        dead += row.Unit == kg_per_m2;
+                    }
+            }
+            EXPECT_EQ(dead, 1);
+        }
+}
+
+TEST(ShippedModelLibrary, AFloorDeadLoadChangedOnABearerBecomesTheJobsDefaultInKgPerSquareMetre)
+{
+    TTakeoffData job;
+    job.Init(QString(), shippedData(), nullptr, mct_Australia);
+    TDesignData D;
+    TKelvracompData K;
+    markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
+    JoistPropertiesRules::SetDefaultLoads(K, D, job);
+
+    // the loads dialog of the bearer shows the model's floor dead load
+    // in the unit of the job's defaults
+    const QList<MemberLoadsRules::TMemberLoadRow> rows = MemberLoadsRules::MemberLoadRows(K, D);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows.at(0).Code, ufdl);
+    EXPECT_EQ(rows.at(0).Unit, kg_per_m2);
+    EXPECT_EQ(rows.at(0).Value, 40.0);
+    EXPECT_EQ(rows.at(1).Unit, kPa);
+    EXPECT_EQ(rows.at(1).Value, 1.5);
+
+    // the user makes it 50 kg/m^2 and the job's default
+    MemberLoadsRules::TMemberLoadsEdit edit;
+    for (const MemberLoadsRules::TMemberLoadRow& row : rows)
+        edit.Values << row.Value;
+    edit.Values[0] = 50;
+    const MemberLoadsRules::TMemberLoadsAtShow atShow = MemberLoadsRules::MemberLoadsAtShow(D);
+    edit.WindSpeed = atShow.WindSpeed;
+    edit.Cyclonic = atShow.Cyclonic;
+    {
+        ScriptedPrompts prompts({mrYes});
+        MemberLoadsRules::StoreMemberLoads(rows, edit, atShow, D, job);
+        EXPECT_EQ(prompts.texts(),
+                  QStringList({"Do you wish to update the default floor dead load from 0.0kg/m^2 to 50kg/m^2?"}));
+    }
+    EXPECT_EQ(job.GetDefaultLoad_(ufdl), 50.0);
+    EXPECT_EQ(D.GetLoadValues(1), 50.0);
+
+    // the next bearer of the job takes it, and is designed under 0.49 kPa
+    TDesignData next;
+    TKelvracompData nextModel;
+    markOfModel(mct_Australia, QStringLiteral("BR1"), next, nextModel);
+    JoistPropertiesRules::SetDefaultLoads(nextModel, next, job);
+    EXPECT_EQ(next.GetLoadValues(1), 50.0);
+    EXPECT_EQ(next.GetLoadValues(2), 1.5);
+    TKelvraCompCalcData calc;
+    TTimberProp timber;
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, next, nextModel, &timber, &calc, tooMany))
+        << prompts.texts().join("|").toStdString();
+    const TDesignRecord R = next.GetDesignDataRecord();
+    const double G = 0.49 * 1.8, Q = 1.5 * 1.8, L = 1.8;
+    const PointRec* mid = nullptr;
+    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
+        if (p.dist == 900)
+            mid = &p;
+    ASSERT_NE(mid, nullptr);
+    const double capacity = ZAVU1720::wsAt(mid->AllowWS[2], 1);
+    expectRelative(R.StressRatio_, (1.2 * G + 1.5 * Q) * L * L / 8 / capacity);
     expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
     EXPECT_TRUE(R.MemberOK);
 }
