@@ -1,6 +1,7 @@
 #include "model/member/LumoraModelList.h"
 #include "design/calc/MasterMark.h"
 #include "design/calc/VanrCalculateMark.h"
+#include "design/dialogs/LoadMagnitudeRules.h"
 
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
@@ -379,4 +380,27 @@ TEST(ShippedModelLibrary, AFloorDeadLoadChangedOnABearerBecomesTheJobsDefaultInK
     expectRelative(R.StressRatio_, (1.2 * G + 1.5 * Q) * L * L / 8 / capacity);
     expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
     EXPECT_TRUE(R.MemberOK);
+}
+
+TEST(ShippedModelLibrary, TheStandardDeadLoadsOfferedAreMassesInKgPerSquareMetre)
+{
+    // the load magnitude list gives a model's dead load and a job's
+    // default in their unit, kg/m^2: the floor 40, the sheet roof 20
+    struct Case {
+        Variables code;
+        double first;
+    };
+    for (const Case& c : {Case{rdl, 20}, Case{cdl, 15}, Case{ufdl, 40}, Case{lfdl, 30}, Case{wdl, 40}}) {
+        SCOPED_TRACE(c.code);
+        const QStringList lines = LoadMagnitudeRules::StandardLoadLines(shippedData(), c.code);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(LoadMagnitudeRules::LineMagnitude(lines.first()), c.first);
+        for (const QString& line : lines) {
+            EXPECT_GE(LoadMagnitudeRules::LineMagnitude(line), 10.0) << line.toStdString();
+            EXPECT_LE(LoadMagnitudeRules::LineMagnitude(line), 100.0) << line.toStdString();
+        }
+    }
+    // the live loads stay in kPa
+    EXPECT_EQ(LoadMagnitudeRules::LineMagnitude(LoadMagnitudeRules::StandardLoadLines(shippedData(), fll).first()),
+              1.5);
 }
