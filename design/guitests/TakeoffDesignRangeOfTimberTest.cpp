@@ -54,9 +54,12 @@ TEST(TakeoffDesignRangeOfTimber, TheJoistDialogsDesignRangeOpensTheRangeDialogAn
         whenModal<TDesignRangeOfTimberDlg>([&](TDesignRangeOfTimberDlg* r) {
             ranged = true;
             EXPECT_EQ(r->windowTitle(), "Design A Range Of Timbers");
-            const auto pine = r->TimbersToDesign->findItems(QStringLiteral("Radiata Pine"), Qt::MatchExactly);
-            ASSERT_EQ(pine.size(), 1);
-            pine.first()->setCheckState(Qt::Checked);
+            // the joists span the box's 9000 mm under the floor loads of
+            // their model: no pine joist carries that, hardwood does
+            const auto hardwood =
+                r->TimbersToDesign->findItems(QStringLiteral("Seasoned Hardwood"), Qt::MatchExactly);
+            ASSERT_EQ(hardwood.size(), 1);
+            hardwood.first()->setCheckState(Qt::Checked);
             r->MaxNumberOfChange[0]->click();
             r->MaxNumberOfChange[0]->click();
             EXPECT_EQ(r->MaxNumberOfEdit->text(), "2");

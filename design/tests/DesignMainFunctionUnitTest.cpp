@@ -281,8 +281,8 @@ TEST(CheckRibbonPlateWidth, OneMemberAndMatchingWidths)
 
 TEST(DesignCurrentMark, TheShippedFloorJoistAgainstTheSimplySupportedBeam)
 {
-    // FJ1 at its shipped settings: G 0.40 kPa and Q 1.5 kPa over the
-    // spacing, one span. R = wL/2; the capacity used follows M = wL^2/8.
+    // FJ1 at its shipped settings: G 40 kg/m^2 (0.392 kPa) and Q 1.5 kPa
+    // over the spacing, one span. R = wL/2; the capacity used follows M = wL^2/8.
     Job job;
     SizeTextHook size;
     struct Run {
@@ -305,7 +305,7 @@ TEST(DesignCurrentMark, TheShippedFloorJoistAgainstTheSimplySupportedBeam)
     const Run base = design(QStringLiteral("3600"), 450);
     ASSERT_TRUE(base.R.MemberCalculated);
     ASSERT_TRUE(base.R.MemberOK) << base.lines.join("|").toStdString();
-    const double G = 0.40 * 0.45, Q = 1.5 * 0.45, L = 3.6;
+    const double G = 40 * 9.8 / 1000 * 0.45, Q = 1.5 * 0.45, L = 3.6;
     EXPECT_NEAR(base.R.Reaction1[0][1], (1.2 * G + 1.5 * Q) * L / 2, 1e-6);
     EXPECT_NEAR(base.R.Reaction1[1][1], (1.2 * G + 1.5 * Q) * L / 2, 1e-6);
     EXPECT_NEAR(base.R.Reaction1[0][0], 1.35 * G * L / 2, 1e-6);
@@ -948,15 +948,18 @@ TEST(DesignMainFunctionUnit, FirstUseANewMarkOnTheShippedFloorJoistIsOkToUse)
     EXPECT_EQ(R.NumberOf, 1);
     EXPECT_EQ(box.at(1), QStringLiteral("Member is loaded to %1% of its capacity").arg(std::lround(R.StressRatio_ * 100)));
     // the reactions of the simply supported joist under the job's floor
-    // loads (kPa) over the spacing
+    // loads over the spacing: the dead load of the profile 40 kg/m^2
+    // (0.392 kPa), the live load 1.5 kPa, each shown with its unit
     double G = 0, Q = 0;
     for (int k = 0; k < 8; ++k) {
-        const QString caption = window.Current().LoadRows[k].LabelCaption.toLower();
-        if (!window.Current().LoadRows[k].Visible)
+        const auto& row = window.Current().LoadRows[k];
+        if (!row.Visible)
             continue;
-        (caption.contains("dead") ? G : Q) = R.LoadValues[k] * 0.45;
+        const bool dead = row.LabelCaption.toLower().contains("dead");
+        EXPECT_EQ(row.UnitCaption, dead ? "kg/m^2" : "kPa") << row.LabelCaption.toStdString();
+        (dead ? G : Q) = (dead ? R.LoadValues[k] * 9.8 / 1000 : R.LoadValues[k]) * 0.45;
     }
-    EXPECT_NEAR(G, 0.4 * 0.45, 1e-9);
+    EXPECT_NEAR(G, 40 * 9.8 / 1000 * 0.45, 1e-9);
     EXPECT_NEAR(Q, 1.5 * 0.45, 1e-9);
     EXPECT_NEAR(R.Reaction1[0][1], (1.2 * G + 1.5 * Q) * 3.6 / 2, 1e-6);
     for (const QString& text : prompts.texts())

@@ -1,6 +1,7 @@
 #include "model/member/LumoraModelList.h"
 #include "design/calc/MasterMark.h"
 #include "design/calc/VanrCalculateMark.h"
+#include "design/dialogs/LoadMagnitudeRules.h"
 
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
@@ -8,11 +9,15 @@
 #include "core/load/LoadVariables.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
+#include "dialogs/ClientDataRules.h"
 #include "dialogs/KXImageInputLayout.h"
+#include "dialogs/MemberLoadsRules.h"
 #include "engine/timber/ZAVU1720.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "takeoff/dialogs/JoistPropertiesRules.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QFile>
@@ -33,6 +38,9 @@ void expectRelative(double actual, double expected, double rel = 1e-6)
 {
     EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * rel, 1e-9));
 }
+
+// A mass in kg/m^2 as a pressure in kPa (g = 9.8 m/s^2).
+double kPaOf(double kgPerM2) { return kgPerM2 * 9.8 / 1000; }
 
 // A mark of the model as the design program makes one: the model's
 // defaults, then the sizes and dimensions a user keeps from it.
@@ -150,7 +158,8 @@ TEST(ShippedModelLibrary, EveryModelLoadsDesignsAndHasItsPicture)
 
 TEST(ShippedModelLibrary, SingleSpanBearerAgainstClosedForms)
 {
-    // G 0.40 kPa and Q 1.5 kPa over the load width of 1800 mm, span 1800
+    // G 40 kg/m^2 (0.392 kPa) and Q 1.5 kPa over the load width of 1800
+    // mm, span 1800
     TDesignData D;
     TKelvracompData K;
     markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
@@ -162,7 +171,7 @@ TEST(ShippedModelLibrary, SingleSpanBearerAgainstClosedForms)
     ScriptedPrompts prompts;
     ASSERT_TRUE(VanrCalculateMark(in, D, K, &timber, &calc, tooMany)) << prompts.texts().join("|").toStdString();
     const TDesignRecord R = D.GetDesignDataRecord();
-    const double G = 0.40 * 1.8, Q = 1.5 * 1.8, L = 1.8;
+    const double G = kPaOf(40) * 1.8, Q = 1.5 * 1.8, L = 1.8;
     const double w[] = {1.35 * G, 1.2 * G + 1.5 * Q};
     for (int c = 0; c < 2; ++c)
         for (int s = 0; s < 2; ++s) {
@@ -231,4 +240,169 @@ TEST(ShippedModelLibrary, SizeSearchOfTheBearerTakesTheSmallestStockSizeWithinCa
     EXPECT_GT(ratios.at(at - 1), 1.0);
     // the small sizes fail by far: the load is real
     EXPECT_GT(ratios.first(), 10.0);
+}
+
+TEST(ShippedModelLibrary, ANewJobsBearerIsDesignedUnderTheLoadsOfItsModel)
+{
+    // a new job with no load profile: every default load unset (0), as
+    // the take-off program opens it; the bearer is put into it as its
+    // dialogs do (the model with its defaults, then the job's defaults)
+    TTakeoffData job;
+    job.Init(QString(), shippedData(), nullptr, mct_Australia);
+    ASSERT_EQ(job.GetDefaultLoad_(ufdl), 0.0);
+    ASSERT_EQ(job.GetDefaultLoad_(fll), 0.0);
+    job.PutCyclonic(true);
+    job.PutWindSpeedUltimate(61);
+    job.PutEMC(12);
+    job.PutTemperature(true);
+
+    TDesignData D;
+    TKelvracompData K;
+    markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
+    JoistPropertiesRules::SetDefaultLoads(K, D, job);
+    ASSERT_EQ(K.GetLoadVariableArrayCode(1), ufdl);
+    ASSERT_EQ(K.GetLoadVariableArrayCode(2), fll);
+    // the unset defaults leave the model's loads on the mark
+    EXPECT_EQ(D.GetLoadValues(1), K.GetLoadVariableArrayvalue(1));
+    EXPECT_EQ(D.GetLoadValues(2), 1.5);
+    // the job's wind, EMC and temperature reach the mark
+    EXPECT_TRUE(D.GetCyclonic());
+    EXPECT_EQ(D.GetWindSpeedUltimate(), 61.0);
+    EXPECT_EQ(D.GetEMC(), 12.0);
+    EXPECT_TRUE(D.GetTemperature());
+
+    TKelvraCompCalcData calc;
+    TTimberProp timber;
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, &timber, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+    const TDesignRecord R = D.GetDesignDataRecord();
+    // G 40 kg/m^2 (0.392 kPa) and Q 1.5 kPa over the load width of 1.8 m,
+    // span 1.8 m: the governing ratio is M* = w L^2 / 8 of 1.2G + 1.5Q
+    // over the moment capacity at mid-span
+    const double G = kPaOf(40) * 1.8, Q = 1.5 * 1.8, L = 1.8;
+    const PointRec* mid = nullptr;
+    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
+        if (p.dist == 900)
+            mid = &p;
+    ASSERT_NE(mid, nullptr);
+    const double capacity = ZAVU1720::wsAt(mid->AllowWS[2], 1);
+    expectRelative(R.StressRatio_, (1.2 * G + 1.5 * Q) * L * L / 8 / capacity);
+    EXPECT_GT(R.StressRatio_, 0.05);
+    expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
+    EXPECT_TRUE(R.MemberOK);
+}
+
+TEST(ShippedModelLibrary, TheDeadLoadsOfTheModelsAreInTheUnitOfTheJobsDefaults)
+{
+    // every dead load of a model is a mass in kg/m^2, the unit the job
+    // keeps its default dead loads in, so a job default can replace it
+    const QStringList models = {"FJ1", "FJ2", "BR1", "BR2", "LN1", "RF1", "RF2"};
+    const QList<ClientDataRules::TDefaultLoadRow> defaults = ClientDataRules::DefaultLoadRows(false);
+    for (MaterialCodeTypeSet mct : {mct_Australia, mct_NewZealand})
+        for (const QString& model : models) {
+            SCOPED_TRACE(model.toStdString());
+            TDesignData D;
+            TKelvracompData K;
+            markOfModel(mct, model, D, K);
+            int dead = 0;
+            for (int i = 1; i <= 8; ++i) {
+                const Variables code = K.GetLoadVariableArrayCode(i);
+                for (const ClientDataRules::TDefaultLoadRow& row : defaults)
+                    if (row.Variable == code) {
+                        EXPECT_EQ(K.GetLoadVariableArrayUnits(i), row.Unit) << row.Description.toStdString();
+                        dead += row.Unit == kg_per_m2;
+                    }
+            }
+            EXPECT_EQ(dead, 1);
+        }
+}
+
+TEST(ShippedModelLibrary, AFloorDeadLoadChangedOnABearerBecomesTheJobsDefaultInKgPerSquareMetre)
+{
+    TTakeoffData job;
+    job.Init(QString(), shippedData(), nullptr, mct_Australia);
+    TDesignData D;
+    TKelvracompData K;
+    markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
+    JoistPropertiesRules::SetDefaultLoads(K, D, job);
+
+    // the loads dialog of the bearer shows the model's floor dead load
+    // in the unit of the job's defaults
+    const QList<MemberLoadsRules::TMemberLoadRow> rows = MemberLoadsRules::MemberLoadRows(K, D);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_EQ(rows.at(0).Code, ufdl);
+    EXPECT_EQ(rows.at(0).Unit, kg_per_m2);
+    EXPECT_EQ(rows.at(0).Value, 40.0);
+    EXPECT_EQ(rows.at(1).Unit, kPa);
+    EXPECT_EQ(rows.at(1).Value, 1.5);
+
+    // the user makes it 50 kg/m^2 and the job's default
+    MemberLoadsRules::TMemberLoadsEdit edit;
+    for (const MemberLoadsRules::TMemberLoadRow& row : rows)
+        edit.Values << row.Value;
+    edit.Values[0] = 50;
+    const MemberLoadsRules::TMemberLoadsAtShow atShow = MemberLoadsRules::MemberLoadsAtShow(D);
+    edit.WindSpeed = atShow.WindSpeed;
+    edit.Cyclonic = atShow.Cyclonic;
+    {
+        ScriptedPrompts prompts({mrYes});
+        MemberLoadsRules::StoreMemberLoads(rows, edit, atShow, D, job);
+        EXPECT_EQ(prompts.texts(),
+                  QStringList({"Do you wish to update the default floor dead load from 0.0kg/m^2 to 50kg/m^2?"}));
+    }
+    EXPECT_EQ(job.GetDefaultLoad_(ufdl), 50.0);
+    EXPECT_EQ(D.GetLoadValues(1), 50.0);
+
+    // the next bearer of the job takes it, and is designed under 0.49 kPa
+    TDesignData next;
+    TKelvracompData nextModel;
+    markOfModel(mct_Australia, QStringLiteral("BR1"), next, nextModel);
+    JoistPropertiesRules::SetDefaultLoads(nextModel, next, job);
+    EXPECT_EQ(next.GetLoadValues(1), 50.0);
+    EXPECT_EQ(next.GetLoadValues(2), 1.5);
+    TKelvraCompCalcData calc;
+    TTimberProp timber;
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, next, nextModel, &timber, &calc, tooMany))
+        << prompts.texts().join("|").toStdString();
+    const TDesignRecord R = next.GetDesignDataRecord();
+    const double G = 0.49 * 1.8, Q = 1.5 * 1.8, L = 1.8;
+    const PointRec* mid = nullptr;
+    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
+        if (p.dist == 900)
+            mid = &p;
+    ASSERT_NE(mid, nullptr);
+    const double capacity = ZAVU1720::wsAt(mid->AllowWS[2], 1);
+    expectRelative(R.StressRatio_, (1.2 * G + 1.5 * Q) * L * L / 8 / capacity);
+    expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
+    EXPECT_TRUE(R.MemberOK);
+}
+
+TEST(ShippedModelLibrary, TheStandardDeadLoadsOfferedAreMassesInKgPerSquareMetre)
+{
+    // the load magnitude list gives a model's dead load and a job's
+    // default in their unit, kg/m^2: the floor 40, the sheet roof 20
+    struct Case {
+        Variables code;
+        double first;
+    };
+    for (const Case& c : {Case{rdl, 20}, Case{cdl, 15}, Case{ufdl, 40}, Case{lfdl, 30}, Case{wdl, 40}}) {
+        SCOPED_TRACE(c.code);
+        const QStringList lines = LoadMagnitudeRules::StandardLoadLines(shippedData(), c.code);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(LoadMagnitudeRules::LineMagnitude(lines.first()), c.first);
+        for (const QString& line : lines) {
+            EXPECT_GE(LoadMagnitudeRules::LineMagnitude(line), 10.0) << line.toStdString();
+            EXPECT_LE(LoadMagnitudeRules::LineMagnitude(line), 100.0) << line.toStdString();
+        }
+    }
+    // the live loads stay in kPa
+    EXPECT_EQ(LoadMagnitudeRules::LineMagnitude(LoadMagnitudeRules::StandardLoadLines(shippedData(), fll).first()),
+              1.5);
 }

@@ -84,9 +84,8 @@ TEST(SubFloorBearerDesign, ASingleAndATwoSpanBearerCarryTheirClosedFormReactions
     ScriptedPrompts prompts;
     DialogsJob job(1);
     job.job.PutSubFloorPlan(1, true);
-    // the job's floor loads as the shipped models carry them: G 0.40 kPa,
-    // Q 1.5 kPa
-    job.job.PutDefaultLoad(ufdl, 0.40);
+    // the job's floor loads: G 45 kg/m^2 (0.441 kPa), Q 1.5 kPa
+    job.job.PutDefaultLoad(ufdl, 45);
     job.job.PutDefaultLoad(fll, 1.5);
     TSubFloorDataClass& sub = job.job.GetSubFloorData();
     int last = 100, line = 0;
@@ -135,9 +134,12 @@ TEST(SubFloorBearerDesign, ASingleAndATwoSpanBearerCarryTheirClosedFormReactions
     const TKelvracompData& K = rules.member();
     const TDesignRecord& R = D.GetDesignDataRecord();
     EXPECT_EQ(R.MasterMark, "BR1");
-    // the floor loads (kPa) the job gives the model, over its load width
+    // the floor loads the job gives the model (the dead load in kg/m^2),
+    // over its load width
     const double width = R.DimensionValues[0] / 1000.0;
-    const double G = loadOf(K, D, ufdl) * width, Q = loadOf(K, D, fll) * width;
+    EXPECT_EQ(loadOf(K, D, ufdl), 45.0);
+    EXPECT_EQ(loadOf(K, D, fll), 1.5);
+    const double G = 0.441 * width, Q = 1.5 * width;
     ASSERT_GT(G, 0);
     ASSERT_GT(Q, 0);
     const double L = 1.8;

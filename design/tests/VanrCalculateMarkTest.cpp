@@ -656,7 +656,8 @@ TEST(VanrCalculateMark, AppliedReactionsBeyondFifteenCombinationsOrWithAZeroFact
         TDesignData D;
         joistMark(D, "3600", 190, 45);
         TKelvracompData K;
-        // the model's defaults: its loads (kPa) over the mark's spacing
+        // the model's defaults: its loads (dead 40 kg/m^2, live 1.5 kPa)
+        // over the mark's spacing
         EXPECT_TRUE(LoadMasterMark(mct_Australia, shippedData(), QStringLiteral("FJ1"), K, true, D));
         D.PutSpacing(450);
         VanrCalculateInputs in;
@@ -694,6 +695,6 @@ TEST(VanrCalculateMark, AppliedReactionsBeyondFifteenCombinationsOrWithAZeroFact
     EXPECT_TRUE(told.first().contains(QStringLiteral("J1")) && told.first().contains(QStringLiteral("\"Live\"")))
         << told.first().toStdString();
     EXPECT_EQ(R.LCHeadingStr, "1.35G,1.2G+1.5Q,");
-    const double G = 0.40 * 0.45, L = 3.6;
+    const double G = 40 * 9.8 / 1000 * 0.45, L = 3.6;
     expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
 }

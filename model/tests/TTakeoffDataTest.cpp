@@ -183,8 +183,10 @@ TEST(TTakeoffData, InitReadsTheShippedLoadProfile)
     EXPECT_EQ(job.GetDefaultLoad_(fll), 1.5);
     EXPECT_EQ(job.GetDefaultLoad_(bll), 2.0);
     EXPECT_EQ(job.GetDefaultLoad_(FPL), 1.8);
-    EXPECT_EQ(job.GetDefaultLoad_(rdl), 0.2);
-    EXPECT_EQ(job.GetDefaultLoad_(cdl), 0.15);
+    // the dead loads in kg/m^2
+    EXPECT_EQ(job.GetDefaultLoad_(rdl), 20.0);
+    EXPECT_EQ(job.GetDefaultLoad_(cdl), 15.0);
+    EXPECT_EQ(job.GetDefaultLoad_(ufdl), 40.0);
     EXPECT_EQ(job.GetWindSpeedUltimate(), 61.0);
     EXPECT_TRUE(job.GetCyclonic());
     EXPECT_TRUE(job.GetNailDescriptions().isEmpty());   // no suite settings

@@ -61,5 +61,13 @@ TEST(TakeoffReferenceData, LoadProfilesUseTheStandardsValues)
         EXPECT_EQ(table.ReadFloat(c.profile, "FloorPL", 0), 1.8);
         EXPECT_EQ(table.ReadFloat(c.profile, "WindSpeedUltimate", 0), c.wind);
         EXPECT_EQ(table.ReadBool(c.profile, "Cyclonic", !c.cyclonic), c.cyclonic);
+        // the dead loads are masses in kg/m^2, the unit of the job's
+        // default dead loads: 40 for a floor, not its 0.39 kPa
+        EXPECT_EQ(table.ReadFloat(c.profile, "UppFloorDL", 0), 40.0);
+        for (const char* key : {"RoofDL", "AltRoofDL", "BalconyDL", "CeilingDL", "LowFloorDL", "WallDL"}) {
+            const double mass = table.ReadFloat(c.profile, key, 0);
+            EXPECT_GE(mass, 10.0) << key;
+            EXPECT_LE(mass, 100.0) << key;
+        }
     }
 }

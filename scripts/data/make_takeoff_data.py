@@ -30,12 +30,14 @@ def write(name, data):
 
 
 # Imposed actions of a dwelling (AS/NZS 1170.1 Table 3.1, type A): floors
-# 1.5 kPa and 1.8 kN, balconies 2.0 kPa. Dead loads in kPa: a light floor
-# (19 mm particleboard 0.15 with joists and plasterboard ceiling below 0.12,
-# rounded up to 0.4), a lower floor without ceiling 0.3, a framed wall with
-# linings 0.35 rounded to 0.4, a plasterboard ceiling with battens 0.15.
-FLOOR = [("FloorLL", "1.5"), ("BalconyLL", "2"), ("FloorPL", "1.8"), ("UppFloorDL", "0.4"),
-         ("LowFloorDL", "0.3"), ("WallDL", "0.4"), ("CeilingDL", "0.15"), ("BalconyDL", "0.5"),
+# 1.5 kPa and 1.8 kN, balconies 2.0 kPa. Dead loads are masses in kg/m^2,
+# the unit the job keeps its default dead loads in (1 kPa is about 102
+# kg/m^2): a light floor (19 mm particleboard 15 with joists and a
+# plasterboard ceiling below 12, rounded up to 40), a lower floor without
+# ceiling 30, a framed wall with linings 36 rounded to 40, a plasterboard
+# ceiling with battens 15, a balcony deck 50.
+FLOOR = [("FloorLL", "1.5"), ("BalconyLL", "2"), ("FloorPL", "1.8"), ("UppFloorDL", "40"),
+         ("LowFloorDL", "30"), ("WallDL", "40"), ("CeilingDL", "15"), ("BalconyDL", "50"),
          ("SnowLoad", "0")]
 
 
@@ -49,14 +51,14 @@ def profile(roof, alt_roof, wind, cyclonic, snow=None):
 
 
 def load_profiles():
-    # Roofs: sheet steel with battens and insulation 0.2 kPa; concrete tiles
-    # with battens 0.6 kPa. Ultimate wind speeds of the AS 4055 classes:
-    # N2 40 m/s, N3 50 m/s, C2 61 m/s.
+    # Roofs: sheet steel with battens and insulation 20 kg/m^2; concrete
+    # tiles with battens 60 kg/m^2. Ultimate wind speeds of the AS 4055
+    # classes: N2 40 m/s, N3 50 m/s, C2 61 m/s.
     return ini_text([
-        ("Standard", profile("0.2", "0.6", "40", False)),
-        ("Heavy Roof", profile("0.6", "0.2", "40", False)),
-        ("Exposed N3", profile("0.2", "0.6", "50", False)),
-        ("Cyclonic C2", profile("0.2", "0.6", "61", True)),
+        ("Standard", profile("20", "60", "40", False)),
+        ("Heavy Roof", profile("60", "20", "40", False)),
+        ("Exposed N3", profile("20", "60", "50", False)),
+        ("Cyclonic C2", profile("20", "60", "61", True)),
     ])
 
 
@@ -64,9 +66,9 @@ def load_profiles_nz():
     # NZS 3604 wind zones by their ultimate speeds: High 44 m/s, Very High
     # 50 m/s. An alpine site with a ground snow load of 1.0 kPa.
     return ini_text([
-        ("Standard", profile("0.2", "0.6", "44", False)),
-        ("Very High Wind", profile("0.2", "0.6", "50", False)),
-        ("Alpine", profile("0.2", "0.6", "44", False, snow="1")),
+        ("Standard", profile("20", "60", "44", False)),
+        ("Very High Wind", profile("20", "60", "50", False)),
+        ("Alpine", profile("20", "60", "44", False, snow="1")),
     ])
 
 

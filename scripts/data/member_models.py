@@ -90,14 +90,18 @@ def timber(species, grade, depth, width, number=1, emc=15):
     return t
 
 
-# Load variables (kPa), which the mark may change: floors G 0.40 (19 mm
-# particleboard 0.15, joists and services), Q 1.5 (AS/NZS 1170.1 Table
-# 3.1, type A); sheet roofs G 0.40 (sheeting, battens, rafters and a
-# plasterboard ceiling) on a lintel, 0.15 (sheeting and battens) on a
-# rafter, Q 0.25 (Table 3.2, the minimum). Lengths in formulas are metres.
-FLOOR = [('UFDL', 'floor dead load', 0.40, 'kPa'), ('FLL', 'floor live load', 1.5, 'kPa')]
-ROOF = [('RDL', 'roof dead load', 0.40, 'kPa'), ('RLL', 'roof live load', 0.25, 'kPa')]
-RAFTER = [('RDL', 'roof dead load', 0.15, 'kPa'), ('RLL', 'roof live load', 0.25, 'kPa')]
+# Load variables, which the mark may change. The dead loads are masses
+# in kg/m^2, the unit the job's default dead loads are kept in, so a job
+# default replaces them as it stands (the engine turns kg/m^2 into kPa,
+# x 9.8 / 1000); the live loads are in kPa. Floors G 40 kg/m^2 (0.39 kPa:
+# 19 mm particleboard 0.15 kPa, joists and services), Q 1.5 kPa (AS/NZS
+# 1170.1 Table 3.1, type A); sheet roofs G 40 kg/m^2 (sheeting, battens,
+# rafters and a plasterboard ceiling) on a lintel, 15 kg/m^2 (sheeting and
+# battens) on a rafter, Q 0.25 kPa (Table 3.2, the minimum). Lengths in
+# formulas are metres.
+FLOOR = [('UFDL', 'floor dead load', 40.0, 'kg/m^2'), ('FLL', 'floor live load', 1.5, 'kPa')]
+ROOF = [('RDL', 'roof dead load', 40.0, 'kg/m^2'), ('RLL', 'roof live load', 0.25, 'kPa')]
+RAFTER = [('RDL', 'roof dead load', 15.0, 'kg/m^2'), ('RLL', 'roof live load', 0.25, 'kPa')]
 # the area-supported formula rides on the first variable; a model without
 # one takes the spare
 SPARE = [('&Zspare1', '', 0.0, 'mm')]

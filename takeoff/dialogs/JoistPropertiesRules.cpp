@@ -209,8 +209,18 @@ void JoistPropertiesRules::ShowModelButtons()
 void JoistPropertiesRules::SetDefaultLoads(TKelvracompData& KelvracompData, TDesignData& DesignData,
                                            const TTakeoffData& TakeoffData)
 {
-    for (int i = 1; i <= 8; ++i)
-        DesignData.PutLoadValues(i, TakeoffData.GetDefaultLoad_(KelvracompData.GetLoadVariableArrayCode(i)));
+    // A job default of 0 is one the user never set: the mark keeps the
+    // model's own load, so a new job's member is designed under a load.
+    // The default is taken in the unit the model keeps that load in.
+    for (int i = 1; i <= 8; ++i) {
+        const double value = TakeoffData.GetDefaultLoad_(KelvracompData.GetLoadVariableArrayCode(i));
+        if (value != 0)
+            DesignData.PutLoadValues(i, value);
+    }
+    DesignData.PutCyclonic(TakeoffData.GetCyclonic());
+    DesignData.PutWindSpeedUltimate(TakeoffData.GetWindSpeedUltimate());
+    DesignData.PutEMC(TakeoffData.GetEMC());
+    DesignData.PutTemperature(TakeoffData.GetTemperature());
 }
 
 bool JoistPropertiesRules::FormShow()
