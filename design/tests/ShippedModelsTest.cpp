@@ -42,6 +42,37 @@ void expectRelative(double actual, double expected, double rel = 1e-6)
 // A mass in kg/m^2 as a pressure in kPa (g = 9.8 m/s^2).
 double kPaOf(double kgPerM2) { return kgPerM2 * 9.8 / 1000; }
 
+// Designs the mark as the design program does, with the shipped data,
+// keeping its points in calc and its timber's properties in timber; a
+// failure gives the messages shown.
+testing::AssertionResult designed(TDesignData& D, TKelvracompData& K, TKelvraCompCalcData& calc,
+                                  TTimberProp& timber)
+{
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    if (VanrCalculateMark(in, D, K, &timber, &calc, tooMany))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << prompts.texts().join("|").toStdString();
+}
+
+testing::AssertionResult designed(TDesignData& D, TKelvracompData& K, TKelvraCompCalcData& calc)
+{
+    TTimberProp timber;
+    return designed(D, K, calc, timber);
+}
+
+// The moment capacity (kNm) of the strength set at the point `dist` mm
+// along a designed member, 0 where it has no such point.
+double momentCapacityAt(TKelvraCompCalcData& calc, int dist)
+{
+    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
+        if (p.dist == dist)
+            return ZAVU1720::wsAt(p.AllowWS[2], 1);
+    return 0.0;
+}
+
 // A mark of the model as the design program makes one: the model's
 // defaults, then the sizes and dimensions a user keeps from it.
 void markOfModel(MaterialCodeTypeSet mct, const QString& model, TDesignData& D, TKelvracompData& K)
@@ -165,11 +196,7 @@ TEST(ShippedModelLibrary, SingleSpanBearerAgainstClosedForms)
     markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
     TKelvraCompCalcData calc;
     TTimberProp timber;
-    VanrCalculateInputs in;
-    in.SystemPath = shippedData();
-    bool tooMany = false;
-    ScriptedPrompts prompts;
-    ASSERT_TRUE(VanrCalculateMark(in, D, K, &timber, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+    ASSERT_TRUE(designed(D, K, calc, timber));
     const TDesignRecord R = D.GetDesignDataRecord();
     const double G = kPaOf(40) * 1.8, Q = 1.5 * 1.8, L = 1.8;
     const double w[] = {1.35 * G, 1.2 * G + 1.5 * Q};
@@ -184,12 +211,8 @@ TEST(ShippedModelLibrary, SingleSpanBearerAgainstClosedForms)
     // the governing ratio: M* = w L^2 / 8 of 1.2G + 1.5Q over the capacity
     // at mid-span, phi k1 k4 k6 k9 k12 f'b Z, k1 0.80 of the model, f'b
     // and Z from the shipped timber file
-    const PointRec* mid = nullptr;
-    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
-        if (p.dist == 900)
-            mid = &p;
-    ASSERT_NE(mid, nullptr);
-    const double capacity = ZAVU1720::wsAt(mid->AllowWS[2], 1);
+    const double capacity = momentCapacityAt(calc, 900);
+    ASSERT_GT(capacity, 0.0);
     const double Mstar = w[1] * L * L / 8;
     EXPECT_LT(capacity, 0.80 * timber.GetFb() * timber.GetZxx() / 1e6);
     EXPECT_GT(capacity, 0.5 * 0.80 * timber.GetFb() * timber.GetZxx() / 1e6);
@@ -272,23 +295,14 @@ TEST(ShippedModelLibrary, ANewJobsBearerIsDesignedUnderTheLoadsOfItsModel)
     EXPECT_TRUE(D.GetTemperature());
 
     TKelvraCompCalcData calc;
-    TTimberProp timber;
-    VanrCalculateInputs in;
-    in.SystemPath = shippedData();
-    bool tooMany = false;
-    ScriptedPrompts prompts;
-    ASSERT_TRUE(VanrCalculateMark(in, D, K, &timber, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+    ASSERT_TRUE(designed(D, K, calc));
     const TDesignRecord R = D.GetDesignDataRecord();
     // G 40 kg/m^2 (0.392 kPa) and Q 1.5 kPa over the load width of 1.8 m,
     // span 1.8 m: the governing ratio is M* = w L^2 / 8 of 1.2G + 1.5Q
     // over the moment capacity at mid-span
     const double G = kPaOf(40) * 1.8, Q = 1.5 * 1.8, L = 1.8;
-    const PointRec* mid = nullptr;
-    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
-        if (p.dist == 900)
-            mid = &p;
-    ASSERT_NE(mid, nullptr);
-    const double capacity = ZAVU1720::wsAt(mid->AllowWS[2], 1);
+    const double capacity = momentCapacityAt(calc, 900);
+    ASSERT_GT(capacity, 0.0);
     expectRelative(R.StressRatio_, (1.2 * G + 1.5 * Q) * L * L / 8 / capacity);
     EXPECT_GT(R.StressRatio_, 0.05);
     expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
@@ -364,21 +378,11 @@ TEST(ShippedModelLibrary, AFloorDeadLoadChangedOnABearerBecomesTheJobsDefaultInK
     EXPECT_EQ(next.GetLoadValues(1), 50.0);
     EXPECT_EQ(next.GetLoadValues(2), 1.5);
     TKelvraCompCalcData calc;
-    TTimberProp timber;
-    VanrCalculateInputs in;
-    in.SystemPath = shippedData();
-    bool tooMany = false;
-    ScriptedPrompts prompts;
-    ASSERT_TRUE(VanrCalculateMark(in, next, nextModel, &timber, &calc, tooMany))
-        << prompts.texts().join("|").toStdString();
+    ASSERT_TRUE(designed(next, nextModel, calc));
     const TDesignRecord R = next.GetDesignDataRecord();
     const double G = 0.49 * 1.8, Q = 1.5 * 1.8, L = 1.8;
-    const PointRec* mid = nullptr;
-    for (const PointRec& p : *calc.GetXPNstartLoc_(0))
-        if (p.dist == 900)
-            mid = &p;
-    ASSERT_NE(mid, nullptr);
-    const double capacity = ZAVU1720::wsAt(mid->AllowWS[2], 1);
+    const double capacity = momentCapacityAt(calc, 900);
+    ASSERT_GT(capacity, 0.0);
     expectRelative(R.StressRatio_, (1.2 * G + 1.5 * Q) * L * L / 8 / capacity);
     expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
     EXPECT_TRUE(R.MemberOK);
