@@ -525,6 +525,42 @@ TEST(SubFloorBearerRules, OutlineWithoutBearerShowsOnlyTheWallAndRemovesTheMark)
     }
 }
 
+TEST(SubFloorBearerRules, CancelSavesTheDesignMarkWithTheCapacityAndPierSpacingTheBearerWasOpenedWith)
+{
+    Opened o;
+    o.open();
+    ASSERT_TRUE(o.rules->OKBtnClick()) << o.prompts.texts().join("|").toStdString();
+    const QString mark = o.job.bearer().Mark;
+    ASSERT_FALSE(mark.isEmpty());
+    auto storedCapacity = [&] {
+        TDesignData stored;
+        EXPECT_TRUE(stored.LoadMark(mct_Australia, o.job.jobFolder(), QStringLiteral("House"), o.job.folder.path(),
+                                    mark));
+        return stored.GetDesignCapacity();
+    };
+    ASSERT_EQ(storedCapacity(), 100);
+
+    ScriptedBearerRules rules(o.job.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.solidTimber();
+    ASSERT_EQ(rules.StressRatioEdit.value, 100);
+    ASSERT_EQ(rules.PierSpacingEdit, "1800");
+    rules.StressRatioEdit.value = 90;
+    rules.PierSpacingEdit = QStringLiteral("2400");
+    rules.PierSpacingChange();
+    // the changed bearer is designed (and its mark saved) while the dialog is open
+    ASSERT_EQ(storedCapacity(), 90);
+    o.design.Runs.clear();
+    rules.CancelBtnClick();
+
+    EXPECT_FALSE(o.design.Runs.isEmpty());
+    EXPECT_EQ(rules.StressRatioEdit.value, 100);
+    EXPECT_EQ(rules.PierSpacingEdit, "1800");
+    EXPECT_EQ(storedCapacity(), 100);
+    EXPECT_EQ(o.job.bearer().MaxPierSpacing, 1800);
+    EXPECT_EQ(o.job.bearer().Mark, mark);
+}
+
 TEST(SubFloorBearerRules, OutlineBearerTickedThenCancelledLeavesNoDesignMarkAndANewWallTypeClearsTheSkins)
 {
     ScriptedBearerDesign design;
