@@ -44,6 +44,12 @@ bool LoadModelOfMark(MaterialCodeTypeSet mct, const QString& SystemPath, TDesign
     if (!LoadMasterMark(mct, SystemPath, DesignData.GetMasterMark(), KelvracompData, false, DesignData,
                         RunFromRoofProgram))
         return false;
+    TakeModelBearings(KelvracompData, DesignData);
+    return true;
+}
+
+void TakeModelBearings(const TKelvracompData& KelvracompData, TDesignData& DesignData)
+{
     TDesignRecord R = DesignData.GetDesignDataRecord();
     const QString bearing = KelvracompData.GetBearing();
     if (R.BearingString.trimmed().isEmpty() || R.BearingString.simplified() == QLatin1String("0 0")) {
@@ -53,7 +59,6 @@ bool LoadModelOfMark(MaterialCodeTypeSet mct, const QString& SystemPath, TDesign
     const QStringList w = bearing.simplified().split(u' ', Qt::SkipEmptyParts);
     DesignData.MinEndBearingLength = w.value(0).toInt();
     DesignData.MinIntBearingLength = w.value(1).toInt();
-    return true;
 }
 
 } // namespace DesignCalc

@@ -23,4 +23,9 @@ bool LoadMasterMark(MaterialCodeTypeSet mct, const QString& SystemPath, const QS
 bool LoadModelOfMark(MaterialCodeTypeSet mct, const QString& SystemPath, TDesignData& DesignData,
                      TKelvracompData& KelvracompData, bool RunFromRoofProgram = false);
 
+// The bearings of the model loaded in KelvracompData for the current mark of
+// DesignData: a mark without bearings takes the model's, and the model's
+// minimum end and internal bearings are kept in DesignData.
+void TakeModelBearings(const TKelvracompData& KelvracompData, TDesignData& DesignData);
+
 } // namespace DesignCalc

@@ -1046,6 +1046,62 @@ TEST(ShowCurrentMark, RowsWindButtonAndRoofLoadWidthsOfTheShippedModels)
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
 }
 
+TEST(DesignMainFunctionUnit, ANewMarkShowsTheBearingsOfItsOwnModelNotThoseOfTheMarkShownBefore)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    TTakeoffData takeoff;
+    takeoff.Init(QStringLiteral("Standard"), shippedData(), &job.system, mct_Australia);
+    TKelvraCompCalcData calc;
+    TNewLumoraTimberSize timberSizes(mct_Australia, shippedData());
+    timberSizes.LoadMark(mct_Australia, QStringLiteral("Standard"), shippedData());
+    TKelvracompData model;
+    TDesignData mark;
+    QStringList roofLoadWidths;
+    ModelListsState lists;
+    ScriptedWindow window;
+    window.Mark = &mark;
+    window.Model = &model;
+    window.Sizes = &timberSizes;
+    window.TheJob = &job;
+    LoadMarkList(job.system, shippedData(), true, mark, lists, true, job.client, window);
+
+    // the shipped bearer bears 50 mm at its ends and 100 mm inside, the
+    // floor joist 45 and 90: each new mark is bounded by its own model
+    struct Step {
+        const char* model;
+        const char* prefix;
+        int end, internal;
+    };
+    for (const Step& step : {Step{"BR1", "B", 50, 100}, Step{"FJ1", "J", 45, 90}, Step{"BR1", "B", 50, 100}}) {
+        SCOPED_TRACE(step.model);
+        window.PickModel = QString::fromLatin1(step.model);
+        window.Prefix = QString::fromLatin1(step.prefix);
+        ASSERT_TRUE(AddNewMark(mark, takeoff, job.system, roofLoadWidths, lists, shippedData(), job.client, calc,
+                               timberSizes, model, {}, window))
+            << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(mark.GetMasterMark(), step.model);
+        EXPECT_EQ(mark.GetDesignDataRecord().BearingString,
+                  QStringLiteral("%1 %2").arg(step.end).arg(step.internal));
+        EXPECT_TRUE(window.BearingEditsEnabled);
+        EXPECT_EQ(window.EndBearingEdit, step.end);
+        EXPECT_EQ(window.IntBearingEdit, step.internal);
+        EXPECT_EQ(window.EndBearingMin, step.end);
+        EXPECT_EQ(window.IntBearingMin, step.internal);
+        ASSERT_TRUE(mark.SaveMark(job.folder.path(), QStringLiteral("JOB"), shippedData()));
+
+        // shown again from the design file, the mark has the same bounds
+        ASSERT_TRUE(LoadAndShowMark(mark, model, timberSizes, {}, roofLoadWidths, job.system, job.client, false,
+                                    mark.GetMark(), QStringLiteral("JOB"), job.folder.path(), shippedData(), calc,
+                                    window));
+        EXPECT_EQ(window.EndBearingEdit, step.end);
+        EXPECT_EQ(window.IntBearingEdit, step.internal);
+        EXPECT_EQ(window.EndBearingMin, step.end);
+        EXPECT_EQ(window.IntBearingMin, step.internal);
+    }
+}
+
 TEST(ShowCurrentMark, AMarkFromTheTakeoffCannotBeEditedHere)
 {
     Job job;

@@ -1227,11 +1227,9 @@ bool takeModel(TDesignData& Mark, TTakeoffData& TakeoffData, const TLumoraSystem
                                          + QStringLiteral(" is not in the model library."));
         return false;
     }
-    R = Mark.GetDesignDataRecord();
-    if (R.BearingString.trimmed().isEmpty() || R.BearingString.simplified() == QLatin1String("0 0")) {
-        R.BearingString = Model.GetBearing();
-        Mark.PutDesignDataRecord(R);
-    }
+    // the bearing edits are bounded by this model's minimum bearings, not by
+    // those of the mark shown before
+    DesignCalc::TakeModelBearings(Model, Mark);
     View.SetDefaultLoads(Model, Mark, TakeoffData);
     TakeoffData.Save(SystemData.GetLastFilePath() + SystemData.GetLastFileName(), SystemPath, false);
     bool fromTakeoff = false;

@@ -313,7 +313,7 @@ bool SubFloorBearerRules::FormShow()
     }
 
     // 9 / 10
-    StressRatioEdit.value = m_design->GetDesignCapacity();
+    showDesignCapacity();
     if (!m_in.AutoCalc)
         StressRatioExit();
 
@@ -579,6 +579,11 @@ bool SubFloorBearerRules::OKRoutine(bool Validate)
     return ModalResultOK;
 }
 
+void SubFloorBearerRules::showDesignCapacity()
+{
+    StressRatioEdit.value = m_design->GetDesignCapacity();
+}
+
 void SubFloorBearerRules::CancelBtnClick()
 {
     const TakeoffDialogContext& c = m_in.Context;
@@ -598,6 +603,10 @@ void SubFloorBearerRules::CancelBtnClick()
         VanrSelectTimber.text = VanrSelectTimber.items.contains(m_design->GetTimber()) ? m_design->GetTimber()
                                                                                          : QString();
         setTimberDisplay();
+        // the design below takes these from the controls: they go back too,
+        // or the cancelled changes are stored again
+        showDesignCapacity();
+        PierSpacingEdit = QString::number(m_boundaryShown.MaxPierSpacing);
         m_design->PutMark(m_boundaryShown.Mark);
         MarkEdit = m_boundaryShown.Mark;
         PlaceBearerAlongBoundaryEdit = true;
@@ -620,6 +629,10 @@ void SubFloorBearerRules::CancelBtnClick()
     m_updating = true;
     setTimberDisplay();
     m_updating = false;
+    // the design below takes these from the controls: they go back too, or
+    // the cancelled changes are stored again
+    showDesignCapacity();
+    PierSpacingEdit = QString::number(shown.MaxPierSpacing);
     // 4
     m_design->PutMark(shown.Mark);
     MarkEdit = shown.Mark;

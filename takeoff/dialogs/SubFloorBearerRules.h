@@ -227,6 +227,8 @@ private:
     void fillTimberList();
     void fillMemberPanel();
     void loadDesignMark();
+    // The capacity edit from the design mark.
+    void showDesignCapacity();
     void storeMemberFields(QString& Mark, QString& Material, QString& Depth, QString& Width, QString& Grade,
                            QString& Finish, qint32& NumberOf, bool& Treated, qint32& TreatmentClass);
     void refuse(const QString& Message, const QString& Focus = QString());

@@ -700,6 +700,61 @@ TEST(DesignMainCommands, AddAMarkThroughTheModelDialogAndDeleteSeveral)
         EXPECT_FALSE(text.contains(QLatin1String("not available"))) << text.toStdString();
 }
 
+TEST(DesignMainCommands, ANewMarkShowsTheBearingsOfItsOwnModel)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    DesignMain::LayoutWidgets& W = s.window->Layout();
+    // a new mark of the model whose grid row holds Row, its first span type
+    auto newMark = [&](const QString& Row) {
+        bool picked = false;
+        answerModal<TLoadMasterMarkDlg2>([&picked, Row](TLoadMasterMarkDlg2* d) {
+            for (int r = 0; r < d->ModelStringGrid->rowCount(); ++r)
+                if (d->ModelStringGrid->item(r, 0)->text().contains(Row, Qt::CaseInsensitive)) {
+                    d->ModelStringGrid->setCurrentCell(r, 0);
+                    emit d->ModelStringGrid->cellPressed(r, 0);
+                    picked = true;
+                    break;
+                }
+            d->SpanButtons[0]->click();
+            d->IsEndSupportedByBracketsSelect->button(1)->click();
+            d->OkBtn->click();
+        });
+        s.window->DesignData.PutDataChanged(false);
+        s.window->NewMarkBtnClick(true);
+        QApplication::processEvents();
+        return picked;
+    };
+    // the shipped bearer bears 50 mm at its ends and 100 mm inside, the
+    // floor joist 45 and 90
+    ASSERT_TRUE(newMark(QStringLiteral("bearer")));
+    ASSERT_EQ(s.record().MasterMark, QStringLiteral("BR1"));
+    EXPECT_EQ(W.EndBearingEdit->value(), 50);
+    EXPECT_EQ(W.InternalBearingEdit->value(), 100);
+    EXPECT_EQ(W.EndBearingEdit->minimum(), 50);
+    EXPECT_EQ(W.InternalBearingEdit->minimum(), 100);
+    // saved and shown again from the mark list, as after opening the job
+    const QString bearer = s.record().Mark;
+    ASSERT_TRUE(s.window->Save1Click());
+    const QStringList& marks = s.window->Current().MarkListBox;
+    int row = -1;
+    for (int k = 0; k < marks.size(); ++k)
+        if (marks.at(k).startsWith(bearer + QLatin1Char(',')))
+            row = k;
+    ASSERT_GE(row, 0) << marks.join("|").toStdString();
+    s.window->MarkListDblClick(row);
+    ASSERT_EQ(s.record().Mark, bearer);
+    EXPECT_EQ(W.EndBearingEdit->value(), 50);
+    EXPECT_EQ(W.EndBearingEdit->minimum(), 50);
+    ASSERT_TRUE(newMark(QStringLiteral("Floor joist")));
+    ASSERT_EQ(s.record().MasterMark, QStringLiteral("FJ1"));
+    EXPECT_EQ(W.EndBearingEdit->value(), 45);
+    EXPECT_EQ(W.InternalBearingEdit->value(), 90);
+    EXPECT_EQ(W.EndBearingEdit->minimum(), 45);
+    EXPECT_EQ(W.InternalBearingEdit->minimum(), 90);
+    EXPECT_EQ(s.record().BearingString, QStringLiteral("45 90"));
+}
+
 TEST(DesignMainLayout, TheToolBarsGoWhereTheSettingsFileLeftThem)
 {
     DesignProgramFolder program;

@@ -525,6 +525,91 @@ TEST(SubFloorBearerRules, OutlineWithoutBearerShowsOnlyTheWallAndRemovesTheMark)
     }
 }
 
+TEST(SubFloorBearerRules, CancelSavesTheDesignMarkWithTheCapacityAndPierSpacingTheBearerWasOpenedWith)
+{
+    Opened o;
+    o.open();
+    ASSERT_TRUE(o.rules->OKBtnClick()) << o.prompts.texts().join("|").toStdString();
+    const QString mark = o.job.bearer().Mark;
+    ASSERT_FALSE(mark.isEmpty());
+    auto storedCapacity = [&] {
+        TDesignData stored;
+        EXPECT_TRUE(stored.LoadMark(mct_Australia, o.job.jobFolder(), QStringLiteral("House"), o.job.folder.path(),
+                                    mark));
+        return stored.GetDesignCapacity();
+    };
+    ASSERT_EQ(storedCapacity(), 100);
+
+    ScriptedBearerRules rules(o.job.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.solidTimber();
+    ASSERT_EQ(rules.StressRatioEdit.value, 100);
+    ASSERT_EQ(rules.PierSpacingEdit, "1800");
+    rules.StressRatioEdit.value = 90;
+    rules.PierSpacingEdit = QStringLiteral("2400");
+    rules.PierSpacingChange();
+    // the changed bearer is designed (and its mark saved) while the dialog is open
+    ASSERT_EQ(storedCapacity(), 90);
+    o.design.Runs.clear();
+    rules.CancelBtnClick();
+
+    EXPECT_FALSE(o.design.Runs.isEmpty());
+    EXPECT_EQ(rules.StressRatioEdit.value, 100);
+    EXPECT_EQ(rules.PierSpacingEdit, "1800");
+    EXPECT_EQ(storedCapacity(), 100);
+    EXPECT_EQ(o.job.bearer().MaxPierSpacing, 1800);
+    EXPECT_EQ(o.job.bearer().Mark, mark);
+}
+
+TEST(SubFloorBearerRules, CancelOnTheOutlineSavesTheDesignMarkWithTheCapacityAndPierSpacingItWasOpenedWith)
+{
+    ScriptedBearerDesign design;
+    ScriptedPrompts prompts;
+    BearerJob job;
+    TSubExternalBoundary segment = TSubFloorDataClass::newExternalBoundary();
+    segment.SearchMark = 500;
+    segment.ModelMark = QStringLiteral("BEARER");
+    segment.Mark = QStringLiteral("SB1");
+    segment.PlaceBearerAlongBoundary = true;
+    segment.MaxPierSpacing = 1800;
+    segment.DesignSpanStr1 = {QStringLiteral("1800 1800")};
+    job.job.GetSubFloorData().floorLists(1)->StartExternalBoundary = {segment};
+    SubFloorBearerInputs in = job.inputs();
+    in.Outline = true;
+    in.SearchMark = 500;
+    auto segmentNow = [&]() -> TSubExternalBoundary& {
+        job.job.GetSubFloorData().SetSubExternalBoundarySearchMark(500, 1);
+        return *job.job.GetSubFloorData().GetSubExternalBoundaryPtr();
+    };
+    auto storedCapacity = [&] {
+        TDesignData stored;
+        EXPECT_TRUE(stored.LoadMark(mct_Australia, job.jobFolder(), QStringLiteral("House"), job.folder.path(),
+                                    QStringLiteral("SB1")));
+        return stored.GetDesignCapacity();
+    };
+    ScriptedBearerRules rules(in);
+    rules.Pieces = {QStringLiteral("1800 1800")};
+    ASSERT_TRUE(rules.FormShow());
+    // opening designs the bearer along the segment under its mark
+    ASSERT_TRUE(job.designMarks().contains("SB1"));
+    ASSERT_EQ(storedCapacity(), 100);
+    ASSERT_EQ(rules.StressRatioEdit.value, 100);
+    rules.StressRatioEdit.value = 85;
+    rules.PierSpacingEdit = QStringLiteral("2400");
+    rules.PierSpacingChange();
+    ASSERT_EQ(segmentNow().MaxPierSpacing, 2400);
+    ASSERT_EQ(storedCapacity(), 85);
+    design.Runs.clear();
+    rules.CancelBtnClick();
+
+    EXPECT_FALSE(design.Runs.isEmpty());
+    EXPECT_EQ(rules.StressRatioEdit.value, 100);
+    EXPECT_EQ(rules.PierSpacingEdit, "1800");
+    EXPECT_EQ(storedCapacity(), 100);
+    EXPECT_EQ(segmentNow().MaxPierSpacing, 1800);
+    EXPECT_TRUE(segmentNow().PlaceBearerAlongBoundary);
+}
+
 TEST(SubFloorBearerRules, OutlineBearerTickedThenCancelledLeavesNoDesignMarkAndANewWallTypeClearsTheSkins)
 {
     ScriptedBearerDesign design;
