@@ -73,18 +73,6 @@ constexpr TimberGroupKey TimberGroups[] = {
     {"Roof Beam ", &TClientdataRecord::RoofBeamDefaultMaterial},
 };
 
-// The eleven default load keys, in row order.
-struct LoadKey {
-    const char* Key;
-    double TDefaultLoads::*Field;
-};
-constexpr LoadKey LoadKeys[] = {
-    {"RDL", &TDefaultLoads::RoofDL},       {"R2DL", &TDefaultLoads::AltRoofDL},   {"BDL", &TDefaultLoads::BalconyDL},
-    {"CDL", &TDefaultLoads::CeilingDL},    {"UFDL", &TDefaultLoads::UppFloorDL},  {"LFDL", &TDefaultLoads::LowFloorDL},
-    {"WDL", &TDefaultLoads::WallDL},       {"FLL", &TDefaultLoads::FloorLL},      {"FPL", &TDefaultLoads::FloorPL},
-    {"BLL", &TDefaultLoads::BalconyLL},    {"SL1", &TDefaultLoads::SnowLoad},
-};
-
 // The key names of the joist (Member "Joist") or rafter settings.
 struct MemberKeys {
     QString SelectedLabel, BearLength, ApplyBlocking, BlockingMaterial, Spacing, Place, Alignment, Number,
@@ -296,12 +284,12 @@ bool SaveClientProfile(const TDataFolders& Folders, MaterialCodeTypeSet Material
     ini.WriteBool(S, QStringLiteral("InternalUseIGPiersSelect"), sub.DefaultInternalUseIGPier);
     ini.WriteString(S, QStringLiteral("InternalMemberModel"), sub.DefaultInternalModel.toQString());
     ini.WriteString(S, QStringLiteral("ExternalMemberModel"), sub.DefaultExternalModel.toQString());
-    for (const LoadKey& l : LoadKeys)
-        ini.WriteReal(S, QString::fromLatin1(l.Key), Loads.*l.Field);
-    ini.WriteBool(S, QStringLiteral("CurrCyclonic"), Loads.Cyclonic);
-    ini.WriteReal(S, QStringLiteral("CurrWindSpeed"), Loads.WindSpeedUltimate);
-    ini.WriteReal(S, QStringLiteral("EMCEdit"), Loads.EMC);
-    ini.WriteBool(S, QStringLiteral("TemperatureSelect"), Loads.Temperature);
+    for (const TDefaultLoadKey& l : DefaultLoadKeys)
+        ini.WriteReal(S, QString::fromLatin1(l.Key.ClientProfile), Loads.*l.Field);
+    ini.WriteBool(S, QString::fromLatin1(CyclonicKey.ClientProfile), Loads.Cyclonic);
+    ini.WriteReal(S, QString::fromLatin1(WindSpeedKey.ClientProfile), Loads.WindSpeedUltimate);
+    ini.WriteReal(S, QString::fromLatin1(EMCKey.ClientProfile), Loads.EMC);
+    ini.WriteBool(S, QString::fromLatin1(TemperatureKey.ClientProfile), Loads.Temperature);
     ini.WriteString(S, QStringLiteral("Builders Notes"), R.BuildersNotes);
     writeCostProfile(ini, S, QStringLiteral("Timber Cost Profile"), C.TimberCostProfile);
     writeCostProfile(ini, S, QStringLiteral("Bracket Cost Profile"), C.BracketCostProfile);
@@ -383,12 +371,12 @@ void LoadClientProfile(const TDataFolders& Folders, MaterialCodeTypeSet Material
     sub.DefaultInternalUseIGPier = boolean("InternalUseIGPiersSelect", false);
     sub.DefaultInternalModel = text("InternalMemberModel").left(LumoraClientDataClass::ModelNameLength);
     sub.DefaultExternalModel = text("ExternalMemberModel").left(LumoraClientDataClass::ModelNameLength);
-    for (const LoadKey& l : LoadKeys)
-        Loads.*l.Field = ini.ReadReal(S, QString::fromLatin1(l.Key), 0.0);
-    Loads.Cyclonic = boolean("CurrCyclonic", false);
-    Loads.WindSpeedUltimate = real("CurrWindSpeed");
-    Loads.EMC = real("EMCEdit");
-    Loads.Temperature = boolean("TemperatureSelect", false);
+    for (const TDefaultLoadKey& l : DefaultLoadKeys)
+        Loads.*l.Field = ini.ReadReal(S, QString::fromLatin1(l.Key.ClientProfile), 0.0);
+    Loads.Cyclonic = boolean(CyclonicKey.ClientProfile, false);
+    Loads.WindSpeedUltimate = real(WindSpeedKey.ClientProfile);
+    Loads.EMC = real(EMCKey.ClientProfile);
+    Loads.Temperature = boolean(TemperatureKey.ClientProfile, false);
     R.BuildersNotes = text("Builders Notes");
     R.TimberCostProfile = text("Timber Cost Profile");
     R.BracketCostProfile = text("Bracket Cost Profile");

@@ -2,6 +2,7 @@
 
 #include "core/files/TKXIniFile.h"
 #include "dialogs/ClientDataRules.h"
+#include "model/takeoff/TTakeoffData.h"
 
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -299,6 +301,108 @@ TEST(ClientProfiles, SectionsAreNeverClearedAndMissingKeysGiveTheDefaults)
     EXPECT_TRUE(ReadProfileList(f.folders(), mct_Australia).isEmpty());
     const TKXIniFile work(f.root.file(QStringLiteral("Work/LoadProfile.dta")));
     EXPECT_FALSE(work.SectionExists(QStringLiteral("Old")));
+}
+
+// The job's default loads as the client details rows hold them: dead loads
+// in kg/m^2, live and snow loads in kPa, the point load in kN.
+TDefaultLoads rowLoads(double Scale)
+{
+    TDefaultLoads l;
+    l.RoofDL = 60 * Scale;
+    l.AltRoofDL = 25 * Scale;
+    l.BalconyDL = 55 * Scale;
+    l.CeilingDL = 12 * Scale;
+    l.UppFloorDL = 45 * Scale;
+    l.LowFloorDL = 35 * Scale;
+    l.WallDL = 42 * Scale;
+    l.FloorLL = 1.5 * Scale;
+    l.FloorPL = 1.8 * Scale;
+    l.BalconyLL = 2.0 * Scale;
+    l.SnowLoad = 0.75 * Scale;
+    l.Cyclonic = true;
+    l.WindSpeedUltimate = 61;
+    l.EMC = 14;
+    l.Temperature = true;
+    return l;
+}
+
+QByteArray shippedData(const char* Name)
+{
+    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/data/") + QString::fromLatin1(Name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(ClientProfiles, AJobOfASavedProfileStartsWithTheProfilesDefaultLoads)
+{
+    // the job header names the profile chosen in the dialog; a new job, and
+    // a job opened before it has a plan, take their default loads from
+    // that profile's section
+    struct Case {
+        MaterialCodeTypeSet Code;
+        const char* File;
+        const char* Profile;
+        double Scale;
+    };
+    const Case cases[] = {
+        {mct_Australia, "LoadProfile.dta", "Acme Homes", 1.0},
+        {mct_NewZealand, "LoadProfileNZ.dta", "Kiwi Builds", 1.5},
+        // a client profile saved under the name of a shipped load profile:
+        // the user's values are the ones the job gets
+        {mct_Australia, "LoadProfile.dta", "Standard", 2.0},
+        {mct_NewZealand, "LoadProfileNZ.dta", "alpine", 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Profile);
+        Folders f;
+        f.root.write(QStringLiteral("Shared/") + QString::fromLatin1(c.File), shippedData(c.File));
+        const TClientdataRecord r = fullRecord();
+        const TDefaultLoads saved = rowLoads(c.Scale);
+        ASSERT_TRUE(SaveClientProfile(f.folders(), c.Code, QString::fromLatin1(c.Profile), r, saved, fullChoices(r)));
+
+        TTakeoffData job;
+        job.Init(QString::fromLatin1(c.Profile), f.folders().Working, nullptr, c.Code);
+        const std::pair<Variables, double> expected[] = {
+            {rdl, 60 * c.Scale}, {r2dl, 25 * c.Scale}, {bdl, 55 * c.Scale},  {cdl, 12 * c.Scale},
+            {ufdl, 45 * c.Scale}, {lfdl, 35 * c.Scale}, {wdl, 42 * c.Scale}, {fll, 1.5 * c.Scale},
+            {FPL, 1.8 * c.Scale}, {bll, 2.0 * c.Scale}, {sl1, 0.75 * c.Scale},
+        };
+        for (const auto& [variable, value] : expected)
+            EXPECT_DOUBLE_EQ(job.GetDefaultLoad_(variable), value) << "variable " << int(variable);
+        EXPECT_EQ(job.GetWindSpeedUltimate(), 61.0);
+        EXPECT_TRUE(job.GetCyclonic());
+        EXPECT_EQ(job.GetEMC(), 14.0);
+        EXPECT_TRUE(job.GetTemperature());
+        EXPECT_EQ(job.GetDefaultLoads(), saved);
+
+        // the dialog shows the same loads when the profile is chosen again
+        TClientdataRecord back;
+        TDefaultLoads loads;
+        LoadClientProfile(f.folders(), c.Code, QString::fromLatin1(c.Profile), back, loads);
+        EXPECT_EQ(loads, saved);
+    }
+}
+
+TEST(ClientProfiles, AProfileWithoutLoadsLeavesTheShippedLoadProfilesAsTheyWere)
+{
+    Folders f;
+    f.root.write(QStringLiteral("Shared/LoadProfile.dta"), shippedData("LoadProfile.dta"));
+    f.root.write(QStringLiteral("Work/LoadProfile.dta"), shippedData("LoadProfile.dta"));
+    TTakeoffData job;
+    job.Init(QStringLiteral("Cyclonic C2"), f.folders().Working, nullptr, mct_Australia);
+    EXPECT_EQ(job.GetDefaultLoad_(rdl), 20.0);
+    EXPECT_EQ(job.GetDefaultLoad_(ufdl), 40.0);
+    EXPECT_EQ(job.GetDefaultLoad_(fll), 1.5);
+    EXPECT_EQ(job.GetWindSpeedUltimate(), 61.0);
+    EXPECT_TRUE(job.GetCyclonic());
+
+    // a section that holds only some client-profile keys takes the rest
+    // from the load profile's keys
+    TKXIniFile ini(f.root.file(QStringLiteral("Work/LoadProfile.dta")));
+    ASSERT_TRUE(ini.WriteReal(QStringLiteral("Cyclonic C2"), QStringLiteral("RDL"), 65));
+    job.Init(QStringLiteral("Cyclonic C2"), f.folders().Working, nullptr, mct_Australia);
+    EXPECT_EQ(job.GetDefaultLoad_(rdl), 65.0);
+    EXPECT_EQ(job.GetDefaultLoad_(ufdl), 40.0);
+    EXPECT_EQ(job.GetWindSpeedUltimate(), 61.0);
 }
 
 TEST(ClientList, OldFilesListTheirClientSectionAndClientsAreAddedAndDeleted)

@@ -190,21 +190,19 @@ void TTakeoffData::Init(const QString& DefaultLoadProfile, const QString& System
     KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(working, shared, fileName);
     const TKXIniFile ini(SuitePaths::resolve(working, fileName));
     const QString& s = DefaultLoadProfile;
-    DefaultLoads.FloorLL = ini.ReadFloat(s, QStringLiteral("FloorLL"), 0.0);
-    DefaultLoads.BalconyLL = ini.ReadFloat(s, QStringLiteral("BalconyLL"), 0.0);
-    DefaultLoads.RoofDL = ini.ReadFloat(s, QStringLiteral("RoofDL"), 0.0);
-    DefaultLoads.AltRoofDL = ini.ReadFloat(s, QStringLiteral("AltRoofDL"), 0.0);
-    DefaultLoads.BalconyDL = ini.ReadFloat(s, QStringLiteral("BalconyDL"), 0.0);
-    DefaultLoads.CeilingDL = ini.ReadFloat(s, QStringLiteral("CeilingDL"), 0.0);
-    DefaultLoads.UppFloorDL = ini.ReadFloat(s, QStringLiteral("UppFloorDL"), 0.0);
-    DefaultLoads.LowFloorDL = ini.ReadFloat(s, QStringLiteral("LowFloorDL"), 0.0);
-    DefaultLoads.WallDL = ini.ReadFloat(s, QStringLiteral("WallDL"), 0.0);
-    DefaultLoads.FloorPL = ini.ReadFloat(s, QStringLiteral("FloorPL"), 0.0);
-    DefaultLoads.SnowLoad = ini.ReadFloat(s, QStringLiteral("SnowLoad"), 0.0);
-    DefaultLoads.WindSpeedUltimate = ini.ReadFloat(s, QStringLiteral("WindSpeedUltimate"), 50.0);
-    DefaultLoads.Cyclonic = ini.ReadBool(s, QStringLiteral("Cyclonic"), false);
-    DefaultLoads.Temperature = ini.ReadBool(s, QStringLiteral("Temperature"), false);
-    DefaultLoads.EMC = ini.ReadFloat(s, QStringLiteral("EMC"), 0.0);
+    // The header names a client profile, whose save keeps the loads under
+    // the dialog's key names: a value is taken from them where the section
+    // has it, else from the shipped load profile's key.
+    const auto key = [&](const TLoadProfileKey& k) {
+        const QString client = QString::fromLatin1(k.ClientProfile);
+        return ini.ValueExists(s, client) ? client : QString::fromLatin1(k.LoadProfile);
+    };
+    for (const TDefaultLoadKey& l : DefaultLoadKeys)
+        DefaultLoads.*l.Field = ini.ReadFloat(s, key(l.Key), 0.0);
+    DefaultLoads.WindSpeedUltimate = ini.ReadFloat(s, key(WindSpeedKey), 50.0);
+    DefaultLoads.Cyclonic = ini.ReadBool(s, key(CyclonicKey), false);
+    DefaultLoads.Temperature = ini.ReadBool(s, key(TemperatureKey), false);
+    DefaultLoads.EMC = ini.ReadFloat(s, key(EMCKey), 0.0);
 
     CopyMinNumNailsFromSystemData(SystemPath, LumoraSystemData);
 }

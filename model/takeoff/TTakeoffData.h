@@ -61,7 +61,9 @@ public:
     // A new, empty job of one floor, with the default loads of section
     // DefaultLoadProfile of the load-profile file ("LoadProfileNZ.dta" for
     // New Zealand, else "LoadProfile.dta") of the working data-base folder,
-    // copied there from the shared one when missing.
+    // copied there from the shared one when missing. A value is read under
+    // its client-profile key where the section has one, else under its
+    // load-profile key (DefaultLoadKeys).
     void Init(const QString& DefaultLoadProfile, const QString& SystemPath, const TLumoraSystemData* LumoraSystemData,
               MaterialCodeTypeSet MCT);
     // Sizes every per-floor array from LastNumberOfFloors to NumberOfFloors

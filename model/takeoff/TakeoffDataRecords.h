@@ -132,6 +132,36 @@ struct TDefaultLoads {
     friend bool operator==(const TDefaultLoads&, const TDefaultLoads&) = default;
 };
 
+// The key names of one default-load value in a section of the load-profile
+// file ("LoadProfile.dta", New Zealand "LoadProfileNZ.dta"). The shipped
+// load profiles name the values after their fields; a client profile of the
+// client details dialog (the profile a job header names) names them after
+// the load variables and controls of the dialog's rows. Both keep the units
+// of the job's default loads.
+struct TLoadProfileKey {
+    const char* LoadProfile;
+    const char* ClientProfile;
+};
+
+struct TDefaultLoadKey {
+    TLoadProfileKey Key;
+    double TDefaultLoads::*Field;
+};
+
+// The eleven loads, in the row order of the client details dialog.
+inline constexpr TDefaultLoadKey DefaultLoadKeys[] = {
+    {{"RoofDL", "RDL"}, &TDefaultLoads::RoofDL},         {{"AltRoofDL", "R2DL"}, &TDefaultLoads::AltRoofDL},
+    {{"BalconyDL", "BDL"}, &TDefaultLoads::BalconyDL},   {{"CeilingDL", "CDL"}, &TDefaultLoads::CeilingDL},
+    {{"UppFloorDL", "UFDL"}, &TDefaultLoads::UppFloorDL}, {{"LowFloorDL", "LFDL"}, &TDefaultLoads::LowFloorDL},
+    {{"WallDL", "WDL"}, &TDefaultLoads::WallDL},         {{"FloorLL", "FLL"}, &TDefaultLoads::FloorLL},
+    {{"FloorPL", "FPL"}, &TDefaultLoads::FloorPL},       {{"BalconyLL", "BLL"}, &TDefaultLoads::BalconyLL},
+    {{"SnowLoad", "SL1"}, &TDefaultLoads::SnowLoad},
+};
+inline constexpr TLoadProfileKey CyclonicKey{"Cyclonic", "CurrCyclonic"};
+inline constexpr TLoadProfileKey WindSpeedKey{"WindSpeedUltimate", "CurrWindSpeed"};
+inline constexpr TLoadProfileKey EMCKey{"EMC", "EMCEdit"};
+inline constexpr TLoadProfileKey TemperatureKey{"Temperature", "TemperatureSelect"};
+
 struct TItemsToBeCutBySaw {
     QString Mark;
     TCutToType CutTo = Stock_Length;
