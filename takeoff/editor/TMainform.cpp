@@ -1133,6 +1133,10 @@ void TMainform::UpdateFloorControls()
     m_printPlan2->setText(floorPlan && subFloor ? tr("Bearer Plan") : tr("Beam && Lintel Plan"));
     m_subFloorDrawMenu->menuAction()->setVisible(subFloor);
     m_drawMenu->menuAction()->setVisible(!subFloor);
+    // a floor that just became a sub-floor, or one opened or chosen, offers
+    // only what its building outline allows
+    if (subFloor && m_editor)
+        m_editor->UpdateSubFloorTools();
 }
 
 void TMainform::setFloor(int Floor)

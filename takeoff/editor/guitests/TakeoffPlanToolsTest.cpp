@@ -273,6 +273,36 @@ TEST(TakeoffPlanTools, ClicksOnThePlanSnapToCornersAndTheWheelAndRightButtonStay
     EXPECT_EQ(window.view().ZoomFactor, before * 2);
 }
 
+// A floor the user turns into a sub-floor (Set Number of Floors, then the
+// floor range is refreshed) has no building outline yet: its Draw menu
+// offers the outline and nothing that needs it, without any plan edit first.
+TEST(TakeoffPlanTools, AFloorTurnedIntoASubFloorOffersOnlyTheOutline)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "BV");
+    ScriptedPrompts prompts;
+    TMainform window;
+    window.show();
+    window.FormPaint();
+    TTakeoffData& job = window.session().TakeoffData;
+    job.PutSubFloorPlan(1, true);
+    ASSERT_FALSE(job.GetSubFloorData().SubExternalBoundaryCloses(1));
+    window.SetFloorSelectRange();
+    const std::pair<const char*, bool> expected[] = {
+        {"&Building Outline", true}, {"&Internal Walls", false}, {"S&tump Bearers", false},
+        {"&Joist Boundaries", false}, {"&Move Points", false}};
+    for (const auto& [caption, enabled] : expected) {
+        SCOPED_TRACE(caption);
+        QAction* found = nullptr;
+        for (QAction* a : window.subFloorDrawMenu()->actions())
+            if (a->text() == QLatin1String(caption))
+                found = a;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->isEnabled(), enabled);
+    }
+}
+
 TEST(TakeoffPlanTools, SubFloorMenuOffersOnlyTheOutlineUntilItCloses)
 {
     TakeoffProgramFolder program;
