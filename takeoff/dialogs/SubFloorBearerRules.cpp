@@ -251,6 +251,8 @@ bool SubFloorBearerRules::FormShow()
     m_member = std::make_unique<TKelvracompData>();
     m_calc = std::make_unique<TKelvraCompCalcData>();
 
+    // only a segment of the building outline has a wall
+    WallTypeSelect.visible = m_in.Outline;
     if (m_in.Outline) {
         TakeoffWallTypes::GetAllWalls(c.SystemPath, c.DataBaseSystemPath, c.OrigionalDataBaseSystemPath, true, WallTypeSelect.items);
         TSubExternalBoundary& s = *boundary();

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -136,6 +137,9 @@ TEST(SubFloorBearerDlg, DrawnEditedAndRecalculatedThroughTheProgramWindow)
     whenShown<TSubFloorinternalBearersDlg>(
         [](TSubFloorinternalBearersDlg& d) {
             EXPECT_EQ(d.windowTitle(), "Internal Bearers Properties");
+            // a stump bearer has no wall: no wall type box over its length
+            EXPECT_FALSE(d.WallTypeSelect->isVisibleTo(&d));
+            EXPECT_FALSE(d.PlaceBearerAlongBoundaryEdit->isVisibleTo(&d));
             EXPECT_FALSE(d.MarkEdit->text().isEmpty());
             d.MemberTypeBtn->click();
             d.PierSpacingEdit->setValue(1800);
@@ -227,6 +231,7 @@ TEST(SubFloorBearerDlg, DrawnEditedAndRecalculatedThroughTheProgramWindow)
         [](TSubFloorExternalPropertiesDlg& d) {
             EXPECT_EQ(d.windowTitle(), "Building Outline Properties");
             // without a bearer only the wall shows
+            EXPECT_TRUE(d.WallTypeSelect->isVisibleTo(&d));
             EXPECT_TRUE(d.BearerPanel->isHidden());
             EXPECT_TRUE(d.StumpPanel->isHidden());
             d.PierSpacingEdit->setValue(1800);
