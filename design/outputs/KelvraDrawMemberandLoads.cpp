@@ -1140,7 +1140,9 @@ double Gplot_vals(TDrawMemberState& St, KXCanvas& Canvas, KXPdfDocument* PDF, co
             if (!In.PeaksOnly) {
                 label(X + 3, S + 2, valueStr(shown));
             } else {
-                const double v = J != 0.0 ? R : V;
+                // at a jump the value is the one the curve goes on from: the
+                // shear after a support, not its sum with the shear before it
+                const double v = J != 0.0 ? shown : V;
                 if (pt.dist <= 0) {
                     // a value at a support or span end is printed there and
                     // is its lobe's peak until the curve grows from it

@@ -318,6 +318,44 @@ TEST(Gplot_vals, ShearJumpsAtAMidSpanPointLoad)
     EXPECT_EQ(highest, shear.zero() - 120);
 }
 
+// Over a support the shear jumps by the reaction: the value printed there is
+// the shear just after the support, where the curve is drawn, and never the
+// sum of the shears on its two sides. Uniform load w, closed forms of statics.
+TEST(Gplot_vals, ShearOverASupportIsLabelledWithTheShearAfterIt)
+{
+    struct Case {
+        const char* spans;
+        double after;  // shear just after the support, kN
+        double summed; // shear before + shear after when they do not cancel, kN: never printed
+    };
+    const double w = 2.0;
+    // two equal spans of 3 m: 5wL/8 either side of the middle support;
+    // a 0.6 m overhang before a 3.6 m span: R1 = w 4.2 2.1 / 3.6, after it R1 - w a
+    const double r1 = w * 4.2 * 2.1 / 3.6;
+    const Case cases[] = {
+        {"3000 3000", 5.0 * w * 3.0 / 8.0, 0.0},
+        {"-600 3600", r1 - w * 0.6, r1 - 2.0 * w * 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spans);
+        CalculatedMember m(c.spans, {beamLoad("A", "U", "2")});
+        ASSERT_FALSE(m.halted);
+        const double f = m.factor(1, 1);
+        Diagram shear(m, Shear);
+        ASSERT_TRUE(shear.drawn);
+        const QString after = Kelvracompsystemdatadlg::GetForceString(*m.settings, c.after * f);
+        const QString summed = Kelvracompsystemdatadlg::GetForceString(*m.settings, c.summed * f);
+        bool labelled = false;
+        for (const auto& t : shear.canvas.texts) {
+            labelled = labelled || t.text == after;
+            if (c.summed != 0.0) {
+                EXPECT_NE(t.text, summed);
+            }
+        }
+        EXPECT_TRUE(labelled) << after.toStdString();
+    }
+}
+
 TEST(Gplot_vals, MemberOfNoLengthDrawsTheFrameAlone)
 {
     PrintoutRecordingCanvas c;
