@@ -18,7 +18,11 @@ case "$mode" in
     asan)
         build=build-asan
         cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_BENCH=OFF
-        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+        # intercept_tls_get_addr=0: the runtime of g++ 12 takes some blocks of
+        # a loaded library's thread-local storage for the header of an old C
+        # library and reads a range that is not there, so the leak check at
+        # exit crashes now and then after a test has passed
+        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
         export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
         export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
         ;;
