@@ -1811,9 +1811,10 @@ void TMainForm::AcceptChangeOfModelClick()
                                          + QStringLiteral(" is not in the model library."));
         return;
     }
+    // the bearing edits are bounded by the new model's minimum bearings, not
+    // by those of the model the mark had
+    DesignCalc::TakeModelBearings(Model, DesignData);
     R = DesignData.GetDesignDataRecord();
-    if (R.BearingString.trimmed().isEmpty() || R.BearingString.simplified() == QLatin1String("0 0"))
-        R.BearingString = Model.GetBearing();
     R.EndsSupportedByBrackets = answer.EndsSupported;
     DesignData.PutDesignDataRecord(R);
     SetDefaultLoads(Model, DesignData, TakeoffData);

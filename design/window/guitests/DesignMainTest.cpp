@@ -700,31 +700,39 @@ TEST(DesignMainCommands, AddAMarkThroughTheModelDialogAndDeleteSeveral)
         EXPECT_FALSE(text.contains(QLatin1String("not available"))) << text.toStdString();
 }
 
+namespace {
+
+// A new mark of the model whose grid row holds Row, its first span type,
+// through the new-mark command; whether such a row was there.
+bool newMarkOfModel(Started& s, const QString& Row)
+{
+    bool picked = false;
+    answerModal<TLoadMasterMarkDlg2>([&picked, Row](TLoadMasterMarkDlg2* d) {
+        for (int r = 0; r < d->ModelStringGrid->rowCount(); ++r)
+            if (d->ModelStringGrid->item(r, 0)->text().contains(Row, Qt::CaseInsensitive)) {
+                d->ModelStringGrid->setCurrentCell(r, 0);
+                emit d->ModelStringGrid->cellPressed(r, 0);
+                picked = true;
+                break;
+            }
+        d->SpanButtons[0]->click();
+        d->IsEndSupportedByBracketsSelect->button(1)->click();
+        d->OkBtn->click();
+    });
+    s.window->DesignData.PutDataChanged(false);
+    s.window->NewMarkBtnClick(true);
+    QApplication::processEvents();
+    return picked;
+}
+
+} // namespace
+
 TEST(DesignMainCommands, ANewMarkShowsTheBearingsOfItsOwnModel)
 {
     Started s(1280);
     ScriptedPrompts prompts;
     DesignMain::LayoutWidgets& W = s.window->Layout();
-    // a new mark of the model whose grid row holds Row, its first span type
-    auto newMark = [&](const QString& Row) {
-        bool picked = false;
-        answerModal<TLoadMasterMarkDlg2>([&picked, Row](TLoadMasterMarkDlg2* d) {
-            for (int r = 0; r < d->ModelStringGrid->rowCount(); ++r)
-                if (d->ModelStringGrid->item(r, 0)->text().contains(Row, Qt::CaseInsensitive)) {
-                    d->ModelStringGrid->setCurrentCell(r, 0);
-                    emit d->ModelStringGrid->cellPressed(r, 0);
-                    picked = true;
-                    break;
-                }
-            d->SpanButtons[0]->click();
-            d->IsEndSupportedByBracketsSelect->button(1)->click();
-            d->OkBtn->click();
-        });
-        s.window->DesignData.PutDataChanged(false);
-        s.window->NewMarkBtnClick(true);
-        QApplication::processEvents();
-        return picked;
-    };
+    auto newMark = [&](const QString& Row) { return newMarkOfModel(s, Row); };
     // the shipped bearer bears 50 mm at its ends and 100 mm inside, the
     // floor joist 45 and 90
     ASSERT_TRUE(newMark(QStringLiteral("bearer")));
@@ -753,6 +761,42 @@ TEST(DesignMainCommands, ANewMarkShowsTheBearingsOfItsOwnModel)
     EXPECT_EQ(W.EndBearingEdit->minimum(), 45);
     EXPECT_EQ(W.InternalBearingEdit->minimum(), 90);
     EXPECT_EQ(s.record().BearingString, QStringLiteral("45 90"));
+}
+
+TEST(DesignMainModelPage, AMarkGivenAnotherModelIsBoundedByThatModelsBearings)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    DesignMain::LayoutWidgets& W = s.window->Layout();
+    // a bearer (50 and 100 mm) given the floor joist's model (45 and 90)
+    ASSERT_TRUE(newMarkOfModel(s, QStringLiteral("bearer")));
+    ASSERT_EQ(s.record().MasterMark, QStringLiteral("BR1"));
+    ASSERT_EQ(W.EndBearingEdit->minimum(), 50);
+    TDesignRecord R = s.record();
+    R.BearingString.clear();
+    s.window->DesignData.PutDesignDataRecord(R);
+    ASSERT_TRUE(s.window->ShowModelPage());
+    DesignMain::ModelPageWidgets& P = s.window->ModelPage();
+    int row = -1;
+    for (int r = 0; r < P.ModelStringGrid->rowCount(); ++r)
+        if (const QTableWidgetItem* item = P.ModelStringGrid->item(r, 0);
+            item && item->text().contains(QStringLiteral("Floor joist"), Qt::CaseInsensitive))
+            row = r;
+    ASSERT_GE(row, 0);
+    const QPoint at = P.ModelStringGrid->visualItemRect(P.ModelStringGrid->item(row, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), P.ModelStringGrid->viewport()->mapToGlobal(QPointF(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(P.ModelStringGrid->viewport(), &press);
+    P.SpanTypes[0]->click();
+    P.AcceptChangeOfModelBtn->click();
+    QApplication::processEvents();
+    ASSERT_EQ(s.record().MasterMark, QStringLiteral("FJ1")) << prompts.texts().join("|").toStdString();
+    EXPECT_EQ(s.record().BearingString, QStringLiteral("45 90"));
+    EXPECT_EQ(W.EndBearingEdit->value(), 45);
+    EXPECT_EQ(W.InternalBearingEdit->value(), 90);
+    EXPECT_EQ(W.EndBearingEdit->minimum(), 45);
+    EXPECT_EQ(W.InternalBearingEdit->minimum(), 90);
+    s.window->DesignData.PutDataChanged(false);
 }
 
 TEST(DesignMainLayout, TheToolBarsGoWhereTheSettingsFileLeftThem)
