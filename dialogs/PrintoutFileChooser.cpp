@@ -6,11 +6,16 @@
 
 QString ChoosePrintoutFile(const TLumoraSystemData& Settings, const QString& Title)
 {
+    return ChoosePrintoutFile(SuitePaths::fromStored(Settings.GetLastFilePath()), Settings.GetLastFileName(), Title);
+}
+
+QString ChoosePrintoutFile(const QString& Folder, const QString& JobName, const QString& Title)
+{
     TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
     if (!chooser)
         return QString();
-    const QString folder = SuitePaths::fromStored(Settings.GetLastFilePath());
-    QString name = Settings.GetLastFileName().trimmed();
+    const QString& folder = Folder;
+    QString name = JobName.trimmed();
     if (!Title.trimmed().isEmpty())
         name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + Title.trimmed();
     if (name.isEmpty())

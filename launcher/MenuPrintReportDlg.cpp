@@ -9,6 +9,7 @@
 #include "dialogs/InstallationValues.h"
 #include "dialogs/KXImageInput.h"
 #include "dialogs/PlatformPrinterDialog.h"
+#include "dialogs/PrintoutFileChooser.h"
 #include "dialogs/TVantreeStatusDlg.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
@@ -505,11 +506,7 @@ void TVantreesPrintReportDlg::PrintClick(bool PdfPrinter)
     if (PdfPrinter) {
         // the report goes to a file: the job's name and " Report.pdf" in
         // the job's folder unless another is chosen
-        TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
-        if (!chooser)
-            return;
-        pdfFile = chooser->SaveDrawingFile(m_context.FPath, m_context.FName + QStringLiteral(" Report.pdf"),
-                                           QStringLiteral("*.pdf"));
+        pdfFile = ChoosePrintoutFile(m_context.FPath, m_context.FName, QStringLiteral("Report"));
         if (pdfFile.isEmpty())
             return;
         printer.SetPDFFileName(pdfFile);

@@ -83,7 +83,7 @@ public:
     QString SaveJobFile(const QString&, const QString&) override { return {}; }
     QString SaveDrawingFile(const QString& Folder, const QString& Name, const QString&) override
     {
-        offered = Folder + Name;
+        offered = QDir(Folder).filePath(Name); // as the file dialogs take them
         return offered;
     }
 };
