@@ -456,3 +456,30 @@ TEST(PrintDesignMark, PagePictureKeepsClearOfTheText)
     // the block ends at the picture's bottom when that is lower
     EXPECT_GE(loc.TopY, box.bottom());
 }
+
+// The roof live load of a roof model is printed as picked, and beside it
+// what the design takes for it: the loads naming it get 0.12 + 1.8 / A kPa
+// (at least 0.25 kPa) from the area they load, not the value picked.
+TEST(PrintDesignMark, RoofLiveLoadLineSaysWhatTheDesignTakes)
+{
+    for (const char* model : {"RF1", "LN1"}) {
+        SCOPED_TRACE(model);
+        MarkOnModel m(QString::fromLatin1(model));
+        auto p = print(m);
+        const QStringList& L = p->lines;
+        SCOPED_TRACE(L.join(u'|').toStdString());
+        const int live = static_cast<int>(std::find_if(L.begin(), L.end(), [](const QString& l) {
+                                              return l.trimmed().startsWith(QStringLiteral("roof live load = "));
+                                          }) - L.begin());
+        ASSERT_LT(live, L.size());
+        EXPECT_EQ(L.at(live).trimmed(), "roof live load = 0.2 kPa");
+        EXPECT_EQ(L.value(live + 1).trimmed(),
+                  "designed for = max(1.8/A+0.12,0.25) kPa, A the loaded area in m2");
+        // on the column of the load lines
+        EXPECT_EQ(p->canvas.textsWith(QStringLiteral("= max(1.8/A")).first().x,
+                  p->canvas.textsWith(QStringLiteral("= 0.2 kPa")).first().x);
+    }
+    // other loads print no such line
+    MarkOnModel floor;
+    EXPECT_FALSE(print(floor)->text.contains(QStringLiteral("designed for")));
+}
