@@ -87,8 +87,10 @@ QString oneDecimalBelowTen(double v) { return Real_to_str(v, 10.0, 1, 0); }
 bool isGeometryCode(int code) { return (code >= 4 && code <= 13) || (code >= 62 && code <= 71); }
 bool isLoadCode(int code) { return code >= 17 && code <= 32; }
 
-// The roof live load the load engine applies (NewKelvraApld::RoofLiveLoad).
-const QString RoofLiveLoadDesignText = QStringLiteral("max(1.8/A+0.12,0.25) kPa, A the loaded area in m^2");
+// The roof live load the load engine applies over the area A a load covers
+// (NewKelvraApld::RoofLiveLoad); short enough to leave the cross-section
+// beside the load lines its room.
+const QString RoofLiveLoadDesignText = QStringLiteral("max(1.8/A+0.12,0.25) kPa");
 
 QString dimensionUnitText(int unit)
 {

@@ -473,11 +473,20 @@ TEST(PrintDesignMark, RoofLiveLoadLineSaysWhatTheDesignTakes)
                                           }) - L.begin());
         ASSERT_LT(live, L.size());
         EXPECT_EQ(L.at(live).trimmed(), "roof live load = 0.2 kPa");
-        EXPECT_EQ(L.value(live + 1).trimmed(),
-                  "designed for = max(1.8/A+0.12,0.25) kPa, A the loaded area in m2");
+        EXPECT_EQ(L.value(live + 1).trimmed(), "designed for = max(1.8/A+0.12,0.25) kPa");
         // on the column of the load lines
-        EXPECT_EQ(p->canvas.textsWith(QStringLiteral("= max(1.8/A")).first().x,
-                  p->canvas.textsWith(QStringLiteral("= 0.2 kPa")).first().x);
+        const auto note = p->canvas.textsWith(QStringLiteral("= max(1.8/A"));
+        ASSERT_EQ(note.size(), 1);
+        EXPECT_EQ(note.first().x, p->canvas.textsWith(QStringLiteral("= 0.2 kPa")).first().x);
+        // and it leaves the cross-section beside the input lines its full
+        // width: the box's left limit (the widest line + 2 W) stays left of
+        // its right edge (35 W - 3 H from the block's left) less 6 text heights
+        const KXCanvas& c = p->canvas;
+        const int W = NewKelvraGraf::GetMyTextWidth(c, QStringLiteral("W"));
+        const int H = NewKelvraGraf::GetMyTextWidth(c, QStringLiteral("H"));
+        const int textH = NewKelvraGraf::GetMyTextHeight(c, QStringLiteral("H"));
+        const int right = note.first().x + NewKelvraGraf::GetMyTextWidth(c, note.first().text);
+        EXPECT_LE(right + 2 * W, 100 + 35 * W - 3 * H - 6 * textH);
     }
     // other loads print no such line
     MarkOnModel floor;
