@@ -944,6 +944,25 @@ public:
             return setUDLoads(load, n, vars, out);
         return setPTLoads(load, n, vars, out);
     }
+    // The roof live load variables each load of the list is set up with as
+    // the loads are applied in order, the running area starting at 0.
+    void roofLiveLoads(std::vector<RoofLiveLoadValues>& out)
+    {
+        out.clear();
+        if (!m_in.FirstLoads)
+            return;
+        m_locationTextRead.assign(m_locationTextRead.size(), false);
+        m_ctx.roofArea = 0.0;
+        VariablesArray vars = m_in.Variables;
+        int n = 0;
+        for (TCurLoadRec& load : *m_in.FirstLoads) {
+            if (++n > 80)
+                break;
+            if (load.Calculate && m_listed[n] && magnitudeWordsOf(load, n).roofLoad)
+                roofLiveLoad(load, n, vars);
+            out.push_back({vars[rll], vars[rls]});
+        }
+    }
 
 private:
     void applyEach();
@@ -2495,6 +2514,27 @@ std::vector<TUDLSegment> SetUDLoads(TCurLoadRec& Load, bool& ErrorFlag, const Co
         if (e.isStretch)
             stretches.push_back(e.stretch);
     return stretches;
+}
+
+std::vector<RoofLiveLoadValues> RoofLiveLoadsOf(TCurLoadList& Loads, const ContSpanRec& Spans,
+                                                TCalcLoadReduct* ReductFactors, const VariablesArray& DesignValues,
+                                                double AreaFactor)
+{
+    ApplyAllLoadsInput in;
+    in.FirstLoads = &Loads;
+    in.Spans = Spans;
+    in.Variables = DesignValues;
+    in.Table = ReductFactors;
+    in.AreaFactor = AreaFactor;
+    for (int n = 1; n <= std::min<int>(static_cast<int>(Loads.size()), 80); ++n)
+        in.BaseCaseList << QString::number(n);
+    LoadEngineContext ctx;
+    PointList points;
+    bool error = false;
+    std::vector<RoofLiveLoadValues> out;
+    Applier applier(ctx, in, points, error);
+    applier.roofLiveLoads(out);
+    return out;
 }
 
 PointList& ApplyAllLoads(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& Points,

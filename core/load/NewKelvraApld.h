@@ -113,6 +113,19 @@ std::vector<PtLrec> SetPTLoads(TCurLoadRec& Load, bool& ErrorFlag, const ContSpa
 std::vector<TUDLSegment> SetUDLoads(TCurLoadRec& Load, bool& ErrorFlag, const ContSpanRec& Spans,
                                     TCalcLoadReduct* ReductFactors, int LoadNumber, const VariablesArray& DesignValues);
 
+// The roof live load (kPa) of each load of `Loads` as ApplyAllLoads sets
+// it up over the member's running loaded area (AreaFactor the cosine of
+// the member's pitch): entry n - 1 holds RLL and RLS for load n, the design
+// values' own for a load that names neither. A drawing of the loads takes
+// these so that it shows what the analysis applied.
+struct RoofLiveLoadValues {
+    double RLL = 0.0;
+    double RLS = 0.0;
+};
+std::vector<RoofLiveLoadValues> RoofLiveLoadsOf(TCurLoadList& Loads, const ContSpanRec& Spans,
+                                                TCalcLoadReduct* ReductFactors, const VariablesArray& DesignValues,
+                                                double AreaFactor);
+
 // Builds the calculation points into `Points` and applies the loads.
 PointList& ApplyAllLoads(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& Points,
                          bool& ErrorFlag);

@@ -816,6 +816,62 @@ TEST(LoadApplication, RoofLiveLoadFromArea)
     }
 }
 
+// The roof live load a drawing of the loads takes for each load is the one
+// the application used: 0.12 + 1.8 / A kPa over the running loaded area A,
+// at least 0.25 kPa; other loads keep the design value of RLL.
+TEST(LoadApplication, RoofLiveLoadsOfTheLoadsAreThoseApplied)
+{
+    auto expected = [](double area) { return area > 0.0 ? std::max(0.12 + 1.8 / area, 0.25) : 0.25; };
+    struct Case {
+        const char* spans;
+        const char* mag;
+        double pitch;  // degrees
+        double area;   // m^2: plan length x width loaded
+    };
+    const Case cases[] = {
+        {"3600", "RLL*0.9", 0.0, 3.6 * 0.9},
+        {"3600", "RLL*0.9", 22.0, 3.6 * 0.9 * std::cos(22.0 * 3.1415926535897932385 / 180.0)},
+        {"1800", "RLL*2.4", 0.0, 1.8 * 2.4},
+        {"1800", "RLL*8.0", 0.0, 1.8 * 8.0},   // above 13.85 m^2 the minimum of 0.25 kPa governs
+        {"6000", "RLL*0.3", 0.0, 6.0 * 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mag << " over " << c.spans << " at " << c.pitch);
+        Beam b(QString::fromUtf8(c.spans));
+        b.vars[rll] = 0.25; // the value a user picks for the variable
+        b.load(QStringLiteral("U"), QStringLiteral("0.5"), QString())
+            .load(QStringLiteral("U"), QString::fromUtf8(c.mag), QString());
+        LoadLists::SetUpDynamicLoads(&b.loads, nullptr, b.error, b.second, b.first, false, nullptr, b.vars);
+        ASSERT_FALSE(b.error);
+        const double cosine = std::cos(c.pitch * 3.1415926535897932385 / 180.0);
+        const auto roof = RoofLiveLoadsOf(b.first, b.spans, nullptr, b.vars, cosine);
+        ASSERT_EQ(roof.size(), 2u);
+        EXPECT_EQ(roof[0].RLL, 0.25);
+        EXPECT_NEAR(roof[1].RLL, expected(c.area), 1e-12);
+        EXPECT_EQ(roof[1].RLS, 0.0);
+        EXPECT_GE(roof[1].RLL, 0.25);
+    }
+
+    // the area runs on over the loads naming the roof live load, in order
+    Beam b(QStringLiteral("6000"));
+    b.load(QStringLiteral("U"), QStringLiteral("RLL*1.0"), QString())
+        .load(QStringLiteral("U"), QStringLiteral("RLL*0.5"), QString());
+    LoadLists::SetUpDynamicLoads(&b.loads, nullptr, b.error, b.second, b.first, false, nullptr, b.vars);
+    ASSERT_FALSE(b.error);
+    const auto roof = RoofLiveLoadsOf(b.first, b.spans, nullptr, b.vars, 1.0);
+    ASSERT_EQ(roof.size(), 2u);
+    EXPECT_NEAR(roof[0].RLL, 0.12 + 1.8 / 6.0, 1e-12);
+    EXPECT_NEAR(roof[1].RLL, 0.12 + 1.8 / 9.0, 1e-12);
+    // and the member carries just these: 1 m and then 0.5 m loaded over 6 m
+    Beam applied(QStringLiteral("6000"));
+    applied.load(QStringLiteral("U"), QStringLiteral("RLL*1.0"), QString())
+        .load(QStringLiteral("U"), QStringLiteral("RLL*0.5"), QString())
+        .run();
+    ASSERT_FALSE(applied.error);
+    EXPECT_NEAR(applied.R(1, 1) + applied.R(2, 1), roof[0].RLL * 1.0 * 6.0, 1e-9);
+    EXPECT_NEAR(applied.R(1, 2) + applied.R(2, 2), roof[1].RLL * 0.5 * 6.0, 1e-9);
+}
+
 TEST(LoadApplication, TwoContextsDoNotShareState)
 {
     Beam a(QStringLiteral("4000 4000"));

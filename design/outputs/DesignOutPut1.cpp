@@ -87,6 +87,11 @@ QString oneDecimalBelowTen(double v) { return Real_to_str(v, 10.0, 1, 0); }
 bool isGeometryCode(int code) { return (code >= 4 && code <= 13) || (code >= 62 && code <= 71); }
 bool isLoadCode(int code) { return code >= 17 && code <= 32; }
 
+// The roof live load the load engine applies over the area A a load covers
+// (NewKelvraApld::RoofLiveLoad); short enough to leave the cross-section
+// beside the load lines its room.
+const QString RoofLiveLoadDesignText = QStringLiteral("max(1.8/A+0.12,0.25) kPa");
+
 QString dimensionUnitText(int unit)
 {
     static const char* const texts[] = {"degrees", "mm", "mm^2", "m", "m^2"};
@@ -521,7 +526,8 @@ void PrintDesignMark(KXCanvas& Canvas, KXPdfDocument* PDFDocument, const QString
             if (isLoadCode(static_cast<int>(K.GetLoadVariableArrayCode(i))))
                 widest = std::max(widest, GetMyTextWidth(c, K.GetLoadVariableArrayDescription(i)));
         for (int i = 1; i <= 8; ++i) {
-            if (!isLoadCode(static_cast<int>(K.GetLoadVariableArrayCode(i))))
+            const int code = static_cast<int>(K.GetLoadVariableArrayCode(i));
+            if (!isLoadCode(code))
                 continue;
             QString description = K.GetLoadVariableArrayDescription(i);
             if (i == 1)
@@ -530,6 +536,11 @@ void PrintDesignMark(KXCanvas& Canvas, KXPdfDocument* PDFDocument, const QString
             PrintNotes(description + QStringLiteral(" = ") + oneDecimalBelowTen(R.LoadValues[i - 1]) + u' '
                            + loadUnitText(static_cast<int>(K.GetLoadVariableArrayUnits(i))),
                        true, c, WrapWidth, Loc, u' ', i == 1 ? QStringLiteral("|=") : QStringLiteral("="));
+            // the loads naming the roof live load take it from the area
+            // they load, whatever value the variable holds
+            if (code == rll || code == rls)
+                PrintNotes(QStringLiteral("designed for = ") + RoofLiveLoadDesignText, true, c, WrapWidth, Loc,
+                           u' ', QStringLiteral("="));
         }
         if (R.WindSpeedUltimate != 0)
             PrintNotes(TakeOffLookups::GetWindSpeedString(R.Cyclonic, mct, R.WindSpeedUltimate), true, c, WrapWidth,

@@ -834,7 +834,19 @@ void DrawLoads(TDrawMemberState& St, KXCanvas& Canvas, KXPdfDocument* PDF, const
     auto label = [&](const TCurLoadRec& l, double factor) {
         return l.MagnitudeText + QStringLiteral(" (x ") + Real_to_str(factor, 0.0, 2, 2) + QStringLiteral(" )");
     };
+    // a load naming the roof live load is drawn with the one the analysis
+    // gave it from the loaded area, not with the variable's design value
+    const double areaFactor = std::cos(MemData.Pitch_ * Pi / 180.0);
+    auto valuesFor = [&](const std::vector<NewKelvraApld::RoofLiveLoadValues>& roof, int cnt) {
+        VariablesArray v = DesignValues;
+        if (cnt >= 1 && cnt <= static_cast<int>(roof.size())) {
+            v[rll] = roof[static_cast<std::size_t>(cnt - 1)].RLL;
+            v[rls] = roof[static_cast<std::size_t>(cnt - 1)].RLS;
+        }
+        return v;
+    };
     if (ThisLoads) {
+        const auto roof = NewKelvraApld::RoofLiveLoadsOf(*ThisLoads, Spans, ReductFactors, DesignValues, areaFactor);
         int cnt = 0;
         for (TCurLoadRec& l : *ThisLoads) {
             ++cnt;
@@ -844,20 +856,22 @@ void DrawLoads(TDrawMemberState& St, KXCanvas& Canvas, KXPdfDocument* PDF, const
             if (factor == 0.0)
                 continue;
             const QString typ = l.Typ.toQString().toUpper();
+            const VariablesArray values = valuesFor(roof, cnt);
             bool err = false;
             if (typ == u"A" || typ == u"P")
                 ViewPointLoads(St, Canvas, PDF, label(l, factor), Y, Step, cnt, factor,
-                               NewKelvraApld::SetPTLoads(l, err, Spans, ReductFactors, cnt, DesignValues), D);
+                               NewKelvraApld::SetPTLoads(l, err, Spans, ReductFactors, cnt, values), D);
             else if (typ == u"M")
-                ViewMoment(St, Canvas, PDF, Y, Step, NewKelvraApld::SetPTLoads(l, err, Spans, ReductFactors, cnt, DesignValues),
+                ViewMoment(St, Canvas, PDF, Y, Step, NewKelvraApld::SetPTLoads(l, err, Spans, ReductFactors, cnt, values),
                            D);
             else if (typ == u"S" || typ == u"U")
                 ViewDistribLoads(St, Canvas, PDF, label(l, factor), Y, Step, cnt, factor,
-                                 NewKelvraApld::SetUDLoads(l, err, Spans, ReductFactors, cnt, DesignValues), D);
+                                 NewKelvraApld::SetUDLoads(l, err, Spans, ReductFactors, cnt, values), D);
             Y -= rnd(Step / cosS);
         }
     }
     if (D.OtherLC != 0 && OtherLoads && OtherLoadData) {
+        const auto roof = NewKelvraApld::RoofLiveLoadsOf(*OtherLoads, Spans, ReductFactors, DesignValues, areaFactor);
         int cnt = 0;
         for (TCurLoadRec& l : *OtherLoads) {
             ++cnt;
@@ -868,7 +882,7 @@ void DrawLoads(TDrawMemberState& St, KXCanvas& Canvas, KXPdfDocument* PDF, const
                 continue;
             bool err = false;
             ViewPointLoads(St, Canvas, PDF, label(l, factor), Y, Step, cnt, factor,
-                           NewKelvraApld::SetPTLoads(l, err, Spans, ReductFactors, cnt, DesignValues), D);
+                           NewKelvraApld::SetPTLoads(l, err, Spans, ReductFactors, cnt, valuesFor(roof, cnt)), D);
             Y -= Step;
         }
     }

@@ -44,3 +44,15 @@ TEST(LoadMagnitudeRules, ShippedFileHasEverySectionOfTheCodeTable)
             EXPECT_GT(LineMagnitude(line), 0.0) << line.toStdString();
     }
 }
+
+// The roof live load offered is the least the design takes: the loads
+// naming it get 0.12 + 1.8/A kPa from the area they load, and the line
+// says so rather than offering 0.25 kPa as the roof's load.
+TEST(LoadMagnitudeRules, TheOfferedRoofLiveLoadIsTheMinimumOfTheAreaFormula)
+{
+    const QStringList lines = StandardLoadLines(QStringLiteral(LUMORA_SOURCE_DIR "/data/"), rll);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(LineMagnitude(lines.first()), 0.25);
+    EXPECT_EQ(lines.first(),
+              "0.25, Non-trafficable roofs - the minimum of 0.12+1.8/A kPa over the area A supported (Table 3.2 R2)");
+}

@@ -456,3 +456,39 @@ TEST(PrintDesignMark, PagePictureKeepsClearOfTheText)
     // the block ends at the picture's bottom when that is lower
     EXPECT_GE(loc.TopY, box.bottom());
 }
+
+// The roof live load of a roof model is printed as picked, and beside it
+// what the design takes for it: the loads naming it get 0.12 + 1.8 / A kPa
+// (at least 0.25 kPa) from the area they load, not the value picked.
+TEST(PrintDesignMark, RoofLiveLoadLineSaysWhatTheDesignTakes)
+{
+    for (const char* model : {"RF1", "LN1"}) {
+        SCOPED_TRACE(model);
+        MarkOnModel m(QString::fromLatin1(model));
+        auto p = print(m);
+        const QStringList& L = p->lines;
+        SCOPED_TRACE(L.join(u'|').toStdString());
+        const int live = static_cast<int>(std::find_if(L.begin(), L.end(), [](const QString& l) {
+                                              return l.trimmed().startsWith(QStringLiteral("roof live load = "));
+                                          }) - L.begin());
+        ASSERT_LT(live, L.size());
+        EXPECT_EQ(L.at(live).trimmed(), "roof live load = 0.2 kPa");
+        EXPECT_EQ(L.value(live + 1).trimmed(), "designed for = max(1.8/A+0.12,0.25) kPa");
+        // on the column of the load lines
+        const auto note = p->canvas.textsWith(QStringLiteral("= max(1.8/A"));
+        ASSERT_EQ(note.size(), 1);
+        EXPECT_EQ(note.first().x, p->canvas.textsWith(QStringLiteral("= 0.2 kPa")).first().x);
+        // and it leaves the cross-section beside the input lines its full
+        // width: the box's left limit (the widest line + 2 W) stays left of
+        // its right edge (35 W - 3 H from the block's left) less 6 text heights
+        const KXCanvas& c = p->canvas;
+        const int W = NewKelvraGraf::GetMyTextWidth(c, QStringLiteral("W"));
+        const int H = NewKelvraGraf::GetMyTextWidth(c, QStringLiteral("H"));
+        const int textH = NewKelvraGraf::GetMyTextHeight(c, QStringLiteral("H"));
+        const int right = note.first().x + NewKelvraGraf::GetMyTextWidth(c, note.first().text);
+        EXPECT_LE(right + 2 * W, 100 + 35 * W - 3 * H - 6 * textH);
+    }
+    // other loads print no such line
+    MarkOnModel floor;
+    EXPECT_FALSE(print(floor)->text.contains(QStringLiteral("designed for")));
+}

@@ -1,10 +1,15 @@
 #include "core/load/LoadEngineContext.h"
+#include "core/load/LoadVariables.h"
+#include "design/calc/MasterMark.h"
+#include "design/calc/VanrCalculateMark.h"
 #include "design/outputs/KelvraDrawMemberandLoads.h"
 #include "design/outputs/KelvraResults2.h"
 #include "design/outputs/tests/CalculatedMember.h"
 #include "model/materials/KelvraCompSteelClass.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
+#include "model/member/TDesignData.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
+#include "testsupport/ScriptedPrompts.h"
 
 #include <cmath>
 
@@ -453,4 +458,109 @@ TEST(DrawMember, BattensAtDiscreteLocationsOrAllAlong)
     ASSERT_GT(Bl, 0);
     // symbols at 0, Bl, 2 Bl ... while they fit on the span line
     EXPECT_EQ(count, static_cast<int>((st.XRight - st.XLeft) / Bl) + 1);
+}
+
+namespace {
+
+// A mark of a shipped member model as a user makes one, its spacing (or
+// load width, variable 1) and pitch set, designed as the design program does.
+struct ShippedMark {
+    TDesignData D;
+    TKelvracompData K;
+    TKelvraCompCalcData calc;
+    TTimberProp timber;
+
+    ShippedMark(const QString& model, double spacing, double width, double pitch)
+    {
+        D.InitDesignRecord();
+        D.PutMark(QStringLiteral("M1"));
+        D.PutMasterMark(model);
+        if (!DesignCalc::LoadMasterMark(mct_Australia, shippedData(), model, K, true, D)) {
+            ADD_FAILURE() << model.toStdString();
+            return;
+        }
+        TDesignRecord R = D.GetDesignDataRecord();
+        const TTimberRecord& t = K.GetTimberRecord();
+        R.Timber = t.Timber;
+        R.Grade = t.Grade;
+        R.Depth = t.Depth;
+        R.Width = t.Width;
+        R.NumberOf = t.NumberOf;
+        R.Spacing = spacing;
+        R.Pitch = pitch;
+        for (int i = 1; i <= 18; ++i)
+            R.DimensionValues[i - 1] = K.GetVariableArrayvalue(i);
+        if (width > 0)
+            R.DimensionValues[0] = width;
+        R.DesignCapacity = 100;
+        D.PutDesignDataRecord(R);
+        DesignCalc::VanrCalculateInputs in;
+        in.SystemPath = shippedData();
+        bool tooMany = false;
+        ScriptedPrompts prompts;
+        EXPECT_TRUE(DesignCalc::VanrCalculateMark(in, D, K, &timber, &calc, tooMany))
+            << prompts.texts().join("|").toStdString();
+    }
+};
+
+} // namespace
+
+// The load picture of a roof member shows the roof live load the analysis
+// applied, 0.12 + 1.8 / A kPa over the plan area A the load covers (at
+// least 0.25 kPa), not the value picked for the variable.
+TEST(PlotLoads, RoofLiveLoadIsDrawnAsTheAnalysisAppliedIt)
+{
+    ensureGuiApp();
+    struct Case {
+        const char* model;
+        double spacing;   // mm
+        double width;     // mm, the load width of variable 1 (0: the spacing loads it)
+        double pitch;     // degrees
+        double span;      // m, plan
+    };
+    const Case cases[] = {
+        {"RF1", 900, 0, 22, 3.6},
+        {"RF1", 600, 0, 0, 3.6},
+        {"LN1", 0, 2400, 0, 1.8},
+        {"LN1", 0, 8000, 0, 1.8}, // 14.4 m^2: the minimum of 0.25 kPa governs
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.model << " " << c.spacing << " " << c.width << " " << c.pitch);
+        ShippedMark m(QString::fromLatin1(c.model), c.spacing, c.width, c.pitch);
+        ASSERT_TRUE(m.D.GetDesignDataRecord().MemberCalculated);
+        const double loaded = (c.width > 0 ? c.width : c.spacing) / 1000.0;
+        const double area = c.span * loaded;
+        const double roofLive = std::max(0.12 + 1.8 / area, 0.25);
+        EXPECT_EQ(m.calc.GetRazadoDozOesignVals()[rll], 0.25); // the value picked
+
+        // the live load's combination: the roof live load is base case 2
+        TDynamicLoadData& loads = *m.calc.GetXDynamicLoadData();
+        TMemData& mem = *m.calc.GetXPMDta();
+        bool error = false;
+        const double factor = loads.GetCF(2, 2, mem.DesStr1.toQString(), error);
+        ASSERT_NE(factor, 0.0);
+        ASSERT_TRUE(loads.GetBaseMag(2).contains(QStringLiteral("RLL")));
+
+        TestFolder folder;
+        TKelvraSystemData settings(folder.path() + u'/');
+        PrintoutRecordingCanvas canvas;
+        canvas.setFont(arial8());
+        TDrawMemberState st;
+        KelvraDrawMemberandLoads::TPlotLoadsInput in;
+        in.LC = 2;
+        in.CalcData = &m.calc;
+        in.CompData = &m.K;
+        in.TimberProp = &m.timber;
+        in.SystemPath = folder.path() + u'/';
+        in.SystemData = &settings;
+        ASSERT_TRUE(PlotLoads(st, canvas, nullptr, TRect{0, 0, 1200, 900}, in));
+        const QString shown = Kelvracompsystemdatadlg::GetForceString(settings, factor * roofLive * loaded)
+                              + QStringLiteral("kN/m");
+        EXPECT_EQ(canvas.textsWith(shown).size(), 1) << shown.toStdString();
+        if (roofLive > 0.25) {
+            const QString picked = Kelvracompsystemdatadlg::GetForceString(settings, factor * 0.25 * loaded)
+                                   + QStringLiteral("kN/m");
+            EXPECT_TRUE(canvas.textsWith(picked).isEmpty()) << picked.toStdString();
+        }
+    }
 }
