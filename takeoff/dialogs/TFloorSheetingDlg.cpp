@@ -1,6 +1,7 @@
 #include "takeoff/dialogs/TFloorSheetingDlg.h"
 
 #include "core/print/KXPainterCanvas.h"
+#include "dialogs/WholeCaptionsSize.h"
 #include "takeoff/dialogs/TAddSheetingMaterialDlg.h"
 
 #include <QAbstractItemView>
@@ -62,7 +63,7 @@ TFloorSheetingDlg::TFloorSheetingDlg(const TakeoffDialogContext& Context, int Fl
 {
     setWindowTitle(tr("Floor Sheeting"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    setMinimumSize(MinimumWidth, MinimumHeight);
+    KeepCaptionsWhole(this, QSize(MinimumWidth, MinimumHeight));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     SheetingAreaLabel = new QLabel(m_rules.Found() ? m_rules.Title() : QString(), this);

@@ -7,6 +7,7 @@
 #include "dialogs/TakeOffLoadsDlg.h"
 #include "dialogs/TimberSelectionBinder.h"
 #include "dialogs/VeskCommonDataModule.h"
+#include "dialogs/WholeCaptionsSize.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/dialogs/TShortCutNoteDlg.h"
 #include "model/settings/TakeoffSystemDataClass.h"
@@ -56,7 +57,7 @@ TJoistPropertiesDlg::TJoistPropertiesDlg(const JoistPropertiesInputs& Inputs, QW
     : QDialog(parent)
     , m_rules(Inputs)
 {
-    setMinimumSize(MinimumWidth, MinimumHeight);
+    KeepCaptionsWhole(this, QSize(MinimumWidth, MinimumHeight));
     auto* outer = new QHBoxLayout(this);
 
     // the left column

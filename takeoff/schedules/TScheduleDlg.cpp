@@ -271,7 +271,8 @@ void TScheduleDlg::designTopPanel()
     d.AdjustCosts = {column2, row(3), adjust.width(), adjust.height(), true};
     const QSize shipping = m_shippingPanel->sizeHint();
     d.ShippingPanel = {0, 5 + adjust.height() + 3, shipping.width(), shipping.height(), true};
-    const QSize filter = m_filterBox->sizeHint();
+    // a group box's size hint is its buttons'; its title may be wider
+    const QSize filter = m_filterBox->sizeHint().expandedTo(m_filterBox->minimumSizeHint());
     d.Filter = {0, 4, filter.width(), filter.height(), true};
     int bottom = row(4);
     for (const PanelPlace& p : {d.PrintAll, d.IncludeNails, d.IncludeNailsLabel, d.ShippingPanel, d.Filter})

@@ -12,6 +12,7 @@
 #include "takeoff/editor/TakeoffJobSession.h"
 #include "takeoff/dialogs/tests/SheetingAreaFixture.h"
 #include "takeoff/editor/TakeoffWindowImports.h"
+#include "testsupport/CutCaptions.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -91,6 +92,7 @@ TEST(ElementDialogWindows, DefineExternalWallsRefusesOkWhileLinesAreOpenAndAsksB
     TDefineBraktonExtWallDlg dialog(folder.path(), folder.path(), folder.path(), buildings, &references, walls,
                                     true);
     dialog.show();
+    EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
     EXPECT_TRUE(dialog.ListBox1->isVisible()) << "two buildings";
     EXPECT_EQ(dialog.WallTypeSelect->currentText(), QStringLiteral("BV"));
     EXPECT_TRUE(dialog.ReferenceLineSelect->isVisible()) << "a cavity wall of a wall-file import";
@@ -128,6 +130,7 @@ TEST(ElementDialogWindows, DefineExternalWallsSetAllAndOkReturnsTypesWithSides)
     QStringList buildings;
     TDefineBraktonExtWallDlg dialog(folder.path(), folder.path(), folder.path(), buildings, nullptr, walls, false);
     dialog.show();
+    EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
     EXPECT_FALSE(dialog.ListBox1->isVisible()) << "one building";
     EXPECT_FALSE(dialog.ReferenceLineSelect->isVisible()) << "the DXF import asks no reference";
     ScriptedPrompts prompts;
@@ -147,6 +150,7 @@ TEST(ElementDialogWindows, FloorSheetingRefusesOkUntilTheSetoutPointAndCancelRes
     const TSheetingData before = f.area();
     TFloorSheetingDlg dialog(f.context(), 1, f.mark, QSize(800, 600), 1.0);
     dialog.show();
+    EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
     EXPECT_TRUE(dialog.DefineSetoutLabel->isVisible());
     EXPECT_TRUE(dialog.NumberOfSheetsUsedLabel->text().isEmpty());
     EXPECT_GE(dialog.width(), 540);
@@ -182,6 +186,7 @@ TEST(ElementDialogWindows, WallTypesEditorKeepsANewNameWithoutThicknessLoaded)
     system.write(QStringLiteral("WallType.dta"), WallTypes);
     TSetWallTypesDlg dialog(system.path(), data.path(), data.path(), false);
     dialog.show();
+    EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
     EXPECT_EQ(dialog.WallNameEdit->count(), 0);
     EXPECT_FALSE(dialog.DeleteBtn->isEnabled()) << "nothing loaded";
     dialog.WallNameEdit->setEditText(QStringLiteral("NEW"));
@@ -242,6 +247,7 @@ TEST(ElementDialogWindows, TypingANumberOfFloorsKeepsTheLabelsAndFlagCellsToggle
     job.PutFloorLabel(2, QStringLiteral("Upper"));
     TNumberOfFloorsDlg dialog(job, QString(), QString());
     dialog.show();
+    EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
     ASSERT_EQ(dialog.FloorNameGrid->rowCount(), 2);
     dialog.NumFloorsEdit->selectAll();
     QTest::keyClicks(dialog.NumFloorsEdit, QStringLiteral("12"));
@@ -277,6 +283,7 @@ TEST(ElementDialogWindows, FloorSheetingOpensAtTheKeptSizeAndPlaceAndKeepsTheNew
         const QAbstractItemView* list = dialog.SheetingMaterial->view();
         EXPECT_GE(list->minimumWidth(), list->fontMetrics().horizontalAdvance(QStringLiteral("Board B")) + 8);
         dialog.show();
+        EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
         dialog.resize(760, 480);
         dialog.move(60, 50);
         dialog.CancelBtn->click();
@@ -290,6 +297,7 @@ TEST(ElementDialogWindows, FloorSheetingOpensAtTheKeptSizeAndPlaceAndKeepsTheNew
     TFloorSheetingDlg dialog(f.context(), 1, f.mark, QSize(800, 600), 1.0);
     EXPECT_EQ(dialog.pos(), QPoint(0, 50)) << "never off the left of the screen";
     dialog.show();
+    EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
     dialog.close();
     EXPECT_EQ(f.settings.GetSheetingDlgLeft(), 0);
     EXPECT_EQ(f.settings.GetSheetingDlgWidth(), 760);
@@ -310,6 +318,7 @@ TEST(ElementDialogWindows, ServiceNotesAreSpellCheckedOnLeavingThemAndOnOkWhenSw
     {
         TServicePropertiesDlg dialog(job, 1, true, line, folder.path(), mct_Australia, nullptr, &suite);
         dialog.show();
+        EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
         dialog.ServiceNameEdit->setText(QStringLiteral("Duct"));
         dialog.NotesEdit->setPlainText(QStringLiteral("Kitchen exhaustt"));
         spelling.replacements = {QStringLiteral("exhaust")};
@@ -333,6 +342,7 @@ TEST(ElementDialogWindows, ServiceNotesAreSpellCheckedOnLeavingThemAndOnOkWhenSw
     spelling.asked.clear();
     TServicePropertiesDlg dialog(job, 1, true, line, folder.path(), mct_Australia, nullptr, &suite);
     dialog.show();
+    EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
     dialog.ServiceNameEdit->setText(QStringLiteral("Pipe"));
     dialog.NotesEdit->setPlainText(QStringLiteral("Hott water"));
     leave(dialog.NotesEdit);

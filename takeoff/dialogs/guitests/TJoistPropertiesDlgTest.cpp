@@ -18,6 +18,7 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/outputs/TakeOffJoistLayout.h"
+#include "testsupport/CutCaptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -276,6 +277,34 @@ TEST(JoistRunRealDesign, ASingleSpanRunMatchesTheSimplySupportedClosedForm)
     EXPECT_EQ(f.job.GetJoistData().GetJoistOk(), ok);
     for (const QString& text : prompts.texts())
         EXPECT_FALSE(text.contains("is not available yet")) << text.toStdString();
+}
+
+// The dialog opens at the size the settings keep (580 x 580 on a fresh
+// install), which is narrower than its captions: it takes the room they
+// need, and keeps it when made smaller, but no less than its own least size.
+TEST(TJoistPropertiesDlgLayout, EveryCaptionIsWholeAtTheSavedSizeAndWhenMadeSmaller)
+{
+    TakeoffProgramSetup::SetUp();
+    BoxJob f;
+    writeModel(f.folder.path(), QStringLiteral("1.5"));
+    JoistPropertiesInputs in;
+    in.Context = f.context();
+    in.Context.ModelMarks = QStringList(QStringLiteral("FJ1,FJ1,FJ1,FJ1,FJ1,FJ1,FJ1,FJ1,FJ1,"));
+    in.Context.ModelDescriptions = QStringList(ModelName);
+    in.AreaMark = addJoistArea(f.job, 1, f.folder.path());
+    ScriptedPrompts prompts;
+    ASSERT_EQ(f.session.TakeoffSettings.GetJoistDlgWidth(), 580);
+    TJoistPropertiesDlg dialog(in);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
+    EXPECT_GE(dialog.width(), 580);
+    EXPECT_GE(dialog.height(), 580);
+    dialog.resize(100, 100);
+    QApplication::processEvents();
+    EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
+    EXPECT_GE(dialog.width(), 540);
+    EXPECT_GE(dialog.height(), 580);
 }
 
 TEST(TMainformJoistProperties, AJoistAreaIsAddedEditedAndRecalculatedThroughTheDialog)

@@ -18,6 +18,7 @@
 #include "takeoff/schedules/TEditOrderScheduleLengthsDlg.h"
 #include "takeoff/schedules/TEditJoistsOrderLengthsDlg.h"
 #include "takeoff/schedules/TSelectTimbeItemToAddDlg.h"
+#include "testsupport/CutCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,6 +182,8 @@ TEST(ScheduleWindows, TopPanelControlsStandApartInTheMemberAndOrderViews)
             if (w->isVisible())
                 shown.append(w);
         ASSERT_GE(shown.size(), 5);
+        // and each shows its caption whole
+        EXPECT_TRUE(cutCaptions(d).isEmpty()) << cutCaptions(d).join(u'|').toStdString();
         for (int i = 0; i < shown.size(); ++i) {
             EXPECT_TRUE(top->rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
             for (int j = i + 1; j < shown.size(); ++j)
