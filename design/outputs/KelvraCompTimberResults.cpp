@@ -339,8 +339,8 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
     };
     // the indent of the position's own lines, as the line printer takes it
     auto indent = [&]() {
-        return Position.tab >= 0 ? Position.tab
-                                 : RealToInt::truncToInt(GetMyTextWidth(Canvas, QStringLiteral("H")) * -static_cast<double>(Position.tab));
+        const double H = GetMyTextWidth(Canvas, QStringLiteral("H"));
+        return Position.tab >= 0 ? Position.tab : RealToInt::truncToInt(H * -static_cast<double>(Position.tab));
     };
 
     for (int k = 1; k <= cases; ++k) {
@@ -439,9 +439,10 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
                 const QString from = ThisLoads.GetBaseCaseFrom(1, rows.at(i).k);
                 if (from.trimmed().isEmpty())
                     continue;
+                const QString derived = ThisLoads.GetBaseCaseFrom(2, rows.at(i).k);
                 NewKelvraGraf::ShowText(Canvas, typeX, rowY.at(i), from);
-                NewKelvraGraf::ShowText(Canvas, fromX, rowY.at(i), ThisLoads.GetBaseCaseFrom(2, rows.at(i).k));
-                Position.BotX = std::max(Position.BotX, fromX + GetMyTextWidth(Canvas, ThisLoads.GetBaseCaseFrom(2, rows.at(i).k)));
+                NewKelvraGraf::ShowText(Canvas, fromX, rowY.at(i), derived);
+                Position.BotX = std::max(Position.BotX, fromX + GetMyTextWidth(Canvas, derived));
             }
             if (headY >= 0)
                 Position.BotX = std::max(Position.BotX, fromX + GetMyTextWidth(Canvas, QStringLiteral("Derived From")));

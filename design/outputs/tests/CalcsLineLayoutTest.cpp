@@ -79,9 +79,12 @@ QStringList collisions(const QList<MeasuredRecordingCanvas::Text>& texts)
             const bool superscript = l.pointSize != r.pointSize && l.ink.bottom() == r.ink.bottom();
             const bool subscript = l.pointSize == r.pointSize
                 && std::abs(std::abs(l.ink.top() - r.ink.top()) - l.ink.height() / 2) <= 1;
+            // a line aligned at its "=" is written in two parts, "r <" and "= 0.25"
+            const bool aligned = r.text.front() == u'=' || r.text.front() == u':' || r.text.front() == u'.';
             if (gap < 0)
                 found << QStringLiteral("over each other: ") + pair;
-            else if (gap < std::max(1, std::min(l.space, r.space) / 2) && !symbol && !superscript && !subscript)
+            else if (gap < std::max(1, std::min(l.space, r.space) / 2) && !symbol && !superscript && !subscript
+                     && !aligned)
                 found << QStringLiteral("run together: ") + pair;
         }
     }
@@ -108,17 +111,22 @@ TEST(PrintDetailedCalcs, NoTwoTextsOfALineRunIntoEachOther)
         bool limitState;
         int emc;
         double pitch;
+        const char* spans = "4000";
+        double notch = 0; // bird's-mouth notch depth, a part of the depth
+        const char* bearing = "";
     };
     const Fixture fixtures[] = {
         {"hardwood, permissible stress", "Seasoned Hardwood", "F17", 300, 50, false, 0, 0},
         {"hardwood, limit state", "Seasoned Hardwood", "F17", 300, 50, true, 0, 0},
         {"LVL, limit state, EMC 18", "LVL", "LVL13", 300, 45, true, 18, 0},
         {"pitched hardwood, limit state", "Seasoned Hardwood", "F17", 240, 45, true, 0, 22.5},
+        {"notched rafter with an overhang", "Seasoned Hardwood", "F17", 240, 45, false, 0, 20, "-600 3600", 0.25,
+         "100 100"},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
         ScriptedPrompts prompts;
-        CalculatedMember m("4000",
+        CalculatedMember m(f.spans,
                            {beamLoad("A", "U", "2"), beamLoad("2", "U", "1.5"), beamLoad("3", "P", "5", "1500")}, 300,
                            50, {QStringLiteral("Dead"), QStringLiteral("Live"), QStringLiteral("Point")});
         TTimberRecord t = m.comp.GetTimberRecord();
@@ -129,6 +137,9 @@ TEST(PrintDetailedCalcs, NoTwoTextsOfALineRunIntoEachOther)
         t.EMC = f.emc;
         m.comp.PutTimberRecord(t);
         m.comp.PutPitch(f.pitch);
+        m.comp.GetTimberRecord().NotchDepth = f.notch;
+        if (*f.bearing)
+            m.comp.PutBearing(QString::fromLatin1(f.bearing));
         m.limitState = f.limitState;
         m.timber.Load(mct_Australia, shippedData(), t.Timber, t.Grade, f.depth, f.width, 1, false);
         m.calculate(true, 0, 0, QString(), &m.system);
