@@ -23,6 +23,7 @@ struct UnitState {
     TRect shownRect;
     int column[3] = {0, 0, 0};
     bool columnSet[3] = {false, false, false};
+    bool raisedSuperscripts = false;
 };
 
 UnitState& state()
@@ -75,7 +76,8 @@ struct PieceResult {
 };
 
 // Prints `text` from (x, y) in pieces: "^...^" smaller at the same
-// baseline, "È...È" lowered by half the height; the marks are not printed.
+// baseline (or at the line's top while superscripts are raised), "È...È"
+// lowered by half the height; the marks are not printed.
 PieceResult printPieces(KXCanvas& canvas, int x, int y, const QString& text, bool measureOnly)
 {
     PieceResult result;
@@ -104,7 +106,8 @@ PieceResult printPieces(KXCanvas& canvas, int x, int y, const QString& text, boo
         if (super) {
             canvas.setFont(small);
             // same baseline: the small text's top lies lower by the difference of heights
-            py = y + normalHeight - GetMyTextHeight(canvas, QStringLiteral("H"));
+            if (!state().raisedSuperscripts)
+                py = y + normalHeight - GetMyTextHeight(canvas, QStringLiteral("H"));
         } else if (sub) {
             py = y + normalHeight / 2;
         }
@@ -170,6 +173,16 @@ int findRecFrom(KXCanvas* canvas, QPoint point, TselectRectList::iterator from, 
 void ResetUnitState()
 {
     state() = UnitState();
+}
+
+RaisedSuperscripts::RaisedSuperscripts() : m_kept(state().raisedSuperscripts)
+{
+    state().raisedSuperscripts = true;
+}
+
+RaisedSuperscripts::~RaisedSuperscripts()
+{
+    state().raisedSuperscripts = m_kept;
 }
 
 int FallbackCharWidth(QChar c)

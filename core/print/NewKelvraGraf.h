@@ -115,4 +115,19 @@ void GetMaxVal(ActType kind, int count, const PointList& points, const PointList
 // tests start from a clean state.
 void ResetUnitState();
 
+// The small text of a superscript stands on the line's baseline. A printout
+// whose texts are read with raised superscripts ("^o" the degree sign,
+// "m^2" square metres) raises it to the top of the line while one of these
+// lives.
+class RaisedSuperscripts {
+public:
+    RaisedSuperscripts();
+    ~RaisedSuperscripts();
+    RaisedSuperscripts(const RaisedSuperscripts&) = delete;
+    RaisedSuperscripts& operator=(const RaisedSuperscripts&) = delete;
+
+private:
+    bool m_kept;
+};
+
 } // namespace NewKelvraGraf

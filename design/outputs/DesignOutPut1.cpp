@@ -459,6 +459,8 @@ void PrintDesignMark(KXCanvas& Canvas, KXPdfDocument* PDFDocument, const QString
     const Qt::BrushStyle savedBrush = c.brushStyle();
     c.setBrushStyle(Qt::NoBrush);
     FontScope font(c);
+    // its degree signs and square metres are read raised
+    const NewKelvraGraf::RaisedSuperscripts raised;
     const int entryTop = Loc.TopY;
 
     // 1 heading

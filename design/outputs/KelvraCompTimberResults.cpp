@@ -111,6 +111,49 @@ PrintLocRec sectionStart(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas,
     return block;
 }
 
+// A canvas that writes nothing and measures as another one does, and keeps
+// the left-most point a text was written at: a trial run on it tells how
+// far aligned lines reach left of where their block starts.
+class LeftEdgeCanvas final : public KXCanvas {
+public:
+    explicit LeftEdgeCanvas(KXCanvas& Measure) : m_measure(Measure) { setFont(Measure.font()); }
+
+    Target target() const override { return m_measure.target(); }
+    int logicalDpiY() const override { return m_measure.logicalDpiY(); }
+    QSize textExtent(const QString& Text) const override
+    {
+        const QFont kept = m_measure.font();
+        m_measure.setFont(font());
+        const QSize size = m_measure.textExtent(Text);
+        m_measure.setFont(kept);
+        return size;
+    }
+    void textOut(int X, int Y, const QString& Text) override { rotatedTextOut(X, Y, 0.0, Text); }
+    void rotatedTextOut(int X, int, double, const QString& Text) override
+    {
+        int leading = 0;
+        while (leading < Text.size() && Text.at(leading) == u' ')
+            ++leading;
+        if (leading == Text.size())
+            return;
+        const int left = X + (leading > 0 ? NewKelvraGraf::GetMyTextWidth(*this, Text.left(leading)) : 0);
+        m_left = m_written ? std::min(m_left, left) : left;
+        m_written = true;
+    }
+    void lineTo(int X, int Y) override { m_penPos = QPoint(X, Y); }
+    void rectangle(int, int, int, int) override {}
+    void ellipse(int, int, int, int) override {}
+    void arc(int, int, int, int, int, int, int, int) override {}
+
+    bool written() const { return m_written; }
+    int left() const { return m_left; }
+
+private:
+    KXCanvas& m_measure;
+    bool m_written = false;
+    int m_left = 0;
+};
+
 } // namespace
 
 const PointRec* FindCriticialLoc(const PointList* ThisPoints, const PointList* OtherPoints, const CritRec& Crit,
@@ -209,7 +252,6 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
     const int startX = Position.TopX;
     const int startBotX = Position.BotX;
     Position.BotX = 0;
-    int rows = 1;
     double total = 0.0;
     const bool detailed = DetailedMode != 0;
     if (detailed && !HeadingPrinted) {
@@ -245,71 +287,60 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
     bool creep = false;
     bool printedRow = false;
     QString lastText;
-    int valueX = -1;
-    int pendingHeadY = -1;
+    int lastColumn = 0; // where the "=" of the last row stands
     const int W = GetMyTextWidth(Canvas, QStringLiteral("W"));
+    // The rows of this axis are made first and written together, so that
+    // their columns can stand clear of the widest of them.
+    struct Row {
+        int k;
+        QString text;
+    };
+    QList<Row> rows;
+    int headY = -1;      // the line of the column heads
+    bool headed = false; // the heads stand in the heading's columns
+    int titleRight = 0;
     auto heading = [&](int centredWidth) {
-        const int size = Canvas.font().pointSize();
         pointSize(Canvas, s0 + 1);
         Canvas.setFontColor(Blue);
         style(Canvas, true, true);
         GotoTxy(Canvas, Position, KelvraCompString::PadLeft(texts.title.toString(), 60, u'_'));
         pointSize(Canvas, s0 - 1);
         Canvas.setFontColor(Qt::black);
-        Q_UNUSED(size);
         if (detailed) {
             const int keepTab = Position.tab;
             Position.tab -= RealToInt::truncToInt(10 * (Device == u'P' ? 1.0 : Scale));
-            const int y = Position.TopY;
-            GotoTxy(Canvas, Position, KelvraCompString::PadCenter(texts.title.toString(), centredWidth, u'_'));
+            headY = Position.TopY;
+            headed = true;
+            PrintLocRec title = Position;
+            title.BotX = 0;
+            GotoTxy(Canvas, title, KelvraCompString::PadCenter(texts.title.toString(), centredWidth, u'_'));
+            titleRight = title.BotX;
+            Position.TopY = title.TopY;
+            Position.BotY = title.BotY;
+            Position.BotX = std::max(Position.BotX, title.BotX);
             Position.tab = keepTab;
-            style(Canvas, false);
-            const int x = startX + 23 * W;
-            NewKelvraGraf::ShowText(Canvas, x, y, QStringLiteral("Load Type"));
-            NewKelvraGraf::ShowText(Canvas, x + GetMyTextWidth(Canvas, QStringLiteral("Load Type  ")), y,
-                                    QStringLiteral("Derived From"));
         }
         style(Canvas, false);
         PrintHeading = false;
     };
-    auto printRow = [&](int k, const QString& valueText, const TDynamicLoadData& loads) {
-        const bool first = !printedRow;
-        const int y = Position.TopY;
-        if (detailed) {
-            PrintLocRec label = at(startX, y);
-            GotoTxy(Canvas, label, QStringLiteral("  BaseCase : ") + Int_to_Str(k), first ? QStringLiteral("|:") : QStringLiteral(":"));
-            if (valueX < 0)
-                valueX = label.BotX + 2 * W;
-            PrintLocRec value = at(valueX, y);
-            GotoTxy(Canvas, value, valueText, first ? QStringLiteral("|=") : QStringLiteral("="));
-            Position.TopY = std::max(label.TopY, value.TopY);
-            Position.BotY = Position.TopY;
-            Position.BotX = std::max({Position.BotX, label.BotX, value.BotX});
-            lastText = valueText;
-            if (pendingHeadY >= 0) {
-                const int x = value.BotX + 2 * W;
-                NewKelvraGraf::ShowText(Canvas, x, pendingHeadY, QStringLiteral("Load Type"));
-                NewKelvraGraf::ShowText(Canvas, x + GetMyTextWidth(Canvas, QStringLiteral("Load Type")) + 2 * W,
-                                        pendingHeadY, QStringLiteral("Derived From"));
-                pendingHeadY = -1;
-            }
-            const QString from = loads.GetBaseCaseFrom(1, k);
-            if (!from.trimmed().isEmpty()) {
-                const int x = startX + 23 * W;
-                NewKelvraGraf::ShowText(Canvas, x, y, from);
-                NewKelvraGraf::ShowText(Canvas, x + GetMyTextWidth(Canvas, QStringLiteral("Load Type  ")), y,
-                                        loads.GetBaseCaseFrom(2, k));
-            }
-        } else {
-            GotoTxy(Canvas, Position, valueText, first ? QStringLiteral("|=") : QStringLiteral("="));
-            lastText = valueText;
-        }
-        printedRow = true;
-        ++rows;
+    // the width of a row's text before its "=" and from it on, as the
+    // aligned line writes them
+    auto leftWidth = [&](const QString& text) {
+        const qsizetype at = text.indexOf(u'=');
+        return at < 0 ? 0 : GetMyTextWidth(Canvas, text.left(at));
+    };
+    auto rightWidth = [&](const QString& text) {
+        const qsizetype at = text.indexOf(u'=');
+        return GetMyTextWidth(Canvas, QStringLiteral("= ") + text.mid(at + 1).trimmed());
     };
     auto valueString = [&](double v) {
         return Kind == Deflect ? Kelvracompsystemdatadlg::GetDistanceString(Settings, v)
                                : Kelvracompsystemdatadlg::GetForceString(Settings, v);
+    };
+    // the indent of the position's own lines, as the line printer takes it
+    auto indent = [&]() {
+        const double H = GetMyTextWidth(Canvas, QStringLiteral("H"));
+        return Position.tab >= 0 ? Position.tab : RealToInt::truncToInt(H * -static_cast<double>(Position.tab));
     };
 
     for (int k = 1; k <= cases; ++k) {
@@ -325,14 +356,6 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
             v = action(k) + step(k);
         if (f == 0.0 || v == 0.0)
             continue;
-        if (rows == 1) {
-            if (PrintHeading) {
-                heading(21);
-            } else {
-                pendingHeadY = Position.TopY;
-                GotoTxy(Canvas, Position, QString());
-            }
-        }
         QString text = valueString(v) + QStringLiteral(" x ") + Real_to_str(f, 0.0, 2, 2);
         double P = f * v;
         if (Kind == Deflect && MemData.Mat_ == u"T") {
@@ -347,8 +370,83 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
         }
         total += P;
         text += QStringLiteral("   = ") + valueString(P);
+        // a row is counted (and the list headed) even when its product is 0
+        if (rows.isEmpty() && !printedRow) {
+            if (PrintHeading) {
+                heading(21);
+            } else {
+                headY = Position.TopY;
+                GotoTxy(Canvas, Position, QString());
+            }
+            printedRow = true;
+        }
         if (P != 0.0)
-            printRow(k, text, ThisLoads);
+            rows.append(Row{k, text});
+    }
+    printedRow = false;
+    if (!rows.isEmpty()) {
+        // the "=" of every row under the "=" of the widest left part
+        int widestLeft = 0, widestRight = 0;
+        for (const Row& row : rows) {
+            widestLeft = std::max(widestLeft, leftWidth(row.text));
+            widestRight = std::max(widestRight, rightWidth(row.text));
+        }
+        int valueX = Position.TopX + (detailed ? 0 : indent());
+        QList<int> rowY;
+        for (const Row& row : rows) {
+            const bool first = rowY.isEmpty();
+            const int y = Position.TopY;
+            rowY << y;
+            if (detailed) {
+                PrintLocRec label = at(startX, y);
+                GotoTxy(Canvas, label, QStringLiteral("  BaseCase : ") + Int_to_Str(row.k),
+                        first ? QStringLiteral("|:") : QStringLiteral(":"));
+                if (first)
+                    valueX = label.BotX + 2 * W;
+                PrintLocRec value = at(valueX + widestLeft - leftWidth(row.text), y);
+                GotoTxy(Canvas, value, row.text, first ? QStringLiteral("|=") : QStringLiteral("="));
+                Position.TopY = std::max(label.TopY, value.TopY);
+                Position.BotY = Position.TopY;
+                Position.BotX = std::max({Position.BotX, label.BotX, value.BotX});
+            } else {
+                PrintLocRec value = Position;
+                if (first)
+                    value.TopX += widestLeft - leftWidth(row.text);
+                GotoTxy(Canvas, value, row.text, first ? QStringLiteral("|=") : QStringLiteral("="));
+                Position.TopY = value.TopY;
+                Position.BotY = value.BotY;
+                Position.BotX = std::max(Position.BotX, value.BotX);
+            }
+            lastText = row.text;
+            printedRow = true;
+        }
+        lastColumn = valueX + widestLeft;
+        if (detailed) {
+            // the load types stand right of the rows and of the centred
+            // title, and where they come from right of the widest of them
+            int typeX = std::max(valueX + widestLeft + widestRight, titleRight) + 2 * W;
+            if (headed)
+                typeX = std::max(typeX, startX + 23 * W);
+            int widestType = GetMyTextWidth(Canvas, QStringLiteral("Load Type"));
+            for (const Row& row : rows)
+                widestType = std::max(widestType, GetMyTextWidth(Canvas, ThisLoads.GetBaseCaseFrom(1, row.k).trimmed()));
+            const int fromX = typeX + widestType + 2 * W;
+            if (headY >= 0) {
+                NewKelvraGraf::ShowText(Canvas, typeX, headY, QStringLiteral("Load Type"));
+                NewKelvraGraf::ShowText(Canvas, fromX, headY, QStringLiteral("Derived From"));
+            }
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const QString from = ThisLoads.GetBaseCaseFrom(1, rows.at(i).k);
+                if (from.trimmed().isEmpty())
+                    continue;
+                const QString derived = ThisLoads.GetBaseCaseFrom(2, rows.at(i).k);
+                NewKelvraGraf::ShowText(Canvas, typeX, rowY.at(i), from);
+                NewKelvraGraf::ShowText(Canvas, fromX, rowY.at(i), derived);
+                Position.BotX = std::max(Position.BotX, fromX + GetMyTextWidth(Canvas, derived));
+            }
+            if (headY >= 0)
+                Position.BotX = std::max(Position.BotX, fromX + GetMyTextWidth(Canvas, QStringLiteral("Derived From")));
+        }
     }
     // the other axis's axial loads at the same point
     if (Kind == Axial && OtherLC != 0 && OtherPoint && OtherLoads && std::abs(OtherPoint->dist) == std::abs(Point->dist)) {
@@ -358,7 +456,7 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
             const double v = OtherPoint->IntAct[Axial].Values[k] + OtherPoint->IntAct[Axial].Values[80 + k];
             if (f == 0.0 || v == 0.0)
                 continue;
-            if (rows == 1 && PrintHeading)
+            if (!printedRow && PrintHeading)
                 heading(20);
             const double P = f * v;
             total += P;
@@ -366,10 +464,11 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
                 + valueString(v) + QStringLiteral(" x ") + Real_to_str(f, 0.0, 2, 2) + QStringLiteral("   =")
                 + valueString(P)
                 + (MemData.Axis == LA_Xaxis_ ? QStringLiteral(" from Y Axis") : QStringLiteral(" from X Axis"));
+            if (!printedRow)
+                lastColumn = Position.TopX + indent() + leftWidth(text);
             GotoTxy(Canvas, Position, text, printedRow ? QStringLiteral("=") : QStringLiteral("|="));
             lastText = text;
             printedRow = true;
-            ++rows;
         }
     }
     double W0 = 0.0;
@@ -380,21 +479,19 @@ double DrawActionsList(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Positi
                     QStringLiteral("="));
     }
     if (printedRow) {
-        // the last line again, underlined, rules the list off
+        // the last line again, underlined, over itself: it rules the list off
         Position.TopY = Position.TopY - GetMyTextHeight(Canvas, lastText);
         Position.BotY = Position.TopY;
         style(Canvas, false, true);
         PrintLocRec again = Position;
-        if (detailed && valueX >= 0)
-            again.TopX = valueX;
+        again.TopX = lastColumn - leftWidth(lastText);
+        again.tab = 0;
         GotoTxy(Canvas, again, lastText, QStringLiteral("|="));
         Position.TopY = again.TopY;
         Position.BotY = again.BotY;
         style(Canvas, false);
         const QString unit = texts.unit.toString().trimmed();
         PrintLocRec totalAt = Position;
-        if (detailed && valueX >= 0)
-            totalAt.TopX = valueX;
         GotoTxy(Canvas, totalAt,
                 QStringLiteral("Total  = ") + valueString(total - W0) + (unit.isEmpty() ? QString() : u' ' + unit),
                 QStringLiteral("="));
@@ -495,51 +592,58 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
     block.TopX = beside ? block.BotX : Position.TopX;
     block.BotX = 0;
     block.BotY = 0;
-    if (Kind == Dynamic && In.SystemData) {
-        DrawDynamicDetails(Canvas, PDF, block, *In.Settings, *In.SystemData, *In.Member, *md, *spans);
-        UpDateDisplayRect(Position, block);
-    } else if (Kind == Axial && location && In.SystemData) {
-        const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
-        const TResData none;
-        AxialDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, res ? *res : none, *In.SystemData,
-                     calc.RazadoDozOesignVals, calc.GetCapacityFactors(), calc.GetBasicWS(), *In.Member, value, *md,
-                     const_cast<PointRec&>(*location), belowList, In.LC);
-        UpDateDisplayRect(Position, block);
-    } else if (Kind == Shear && location) {
-        ShearDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *thisLoads, value, *md,
-                     const_cast<PointRec&>(*location), belowList, In.LC);
-        UpDateDisplayRect(Position, block);
-    } else if (Kind == Moment && In.SystemData) {
-        const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
-        const TResData none;
-        MomentDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *spans, *In.SystemData,
-                      res ? *res : none, calc.GetPloadReductFactors(), *thisLoads, *md, value, location, In.LC);
-        UpDateDisplayRect(Position, block);
-    } else if (Kind == Combined) {
-        CombinedDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, calc.GetBasicWS(),
-                        *thisLoads, *md, In.Device, GetMyTextHeight(Canvas, QStringLiteral("H")), In.LC,
-                        const_cast<PointRec&>(*location));
-        UpDateDisplayRect(Position, block);
-    } else if (Kind == BiAxial) {
-        bool error = false;
-        PointRec& p = const_cast<PointRec&>(*location);
-        const double N = CombinationTotals::GetTotalAtPt(Axial, In.LC, false, error, *md, md->Moisture_, md->UseLS_, p,
-                                                         *thisLoads, thisLoads->GetNumOfBaseLoadCases(), 1);
-        BiAxialDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc, N, *md, In.LC, p);
-        UpDateDisplayRect(Position, block);
-    } else if (Kind == Notch && In.TimberProp) {
-        NotchDetails(Canvas, PDF, block, *In.Settings, *In.TimberProp, calc.RazadoDozOesignVals, *md, In.LC, *location);
-        UpDateDisplayRect(Position, block);
-    } else if (Kind == LatBearing && thisPoints) {
-        DrawSupportDetails(Canvas, PDF, block, *In.Settings, calc.Engine, *thisPoints, calc.GetBasicWS(), *thisLoads, *md,
-                           *location, Support, In.LC);
-        UpDateDisplayRect(Position, block);
-    } else if (Kind == Deflect) {
-        const double span = location->SN >= 1 && location->SN <= 9 ? spans->Cont_span[location->SN] : 0.0;
-        DeflectionDetails(Canvas, PDF, block, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, *spans,
-                          *thisLoads, value, *md, const_cast<PointRec&>(*location), span, In.LC);
-        UpDateDisplayRect(Position, block);
+    const auto details = [&](KXCanvas& C, KXPdfDocument* Pdf, PrintLocRec& B) {
+        if (Kind == Dynamic && In.SystemData) {
+            DrawDynamicDetails(C, Pdf, B, *In.Settings, *In.SystemData, *In.Member, *md, *spans);
+        } else if (Kind == Axial && location && In.SystemData) {
+            const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
+            const TResData none;
+            AxialDetails(C, Pdf, B, *In.Settings, In.AtCriticalLocation, res ? *res : none, *In.SystemData,
+                         calc.RazadoDozOesignVals, calc.GetCapacityFactors(), calc.GetBasicWS(), *In.Member, value, *md,
+                         const_cast<PointRec&>(*location), belowList, In.LC);
+        } else if (Kind == Shear && location) {
+            ShearDetails(C, Pdf, B, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *thisLoads, value, *md,
+                         const_cast<PointRec&>(*location), belowList, In.LC);
+        } else if (Kind == Moment && In.SystemData) {
+            const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
+            const TResData none;
+            MomentDetails(C, Pdf, B, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *spans, *In.SystemData,
+                          res ? *res : none, calc.GetPloadReductFactors(), *thisLoads, *md, value, location, In.LC);
+        } else if (Kind == Combined) {
+            CombinedDetails(C, Pdf, B, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, calc.GetBasicWS(),
+                            *thisLoads, *md, In.Device, GetMyTextHeight(C, QStringLiteral("H")), In.LC,
+                            const_cast<PointRec&>(*location));
+        } else if (Kind == BiAxial) {
+            bool error = false;
+            PointRec& p = const_cast<PointRec&>(*location);
+            const double N = CombinationTotals::GetTotalAtPt(Axial, In.LC, false, error, *md, md->Moisture_, md->UseLS_, p,
+                                                             *thisLoads, thisLoads->GetNumOfBaseLoadCases(), 1);
+            BiAxialDetails(C, Pdf, B, *In.Settings, In.AtCriticalLocation, calc, N, *md, In.LC, p);
+        } else if (Kind == Notch && In.TimberProp) {
+            NotchDetails(C, Pdf, B, *In.Settings, *In.TimberProp, calc.RazadoDozOesignVals, *md, In.LC, *location);
+        } else if (Kind == LatBearing && thisPoints) {
+            DrawSupportDetails(C, Pdf, B, *In.Settings, calc.Engine, *thisPoints, calc.GetBasicWS(), *thisLoads, *md,
+                               *location, Support, In.LC);
+        } else if (Kind == Deflect) {
+            const double span = location->SN >= 1 && location->SN <= 9 ? spans->Cont_span[location->SN] : 0.0;
+            DeflectionDetails(C, Pdf, B, *In.Settings, In.AtCriticalLocation, calc.RazadoDozOesignVals, *spans,
+                              *thisLoads, value, *md, const_cast<PointRec&>(*location), span, In.LC);
+        }
+    };
+    if (beside) {
+        // Beside the k-factors the details keep a gap from the widest of
+        // them; a detail line aligned to a column of an earlier, shorter
+        // line reaches left of where the details start, so a silent trial
+        // run moves them right by as much again.
+        block.TopX += 2 * GetMyTextWidth(Canvas, QStringLiteral("W"));
+        LeftEdgeCanvas trial(Canvas);
+        PrintLocRec tried = block;
+        details(trial, nullptr, tried);
+        if (trial.written() && trial.left() < block.TopX)
+            block.TopX += block.TopX - trial.left();
     }
+    details(Canvas, PDF, block);
+    UpDateDisplayRect(Position, block);
     const int finalTop = std::max(block.TopY + GetMyTextHeight(Canvas, QStringLiteral("H")), belowList);
     Position.BotX = std::max(block.BotX, Position.BotX);
     Position.TopY = finalTop;

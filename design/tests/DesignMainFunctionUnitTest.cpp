@@ -1398,3 +1398,96 @@ TEST(SetAvailableTimbers, OkRefillsTheTimbersKeepingTheOneShownOrTakingTheFirst)
     EXPECT_TRUE(prompts.texts().mid(asked).value(0).contains(QStringLiteral("not available")))
         << prompts.texts().join("|").toStdString();
 }
+
+// The pitch of a rafter is kept in degrees as a real number: its picture
+// field takes 22.5 and refuses what is not a number or lies outside the
+// bounds of the picture's layout with the edit's own message. The spans
+// and the spacing stay whole numbers.
+TEST(SetUpMarkModelDisplay, ThePitchFieldTakesRealNumbers)
+{
+    Job job;
+    SizeTextHook size;
+    ScriptedPrompts prompts;
+    TNewLumoraTimberSize timberSizes(mct_Australia, shippedData());
+    timberSizes.LoadMark(mct_Australia, QStringLiteral("Standard"), shippedData());
+    int pitches = 0;
+    for (const char* name : {"RF1", "RF2"}) {
+        SCOPED_TRACE(name);
+        TDesignData D;
+        TKelvracompData K;
+        markOfModel(QString::fromLatin1(name), D, K);
+        TKelvraCompCalcData calc;
+        QStringList roofLoadWidths;
+        ScriptedWindow V;
+        V.Mark = &D;
+        V.Model = &K;
+        V.Sizes = &timberSizes;
+        V.TheJob = &job;
+        ASSERT_TRUE(SetUpMarkModelDisplay(job.client, job.system, roofLoadWidths, shippedData(), calc, K, D,
+                                          timberSizes, V));
+        // the bounds as the layout file holds them
+        QFile in(shippedData() + QStringLiteral("BMP/") + QLatin1String(name) + QStringLiteral(".PCT"));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        TKXReader reader(bytes);
+        KXImageInputLayout::Layout layout;
+        ASSERT_EQ(KXImageInputLayout::readLayout(reader, layout, bytes.size()).status,
+                  KXImageInputLayout::ReadStatus::Ok);
+        const QList<PictureItemState>& picture = V.Current().Picture;
+        ASSERT_EQ(picture.size(), layout.items.size());
+        for (qsizetype n = 0; n < picture.size(); ++n) {
+            const PictureItemState& item = picture.at(n);
+            if (item.IsCaption)
+                continue;
+            SCOPED_TRACE(item.varName.toStdString());
+            const NumEditRules rules = PictureFieldRules(item);
+            EXPECT_EQ(rules.boundMinReal, layout.items.at(n).MinValue);
+            EXPECT_EQ(rules.boundMaxReal, layout.items.at(n).upperBound());
+            EXPECT_TRUE(rules.boundMinEnabled && rules.boundMaxEnabled && rules.checkOnExit);
+            const QString upper = item.varName.toUpper();
+            if (upper == QLatin1String("SPC") || PictureSpanNumber(upper) > 0 || upper == QLatin1String("OHL")
+                || upper == QLatin1String("OHR")) {
+                EXPECT_EQ(rules.format, KXNum_Integer);
+                EXPECT_FALSE(rules.acceptsKey(u'.', 1));
+            }
+            if (upper != QLatin1String("PITCH"))
+                continue;
+            ++pitches;
+            ASSERT_EQ(rules.format, KXNum_Real);
+            EXPECT_TRUE(rules.acceptsKey(u'.', 2));
+            const double lowest = rules.boundMinReal;
+            const double highest = rules.boundMaxReal;
+            ASSERT_LT(lowest, 7.5);
+            ASSERT_GT(highest, 22.5);
+            const QString refused = QStringLiteral("Value must be a real number between %1 and %2")
+                                        .arg(NumEditRules::generalText(lowest), NumEditRules::generalText(highest));
+            EXPECT_EQ(rules.invalidMessage(), refused);
+            struct Case {
+                const char* text;
+                bool valid;
+                double value;
+            };
+            const Case cases[] = {
+                {"22.5", true, 22.5},  {"7.5", true, 7.5},    {"abc", false, 0},  {"", lowest <= 0, 0},
+                {"-5", false, -5},     {"-22.5", false, -22.5}, {"1e300", false, 1e300},
+                {"99999999999", false, 99999999999.0},
+            };
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.text);
+                EXPECT_EQ(rules.isValid(QString::fromLatin1(c.text)), c.valid);
+                if (c.valid) {
+                    EXPECT_EQ(rules.value(QString::fromLatin1(c.text)), c.value);
+                }
+            }
+            // a pitch of 22.5 degrees is shown as typed and goes into the mark
+            EXPECT_EQ(rules.valueText(22.5), QStringLiteral("22.5"));
+            D.PutPitch(20);
+            D.PutDataChanged(false);
+            EXPECT_TRUE(ApplyPictureInputValue(item.varName, D, shippedData(), job.system, job.client, K,
+                                               rules.value(QStringLiteral("22.5")), V));
+            EXPECT_EQ(D.GetPitch(), 22.5);
+            EXPECT_TRUE(D.GetDataChanged());
+        }
+    }
+    EXPECT_EQ(pitches, 2) << "each rafter's picture has a pitch field";
+}

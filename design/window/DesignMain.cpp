@@ -2115,8 +2115,12 @@ void TMainForm::ApplyPicture()
     }
     for (int k = 0; k < L.Picture.size() && k < W.Picture->numObjects(); ++k) {
         TKXImageInputItem* item = W.Picture->getObject(k);
-        if (item && !item->isCaption && !item->isLine)
+        if (item && !item->isCaption && !item->isLine) {
+            const NumEditRules rules = PictureFieldRules(L.Picture.at(k));
+            item->setFormat(rules.format);
+            item->setDecimalPlaces(rules.decPlace);
             item->setValue(L.Picture.at(k).Value);
+        }
     }
     W.Picture->update();
 }

@@ -551,6 +551,11 @@ bool SetUpMarkModelDisplay(const TLumoraClientdata& ClientData, const TLumoraSys
                     item.MaxCheck = record.maxCheck;
                     item.MaxEquation = record.maxEquation;
                     item.IsCaption = record.isCaption;
+                    item.MinValue = record.MinValue;
+                    item.UpperBound = record.upperBound();
+                    // the mark keeps its pitch in degrees as a real number
+                    if (!item.IsCaption && sameName(item.varName, QStringLiteral("PITCH")))
+                        item.Format = KXNum_Real;
                     layout.Picture.append(item);
                 }
             }
@@ -572,11 +577,26 @@ bool SetUpMarkModelDisplay(const TLumoraClientdata& ClientData, const TLumoraSys
             const TDimensionUnits units = Model.GetVariableArrayUnits(i);
             if (IsDimensionVariable(code) && (units == m || units == m_2))
                 for (PictureItemState& item : layout.Picture)
-                    if (!item.IsCaption && sameName(item.varName, name))
+                    if (!item.IsCaption && sameName(item.varName, name)) {
+                        item.Format = KXNum_Real;
                         item.Decimals = 2;
+                    }
         }
     }
     return true;
+}
+
+NumEditRules PictureFieldRules(const PictureItemState& Item)
+{
+    NumEditRules rules;
+    rules.format = Item.Format;
+    rules.decPlace = Item.Format == KXNum_Real && Item.Decimals > 0 ? Item.Decimals : -1;
+    rules.setBoundMin(Item.MinValue);
+    rules.setBoundMax(Item.UpperBound);
+    rules.boundMinEnabled = true;
+    rules.boundMaxEnabled = true;
+    rules.checkOnExit = true;
+    return rules;
 }
 
 bool ShowCurrentMark(bool SetUpModel, TDesignData& Mark, const TLumoraClientdata& ClientData,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controls/NumEditRules.h"
 #include "core/load/Kelvraatyp.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
@@ -70,7 +71,16 @@ struct PictureItemState {
     QString MaxEquation;
     bool IsCaption = false;
     int Decimals = 0;   // 2 for a field of metres or square metres
+    // The numbers the field takes: the pitch and the fields of metres are
+    // real numbers, all others whole ones. The bounds are the layout's.
+    TKXNumEditFormat Format = KXNum_Integer;
+    int MinValue = 0;
+    int UpperBound = 0;
 };
+
+// The rules of the edit of a picture field: its format, the decimals its
+// value is shown with and the layout's bounds, checked when it is left.
+NumEditRules PictureFieldRules(const PictureItemState& Item);
 
 // The controls that exist twice, once in each layout.
 struct LayoutState {

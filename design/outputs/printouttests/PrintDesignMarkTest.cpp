@@ -492,3 +492,49 @@ TEST(PrintDesignMark, RoofLiveLoadLineSaysWhatTheDesignTakes)
     MarkOnModel floor;
     EXPECT_FALSE(print(floor)->text.contains(QStringLiteral("designed for")));
 }
+
+// The block's degree sign and square metres are raised: the small text
+// stands at the top of its line, not on its baseline, and texts printed
+// after the block have their superscripts on the baseline again.
+TEST(PrintDesignMark, DegreeSignAndSquareMetresAreRaised)
+{
+    MarkOnModel m;
+    m.edit([](TDesignRecord& R) { R.Pitch = 22.5; });
+    auto p = print(m);
+    SCOPED_TRACE(p->lines.join(u'|').toStdString());
+    const int H = NewKelvraGraf::GetMyTextHeight(p->canvas, QStringLiteral("H"));
+    // the small text written right of a line's text, within its line
+    const auto smallAfter = [&](const QString& Line, const QString& Small) -> const PrintoutRecordingCanvas::Text* {
+        const auto found = p->canvas.textsWith(Line);
+        if (found.size() != 1)
+            return nullptr;
+        for (const auto& t : p->canvas.texts)
+            if (t.text.startsWith(Small) && t.x > found.first().x && std::abs(t.y - found.first().y) < H
+                && t.pointSize < found.first().pointSize)
+                return &t;
+        return nullptr;
+    };
+    const auto* degree = smallAfter(QStringLiteral(" at a pitch of 22.5"), QStringLiteral("o"));
+    ASSERT_NE(degree, nullptr);
+    EXPECT_EQ(degree->y, p->canvas.textsWith(QStringLiteral(" at a pitch of 22.5")).first().y)
+        << "the degree sign at the top of its line";
+    const auto* square = smallAfter(QStringLiteral("(Area supported = "), QStringLiteral("2"));
+    ASSERT_NE(square, nullptr) << "the 2 of m^2";
+    EXPECT_EQ(square->y, p->canvas.textsWith(QStringLiteral("(Area supported = ")).first().y);
+
+    // after the block a superscript stands on the baseline again: its
+    // bottom on the line's
+    PrintoutRecordingCanvas after;
+    after.setFont(p->canvas.font());
+    PrintLocRec at;
+    at.TopY = 1000;
+    NewKelvraGraf::GotoTxy(after, at, QStringLiteral("m^2^"));
+    ASSERT_EQ(after.texts.size(), 2);
+    PrintoutRecordingCanvas small;
+    QFont f = after.font();
+    f.setPointSize(after.texts.at(1).pointSize);
+    small.setFont(f);
+    EXPECT_LT(after.texts.at(1).pointSize, after.font().pointSize());
+    EXPECT_EQ(after.texts.at(1).y + NewKelvraGraf::GetMyTextHeight(small, QStringLiteral("H")),
+              1000 + NewKelvraGraf::GetMyTextHeight(after, QStringLiteral("H")));
+}

@@ -50,7 +50,10 @@ struct CalcsPrinting {
         return list;
     }
 
-    CalcsPrintout print(KXPdfDocument& pdf, const QList<int>& combinations)
+    // With `output` the real pass of each combination is drawn onto that
+    // canvas in place of the PDF page (a pass without a document: no
+    // continuation page), at the font size the caller chose.
+    CalcsPrintout print(KXPdfDocument& pdf, const QList<int>& combinations, KXCanvas* output = nullptr)
     {
         CalcsPrintout out;
         KXFont fontRec;
@@ -106,12 +109,13 @@ struct CalcsPrinting {
             while ((rect.BotX > border.BotX || rect.BotY > border.BotY) && size != 5)
                 rect = measureAt(--size);
             font.setPointSize(size);
-            canvas->setFont(font);
+            KXCanvas* target = output ? output : canvas;
+            target->setFont(font);
             measure.setFont(font);
             rect = border;
-            in.PDF = &pdf;
+            in.PDF = output ? nullptr : &pdf;
             out.fontSizes << size;
-            out.results << KelvraResults2::PrintDetailedCalcs(canvas, in, rect);
+            out.results << KelvraResults2::PrintDetailedCalcs(target, in, rect);
         }
         return out;
     }

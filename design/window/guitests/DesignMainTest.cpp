@@ -10,6 +10,7 @@
 #include "design/dialogs/THoleDlg.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "design/window/TFormLumoraImageViewer.h"
+#include "dialogs/KXImageInput.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -990,4 +991,64 @@ TEST(DesignMainCommands, TheWideLayoutsAddANewMarkTakesTheModelThroughItsModelPa
     EXPECT_FALSE(s.window->Current().MemberStatusBox.Lines.isEmpty());
     for (const QString& text : prompts.texts())
         EXPECT_FALSE(text.contains(QLatin1String("not available"))) << text.toStdString();
+}
+
+// A rafter's pitch is typed into its picture field as the user types it:
+// 22.5 degrees goes into the mark; a letter is refused by the edit, and a
+// pitch beyond the layout's bound with the edit's message.
+TEST(DesignMainInputs, ThePitchOfARafterTakesDecimals)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    bool picked = false;
+    answerModal<TLoadMasterMarkDlg2>([&picked](TLoadMasterMarkDlg2* d) {
+        d->LocationSelect->button(0)->click(); // the roof
+        for (int r = 0; r < d->ModelStringGrid->rowCount() && !picked; ++r)
+            if (d->ModelStringGrid->item(r, 0)->text().contains(QLatin1String("Rafter"), Qt::CaseInsensitive)) {
+                d->ModelStringGrid->setCurrentCell(r, 0);
+                emit d->ModelStringGrid->cellPressed(r, 0);
+                picked = true;
+            }
+        d->SpanButtons[0]->click();
+        d->IsEndSupportedByBracketsSelect->button(1)->click();
+        d->OkBtn->click();
+    });
+    s.window->NewMarkBtnClick(true);
+    QApplication::processEvents();
+    ASSERT_TRUE(picked);
+    ASSERT_TRUE(s.record().MasterMark.startsWith(QLatin1String("RF"))) << s.record().MasterMark.toStdString();
+    TKXImageInput* picture = s.window->Layout().Picture;
+    TKXImageInputItem* pitch = picture->getVarName(QStringLiteral("PITCH"));
+    ASSERT_NE(pitch, nullptr);
+    ASSERT_TRUE(pitch->isVisible());
+    const auto type = [&](const QString& Text) {
+        pitch->setFocus(Qt::OtherFocusReason);
+        pitch->clear();
+        for (const QChar c : Text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(pitch, &press);
+        }
+        const QString typed = pitch->text();
+        // leaving the field checks it and hands its value over
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(pitch, &out);
+        QApplication::processEvents();
+        return typed;
+    };
+    EXPECT_EQ(type(QStringLiteral("22.5")), QStringLiteral("22.5"));
+    EXPECT_EQ(s.window->DesignData.GetPitch(), 22.5);
+    EXPECT_TRUE(prompts.texts().filter(QStringLiteral("Value must be")).isEmpty())
+        << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(type(QStringLiteral("7.5a")), QStringLiteral("7.5")) << "a letter is not taken";
+    EXPECT_EQ(s.window->DesignData.GetPitch(), 7.5);
+    const double highest = pitch->BoundMax();
+    ScriptedPrompts refused;
+    type(QString::number(highest + 10.5));
+    EXPECT_EQ(refused.texts().filter(QStringLiteral("Value must be a real number between ")).size(), 1)
+        << refused.texts().join(u'|').toStdString();
+    EXPECT_EQ(s.window->DesignData.GetPitch(), 7.5) << "a refused pitch does not reach the mark";
+    // the spacing stays a whole number of millimetres
+    TKXImageInputItem* spacing = picture->getVarName(QStringLiteral("SPC"));
+    ASSERT_NE(spacing, nullptr);
+    EXPECT_EQ(spacing->Format(), KXNum_Integer);
 }

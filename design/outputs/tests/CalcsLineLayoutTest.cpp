@@ -1,0 +1,190 @@
+#include "core/print/KXPainterCanvas.h"
+#include "core/print/KXPdfDocument.h"
+#include "design/outputs/KelvraCompTimberResults.h"
+#include "design/outputs/tests/CalcsPrinting.h"
+#include "design/outputs/tests/CalculatedMember.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "testsupport/ScriptedPrompts.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace {
+
+// A canvas that measures as the PDF page does (the fonts of the page at
+// its resolution) and records where each text is written, with the box of
+// its ink: leading and trailing blanks take room but show nothing.
+class MeasuredRecordingCanvas final : public KXPainterCanvas {
+public:
+    struct Text {
+        QString text;
+        QRect ink;
+        int space = 0; // width of a blank in the text's font
+        QString family;
+        int pointSize = 0;
+    };
+
+    explicit MeasuredRecordingCanvas(QPaintDevice* device) : KXPainterCanvas(device, nullptr, Target::Pdf) {}
+
+    void textOut(int x, int y, const QString& text) override
+    {
+        const QString shown = text.trimmed();
+        if (shown.isEmpty())
+            return;
+        int leading = 0;
+        while (text.at(leading).isSpace())
+            ++leading;
+        const int left = x + (leading > 0 ? textExtent(text.left(leading)).width() : 0);
+        const QSize size = textExtent(shown);
+        texts.append(Text{shown, QRect(left, y, size.width(), size.height()), textExtent(QStringLiteral(" ")).width(),
+                          font().family(), font().pointSize()});
+    }
+    // rotated texts belong to the drawings beside the calculation lines
+    void rotatedTextOut(int x, int y, double degrees, const QString& text) override
+    {
+        if (degrees == 0.0)
+            textOut(x, y, text);
+    }
+
+    QList<Text> texts;
+};
+
+// The pairs of texts on one line that are drawn over each other, or that
+// run into each other with no gap in one font: "= 0.80From Analysis".
+QStringList collisions(const QList<MeasuredRecordingCanvas::Text>& texts)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const auto& a = texts.at(i);
+            const auto& b = texts.at(j);
+            // a line ruled off by writing its text again, underlined, over itself
+            if (a.text == b.text && a.ink == b.ink)
+                continue;
+            const int shared = std::min(a.ink.bottom(), b.ink.bottom()) - std::max(a.ink.top(), b.ink.top()) + 1;
+            const int lower = std::min(a.ink.height(), b.ink.height());
+            if (shared <= 0.35 * lower)
+                continue;
+            const auto& l = a.ink.left() <= b.ink.left() ? a : b;
+            const auto& r = &l == &a ? b : a;
+            const int gap = r.ink.left() - (l.ink.right() + 1);
+            const QString pair = QStringLiteral("'%1' (%2..%3, y %4) | '%5' (%6..%7, y %8)")
+                                     .arg(l.text).arg(l.ink.left()).arg(l.ink.right()).arg(l.ink.top())
+                                     .arg(r.text).arg(r.ink.left()).arg(r.ink.right()).arg(r.ink.top());
+            // the pieces of one text follow each other closely: a symbol in
+            // its own face, a superscript smaller on the same baseline, a
+            // subscript lowered by half the height
+            const bool symbol = l.family != r.family && l.ink.top() == r.ink.top();
+            const bool superscript = l.pointSize != r.pointSize && l.ink.bottom() == r.ink.bottom();
+            const bool subscript = l.pointSize == r.pointSize
+                && std::abs(std::abs(l.ink.top() - r.ink.top()) - l.ink.height() / 2) <= 1;
+            // a line aligned at its "=" is written in two parts, "r <" and "= 0.25"
+            const bool aligned = r.text.front() == u'=' || r.text.front() == u':' || r.text.front() == u'.';
+            if (gap < 0)
+                found << QStringLiteral("over each other: ") + pair;
+            else if (gap < std::max(1, std::min(l.space, r.space) / 2) && !symbol && !superscript && !subscript
+                     && !aligned)
+                found << QStringLiteral("run together: ") + pair;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Every combination of members in both design methods, printed as the
+// printing caller prints them at the font size it chooses for the program
+// settings a user starts with, measured with the fonts of the PDF page: on
+// no line are two texts drawn over each other or run together, the
+// k-factors beside the details, the load types of the action lists and
+// the base-case rows of a creep deflection included.
+TEST(PrintDetailedCalcs, NoTwoTextsOfALineRunIntoEachOther)
+{
+    ensureGuiApp();
+    struct Fixture {
+        const char* name;
+        const char* species;
+        const char* grade;
+        int depth;
+        int width;
+        bool limitState;
+        int emc;
+        double pitch;
+        const char* spans = "4000";
+        double notch = 0; // bird's-mouth notch depth, a part of the depth
+        const char* bearing = "";
+    };
+    const Fixture fixtures[] = {
+        {"hardwood, permissible stress", "Seasoned Hardwood", "F17", 300, 50, false, 0, 0},
+        {"hardwood, limit state", "Seasoned Hardwood", "F17", 300, 50, true, 0, 0},
+        {"LVL, limit state, EMC 18", "LVL", "LVL13", 300, 45, true, 18, 0},
+        {"pitched hardwood, limit state", "Seasoned Hardwood", "F17", 240, 45, true, 0, 22.5},
+        {"notched rafter with an overhang", "Seasoned Hardwood", "F17", 240, 45, false, 0, 20, "-600 3600", 0.25,
+         "100 100"},
+    };
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.name);
+        ScriptedPrompts prompts;
+        CalculatedMember m(f.spans,
+                           {beamLoad("A", "U", "2"), beamLoad("2", "U", "1.5"), beamLoad("3", "P", "5", "1500")}, 300,
+                           50, {QStringLiteral("Dead"), QStringLiteral("Live"), QStringLiteral("Point")});
+        TTimberRecord t = m.comp.GetTimberRecord();
+        t.Timber = QString::fromLatin1(f.species);
+        t.Grade = QString::fromLatin1(f.grade);
+        t.Depth = f.depth;
+        t.Width = f.width;
+        t.EMC = f.emc;
+        m.comp.PutTimberRecord(t);
+        m.comp.PutPitch(f.pitch);
+        m.comp.GetTimberRecord().NotchDepth = f.notch;
+        if (*f.bearing)
+            m.comp.PutBearing(QString::fromLatin1(f.bearing));
+        m.limitState = f.limitState;
+        m.timber.Load(mct_Australia, shippedData(), t.Timber, t.Grade, f.depth, f.width, 1, false);
+        m.calculate(true, 0, 0, QString(), &m.system);
+        ASSERT_FALSE(m.halted) << prompts.texts().join(u'|').toStdString();
+        // the design program's models say where each base case comes from
+        TDynamicLoadData& loads = m.loadsX();
+        for (int k = 1; k <= loads.GetNumOfBaseLoadCases(); ++k) {
+            loads.PutBaseCaseFrom(QStringLiteral("1.2G+1.5Q"), 1, k);
+            loads.PutBaseCaseFrom(QStringLiteral("RLL*SPC"), 2, k);
+        }
+        KelvraResults2::TMemberPages pages;
+        KelvraCompTimberResults::FillMemberPages(pages);
+        CalcsPrinting printing;
+        printing.member = &m.comp;
+        printing.calc = &m.calc;
+        printing.settings = m.settings.get();
+        printing.system = &m.system;
+        printing.timber = &m.timber;
+        printing.dataFolder = shippedData();
+        printing.programFolder = m.folder.path() + u'/';
+        printing.pages = &pages;
+        const QList<int> combinations = printing.loadedCombinations();
+        ASSERT_FALSE(combinations.isEmpty());
+        for (int LC : combinations) {
+            SCOPED_TRACE(LC);
+            QImage device(8, 8, QImage::Format_RGB32);
+            device.setDotsPerMeterX(qRound(KXPdfDocument::DefaultResolution / 0.0254));
+            device.setDotsPerMeterY(qRound(KXPdfDocument::DefaultResolution / 0.0254));
+            MeasuredRecordingCanvas page(&device);
+            KXPdfDocument pdf(m.folder.path() + QStringLiteral("/calcs.pdf"));
+            const CalcsPrintout out = printing.print(pdf, {LC}, &page);
+            pdf.close();
+            ASSERT_EQ(out.fontSizes.size(), 1);
+            EXPECT_GE(out.fontSizes.first(), 5);
+            // the blocks were printed: the k-factors and the details beside them
+            int kFactors = 0, details = 0;
+            for (const auto& text : page.texts) {
+                kFactors += text.text == QStringLiteral("K1") ? 1 : 0;
+                details += text.text.startsWith(QStringLiteral("Stress Ratio")) ? 1 : 0;
+            }
+            EXPECT_GE(kFactors, 2);
+            EXPECT_GE(details, 2);
+            const QStringList bad = collisions(page.texts);
+            EXPECT_TRUE(bad.isEmpty()) << bad.size() << " collisions:\n" << bad.join(u'\n').toStdString();
+        }
+        EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    }
+}
