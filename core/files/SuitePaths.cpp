@@ -1,5 +1,7 @@
 #include "core/files/SuitePaths.h"
 
+#include "core/files/FolderStamp.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,10 +9,7 @@
 #include <QHash>
 #include <QMutex>
 
-#include <algorithm>
-
-#include <sys/stat.h>
-#include <time.h>
+#include <utility>
 
 namespace {
 
@@ -26,19 +25,6 @@ QString withSlash(QString path)
         path += QLatin1Char('/');
     return path;
 }
-
-// What tells one state of a folder from another: any entry added, removed
-// or renamed changes its modification and change times.
-struct FolderStamp {
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 modifiedSec = 0;
-    qint64 modifiedNsec = 0;
-    qint64 changedSec = 0;
-    qint64 changedNsec = 0;
-
-    friend bool operator==(const FolderStamp&, const FolderStamp&) = default;
-};
 
 struct Listing {
     FolderStamp stamp;
@@ -69,16 +55,9 @@ constexpr int MaxListings = 64;
 // with false when it is not a folder.
 bool folderEntries(const QString& dir, QStringList& entries)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    const FolderStamp stamp = FolderStamp::of(dir);
+    if (!stamp.exists)
         return false;
-    FolderStamp stamp;
-    stamp.device = st.st_dev;
-    stamp.inode = st.st_ino;
-    stamp.modifiedSec = st.st_mtim.tv_sec;
-    stamp.modifiedNsec = st.st_mtim.tv_nsec;
-    stamp.changedSec = st.st_ctim.tv_sec;
-    stamp.changedNsec = st.st_ctim.tv_nsec;
     ListingCache& c = listingCache();
     {
         QMutexLocker lock(&c.mutex);
@@ -90,18 +69,10 @@ bool folderEntries(const QString& dir, QStringList& entries)
         }
     }
     entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    // A change within the same tick of the folder's clock would keep its
-    // stamp: a listing is kept only when taken well after the last change.
-    // Times in whole seconds come from a file system that may count in two
-    // seconds; the others count in clock ticks of a few milliseconds.
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const bool wholeSeconds = stamp.modifiedNsec == 0 && stamp.changedNsec == 0;
-    const qint64 settleNsec = wholeSeconds ? 3'000'000'000LL : 100'000'000LL;
-    auto nsec = [](qint64 sec, qint64 ns) { return sec * 1'000'000'000LL + ns; };
-    const qint64 latest = std::max(nsec(stamp.modifiedSec, stamp.modifiedNsec), nsec(stamp.changedSec, stamp.changedNsec));
-    if (nsec(now.tv_sec, now.tv_nsec) - latest < settleNsec)
-        return true; // changed just now: it may change again within the same stamp
+    // a change within the same tick of the folder's clock would keep its
+    // stamp: a listing is kept only when taken well after the last change
+    if (!stamp.settled())
+        return true;
     QMutexLocker lock(&c.mutex);
     if (c.listings.size() >= MaxListings && !c.listings.contains(dir)) {
         auto oldest = c.listings.begin();

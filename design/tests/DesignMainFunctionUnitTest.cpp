@@ -715,7 +715,7 @@ TEST(DesignCurrentMark, EveryShippedModelDesignsFromThePictureFieldsAndTheStanda
                 ++designed;
             }
     }
-    EXPECT_EQ(designed, 14) << "the seven models of each library";
+    EXPECT_EQ(designed, 18) << "the nine models of each library";
 }
 
 TEST(SetRibbonPlateLabel, TheFirstMissingItemOrTheSize)

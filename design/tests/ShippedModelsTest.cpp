@@ -173,7 +173,7 @@ TEST(ShippedModelLibrary, EveryModelLoadsDesignsAndHasItsPicture)
                 ++designed;
             }
         }
-        EXPECT_EQ(designed, 7);
+        EXPECT_EQ(designed, 9);
         EXPECT_TRUE(startCantilever);
 
         // no shipped model keeps stored load cases: the load data of the

@@ -169,4 +169,96 @@ TEST(SubFloorBearerDesign, ASingleAndATwoSpanBearerCarryTheirClosedFormReactions
     EXPECT_NEAR(R2.Reaction1[2][1], 3.0 / 8 * w2 * L, 1e-3 * w2 * L);
 }
 
+
+TEST(SubFloorBearerDesign, AStumpBearerOnPiersIsDesignedAsOneContinuousMemberOfTheShippedModel)
+{
+    TakeoffProgramSetup::SetUp();
+    PickBearerModel picker;
+    FixedCost cost;
+    ScriptedPrompts prompts;
+    DialogsJob job(1);
+    const QDir data(shippedData());
+    for (const QString& name : data.entryList(QDir::Files))
+        if (!name.endsWith(QLatin1String(".md")))
+            QFile::copy(data.filePath(name), job.folder.path() + name);
+    job.job.PutSubFloorPlan(1, true);
+    job.job.PutDefaultLoad(ufdl, 40);
+    job.job.PutDefaultLoad(fll, 1.5);
+    // a 6000 x 3600 outline of framed walls, a stump bearer along its middle
+    const QString p = job.folder.path();
+    TSubFloorDataClass& sub = job.job.GetSubFloorData();
+    const QPoint corners[] = {{0, 0}, {6000, 0}, {6000, 3600}, {0, 3600}};
+    // (true once the segment closes the outline)
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(job.job.AddSubFloorExternalData(mct_Australia, corners[i], corners[(i + 1) % 4], 1, 0, true,
+                                                  QStringLiteral("Timber Frame"), p, p, p, false,
+                                                  &job.session.ClientData),
+                  i == 3);
+    ASSERT_TRUE(sub.SubExternalBoundaryCloses(1));
+    int last = 100, line = 0;
+    ASSERT_TRUE(sub.AddInternalBearerRecord(QPoint(0, 1800), QPoint(6000, 1800), last, line, 1));
+
+    SubFloorBearerInputs in;
+    in.Context = job.context(1);
+    ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(p, in.Context.ModelMarks, in.Context.ModelDescriptions,
+                                                     mct_Australia, in.Context.ModelLocations,
+                                                     in.Context.ModelPictures, nullptr));
+    in.SearchMark = line;
+    SubFloorBearerRules rules(in);
+    ASSERT_TRUE(rules.FormShow());
+    rules.Dialogs.Geometry = [](TKelvracompData& K, TDesignData& D) {
+        TDesignRecord R = D.GetDesignDataRecord();
+        for (int i = 1; i <= 18; ++i)
+            R.DimensionValues[i - 1] = K.GetVariableArrayvalue(i);
+        D.PutDesignDataRecord(R);
+        return true;
+    };
+    rules.MemberTypeClick();
+    // piers at most 1800 apart, spaced equally
+    rules.PierSpacingEdit = QStringLiteral("1800");
+    rules.EquallySpacePiersSelect = true;
+    rules.PierSpacingChange();
+    ASSERT_TRUE(rules.DesignBearer()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_FALSE(prompts.texts().join(u'|').contains(QLatin1String("span conditions")));
+
+    // the bearer between the walls' inner faces on its piers, in one piece
+    ASSERT_TRUE(sub.SetInternalBearerRecordSearchMark(line, 1));
+    const TInternalBearerRecord& bearer = *sub.GetInternalBearerRecordPtr();
+    ASSERT_EQ(bearer.DesignSpanStr.size(), 1);
+    const QStringList spans = bearer.DesignSpanStr.first().split(u' ', Qt::SkipEmptyParts);
+    const int n = int(spans.size());
+    ASSERT_GE(n, 3);
+    const double L = spans.first().toDouble() / 1000.0;
+    for (const QString& span : spans)
+        EXPECT_NEAR(span.toDouble(), spans.first().toDouble(), 1.0);
+    EXPECT_LE(L, 1.8);
+
+    // designed with the model's continuous-span mark
+    const TDesignRecord& R = rules.designData().GetDesignDataRecord();
+    EXPECT_EQ(SubFloorBearerRules::PieceField(bearer.DesignSpanStr.first()), 5);
+    EXPECT_EQ(R.MasterMark, "BR3");
+    // 1.2 G + 1.5 Q over the load width, G 40 kg/m^2 (0.392 kPa)
+    const double width = R.DimensionValues[0] / 1000.0;
+    const double w = (1.2 * 0.392 + 1.5 * 1.5) * width;
+    ASSERT_GT(w, 0);
+    // a run of more than three spans is designed three spans at a time:
+    // three equal continuous spans carry 0.4 wL at the ends and 1.1 wL at
+    // the inner supports (three-moment equation)
+    const double k[] = {0.4, 1.1, 1.1, 0.4};
+    for (int s = 0; s < 4; ++s) {
+        SCOPED_TRACE(testing::Message() << "support " << s);
+        EXPECT_NEAR(R.Reaction1[s][1], k[s] * w * L, 2e-3 * w * L);
+    }
+
+    // and "Design Member" gives it a size that passes
+    rules.Search.Show = [](bool) {};
+    rules.Search.Line = [](const QString&) {};
+    rules.Search.Cancelled = [] { return false; };
+    ASSERT_TRUE(rules.VanrAutoSelTimbClick()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(rules.Passed());
+    EXPECT_EQ(rules.CalcLabel.Text, "OK TO USE");
+    EXPECT_GT(rules.designData().GetDepth(), 0);
+    EXPECT_GT(rules.designData().GetWidth(), 0);
+}
+
 } // namespace

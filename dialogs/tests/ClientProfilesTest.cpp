@@ -2,8 +2,11 @@
 
 #include "core/files/TKXIniFile.h"
 #include "dialogs/ClientDataRules.h"
+#include "model/materials/KelvraCompTimber.h"
+#include "model/member/LumoraModelList.h"
 #include "model/takeoff/TTakeoffData.h"
 
+#include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -403,6 +406,89 @@ TEST(ClientProfiles, AProfileWithoutLoadsLeavesTheShippedLoadProfilesAsTheyWere)
     EXPECT_EQ(job.GetDefaultLoad_(rdl), 65.0);
     EXPECT_EQ(job.GetDefaultLoad_(ufdl), 40.0);
     EXPECT_EQ(job.GetWindSpeedUltimate(), 61.0);
+}
+
+TEST(ClientProfiles, AFreshInstallOffersItsClientProfileAndANewJobStartsWithItsLoads)
+{
+    // the default loads of a dwelling: AS/NZS 1170.1 Table 3.1 type A
+    // (floors 1.5 kPa and 1.8 kN, balconies 2.0 kPa); dead loads as masses
+    // in kg/m^2 (a sheet roof 20, a tiled roof 60, a balcony deck 50, a
+    // plasterboard ceiling 15, an upper floor 40, a lower floor 30, a
+    // framed wall 40); no snow
+    const std::pair<Variables, double> published[] = {
+        {rdl, 20}, {r2dl, 60}, {bdl, 50}, {cdl, 15}, {ufdl, 40}, {lfdl, 30},
+        {wdl, 40}, {fll, 1.5}, {FPL, 1.8}, {bll, 2.0}, {sl1, 0},
+    };
+    struct Case {
+        MaterialCodeTypeSet Code;
+        const char* File;
+        double WindSpeed;   // AS 4055 N2, NZS 3604 High
+        const char* ExternalWall;
+        const char* Timber;
+    };
+    const Case cases[] = {
+        {mct_Australia, "LoadProfile.dta", 40, "Brick Veneer", "Radiata Pine"},
+        {mct_NewZealand, "LoadProfileNZ.dta", 44, "Timber Frame", "NZ Radiata Pine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        // a fresh program folder is its own data folder
+        TestFolder program;
+        for (const char* name : {"LoadProfile.dta", "LoadProfileNZ.dta", "WallType.dta", "TimbProp.dta",
+                                 "VANRMODELLIST.SYS", "VANRMODELLISTNZ.SYS"})
+            program.write(QString::fromLatin1(name), shippedData(name));
+        const TDataFolders folders{program.path(), program.path()};
+
+        const QStringList offered = ReadProfileList(folders, c.Code);
+        ASSERT_EQ(offered, QStringList{QStringLiteral("Standard House")});
+
+        // the profile chosen in the client details dialog of a new job
+        TClientdataRecord header;
+        TDefaultLoads loads;
+        LoadClientProfile(folders, c.Code, offered.first(), header, loads);
+        // and the job the header names it in
+        TTakeoffData job;
+        job.Init(offered.first(), program.path(), nullptr, c.Code);
+        for (const auto& [variable, value] : published) {
+            SCOPED_TRACE(testing::Message() << "variable " << int(variable));
+            EXPECT_DOUBLE_EQ(job.GetDefaultLoad_(variable), value);
+        }
+        EXPECT_EQ(job.GetDefaultLoads(), loads);
+        EXPECT_EQ(job.GetWindSpeedUltimate(), c.WindSpeed);
+        EXPECT_FALSE(job.GetCyclonic());
+        EXPECT_FALSE(job.GetTemperature());
+
+        // what the profile names is there in the shipped data
+        EXPECT_EQ(header.BuildingClassification, "Class 1a");
+        EXPECT_EQ(header.StructureType, 1);
+        EXPECT_EQ(header.State, ALL);
+        QStringList walls;
+        TKXIniFile(program.file(QStringLiteral("WallType.dta"))).ReadSection(QStringLiteral("Wall Types"), walls);
+        EXPECT_TRUE(walls.contains(header.DefaultExternalWall)) << header.DefaultExternalWall.toStdString();
+        EXPECT_TRUE(walls.contains(header.DefaultInternalWall)) << header.DefaultInternalWall.toStdString();
+        EXPECT_EQ(header.DefaultExternalWall, QLatin1String(c.ExternalWall));
+        EXPECT_EQ(header.DefaultJoistData.DefaultSpacing, 450);
+        EXPECT_EQ(header.DefaultSubFloorData.DefaultInternalPierSpacing, 1800);
+        EXPECT_EQ(header.DefaultSubFloorData.DefaultInternalModel.toQString(), "Floor bearer");
+        QStringList marks, models, locations, pictures;
+        ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(program.path(), marks, models, c.Code, locations, pictures));
+        EXPECT_TRUE(models.contains(header.DefaultSubFloorData.DefaultInternalModel.toQString()));
+        EXPECT_TRUE(models.contains(header.DefaultSubFloorData.DefaultExternalModel.toQString()));
+        for (const TTimberPropertiesRecord* t : {&header.JoistDefaultMaterial, &header.FloorBeamDefaultMaterial,
+                                                 &header.RafterDefaultMaterial, &header.RoofBeamDefaultMaterial}) {
+            SCOPED_TRACE(t->Material.toStdString() + " " + t->Grade.toStdString());
+            EXPECT_TRUE(KelvraCompTimber::GetTimberExists(c.Code, program.path(), t->Material));
+            QStringList grades, depths, widths;
+            KelvraCompTimber::GetTimberGradeList(c.Code, program.path(), t->Material, grades);
+            KelvraCompTimber::GetTimberDepthList(c.Code, program.path(), t->Material, depths);
+            KelvraCompTimber::GetTimberWidthList(c.Code, program.path(), t->Material, widths);
+            EXPECT_TRUE(grades.contains(t->Grade));
+            EXPECT_TRUE(depths.contains(t->Depth));
+            EXPECT_TRUE(widths.contains(t->Width));
+            EXPECT_GE(t->NumberOf, 1);
+        }
+        EXPECT_EQ(header.JoistDefaultMaterial.Material, QLatin1String(c.Timber));
+    }
 }
 
 TEST(ClientList, OldFilesListTheirClientSectionAndClientsAreAddedAndDeleted)

@@ -1,5 +1,6 @@
 #include "model/materials/KelvraCompTimber.h"
 
+#include "core/files/FolderStamp.h"
 #include "core/files/IniFileCache.h"
 #include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"
@@ -7,7 +8,6 @@
 #include "core/text/KelvraCompString.h"
 #include "model/member/KelvraCompDeflectionProfiles.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,15 +79,42 @@ void forgetScopedFiles()
 }
 
 // Where the timber file of a folder was found (or would be made), kept
-// while the folder that holds it is unchanged: finding it again walks the
-// path on disk.
+// while the folder that holds it keeps its entries: finding it again walks
+// the path on disk. The folder's stamp tells a change, once the folder had
+// been left alone when the file was looked for; a folder changed just
+// before the look may change again within the same step of its clock and
+// keep its stamp, so until it has settled its entries are compared.
 struct KnownFile {
     QString folder;
     bool standard = true;
     QString path;
     bool existed = false;
-    QDateTime folderModified;
+    QString fileFolder;      // the folder that holds `path`
+    FolderStamp stamp;
+    bool settled = false;
+    QStringList entries;     // of `fileFolder` while not settled
 };
+
+bool stillKnown(KnownFile& k)
+{
+    if (QFileInfo::exists(k.path) != k.existed)
+        return false;
+    const FolderStamp now = FolderStamp::of(k.fileFolder);
+    if (now != k.stamp)
+        return false;
+    if (k.settled)
+        return true;
+    // settled before the entries are read: a change after this gives
+    // another stamp, one before it shows in the entries
+    const bool settled = now.settled();
+    if (FolderStamp::entries(k.fileFolder) != k.entries)
+        return false;
+    if (settled) {
+        k.settled = true;
+        k.entries.clear();
+    }
+    return true;
+}
 
 QString knownTimberFile(const QString& Path)
 {
@@ -97,21 +124,26 @@ QString knownTimberFile(const QString& Path)
     const QString folder = QDir::isRelativePath(Path)
                                ? Path + u'|' + QDir::currentPath() + u'|' + SuitePaths::programFolder()
                                : Path;
-    for (const KnownFile& k : known) {
-        if (k.folder == folder && k.standard == standard) {
-            const QFileInfo file(k.path);
-            if (file.exists() == k.existed && QFileInfo(file.absolutePath()).lastModified() == k.folderModified)
-                return k.path;
-        }
+    for (KnownFile& k : known) {
+        if (k.folder == folder && k.standard == standard && stillKnown(k))
+            return k.path;
     }
     std::erase_if(known, [&](const KnownFile& k) { return k.folder == folder && k.standard == standard; });
     KnownFile k;
     k.folder = folder;
     k.standard = standard;
     k.path = TKXIniFile(resolvedTimberFilePath(Path)).FileName();
-    const QFileInfo file(k.path);
-    k.existed = file.exists();
-    k.folderModified = QFileInfo(file.absolutePath()).lastModified();
+    k.fileFolder = QFileInfo(k.path).absolutePath();
+    // a folder that settled before the stamp was taken did not change
+    // since the path was found; one that did not is looked into first and
+    // the path found again, so that a change in between shows next time
+    k.stamp = FolderStamp::of(k.fileFolder);
+    k.settled = k.stamp.settled();
+    if (!k.settled) {
+        k.entries = FolderStamp::entries(k.fileFolder);
+        k.path = TKXIniFile(resolvedTimberFilePath(Path)).FileName();
+    }
+    k.existed = QFileInfo::exists(k.path);
     known.push_back(k);
     return k.path;
 }

@@ -1,10 +1,18 @@
 #include "model/materials/KelvraCompTimber.h"
 
+#include "core/files/AtomicSave.h"
+#include "testsupport/QStringPrint.h"
 #include "testsupport/TestFolder.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace KelvraCompTimber;
 
@@ -123,6 +131,59 @@ TEST(KelvraCompTimber, StoreDeleteAndTheScrambledFile)
     QFile::remove(folder.file(QStringLiteral("TimbProp.dta")));
     DeencryptTimberDataFile(p); // the newer programs never rebuild a missing work file
     EXPECT_FALSE(folder.exists(QStringLiteral("TimbProp.dta")));
+}
+
+// The folder's times are kept in steps of the file system's clock: a file
+// made in the same step as the last look leaves the folder's modification
+// time as it was. Here the time is put back by hand, so the folder looks
+// unchanged by its time whatever the clock's step.
+TEST(KelvraCompTimber, AFileMadeWithinTheSameStepAsTheLastLookIsFound)
+{
+    struct Case {
+        const char* name;
+        bool settledBeforeTheLook;   // the folder was left alone long before
+        bool throughTheSavePath;
+    };
+    const Case cases[] = {
+        {"just changed, another program's write", false, false},
+        {"just changed, the suite's save", false, true},
+        {"left alone, another program's write", true, false},
+        {"left alone, the suite's save", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        folder.write(QStringLiteral("TimbProp.dta"), timberFile);
+        const QString p = folder.path();
+        if (c.settledBeforeTheLook)
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const QByteArray dir = QFile::encodeName(p);
+        struct stat before {};
+        ASSERT_EQ(::stat(dir.constData(), &before), 0);
+        SetUserTimberFile();
+        {
+            const TimberFileScope scope;
+            EXPECT_FALSE(GetTimberExists(mct_Australia, p, QStringLiteral("Pine"))); // no "Timber.dta"
+        }
+        // the user's file, under another letter case
+        const QString user = folder.file(QStringLiteral("TIMBER.DTA"));
+        if (c.throughTheSavePath)
+            ASSERT_TRUE(AtomicSave::saveFile(user, timberFile));
+        else
+            folder.write(QStringLiteral("TIMBER.DTA"), timberFile);
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, dir.constData(), times, 0), 0);
+        bool found = false;
+        QString path;
+        {
+            const TimberFileScope scope;
+            found = GetTimberExists(mct_Australia, p, QStringLiteral("Pine"));
+            path = timberFilePath(p);
+        }
+        ClearUserTimberFile();
+        EXPECT_TRUE(found);
+        EXPECT_EQ(path, user);
+    }
 }
 
 TEST(KelvraCompTimber, AScopeReadsTheFileOnceAndSeesItsOwnWrites)

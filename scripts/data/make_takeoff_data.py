@@ -50,25 +50,105 @@ def profile(roof, alt_roof, wind, cyclonic, snow=None):
     return entries
 
 
+# The client profile a fresh install offers: the settings the client
+# details dialog saves for a profile, in the order it writes them, for a
+# single dwelling with no client named. Its loads are those of the load
+# profile "Standard" under the dialog's row keys (dead loads in kg/m^2).
+CLIENT_PROFILE = "Standard House"
+ALL_CLIENT_PROFILES = "ALL CLIENT PROFILES"
+# the dialog's load rows and the load-profile keys they stand for
+CLIENT_LOAD_KEYS = [("RDL", "RoofDL"), ("R2DL", "AltRoofDL"), ("BDL", "BalconyDL"), ("CDL", "CeilingDL"),
+                    ("UFDL", "UppFloorDL"), ("LFDL", "LowFloorDL"), ("WDL", "WallDL"), ("FLL", "FloorLL"),
+                    ("FPL", "FloorPL"), ("BLL", "BalconyLL"), ("SL1", "SnowLoad")]
+
+
+def default_timber(prefix, species, grade, depth, width, number=1):
+    # untreated (class 2, the class a new job starts with), finish grade B
+    return [(prefix + "Timber", species), (prefix + "Depth", str(depth)), (prefix + "Width", str(width)),
+            (prefix + "Grade", grade), (prefix + "NumberOf", str(number)), (prefix + "GlueLamFinishGrade", "B"),
+            (prefix + "LOSPTreaded", "0"), (prefix + "TreatmentClass", "2")]
+
+
+def member_defaults(member, plural, spacing):
+    # no hanger, no blocking, members from the outside of the area
+    return [(member + "SelectedLabel", ""), (member + "BearLengthSelect", "0"), (member + "ApplyBlockingEdit", "0"),
+            (member + "BlockingMaterialEdit", "0"), ("Default%sSpacingEdit" % member, str(spacing)),
+            ("Place" + member, "0"), (member + "AlignmentEdit", "0"), ("Num%sEdit" % plural, "1"),
+            (member + "BlockingoverInternalsupportsEdit", "0"), (member + "InternalBlockingAt", "0"),
+            ("Half" + member + "Edit", "0"), ("First%sSpacingEdit" % member, "0"),
+            ("First%sAlignEdit" % member, "0")]
+
+
+def client_profile(loads, timbers, external_wall):
+    """loads: the entries of a load profile; timbers: (species, grade,
+    depth, width, number) of the joist, floor beam, rafter and roof beam
+    groups. The default timbers are those of the shipped member models:
+    floor joists and rafters 190 x 45 at 450 and 900 centres, floor beams
+    and bearers as the bearer model, roof beams as the lintel model."""
+    values = dict(loads)
+    entries = [("ClientName", ""), ("ClientContact", ""), ("ClientEmail", ""), ("ClientFax", ""),
+               ("ClientAddress", ""), ("ClientNumber", ""), ("JobName", ""), ("BuilderName", ""),
+               ("BuildingClassification", "Class 1a"), ("Notes", ""),
+               # no state: the job's state is chosen for each job
+               ("BracketPriceList", "-1"),
+               ("DefaultExternalWall", external_wall), ("DefaultInternalWall", "Internal 90"),
+               ("UseMaximumStockLengths", "1"), ("OverrideMaximumStockLength", "0"),
+               ("Timber Cost Increase", "0"), ("Metal Cost Increase", "0"), ("Cost Increase", "0"),
+               ("CopyRight", "0"), ("EUROCODE Dynamics", "1"),
+               # AS 1720.1 category 1: a house, where a failure is unlikely
+               # to affect more than 25 m^2 of floor
+               ("Structural Category", "1")]
+    for prefix, t in zip(("Joist ", "Floor Beam ", "Rafter ", "Roof Beam "), timbers):
+        entries += default_timber(prefix, *t)
+    entries += [("SupplyJoistsCutToLengthEdit", "1"), ("AutoSelectIBeamsToSawSelect", "1"),
+                ("CutIBeamsToSelect", "0"), ("SupplyRandomBlockingLengths", "0"),
+                ("SupplyRandomBlockingLengthValue", "0")]
+    entries += member_defaults("Joist", "Joists", 450)
+    entries += member_defaults("Rafter", "Rafters", 900)
+    entries += [("FloorBeamBearLengthSelect", "0"), ("FloorBeamSelectedLabel", "")]
+    # stumps at 1800 under bearers of the shipped bearer model; an outline
+    # of brick or framed walls carries no bearer of its own
+    entries += [("ExternalIGWallBeamEdit", "0"), ("ExternalPlaceBearerAlongBoundaryEdit", "0"),
+                ("ExternalPierSpacingEdit", "1800"), ("ExternalUseIGPiersEdit", "0"),
+                ("InternalPierSpacingEdit", "1800"), ("InternalUseIGPiersSelect", "0"),
+                ("InternalMemberModel", "Floor bearer"), ("ExternalMemberModel", "Floor bearer")]
+    entries += [(row, values[key]) for row, key in CLIENT_LOAD_KEYS]
+    entries += [("CurrCyclonic", values["Cyclonic"]), ("CurrWindSpeed", values["WindSpeedUltimate"]),
+                ("EMCEdit", "0"), ("TemperatureSelect", values["Temperature"])]
+    # no cost profile keys: the job keeps the cost profiles it has
+    entries += [("Builders Notes", "")]
+    return entries
+
+
 def load_profiles():
     # Roofs: sheet steel with battens and insulation 20 kg/m^2; concrete
     # tiles with battens 60 kg/m^2. Ultimate wind speeds of the AS 4055
     # classes: N2 40 m/s, N3 50 m/s, C2 61 m/s.
+    standard = profile("20", "60", "40", False)
+    timbers = [("Radiata Pine", "MGP10", 190, 45), ("Seasoned Hardwood", "F17", 200, 75),
+               ("Radiata Pine", "MGP10", 190, 45), ("Seasoned Hardwood", "F17", 200, 50)]
     return ini_text([
-        ("Standard", profile("20", "60", "40", False)),
+        ("Standard", standard),
         ("Heavy Roof", profile("60", "20", "40", False)),
         ("Exposed N3", profile("20", "60", "50", False)),
         ("Cyclonic C2", profile("20", "60", "61", True)),
+        (ALL_CLIENT_PROFILES, [(CLIENT_PROFILE, "0")]),
+        (CLIENT_PROFILE, client_profile(standard, timbers, "Brick Veneer")),
     ])
 
 
 def load_profiles_nz():
     # NZS 3604 wind zones by their ultimate speeds: High 44 m/s, Very High
     # 50 m/s. An alpine site with a ground snow load of 1.0 kPa.
+    standard = profile("20", "60", "44", False)
+    timbers = [("NZ Radiata Pine", "SG8", 190, 45), ("NZ Radiata Pine", "SG8", 190, 45, 2),
+               ("NZ Radiata Pine", "SG8", 190, 45), ("NZ Radiata Pine", "SG8", 240, 45, 2)]
     return ini_text([
-        ("Standard", profile("20", "60", "44", False)),
+        ("Standard", standard),
         ("Very High Wind", profile("20", "60", "50", False)),
         ("Alpine", profile("20", "60", "44", False, snow="1")),
+        (ALL_CLIENT_PROFILES, [(CLIENT_PROFILE, "0")]),
+        (CLIENT_PROFILE, client_profile(standard, timbers, "Timber Frame")),
     ])
 
 

@@ -119,10 +119,17 @@ def library(nz):
               area='SPC*SPN', load_variables=FLOOR, top='300'),
         model('FJ2', 'Floor joist, two spans', '3600 3600', 450, timber(pine[0], pine[1], 190, 45), floor('SPC'),
               0.80, area='SPC*SPN', load_variables=FLOOR, top='300'),
+        # joists continuous over three or more spans
+        model('FJ3', 'Floor joist, continuous spans', '3600 3600 3600', 450, timber(pine[0], pine[1], 190, 45),
+              floor('SPC'), 0.80, area='SPC*SPN', load_variables=FLOOR, top='300'),
         model('BR1', 'Floor bearer', '1800', 0,
               timber(hard[0], hard[1], 190 if nz else 200, 45 if nz else 75, 2 if nz else 1),
               floor('LW1'), 0.80, variables=lw, area='LW1*SPN', bearing='50 100', load_variables=FLOOR, top='450'),
         model('BR2', 'Floor bearer, two spans', '1800 1800', 0,
+              timber(hard[0], hard[1], 190 if nz else 200, 45 if nz else 75, 2 if nz else 1),
+              floor('LW1'), 0.80, variables=lw, area='LW1*SPN', bearing='50 100', load_variables=FLOOR, top='450'),
+        # a bearer run on three or more piers is one continuous member
+        model('BR3', 'Floor bearer, continuous spans', '1800 1800 1800', 0,
               timber(hard[0], hard[1], 190 if nz else 200, 45 if nz else 75, 2 if nz else 1),
               floor('LW1'), 0.80, variables=lw, area='LW1*SPN', bearing='50 100', load_variables=FLOOR, top='450'),
         model('LN1', 'Lintel, sheet roof', '1800', 0,
@@ -134,12 +141,12 @@ def library(nz):
               roof('SPC'), 0.94, area='SPC*SPN', pitch=22.5, load_variables=RAFTER, top='900'),
     ]
     # the model list: per model its span types 1 single span, 2 with an
-    # overhang, 3 two continuous spans
+    # overhang, 3 two continuous spans, 5 three or more continuous spans
     entries = [
-        ('Floor joist', 'F', {1: marks[0], 3: marks[1]}),
-        ('Floor bearer', 'F', {1: marks[2], 3: marks[3]}),
-        ('Lintel', 'W', {1: marks[4]}),
-        ('Rafter', 'R', {1: marks[5], 2: marks[6]}),
+        ('Floor joist', 'F', {1: marks[0], 3: marks[1], 5: marks[2]}),
+        ('Floor bearer', 'F', {1: marks[3], 3: marks[4], 5: marks[5]}),
+        ('Lintel', 'W', {1: marks[6]}),
+        ('Rafter', 'R', {1: marks[7], 2: marks[8]}),
     ]
     return marks, entries
 

@@ -1,0 +1,57 @@
+#include "core/files/FolderStamp.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
+
+FolderStamp FolderStamp::of(const QString& folder)
+{
+    FolderStamp stamp;
+    struct stat st {};
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.links = st.st_nlink;
+    stamp.modifiedSec = st.st_mtim.tv_sec;
+    stamp.modifiedNsec = st.st_mtim.tv_nsec;
+    stamp.changedSec = st.st_ctim.tv_sec;
+    stamp.changedNsec = st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+bool FolderStamp::settled() const
+{
+    // Times in whole seconds come from a file system that may count in two
+    // seconds; the others count in clock ticks of a few milliseconds.
+    const bool wholeSeconds = modifiedNsec == 0 && changedNsec == 0;
+    const qint64 settleNsec = wholeSeconds ? 3'000'000'000LL : 100'000'000LL;
+    auto nsec = [](qint64 sec, qint64 ns) { return sec * 1'000'000'000LL + ns; };
+    const qint64 latest = std::max(nsec(modifiedSec, modifiedNsec), nsec(changedSec, changedNsec));
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nsec(now.tv_sec, now.tv_nsec) - latest >= settleNsec;
+}
+
+QStringList FolderStamp::entries(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* e = ::readdir(dir)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        names.append(QFile::decodeName(n));
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
+}

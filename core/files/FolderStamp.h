@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What tells one state of a folder's entries from another: an entry added,
+// removed or renamed changes the folder's modification and change times
+// (and on some file systems its size). The file system keeps those times
+// in steps of its clock (a few milliseconds, whole seconds on some), so two
+// changes within one step can leave the same stamp: a stamp is only to be
+// trusted once the folder has been left alone for longer than a step
+// (settled()). Until then its entries (entries()) tell whether it changed.
+struct FolderStamp {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    quint64 links = 0;
+    qint64 modifiedSec = 0;
+    qint64 modifiedNsec = 0;
+    qint64 changedSec = 0;
+    qint64 changedNsec = 0;
+
+    // The stamp of the folder `folder` as it is now; exists is false when
+    // it is not a folder.
+    static FolderStamp of(const QString& folder);
+
+    // The names of the folder's entries (without "." and ".."), sorted;
+    // empty when it cannot be read.
+    static QStringList entries(const QString& folder);
+
+    // True when the folder's last change lies far enough back that any
+    // later change gives it another stamp.
+    bool settled() const;
+
+    friend bool operator==(const FolderStamp&, const FolderStamp&) = default;
+};

@@ -1,0 +1,116 @@
+// A joist run designed by the joist properties dialog's rules through the
+// program's real mark calculation, on the shipped joist models, checked
+// against the closed forms of a uniformly loaded continuous beam.
+
+#include "takeoff/dialogs/JoistPropertiesRules.h"
+
+#include "model/member/LumoraModelList.h"
+#include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
+#include "takeoff/dialogs/tests/DialogsJobFixture.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString shippedData() { return QStringLiteral(LUMORA_SOURCE_DIR "/data/"); }
+
+// The job's total cost without a window to print the order on.
+class FixedCost final : public TakeoffOrderDialogs {
+public:
+    FixedCost() { m_previous = TakeoffDialogServices::install(this); }
+    ~FixedCost() override { TakeoffDialogServices::install(m_previous); }
+    std::optional<double> GetOverAllCost(const TakeoffDialogContext&) override { return 1234.5; }
+
+private:
+    TakeoffOrderDialogs* m_previous = nullptr;
+};
+
+// The job model gives the area the joists of the test, each pattern from
+// support 1 to support 2.
+class LaidOutJoists final : public JoistPropertiesRules {
+public:
+    using JoistPropertiesRules::JoistPropertiesRules;
+    QStringList Patterns;
+
+protected:
+    void joistSpans(bool, bool, JoistSpanLists& Lists) override
+    {
+        Lists = JoistSpanLists();
+        for (const QString& p : Patterns) {
+            Lists.Spans << p;
+            Lists.Numbers << QString::number(Lists.Spans.size());
+            Lists.LeftBearings << QStringLiteral("1");
+            Lists.RightBearings << QStringLiteral("2");
+            Lists.Coordinates << QStringLiteral("0 %1 0 0").arg(Lists.Spans.size());
+        }
+    }
+};
+
+TEST(JoistRunDesign, AJoistContinuousOverFourSupportsDesignsWithTheShippedModel)
+{
+    TakeoffProgramSetup::SetUp();
+    FixedCost cost;
+    ScriptedPrompts prompts;
+    DialogsJob job(1);
+    const QDir data(shippedData());
+    for (const QString& name : data.entryList(QDir::Files))
+        if (!name.endsWith(QLatin1String(".md")))
+            QFile::copy(data.filePath(name), job.folder.path() + name);
+    // the job's floor loads: G 40 kg/m^2 (0.392 kPa), Q 1.5 kPa
+    job.job.PutDefaultLoad(ufdl, 40);
+    job.job.PutDefaultLoad(fll, 1.5);
+
+    // a joist area J1 at 450 centres on the model "Floor joist"
+    QStringList extents;
+    for (const TWallData& w : job.job.GetTakeoffWallData().GetStartExternalWall(1))
+        extents << QStringLiteral("%1 %2 %3 %4 %5 0")
+                       .arg(w.SearchMark)
+                       .arg(w.StartActualCo_ord.x())
+                       .arg(w.StartActualCo_ord.y())
+                       .arg(w.EndActualCo_ord.x())
+                       .arg(w.EndActualCo_ord.y());
+    TDefaultJoistData defaults;
+    TTimberPropertiesRecord material;
+    const int area = job.job.AddNewJoistArea(1, extents, defaults, material);
+    TTakeJoistData& joists = job.job.GetJoistData();
+    joists.SetJoistData(area, 1);
+    joists.PutJoistMark(QStringLiteral("J1"));
+    joists.PutJoistSpacing(450);
+    joists.PutJoistModelMark(QStringLiteral("Floor joist"));
+
+    JoistPropertiesInputs in;
+    in.Context = job.context(1);
+    ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(job.folder.path(), in.Context.ModelMarks,
+                                                     in.Context.ModelDescriptions, mct_Australia,
+                                                     in.Context.ModelLocations, in.Context.ModelPictures, nullptr));
+    in.Floor = 1;
+    in.AreaMark = area;
+    LaidOutJoists rules(in);
+    // joists over four supports 3000 apart: three continuous spans
+    rules.Patterns = {QStringLiteral("3000 3000 3000")};
+    ASSERT_TRUE(rules.FormShow());
+    ASSERT_TRUE(rules.DesignJoistRun()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_FALSE(prompts.texts().join(u'|').contains(QLatin1String("span conditions")));
+
+    // designed with the model's continuous-span mark: 0.4 wL at the ends,
+    // 1.1 wL at the inner supports (three-moment equation) for 1.2 G + 1.5 Q
+    // over the spacing
+    const TDesignRecord& R = rules.designData().GetDesignDataRecord();
+    EXPECT_EQ(R.MasterMark, "FJ3");
+    EXPECT_EQ(R.SpanString.simplified(), "3000 3000 3000");
+    const double L = 3.0;
+    const double w = (1.2 * 0.392 + 1.5 * 1.5) * 0.45;
+    const double k[] = {0.4, 1.1, 1.1, 0.4};
+    for (int s = 0; s < 4; ++s) {
+        SCOPED_TRACE(testing::Message() << "support " << s);
+        EXPECT_NEAR(R.Reaction1[s][1], k[s] * w * L, 2e-3 * w * L);
+    }
+    EXPECT_TRUE(R.MemberCalculated);
+}
+
+} // namespace
