@@ -727,3 +727,46 @@ TEST(TakeoffPlanEditorHost, AReactionPickedOnTheFloorAboveGoesOnTheBeamAndTheDia
     EXPECT_EQ(reaction, spot.ReactNumber);
     EXPECT_EQ(memberMark, "U1");
 }
+
+// The lone first segment of a building outline is not laid out; when the
+// next typed point grows the extents the view rescales and used to draw
+// that segment as a dot at 0,0 until Zoom Extents.
+TEST(TakeoffPlanEditorHost, FirstOutlineSegmentStaysWhereItRunsWhenTheNextPointRescalesTheView)
+{
+    PlanWindow w(0);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    job.PutSubFloorPlan(1, true);
+    window.SetFloorSelectRange();
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("&Building Outline"))->trigger();
+    ASSERT_EQ(window.editor().Mode, dmExternalWalls);
+    const QPoint corners[] = {{2000, 1000}, {10000, 1000}, {10000, 6000}};
+    typeOnPlan(window, QStringLiteral("2000,1000"));
+    typeOnPlan(window, QStringLiteral("8000,0"));
+    typeOnPlan(window, QStringLiteral("0,5000"));
+    EXPECT_TRUE(w.prompts.texts().isEmpty()) << w.prompts.texts().join(u'|').toStdString();
+    const QSize picture = w.plan()->size();
+    const int margin = window.view().ScreenOffsetDist;
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+    int i = 0;
+    for (bool more = sub.SetSubExternalBoundaryToStart(1); more; more = sub.SetNextSubExternalBoundary(), ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_LT(i, 2);
+        const TSubExternalBoundary& s = *sub.GetSubExternalBoundaryPtr();
+        EXPECT_EQ(s.ActualStartPoint, corners[i]);
+        EXPECT_EQ(s.ActualEndPoint, corners[i + 1]);
+        EXPECT_EQ(s.StartPointScreen, w.screen(corners[i]));
+        EXPECT_EQ(s.EndPointScreen, w.screen(corners[i + 1]));
+        for (const QPoint& p : {s.StartPointScreen, s.EndPointScreen}) {
+            EXPECT_GE(p.x(), margin - 1);
+            EXPECT_LE(p.x(), picture.width() - margin + 1);
+            EXPECT_GE(p.y(), margin - 1);
+            EXPECT_LE(p.y(), picture.height() - margin + 1);
+        }
+    }
+    EXPECT_EQ(i, 2);
+    // the 8 m along X of the 10 m of the extents: most of the picture's width
+    const QPoint first = w.screen(corners[1]) - w.screen(corners[0]);
+    EXPECT_NEAR(first.x(), 0.8 * (picture.width() - 2 * margin), 2);
+    EXPECT_EQ(first.y(), 0);
+}
