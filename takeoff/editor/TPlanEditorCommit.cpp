@@ -39,10 +39,12 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
                 recordUndo();
                 host.refreshMarks();
                 SelectedLine = -1;
+                // the outline exists from its first segment on: Move Points
+                // works on an open outline as on a closed one
+                UpdateSubFloorTools();
                 if (closes) {
                     message(QStringLiteral("Sub floor boundary successfully closed."));
-                    UpdateSubFloorTools();
-                    host.layoutSubFloor(false);
+                    host.layoutSubFloor(SubFloorLayout::Outline);
                     EndDrawingOperation();
                     Start = End;
                     return;
@@ -80,7 +82,7 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
                     host.deleteElement(SelectedLine, extents, service);
                     host.updateUndoMenu();
                 }
-                host.layoutSubFloor(true);
+                host.layoutSubFloor(SubFloorLayout::InternalBearers);
                 host.recomputeFloor();
                 EndDrawingOperation();
                 SelectedLine = -1;

@@ -770,3 +770,80 @@ TEST(TakeoffPlanEditorHost, FirstOutlineSegmentStaysWhereItRunsWhenTheNextPointR
     EXPECT_NEAR(first.x(), 0.8 * (picture.width() - 2 * margin), 2);
     EXPECT_EQ(first.y(), 0);
 }
+
+// Move Points works on the outline as soon as it exists, closed or not:
+// its items follow every segment drawn, and a picked corner of an open
+// outline moves with the ends of its segments.
+TEST(TakeoffPlanEditorHost, MovePointsOnAnOpenOutlineAsSoonAsItExists)
+{
+    struct Case {
+        const char* name;
+        QStringList steps; // typed after the first point 0,0
+        bool endRun;       // Escape before Move Points
+        QPoint picked;
+        QList<std::pair<QPoint, QPoint>> moved; // the segments after "500,-300"
+    };
+    const Case cases[] = {
+        {"one segment, run going on", {"8000,0"}, false, {8000, 0}, {{{0, 0}, {8500, -300}}}},
+        {"one segment, run ended", {"8000,0"}, true, {0, 0}, {{{500, -300}, {8000, 0}}}},
+        {"two segments, run going on",
+         {"8000,0", "0,5000"},
+         false,
+         {8000, 0},
+         {{{0, 0}, {8500, -300}}, {{8500, -300}, {8000, 5000}}}},
+        {"two segments, run ended",
+         {"8000,0", "0,5000"},
+         true,
+         {8000, 5000},
+         {{{0, 0}, {8000, 0}}, {{8000, 0}, {8500, 4700}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanWindow w(0);
+        TMainform& window = *w.window;
+        TTakeoffData& job = w.job();
+        job.PutSubFloorPlan(1, true);
+        window.SetFloorSelectRange();
+        const QList<QAction*> items = window.subFloorDrawMenu()->actions();
+        QAction* movePoints = actionOf(items, QStringLiteral("&Move Points"));
+        ASSERT_NE(movePoints, nullptr);
+        EXPECT_FALSE(movePoints->isEnabled()) << "no outline yet";
+        actionOf(items, QStringLiteral("&Building Outline"))->trigger();
+        typeOnPlan(window, QStringLiteral("0,0"));
+        EXPECT_FALSE(movePoints->isEnabled()) << "a first point alone is no outline";
+        for (const QString& step : c.steps) {
+            typeOnPlan(window, step);
+            EXPECT_TRUE(movePoints->isEnabled()) << step.toStdString();
+            // the outline is open: only the outline tools
+            EXPECT_TRUE(actionOf(items, QStringLiteral("&Building Outline"))->isEnabled());
+            EXPECT_FALSE(actionOf(items, QStringLiteral("S&tump Bearers"))->isEnabled());
+            EXPECT_FALSE(actionOf(items, QStringLiteral("&Joist Boundaries"))->isEnabled());
+        }
+        if (c.endRun)
+            window.editor().escape();
+        EXPECT_TRUE(movePoints->isEnabled());
+
+        movePoints->trigger();
+        ASSERT_EQ(window.editor().Mode, dmMovePoints);
+        w.click(c.picked);
+        ASSERT_EQ(window.editor().MovePointList.size(), 1);
+        w.click(QPoint(4000, 2500), Qt::RightButton);
+        typeOnPlan(window, QStringLiteral("500,-300"));
+        EXPECT_EQ(window.editor().Mode, dmNone);
+        EXPECT_TRUE(w.prompts.texts().isEmpty()) << w.prompts.texts().join(u'|').toStdString();
+
+        TSubFloorDataClass& sub = job.GetSubFloorData();
+        QList<std::pair<QPoint, QPoint>> segments;
+        for (bool more = sub.SetSubExternalBoundaryToStart(1); more; more = sub.SetNextSubExternalBoundary()) {
+            const TSubExternalBoundary& s = *sub.GetSubExternalBoundaryPtr();
+            segments.append({s.ActualStartPoint, s.ActualEndPoint});
+            // drawn where they now run
+            EXPECT_EQ(s.StartPointScreen, w.screen(s.ActualStartPoint));
+            EXPECT_EQ(s.EndPointScreen, w.screen(s.ActualEndPoint));
+        }
+        EXPECT_EQ(segments, c.moved);
+        EXPECT_FALSE(sub.SubExternalBoundaryCloses(1));
+        EXPECT_TRUE(movePoints->isEnabled());
+        EXPECT_TRUE(actionOf(items, QStringLiteral("&Building Outline"))->isEnabled());
+    }
+}
