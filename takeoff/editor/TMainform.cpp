@@ -893,7 +893,11 @@ void TMainform::SetA3PageLayout1Click()
     if (TakeoffUtilities::CheckServicesThroughSolidTimber(m_session->ClientData.GetMaterialCodeType(),
                                                           m_session->TakeoffData, m_session->SystemPath))
         return;
-    TakeoffDialogServices::orderDialogs().ShowA3Dlg(m_session->DialogContext(m_currentFloor));
+    TakeoffDialogContext context = m_session->DialogContext(m_currentFloor);
+    // the composer prints on the window's printer, whose PDF file is chosen
+    // beside the job when there is no printer queue
+    context.Printer = &m_printHost->printer();
+    TakeoffDialogServices::orderDialogs().ShowA3Dlg(context);
     Extents2Click(true);
 }
 
