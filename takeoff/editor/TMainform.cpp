@@ -823,6 +823,10 @@ void TMainform::Undo1Click()
     rescaleKeepingZoom();
     m_editorHost->refreshMarks();
     UpdateUndoMenu();
+    // an undone outline segment may open or close the building outline
+    // again: the sub-floor tools follow it
+    if (m_session->TakeoffData.GetSubFloorPlan(m_currentFloor))
+        m_editor->UpdateSubFloorTools();
 }
 
 void TMainform::About1Click()

@@ -847,3 +847,44 @@ TEST(TakeoffPlanEditorHost, MovePointsOnAnOpenOutlineAsSoonAsItExists)
         EXPECT_TRUE(actionOf(items, QStringLiteral("&Building Outline"))->isEnabled());
     }
 }
+
+// Undoing the segment that closed the building outline opens it again: the
+// outline tool comes back for the last segment, the tools for the inside go;
+// they used to stay as for a closed outline until the floor was changed.
+TEST(TakeoffPlanEditorHost, UndoingTheClosingSegmentOffersTheOutlineToolAgain)
+{
+    PlanWindow w(0);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    job.PutSubFloorPlan(1, true);
+    window.SetFloorSelectRange();
+    const QList<QAction*> items = window.subFloorDrawMenu()->actions();
+    const auto enabled = [&] {
+        QStringList on;
+        for (const char* caption :
+             {"&Building Outline", "&Internal Walls", "S&tump Bearers", "&Joist Boundaries", "&Move Points"})
+            if (actionOf(items, QLatin1String(caption))->isEnabled())
+                on << QLatin1String(caption);
+        return on;
+    };
+    actionOf(items, QStringLiteral("&Building Outline"))->trigger();
+    for (const char* step : {"0,0", "8000,0", "0,5000", "-8000,0", "0,-5000"})
+        typeOnPlan(window, QLatin1String(step));
+    ASSERT_TRUE(job.GetSubFloorData().SubExternalBoundaryCloses(1));
+    EXPECT_EQ(enabled(), (QStringList{"&Internal Walls", "S&tump Bearers", "&Joist Boundaries", "&Move Points"}));
+
+    window.undoAction()->trigger();
+    ASSERT_FALSE(job.GetSubFloorData().SubExternalBoundaryCloses(1));
+    EXPECT_EQ(enabled(), (QStringList{"&Building Outline", "&Move Points"}));
+
+    // the outline goes on from its last point and closes once more
+    ScriptedPrompts prompts;
+    actionOf(items, QStringLiteral("&Building Outline"))->trigger();
+    ASSERT_EQ(window.editor().Mode, dmExternalWalls);
+    EXPECT_EQ(window.editor().StartPoint, QPoint(0, 5000));
+    typeOnPlan(window, QStringLiteral("0,-5000"));
+    EXPECT_TRUE(job.GetSubFloorData().SubExternalBoundaryCloses(1));
+    EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Sub floor boundary successfully closed.")))
+        << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(enabled(), (QStringList{"&Internal Walls", "S&tump Bearers", "&Joist Boundaries", "&Move Points"}));
+}
