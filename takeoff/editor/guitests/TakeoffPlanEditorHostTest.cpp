@@ -888,3 +888,40 @@ TEST(TakeoffPlanEditorHost, UndoingTheClosingSegmentOffersTheOutlineToolAgain)
         << prompts.texts().join(u'|').toStdString();
     EXPECT_EQ(enabled(), (QStringList{"&Internal Walls", "S&tump Bearers", "&Joist Boundaries", "&Move Points"}));
 }
+
+// While points are picked the plan marks every end of the outline with a
+// yellow circle and every picked point with a black one, 5 pixels round.
+TEST(TakeoffPlanEditorHost, MovePointsMarksTheOutlineEndsYellowAndThePickedPointsBlack)
+{
+    PlanWindow w(0);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    job.PutSubFloorPlan(1, true);
+    window.SetFloorSelectRange();
+    const QList<QAction*> items = window.subFloorDrawMenu()->actions();
+    actionOf(items, QStringLiteral("&Building Outline"))->trigger();
+    for (const char* step : {"0,0", "8000,0", "0,5000"})
+        typeOnPlan(window, QLatin1String(step));
+    window.editor().escape();
+    actionOf(items, QStringLiteral("&Move Points"))->trigger();
+    ASSERT_EQ(window.editor().Mode, dmMovePoints);
+    w.click(QPoint(8000, 0));
+    ASSERT_EQ(window.editor().MovePointList.size(), 1);
+    const QImage plan = w.plan()->grab().toImage();
+    struct Case {
+        QPoint model;
+        QPoint offset; // from the point, in pixels
+        QColor colour;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, Qt::yellow},       {{0, 0}, {3, -2}, Qt::yellow},   {{8000, 5000}, {-2, 3}, Qt::yellow},
+        {{8000, 0}, {0, 0}, Qt::black},     {{8000, 0}, {-3, 2}, Qt::black}, {{0, 0}, {0, -8}, Qt::white},
+        {{8000, 5000}, {0, -9}, Qt::white},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = w.screen(c.model) + c.offset;
+        SCOPED_TRACE(QStringLiteral("%1,%2 + %3,%4").arg(c.model.x()).arg(c.model.y()).arg(c.offset.x()).arg(c.offset.y())
+                         .toStdString());
+        EXPECT_EQ(plan.pixelColor(at), c.colour) << plan.pixelColor(at).name().toStdString();
+    }
+}
