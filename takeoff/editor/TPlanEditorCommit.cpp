@@ -36,6 +36,9 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
         case dmExternalWalls:
             if (host.isSubFloorPlan()) {
                 const bool closes = host.addSubFloorOutline(Start, End, WallType);
+                // the new segment lays the outline out again: its wall faces
+                // are drawn where they now run
+                host.recomputeFloor();
                 recordUndo();
                 host.refreshMarks();
                 SelectedLine = -1;
@@ -45,6 +48,7 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
                 if (closes) {
                     message(QStringLiteral("Sub floor boundary successfully closed."));
                     host.layoutSubFloor(SubFloorLayout::Outline);
+                    host.recomputeFloor();
                     EndDrawingOperation();
                     Start = End;
                     return;

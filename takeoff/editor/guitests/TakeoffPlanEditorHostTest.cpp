@@ -925,3 +925,44 @@ TEST(TakeoffPlanEditorHost, MovePointsMarksTheOutlineEndsYellowAndThePickedPoint
         EXPECT_EQ(plan.pixelColor(at), c.colour) << plan.pixelColor(at).name().toStdString();
     }
 }
+
+// Every outline segment lays the outline out again; the wall faces it gives,
+// the inner skin and the cavity, are drawn at once where they now run, not
+// from where the layout before left them (the closed outline's faces used to
+// show only after Zoom Extents).
+TEST(TakeoffPlanEditorHost, OutlineWallFacesAreDrawnWhereTheLayoutPutsThemAfterEverySegment)
+{
+    PlanWindow w(0);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    job.PutSubFloorPlan(1, true);
+    window.SetFloorSelectRange();
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("&Building Outline"))->trigger();
+    typeOnPlan(window, QStringLiteral("0,0"));
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+    using Faces = QList<QPoint>;
+    const auto faces = [&] {
+        Faces all;
+        for (bool more = sub.SetSubExternalBoundaryToStart(1); more; more = sub.SetNextSubExternalBoundary()) {
+            const TSubExternalBoundary& s = *sub.GetSubExternalBoundaryPtr();
+            all << s.StartPointScreen << s.EndPointScreen << s.StartIntScreen << s.EndIntScreen
+                << s.StartCavity1Screen << s.EndCavity1Screen << s.StartCavity2Screen << s.EndCavity2Screen;
+        }
+        return all;
+    };
+    for (const char* step : {"8000,0", "0,5000", "-8000,0", "0,-5000"}) {
+        SCOPED_TRACE(step);
+        typeOnPlan(window, QLatin1String(step));
+        const Faces drawn = faces();
+        // the job model's own conversion of the floor as it is now
+        job.CalcScreenCoordinate_(window.session().ClientData.GetMaterialCodeType(),
+                                  job.ConvertPointtoScreen(job.GetMinX()), job.ConvertPointtoScreen(job.GetMinY()), 1,
+                                  window.session().SystemPath);
+        EXPECT_EQ(drawn, faces());
+    }
+    ASSERT_TRUE(sub.SubExternalBoundaryCloses(1));
+    // closed, the inner skin lies inside the outer face of the wall
+    ASSERT_TRUE(sub.SetSubExternalBoundaryToStart(1));
+    const TSubExternalBoundary& first = *sub.GetSubExternalBoundaryPtr();
+    EXPECT_LT(first.StartIntScreen.y(), first.StartPointScreen.y()) << "above the bottom wall's outer face";
+}
