@@ -333,8 +333,14 @@ bool TSubFloorDataClass::AddSubExternalData(MaterialCodeTypeSet mct, const QPoin
     }
     s->TreatmentClass = 2;
     const TSubExternalBoundaryList& list = floorLists(CurrFloor)->StartExternalBoundary;
-    if (list.size() == 1)
+    if (list.size() == 1) {
+        // a lone first segment is not laid out: its faces lie along its drawn
+        // line, as those of an open outline do, so that the extents and the
+        // screen points taken from them are where it was drawn, not at 0,0
+        s->StartPlotPoint = s->StartInt = s->StartControlPoint = s->StartCavity1 = s->StartCavity2 = StartP;
+        s->EndPlotPoint = s->EndInt = s->EndControlPoint = s->EndCavity1 = s->EndCavity2 = EndP;
         return false;
+    }
     const bool closes = EndP == list.front().ActualStartPoint;
     layoutWholeFloor(mct, CurrFloor, ClientDataOverrideMaximumStockLength, ClientDataUseMaximumStockLengths,
                      SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, PTOD);

@@ -713,14 +713,18 @@ bool PrintA3Sheet(TKELVRAPrinter& printer, const QString& programFolder, const T
         if (!continueJob)
             printer.EndDoc();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // the job is never left open for the next print
         try {
             if (printer.Printing() && (began || !continueJob))
                 printer.Abort();
         } catch (const std::exception&) {
         }
-        newkelvrawerr::KELVRAShowMessage(QStringLiteral("An unexpected error was encountered printing the Site Issue Plan."));
+        // a PDF file name the user did not give ends the print quietly
+        const auto* failure = dynamic_cast<const EPrinter*>(&e);
+        if (!failure || !failure->cancelled())
+            newkelvrawerr::KELVRAShowMessage(
+                QStringLiteral("An unexpected error was encountered printing the Site Issue Plan."));
         return false;
     }
 }

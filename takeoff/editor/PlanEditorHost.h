@@ -22,6 +22,14 @@ enum class PlanEditorMenu {
     Tools,
 };
 
+// What a sub-floor layout lays out again: the outline (its wall faces and
+// the bearers along it), the internal bearers, or both.
+enum class SubFloorLayout {
+    Outline,
+    InternalBearers,
+    Whole,
+};
+
 // The kinds of plan element the editor tells apart by their marks.
 enum class PlanElementKind {
     None,
@@ -241,7 +249,7 @@ public:
     // supports a member from Start to End bears on, a copy of the selected
     // post, a new post mark, a leader in the suite's default font.
     virtual bool addSubFloorOutline(const QPoint& Start, const QPoint& End, const QString& WallType) = 0;
-    virtual void layoutSubFloor(bool InternalBearers) = 0;
+    virtual void layoutSubFloor(SubFloorLayout Parts) = 0;
     virtual int addSubFloorBearer(const QPoint& Start, const QPoint& End) = 0;
     // The job model's deletion of an element with its support and boundary
     // checks; true when it was deleted.

@@ -823,6 +823,10 @@ void TMainform::Undo1Click()
     rescaleKeepingZoom();
     m_editorHost->refreshMarks();
     UpdateUndoMenu();
+    // an undone outline segment may open or close the building outline
+    // again: the sub-floor tools follow it
+    if (m_session->TakeoffData.GetSubFloorPlan(m_currentFloor))
+        m_editor->UpdateSubFloorTools();
 }
 
 void TMainform::About1Click()
@@ -893,7 +897,11 @@ void TMainform::SetA3PageLayout1Click()
     if (TakeoffUtilities::CheckServicesThroughSolidTimber(m_session->ClientData.GetMaterialCodeType(),
                                                           m_session->TakeoffData, m_session->SystemPath))
         return;
-    TakeoffDialogServices::orderDialogs().ShowA3Dlg(m_session->DialogContext(m_currentFloor));
+    TakeoffDialogContext context = m_session->DialogContext(m_currentFloor);
+    // the composer prints on the window's printer, whose PDF file is chosen
+    // beside the job when there is no printer queue
+    context.Printer = &m_printHost->printer();
+    TakeoffDialogServices::orderDialogs().ShowA3Dlg(context);
     Extents2Click(true);
 }
 
@@ -1605,14 +1613,23 @@ void TMainform::paintEditorOverlay(QPainter& Painter)
             Painter.drawPolyline(line);
     }
     if (m_editor->Mode == dmMovePoints) {
+        // a yellow circle at every end of the outline, a black one at every
+        // picked point, each kept apart from the screen colour
         QList<QPoint> ends, picked;
         m_editor->movePointMarkers(ends, picked);
-        Painter.setPen(QPen(Qt::blue, 1));
+        const TColor screen = m_session->TakeoffSettings.GetScreenColor();
+        const auto marker = [&](TColor fill) {
+            return KXFontMap::toQColor(TakeoffUtilities::SetColor(fill, screen));
+        };
+        constexpr TColor Yellow = 0x00FFFF; // BGR
+        constexpr TColor Black = 0x000000;
+        Painter.setPen(QPen(marker(Black), 1));
+        Painter.setBrush(marker(Yellow));
         for (const QPoint& p : std::as_const(ends))
-            Painter.drawRect(p.x() - 3, p.y() - 3, 6, 6);
-        Painter.setBrush(Qt::red);
+            Painter.drawEllipse(p, 5, 5);
+        Painter.setBrush(marker(Black));
         for (const QPoint& p : std::as_const(picked))
-            Painter.drawRect(p.x() - 3, p.y() - 3, 6, 6);
+            Painter.drawEllipse(p, 5, 5);
         Painter.setBrush(Qt::NoBrush);
     }
 }

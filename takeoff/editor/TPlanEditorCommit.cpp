@@ -36,13 +36,19 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
         case dmExternalWalls:
             if (host.isSubFloorPlan()) {
                 const bool closes = host.addSubFloorOutline(Start, End, WallType);
+                // the new segment lays the outline out again: its wall faces
+                // are drawn where they now run
+                host.recomputeFloor();
                 recordUndo();
                 host.refreshMarks();
                 SelectedLine = -1;
+                // the outline exists from its first segment on: Move Points
+                // works on an open outline as on a closed one
+                UpdateSubFloorTools();
                 if (closes) {
                     message(QStringLiteral("Sub floor boundary successfully closed."));
-                    UpdateSubFloorTools();
-                    host.layoutSubFloor(false);
+                    host.layoutSubFloor(SubFloorLayout::Outline);
+                    host.recomputeFloor();
                     EndDrawingOperation();
                     Start = End;
                     return;
@@ -80,7 +86,7 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
                     host.deleteElement(SelectedLine, extents, service);
                     host.updateUndoMenu();
                 }
-                host.layoutSubFloor(true);
+                host.layoutSubFloor(SubFloorLayout::InternalBearers);
                 host.recomputeFloor();
                 EndDrawingOperation();
                 SelectedLine = -1;

@@ -402,7 +402,9 @@ void TPlanEditorState::movePoints(const QPoint& Offset)
             sub.SubExternalBoundaryModifyPoint(floor, w.chopped(1).toInt(), w.endsWith(u'S'), Offset);
         }
     }
-    host.layoutSubFloor(true);
+    // the moved corners give the outline new wall faces and bearers, and the
+    // internal bearers that meet it new ends
+    host.layoutSubFloor(SubFloorLayout::Whole);
     host.recomputeFloor();
     EndDrawingOperation();
     host.repaint();

@@ -334,7 +334,7 @@ void TPlanEditorState::deleteSelection()
         }
         host.updateUndoMenu();
         if (host.isSubFloorPlan()) {
-            host.layoutSubFloor(true);
+            host.layoutSubFloor(SubFloorLayout::Whole);
             host.recomputeFloor();
             UpdateSubFloorTools();
         }
@@ -394,7 +394,7 @@ void TPlanEditorState::properties()
                                         kind == PlanElementKind::Lintel, false);
     } else if (kind != PlanElementKind::None && kind != PlanElementKind::WasteOutlet) {
         if (host.dialogs().editProperties(kind, {SelectedLine}) && kind == PlanElementKind::SubFloorBearer)
-            host.layoutSubFloor(true);
+            host.layoutSubFloor(SubFloorLayout::InternalBearers);
         if (kind == PlanElementKind::OutlineSegment || kind == PlanElementKind::SubFloorBearer)
             host.recomputeFloor();
     }

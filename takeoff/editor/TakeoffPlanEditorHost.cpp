@@ -562,13 +562,15 @@ bool TakeoffPlanEditorHost::addSubFloorOutline(const QPoint& Start, const QPoint
         s.OrigionalDataBaseSystemPath(), true, &s.ClientData);
 }
 
-void TakeoffPlanEditorHost::layoutSubFloor(bool InternalBearers)
+void TakeoffPlanEditorHost::layoutSubFloor(SubFloorLayout Parts)
 {
     TakeoffJobSession& s = *w.m_session;
     TTakeoffData& j = s.TakeoffData;
+    const bool outline = Parts != SubFloorLayout::InternalBearers;
+    const bool internal = Parts != SubFloorLayout::Outline;
     j.GetSubFloorData().DetermineSubFloorLayOut(
         s.ClientData.GetMaterialCodeType(), w.m_currentFloor, -1, s.ClientData.GetOverrideMaximumStockLength(),
-        !InternalBearers, !InternalBearers, InternalBearers, s.ClientData.GetUseMaximumStockLengths(), s.SystemPath,
+        outline, outline, internal, s.ClientData.GetUseMaximumStockLengths(), s.SystemPath,
         s.DataBaseSystemPath(), s.OrigionalDataBaseSystemPath(), &j, false);
 }
 

@@ -94,7 +94,7 @@ public:
     void setSubFloorTools(const SubFloorTools& Tools) override;
 
     bool addSubFloorOutline(const QPoint& Start, const QPoint& End, const QString& WallType) override;
-    void layoutSubFloor(bool InternalBearers) override;
+    void layoutSubFloor(SubFloorLayout Parts) override;
     int addSubFloorBearer(const QPoint& Start, const QPoint& End) override;
     bool deleteElement(int LineMark, bool& ChangeExtents, bool& ServiceDeleted) override;
     void rebuildMemberSchedule() override;

@@ -727,3 +727,242 @@ TEST(TakeoffPlanEditorHost, AReactionPickedOnTheFloorAboveGoesOnTheBeamAndTheDia
     EXPECT_EQ(reaction, spot.ReactNumber);
     EXPECT_EQ(memberMark, "U1");
 }
+
+// The lone first segment of a building outline is not laid out; when the
+// next typed point grows the extents the view rescales and used to draw
+// that segment as a dot at 0,0 until Zoom Extents.
+TEST(TakeoffPlanEditorHost, FirstOutlineSegmentStaysWhereItRunsWhenTheNextPointRescalesTheView)
+{
+    PlanWindow w(0);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    job.PutSubFloorPlan(1, true);
+    window.SetFloorSelectRange();
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("&Building Outline"))->trigger();
+    ASSERT_EQ(window.editor().Mode, dmExternalWalls);
+    const QPoint corners[] = {{2000, 1000}, {10000, 1000}, {10000, 6000}};
+    typeOnPlan(window, QStringLiteral("2000,1000"));
+    typeOnPlan(window, QStringLiteral("8000,0"));
+    typeOnPlan(window, QStringLiteral("0,5000"));
+    EXPECT_TRUE(w.prompts.texts().isEmpty()) << w.prompts.texts().join(u'|').toStdString();
+    const QSize picture = w.plan()->size();
+    const int margin = window.view().ScreenOffsetDist;
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+    int i = 0;
+    for (bool more = sub.SetSubExternalBoundaryToStart(1); more; more = sub.SetNextSubExternalBoundary(), ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_LT(i, 2);
+        const TSubExternalBoundary& s = *sub.GetSubExternalBoundaryPtr();
+        EXPECT_EQ(s.ActualStartPoint, corners[i]);
+        EXPECT_EQ(s.ActualEndPoint, corners[i + 1]);
+        EXPECT_EQ(s.StartPointScreen, w.screen(corners[i]));
+        EXPECT_EQ(s.EndPointScreen, w.screen(corners[i + 1]));
+        for (const QPoint& p : {s.StartPointScreen, s.EndPointScreen}) {
+            EXPECT_GE(p.x(), margin - 1);
+            EXPECT_LE(p.x(), picture.width() - margin + 1);
+            EXPECT_GE(p.y(), margin - 1);
+            EXPECT_LE(p.y(), picture.height() - margin + 1);
+        }
+    }
+    EXPECT_EQ(i, 2);
+    // the 8 m along X of the 10 m of the extents: most of the picture's width
+    const QPoint first = w.screen(corners[1]) - w.screen(corners[0]);
+    EXPECT_NEAR(first.x(), 0.8 * (picture.width() - 2 * margin), 2);
+    EXPECT_EQ(first.y(), 0);
+}
+
+// Move Points works on the outline as soon as it exists, closed or not:
+// its items follow every segment drawn, and a picked corner of an open
+// outline moves with the ends of its segments.
+TEST(TakeoffPlanEditorHost, MovePointsOnAnOpenOutlineAsSoonAsItExists)
+{
+    struct Case {
+        const char* name;
+        QStringList steps; // typed after the first point 0,0
+        bool endRun;       // Escape before Move Points
+        QPoint picked;
+        QList<std::pair<QPoint, QPoint>> moved; // the segments after "500,-300"
+    };
+    const Case cases[] = {
+        {"one segment, run going on", {"8000,0"}, false, {8000, 0}, {{{0, 0}, {8500, -300}}}},
+        {"one segment, run ended", {"8000,0"}, true, {0, 0}, {{{500, -300}, {8000, 0}}}},
+        {"two segments, run going on",
+         {"8000,0", "0,5000"},
+         false,
+         {8000, 0},
+         {{{0, 0}, {8500, -300}}, {{8500, -300}, {8000, 5000}}}},
+        {"two segments, run ended",
+         {"8000,0", "0,5000"},
+         true,
+         {8000, 5000},
+         {{{0, 0}, {8000, 0}}, {{8000, 0}, {8500, 4700}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanWindow w(0);
+        TMainform& window = *w.window;
+        TTakeoffData& job = w.job();
+        job.PutSubFloorPlan(1, true);
+        window.SetFloorSelectRange();
+        const QList<QAction*> items = window.subFloorDrawMenu()->actions();
+        QAction* movePoints = actionOf(items, QStringLiteral("&Move Points"));
+        ASSERT_NE(movePoints, nullptr);
+        EXPECT_FALSE(movePoints->isEnabled()) << "no outline yet";
+        actionOf(items, QStringLiteral("&Building Outline"))->trigger();
+        typeOnPlan(window, QStringLiteral("0,0"));
+        EXPECT_FALSE(movePoints->isEnabled()) << "a first point alone is no outline";
+        for (const QString& step : c.steps) {
+            typeOnPlan(window, step);
+            EXPECT_TRUE(movePoints->isEnabled()) << step.toStdString();
+            // the outline is open: only the outline tools
+            EXPECT_TRUE(actionOf(items, QStringLiteral("&Building Outline"))->isEnabled());
+            EXPECT_FALSE(actionOf(items, QStringLiteral("S&tump Bearers"))->isEnabled());
+            EXPECT_FALSE(actionOf(items, QStringLiteral("&Joist Boundaries"))->isEnabled());
+        }
+        if (c.endRun)
+            window.editor().escape();
+        EXPECT_TRUE(movePoints->isEnabled());
+
+        movePoints->trigger();
+        ASSERT_EQ(window.editor().Mode, dmMovePoints);
+        w.click(c.picked);
+        ASSERT_EQ(window.editor().MovePointList.size(), 1);
+        w.click(QPoint(4000, 2500), Qt::RightButton);
+        typeOnPlan(window, QStringLiteral("500,-300"));
+        EXPECT_EQ(window.editor().Mode, dmNone);
+        EXPECT_TRUE(w.prompts.texts().isEmpty()) << w.prompts.texts().join(u'|').toStdString();
+
+        TSubFloorDataClass& sub = job.GetSubFloorData();
+        QList<std::pair<QPoint, QPoint>> segments;
+        for (bool more = sub.SetSubExternalBoundaryToStart(1); more; more = sub.SetNextSubExternalBoundary()) {
+            const TSubExternalBoundary& s = *sub.GetSubExternalBoundaryPtr();
+            segments.append({s.ActualStartPoint, s.ActualEndPoint});
+            // drawn where they now run
+            EXPECT_EQ(s.StartPointScreen, w.screen(s.ActualStartPoint));
+            EXPECT_EQ(s.EndPointScreen, w.screen(s.ActualEndPoint));
+        }
+        EXPECT_EQ(segments, c.moved);
+        EXPECT_FALSE(sub.SubExternalBoundaryCloses(1));
+        EXPECT_TRUE(movePoints->isEnabled());
+        EXPECT_TRUE(actionOf(items, QStringLiteral("&Building Outline"))->isEnabled());
+    }
+}
+
+// Undoing the segment that closed the building outline opens it again: the
+// outline tool comes back for the last segment, the tools for the inside go;
+// they used to stay as for a closed outline until the floor was changed.
+TEST(TakeoffPlanEditorHost, UndoingTheClosingSegmentOffersTheOutlineToolAgain)
+{
+    PlanWindow w(0);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    job.PutSubFloorPlan(1, true);
+    window.SetFloorSelectRange();
+    const QList<QAction*> items = window.subFloorDrawMenu()->actions();
+    const auto enabled = [&] {
+        QStringList on;
+        for (const char* caption :
+             {"&Building Outline", "&Internal Walls", "S&tump Bearers", "&Joist Boundaries", "&Move Points"})
+            if (actionOf(items, QLatin1String(caption))->isEnabled())
+                on << QLatin1String(caption);
+        return on;
+    };
+    actionOf(items, QStringLiteral("&Building Outline"))->trigger();
+    for (const char* step : {"0,0", "8000,0", "0,5000", "-8000,0", "0,-5000"})
+        typeOnPlan(window, QLatin1String(step));
+    ASSERT_TRUE(job.GetSubFloorData().SubExternalBoundaryCloses(1));
+    EXPECT_EQ(enabled(), (QStringList{"&Internal Walls", "S&tump Bearers", "&Joist Boundaries", "&Move Points"}));
+
+    window.undoAction()->trigger();
+    ASSERT_FALSE(job.GetSubFloorData().SubExternalBoundaryCloses(1));
+    EXPECT_EQ(enabled(), (QStringList{"&Building Outline", "&Move Points"}));
+
+    // the outline goes on from its last point and closes once more
+    ScriptedPrompts prompts;
+    actionOf(items, QStringLiteral("&Building Outline"))->trigger();
+    ASSERT_EQ(window.editor().Mode, dmExternalWalls);
+    EXPECT_EQ(window.editor().StartPoint, QPoint(0, 5000));
+    typeOnPlan(window, QStringLiteral("0,-5000"));
+    EXPECT_TRUE(job.GetSubFloorData().SubExternalBoundaryCloses(1));
+    EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Sub floor boundary successfully closed.")))
+        << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(enabled(), (QStringList{"&Internal Walls", "S&tump Bearers", "&Joist Boundaries", "&Move Points"}));
+}
+
+// While points are picked the plan marks every end of the outline with a
+// yellow circle and every picked point with a black one, 5 pixels round.
+TEST(TakeoffPlanEditorHost, MovePointsMarksTheOutlineEndsYellowAndThePickedPointsBlack)
+{
+    PlanWindow w(0);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    job.PutSubFloorPlan(1, true);
+    window.SetFloorSelectRange();
+    const QList<QAction*> items = window.subFloorDrawMenu()->actions();
+    actionOf(items, QStringLiteral("&Building Outline"))->trigger();
+    for (const char* step : {"0,0", "8000,0", "0,5000"})
+        typeOnPlan(window, QLatin1String(step));
+    window.editor().escape();
+    actionOf(items, QStringLiteral("&Move Points"))->trigger();
+    ASSERT_EQ(window.editor().Mode, dmMovePoints);
+    w.click(QPoint(8000, 0));
+    ASSERT_EQ(window.editor().MovePointList.size(), 1);
+    const QImage plan = w.plan()->grab().toImage();
+    struct Case {
+        QPoint model;
+        QPoint offset; // from the point, in pixels
+        QColor colour;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, Qt::yellow},       {{0, 0}, {3, -2}, Qt::yellow},   {{8000, 5000}, {-2, 3}, Qt::yellow},
+        {{8000, 0}, {0, 0}, Qt::black},     {{8000, 0}, {-3, 2}, Qt::black}, {{0, 0}, {0, -8}, Qt::white},
+        {{8000, 5000}, {0, -9}, Qt::white},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = w.screen(c.model) + c.offset;
+        SCOPED_TRACE(QStringLiteral("%1,%2 + %3,%4").arg(c.model.x()).arg(c.model.y()).arg(c.offset.x()).arg(c.offset.y())
+                         .toStdString());
+        EXPECT_EQ(plan.pixelColor(at), c.colour) << plan.pixelColor(at).name().toStdString();
+    }
+}
+
+// Every outline segment lays the outline out again; the wall faces it gives,
+// the inner skin and the cavity, are drawn at once where they now run, not
+// from where the layout before left them (the closed outline's faces used to
+// show only after Zoom Extents).
+TEST(TakeoffPlanEditorHost, OutlineWallFacesAreDrawnWhereTheLayoutPutsThemAfterEverySegment)
+{
+    PlanWindow w(0);
+    TMainform& window = *w.window;
+    TTakeoffData& job = w.job();
+    job.PutSubFloorPlan(1, true);
+    window.SetFloorSelectRange();
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("&Building Outline"))->trigger();
+    typeOnPlan(window, QStringLiteral("0,0"));
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+    using Faces = QList<QPoint>;
+    const auto faces = [&] {
+        Faces all;
+        for (bool more = sub.SetSubExternalBoundaryToStart(1); more; more = sub.SetNextSubExternalBoundary()) {
+            const TSubExternalBoundary& s = *sub.GetSubExternalBoundaryPtr();
+            all << s.StartPointScreen << s.EndPointScreen << s.StartIntScreen << s.EndIntScreen
+                << s.StartCavity1Screen << s.EndCavity1Screen << s.StartCavity2Screen << s.EndCavity2Screen;
+        }
+        return all;
+    };
+    for (const char* step : {"8000,0", "0,5000", "-8000,0", "0,-5000"}) {
+        SCOPED_TRACE(step);
+        typeOnPlan(window, QLatin1String(step));
+        const Faces drawn = faces();
+        // the job model's own conversion of the floor as it is now
+        job.CalcScreenCoordinate_(window.session().ClientData.GetMaterialCodeType(),
+                                  job.ConvertPointtoScreen(job.GetMinX()), job.ConvertPointtoScreen(job.GetMinY()), 1,
+                                  window.session().SystemPath);
+        EXPECT_EQ(drawn, faces());
+    }
+    ASSERT_TRUE(sub.SubExternalBoundaryCloses(1));
+    // closed, the inner skin lies inside the outer face of the wall
+    ASSERT_TRUE(sub.SetSubExternalBoundaryToStart(1));
+    const TSubExternalBoundary& first = *sub.GetSubExternalBoundaryPtr();
+    EXPECT_LT(first.StartIntScreen.y(), first.StartPointScreen.y()) << "above the bottom wall's outer face";
+}

@@ -59,6 +59,8 @@ TEST_F(Commit, ClosingTheSubFloorOutline)
     EXPECT_EQ(prompts.texts(), QStringList{"Sub floor boundary successfully closed."});
     EXPECT_EQ(state.Mode, dmNone);
     EXPECT_EQ(host.undoSnapshots, 2);
+    // the closed outline gets its faces and the bearers along it
+    EXPECT_EQ(host.layouts, QList<SubFloorLayout>{SubFloorLayout::Outline});
 }
 
 TEST_F(Commit, BeamsAskTheirBearing)

@@ -214,6 +214,8 @@ TEST_F(MovePoints, EverySegmentEndingAtAPickedPointMoves)
     EXPECT_EQ(state.Mode, dmMovePoints);
     type("500,0");
     EXPECT_EQ(state.Mode, dmNone);
+    // the outline's faces and bearers and the internal bearers follow
+    EXPECT_EQ(host.layouts, QList<SubFloorLayout>{SubFloorLayout::Whole});
     EXPECT_EQ(ends(marks[0]), std::make_pair(QPoint(1000, 1000), QPoint(5500, 1000)));
     EXPECT_EQ(ends(marks[1]), std::make_pair(QPoint(5500, 1000), QPoint(5000, 4000)));
 }

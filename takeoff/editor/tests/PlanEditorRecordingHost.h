@@ -122,6 +122,7 @@ public:
     SubFloorTools tools;
     bool subFloorCloses = false;
     QList<std::pair<QPoint, QPoint>> outline;
+    QList<SubFloorLayout> layouts;
     QStringList bearings;
     QList<int> deleted;
     int scheduleRebuilds = 0;
@@ -214,7 +215,7 @@ public:
         outline.append({Start, End});
         return subFloorCloses;
     }
-    void layoutSubFloor(bool) override {}
+    void layoutSubFloor(SubFloorLayout Parts) override { layouts.append(Parts); }
     int addSubFloorBearer(const QPoint&, const QPoint&) override { return -1; }
     bool deleteElement(int LineMark, bool& ChangeExtents, bool& ServiceDeleted) override
     {

@@ -164,6 +164,24 @@ TEST_F(SubFloorSelection, OnlyTheLastOutlineSegmentIsDeleted)
     state.deleteSelection();
     EXPECT_EQ(host.deleted, QList<int>{marks[1]});
     EXPECT_EQ(host.undoSnapshots, 1);
+    EXPECT_TRUE(host.layouts.isEmpty()) << "the outline's own deletion lays out nothing";
+}
+
+TEST_F(SubFloorSelection, DeletingABearerLaysOutTheWholeSubFloorAgain)
+{
+    host.subFloor = true;
+    host.model.PutSubFloorPlan(1, true);
+    int mark = -1;
+    ASSERT_TRUE(host.model.GetSubFloorData().AddInternalBearerRecord({2000, 1000}, {2000, 4000}, host.model.LastMark,
+                                                                     mark, 1));
+    ASSERT_EQ(state.elementKind(mark), PlanElementKind::SubFloorBearer);
+    state.SelectedLine = mark;
+    prompts.script(mrYes);
+    state.deleteSelection();
+    EXPECT_EQ(host.deleted, QList<int>{mark});
+    // the outline's faces and bearers and the internal bearers left, as
+    // after any other deletion on a sub-floor plan
+    EXPECT_EQ(host.layouts, QList<SubFloorLayout>{SubFloorLayout::Whole});
 }
 
 TEST_F(SubFloorSelection, ARightClickOnASelectionOpensTheElementMenu)

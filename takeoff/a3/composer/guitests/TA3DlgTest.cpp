@@ -10,9 +10,11 @@
 #include "takeoff/tests/ScheduleFixture.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -297,6 +299,96 @@ TEST(TA3Dlg, SetSiteIssuePlanOpensTheComposerFromTheTakeoffWindow)
         if (a->text() == QStringLiteral("&Extents"))
             a->trigger();
     EXPECT_DOUBLE_EQ(window->session().TakeoffData.GetScale(), after);
+}
+
+namespace {
+
+// The save dialog of the PDF the printer object writes without a printer
+// queue: a file in the folder, or nothing when the user cancels.
+class PdfFileChooser final : public TakeoffFileChooser {
+public:
+    explicit PdfFileChooser(QString file) : m_file(std::move(file)) { m_previous = TakeoffDialogServices::install(this); }
+    ~PdfFileChooser() override { TakeoffDialogServices::install(m_previous); }
+    QString OpenJobFile(const QString&) override { return {}; }
+    QString SaveJobFile(const QString&, const QString&) override { return {}; }
+    QString SaveDrawingFile(const QString&, const QString&, const QString& Filter) override
+    {
+        asked << Filter;
+        return cancel ? QString() : m_file;
+    }
+    QStringList asked;
+    bool cancel = false;
+
+private:
+    QString m_file;
+    TakeoffFileChooser* m_previous = nullptr;
+};
+
+} // namespace
+
+// With no printer queue, Print > To Printer of the composer opened from the
+// takeoff window as its first print command writes the sheet to the PDF
+// the user names; it used to report an unexpected error, and so did a
+// cancelled file name, which ends the print quietly.
+TEST(TA3Dlg, ToPrinterWithoutAPrinterQueueWritesTheSheetToTheChosenPdf)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer queue";
+    TakeoffProgramSetup::SetUp();
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "", 0, true);
+    TakeOffOutputsObject outputs;
+    // the program's own printer object, on the system's printing
+    TKELVRAPrinter* previous = SetKELVRAPrinter(new TKELVRAPrinter());
+    std::unique_ptr<TMainform> window;
+    {
+        ScriptedPrompts none;
+        window = std::make_unique<TMainform>();
+        window->show();
+        window->FormPaint();
+    }
+    QAction* set = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Set Site Issue Plan"))
+            set = a;
+    ASSERT_NE(set, nullptr);
+    const QString pdf = program.folder.file(QStringLiteral("site issue plan.pdf"));
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "file name cancelled" : "file named");
+        PdfFileChooser chooser(pdf);
+        chooser.cancel = cancel;
+        ScriptedPrompts prompts;
+        QStringList printing;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TA3Dlg*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            seen = true;
+            dialog->action({QStringLiteral("Print"), QStringLiteral("To Printer")})->trigger();
+            printing = prompts.texts();
+            dialog->close();
+        });
+        set->trigger();
+        ASSERT_TRUE(seen) << prompts.texts().join(u'|').toStdString();
+        EXPECT_EQ(chooser.asked, QStringList{QStringLiteral("*.pdf")}) << "the file name is asked for";
+        if (cancel) {
+            EXPECT_TRUE(printing.isEmpty()) << printing.join(u'|').toStdString();
+            EXPECT_FALSE(QFileInfo::exists(pdf));
+        } else {
+            EXPECT_EQ(printing, QStringList{A3ComposerRules::PrintedMessage});
+            const QStringList pages = ScheduleFixture::pdfPages(pdf);
+            ASSERT_EQ(pages.size(), 1);
+            EXPECT_TRUE(pages.first().contains(QStringLiteral("MEMBER SCHEDULE"))) << pages.first().toStdString();
+            EXPECT_TRUE(pages.first().contains(QStringLiteral("FLOOR JOIST PLAN"))) << pages.first().toStdString();
+        }
+    }
+    window.reset();
+    delete SetKELVRAPrinter(previous);
 }
 
 TEST(TA3Dlg, TheWindowWaitsDisabledWhileTheDetailsProgramRuns)
