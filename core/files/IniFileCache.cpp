@@ -1,6 +1,7 @@
 #include "core/files/IniFileCache.h"
 
 #include "core/files/AtomicSave.h"
+#include "core/files/FileStamp.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,43 +11,10 @@
 
 #include <memory>
 
-#include <sys/stat.h>
 
 namespace IniFileCache {
 
 namespace {
-
-// What tells one state of a file on disk from another.
-struct FileStamp {
-    bool exists = false;
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 size = 0;
-    qint64 modifiedSec = 0;
-    qint64 modifiedNsec = 0;
-    qint64 changedSec = 0;
-    qint64 changedNsec = 0;
-
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-FileStamp stampOf(const QString& path)
-{
-    FileStamp stamp;
-    struct stat st {};
-    const QByteArray name = QFile::encodeName(path);
-    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return stamp;
-    stamp.exists = true;
-    stamp.device = st.st_dev;
-    stamp.inode = st.st_ino;
-    stamp.size = st.st_size;
-    stamp.modifiedSec = st.st_mtim.tv_sec;
-    stamp.modifiedNsec = st.st_mtim.tv_nsec;
-    stamp.changedSec = st.st_ctim.tv_sec;
-    stamp.changedNsec = st.st_ctim.tv_nsec;
-    return stamp;
-}
 
 struct Entry {
     FileStamp stamp;
@@ -119,7 +87,7 @@ bool save(const QString& key, const QString& path, IniDocument doc, QString* err
             *error = QStringLiteral("The file \"%1\" could not be written: %2").arg(path, why);
         return false;
     }
-    const FileStamp stamp = stampOf(key);
+    const FileStamp stamp = FileStamp::ofFile(key);
     if (stamp.exists)
         remember(key, stamp, std::make_shared<const IniDocument>(std::move(doc)));
     return true;
@@ -130,7 +98,7 @@ bool save(const QString& key, const QString& path, IniDocument doc, QString* err
 bool read(const QString& path, std::shared_ptr<const IniDocument>& doc, QString* error)
 {
     const QString key = keyOf(path);
-    const FileStamp before = stampOf(key);
+    const FileStamp before = FileStamp::ofFile(key);
     if (!before.exists) {
         doc = std::make_shared<const IniDocument>();
         return true;
@@ -157,7 +125,7 @@ bool read(const QString& path, std::shared_ptr<const IniDocument>& doc, QString*
     file.close();
     doc = std::make_shared<const IniDocument>(IniDocument::fromBytes(bytes));
     // a file that changed while it was read is parsed again next time
-    if (stampOf(key) == before)
+    if (FileStamp::ofFile(key) == before)
         remember(key, before, doc);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "core/files/SuitePaths.h"
 
-#include "core/files/FolderStamp.h"
+#include "core/files/FileStamp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +27,7 @@ QString withSlash(QString path)
 }
 
 struct Listing {
-    FolderStamp stamp;
+    FileStamp stamp;
     QStringList entries;
     quint64 lastUse = 0;
 };
@@ -55,7 +55,7 @@ constexpr int MaxListings = 64;
 // with false when it is not a folder.
 bool folderEntries(const QString& dir, QStringList& entries)
 {
-    const FolderStamp stamp = FolderStamp::of(dir);
+    const FileStamp stamp = FileStamp::ofFolder(dir);
     if (!stamp.exists)
         return false;
     ListingCache& c = listingCache();

@@ -1,6 +1,7 @@
 #include "engine/loads/ReferencedMembers.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/FileStamp.h"
 #include "engine/loads/LoadTransferContext.h"
 #include "model/member/MemberFileImage.h"
 #include "model/member/TKelvracompData.h"
@@ -10,8 +11,6 @@
 #include <QMutex>
 
 #include <array>
-
-#include <sys/stat.h>
 
 using namespace KelvraCompMemberDataTransfer;
 
@@ -23,25 +22,6 @@ struct MarkResults {
     std::array<std::array<double, 16>, 11> reactions{};      // [reaction][combination], kN
     std::array<double, 16> axial{};                          // sign reversed
 };
-
-// What tells one state of a file on disk from another.
-struct FileStamp {
-    bool exists = false;
-    quint64 device = 0, inode = 0;
-    qint64 size = 0, modifiedSec = 0, modifiedNsec = 0, changedSec = 0, changedNsec = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-FileStamp stampOf(const QString& path)
-{
-    FileStamp stamp;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return stamp;
-    stamp = {true, static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino), st.st_size,
-             st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
-    return stamp;
-}
 
 } // namespace
 
@@ -77,7 +57,7 @@ double ReferencedMembers::Value(const QString& mark, bool axial, int r, int c, b
 {
     if (!m_snapshot) {
         const QString file = MemberFileImage::fileName(m_context.LastDataPath, m_context.LastFileName);
-        const FileStamp before = stampOf(file);
+        const FileStamp before = FileStamp::ofFile(file);
         {
             QMutexLocker lock(&cache().mutex);
             const auto it = cache().files.constFind(file);
@@ -98,7 +78,7 @@ double ReferencedMembers::Value(const QString& mark, bool axial, int r, int c, b
                     }
                 });
             m_snapshot = fresh;
-            const FileStamp after = stampOf(file);
+            const FileStamp after = FileStamp::ofFile(file);
             // a file that changed while it was read is read again next time
             if (after.exists && after == before && fresh->result == FindResult::Found) {
                 QMutexLocker lock(&cache().mutex);

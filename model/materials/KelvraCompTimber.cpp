@@ -1,6 +1,6 @@
 #include "model/materials/KelvraCompTimber.h"
 
-#include "core/files/FolderStamp.h"
+#include "core/files/FileStamp.h"
 #include "core/files/IniFileCache.h"
 #include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"
@@ -90,7 +90,7 @@ struct KnownFile {
     QString path;
     bool existed = false;
     QString fileFolder;      // the folder that holds `path`
-    FolderStamp stamp;
+    FileStamp stamp;
     bool settled = false;
     QStringList entries;     // of `fileFolder` while not settled
 };
@@ -99,7 +99,7 @@ bool stillKnown(KnownFile& k)
 {
     if (QFileInfo::exists(k.path) != k.existed)
         return false;
-    const FolderStamp now = FolderStamp::of(k.fileFolder);
+    const FileStamp now = FileStamp::ofFolder(k.fileFolder);
     if (now != k.stamp)
         return false;
     if (k.settled)
@@ -107,7 +107,7 @@ bool stillKnown(KnownFile& k)
     // settled before the entries are read: a change after this gives
     // another stamp, one before it shows in the entries
     const bool settled = now.settled();
-    if (FolderStamp::entries(k.fileFolder) != k.entries)
+    if (FileStamp::entries(k.fileFolder) != k.entries)
         return false;
     if (settled) {
         k.settled = true;
@@ -137,10 +137,10 @@ QString knownTimberFile(const QString& Path)
     // a folder that settled before the stamp was taken did not change
     // since the path was found; one that did not is looked into first and
     // the path found again, so that a change in between shows next time
-    k.stamp = FolderStamp::of(k.fileFolder);
+    k.stamp = FileStamp::ofFolder(k.fileFolder);
     k.settled = k.stamp.settled();
     if (!k.settled) {
-        k.entries = FolderStamp::entries(k.fileFolder);
+        k.entries = FileStamp::entries(k.fileFolder);
         k.path = TKXIniFile(resolvedTimberFilePath(Path)).FileName();
     }
     k.existed = QFileInfo::exists(k.path);

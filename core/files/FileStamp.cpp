@@ -1,4 +1,4 @@
-#include "core/files/FolderStamp.h"
+#include "core/files/FileStamp.h"
 
 #include <QFile>
 
@@ -8,11 +8,15 @@
 #include <sys/stat.h>
 #include <time.h>
 
-FolderStamp FolderStamp::of(const QString& folder)
+namespace {
+
+// The stamp of what `path` names when it is a plain file (Folder false) or
+// a folder (Folder true).
+FileStamp stampOf(const QString& path, bool Folder)
 {
-    FolderStamp stamp;
+    FileStamp stamp;
     struct stat st {};
-    if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !(Folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)))
         return stamp;
     stamp.exists = true;
     stamp.device = st.st_dev;
@@ -26,7 +30,19 @@ FolderStamp FolderStamp::of(const QString& folder)
     return stamp;
 }
 
-bool FolderStamp::settled() const
+} // namespace
+
+FileStamp FileStamp::ofFile(const QString& path)
+{
+    return stampOf(path, false);
+}
+
+FileStamp FileStamp::ofFolder(const QString& folder)
+{
+    return stampOf(folder, true);
+}
+
+bool FileStamp::settled() const
 {
     // Times in whole seconds come from a file system that may count in two
     // seconds; the others count in clock ticks of a few milliseconds.
@@ -39,7 +55,7 @@ bool FolderStamp::settled() const
     return nsec(now.tv_sec, now.tv_nsec) - latest >= settleNsec;
 }
 
-QStringList FolderStamp::entries(const QString& folder)
+QStringList FileStamp::entries(const QString& folder)
 {
     QStringList names;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());

@@ -3,14 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-// What tells one state of a folder's entries from another: an entry added,
-// removed or renamed changes the folder's modification and change times
-// (and on some file systems its size). The file system keeps those times
+// What tells one state of a file, or of a folder's entries, from another:
+// a file written changes its size or times; an entry added, removed or
+// renamed changes its folder's modification and change times (and on some
+// file systems its size). The file system keeps those times
 // in steps of its clock (a few milliseconds, whole seconds on some), so two
 // changes within one step can leave the same stamp: a stamp is only to be
 // trusted once the folder has been left alone for longer than a step
 // (settled()). Until then its entries (entries()) tell whether it changed.
-struct FolderStamp {
+struct FileStamp {
     bool exists = false;
     quint64 device = 0;
     quint64 inode = 0;
@@ -21,9 +22,12 @@ struct FolderStamp {
     qint64 changedSec = 0;
     qint64 changedNsec = 0;
 
+    // The stamp of the file `path` as it is now; exists is false when it
+    // is not a plain file.
+    static FileStamp ofFile(const QString& path);
     // The stamp of the folder `folder` as it is now; exists is false when
     // it is not a folder.
-    static FolderStamp of(const QString& folder);
+    static FileStamp ofFolder(const QString& folder);
 
     // The names of the folder's entries (without "." and ".."), sorted;
     // empty when it cannot be read.
@@ -33,5 +37,5 @@ struct FolderStamp {
     // later change gives it another stamp.
     bool settled() const;
 
-    friend bool operator==(const FolderStamp&, const FolderStamp&) = default;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
