@@ -163,7 +163,7 @@ TEST(ShippedModelLibrary, EveryModelLoadsDesignsAndHasItsPicture)
                 EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
                 const TDesignRecord R = D.GetDesignDataRecord();
                 EXPECT_TRUE(R.MemberCalculated);
-                EXPECT_EQ(R.LCHeadingStr, "1.35G,1.2G+1.5Q,");
+                EXPECT_EQ(R.LCHeadingStr, "G,Q,");
                 EXPECT_GT(R.StressRatio_, 0.05);
                 EXPECT_LT(R.StressRatio_, 5.0);
                 EXPECT_GT(R.Reaction1[0][1], 0.0);

@@ -611,16 +611,16 @@ TEST(VanrCalculateMark, ModelHeadingsWindSpeedsAndPenetrationCheck)
     VanrCalculateInputs in;
     in.SystemPath = shippedData();
     in.AdditionalReacts = QStringLiteral("1800,1.35,3.00,");
-    in.AddLCHeadings = QStringLiteral("1.35G,Roof,");
+    in.AddLCHeadings = QStringLiteral("G,Roof,");
     in.AddLCFactors = QStringLiteral("1.35 0.00,1.20 1.50,");
     bool tooMany = false;
     ScriptedPrompts prompts;
     ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany)) << prompts.texts().join("|").toStdString();
-    EXPECT_EQ(D.GetDesignDataRecord().LCHeadingStr, "1.35G,1.2G+1.5Q,Roof,");
+    EXPECT_EQ(D.GetDesignDataRecord().LCHeadingStr, "G,Q,Roof,");
     EXPECT_EQ(K.GetUserDefinedLoadCombHeading(3, false), "Roof");
     in.AdditionalReacts.clear();
     ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany));
-    EXPECT_EQ(D.GetDesignDataRecord().LCHeadingStr, "1.35G,1.2G+1.5Q,");
+    EXPECT_EQ(D.GetDesignDataRecord().LCHeadingStr, "G,Q,");
     EXPECT_EQ(K.GetUserDefinedLoadCombHeading(3, false), "");
     // the mark's ultimate wind speed with the Australian ones that go with it
     EXPECT_DOUBLE_EQ(K.GetWSU(), 43);
@@ -672,7 +672,7 @@ TEST(VanrCalculateMark, AppliedReactionsBeyondFifteenCombinationsOrWithAZeroFact
     };
     // the joist has two combinations; fourteen more headings fill it to
     // fifteen and the last is refused
-    QString reacts = QStringLiteral("1800,1.35,"), headings = QStringLiteral("1.35G,"),
+    QString reacts = QStringLiteral("1800,1.35,"), headings = QStringLiteral("G,"),
             factors = QStringLiteral("1.35 0.00,");
     for (int h = 3; h <= 16; ++h) {
         reacts += QStringLiteral("3.00,");
@@ -688,13 +688,13 @@ TEST(VanrCalculateMark, AppliedReactionsBeyondFifteenCombinationsOrWithAZeroFact
 
     // a second factor of 0 divides the live part: the group is left out
     // and the mark and heading named
-    R = run(QStringLiteral("1800,1.35,3.00,"), QStringLiteral("1.35G,Live,"), QStringLiteral("1.35 0.00,1.20 0.00,"),
+    R = run(QStringLiteral("1800,1.35,3.00,"), QStringLiteral("G,Live,"), QStringLiteral("1.35 0.00,1.20 0.00,"),
             tooMany, told);
     EXPECT_FALSE(tooMany);
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.first().contains(QStringLiteral("J1")) && told.first().contains(QStringLiteral("\"Live\"")))
         << told.first().toStdString();
-    EXPECT_EQ(R.LCHeadingStr, "1.35G,1.2G+1.5Q,");
+    EXPECT_EQ(R.LCHeadingStr, "G,Q,");
     const double G = 40 * 9.8 / 1000 * 0.45, L = 3.6;
     expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
 }

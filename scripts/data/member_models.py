@@ -25,10 +25,20 @@ MEMBER_FILE_VERSION = 32
 # (G + psi_s Q, psi_s = 0.7 for floors and roofs). k1 of AS 1720.1 Table 2.3:
 # 0.57 for permanent actions, 0.80 with the imposed action of a floor
 # (five months) and 0.94 with that of a roof (a few days).
+#
+# The headings name actions, not factors: every design set applies its own
+# factors to the same combination. Heading 1 names the actions present in
+# every combination and heading n what combination n adds to them; the
+# outputs join them ("G", "G+Q"), and members pass loads to one another
+# through the combinations whose headings match.
+DEAD_HEADING = 'G'
+LIVE_HEADING = 'Q'
+
+
 def dead_combination(k1_ls=0.57):
     c = nbm.combination(1)
     c.update({'user_factors': {1: (1.0, 0.0), 2: (1.35, 0.0), 3: (1.0, 0.0)},
-              'user_heading': '1.35G', 'user_k1': (k1_ls, 1.0), 'user_defl': (0.0, 300.0), 'user_apply': True})
+              'user_heading': DEAD_HEADING, 'user_k1': (k1_ls, 1.0), 'user_defl': (0.0, 300.0), 'user_apply': True})
     c['applied_factors'] = c['user_factors']
     c['applied_heading'] = c['user_heading']
     c['applied_k1'] = c['user_k1']
@@ -36,7 +46,7 @@ def dead_combination(k1_ls=0.57):
     return c
 
 
-def live_combination(k1_ls, heading='1.2G+1.5Q', ratio=300.0):
+def live_combination(k1_ls, heading=LIVE_HEADING, ratio=300.0):
     c = nbm.combination(2)
     c.update({'user_factors': {1: (1.0, 1.0), 2: (1.2, 1.5), 3: (1.0, 0.7)},
               'user_heading': heading, 'user_k1': (k1_ls, 1.0), 'user_defl': (0.0, ratio), 'user_apply': True})

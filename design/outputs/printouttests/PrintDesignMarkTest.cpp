@@ -116,9 +116,9 @@ TEST(PrintDesignMark, FailedMarkNamesTheFailureAndTheOverStress)
         const char* warning;
     };
     const Case cases[] = {
-        {Moment, false, "WARNING : Selected member not suitable due to Moment loading from 1.35G+1.2G+1.5Q"},
-        {LatBearing, false, "WARNING : Selected member not suitable due to Bearing failure from 1.35G+1.2G+1.5Q"},
-        {Shear, true, "WARNING : Selected member not suitable due to Shear loading from 1.35G+1.2G+1.5Q about the Y-Y axis"},
+        {Moment, false, "WARNING : Selected member not suitable due to Moment loading from G+Q"},
+        {LatBearing, false, "WARNING : Selected member not suitable due to Bearing failure from G+Q"},
+        {Shear, true, "WARNING : Selected member not suitable due to Shear loading from G+Q about the Y-Y axis"},
         {StaticDeflection, false, "WARNING : Selected member not suitable due to Dynamic Loading"},
         {StaticDeflection, true, "WARNING : Selected member not suitable due to Dynamic Loading about the Y-Y axis"},
     };

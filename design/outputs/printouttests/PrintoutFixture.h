@@ -107,8 +107,8 @@ struct MarkOnModel {
         D.PutDesignDataRecord(R);
         // the member as its last calculation left it: a dead and a live
         // combination
-        K.PutAppliedLoadCombHeading(1, QStringLiteral("1.35G"));
-        K.PutAppliedLoadCombHeading(2, QStringLiteral("1.2G+1.5Q"));
+        K.PutAppliedLoadCombHeading(1, QStringLiteral("G"));
+        K.PutAppliedLoadCombHeading(2, QStringLiteral("Q"));
         for (int c = 3; c <= 15; ++c)
             K.PutAppliedLoadCombHeading(c, QString());
         K.PutAppliedK1Val(1, true, 0.57);
