@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -144,10 +145,46 @@ TEST(GeometryDlg, FieldsAreFilledLockedAndStoredRoundedHalvesToEven)
         EXPECT_EQ(job.design.GetSpacing(), c.stored);
         EXPECT_EQ(job.design.GetDataChanged(), c.changed);
         EXPECT_DOUBLE_EQ(job.design.GetPitch(), 22.5);
-        // the unchanged load width is written back all the same, rounded
-        EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 2);
+        // the unchanged load width is written back all the same, in metres
+        // as it was
+        EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 2.5);
         EXPECT_TRUE(prompts.asked().isEmpty());
     }
+}
+
+// A pitch of 22.5 degrees typed key by key reaches the mark as typed, and
+// so does a load width of 2.45 m; the spacing takes whole millimetres only.
+TEST(GeometryDlg, APitchOf22Point5TypedKeyByKeyIsStored)
+{
+    GeometryJob job;
+    job.design.PutPitch(20);
+    ScriptedPrompts prompts;
+    QString pitchText;
+    QString widthText;
+    QString spacingText;
+    whenModal([&](TGeometryDlg* dialog) {
+        TKXImageInput& panel = *dialog->KXImageInput1;
+        const auto type = [](TKXImageInputItem* item, const char* keys) {
+            item->setFocus();
+            item->selectAll();
+            QTest::keyClick(item, Qt::Key_Backspace);
+            QTest::keyClicks(item, QString::fromLatin1(keys));
+            return item->text();
+        };
+        pitchText = type(panel.getVarName(QStringLiteral("PITCH")), "22.5");
+        widthText = type(panel.getVarName(QStringLiteral("LW0")), "2.45");
+        spacingText = type(panel.getVarName(QStringLiteral("SPC")), "450.5");
+        dialog->OKBtn->click();
+    });
+    EXPECT_TRUE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
+    EXPECT_EQ(pitchText, QStringLiteral("22.5"));
+    EXPECT_EQ(widthText, QStringLiteral("2.45"));
+    EXPECT_EQ(spacingText, QStringLiteral("4505")) << "the point is no key of a whole number";
+    EXPECT_DOUBLE_EQ(job.design.GetPitch(), 22.5);
+    EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 2.45);
+    EXPECT_EQ(job.design.GetSpacing(), 4505);
+    EXPECT_TRUE(job.design.GetDataChanged());
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
 
 TEST(GeometryDlg, ZeroFieldsKeepTheDialogOpen)
