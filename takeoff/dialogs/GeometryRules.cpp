@@ -3,6 +3,7 @@
 #include "core/files/SuitePaths.h"
 #include "core/load/LoadVariables.h"
 #include "core/maths/RealToInt.h"
+#include "design/window/DesignMainFunctionUnit.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 
@@ -92,6 +93,29 @@ QList<int> twoDecimalFields(const QList<Field>& Fields, const QList<Variable>& V
     return out;
 }
 
+QList<NumEditRules> fieldRules(const QList<Field>& Fields, const QList<Variable>& Vars)
+{
+    const QList<int> metres = twoDecimalFields(Fields, Vars);
+    QList<NumEditRules> out;
+    out.reserve(Fields.size());
+    for (int f = 0; f < Fields.size(); ++f) {
+        const Field& field = Fields[f];
+        DesignMainFunctionUnit::PictureItemState item;
+        item.varName = field.varName;
+        item.IsCaption = field.isCaption;
+        item.MinValue = field.minValue;
+        item.UpperBound = field.upperBound;
+        if (!field.isCaption && field.varName == QStringLiteral("PITCH"))
+            item.Format = KXNum_Real;
+        if (metres.contains(f)) {
+            item.Format = KXNum_Real;
+            item.Decimals = 2;
+        }
+        out.append(DesignMainFunctionUnit::PictureFieldRules(item));
+    }
+    return out;
+}
+
 Refusal validate(const QList<Field>& Fields, const QList<Variable>& Vars)
 {
     Refusal r;
@@ -114,7 +138,9 @@ Refusal validate(const QList<Field>& Fields, const QList<Variable>& Vars)
 
 void store(const QList<Field>& Fields, const QList<Variable>& Vars, TDesignData& DesignData)
 {
-    for (const Field& field : Fields) {
+    const QList<int> metres = twoDecimalFields(Fields, Vars);
+    for (int f = 0; f < Fields.size(); ++f) {
+        const Field& field = Fields[f];
         if (field.isCaption)
             continue;
         if (field.varName == QStringLiteral("SPC")) {
@@ -130,7 +156,9 @@ void store(const QList<Field>& Fields, const QList<Variable>& Vars, TDesignData&
         } else if (const Variable* v = variableNamed(Vars, field.varName)) {
             if (field.value != v->value)
                 DesignData.PutDataChanged(true);
-            DesignData.PutDimensionValues(v->number, RealToInt::roundHalfEvenToInt(field.value));
+            // a load width of 2.45 m stays 2.45 m; millimetres are whole
+            DesignData.PutDimensionValues(v->number, metres.contains(f) ? field.value
+                                                                        : RealToInt::roundHalfEvenToInt(field.value));
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controls/NumEditRules.h"
 #include "core/load/Kelvraatyp.h"
 
 #include <QList>
@@ -20,6 +21,9 @@ struct Field {
     bool isCaption = false;
     bool locked = false; // disableEdit
     double value = 0.0;
+    // the bounds the picture's layout gives the field
+    int minValue = 0;
+    int upperBound = 0;
 };
 
 // One member variable (number 1 to 18) of the member record.
@@ -45,6 +49,12 @@ QStringList rlwList(const QList<Field>& Fields, const QList<Variable>& Vars);
 // The first field of each load width or spacing (codes 4 to 10) given in
 // m or m², which shows 2 decimals.
 QList<int> twoDecimalFields(const QList<Field>& Fields, const QList<Variable>& Vars);
+// The rules of each field's edit, one per field, as the design window gives
+// them to a member's picture: the pitch (kept in degrees as a real number)
+// and the fields of twoDecimalFields take real numbers, the latter shown
+// with 2 decimals; all other fields whole numbers. All keep to the layout's
+// bounds.
+QList<NumEditRules> fieldRules(const QList<Field>& Fields, const QList<Variable>& Vars);
 
 struct Refusal {
     bool refused = false;
@@ -53,8 +63,9 @@ struct Refusal {
 };
 // The first field that is open, not a caption and still 0.
 Refusal validate(const QList<Field>& Fields, const QList<Variable>& Vars);
-// Spacing (rounded), pitch and the dimension values (rounded) into the
-// mark; the mark is marked changed where a value differs.
+// Spacing (rounded), pitch and the dimension values into the mark: rounded
+// to whole numbers, but those of the fields of metres (twoDecimalFields)
+// as entered; the mark is marked changed where a value differs.
 void store(const QList<Field>& Fields, const QList<Variable>& Vars, TDesignData& DesignData);
 
 } // namespace GeometryRules

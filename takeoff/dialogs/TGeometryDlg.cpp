@@ -49,6 +49,8 @@ QList<GeometryRules::Field> TGeometryDlg::fields() const
         f.varName = item->varName;
         f.isCaption = item->isCaption || item->isLine;
         f.locked = item->disableEdit();
+        f.minValue = item->MinValue;
+        f.upperBound = item->record().upperBound();
         // a text that is not a number (pasted in) counts as not entered
         f.value = f.isCaption ? 0.0 : NumEditRules::readReal(item->text()).value_or(0.0);
         out.append(f);
@@ -74,10 +76,13 @@ bool TGeometryDlg::FormShow()
     const QList<GeometryRules::Field> f = fields();
     m_rlwList = GeometryRules::rlwList(f, m_vars);
     RLWCalculateBtn->setVisible(!m_rlwList.isEmpty());
-    for (int index : GeometryRules::twoDecimalFields(f, m_vars)) {
+    const QList<NumEditRules> rules = GeometryRules::fieldRules(f, m_vars);
+    for (int index = 0; index < rules.size(); ++index) {
+        if (f[index].isCaption)
+            continue;
         TKXImageInputItem* item = KXImageInput1->getObject(index);
-        item->setFormat(KXNum_Real);
-        item->setDecimalPlaces(2);
+        item->setFormat(rules[index].format);
+        item->setDecimalPlaces(rules[index].decPlace);
     }
     TakeoffDialogServices::designServices().SetImageInputFromDesignData(*KXImageInput1, m_design, m_member,
                                                                           m_spacingEditable);

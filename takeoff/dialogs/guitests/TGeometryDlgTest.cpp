@@ -2,11 +2,13 @@
 
 #include "core/files/TKXWriter.h"
 #include "core/guitests/GuiTestApp.h"
+#include "design/calc/MasterMark.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/KXImageInput.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "dialogs/TakeoffDialogServices.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -144,10 +147,46 @@ TEST(GeometryDlg, FieldsAreFilledLockedAndStoredRoundedHalvesToEven)
         EXPECT_EQ(job.design.GetSpacing(), c.stored);
         EXPECT_EQ(job.design.GetDataChanged(), c.changed);
         EXPECT_DOUBLE_EQ(job.design.GetPitch(), 22.5);
-        // the unchanged load width is written back all the same, rounded
-        EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 2);
+        // the unchanged load width is written back all the same, in metres
+        // as it was
+        EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 2.5);
         EXPECT_TRUE(prompts.asked().isEmpty());
     }
+}
+
+// A pitch of 22.5 degrees typed key by key reaches the mark as typed, and
+// so does a load width of 2.45 m; the spacing takes whole millimetres only.
+TEST(GeometryDlg, APitchOf22Point5TypedKeyByKeyIsStored)
+{
+    GeometryJob job;
+    job.design.PutPitch(20);
+    ScriptedPrompts prompts;
+    QString pitchText;
+    QString widthText;
+    QString spacingText;
+    whenModal([&](TGeometryDlg* dialog) {
+        TKXImageInput& panel = *dialog->KXImageInput1;
+        const auto type = [](TKXImageInputItem* item, const char* keys) {
+            item->setFocus();
+            item->selectAll();
+            QTest::keyClick(item, Qt::Key_Backspace);
+            QTest::keyClicks(item, QString::fromLatin1(keys));
+            return item->text();
+        };
+        pitchText = type(panel.getVarName(QStringLiteral("PITCH")), "22.5");
+        widthText = type(panel.getVarName(QStringLiteral("LW0")), "2.45");
+        spacingText = type(panel.getVarName(QStringLiteral("SPC")), "450.5");
+        dialog->OKBtn->click();
+    });
+    EXPECT_TRUE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
+    EXPECT_EQ(pitchText, QStringLiteral("22.5"));
+    EXPECT_EQ(widthText, QStringLiteral("2.45"));
+    EXPECT_EQ(spacingText, QStringLiteral("4505")) << "the point is no key of a whole number";
+    EXPECT_DOUBLE_EQ(job.design.GetPitch(), 22.5);
+    EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 2.45);
+    EXPECT_EQ(job.design.GetSpacing(), 4505);
+    EXPECT_TRUE(job.design.GetDataChanged());
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
 
 TEST(GeometryDlg, ZeroFieldsKeepTheDialogOpen)
@@ -244,4 +283,55 @@ TEST(GeometryDlg, ModelWithoutARoofLoadWidthHasNoCalculator)
         dialog->CancelBtn->click();
     });
     EXPECT_FALSE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
+}
+
+// The program's own filling of the fields, on the shipped rafter model: the
+// mark's span and spacing are shown, and a pitch of 22.5 degrees typed key
+// by key into the picture goes into the mark.
+TEST(GeometryDlg, TheShippedRaftersPitchTakes22Point5)
+{
+    ensureGuiApp();
+    TakeoffProgramSetup::SetUp();
+    ScriptedPrompts prompts;
+    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    TKelvracompData member;
+    TDesignData design;
+    design.PutMasterMark(QStringLiteral("RF1"));
+    ASSERT_TRUE(DesignCalc::LoadMasterMark(mct_Australia, data, QStringLiteral("RF1"), member, true, design, false));
+    design.PutSpacing(900);
+    design.PutMarkFromTakeoff(true);
+    QString spanShown;
+    QString spacingShown;
+    QString pitchShown;
+    QStringList names;
+    bool spanLocked = false;
+    whenModal([&](TGeometryDlg* dialog) {
+        TKXImageInput& panel = *dialog->KXImageInput1;
+        TKXImageInputItem* pitch = panel.getVarName(QStringLiteral("PITCH"));
+        ASSERT_NE(pitch, nullptr);
+        for (const TKXImageInputItem* item : panel.GetInputList())
+            if (!item->isCaption)
+                names.append(item->varName);
+        // the layout names its one span "SPN"
+        if (const TKXImageInputItem* span = panel.getVarName(QStringLiteral("SPN"))) {
+            spanShown = span->text();
+            spanLocked = span->disableEdit();
+        }
+        if (const TKXImageInputItem* spacing = panel.getVarName(QStringLiteral("SPC")))
+            spacingShown = spacing->text();
+        pitch->setFocus();
+        pitch->selectAll();
+        QTest::keyClick(pitch, Qt::Key_Backspace);
+        QTest::keyClicks(pitch, QStringLiteral("22.5"));
+        pitchShown = pitch->text();
+        dialog->OKBtn->click();
+    });
+    EXPECT_TRUE(ShowGeometryDlg(nullptr, data, member, design, true));
+    EXPECT_EQ(names, QStringList({QStringLiteral("SPN"), QStringLiteral("SPC"), QStringLiteral("PITCH")}));
+    EXPECT_EQ(spanShown, QStringLiteral("3600"));
+    EXPECT_TRUE(spanLocked) << "the span comes from the plan";
+    EXPECT_EQ(spacingShown, QStringLiteral("900"));
+    EXPECT_EQ(pitchShown, QStringLiteral("22.5"));
+    EXPECT_DOUBLE_EQ(design.GetPitch(), 22.5);
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
