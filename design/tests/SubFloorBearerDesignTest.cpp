@@ -261,8 +261,8 @@ TEST(SubFloorBearerDesign, AStumpBearerOnPiersIsDesignedAsOneContinuousMemberOfT
     EXPECT_GT(rules.designData().GetWidth(), 0);
 
     // Seasoned hardwood: the search takes the first size that passes, one
-    // 100 x 50 F17 (dressed 93 x 45, the species' undersize of the shipped
-    // timber file); the 75 x 50 below it (68 x 45) is overloaded in bending.
+    // 75 x 50 F17, the least the size list offers (dressed 68 x 45, the
+    // species' undersize of the shipped timber file).
     rules.VanrSelectTimber.text = QStringLiteral("Seasoned Hardwood");
     rules.VanrSelectTimberClick(true);
     EXPECT_EQ(rules.VanrWidthEdit.items, QStringList({QStringLiteral("50"), QStringLiteral("75")}));
@@ -271,22 +271,23 @@ TEST(SubFloorBearerDesign, AStumpBearerOnPiersIsDesignedAsOneContinuousMemberOfT
     const TDesignRecord& H = rules.designData().GetDesignDataRecord();
     EXPECT_EQ(H.Timber, "Seasoned Hardwood");
     EXPECT_EQ(H.Grade, "F17");
-    EXPECT_EQ(H.Depth, 100);
+    EXPECT_EQ(H.Depth, 75);
     EXPECT_EQ(H.Width, 50);
     EXPECT_EQ(H.NumberOf, 1);
     // The governing check is bending over the inner supports of the window
     // of three equal continuous spans, M* = 0.1 w L^2 (1.2 G + 1.5 Q), against
-    // Md = phi k1 f'b Z (AS 1720.1 3.2.1.1): phi 0.8 (the shipped file gives
-    // the species no capacity factors: the default), k1 0.8 (the live load of
-    // the model's second combination), f'b 42 MPa (F17, limit state), the
-    // other factors 1 for a single seasoned member held by the joists at 450.
+    // Md = phi k1 f'b Z (AS 1720.1 3.2.1.1): phi 0.9 (structural category 1
+    // of the shipped file's F-grades, AS 1720.1 Table 2.1), k1 0.8 (the live
+    // load of the model's second combination), f'b 42 MPa (F17, limit
+    // state), the other factors 1 for a single seasoned member held by the
+    // joists at 450.
     const double Mstar = 0.1 * w * L * L;
-    const auto Md = [](double d, double b) { return 0.8 * 0.8 * 42.0 * b * d * d / 6.0 / 1e6; };
+    const auto Md = [](double d, double b) { return 0.9 * 0.8 * 42.0 * b * d * d / 6.0 / 1e6; };
     EXPECT_EQ(H.FailActionType, Moment);
-    EXPECT_NEAR(rules.designData().GetStressRatio(), Mstar / Md(93, 45), 1e-4);
-    EXPECT_GT(Mstar / Md(68, 45), 1.0) << "the 75 x 50 does not pass";
+    EXPECT_NEAR(rules.designData().GetStressRatio(), Mstar / Md(68, 45), 1e-4);
+    EXPECT_LT(Mstar / Md(68, 45), 1.0);
     EXPECT_EQ(rules.CalcLabel2.Text, QStringLiteral("Member loaded to %1% of capacity")
-                                         .arg(std::nearbyint(Mstar / Md(93, 45) * 100.0)));
+                                         .arg(std::nearbyint(Mstar / Md(68, 45) * 100.0)));
 }
 
 } // namespace

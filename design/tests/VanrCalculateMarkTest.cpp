@@ -107,8 +107,12 @@ TEST(VanrCalculateMark, SimplySupportedJoistUnderAUniformLoad)
     EXPECT_DOUBLE_EQ(timber.GetFb(), 42.0);
     EXPECT_LT(capacity, 0.57 * 42.0 * Z / 1e6);
     EXPECT_GT(capacity, 0.2 * 0.57 * 42.0 * Z / 1e6);
-    expectRelative(R.StressRatio_, Mstar / capacity);
-    EXPECT_EQ(R.FailActionType, Moment);
+    // the moment's ratio there: overloaded, but with the capacity factor of
+    // the shipped file (0.9, category 1) the deflection governs the member
+    const double momentRatio = Mstar / capacity;
+    EXPECT_GT(momentRatio, 1.0);
+    EXPECT_EQ(R.FailActionType, Deflect);
+    EXPECT_GT(R.StressRatio_, momentRatio);
     EXPECT_EQ(R.FailCaseNum, 1);
     EXPECT_FALSE(R.MemberOK);
 

@@ -339,6 +339,26 @@ def species(name, flags, depths, widths, undersize=("0", "0"), cost=None):
     return sections
 
 
+# Capacity factors (phi) of AS 1720.1-2010 Table 2.1 for structural
+# categories 1, 2 and 3, as compiled in the material table of the
+# open-source `timberas` library (see the README): F17 and above, MGP15 and
+# glued-laminated grades 0.95 / 0.85 / 0.75; F14 and below, MGP10 and MGP12
+# 0.90 / 0.70 / 0.60. A species holds one line a category for all its
+# grades, so a species with grades of both rows takes the lower one. All
+# nine words of a line take phi (words 5 and 6, for E and G, are not used
+# as capacity factors).
+PHI_LOWER_GRADES = (0.90, 0.70, 0.60)
+PHI_HIGHER_GRADES = (0.95, 0.85, 0.75)
+
+
+def capacity_factors(key, phis):
+    """The species keys "<key>", "<key>2" and "<key>3" of the categories."""
+    lines = []
+    for category, phi in enumerate(phis, start=1):
+        lines.append((key if category == 1 else key + str(category), " ".join([fmt(phi, 2)] * 9)))
+    return lines
+
+
 def timber_database():
     s = [("Species List", [(n, "0") for n in ("Radiata Pine", "Seasoned Hardwood", "Glulam", "LVL", "I-Joist",
                                             "Hardwood Pole", "NZ Radiata Pine")])]
@@ -354,8 +374,9 @@ def timber_database():
         ("J2", "2"), ("J2_2", "3"), ("J2WidthCheck", "60"), ("Moisture", "12"), ("Density", "550"),
         ("PreCamber", "0"), ("Default Grade", "MGP10"), ("Deflection Profile", "Standard"),
         ("Notes", "Seasoned machine-graded radiata pine to AS/NZS 1748"),
-        ("TimberDisplayFormat", "<DEPTH>x<WIDTH> <GRADE> <SPECIES>"), ("Thi", "0.9"),
-        ("FG Thi", "0.8 0.8 0.8 0.8 0.8 0.8 0.8 0.8 0.8"), ("IG Thi", "0.9 0.9 0.9 0.9 0.9 0.9 0.9 0.9 0.9")],
+        ("TimberDisplayFormat", "<DEPTH>x<WIDTH> <GRADE> <SPECIES>"), ("Thi", "0.9")]
+        # F5 to F8, and MGP10 to MGP15
+        + capacity_factors("FG Thi", PHI_LOWER_GRADES) + capacity_factors("IG Thi", PHI_LOWER_GRADES),
         PINE_DEPTHS, PINE_WIDTHS, cost=pine_cost)
     s.append(("Radiata Pine Ingrade Properties", MGP_WS))
     s.append(("LS Radiata Pine Ingrade Properties", MGP))
@@ -363,13 +384,15 @@ def timber_database():
     s += species("Seasoned Hardwood", [
         ("Use AS1720", "1"), ("Use Ingrade", "0"), ("Softwood", "0"), ("GlueLam", "0"), ("J2", "2"),
         ("Moisture", "12"), ("Density", "1000"), ("Default Grade", "F17"), ("Thi", "0.9"),
-        ("Notes", "Seasoned eastern hardwood, dressed sizes")],
+        ("Notes", "Seasoned eastern hardwood, dressed sizes")]
+        # F5 to F27
+        + capacity_factors("FG Thi", PHI_LOWER_GRADES),
         HW_DEPTHS, HW_WIDTHS, undersize=("10 150 7 0", "5 50 3 0"))
 
     s += species("Glulam", [
         ("Use AS1720", "0"), ("Use Ingrade", "1"), ("Softwood", "1"), ("GlueLam", "1"), ("Lams Vertical", "0"),
         ("J2", "2"), ("Moisture", "12"), ("Density", "500"), ("Default Grade", "GL13"), ("Thi", "0.9"),
-        ("LaminationThickness", "45")],
+        ("LaminationThickness", "45")] + capacity_factors("IG Thi", PHI_HIGHER_GRADES),
         GLULAM_DEPTHS, GLULAM_WIDTHS)
     s.append(("Glulam Ingrade Properties", GLULAM_WS))
     s.append(("LS Glulam Ingrade Properties", GLULAM))

@@ -243,31 +243,47 @@ TEST(TimberFactors, ZeroFactorHaltsWithItsMessage)
     }
 }
 
+// The capacity factors are those of AS 1720.1-2010 Table 2.1 for the
+// structural category: a species' F-grades and MGP grades of the lower row
+// (F14 and below, MGP10, MGP12: 0.90 / 0.70 / 0.60), glued-laminated
+// grades 0.95 / 0.85 / 0.75; New Zealand jobs 0.8 in every category.
 TEST(TimberBasicStresses, ReadFromTheShippedFileInBothDesigns)
 {
     struct Case {
         const char* name; const char* grade; const char* species; bool ls; bool softwood; bool ingrade;
         MaterialCodeTypeSet mct; double depth;
-        double fb, ft, fs, fc, e, g, fp, fsj; double phiB, phiP, phiSj;
+        double fb, ft, fs, fc, e, g, fp, fsj; double phiB, phiP, phiSj; int category = 1;
     };
     const Case cases[] = {
         {"F17 permissible", "F17", "Seasoned Hardwood", false, false, false, mct_Australia, 190,
          17, 10.2, 1.45, 13, 14000, 930, 5.6, 1.45, 1, 1, 1},
+        {"F17 permissible, category 3", "F17", "Seasoned Hardwood", false, false, false, mct_Australia, 190,
+         17, 10.2, 1.45, 13, 14000, 930, 5.6, 1.45, 1, 1, 1, 3},
         {"F17 limit state", "F17", "Seasoned Hardwood", true, false, false, mct_Australia, 190,
-         42, 25, 3.6, 34, 14000, 930, 14, 3.6, 0.8, 0.8, 0.8},
+         42, 25, 3.6, 34, 14000, 930, 14, 3.6, 0.9, 0.9, 0.9},
+        {"F17 limit state, category 2", "F17", "Seasoned Hardwood", true, false, false, mct_Australia, 190,
+         42, 25, 3.6, 34, 14000, 930, 14, 3.6, 0.7, 0.7, 0.7, 2},
+        {"F17 limit state, category 3", "F17", "Seasoned Hardwood", true, false, false, mct_Australia, 190,
+         42, 25, 3.6, 34, 14000, 930, 14, 3.6, 0.6, 0.6, 0.6, 3},
         {"F7 softwood limit state", "F7", "Radiata Pine", true, true, false, mct_Australia, 90,
-         18, 8.9, 1.9, 13, 7900, 530, 6.5, 1.9, 0.8, 0.8, 0.8},
+         18, 8.9, 1.9, 13, 7900, 530, 6.5, 1.9, 0.9, 0.9, 0.9},
         // no softwood line for F17: the plain section
         {"F17 softwood falls back", "F17", "Radiata Pine", true, true, false, mct_Australia, 90,
-         42, 25, 3.6, 34, 14000, 930, 14, 3.6, 0.8, 0.8, 0.8},
+         42, 25, 3.6, 34, 14000, 930, 14, 3.6, 0.9, 0.9, 0.9},
         {"MGP10 in grade, 140 deep", "MGP10", "Radiata Pine", true, true, true, mct_Australia, 140,
          17, 7.7, 2.6, 18, 10000, 667, 10, 2.6, 0.9, 0.9, 0.9},
+        {"MGP10 in grade, category 2", "MGP10", "Radiata Pine", true, true, true, mct_Australia, 140,
+         17, 7.7, 2.6, 18, 10000, 667, 10, 2.6, 0.7, 0.7, 0.7, 2},
+        {"MGP10 in grade, category 3", "MGP10", "Radiata Pine", true, true, true, mct_Australia, 140,
+         17, 7.7, 2.6, 18, 10000, 667, 10, 2.6, 0.6, 0.6, 0.6, 3},
         {"MGP12 without species, 240 deep", "MGP12", "Radiata Pine", true, true, false, mct_Australia, 240,
-         28 * 0.86, 12 * 0.86, 3.5, 24, 12700, 847, 10, 3.5, 0.8, 0.8, 0.8},
+         28 * 0.86, 12 * 0.86, 3.5, 24, 12700, 847, 10, 3.5, 0.9, 0.9, 0.9},
         {"MGP10 permissible, 190 deep", "MGP10", "Radiata Pine", false, true, false, mct_Australia, 190,
          5.5 * 0.93, 3 * 0.93, 0.8, 8, 10000, 670, 4.1, 1.7, 1, 1, 1},
         {"New Zealand capacity factors", "F17", "Radiata Pine", true, false, false, mct_NewZealand, 190,
          42, 25, 3.6, 34, 14000, 930, 14, 3.6, 0.8, 0.8, 0.8},
+        {"New Zealand capacity factors, category 3", "F17", "Radiata Pine", true, false, false, mct_NewZealand, 190,
+         42, 25, 3.6, 34, 14000, 930, 14, 3.6, 0.8, 0.8, 0.8, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,7 +296,7 @@ TEST(TimberBasicStresses, ReadFromTheShippedFileInBothDesigns)
         p.Species = QString::fromLatin1(c.species);
         p.Depth = c.depth;
         p.Width = 45;
-        SetBasicWorkingStresses(c.mct, 1, QString::fromLatin1(c.grade), p);
+        SetBasicWorkingStresses(c.mct, c.category, QString::fromLatin1(c.grade), p);
         EXPECT_FALSE(p.Halted);
         EXPECT_TRUE(prompts.texts().isEmpty());
         const double expected[8] = {c.fb, c.ft, c.fs, c.fc, c.fp, c.fsj, c.e, c.g};
