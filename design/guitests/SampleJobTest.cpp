@@ -4,6 +4,7 @@
 // listing them; the design is worked again by the program's own calculation
 // and gives the size the sample holds.
 
+#include "core/files/TKXIniFile.h"
 #include "core/guitests/GuiTestApp.h"
 #include "model/member/TDesignData.h"
 #include "model/takeoff/TTakeoffData.h"
@@ -115,6 +116,12 @@ TEST(SampleJob, TheShippedSampleHouseOpensWithItsWallsAndItsDesignedFloorJoists)
     EXPECT_FALSE(material.isEmpty());
     EXPECT_GT(depth, 0);
     EXPECT_GT(width, 0);
+    // a size the shipped timber properties stock
+    const TKXIniFile timbers(s.folder.path() + QStringLiteral("TimbProp.dta"));
+    EXPECT_TRUE(timbers.ValueExists(material + QStringLiteral(" Depth"), QString::number(depth)))
+        << material.toStdString() << " " << depth;
+    EXPECT_TRUE(timbers.ValueExists(material + QStringLiteral(" Width"), QString::number(width)))
+        << material.toStdString() << " " << width;
     // the joists bear on the internal wall: two spans from the front wall
     // to the back
     QStringList spans, numbers, left, right, coordinates;

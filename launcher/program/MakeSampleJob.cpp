@@ -8,6 +8,7 @@
 // scripts/data/make_sample_job.sh.
 #include "core/controls/PromptHandler.h"
 #include "dialogs/ClientProfiles.h"
+#include "dialogs/DesignProgramDialogs.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -27,6 +28,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -53,6 +55,28 @@ public:
 private:
     PromptHandler* m_previous = nullptr;
     int m_count = 0;
+};
+
+// The member type the user picks in the joist dialog's model list.
+class ModelChoice final : public DesignProgramDialogs {
+public:
+    explicit ModelChoice(QString Model) : m_model(std::move(Model))
+    {
+        m_previous = DesignProgramDialogServices::install(this);
+    }
+    ~ModelChoice() override { DesignProgramDialogServices::install(m_previous); }
+    bool ShowLoadMasterMarkDlg2(const QString&, const QStringList&, const QStringList& Names, QString& ModelName, bool,
+                                int) override
+    {
+        if (!Names.contains(m_model))
+            return false;
+        ModelName = m_model;
+        return true;
+    }
+
+private:
+    QString m_model;
+    DesignProgramDialogs* m_previous = nullptr;
 };
 
 bool fail(const QString& Why)
@@ -161,7 +185,10 @@ bool buildJob(TakeoffJobSession& Session, const QString& Jobs)
     CalculateJoistLayOut(header.GetMaterialCodeType(), job, 1, program, db,
                          header.GetTimberCostProfileToUse(db, origional, Jobs, JobName), defaults, data);
 
-    // the area's properties as the joist dialog designs and accepts them
+    // the area's properties as the user gives them in the joist dialog:
+    // Member Type "Floor joist" (its mark's timber and the job's loads),
+    // Design Member (the least size of that timber the run passes with),
+    // OK
     JoistPropertiesInputs in;
     in.Context = Session.DialogContext(1);
     in.Floor = 1;
@@ -169,6 +196,12 @@ bool buildJob(TakeoffJobSession& Session, const QString& Jobs)
     JoistPropertiesRules rules(in);
     if (!rules.FormShow())
         return fail(QStringLiteral("The joist area's properties could not be shown."));
+    {
+        ModelChoice model(FloorJoistModel);
+        rules.MemberTypeClick();
+    }
+    if (!rules.VanrAutoSelTimbClick())
+        return fail(QStringLiteral("No size of %1 designs.").arg(rules.VanrSelectTimber.text));
     if (!rules.OKBtnClick())
         return fail(QStringLiteral("The joist area's properties were refused."));
     const TDesignData& design = rules.designData();
