@@ -92,87 +92,89 @@ TEST(SampleJob, TheShippedSampleHouseOpensWithItsWallsAndItsDesignedFloorJoists)
     ASSERT_EQ(internal.size(), 1);
     EXPECT_TRUE(internal.first().LoadBearing);
 
-    // the floor joist area J1: the shipped "Floor joist" model at 450
-    // centres, its joists laid out and sized
+    // two floor joist areas, J1 from the front wall to the internal wall
+    // and J2 from there to the back, each at 450 centres on the shipped
+    // "Floor joist" model, laid out and sized; the front one spans further
+    struct Area {
+        const char* mark;
+        double wallsApart;   // m: the wall lines it spans between; the span is less by the skins
+    };
+    const Area areas[] = {{"J1", 4.8}, {"J2", 4.2}};
     TTakeJoistData& joists = job.GetJoistData();
-    ASSERT_TRUE(joists.SetJoistAreaToStart(1));
-    EXPECT_EQ(joists.GetJoistMark(), "J1");
-    EXPECT_EQ(joists.GetJoistModelMark(), "Floor joist");
-    EXPECT_EQ(joists.GetJoistSpacing(), 450);
-    EXPECT_FALSE(joists.GetSizeSpecifiedByOthers());
-    EXPECT_TRUE(joists.GetJoistOk());
-    const int areaMark = joists.GetJoistDataPtr()->SearchMark;
-    const PJoistData area = joists.GetJoistDataPtr();
-    EXPECT_FALSE(joists.SetNextJoist());
-    ASSERT_TRUE(joists.SetJoistData(areaMark, 1));
-    ASSERT_EQ(joists.GetJoistDataPtr(), area);
-    const qsizetype laidOut = joists.GetJoistDataPtr()->StartJoistPointData.size();
-    // 12 m of house at 450 centres
-    EXPECT_GE(laidOut, 12000 / 450);
-    const QString material = joists.GetJoistMaterial();
-    const int depth = joists.GetJoistDepth().toInt();
-    const int width = joists.GetJoistWidth().toInt();
-    const QString grade = joists.GetJoistGrade();
-    EXPECT_FALSE(material.isEmpty());
-    EXPECT_GT(depth, 0);
-    EXPECT_GT(width, 0);
-    // a size the shipped timber properties stock
+    QList<int> areaMarks;
+    for (bool more = joists.SetJoistAreaToStart(1); more; more = joists.SetNextJoist())
+        areaMarks << joists.GetJoistDataPtr()->SearchMark;
+    ASSERT_EQ(areaMarks.size(), 2);
     const TKXIniFile timbers(s.folder.path() + QStringLiteral("TimbProp.dta"));
-    EXPECT_TRUE(timbers.ValueExists(material + QStringLiteral(" Depth"), QString::number(depth)))
-        << material.toStdString() << " " << depth;
-    EXPECT_TRUE(timbers.ValueExists(material + QStringLiteral(" Width"), QString::number(width)))
-        << material.toStdString() << " " << width;
-    // the joists bear on the internal wall: two spans from the front wall
-    // to the back
-    QStringList spans, numbers, left, right, coordinates;
-    joists.GetJoistSpans(mct_Australia, job, &spans, &numbers, &left, &right, &coordinates, 1, s.folder.path(),
-                         s.folder.path(), true, 0, true, false, false, nullptr);
-    ASSERT_FALSE(spans.isEmpty());
-    EXPECT_TRUE(std::any_of(spans.cbegin(), spans.cend(),
-                            [](const QString& p) { return p.simplified().split(u' ').size() == 2; }))
-        << spans.join(u'|').toStdString();
-
-    // the job's design of J1: calculated on the model's marks, OK, the
-    // area's size
-    TDesignData saved;
-    ASSERT_TRUE(saved.LoadMark(mct_Australia, s.jobs, SampleName, s.folder.path(), QStringLiteral("J1")));
-    EXPECT_TRUE(saved.GetMemberCalculated());
-    EXPECT_TRUE(saved.GetMemberOK());
-    EXPECT_TRUE(saved.GetMasterMark().startsWith(QLatin1String("FJ"))) << saved.GetMasterMark().toStdString();
-    EXPECT_EQ(saved.GetTimber(), material);
-    EXPECT_EQ(saved.GetGrade(), grade);
-    EXPECT_EQ(saved.GetDepth(), depth);
-    EXPECT_EQ(saved.GetWidth(), width);
-    // the joist continuous over the internal wall carries the house's floor
-    // dead load (kg/m^2) over its spacing, 1.35 G for strength: the
-    // reactions of the three-moment equation of two spans
-    const QStringList governing = saved.GetSpanString().simplified().split(u' ');
-    ASSERT_EQ(governing.size(), 2) << saved.GetSpanString().toStdString();
-    const double L1 = governing[0].toDouble() / 1000, L2 = governing[1].toDouble() / 1000;
-    EXPECT_GT(L1, 4.0);
-    EXPECT_GT(L2, 4.0);
     const double G = job.GetDefaultLoads().UppFloorDL * 9.81 / 1000;   // kPa
     ASSERT_GT(G, 0);
-    const double w = 1.35 * G * 0.45;                                    // kN/m
-    const double M = w * (L1 * L1 * L1 + L2 * L2 * L2) / (8 * (L1 + L2)); // over the wall
-    const double R1 = w * L1 / 2 - M / L1, R3 = w * L2 / 2 - M / L2, R2 = w * (L1 + L2) - R1 - R3;
-    EXPECT_NEAR(saved.GetReaction(1, 1), R1, 2e-3 * R1);
-    EXPECT_NEAR(saved.GetReaction(2, 1), R2, 2e-3 * R2);
-    EXPECT_NEAR(saved.GetReaction(3, 1), R3, 2e-3 * R3);
+    // the member schedule as read lists both areas, and as built again from
+    // the model, with their sizes (below)
+    for (int areaMark : areaMarks)
+        EXPECT_TRUE(std::any_of(job.GetStartMemberSchedule().cbegin(), job.GetStartMemberSchedule().cend(),
+                                [&](const TSchedulePointer& e) { return e.SearchMark == areaMark && e.SizeOK; }))
+            << areaMark;
+    ASSERT_TRUE(s.session->RebuildMemberSchedule(true));
+    for (int a = 0; a < 2; ++a) {
+        const Area& expected = areas[a];
+        SCOPED_TRACE(expected.mark);
+        const int areaMark = areaMarks[a];
+        ASSERT_TRUE(joists.SetJoistData(areaMark, 1));
+        EXPECT_EQ(joists.GetJoistMark(), expected.mark);
+        EXPECT_EQ(joists.GetJoistModelMark(), "Floor joist");
+        EXPECT_EQ(joists.GetJoistSpacing(), 450);
+        EXPECT_FALSE(joists.GetSizeSpecifiedByOthers());
+        EXPECT_TRUE(joists.GetJoistOk());
+        // at least 9 m of house at 450 centres
+        EXPECT_GE(joists.GetJoistDataPtr()->StartJoistPointData.size(), 9000 / 450);
+        const QString material = joists.GetJoistMaterial();
+        const int depth = joists.GetJoistDepth().toInt();
+        const int width = joists.GetJoistWidth().toInt();
+        const QString grade = joists.GetJoistGrade();
+        EXPECT_EQ(material, "Radiata Pine");
+        EXPECT_EQ(joists.GetJoistNumberOf(), 1);
+        // a size the shipped timber properties stock
+        EXPECT_TRUE(timbers.ValueExists(material + QStringLiteral(" Depth"), QString::number(depth)))
+            << material.toStdString() << " " << depth;
+        EXPECT_TRUE(timbers.ValueExists(material + QStringLiteral(" Width"), QString::number(width)))
+            << material.toStdString() << " " << width;
+        // every joist a single span between the walls
+        QStringList spans, numbers, left, right, coordinates;
+        joists.GetJoistSpans(mct_Australia, job, &spans, &numbers, &left, &right, &coordinates, 1,
+                             s.folder.path(), s.folder.path(), true, 0, true, false, false, nullptr);
+        ASSERT_FALSE(spans.isEmpty());
+        for (const QString& pattern : spans)
+            EXPECT_EQ(pattern.simplified().split(u' ').size(), 1) << pattern.toStdString();
 
-    // the member schedule lists the joists with their size, as read and as
-    // built again from the model
-    for (bool rebuilt : {false, true}) {
-        SCOPED_TRACE(rebuilt ? "rebuilt" : "as read");
-        if (rebuilt) {
-            ASSERT_TRUE(s.session->RebuildMemberSchedule(true));
-        }
+        // the job's design of the mark: calculated on the model's single
+        // span mark, OK, the area's size
+        TDesignData saved;
+        ASSERT_TRUE(saved.LoadMark(mct_Australia, s.jobs, SampleName, s.folder.path(), expected.mark));
+        EXPECT_TRUE(saved.GetMemberCalculated());
+        EXPECT_TRUE(saved.GetMemberOK());
+        EXPECT_EQ(saved.GetMasterMark(), "FJ1");
+        EXPECT_EQ(saved.GetTimber(), material);
+        EXPECT_EQ(saved.GetGrade(), grade);
+        EXPECT_EQ(saved.GetDepth(), depth);
+        EXPECT_EQ(saved.GetWidth(), width);
+        // the floor's dead load (kg/m^2) over the spacing, 1.35 G for
+        // strength: wL/2 at each end of the governing span
+        const QStringList governing = saved.GetSpanString().simplified().split(u' ');
+        ASSERT_EQ(governing.size(), 1) << saved.GetSpanString().toStdString();
+        const double L = governing[0].toDouble() / 1000;
+        EXPECT_GT(L, expected.wallsApart - 0.4);
+        EXPECT_LT(L, expected.wallsApart);
+        const double R = 1.35 * G * 0.45 * L / 2;   // kN
+        EXPECT_NEAR(saved.GetReaction(1, 1), R, 2e-3 * R);
+        EXPECT_NEAR(saved.GetReaction(2, 1), R, 2e-3 * R);
+
+        // the member schedule lists the joists with their size
         const QList<TSchedulePointer>& schedule = job.GetStartMemberSchedule();
         const auto entry = std::find_if(schedule.cbegin(), schedule.cend(), [&](const TSchedulePointer& e) {
             return e.SearchMark == areaMark && e.FloorSheetingSearchMark == 0;
         });
         ASSERT_NE(entry, schedule.cend());
-        EXPECT_EQ(entry->Mark, "J1");
+        EXPECT_EQ(entry->Mark, expected.mark);
         EXPECT_EQ(entry->Floor, 1);
         EXPECT_TRUE(entry->SizeOK);
         EXPECT_FALSE(entry->ByOthers);
@@ -180,27 +182,28 @@ TEST(SampleJob, TheShippedSampleHouseOpensWithItsWallsAndItsDesignedFloorJoists)
         EXPECT_EQ(entry->Grade, grade);
         EXPECT_EQ(entry->Depth, depth);
         EXPECT_EQ(entry->Width, width);
-    }
 
-    // the joist properties designed again by the program's calculation on
-    // the shipped data: OK to use, the size the sample holds
-    JoistPropertiesInputs in;
-    in.Context = s.session->DialogContext(1);
-    in.Floor = 1;
-    in.AreaMark = areaMark;
-    ASSERT_EQ(in.Context.ModelDescriptions.count(QStringLiteral("Floor joist")), 1);
-    JoistPropertiesRules rules(in);
-    ASSERT_TRUE(rules.FormShow());
-    EXPECT_TRUE(rules.CalcLabel[0].Text.startsWith(QLatin1String("OK TO USE"))) << rules.CalcLabel[0].Text.toStdString();
-    const TDesignData& again = rules.designData();
-    EXPECT_TRUE(again.GetMemberCalculated());
-    EXPECT_EQ(again.GetTimber(), material);
-    EXPECT_EQ(again.GetGrade(), grade);
-    EXPECT_EQ(again.GetDepth(), depth);
-    EXPECT_EQ(again.GetWidth(), width);
-    EXPECT_EQ(again.GetSpanString().simplified(), saved.GetSpanString().simplified());
-    for (int support = 1; support <= 3; ++support)
-        EXPECT_NEAR(again.GetReaction(support, 1), saved.GetReaction(support, 1), 1e-9) << "support " << support;
+        // the joist properties designed again by the program's calculation
+        // on the shipped data: OK to use, the size the sample holds
+        JoistPropertiesInputs in;
+        in.Context = s.session->DialogContext(1);
+        in.Floor = 1;
+        in.AreaMark = areaMark;
+        ASSERT_EQ(in.Context.ModelDescriptions.count(QStringLiteral("Floor joist")), 1);
+        JoistPropertiesRules rules(in);
+        ASSERT_TRUE(rules.FormShow());
+        EXPECT_TRUE(rules.CalcLabel[0].Text.startsWith(QLatin1String("OK TO USE")))
+            << rules.CalcLabel[0].Text.toStdString();
+        const TDesignData& again = rules.designData();
+        EXPECT_TRUE(again.GetMemberCalculated());
+        EXPECT_EQ(again.GetTimber(), material);
+        EXPECT_EQ(again.GetGrade(), grade);
+        EXPECT_EQ(again.GetDepth(), depth);
+        EXPECT_EQ(again.GetWidth(), width);
+        EXPECT_EQ(again.GetSpanString().simplified(), saved.GetSpanString().simplified());
+        for (int support = 1; support <= 2; ++support)
+            EXPECT_NEAR(again.GetReaction(support, 1), saved.GetReaction(support, 1), 1e-9) << "support " << support;
+    }
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
 

@@ -37,6 +37,7 @@ const QString ExternalWallType = QStringLiteral("Brick Veneer");
 const QString InternalWallType = QStringLiteral("Internal 90");
 const QString FloorJoistModel = QStringLiteral("Floor joist");
 const QString ClientProfile = QStringLiteral("Standard House");
+const QString JoistTimber = QStringLiteral("Radiata Pine");
 
 // Every message of the program's code is a failure of the sample: it is
 // printed and answered with the safest button, and the run fails.
@@ -113,6 +114,9 @@ void removeOldJob(const QString& Jobs)
             QFile::remove(f.absoluteFilePath());
 }
 
+bool addJoistArea(TakeoffJobSession& Session, const QString& Mark, const QStringList& Boundary, const QString& Jobs);
+bool saveJob(TakeoffJobSession& Session);
+
 bool buildJob(TakeoffJobSession& Session, const QString& Jobs)
 {
     // a new job on the shipped client profile, as the job dialog makes it:
@@ -155,65 +159,100 @@ bool buildJob(TakeoffJobSession& Session, const QString& Jobs)
                             QStringLiteral("L"), true);
     // the wall between the living rooms at the front and the bedrooms at the
     // back, from side wall to side wall, carries the floor
-    job.AddInternalData(QPoint(0, 4500), QPoint(12000, 4500), 1, InternalWallType, program, db, origional,
+    job.AddInternalData(QPoint(0, 4800), QPoint(12000, 4800), 1, InternalWallType, program, db, origional,
                         QStringLiteral("L"));
     TTakeoffWallData& walls = job.GetTakeoffWallData();
     if (!walls.SetInternalToStart(1))
         return fail(QStringLiteral("The internal wall was not made."));
     walls.PutInternalWallLoadBearing(true);
 
-    // the floor joist area over the whole outline, the joists spanning from
-    // front to back over the internal wall
-    QStringList extents;
-    for (const TWallData& w : job.GetTakeoffWallData().GetStartExternalWall(1))
-        extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                       .arg(w.SearchMark)
-                       .arg(w.StartActualCo_ord.x())
-                       .arg(w.StartActualCo_ord.y())
-                       .arg(w.EndActualCo_ord.x())
-                       .arg(w.EndActualCo_ord.y());
+    // two floor joist areas, the joists spanning from the front to the
+    // internal wall and from there to the back, each bounded as the plan
+    // editor bounds an area: the walls picked round it, each cut where it
+    // meets the next
+    const QList<TWallData>& external = walls.GetStartExternalWall(1);
+    const int internal = walls.GetStartInternalWall(1).first().SearchMark;
+    auto edge = [](int Mark, QPoint Start, QPoint End) {
+        return QStringLiteral("%1 %2 %3 %4 %5 0").arg(Mark).arg(Start.x()).arg(Start.y()).arg(End.x()).arg(End.y());
+    };
+    const QStringList front = {
+        edge(external[0].SearchMark, {0, 0}, {12000, 0}),
+        edge(external[1].SearchMark, {12000, 0}, {12000, 4800}),
+        edge(internal, {12000, 4800}, {0, 4800}),
+        edge(external[5].SearchMark, {0, 4800}, {0, 0}),
+    };
+    const QStringList back = {
+        edge(internal, {0, 4800}, {12000, 4800}),
+        edge(external[1].SearchMark, {12000, 4800}, {12000, 6000}),
+        edge(external[2].SearchMark, {12000, 6000}, {9000, 6000}),
+        edge(external[3].SearchMark, {9000, 6000}, {9000, 9000}),
+        edge(external[4].SearchMark, {9000, 9000}, {0, 9000}),
+        edge(external[5].SearchMark, {0, 9000}, {0, 4800}),
+    };
+    return addJoistArea(Session, QStringLiteral("J1"), front, Jobs) &&
+           addJoistArea(Session, QStringLiteral("J2"), back, Jobs) && saveJob(Session);
+}
+
+// A floor joist area inside the boundary, its joists at 450 centres
+// spanning front to back, and its properties as the user gives them in the
+// joist dialog: Member Type "Floor joist" (its mark's loads), the timber,
+// Design Member (the least size of that timber the run passes with), OK.
+bool addJoistArea(TakeoffJobSession& Session, const QString& Mark, const QStringList& Boundary, const QString& Jobs)
+{
+    TTakeoffData& job = Session.TakeoffData;
+    TLumoraClientdata& header = Session.ClientData;
+    const QString db = Session.DataBaseSystemPath();
+    const QString origional = Session.OrigionalDataBaseSystemPath();
     const TDefaultJoistData defaults = *header.GetDefaultJoistData();
-    const int area = job.AddNewJoistArea(1, extents, defaults, header.GetJoistDefaultMaterial());
+    const int area = job.AddNewJoistArea(1, Boundary, defaults, header.GetJoistDefaultMaterial());
     TTakeJoistData& joists = job.GetJoistData();
     if (!joists.SetJoistData(area, 1))
-        return fail(QStringLiteral("The joist area was not made."));
+        return fail(QStringLiteral("The joist area %1 was not made.").arg(Mark));
     PJoistData data = joists.GetJoistDataPtr();
     data->Spacing = 450;
     data->JoistAngle = 90;
-    data->Mark = QStringLiteral("J1");
+    data->Mark = Mark;
     data->ModelMark = FloorJoistModel;
-    CalculateJoistLayOut(header.GetMaterialCodeType(), job, 1, program, db,
+    CalculateJoistLayOut(header.GetMaterialCodeType(), job, 1, Session.SystemPath, db,
                          header.GetTimberCostProfileToUse(db, origional, Jobs, JobName), defaults, data);
 
-    // the area's properties as the user gives them in the joist dialog:
-    // Member Type "Floor joist" (its mark's timber and the job's loads),
-    // Design Member (the least size of that timber the run passes with),
-    // OK
     JoistPropertiesInputs in;
     in.Context = Session.DialogContext(1);
     in.Floor = 1;
     in.AreaMark = area;
     JoistPropertiesRules rules(in);
     if (!rules.FormShow())
-        return fail(QStringLiteral("The joist area's properties could not be shown."));
+        return fail(QStringLiteral("The properties of %1 could not be shown.").arg(Mark));
     {
         ModelChoice model(FloorJoistModel);
         rules.MemberTypeClick();
     }
+    if (!rules.VanrSelectTimber.items.contains(JoistTimber))
+        return fail(QStringLiteral("The joists cannot be %1.").arg(JoistTimber));
+    rules.VanrSelectTimber.text = JoistTimber;
+    rules.VanrSelectTimberClick();
     if (!rules.VanrAutoSelTimbClick())
         return fail(QStringLiteral("No size of %1 designs.").arg(rules.VanrSelectTimber.text));
     if (!rules.OKBtnClick())
-        return fail(QStringLiteral("The joist area's properties were refused."));
+        return fail(QStringLiteral("The properties of %1 were refused.").arg(Mark));
     const TDesignData& design = rules.designData();
     std::printf("%s: %s; %s %s %d x %d, spans %s\n", qPrintable(design.GetMark()),
                 qPrintable(rules.CalcLabel[0].Text), qPrintable(design.GetTimber()), qPrintable(design.GetGrade()),
                 design.GetDepth(), design.GetWidth(), qPrintable(design.GetSpanString().simplified()));
     if (!rules.RunAccepted() || !design.GetMemberCalculated())
-        return fail(QStringLiteral("The joists did not design: %1 %2")
-                        .arg(rules.CalcLabel[0].Text, rules.CalcLabel[1].Text));
+        return fail(QStringLiteral("The joists of %1 did not design: %2 %3")
+                        .arg(Mark, rules.CalcLabel[0].Text, rules.CalcLabel[1].Text));
+    return true;
+}
+
+bool saveJob(TakeoffJobSession& Session)
+{
     Session.TakeSnapshot();
     if (!Session.Save())
         return fail(QStringLiteral("The job was not saved."));
+    // the marks file as it was before the last mark was saved, which the
+    // design keeps beside it, is no part of the sample
+    QFile::remove(Session.JobFile(QStringLiteral(".NVN_")));
     return true;
 }
 
