@@ -1,11 +1,11 @@
 // Writes the sample job "Sample House" into the Jobs folder of the data
 // folder given, with the take-off program's own model and design: a house
-// of one storey walled by a 12 x 9 m outline with a step, one internal wall
-// across it, and a floor joist area over it on the shipped "Floor joist"
-// model at 450 centres, its joists laid out on the walls and designed with
-// the shipped data by the design program's calculation. Header, model and
-// design marks are saved as the program saves a job. Used by
-// scripts/data/make_sample_job.sh.
+// of one storey walled by a 12 x 9 m outline with a step, one load-bearing
+// internal wall across it, and a floor joist area on each side of that
+// wall on the shipped "Floor joist" model at 450 centres, its joists laid
+// out on the walls and designed with the shipped data by the design
+// program's calculation. Header, model and design marks are saved as the
+// program saves a job. Used by scripts/data/make_sample_job.sh.
 #include "core/controls/PromptHandler.h"
 #include "dialogs/ClientProfiles.h"
 #include "dialogs/DesignProgramDialogs.h"
@@ -171,6 +171,8 @@ bool buildJob(TakeoffJobSession& Session, const QString& Jobs)
     // editor bounds an area: the walls picked round it, each cut where it
     // meets the next
     const QList<TWallData>& external = walls.GetStartExternalWall(1);
+    if (external.size() != corners)
+        return fail(QStringLiteral("The outline was not drawn whole."));
     const int internal = walls.GetStartInternalWall(1).first().SearchMark;
     auto edge = [](int Mark, QPoint Start, QPoint End) {
         return QStringLiteral("%1 %2 %3 %4 %5 0").arg(Mark).arg(Start.x()).arg(Start.y()).arg(End.x()).arg(End.y());
@@ -271,8 +273,10 @@ int main(int argc, char* argv[])
     const QString data = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
     const QString jobs = data + QStringLiteral("Jobs/");
     QTemporaryDir folder;
-    if (!folder.isValid())
-        return fail(QStringLiteral("No temporary folder: %1").arg(folder.errorString())) ? 0 : 1;
+    if (!folder.isValid()) {
+        fail(QStringLiteral("No temporary folder: %1").arg(folder.errorString()));
+        return 1;
+    }
     const QString program = folder.path() + QLatin1Char('/');
     if (!copyData(data, program) || !QDir().mkpath(jobs))
         return 1;
