@@ -2,13 +2,27 @@
 # not the notes in the repository on where their numbers come from.
 # Called with -DSOURCE=<data folder> -DTARGET=<program folder>.
 file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*)
+# the sample jobs the program folder has already (their headers), taken
+# before anything is copied
+set(jobs_there)
+file(GLOB headers RELATIVE ${TARGET}/Jobs ${TARGET}/Jobs/*.TCT)
+foreach(header ${headers})
+    get_filename_component(job ${header} NAME_WLE)
+    list(APPEND jobs_there ${job})
+endforeach()
 foreach(name ${files})
     if(name MATCHES "\\.README\\.md$" OR name MATCHES "(^|/)\\.keep$")
         continue()
     endif()
-    # a sample job is the user's once it is there: laid out only when missing
-    if(name MATCHES "^Jobs/" AND EXISTS ${TARGET}/${name})
-        continue()
+    # a sample job is the user's once it is there: laid out only when its
+    # header is missing, and then with all its files, so that no file of a
+    # newer sample goes in beside a job the user has changed
+    if(name MATCHES "^Jobs/")
+        get_filename_component(job ${name} NAME_WLE)
+        list(FIND jobs_there "${job}" there)
+        if(NOT there EQUAL -1)
+            continue()
+        endif()
     endif()
     get_filename_component(dir ${TARGET}/${name} DIRECTORY)
     file(MAKE_DIRECTORY ${dir})
