@@ -276,6 +276,9 @@ private:
     bool m_opening = false;
     bool m_loading = false;
     bool m_busy = false;
+    // within a size search: whether a size has been refused for its length
+    // (the refusal is said once a search, not once a size tried)
+    bool m_lengthRefusalSaid = false;
     bool m_filling = false;
     // the last designed piece's reactions, kN
     double m_leftDown = 0, m_leftUp = 0, m_rightDown = 0, m_rightUp = 0;

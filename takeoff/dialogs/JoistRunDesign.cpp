@@ -156,12 +156,17 @@ void JoistPropertiesRules::holeStrings(const QString& Coordinates, bool Manufact
 bool JoistPropertiesRules::checkOrderLength(int L)
 {
     const TLumoraClientdata& client = *m_in.Context.ClientData;
-    // the lookup answers whether the member is too long
-    return !TakeOffLookups::CheckTimberOrderLength(
+    // the lookup answers whether the member is too long; a size search says
+    // its first refusal only, not one for each size it tries
+    const bool warn = !(m_busy && m_lengthRefusalSaid);
+    const bool tooLong = TakeOffLookups::CheckTimberOrderLength(
         mct(), m_in.Context.SystemPath, VanrSelectTimber.text, VanrGradeEdit.text, L,
-        KelvraCompString::Str_to_Int(VanrDepthEdit.text), KelvraCompString::Str_to_Int(VanrWidthEdit.text), true,
+        KelvraCompString::Str_to_Int(VanrDepthEdit.text), KelvraCompString::Str_to_Int(VanrWidthEdit.text), warn,
         LOSPTreatedEdit.checked, GetSelectedTreateMentNumber(TreatmentclassSelect),
         !client.GetUseMaximumStockLengths(), client.GetOverrideMaximumStockLength());
+    if (tooLong && m_busy)
+        m_lengthRefusalSaid = true;
+    return !tooLong;
 }
 
 void JoistPropertiesRules::AddBearingReactions(const QString& BearingMarks, double Down, double Up)
@@ -629,6 +634,7 @@ bool JoistPropertiesRules::VanrAutoSelTimbClick()
     if (Search.Show)
         Search.Show(true);
     m_busy = true;
+    m_lengthRefusalSaid = false;
     JoistSpanLists lists;
     bool found = false;
     bool cancelled = false;

@@ -279,6 +279,44 @@ TEST(JoistRunRealDesign, ASingleSpanRunMatchesTheSimplySupportedClosedForm)
         EXPECT_FALSE(text.contains("is not available yet")) << text.toStdString();
 }
 
+// Joists of 9 m in Radiata Pine, whose longest stock length is 6.0 m: the
+// size search refuses every size it tries for its length, and says so once,
+// then that no size works.
+TEST(JoistRunRealDesign, ASizeSearchSaysALengthRefusalOnce)
+{
+    TakeoffProgramSetup::SetUp();
+    BoxJob f;
+    writeModel(f.folder.path(), QStringLiteral("1.5"));
+    JoistPropertiesInputs in;
+    in.Context = f.context();
+    in.Context.ModelMarks = QStringList(QStringLiteral("FJ1,FJ1,FJ1,FJ1,FJ1,FJ1,FJ1,FJ1,FJ1,"));
+    in.Context.ModelDescriptions = QStringList(ModelName);
+    in.AreaMark = addJoistArea(f.job, 1, f.folder.path());
+    ScriptedPrompts prompts;
+    JoistPropertiesRules rules(in);
+    ASSERT_TRUE(rules.FormShow());
+    rules.VanrSelectTimber.text = QStringLiteral("Radiata Pine");
+    rules.VanrSelectTimberClick(true);
+    int tried = 0;
+    rules.Search.Show = [](bool) {};
+    rules.Search.Line = [&](const QString&) { ++tried; };
+    rules.Search.Cancelled = [] { return false; };
+    for (int search = 1; search <= 2; ++search) {
+        SCOPED_TRACE(search);
+        ScriptedPrompts said;
+        tried = 0;
+        EXPECT_FALSE(rules.VanrAutoSelTimbClick());
+        EXPECT_GT(tried, 4) << "the search tries the sizes of the lists";
+        const QStringList refusals =
+            said.texts().filter(QStringLiteral("The length of the current member exceeds the maximum"));
+        EXPECT_EQ(refusals.size(), 1) << said.texts().join(u'|').toStdString();
+        ASSERT_FALSE(said.texts().isEmpty());
+        EXPECT_EQ(said.texts().last(),
+                  QStringLiteral("No combination for Radiata Pine will work.  Select another timber."));
+        EXPECT_EQ(rules.CalcLabel[0].Text, QStringLiteral("NOT SUITABLE"));
+    }
+}
+
 // The dialog opens at the size the settings keep (580 x 580 on a fresh
 // install), which is narrower than its captions: it takes the room they
 // need, and keeps it when made smaller, but no less than its own least size.
