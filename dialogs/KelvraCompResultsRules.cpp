@@ -175,19 +175,25 @@ void ResultsView::ChooseLoadCase(int LoadCase)
         b.Bold = b.LoadCase == LoadCase;
 }
 
+void CalculateCombination(const DesignOutputMember& Member, int LC, TKelvraApplication* Application,
+                          const TKelvraScreen* Screen)
+{
+    TKelvracompData& comp = *Member.Member;
+    const bool defaultLS = Member.System && Member.System->GetDefaultDesignLimitState();
+    const MaterialCodeTypeSet mct = Member.Settings ? Member.Settings->MaterialCodeType : mct_Australia;
+    const QString lastPath = Member.Settings ? Member.Settings->GetLastDataPath() : QString();
+    const QString lastName = Member.Settings ? Member.Settings->GetLastFileName() : QString();
+    bool x = false, y = false, halted = false;
+    MemberCalculation::CalculateMember(mct, true, comp.GetDesignInLimitState(defaultLS), true, Member.Option1,
+                                       Member.Option2, true, false, LC, 0, x, y, halted, comp, Member.Steel,
+                                       Member.Timber, *Member.Calc, Member.SystemPath, lastPath, lastName, QString(),
+                                       Application, Screen, Member.System);
+}
+
 void ResultsView::Calculate()
 {
     Critical = LocationText.trimmed().isEmpty();
-    TKelvracompData& comp = *m_member.Member;
-    const bool defaultLS = m_member.System && m_member.System->GetDefaultDesignLimitState();
-    const MaterialCodeTypeSet mct = m_member.Settings ? m_member.Settings->MaterialCodeType : mct_Australia;
-    const QString lastPath = m_member.Settings ? m_member.Settings->GetLastDataPath() : QString();
-    const QString lastName = m_member.Settings ? m_member.Settings->GetLastFileName() : QString();
-    bool x = false, y = false, halted = false;
-    MemberCalculation::CalculateMember(mct, true, comp.GetDesignInLimitState(defaultLS), true, m_member.Option1,
-                                       m_member.Option2, true, false, CurrentLC, 0, x, y, halted, comp,
-                                       m_member.Steel, m_member.Timber, *m_member.Calc, m_member.SystemPath,
-                                       lastPath, lastName, QString(), m_application, m_screen, m_member.System);
+    CalculateCombination(m_member, CurrentLC, m_application, m_screen);
 }
 
 DetailedCalcsRequest ResultsView::PagesRequest()

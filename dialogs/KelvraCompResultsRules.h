@@ -50,6 +50,11 @@ inline const QString NoDetailsMessage = QStringLiteral("No details found at sele
 inline const QString PrintingMessage = QStringLiteral("Printing already in progress");
 QString NotAnalysedText(int Axis);
 
+// Calculates the member for one load combination (the detailed values of a
+// page belong to the combination last calculated).
+void CalculateCombination(const DesignOutputMember& Member, int LC, TKelvraApplication* Application = nullptr,
+                          const TKelvraScreen* Screen = nullptr);
+
 // The state of one view and its calculation.
 class ResultsView {
 public:

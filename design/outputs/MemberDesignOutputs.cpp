@@ -117,6 +117,8 @@ bool TMemberDesignOutputs::PrintCalcs(TKELVRAPrinter& Printer, KXCanvas&, const 
          ++LC) {
         if (!applied[LC])
             continue;
+        // each page shows the detailed values of its own combination
+        KelvraCompResultsRules::CalculateCombination(Member, LC);
         if (printed > 0)
             Printer.NewPage();
         const int height = Printer.GetPageHeight();

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ QString pdfText(const QString& File)
 struct RealView {
     TestFolder folder;
     ScriptedPrompts prompts;
-    DriverMember beam{"3000", {beamLoad("A", "U", "2")}};
+    DriverMember beam;
     TSystemData system;
     std::unique_ptr<TKelvraSystemData> settings;
     TClientData client;
@@ -76,7 +77,7 @@ struct RealView {
     TKELVRAPrinter printer{std::make_unique<NoPrinters>()};
     DesignOutputs* previous = nullptr;
 
-    RealView()
+    explicit RealView(std::initializer_list<TBeamLoads> Loads = {beamLoad("A", "U", "2")}) : beam("3000", Loads)
     {
         ensureGuiApp();
         KelvraCompTimberResults::FillMemberPages(KelvraResults2::MemberPages());
@@ -160,6 +161,55 @@ TEST(MemberResultsView, ShowsTheRealPagesAndPrintsEveryCombination)
         const QString moment = Kelvracompsystemdatadlg::GetForceString(*v.settings, v.midSpanMoment(combinations.at(i)));
         EXPECT_TRUE(text.contains(QStringLiteral("Total = ") + moment + QStringLiteral(" kN.m"))) << "combination " << combinations.at(i) << ": " << moment.toStdString();
     }
+}
+
+// Every page of "All" carries the capacities of its own combination, not
+// only the one on screen: the allowable moment of each page is
+// phi k1 k12 f'b Z of that page's factors (F17: f'b = 42 MPa), never 0,
+// and likewise its allowable shear.
+TEST(MemberResultsView, PrintAllGivesEachCombinationItsOwnCapacity)
+{
+    // dead 2 kN/m and live 3 kN/m
+    RealView v({beamLoad("1", "U", "2"), beamLoad("2", "U", "3")});
+    ASSERT_FALSE(v.beam.halted);
+    const QString pdf = v.folder.file(QStringLiteral("capacities.pdf"));
+    v.open([&](TKelvraCompResultsDlg& d) {
+        v.printer.SetPDFFileName(pdf);
+        d.PrintAll();
+    });
+    const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    const auto number = [](const QString& Text, const QString& Pattern, int From = 0) {
+        const QRegularExpressionMatch m = QRegularExpression(Pattern).match(Text, From);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    int checked = 0;
+    for (const QString& page : pages) {
+        const int moment = page.indexOf(QStringLiteral("Moment___"));
+        if (moment < 0 || !page.contains(QStringLiteral("Allowable Moment")))
+            continue;
+        SCOPED_TRACE(page.toStdString());
+        const double z = number(page, QStringLiteral("Zxx = ([0-9.]+) x10")) * 1e3;   // mm3
+        const double k1 = number(page, QStringLiteral("K1\\s+=\\s+([0-9.]+)"), moment);
+        const double k12 = number(page, QStringLiteral("K12\\w*\\s+=\\s+([0-9.]+)"), moment);
+        const double phi = number(page, QStringLiteral("Cap Fact \\S+\\s+=\\s+([0-9.]+)"), moment);
+        const double allowable = number(page, QStringLiteral("Allowable Moment\\s+= ([0-9.]+) kN.m"));
+        ASSERT_GT(z, 0.0);
+        ASSERT_GT(k1, 0.0);
+        ASSERT_GT(k12, 0.0);
+        ASSERT_GT(phi, 0.0);
+        // the factors are printed to two places
+        const double expected = phi * k1 * k12 * 42.0 * z * 1e-6;
+        EXPECT_NEAR(allowable, expected, 0.01 + expected * 0.005 * (1.0 / phi + 1.0 / k1 + 1.0 / k12));
+        // and its shear: phi k1 f's As, As two thirds of the section (F17: f's = 3.6 MPa)
+        const double area = number(page, QStringLiteral("CSA = ([0-9.]+) mm"));
+        const double shear = number(page, QStringLiteral("Allowable Shear Force = ([0-9.]+) kN"));
+        ASSERT_GT(area, 0.0);
+        const double expectedShear = phi * k1 * 3.6 * area * 2.0 / 3.0 * 1e-3;
+        EXPECT_NEAR(shear, expectedShear, 0.05 + expectedShear * 0.005 * (1.0 / phi + 1.0 / k1));
+        ++checked;
+    }
+    // a page for the dead load and one for dead and live load
+    EXPECT_EQ(checked, 2);
 }
 
 TEST(MemberResultsView, WithoutSettingsThePagesStayMissing)
