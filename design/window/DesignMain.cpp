@@ -2238,6 +2238,8 @@ void TMainForm::VanrAutoSelTimbClick()
                                         *this, status, {}};
     DesignSizeSearch::VanrAutoSelTimbClick(job);
     Refresh();
+    // the search leaves the size it found (or the one restored) in the mark
+    DrawTimberXSection();
     RestoreSavedFocus();
 }
 

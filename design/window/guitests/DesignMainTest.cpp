@@ -8,6 +8,7 @@
 #include "testsupport/FullDisk.h"
 #include <memory>
 #include "design/dialogs/THoleDlg.h"
+#include "design/window/DesignCrossSectionDrawing.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "design/window/TFormLumoraImageViewer.h"
 #include "dialogs/KXImageInput.h"
@@ -1051,4 +1052,33 @@ TEST(DesignMainInputs, ThePitchOfARafterTakesDecimals)
     TKXImageInputItem* spacing = picture->getVarName(QStringLiteral("SPC"));
     ASSERT_NE(spacing, nullptr);
     EXPECT_EQ(spacing->Format(), KXNum_Integer);
+}
+
+TEST(DesignMainInputs, DesignMemberDrawsTheCrossSectionOfTheSizeItFound)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    DesignMain::LayoutWidgets& W = s.window->Layout();
+    // the size each drawing of the cross-section was given
+    int drawnDepth = -1;
+    int drawnWidth = -1;
+    const auto previous = DesignCrossSectionDrawing::install(
+        [&](QPainter&, const QRect&, const TDesignData& Mark) {
+            drawnDepth = Mark.GetDepth();
+            drawnWidth = Mark.GetWidth();
+            return true;
+        });
+    ASSERT_TRUE(newMarkOfModel(s, QStringLiteral("Floor joist")));
+    W.Picture->onExitEditBox(QStringLiteral("SPC"), 450.0);
+    const TDesignRecord before = s.record();
+    W.VanrAutoSelTimb->click();
+    QApplication::processEvents();
+    const TDesignRecord found = s.record();
+    DesignCrossSectionDrawing::install(previous);
+    // the shipped floor joist over 3.6 m at 450 mm takes a deeper joist
+    // than the first of the list
+    ASSERT_TRUE(found.MemberOK);
+    ASSERT_NE(found.Depth, before.Depth);
+    EXPECT_EQ(drawnDepth, found.Depth);
+    EXPECT_EQ(drawnWidth, found.Width);
 }
