@@ -50,7 +50,9 @@ KXCanvas* dxfOf(KXCanvas& canvas)
 }
 
 // The order schedule of a floor, as a table of all items or as its
-// cutting schedule; a measuring run costs the list without drawing.
+// cutting schedule; a measuring run costs the list without drawing. With
+// costs shown, each item's cost stands in the COST column as on the order
+// schedule printout of the print menu.
 bool orderSchedule(bool Cutting, const QString& SystemPath, TTakeoffData& TakeoffData,
                    const TLumoraSystemData& SystemData, const TLumoraClientdata* ClientData, TKELVRAPrinter* Printer,
                    KXCanvas& Canvas, KXPdfDocument* PDF, int Floor, bool MeasureOnly, int PageNumber, int StartY,
@@ -67,14 +69,14 @@ bool orderSchedule(bool Cutting, const QString& SystemPath, TTakeoffData& Takeof
         PrintLocRec unused;
         return DisplayOrderSchedule(trial, nullptr, nullptr, maxY, maxX, Floor, members, nullptr, 'S', nails,
                                     SystemData.GetShowCost(), SystemData.GetShowUnitCost(), Cutting, false, false,
-                                    false, false, false, true, false, false, true, false, PageNumber, StartY,
+                                    false, true, true, true, false, false, true, false, PageNumber, StartY,
                                     SystemPath, ClientData, &SystemData, Printer, &TakeoffData, rects, unused, total,
                                     nullptr, false, QString());
     }
     KXCanvas* dxf = dxfOf(Canvas);
     return DisplayOrderSchedule(Canvas, dxf, dxf ? nullptr : PDF, Height, maxX, Floor, members, nullptr, 'P', nails,
                                 SystemData.GetShowCost(), SystemData.GetShowUnitCost(), Cutting, false, false, false,
-                                false, false, true, false, false, false, false, PageNumber, StartY, SystemPath,
+                                true, true, true, false, false, false, false, PageNumber, StartY, SystemPath,
                                 ClientData, &SystemData, Printer, &TakeoffData, rects, PageArea, total, nullptr, false,
                                 QString());
 }

@@ -104,6 +104,8 @@ struct LoadLine {
 void ShowLoadTable(KXCanvas& Canvas, MaterialCodeTypeSet mct, bool RightAlign, const TTakeoffData& TakeoffData,
                    PrintLocRec& Loc)
 {
+    // kg/m^2: the 2 raised
+    const NewKelvraGraf::RaisedSuperscripts raised;
     static const LoadLine table[] = {
         {"Roof Dead Load = ", rdl, 0, "kg/m^2"},
         {"Alternative Roof Dead Load = ", r2dl, 0, "kg/m^2"},

@@ -3,6 +3,7 @@
 #include "core/maths/RealToInt.h"
 #include "core/print/KXCanvas.h"
 #include "core/print/KXPdfDocument.h"
+#include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
 #include "model/materials/KelvraCompTimber.h"
@@ -509,6 +510,8 @@ bool PrintOrderScheduleBorder(KXCanvas& Canvas, KXPdfDocument* PDFDocument, cons
                               const TLumoraClientdata* ClientData, const TLumoraSystemData* SystemData,
                               const TTakeoffData* TakeoffData, const TNewNumNails& NumNails)
 {
+    // square metres of the floor area with the 2 raised
+    const NewKelvraGraf::RaisedSuperscripts raised;
     const int left = C.ProductCode.TopX - cw;
     const int right = C.TavrennFineLine.BotX + cw;
     const int bottom = C.Description.TopY + th / 4;

@@ -73,9 +73,8 @@ TEST(ShowLoadTable, ListsTheLoadsSetWithTheirUnits)
     ShowLoadTable(canvas, mct_Australia, true, j.job, loc);
     const QStringList lines = canvas.textLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("Loads adopted for design")));
-    // "^2" is written raised, apart from its line
-    EXPECT_TRUE(lines.contains(QStringLiteral("Roof Dead Load = 40 kg/m"))) << lines.join(u'|').toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("2")));
+    // "^2" is written raised, small at the top of its line
+    EXPECT_TRUE(lines.contains(QStringLiteral("Roof Dead Load = 40 kg/m2"))) << lines.join(u'|').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Floor Live Load = 1.5 kPa")));
     EXPECT_TRUE(canvas.textsWith(QStringLiteral("Alternative")).isEmpty()) << "equal to the roof dead load";
     EXPECT_TRUE(canvas.textsWith(QStringLiteral("Wind")).isEmpty());
@@ -104,7 +103,7 @@ TEST(ShowLoadTable, ListsTheLoadsSetWithTheirUnits)
     PlanRecordingCanvas more;
     PrintLocRec loc2;
     ShowLoadTable(more, mct_Australia, false, j.job, loc2);
-    EXPECT_TRUE(more.textLines().contains(QStringLiteral("Alternative Roof Dead Load = 60 kg/m")));
+    EXPECT_TRUE(more.textLines().contains(QStringLiteral("Alternative Roof Dead Load = 60 kg/m2")));
     EXPECT_EQ(more.texts.back().text.isEmpty(), false);
     EXPECT_EQ(loc2.TopX, 0) << "laid out from x 0: the box starts at w - w";
 }
@@ -412,4 +411,40 @@ TEST(PlanTables, DrawOnAnImageWithTheirBoxes)
     EXPECT_EQ(black, 0) << "nothing beyond the right edge";
     if (qEnvironmentVariableIsSet("LUMORA_KEEP_DRAWINGS"))
         image.save(qEnvironmentVariable("LUMORA_KEEP_DRAWINGS") + QStringLiteral("/tables.png"));
+}
+
+// The square of kg/m^2 is read as a raised 2: the small text stands at the
+// top of its line, level with the unit it follows, not on the baseline
+// where it reads as a subscript.
+TEST(ShowLoadTable, TheSquareOfKgPerSquareMetreIsRaised)
+{
+    ensureGuiApp();
+    NewKelvraGraf::ResetUnitState();
+    Job j;
+    j.job.PutDefaultLoad(rdl, 40.0);
+    PlanRecordingCanvas canvas;
+    PrintLocRec loc;
+    loc.TopY = 100;
+    loc.BotX = 2000;
+    ShowLoadTable(canvas, mct_Australia, true, j.job, loc);
+    const auto units = canvas.textsWith(QStringLiteral("kg/m"));
+    ASSERT_FALSE(units.isEmpty());
+    int squares = 0;
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.text.toStdString());
+        const int right = unit.x + NewKelvraGraf::GetMyTextWidth(canvas, unit.text);
+        for (const auto& t : canvas.texts)
+            if (t.text == QStringLiteral("2") && std::abs(t.x - right) <= 1 && t.pointSize < unit.pointSize) {
+                ++squares;
+                EXPECT_EQ(t.y, unit.y) << "the 2 at the top of the line";
+            }
+    }
+    EXPECT_EQ(squares, units.size());
+    // texts printed afterwards have their superscripts on the baseline again
+    PlanRecordingCanvas after;
+    PrintLocRec at;
+    at.TopY = 1000;
+    NewKelvraGraf::GotoTxy(after, at, QStringLiteral("m^2^"));
+    ASSERT_EQ(after.texts.size(), 2);
+    EXPECT_GT(after.texts.at(1).y, 1000);
 }

@@ -915,3 +915,55 @@ TEST_F(OrderSchedule, PrinterPagesCarryTheTableAndTotals)
         QStringLiteral("NOTE : 40/75mm are required but are not included as part of this order.")));
     EXPECT_FALSE(pages.first().contains(QStringLiteral("Total Cost for")));
 }
+
+// The floor area under the order is in square metres with the 2 raised:
+// small, at the top of the line it follows, with and without costs
+// (885.00 over 88.5 m^2 is 10.00 a square metre).
+TEST(OrderScheduleRows, TheFloorAreasSquareMetresAreRaised)
+{
+    ensureGuiApp();
+    NewKelvraGraf::ResetUnitState();
+    TTakeoffData job;
+    job.PutNumberOfFloors_(1);
+    job.PutFloorLabel(1, QStringLiteral("Ground Floor"));
+    TJoistAreaList* areas = job.GetJoistData().GetJoistAreaList(1);
+    ASSERT_NE(areas, nullptr);
+    areas->emplace_back();
+    areas->back().JoistArea = 88.5;
+    for (const bool costs : {false, true}) {
+        SCOPED_TRACE(costs);
+        PlanRecordingCanvas canvas;
+        OrderScheduleColumns columns;
+        for (PrintLocRec* c : columns.all()) {
+            c->TopX = 100;
+            c->BotX = 300;
+            c->TopY = c->BotY = 500;
+        }
+        OrderBorderOptions o;
+        o.ShowCost = costs;
+        o.ShowUnitCost = costs;
+        o.ShowTotals = true;
+        o.ShowCostPerArea = true;
+        o.ShowBuyCost = true;
+        PrintLocRec page;
+        ASSERT_TRUE(PrintOrderScheduleBorder(canvas, nullptr, o, 100, 20, 40, 0, 1, QString(), 885.0, 885.0, 0.0,
+                                             0.0, 0.0, 0.0, 0.0, page, columns, nullptr, nullptr, nullptr, &job,
+                                             TNewNumNails()));
+        int squares = 0;
+        for (qsizetype i = 1; i < canvas.texts.size(); ++i) {
+            const auto& t = canvas.texts.at(i);
+            if (t.text != QStringLiteral("2"))
+                continue;
+            const auto& before = canvas.texts.at(i - 1);
+            ASSERT_TRUE(before.text.endsWith(u'm')) << before.text.toStdString();
+            EXPECT_LT(t.pointSize, before.pointSize);
+            EXPECT_EQ(t.y, before.y) << before.text.toStdString();
+            ++squares;
+        }
+        // "Cost of system is $10.00 per m^2^ (Total floor area of 88.50m^2^)",
+        // without costs "(Total floor area of 88.50m^2^)" above it as well
+        EXPECT_EQ(squares, costs ? 2 : 3) << canvas.allTexts().join(u'|').toStdString();
+        EXPECT_TRUE(canvas.allTexts().contains(QStringLiteral("Cost of system is $10.00 per m")))
+            << canvas.allTexts().join(u'|').toStdString();
+    }
+}

@@ -185,3 +185,33 @@ TEST(ByOthersSchedule, TitleAndHeadingsRepeatOnEveryPageAndTheNoteEndsTheTable)
 }
 
 } // namespace
+
+// With costs and unit costs shown, the whole-job drawing prices each item
+// in its COST column as the order schedule printout does: 4.8 m at 5.00 a
+// metre on level 1, 10 x 3.6 m at 5.00 a metre on level 2, and the floor
+// totals those costs add up to.
+TEST(JobSchedules, TheDrawingsOrderSchedulesShowEachItemsCost)
+{
+    JoinedJob j;
+    j.settings.PutShowCost(true);
+    j.settings.PutShowUnitCost(true);
+    const QString name = QStringLiteral("COSTS.DXF");
+    ASSERT_TRUE(PrintToDXF(j.measure, false, j.folder.path(), j.folder.path(), name, j.job, j.settings,
+                           j.fixture.settings, &j.client, j.schedules()));
+    const DxfStructure dxf = DxfStructure::read(j.folder.read(name));
+    ASSERT_TRUE(dxf.error.isEmpty()) << dxf.error.toStdString();
+    QStringList texts;
+    for (const DxfStructure::Entity& e : dxf.blocks.value(DxfScheduleBlock))
+        if (e.type == QStringLiteral("TEXT"))
+            texts << e.value(1);
+    const QString level1 = QStringLiteral("$") + OrderMoney(4.8 * 5.0);
+    const QString level2 = QStringLiteral("$") + OrderMoney(10 * 3.6 * 5.0);
+    for (const QString& expected : {QStringLiteral("COST (Ex GST)"), level1, level2})
+        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " not in " << texts.join(u'|').toStdString();
+    // level 1 has a hanger without a unit cost, level 2 timber only
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total Cost of 1st Floor = ") + level1 +
+                               QStringLiteral(" plus costs for materials with no unit cost defined.")))
+        << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total Cost of 2nd Floor = ") + level2 + u'.'))
+        << texts.join(u'|').toStdString();
+}
