@@ -411,6 +411,7 @@ void TMainform::buildFooter()
     m_coordLabel = new QLabel(footer);
     m_drawingHintLabel = new QLabel(footer);
     m_inputLabel = new QLabel(footer);
+    m_directionLabel = new QLabel(footer);
     m_floorLabel = new QLabel(footer);
     m_floorSelect = new QSpinBox(footer);
     m_floorSelect->setRange(1, 99);
@@ -436,7 +437,7 @@ void TMainform::buildFooter()
     // a new width splits the prompt again
     m_hintLabel->installEventFilter(this);
     row->addLayout(hints, 3);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_fileLabel, m_coordLabel, m_inputLabel, m_floorLabel,
+    for (QWidget* w : std::initializer_list<QWidget*>{m_fileLabel, m_coordLabel, m_directionLabel, m_inputLabel, m_floorLabel,
                                                       m_floorSelect, m_jobLabel, m_referenceLabel, m_costLabel,
                                                       m_showCostLabel})
         row->addWidget(w);
@@ -657,7 +658,7 @@ void TMainform::StartDrawingExternalWalls(bool AskNumberOfFloors)
         m_editor->AcceptPoint(QPoint(0, 0), screen.x(), screen.y(), true);
     }
     m_inputLabel->clear();
-    m_directionLabel.clear();
+    m_directionLabel->clear();
     m_editor->ShowDrawingHint();
     m_plan->setFocus();
     m_rubberBand = m_editor->mouseMove(m_pointer);

@@ -73,6 +73,8 @@ public:
     QLabel* hintLabel() const { return m_hintLabel; }
     QLabel* secondHintLabel() const { return m_drawingHintLabel; }
     QLabel* inputLabel() const { return m_inputLabel; }
+    // the direction chosen with an arrow or paging key, just left of the input
+    QLabel* directionLabel() const { return m_directionLabel; }
     // The popup menu the tools opened last (closed again at once by tests).
     QMenu* editorMenu() const { return m_editorMenu; }
     QAction* postsAction() const { return m_postsAction; }
@@ -251,7 +253,6 @@ private:
     QList<int> m_highlighted;
     QPoint m_pointer;
     bool m_keyPreview = false;
-    QString m_directionLabel;
     // the sub-floor tools, enabled as the outline allows
     std::array<QAction*, 5> m_subFloorToolActions{};
     QStringList m_snapItems;
@@ -267,6 +268,7 @@ private:
     QLabel* m_coordLabel = nullptr;
     QLabel* m_drawingHintLabel = nullptr;
     QLabel* m_inputLabel = nullptr;
+    QLabel* m_directionLabel = nullptr;
     QLabel* m_floorLabel = nullptr;
     QLabel* m_jobLabel = nullptr;
     QLabel* m_referenceLabel = nullptr;

@@ -116,6 +116,7 @@ void TPlanEditorState::selectAt(const QPoint& Screen)
                 marks.append(m);
         host.highlight(marks);
     } else if (hadSelection) {
+        host.highlight({});
         host.repaint();
     }
     KeyPreview = found;

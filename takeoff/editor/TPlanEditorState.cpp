@@ -717,6 +717,8 @@ void TPlanEditorState::EndDrawingOperation()
     setInput(QString());
     host.setDirectionLabel(QString());
     DirectionAngle.reset();
+    // nothing is selected or picked any more: the plan shows no highlight
+    host.highlight({});
     host.repaint();
 }
 

@@ -477,7 +477,7 @@ void TakeoffPlanEditorHost::setInputLabel(const QString& Text)
 
 void TakeoffPlanEditorHost::setDirectionLabel(const QString& Text)
 {
-    w.m_directionLabel = Text;
+    w.m_directionLabel->setText(Text);
 }
 
 void TakeoffPlanEditorHost::setCoordLabel(const QString& Text)

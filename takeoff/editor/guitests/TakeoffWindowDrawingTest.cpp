@@ -179,6 +179,44 @@ TEST(TakeoffWindowTyping, NumberTooLargeForAPlanIsRefusedAndNothingIsDrawn)
     EXPECT_EQ(externalWalls(w.job(), 1).first().end, QPoint(1000000, 0));
 }
 
+TEST(TakeoffWindowTyping, ArrowKeyShowsItsDirectionLeftOfTheInputUntilTheLengthIsTaken)
+{
+    struct Case {
+        Qt::Key key;
+        QChar arrow;
+        QPoint end; // of the segment 1000 gives from 0,0
+    };
+    const Case cases[] = {
+        {Qt::Key_Up, QChar(0x2191), {0, 1000}},      {Qt::Key_Right, QChar(0x2192), {1000, 0}},
+        {Qt::Key_Down, QChar(0x2193), {0, -1000}},   {Qt::Key_Left, QChar(0x2190), {-1000, 0}},
+        {Qt::Key_PageUp, QChar(0x2197), {707, 707}}, {Qt::Key_End, QChar(0x2199), {-707, -707}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.arrow.unicode()));
+        Window w;
+        ASSERT_EQ(w.w().editor().Mode, dmExternalWalls);
+        QLabel* direction = w.w().directionLabel();
+        ASSERT_NE(direction, nullptr);
+        EXPECT_TRUE(direction->text().isEmpty());
+        QTest::keyClick(w.w().planWidget(), c.key);
+        EXPECT_EQ(direction->text(), QString(c.arrow) + QLatin1Char(' ')) << "the user sees the direction chosen";
+        EXPECT_TRUE(direction->isVisible());
+        // shown just left of the typed input
+        QTest::keyClicks(w.w().planWidget(), QStringLiteral("1000"));
+        EXPECT_EQ(w.w().inputLabel()->text(), QStringLiteral("1000"));
+        const int directionRight = direction->mapTo(&w.w(), QPoint(direction->width(), 0)).x();
+        const int inputLeft = w.w().inputLabel()->mapTo(&w.w(), QPoint(0, 0)).x();
+        EXPECT_LE(directionRight, inputLeft);
+        EXPECT_GE(directionRight, inputLeft - 20);
+        QTest::keyClick(w.w().planWidget(), Qt::Key_Return);
+        const QList<Wall> walls = externalWalls(w.job(), 1);
+        ASSERT_EQ(walls.size(), 1);
+        EXPECT_EQ(walls.first().start, QPoint(0, 0));
+        EXPECT_EQ(walls.first().end, c.end);
+        EXPECT_TRUE(direction->text().isEmpty()) << "the direction goes with the length taken";
+    }
+}
+
 TEST(TakeoffWindowView, ZoomWindowSetsTheFactorAndItsMargin)
 {
     Window w(1);

@@ -39,6 +39,28 @@ TEST_F(Selection, AClickSelectsOneItem)
     EXPECT_FALSE(host.keyPreview);
 }
 
+TEST_F(Selection, TheHighlightGoesWithTheSelection)
+{
+    // a click on nothing drops the selection, and the plan no longer shows it
+    click(QPoint(3000, 1000));
+    ASSERT_EQ(host.highlighted, QList<int>{line});
+    click(QPoint(9000, 9000));
+    EXPECT_EQ(state.SelectedLine, -1);
+    EXPECT_TRUE(host.highlighted.isEmpty());
+    // ending the operation drops it too
+    click(QPoint(3000, 1000));
+    ASSERT_EQ(host.highlighted, QList<int>{line});
+    state.EndDrawingOperation();
+    EXPECT_TRUE(host.highlighted.isEmpty());
+    // and so do the boundaries picked for a joist area when the mode ends
+    state.selectTool(dmJoistBoundary);
+    ASSERT_EQ(state.Mode, dmJoistBoundary);
+    click(QPoint(3000, 1000));
+    ASSERT_EQ(host.highlighted, QList<int>{line});
+    state.EndDrawingOperation();
+    EXPECT_TRUE(host.highlighted.isEmpty());
+}
+
 TEST_F(Selection, ShiftClicksToggleTheirEntries)
 {
     shiftClick(QPoint(3000, 1000));
