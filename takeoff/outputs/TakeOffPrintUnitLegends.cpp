@@ -197,6 +197,8 @@ void ShowJoistLegend(MaterialCodeTypeSet mct, KXCanvas& Canvas, PrintLocRec& Are
     TTakeJoistData& joists = TakeoffData.GetJoistData();
     if (!joists.SetJoistAreaToStart(Floor))
         return;
+    // a roof level's pitch: its degree sign raised
+    const NewKelvraGraf::RaisedSuperscripts raised;
     const bool floorLevel = TakeoffData.GetFloorPlan(Floor);
     struct Row {
         QString mark;

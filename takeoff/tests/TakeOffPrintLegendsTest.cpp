@@ -262,7 +262,21 @@ TEST(ShowJoistLegend, RowsSortedByMarkWithDoubledJoists)
     ShowJoistLegend(mct_Australia, roof, roofArea, j.job, 1, QString(), bottom);
     EXPECT_TRUE(roof.allTexts().contains(QStringLiteral("MATERIAL, SPACING & PITCH")));
     EXPECT_FALSE(roof.textsWith(QStringLiteral("at 450 c/c, 22.5")).isEmpty());
-    EXPECT_TRUE(roof.allTexts().contains(QStringLiteral("0"))) << "the raised degree sign";
+    // the degree sign: a small 0 right after the pitch, at the top of its line
+    const auto pitch = roof.textsWith(QStringLiteral("at 450 c/c, 22.5"));
+    ASSERT_EQ(pitch.size(), 2u);
+    const int lineHeight = NewKelvraGraf::GetMyTextHeight(roof, QStringLiteral("H"));
+    for (const auto& line : pitch) {
+        const int right = line.x + NewKelvraGraf::GetMyTextWidth(roof, line.text);
+        int degrees = 0;
+        for (const auto& t : roof.texts)
+            if (t.text == QStringLiteral("0") && std::abs(t.x - right) <= 1 && t.pointSize < line.pointSize
+                && std::abs(t.y - line.y) < lineHeight) {
+                ++degrees;
+                EXPECT_EQ(t.y, line.y) << "the degree sign raised";
+            }
+        EXPECT_EQ(degrees, 1) << line.text.toStdString();
+    }
 
     // no joist area on another floor: nothing changes
     j.job.PutNumberOfFloors_(2);
