@@ -24,6 +24,7 @@
 #include "model/member/TKelvracompData.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
 #include "model/settings/KelvraCompConnection.h"
+#include "takeoff/outputs/TakeOffPrintUnitPages.h"
 #include "core/files/SuitePaths.h"
 
 #include <QColor>
@@ -111,23 +112,13 @@ PrintLocRec sectionStart(MaterialCodeTypeSet MaterialCodeType, KXCanvas& Canvas,
     return block;
 }
 
-// A canvas that writes nothing and measures as another one does, and keeps
-// the left-most point a text was written at: a trial run on it tells how
-// far aligned lines reach left of where their block starts.
-class LeftEdgeCanvas final : public KXCanvas {
+// A trial canvas that keeps the left-most point a text was written at: a
+// trial run on it tells how far aligned lines reach left of where their
+// block starts.
+class LeftEdgeCanvas final : public TakeOffPrintUnitPages::TrialCanvas {
 public:
-    explicit LeftEdgeCanvas(KXCanvas& Measure) : m_measure(Measure) { setFont(Measure.font()); }
+    using TrialCanvas::TrialCanvas;
 
-    Target target() const override { return m_measure.target(); }
-    int logicalDpiY() const override { return m_measure.logicalDpiY(); }
-    QSize textExtent(const QString& Text) const override
-    {
-        const QFont kept = m_measure.font();
-        m_measure.setFont(font());
-        const QSize size = m_measure.textExtent(Text);
-        m_measure.setFont(kept);
-        return size;
-    }
     void textOut(int X, int Y, const QString& Text) override { rotatedTextOut(X, Y, 0.0, Text); }
     void rotatedTextOut(int X, int, double, const QString& Text) override
     {
@@ -140,16 +131,11 @@ public:
         m_left = m_written ? std::min(m_left, left) : left;
         m_written = true;
     }
-    void lineTo(int X, int Y) override { m_penPos = QPoint(X, Y); }
-    void rectangle(int, int, int, int) override {}
-    void ellipse(int, int, int, int) override {}
-    void arc(int, int, int, int, int, int, int, int) override {}
 
     bool written() const { return m_written; }
     int left() const { return m_left; }
 
 private:
-    KXCanvas& m_measure;
     bool m_written = false;
     int m_left = 0;
 };

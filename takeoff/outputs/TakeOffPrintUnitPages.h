@@ -39,7 +39,8 @@ private:
 
 // A canvas that measures text exactly as `source` does, in its own font,
 // and draws nothing: rows are laid out on it first to see where they end.
-class TrialCanvas final : public KXCanvas {
+// A trial that wants to know what was written overrides the text calls.
+class TrialCanvas : public KXCanvas {
 public:
     explicit TrialCanvas(KXCanvas& source);
 
