@@ -553,9 +553,6 @@ bool SetUpMarkModelDisplay(const TLumoraClientdata& ClientData, const TLumoraSys
                     item.IsCaption = record.isCaption;
                     item.MinValue = record.MinValue;
                     item.UpperBound = record.upperBound();
-                    // the mark keeps its pitch in degrees as a real number
-                    if (!item.IsCaption && sameName(item.varName, QStringLiteral("PITCH")))
-                        item.Format = KXNum_Real;
                     layout.Picture.append(item);
                 }
             }
@@ -577,10 +574,8 @@ bool SetUpMarkModelDisplay(const TLumoraClientdata& ClientData, const TLumoraSys
             const TDimensionUnits units = Model.GetVariableArrayUnits(i);
             if (IsDimensionVariable(code) && (units == m || units == m_2))
                 for (PictureItemState& item : layout.Picture)
-                    if (!item.IsCaption && sameName(item.varName, name)) {
-                        item.Format = KXNum_Real;
+                    if (!item.IsCaption && sameName(item.varName, name))
                         item.Decimals = 2;
-                    }
         }
     }
     return true;
@@ -589,8 +584,11 @@ bool SetUpMarkModelDisplay(const TLumoraClientdata& ClientData, const TLumoraSys
 NumEditRules PictureFieldRules(const PictureItemState& Item)
 {
     NumEditRules rules;
-    rules.format = Item.Format;
-    rules.decPlace = Item.Format == KXNum_Real && Item.Decimals > 0 ? Item.Decimals : -1;
+    // the mark keeps its pitch in degrees as a real number, and the values
+    // of metres with their decimals
+    const bool pitch = !Item.IsCaption && sameName(Item.varName, QStringLiteral("PITCH"));
+    rules.format = pitch || Item.Decimals > 0 ? KXNum_Real : KXNum_Integer;
+    rules.decPlace = Item.Decimals > 0 ? Item.Decimals : -1;
     rules.setBoundMin(Item.MinValue);
     rules.setBoundMax(Item.UpperBound);
     rules.boundMinEnabled = true;

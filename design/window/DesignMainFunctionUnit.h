@@ -71,15 +71,14 @@ struct PictureItemState {
     QString MaxEquation;
     bool IsCaption = false;
     int Decimals = 0;   // 2 for a field of metres or square metres
-    // The numbers the field takes: the pitch and the fields of metres are
-    // real numbers, all others whole ones. The bounds are the layout's.
-    TKXNumEditFormat Format = KXNum_Integer;
+    // the bounds the layout gives the field
     int MinValue = 0;
     int UpperBound = 0;
 };
 
-// The rules of the edit of a picture field: its format, the decimals its
-// value is shown with and the layout's bounds, checked when it is left.
+// The rules of the edit of a picture field: real numbers for the pitch and
+// the fields of metres (shown with their Decimals), whole numbers for all
+// others, within the layout's bounds, checked when the field is left.
 NumEditRules PictureFieldRules(const PictureItemState& Item);
 
 // The controls that exist twice, once in each layout.

@@ -105,12 +105,8 @@ QList<NumEditRules> fieldRules(const QList<Field>& Fields, const QList<Variable>
         item.IsCaption = field.isCaption;
         item.MinValue = field.minValue;
         item.UpperBound = field.upperBound;
-        if (!field.isCaption && field.varName == QStringLiteral("PITCH"))
-            item.Format = KXNum_Real;
-        if (metres.contains(f)) {
-            item.Format = KXNum_Real;
+        if (metres.contains(f))
             item.Decimals = 2;
-        }
         out.append(DesignMainFunctionUnit::PictureFieldRules(item));
     }
     return out;
