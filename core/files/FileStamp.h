@@ -6,11 +6,11 @@
 // What tells one state of a file, or of a folder's entries, from another:
 // a file written changes its size or times; an entry added, removed or
 // renamed changes its folder's modification and change times (and on some
-// file systems its size). The file system keeps those times
-// in steps of its clock (a few milliseconds, whole seconds on some), so two
-// changes within one step can leave the same stamp: a stamp is only to be
-// trusted once the folder has been left alone for longer than a step
-// (settled()). Until then its entries (entries()) tell whether it changed.
+// file systems its size). The file system keeps those times in steps of
+// its clock (a few milliseconds, whole seconds on some), so two changes
+// within one step can leave the same stamp: a stamp is only to be trusted
+// once the folder has been left alone for longer than a step (settled()).
+// Until then its entries (entries()) tell whether it changed.
 struct FileStamp {
     bool exists = false;
     quint64 device = 0;
