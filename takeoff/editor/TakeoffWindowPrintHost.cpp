@@ -1,6 +1,5 @@
 #include "takeoff/editor/TakeoffWindowPrintHost.h"
 
-#include "core/files/SuitePaths.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "dialogs/PlatformPrinterDialog.h"
