@@ -534,12 +534,15 @@ double GetTotalAtPt(ActType Action, int Combination, bool RightOnly,
         }
     };
     if (values.column() && lastCase <= values.low() && (Action == Deflect || lastCase <= values.high())) {
-        // every value in the point's table column, read straight down it
+        // every value in the point's table column, read straight down it;
+        // right of a step, 0 without a column there
         const double* column = values.column();
         const std::ptrdiff_t stride = values.stride();
-        const double* rightColumn = column + std::ptrdiff_t(values.low()) * stride;
-        sum([&](int c) { return column[std::ptrdiff_t(c - 1) * stride]; },
-            [&](int c) { return rightColumn[std::ptrdiff_t(c - 1) * stride]; });
+        auto leftOf = [&](int c) { return column[std::ptrdiff_t(c - 1) * stride]; };
+        if (const double* rightColumn = values.rightColumn())
+            sum(leftOf, [&](int c) { return rightColumn[std::ptrdiff_t(c - 1) * stride]; });
+        else
+            sum(leftOf, [](int) { return 0.0; });
     } else {
         sum([&](int c) { return values[c]; }, [&](int c) { return values[80 + c]; });
     }
@@ -657,7 +660,7 @@ void sumLeftRows(bool some, const double* first, const std::ptrdiff_t* rows, con
         (some ? sumLeftLong : sumLeft)(first, rows, factors, longTerms, count, stride, left, longTerm);
 }
 
-// The right sums of a combination at `Groups` groups of points, the j-th
+// The right sums of a combination at `Groups` groups of columns, the j-th
 // from `at` + groups[j] on (V: a quad or an oct of them), each point's in
 // base case order as sumStrip adds them; the right row of the i-th case
 // lies rows[i] on from `at`.
@@ -697,72 +700,63 @@ Q_ALWAYS_INLINE void sumMarkedRight(const double* at, const std::ptrdiff_t* rows
      ...);
 }
 
-// Bit j of steps[b] set where the right sum of point 16 b + j is not 0
-// (nor -0, NaN included), for every block of sixteen of a row.
-Q_ALWAYS_INLINE void stepsOf(const double* right, int stride, quint32* steps)
-{
-    for (int b = 0; b < stride; b += 16) {
-        // a lane's bit where it is not 0, the four quads' bits side by side
-        // and then the lanes' together
-        Quad r[4];
-        for (int q = 0; q < 4; ++q)
-            loadQuad(r[q], right + b + 4 * q);
-        const Quad zero = {};
-        using Lanes = decltype(r[0] != zero);
-        const Lanes bit = {1, 2, 4, 8};
-        const Lanes m = ((r[0] != zero) & bit) | ((r[1] != zero) & (bit << 4)) | ((r[2] != zero) & (bit << 8))
-            | ((r[3] != zero) & (bit << 12));
-        steps[b / 16] = static_cast<quint32>(m[0] | m[1] | m[2] | m[3]);
-    }
-}
-
-// The right sums of a combination, at the groups of points listed (their
-// first points, `marked` of them, in order: quads, or octs with Wide); at
-// every other point +0, which is what a sum of zeros from +0 gives; and
-// the steps (see stepsOf).
+// The right sums of a combination: those of the columns right of a step
+// handed out (`columns` of them from the first, a group of V lanes at a
+// time), then at each point with a column (pointOf[c] that of column c)
+// the sum of its column, and +0 at every other point, which is what a sum
+// of zeros from +0 gives; and the steps: bit j of steps[b] set where the
+// right sum of point 16 b + j is not 0 (nor -0), NaN included, for every
+// block of sixteen of a row.
 template <bool Wide>
-Q_ALWAYS_INLINE void sumMarkedRows(const double* first, const std::ptrdiff_t* rows, const double* factors, int count,
-                                  int stride, const int* groups, int marked, double* right, quint32* steps)
+Q_ALWAYS_INLINE void sumRightColumns(const double* first, const std::ptrdiff_t* rows, const double* factors,
+                                     int count, int stride, const int* pointOf, int columns, double* right,
+                                     quint32* steps)
 {
-    std::fill(right, right + stride, 0.0);
+    constexpr int lanes = Wide ? 8 : 4;
+    std::array<int, kMaxRow / 4> groups;
+    int marked = 0;
+    for (int c = 0; c < columns; c += lanes)
+        groups[static_cast<std::size_t>(marked++)] = c;
+    alignas(64) double sums[kMaxRow + 16];
     if constexpr (Wide)
-        sumMarkedRight<Oct, 12>(first, rows, factors, count, groups, marked, right,
+        sumMarkedRight<Oct, 12>(first, rows, factors, count, groups.data(), marked, sums,
                                 std::make_integer_sequence<int, 11>{});
     else
-        sumMarkedRight<Quad, 8>(first, rows, factors, count, groups, marked, right,
+        sumMarkedRight<Quad, 8>(first, rows, factors, count, groups.data(), marked, sums,
                                 std::make_integer_sequence<int, 7>{});
-    stepsOf(right, stride, steps);
+    std::fill(right, right + stride, 0.0);
+    std::fill(steps, steps + stride / 16, 0u);
+    for (int c = 0; c < columns; ++c) {
+        const int p = pointOf[c];
+        const double v = sums[c];
+        right[p] = v;
+        // not 0 (nor -0), NaN included
+        if (v != 0.0)
+            steps[p / 16] |= quint32(1) << (p % 16);
+    }
 }
 
 __attribute__((target_clones("avx2", "default"))) void sumRight(const double* first, const std::ptrdiff_t* rows,
                                                                 const double* factors, int count, int stride,
-                                                                const int* quads, int marked, double* right,
+                                                                const int* pointOf, int columns, double* right,
                                                                 quint32* steps)
 {
-    sumMarkedRows<false>(first, rows, factors, count, stride, quads, marked, right, steps);
+    sumRightColumns<false>(first, rows, factors, count, stride, pointOf, columns, right, steps);
 }
 
 LUMORA_WIDE_PATH void sumRightWide(const double* first, const std::ptrdiff_t* rows, const double* factors, int count,
-                                    int stride, const int* octs, int marked, double* right, quint32* steps)
+                                    int stride, const int* pointOf, int columns, double* right, quint32* steps)
 {
-    sumMarkedRows<true>(first, rows, factors, count, stride, octs, marked, right, steps);
+    sumRightColumns<true>(first, rows, factors, count, stride, pointOf, columns, right, steps);
 }
 
-// The right sums of a combination at the points of the blocks the table
-// marks (see PointValueTable::rightMarks), a block of four points or the
-// eight of two on a processor with 512-bit vectors; +0 at the others.
-void sumRightRows(const quint8* marks, const double* first, const std::ptrdiff_t* rows, const double* factors,
-                  int count, int stride, double* right, quint32* steps)
+// The right sums of a combination at every point (see sumRightColumns),
+// eight columns to a vector on a processor with 512-bit vectors.
+void sumRightRows(const double* first, const std::ptrdiff_t* rows, const double* factors, int count, int stride,
+                  const int* pointOf, int columns, double* right, quint32* steps)
 {
     const bool wide = VectorPaths::current() == VectorPaths::Wide;
-    std::array<int, kMaxRow / 4> groups;
-    int marked = 0;
-    const int per = wide ? 2 : 1;
-    for (int q = 0; q < stride / 4; q += per) {
-        if (marks[q] || marks[q + per - 1])
-            groups[static_cast<std::size_t>(marked++)] = 4 * q;
-    }
-    (wide ? sumRightWide : sumRight)(first, rows, factors, count, stride, groups.data(), marked, right, steps);
+    (wide ? sumRightWide : sumRight)(first, rows, factors, count, stride, pointOf, columns, right, steps);
 }
 
 // The non-creeping shares of `lanes` totals (a multiple of four), four at
@@ -898,7 +892,8 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     const int width = static_cast<int>(stride);
     sumLeftRows(some, first, rows.data(), factors, creeps, count, width, left, longTerm);
     if (withRight)
-        sumRightRows(table.rightMarks(part), first + rightAt, rows.data(), factors, count, width, right, stepBits);
+        sumRightRows(first + rightAt, rows.data(), factors, count, width,
+                     RightColumns::pointsOf(table.rightSlots(part), width), table.rightColumns(part), right, stepBits);
     // the values, a point with a step taking the larger side
     Totals.resize(n);
     double* const results = Totals.data();

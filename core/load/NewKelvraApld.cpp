@@ -480,6 +480,8 @@ struct SpanMoments {
     const double* Ks;
     const double* Ke;
     std::size_t first, count;
+    // the column of the first point right of a step (with startPoint)
+    std::size_t rightAt;
     double Cs, Ce, L, den, V;
     bool startPoint, endPoint, momentAtStart;
     // the sections, shapes, length and denominator lie where quotients
@@ -554,7 +556,7 @@ Q_ALWAYS_INLINE void addSpanMoments(const SpanMoments& sp, double* D, double* ML
             EM[last] = lastEM;
     }
     if (sp.startPoint) {
-        VR[first] += sp.V;
+        VR[sp.rightAt] += sp.V;
         VL[first] -= sp.V;
     }
 }
@@ -980,10 +982,11 @@ private:
     void beginCase(int n);
     void writeEndMoments();
     void addReaction(int support, int n, double value);
-    // a value right of a step at point idx is written through m_VR or m_MR
-    void markRight(PointValueTable::Part part, std::size_t idx)
+    // where a value right of a step at point idx is written through m_VR
+    // or m_MR
+    std::size_t rightAt(PointValueTable::Part part, std::size_t idx)
     {
-        m_points.values.markRight(part, static_cast<int>(idx));
+        return static_cast<std::size_t>(m_points.values.rightColumnFor(part, static_cast<int>(idx)));
     }
     void combineMomentSupports();
     bool locationsOf(const TCurLoadRec& load, int n, int pllSpacing, bool pullBack,
@@ -1350,9 +1353,9 @@ void Applier::buildPoints()
             PointRec& p = *m_pts[static_cast<std::size_t>(c)];
             p.LoadRat.bind(shares, shareStride, stride, c, sharesCleared);
             p.IntAct[Shear].Values.bind(shear + c, stride, lastCase, lastCase, departures,
-                                        table.rightMarkAt(PointValueTable::ShearPart, c));
+                                        table.rightSlots(PointValueTable::ShearPart), c);
             p.IntAct[Moment].Values.bind(moment + c, stride, lastCase, lastCase, departures,
-                                         table.rightMarkAt(PointValueTable::MomentPart, c));
+                                         table.rightSlots(PointValueTable::MomentPart), c);
             p.IntAct[Deflect].Values.bind(deflection + c, stride, lastCase, 0, departures);
         }
     }
@@ -1424,8 +1427,7 @@ Q_ALWAYS_INLINE void Applier::store(std::size_t idx, int n, int s, const Actions
     if (atStart) {
         if (!(s == 1 && m_kind[1] == SpanKind::LeftCantilever))
             addReaction(s, n, a.V);
-        markRight(PointValueTable::ShearPart, idx);
-        m_VR[idx] += a.V;
+        m_VR[rightAt(PointValueTable::ShearPart, idx)] += a.V;
         m_VL[idx] -= a.V;
     }
     if (atEnd && m_kind[s] != SpanKind::RightCantilever)
@@ -1568,8 +1570,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                     }
                     if ((typ == u"A" || typ == u"M") && !atEnd) {
                         const double m = kind == SpanKind::RightCantilever ? -el.PtM : el.PtM;
-                        markRight(PointValueTable::MomentPart, idx);
-                        m_MR[idx] += m;
+                        m_MR[rightAt(PointValueTable::MomentPart, idx)] += m;
                         ActionBlock& axial = p.IntAct[Axial];
                         if (!axial.PlotStepSet) {
                             axial.PlotStepSet = true;
@@ -1578,8 +1579,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                         axial.PlotStep = axial.PlotStep || el.PlotStep;
                     }
                     if (typ == u"P" && !atEnd) {
-                        markRight(PointValueTable::ShearPart, idx);
-                        m_VR[idx] -= el.PtL;
+                        m_VR[rightAt(PointValueTable::ShearPart, idx)] -= el.PtL;
                     }
                     // a moment right over the root of a right cantilever: the
                     // cantilever's value there is the one on its free side,
@@ -1669,6 +1669,7 @@ void Applier::setUpSpanMoments(bool leftCant)
         on.Ke = sp.shapeAtEnd;
         on.first = sp.first;
         on.count = sp.count;
+        on.rightAt = 0; // handed out as the step is first written
         on.L = sp.L;
         on.den = sp.den;
         // a span's start is not its end; the root of a left cantilever
@@ -1739,7 +1740,7 @@ void Applier::continuity(int n, bool importFrame, std::vector<double>& cantD)
             continue;
         if (on.startPoint) {
             addReaction(s, n, on.V);
-            markRight(PointValueTable::ShearPart, on.first);
+            on.rightAt = rightAt(PointValueTable::ShearPart, on.first);
         }
         if (on.endPoint)
             addReaction(s + 1, n, -on.V);

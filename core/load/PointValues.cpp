@@ -27,32 +27,45 @@ thread_local SpareRoom t_spare;
 
 constexpr std::size_t kAlignment = 64;
 
-// Writes 0 over the five rows of a base case, `count` values each (whole
-// blocks of sixteen on a cache line) and `apart` values from one row to
-// the next, as plain vector stores a block of every row at a time: a call
-// of the C library's routine for each short row costs more than the
-// stores.
+// Writes 0 over the five rows of a base case, `apart` values from one row
+// to the next: counts[k] values of row k (whole blocks of sixteen on a
+// cache line), as plain vector stores a block of every row at a time
+// while each row has one: a call of the C library's routine for each
+// short row costs more than the stores.
 #if defined(__clang__)
 __attribute__((target_clones("avx2", "default"))) void
 #else
 __attribute__((target_clones("avx2", "default"), optimize("no-tree-loop-distribute-patterns"))) void
 #endif
-clearCaseRows(double* first, std::ptrdiff_t apart, std::size_t count)
+clearCaseRows(double* first, std::ptrdiff_t apart, const std::size_t* counts)
 {
     typedef double Quad __attribute__((vector_size(32)));
     constexpr int kRows = 5;
     Quad* rows[kRows];
-    for (int k = 0; k < kRows; ++k)
+    std::size_t most = 0;
+    for (int k = 0; k < kRows; ++k) {
         rows[k] = reinterpret_cast<Quad*>(__builtin_assume_aligned(first + k * apart, kAlignment));
-    for (std::size_t i = 0; i < count / 4; i += 4) {
+        most = std::max(most, counts[k]);
+    }
+    for (std::size_t i = 0; i < most / 4; i += 4) {
 #pragma GCC unroll 5
-        for (Quad* q : rows) {
+        for (int k = 0; k < kRows; ++k) {
+            if (i * 4 >= counts[k])
+                continue;
+            Quad* q = rows[k];
             q[i] = Quad{};
             q[i + 1] = Quad{};
             q[i + 2] = Quad{};
             q[i + 3] = Quad{};
         }
     }
+}
+
+// the columns right of a step handed out, as whole blocks
+std::size_t blocksOf(int columns)
+{
+    const int block = RightColumns::kBlock;
+    return static_cast<std::size_t>((columns + block - 1) / block * block);
 }
 
 // Lets go of a table's room: kept as the spare when it is larger.
@@ -88,7 +101,12 @@ void PointValueTable::clearCase(int n)
     if (n < 1 || n > m_cases || m_casesCleared[std::size_t(n)])
         return;
     const CaseRows rows = caseRows(n);
-    clearCaseRows(rows.shearLeft, rows.shearRight - rows.shearLeft, static_cast<std::size_t>(m_stride));
+    // right of a step, the blocks of the columns handed out: a block is
+    // cleared in every row as its first column is handed out
+    const std::size_t all = static_cast<std::size_t>(m_stride);
+    const std::size_t counts[5] = {all, blocksOf(rightColumns(ShearPart)), all, blocksOf(rightColumns(MomentPart)),
+                                   all};
+    clearCaseRows(rows.shearLeft, rows.shearRight - rows.shearLeft, counts);
     m_casesCleared.set(std::size_t(n));
 }
 
@@ -110,9 +128,11 @@ void PointValueTable::layOut(int points, int cases, int shareRow)
     const int stride = (points + 15) / 16 * 16;
     const std::size_t values = std::size_t(5) * std::size_t(cases) * std::size_t(stride);
     const std::size_t shares = std::size_t(15) * std::size_t(shareRow) * std::size_t(stride);
-    // a byte per block of four points, of shear and of moment
-    const std::size_t marks = (std::size_t(stride) / 2 + sizeof(double) - 1) / sizeof(double);
-    const std::size_t needed = kHeader + values + shares + marks;
+    // the columns right of a step of shear and of moment: their count, a
+    // column per point and a point per column
+    const std::size_t slotInts = 2 * std::size_t(RightColumns::kSlotsAt + 2 * stride);
+    const std::size_t columnRoom = (slotInts * sizeof(int) + sizeof(double) - 1) / sizeof(double);
+    const std::size_t needed = kHeader + values + shares + columnRoom;
     if (needed > m_capacity) {
         release(m_data, m_capacity);
         m_data = nullptr;
@@ -135,18 +155,17 @@ void PointValueTable::layOut(int points, int cases, int shareRow)
     m_stride = stride;
     m_shareRow = shareRow;
     m_sharesAt = kHeader + static_cast<std::ptrdiff_t>(values);
-    // no value right of a step is marked: all are cleared, or not to be
-    // read before they are
-    m_marksAt = m_sharesAt + static_cast<std::ptrdiff_t>(shares);
-    std::memset(m_data + m_marksAt, 0, marks * sizeof(double));
+    // no point has a column right of a step
+    m_slotsAt = m_sharesAt + static_cast<std::ptrdiff_t>(shares);
+    for (Part part : {ShearPart, MomentPart}) {
+        int* handed = rightSlots(part);
+        std::fill_n(handed, RightColumns::kSlotsAt, 0);
+        std::fill_n(handed + RightColumns::kSlotsAt, stride, -1);
+    }
     m_casesCleared.reset();
     // the count and the marks of cleared share rows start at 0; the rows
     // themselves are cleared as they are first written
     std::memset(m_data, 0, std::size_t(kHeader) * sizeof(double));
-    // after the count, where the marks of the right values lie, for the
-    // points to mark what they write
-    const quint8* rightMarks = reinterpret_cast<const quint8*>(m_data + m_marksAt);
-    std::memcpy(m_data + 1, &rightMarks, sizeof rightMarks);
 }
 
 double* PointValueTable::sharesOfEveryPoint(int combination, int kind)

@@ -12,20 +12,60 @@
 #include <new>
 #include <stdexcept>
 
+// The columns of the values right of a step of one action in a value
+// table (see PointValueTable): few points have such values, so they take
+// columns of their own, handed out in order as their points first write
+// one, and a combination's totals add up only those columns. handed[0]
+// is the number handed out, handed[kSlotsAt + p] the column of point p (-1
+// for none) and handed[kSlotsAt + stride + c] the point of column c, for a
+// table of `stride` columns.
+namespace RightColumns {
+constexpr int kSlotsAt = 16;
+// columns are cleared a block of sixteen at a time
+constexpr int kBlock = 16;
+
+inline int of(const int* handed, int point)
+{
+    return handed[kSlotsAt + point];
+}
+
+inline const int* pointsOf(const int* handed, int stride)
+{
+    return handed + kSlotsAt + stride;
+}
+
+// The column of point p, handed out when it has none: the first column of
+// a block clears the block in every row (`cases` rows from `rows`,
+// `stride` apart), where no case has written yet.
+inline int take(int* handed, int point, double* rows, int stride, int cases)
+{
+    int& column = handed[kSlotsAt + point];
+    if (column >= 0)
+        return column;
+    column = handed[0]++;
+    handed[kSlotsAt + stride + column] = point;
+    if (column % kBlock == 0) {
+        for (int k = 0; k < cases; ++k)
+            std::fill_n(rows + std::ptrdiff_t(k) * stride + column, kBlock, 0.0);
+    }
+    return column;
+}
+} // namespace RightColumns
+
 // The values 1..320 of one action at a calculation point.
 //
 // A point on its own keeps them itself, taking room only up to the highest
 // one written. A point laid out by the load application has its base-case
 // values in a column of its point list's value table instead (see
 // PointValueTable): values 1..Low and 81..80 + High live there, one row per
-// value, so that a base case's values of every point lie side by side. Any
-// other value still lives in the point. Reading a value either holds is
-// the same; a copy of a point keeps every value but none of the table: it
-// holds them all itself. Assigning to values kept in a table writes
-// through to it, so the point keeps its column; a point of a table that
-// goes counts itself out of it (see PointValueTable::departures). A value
-// right of a step in the table that may be written marks the point's block
-// of the table (see PointValueTable::rightMarks).
+// value, so that a base case's values of every point lie side by side; its
+// values right of a step take a column of those rows once one may be
+// written (see RightColumns), and read 0 till then. Any other value still
+// lives in the point. Reading a value either holds is the same; a copy of
+// a point keeps every value but none of the table: it holds them all
+// itself. Assigning to values kept in a table writes through to it, so the
+// point keeps its column; a point of a table that goes counts itself out
+// of it (see PointValueTable::departures).
 class PointValues
 {
 public:
@@ -61,11 +101,10 @@ public:
     double& operator[](int index)
     {
         Q_ASSERT(contains(index));
-        if (double* v = inTable(index)) {
-            if (index > RightBase)
-                markRight();
+        if (index > RightBase && index <= RightBase + m_high)
+            markRight();
+        if (double* v = inTable(index))
             return *v;
-        }
         return m_own[index];
     }
     const double& operator[](int index) const
@@ -106,26 +145,34 @@ public:
     }
 
     // The table column, when the values live in one: value k (k <= low())
-    // at column()[(k - 1) * stride()], value 80 + k (k <= high()) at
-    // column()[(low() + k - 1) * stride()].
+    // at column()[(k - 1) * stride()]; value 80 + k (k <= high()) at
+    // rightColumn()[(k - 1) * stride()], when the point has a column right
+    // of a step, else 0.
     const double* column() const { return m_column; }
+    const double* rightColumn() const
+    {
+        const int c = rightSlot();
+        return c < 0 ? nullptr : rightRows() + c;
+    }
     int stride() const { return m_stride; }
     int low() const { return m_low; }
     int high() const { return m_high; }
 
-    // Puts values 1..low and 81..80 + high in a table column; only for a
-    // point that holds none of them yet. `departures` counts the points of
-    // the table that have gone; `rightMark`, where the mark of the point's
-    // block lies among the table's marks (see PointValueTable::rightMarkAt;
-    // -1 for a point with none right of a step in the table).
-    void bind(double* column, int stride, int low, int high, quint64* departures, int rightMark = -1)
+    // Puts values 1..low and 81..80 + high in the table column of point
+    // `point`; only for a point that holds none of them yet. The rows of
+    // 81..80 + high follow those of 1..low, and `rightSlots` hands out their
+    // columns (see RightColumns; null with high 0). `departures` counts the
+    // points of the table that have gone.
+    void bind(double* column, int stride, int low, int high, quint64* departures, int* rightSlots = nullptr,
+              int point = 0)
     {
         m_column = column;
         m_stride = stride;
         m_low = low;
-        m_high = high;
+        m_high = rightSlots ? high : 0;
         m_departures = departures;
-        m_rightMark = rightMark;
+        m_rightSlots = rightSlots;
+        m_point = point;
     }
 
     friend bool operator==(const PointValues& a, const PointValues& b)
@@ -138,33 +185,39 @@ public:
     }
 
 private:
-    // the values right of a step in the table may be written
+    // the values right of a step in the table may be written: they take
+    // their column
     void markRight()
     {
-        if (m_rightMark >= 0 && m_high > 0) {
-            // the table keeps where its marks lie after the departures
-            quint8* marks;
-            std::memcpy(&marks, m_departures + 1, sizeof marks);
-            marks[m_rightMark] = 1;
-        }
+        if (m_high > 0)
+            RightColumns::take(m_rightSlots, m_point, rightRows(), m_stride, m_high);
     }
+    // the first row right of a step, at its first column
+    double* rightRows() const { return m_column - m_point + std::ptrdiff_t(m_low) * m_stride; }
+    int rightSlot() const { return m_high > 0 ? RightColumns::of(m_rightSlots, m_point) : -1; }
     double* inTable(int index) const
     {
         if (index <= m_low)
             return m_column + std::ptrdiff_t(index - 1) * m_stride;
         const int right = index - RightBase;
-        if (right >= 1 && right <= m_high)
-            return m_column + std::ptrdiff_t(m_low + right - 1) * m_stride;
+        if (right >= 1 && right <= m_high) {
+            const int c = rightSlot();
+            if (c >= 0)
+                return rightRows() + std::ptrdiff_t(right - 1) * m_stride + c;
+        }
         return nullptr;
     }
     // the last value the table holds (0 for none)
     int lastInTable() const { return m_high > 0 ? RightBase + m_high : m_low; }
-    // f(k, value k) for each value k the table holds
+    // f(k, value k) for each value k the table holds in a column (those
+    // right of a step without one read 0)
     template <typename F>
     void forEachInTable(F f) const
     {
         for (int k = 1; k <= m_low; ++k)
             f(k, *inTable(k));
+        if (rightSlot() < 0)
+            return;
         for (int k = RightBase + 1; k <= RightBase + m_high; ++k)
             f(k, *inTable(k));
     }
@@ -178,10 +231,11 @@ private:
     // the table part (none while m_column is null)
     double* m_column = nullptr;
     quint64* m_departures = nullptr;
+    int* m_rightSlots = nullptr;
     int m_stride = 0;
     int m_low = 0;
     int m_high = 0;
-    int m_rightMark = -1;
+    int m_point = 0;
     // every other value
     GrowingArray<double, 1, 320> m_own;
 };
@@ -369,7 +423,8 @@ private:
 // points of one list (shear, moment and deflection): for each action a row
 // per value held, and in each row a column per point, so that the totals of
 // a combination run along rows. Rows of shear and moment: values 1..cases,
-// then 81..80 + cases; of deflection: values 1..cases.
+// then 81..80 + cases, whose columns are handed out to the points that
+// have such values (see RightColumns); of deflection: values 1..cases.
 class PointValueTable
 {
 public:
@@ -411,28 +466,31 @@ public:
     int cases() const { return m_cases; }
     int stride() const { return m_stride; }
     double* column(Part part, int point) { return m_data + offset(part) + point; }
-    // Per block of four points (point i in block i / 4), of shear and of
-    // moment: 0 only while every value right of a step at the block's
-    // points is 0 (or -0). The marks start at 0 as the table is laid out
-    // and stay set once set, a case cleared too. Whatever writes such a
-    // value through a pointer into the table sets the mark first
-    // (markRight); a point's values mark it themselves. The totals of a
-    // combination add only the marked blocks' right values.
-    const quint8* rightMarks(Part part) const
+    // The columns of the values right of a step of shear and of moment
+    // (see RightColumns; null for deflection): none is handed out as the
+    // table is laid out, and one handed out stays, a case cleared too. A
+    // point without one reads 0 right of a step. Whatever writes such a
+    // value through a pointer into the table takes the point's column
+    // first (rightColumnFor); a point's values take theirs themselves. The
+    // totals of a combination add up only the columns handed out.
+    int* rightSlots(Part part)
     {
         return part == DeflectPart ? nullptr
-                                   : reinterpret_cast<const quint8*>(m_data + m_marksAt)
-                + (part == MomentPart ? m_stride / 4 : 0);
+                                   : reinterpret_cast<int*>(m_data + m_slotsAt)
+                + (part == MomentPart ? RightColumns::kSlotsAt + 2 * m_stride : 0);
     }
-    // where the mark of a point's block lies among the marks of shear's
-    int rightMarkAt(Part part, int point) const { return (part == MomentPart ? m_stride / 4 : 0) + point / 4; }
-    void markRight(Part part, int point)
+    const int* rightSlots(Part part) const { return const_cast<PointValueTable*>(this)->rightSlots(part); }
+    // how many columns right of a step have been handed out
+    int rightColumns(Part part) const { return part == DeflectPart ? 0 : rightSlots(part)[0]; }
+    // the column of point p right of a step, handed out when it has none
+    int rightColumnFor(Part part, int point)
     {
-        reinterpret_cast<quint8*>(m_data + m_marksAt)[rightMarkAt(part, point)] = 1;
+        return RightColumns::take(rightSlots(part), point, row(part, PointValues::RightBase + 1), m_stride, m_cases);
     }
 
     // value k of a part (k = 1..cases, or 81..80 + cases for shear and
-    // moment) at every point; nullptr for a value the table does not hold
+    // moment, by the columns right of a step) at every point; nullptr for a
+    // value the table does not hold
     double* row(Part part, int value)
     {
         int r = -1;
@@ -486,12 +544,12 @@ private:
         std::swap(m_stride, other.m_stride);
         std::swap(m_shareRow, other.m_shareRow);
         std::swap(m_sharesAt, other.m_sharesAt);
-        std::swap(m_marksAt, other.m_marksAt);
+        std::swap(m_slotsAt, other.m_slotsAt);
         std::swap(m_casesCleared, other.m_casesCleared);
     }
 
-    // two cache lines ahead of the values: the count of departures, where
-    // the right marks lie, and the marks of the share rows cleared
+    // two cache lines ahead of the values: the count of departures and the
+    // marks of the share rows cleared
     static constexpr std::ptrdiff_t kHeader = 16;
     static constexpr std::ptrdiff_t kMasksAt = 8;
 
@@ -502,6 +560,6 @@ private:
     int m_stride = 0;
     int m_shareRow = 0;
     std::ptrdiff_t m_sharesAt = 0;
-    std::ptrdiff_t m_marksAt = 0;
+    std::ptrdiff_t m_slotsAt = 0;
     std::bitset<81> m_casesCleared; // bit n: the values of base case n are cleared
 };

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
+#include <utility>
 #include <cstdint>
 
 using namespace NewKelvraApld;
@@ -376,6 +380,61 @@ TEST(PointValues, AValueRightOfAStepWrittenThroughAPointCountsInTheTotals)
                 EXPECT_EQ(bits(along[i]), bits(each[i])) << i;
             Analysed unwritten;
             EXPECT_NE(bits(along[middle]), bits(unwritten.totals(a, 1, unwritten.points)[middle]));
+        }
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+TEST(PointValues, StepsWrittenAtEveryPointAfterTheAnalysisKeepItsValuesWhateverTheRoomHeld)
+{
+    // Values right of a step take columns of their own as they are first
+    // written. Written at every point after the analysis, they reach
+    // columns that no case has written, in room that a table before held
+    // NaN in: the new columns read 0 but what is written, and every value
+    // the analysis wrote stays, as in a copy whose points hold their own.
+    ScriptedPrompts prompts;
+    {
+        PointValueTable room;
+        room.reset(200, 4, ActArray<double>::Count);
+        for (PointValueTable::Part part :
+             {PointValueTable::ShearPart, PointValueTable::MomentPart, PointValueTable::DeflectPart}) {
+            for (int n = 1; n <= 4; ++n) {
+                for (int value : {n, PointValues::RightBase + n}) {
+                    if (double* row = room.row(part, value))
+                        std::fill(row, row + room.stride(), std::numeric_limits<double>::quiet_NaN());
+                }
+            }
+        }
+    }
+    Analysed m;
+    ASSERT_FALSE(m.error);
+    ASSERT_GT(m.points.size(), 16u);
+    PointList copy = m.points;
+    const auto write = [](PointList& list) {
+        std::size_t i = 0;
+        for (PointRec& p : list) {
+            for (ActType a : {Shear, Moment})
+                p.IntAct[a].Values[PointValues::RightBase + 1 + int(i % 4)] += 0.5 + double(i);
+            ++i;
+        }
+    };
+    write(m.points);
+    write(copy);
+    for (ActType a : {Shear, Moment}) {
+        for (std::size_t i = 0; i < copy.size(); ++i) {
+            for (int n = 1; n <= PointValues::RightBase + 4; ++n)
+                ASSERT_EQ(bits(std::as_const(m.points[i]).IntAct[a].Values[n]),
+                          bits(std::as_const(copy[i]).IntAct[a].Values[n]))
+                    << i << " " << n;
+        }
+        for (int k = 1; k <= 2; ++k) {
+            const std::vector<double> along = m.totals(a, k, m.points);
+            const std::vector<double> each = m.totals(a, k, copy);
+            ASSERT_EQ(along.size(), each.size());
+            for (std::size_t i = 0; i < along.size(); ++i) {
+                EXPECT_FALSE(std::isnan(along[i])) << i;
+                EXPECT_EQ(bits(along[i]), bits(each[i])) << i;
+            }
         }
     }
     EXPECT_TRUE(prompts.asked().isEmpty());
