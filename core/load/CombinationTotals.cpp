@@ -700,13 +700,28 @@ Q_ALWAYS_INLINE void sumMarkedRight(const double* at, const std::ptrdiff_t* rows
      ...);
 }
 
+// The right sums of a combination at every point of a row of `stride`,
+// from the sums of the `columns` columns right of a step (pointOf[c] the
+// point of column c): +0 at a point without a column, which is what a sum
+// of zeros from +0 gives; and the steps: bit j of steps[b] set where the
+// right sum of point 16 b + j is not 0 (nor -0), NaN included.
+Q_ALWAYS_INLINE void spreadRight(const double* sums, const int* pointOf, int columns, int stride, double* right,
+                                 quint32* steps)
+{
+    std::fill(right, right + stride, 0.0);
+    std::fill(steps, steps + stride / 16, 0u);
+    for (int c = 0; c < columns; ++c) {
+        const int p = pointOf[c];
+        const double v = sums[c];
+        right[p] = v;
+        if (v != 0.0)
+            steps[p / 16] |= quint32(1) << (p % 16);
+    }
+}
+
 // The right sums of a combination: those of the columns right of a step
 // handed out (`columns` of them from the first, a group of V lanes at a
-// time), then at each point with a column (pointOf[c] that of column c)
-// the sum of its column, and +0 at every other point, which is what a sum
-// of zeros from +0 gives; and the steps: bit j of steps[b] set where the
-// right sum of point 16 b + j is not 0 (nor -0), NaN included, for every
-// block of sixteen of a row.
+// time), spread over the points (see spreadRight).
 template <bool Wide>
 Q_ALWAYS_INLINE void sumRightColumns(const double* first, const std::ptrdiff_t* rows, const double* factors,
                                      int count, int stride, const int* pointOf, int columns, double* right,
@@ -724,16 +739,7 @@ Q_ALWAYS_INLINE void sumRightColumns(const double* first, const std::ptrdiff_t* 
     else
         sumMarkedRight<Quad, 8>(first, rows, factors, count, groups.data(), marked, sums,
                                 std::make_integer_sequence<int, 7>{});
-    std::fill(right, right + stride, 0.0);
-    std::fill(steps, steps + stride / 16, 0u);
-    for (int c = 0; c < columns; ++c) {
-        const int p = pointOf[c];
-        const double v = sums[c];
-        right[p] = v;
-        // not 0 (nor -0), NaN included
-        if (v != 0.0)
-            steps[p / 16] |= quint32(1) << (p % 16);
-    }
+    spreadRight(sums, pointOf, columns, stride, right, steps);
 }
 
 __attribute__((target_clones("avx2", "default"))) void sumRight(const double* first, const std::ptrdiff_t* rows,
@@ -757,6 +763,109 @@ void sumRightRows(const double* first, const std::ptrdiff_t* rows, const double*
 {
     const bool wide = VectorPaths::current() == VectorPaths::Wide;
     (wide ? sumRightWide : sumRight)(first, rows, factors, count, stride, pointOf, columns, right, steps);
+}
+
+// The first strip of a row's left sums (see sumStrip, without long-term
+// sums) and the right sums of the first RightGroups groups of columns right
+// of a step, whose row of the i-th case lies rows[i] on from `rightAt`, in
+// one pass over the cases: each sum is added in base case order as either
+// pass adds it on its own, and the few right rows are read while the left
+// ones are waited for.
+template <typename V, int Groups, int RightGroups>
+Q_ALWAYS_INLINE void sumStripAndRight(const double* at, const double* rightAt, const std::ptrdiff_t* rows,
+                                      const double* factors, int count, double* left, double* right)
+{
+    constexpr int lanes = sizeof(V) / sizeof(double);
+    V l[Groups] = {}, r[RightGroups] = {};
+    for (int i = 0; i < count; ++i) {
+        V k;
+        splat(k, factors[i]);
+        const double* row = at + rows[i];
+        const double* rightRow = rightAt + rows[i];
+        if (i + kRowsAhead < count) {
+            const double* ahead = at + rows[i + kRowsAhead];
+            const double* rightAhead = rightAt + rows[i + kRowsAhead];
+#pragma GCC unroll 16
+            for (int p = 0; p < Groups * lanes; p += 8)
+                __builtin_prefetch(ahead + p);
+#pragma GCC unroll 16
+            for (int p = 0; p < RightGroups * lanes; p += 8)
+                __builtin_prefetch(rightAhead + p);
+        }
+#pragma GCC unroll 16
+        for (int q = 0; q < Groups; ++q) {
+            V a;
+            loadLanes(a, row + lanes * q);
+            a *= k;
+            l[q] += a;
+        }
+#pragma GCC unroll 16
+        for (int q = 0; q < RightGroups; ++q) {
+            V b;
+            loadLanes(b, rightRow + lanes * q);
+            r[q] += k * b;
+        }
+    }
+#pragma GCC unroll 16
+    for (int q = 0; q < Groups; ++q)
+        storeLanes(left + lanes * q, l[q]);
+#pragma GCC unroll 16
+    for (int q = 0; q < RightGroups; ++q)
+        storeLanes(right + lanes * q, r[q]);
+}
+
+// The left sums of a combination without long-term sums (see sumRows) and
+// its right sums spread over the points (see sumRightColumns), the right
+// ones taken along in the first strip of the left ones; false (nothing
+// done) for a row narrower than a strip or more columns right of a step
+// than a strip takes along.
+template <typename V>
+Q_ALWAYS_INLINE bool sumLeftAndRightRows(const double* first, std::ptrdiff_t rightFrom, const std::ptrdiff_t* rows,
+                                         const double* factors, int count, int stride, const int* pointOf,
+                                         int columns, double* left, double* right, quint32* steps)
+{
+    constexpr int lanes = sizeof(V) / sizeof(double);
+    // as sumRows: of quads eight sums a strip, of octs twelve; besides
+    // them up to two quads or four octs of right sums
+    constexpr int wide = lanes == 4 ? 8 : 12;
+    constexpr int most = lanes == 4 ? 2 : 4;
+    const int groups = (columns + lanes - 1) / lanes;
+    if (stride < wide * lanes || groups < 1 || groups > most)
+        return false;
+    alignas(64) double sums[most * lanes];
+    const double* rightAt = first + rightFrom;
+    [&]<int... G>(std::integer_sequence<int, G...>) {
+        ((groups == G + 1 ? sumStripAndRight<V, wide, G + 1>(first, rightAt, rows, factors, count, left, sums)
+                          : void()),
+         ...);
+    }(std::make_integer_sequence<int, most>{});
+    // the rest of the row as sumRows goes on
+    auto strips = [&](auto g, int& b, int to) {
+        for (; b + lanes * g <= to; b += lanes * g)
+            sumStrip<V, g, false>(first + b, rows, factors, nullptr, count, left + b, nullptr);
+    };
+    int b = wide * lanes;
+    strips(std::integral_constant<int, wide>{}, b, stride);
+    strips(std::integral_constant<int, 4>{}, b, stride);
+    strips(std::integral_constant<int, 2>{}, b, stride);
+    spreadRight(sums, pointOf, columns, stride, right, steps);
+    return true;
+}
+
+__attribute__((target_clones("avx2", "default"))) bool
+sumLeftAndRight(const double* first, std::ptrdiff_t rightFrom, const std::ptrdiff_t* rows, const double* factors,
+                int count, int stride, const int* pointOf, int columns, double* left, double* right, quint32* steps)
+{
+    return sumLeftAndRightRows<Quad>(first, rightFrom, rows, factors, count, stride, pointOf, columns, left, right,
+                                     steps);
+}
+
+LUMORA_WIDE_PATH bool sumLeftAndRightWide(const double* first, std::ptrdiff_t rightFrom, const std::ptrdiff_t* rows,
+                                          const double* factors, int count, int stride, const int* pointOf,
+                                          int columns, double* left, double* right, quint32* steps)
+{
+    return sumLeftAndRightRows<Oct>(first, rightFrom, rows, factors, count, stride, pointOf, columns, left, right,
+                                    steps);
 }
 
 // The non-creeping shares of `lanes` totals (a multiple of four), four at
@@ -890,10 +999,18 @@ bool totalsAlongRows(ActType Action, int Combination, bool RightOnly, const TCom
     std::array<quint32, kMaxRow / 16> blockSteps;
     quint32* stepBits = blockSteps.data();
     const int width = static_cast<int>(stride);
-    sumLeftRows(some, first, rows.data(), factors, creeps, count, width, left, longTerm);
-    if (withRight)
-        sumRightRows(first + rightAt, rows.data(), factors, count, width,
-                     RightColumns::pointsOf(table.rightSlots(part), width), table.rightColumns(part), right, stepBits);
+    const int* pointOf = withRight ? RightColumns::pointsOf(table.rightSlots(part), width) : nullptr;
+    const int columns = withRight ? table.rightColumns(part) : 0;
+    // the few right sums along with the left ones where they can be
+    const bool wide = VectorPaths::current() == VectorPaths::Wide;
+    const bool both = withRight && !some
+        && (wide ? sumLeftAndRightWide : sumLeftAndRight)(first, rightAt, rows.data(), factors, count, width, pointOf,
+                                                          columns, left, right, stepBits);
+    if (!both) {
+        sumLeftRows(some, first, rows.data(), factors, creeps, count, width, left, longTerm);
+        if (withRight)
+            sumRightRows(first + rightAt, rows.data(), factors, count, width, pointOf, columns, right, stepBits);
+    }
     // the values, a point with a step taking the larger side
     Totals.resize(n);
     double* const results = Totals.data();
