@@ -187,7 +187,7 @@ void CalculateCombination(const DesignOutputMember& Member, int LC, TKelvraAppli
     MemberCalculation::CalculateMember(mct, true, comp.GetDesignInLimitState(defaultLS), true, Member.Option1,
                                        Member.Option2, true, false, LC, 0, x, y, halted, comp, Member.Steel,
                                        Member.Timber, *Member.Calc, Member.SystemPath, lastPath, lastName, QString(),
-                                       Application, Screen, Member.System);
+                                       Application, Screen, Member.System, Member.CalculateOptions);
 }
 
 void ResultsView::Calculate()
