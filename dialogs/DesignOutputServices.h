@@ -2,6 +2,7 @@
 
 #include "core/load/Kelvraatyp.h"
 #include "core/load/LoadLists.h"
+#include "engine/driver/MemberCalculation.h"
 
 #include <QString>
 
@@ -31,6 +32,9 @@ struct DesignOutputMember {
     int DetailLevel = 2;
     bool Option1 = true;
     bool Option2 = true;
+    // what each calculation of the member adds to the loads it makes from
+    // the member: the reactions other members put on it
+    MemberCalculation::CalculateOptions CalculateOptions;
 };
 
 // The detailed calculation pages of one axis and load case at a location

@@ -136,14 +136,7 @@ ResultsView::ResultsView(DesignOutputMember Member, TKelvraApplication* Applicat
 
 int ResultsView::GoverningCombination() const
 {
-    // the case number the calculation recorded, else the combination of its
-    // critical results; none when the axis was not analysed
-    const TKelvraCompCalcData& calc = *m_member.Calc;
-    const int recorded = Axis == 1 ? calc.GetXCritCaseNumber() : calc.GetYCritCaseNumber();
-    if (recorded > 0)
-        return recorded;
-    const CritRec* crit = Axis == 1 ? calc.GetXTDes_CritResults() : calc.GetYTDes_CritResults();
-    return crit ? crit->CriticalValues.ldcase : 0;
+    return KelvraCompResultsRules::GoverningCombination(*m_member.Calc, Axis);
 }
 
 void ResultsView::BuildButtons()
@@ -175,6 +168,15 @@ void ResultsView::ChooseLoadCase(int LoadCase)
         b.Bold = b.LoadCase == LoadCase;
 }
 
+int GoverningCombination(const TKelvraCompCalcData& Calc, int Axis)
+{
+    const int recorded = Axis == 1 ? Calc.GetXCritCaseNumber() : Calc.GetYCritCaseNumber();
+    if (recorded > 0)
+        return recorded;
+    const CritRec* crit = Axis == 1 ? Calc.GetXTDes_CritResults() : Calc.GetYTDes_CritResults();
+    return crit ? crit->CriticalValues.ldcase : 0;
+}
+
 void CalculateCombination(const DesignOutputMember& Member, int LC, TKelvraApplication* Application,
                           const TKelvraScreen* Screen)
 {
@@ -187,7 +189,7 @@ void CalculateCombination(const DesignOutputMember& Member, int LC, TKelvraAppli
     MemberCalculation::CalculateMember(mct, true, comp.GetDesignInLimitState(defaultLS), true, Member.Option1,
                                        Member.Option2, true, false, LC, 0, x, y, halted, comp, Member.Steel,
                                        Member.Timber, *Member.Calc, Member.SystemPath, lastPath, lastName, QString(),
-                                       Application, Screen, Member.System);
+                                       Application, Screen, Member.System, Member.CalculateOptions);
 }
 
 void ResultsView::Calculate()

@@ -50,6 +50,11 @@ inline const QString NoDetailsMessage = QStringLiteral("No details found at sele
 inline const QString PrintingMessage = QStringLiteral("Printing already in progress");
 QString NotAnalysedText(int Axis);
 
+// The governing combination of an axis (1 X, 2 Y) of a calculation: the
+// number it recorded, else the combination of its critical results; 0 when
+// the axis was not analysed.
+int GoverningCombination(const TKelvraCompCalcData& Calc, int Axis);
+
 // Calculates the member for one load combination (the detailed values of a
 // page belong to the combination last calculated).
 void CalculateCombination(const DesignOutputMember& Member, int LC, TKelvraApplication* Application = nullptr,

@@ -299,6 +299,50 @@ bool calculateWithRibbonPlate(const VanrCalculateInputs& In, TDesignData& Design
 
 } // namespace
 
+MemberCalculation::CalculateOptions AppliedReactionsOptions(const VanrCalculateInputs& In, const TDesignRecord& R,
+                                                           std::shared_ptr<AppliedReactionsOutcome> Outcome)
+{
+    // the reactions of other marks, added to the gravity loads once the
+    // engine has made them: first those given, then those of the marks
+    // the mark names
+    struct Applied {
+        QString LoadType, ReactType;
+        ReactionGroups Groups;
+    };
+    auto applied = std::make_shared<QList<Applied>>();
+    if (!In.AdditionalReacts.isEmpty())
+        applied->append({QStringLiteral("P"), QStringLiteral("R"),
+                         {In.AdditionalReacts, In.AddLCHeadings, In.AddLCFactors}});
+    for (const QString& item : R.MarkToApplyString.split(u',')) {
+        const QStringList w = words(item);
+        if (w.isEmpty())
+            break;
+        applied->append({w.value(0), w.value(1),
+                         GatherMarkReactions(In.mct, item, In.FPath, In.FName, In.SystemPath)});
+    }
+    MemberCalculation::CalculateOptions options;
+    if (applied->isEmpty())
+        return options;
+    if (!Outcome)
+        Outcome = std::make_shared<AppliedReactionsOutcome>();
+    const QString mark = R.Mark;
+    options.AddGravityLoads = [applied, Outcome, mark](TDynamicLoadData& gravity, TKelvracompData& member) {
+        for (const Applied& a : *applied) {
+            if (a.Groups.Reacts.isEmpty())
+                continue;
+            const AppliedReactionsResult r = ApplyAdditionalReactions(
+                a.LoadType, a.ReactType, a.Groups.Reacts, a.Groups.Headings, a.Groups.Factors, gravity, member, mark);
+            Outcome->UnableToDesign = Outcome->UnableToDesign || r.UnableToDesign;
+            Outcome->Refused += r.Refused;
+            if (r.TooManyCombinations) {
+                Outcome->TooManyCombinations = true;
+                break;
+            }
+        }
+    };
+    return options;
+}
+
 bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, TKelvracompData& K,
                        TTimberProp* TimberProp, TKelvraCompCalcData* CalcData, bool& TooManyCombinations)
 {
@@ -432,42 +476,8 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
     if (In.AdditionalReacts.isEmpty())
         R.UnableToDesign = false;
 
-    // the reactions of other marks, added to the gravity loads once the
-    // engine has made them: first those given, then those of the marks
-    // the mark names
-    struct Applied {
-        QString LoadType, ReactType;
-        ReactionGroups Groups;
-    };
-    QList<Applied> applied;
-    if (!In.AdditionalReacts.isEmpty())
-        applied.append({QStringLiteral("P"), QStringLiteral("R"),
-                        {In.AdditionalReacts, In.AddLCHeadings, In.AddLCFactors}});
-    for (const QString& item : R.MarkToApplyString.split(u',')) {
-        const QStringList w = words(item);
-        if (w.isEmpty())
-            break;
-        applied.append({w.value(0), w.value(1),
-                        GatherMarkReactions(In.mct, item, In.FPath, In.FName, In.SystemPath)});
-    }
-    MemberCalculation::CalculateOptions options;
-    QStringList refused;
-    if (!applied.isEmpty())
-        options.AddGravityLoads = [&](TDynamicLoadData& gravity, TKelvracompData& member) {
-            for (const Applied& a : applied) {
-                if (a.Groups.Reacts.isEmpty())
-                    continue;
-                const AppliedReactionsResult r = ApplyAdditionalReactions(
-                    a.LoadType, a.ReactType, a.Groups.Reacts, a.Groups.Headings, a.Groups.Factors, gravity, member,
-                    R.Mark);
-                R.UnableToDesign = R.UnableToDesign || r.UnableToDesign;
-                refused += r.Refused;
-                if (r.TooManyCombinations) {
-                    TooManyCombinations = true;
-                    break;
-                }
-            }
-        };
+    auto outcome = std::make_shared<AppliedReactionsOutcome>();
+    const MemberCalculation::CalculateOptions options = AppliedReactionsOptions(In, R, outcome);
     R.UpLiftSpacing = 0;
 
     // supported area from the model's formula of the total length
@@ -491,7 +501,10 @@ bool VanrCalculateMark(const VanrCalculateInputs& In, TDesignData& DesignData, T
                                        0, 0, x, y, halted,
                                        K, nullptr, TimberProp, *CalcData, In.SystemPath, In.FPath, In.FName,
                                        QString(), nullptr, nullptr, nullptr, options);
-    for (const QString& why : refused)
+    R.UnableToDesign = R.UnableToDesign || outcome->UnableToDesign;
+    if (outcome->TooManyCombinations)
+        TooManyCombinations = true;
+    for (const QString& why : outcome->Refused)
         newkelvrawerr::KELVRAShowMessage(why);
     if (halted) {
         R.MemberCalculated = false;

@@ -2,8 +2,12 @@
 
 #include "model/member/LumoraModelList.h"
 #include "core/load/Kelvraatyp.h"
+#include "engine/driver/MemberCalculation.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class TDesignData;
 struct TDesignRecord;
@@ -77,6 +81,22 @@ void SetModelHeadingsAndBearing(const VanrCalculateInputs& In, TKelvracompData& 
 // then a governing Y axis.
 void StoreCalculationResults(TDesignRecord& R, TKelvracompData& K, TKelvraCompCalcData& Calc, bool LimitState,
                              bool Manufactured, bool YCalculated, const QString& SpanText);
+
+// What adding the reactions of other marks to a mark's loads found.
+struct AppliedReactionsOutcome {
+    bool UnableToDesign = false;
+    bool TooManyCombinations = false;
+    QStringList Refused;
+};
+
+// The calculation option that adds to the gravity loads of mark R the
+// reactions other marks put on it: first those the inputs give, then those
+// of the marks R names (read from the job's design file here, once). Every
+// calculation run with it carries the same loads: the mark's own and the
+// one its detailed results are viewed by. Without any such reactions the
+// option is empty. Outcome, when given, gathers what the runs found.
+MemberCalculation::CalculateOptions AppliedReactionsOptions(const VanrCalculateInputs& In, const TDesignRecord& R,
+                                                           std::shared_ptr<AppliedReactionsOutcome> Outcome = {});
 
 // Calculates the current mark of DesignData. TimberProp and CalcData may
 // be none (then made and freed inside). False when nothing was calculated.

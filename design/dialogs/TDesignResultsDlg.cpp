@@ -295,6 +295,9 @@ void TResultsDlg::ViewDetailedCalcsBtnClick()
     member.Timber = &timber;
     member.Client = &client;
     member.SystemPath = m_path;
+    // the view calculates the member again for every load case it shows:
+    // with the reactions of the other marks the mark carries
+    member.CalculateOptions = DesignCalc::AppliedReactionsOptions(in, m_designData.GetDesignDataRecord());
     ShowKelvraCompResultsDlg(this, member, nullptr, nullptr, KELVRAPrinter());
 }
 

@@ -112,6 +112,15 @@ bool TMemberDesignOutputs::PrintCalcs(TKELVRAPrinter& Printer, KXCanvas&, const 
     const QString ref = Member.Client ? Member.Client->GetRefNo() : QString();
     const QString job = Member.Client ? Member.Client->GetJobStr() : QString();
     const double pitch = Member.Member->GetPitch();
+    // every page names the axis's critical combination as it stood before
+    // the pages were calculated, the one the screen names: calculating a
+    // page's combination clears the number; none yet, the whole member is
+    // calculated for it
+    int critical = KelvraCompResultsRules::GoverningCombination(calc, Request.Axis);
+    if (critical <= 0) {
+        KelvraCompResultsRules::CalculateCombination(Member, 0);
+        critical = KelvraCompResultsRules::GoverningCombination(calc, Request.Axis);
+    }
     int printed = 0;
     for (int LC = std::max(Request.FirstLoadCase, int(intlcFirst)); LC <= std::min(Request.LastLoadCase, int(intlcLast));
          ++LC) {
@@ -135,7 +144,7 @@ bool TMemberDesignOutputs::PrintCalcs(TKELVRAPrinter& Printer, KXCanvas&, const 
         in.LC = LC;
         in.OtherLC = onX ? CombinationLabels::GetYLCombNumber(calc.XHeadingLabel, calc.YHeadingLabel, LC)
                          : CombinationLabels::GetYLCombNumber(calc.YHeadingLabel, calc.XHeadingLabel, LC);
-        in.CriticalLC = onX ? calc.GetXCritCaseNumber() : calc.GetYCritCaseNumber();
+        in.CriticalLC = critical;
         in.AtCriticalLocation = Request.Critical || Request.Location < 0;
         if (!in.AtCriticalLocation) {
             const PointList* here = onX ? calc.GetXPNstartLoc_(LC) : calc.GetYPNStartLoc_(LC);

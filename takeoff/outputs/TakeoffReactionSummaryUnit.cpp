@@ -9,6 +9,7 @@
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/DynamicLoadDataLink.h"
+#include "model/member/LumoraModelList.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -67,20 +68,43 @@ public:
         if (v.Stored && !v.Values.isEmpty()) {
             SetStoredReactions(m, v.Labels, v.Values);
         } else {
-            // the reactions the design program found for the mark
+            // the reactions the design program found for the mark, per
+            // combination of the mark's model in the model library
             TDesignData design;
             design.LoadMark(m_mct, m_fpath, m_fname, m_systemPath, mark);
             TKelvracompData member;
             TDynamicLoadData loads;
             DynamicLoadDataLink link(loads);
-            member.LoadAMark(m_mct, m_fpath, m_fname, mark, &link, nullptr);
-            const int combinations = std::max(0, int(loads.GetNumOfCombinations(true, false)));
+            const QString model = design.GetMasterMark();
+            const bool loaded = !model.isEmpty()
+                                && member.LoadAMark(m_mct, m_systemPath, LumoraModelList::ModelLibraryName(m_mct, false),
+                                                    model, &link, nullptr);
+            const int combinations = loaded ? std::max(0, int(loads.GetNumOfCombinations(true, false))) : 0;
             for (int LC = 1; LC <= combinations; ++LC) {
                 QList<double> values;
                 for (int r = 1; r <= 10; ++r)
                     values.append(design.GetReaction(r, LC));
                 m.Reactions.append(values);
                 m.HeadLabel.append(member.GetUserDefinedLoadCombHeading(LC, true));
+            }
+            // a model carrying its loads in its own lists keeps no
+            // combinations in the library: the mark holds those its design
+            // calculated beside their reactions, under the model's headings
+            // (a combination the reactions of other marks added keeps the
+            // heading the mark has for it)
+            if (combinations == 0) {
+                const QStringList headings = design.GetDesignDataRecord().LCHeadingStr.split(u',');
+                for (int LC = 1; LC <= std::min<int>(15, int(headings.size())); ++LC) {
+                    const QString own = headings.at(LC - 1);
+                    if (own.isEmpty())
+                        break;
+                    QList<double> values;
+                    for (int r = 1; r <= 10; ++r)
+                        values.append(design.GetReaction(r, LC));
+                    m.Reactions.append(values);
+                    const QString heading = loaded ? member.GetUserDefinedLoadCombHeading(LC, true) : QString();
+                    m.HeadLabel.append(heading.trimmed().isEmpty() ? own : heading);
+                }
             }
         }
         list.append(m);

@@ -4,7 +4,9 @@
 #include "core/print/KXPdfDocument.h"
 #include "core/print/NewKelvraGraf.h"
 #include "model/jobs/LumoraClientDataClass.h"
+#include "model/member/LumoraModelList.h"
 #include "model/member/TDesignData.h"
+#include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
@@ -12,6 +14,9 @@
 #include "testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
 
 using namespace TakeoffReactionSummaryUnit;
 
@@ -214,6 +219,65 @@ TEST(SetupSummaryPointers, PlanMembersThenDesignFileMarksThatAreNoJoistMarks)
     EXPECT_TRUE(list[3].UnableToDesign);
     EXPECT_TRUE(MarkNotinList(QStringLiteral("J1"), list));
     EXPECT_FALSE(MarkNotinList(QStringLiteral("R7"), list));
+}
+
+// A mark designed on a model of the shipped library, which carries its
+// loads in its own lists, is listed with a row per combination its design
+// calculated, under the model's heading of the combination, with the
+// reactions stored for it.
+TEST(SetupSummaryPointers, AMarkOfTheDesignFileHasARowPerCombinationItsDesignCalculated)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    // a program folder of the shipped reference data
+    const QString program = folder.path() + QStringLiteral("program/");
+    const QDir shipped(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
+    QDir().mkpath(program);
+    for (const QString& file : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(file), program + file);
+    TDesignData design;
+    design.InitDesignRecord();
+    design.PutMark(QStringLiteral("B1"));
+    design.PutMasterMark(QStringLiteral("FJ1"));
+    design.PutTimber(QStringLiteral("Radiata Pine"));
+    design.PutGrade(QStringLiteral("MGP10"));
+    design.PutDepth(240);
+    design.PutWidth(35);
+    design.PutNumberOf(1);
+    design.PutMemberOK(true);
+    TDesignRecord R = design.GetDesignDataRecord();
+    R.MemberCalculated = true;
+    // the headings as the takeoff's design writes them
+    R.LCHeadingStr = QStringLiteral("1.35G,1.2G+1.5Q,");
+    design.PutDesignDataRecord(R);
+    // a simply supported joist: the same reaction at both ends
+    const double reactions[2] = {1.23, 3.46};
+    for (int LC = 1; LC <= 2; ++LC)
+        for (int r = 1; r <= 2; ++r)
+            design.PutReaction(r, LC, reactions[LC - 1]);
+    ASSERT_TRUE(design.SaveMark(folder.path(), QStringLiteral("JOB"), folder.path()));
+
+    TTakeoffData job;
+    job.PutNumberOfFloors_(1);
+    const TMemberList list =
+        SetupSummaryPointers(job, program, program, nullptr, QStringLiteral("JOB"), folder.path());
+    ASSERT_EQ(list.size(), 1);
+    const TMember& m = list.first();
+    EXPECT_EQ(m.Mark, QStringLiteral("B1"));
+    EXPECT_FALSE(m.UnableToDesign);
+    TKelvracompData model;
+    ASSERT_TRUE(model.LoadAMark(mct_Australia, program, LumoraModelList::ModelLibraryName(mct_Australia, false),
+                                QStringLiteral("FJ1"), nullptr, nullptr));
+    const QStringList headings{model.GetUserDefinedLoadCombHeading(1, true),
+                               model.GetUserDefinedLoadCombHeading(2, true)};
+    ASSERT_FALSE(headings.at(0).trimmed().isEmpty());
+    ASSERT_NE(headings.at(1), QStringLiteral("1.2G+1.5Q"));
+    EXPECT_EQ(m.HeadLabel, headings);
+    for (int LC = 1; LC <= 2; ++LC) {
+        EXPECT_DOUBLE_EQ(m.Reaction(1, LC), reactions[LC - 1]) << LC;
+        EXPECT_DOUBLE_EQ(m.Reaction(2, LC), reactions[LC - 1]) << LC;
+        EXPECT_EQ(m.Reaction(3, LC), 0.0) << LC;
+    }
 }
 
 TEST(PrintReactionList, ManyMembersGoOnToNewPagesWithTheirHeadings)

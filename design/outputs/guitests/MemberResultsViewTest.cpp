@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -210,6 +211,63 @@ TEST(MemberResultsView, PrintAllGivesEachCombinationItsOwnCapacity)
     }
     // a page for the dead load and one for dead and live load
     EXPECT_EQ(checked, 2);
+}
+
+// Every page of "All" names as the critical combination the one the screen
+// opened on: the member's governing combination. Of dead 2 kN/m and live
+// 3 kN/m that is the one with the largest factored load over its duration
+// factor k1, found here from the load data.
+TEST(MemberResultsView, PrintAllNamesTheCriticalCombinationOfTheScreenOnEveryPage)
+{
+    RealView v({beamLoad("1", "U", "2"), beamLoad("2", "U", "3")});
+    ASSERT_FALSE(v.beam.halted);
+    const TDynamicLoadData& loads = *v.beam.calc.GetXDynamicLoadData();
+    const QString strength = v.beam.calc.GetXPMDta()->DesStr1.toQString();
+    int expected = 0;
+    double largest = 0, second = 0;
+    for (int LC = 1; LC <= 15; ++LC) {
+        if (!v.beam.calc.LoadsAppliedXAxis[LC])
+            continue;
+        bool error = false;
+        const double w = loads.GetCF(LC, 1, strength, error) * 2.0 + loads.GetCF(LC, 2, strength, error) * 3.0;
+        const double k1 = loads.GetK1(LC, strength, error);
+        ASSERT_FALSE(error);
+        ASSERT_GT(k1, 0.0);
+        const double ratio = w / k1;
+        if (ratio > largest) {
+            second = largest;
+            largest = ratio;
+            expected = LC;
+        } else {
+            second = std::max(second, ratio);
+        }
+    }
+    ASSERT_GT(expected, 1) << "the dead load alone does not govern";
+    ASSERT_GT(largest, 1.2 * second) << "the governing combination stands clear of the others";
+    const QString heading = DesignOutputServices::current().GetHeading(
+        v.beam.calc.LoadsAppliedXAxis, v.beam.calc.LoadsAppliedYAxis, expected, 1, v.member);
+    ASSERT_FALSE(heading.isEmpty());
+
+    const QString pdf = v.folder.file(QStringLiteral("critical.pdf"));
+    int onScreen = 0;
+    v.open([&](TKelvraCompResultsDlg& d) {
+        onScreen = d.view().CurrentLC;
+        v.printer.SetPDFFileName(pdf);
+        d.PrintAll();
+    });
+    EXPECT_EQ(onScreen, expected);
+    const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    int named = 0;
+    const QRegularExpression critical(QStringLiteral("Critical Load Combination is (\\S+)"));
+    for (const QString& page : pages) {
+        const QRegularExpressionMatch m = critical.match(page);
+        if (!m.hasMatch())
+            continue;
+        EXPECT_EQ(m.captured(1), heading) << page.left(1500).toStdString();
+        ++named;
+    }
+    // a page for the dead load and one for dead and live load
+    EXPECT_EQ(named, 2);
 }
 
 TEST(MemberResultsView, WithoutSettingsThePagesStayMissing)

@@ -13,6 +13,7 @@
 #include "design/window/DesignPrintCommands.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
 #include "dialogs/KXImageInput.h"
+#include "dialogs/KelvraCompResultsRules.h"
 #include "dialogs/TKelvraCompResultsDlg.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -306,6 +308,89 @@ TEST(DesignResultsView, AMarkNeverCalculatedHasTheTwoButtonsOffAndSaysSo)
               QStringLiteral("An error has occured re calculating the data."))
         << p.prompts.texts().join(u'|').toStdString();
     EXPECT_EQ(w.Model.GetBM_Mark(), QStringLiteral("OWN"));
+}
+
+TEST(DesignResultsView, TheDetailedCalculationsCarryTheReactionsOfTheMarksTheMarkNames)
+{
+    // J2 carries reaction 2 of J1 as a point load P at a = 900 mm from its
+    // left end. Each combination the detailed view calculates again gives
+    // J2 the reactions of the same joist without P, and the statics of P:
+    // P (L - a) / L at the first support and P a / L at the second, P being
+    // J1's published reaction of the combination with the same heading.
+    DesignProgram p({QStringLiteral("J1"), QStringLiteral("J2")});
+    TMainForm& w = *p.window;
+    ASSERT_EQ(w.DesignData.GetMark(), QStringLiteral("J1"));
+    ASSERT_TRUE(w.DesignData.GetMemberCalculated()) << p.prompts.texts().join(u'|').toStdString();
+    ASSERT_TRUE(w.Save1Click());
+    TDesignData J1;
+    ASSERT_TRUE(J1.LoadMark(mct_Australia, p.program.jobs(), QStringLiteral("House"), p.program.folder.path(),
+                            QStringLiteral("J1")));
+    const TDesignRecord published = J1.GetDesignDataRecord();
+    QMap<QString, double> P; // by heading: J1's factored reaction at its second support
+    {
+        const QStringList headings = published.AddLCHeadingStr.split(u',');
+        const QStringList reacts = published.AdditionalReactStr.split(u',');
+        for (int i = 0; i < headings.size() && i < reacts.size(); ++i)
+            if (!headings.at(i).trimmed().isEmpty())
+                P[headings.at(i).trimmed()] = reacts.at(i).simplified().section(u' ', 1, 1).toDouble();
+    }
+    ASSERT_FALSE(P.isEmpty()) << "J1 publishes its reactions";
+
+    p.show(QStringLiteral("J2"));
+    const TDesignRecord J2 = w.DesignData.GetDesignDataRecord();
+    double L = 0;
+    for (const QString& span : J2.SpanString.simplified().split(u' ', Qt::SkipEmptyParts))
+        L += std::abs(span.toDouble());
+    ASSERT_GT(L, 900.0);
+    const double a = 900.0;
+
+    struct Viewed {
+        QString heading;
+        double first = 0, second = 0;
+    };
+    // the reactions of every combination of the detailed view of J2 with
+    // the reactions it names
+    auto viewed = [&](const QString& Applied) {
+        TDesignData mark;
+        TDesignRecord r = J2;
+        r.MarkToApplyString = Applied;
+        mark.PutDesignDataRecord(r);
+        TResultsDlg d(&w, w.SystemPath, mark, &w.TakeoffData, true, w.ClientData, *w.SystemData, w.Model);
+        QList<Viewed> out;
+        answerModal<TKelvraCompResultsDlg>([&](TKelvraCompResultsDlg* v) {
+            KelvraCompResultsRules::ResultsView& view = v->view();
+            const int n = view.NumberOfCombinations();
+            for (int lc = 1; lc <= n; ++lc) {
+                view.ChooseLoadCase(lc);
+                view.Calculate();
+                const TKelvracompData& K = *view.member().Member;
+                out.append({K.GetAppliedLoadCombHeading(lc, false).trimmed(), K.GetActualReacts(1, lc, LA_Xaxis_),
+                            K.GetActualReacts(2, lc, LA_Xaxis_)});
+            }
+            v->close();
+        });
+        d.ViewDetailedCalcsBtnClick();
+        return out;
+    };
+    const QList<Viewed> alone = viewed(QString());
+    const QList<Viewed> loaded = viewed(QStringLiteral("P R J1 2 900"));
+    EXPECT_TRUE(p.prompts.texts().isEmpty()) << p.prompts.texts().join(u'|').toStdString();
+    ASSERT_FALSE(alone.isEmpty());
+    ASSERT_EQ(loaded.size(), alone.size());
+    int checked = 0;
+    for (int i = 0; i < loaded.size(); ++i) {
+        SCOPED_TRACE(loaded.at(i).heading.toStdString());
+        ASSERT_EQ(loaded.at(i).heading, alone.at(i).heading);
+        if (!P.contains(loaded.at(i).heading))
+            continue;
+        const double load = P.value(loaded.at(i).heading);
+        ASSERT_GT(load, 0.0);
+        // J1's reactions are published with two decimals
+        EXPECT_NEAR(loaded.at(i).first, alone.at(i).first + load * (L - a) / L, 0.01);
+        EXPECT_NEAR(loaded.at(i).second, alone.at(i).second + load * a / L, 0.01);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "a combination of J1 matches one of J2";
 }
 
 TEST(DesignPrintCommands, PrintCurrentPrintsTheChangedMarkWithoutAQuestion)
