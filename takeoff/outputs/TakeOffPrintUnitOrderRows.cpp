@@ -584,7 +584,10 @@ bool PrintOrderScheduleBorder(KXCanvas& Canvas, KXPdfDocument* PDFDocument, cons
                 put(Canvas, D, lineA);
             if (o.AnyMarkup && o.ShowMarkupCost) {
                 put(Canvas, D, lineB);
-                base = MarkedUpTotal;
+                // the material total holds the level's freight, the marked-up
+                // total of the items does not: the level pays its freight
+                // marked up or not
+                base = MarkedUpTotal + (TakeoffData ? TakeoffData->GetOrderScheduleShippingCost_(Level) : 0.0);
             }
             Canvas.setFont(kept);
             const struct {

@@ -492,6 +492,42 @@ TEST_F(OrderSchedule, ScreenEnclosesTheTableAndRecordsRows)
     EXPECT_NEAR(r.total, 276.0, 1e-9);
 }
 
+TEST_F(OrderSchedule, AMarkedUpTotalKeepsTheFreightAndIsTheStoredCostOfTheLevel)
+{
+    // the viewer's and the printout's settings: buy and marked-up costs
+    // shown; the timber marked up by 10 percent
+    list[0].PercentageIncrease = 10.0;
+    const double shipping = job.GetOrderScheduleShippingCost_(1);
+    const double discount = job.GetOrderScheduleDiscountCost(1);
+    const double timber = 5.0 * (3.6 * 10 + 2.4 * 5);   // unit cost times lineal metres
+    const double nails = 3 * 12.0;
+    const double markedUp = timber * 1.1 + nails;
+    const double total = shipping + markedUp - discount;
+    PlanRecordingCanvas canvas;
+    int maxX = 2000;
+    int maxY = 0;
+    double reported = 0.0;
+    TNewNumNails nailSchedule;
+    QList<TSchedulePointer> members;
+    PrintLocRec page;
+    ASSERT_TRUE(DisplayOrderSchedule(canvas, nullptr, nullptr, maxY, maxX, 1, members, &list, 'S', nailSchedule,
+                                     true, true, false, false, false, false, true, true, true, false, false, false,
+                                     true, 0, 0, folder.path(), &client, nullptr, nullptr, &job, rects, page,
+                                     reported, nullptr, false, QString()));
+    EXPECT_NEAR(reported, markedUp, 1e-9);
+    const QStringList texts = canvas.allTexts();
+    const QString material = QString::number(shipping + timber + nails, 'f', 2);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total Cost of Ground Floor = $%1.").arg(material)))
+        << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total Markup Cost of Lumora System = $%1.").arg(markedUp, 0, 'f', 2)))
+        << texts.join(u'|').toStdString();
+    // the freight is part of what the level costs, marked up or not, and
+    // the level's stored cost is the total printed
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total Cost for Ground Floor $%1").arg(total, 0, 'f', 2)))
+        << texts.join(u'|').toStdString();
+    EXPECT_NEAR(job.GetOrderScheduleCost(1), total, 1e-9);
+}
+
 TEST_F(OrderSchedule, CostOnlyDrawsAndStoresNothing)
 {
     job.PutOrderScheduleCost(1, 7.0);
