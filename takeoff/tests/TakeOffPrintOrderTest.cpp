@@ -546,6 +546,43 @@ TEST_F(OrderSchedule, CostOnlyDrawsAndStoresNothing)
     EXPECT_DOUBLE_EQ(job.GetOrderScheduleCost(1), 7.0);
 }
 
+TEST_F(OrderSchedule, CsvPiecesOfATimberPricedByTheMetreCostWhatTheScheduleCharges)
+{
+    // a timber with no product code is ordered by the piece ("EA"), and
+    // priced by the metre like every timber: a piece costs its length at
+    // the price per metre, as on the printed schedule
+    const double perMetre = 5.0;
+    struct Line {
+        const char* length;
+        int number;
+    };
+    const Line lines[] = {{"3.6", 10}, {"2.4", 5}};
+    list = {timber("F17 100x75", perMetre, {adopted(lines[0].length, lines[0].number),
+                                            adopted(lines[1].length, lines[1].number)})};
+    list[0].FinalKodrelProductCode.clear();
+    ASSERT_FALSE(list[0].PlaceInXMLFileAsLM);
+    const QString file = folder.file(QStringLiteral("pieces.csv"));
+    PlanRecordingCanvas canvas;
+    ASSERT_TRUE(display(canvas, 'S', nullptr, nullptr, false, true, file).result);
+    const QStringList rows =
+        WinAnsi::toUnicode(folder.read(QStringLiteral("pieces.csv"))).split(QStringLiteral("\r\n"));
+    double csvTotal = 0.0;
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.length);
+        const double piece = QString::fromLatin1(l.length).toDouble() * perMetre;
+        const QString row = QStringList({QString(), QStringLiteral("F17 100x75"), QString::fromLatin1(l.length),
+                                         QString::number(l.number), QStringLiteral("EA"),
+                                         QString::number(piece, 'f', 2), QString::number(piece * l.number, 'f', 2)})
+                                .join(u',');
+        EXPECT_TRUE(rows.contains(row)) << rows.join(u'|').toStdString();
+        csvTotal += piece * l.number;
+    }
+    // the schedule's own cost of the item, worked out when it is drawn
+    PlanRecordingCanvas drawn;
+    ASSERT_TRUE(display(drawn, 'S').result);
+    EXPECT_NEAR(list.at(0).MaterialTotalCost_, csvTotal, 1e-9);
+}
+
 TEST_F(OrderSchedule, CsvFileReadsBack)
 {
     list[0].MaterialLabel_ = QStringLiteral("Pin\u00e9 90x45, treated");
@@ -579,7 +616,8 @@ with open(sys.argv[1], newline='', encoding='cp1252') as f:
     ASSERT_EQ(exitCode, 0);
     const QStringList rows = out.split(u'\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(rows.contains(QStringLiteral("BUILDER|Acme \"Best\" Homes"))) << out.toStdString();
-    EXPECT_TRUE(rows.contains(QStringLiteral("P-MGP|Pin\u00e9 90x45, treated|3.6|10|EA|5.00|50.00")))
+    // ten pieces of 3.6 m at 5.00 a metre: 18.00 a piece
+    EXPECT_TRUE(rows.contains(QStringLiteral("P-MGP|Pin\u00e9 90x45, treated|3.6|10|EA|18.00|180.00")))
         << out.toStdString();
     EXPECT_TRUE(rows.contains(QStringLiteral("N75|Nails 75mm||3|EA|12.00|36.00")));
     EXPECT_TRUE(bytes.contains("N75,Nails 75mm,,3,EA,12.00,36.00\r\n"));
