@@ -71,6 +71,14 @@ double VanrGetCost(MaterialCodeTypeSet MaterialCodeType, const QString& SystemPa
         } else if (blocking) {
             section = T.isEmpty() ? Material : Material + u' ' + T;
             key = Depth;
+            // A timber that is also the blocking material keeps its sawn
+            // prices: a member of a grade (blocking pieces have none) is
+            // priced by its grade and size where the cost window put one,
+            // and by the blocking price of its depth only where it did not.
+            if (!Grade.isEmpty()) {
+                sawnSection = T.isEmpty() ? Material + u' ' + Grade : Material + u' ' + Grade + u' ' + T;
+                sawnKey = size;
+            }
         } else if (manufactured) {
             section = T;
             key = Material + u' ' + Grade;

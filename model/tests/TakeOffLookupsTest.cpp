@@ -1,3 +1,4 @@
+#include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/takeoff/TakeOffLookups.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
@@ -5,6 +6,7 @@
 #include "testsupport/TestFolder.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <cmath>
 
@@ -215,4 +217,71 @@ TEST(TakeOffLookups, VanrGetCostReadsTheCostWindowsSawnLayoutFirst)
     // a hand-written negative price is no price, and does not fall back
     EXPECT_DOUBLE_EQ(get("75", "38", false), 0.0);
     EXPECT_DOUBLE_EQ(get("200", "50", false), 0.0);
+}
+
+namespace {
+
+// The prices of one section of a cost profile, read line by line.
+QHash<QString, double> pricesOf(const QByteArray& profile, const QString& section)
+{
+    QHash<QString, double> prices;
+    bool inside = false;
+    for (const QByteArray& raw : profile.split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith(u'[')) {
+            inside = line == u'[' + section + u']';
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (inside && equals > 0)
+            prices.insert(line.left(equals), line.mid(equals + 1).toDouble());
+    }
+    return prices;
+}
+
+} // namespace
+
+TEST(TakeOffLookups, AGradedMemberOfTheBlockingTimberCostsItsOwnSizeFromTheShippedProfile)
+{
+    // The shipped data make the joists' timber the blocking material too;
+    // its graded members are still priced by grade and size, its blocking
+    // pieces (no grade) by depth.
+    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    const QString profile = data + QStringLiteral("COST PROFILES/ZIDUZAZU.DTA");
+    const QString pine = QStringLiteral("Radiata Pine");
+    ASSERT_TRUE(KelvraComp_LumoraTimberSize::IsTimberBlockingMaterial(mct_Australia, data, pine));
+    const QByteArray text = shipped(QStringLiteral("COST PROFILES/ZIDUZAZU.DTA"));
+    struct Case {
+        const char* grade;
+        int treatment;
+        bool treated;
+        const char* section;
+    };
+    const Case cases[] = {
+        {"MGP10", 0, false, "Radiata Pine MGP10"},
+        {"MGP12", 0, false, "Radiata Pine MGP12"},
+        {"MGP10", 0, true, "Radiata Pine MGP10 H2"},
+        {"MGP10", 1, true, "Radiata Pine MGP10 H3"},
+    };
+    for (const Case& c : cases) {
+        const QHash<QString, double> prices = pricesOf(text, QString::fromLatin1(c.section));
+        ASSERT_GE(prices.size(), 10) << c.section;
+        for (auto it = prices.cbegin(); it != prices.cend(); ++it) {
+            const QStringList size = it.key().split(u'x');
+            ASSERT_EQ(size.size(), 2) << it.key().toStdString();
+            EXPECT_DOUBLE_EQ(VanrGetCost(mct_Australia, data, pine, QString::fromLatin1(c.grade), size[0], size[1],
+                                         profile, c.treatment, c.treated),
+                             it.value())
+                << c.section << " " << it.key().toStdString();
+        }
+    }
+    const QHash<QString, double> blocking = pricesOf(text, pine);
+    ASSERT_FALSE(blocking.isEmpty());
+    for (auto it = blocking.cbegin(); it != blocking.cend(); ++it)
+        EXPECT_DOUBLE_EQ(VanrGetCost(mct_Australia, data, pine, QString(), it.key(), QString(), profile, 0, false),
+                         it.value())
+            << it.key().toStdString();
+    // the two differ, so the member is not priced as blocking
+    EXPECT_NE(pricesOf(text, QStringLiteral("Radiata Pine MGP10")).value(QStringLiteral("240x35")),
+              blocking.value(QStringLiteral("240")));
 }

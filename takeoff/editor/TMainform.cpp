@@ -889,6 +889,11 @@ void TMainform::ScheduleBtnClick()
     // there is no printer queue
     context.Printer = &m_printHost->printer();
     TakeoffDialogServices::orderDialogs().ShowScheduleDlg(context, actual);
+    // The viewer works on the job itself: freight, cost adjustments, cost
+    // increases, saw cuts, treatments and order lengths are in it however
+    // its window was closed. The cost is worked out again and the save
+    // question will be asked.
+    m_session->MarkChanged();
     UpdateCostLabel();
     m_plan->update();
 }

@@ -249,6 +249,22 @@ void TakeoffPrintCommands::PrintOrderSchedules(int FirstLevel, int LastLevel)
                                                    m_host.settings(), &m_host.job(), &m_host.takeoffSettings(),
                                                    m_host.client(), level))
                 continue;
+            // a level with nothing to order gets no page: a cost-only run
+            // draws and stores nothing and tells whether the level has items
+            {
+                int trialY = 0;
+                int trialX = 0;
+                TNewNumNails trialNails;
+                TselectRectList trialRects;
+                PrintLocRec trialArea;
+                double trialTotal = 0.0;
+                if (!TakeOffPrintUnit::DisplayOrderSchedule(
+                        printer.GetCanvas(), nullptr, nullptr, trialY, trialX, level, list, nullptr, 'S', trialNails,
+                        true, true, false, false, false, false, true, true, true, false, false, true, true, 0, 0,
+                        m_host.systemPath(), &m_host.client(), &m_host.settings(), &printer, &m_host.job(),
+                        trialRects, trialArea, trialTotal, nullptr, false, QString()))
+                    continue;
+            }
             if (printed)
                 printer.NewPage();
             printed = true;

@@ -308,9 +308,17 @@ int PrintOrderScheduleMarks(MaterialCodeTypeSet mct, KXCanvas& Canvas, TOrderLis
                         (!(Item.TotLength > 0.0) && Item.ISTimber_))
                         unit = QStringLiteral("LM");
                 }
+                // A timber is priced by the metre: ordered by the piece, a
+                // piece costs its length at that price, as the schedule
+                // charges it.
+                const bool timberPieces = unit == QStringLiteral("EA") && Item.ISTimber_ && !Item.IsAdditional_ &&
+                                          !Item.IsSteelPackingItem && !Item.IsBoxOfNails_ && !Item.IsBracket &&
+                                          !Item.IsBoxOfBrackets && !Item.IsFloorSheet &&
+                                          !Item.IsCutToLengthBlocking && !lineal && Str_to_Real(length) > 0.0;
+                const double unitCost = timberPieces ? Str_to_Real(length) * Item.UnitCost : Item.UnitCost;
                 const double total = unit == QStringLiteral("LM") ? Str_to_Real(length) * number * Item.UnitCost
-                                                                  : number * Item.UnitCost;
-                fields << unit << OrderMoney(Item.UnitCost) << OrderMoney(total);
+                                                                  : number * unitCost;
+                fields << unit << OrderMoney(unitCost) << OrderMoney(total);
             }
             if (CSVLines)
                 CSVLines->append(OrderCSVLine(fields));
@@ -584,7 +592,10 @@ bool PrintOrderScheduleBorder(KXCanvas& Canvas, KXPdfDocument* PDFDocument, cons
                 put(Canvas, D, lineA);
             if (o.AnyMarkup && o.ShowMarkupCost) {
                 put(Canvas, D, lineB);
-                base = MarkedUpTotal;
+                // the material total holds the level's freight, the marked-up
+                // total of the items does not: the level pays its freight
+                // marked up or not
+                base = MarkedUpTotal + (TakeoffData ? TakeoffData->GetOrderScheduleShippingCost_(Level) : 0.0);
             }
             Canvas.setFont(kept);
             const struct {

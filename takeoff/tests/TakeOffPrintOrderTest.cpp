@@ -492,6 +492,42 @@ TEST_F(OrderSchedule, ScreenEnclosesTheTableAndRecordsRows)
     EXPECT_NEAR(r.total, 276.0, 1e-9);
 }
 
+TEST_F(OrderSchedule, AMarkedUpTotalKeepsTheFreightAndIsTheStoredCostOfTheLevel)
+{
+    // the viewer's and the printout's settings: buy and marked-up costs
+    // shown; the timber marked up by 10 percent
+    list[0].PercentageIncrease = 10.0;
+    const double shipping = job.GetOrderScheduleShippingCost_(1);
+    const double discount = job.GetOrderScheduleDiscountCost(1);
+    const double timber = 5.0 * (3.6 * 10 + 2.4 * 5);   // unit cost times lineal metres
+    const double nails = 3 * 12.0;
+    const double markedUp = timber * 1.1 + nails;
+    const double total = shipping + markedUp - discount;
+    PlanRecordingCanvas canvas;
+    int maxX = 2000;
+    int maxY = 0;
+    double reported = 0.0;
+    TNewNumNails nailSchedule;
+    QList<TSchedulePointer> members;
+    PrintLocRec page;
+    ASSERT_TRUE(DisplayOrderSchedule(canvas, nullptr, nullptr, maxY, maxX, 1, members, &list, 'S', nailSchedule,
+                                     true, true, false, false, false, false, true, true, true, false, false, false,
+                                     true, 0, 0, folder.path(), &client, nullptr, nullptr, &job, rects, page,
+                                     reported, nullptr, false, QString()));
+    EXPECT_NEAR(reported, markedUp, 1e-9);
+    const QStringList texts = canvas.allTexts();
+    const QString material = QString::number(shipping + timber + nails, 'f', 2);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total Cost of Ground Floor = $%1.").arg(material)))
+        << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total Markup Cost of Lumora System = $%1.").arg(markedUp, 0, 'f', 2)))
+        << texts.join(u'|').toStdString();
+    // the freight is part of what the level costs, marked up or not, and
+    // the level's stored cost is the total printed
+    EXPECT_TRUE(texts.contains(QStringLiteral("Total Cost for Ground Floor $%1").arg(total, 0, 'f', 2)))
+        << texts.join(u'|').toStdString();
+    EXPECT_NEAR(job.GetOrderScheduleCost(1), total, 1e-9);
+}
+
 TEST_F(OrderSchedule, CostOnlyDrawsAndStoresNothing)
 {
     job.PutOrderScheduleCost(1, 7.0);
@@ -508,6 +544,43 @@ TEST_F(OrderSchedule, CostOnlyDrawsAndStoresNothing)
     EXPECT_NEAR(list.at(0).Markup_MaterialTotalCost_, 264.0, 1e-9);
     EXPECT_NEAR(r.total, 264.0 + 36.0, 1e-9);
     EXPECT_DOUBLE_EQ(job.GetOrderScheduleCost(1), 7.0);
+}
+
+TEST_F(OrderSchedule, CsvPiecesOfATimberPricedByTheMetreCostWhatTheScheduleCharges)
+{
+    // a timber with no product code is ordered by the piece ("EA"), and
+    // priced by the metre like every timber: a piece costs its length at
+    // the price per metre, as on the printed schedule
+    const double perMetre = 5.0;
+    struct Line {
+        const char* length;
+        int number;
+    };
+    const Line lines[] = {{"3.6", 10}, {"2.4", 5}};
+    list = {timber("F17 100x75", perMetre, {adopted(lines[0].length, lines[0].number),
+                                            adopted(lines[1].length, lines[1].number)})};
+    list[0].FinalKodrelProductCode.clear();
+    ASSERT_FALSE(list[0].PlaceInXMLFileAsLM);
+    const QString file = folder.file(QStringLiteral("pieces.csv"));
+    PlanRecordingCanvas canvas;
+    ASSERT_TRUE(display(canvas, 'S', nullptr, nullptr, false, true, file).result);
+    const QStringList rows =
+        WinAnsi::toUnicode(folder.read(QStringLiteral("pieces.csv"))).split(QStringLiteral("\r\n"));
+    double csvTotal = 0.0;
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.length);
+        const double piece = QString::fromLatin1(l.length).toDouble() * perMetre;
+        const QString row = QStringList({QString(), QStringLiteral("F17 100x75"), QString::fromLatin1(l.length),
+                                         QString::number(l.number), QStringLiteral("EA"),
+                                         QString::number(piece, 'f', 2), QString::number(piece * l.number, 'f', 2)})
+                                .join(u',');
+        EXPECT_TRUE(rows.contains(row)) << rows.join(u'|').toStdString();
+        csvTotal += piece * l.number;
+    }
+    // the schedule's own cost of the item, worked out when it is drawn
+    PlanRecordingCanvas drawn;
+    ASSERT_TRUE(display(drawn, 'S').result);
+    EXPECT_NEAR(list.at(0).MaterialTotalCost_, csvTotal, 1e-9);
 }
 
 TEST_F(OrderSchedule, CsvFileReadsBack)
@@ -543,7 +616,8 @@ with open(sys.argv[1], newline='', encoding='cp1252') as f:
     ASSERT_EQ(exitCode, 0);
     const QStringList rows = out.split(u'\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(rows.contains(QStringLiteral("BUILDER|Acme \"Best\" Homes"))) << out.toStdString();
-    EXPECT_TRUE(rows.contains(QStringLiteral("P-MGP|Pin\u00e9 90x45, treated|3.6|10|EA|5.00|50.00")))
+    // ten pieces of 3.6 m at 5.00 a metre: 18.00 a piece
+    EXPECT_TRUE(rows.contains(QStringLiteral("P-MGP|Pin\u00e9 90x45, treated|3.6|10|EA|18.00|180.00")))
         << out.toStdString();
     EXPECT_TRUE(rows.contains(QStringLiteral("N75|Nails 75mm||3|EA|12.00|36.00")));
     EXPECT_TRUE(bytes.contains("N75,Nails 75mm,,3,EA,12.00,36.00\r\n"));

@@ -2,6 +2,7 @@
 
 #include "dialogs/JobEmail.h"
 #include "takeoff/editor/TSnapToAssitantDlg.h"
+#include "takeoff/editor/TakeoffPlanViewState.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 
 #include <QAction>
@@ -386,4 +387,53 @@ TEST(TMainformCommands, SettingsFloorAndCostCommandsRunFromTheMenusAndButtons)
                                 "Set Avaliable List Of Timbers", "Set Costs Of Brackets", "Set Number of Floors",
                                 "Set Default Loads", "Additional &Items"})
         EXPECT_NE(windowAction(*w.window, QLatin1String(caption)), nullptr) << caption;
+}
+
+namespace {
+
+// The schedule viewer as the user leaves it: the freight of the floor on
+// view typed in (the viewer stores it in the job), the job's order cost
+// worked out from the job as it stands.
+class FreightTypedInViewer final : public TakeoffOrderDialogs {
+public:
+    FreightTypedInViewer() { m_previous = TakeoffDialogServices::install(static_cast<TakeoffOrderDialogs*>(this)); }
+    ~FreightTypedInViewer() override { TakeoffDialogServices::install(m_previous); }
+    bool ShowScheduleDlg(const TakeoffDialogContext& Context, bool) override
+    {
+        Context.TakeoffData->PutOrderScheduleShippingCost(1, freight);
+        return false;   // closed with the window's close box
+    }
+    std::optional<double> GetOverAllCost(const TakeoffDialogContext& Context) override
+    {
+        return materials + Context.TakeoffData->GetOrderScheduleShippingCost_(1);
+    }
+    const double freight = 100.0;
+    const double materials = 250.0;
+
+private:
+    TakeoffOrderDialogs* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST(TMainformCommands, WhatTheScheduleViewerChangedIsCostedAgainAndAskedToBeSavedOnClose)
+{
+    FreightTypedInViewer viewer;
+    OpenWindow w(1);
+    ASSERT_FALSE(w.window->session().Modified()) << "the job as it was opened";
+    w.window->UpdateCostLabel();
+    ASSERT_EQ(w.window->costLabel()->text(), TakeoffPlanViewRules::CostLabelText(viewer.materials));
+    {
+        ScriptedPrompts none;
+        w.window->ScheduleBtnClick();
+        EXPECT_TRUE(none.asked().isEmpty());
+    }
+    EXPECT_DOUBLE_EQ(w.window->session().TakeoffData.GetOrderScheduleShippingCost_(1), viewer.freight);
+    EXPECT_EQ(w.window->costLabel()->text(), TakeoffPlanViewRules::CostLabelText(viewer.materials + viewer.freight));
+    // the freight is in the job only: closing asks whether to keep it
+    RecordingStarter starter;
+    ScriptedPrompts no({mrNo});
+    w.window->close();
+    EXPECT_EQ(no.texts(), QStringList({QStringLiteral("Do you wish to save the current work file?")}));
+    EXPECT_FALSE(w.window->isVisible());
 }

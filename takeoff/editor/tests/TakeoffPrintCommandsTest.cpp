@@ -139,6 +139,32 @@ TEST(PrintCommands, OrderSchedulesOfAllLevelsSkipARefusedLevelWithoutAnEmptyFirs
     EXPECT_FALSE(pageText(pages[0]).contains(QStringLiteral("1st Floor")));
 }
 
+TEST(PrintCommands, OrderSchedulesOfAllLevelsLeaveNoBlankPageForALevelWithNothingToOrder)
+{
+    // the job's two floors with members and a third floor with nothing on it
+    FakeWindow w;
+    w.PrintJob::job.PutNumberOfFloors_(3);
+    w.PrintJob::job.PutFloorPlan(3, true);
+    FakeDialog dialog;
+    TakeoffPrintCommands commands(w, dialog);
+    // the fixture's hanger has no unit cost: printed without it
+    ScriptedPrompts prompts({mrYes, mrYes, mrYes});
+    commands.PrintOrderScheduleAllLevels();
+    for (const QString& text : prompts.texts())
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The following items do not have a unit cost")))
+            << text.toStdString();
+    EXPECT_FALSE(w.office->Printing());
+    const QList<PdfPage> pages = w.pages();
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    // one page for each level that orders something, each with its schedule
+    ASSERT_EQ(pages.size(), 2);
+    const char* titles[] = {"ORDER SCHEDULE, 1st Floor", "ORDER SCHEDULE, 2nd Floor"};
+    for (int page = 0; page < 2; ++page)
+        EXPECT_TRUE(pageText(pages[page]).contains(QString::fromLatin1(titles[page])))
+            << pageText(pages[page]).toStdString();
+}
+
 TEST(PrintCommands, TheServiceScheduleHasAPageForEachFloorWithServices)
 {
     FakeWindow w;
