@@ -20,6 +20,7 @@
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
+#include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintAll.h"
 
 #include <QCheckBox>
@@ -131,7 +132,11 @@ TVantreesPrintReportDlg::TVantreesPrintReportDlg(QWidget* Parent, const TakeoffD
     buildControls();
 }
 
-TVantreesPrintReportDlg::~TVantreesPrintReportDlg() = default;
+TVantreesPrintReportDlg::~TVantreesPrintReportDlg()
+{
+    if (m_outputs)
+        setTakeoffOutputs(m_previousOutputs);
+}
 
 void TVantreesPrintReportDlg::buildControls()
 {
@@ -355,6 +360,10 @@ void TVantreesPrintReportDlg::formShow()
     m_takeoffSettings->Load(m_context.SystemPath, m_context.UseInVantreesOffice);
     TTakeoffData* job = m_context.TakeoffData;
     if (m_ownTakeoff && facts.Takeoff && m_context.SystemData && m_context.ClientData) {
+        if (!takeoffOutputs()) {
+            m_outputs = std::make_unique<TakeOffOutputsObject>();
+            m_previousOutputs = setTakeoffOutputs(m_outputs.get());
+        }
         m_ownJob = std::make_unique<TTakeoffData>();
         TLumoraSystemData& settings = *m_context.SystemData;
         const QString dataBase = settings.GetDataBaseSystemPath(m_context.SystemPath, false);

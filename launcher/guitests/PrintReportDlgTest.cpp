@@ -10,6 +10,10 @@
 #include "model/member/TDesignData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/ConnectionsDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffOutputs.h"
+#include "takeoff/editor/TakeoffJobSession.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -18,6 +22,7 @@
 #include <QScreen>
 #include <QPagedPaintDevice>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,8 +35,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
 
 using MenuPrintReportDlg::TVantreesPrintReportDlg;
 
@@ -359,4 +369,152 @@ TEST(PrintReportDlg, TheLaunchersChooserSavesTheReportPdf)
     EXPECT_EQ(caption, QStringLiteral("Save As PDF"));
     EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("J1 Report.pdf"));
     EXPECT_EQ(chosen, folder.file(QStringLiteral("Typed.pdf")));
+}
+
+namespace {
+
+// A program folder laid out as the build lays it out: the shipped data
+// files with the sample job in Jobs/.
+void layOutShippedProgramFolder(const QString& Program)
+{
+    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString name = QDir(data).relativeFilePath(source);
+        if (name.endsWith(QLatin1String(".md")))
+            continue;
+        QDir().mkpath(QFileInfo(Program + name).absolutePath());
+        ASSERT_TRUE(QFile::copy(source, Program + name)) << name.toStdString();
+    }
+}
+
+// One supply line of a joist area: its mark, supply length (m) and count.
+struct SupplyLine {
+    QString mark;
+    double metres = 0;
+    int count = 0;
+    bool operator==(const SupplyLine&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SupplyLine& line)
+{
+    return out << line.mark.toStdString() << ' ' << line.metres << " m x " << line.count;
+}
+
+// The joist rows of a printed member schedule page: a row names its mark
+// and holds joist numbers, a supply length of three decimals and a count;
+// a row without a mark goes on the mark above it.
+QList<SupplyLine> printedJoistLines(const QString& Page)
+{
+    static const QRegularExpression row(QStringLiteral(
+        R"(^\s*(J\d+)?\s+(?:\S.*?\s)?(\d+(?:,\d+)*)\s+(\d+\.\d{3})\s+(\d+)\s+Butts into)"));
+    QList<SupplyLine> lines;
+    QString mark;
+    for (const QString& line : Page.split(u'\n')) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (!m.hasMatch())
+            continue;
+        if (!m.captured(1).isEmpty())
+            mark = m.captured(1);
+        lines.append({mark, m.captured(3).toDouble(), m.captured(4).toInt()});
+    }
+    return lines;
+}
+
+} // namespace
+
+// The launcher's "Reports" on the shipped sample job. The launcher installs
+// no takeoff outputs of its own (the takeoff and design programs do), and
+// the report loads the job's takeoff itself: its joists are laid out and
+// its member schedule and order are printed as the takeoff program has
+// them, not left empty.
+TEST(PrintReportDlg, TheLaunchersReportOfTheSampleJobPrintsItsJoistScheduleAndOrder)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    ensureGuiApp();
+    // as in the launcher program
+    ASSERT_EQ(takeoffOutputs(), nullptr);
+    TestFolder folder;
+    layOutShippedProgramFolder(folder.path());
+    const QString jobs = folder.path() + QStringLiteral("Jobs/");
+    const QString sample = QStringLiteral("Sample House");
+    TLumoraSystemData settings(folder.path(), nullptr);
+    settings.PutLastFileName(jobs, sample);
+    settings.PutUserInList(1, QStringLiteral("Bob"));
+    settings.PutUserDetailsUserStr(QStringLiteral("Bob"));
+    TLumoraClientdata client;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(client.Load(jobs, sample, folder.path(), settings, 0, false, false));
+    TKELVRAPrinter printer{std::make_unique<NoPrinters>()};
+    TakeoffDialogContext context;
+    context.SystemPath = folder.path();
+    context.DataBaseSystemPath = folder.path();
+    context.OrigionalDataBaseSystemPath = folder.path();
+    context.FPath = jobs;
+    context.FName = sample;
+    context.SystemData = &settings;
+    context.ClientData = &client;
+    context.Printer = &printer;
+
+    OfferedName chooser;
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    {
+        TVantreesPrintReportDlg dialog(nullptr, context, true);
+        dialog.show();
+        dialog.optionButton(QuickPrintOption::SelectItems)->click();
+        // the items a user finds ticked: the floor joist plan, the member
+        // schedule and the combined uncosted order
+        ASSERT_TRUE(dialog.itemBox(QStringLiteral("PrintTakeoffUnCostedMemberSchedule"))->isChecked());
+        // should the report miss the sizes' costs it asks whether to go on
+        prompts.script(mrYes);
+        dialog.PrintClick(true);
+    }
+    TakeoffDialogServices::install(previous);
+    // the dialog left no outputs of its own installed
+    EXPECT_EQ(takeoffOutputs(), nullptr);
+    ASSERT_EQ(chooser.offered, jobs + QStringLiteral("Sample House Report.pdf"));
+    const QStringList pages = pdfText(chooser.offered).split(u'\f', Qt::SkipEmptyParts);
+    const auto pageWith = [&](const QString& Title) {
+        for (const QString& page : pages)
+            if (page.contains(Title))
+                return page;
+        return QString();
+    };
+    const QString schedulePage = pageWith(QStringLiteral("MEMBER SCHEDULE, 1st Floor"));
+    ASSERT_FALSE(schedulePage.isEmpty()) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    const QList<SupplyLine> printed = printedJoistLines(schedulePage);
+
+    // the takeoff program opens the same job: its member schedule's supply
+    // lines are what the report must print
+    TakeoffProgramSetup::SetUp();
+    TakeoffJobSession session(folder.path());
+    session.MakeFileCurrent(jobs + sample + QStringLiteral(".TCT"));
+    ASSERT_EQ(session.LoadJob(jobs, sample, QSize(1000, 800), 25), TakeoffJobSession::JobLoad::Loaded);
+    QList<SupplyLine> expected;
+    std::map<int, double> metresOfDepth;   // lineal metres of each joist depth
+    for (const TSchedulePointer& e : session.TakeoffData.GetStartMemberSchedule()) {
+        if (!e.Mark.startsWith(u'J'))
+            continue;
+        for (const TSupplyListRecord& s : e.NewSupplyList) {
+            const double metres = s.SupplyLength.toDouble();
+            expected.append({e.Mark, metres, s.Count});
+            metresOfDepth[e.Depth] += metres * s.Count;
+        }
+    }
+    ASSERT_GE(expected.size(), 2);
+    EXPECT_EQ(printed, expected);
+
+    // the order lists each joist size with the lineal metres of its lines
+    const QString orderPage = pageWith(QStringLiteral("ORDER SCHEDULE, 1st Floor"));
+    ASSERT_FALSE(orderPage.isEmpty()) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    for (const auto& [depth, metres] : metresOfDepth) {
+        SCOPED_TRACE(depth);
+        const QRegularExpression size(QStringLiteral(R"(%1x35 MGP10 Radiata Pine(?:.|\n)*?Total Length\s+(\d+\.\d{2}) lm)")
+                                          .arg(depth));
+        const QRegularExpressionMatch m = size.match(orderPage);
+        ASSERT_TRUE(m.hasMatch()) << orderPage.toStdString();
+        EXPECT_NEAR(m.captured(1).toDouble(), metres, 0.005);
+    }
 }
