@@ -373,6 +373,12 @@ void TVantreesPrintReportDlg::formShow()
                                                        m_context.SystemPath, dataBase, shared, m_context.ClientData,
                                                        m_context.SystemData);
         finish.Context.TakeoffSystemData = m_takeoffSettings.get();
+        // the member schedule built with the load is costed and shows
+        // what the takeoff program's own load of the job shows
+        finish.Context.CostProfile = m_context.ClientData->GetTimberCostProfileToUse(dataBase, shared,
+                                                                                      m_context.FPath, m_context.FName);
+        finish.Context.ShowPostByOthers = settings.GetShowPostByOthers();
+        finish.Context.SpecifyIBeamHoles = m_context.ClientData->GetSpecifyIBeamHoles();
         finish.Layouts = true;
         finish.CheckUpdatedTimbers = true;
         m_ownJob->PutWallTypeFolders(dataBase, shared, false);

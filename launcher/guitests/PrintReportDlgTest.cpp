@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
 
@@ -422,6 +423,76 @@ QList<SupplyLine> printedJoistLines(const QString& Page)
     return lines;
 }
 
+// The shipped sample job in a program folder, its header read as the
+// launcher reads it, and the launcher's report over it.
+struct SampleReport {
+    TestFolder folder;
+    QString jobs = folder.path() + QStringLiteral("Jobs/");
+    QString sample = QStringLiteral("Sample House");
+    TLumoraSystemData settings{folder.path(), nullptr};
+    TLumoraClientdata client;
+    TKELVRAPrinter printer{std::make_unique<NoPrinters>()};
+    ScriptedPrompts prompts;
+
+    void SetUp()
+    {
+        ensureGuiApp();
+        layOutShippedProgramFolder(folder.path());
+        settings.PutLastFileName(jobs, sample);
+        settings.PutUserInList(1, QStringLiteral("Bob"));
+        settings.PutUserDetailsUserStr(QStringLiteral("Bob"));
+        ASSERT_TRUE(client.Load(jobs, sample, folder.path(), settings, 0, false, false));
+    }
+    TakeoffDialogContext context()
+    {
+        TakeoffDialogContext c;
+        c.SystemPath = folder.path();
+        c.DataBaseSystemPath = folder.path();
+        c.OrigionalDataBaseSystemPath = folder.path();
+        c.FPath = jobs;
+        c.FName = sample;
+        c.SystemData = &settings;
+        c.ClientData = &client;
+        c.Printer = &printer;
+        return c;
+    }
+    // "Print PDF" of the items Choose ticks on "Select items to print";
+    // the pages of the PDF
+    QStringList print(const std::function<void(TVantreesPrintReportDlg&)>& Choose)
+    {
+        OfferedName chooser;
+        TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+        {
+            TVantreesPrintReportDlg dialog(nullptr, context(), true);
+            dialog.show();
+            dialog.optionButton(QuickPrintOption::SelectItems)->click();
+            Choose(dialog);
+            dialog.PrintClick(true);
+        }
+        TakeoffDialogServices::install(previous);
+        EXPECT_EQ(chooser.offered, jobs + QStringLiteral("Sample House Report.pdf"));
+        return pdfText(chooser.offered).split(u'\f', Qt::SkipEmptyParts);
+    }
+    // the job as the takeoff program opens it (its outputs installed from
+    // here on)
+    std::unique_ptr<TakeoffJobSession> openInTheTakeoff()
+    {
+        TakeoffProgramSetup::SetUp();
+        auto session = std::make_unique<TakeoffJobSession>(folder.path());
+        session->MakeFileCurrent(jobs + sample + QStringLiteral(".TCT"));
+        EXPECT_EQ(session->LoadJob(jobs, sample, QSize(1000, 800), 25), TakeoffJobSession::JobLoad::Loaded);
+        return session;
+    }
+};
+
+QString pageWith(const QStringList& Pages, const QString& Title)
+{
+    for (const QString& page : Pages)
+        if (page.contains(Title))
+            return page;
+    return {};
+}
+
 } // namespace
 
 // The launcher's "Reports" on the shipped sample job. The launcher installs
@@ -433,68 +504,30 @@ TEST(PrintReportDlg, TheLaunchersReportOfTheSampleJobPrintsItsJoistScheduleAndOr
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "poppler-utils are not installed";
-    ensureGuiApp();
     // as in the launcher program
     ASSERT_EQ(takeoffOutputs(), nullptr);
-    TestFolder folder;
-    layOutShippedProgramFolder(folder.path());
-    const QString jobs = folder.path() + QStringLiteral("Jobs/");
-    const QString sample = QStringLiteral("Sample House");
-    TLumoraSystemData settings(folder.path(), nullptr);
-    settings.PutLastFileName(jobs, sample);
-    settings.PutUserInList(1, QStringLiteral("Bob"));
-    settings.PutUserDetailsUserStr(QStringLiteral("Bob"));
-    TLumoraClientdata client;
-    ScriptedPrompts prompts;
-    ASSERT_TRUE(client.Load(jobs, sample, folder.path(), settings, 0, false, false));
-    TKELVRAPrinter printer{std::make_unique<NoPrinters>()};
-    TakeoffDialogContext context;
-    context.SystemPath = folder.path();
-    context.DataBaseSystemPath = folder.path();
-    context.OrigionalDataBaseSystemPath = folder.path();
-    context.FPath = jobs;
-    context.FName = sample;
-    context.SystemData = &settings;
-    context.ClientData = &client;
-    context.Printer = &printer;
-
-    OfferedName chooser;
-    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
-    {
-        TVantreesPrintReportDlg dialog(nullptr, context, true);
-        dialog.show();
-        dialog.optionButton(QuickPrintOption::SelectItems)->click();
+    SampleReport report;
+    ASSERT_NO_FATAL_FAILURE(report.SetUp());
+    // should the report miss the sizes' costs it asks whether to go on
+    report.prompts.script(mrYes);
+    const QStringList pages = report.print([](TVantreesPrintReportDlg& dialog) {
         // the items a user finds ticked: the floor joist plan, the member
         // schedule and the combined uncosted order
         ASSERT_TRUE(dialog.itemBox(QStringLiteral("PrintTakeoffUnCostedMemberSchedule"))->isChecked());
-        // should the report miss the sizes' costs it asks whether to go on
-        prompts.script(mrYes);
-        dialog.PrintClick(true);
-    }
-    TakeoffDialogServices::install(previous);
+        ASSERT_TRUE(dialog.itemBox(QStringLiteral("PrintTakeoffUnCostedOrderSchedule"))->isChecked());
+    });
     // the dialog left no outputs of its own installed
     EXPECT_EQ(takeoffOutputs(), nullptr);
-    ASSERT_EQ(chooser.offered, jobs + QStringLiteral("Sample House Report.pdf"));
-    const QStringList pages = pdfText(chooser.offered).split(u'\f', Qt::SkipEmptyParts);
-    const auto pageWith = [&](const QString& Title) {
-        for (const QString& page : pages)
-            if (page.contains(Title))
-                return page;
-        return QString();
-    };
-    const QString schedulePage = pageWith(QStringLiteral("MEMBER SCHEDULE, 1st Floor"));
+    const QString schedulePage = pageWith(pages, QStringLiteral("MEMBER SCHEDULE, 1st Floor"));
     ASSERT_FALSE(schedulePage.isEmpty()) << pages.join(QStringLiteral("\n----\n")).toStdString();
     const QList<SupplyLine> printed = printedJoistLines(schedulePage);
 
     // the takeoff program opens the same job: its member schedule's supply
     // lines are what the report must print
-    TakeoffProgramSetup::SetUp();
-    TakeoffJobSession session(folder.path());
-    session.MakeFileCurrent(jobs + sample + QStringLiteral(".TCT"));
-    ASSERT_EQ(session.LoadJob(jobs, sample, QSize(1000, 800), 25), TakeoffJobSession::JobLoad::Loaded);
+    const std::unique_ptr<TakeoffJobSession> session = report.openInTheTakeoff();
     QList<SupplyLine> expected;
     std::map<int, double> metresOfDepth;   // lineal metres of each joist depth
-    for (const TSchedulePointer& e : session.TakeoffData.GetStartMemberSchedule()) {
+    for (const TSchedulePointer& e : session->TakeoffData.GetStartMemberSchedule()) {
         if (!e.Mark.startsWith(u'J'))
             continue;
         for (const TSupplyListRecord& s : e.NewSupplyList) {
@@ -507,14 +540,67 @@ TEST(PrintReportDlg, TheLaunchersReportOfTheSampleJobPrintsItsJoistScheduleAndOr
     EXPECT_EQ(printed, expected);
 
     // the order lists each joist size with the lineal metres of its lines
-    const QString orderPage = pageWith(QStringLiteral("ORDER SCHEDULE, 1st Floor"));
+    const QString orderPage = pageWith(pages, QStringLiteral("ORDER SCHEDULE, 1st Floor"));
     ASSERT_FALSE(orderPage.isEmpty()) << pages.join(QStringLiteral("\n----\n")).toStdString();
     for (const auto& [depth, metres] : metresOfDepth) {
         SCOPED_TRACE(depth);
-        const QRegularExpression size(QStringLiteral(R"(%1x35 MGP10 Radiata Pine(?:.|\n)*?Total Length\s+(\d+\.\d{2}) lm)")
-                                          .arg(depth));
+        const QRegularExpression size(
+            QStringLiteral(R"(%1x35 MGP10 Radiata Pine(?:.|\n)*?Total Length\s+(\d+\.\d{2}) lm)").arg(depth));
         const QRegularExpressionMatch m = size.match(orderPage);
         ASSERT_TRUE(m.hasMatch()) << orderPage.toStdString();
         EXPECT_NEAR(m.captured(1).toDouble(), metres, 0.005);
     }
+}
+
+// The launcher's report prices the sample job's order as the takeoff
+// program does: the sizes have their unit costs from the job's cost
+// profile, so nothing is asked and the costed order holds every line's
+// cost.
+TEST(PrintReportDlg, TheLaunchersReportOfTheSampleJobPricesItsOrderAsTheTakeoffDoes)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    SampleReport report;
+    ASSERT_NO_FATAL_FAILURE(report.SetUp());
+    const QStringList pages = report.print([](TVantreesPrintReportDlg& dialog) {
+        dialog.itemBox(QStringLiteral("PrintFloorJoistSelect"))->setChecked(false);
+        dialog.itemBox(QStringLiteral("PrintTakeoffUnCostedMemberSchedule"))->setChecked(false);
+        dialog.itemBox(QStringLiteral("PrintTakeoffUnCostedOrderSchedule"))->setChecked(false);
+        dialog.itemBox(QStringLiteral("PrintTakeoffCostedOrderBuySchedule"))->setChecked(true);
+    });
+    EXPECT_TRUE(report.prompts.texts().isEmpty()) << report.prompts.texts().join(u'\n').toStdString();
+    const QString orderPage = pageWith(pages, QStringLiteral("ORDER SCHEDULE, 1st Floor"));
+    ASSERT_FALSE(orderPage.isEmpty()) << pages.join(QStringLiteral("\n----\n")).toStdString();
+
+    // each size at the takeoff's unit cost per lineal metre, over the
+    // lineal metres of its supply lines
+    const std::unique_ptr<TakeoffJobSession> session = report.openInTheTakeoff();
+    std::map<int, std::pair<double, double>> sizes;   // depth: unit cost ($/m), lineal metres
+    for (const TSchedulePointer& e : session->TakeoffData.GetStartMemberSchedule()) {
+        if (!e.Mark.startsWith(u'J'))
+            continue;
+        ASSERT_GT(e.UnitCost_, 0) << e.Mark.toStdString();
+        sizes[e.Depth].first = e.UnitCost_;
+        for (const TSupplyListRecord& s : e.NewSupplyList)
+            sizes[e.Depth].second += s.SupplyLength.toDouble() * s.Count;
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    double total = 0;
+    for (const auto& [depth, size] : sizes) {
+        SCOPED_TRACE(depth);
+        const QRegularExpression line(QStringLiteral(R"(%1x35 MGP10 Radiata Pine(?:.|\n)*?@ Unit Cost of \$(\d+\.\d{2}) )"
+                                                     R"(per lm(?:.|\n)*?Total Length\s+(\d+\.\d{2}) lm\s+\$(\d+\.\d{2}))")
+                                          .arg(depth));
+        const QRegularExpressionMatch m = line.match(orderPage);
+        ASSERT_TRUE(m.hasMatch()) << orderPage.toStdString();
+        const auto [unit, metres] = size;
+        EXPECT_NEAR(m.captured(1).toDouble(), unit, 0.005);
+        EXPECT_NEAR(m.captured(2).toDouble(), metres, 0.005);
+        EXPECT_NEAR(m.captured(3).toDouble(), unit * metres, 0.005);
+        total += unit * metres;
+    }
+    const QRegularExpression floorTotal(QStringLiteral(R"(Total Cost of 1st Floor = \$(\d+\.\d{2}))"));
+    const QRegularExpressionMatch m = floorTotal.match(orderPage);
+    ASSERT_TRUE(m.hasMatch()) << orderPage.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), total, 0.005);
 }
