@@ -300,8 +300,14 @@ void TMainForm::buildFooter()
 
 void TMainForm::placeToolBars()
 {
-    m_exitToolBar->move(m_menuSettings.GetToolbarPosX(1), m_menuSettings.GetToolbarPosY(1));
-    m_fileToolBar->move(m_menuSettings.GetToolbarPosX(2), m_menuSettings.GetToolbarPosY(2));
+    // a place that would put a band (part) outside the control bar, as a
+    // damaged "Menu.sys" gives, is no place: the band goes to the bar's start
+    const auto place = [this](QToolBar* Bar, int Toolbar) {
+        const QPoint stored(m_menuSettings.GetToolbarPosX(Toolbar), m_menuSettings.GetToolbarPosY(Toolbar));
+        Bar->move(m_controlBar->rect().contains(QRect(stored, Bar->size())) ? stored : QPoint(0, 0));
+    };
+    place(m_exitToolBar, 1);
+    place(m_fileToolBar, 2);
     // two bands never lie over each other: the file toolbar goes after the exit toolbar
     if (m_fileToolBar->geometry().intersects(m_exitToolBar->geometry()))
         m_fileToolBar->move(m_exitToolBar->geometry().right() + 1, m_exitToolBar->y());

@@ -604,3 +604,49 @@ TEST(LumoraLauncher, UpdateCheckSystemValuesAndUserDetailsThroughTheProgramsDial
     for (const QString& text : prompts.texts())
         EXPECT_FALSE(text.contains(QStringLiteral("is not available yet"))) << text.toStdString();
 }
+
+// A damaged "Menu.sys" (cut short, or with places off the window) puts no
+// toolbar out of sight: a band whose stored place lies outside the control
+// bar goes to the bar's start, and the file toolbar after the exit toolbar.
+TEST(LumoraLauncher, ToolbarsOfADamagedMenuSysStayOnTheControlBar)
+{
+    const auto record = [](qint32 x1, qint32 x2, qint32 y1, qint32 y2) {
+        QByteArray bytes;
+        for (const qint32 v : {x1, x2, y1, y2})
+            for (int b = 0; b < 4; ++b)
+                bytes.append(char((quint32(v) >> (8 * b)) & 0xFF));
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int fileX;   // where the file toolbar goes; -1: right after the exit toolbar
+    };
+    const Case cases[] = {
+        {"three bytes of text", QByteArray("abc"), -1},
+        {"exit toolbar far right", record(6513249, 0, 0, 0), -1},
+        {"file toolbar left of the window", record(0, -5000, 0, 0), -1},
+        {"exit toolbar below the bar", record(0, 150, 500, 0), 150},
+        {"both toolbars far down", record(0, 150, 70000, -70000), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LauncherFolder program;
+        program.job();
+        program.link(1);
+        program.folder.write(QStringLiteral("Menu.sys"), c.bytes);
+        ScriptedPrompts prompts;
+        TMainForm window(program.folder.path());
+        startUp(window);
+        auto* exitBar = window.findChild<QToolBar*>(QStringLiteral("ExitToolBar"));
+        auto* fileBar = window.findChild<QToolBar*>(QStringLiteral("FileToolBar"));
+        const QRect bar = exitBar->parentWidget()->rect();
+        ASSERT_EQ(fileBar->parentWidget()->rect(), bar);
+        EXPECT_TRUE(bar.contains(exitBar->geometry())) << exitBar->geometry().x() << "," << exitBar->geometry().y();
+        EXPECT_TRUE(bar.contains(fileBar->geometry())) << fileBar->geometry().x() << "," << fileBar->geometry().y();
+        EXPECT_FALSE(exitBar->geometry().intersects(fileBar->geometry()));
+        EXPECT_EQ(exitBar->pos(), QPoint(0, 0));
+        EXPECT_EQ(fileBar->pos(), QPoint(c.fileX < 0 ? exitBar->geometry().right() + 1 : c.fileX, 0));
+        window.Exit1Click();
+    }
+}
