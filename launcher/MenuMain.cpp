@@ -577,13 +577,25 @@ bool TMainForm::QuerySaveClientDetails()
     }
 }
 
-void TMainForm::loadLastJobHeader()
+bool TMainForm::loadLastJobHeader()
 {
-    if (!m_clientData.Load(SuitePaths::fromStored(m_systemData->GetLastFilePath()), m_systemData->GetLastFileName(),
-                           m_systemPath, *m_systemData, m_installation.VanrUserID,
-                           m_installation.UseInVantreesOffice, true)
-        && !m_clientData.lastError().isEmpty())
+    if (m_clientData.Load(SuitePaths::fromStored(m_systemData->GetLastFilePath()), m_systemData->GetLastFileName(),
+                          m_systemPath, *m_systemData, m_installation.VanrUserID, m_installation.UseInVantreesOffice,
+                          true))
+        return true;
+    if (!m_clientData.lastError().isEmpty())
         newkelvrawerr::KELVRAShowMessage(m_clientData.lastError());
+    return false;
+}
+
+bool TMainForm::openJob(const QString& Folder, const QString& Name)
+{
+    const LumoraSystemDataClass::TSysData kept = m_systemData->SysData;
+    m_systemData->PutLastFileName(Folder, Name);
+    if (loadLastJobHeader())
+        return true;
+    m_systemData->SysData = kept;
+    return false;
 }
 
 void TMainForm::ShowJobDetails()
@@ -652,8 +664,7 @@ void TMainForm::OpenRecentFile(int N)
     m_systemData->GetLastFile(N, folder, name);
     if (name.isEmpty())
         return;
-    m_systemData->PutLastFileName(folder, name);
-    loadLastJobHeader();
+    openJob(folder, name);
     ShowJobDetails();
     ShowLastFileDetails();
     m_clientDetailsChanged = false;
@@ -716,11 +727,11 @@ void TMainForm::OpenBtnClick()
         m_jobChosen = false;
         return;
     }
-    m_jobChosen = true;
     const QFileInfo info(file);
-    m_systemData->PutLastFileName(info.absolutePath() + QLatin1Char('/'),
-                                  JobFileNames::LumoraChangeFileExt(info.fileName(), QString()));
-    loadLastJobHeader();
+    // a job whose header cannot be read is not chosen: at the start the
+    // choice is offered again
+    m_jobChosen = openJob(info.absolutePath() + QLatin1Char('/'),
+                          JobFileNames::LumoraChangeFileExt(info.fileName(), QString()));
     ShowJobDetails();
     ShowLastFileDetails();
     m_clientDetailsChanged = false;

@@ -650,3 +650,123 @@ TEST(LumoraLauncher, ToolbarsOfADamagedMenuSysStayOnTheControlBar)
         window.Exit1Click();
     }
 }
+
+namespace {
+
+// The program folder's job "House" in hand, with the job "Broken" beside
+// it whose header is cut short; the recent files are House, then Broken.
+struct BrokenJobBeside {
+    LauncherFolder program;
+    QString jobs = program.folder.path() + QStringLiteral("Jobs/");
+    QByteArray broken;
+
+    explicit BrokenJobBeside(bool Return)
+    {
+        program.job();
+        if (Return)
+            program.link(1);
+        const QByteArray whole = program.folder.read(QStringLiteral("Jobs/House.TCT"));
+        broken = whole.left(whole.size() / 2);
+        program.folder.write(QStringLiteral("Jobs/Broken.TCT"), broken);
+        program.folder.write(QStringLiteral("Jobs/Broken.TOF"), "plan");
+        TLumoraSystemData settings(program.folder.path(), nullptr);
+        settings.PutLastFileName(jobs, QStringLiteral("Broken"));
+        settings.PutLastFileName(jobs, QStringLiteral("House"));
+        EXPECT_TRUE(settings.Save(program.folder.path(), nullptr));
+    }
+    // the job in hand is House, as it was, and Broken is left as it is
+    void houseInHand(TMainForm& Window) const
+    {
+        EXPECT_EQ(Window.SystemData().GetLastFilePath(), jobs);
+        EXPECT_EQ(Window.SystemData().GetLastFileName(), QStringLiteral("House"));
+        QString folder, name;
+        Window.SystemData().GetLastFile(2, folder, name);
+        EXPECT_EQ(name, QStringLiteral("Broken"));
+        EXPECT_EQ(Window.ClientData().GetJobName(), QStringLiteral("Corner House"));
+        EXPECT_EQ(Window.JobLabelText(), QStringLiteral("Job : Corner House"));
+        EXPECT_TRUE(Window.FileLabelText().endsWith(QStringLiteral("House.TCT")));
+        EXPECT_FALSE(Window.FileLabelText().endsWith(QStringLiteral("Broken.TCT")));
+        EXPECT_EQ(program.folder.read(QStringLiteral("Jobs/Broken.TCT")), broken);
+    }
+};
+
+struct OpenChooser final : TakeoffFileChooser {
+    QString file;
+    QString OpenJobFile(const QString&) override { return file; }
+    QString SaveJobFile(const QString&, const QString&) override { return {}; }
+};
+
+} // namespace
+
+// Opening a job whose header cannot be read, from the toolbar or the recent
+// files, says so and leaves the job in hand: its header, the last file and
+// the recent files. The header in hand is never shown, printed, mailed or
+// saved as the broken job's, and Save goes on saving the job in hand.
+TEST(LumoraLauncher, AJobWhoseHeaderCannotBeReadLeavesTheJobInHand)
+{
+    BrokenJobBeside folder(true);
+    OpenChooser chooser;
+    chooser.file = folder.jobs + QStringLiteral("Broken.TCT");
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    ScriptedPrompts prompts;
+    {
+        TMainForm window(folder.program.folder.path());
+        startUp(window);
+        ASSERT_EQ(window.JobLabelText(), QStringLiteral("Job : Corner House"));
+        window.OpenBtnClick();
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("Broken.TCT is damaged")))
+            << prompts.texts().first().toStdString();
+        folder.houseInHand(window);
+        window.OpenRecentFile(2);
+        ASSERT_EQ(prompts.texts().size(), 2);
+        EXPECT_TRUE(prompts.texts().last().contains(QStringLiteral("Broken.TCT is damaged")));
+        folder.houseInHand(window);
+        // Save saves the job in hand
+        window.ClientData().PutReference(QStringLiteral("R-18"));
+        window.SaveBtnClick();
+        EXPECT_EQ(prompts.texts().size(), 2) << prompts.texts().join(u'\n').toStdString();
+        window.Exit1Click();
+    }
+    TakeoffDialogServices::install(previous);
+    TLumoraClientdata house;
+    TLumoraSystemData settings(folder.program.folder.path(), nullptr);
+    ASSERT_TRUE(house.Load(folder.jobs, QStringLiteral("House"), folder.program.folder.path(), settings, 0, false,
+                           false));
+    EXPECT_EQ(house.GetReference(), QStringLiteral("R-18"));
+    EXPECT_EQ(settings.GetLastFileName(), QStringLiteral("House"));
+    EXPECT_EQ(folder.program.folder.read(QStringLiteral("Jobs/Broken.TCT")), folder.broken);
+}
+
+// At a fresh start, "Open A Job" on a job whose header cannot be read says
+// so and offers the start-up choice again.
+TEST(LumoraLauncher, AtTheStartAJobWhoseHeaderCannotBeReadIsNotChosen)
+{
+    BrokenJobBeside folder(false);
+    OpenChooser chooser;
+    chooser.file = folder.jobs + QStringLiteral("Broken.TCT");
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    ScriptedPrompts prompts;
+    int choices = 0;
+    const auto choose = [&choices](bool Open) {
+        return [&choices, Open](QWidget* dialog) {
+            auto* choice = qobject_cast<MenuSelectionDlg::TSelectionDlg*>(dialog);
+            ASSERT_NE(choice, nullptr);
+            ++choices;
+            // the last job is still House
+            EXPECT_EQ(choice->LastJobBtn()->text(), QStringLiteral("Open Last Job (House.TCT)"));
+            (Open ? choice->OpenJobBtn() : choice->LastJobBtn())->setChecked(true);
+            choice->OkBtn()->click();
+        };
+    };
+    const auto users = [](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); };
+    ModalScript modals({users, choose(true), choose(false)});
+    TMainForm window(folder.program.folder.path());
+    startUp(window);
+    TakeoffDialogServices::install(previous);
+    EXPECT_EQ(choices, 2);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("Broken.TCT is damaged")));
+    EXPECT_TRUE(window.isVisible());
+    folder.houseInHand(window);
+}
