@@ -604,3 +604,58 @@ TEST(PrintReportDlg, TheLaunchersReportOfTheSampleJobPricesItsOrderAsTheTakeoffD
     ASSERT_TRUE(m.hasMatch()) << orderPage.toStdString();
     EXPECT_NEAR(m.captured(1).toDouble(), total, 0.005);
 }
+
+// "Print" of the site issue plans and the uncosted order with no printer
+// queue: the report and each level's sheet are print jobs of their own on
+// the file printer, each offered under its own name, so that accepting the
+// names offered keeps every document: the A4 report with the order and the
+// A3 sheet of the level.
+TEST(PrintReportDlg, OnTheFilePrinterTheReportAndEachSheetAreOfferedTheirOwnFiles)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    SampleReport report;
+    ASSERT_NO_FATAL_FAILURE(report.SetUp());
+    report.settings.PutCurrentPrinter(PrintToPDFPrinter);
+    report.settings.PutA3Printer(PrintToPDFPrinter);
+    ASSERT_TRUE(report.settings.Save(report.folder.path(), nullptr));
+    MenuMain::TMainForm launcher(report.folder.path());
+    struct OfferedNames final : TakeoffFileChooser {
+        QStringList offered;
+        QString OpenJobFile(const QString&) override { return {}; }
+        QString SaveJobFile(const QString&, const QString&) override { return {}; }
+        QString SaveDrawingFile(const QString& Folder, const QString& Name, const QString&) override
+        {
+            offered << QDir(Folder).filePath(Name);
+            return offered.last();
+        }
+    } chooser;
+    TakeoffFileChooser* const before = TakeoffDialogServices::install(&chooser);
+    TakeoffDialogContext context = report.context();
+    context.Printer = nullptr; // the program's own printer object
+    {
+        TVantreesPrintReportDlg dialog(nullptr, context, true);
+        dialog.show();
+        ASSERT_TRUE(dialog.optionButton(QuickPrintOption::SiteIssuePlansUncSch)->isChecked());
+        dialog.PrintClick(false);
+    }
+    TakeoffDialogServices::install(before);
+    EXPECT_TRUE(report.prompts.texts().isEmpty()) << report.prompts.texts().join(u'\n').toStdString();
+    ASSERT_EQ(chooser.offered, (QStringList{report.jobs + QStringLiteral("Sample House Report.pdf"),
+                                            report.jobs + QStringLiteral("Sample House Site Issue Plan 1st Floor.pdf")}));
+    const auto info = [](const QString& File) {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {File});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString a4 = info(chooser.offered.at(0));
+    const QString a3 = info(chooser.offered.at(1));
+    EXPECT_TRUE(a4.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+1\n)")))) << a4.toStdString();
+    EXPECT_TRUE(a4.contains(QStringLiteral("(A4)"))) << a4.toStdString();
+    EXPECT_TRUE(a3.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+1\n)")))) << a3.toStdString();
+    EXPECT_TRUE(a3.contains(QStringLiteral("(A3)"))) << a3.toStdString();
+    EXPECT_TRUE(pdfText(chooser.offered.at(0)).contains(QStringLiteral("ORDER SCHEDULE, 1st Floor")));
+    EXPECT_TRUE(pdfText(chooser.offered.at(1)).contains(QStringLiteral("FLOOR JOIST PLAN 1st Floor")));
+    EXPECT_FALSE(KELVRAPrinter()->Printing());
+}
