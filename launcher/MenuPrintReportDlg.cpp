@@ -465,8 +465,9 @@ void TVantreesPrintReportDlg::fromRules()
     m_designer->setCurrentText(m_rules.Designer);
     m_print->setEnabled(m_rules.PrintEnabled);
     m_printPdf->setEnabled(m_rules.PrintEnabled);
-    // the window fits the panel shown
-    adjustSize();
+    // the window fits the panel shown (the dialog's own size hint is
+    // that of its scroll area, which would shrink it below its choices)
+    fitToScreen();
 }
 
 void TVantreesPrintReportDlg::toRules()

@@ -659,3 +659,35 @@ TEST(PrintReportDlg, OnTheFilePrinterTheReportAndEachSheetAreOfferedTheirOwnFile
     EXPECT_TRUE(pdfText(chooser.offered.at(1)).contains(QStringLiteral("FLOOR JOIST PLAN 1st Floor")));
     EXPECT_FALSE(KELVRAPrinter()->Printing());
 }
+
+// Choosing a quick print option keeps the dialog as large as its choices
+// (up to the screen) and shows every option whole: the dialog is not shrunk
+// to its scroll area's size, which would hide the options behind scroll bars.
+TEST(PrintReportDlg, ChoosingAQuickPrintOptionKeepsTheDialogsSize)
+{
+    ReportJob job;
+    job.designMarks();
+    TVantreesPrintReportDlg dialog(nullptr, job.context(), true);
+    dialog.show();
+    QApplication::processEvents();
+    const QSize shown = dialog.size();
+    const QRect screen = dialog.screen()->availableGeometry();
+    for (const QuickPrintOption option : {QuickPrintOption::SiteIssuePlansMemberSchedule,
+                                          QuickPrintOption::SiteIssuePlansComCer, QuickPrintOption::CostedReport,
+                                          QuickPrintOption::SiteIssuePlansUncSch}) {
+        SCOPED_TRACE(int(option));
+        QRadioButton* button = dialog.optionButton(option);
+        if (!button->isEnabled())
+            continue;
+        button->click();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), shown);
+        EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+        // the quick print group shows whole in the dialog when the screen has room
+        QWidget* quick = button->parentWidget();
+        const QRect place(quick->mapTo(&dialog, QPoint(0, 0)), quick->size());
+        if (quick->sizeHint().width() + 40 < screen.width()) {
+            EXPECT_TRUE(dialog.rect().contains(place)) << place.width() << " in " << dialog.width();
+        }
+    }
+}
