@@ -382,8 +382,14 @@ void TVantreesPrintReportDlg::formShow()
         finish.Layouts = true;
         finish.CheckUpdatedTimbers = true;
         m_ownJob->PutWallTypeFolders(dataBase, shared, false);
-        m_ownJob->Load(m_context.FPath, m_context.FName, m_context.SystemPath, m_context.SystemData, 1000, 1000, 25,
-                       true, &finish);
+        if (!m_ownJob->Load(m_context.FPath, m_context.FName, m_context.SystemPath, m_context.SystemData, 1000, 1000,
+                            25, true, &finish)) {
+            // a takeoff that did not load whole (its reader has said why)
+            // is not offered: its plans and schedules would show a part
+            // of the job as the whole
+            m_ownJob.reset();
+            facts.Takeoff = false;
+        }
         job = m_ownJob.get();
     } else if (m_ownTakeoff) {
         job = nullptr;

@@ -691,3 +691,51 @@ TEST(PrintReportDlg, ChoosingAQuickPrintOptionKeepsTheDialogsSize)
         }
     }
 }
+
+// A job whose takeoff file is cut short: the reader says it could not be
+// read, and the report offers none of the takeoff's plans, schedules or
+// levels, so that no part of the takeoff is printed as the whole job; the
+// job's other documents still print.
+TEST(PrintReportDlg, ATakeoffThatDidNotLoadWholeIsNotOffered)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    SampleReport report;
+    ASSERT_NO_FATAL_FAILURE(report.SetUp());
+    for (const char* suffix : {".TOFN", ".TOF"}) {
+        const QString name = QStringLiteral("Jobs/Sample House") + QLatin1String(suffix);
+        const QByteArray whole = report.folder.read(name);
+        ASSERT_GT(whole.size(), 400);
+        report.folder.write(name, whole.left(whole.size() / 2));
+    }
+    OfferedName chooser;
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    {
+        TVantreesPrintReportDlg dialog(nullptr, report.context(), true);
+        dialog.show();
+        ASSERT_EQ(report.prompts.texts().size(), 1) << report.prompts.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(report.prompts.texts().first().contains(QStringLiteral("Sample House.TOFN could not be read")))
+            << report.prompts.texts().first().toStdString();
+        EXPECT_EQ(dialog.levelList()->count(), 0);
+        EXPECT_TRUE(dialog.optionButton(QuickPrintOption::SelectItems)->isChecked());
+        for (const char* field : {"PrintBearerSelect", "PrintFloorJoistSelect", "PrintFloorSheetSelect",
+                                  "PrintTakeoffUnCostedMemberSchedule", "PrintTakeoffUnCostedOrderSchedule",
+                                  "PrintTakeoffCostedOrderBuySchedule", "PrintA3Plan"}) {
+            SCOPED_TRACE(field);
+            QCheckBox* box = dialog.itemBox(QString::fromLatin1(field));
+            ASSERT_NE(box, nullptr);
+            EXPECT_FALSE(box->isEnabled());
+            EXPECT_FALSE(box->isChecked());
+        }
+        // the design marks of the job print, and nothing of the takeoff
+        QCheckBox* marks = dialog.itemBox(QStringLiteral("PrintQDMEmberScheduleSelect"));
+        ASSERT_TRUE(marks->isEnabled());
+        marks->setChecked(true);
+        dialog.PrintClick(true);
+    }
+    TakeoffDialogServices::install(previous);
+    const QString text = pdfText(chooser.offered);
+    EXPECT_TRUE(text.contains(QStringLiteral("MEMBER SCHEDULE"))) << text.toStdString();
+    for (const char* takeoff : {"ORDER SCHEDULE", "FLOOR JOIST PLAN", "MEMBER SCHEDULE, 1st Floor"})
+        EXPECT_FALSE(text.contains(QLatin1String(takeoff))) << takeoff;
+}
