@@ -568,8 +568,9 @@ bool TMainForm::QuerySaveClientDetails()
         return true;
     switch (newkelvrawerr::KELVRAMessageDlg(SaveClientDetailsQuestion, mtInformation, mbYes | mbNo | mbCancel, 0)) {
     case mrYes:
-        SaveBtnClick();
-        return true;
+        // changes that could not be saved are not left behind: the command
+        // that asked does not go on
+        return SaveBtnClick();
     case mrNo:
         return true;
     default:
@@ -737,18 +738,18 @@ void TMainForm::OpenBtnClick()
     m_clientDetailsChanged = false;
 }
 
-void TMainForm::SaveBtnClick()
+bool TMainForm::SaveBtnClick()
 {
-    if (m_systemData->GetLastFileName().isEmpty()) {
-        SaveAs1Click();
-        return;
-    }
-    if (!m_clientData.Save(SuitePaths::fromStored(m_systemData->GetLastFilePath()), m_systemData->GetLastFileName(),
-                           dataBasePath(false), dataBasePath(true), m_systemPath, m_installation.VanrUserID))
-        newkelvrawerr::KELVRAShowMessage(m_clientData.lastError());
+    if (m_systemData->GetLastFileName().isEmpty())
+        return SaveAs1Click();
+    if (m_clientData.Save(SuitePaths::fromStored(m_systemData->GetLastFilePath()), m_systemData->GetLastFileName(),
+                          dataBasePath(false), dataBasePath(true), m_systemPath, m_installation.VanrUserID))
+        return true;
+    newkelvrawerr::KELVRAShowMessage(m_clientData.lastError());
+    return false;
 }
 
-void TMainForm::SaveAs1Click()
+bool TMainForm::SaveAs1Click()
 {
     QString folder = SuitePaths::fromStored(m_systemData->GetLastFilePath());
     if (folder.isEmpty())
@@ -756,7 +757,7 @@ void TMainForm::SaveAs1Click()
     TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
     const QString file = chooser ? chooser->SaveJobFile(folder, m_systemData->GetLastFileName()) : QString();
     if (file.isEmpty())
-        return;
+        return false;
     const QString oldFolder = SuitePaths::fromStored(m_systemData->GetLastFilePath());
     const QString oldName = m_systemData->GetLastFileName();
     const QFileInfo info(file);
@@ -765,9 +766,12 @@ void TMainForm::SaveAs1Click()
     m_systemData->PutLastFileName(newFolder, newName);
     if (!oldName.isEmpty())
         JobFileOperations::SaveFileAs(oldFolder, oldName, newFolder, newName);
-    SaveBtnClick();
+    const bool saved = SaveBtnClick();
     ShowLastFileDetails();
-    m_clientDetailsChanged = false;
+    // changes a failed save did not write are still to be saved
+    if (saved)
+        m_clientDetailsChanged = false;
+    return saved;
 }
 
 void TMainForm::Exit1Click()

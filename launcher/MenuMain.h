@@ -69,8 +69,9 @@ public:
     // choice.
     void NewBtnClick(bool FromStartUp = false);
     void OpenBtnClick();
-    void SaveBtnClick();
-    void SaveAs1Click();
+    // true when the job header was written
+    bool SaveBtnClick();
+    bool SaveAs1Click();
     void Exit1Click();
     void ClientDetails1Click();
     void SystemValues1Click();

@@ -1,5 +1,6 @@
 #include "launcher/guitests/LauncherFolder.h"
 
+#include "dialogs/JobEmail.h"
 #include "dialogs/LumoraAboutDlg.h"
 #include "dialogs/LumoraSystemDataDlg.h"
 #include "dialogs/LumoraUserDetailsDlg.h"
@@ -7,6 +8,7 @@
 #include "dialogs/SuiteProgramStarter.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "launcher/MenuMainRules.h"
+#include "testsupport/FullDisk.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -20,6 +22,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using MenuMain::TMainForm;
 
@@ -769,4 +773,90 @@ TEST(LumoraLauncher, AtTheStartAJobWhoseHeaderCannotBeReadIsNotChosen)
     EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("Broken.TCT is damaged")));
     EXPECT_TRUE(window.isVisible());
     folder.houseInHand(window);
+}
+
+// The save question answered Yes, and the save fails (the disk is full):
+// the failure is told and the command that asked does not go on, so the
+// changed client details are neither lost at the close nor left behind by
+// a program start, a mail or another job; a later save keeps them.
+TEST(LumoraLauncher, ClientDetailsThatCouldNotBeSavedAreNotLeftBehind)
+{
+    struct Mail final : JobEmail::MailProgram {
+        int sent = 0;
+        int run(const QStringList&) override { return ++sent, 0; }
+    };
+    struct Command {
+        const char* what;
+        std::function<void(TMainForm&)> run;
+        bool asks;   // the save question comes first
+    };
+    const Command commands[] = {
+        {"exit", [](TMainForm& w) { w.Exit1Click(); }, true},
+        {"takeoff", [](TMainForm& w) { w.Image1MouseMove({300, 70}), w.Image1MouseDown(); }, true},
+        {"e-mail", [](TMainForm& w) { w.EmailJob1Click(); }, true},
+        {"recent file", [](TMainForm& w) { w.OpenRecentFile(2); }, true},
+        {"save as", [](TMainForm& w) { w.SaveAs1Click(); }, false},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.what);
+        LauncherFolder program;
+        program.job();
+        program.link(1);
+        program.programs({"LumoraTakeoff"});
+        const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
+        TLumoraClientdata barn;
+        barn.Init(false);
+        barn.PutJobName(QStringLiteral("Barn"));
+        ASSERT_TRUE(barn.Save(jobs, QStringLiteral("Barn"), jobs, jobs, program.folder.path(), 0));
+        {
+            TLumoraSystemData settings(program.folder.path(), nullptr);
+            settings.PutLastFileName(jobs, QStringLiteral("Barn"));
+            settings.PutLastFileName(jobs, QStringLiteral("House"));
+            ASSERT_TRUE(settings.Save(program.folder.path(), nullptr));
+        }
+        const QByteArray header = program.folder.read(QStringLiteral("Jobs/House.TCT"));
+        struct Chooser final : TakeoffFileChooser {
+            QString file;
+            QString OpenJobFile(const QString&) override { return {}; }
+            QString SaveJobFile(const QString&, const QString&) override { return file; }
+        } chooser;
+        chooser.file = jobs + QStringLiteral("House.TCT");
+        TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+        Mail mail;
+        JobEmail::MailProgram* previousMail = JobEmail::setMailProgram(&mail);
+        RecordingStarter starter;
+        ScriptedPrompts prompts(c.asks ? QList<TModalResult>{mrYes} : QList<TModalResult>{});
+        TMainForm window(program.folder.path());
+        startUp(window);
+        window.ClientData().PutReference(QStringLiteral("R-18"));
+        window.SetClientDetailsChanged(true);
+        {
+            FullDisk full;
+            c.run(window);
+        }
+        const QStringList told = prompts.texts();
+        ASSERT_EQ(told.size(), c.asks ? 2 : 1) << told.join(u'\n').toStdString();
+        if (c.asks) {
+            EXPECT_EQ(told.first(), QStringLiteral("Do you wish to save changes to the Client Details?"));
+        }
+        EXPECT_TRUE(told.last().contains(QStringLiteral("House.TCT could not be saved"))) << told.last().toStdString();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(starter.started.isEmpty());
+        EXPECT_FALSE(program.folder.exists(QStringLiteral("LumoraLink.Dta")));
+        EXPECT_EQ(mail.sent, 0);
+        EXPECT_EQ(window.SystemData().GetLastFileName(), QStringLiteral("House"));
+        EXPECT_EQ(window.ClientData().GetReference(), QStringLiteral("R-18"));
+        EXPECT_TRUE(window.ClientDetailsChanged());
+        EXPECT_EQ(program.folder.read(QStringLiteral("Jobs/House.TCT")), header);
+        // with room on the disk the question comes again and the save keeps them
+        prompts.script(mrYes);
+        window.Exit1Click();
+        EXPECT_FALSE(window.isVisible());
+        JobEmail::setMailProgram(previousMail);
+        TakeoffDialogServices::install(previous);
+        TLumoraClientdata house;
+        TLumoraSystemData settings(program.folder.path(), nullptr);
+        ASSERT_TRUE(house.Load(jobs, QStringLiteral("House"), program.folder.path(), settings, 0, false, false));
+        EXPECT_EQ(house.GetReference(), QStringLiteral("R-18"));
+    }
 }
