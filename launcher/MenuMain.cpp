@@ -525,8 +525,13 @@ bool TMainForm::StartSuiteProgram(const QString& Executable, int Number, int Tic
 {
     if (!QuerySaveClientDetails())
         return false;
+    // the started program reads the job to open and the user from the
+    // settings: with settings it could not write it would open the job
+    // saved before, not the one in hand, so nothing starts (the message
+    // has said why)
+    if (!saveSystemData())
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    saveSystemData();
     m_startingProgram = true;
     // nothing else may run while the started program takes over
     setCommandsEnabled(false);

@@ -860,3 +860,54 @@ TEST(LumoraLauncher, ClientDetailsThatCouldNotBeSavedAreNotLeftBehind)
         EXPECT_EQ(house.GetReference(), QStringLiteral("R-18"));
     }
 }
+
+// The settings cannot be written when a program is to start (a folder
+// stands in the settings file's place): the started program would read the
+// job saved before from them and open it in place of the one in hand, so
+// nothing starts, the message says why and the launcher stays as it was.
+TEST(LumoraLauncher, NoProgramStartsOnSettingsThatCouldNotBeSaved)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    program.programs({"LumoraTakeoff"});
+    const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
+    TLumoraClientdata barn;
+    barn.Init(false);
+    barn.PutJobName(QStringLiteral("Barn"));
+    ASSERT_TRUE(barn.Save(jobs, QStringLiteral("Barn"), jobs, jobs, program.folder.path(), 0));
+    OpenChooser chooser;
+    chooser.file = jobs + QStringLiteral("Barn.TCT");
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    RecordingStarter starter;
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    FastTicks ticks(window);
+    window.setTickSource(&ticks);
+    startUp(window);
+    window.OpenBtnClick();
+    ASSERT_EQ(window.JobLabelText(), QStringLiteral("Job : Barn"));
+    const QString settingsFile = program.folder.file(QStringLiteral("LumoraSystemData.sys"));
+    const QByteArray saved = program.folder.read(QStringLiteral("LumoraSystemData.sys"));
+    ASSERT_TRUE(QFile::remove(settingsFile));
+    ASSERT_TRUE(QDir().mkdir(settingsFile));
+    window.Image1MouseMove({300, 70});   // Takeoff
+    window.Image1MouseDown();
+    TakeoffDialogServices::install(previous);
+    EXPECT_TRUE(starter.started.isEmpty());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("LumoraSystemData.sys could not be")))
+        << prompts.texts().first().toStdString();
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("LumoraLink.Dta")));
+    EXPECT_FALSE(window.StartingProgram());
+    EXPECT_TRUE(window.CommandsEnabled());
+    EXPECT_TRUE(window.isVisible());
+    // with the settings file back the start goes ahead on the job in hand
+    ASSERT_TRUE(QDir().rmdir(settingsFile));
+    program.folder.write(QStringLiteral("LumoraSystemData.sys"), saved);
+    EXPECT_EQ(TLumoraSystemData(program.folder.path(), nullptr).GetLastFileName(), QStringLiteral("House"));
+    window.Image1MouseMove({300, 70});
+    window.Image1MouseDown();
+    EXPECT_EQ(starter.started, QStringList{QStringLiteral("LumoraTakeoff")});
+    EXPECT_EQ(TLumoraSystemData(program.folder.path(), nullptr).GetLastFileName(), QStringLiteral("Barn"));
+}
