@@ -213,6 +213,15 @@ QStringList ReadProfileList(const TDataFolders& Folders, MaterialCodeTypeSet Mat
     return names;
 }
 
+QString NameTheListCannotKeep(const QString& What, const QString& Name)
+{
+    const QString name = Name.trimmed();
+    if (!name.contains(u'=') && !name.startsWith(u';') && !name.startsWith(u'['))
+        return {};
+    return QStringLiteral("The ") + What + QStringLiteral(" name \"") + name
+        + QStringLiteral("\" cannot be kept: a name may not contain \"=\" or begin with \";\" or \"[\".");
+}
+
 std::optional<QString> FindProfileName(const QStringList& Profiles, const QString& Name)
 {
     for (const QString& p : Profiles) {

@@ -81,6 +81,13 @@ struct TProfileChoices {
 // The profile names of the working folder's file of the material code.
 QStringList ReadProfileList(const TDataFolders& Folders, MaterialCodeTypeSet MaterialCode);
 
+// A client or profile name is a key of its list file, read back as the
+// text before the first "="; a line that begins with ";" or "[" is a
+// comment or a section. A name the list could not give back as written
+// gets the message that says why (What names it: "client", "profile");
+// a name it keeps gets an empty text.
+QString NameTheListCannotKeep(const QString& What, const QString& Name);
+
 // The listed name equal to Name ignoring letter case; none when unlisted.
 std::optional<QString> FindProfileName(const QStringList& Profiles, const QString& Name);
 

@@ -206,6 +206,10 @@ void TVeskClientDataDlg::AddClientBtnClick()
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("No client name has been entered."));
         return;
     }
+    if (const QString why = ClientProfiles::NameTheListCannotKeep(QStringLiteral("client"), name); !why.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(why);
+        return;
+    }
     const ClientProfiles::TDataFolders folders{m_args.DataBaseSystemPath, m_args.OrigionalDataBaseSystemPath};
     if (ClientProfiles::ClientListed(folders, name)
         && newkelvrawerr::KELVRAMessageDlg(
@@ -400,6 +404,10 @@ void TVeskClientDataDlg::SaveProfileBtnClick()
     const QString name = typed ? typed->trimmed() : QString();
     if (name.isEmpty())
         return;
+    if (const QString why = ClientProfiles::NameTheListCannotKeep(QStringLiteral("profile"), name); !why.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(why);
+        return;
+    }
     QStringList listed;
     for (int i = 0; i < m_clientProfiles->count(); ++i)
         listed << m_clientProfiles->itemText(i);

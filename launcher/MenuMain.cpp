@@ -300,8 +300,14 @@ void TMainForm::buildFooter()
 
 void TMainForm::placeToolBars()
 {
-    m_exitToolBar->move(m_menuSettings.GetToolbarPosX(1), m_menuSettings.GetToolbarPosY(1));
-    m_fileToolBar->move(m_menuSettings.GetToolbarPosX(2), m_menuSettings.GetToolbarPosY(2));
+    // a place that would put a band (part) outside the control bar, as a
+    // damaged "Menu.sys" gives, is no place: the band goes to the bar's start
+    const auto place = [this](QToolBar* Bar, int Toolbar) {
+        const QPoint stored(m_menuSettings.GetToolbarPosX(Toolbar), m_menuSettings.GetToolbarPosY(Toolbar));
+        Bar->move(m_controlBar->rect().contains(QRect(stored, Bar->size())) ? stored : QPoint(0, 0));
+    };
+    place(m_exitToolBar, 1);
+    place(m_fileToolBar, 2);
     // two bands never lie over each other: the file toolbar goes after the exit toolbar
     if (m_fileToolBar->geometry().intersects(m_exitToolBar->geometry()))
         m_fileToolBar->move(m_exitToolBar->geometry().right() + 1, m_exitToolBar->y());
@@ -519,8 +525,13 @@ bool TMainForm::StartSuiteProgram(const QString& Executable, int Number, int Tic
 {
     if (!QuerySaveClientDetails())
         return false;
+    // the started program reads the job to open and the user from the
+    // settings: with settings it could not write it would open the job
+    // saved before, not the one in hand, so nothing starts (the message
+    // has said why)
+    if (!saveSystemData())
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    saveSystemData();
     m_startingProgram = true;
     // nothing else may run while the started program takes over
     setCommandsEnabled(false);
@@ -562,8 +573,9 @@ bool TMainForm::QuerySaveClientDetails()
         return true;
     switch (newkelvrawerr::KELVRAMessageDlg(SaveClientDetailsQuestion, mtInformation, mbYes | mbNo | mbCancel, 0)) {
     case mrYes:
-        SaveBtnClick();
-        return true;
+        // changes that could not be saved are not left behind: the command
+        // that asked does not go on
+        return SaveBtnClick();
     case mrNo:
         return true;
     default:
@@ -571,13 +583,25 @@ bool TMainForm::QuerySaveClientDetails()
     }
 }
 
-void TMainForm::loadLastJobHeader()
+bool TMainForm::loadLastJobHeader()
 {
-    if (!m_clientData.Load(SuitePaths::fromStored(m_systemData->GetLastFilePath()), m_systemData->GetLastFileName(),
-                           m_systemPath, *m_systemData, m_installation.VanrUserID,
-                           m_installation.UseInVantreesOffice, true)
-        && !m_clientData.lastError().isEmpty())
+    if (m_clientData.Load(SuitePaths::fromStored(m_systemData->GetLastFilePath()), m_systemData->GetLastFileName(),
+                          m_systemPath, *m_systemData, m_installation.VanrUserID, m_installation.UseInVantreesOffice,
+                          true))
+        return true;
+    if (!m_clientData.lastError().isEmpty())
         newkelvrawerr::KELVRAShowMessage(m_clientData.lastError());
+    return false;
+}
+
+bool TMainForm::openJob(const QString& Folder, const QString& Name)
+{
+    const LumoraSystemDataClass::TSysData kept = m_systemData->SysData;
+    m_systemData->PutLastFileName(Folder, Name);
+    if (loadLastJobHeader())
+        return true;
+    m_systemData->SysData = kept;
+    return false;
 }
 
 void TMainForm::ShowJobDetails()
@@ -646,8 +670,7 @@ void TMainForm::OpenRecentFile(int N)
     m_systemData->GetLastFile(N, folder, name);
     if (name.isEmpty())
         return;
-    m_systemData->PutLastFileName(folder, name);
-    loadLastJobHeader();
+    openJob(folder, name);
     ShowJobDetails();
     ShowLastFileDetails();
     m_clientDetailsChanged = false;
@@ -710,28 +733,28 @@ void TMainForm::OpenBtnClick()
         m_jobChosen = false;
         return;
     }
-    m_jobChosen = true;
     const QFileInfo info(file);
-    m_systemData->PutLastFileName(info.absolutePath() + QLatin1Char('/'),
-                                  JobFileNames::LumoraChangeFileExt(info.fileName(), QString()));
-    loadLastJobHeader();
+    // a job whose header cannot be read is not chosen: at the start the
+    // choice is offered again
+    m_jobChosen = openJob(info.absolutePath() + QLatin1Char('/'),
+                          JobFileNames::LumoraChangeFileExt(info.fileName(), QString()));
     ShowJobDetails();
     ShowLastFileDetails();
     m_clientDetailsChanged = false;
 }
 
-void TMainForm::SaveBtnClick()
+bool TMainForm::SaveBtnClick()
 {
-    if (m_systemData->GetLastFileName().isEmpty()) {
-        SaveAs1Click();
-        return;
-    }
-    if (!m_clientData.Save(SuitePaths::fromStored(m_systemData->GetLastFilePath()), m_systemData->GetLastFileName(),
-                           dataBasePath(false), dataBasePath(true), m_systemPath, m_installation.VanrUserID))
-        newkelvrawerr::KELVRAShowMessage(m_clientData.lastError());
+    if (m_systemData->GetLastFileName().isEmpty())
+        return SaveAs1Click();
+    if (m_clientData.Save(SuitePaths::fromStored(m_systemData->GetLastFilePath()), m_systemData->GetLastFileName(),
+                          dataBasePath(false), dataBasePath(true), m_systemPath, m_installation.VanrUserID))
+        return true;
+    newkelvrawerr::KELVRAShowMessage(m_clientData.lastError());
+    return false;
 }
 
-void TMainForm::SaveAs1Click()
+bool TMainForm::SaveAs1Click()
 {
     QString folder = SuitePaths::fromStored(m_systemData->GetLastFilePath());
     if (folder.isEmpty())
@@ -739,7 +762,7 @@ void TMainForm::SaveAs1Click()
     TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
     const QString file = chooser ? chooser->SaveJobFile(folder, m_systemData->GetLastFileName()) : QString();
     if (file.isEmpty())
-        return;
+        return false;
     const QString oldFolder = SuitePaths::fromStored(m_systemData->GetLastFilePath());
     const QString oldName = m_systemData->GetLastFileName();
     const QFileInfo info(file);
@@ -748,9 +771,12 @@ void TMainForm::SaveAs1Click()
     m_systemData->PutLastFileName(newFolder, newName);
     if (!oldName.isEmpty())
         JobFileOperations::SaveFileAs(oldFolder, oldName, newFolder, newName);
-    SaveBtnClick();
+    const bool saved = SaveBtnClick();
     ShowLastFileDetails();
-    m_clientDetailsChanged = false;
+    // changes a failed save did not write are still to be saved
+    if (saved)
+        m_clientDetailsChanged = false;
+    return saved;
 }
 
 void TMainForm::Exit1Click()

@@ -69,8 +69,9 @@ public:
     // choice.
     void NewBtnClick(bool FromStartUp = false);
     void OpenBtnClick();
-    void SaveBtnClick();
-    void SaveAs1Click();
+    // true when the job header was written
+    bool SaveBtnClick();
+    bool SaveAs1Click();
     void Exit1Click();
     void ClientDetails1Click();
     void SystemValues1Click();
@@ -121,7 +122,14 @@ private:
     void registerHotSpots();
     void placeToolBars();
     void setCommandsEnabled(bool Enabled);
-    void loadLastJobHeader();
+    // the last file's header loaded; false, after its message, when it
+    // could not be read
+    bool loadLastJobHeader();
+    // The job becomes the last file and its header is loaded. A header
+    // that cannot be read leaves the job in hand: its header, the last file
+    // and the recent files as they were, so that no command goes on with one
+    // job's header under another job's name. False then.
+    bool openJob(const QString& Folder, const QString& Name);
     void repaintPicture();
     bool saveSystemData();
     TakeoffDialogContext dialogContext();

@@ -20,6 +20,7 @@
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
+#include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintAll.h"
 
 #include <QCheckBox>
@@ -131,7 +132,11 @@ TVantreesPrintReportDlg::TVantreesPrintReportDlg(QWidget* Parent, const TakeoffD
     buildControls();
 }
 
-TVantreesPrintReportDlg::~TVantreesPrintReportDlg() = default;
+TVantreesPrintReportDlg::~TVantreesPrintReportDlg()
+{
+    if (m_outputs)
+        setTakeoffOutputs(m_previousOutputs);
+}
 
 void TVantreesPrintReportDlg::buildControls()
 {
@@ -355,6 +360,10 @@ void TVantreesPrintReportDlg::formShow()
     m_takeoffSettings->Load(m_context.SystemPath, m_context.UseInVantreesOffice);
     TTakeoffData* job = m_context.TakeoffData;
     if (m_ownTakeoff && facts.Takeoff && m_context.SystemData && m_context.ClientData) {
+        if (!takeoffOutputs()) {
+            m_outputs = std::make_unique<TakeOffOutputsObject>();
+            m_previousOutputs = setTakeoffOutputs(m_outputs.get());
+        }
         m_ownJob = std::make_unique<TTakeoffData>();
         TLumoraSystemData& settings = *m_context.SystemData;
         const QString dataBase = settings.GetDataBaseSystemPath(m_context.SystemPath, false);
@@ -364,11 +373,23 @@ void TVantreesPrintReportDlg::formShow()
                                                        m_context.SystemPath, dataBase, shared, m_context.ClientData,
                                                        m_context.SystemData);
         finish.Context.TakeoffSystemData = m_takeoffSettings.get();
+        // the member schedule built with the load is costed and shows
+        // what the takeoff program's own load of the job shows
+        finish.Context.CostProfile = m_context.ClientData->GetTimberCostProfileToUse(dataBase, shared,
+                                                                                      m_context.FPath, m_context.FName);
+        finish.Context.ShowPostByOthers = settings.GetShowPostByOthers();
+        finish.Context.SpecifyIBeamHoles = m_context.ClientData->GetSpecifyIBeamHoles();
         finish.Layouts = true;
         finish.CheckUpdatedTimbers = true;
         m_ownJob->PutWallTypeFolders(dataBase, shared, false);
-        m_ownJob->Load(m_context.FPath, m_context.FName, m_context.SystemPath, m_context.SystemData, 1000, 1000, 25,
-                       true, &finish);
+        if (!m_ownJob->Load(m_context.FPath, m_context.FName, m_context.SystemPath, m_context.SystemData, 1000, 1000,
+                            25, true, &finish)) {
+            // a takeoff that did not load whole (its reader has said why)
+            // is not offered: its plans and schedules would show a part
+            // of the job as the whole
+            m_ownJob.reset();
+            facts.Takeoff = false;
+        }
         job = m_ownJob.get();
     } else if (m_ownTakeoff) {
         job = nullptr;
@@ -450,8 +471,9 @@ void TVantreesPrintReportDlg::fromRules()
     m_designer->setCurrentText(m_rules.Designer);
     m_print->setEnabled(m_rules.PrintEnabled);
     m_printPdf->setEnabled(m_rules.PrintEnabled);
-    // the window fits the panel shown
-    adjustSize();
+    // the window fits the panel shown (the dialog's own size hint is
+    // that of its scroll area, which would shrink it below its choices)
+    fitToScreen();
 }
 
 void TVantreesPrintReportDlg::toRules()

@@ -25,6 +25,8 @@ class QScrollArea;
 class TKELVRAPrinter;
 class TKXImageInput;
 class TTakeoffData;
+class TakeOffOutputsObject;
+class TakeoffOutputs;
 class TTakeoffSystemdata;
 
 namespace MenuPrintReportDlg {
@@ -76,6 +78,11 @@ private:
     TakeoffDialogContext m_context;
     bool m_ownTakeoff;
     bool m_shown = false;
+    // a program that installs no takeoff outputs of its own (the launcher)
+    // gets them from the dialog while it holds the job it loaded: the job's
+    // joist layouts, member schedule and order are built through them
+    std::unique_ptr<TakeOffOutputsObject> m_outputs;
+    TakeoffOutputs* m_previousOutputs = nullptr;
     std::unique_ptr<TTakeoffData> m_ownJob;
     std::unique_ptr<TTakeoffSystemdata> m_takeoffSettings;
     MenuPrintReportRules m_rules;

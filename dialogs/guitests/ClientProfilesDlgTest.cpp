@@ -5,6 +5,7 @@
 #include "core/controls/TKXNumEdit.h"
 #include "core/files/TKXIniFile.h"
 #include "core/guitests/GuiTestApp.h"
+#include "dialogs/ClientProfiles.h"
 #include "dialogs/DialogFilePicker.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -375,4 +376,51 @@ TEST(ClientDataDlgProfiles, AChosenProfileIsTheJobsOnOk)
     EXPECT_EQ(job.client.ClientdataRecord.DefaultSubFloorData.DefaultExternalPierSpacing, 1800);
     EXPECT_EQ(job.takeoff.GetDefaultLoad_(fll), 1.5);
     EXPECT_EQ(job.takeoff.GetWindSpeedUltimate(), 50);
+}
+
+// A profile or client is kept under its name as a key of its list file. A
+// name the file would give back cut at its "=", or take as a comment or a
+// section, is refused with a message and nothing is written; any other
+// name is listed again, as typed, when the file is read back.
+TEST(ClientDataDlgProfiles, ANameTheListCannotGiveBackIsRefused)
+{
+    struct Case {
+        const char* name;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"Eq=Prof", false}, {";Note", false}, {"[Sect", false}, {"Acme [Std]", true}, {"Brick; Tile", true},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        SCOPED_TRACE(c.name);
+        Job job;
+        auto d = job.dialog(true);
+        child<QComboBox>(d.get(), "ClientNameEdit")->setEditText(name);
+        {
+            NameInput input(name);
+            child<QPushButton>(d.get(), "SaveProfileBtn")->click();
+        }
+        child<QPushButton>(d.get(), "AddClientBtn")->click();
+        const ClientProfiles::TDataFolders folders{job.work(), job.shared()};
+        const QStringList profiles = ClientProfiles::ReadProfileList(folders, mct_Australia);
+        const QStringList clients = ClientProfiles::ReadClientList(folders);
+        if (c.kept) {
+            EXPECT_TRUE(job.prompts.texts().isEmpty()) << job.prompts.texts().join(u'\n').toStdString();
+            EXPECT_EQ(profiles, QStringList{name});
+            EXPECT_EQ(clients, QStringList{name});
+            EXPECT_EQ(child<QComboBox>(d.get(), "ClientProfilesSelect")->currentText(), name);
+        } else {
+            EXPECT_EQ(job.prompts.texts(),
+                      (QStringList{QStringLiteral("The profile name \"%1\" cannot be kept: a name may not contain "
+                                                  "\"=\" or begin with \";\" or \"[\".")
+                                       .arg(name),
+                                   QStringLiteral("The client name \"%1\" cannot be kept: a name may not contain "
+                                                  "\"=\" or begin with \";\" or \"[\".")
+                                       .arg(name)}));
+            EXPECT_TRUE(profiles.isEmpty()) << profiles.join(u'|').toStdString();
+            EXPECT_TRUE(clients.isEmpty()) << clients.join(u'|').toStdString();
+            EXPECT_EQ(child<QComboBox>(d.get(), "ClientProfilesSelect")->count(), 0);
+        }
+    }
 }

@@ -10,6 +10,10 @@
 #include "model/member/TDesignData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/ConnectionsDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffOutputs.h"
+#include "takeoff/editor/TakeoffJobSession.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -18,6 +22,7 @@
 #include <QScreen>
 #include <QPagedPaintDevice>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,8 +35,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <ostream>
 
 using MenuPrintReportDlg::TVantreesPrintReportDlg;
 
@@ -359,4 +370,372 @@ TEST(PrintReportDlg, TheLaunchersChooserSavesTheReportPdf)
     EXPECT_EQ(caption, QStringLiteral("Save As PDF"));
     EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("J1 Report.pdf"));
     EXPECT_EQ(chosen, folder.file(QStringLiteral("Typed.pdf")));
+}
+
+namespace {
+
+// A program folder laid out as the build lays it out: the shipped data
+// files with the sample job in Jobs/.
+void layOutShippedProgramFolder(const QString& Program)
+{
+    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString name = QDir(data).relativeFilePath(source);
+        if (name.endsWith(QLatin1String(".md")))
+            continue;
+        QDir().mkpath(QFileInfo(Program + name).absolutePath());
+        ASSERT_TRUE(QFile::copy(source, Program + name)) << name.toStdString();
+    }
+}
+
+// One supply line of a joist area: its mark, supply length (m) and count.
+struct SupplyLine {
+    QString mark;
+    double metres = 0;
+    int count = 0;
+    bool operator==(const SupplyLine&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SupplyLine& line)
+{
+    return out << line.mark.toStdString() << ' ' << line.metres << " m x " << line.count;
+}
+
+// The joist rows of a printed member schedule page: a row names its mark
+// and holds joist numbers, a supply length of three decimals and a count;
+// a row without a mark goes on the mark above it.
+QList<SupplyLine> printedJoistLines(const QString& Page)
+{
+    static const QRegularExpression row(QStringLiteral(
+        R"(^\s*(J\d+)?\s+(?:\S.*?\s)?(\d+(?:,\d+)*)\s+(\d+\.\d{3})\s+(\d+)\s+Butts into)"));
+    QList<SupplyLine> lines;
+    QString mark;
+    for (const QString& line : Page.split(u'\n')) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (!m.hasMatch())
+            continue;
+        if (!m.captured(1).isEmpty())
+            mark = m.captured(1);
+        lines.append({mark, m.captured(3).toDouble(), m.captured(4).toInt()});
+    }
+    return lines;
+}
+
+// The shipped sample job in a program folder, its header read as the
+// launcher reads it, and the launcher's report over it.
+struct SampleReport {
+    TestFolder folder;
+    QString jobs = folder.path() + QStringLiteral("Jobs/");
+    QString sample = QStringLiteral("Sample House");
+    TLumoraSystemData settings{folder.path(), nullptr};
+    TLumoraClientdata client;
+    TKELVRAPrinter printer{std::make_unique<NoPrinters>()};
+    ScriptedPrompts prompts;
+
+    void SetUp()
+    {
+        ensureGuiApp();
+        layOutShippedProgramFolder(folder.path());
+        settings.PutLastFileName(jobs, sample);
+        settings.PutUserInList(1, QStringLiteral("Bob"));
+        settings.PutUserDetailsUserStr(QStringLiteral("Bob"));
+        ASSERT_TRUE(client.Load(jobs, sample, folder.path(), settings, 0, false, false));
+    }
+    TakeoffDialogContext context()
+    {
+        TakeoffDialogContext c;
+        c.SystemPath = folder.path();
+        c.DataBaseSystemPath = folder.path();
+        c.OrigionalDataBaseSystemPath = folder.path();
+        c.FPath = jobs;
+        c.FName = sample;
+        c.SystemData = &settings;
+        c.ClientData = &client;
+        c.Printer = &printer;
+        return c;
+    }
+    // "Print PDF" of the items Choose ticks on "Select items to print";
+    // the pages of the PDF
+    QStringList print(const std::function<void(TVantreesPrintReportDlg&)>& Choose)
+    {
+        OfferedName chooser;
+        TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+        {
+            TVantreesPrintReportDlg dialog(nullptr, context(), true);
+            dialog.show();
+            dialog.optionButton(QuickPrintOption::SelectItems)->click();
+            Choose(dialog);
+            dialog.PrintClick(true);
+        }
+        TakeoffDialogServices::install(previous);
+        EXPECT_EQ(chooser.offered, jobs + QStringLiteral("Sample House Report.pdf"));
+        return pdfText(chooser.offered).split(u'\f', Qt::SkipEmptyParts);
+    }
+    // the job as the takeoff program opens it (its outputs installed from
+    // here on)
+    std::unique_ptr<TakeoffJobSession> openInTheTakeoff()
+    {
+        TakeoffProgramSetup::SetUp();
+        auto session = std::make_unique<TakeoffJobSession>(folder.path());
+        session->MakeFileCurrent(jobs + sample + QStringLiteral(".TCT"));
+        EXPECT_EQ(session->LoadJob(jobs, sample, QSize(1000, 800), 25), TakeoffJobSession::JobLoad::Loaded);
+        return session;
+    }
+};
+
+QString pageWith(const QStringList& Pages, const QString& Title)
+{
+    for (const QString& page : Pages)
+        if (page.contains(Title))
+            return page;
+    return {};
+}
+
+} // namespace
+
+// The launcher's "Reports" on the shipped sample job. The launcher installs
+// no takeoff outputs of its own (the takeoff and design programs do), and
+// the report loads the job's takeoff itself: its joists are laid out and
+// its member schedule and order are printed as the takeoff program has
+// them, not left empty.
+TEST(PrintReportDlg, TheLaunchersReportOfTheSampleJobPrintsItsJoistScheduleAndOrder)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    // as in the launcher program
+    ASSERT_EQ(takeoffOutputs(), nullptr);
+    SampleReport report;
+    ASSERT_NO_FATAL_FAILURE(report.SetUp());
+    // should the report miss the sizes' costs it asks whether to go on
+    report.prompts.script(mrYes);
+    const QStringList pages = report.print([](TVantreesPrintReportDlg& dialog) {
+        // the items a user finds ticked: the floor joist plan, the member
+        // schedule and the combined uncosted order
+        ASSERT_TRUE(dialog.itemBox(QStringLiteral("PrintTakeoffUnCostedMemberSchedule"))->isChecked());
+        ASSERT_TRUE(dialog.itemBox(QStringLiteral("PrintTakeoffUnCostedOrderSchedule"))->isChecked());
+    });
+    // the dialog left no outputs of its own installed
+    EXPECT_EQ(takeoffOutputs(), nullptr);
+    const QString schedulePage = pageWith(pages, QStringLiteral("MEMBER SCHEDULE, 1st Floor"));
+    ASSERT_FALSE(schedulePage.isEmpty()) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    const QList<SupplyLine> printed = printedJoistLines(schedulePage);
+
+    // the takeoff program opens the same job: its member schedule's supply
+    // lines are what the report must print
+    const std::unique_ptr<TakeoffJobSession> session = report.openInTheTakeoff();
+    QList<SupplyLine> expected;
+    std::map<int, double> metresOfDepth;   // lineal metres of each joist depth
+    for (const TSchedulePointer& e : session->TakeoffData.GetStartMemberSchedule()) {
+        if (!e.Mark.startsWith(u'J'))
+            continue;
+        for (const TSupplyListRecord& s : e.NewSupplyList) {
+            const double metres = s.SupplyLength.toDouble();
+            expected.append({e.Mark, metres, s.Count});
+            metresOfDepth[e.Depth] += metres * s.Count;
+        }
+    }
+    ASSERT_GE(expected.size(), 2);
+    EXPECT_EQ(printed, expected);
+
+    // the order lists each joist size with the lineal metres of its lines
+    const QString orderPage = pageWith(pages, QStringLiteral("ORDER SCHEDULE, 1st Floor"));
+    ASSERT_FALSE(orderPage.isEmpty()) << pages.join(QStringLiteral("\n----\n")).toStdString();
+    for (const auto& [depth, metres] : metresOfDepth) {
+        SCOPED_TRACE(depth);
+        const QRegularExpression size(
+            QStringLiteral(R"(%1x35 MGP10 Radiata Pine(?:.|\n)*?Total Length\s+(\d+\.\d{2}) lm)").arg(depth));
+        const QRegularExpressionMatch m = size.match(orderPage);
+        ASSERT_TRUE(m.hasMatch()) << orderPage.toStdString();
+        EXPECT_NEAR(m.captured(1).toDouble(), metres, 0.005);
+    }
+}
+
+// The launcher's report prices the sample job's order as the takeoff
+// program does: the sizes have their unit costs from the job's cost
+// profile, so nothing is asked and the costed order holds every line's
+// cost.
+TEST(PrintReportDlg, TheLaunchersReportOfTheSampleJobPricesItsOrderAsTheTakeoffDoes)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    SampleReport report;
+    ASSERT_NO_FATAL_FAILURE(report.SetUp());
+    const QStringList pages = report.print([](TVantreesPrintReportDlg& dialog) {
+        dialog.itemBox(QStringLiteral("PrintFloorJoistSelect"))->setChecked(false);
+        dialog.itemBox(QStringLiteral("PrintTakeoffUnCostedMemberSchedule"))->setChecked(false);
+        dialog.itemBox(QStringLiteral("PrintTakeoffUnCostedOrderSchedule"))->setChecked(false);
+        dialog.itemBox(QStringLiteral("PrintTakeoffCostedOrderBuySchedule"))->setChecked(true);
+    });
+    EXPECT_TRUE(report.prompts.texts().isEmpty()) << report.prompts.texts().join(u'\n').toStdString();
+    const QString orderPage = pageWith(pages, QStringLiteral("ORDER SCHEDULE, 1st Floor"));
+    ASSERT_FALSE(orderPage.isEmpty()) << pages.join(QStringLiteral("\n----\n")).toStdString();
+
+    // each size at the takeoff's unit cost per lineal metre, over the
+    // lineal metres of its supply lines
+    const std::unique_ptr<TakeoffJobSession> session = report.openInTheTakeoff();
+    std::map<int, std::pair<double, double>> sizes;   // depth: unit cost ($/m), lineal metres
+    for (const TSchedulePointer& e : session->TakeoffData.GetStartMemberSchedule()) {
+        if (!e.Mark.startsWith(u'J'))
+            continue;
+        ASSERT_GT(e.UnitCost_, 0) << e.Mark.toStdString();
+        sizes[e.Depth].first = e.UnitCost_;
+        for (const TSupplyListRecord& s : e.NewSupplyList)
+            sizes[e.Depth].second += s.SupplyLength.toDouble() * s.Count;
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    double total = 0;
+    for (const auto& [depth, size] : sizes) {
+        SCOPED_TRACE(depth);
+        const QRegularExpression line(QStringLiteral(R"(%1x35 MGP10 Radiata Pine(?:.|\n)*?@ Unit Cost of \$(\d+\.\d{2}) )"
+                                                     R"(per lm(?:.|\n)*?Total Length\s+(\d+\.\d{2}) lm\s+\$(\d+\.\d{2}))")
+                                          .arg(depth));
+        const QRegularExpressionMatch m = line.match(orderPage);
+        ASSERT_TRUE(m.hasMatch()) << orderPage.toStdString();
+        const auto [unit, metres] = size;
+        EXPECT_NEAR(m.captured(1).toDouble(), unit, 0.005);
+        EXPECT_NEAR(m.captured(2).toDouble(), metres, 0.005);
+        EXPECT_NEAR(m.captured(3).toDouble(), unit * metres, 0.005);
+        total += unit * metres;
+    }
+    const QRegularExpression floorTotal(QStringLiteral(R"(Total Cost of 1st Floor = \$(\d+\.\d{2}))"));
+    const QRegularExpressionMatch m = floorTotal.match(orderPage);
+    ASSERT_TRUE(m.hasMatch()) << orderPage.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), total, 0.005);
+}
+
+// "Print" of the site issue plans and the uncosted order with no printer
+// queue: the report and each level's sheet are print jobs of their own on
+// the file printer, each offered under its own name, so that accepting the
+// names offered keeps every document: the A4 report with the order and the
+// A3 sheet of the level.
+TEST(PrintReportDlg, OnTheFilePrinterTheReportAndEachSheetAreOfferedTheirOwnFiles)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    SampleReport report;
+    ASSERT_NO_FATAL_FAILURE(report.SetUp());
+    report.settings.PutCurrentPrinter(PrintToPDFPrinter);
+    report.settings.PutA3Printer(PrintToPDFPrinter);
+    ASSERT_TRUE(report.settings.Save(report.folder.path(), nullptr));
+    MenuMain::TMainForm launcher(report.folder.path());
+    struct OfferedNames final : TakeoffFileChooser {
+        QStringList offered;
+        QString OpenJobFile(const QString&) override { return {}; }
+        QString SaveJobFile(const QString&, const QString&) override { return {}; }
+        QString SaveDrawingFile(const QString& Folder, const QString& Name, const QString&) override
+        {
+            offered << QDir(Folder).filePath(Name);
+            return offered.last();
+        }
+    } chooser;
+    TakeoffFileChooser* const before = TakeoffDialogServices::install(&chooser);
+    TakeoffDialogContext context = report.context();
+    context.Printer = nullptr; // the program's own printer object
+    {
+        TVantreesPrintReportDlg dialog(nullptr, context, true);
+        dialog.show();
+        ASSERT_TRUE(dialog.optionButton(QuickPrintOption::SiteIssuePlansUncSch)->isChecked());
+        dialog.PrintClick(false);
+    }
+    TakeoffDialogServices::install(before);
+    EXPECT_TRUE(report.prompts.texts().isEmpty()) << report.prompts.texts().join(u'\n').toStdString();
+    ASSERT_EQ(chooser.offered, (QStringList{report.jobs + QStringLiteral("Sample House Report.pdf"),
+                                            report.jobs + QStringLiteral("Sample House Site Issue Plan 1st Floor.pdf")}));
+    const auto info = [](const QString& File) {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {File});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString a4 = info(chooser.offered.at(0));
+    const QString a3 = info(chooser.offered.at(1));
+    EXPECT_TRUE(a4.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+1\n)")))) << a4.toStdString();
+    EXPECT_TRUE(a4.contains(QStringLiteral("(A4)"))) << a4.toStdString();
+    EXPECT_TRUE(a3.contains(QRegularExpression(QStringLiteral(R"(Pages:\s+1\n)")))) << a3.toStdString();
+    EXPECT_TRUE(a3.contains(QStringLiteral("(A3)"))) << a3.toStdString();
+    EXPECT_TRUE(pdfText(chooser.offered.at(0)).contains(QStringLiteral("ORDER SCHEDULE, 1st Floor")));
+    EXPECT_TRUE(pdfText(chooser.offered.at(1)).contains(QStringLiteral("FLOOR JOIST PLAN 1st Floor")));
+    EXPECT_FALSE(KELVRAPrinter()->Printing());
+}
+
+// Choosing a quick print option keeps the dialog as large as its choices
+// (up to the screen) and shows every option whole: the dialog is not shrunk
+// to its scroll area's size, which would hide the options behind scroll bars.
+TEST(PrintReportDlg, ChoosingAQuickPrintOptionKeepsTheDialogsSize)
+{
+    ReportJob job;
+    job.designMarks();
+    TVantreesPrintReportDlg dialog(nullptr, job.context(), true);
+    dialog.show();
+    QApplication::processEvents();
+    const QSize shown = dialog.size();
+    const QRect screen = dialog.screen()->availableGeometry();
+    for (const QuickPrintOption option : {QuickPrintOption::SiteIssuePlansMemberSchedule,
+                                          QuickPrintOption::SiteIssuePlansComCer, QuickPrintOption::CostedReport,
+                                          QuickPrintOption::SiteIssuePlansUncSch}) {
+        SCOPED_TRACE(int(option));
+        QRadioButton* button = dialog.optionButton(option);
+        if (!button->isEnabled())
+            continue;
+        button->click();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), shown);
+        EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+        // the quick print group shows whole in the dialog when the screen has room
+        QWidget* quick = button->parentWidget();
+        const QRect place(quick->mapTo(&dialog, QPoint(0, 0)), quick->size());
+        if (quick->sizeHint().width() + 40 < screen.width()) {
+            EXPECT_TRUE(dialog.rect().contains(place)) << place.width() << " in " << dialog.width();
+        }
+    }
+}
+
+// A job whose takeoff file is cut short: the reader says it could not be
+// read, and the report offers none of the takeoff's plans, schedules or
+// levels, so that no part of the takeoff is printed as the whole job; the
+// job's other documents still print.
+TEST(PrintReportDlg, ATakeoffThatDidNotLoadWholeIsNotOffered)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    SampleReport report;
+    ASSERT_NO_FATAL_FAILURE(report.SetUp());
+    for (const char* suffix : {".TOFN", ".TOF"}) {
+        const QString name = QStringLiteral("Jobs/Sample House") + QLatin1String(suffix);
+        const QByteArray whole = report.folder.read(name);
+        ASSERT_GT(whole.size(), 400);
+        report.folder.write(name, whole.left(whole.size() / 2));
+    }
+    OfferedName chooser;
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    {
+        TVantreesPrintReportDlg dialog(nullptr, report.context(), true);
+        dialog.show();
+        ASSERT_EQ(report.prompts.texts().size(), 1) << report.prompts.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(report.prompts.texts().first().contains(QStringLiteral("Sample House.TOFN could not be read")))
+            << report.prompts.texts().first().toStdString();
+        EXPECT_EQ(dialog.levelList()->count(), 0);
+        EXPECT_TRUE(dialog.optionButton(QuickPrintOption::SelectItems)->isChecked());
+        for (const char* field : {"PrintBearerSelect", "PrintFloorJoistSelect", "PrintFloorSheetSelect",
+                                  "PrintTakeoffUnCostedMemberSchedule", "PrintTakeoffUnCostedOrderSchedule",
+                                  "PrintTakeoffCostedOrderBuySchedule", "PrintA3Plan"}) {
+            SCOPED_TRACE(field);
+            QCheckBox* box = dialog.itemBox(QString::fromLatin1(field));
+            ASSERT_NE(box, nullptr);
+            EXPECT_FALSE(box->isEnabled());
+            EXPECT_FALSE(box->isChecked());
+        }
+        // the design marks of the job print, and nothing of the takeoff
+        QCheckBox* marks = dialog.itemBox(QStringLiteral("PrintQDMEmberScheduleSelect"));
+        ASSERT_TRUE(marks->isEnabled());
+        marks->setChecked(true);
+        dialog.PrintClick(true);
+    }
+    TakeoffDialogServices::install(previous);
+    const QString text = pdfText(chooser.offered);
+    EXPECT_TRUE(text.contains(QStringLiteral("MEMBER SCHEDULE"))) << text.toStdString();
+    for (const char* takeoff : {"ORDER SCHEDULE", "FLOOR JOIST PLAN", "MEMBER SCHEDULE, 1st Floor"})
+        EXPECT_FALSE(text.contains(QLatin1String(takeoff))) << takeoff;
 }

@@ -1,5 +1,6 @@
 #include "launcher/guitests/LauncherFolder.h"
 
+#include "dialogs/JobEmail.h"
 #include "dialogs/LumoraAboutDlg.h"
 #include "dialogs/LumoraSystemDataDlg.h"
 #include "dialogs/LumoraUserDetailsDlg.h"
@@ -7,6 +8,7 @@
 #include "dialogs/SuiteProgramStarter.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "launcher/MenuMainRules.h"
+#include "testsupport/FullDisk.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -20,6 +22,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using MenuMain::TMainForm;
 
@@ -603,4 +607,307 @@ TEST(LumoraLauncher, UpdateCheckSystemValuesAndUserDetailsThroughTheProgramsDial
     EXPECT_EQ(window.SystemData().GetUserDetailsRegNo(), QStringLiteral("R-1"));
     for (const QString& text : prompts.texts())
         EXPECT_FALSE(text.contains(QStringLiteral("is not available yet"))) << text.toStdString();
+}
+
+// A damaged "Menu.sys" (cut short, or with places off the window) puts no
+// toolbar out of sight: a band whose stored place lies outside the control
+// bar goes to the bar's start, and the file toolbar after the exit toolbar.
+TEST(LumoraLauncher, ToolbarsOfADamagedMenuSysStayOnTheControlBar)
+{
+    const auto record = [](qint32 x1, qint32 x2, qint32 y1, qint32 y2) {
+        QByteArray bytes;
+        for (const qint32 v : {x1, x2, y1, y2})
+            for (int b = 0; b < 4; ++b)
+                bytes.append(char((quint32(v) >> (8 * b)) & 0xFF));
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int fileX;   // where the file toolbar goes; -1: right after the exit toolbar
+    };
+    const Case cases[] = {
+        {"three bytes of text", QByteArray("abc"), -1},
+        {"exit toolbar far right", record(6513249, 0, 0, 0), -1},
+        {"file toolbar left of the window", record(0, -5000, 0, 0), -1},
+        {"exit toolbar below the bar", record(0, 150, 500, 0), 150},
+        {"both toolbars far down", record(0, 150, 70000, -70000), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LauncherFolder program;
+        program.job();
+        program.link(1);
+        program.folder.write(QStringLiteral("Menu.sys"), c.bytes);
+        ScriptedPrompts prompts;
+        TMainForm window(program.folder.path());
+        startUp(window);
+        auto* exitBar = window.findChild<QToolBar*>(QStringLiteral("ExitToolBar"));
+        auto* fileBar = window.findChild<QToolBar*>(QStringLiteral("FileToolBar"));
+        const QRect bar = exitBar->parentWidget()->rect();
+        ASSERT_EQ(fileBar->parentWidget()->rect(), bar);
+        EXPECT_TRUE(bar.contains(exitBar->geometry())) << exitBar->geometry().x() << "," << exitBar->geometry().y();
+        EXPECT_TRUE(bar.contains(fileBar->geometry())) << fileBar->geometry().x() << "," << fileBar->geometry().y();
+        EXPECT_FALSE(exitBar->geometry().intersects(fileBar->geometry()));
+        EXPECT_EQ(exitBar->pos(), QPoint(0, 0));
+        EXPECT_EQ(fileBar->pos(), QPoint(c.fileX < 0 ? exitBar->geometry().right() + 1 : c.fileX, 0));
+        window.Exit1Click();
+    }
+}
+
+namespace {
+
+// The program folder's job "House" in hand, with the job "Broken" beside
+// it whose header is cut short; the recent files are House, then Broken.
+struct BrokenJobBeside {
+    LauncherFolder program;
+    QString jobs = program.folder.path() + QStringLiteral("Jobs/");
+    QByteArray broken;
+
+    explicit BrokenJobBeside(bool Return)
+    {
+        program.job();
+        if (Return)
+            program.link(1);
+        const QByteArray whole = program.folder.read(QStringLiteral("Jobs/House.TCT"));
+        broken = whole.left(whole.size() / 2);
+        program.folder.write(QStringLiteral("Jobs/Broken.TCT"), broken);
+        program.folder.write(QStringLiteral("Jobs/Broken.TOF"), "plan");
+        TLumoraSystemData settings(program.folder.path(), nullptr);
+        settings.PutLastFileName(jobs, QStringLiteral("Broken"));
+        settings.PutLastFileName(jobs, QStringLiteral("House"));
+        EXPECT_TRUE(settings.Save(program.folder.path(), nullptr));
+    }
+    // the job in hand is House, as it was, and Broken is left as it is
+    void houseInHand(TMainForm& Window) const
+    {
+        EXPECT_EQ(Window.SystemData().GetLastFilePath(), jobs);
+        EXPECT_EQ(Window.SystemData().GetLastFileName(), QStringLiteral("House"));
+        QString folder, name;
+        Window.SystemData().GetLastFile(2, folder, name);
+        EXPECT_EQ(name, QStringLiteral("Broken"));
+        EXPECT_EQ(Window.ClientData().GetJobName(), QStringLiteral("Corner House"));
+        EXPECT_EQ(Window.JobLabelText(), QStringLiteral("Job : Corner House"));
+        EXPECT_TRUE(Window.FileLabelText().endsWith(QStringLiteral("House.TCT")));
+        EXPECT_FALSE(Window.FileLabelText().endsWith(QStringLiteral("Broken.TCT")));
+        EXPECT_EQ(program.folder.read(QStringLiteral("Jobs/Broken.TCT")), broken);
+    }
+};
+
+struct OpenChooser final : TakeoffFileChooser {
+    QString file;
+    QString OpenJobFile(const QString&) override { return file; }
+    QString SaveJobFile(const QString&, const QString&) override { return {}; }
+};
+
+} // namespace
+
+// Opening a job whose header cannot be read, from the toolbar or the recent
+// files, says so and leaves the job in hand: its header, the last file and
+// the recent files. The header in hand is never shown, printed, mailed or
+// saved as the broken job's, and Save goes on saving the job in hand.
+TEST(LumoraLauncher, AJobWhoseHeaderCannotBeReadLeavesTheJobInHand)
+{
+    BrokenJobBeside folder(true);
+    OpenChooser chooser;
+    chooser.file = folder.jobs + QStringLiteral("Broken.TCT");
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    ScriptedPrompts prompts;
+    {
+        TMainForm window(folder.program.folder.path());
+        startUp(window);
+        ASSERT_EQ(window.JobLabelText(), QStringLiteral("Job : Corner House"));
+        window.OpenBtnClick();
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("Broken.TCT is damaged")))
+            << prompts.texts().first().toStdString();
+        folder.houseInHand(window);
+        window.OpenRecentFile(2);
+        ASSERT_EQ(prompts.texts().size(), 2);
+        EXPECT_TRUE(prompts.texts().last().contains(QStringLiteral("Broken.TCT is damaged")));
+        folder.houseInHand(window);
+        // Save saves the job in hand
+        window.ClientData().PutReference(QStringLiteral("R-18"));
+        window.SaveBtnClick();
+        EXPECT_EQ(prompts.texts().size(), 2) << prompts.texts().join(u'\n').toStdString();
+        window.Exit1Click();
+    }
+    TakeoffDialogServices::install(previous);
+    TLumoraClientdata house;
+    TLumoraSystemData settings(folder.program.folder.path(), nullptr);
+    ASSERT_TRUE(house.Load(folder.jobs, QStringLiteral("House"), folder.program.folder.path(), settings, 0, false,
+                           false));
+    EXPECT_EQ(house.GetReference(), QStringLiteral("R-18"));
+    EXPECT_EQ(settings.GetLastFileName(), QStringLiteral("House"));
+    EXPECT_EQ(folder.program.folder.read(QStringLiteral("Jobs/Broken.TCT")), folder.broken);
+}
+
+// At a fresh start, "Open A Job" on a job whose header cannot be read says
+// so and offers the start-up choice again.
+TEST(LumoraLauncher, AtTheStartAJobWhoseHeaderCannotBeReadIsNotChosen)
+{
+    BrokenJobBeside folder(false);
+    OpenChooser chooser;
+    chooser.file = folder.jobs + QStringLiteral("Broken.TCT");
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    ScriptedPrompts prompts;
+    int choices = 0;
+    const auto choose = [&choices](bool Open) {
+        return [&choices, Open](QWidget* dialog) {
+            auto* choice = qobject_cast<MenuSelectionDlg::TSelectionDlg*>(dialog);
+            ASSERT_NE(choice, nullptr);
+            ++choices;
+            // the last job is still House
+            EXPECT_EQ(choice->LastJobBtn()->text(), QStringLiteral("Open Last Job (House.TCT)"));
+            (Open ? choice->OpenJobBtn() : choice->LastJobBtn())->setChecked(true);
+            choice->OkBtn()->click();
+        };
+    };
+    const auto users = [](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); };
+    ModalScript modals({users, choose(true), choose(false)});
+    TMainForm window(folder.program.folder.path());
+    startUp(window);
+    TakeoffDialogServices::install(previous);
+    EXPECT_EQ(choices, 2);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("Broken.TCT is damaged")));
+    EXPECT_TRUE(window.isVisible());
+    folder.houseInHand(window);
+}
+
+// The save question answered Yes, and the save fails (the disk is full):
+// the failure is told and the command that asked does not go on, so the
+// changed client details are neither lost at the close nor left behind by
+// a program start, a mail or another job; a later save keeps them.
+TEST(LumoraLauncher, ClientDetailsThatCouldNotBeSavedAreNotLeftBehind)
+{
+    struct Mail final : JobEmail::MailProgram {
+        int sent = 0;
+        int run(const QStringList&) override { return ++sent, 0; }
+    };
+    struct Command {
+        const char* what;
+        std::function<void(TMainForm&)> run;
+        bool asks;   // the save question comes first
+    };
+    const Command commands[] = {
+        {"exit", [](TMainForm& w) { w.Exit1Click(); }, true},
+        {"takeoff", [](TMainForm& w) { w.Image1MouseMove({300, 70}), w.Image1MouseDown(); }, true},
+        {"e-mail", [](TMainForm& w) { w.EmailJob1Click(); }, true},
+        {"recent file", [](TMainForm& w) { w.OpenRecentFile(2); }, true},
+        {"save as", [](TMainForm& w) { w.SaveAs1Click(); }, false},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.what);
+        LauncherFolder program;
+        program.job();
+        program.link(1);
+        program.programs({"LumoraTakeoff"});
+        const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
+        TLumoraClientdata barn;
+        barn.Init(false);
+        barn.PutJobName(QStringLiteral("Barn"));
+        ASSERT_TRUE(barn.Save(jobs, QStringLiteral("Barn"), jobs, jobs, program.folder.path(), 0));
+        {
+            TLumoraSystemData settings(program.folder.path(), nullptr);
+            settings.PutLastFileName(jobs, QStringLiteral("Barn"));
+            settings.PutLastFileName(jobs, QStringLiteral("House"));
+            ASSERT_TRUE(settings.Save(program.folder.path(), nullptr));
+        }
+        const QByteArray header = program.folder.read(QStringLiteral("Jobs/House.TCT"));
+        struct Chooser final : TakeoffFileChooser {
+            QString file;
+            QString OpenJobFile(const QString&) override { return {}; }
+            QString SaveJobFile(const QString&, const QString&) override { return file; }
+        } chooser;
+        chooser.file = jobs + QStringLiteral("House.TCT");
+        TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+        Mail mail;
+        JobEmail::MailProgram* previousMail = JobEmail::setMailProgram(&mail);
+        RecordingStarter starter;
+        ScriptedPrompts prompts(c.asks ? QList<TModalResult>{mrYes} : QList<TModalResult>{});
+        TMainForm window(program.folder.path());
+        startUp(window);
+        window.ClientData().PutReference(QStringLiteral("R-18"));
+        window.SetClientDetailsChanged(true);
+        {
+            FullDisk full;
+            c.run(window);
+        }
+        const QStringList told = prompts.texts();
+        ASSERT_EQ(told.size(), c.asks ? 2 : 1) << told.join(u'\n').toStdString();
+        if (c.asks) {
+            EXPECT_EQ(told.first(), QStringLiteral("Do you wish to save changes to the Client Details?"));
+        }
+        EXPECT_TRUE(told.last().contains(QStringLiteral("House.TCT could not be saved"))) << told.last().toStdString();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(starter.started.isEmpty());
+        EXPECT_FALSE(program.folder.exists(QStringLiteral("LumoraLink.Dta")));
+        EXPECT_EQ(mail.sent, 0);
+        EXPECT_EQ(window.SystemData().GetLastFileName(), QStringLiteral("House"));
+        EXPECT_EQ(window.ClientData().GetReference(), QStringLiteral("R-18"));
+        EXPECT_TRUE(window.ClientDetailsChanged());
+        EXPECT_EQ(program.folder.read(QStringLiteral("Jobs/House.TCT")), header);
+        // with room on the disk the question comes again and the save keeps them
+        prompts.script(mrYes);
+        window.Exit1Click();
+        EXPECT_FALSE(window.isVisible());
+        JobEmail::setMailProgram(previousMail);
+        TakeoffDialogServices::install(previous);
+        TLumoraClientdata house;
+        TLumoraSystemData settings(program.folder.path(), nullptr);
+        ASSERT_TRUE(house.Load(jobs, QStringLiteral("House"), program.folder.path(), settings, 0, false, false));
+        EXPECT_EQ(house.GetReference(), QStringLiteral("R-18"));
+    }
+}
+
+// The settings cannot be written when a program is to start (a folder
+// stands in the settings file's place): the started program would read the
+// job saved before from them and open it in place of the one in hand, so
+// nothing starts, the message says why and the launcher stays as it was.
+TEST(LumoraLauncher, NoProgramStartsOnSettingsThatCouldNotBeSaved)
+{
+    LauncherFolder program;
+    program.job();
+    program.link(1);
+    program.programs({"LumoraTakeoff"});
+    const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
+    TLumoraClientdata barn;
+    barn.Init(false);
+    barn.PutJobName(QStringLiteral("Barn"));
+    ASSERT_TRUE(barn.Save(jobs, QStringLiteral("Barn"), jobs, jobs, program.folder.path(), 0));
+    OpenChooser chooser;
+    chooser.file = jobs + QStringLiteral("Barn.TCT");
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    RecordingStarter starter;
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    FastTicks ticks(window);
+    window.setTickSource(&ticks);
+    startUp(window);
+    window.OpenBtnClick();
+    ASSERT_EQ(window.JobLabelText(), QStringLiteral("Job : Barn"));
+    const QString settingsFile = program.folder.file(QStringLiteral("LumoraSystemData.sys"));
+    const QByteArray saved = program.folder.read(QStringLiteral("LumoraSystemData.sys"));
+    ASSERT_TRUE(QFile::remove(settingsFile));
+    ASSERT_TRUE(QDir().mkdir(settingsFile));
+    window.Image1MouseMove({300, 70});   // Takeoff
+    window.Image1MouseDown();
+    TakeoffDialogServices::install(previous);
+    EXPECT_TRUE(starter.started.isEmpty());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("LumoraSystemData.sys could not be")))
+        << prompts.texts().first().toStdString();
+    EXPECT_FALSE(program.folder.exists(QStringLiteral("LumoraLink.Dta")));
+    EXPECT_FALSE(window.StartingProgram());
+    EXPECT_TRUE(window.CommandsEnabled());
+    EXPECT_TRUE(window.isVisible());
+    // with the settings file back the start goes ahead on the job in hand
+    ASSERT_TRUE(QDir().rmdir(settingsFile));
+    program.folder.write(QStringLiteral("LumoraSystemData.sys"), saved);
+    EXPECT_EQ(TLumoraSystemData(program.folder.path(), nullptr).GetLastFileName(), QStringLiteral("House"));
+    window.Image1MouseMove({300, 70});
+    window.Image1MouseDown();
+    EXPECT_EQ(starter.started, QStringList{QStringLiteral("LumoraTakeoff")});
+    EXPECT_EQ(TLumoraSystemData(program.folder.path(), nullptr).GetLastFileName(), QStringLiteral("Barn"));
 }

@@ -496,11 +496,14 @@ void JobReportPrintouts::PrintA3Sheet(int Level, bool PdfPrinter, PrintRunPages&
     }
     std::optional<TDeviceMode> mode;
     if (!PdfPrinter) {
-        // each sheet a job of its own on the A3 printer
+        // each sheet a job of its own on the A3 printer, named for its
+        // level: on the file printer each is a file of its own, offered
+        // under its own name beside the report's
         PrinterSelectionAdapter printers(printer);
         m_context.SystemData->SetA3Printer(&printers);
         if (TDeviceMode* a3 = printer.GetDevMode())
             mode = *a3;
+        printer.SetTitle(QStringLiteral("Site Issue Plan ") + m_context.TakeoffData->GetFloorLabel(Level));
     } else {
         // the PDF printer's mode stays; the sheet joins the open job
         QString device, driver, port;
