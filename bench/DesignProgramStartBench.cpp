@@ -9,10 +9,10 @@
 #include "design/window/DesignMain.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "testsupport/ScriptedPrompts.h"
+#include "testsupport/ShippedData.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -28,14 +28,7 @@ struct FiftyMarkJob {
     {
         ensureGuiApp<QApplication>();
         path = dir.path() + u'/';
-        const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data");
-        QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            const QString target = path + QDir(data).relativeFilePath(file);
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::copy(file, target);
-        }
+        copyShippedData(path);
         SuitePaths::setProgramFolder(path);
         const QString jobs = path + QStringLiteral("Jobs/");
         QDir().mkpath(jobs);

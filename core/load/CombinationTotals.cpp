@@ -569,13 +569,18 @@ constexpr int kRowsAhead = 2;
 // a quad or an oct of them): for each point, in base case order, the left
 // values (and the long-term share when asked) times their factors. The
 // left row of the i-th case lies rows[i] on from `at`. The sums of a strip
-// stay in registers while the cases are added.
-template <typename V, int Groups, bool WithLongTerm>
+// stay in registers while the cases are added. With RightGroups, the right
+// sums of as many groups of columns right of a step are added in the same
+// pass, their row of the i-th case rows[i] on from `rightAt`: the few right
+// rows are read while the left ones are waited for.
+template <typename V, int Groups, bool WithLongTerm, int RightGroups = 0>
 Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, const double* factors,
-                              const bool* longTerms, int count, double* left, double* longTerm)
+                              const bool* longTerms, int count, double* left, double* longTerm,
+                              const double* rightAt = nullptr, double* right = nullptr)
 {
     constexpr int lanes = sizeof(V) / sizeof(double);
     V l[Groups] = {}, t[Groups] = {};
+    std::array<V, RightGroups> r{};
     for (int i = 0; i < count; ++i) {
         V k;
         splat(k, factors[i]);
@@ -586,6 +591,11 @@ Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, cons
 #pragma GCC unroll 16
             for (int p = 0; p < Groups * lanes; p += 8)
                 __builtin_prefetch(ahead + p);
+            if constexpr (RightGroups > 0) {
+#pragma GCC unroll 16
+                for (int p = 0; p < RightGroups * lanes; p += 8)
+                    __builtin_prefetch(rightAt + rows[i + kRowsAhead] + p);
+            }
         }
 #pragma GCC unroll 16
         for (int q = 0; q < Groups; ++q) {
@@ -600,6 +610,15 @@ Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, cons
                     t[q] += a;
             }
         }
+        if constexpr (RightGroups > 0) {
+            const double* rightRow = rightAt + rows[i];
+#pragma GCC unroll 16
+            for (int q = 0; q < RightGroups; ++q) {
+                V b;
+                loadLanes(b, rightRow + lanes * q);
+                r[std::size_t(q)] += k * b;
+            }
+        }
     }
 #pragma GCC unroll 16
     for (int q = 0; q < Groups; ++q) {
@@ -607,6 +626,9 @@ Q_ALWAYS_INLINE void sumStrip(const double* at, const std::ptrdiff_t* rows, cons
         if constexpr (WithLongTerm)
             storeLanes(longTerm + lanes * q, t[q]);
     }
+#pragma GCC unroll 16
+    for (int q = 0; q < RightGroups; ++q)
+        storeLanes(right + lanes * q, r[std::size_t(q)]);
 }
 
 // The left sums of a combination along the rows of a value table (see
@@ -765,55 +787,6 @@ void sumRightRows(const double* first, const std::ptrdiff_t* rows, const double*
     (wide ? sumRightWide : sumRight)(first, rows, factors, count, stride, pointOf, columns, right, steps);
 }
 
-// The first strip of a row's left sums (see sumStrip, without long-term
-// sums) and the right sums of the first RightGroups groups of columns right
-// of a step, whose row of the i-th case lies rows[i] on from `rightAt`, in
-// one pass over the cases: each sum is added in base case order as either
-// pass adds it on its own, and the few right rows are read while the left
-// ones are waited for.
-template <typename V, int Groups, int RightGroups>
-Q_ALWAYS_INLINE void sumStripAndRight(const double* at, const double* rightAt, const std::ptrdiff_t* rows,
-                                      const double* factors, int count, double* left, double* right)
-{
-    constexpr int lanes = sizeof(V) / sizeof(double);
-    V l[Groups] = {}, r[RightGroups] = {};
-    for (int i = 0; i < count; ++i) {
-        V k;
-        splat(k, factors[i]);
-        const double* row = at + rows[i];
-        const double* rightRow = rightAt + rows[i];
-        if (i + kRowsAhead < count) {
-            const double* ahead = at + rows[i + kRowsAhead];
-            const double* rightAhead = rightAt + rows[i + kRowsAhead];
-#pragma GCC unroll 16
-            for (int p = 0; p < Groups * lanes; p += 8)
-                __builtin_prefetch(ahead + p);
-#pragma GCC unroll 16
-            for (int p = 0; p < RightGroups * lanes; p += 8)
-                __builtin_prefetch(rightAhead + p);
-        }
-#pragma GCC unroll 16
-        for (int q = 0; q < Groups; ++q) {
-            V a;
-            loadLanes(a, row + lanes * q);
-            a *= k;
-            l[q] += a;
-        }
-#pragma GCC unroll 16
-        for (int q = 0; q < RightGroups; ++q) {
-            V b;
-            loadLanes(b, rightRow + lanes * q);
-            r[q] += k * b;
-        }
-    }
-#pragma GCC unroll 16
-    for (int q = 0; q < Groups; ++q)
-        storeLanes(left + lanes * q, l[q]);
-#pragma GCC unroll 16
-    for (int q = 0; q < RightGroups; ++q)
-        storeLanes(right + lanes * q, r[q]);
-}
-
 // The left sums of a combination without long-term sums (see sumRows) and
 // its right sums spread over the points (see sumRightColumns), the right
 // ones taken along in the first strip of the left ones; false (nothing
@@ -835,7 +808,8 @@ Q_ALWAYS_INLINE bool sumLeftAndRightRows(const double* first, std::ptrdiff_t rig
     alignas(64) double sums[most * lanes];
     const double* rightAt = first + rightFrom;
     [&]<int... G>(std::integer_sequence<int, G...>) {
-        ((groups == G + 1 ? sumStripAndRight<V, wide, G + 1>(first, rightAt, rows, factors, count, left, sums)
+        ((groups == G + 1 ? sumStrip<V, wide, false, G + 1>(first, rows, factors, nullptr, count, left, nullptr,
+                                                             rightAt, sums)
                           : void()),
          ...);
     }(std::make_integer_sequence<int, most>{});

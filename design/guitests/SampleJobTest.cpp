@@ -13,10 +13,10 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
+#include "testsupport/ShippedData.h"
 #include "testsupport/TestFolder.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,22 +28,6 @@ namespace {
 
 const QString SampleName = QStringLiteral("Sample House");
 
-// A program folder laid out as the build lays it out: the shipped data
-// files and the sample job in Jobs/.
-void layOutProgramFolder(const QString& Program)
-{
-    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
-    QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString name = QDir(data).relativeFilePath(source);
-        if (name.endsWith(QLatin1String(".md")))
-            continue;
-        QDir().mkpath(QFileInfo(Program + name).absolutePath());
-        ASSERT_TRUE(QFile::copy(source, Program + name)) << name.toStdString();
-    }
-}
-
 struct OpenSample {
     TestFolder folder;
     QString jobs;
@@ -54,7 +38,7 @@ struct OpenSample {
     {
         ensureGuiApp();
         TakeoffProgramSetup::SetUp();
-        layOutProgramFolder(folder.path());
+        EXPECT_EQ(copyShippedData(folder.path()), QString());
         jobs = folder.path() + QStringLiteral("Jobs/");
         session = std::make_unique<TakeoffJobSession>(folder.path());
         session->MakeFileCurrent(jobs + SampleName + QStringLiteral(".TCT"));

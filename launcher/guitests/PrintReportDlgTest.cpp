@@ -15,6 +15,7 @@
 #include "takeoff/editor/TakeoffJobSession.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "testsupport/ScriptedPrompts.h"
+#include "testsupport/ShippedData.h"
 #include "testsupport/TestFolder.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 #include <QScreen>
 #include <QPagedPaintDevice>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -374,22 +374,6 @@ TEST(PrintReportDlg, TheLaunchersChooserSavesTheReportPdf)
 
 namespace {
 
-// A program folder laid out as the build lays it out: the shipped data
-// files with the sample job in Jobs/.
-void layOutShippedProgramFolder(const QString& Program)
-{
-    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
-    QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString name = QDir(data).relativeFilePath(source);
-        if (name.endsWith(QLatin1String(".md")))
-            continue;
-        QDir().mkpath(QFileInfo(Program + name).absolutePath());
-        ASSERT_TRUE(QFile::copy(source, Program + name)) << name.toStdString();
-    }
-}
-
 // One supply line of a joist area: its mark, supply length (m) and count.
 struct SupplyLine {
     QString mark;
@@ -437,7 +421,7 @@ struct SampleReport {
     void SetUp()
     {
         ensureGuiApp();
-        layOutShippedProgramFolder(folder.path());
+        EXPECT_EQ(copyShippedData(folder.path()), QString());
         settings.PutLastFileName(jobs, sample);
         settings.PutUserInList(1, QStringLiteral("Bob"));
         settings.PutUserDetailsUserStr(QStringLiteral("Bob"));

@@ -12,11 +12,11 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/editor/TakeoffSettingsCommands.h"
 #include "testsupport/ScriptedPrompts.h"
+#include "testsupport/ShippedData.h"
 #include "testsupport/TestFolder.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -32,16 +32,7 @@ public:
     explicit DesignProgramFolder(bool UnderLauncher = false)
     {
         ensureGuiApp();
-        const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data");
-        QDirIterator it(data, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            if (file.endsWith(QLatin1String(".README.md")))
-                continue;
-            const QString target = folder.path() + QDir(data).relativeFilePath(file);
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile::copy(file, target);
-        }
+        copyShippedData(folder.path());
         QDir().mkpath(folder.path() + QStringLiteral("Jobs"));
         if (UnderLauncher)
             program(QStringLiteral("Lumora"));
