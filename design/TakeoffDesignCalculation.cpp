@@ -102,6 +102,19 @@ bool TakeoffDesignCalculation::CalculateBeamSpanSet(const TakeoffDialogContext& 
     return calculated;
 }
 
+MemberCalculation::CalculateOptions TakeoffDesignCalculation::DetailedCalcsOptions(const TakeoffDialogContext& Context,
+                                                                                    const TDesignData& DesignData,
+                                                                                    const BeamSpanSetInputs& In)
+{
+    // the inputs the span set was calculated with, so the view adds the
+    // same reactions the design did
+    DesignCalc::VanrCalculateInputs in = inputsOf(Context);
+    in.AdditionalReacts = In.AppliedLoads;
+    in.AddLCHeadings = In.AppliedHeadings;
+    in.AddLCFactors = In.AppliedFactors;
+    return DesignCalc::AppliedReactionsOptions(in, DesignData.GetDesignDataRecord());
+}
+
 void TakeoffDesignCalculation::SetDesignStatusLabels(const TDesignData& DesignData, DesignStatusLabels& Labels)
 {
     if (!DesignData.GetMemberCalculated()) {

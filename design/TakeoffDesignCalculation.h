@@ -18,6 +18,9 @@ public:
     bool CalculateBeamSpanSet(const TakeoffDialogContext& Context, TDesignData& DesignData,
                               TKelvracompData& KelvracompData, const BeamSpanSetInputs& In,
                               DesignStatusLabels& Labels, BeamSpanSetResults& Out) override;
+    MemberCalculation::CalculateOptions DetailedCalcsOptions(const TakeoffDialogContext& Context,
+                                                             const TDesignData& DesignData,
+                                                             const BeamSpanSetInputs& In) override;
     void SetDesignStatusLabels(const TDesignData& DesignData, DesignStatusLabels& Labels) override;
     QString GetMaxDeflectionString(const TDesignData& DesignData) override;
 };

@@ -340,7 +340,7 @@ void ShowKelvraCompResultsDlg(QWidget* Parent, const DesignOutputMember& Member,
 }
 
 void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, TKelvracompData& Member,
-                         TKelvraCompCalcData& Calc)
+                         TKelvraCompCalcData& Calc, const MemberCalculation::CalculateOptions& Options)
 {
     TSystemData system;
     system.Load(SystemPath);
@@ -360,5 +360,6 @@ void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, TKelvracomp
     m.Timber = &timber;
     m.Client = &client;
     m.SystemPath = SystemPath;
+    m.CalculateOptions = Options;
     ShowKelvraCompResultsDlg(Parent, m, nullptr, nullptr, &printer);
 }

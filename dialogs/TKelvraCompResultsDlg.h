@@ -81,6 +81,7 @@ void ShowKelvraCompResultsDlg(QWidget* Parent, const DesignOutputMember& Member,
 // "View Detailed Calcs" of the element dialogs: the results view of a
 // designed member with settings for the system path (limit states, live-load
 // deflection), fresh property tables and client details, and a printer of
-// its own.
+// its own. Options: what each combination the view calculates adds to the
+// member's loads (the reactions of the members it carries).
 void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, TKelvracompData& Member,
-                         TKelvraCompCalcData& Calc);
+                         TKelvraCompCalcData& Calc, const MemberCalculation::CalculateOptions& Options = {});

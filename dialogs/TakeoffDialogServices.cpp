@@ -189,6 +189,13 @@ bool TakeoffDesignServices::CalculateCurrentMember(const TakeoffDialogContext&, 
     return missing("Member Calculation");
 }
 
+MemberCalculation::CalculateOptions TakeoffDesignServices::DetailedCalcsOptions(const TakeoffDialogContext&,
+                                                                                 const TDesignData&,
+                                                                                 const BeamSpanSetInputs&)
+{
+    return {};
+}
+
 bool TakeoffDesignServices::CalculateBeamSpanSet(const TakeoffDialogContext&, TDesignData& DesignData,
                                                  TKelvracompData&, const BeamSpanSetInputs&,
                                                  DesignStatusLabels& Labels, BeamSpanSetResults& Out)

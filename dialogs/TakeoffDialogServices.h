@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/driver/MemberCalculation.h"
 #include "model/jobs/LumoraProgramConstants.h"
 
 #include <QPoint>
@@ -150,6 +151,14 @@ public:
     virtual bool CalculateBeamSpanSet(const TakeoffDialogContext& Context, TDesignData& DesignData,
                                       TKelvracompData& KelvracompData, const BeamSpanSetInputs& In,
                                       DesignStatusLabels& Labels, BeamSpanSetResults& Out);
+    // What the results view of the current mark adds to the loads of every
+    // combination it calculates again: the reactions the last calculation
+    // of the mark took from other members (In: those the dialog gave it;
+    // empty for a member that carries none) and from the marks it names.
+    // The default adds nothing.
+    virtual MemberCalculation::CalculateOptions DetailedCalcsOptions(const TakeoffDialogContext& Context,
+                                                                     const TDesignData& DesignData,
+                                                                     const BeamSpanSetInputs& In);
     virtual void SetDesignStatusLabels(const TDesignData& DesignData, DesignStatusLabels& Labels);
     virtual QString GetMaxDeflectionString(const TDesignData& DesignData);
     // Fills the picture panel's fields from the mark and its member model.

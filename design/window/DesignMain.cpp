@@ -1241,13 +1241,21 @@ void TMainForm::OpenLastFile(int N)
     LoadJob(true);
 }
 
+bool TMainForm::savesMark() const
+{
+    // a mark whose model was never chosen (a new mark whose model dialog was
+    // cancelled) can be neither shown nor designed again: the job does not
+    // take it
+    return !DesignData.GetMark().isEmpty() && !DesignData.GetMasterMark().isEmpty();
+}
+
 bool TMainForm::Save1Click()
 {
     SaveFocusForCommand();
     bool ok = true;
     if (FName().isEmpty()) {
         ok = TakeoffDialogServices::jobDialogs().ShowClientDataDlg(DialogContext(), true);
-        if (ok && !DesignData.GetMark().isEmpty())
+        if (ok && savesMark())
             ok = DesignData.SaveMark(SuitePaths::fromStored(FPath()), FName(), SystemPath);
     } else {
         const QString folder = SuitePaths::fromStored(FPath());
@@ -1258,7 +1266,7 @@ bool TMainForm::Save1Click()
             ok = false;
         }
         // the mark's own save reports its failure
-        if (ok && !DesignData.GetMark().isEmpty())
+        if (ok && savesMark())
             ok = DesignData.SaveMark(folder, FName(), SystemPath);
     }
     if (ok) {
@@ -1289,7 +1297,7 @@ void TMainForm::SaveAs1Click()
                               Installation.VanrUserID);
     if (!ok)
         newkelvrawerr::KELVRAShowMessage(ClientData.lastError());
-    if (ok && !DesignData.GetMark().isEmpty())
+    if (ok && savesMark())
         ok = DesignData.SaveMark(newPath, newName, SystemPath);
     if (ok)
         DesignData.PutDataChanged(false);
@@ -1541,7 +1549,14 @@ void TMainForm::AddNewMemberClick(bool ByControl)
         return;
     DesignData.InitDesignRecord();
     DesignData.PutMark(GetNextFreeMarkName(QStringLiteral("B"), *SystemData, DesignData));
-    Current().MarkEdit = DesignData.GetMark();
+    // the new mark is shown as it is, empty and with no model, so that a
+    // cancelled model dialog leaves nothing of the mark shown before; the
+    // user has changed nothing in it yet
+    Model.ClearDataRecord();
+    ShowCurrentMark(true, DesignData, ClientData, RoofLoadWidthList, SystemPath, CalcData, Model, *TimberSizes,
+                    *SystemData, *this);
+    DesignData.PutDataChanged(false);
+    Refresh();
     QString master, prefix;
     bool ends = m_wide.IsEndSupportedByBracketsSelect->currentIndex() == 0;
     if (ShowLoadMasterMarkDlg2(SystemPath, ModelLists, master, prefix, false, ends)) {

@@ -302,6 +302,9 @@ private:
     bool LoadAndShow(bool LoadAnyMark, const QString& MarkName);
     void Design();
     bool RefuseTakeoffMark(const QString& Message);
+    // whether Save and Save As write the current mark into the job: a named
+    // mark with a model
+    bool savesMark() const;
     void TakeTimberControls();
     void ShowModelPicker();
     void ShowLoadRows();

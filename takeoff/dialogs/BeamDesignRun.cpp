@@ -600,6 +600,7 @@ bool BeamandLintelRules::calculateSpanSet(const QString& Spans, const QString& R
     in.EndBearing = element() ? element()->EndBearingLength : 0;
     in.InternalBearing = m_minInternal;
     in.UseEuroCode = c.ClientData && c.ClientData->GetUseEuroCodeDynamicCheckEquations();
+    m_lastSpanSet = in;
     DesignStatusLabels labels;
     BeamSpanSetResults out;
     const bool calculated =

@@ -1032,8 +1032,12 @@ void BeamandLintelRules::ViewDetailedCalcsBtnClick()
     CalculateBeam(false, false);
     const QString mark = m_member->GetBM_Mark();
     m_member->PutBM_Mark(m_design->GetMark());
+    // with the reactions of the members it carries, as its span set was
+    // designed with them
     if (Dialogs.Results)
-        Dialogs.Results(*m_member, *m_calc);
+        Dialogs.Results(*m_member, *m_calc,
+                        TakeoffDialogServices::designServices().DetailedCalcsOptions(m_in.Context, *m_design,
+                                                                                     m_lastSpanSet));
     m_member->PutBM_Mark(mark);
     CalculateBeam();
 }

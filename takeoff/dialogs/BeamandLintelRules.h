@@ -306,6 +306,9 @@ private:
     QString m_spans;
     QStringList m_supports;
     int m_minInternal = 0;
+    // the inputs of the span set calculated last: those the results view
+    // calculates it again with
+    BeamSpanSetInputs m_lastSpanSet;
     bool m_windows = false;
     bool m_updating = false;
     bool m_shown = false;

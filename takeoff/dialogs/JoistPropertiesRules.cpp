@@ -717,7 +717,8 @@ void JoistPropertiesRules::ViewDetailedCalcsClick()
     design();
     m_member->PutBM_Mark(m_design->GetMark());
     if (Dialogs.Results)
-        Dialogs.Results(*m_member, *m_calc);
+        Dialogs.Results(*m_member, *m_calc,
+                        TakeoffDialogServices::designServices().DetailedCalcsOptions(m_in.Context, *m_design, {}));
     m_member->PutBM_Mark(mark);
     design();
 }

@@ -200,7 +200,10 @@ public:
         // the spell check of the notes on OK (they may change)
         std::function<void(QStringList& Notes)> SpellCheckNotes;
         // the member results view of the designed member
-        std::function<void(TKelvracompData&, TKelvraCompCalcData&)> Results;
+        // (with what each combination it calculates adds to the member's
+        // loads: the reactions the design took from carried members)
+        std::function<void(TKelvracompData&, TKelvraCompCalcData&, const MemberCalculation::CalculateOptions&)>
+            Results;
     };
     Windows Dialogs;
 

@@ -438,7 +438,8 @@ void SubFloorBearerRules::ViewDetailedCalcsClick()
     const QString mark = m_member->GetBM_Mark();
     m_member->PutBM_Mark(m_design->GetMark());
     if (Dialogs.Results && m_calc)
-        Dialogs.Results(*m_member, *m_calc);
+        Dialogs.Results(*m_member, *m_calc,
+                        TakeoffDialogServices::designServices().DetailedCalcsOptions(m_in.Context, *m_design, {}));
     m_member->PutBM_Mark(mark);
     DesignBearer();
 }

@@ -184,7 +184,10 @@ public:
         // the end support dialog of the bearer's end (Left) or start
         std::function<bool(bool Left, double ReactUp, double ReactDown, int MaximumBearingLength)> EndSupport;
         std::function<void(QStringList& Notes)> SpellCheckNotes;
-        std::function<void(TKelvracompData&, TKelvraCompCalcData&)> Results;
+        // (with what each combination it calculates adds to the member's
+        // loads: the reactions the design took from carried members)
+        std::function<void(TKelvracompData&, TKelvraCompCalcData&, const MemberCalculation::CalculateOptions&)>
+            Results;
     };
     Windows Dialogs;
 

@@ -283,8 +283,9 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
         spell.StopSequenceCheck();
         Notes = NotesEdit->toPlainText().split(u'\n');
     };
-    m_rules.Dialogs.Results = [this](TKelvracompData& Member, TKelvraCompCalcData& Calc) {
-        ShowDetailedCalcsOf(this, m_rules.inputs().Context.SystemPath, Member, Calc);
+    m_rules.Dialogs.Results = [this](TKelvracompData& Member, TKelvraCompCalcData& Calc,
+                                     const MemberCalculation::CalculateOptions& Options) {
+        ShowDetailedCalcsOf(this, m_rules.inputs().Context.SystemPath, Member, Calc, Options);
     };
     m_rules.Dialogs.AddReactions = [this](TElemenData& Element, const QString& SpanText, int& Level) {
         const BeamandLintelInputs& in = m_rules.inputs();

@@ -219,8 +219,9 @@ TJoistPropertiesDlg::TJoistPropertiesDlg(const JoistPropertiesInputs& Inputs, QW
             [this] { handle([this] { m_rules.DesignRangeOfTimberClick(); }); });
     connect(ViewDetailedCalcsBtn, &QPushButton::clicked, this,
             [this] { handle([this] { m_rules.ViewDetailedCalcsClick(); }); });
-    m_rules.Dialogs.Results = [this](TKelvracompData& Member, TKelvraCompCalcData& Calc) {
-        ShowDetailedCalcsOf(this, m_rules.inputs().Context.SystemPath, Member, Calc);
+    m_rules.Dialogs.Results = [this](TKelvracompData& Member, TKelvraCompCalcData& Calc,
+                                     const MemberCalculation::CalculateOptions& Options) {
+        ShowDetailedCalcsOf(this, m_rules.inputs().Context.SystemPath, Member, Calc, Options);
     };
     connect(DesignMemberBtn, &QPushButton::clicked, this,
             [this] { handle([this] { m_rules.VanrAutoSelTimbClick(); }); });

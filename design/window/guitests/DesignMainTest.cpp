@@ -994,6 +994,66 @@ TEST(DesignMainCommands, TheWideLayoutsAddANewMarkTakesTheModelThroughItsModelPa
         EXPECT_FALSE(text.contains(QLatin1String("not available"))) << text.toStdString();
 }
 
+TEST(DesignMainCommands, ACancelledModelDialogOfTheWideLayoutsNewMarkShowsTheEmptyMarkAndSavesNone)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    const TDesignRecord before = s.record();
+    ASSERT_FALSE(before.MasterMark.isEmpty());
+    ASSERT_FALSE(s.window->Current().ModelLabel.isEmpty()) << "the mark shown first has its model";
+    s.window->DesignData.PutDataChanged(false);
+    int seen = 0;
+    rejectModal<TLoadMasterMarkDlg2>(seen);
+    s.window->AddNewMemberClick(true);
+    QApplication::processEvents();
+    EXPECT_EQ(seen, 1);
+    // the mark is cleared and named; the window shows it as it is: no
+    // model, no picture, no load rows, and a status saying so
+    EXPECT_EQ(s.record().Mark, QStringLiteral("B1"));
+    EXPECT_TRUE(s.record().MasterMark.isEmpty());
+    const DesignMainFunctionUnit::LayoutState& shown = s.window->Current();
+    EXPECT_EQ(shown.MarkEdit, QStringLiteral("B1"));
+    EXPECT_EQ(s.window->WideLayout().MarkEdit->text(), QStringLiteral("B1"));
+    EXPECT_TRUE(shown.ModelLabel.isEmpty()) << shown.ModelLabel.toStdString();
+    EXPECT_TRUE(s.window->WideLayout().ModelLabel->text().isEmpty());
+    EXPECT_TRUE(shown.ModelNotes.isEmpty());
+    EXPECT_TRUE(shown.PictureFile.isEmpty()) << shown.PictureFile.toStdString();
+    for (const DesignMainFunctionUnit::LoadRowState& row : shown.LoadRows)
+        EXPECT_FALSE(row.Visible) << row.LabelCaption.toStdString();
+    EXPECT_EQ(shown.MemberStatusBox.Lines, (QStringList{QStringLiteral("No model has been selected to design."),
+                                                        QStringLiteral("MEMBER NOT CALCULATED.")}));
+    QStringList statusShown;
+    for (int k = 0; k < s.window->WideLayout().MemberStatusBox->count(); ++k)
+        statusShown << s.window->WideLayout().MemberStatusBox->item(k)->text();
+    EXPECT_EQ(statusShown, shown.MemberStatusBox.Lines);
+    EXPECT_FALSE(s.window->DesignData.GetDataChanged()) << "nothing the user changed";
+    EXPECT_TRUE(s.window->AskToSaveChanges());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+
+    // saving the job writes no mark without a model into it
+    EXPECT_TRUE(s.window->Save1Click());
+    TDesignData job;
+    QStringList marks;
+    job.LoadAllMarks(s.program.jobs(), QStringLiteral("House"), &marks, true);
+    EXPECT_EQ(marks, (QStringList{QStringLiteral("J1"), QStringLiteral("J2")}));
+    EXPECT_EQ(s.window->Current().MarkListBox.size(), 2);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+
+    // a model chosen afterwards makes it a mark the job takes
+    answerModal<TLoadMasterMarkDlg2>([](TLoadMasterMarkDlg2* d) {
+        d->SpanButtons[0]->click();
+        d->IsEndSupportedByBracketsSelect->button(1)->click();
+        d->OkBtn->click();
+    });
+    s.window->SelectChangeModelClick();
+    EXPECT_EQ(s.record().Mark, QStringLiteral("B1"));
+    EXPECT_FALSE(s.record().MasterMark.isEmpty());
+    EXPECT_TRUE(s.window->Save1Click());
+    marks.clear();
+    job.LoadAllMarks(s.program.jobs(), QStringLiteral("House"), &marks, true);
+    EXPECT_EQ(marks, (QStringList{QStringLiteral("B1"), QStringLiteral("J1"), QStringLiteral("J2")}));
+}
+
 // A rafter's pitch is typed into its picture field as the user types it:
 // 22.5 degrees goes into the mark; a letter is refused by the edit, and a
 // pitch beyond the layout's bound with the edit's message.

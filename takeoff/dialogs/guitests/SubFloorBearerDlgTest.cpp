@@ -4,6 +4,7 @@
 
 #include "takeoff/editor/TMainform.h"
 
+#include "core/load/TDynamicLoadData.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/TKelvraCompResultsDlg.h"
 #include "dialogs/TVantreeStatusDlg.h"
@@ -57,6 +58,15 @@ public:
         Labels.Status = QStringLiteral("OK TO USE");
         Labels.StatusOK = true;
         return true;
+    }
+    // the results view's option counts the runs that add reactions
+    int ReactionsAdded = 0;
+    MemberCalculation::CalculateOptions DetailedCalcsOptions(const TakeoffDialogContext&, const TDesignData&,
+                                                             const BeamSpanSetInputs&) override
+    {
+        MemberCalculation::CalculateOptions options;
+        options.AddGravityLoads = [this](TDynamicLoadData&, TKelvracompData&) { ++ReactionsAdded; };
+        return options;
     }
 
 private:
@@ -170,15 +180,28 @@ TEST(SubFloorBearerDlg, DrawnEditedAndRecalculatedThroughTheProgramWindow)
             EXPECT_FALSE(d.ViewDetailedCalcsBtn->isHidden());
             bool viewed = false;
             QString viewedMark;
+            // the view calculates with the option the design services give
+            // for the mark
+            bool optionGiven = false;
             whenShown<TKelvraCompResultsDlg>(
                 [&](TKelvraCompResultsDlg& v) {
                     viewedMark = v.view().member().Member->GetBM_Mark();
+                    const MemberCalculation::CalculateOptions& options = v.view().member().CalculateOptions;
+                    optionGiven = bool(options.AddGravityLoads);
+                    if (optionGiven) {
+                        auto& services = static_cast<PassingBearerDesign&>(TakeoffDialogServices::designServices());
+                        const int before = services.ReactionsAdded;
+                        TDynamicLoadData gravity;
+                        options.AddGravityLoads(gravity, *v.view().member().Member);
+                        optionGiven = services.ReactionsAdded == before + 1;
+                    }
                     v.close();
                 },
                 viewed);
             const QString ownMark = r.member().GetBM_Mark();
             d.ViewDetailedCalcsBtn->click();
             EXPECT_TRUE(viewed);
+            EXPECT_TRUE(optionGiven);
             EXPECT_EQ(viewedMark, r.designData().GetMark());
             EXPECT_FALSE(viewedMark.isEmpty());
             EXPECT_EQ(r.member().GetBM_Mark(), ownMark);

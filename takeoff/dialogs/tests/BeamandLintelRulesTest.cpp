@@ -1,5 +1,6 @@
 #include "takeoff/dialogs/BeamandLintelRules.h"
 
+#include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "model/member/TDesignData.h"
@@ -26,6 +27,8 @@ public:
     };
     QList<SpanSet> Sets;
     QMap<QString, double> Ratios;
+    // the ratio of a span set with applied loads not in Ratios
+    double LoadedRatio = 0.5;
     QStringList Loaded;
 
     ScriptedBeamDesign() { m_previous = TakeoffDialogServices::install(this); }
@@ -45,7 +48,7 @@ public:
                               BeamSpanSetResults& Out) override
     {
         Sets.append({D.GetSpanString(), In.AppliedLoads, D.GetRoundHole(), K.GetBM_Mark()});
-        const double ratio = Ratios.value(D.GetSpanString(), 0.5);
+        const double ratio = Ratios.value(D.GetSpanString(), In.AppliedLoads.isEmpty() ? 0.5 : LoadedRatio);
         D.PutMemberCalculated(true);
         D.PutStressRatio(ratio);
         D.PutMemberOK(ratio <= 1);
@@ -63,6 +66,18 @@ public:
         Labels.Status = QStringLiteral("OK TO USE");
         Labels.StatusOK = true;
         return true;
+    }
+    // the view's options name the applied loads they were asked for
+    QStringList ViewLoads;
+    MemberCalculation::CalculateOptions DetailedCalcsOptions(const TakeoffDialogContext&, const TDesignData&,
+                                                             const BeamSpanSetInputs& In) override
+    {
+        ViewLoads << In.AppliedLoads;
+        MemberCalculation::CalculateOptions options;
+        options.AddGravityLoads = [loads = In.AppliedLoads](TDynamicLoadData&, TKelvracompData& K) {
+            K.PutFrameLabel(loads);
+        };
+        return options;
     }
 
 private:
@@ -676,13 +691,67 @@ TEST(BeamandLintelRules, DetailedCalcsShowTheMemberUnderItsDesignMark)
     b.rules.designData().PutMark(QStringLiteral("B1"));
     const QString modelMark = b.rules.member().GetBM_Mark();
     QString shown;
-    b.rules.Dialogs.Results = [&](TKelvracompData& Member, TKelvraCompCalcData&) { shown = Member.GetBM_Mark(); };
+    b.rules.Dialogs.Results = [&](TKelvracompData& Member, TKelvraCompCalcData&,
+                                  const MemberCalculation::CalculateOptions&) { shown = Member.GetBM_Mark(); };
     b.design.Sets.clear();
     b.rules.ViewDetailedCalcsBtnClick();
     EXPECT_EQ(shown, QStringLiteral("B1"));
     EXPECT_EQ(b.rules.member().GetBM_Mark(), modelMark);
     // designed before the view and again after it
     EXPECT_EQ(b.design.Sets.size(), 2);
+}
+
+TEST(BeamandLintelRules, DetailedCalcsAddTheReactionsOfTheCarriedMembersTheSpanSetWasDesignedWith)
+{
+    // over posts every 2400 mm the beam is designed in windows: the view
+    // gets the loads of the window designed last, the governing one
+    for (const int posts : {0, 2400}) {
+        SCOPED_TRACE(posts);
+        BeamJob J;
+        ScriptedPrompts prompts;
+        ScriptedBeamDesign design;
+        // the window carrying B9 governs
+        design.LoadedRatio = 0.8;
+        TDefaultFloorBeamData defaults;
+        const int carried = J.job.AddFloorBeamData(
+            mct_Australia, QStringLiteral("B9"), QPoint(4000, 0), QPoint(4000, 2000), QString(), QString(), QString(),
+            QString(), QString(), QString(), QString(), QStringLiteral("L"), J.folder.path(), 1, -1, true, false,
+            defaults);
+        ASSERT_TRUE(J.job.GetElementData().SetFloorBeam(carried, 1));
+        TElemenData* b9 = J.job.GetElementData().GetFloorBeamPtr();
+        b9->Reactions = QStringLiteral("10.00,20.00, 11.00,21.00,");
+        b9->LCStr = QStringLiteral("G+Q,1.2G+1.5Q,");
+        b9->LoadFactorStr = QStringLiteral("1.00 1.00,1.20 1.50,");
+        for (int x = posts; posts > 0 && x < 12000; x += posts)
+            J.job.AddPostsData(QPoint(x, 2000), QStringLiteral("PB%1").arg(x), -1, 1, QString(), QString(), 90, 90);
+        QuietBeamRules rules(J.inputs());
+        ASSERT_TRUE(rules.FormShow());
+        rules.MarkEdit = QStringLiteral("B1");
+        rules.element()->ModelMark = QStringLiteral("Floor beam");
+        rules.element()->AppliedReactions = QStringLiteral("B9,2,20000");
+        QString viewed;
+        int setsBefore = -1;
+        int shown = 0;
+        rules.Dialogs.Results = [&](TKelvracompData& Member, TKelvraCompCalcData&,
+                                    const MemberCalculation::CalculateOptions& Options) {
+            ++shown;
+            setsBefore = int(design.Sets.size());
+            ASSERT_TRUE(Options.AddGravityLoads);
+            TDynamicLoadData gravity;
+            Options.AddGravityLoads(gravity, Member);
+            viewed = Member.GetFrameLabel();
+        };
+        design.Sets.clear();
+        rules.ViewDetailedCalcsBtnClick();
+        ASSERT_EQ(shown, 1);
+        ASSERT_GT(setsBefore, 0);
+        const QString last = design.Sets.at(setsBefore - 1).Loads;
+        // B9's support 2 (20 kN, 21 kN) is on the beam
+        EXPECT_TRUE(last.contains(QStringLiteral(",20.00,21.00,~"))) << last.toStdString();
+        EXPECT_EQ(viewed, last);
+        ASSERT_FALSE(design.ViewLoads.isEmpty());
+        EXPECT_EQ(design.ViewLoads.last(), last);
+    }
 }
 
 TEST(BeamandLintelRules, BracketNamesUnderTheSupportPictures)

@@ -677,7 +677,8 @@ TEST(SubFloorBearerRules, ViewDetailedCalcsShowsTheDesignedMemberUnderItsDesignM
     QStringList shownMarks;
     int runsBefore = -1;
     const TKelvraCompCalcData* shownCalc = nullptr;
-    o.rules->Dialogs.Results = [&](TKelvracompData& Member, TKelvraCompCalcData& Calc) {
+    o.rules->Dialogs.Results = [&](TKelvracompData& Member, TKelvraCompCalcData& Calc,
+                                   const MemberCalculation::CalculateOptions&) {
         shownMarks << Member.GetBM_Mark();
         shownCalc = &Calc;
         runsBefore = int(o.design.Runs.size());
