@@ -30,6 +30,8 @@ endfunction()
 
 # A GoogleTest executable from every *Test.cpp of the calling folder,
 # linked to the given libraries; nothing when the folder has no tests yet.
+# The widget tests run offscreen; a folder that sets LUMORA_TEST_SCREEN
+# (an offscreen screen description) runs them on that screen.
 function(lumora_add_tests name)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
     if(NOT sources)
@@ -38,6 +40,10 @@ function(lumora_add_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN} testsupport GTest::gtest_main GTest::gmock)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set(platform offscreen)
+    if(LUMORA_TEST_SCREEN)
+        set(platform "offscreen:configfile=${LUMORA_TEST_SCREEN}")
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}")
 endfunction()

@@ -153,6 +153,8 @@ void TKELVRAPrinter::createContext(bool forDrawing, const TDeviceMode* mode)
     if (m_pdfFileName.isEmpty() && FPrinterIndex == -1)
         GetPrinterIndex();
     std::unique_ptr<QPagedPaintDevice> device;
+    if (forDrawing)
+        m_documentFile = m_pdfFileName;
     const bool pdfPrinter = m_pdfFileName.isEmpty() && FPrinterIndex >= 0 &&
                             FPrinterIndex < static_cast<int>(m_devices.size()) &&
                             m_devices[static_cast<size_t>(FPrinterIndex)].Device == PrintToPDFPrinter;

@@ -163,7 +163,9 @@ public:
     // chooser such a document cannot begin.
     using PDFFileChooser = std::function<QString(const QString& title)>;
     void SetPDFFileChooser(PDFFileChooser chooser) { m_pdfChooser = std::move(chooser); }
-    // The file the open (or last) document on PrintToPDFPrinter went to.
+    // The PDF file the open (or last) document went to: the one set with
+    // SetPDFFileName or named for PrintToPDFPrinter; empty when a printer
+    // queue took it.
     QString DocumentFileName() const { return m_documentFile; }
 
     void SetToDefaultPrinter();

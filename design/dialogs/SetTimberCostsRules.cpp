@@ -209,14 +209,18 @@ bool SetTimberCostsRules::FormShow()
     Profiles = ReadProfiles(m_working);
     m_profile = Profiles.first();
 
-    QStringList timbers;
-    LTS::GetLumoraUserTimber(m_mct, m_systemPath, m_working, m_shared, &timbers, nullptr, true);
-    Items = timbers;
+    m_timbers.clear();
+    LTS::GetLumoraUserTimber(m_mct, m_systemPath, m_working, m_shared, &m_timbers, nullptr, true);
+    Items = m_timbers;
     buildPieces();
     LTS::GetAllSpecificBlockingMaterial(m_mct, m_systemPath, m_blocking);
-    for (const QString& b : std::as_const(m_blocking))
-        if (!Items.contains(b))
-            Items << b;
+    // a blocking timber that is one of the user's timbers too keeps both
+    // its graded sizes and its blocking depths, as two items
+    for (const QString& b : std::as_const(m_blocking)) {
+        const QString item = m_timbers.contains(b) ? b + BlockingItemSuffix : b;
+        if (!Items.contains(item))
+            Items << item;
+    }
     Items << FloorSheets << CutToLengthBlocking;
     std::sort(Items.begin(), Items.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -310,11 +314,21 @@ SetTimberCostsRules::ItemKind SetTimberCostsRules::kindOf(const QString& Item) c
         return ItemKind::FloorSheets;
     if (Item == CutToLengthBlocking)
         return ItemKind::CutToLength;
-    if (m_blocking.contains(Item))
+    if (m_blocking.contains(materialOf(Item)) && (Item != materialOf(Item) || !m_timbers.contains(Item)))
         return ItemKind::Blocking;
     if (KelvraCompTimber::GetTimberManufactured(m_mct, m_systemPath, Item))
         return ItemKind::Manufactured;
     return ItemKind::Sawn;
+}
+
+QString SetTimberCostsRules::materialOf(const QString& Item) const
+{
+    if (Item.endsWith(BlockingItemSuffix)) {
+        const QString timber = Item.chopped(BlockingItemSuffix.size());
+        if (m_blocking.contains(timber) && m_timbers.contains(timber))
+            return timber;
+    }
+    return Item;
 }
 
 QString SetTimberCostsRules::workingProfilePath() const
@@ -435,12 +449,13 @@ void SetTimberCostsRules::layOut(const QString& Item)
     case ItemKind::Blocking: {
         Headings = {QStringLiteral("Depth mm"), QStringLiteral("Cost/m"), QStringLiteral("H2S Cost/m"),
                     QStringLiteral("H2 Cost/m"), QStringLiteral("H3 Cost/m")};
-        const QString depths = LTS::GetSpecificBlockingMaterialDepths(m_mct, m_systemPath, Item);
+        const QString timber = materialOf(Item);
+        const QString depths = LTS::GetSpecificBlockingMaterialDepths(m_mct, m_systemPath, timber);
         for (int i = 1; i <= KelvraCompString::WordCnt(depths); ++i) {
             const QString d = KelvraCompString::ExtractWords(i, 1, depths);
-            QStringList row{d, price(Item, d, QStringLiteral("0"))};
+            QStringList row{d, price(timber, d, QStringLiteral("0"))};
             for (const QString& c : TreatmentClasses)
-                row << price(Item + u' ' + c, d, QString());
+                row << price(timber + u' ' + c, d, QString());
             Rows << row;
         }
         break;
@@ -622,7 +637,7 @@ bool SetTimberCostsRules::saveGrid()
                 key = name;
                 break;
             case ItemKind::Blocking:
-                section = treated ? m_item + u' ' + cls : m_item;
+                section = treated ? materialOf(m_item) + u' ' + cls : materialOf(m_item);
                 key = noBlanks(name);
                 break;
             case ItemKind::Manufactured:

@@ -92,6 +92,10 @@ public:
 
     // the pieces of the cut-to-length blocking of the user's timbers
     QStringList PieceNames() const { return m_pieces; }
+    // The item of the blocking prices (by depth) of a blocking timber that
+    // is also one of the user's timbers, whose own item lists its graded
+    // sizes: its name and this.
+    static inline const QString BlockingItemSuffix = QStringLiteral(" (Blocking)");
     // the shown grid: Headings[0] is column 0's; Rows[r][0] the item
     QStringList Profiles;
     QStringList Items;
@@ -108,6 +112,8 @@ public:
 
     enum class ItemKind { FloorSheets, CutToLength, Blocking, Manufactured, Sawn };
     ItemKind kindOf(const QString& Item) const;
+    // The timber whose prices an item holds.
+    QString materialOf(const QString& Item) const;
 
 private:
     bool openProfile(const QString& Profile);
@@ -122,6 +128,7 @@ private:
     QString m_systemPath, m_working, m_shared;
     PieceNamer m_namer;
     QStringList m_blocking;
+    QStringList m_timbers;   // the user's
     QStringList m_pieces;
     QString m_profile, m_item, m_grade;
     bool m_loading = false;

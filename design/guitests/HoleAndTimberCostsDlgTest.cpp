@@ -10,6 +10,7 @@
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "takeoff/schedules/TScheduleDlg.h"
 #include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -22,8 +23,11 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -285,4 +289,94 @@ TEST(SetTimberCostsDlg, TheTakeoffsSystemMenuOpensItAndTheJobsCostingReadsThePri
                                                  QStringLiteral("F17"), QStringLiteral("75"), QStringLiteral("38"),
                                                  file, 0, false),
                      8.15);
+}
+
+// The joists' timber is the blocking material too: "Set Timber Costs" lists
+// its graded sizes under its own name and its blocking depths apart, and a
+// graded price set there is what the take-off's order schedule charges for
+// the job's 240 x 45 MGP10 joists and beam.
+TEST(SetTimberCostsDlg, AGradedPriceOfTheBlockingTimberIsSetThereAndTheOrderScheduleUsesIt)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "", 0, true);
+    TakeoffProgramSetup::SetUp();
+    ScriptedPrompts prompts;
+    TMainform window;
+    window.show();
+    window.FormPaint();
+    TakeoffDialogContext context = window.session().DialogContext();
+    copyShippedData(program.folder.path(), context.OrigionalDataBaseSystemPath);
+    const QString pine = QStringLiteral("Radiata Pine");
+    const QString price = QStringLiteral("23.45");
+    QAction* costs = nullptr;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == QStringLiteral("Set Timber Costs"))
+            costs = action;
+    ASSERT_NE(costs, nullptr);
+    bool opened = false;
+    QList<QStringList> blockingRows;
+    // the window is closed with OK whatever the checks find
+    const auto setPrice = [&](TSetTimberCostsDlg* d) {
+        choose(d->TimbList, QStringLiteral("Radiata Pine (Blocking)"));
+        for (int r = 1; r < d->CostGrid->rowCount(); ++r)
+            blockingRows << QStringList{d->CostGrid->item(r, 0)->text(), d->CostGrid->item(r, 1)->text()};
+        choose(d->TimbList, pine);
+        ASSERT_TRUE(d->GradePanel->isVisibleTo(d));
+        choose(d->GradeSelect, QStringLiteral("MGP10"));
+        int row = -1;
+        for (int r = 1; r < d->CostGrid->rowCount(); ++r)
+            if (d->CostGrid->item(r, 0)->text() == QStringLiteral("240x45"))
+                row = r;
+        ASSERT_GT(row, 0);
+        EXPECT_NE(d->CostGrid->item(row, 1)->text(), price);
+        typeCell(d->CostGrid, row, 1, price);
+    };
+    whenModal<TSetTimberCostsDlg>([&](TSetTimberCostsDlg* d) {
+        opened = true;
+        setPrice(d);
+        QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+    });
+    const qsizetype before = prompts.texts().size();
+    costs->trigger();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(prompts.texts().mid(before), QStringList()) << "the costs window asks nothing";
+    // the blocking item shows the blocking prices by depth of the profile
+    const QString profile = context.ClientData->GetTimberCostProfileToUse(
+        context.DataBaseSystemPath, context.OrigionalDataBaseSystemPath, context.FPath, context.FName);
+    ASSERT_FALSE(blockingRows.isEmpty());
+    for (const QStringList& r : std::as_const(blockingRows))
+        EXPECT_EQ(configparser(profile, pine, r[0]), r[1]) << r[0].toStdString();
+    EXPECT_EQ(configparser(profile, QStringLiteral("Radiata Pine MGP10"), QStringLiteral("240x45")), price);
+
+    // the order schedule of the job charges it per metre of every 240 x 45
+    // MGP10 length ordered, and the job's order cost is that
+    window.RebuildMemberSchedule(true);
+    QList<TOrderList> ordered;
+    whenModal<TScheduleDlg>([&](TScheduleDlg* d) {
+        d->findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+        ordered = d->orderList();
+        d->accept();
+    });
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == QStringLiteral("View Schedule"))
+            action->trigger();
+    int graded = 0;
+    double metres = 0;
+    for (const TOrderList& item : std::as_const(ordered)) {
+        EXPECT_TRUE(item.UnitCost == 0 || item.Material_ == pine) << item.Size.toStdString();
+        if (item.Material_ != pine || item.Grade != QStringLiteral("MGP10") || item.MaterialDepth_ != 240
+            || item.MaterialWidth != 45)
+            continue;
+        ++graded;
+        EXPECT_DOUBLE_EQ(item.UnitCost, price.toDouble());
+        for (const TOrderScheduleRecord& r : item.AdoptedListArray)
+            metres += r.SupplyLength.toDouble() * r.NumberOf7;
+    }
+    ASSERT_EQ(graded, 1);
+    ASSERT_GT(metres, 12.0);   // the joists and the beam
+    TakeoffOrderCosting costing;
+    const std::optional<double> total = costing.GetOverAllCost(window.session().DialogContext());
+    ASSERT_TRUE(total.has_value());
+    EXPECT_NEAR(*total, price.toDouble() * metres, 0.005);
 }

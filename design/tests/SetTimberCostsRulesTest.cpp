@@ -168,9 +168,16 @@ TEST(SetTimberCostsRules, GridLayoutsByItemKind)
     EXPECT_EQ(r.Headings, QStringList({"Material", "Cost", "H2S Cost/Pack", "H2 Cost/Pack", "H3 Cost/Pack"}));
     EXPECT_EQ(r.FixedWidth, 544);
     EXPECT_EQ(r.Rows.size(), 1);   // no pieces: one empty row
-    ASSERT_TRUE(r.TimbListClick(QStringLiteral("Default"), QStringLiteral("Radiata Pine")));
+    // the blocking timber is one of the user's timbers too: its blocking
+    // depths are an item of their own, its graded sizes under its name
+    EXPECT_TRUE(r.Items.contains(QStringLiteral("Radiata Pine")));
+    ASSERT_TRUE(r.TimbListClick(QStringLiteral("Default"), QStringLiteral("Radiata Pine (Blocking)")));
     EXPECT_EQ(r.Headings, QStringList({"Depth mm", "Cost/m", "H2S Cost/m", "H2 Cost/m", "H3 Cost/m"}));
     EXPECT_EQ(r.Rows.first(), QStringList({"90", "3.90", "", "4.37", "4.88"}));
+    ASSERT_TRUE(r.TimbListClick(QStringLiteral("Default"), QStringLiteral("Radiata Pine")));
+    EXPECT_TRUE(r.GradeVisible);
+    EXPECT_TRUE(r.Grades.contains(QStringLiteral("MGP10")));
+    EXPECT_EQ(r.Headings.mid(0, 2), QStringList({"Size / Grade", "Cost/m"}));
     ASSERT_TRUE(r.TimbListClick(QStringLiteral("Default"), QStringLiteral("Seasoned Hardwood")));
     EXPECT_TRUE(r.GradeVisible);
     EXPECT_EQ(r.CurrentGrade(), r.Grades.first());

@@ -225,6 +225,45 @@ void PlaceOrderControls(TopPanel& Panel, int WindowWidth)
     Panel.Filter.Left = Panel.ShippingPanel.Right() + 5;
 }
 
+QList<QPoint> WrapColumns(const QList<QRect>& Columns, int Limit, int Gap)
+{
+    QList<QPoint> moves;
+    if (Columns.isEmpty())
+        return moves;
+    int top = Columns.first().top();
+    for (const QRect& c : Columns)
+        top = std::min(top, c.top());
+    const int left = Columns.first().left();
+    QPoint move;
+    int bandBottom = Columns.first().bottom();   // of the band being filled
+    bool bandEmpty = true;
+    for (const QRect& c : Columns) {
+        QRect placed = c.translated(move);
+        if (!bandEmpty && placed.right() >= Limit) {
+            move = QPoint(left - c.left(), bandBottom + 1 + Gap - top);
+            placed = c.translated(move);
+            bandBottom = placed.bottom();
+        }
+        bandEmpty = false;
+        bandBottom = std::max(bandBottom, placed.bottom());
+        moves << move;
+    }
+    return moves;
+}
+
+QList<QRect> ColumnsOf(QList<QRect> Controls)
+{
+    std::sort(Controls.begin(), Controls.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    QList<QRect> columns;
+    for (const QRect& c : std::as_const(Controls)) {
+        if (!columns.isEmpty() && c.left() <= columns.last().right())
+            columns.last() |= c;
+        else
+            columns << c;
+    }
+    return columns;
+}
+
 void ApplyCostIncrease(QList<TOrderList>& OrderList, QList<TOrderList>& CuttingList, double Overall, double Metal,
                        double Timber)
 {

@@ -4,6 +4,8 @@
 #include "model/jobs/LumoraProgramConstants.h"
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -133,6 +135,16 @@ TopPanel LayOutTopPanel(const TopPanel& Design);
 // top, 5 pixels right of the nails list, the freight panel under it and
 // the filter 5 pixels right of the panel.
 void PlaceOrderControls(TopPanel& Panel, int WindowWidth);
+
+// The top panel kept within a screen: its controls stand in columns (the
+// bounds of controls one above the other, left to right); a column that
+// would reach past Limit starts a new band, at the left of the first
+// column, Gap below the lowest control of the band before, and the columns
+// after it keep their places beside it. The move of each column.
+QList<QPoint> WrapColumns(const QList<QRect>& Columns, int Limit, int Gap);
+// The columns of controls: bounds whose left to right spans overlap are
+// one column; ordered by their left edges.
+QList<QRect> ColumnsOf(QList<QRect> Controls);
 
 // "Adjust Costs": an overall increase goes to every item; otherwise metal
 // items take Metal, timber items Timber and the others 0. Every item is

@@ -45,10 +45,13 @@
 #include <QPicture>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 using namespace ScheduleViewerRules;
 
@@ -277,7 +280,8 @@ void TScheduleDlg::designTopPanel()
     int bottom = row(4);
     for (const PanelPlace& p : {d.PrintAll, d.IncludeNails, d.IncludeNailsLabel, d.ShippingPanel, d.Filter})
         bottom = std::max(bottom, p.Bottom());
-    m_top->setFixedHeight(bottom + 4);
+    m_designHeight = bottom + 4;
+    m_top->setFixedHeight(m_designHeight);
 }
 
 void TScheduleDlg::layOutTopPanel()
@@ -314,17 +318,56 @@ void TScheduleDlg::applyTopPanel()
     m_changeTreatment->setGeometry(p.IncludeNailsLabel.Left, 4 + saw.height() + 4, saw.width(), saw.height());
     const QSize csv = m_createCSV->sizeHint();
     m_createCSV->setGeometry(p.Filter.Right() + 5, 4, csv.width(), csv.height());
+    keepTopPanelOnScreen();
     placeRightControls();
+}
+
+void TScheduleDlg::keepTopPanelOnScreen()
+{
+    // The controls shown, in their columns, with the floor buttons and OK at
+    // the right end, are kept within the screen the window opens on: the
+    // columns that would reach past it go to a band of their own below.
+    const QList<const QWidget*> right{m_lastFloorBtn, m_nextFloorBtn, m_okBtn};
+    QList<QWidget*> shown;
+    QList<QRect> places;
+    for (QWidget* w : m_top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || right.contains(w))
+            continue;
+        shown << w;
+        places << w->geometry();
+    }
+    int room = std::numeric_limits<int>::max() / 2;
+    if (const QScreen* on = screen()) {
+        // the window's frame and its margins take some of the screen
+        const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+        room = on->availableGeometry().width() - 16 - margins.left() - margins.right();
+    }
+    const int rightControls =
+        10 + m_lastFloorBtn->sizeHint().width() + 10 + m_okBtn->sizeHint().width() + 5;
+    const QList<QRect> columns = ColumnsOf(places);
+    const QList<QPoint> moves = WrapColumns(columns, room - rightControls, 6);
+    int bottom = 0;
+    for (QWidget* w : std::as_const(shown)) {
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            if (columns.at(c).contains(w->geometry())) {
+                w->move(w->pos() + moves.at(c));
+                break;
+            }
+        }
+        bottom = std::max(bottom, w->geometry().bottom() + 1);
+    }
+    m_top->setFixedHeight(std::max(m_designHeight, bottom + 4));
 }
 
 void TScheduleDlg::placeRightControls()
 {
     // the floor buttons and OK keep to the right end, never over the rest
-    int used = m_createCSV->geometry().right() + 1;
+    int used = 0;
     for (const PanelPlace& p : m_panel.Views)
-        used = std::max(used, p.Right());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_changeTreatment, m_adjustCosts})
-        used = std::max(used, w->geometry().right() + 1);
+        used = std::max(used, p.Visible ? p.Right() : 0);
+    for (const QWidget* w : m_top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && w != m_lastFloorBtn && w != m_nextFloorBtn && w != m_okBtn)
+            used = std::max(used, w->geometry().right() + 1);
     const QSize floor = m_lastFloorBtn->sizeHint();
     const QSize ok = m_okBtn->sizeHint();
     m_top->setMinimumWidth(used + 10 + floor.width() + 10 + ok.width() + 5);
@@ -715,6 +758,24 @@ void TScheduleDlg::showEvent(QShowEvent* Event)
     repaintView();
 }
 
+void TScheduleDlg::keepOnScreen()
+{
+    // the controls of the view shown may widen the window: it is moved back
+    // within the screen when it would reach past it
+    if (!isVisible() || !layout())
+        return;
+    layout()->activate();
+    const QScreen* on = screen();
+    if (!on)
+        return;
+    const QRect area = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (area.contains(frame))
+        return;
+    move(QPoint(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+                std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()))));
+}
+
 void TScheduleDlg::repaintView()
 {
     if (m_painting)
@@ -729,6 +790,7 @@ void TScheduleDlg::repaintView()
     m_surface->resize(drawn.expandedTo(m_scroll->viewport()->size()));
     m_surface->update();
     m_painting = false;
+    keepOnScreen();
 }
 
 void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
@@ -818,10 +880,10 @@ void TScheduleDlg::paintSchedule(QPainter& Painter, QSize& Drawn)
     m_showCodes->setVisible(c.ShowProductCodes);
     m_shippingPanel->setVisible(c.ShippingCostPanel);
     m_filterBox->setVisible(c.ViewOrderScheduleType);
-    if (c.ShippingCostPanel) {
+    // the places follow the controls now shown
+    if (c.ShippingCostPanel)
         PlaceOrderControls(m_panel, QWidget::width());
-        applyTopPanel();
-    }
+    applyTopPanel();
 
     if (!drew) {
         QFont bold = qfont;

@@ -76,7 +76,9 @@ private:
     void designTopPanel();
     void layOutTopPanel();
     void applyTopPanel();
+    void keepTopPanelOnScreen();
     void placeRightControls();
+    void keepOnScreen();
     void loadFloorCosts();
     void updateFloorButtons();
     void repaintView();
@@ -104,6 +106,7 @@ private:
 
     QWidget* m_top = nullptr;
     ScheduleViewerRules::TopPanel m_design;
+    int m_designHeight = 0;   // of the top panel in one band
     ScheduleViewerRules::TopPanel m_panel;
     QButtonGroup* m_views = nullptr;
     QList<QRadioButton*> m_viewButtons;

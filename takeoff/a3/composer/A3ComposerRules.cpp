@@ -1010,7 +1010,8 @@ bool A3ComposerRules::Print(TKELVRAPrinter& printer)
     if (!PrintA3Sheet(printer, m_context.SystemPath, m_graphics, printer.GetDevMode(), false, *m_context.ClientData,
                       m_layout, *m_context.SystemData, m_leaders, m_definitionA))
         return false;
-    newkelvrawerr::KELVRAShowMessage(PrintedMessage);
+    const QString pdf = printer.DocumentFileName();
+    newkelvrawerr::KELVRAShowMessage(pdf.isEmpty() ? PrintedMessage : WrittenMessage.arg(pdf));
     return true;
 }
 

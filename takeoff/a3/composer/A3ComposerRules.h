@@ -200,7 +200,10 @@ public:
     static inline const QString ResetQuestion = QStringLiteral("Are you sure you wish to re-set the layout?");
     bool ResetLayout();
     // "Print" / "To Printer".
+    // What Print says: the printer queue took the sheet, or it was written
+    // to the PDF file named.
     static inline const QString PrintedMessage = QStringLiteral("Plan has been sent to the printer");
+    static inline const QString WrittenMessage = QStringLiteral("Plan has been written to the PDF file %1");
     bool Print(TKELVRAPrinter& printer);
     // "Select Printer": the A3 printer of the suite becomes `name`.
     void SelectA3Printer(const QString& name);

@@ -34,6 +34,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -213,6 +214,69 @@ TEST(ScheduleWindows, TopPanelControlsStandApartInTheMemberAndOrderViews)
     apart("order");
     screenshot(d, "order-schedule-panel");
     d.reject();
+}
+
+// On the 1280 x 1024 screen of an office, the schedule viewer opened from
+// the takeoff window, with and without the cutting schedules' column of
+// view buttons, lies within the screen in the member and the order view:
+// every control of its top panel inside the window, apart from the others,
+// its caption whole, and OK closes it.
+TEST(ScheduleWindows, TheViewerFitsTheScreenWithEveryButtonWholeAndReachable)
+{
+    OpenJob o;
+    const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
+    o.window->RebuildMemberSchedule(true);
+    QAction* view = o.action(QStringLiteral("View Schedule"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
+    ScriptedPrompts prompts;
+    for (const bool cutting : {false, true}) {
+        SCOPED_TRACE(cutting ? "with the cutting schedule" : "without the cutting schedule");
+        o.window->session().SystemData->PutDetermineCuttingSchedule(cutting);
+        int result = -1;
+        ASSERT_TRUE(answer<TScheduleDlg>(
+            [&](TScheduleDlg& d) {
+                QApplication::processEvents();
+                EXPECT_EQ(d.findChild<QWidget*>(QStringLiteral("CuttingScheduleBtn"))->isVisible(), cutting);
+                QWidget* top = d.findChild<QWidget*>(QStringLiteral("TopPanel"));
+                ASSERT_NE(top, nullptr);
+                const auto fits = [&](const char* name) {
+                    SCOPED_TRACE(name);
+                    QApplication::processEvents();
+                    const QRect screen = d.screen()->availableGeometry();
+                    EXPECT_TRUE(screen.contains(d.frameGeometry()))
+                        << d.frameGeometry().x() << "," << d.frameGeometry().width() << " in " << screen.width();
+                    QList<QWidget*> shown;
+                    for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                        if (w->isVisible())
+                            shown.append(w);
+                    ASSERT_GE(shown.size(), 8);
+                    for (int i = 0; i < shown.size(); ++i) {
+                        const QRect inWindow(shown[i]->mapTo(&d, QPoint(0, 0)), shown[i]->size());
+                        EXPECT_TRUE(d.rect().contains(inWindow)) << shown[i]->objectName().toStdString();
+                        EXPECT_TRUE(top->rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
+                        for (int j = i + 1; j < shown.size(); ++j)
+                            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                                << shown[i]->objectName().toStdString() << " " << shown[j]->objectName().toStdString();
+                    }
+                    EXPECT_TRUE(cutCaptions(d).isEmpty()) << cutCaptions(d).join(u'|').toStdString();
+                };
+                fits("member");
+                d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+                for (const char* b : {"CreateCSVFileBtn", "AdjustCostsBtn", "OKBtn", "PrintCurrentBtn"})
+                    EXPECT_TRUE(d.findChild<QWidget*>(QLatin1String(b))->isVisible()) << b;
+                fits("order");
+                screenshot(d, cutting ? "order-schedule-1280-cutting" : "order-schedule-1280");
+                d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+                result = d.result();
+            },
+            [&] { view->trigger(); }));
+        EXPECT_EQ(result, int(QDialog::Accepted));
+    }
 }
 
 TEST(ScheduleWindows, AdditionalItemsAddedOnOkOnlyAndSavedWithTheJob)

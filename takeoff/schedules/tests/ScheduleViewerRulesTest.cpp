@@ -633,3 +633,39 @@ TEST(ScheduleViewerRules, ChangeTreatmentClassTouchesOnlyAvailableMembersOfTheFl
     EXPECT_FALSE(beam->LOSPTreaded);
     EXPECT_EQ(beam->TreatmentClass, 0);
 }
+
+// Columns of controls that would reach past the limit start a band of
+// their own at the left of the first column, under the lowest control of
+// the band before; a band is never left empty, and columns that fit stay.
+TEST(ScheduleViewerRules, ColumnsPastTheScreenGoToANewBand)
+{
+    // controls whose spans overlap make one column
+    EXPECT_EQ(ColumnsOf({QRect(300, 4, 50, 20), QRect(5, 4, 100, 20), QRect(50, 30, 80, 20), QRect(200, 4, 90, 60)}),
+              QList<QRect>({QRect(5, 4, 125, 46), QRect(200, 4, 90, 60), QRect(300, 4, 50, 20)}));
+    const QList<QRect> columns{QRect(5, 4, 100, 50), QRect(115, 4, 100, 90), QRect(225, 5, 100, 40),
+                               QRect(335, 4, 100, 30)};
+    const struct {
+        int limit;
+        QList<QPoint> moves;
+    } cases[] = {
+        {1000, {QPoint(), QPoint(), QPoint(), QPoint()}},
+        // the third column would end at 324: it and the fourth go under the
+        // second column's bottom (93) with a gap of 6, the fourth beside it
+        {324, {QPoint(), QPoint(), QPoint(5 - 225, 94 + 6 - 4), QPoint(5 - 225, 94 + 6 - 4)}},
+        {325, {QPoint(), QPoint(), QPoint(), QPoint(5 - 335, 94 + 6 - 4)}},
+        // each column alone in its band, each band under the one before
+        {110, {QPoint(), QPoint(5 - 115, 54 + 6 - 4), QPoint(5 - 225, 54 + 6 + 90 + 6 - 4),
+               QPoint(5 - 335, 54 + 6 + 90 + 6 + 41 + 6 - 4)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        const QList<QPoint> moves = WrapColumns(columns, c.limit, 6);
+        EXPECT_EQ(moves, c.moves);
+        // and every column then ends before the limit unless it starts its band
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (columns[i].translated(moves[i]).left() != 5) {
+                EXPECT_LT(columns[i].translated(moves[i]).right(), c.limit);
+            }
+        }
+    }
+}

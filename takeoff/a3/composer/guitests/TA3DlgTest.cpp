@@ -165,7 +165,7 @@ TEST(TA3Dlg, TheWindowDragsATableResizesThePlanTogglesOptionsAndPrints)
     EXPECT_EQ(rules.Layout().LoadTableRect, tableAt);
     EXPECT_FALSE(rules.Layout().ShowLoadTable);
 
-    // printed to the PDF printer
+    // printed on the office printer's queue
     {
         ScriptedPrompts prompts;
         dialog.action({QStringLiteral("Print"), QStringLiteral("To Printer")})->trigger();
@@ -380,7 +380,7 @@ TEST(TA3Dlg, ToPrinterWithoutAPrinterQueueWritesTheSheetToTheChosenPdf)
             EXPECT_TRUE(printing.isEmpty()) << printing.join(u'|').toStdString();
             EXPECT_FALSE(QFileInfo::exists(pdf));
         } else {
-            EXPECT_EQ(printing, QStringList{A3ComposerRules::PrintedMessage});
+            EXPECT_EQ(printing, QStringList{A3ComposerRules::WrittenMessage.arg(pdf)});
             const QStringList pages = ScheduleFixture::pdfPages(pdf);
             ASSERT_EQ(pages.size(), 1);
             EXPECT_TRUE(pages.first().contains(QStringLiteral("MEMBER SCHEDULE"))) << pages.first().toStdString();

@@ -4,7 +4,12 @@
 #include "takeoff/a3/A3TitleBlock.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/a3/composer/tests/A3ComposerFixture.h"
+#include "takeoff/tests/ScheduleFixture.h"
+#include "core/print/TKELVRAPrinter.h"
+#include "testsupport/ScriptedPrompts.h"
 
+#include <QFileInfo>
+#include <QPdfWriter>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -593,4 +598,66 @@ TEST(A3Composer, PaperOrientationAndPreliminaryRebuildTheSheet)
     c->SetPreliminary(true);
     EXPECT_TRUE(job.client.GetPreliminary());
     EXPECT_TRUE(c->Preliminary());
+}
+
+namespace {
+
+// An office printer queue (whose pages land in a file) beside the printer
+// object's PDF file target.
+class OfficeAndPdfPrinters final : public TPrinterSystem {
+public:
+    explicit OfficeAndPdfPrinters(QString queueFile) : m_queueFile(std::move(queueFile)) {}
+    std::vector<Entry> enumeratePrinters() override
+    {
+        return {{QStringLiteral("Office"), QString()}, {PrintToPDFPrinter, QString()}};
+    }
+    QString defaultPrinterName() override { return QStringLiteral("Office"); }
+    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override { return std::make_unique<TDeviceMode>(); }
+    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override
+    {
+        return std::make_unique<QPdfWriter>(m_queueFile);
+    }
+
+private:
+    QString m_queueFile;
+};
+
+} // namespace
+
+// Print says what became of the sheet: written to the PDF file the user
+// named when the printer object's PDF target took it, sent to the printer
+// when a queue did; the PDF named holds the sheet.
+TEST(A3Composer, PrintSaysThePdfFileItWroteOrThatThePrinterTookIt)
+{
+    ComposerJob job;
+    auto c = job.composer();
+    const QString queued = job.folder.file(QStringLiteral("queue.pdf"));
+    const QString chosen = job.folder.file(QStringLiteral("site plan.pdf"));
+    TKELVRAPrinter printer(std::make_unique<OfficeAndPdfPrinters>(queued));
+    printer.SetPDFFileChooser([&](const QString&) { return chosen; });
+    const struct {
+        const char* name;
+        QString device;
+        QString message;
+        QString file;
+    } cases[] = {
+        {"PDF target", PrintToPDFPrinter, QStringLiteral("Plan has been written to the PDF file ") + chosen, chosen},
+        {"printer queue", QStringLiteral("Office"), QStringLiteral("Plan has been sent to the printer"), queued},
+        {"PDF target again", PrintToPDFPrinter, QStringLiteral("Plan has been written to the PDF file ") + chosen,
+         chosen},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        QFile::remove(queued);
+        QFile::remove(chosen);
+        printer.SetPrinterIndex(int(printer.GetPrinters().indexOf(k.device)));
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(c->Print(printer));
+        EXPECT_EQ(prompts.texts(), QStringList{k.message});
+        // the sheet went where the message says, and nowhere else
+        const QStringList pages = ScheduleFixture::pdfPages(k.file);
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages.first().contains(QStringLiteral("Job : "))) << pages.first().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(k.file == chosen ? queued : chosen));
+    }
 }
