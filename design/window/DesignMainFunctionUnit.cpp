@@ -689,7 +689,13 @@ bool ShowCurrentMark(bool SetUpModel, TDesignData& Mark, const TLumoraClientdata
 
     // 10, 11
     View.SetImageInputFromDesignData(Mark, Model, !fromTakeoff || R.AllowSpacingToBeEdited);
+    // the mark is calculated for its status box, with the loads of the
+    // window's model: a mark designed in the takeoff with the job's loads
+    // gets other combination results, yet the user has changed nothing, so
+    // the calculation leaves the change flag as the showing found it
+    const bool changedBeforeCalculation = Mark.GetDataChanged();
     DesignCurrentMark(SystemPath, Mark, Model, SystemData, ClientData, View);
+    Mark.PutDataChanged(changedBeforeCalculation);
 
     // 12 - 14
     View.Current().MarkEditEnabled = !fromTakeoff;

@@ -1142,3 +1142,78 @@ TEST(DesignMainInputs, DesignMemberDrawsTheCrossSectionOfTheSizeItFound)
     EXPECT_EQ(drawnDepth, found.Depth);
     EXPECT_EQ(drawnWidth, found.Width);
 }
+
+namespace {
+
+// The shipped sample job made the last file of the program folder.
+void openSampleJob(DesignProgramFolder& Program)
+{
+    TLumoraSystemData system(Program.folder.path(), nullptr);
+    system.PutLastFileName(Program.jobs(), QStringLiteral("Sample House"));
+    system.Save(Program.folder.path(), nullptr);
+}
+
+QByteArray fileBytes(const QString& Name)
+{
+    QFile f(Name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList saveQuestions(const ScriptedPrompts& Prompts)
+{
+    QStringList asked;
+    for (const QString& text : Prompts.texts())
+        if (text.startsWith(QLatin1String("Do you wish to save")))
+            asked.append(text);
+    return asked;
+}
+
+} // namespace
+
+TEST(DesignMainCommands, TheSampleJobsMarksShownAndClosedAskNothingAndAnEditAsks)
+{
+    for (int width : {1280, 800}) {
+        SCOPED_TRACE(width);
+        DesignProgramFolder program;
+        openSampleJob(program);
+        const QString design = program.jobs() + QStringLiteral("Sample House.NVNR");
+        const QByteArray before = fileBytes(design);
+        ASSERT_FALSE(before.isEmpty());
+        RecordingStarter starter;
+        ScriptedPrompts prompts;
+        auto window = std::make_unique<TMainForm>(width);
+        startUp(*window);
+        ASSERT_FALSE(window->Current().MarkListBox.isEmpty());
+        EXPECT_FALSE(window->DesignData.GetMark().isEmpty()) << "the job's first mark is shown";
+        EXPECT_FALSE(window->Current().MemberStatusBox.Lines.isEmpty()) << "and calculated";
+        // every mark shown in turn, as by a double click in the list
+        for (int row = 0; row < window->Current().MarkListBox.size(); ++row) {
+            window->MarkListDblClick(row);
+            QApplication::processEvents();
+            EXPECT_FALSE(window->DesignData.GetDataChanged()) << window->DesignData.GetMark().toStdString();
+        }
+        EXPECT_EQ(saveQuestions(prompts), QStringList());
+        // an edit of the mark shown is a change
+        QLineEdit* description = window->Layout().DescriptionEdit;
+        description->setText(description->text() + QStringLiteral(" (edited)"));
+        window->DescriptionEditExit();
+        EXPECT_TRUE(window->DesignData.GetDataChanged());
+        prompts.script(mrCancel);
+        window->close();
+        EXPECT_TRUE(window->isVisible()) << "the edit asked and Cancel kept the window";
+        EXPECT_EQ(saveQuestions(prompts), QStringList{QStringLiteral("Do you wish to save changes?")});
+        // the edit given up: shown again from the job, the mark closes without a question
+        window->DesignData.PutDataChanged(false);
+        window->MarkListDblClick(0);
+        // "Add A New Mark" on the mark just shown asks nothing before its dialog
+        int dialogs = 0;
+        rejectModal<QDialog>(dialogs);
+        window->AddNewMemberClick(true);
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_EQ(saveQuestions(prompts), QStringList{QStringLiteral("Do you wish to save changes?")});
+        window->close();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(saveQuestions(prompts), QStringList{QStringLiteral("Do you wish to save changes?")});
+        EXPECT_EQ(fileBytes(design), before) << "nothing was saved";
+    }
+}
