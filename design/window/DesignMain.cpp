@@ -1632,7 +1632,12 @@ void TMainForm::DeleteMembersClick()
         if (KelvraCompString::ExtractCommaWord(entry, 1).compare(label, Qt::CaseInsensitive) == 0)
             return;
     if (entries.isEmpty()) {
+        // no mark left: the emptied mark is shown as it is, with no model,
+        // so that nothing of the deleted marks stays on the window
         DesignData.InitDesignRecord();
+        Model.ClearDataRecord();
+        ShowCurrentMark(true, DesignData, ClientData, RoofLoadWidthList, SystemPath, CalcData, Model, *TimberSizes,
+                        *SystemData, *this);
         DesignData.PutDataChanged(false);
         Current().MarkEdit.clear();
         Refresh();

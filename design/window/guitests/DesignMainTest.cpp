@@ -1217,3 +1217,50 @@ TEST(DesignMainCommands, TheSampleJobsMarksShownAndClosedAskNothingAndAnEditAsks
         EXPECT_EQ(fileBytes(design), before) << "nothing was saved";
     }
 }
+
+TEST(DesignMainCommands, DeletingEveryMarkShowsTheEmptyMarkInBothLayouts)
+{
+    for (int width : {1280, 800}) {
+        SCOPED_TRACE(width);
+        Started s(width);
+        ScriptedPrompts prompts;
+        ASSERT_FALSE(s.window->Current().ModelLabel.isEmpty()) << "the mark shown first has its model";
+        ASSERT_FALSE(s.window->Current().PictureFile.isEmpty());
+        ASSERT_FALSE(s.window->Current().MemberStatusBox.Lines.isEmpty());
+        s.window->DesignData.PutDataChanged(false);
+        answerModal<TDeleteMarksDlg>([](TDeleteMarksDlg* d) {
+            for (int k = 0; k < d->MarksList->count(); ++k)
+                d->MarksList->item(k)->setCheckState(Qt::Checked);
+            d->OkBtn->click();
+        });
+        s.window->DeleteMembersClick();
+        QApplication::processEvents();
+        TDesignData job;
+        QStringList marks;
+        job.LoadAllMarks(s.program.jobs(), QStringLiteral("House"), &marks, true);
+        ASSERT_TRUE(marks.isEmpty()) << marks.join(u',').toStdString();
+        // the window shows the empty mark as it is: no model, no picture,
+        // no load rows, and a status saying so, on the controls as well
+        EXPECT_TRUE(s.record().Mark.isEmpty());
+        EXPECT_TRUE(s.record().MasterMark.isEmpty());
+        const DesignMainFunctionUnit::LayoutState& shown = s.window->Current();
+        EXPECT_TRUE(shown.MarkListBox.isEmpty());
+        EXPECT_TRUE(shown.MarkEdit.isEmpty());
+        EXPECT_TRUE(shown.ModelLabel.isEmpty()) << shown.ModelLabel.toStdString();
+        EXPECT_TRUE(s.window->Layout().ModelLabel->text().isEmpty()) << s.window->Layout().ModelLabel->text().toStdString();
+        EXPECT_TRUE(shown.ModelNotes.isEmpty());
+        EXPECT_TRUE(shown.PictureFile.isEmpty()) << shown.PictureFile.toStdString();
+        for (const DesignMainFunctionUnit::LoadRowState& row : shown.LoadRows)
+            EXPECT_FALSE(row.Visible) << row.LabelCaption.toStdString();
+        EXPECT_EQ(shown.MemberStatusBox.Lines, (QStringList{QStringLiteral("No model has been selected to design."),
+                                                            QStringLiteral("MEMBER NOT CALCULATED.")}));
+        QStringList statusShown;
+        for (int k = 0; k < s.window->Layout().MemberStatusBox->count(); ++k)
+            statusShown << s.window->Layout().MemberStatusBox->item(k)->text();
+        EXPECT_EQ(statusShown, shown.MemberStatusBox.Lines);
+        EXPECT_FALSE(s.window->DesignData.GetDataChanged()) << "nothing left to save";
+        EXPECT_TRUE(s.window->AskToSaveChanges());
+        for (const QString& text : prompts.texts())
+            EXPECT_FALSE(text.startsWith(QLatin1String("Do you wish to save"))) << text.toStdString();
+    }
+}
