@@ -1,6 +1,7 @@
 #include "design/dialogs/TApplyReactionFromAnotherMarkDlg.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "dialogs/WholeCaptionsSize.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
@@ -9,6 +10,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -65,6 +68,8 @@ TApplyReactionFromAnotherMarkDlg::TApplyReactionFromAnotherMarkDlg(QWidget* Pare
         hideSourceControls(p);
     m_grid.LoadApplyString(m_mark.GetDesignDataRecord().MarkToApplyString);
     showGrid();
+    // the form grows as a chosen source shows its controls
+    KeepCaptionsWhole(this, QSize());
 }
 
 void TApplyReactionFromAnotherMarkDlg::buildPage(Page P)
@@ -194,6 +199,18 @@ void TApplyReactionFromAnotherMarkDlg::showGrid()
     for (int r = 1; r < m_grid.rowCount(); ++r)
         for (int col = 0; col < 5; ++col)
             ReactionsGrid->setItem(r - 1, col, new QTableWidgetItem(m_grid.rows().at(r).at(col)));
+    // the grid shows its five columns side by side, beside the row numbers
+    // and the scroll bar that more rows bring, and its heading with room
+    // for four rows below
+    int columns = 0;
+    for (int col = 0; col < ReactionsGrid->columnCount(); ++col)
+        columns += ReactionsGrid->columnWidth(col);
+    const int frame = 2 * ReactionsGrid->frameWidth();
+    ReactionsGrid->setMinimumSize(
+        columns + ReactionsGrid->verticalHeader()->sizeHint().width()
+            + ReactionsGrid->verticalScrollBar()->sizeHint().width() + frame,
+        ReactionsGrid->horizontalHeader()->sizeHint().height() + 4 * ReactionsGrid->verticalHeader()->defaultSectionSize()
+            + frame);
 }
 
 void TApplyReactionFromAnotherMarkDlg::btnDeleteClick()

@@ -12,6 +12,7 @@
 #include "design/outputs/DesignOutPut1.h"
 #include "dialogs/DesignOutputServices.h"
 #include "dialogs/KXImageInput.h"
+#include "dialogs/MaximisedForm.h"
 #include "dialogs/TKelvraCompResultsDlg.h"
 #include "model/jobs/KelvraCompClientData.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -308,6 +309,6 @@ bool ShowResultsDlg(QWidget* Owner, const QString& Path, TDesignData& DesignData
     PrinterInstalled installed(Printer);
     TResultsDlg dialog(Owner, Path, DesignData, TakeoffJob, CheckPenetrationLocations, ClientData, SystemData,
                        CompData);
-    dialog.setWindowState(Qt::WindowMaximized);
+    OpenMaximised(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }

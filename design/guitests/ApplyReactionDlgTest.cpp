@@ -3,9 +3,11 @@
 #include "core/guitests/GuiTestApp.h"
 #include "design/guitests/ModalScript.h"
 #include "model/member/TDesignData.h"
+#include "testsupport/CutCaptions.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,8 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QHeaderView>
 
 using namespace ApplyReactionRules;
 
@@ -115,4 +120,73 @@ TEST(ApplyReactionDlg, ColumnShowsAxialPagesAndCancelKeepsTheString)
     EXPECT_FALSE(ShowApplyReactionFromAnotherMarkDlg(nullptr, mark, true, job, {}));
     EXPECT_EQ(mark.GetDesignDataRecord().MarkToApplyString, QStringLiteral("A R B1 1 0,"));
     EXPECT_FALSE(mark.GetDataChanged());
+}
+
+// On an office's 1280 x 1024 screen the dialog opens within the screen with
+// the grid's five columns whole and room for rows, its page captions and
+// every caption whole; choosing a source shows its controls whole too, for
+// a beam and for a column.
+TEST(ApplyReactionDlg, OpensShowingTheGridAndEveryCaptionWhole)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    JobMarks job;
+    job.marks[QStringLiteral("B3")] = {{}, {}, QStringLiteral("2 2 2 2,"), {}, QStringLiteral("3000 3000 3000"), false};
+    job.marks[QStringLiteral("C1")] = {{}, {}, {}, QStringLiteral("20,"), {}, true};
+    for (const bool column : {false, true}) {
+        SCOPED_TRACE(column ? "a column" : "a beam");
+        TDesignData mark;
+        TDesignRecord r = mark.GetDesignDataRecord();
+        r.Mark = QStringLiteral("M1");
+        r.MarkToApplyString = QStringLiteral("P R B3 1 100,P A C1 1 2400,");
+        mark.PutDesignDataRecord(r);
+        bool checked = false;
+        whenModal<TApplyReactionFromAnotherMarkDlg>([&](TApplyReactionFromAnotherMarkDlg* d) {
+            checked = true;
+            const auto whole = [d](const char* when) {
+                SCOPED_TRACE(when);
+                QApplication::processEvents();
+                QApplication::processEvents();
+                const QRect screen = d->screen()->availableGeometry();
+                ASSERT_EQ(screen.size(), QSize(1280, 1024)) << "the office screen";
+                EXPECT_TRUE(screen.contains(d->frameGeometry()))
+                    << d->frameGeometry().width() << "x" << d->frameGeometry().height();
+                QTableWidget* grid = d->ReactionsGrid;
+                int columns = 0;
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    columns += grid->columnWidth(c);
+                EXPECT_GE(grid->viewport()->width(), columns) << "the grid's columns side by side";
+                EXPECT_GE(grid->viewport()->height(), 4 * grid->verticalHeader()->defaultSectionSize())
+                    << "room for four rows below the heading";
+                QTabBar* tabs = d->PageControl->tabBar();
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->isTabVisible(i)) {
+                        EXPECT_GT(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
+                            << tabs->tabText(i).toStdString();
+                        EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << tabs->tabText(i).toStdString();
+                    }
+                EXPECT_TRUE(cutCaptions(*d).isEmpty()) << cutCaptions(*d).join(u'|').toStdString();
+            };
+            whole("as opened");
+            EXPECT_EQ(d->ReactionsGrid->rowCount(), 2);
+            const Page fromBeam = column ? ALFromReaction : PLFromReaction;
+            const Page fromColumn = column ? ALFromAxial : PLFromAxial;
+            d->PageControl->setCurrentIndex(fromBeam);
+            auto& beams = d->Pages[fromBeam];
+            beams.Marks->setCurrentIndex(beams.Marks->findText(QStringLiteral("B3")));
+            ASSERT_FALSE(beams.ReactionGroup->isHidden());
+            EXPECT_EQ(beams.Reactions->buttons().size(), 4);
+            whole("a beam chosen");
+            d->PageControl->setCurrentIndex(fromColumn);
+            auto& columns = d->Pages[fromColumn];
+            columns.Marks->setCurrentIndex(columns.Marks->findText(QStringLiteral("C1")));
+            ASSERT_FALSE(columns.Note->isHidden());
+            whole("a column chosen");
+            d->CancelBtn->click();
+        });
+        EXPECT_FALSE(ShowApplyReactionFromAnotherMarkDlg(nullptr, mark, column, job,
+                                                         {QStringLiteral("B3"), QStringLiteral("C1")}));
+        EXPECT_TRUE(checked);
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }

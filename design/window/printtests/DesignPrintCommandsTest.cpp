@@ -16,6 +16,7 @@
 #include "dialogs/KelvraCompResultsRules.h"
 #include "dialogs/TKelvraCompResultsDlg.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
+#include "testsupport/CutCaptions.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -214,6 +216,45 @@ TEST(DesignResultsView, TheCallersPrinterThePageGrownToItsBlockAndTheThreeComman
     EXPECT_TRUE(text.contains(QStringLiteral("Page : 1")));
     ASSERT_TRUE(pdfChecks(summary));
     EXPECT_TRUE(pdfText(summary).contains(QStringLiteral("MEMBER REACTION REPORT")));
+}
+
+// Opened from the design window on an office's 1280 x 1024 screen, the
+// result fills the screen and no more, its page area has most of it and no
+// caption is cut; its own size, where the window system does not maximise
+// it, fills the screen too.
+TEST(DesignResultsView, OpensFillingTheScreenWithAUsablePage)
+{
+    DesignProgram p({QStringLiteral("J1")});
+    TMainForm& w = *p.window;
+    ASSERT_TRUE(w.DesignData.GetMemberCalculated()) << p.prompts.texts().join(u'|').toStdString();
+    bool checked = false;
+    answerModal<TResultsDlg>([&](TResultsDlg* d) {
+        checked = true;
+        QApplication::processEvents();
+        const QRect screen = d->screen()->availableGeometry();
+        ASSERT_EQ(screen.size(), QSize(1280, 1024)) << "the office screen";
+        EXPECT_TRUE(d->isMaximized());
+        const QRect frame = d->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << frame.width() << "x" << frame.height();
+        const QSize view = d->ScrollBox1->viewport()->size();
+        EXPECT_GT(view.width(), screen.width() * 3 / 4) << view.width();
+        EXPECT_GT(view.height(), screen.height() / 2) << view.height();
+        EXPECT_GE(d->Bitmap().width(), view.width());
+        EXPECT_GE(d->Bitmap().height(), view.height());
+        EXPECT_TRUE(cutCaptions(*d).isEmpty()) << cutCaptions(*d).join(u'|').toStdString();
+        // its own size, with the window's frame about it
+        const QRect inner = d->geometry();
+        const QRect own = d->normalGeometry().marginsAdded(QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                                                    frame.right() - inner.right(),
+                                                                    frame.bottom() - inner.bottom()));
+        EXPECT_TRUE(screen.contains(own)) << own.width() << "x" << own.height();
+        EXPECT_GT(own.width(), screen.width() * 3 / 4) << own.width();
+        EXPECT_GT(own.height(), screen.height() * 3 / 4) << own.height();
+        d->accept();
+    });
+    EXPECT_TRUE(ShowResultsDlg(&w, w.SystemPath, w.DesignData, &w.TakeoffData, true, KELVRAPrinter(), w.ClientData,
+                               *w.SystemData, w.Model));
+    ASSERT_TRUE(checked);
 }
 
 TEST(DesignResultsView, APageLongerThanTheWindowGrowsToTheBlockAndScrolls)

@@ -3,6 +3,7 @@
 #include "core/controls/TKXNumEdit.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/TKELVRAPrinter.h"
+#include "dialogs/MaximisedForm.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
@@ -201,7 +202,7 @@ TA3Dlg::TA3Dlg(const TakeoffDialogContext& context, QWidget* parent, A3ComposerR
     buildControls();
     buildMenus();
     qApp->installEventFilter(this);
-    setWindowState(Qt::WindowMaximized);
+    OpenMaximised(this);
     m_rules->SetViewSize(1000, 700);
     FormShow();
 }

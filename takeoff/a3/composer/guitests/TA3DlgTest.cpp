@@ -8,6 +8,7 @@
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/tests/ScheduleFixture.h"
+#include "testsupport/CutCaptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -467,4 +468,39 @@ TEST(TA3Dlg, TheScheduleFontDialogRefusesSizesBelowSix)
     EXPECT_TRUE(prompts.texts().isEmpty());
     EXPECT_EQ(dialog.rules().Layout().ScheduleFont.FR_size, 9);
     EXPECT_EQ(dialog.rules().Layout().ScheduleFont.FR_Color, 0x0000FF) << "red as the settings keep colours";
+}
+
+// Opened as the takeoff window opens it, on an office's 1280 x 1024 screen:
+// the window fills the screen and no more, the sheet preview takes most of
+// it and every caption of its bar is whole; so too where the window system
+// leaves the window at its own size rather than maximising it.
+TEST(TA3Dlg, OpensFillingTheScreenWithAUsablePreview)
+{
+    ComposerJob job;
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "left at its own size");
+        TA3Dlg dialog(job.context, nullptr, ComposerJob::blocks(), ComposerJob::lists());
+        EXPECT_TRUE(dialog.windowState() & Qt::WindowMaximized);
+        if (!maximised)
+            dialog.setWindowState(Qt::WindowNoState);
+        dialog.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QRect screen = dialog.screen()->availableGeometry();
+        ASSERT_EQ(screen.size(), QSize(1280, 1024)) << "the office screen";
+        EXPECT_TRUE(screen.contains(dialog.frameGeometry()))
+            << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height();
+        // the window's frame and the controls' bar aside, the preview has the
+        // screen: more than three quarters of its width and half its height
+        const QSize view = dialog.findChild<QScrollArea*>()->viewport()->size();
+        EXPECT_GT(view.width(), screen.width() * 3 / 4) << view.width();
+        EXPECT_GT(view.height(), screen.height() / 2) << view.height();
+        // the sheet is built for the preview it is shown in
+        const QSize sheet = dialog.rules().PaintSize();
+        EXPECT_TRUE(sheet.width() <= view.width() && sheet.height() <= view.height())
+            << sheet.width() << "x" << sheet.height() << " in " << view.width() << "x" << view.height();
+        EXPECT_TRUE(sheet.width() > view.width() * 9 / 10 || sheet.height() > view.height() * 9 / 10)
+            << sheet.width() << "x" << sheet.height() << " in " << view.width() << "x" << view.height();
+        EXPECT_TRUE(cutCaptions(dialog).isEmpty()) << cutCaptions(dialog).join(u'|').toStdString();
+    }
 }
