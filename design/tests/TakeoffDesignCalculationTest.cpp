@@ -17,14 +17,12 @@
 
 #include <gtest/gtest.h>
 
-TEST(TakeoffDesignCalculation, TheTakeoffProgramDesignsItsMarksForReal)
-{
-    TakeoffProgramSetup::SetUp();
-    TakeoffDesignServices& services = TakeoffDialogServices::designServices();
-    ASSERT_NE(dynamic_cast<TakeoffDesignCalculation*>(&services), nullptr);
+namespace {
 
-    TakeoffDialogContext context;
-    context.DataBaseSystemPath = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+// Mark B1 of model J1: one 3000 mm span at 450 mm spacing, a 290 x 45 F17
+// seasoned hardwood.
+TDesignData hardwoodMark()
+{
     TDesignData D;
     D.InitDesignRecord();
     D.PutMark(QStringLiteral("B1"));
@@ -36,6 +34,20 @@ TEST(TakeoffDesignCalculation, TheTakeoffProgramDesignsItsMarksForReal)
     D.PutDepth(290);
     D.PutWidth(45);
     D.PutNumberOf(1);
+    return D;
+}
+
+} // namespace
+
+TEST(TakeoffDesignCalculation, TheTakeoffProgramDesignsItsMarksForReal)
+{
+    TakeoffProgramSetup::SetUp();
+    TakeoffDesignServices& services = TakeoffDialogServices::designServices();
+    ASSERT_NE(dynamic_cast<TakeoffDesignCalculation*>(&services), nullptr);
+
+    TakeoffDialogContext context;
+    context.DataBaseSystemPath = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    TDesignData D = hardwoodMark();
     TKelvracompData K;
     PutUniformJoistModel(K, QStringLiteral("J1"), QStringLiteral("1"), QStringLiteral("3000"));
 
@@ -77,20 +89,6 @@ TEST(TakeoffDesignCalculation, TheDetailedCalcsOfASpanSetCarryTheReactionsItWasD
     TakeoffDialogContext context;
     context.DataBaseSystemPath = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
     context.SystemPath = context.DataBaseSystemPath;
-    auto mark = [] {
-        TDesignData D;
-        D.InitDesignRecord();
-        D.PutMark(QStringLiteral("B1"));
-        D.PutMasterMark(QStringLiteral("J1"));
-        D.PutSpanString(QStringLiteral("3000"));
-        D.PutSpacing(450);
-        D.PutTimber(QStringLiteral("Seasoned Hardwood"));
-        D.PutGrade(QStringLiteral("F17"));
-        D.PutDepth(290);
-        D.PutWidth(45);
-        D.PutNumberOf(1);
-        return D;
-    };
     const double L = 3000, a = 1000;
     const QMap<QString, double> P{{QStringLiteral("Dead"), 2.70}, {QStringLiteral("Dead+Live"), 6.90}};
     BeamSpanSetInputs carried;
@@ -145,7 +143,7 @@ TEST(TakeoffDesignCalculation, TheDetailedCalcsOfASpanSetCarryTheReactionsItWasD
         for (const QString& text : prompts.texts())
             ADD_FAILURE() << text.toStdString();
     };
-    TDesignData alone = mark(), loaded = mark();
+    TDesignData alone = hardwoodMark(), loaded = hardwoodMark();
     QList<Viewed> aloneView, loadedView;
     run(BeamSpanSetInputs(), alone, aloneView);
     run(carried, loaded, loadedView);

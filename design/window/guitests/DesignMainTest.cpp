@@ -994,6 +994,29 @@ TEST(DesignMainCommands, TheWideLayoutsAddANewMarkTakesTheModelThroughItsModelPa
         EXPECT_FALSE(text.contains(QLatin1String("not available"))) << text.toStdString();
 }
 
+namespace {
+
+// A mark with no model as the window shows it, in its state and on the
+// controls of `shown`'s layout: no model, notes, picture or load rows, and
+// the status saying so.
+void expectNoModelShown(const DesignMainFunctionUnit::LayoutState& shown, DesignMain::LayoutWidgets& controls)
+{
+    EXPECT_TRUE(shown.ModelLabel.isEmpty()) << shown.ModelLabel.toStdString();
+    EXPECT_TRUE(controls.ModelLabel->text().isEmpty()) << controls.ModelLabel->text().toStdString();
+    EXPECT_TRUE(shown.ModelNotes.isEmpty());
+    EXPECT_TRUE(shown.PictureFile.isEmpty()) << shown.PictureFile.toStdString();
+    for (const DesignMainFunctionUnit::LoadRowState& row : shown.LoadRows)
+        EXPECT_FALSE(row.Visible) << row.LabelCaption.toStdString();
+    EXPECT_EQ(shown.MemberStatusBox.Lines, (QStringList{QStringLiteral("No model has been selected to design."),
+                                                        QStringLiteral("MEMBER NOT CALCULATED.")}));
+    QStringList statusShown;
+    for (int k = 0; k < controls.MemberStatusBox->count(); ++k)
+        statusShown << controls.MemberStatusBox->item(k)->text();
+    EXPECT_EQ(statusShown, shown.MemberStatusBox.Lines);
+}
+
+} // namespace
+
 TEST(DesignMainCommands, ACancelledModelDialogOfTheWideLayoutsNewMarkShowsTheEmptyMarkAndSavesNone)
 {
     Started s(1280);
@@ -1014,18 +1037,7 @@ TEST(DesignMainCommands, ACancelledModelDialogOfTheWideLayoutsNewMarkShowsTheEmp
     const DesignMainFunctionUnit::LayoutState& shown = s.window->Current();
     EXPECT_EQ(shown.MarkEdit, QStringLiteral("B1"));
     EXPECT_EQ(s.window->WideLayout().MarkEdit->text(), QStringLiteral("B1"));
-    EXPECT_TRUE(shown.ModelLabel.isEmpty()) << shown.ModelLabel.toStdString();
-    EXPECT_TRUE(s.window->WideLayout().ModelLabel->text().isEmpty());
-    EXPECT_TRUE(shown.ModelNotes.isEmpty());
-    EXPECT_TRUE(shown.PictureFile.isEmpty()) << shown.PictureFile.toStdString();
-    for (const DesignMainFunctionUnit::LoadRowState& row : shown.LoadRows)
-        EXPECT_FALSE(row.Visible) << row.LabelCaption.toStdString();
-    EXPECT_EQ(shown.MemberStatusBox.Lines, (QStringList{QStringLiteral("No model has been selected to design."),
-                                                        QStringLiteral("MEMBER NOT CALCULATED.")}));
-    QStringList statusShown;
-    for (int k = 0; k < s.window->WideLayout().MemberStatusBox->count(); ++k)
-        statusShown << s.window->WideLayout().MemberStatusBox->item(k)->text();
-    EXPECT_EQ(statusShown, shown.MemberStatusBox.Lines);
+    expectNoModelShown(shown, s.window->WideLayout());
     EXPECT_FALSE(s.window->DesignData.GetDataChanged()) << "nothing the user changed";
     EXPECT_TRUE(s.window->AskToSaveChanges());
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
@@ -1246,18 +1258,7 @@ TEST(DesignMainCommands, DeletingEveryMarkShowsTheEmptyMarkInBothLayouts)
         const DesignMainFunctionUnit::LayoutState& shown = s.window->Current();
         EXPECT_TRUE(shown.MarkListBox.isEmpty());
         EXPECT_TRUE(shown.MarkEdit.isEmpty());
-        EXPECT_TRUE(shown.ModelLabel.isEmpty()) << shown.ModelLabel.toStdString();
-        EXPECT_TRUE(s.window->Layout().ModelLabel->text().isEmpty()) << s.window->Layout().ModelLabel->text().toStdString();
-        EXPECT_TRUE(shown.ModelNotes.isEmpty());
-        EXPECT_TRUE(shown.PictureFile.isEmpty()) << shown.PictureFile.toStdString();
-        for (const DesignMainFunctionUnit::LoadRowState& row : shown.LoadRows)
-            EXPECT_FALSE(row.Visible) << row.LabelCaption.toStdString();
-        EXPECT_EQ(shown.MemberStatusBox.Lines, (QStringList{QStringLiteral("No model has been selected to design."),
-                                                            QStringLiteral("MEMBER NOT CALCULATED.")}));
-        QStringList statusShown;
-        for (int k = 0; k < s.window->Layout().MemberStatusBox->count(); ++k)
-            statusShown << s.window->Layout().MemberStatusBox->item(k)->text();
-        EXPECT_EQ(statusShown, shown.MemberStatusBox.Lines);
+        expectNoModelShown(shown, s.window->Layout());
         EXPECT_FALSE(s.window->DesignData.GetDataChanged()) << "nothing left to save";
         EXPECT_TRUE(s.window->AskToSaveChanges());
         for (const QString& text : prompts.texts())

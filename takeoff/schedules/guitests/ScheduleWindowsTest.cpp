@@ -103,6 +103,43 @@ QStringList notAvailable(const ScriptedPrompts& prompts)
     return prompts.texts().filter(QStringLiteral("is not available yet"));
 }
 
+// An additional item (4 straps) on level 2 of the job in `folder`, so that
+// its order schedule has rows of its own; the member schedule is built
+// again.
+bool addStraps(OpenJob& o, const QString& folder)
+{
+    TVantreeAdditionalData items;
+    items.Load(folder, QStringLiteral("House"), 2);
+    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
+    if (!items.Save(folder, QStringLiteral("House")))
+        return false;
+    o.window->RebuildMemberSchedule(true);
+    return true;
+}
+
+// The controls the top panel shows (at least `least`), each inside the
+// panel (and, with `window`, inside it) and apart from the others, and no
+// caption of the dialog cut.
+void expectTopPanelControlsApart(QDialog& d, QWidget* top, int least, QWidget* window = nullptr)
+{
+    QList<QWidget*> shown;
+    for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible())
+            shown.append(w);
+    ASSERT_GE(shown.size(), least);
+    for (int i = 0; i < shown.size(); ++i) {
+        if (window) {
+            const QRect inWindow(shown[i]->mapTo(window, QPoint(0, 0)), shown[i]->size());
+            EXPECT_TRUE(window->rect().contains(inWindow)) << shown[i]->objectName().toStdString();
+        }
+        EXPECT_TRUE(top->rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
+        for (int j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << shown[i]->objectName().toStdString() << " " << shown[j]->objectName().toStdString();
+    }
+    EXPECT_TRUE(cutCaptions(d).isEmpty()) << cutCaptions(d).join(u'|').toStdString();
+}
+
 } // namespace
 
 TEST(ScheduleWindows, ViewScheduleStepsToFloorTwoAndTheJobKeepsItsFreight)
@@ -166,11 +203,7 @@ TEST(ScheduleWindows, TopPanelControlsStandApartInTheMemberAndOrderViews)
 {
     OpenJob o;
     const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
-    TVantreeAdditionalData items;
-    items.Load(folder, QStringLiteral("House"), 2);
-    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
-    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
-    o.window->RebuildMemberSchedule(true);
+    ASSERT_TRUE(addStraps(o, folder));
     ScriptedPrompts prompts;
     TScheduleDlg d(o.window->session().DialogContext(1), false);
     d.show();
@@ -178,19 +211,7 @@ TEST(ScheduleWindows, TopPanelControlsStandApartInTheMemberAndOrderViews)
     ASSERT_NE(top, nullptr);
     const auto apart = [&](const char* view) {
         SCOPED_TRACE(view);
-        QList<QWidget*> shown;
-        for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible())
-                shown.append(w);
-        ASSERT_GE(shown.size(), 5);
-        // and each shows its caption whole
-        EXPECT_TRUE(cutCaptions(d).isEmpty()) << cutCaptions(d).join(u'|').toStdString();
-        for (int i = 0; i < shown.size(); ++i) {
-            EXPECT_TRUE(top->rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
-            for (int j = i + 1; j < shown.size(); ++j)
-                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
-                    << shown[i]->objectName().toStdString() << " " << shown[j]->objectName().toStdString();
-        }
+        expectTopPanelControlsApart(d, top, 5);
     };
     const auto geometry = [&](const char* name) { return d.findChild<QWidget*>(QLatin1String(name))->geometry(); };
     apart("member");
@@ -225,11 +246,7 @@ TEST(ScheduleWindows, TheViewerFitsTheScreenWithEveryButtonWholeAndReachable)
 {
     OpenJob o;
     const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
-    TVantreeAdditionalData items;
-    items.Load(folder, QStringLiteral("House"), 2);
-    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
-    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
-    o.window->RebuildMemberSchedule(true);
+    ASSERT_TRUE(addStraps(o, folder));
     QAction* view = o.action(QStringLiteral("View Schedule"));
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1280, 1024));
@@ -250,20 +267,7 @@ TEST(ScheduleWindows, TheViewerFitsTheScreenWithEveryButtonWholeAndReachable)
                     const QRect screen = d.screen()->availableGeometry();
                     EXPECT_TRUE(screen.contains(d.frameGeometry()))
                         << d.frameGeometry().x() << "," << d.frameGeometry().width() << " in " << screen.width();
-                    QList<QWidget*> shown;
-                    for (QWidget* w : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                        if (w->isVisible())
-                            shown.append(w);
-                    ASSERT_GE(shown.size(), 8);
-                    for (int i = 0; i < shown.size(); ++i) {
-                        const QRect inWindow(shown[i]->mapTo(&d, QPoint(0, 0)), shown[i]->size());
-                        EXPECT_TRUE(d.rect().contains(inWindow)) << shown[i]->objectName().toStdString();
-                        EXPECT_TRUE(top->rect().contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
-                        for (int j = i + 1; j < shown.size(); ++j)
-                            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
-                                << shown[i]->objectName().toStdString() << " " << shown[j]->objectName().toStdString();
-                    }
-                    EXPECT_TRUE(cutCaptions(d).isEmpty()) << cutCaptions(d).join(u'|').toStdString();
+                    expectTopPanelControlsApart(d, top, 8, &d);
                 };
                 fits("member");
                 d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
@@ -525,11 +529,7 @@ TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
 {
     OpenJob o;
     const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
-    TVantreeAdditionalData items;
-    items.Load(folder, QStringLiteral("House"), 2);
-    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
-    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
-    o.window->RebuildMemberSchedule(true);
+    ASSERT_TRUE(addStraps(o, folder));
     o.window->session().SystemData->PutDetermineCuttingSchedule(false);
     TKELVRAPrinter* printer = KELVRAPrinter();
     const QString previous = printer->PDFFileName();
@@ -599,11 +599,7 @@ TEST(ScheduleWindows, PrintAllWritesAPdfFileWithNoPrinterQueue)
         GTEST_SKIP() << "this machine has a printer queue";
     OpenJob o;
     const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
-    TVantreeAdditionalData items;
-    items.Load(folder, QStringLiteral("House"), 2);
-    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
-    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
-    o.window->RebuildMemberSchedule(true);
+    ASSERT_TRUE(addStraps(o, folder));
     o.window->session().SystemData->PutDetermineCuttingSchedule(false);
     // the program's own printer object, on the system's printing
     TKELVRAPrinter* previous = SetKELVRAPrinter(new TKELVRAPrinter());
@@ -653,11 +649,7 @@ TEST(ScheduleWindows, AdjustCostsGivesEveryItemTheOverallIncreaseAndTheFloorKeep
 {
     OpenJob o;
     const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
-    TVantreeAdditionalData items;
-    items.Load(folder, QStringLiteral("House"), 2);
-    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
-    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
-    o.window->RebuildMemberSchedule(true);
+    ASSERT_TRUE(addStraps(o, folder));
     TLumoraClientdata& client = o.window->session().ClientData;
     client.PutTimberCostIncrease(5);
     client.PutMetalCostIncrease(3);
@@ -867,11 +859,7 @@ TEST(ScheduleWindows, AnOrderRowOpensItsEditorAndTheFloorKeepsThePriceAndGroups)
 {
     OpenJob o;
     const QString folder = o.program.folder.path() + QStringLiteral("Jobs/");
-    TVantreeAdditionalData items;
-    items.Load(folder, QStringLiteral("House"), 2);
-    items.AddPointer(QStringLiteral("Straps"), QString(), QStringLiteral("ST-1"), 4, 1, 2.5, 0, false, true);
-    ASSERT_TRUE(items.Save(folder, QStringLiteral("House")));
-    o.window->RebuildMemberSchedule(true);
+    ASSERT_TRUE(addStraps(o, folder));
     ScriptedPrompts prompts({mrYes});
     bool refusedTwice = false, opened = false;
     QString label;
