@@ -5,6 +5,7 @@
 #include "design/outputs/DesignOutPut1.h"
 #include "model/member/LumoraModelList.h"
 #include "design/tests/JoistModelFixture.h"
+#include "design/tests/ModelOwnSizes.h"
 #include "core/files/TKXReader.h"
 #include "core/load/LoadVariables.h"
 #include "dialogs/KXImageInputLayout.h"
@@ -65,17 +66,7 @@ void markOfModel(const QString& model, TDesignData& D, TKelvracompData& K)
     D.PutMark(QStringLiteral("J1"));
     D.PutMasterMark(model);
     ASSERT_TRUE(DesignCalc::LoadMasterMark(mct_Australia, shippedData(), model, K, true, D));
-    TDesignRecord R = D.GetDesignDataRecord();
-    const TTimberRecord& t = K.GetTimberRecord();
-    R.Timber = t.Timber;
-    R.Grade = t.Grade;
-    R.Depth = t.Depth;
-    R.Width = t.Width;
-    R.NumberOf = t.NumberOf;
-    R.Spacing = K.GetSpacing();
-    R.Pitch = K.GetPitch();
-    for (int i = 1; i <= 18; ++i)
-        R.DimensionValues[i - 1] = K.GetVariableArrayvalue(i);
+    TDesignRecord R = withModelsOwnSizes(D.GetDesignDataRecord(), K);
     D.PutDesignDataRecord(R);
 }
 

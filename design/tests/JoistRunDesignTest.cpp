@@ -4,6 +4,7 @@
 
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 
+#include "design/tests/FixedOrderCost.h"
 #include "model/member/LumoraModelList.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
@@ -18,17 +19,6 @@
 namespace {
 
 QString shippedData() { return QStringLiteral(LUMORA_SOURCE_DIR "/data/"); }
-
-// The job's total cost without a window to print the order on.
-class FixedCost final : public TakeoffOrderDialogs {
-public:
-    FixedCost() { m_previous = TakeoffDialogServices::install(this); }
-    ~FixedCost() override { TakeoffDialogServices::install(m_previous); }
-    std::optional<double> GetOverAllCost(const TakeoffDialogContext&) override { return 1234.5; }
-
-private:
-    TakeoffOrderDialogs* m_previous = nullptr;
-};
 
 // The job model gives the area the joists of the test, each pattern from
 // support 1 to support 2.

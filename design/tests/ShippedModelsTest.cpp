@@ -2,6 +2,7 @@
 #include "design/calc/MasterMark.h"
 #include "design/calc/VanrCalculateMark.h"
 #include "design/dialogs/LoadMagnitudeRules.h"
+#include "design/tests/ModelOwnSizes.h"
 
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
@@ -81,17 +82,7 @@ void markOfModel(MaterialCodeTypeSet mct, const QString& model, TDesignData& D, 
     D.PutMark(QStringLiteral("M1"));
     D.PutMasterMark(model);
     ASSERT_TRUE(LoadMasterMark(mct, shippedData(), model, K, true, D)) << model.toStdString();
-    TDesignRecord R = D.GetDesignDataRecord();
-    const TTimberRecord& t = K.GetTimberRecord();
-    R.Timber = t.Timber;
-    R.Grade = t.Grade;
-    R.Depth = t.Depth;
-    R.Width = t.Width;
-    R.NumberOf = t.NumberOf;
-    R.Spacing = K.GetSpacing();
-    R.Pitch = K.GetPitch();
-    for (int i = 1; i <= 18; ++i)
-        R.DimensionValues[i - 1] = K.GetVariableArrayvalue(i);
+    TDesignRecord R = withModelsOwnSizes(D.GetDesignDataRecord(), K);
     R.DesignCapacity = 100;
     D.PutDesignDataRecord(R);
 }

@@ -4,6 +4,7 @@
 
 #include "takeoff/dialogs/SubFloorBearerRules.h"
 
+#include "design/tests/FixedOrderCost.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
@@ -35,17 +36,6 @@ public:
 
 private:
     DesignProgramDialogs* m_previous = nullptr;
-};
-
-// The job's total cost without a window to print the order on.
-class FixedCost final : public TakeoffOrderDialogs {
-public:
-    FixedCost() { m_previous = TakeoffDialogServices::install(this); }
-    ~FixedCost() override { TakeoffDialogServices::install(m_previous); }
-    std::optional<double> GetOverAllCost(const TakeoffDialogContext&) override { return 1234.5; }
-
-private:
-    TakeoffOrderDialogs* m_previous = nullptr;
 };
 
 // The layout gives the bearer the pieces of the test.

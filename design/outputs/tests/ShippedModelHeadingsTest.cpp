@@ -5,6 +5,7 @@
 #include "design/outputs/KelvraResults1.h"
 #include "design/outputs/tests/CalcsPrinting.h"
 #include "design/outputs/tests/CalculatedMember.h"
+#include "design/tests/ModelOwnSizes.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
@@ -34,17 +35,7 @@ struct DesignedMark {
         D.PutMasterMark(model);
         if (!DesignCalc::LoadMasterMark(mct_Australia, shippedData(), model, K, true, D))
             return testing::AssertionFailure() << "the model does not load";
-        TDesignRecord R = D.GetDesignDataRecord();
-        const TTimberRecord& t = K.GetTimberRecord();
-        R.Timber = t.Timber;
-        R.Grade = t.Grade;
-        R.Depth = t.Depth;
-        R.Width = t.Width;
-        R.NumberOf = t.NumberOf;
-        R.Spacing = K.GetSpacing();
-        R.Pitch = K.GetPitch();
-        for (int i = 1; i <= 18; ++i)
-            R.DimensionValues[i - 1] = K.GetVariableArrayvalue(i);
+        TDesignRecord R = withModelsOwnSizes(D.GetDesignDataRecord(), K);
         R.DesignCapacity = 100;
         D.PutDesignDataRecord(R);
         D.PutLoadValues(1, deadLoad);
