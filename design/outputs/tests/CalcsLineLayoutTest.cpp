@@ -152,15 +152,7 @@ TEST(PrintDetailedCalcs, NoTwoTextsOfALineRunIntoEachOther)
         }
         KelvraResults2::TMemberPages pages;
         KelvraCompTimberResults::FillMemberPages(pages);
-        CalcsPrinting printing;
-        printing.member = &m.comp;
-        printing.calc = &m.calc;
-        printing.settings = m.settings.get();
-        printing.system = &m.system;
-        printing.timber = &m.timber;
-        printing.dataFolder = shippedData();
-        printing.programFolder = m.folder.path() + u'/';
-        printing.pages = &pages;
+        CalcsPrinting printing = printingOf(m, &pages);
         const QList<int> combinations = printing.loadedCombinations();
         ASSERT_FALSE(combinations.isEmpty());
         for (int LC : combinations) {

@@ -5,6 +5,7 @@
 
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
+#include "design/outputs/tests/CalcsPrinting.h"
 #include "engine/driver/tests/DriverMembers.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "model/settings/KelvraCompSystemData.h"
@@ -53,3 +54,19 @@ struct CalculatedMember : DriverMember {
         return loadsX().GetCF(LC, e, memX().DesStr1.toQString(), error);
     }
 };
+
+// The detailed calculation pages of a calculated member to print, with the
+// shipped data and the member's own folder.
+inline CalcsPrinting printingOf(CalculatedMember& m, const KelvraResults2::TMemberPages* pages = nullptr)
+{
+    CalcsPrinting p;
+    p.member = &m.comp;
+    p.calc = &m.calc;
+    p.settings = m.settings.get();
+    p.system = &m.system;
+    p.timber = &m.timber;
+    p.dataFolder = shippedData();
+    p.programFolder = m.folder.path() + u'/';
+    p.pages = pages;
+    return p;
+}

@@ -26,20 +26,6 @@ QString pageText(const QString& pdf, int page)
                                               QStringLiteral("-")});
 }
 
-CalcsPrinting printingOf(CalculatedMember& m, const KelvraResults2::TMemberPages* pages = nullptr)
-{
-    CalcsPrinting p;
-    p.member = &m.comp;
-    p.calc = &m.calc;
-    p.settings = m.settings.get();
-    p.system = &m.system;
-    p.timber = &m.timber;
-    p.dataFolder = shippedData();
-    p.programFolder = m.folder.path() + u'/';
-    p.pages = pages;
-    return p;
-}
-
 } // namespace
 
 // Three combinations printed in the printing caller's order: each starts a

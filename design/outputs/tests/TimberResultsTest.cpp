@@ -243,15 +243,7 @@ TEST(DrawTimberActionDetails, PrintedThroughThePageDriver)
     ASSERT_FALSE(m.halted);
     KelvraResults2::TMemberPages pages;
     FillMemberPages(pages);
-    CalcsPrinting printing;
-    printing.member = &m.comp;
-    printing.calc = &m.calc;
-    printing.settings = m.settings.get();
-    printing.system = &m.system;
-    printing.timber = &m.timber;
-    printing.dataFolder = shippedData();
-    printing.programFolder = m.folder.path() + u'/';
-    printing.pages = &pages;
+    CalcsPrinting printing = printingOf(m, &pages);
     const QString file = m.folder.path() + QStringLiteral("/timber.pdf");
     {
         KXPdfDocument pdf(file);
@@ -1769,15 +1761,7 @@ TEST(PrintDetailedCalcs, NotchedRafterBlocksInOrder)
     ASSERT_NE(notched, nullptr);
     KelvraResults2::TMemberPages pages;
     FillMemberPages(pages);
-    CalcsPrinting printing;
-    printing.member = &m.comp;
-    printing.calc = &m.calc;
-    printing.settings = m.settings.get();
-    printing.system = &m.system;
-    printing.timber = &m.timber;
-    printing.dataFolder = shippedData();
-    printing.programFolder = m.folder.path() + u'/';
-    printing.pages = &pages;
+    CalcsPrinting printing = printingOf(m, &pages);
     printing.location = notched;
     const QString file = m.folder.path() + QStringLiteral("/rafter.pdf");
     {
