@@ -72,8 +72,7 @@ struct FiveSpanAnalysis {
         NewKelvraApld::disect_spans(ctx, QStringLiteral("3600 4200 3000 4800 3900"), spans, vars, error, 0.0, 1, true);
         LoadLists::SetUpDynamicLoads(&loads, nullptr, error, second, first, false, nullptr, vars);
         NewKelvraApld::ApplyAllLoadsInput in;
-        for (int n = 1; n <= 40; ++n)
-            in.BaseCaseList << QString::number(n);
+        in.BaseCaseList = NewKelvraApld::BaseCaseListOf(40);
         in.FirstLoads = &first;
         in.Spans = spans;
         in.Variables = vars;

@@ -2527,8 +2527,7 @@ std::vector<RoofLiveLoadValues> RoofLiveLoadsOf(TCurLoadList& Loads, const ContS
     in.Variables = DesignValues;
     in.Table = ReductFactors;
     in.AreaFactor = AreaFactor;
-    for (int n = 1; n <= std::min<int>(static_cast<int>(Loads.size()), 80); ++n)
-        in.BaseCaseList << QString::number(n);
+    in.BaseCaseList = BaseCaseListOf(static_cast<int>(std::min<std::size_t>(Loads.size(), 80)));
     LoadEngineContext ctx;
     PointList points;
     bool error = false;
@@ -2536,6 +2535,33 @@ std::vector<RoofLiveLoadValues> RoofLiveLoadsOf(TCurLoadList& Loads, const ContS
     Applier applier(ctx, in, points, error);
     applier.roofLiveLoads(out);
     return out;
+}
+
+QStringList BaseCaseListOf(int count)
+{
+    // the numbers' digits live as long as the program, so the texts over
+    // them are copied without counting references
+    struct Numbers {
+        std::array<std::array<char16_t, 2>, 80> digits{};
+        std::array<QString, 80> texts;
+        Numbers()
+        {
+            for (int n = 1; n <= 80; ++n) {
+                auto& d = digits[static_cast<std::size_t>(n - 1)];
+                d = n < 10 ? std::array<char16_t, 2>{char16_t(u'0' + n), 0}
+                           : std::array<char16_t, 2>{char16_t(u'0' + n / 10), char16_t(u'0' + n % 10)};
+                texts[static_cast<std::size_t>(n - 1)] =
+                    QString::fromRawData(reinterpret_cast<const QChar*>(d.data()), n < 10 ? 1 : 2);
+            }
+        }
+    };
+    static const Numbers numbers;
+    count = std::clamp(count, 0, 80);
+    QStringList list;
+    list.reserve(count);
+    for (int n = 0; n < count; ++n)
+        list.append(numbers.texts[static_cast<std::size_t>(n)]);
+    return list;
 }
 
 PointList& ApplyAllLoads(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& Points,

@@ -126,6 +126,12 @@ std::vector<RoofLiveLoadValues> RoofLiveLoadsOf(TCurLoadList& Loads, const ContS
                                                 TCalcLoadReduct* ReductFactors, const VariablesArray& DesignValues,
                                                 double AreaFactor);
 
+// The base case list naming cases 1 .. count (at most 80), each number
+// as QString::number writes it: the list a member calculation applies.
+// The texts are made once and shared, so making the list for every
+// analysis allocates only the list.
+QStringList BaseCaseListOf(int count);
+
 // Builds the calculation points into `Points` and applies the loads.
 PointList& ApplyAllLoads(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& Points,
                          bool& ErrorFlag);

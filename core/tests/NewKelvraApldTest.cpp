@@ -872,6 +872,27 @@ TEST(LoadApplication, RoofLiveLoadsOfTheLoadsAreThoseApplied)
     EXPECT_NEAR(applied.R(1, 2) + applied.R(2, 2), roof[1].RLL * 0.5 * 6.0, 1e-9);
 }
 
+TEST(LoadApplication, BaseCaseListNamesEachCaseAsItsNumberIsWritten)
+{
+    for (int count : {-3, 0, 1, 9, 10, 11, 40, 80, 95}) {
+        QStringList expected;
+        for (int n = 1; n <= std::min(count, 80); ++n)
+            expected << QString::number(n);
+        EXPECT_EQ(NewKelvraApld::BaseCaseListOf(count), expected) << count;
+    }
+    // a list changed by its holder leaves the next one as it was
+    QStringList changed = NewKelvraApld::BaseCaseListOf(12);
+    changed[0].append(u'7');
+    changed[11][1] = u'9';
+    changed.removeAt(5);
+    EXPECT_EQ(changed.first(), QStringLiteral("17"));
+    EXPECT_EQ(changed.last(), QStringLiteral("19"));
+    const QStringList again = NewKelvraApld::BaseCaseListOf(12);
+    EXPECT_EQ(again.first(), QStringLiteral("1"));
+    EXPECT_EQ(again.last(), QStringLiteral("12"));
+    EXPECT_EQ(again.size(), 12);
+}
+
 TEST(LoadApplication, TwoContextsDoNotShareState)
 {
     Beam a(QStringLiteral("4000 4000"));

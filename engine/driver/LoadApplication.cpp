@@ -379,8 +379,7 @@ bool ApplyTheLoads(const ApplyInput& in, AxisRecords& rec, bool& HolePositionsSe
     NewKelvraApld::ApplyAllLoadsInput apply;
     apply.Axis = Axis;
     const int baseCases = rec.ThisAxisLoadData ? rec.ThisAxisLoadData->GetNumOfBaseLoadCases() : 0;
-    for (int n = 1; n <= baseCases; ++n)
-        apply.BaseCaseList << QString::number(n);
+    apply.BaseCaseList = NewKelvraApld::BaseCaseListOf(baseCases);
     apply.FirstLoads = rec.Loads;
     apply.SecondLoads = &working;
     apply.Restraints = res;
