@@ -1558,8 +1558,10 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                     a.D += m_stretchLists.D[k];
                 }
                 if (d == el.Ptloc) {
+                    // the element's load type, one letter
                     const QStringView typ = el.LTyp.view();
-                    if (typ == u"P" && p.dist > 0) {
+                    const char16_t letter = typ.size() == 1 ? typ.front().unicode() : u'\0';
+                    if (letter == u'P' && p.dist > 0) {
                         if (p.PtLoadBearingLength == 0 && p.PtLoadBearingWidth == 0) {
                             p.PtLoadBearingLength = el.PtLoadBearLength;
                             p.PtLoadBearingWidth = el.PtLoadBearWidth;
@@ -1568,7 +1570,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                             p.PtLoadBearingWidth = std::min(p.PtLoadBearingWidth, el.PtLoadBearWidth);
                         }
                     }
-                    if ((typ == u"A" || typ == u"M") && !atEnd) {
+                    if ((letter == u'A' || letter == u'M') && !atEnd) {
                         const double m = kind == SpanKind::RightCantilever ? -el.PtM : el.PtM;
                         m_MR[rightAt(PointValueTable::MomentPart, idx)] += m;
                         ActionBlock& axial = p.IntAct[Axial];
@@ -1578,7 +1580,7 @@ void Applier::applyElement(const Element& e, int n, bool importFrame, bool first
                         }
                         axial.PlotStep = axial.PlotStep || el.PlotStep;
                     }
-                    if (typ == u"P" && !atEnd) {
+                    if (letter == u'P' && !atEnd) {
                         m_VR[rightAt(PointValueTable::ShearPart, idx)] -= el.PtL;
                     }
                     // a moment right over the root of a right cantilever: the

@@ -326,18 +326,6 @@ double rmin(double a, double b)
     return a < b ? a : b;
 }
 
-double MaxAtPt(double x1, double x2, int flag)
-{
-    const double r = flag > 0 ? std::min(std::fabs(x1), std::fabs(x2)) : std::max(std::fabs(x1), std::fabs(x2));
-    const double s = x1 + x2;
-    const double h = std::max(std::fabs(s), r);
-    if (std::fabs(x1) == h)
-        return x1;
-    if (std::fabs(x2) == h)
-        return x2;
-    return s;
-}
-
 double pow(double base, double exponent)
 {
     return powOfWholeExponent(base, exponent, TruncReal(exponent));

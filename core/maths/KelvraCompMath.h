@@ -2,6 +2,9 @@
 
 #include <QPoint>
 
+#include <algorithm>
+#include <cmath>
+
 // Arithmetic and integer-point plane geometry shared by the whole suite.
 // Points are QPoint: X and Y in millimetres on plans, drawing units elsewhere.
 // Angles are in degrees, measured from +X towards +Y, unless a routine says
@@ -26,7 +29,18 @@ double rmin(double a, double b);
 
 // The governing one of two actions at a point: with flag > 0 the smaller
 // magnitude of x1, x2 competes with their sum, otherwise the larger one.
-double MaxAtPt(double x1, double x2, int flag);
+// Inline: the combination totals take it at every point with a step.
+inline double MaxAtPt(double x1, double x2, int flag)
+{
+    const double r = flag > 0 ? std::min(std::fabs(x1), std::fabs(x2)) : std::max(std::fabs(x1), std::fabs(x2));
+    const double s = x1 + x2;
+    const double h = std::max(std::fabs(s), r);
+    if (std::fabs(x1) == h)
+        return x1;
+    if (std::fabs(x2) == h)
+        return x2;
+    return s;
+}
 
 // base to the power exponent; a base of 0 or less takes the exponent made
 // whole with TruncReal and multiplies (a whole exponent below 2 gives the base).
