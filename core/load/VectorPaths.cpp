@@ -29,24 +29,20 @@ Path best()
     return path;
 }
 
-namespace {
+namespace detail {
 
-Path& chosen()
+Path choose()
 {
-    static Path path = best();
-    return path;
+    int none = -1;
+    chosen.compare_exchange_strong(none, static_cast<int>(best()), std::memory_order_relaxed);
+    return static_cast<Path>(chosen.load(std::memory_order_relaxed));
 }
 
-} // namespace
-
-Path current()
-{
-    return chosen();
-}
+} // namespace detail
 
 void narrowTo(Path path)
 {
-    chosen() = std::min(path, best());
+    detail::chosen.store(static_cast<int>(std::min(path, best())), std::memory_order_relaxed);
 }
 
 } // namespace VectorPaths

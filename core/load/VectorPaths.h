@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 // What the code of the fused and of the wide path below may be built for:
 // the instruction sets best() looks for.
 #define LUMORA_FUSED_PATH __attribute__((target("avx2,fma,bmi,bmi2")))
@@ -22,8 +24,20 @@ enum Path {
 
 // the widest path the processor can run
 Path best();
+
+namespace detail {
+// the path chosen, -1 until the first look: read inline, as the loops
+// look at it at each call
+inline std::atomic<int> chosen{-1};
+Path choose();
+} // namespace detail
+
 // the path the loops run now
-Path current();
+inline Path current()
+{
+    const int path = detail::chosen.load(std::memory_order_relaxed);
+    return path >= 0 ? static_cast<Path>(path) : detail::choose();
+}
 // runs `path`, or the best one where the processor cannot run it
 void narrowTo(Path path);
 
