@@ -4,11 +4,18 @@
 #include "core/load/SpanElements.h"
 
 #include <array>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 // The support reaction of one support and axis, per base load case
 // (kN, upward positive).
 struct TReactionRec {
+    // Every field starts as 0 (false), so the record is cleared as one
+    // block: the library's clearing of a few kilobytes beats a store for
+    // each field, and a member calculation makes a record for every support.
+    TReactionRec() noexcept { std::memset(static_cast<void*>(this), 0, sizeof(TReactionRec)); }
+
     bool PairSecond = false;   // second support of a moment-support pair
     quint8 SupportNo = 0;      // 1-based
     BoundedArray<double, 1, 80> Values;
@@ -52,6 +59,8 @@ struct TReactionRec {
     BoundedArray<qint32, 1, 15> RequiredLength;
     BoundedArray<bool, 1, 15> ExceedsMax;
 };
+
+static_assert(std::is_trivially_copyable_v<TReactionRec>, "a reaction record is cleared as its bytes");
 
 // One loaded stretch of a distributed load: kN/m at StartLoc and EndLoc (mm).
 struct TUDLSegment {

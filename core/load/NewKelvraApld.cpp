@@ -2541,29 +2541,27 @@ std::vector<RoofLiveLoadValues> RoofLiveLoadsOf(TCurLoadList& Loads, const ContS
 
 QStringList BaseCaseListOf(int count)
 {
-    // the numbers' digits live as long as the program, so the texts over
-    // them are copied without counting references
-    struct Numbers {
+    // every list made once, its texts over digits that live as long as
+    // the program: a list handed out is shared, and its holder's changes
+    // go to a copy of its own
+    struct Lists {
         std::array<std::array<char16_t, 2>, 80> digits{};
-        std::array<QString, 80> texts;
-        Numbers()
+        std::array<QStringList, 81> lists; // cases 1 .. c at [c]
+        Lists()
         {
+            QStringList texts;
             for (int n = 1; n <= 80; ++n) {
                 auto& d = digits[static_cast<std::size_t>(n - 1)];
                 d = n < 10 ? std::array<char16_t, 2>{char16_t(u'0' + n), 0}
                            : std::array<char16_t, 2>{char16_t(u'0' + n / 10), char16_t(u'0' + n % 10)};
-                texts[static_cast<std::size_t>(n - 1)] =
-                    QString::fromRawData(reinterpret_cast<const QChar*>(d.data()), n < 10 ? 1 : 2);
+                texts << QString::fromRawData(reinterpret_cast<const QChar*>(d.data()), n < 10 ? 1 : 2);
+                lists[static_cast<std::size_t>(n)] = texts;
+                lists[static_cast<std::size_t>(n)].detach();
             }
         }
     };
-    static const Numbers numbers;
-    count = std::clamp(count, 0, 80);
-    QStringList list;
-    list.reserve(count);
-    for (int n = 0; n < count; ++n)
-        list.append(numbers.texts[static_cast<std::size_t>(n)]);
-    return list;
+    static const Lists made;
+    return made.lists[static_cast<std::size_t>(std::clamp(count, 0, 80))];
 }
 
 PointList& ApplyAllLoads(LoadEngineContext& ctx, const ApplyAllLoadsInput& in, PointList& Points,

@@ -128,8 +128,8 @@ std::vector<RoofLiveLoadValues> RoofLiveLoadsOf(TCurLoadList& Loads, const ContS
 
 // The base case list naming cases 1 .. count (at most 80), each number
 // as QString::number writes it: the list a member calculation applies.
-// The texts are made once and shared, so making the list for every
-// analysis allocates only the list.
+// The lists are made once and shared, so handing one to every analysis
+// allocates nothing.
 QStringList BaseCaseListOf(int count);
 
 // Builds the calculation points into `Points` and applies the loads.
