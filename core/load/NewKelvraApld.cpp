@@ -2539,21 +2539,33 @@ std::vector<RoofLiveLoadValues> RoofLiveLoadsOf(TCurLoadList& Loads, const ContS
     return out;
 }
 
+namespace {
+
+// the digits of the base case numbers 1 .. 80, number n at [n - 1]: made
+// when the program is built, so texts over them stay good to its end
+constexpr std::array<std::array<char16_t, 2>, 80> kCaseDigits = [] {
+    std::array<std::array<char16_t, 2>, 80> digits{};
+    for (int n = 1; n <= 80; ++n) {
+        auto& d = digits[static_cast<std::size_t>(n - 1)];
+        d = n < 10 ? std::array<char16_t, 2>{char16_t(u'0' + n), 0}
+                   : std::array<char16_t, 2>{char16_t(u'0' + n / 10), char16_t(u'0' + n % 10)};
+    }
+    return digits;
+}();
+
+} // namespace
+
 QStringList BaseCaseListOf(int count)
 {
-    // every list made once, its texts over digits that live as long as
-    // the program: a list handed out is shared, and its holder's changes
-    // go to a copy of its own
+    // every list made once: a list handed out is shared, and its holder's
+    // changes go to a copy of its own
     struct Lists {
-        std::array<std::array<char16_t, 2>, 80> digits{};
         std::array<QStringList, 81> lists; // cases 1 .. c at [c]
         Lists()
         {
             QStringList texts;
             for (int n = 1; n <= 80; ++n) {
-                auto& d = digits[static_cast<std::size_t>(n - 1)];
-                d = n < 10 ? std::array<char16_t, 2>{char16_t(u'0' + n), 0}
-                           : std::array<char16_t, 2>{char16_t(u'0' + n / 10), char16_t(u'0' + n % 10)};
+                const auto& d = kCaseDigits[static_cast<std::size_t>(n - 1)];
                 texts << QString::fromRawData(reinterpret_cast<const QChar*>(d.data()), n < 10 ? 1 : 2);
                 lists[static_cast<std::size_t>(n)] = texts;
                 lists[static_cast<std::size_t>(n)].detach();
