@@ -1,5 +1,7 @@
 #include "takeoff/dialogs/BeamandLintelRules.h"
 
+#include "takeoff/dialogs/DetailedCalcsCase.h"
+
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/print/KXCanvas.h"
@@ -1032,6 +1034,7 @@ void BeamandLintelRules::ViewDetailedCalcsBtnClick()
     CalculateBeam(false, false);
     const QString mark = m_member->GetBM_Mark();
     m_member->PutBM_Mark(m_design->GetMark());
+    DetailedCalcsCase::RecordGoverningCombination(*m_design, *m_calc);
     // with the reactions of the members it carries, as its span set was
     // designed with them
     if (Dialogs.Results)

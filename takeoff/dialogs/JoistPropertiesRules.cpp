@@ -1,5 +1,6 @@
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 
+#include "takeoff/dialogs/DetailedCalcsCase.h"
 #include "takeoff/dialogs/MemberSizeControls.h"
 
 #include "core/controls/newkelvrawerr.h"
@@ -716,6 +717,7 @@ void JoistPropertiesRules::ViewDetailedCalcsClick()
     const QString mark = m_member->GetBM_Mark();
     design();
     m_member->PutBM_Mark(m_design->GetMark());
+    DetailedCalcsCase::RecordGoverningCombination(*m_design, *m_calc);
     if (Dialogs.Results)
         Dialogs.Results(*m_member, *m_calc,
                         TakeoffDialogServices::designServices().DetailedCalcsOptions(m_in.Context, *m_design, {}));

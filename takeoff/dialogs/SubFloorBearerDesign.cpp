@@ -2,6 +2,7 @@
 // cost line, and the member panel of the two bearer dialogs.
 #include "takeoff/dialogs/SubFloorBearerRules.h"
 
+#include "takeoff/dialogs/DetailedCalcsCase.h"
 #include "takeoff/dialogs/MemberModelButtons.h"
 #include "takeoff/dialogs/MemberSizeControls.h"
 
@@ -437,6 +438,8 @@ void SubFloorBearerRules::ViewDetailedCalcsClick()
     DesignBearer();
     const QString mark = m_member->GetBM_Mark();
     m_member->PutBM_Mark(m_design->GetMark());
+    if (m_calc)
+        DetailedCalcsCase::RecordGoverningCombination(*m_design, *m_calc);
     if (Dialogs.Results && m_calc)
         Dialogs.Results(*m_member, *m_calc,
                         TakeoffDialogServices::designServices().DetailedCalcsOptions(m_in.Context, *m_design, {}));
