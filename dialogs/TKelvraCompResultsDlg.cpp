@@ -4,11 +4,13 @@
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
+#include "dialogs/PrintoutFileChooser.h"
 #include "model/jobs/KelvraCompClientData.h"
 #include "model/materials/KelvraCompSteelClass.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "model/settings/KelvraCompSystemData.h"
+#include "model/settings/LumoraSystemDataClass.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -351,6 +353,11 @@ void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, TKelvracomp
     TTimberProp timber;
     TClientData client;
     TKELVRAPrinter printer;
+    // with no printer queue (or the file printer chosen) the calculations go
+    // to the PDF file the user names, beside the job at first, as the
+    // program's other printouts do
+    const TLumoraSystemData lumora(SystemPath, nullptr);
+    printer.SetPDFFileChooser([&lumora](const QString& Title) { return ChoosePrintoutFile(lumora, Title); });
     DesignOutputMember m;
     m.Member = &Member;
     m.Calc = &Calc;

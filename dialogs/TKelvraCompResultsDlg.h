@@ -82,6 +82,7 @@ void ShowKelvraCompResultsDlg(QWidget* Parent, const DesignOutputMember& Member,
 // designed member with settings for the system path (limit states, live-load
 // deflection), fresh property tables and client details, and a printer of
 // its own. Options: what each combination the view calculates adds to the
-// member's loads (the reactions of the members it carries).
+// member's loads (the reactions of the members it carries). With no printer
+// queue its printouts go to the PDF file the installed file chooser names.
 void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, TKelvracompData& Member,
                          TKelvraCompCalcData& Calc, const MemberCalculation::CalculateOptions& Options = {});

@@ -4,6 +4,7 @@
 #include "core/print/KXCanvas.h"
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
+#include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/tests/ScriptedDesignOutputs.h"
 #include "engine/driver/tests/DriverMembers.h"
 #include "testsupport/ScriptedPrompts.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QPagedPaintDevice>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -200,3 +203,65 @@ TEST(KelvraCompResultsDlg, WithoutTheOutputsThePagesSayTheyAreNotAvailable)
 }
 
 } // namespace
+
+namespace {
+
+// The save dialog of a PDF printout: the file it names, and what it was
+// asked.
+class PdfChooser final : public TakeoffFileChooser {
+public:
+    explicit PdfChooser(QString File) : m_file(std::move(File)) { m_previous = TakeoffDialogServices::install(this); }
+    ~PdfChooser() override { TakeoffDialogServices::install(m_previous); }
+    PdfChooser(const PdfChooser&) = delete;
+    PdfChooser& operator=(const PdfChooser&) = delete;
+    QString OpenJobFile(const QString&) override { return {}; }
+    QString SaveJobFile(const QString&, const QString&) override { return {}; }
+    QString SaveDrawingFile(const QString&, const QString& InitialName, const QString& Filter) override
+    {
+        asked << InitialName + u' ' + Filter;
+        return m_file;
+    }
+    QStringList asked;
+
+private:
+    QString m_file;
+    TakeoffFileChooser* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST(KelvraCompResultsDlg, TheElementDialogsCalculationsPrintToAChosenPdfWithNoPrinterQueue)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer queue is installed; this is the path without one";
+    Viewed v;
+    const QDir data(shippedData());
+    for (const QString& name : data.entryList(QDir::Files))
+        QFile::copy(data.filePath(name), v.folder.file(name));
+    const QString pdf = v.folder.file(QStringLiteral("calcs.pdf"));
+    PdfChooser chooser(pdf);
+    int combinations = 0;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TKelvraCompResultsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ran = true;
+        dialog->PrintAll();
+        combinations = dialog->view().NumberOfCombinations();
+        dialog->close();
+    });
+    // as the joist, bearer and beam dialogs open it: the program folder's
+    // settings and a printer of the view's own
+    ShowDetailedCalcsOf(nullptr, v.folder.path(), v.beam.comp, v.beam.calc, {});
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(chooser.asked.size(), 1);
+    EXPECT_TRUE(chooser.asked.first().endsWith(QLatin1String("Member Calculations.pdf *.pdf")))
+        << chooser.asked.first().toStdString();
+    EXPECT_FALSE(v.prompts.texts().join(u'|').contains(PrinterMessages::NoPDFFile));
+    ASSERT_GE(combinations, 1);
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(pdfPages(pdf), combinations);
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (int lc = 1; lc <= combinations; ++lc)
+        EXPECT_TRUE(text.contains(QStringLiteral("Calculation of load case %1").arg(lc))) << lc;
+}
