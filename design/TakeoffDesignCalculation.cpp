@@ -128,8 +128,8 @@ void TakeoffDesignCalculation::SetDesignStatusLabels(const TDesignData& DesignDa
     fill(states, Labels);
 }
 
-QString TakeoffDesignCalculation::GetMaxDeflectionString(const TDesignData& DesignData)
+QString TakeoffDesignCalculation::GetMaxDeflectionString(const TDesignData& DesignData,
+                                                        const TKelvracompData& KelvracompData)
 {
-    const TKelvracompData model;
-    return DesignCalc::GetMaxDeflectionString(DesignData, model, false);
+    return DesignCalc::GetMaxDeflectionString(DesignData, KelvracompData, false);
 }

@@ -22,5 +22,5 @@ public:
                                                              const TDesignData& DesignData,
                                                              const BeamSpanSetInputs& In) override;
     void SetDesignStatusLabels(const TDesignData& DesignData, DesignStatusLabels& Labels) override;
-    QString GetMaxDeflectionString(const TDesignData& DesignData) override;
+    QString GetMaxDeflectionString(const TDesignData& DesignData, const TKelvracompData& KelvracompData) override;
 };

@@ -211,7 +211,7 @@ void TakeoffDesignServices::SetDesignStatusLabels(const TDesignData&, DesignStat
     Labels.Status = QStringLiteral("NOT CALCULATED");
 }
 
-QString TakeoffDesignServices::GetMaxDeflectionString(const TDesignData&)
+QString TakeoffDesignServices::GetMaxDeflectionString(const TDesignData&, const TKelvracompData&)
 {
     return {};
 }

@@ -160,7 +160,10 @@ public:
                                                                      const TDesignData& DesignData,
                                                                      const BeamSpanSetInputs& In);
     virtual void SetDesignStatusLabels(const TDesignData& DesignData, DesignStatusLabels& Labels);
-    virtual QString GetMaxDeflectionString(const TDesignData& DesignData);
+    // The deflection line of the calculated mark, each combination's
+    // deflection named by the load duration of that combination in the
+    // member model the mark was calculated with.
+    virtual QString GetMaxDeflectionString(const TDesignData& DesignData, const TKelvracompData& KelvracompData);
     // Fills the picture panel's fields from the mark and its member model.
     virtual bool SetImageInputFromDesignData(TKXImageInput& Panel, TDesignData& DesignData,
                                              TKelvracompData& KelvracompData, bool SpacingEditable);

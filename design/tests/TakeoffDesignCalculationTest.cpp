@@ -63,7 +63,7 @@ TEST(TakeoffDesignCalculation, TheTakeoffProgramDesignsItsMarksForReal)
     EXPECT_EQ(labels.Load,
               QStringLiteral("Member loaded to %1% of capacity").arg(std::nearbyint(D.GetStressRatio() * 100)));
     EXPECT_TRUE(labels.Extra.startsWith("Max. deflection = ")) << labels.Extra.toStdString();
-    EXPECT_EQ(services.GetMaxDeflectionString(D), labels.Extra);
+    EXPECT_EQ(services.GetMaxDeflectionString(D, K), labels.Extra);
     DesignStatusLabels again;
     services.SetDesignStatusLabels(D, again);
     EXPECT_EQ(again.Status, labels.Status);

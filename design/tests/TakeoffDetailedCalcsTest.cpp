@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 namespace {
 
 QString shippedData() { return QStringLiteral(LUMORA_SOURCE_DIR "/data/"); }
@@ -58,50 +61,117 @@ struct FirstPage {
     int Opened = 0;
 };
 
-TEST(TakeoffDetailedCalcs, AJoistAreasCalculationsOpenAtTheCombinationThatGovernsItsSize)
-{
-    TakeoffProgramSetup::SetUp();
+// The sample house's front joist area: joists of one span of 4550 between
+// the walls at 450 centres on the model "Floor joist", under the job's floor
+// loads as the shipped client profile gives them (G 40 kg/m^2 = 0.392 kPa,
+// Q 1.5 kPa), sized in Radiata Pine by "Design Member" as the sample was.
+struct FrontJoists {
+    // the program's services first, then the fixed cost over them
+    struct ProgramServices {
+        ProgramServices() { TakeoffProgramSetup::SetUp(); }
+    } services;
     FixedCost cost;
     ScriptedPrompts prompts;
-    DialogsJob job(1);
-    const QDir data(shippedData());
-    for (const QString& name : data.entryList(QDir::Files))
-        if (!name.endsWith(QLatin1String(".md")))
-            QFile::copy(data.filePath(name), job.folder.path() + name);
-    // the job's floor loads, as the shipped client profile gives them:
-    // G 40 kg/m^2 (0.392 kPa), Q 1.5 kPa
-    job.job.PutDefaultLoad(ufdl, 40);
-    job.job.PutDefaultLoad(fll, 1.5);
-
-    QStringList extents;
-    for (const TWallData& w : job.job.GetTakeoffWallData().GetStartExternalWall(1))
-        extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                       .arg(w.SearchMark)
-                       .arg(w.StartActualCo_ord.x())
-                       .arg(w.StartActualCo_ord.y())
-                       .arg(w.EndActualCo_ord.x())
-                       .arg(w.EndActualCo_ord.y());
-    TDefaultJoistData defaults;
-    TTimberPropertiesRecord material;
-    const int area = job.job.AddNewJoistArea(1, extents, defaults, material);
-    TTakeJoistData& joists = job.job.GetJoistData();
-    joists.SetJoistData(area, 1);
-    joists.PutJoistMark(QStringLiteral("J1"));
-    joists.PutJoistSpacing(450);
-    joists.PutJoistModelMark(QStringLiteral("Floor joist"));
-
+    DialogsJob job{1};
     JoistPropertiesInputs in;
-    in.Context = job.context(1);
-    ASSERT_TRUE(LumoraModelList::LoadAllLumoraModels(job.folder.path(), in.Context.ModelMarks,
-                                                     in.Context.ModelDescriptions, mct_Australia,
-                                                     in.Context.ModelLocations, in.Context.ModelPictures, nullptr));
-    in.Floor = 1;
-    in.AreaMark = area;
-    OneJoist rules(in);
-    // the sample house's front joists: one span of 4550 between the walls
-    rules.Span = QStringLiteral("4550");
-    ASSERT_TRUE(rules.FormShow());
-    ASSERT_TRUE(rules.DesignJoistRun()) << prompts.texts().join(u'|').toStdString();
+    std::unique_ptr<OneJoist> rules;
+
+    FrontJoists()
+    {
+        const QDir data(shippedData());
+        for (const QString& name : data.entryList(QDir::Files))
+            if (!name.endsWith(QLatin1String(".md")))
+                QFile::copy(data.filePath(name), job.folder.path() + name);
+        job.job.PutDefaultLoad(ufdl, 40);
+        job.job.PutDefaultLoad(fll, 1.5);
+        QStringList extents;
+        for (const TWallData& w : job.job.GetTakeoffWallData().GetStartExternalWall(1))
+            extents << QStringLiteral("%1 %2 %3 %4 %5 0")
+                           .arg(w.SearchMark)
+                           .arg(w.StartActualCo_ord.x())
+                           .arg(w.StartActualCo_ord.y())
+                           .arg(w.EndActualCo_ord.x())
+                           .arg(w.EndActualCo_ord.y());
+        TDefaultJoistData defaults;
+        TTimberPropertiesRecord material;
+        const int area = job.job.AddNewJoistArea(1, extents, defaults, material);
+        TTakeJoistData& joists = job.job.GetJoistData();
+        joists.SetJoistData(area, 1);
+        joists.PutJoistMark(QStringLiteral("J1"));
+        joists.PutJoistSpacing(450);
+        joists.PutJoistModelMark(QStringLiteral("Floor joist"));
+        in.Context = job.context(1);
+        in.Floor = 1;
+        in.AreaMark = area;
+    }
+
+    // false with the reason when the area could not be opened or sized
+    testing::AssertionResult openAndSize()
+    {
+        if (!LumoraModelList::LoadAllLumoraModels(job.folder.path(), in.Context.ModelMarks,
+                                                  in.Context.ModelDescriptions, mct_Australia,
+                                                  in.Context.ModelLocations, in.Context.ModelPictures, nullptr))
+            return testing::AssertionFailure() << "no model list";
+        rules = std::make_unique<OneJoist>(in);
+        rules->Span = QStringLiteral("4550");
+        if (!rules->FormShow())
+            return testing::AssertionFailure() << "not shown";
+        if (!rules->VanrSelectTimber.items.contains(QStringLiteral("Radiata Pine")))
+            return testing::AssertionFailure() << "no Radiata Pine";
+        rules->VanrSelectTimber.text = QStringLiteral("Radiata Pine");
+        rules->VanrSelectTimberClick();
+        if (!rules->VanrAutoSelTimbClick())
+            return testing::AssertionFailure() << prompts.texts().join(u'|').toStdString();
+        return testing::AssertionSuccess();
+    }
+};
+
+// The sizes and loads of the closed forms (N, mm): 240x35 MGP10 as
+// published (E 10000 MPa, f'b 17 MPa), the load over the spacing.
+constexpr double Span = 4550;
+constexpr double Depth = 240, Breadth = 35;
+constexpr double E = 10000, Fb = 17;
+constexpr double G = 0.392 * 0.45, Q = 1.5 * 0.45; // N/mm
+constexpr double I = Breadth * Depth * Depth * Depth / 12;
+constexpr double Z = Breadth * Depth * Depth / 6;
+
+double midspanDeflection(double W) { return 5 * W * Span * Span * Span * Span / (384 * E * I); }
+
+TEST(TakeoffDetailedCalcs, TheJoistsDeflectionLineNamesTheLoadOfItsCombination)
+{
+    FrontJoists f;
+    ASSERT_TRUE(f.openAndSize());
+    const TDesignRecord R = f.rules->designData().GetDesignDataRecord();
+    ASSERT_TRUE(R.MemberOK);
+    EXPECT_EQ(R.Timber, "Radiata Pine");
+    EXPECT_EQ(R.Grade, "MGP10");
+    EXPECT_EQ(R.Depth, 240);
+    EXPECT_EQ(R.Width, 35);
+
+    // 1.2 G + 1.5 Q governs the size: M* = w L^2 / 8 against
+    // phi k1 k12 f'b Z with phi 0.9, k1 0.8 and the stability factor k12 at
+    // most 1 and, for this joist restrained by its flooring, not under 0.9
+    const double M = (1.2 * G + 1.5 * Q) * Span * Span / 8;
+    const double unrestrained = M / (0.9 * 0.8 * Fb * Z);
+    EXPECT_GE(R.StressRatio_, unrestrained - 0.005);
+    EXPECT_LE(R.StressRatio_, unrestrained / 0.9);
+
+    // the largest deflection is the live load's short-term part (psi_s 0.7)
+    // of the dead plus live combination, larger than the dead load's
+    // long-term one (j2 2): named "Live Load", not "Dead Load"
+    const double live = 0.7 * midspanDeflection(Q);
+    const double dead = 2 * midspanDeflection(G);
+    ASSERT_GT(live, dead + 1);
+    EXPECT_EQ(f.rules->CalcLabel[2].Text.toStdString(),
+              QStringLiteral("Max. deflection = %1mm from Live Load").arg(std::lround(live)).toStdString());
+    EXPECT_TRUE(f.rules->CalcLabel[2].Shown);
+}
+
+TEST(TakeoffDetailedCalcs, AJoistAreasCalculationsOpenAtTheCombinationThatGovernsItsSize)
+{
+    FrontJoists f;
+    ASSERT_TRUE(f.openAndSize());
+    OneJoist& rules = *f.rules;
     const TDesignRecord designed = rules.designData().GetDesignDataRecord();
     ASSERT_TRUE(designed.MemberCalculated);
     ASSERT_FALSE(designed.FailYYAxis);
@@ -111,7 +181,7 @@ TEST(TakeoffDetailedCalcs, AJoistAreasCalculationsOpenAtTheCombinationThatGovern
     FirstPage page;
     rules.Dialogs.Results = [&](TKelvracompData& Member, TKelvraCompCalcData& Calc,
                                 const MemberCalculation::CalculateOptions& Options) {
-        const QString path = job.folder.path();
+        const QString path = f.job.folder.path();
         TSystemData system;
         system.Load(path);
         system.PutDefaultDesignLimitState(true);
@@ -154,10 +224,10 @@ TEST(TakeoffDetailedCalcs, AJoistAreasCalculationsOpenAtTheCombinationThatGovern
 
     // that combination is 1.2 G + 1.5 Q over the spacing: M* = w L^2 / 8 at
     // midspan, and the shear a little in from the support's w L / 2 (kN, m)
-    const double L = 4.55;
-    const double w = (1.2 * 0.392 + 1.5 * 1.5) * 0.45;
+    const double L = Span / 1000;
+    const double w = 1.2 * G + 1.5 * Q;
     const double M = w * L * L / 8;
-    EXPECT_NEAR(page.Moment, M, 0.03 * M);
+    EXPECT_NEAR(page.Moment, M, 0.01 * M);
     EXPECT_LE(page.Shear, 1.001 * w * L / 2);
     EXPECT_GE(page.Shear, 0.8 * w * L / 2);
     // the size passes at that combination, so the ratio is the one the

@@ -580,7 +580,7 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
                                 + QString::number(std::lround(m_design->GetStressRatio() * 100))
                                 + QStringLiteral("% of capacity"),
                             JoistResultLine::LineColour::Teal, true};
-            CalcLabel[2] = {TakeoffDialogServices::designServices().GetMaxDeflectionString(*m_design),
+            CalcLabel[2] = {TakeoffDialogServices::designServices().GetMaxDeflectionString(*m_design, *m_member),
                             JoistResultLine::LineColour::Teal, true};
             if (!RafterPitchEdit.visible)
                 CalcLabel[3] = {QStringLiteral("Dynamic Response ")

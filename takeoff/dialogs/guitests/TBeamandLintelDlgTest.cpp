@@ -77,7 +77,7 @@ public:
         Labels.Status = QStringLiteral("OK TO USE");
         return true;
     }
-    QString GetMaxDeflectionString(const TDesignData&) override { return QStringLiteral("Max. deflection = 3mm"); }
+    QString GetMaxDeflectionString(const TDesignData&, const TKelvracompData&) override { return QStringLiteral("Max. deflection = 3mm"); }
     static void pass(TDesignData& D)
     {
         D.PutMemberCalculated(true);

@@ -63,7 +63,7 @@ public:
         Labels.Load = BearingFailure ? QStringLiteral("Bearing failure - increase bearing area") : QString();
         return true;
     }
-    QString GetMaxDeflectionString(const TDesignData&) override
+    QString GetMaxDeflectionString(const TDesignData&, const TKelvracompData&) override
     {
         return QStringLiteral("Max. deflection = 7mm from Live Load");
     }
