@@ -131,6 +131,7 @@ public:
             QApplication::restoreOverrideCursor();
     }
     void CloseSnapAssistant(bool EndOperation) override { w.CloseSnapAssistant(EndOperation); }
+    void UpdateUndoMenu() override { w.UpdateUndoMenu(); }
 
 private:
     TMainform& w;
