@@ -1476,21 +1476,30 @@ void TMainform::showEditorMenu(PlanEditorMenu Menu)
     };
     switch (Menu) {
     case PlanEditorMenu::Draw: {
+        // the draw popup shows only the items that apply now
+        const auto shown = [&](const QString& caption, bool visible, auto run) {
+            QAction* action = add(caption, true, run);
+            action->setVisible(visible);
+            return action;
+        };
         const DrawPopupItems items = e.drawPopupItems();
-        add(items.StartHereCaption.isEmpty() ? tr("Start Here") : items.StartHereCaption, items.StartHere,
-            [](TPlanEditorState& s) { s.startHere(); });
-        add(tr("End Here"), items.EndHere, [](TPlanEditorState& s) { s.endHere(); });
-        add(tr("Draw Parallel"), items.DrawParallel, [](TPlanEditorState& s) { s.drawParallel(); });
-        add(tr("Track To Start"), items.TrackToStart, [](TPlanEditorState& s) { s.trackToStart(); });
-        add(tr("Track Along Line"), items.TrackAlongLine, [](TPlanEditorState& s) { s.trackAlongLine(); });
-        add(tr("Track To End"), items.TrackToEnd, [](TPlanEditorState& s) { s.trackToEnd(); });
-        add(tr("Snap Perpendicular"), items.SnapPerpendicular, [](TPlanEditorState& s) { s.snapPerpendicular(); });
-        add(tr("Snap To Line"), items.SnapToLine, [](TPlanEditorState& s) { s.snapToALine(); });
-        menu->addSeparator();
-        add(items.PenUpCaption.isEmpty() ? tr("Pen Up") : items.PenUpCaption, items.PenUp,
-            [](TPlanEditorState& s) { s.penUp(); });
-        QAction* assistant = add(tr("Show snap assistant popup"), true,
-                                 [](TPlanEditorState& s) { s.toggleSnapAssistant(); });
+        shown(items.StartHereCaption.isEmpty() ? tr("Start Here") : items.StartHereCaption, items.StartHere,
+              [](TPlanEditorState& s) { s.startHere(); });
+        shown(tr("End Here"), items.EndHere, [](TPlanEditorState& s) { s.endHere(); });
+        shown(tr("Draw Parallel"), items.DrawParallel, [](TPlanEditorState& s) { s.drawParallel(); });
+        shown(tr("Track To Start"), items.TrackToStart, [](TPlanEditorState& s) { s.trackToStart(); });
+        shown(tr("Track Along Line"), items.TrackAlongLine, [](TPlanEditorState& s) { s.trackAlongLine(); });
+        shown(tr("Track To End"), items.TrackToEnd, [](TPlanEditorState& s) { s.trackToEnd(); });
+        shown(tr("Snap Perpendicular"), items.SnapPerpendicular,
+              [](TPlanEditorState& s) { s.snapPerpendicular(); });
+        shown(tr("Snap To Line"), items.SnapToLine, [](TPlanEditorState& s) { s.snapToALine(); });
+        menu->addSeparator()->setVisible(items.StartHere || items.EndHere || items.DrawParallel
+                                         || items.TrackToStart || items.TrackAlongLine || items.TrackToEnd
+                                         || items.SnapPerpendicular || items.SnapToLine);
+        shown(items.PenUpCaption.isEmpty() ? tr("Pen Up") : items.PenUpCaption, items.PenUp,
+              [](TPlanEditorState& s) { s.penUp(); });
+        QAction* assistant = shown(tr("Show snap assistant popup"), items.SnapAssistant,
+                                   [](TPlanEditorState& s) { s.toggleSnapAssistant(); });
         assistant->setCheckable(true);
         assistant->setChecked(items.SnapAssistantChecked);
         break;

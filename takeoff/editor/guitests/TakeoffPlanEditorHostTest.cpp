@@ -276,6 +276,39 @@ TEST(TakeoffPlanEditorHost, SubFloorOutlineTypedSegmentBySegmentClosesWithTheHea
     EXPECT_EQ(segments, 3);
 }
 
+// The draw popup shows what applies: in a wall run the tracking and
+// snapping items, while joist areas are picked for sheeting only "Finish".
+TEST(TakeoffPlanEditorHost, DrawPopupShowsOnlyTheItemsOfTheMode)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    // a joist area to lay sheets over
+    w.job().GetJoistData().AddJoistData(1, -1, w.job().LastMark, nullptr, nullptr);
+    const auto shownItems = [&] {
+        w.click({6000, 2000}, Qt::RightButton);
+        QStringList shown;
+        if (QMenu* menu = window.editorMenu()) {
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    shown << a->text();
+            menu->close();
+        }
+        return shown;
+    };
+
+    window.editor().selectTool(dmFloorSheeting);
+    ASSERT_EQ(window.editor().Mode, dmFloorSheeting);
+    EXPECT_EQ(shownItems(), QStringList{QStringLiteral("Finish")});
+
+    window.editor().EndDrawingOperation();
+    window.editor().selectTool(dmConstructionLine);
+    ASSERT_EQ(window.editor().Mode, dmConstructionLine);
+    EXPECT_EQ(shownItems(), (QStringList{QStringLiteral("Draw Parallel"), QStringLiteral("Track To Start"),
+                                         QStringLiteral("Track Along Line"), QStringLiteral("Snap Perpendicular"),
+                                         QStringLiteral("Snap To Line"), QStringLiteral("Pen Up"),
+                                         QStringLiteral("Show snap assistant popup")}));
+}
+
 TEST(TakeoffPlanEditorHost, OffsetCopiesTheSelectedWallToTheClickedSideAndUndoesInOneStep)
 {
     PlanWindow w(1);
