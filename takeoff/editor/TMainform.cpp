@@ -1229,7 +1229,9 @@ void TMainform::MirrorImage(bool AboutXXAxis)
     job.MirrorImage(header.GetMaterialCodeType(), m_currentFloor, header.GetOverrideMaximumStockLength(), AboutXXAxis,
                     header.GetUseMaximumStockLengths(), m_session->SystemPath, m_session->DataBaseSystemPath(),
                     m_session->OrigionalDataBaseSystemPath());
-    m_session->MarkChanged();
+    // the mirrored plan is a state Undo goes back to
+    m_session->TakeSnapshot();
+    UpdateUndoMenu();
     Extents2Click(true);
 }
 
@@ -1243,7 +1245,8 @@ void TMainform::RotateImage(bool AllLevels)
         job.RotateImage(header.GetMaterialCodeType(), floor, 90, header.GetOverrideMaximumStockLength(),
                         header.GetUseMaximumStockLengths(), m_session->SystemPath, m_session->DataBaseSystemPath(),
                         m_session->OrigionalDataBaseSystemPath());
-    m_session->MarkChanged();
+    m_session->TakeSnapshot();
+    UpdateUndoMenu();
     Extents2Click(true);
 }
 
