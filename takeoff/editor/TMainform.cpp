@@ -1416,6 +1416,8 @@ void TMainform::connectPlanEvents()
                                                               : TPlanEditorState::Button::Right,
                                 m_pointer);
         }
+        // the band of the state the click left: none once the operation ended
+        m_rubberBand = m_editor->mouseMove(m_pointer);
         m_plan->update();
     };
     h.Move = [this](QMouseEvent* e) {
@@ -1473,6 +1475,7 @@ void TMainform::showEditorMenu(PlanEditorMenu Menu)
         connect(action, &QAction::triggered, this, [this, run] {
             TakeoffCommandScope scope(*m_session);
             run(*m_editor);
+            m_rubberBand = m_editor->mouseMove(m_pointer);
             m_plan->update();
         });
         return action;
