@@ -113,6 +113,7 @@ TFloorSheetingDlg::TFloorSheetingDlg(const TakeoffDialogContext& Context, int Fl
     Image1 = new SheetingPicture(this, ScrollBox);
     ScrollBox->setWidget(Image1);
     layout->addWidget(ScrollBox, 1);
+    ScrollBox->viewport()->installEventFilter(this);
 
     PopupMenu1 = new QMenu(this);
     QAction* place = PopupMenu1->addAction(tr("Place sheeting over element"));
@@ -272,6 +273,18 @@ void TFloorSheetingDlg::relayout()
 void TFloorSheetingDlg::resizeEvent(QResizeEvent* Event)
 {
     QDialog::resizeEvent(Event);
+    fitPicture();
+}
+
+bool TFloorSheetingDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == ScrollBox->viewport() && Event->type() == QEvent::Resize)
+        fitPicture();
+    return QDialog::eventFilter(Watched, Event);
+}
+
+void TFloorSheetingDlg::fitPicture()
+{
     if (m_closing)
         return;
     Image1->resize((ScrollBox->viewport()->size() - QSize(2, 2)).expandedTo(QSize(1, 1)));

@@ -53,9 +53,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    // The picture box takes its size after the window's first resize: the
+    // drawing is fitted again whenever it changes.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void relayout();
+    void fitPicture();
     void fillMaterials(const QString& Keep);
     void placeWindow();
     void closeWindow();

@@ -131,6 +131,7 @@ public:
             QApplication::restoreOverrideCursor();
     }
     void CloseSnapAssistant(bool EndOperation) override { w.CloseSnapAssistant(EndOperation); }
+    void UpdateUndoMenu() override { w.UpdateUndoMenu(); }
 
 private:
     TMainform& w;
@@ -1228,7 +1229,9 @@ void TMainform::MirrorImage(bool AboutXXAxis)
     job.MirrorImage(header.GetMaterialCodeType(), m_currentFloor, header.GetOverrideMaximumStockLength(), AboutXXAxis,
                     header.GetUseMaximumStockLengths(), m_session->SystemPath, m_session->DataBaseSystemPath(),
                     m_session->OrigionalDataBaseSystemPath());
-    m_session->MarkChanged();
+    // the mirrored plan is a state Undo goes back to
+    m_session->TakeSnapshot();
+    UpdateUndoMenu();
     Extents2Click(true);
 }
 
@@ -1242,7 +1245,8 @@ void TMainform::RotateImage(bool AllLevels)
         job.RotateImage(header.GetMaterialCodeType(), floor, 90, header.GetOverrideMaximumStockLength(),
                         header.GetUseMaximumStockLengths(), m_session->SystemPath, m_session->DataBaseSystemPath(),
                         m_session->OrigionalDataBaseSystemPath());
-    m_session->MarkChanged();
+    m_session->TakeSnapshot();
+    UpdateUndoMenu();
     Extents2Click(true);
 }
 
@@ -1412,6 +1416,8 @@ void TMainform::connectPlanEvents()
                                                               : TPlanEditorState::Button::Right,
                                 m_pointer);
         }
+        // the band of the state the click left: none once the operation ended
+        m_rubberBand = m_editor->mouseMove(m_pointer);
         m_plan->update();
     };
     h.Move = [this](QMouseEvent* e) {
@@ -1469,27 +1475,37 @@ void TMainform::showEditorMenu(PlanEditorMenu Menu)
         connect(action, &QAction::triggered, this, [this, run] {
             TakeoffCommandScope scope(*m_session);
             run(*m_editor);
+            m_rubberBand = m_editor->mouseMove(m_pointer);
             m_plan->update();
         });
         return action;
     };
     switch (Menu) {
     case PlanEditorMenu::Draw: {
+        // the draw popup shows only the items that apply now
+        const auto shown = [&](const QString& caption, bool visible, auto run) {
+            QAction* action = add(caption, true, run);
+            action->setVisible(visible);
+            return action;
+        };
         const DrawPopupItems items = e.drawPopupItems();
-        add(items.StartHereCaption.isEmpty() ? tr("Start Here") : items.StartHereCaption, items.StartHere,
-            [](TPlanEditorState& s) { s.startHere(); });
-        add(tr("End Here"), items.EndHere, [](TPlanEditorState& s) { s.endHere(); });
-        add(tr("Draw Parallel"), items.DrawParallel, [](TPlanEditorState& s) { s.drawParallel(); });
-        add(tr("Track To Start"), items.TrackToStart, [](TPlanEditorState& s) { s.trackToStart(); });
-        add(tr("Track Along Line"), items.TrackAlongLine, [](TPlanEditorState& s) { s.trackAlongLine(); });
-        add(tr("Track To End"), items.TrackToEnd, [](TPlanEditorState& s) { s.trackToEnd(); });
-        add(tr("Snap Perpendicular"), items.SnapPerpendicular, [](TPlanEditorState& s) { s.snapPerpendicular(); });
-        add(tr("Snap To Line"), items.SnapToLine, [](TPlanEditorState& s) { s.snapToALine(); });
-        menu->addSeparator();
-        add(items.PenUpCaption.isEmpty() ? tr("Pen Up") : items.PenUpCaption, items.PenUp,
-            [](TPlanEditorState& s) { s.penUp(); });
-        QAction* assistant = add(tr("Show snap assistant popup"), true,
-                                 [](TPlanEditorState& s) { s.toggleSnapAssistant(); });
+        shown(items.StartHereCaption.isEmpty() ? tr("Start Here") : items.StartHereCaption, items.StartHere,
+              [](TPlanEditorState& s) { s.startHere(); });
+        shown(tr("End Here"), items.EndHere, [](TPlanEditorState& s) { s.endHere(); });
+        shown(tr("Draw Parallel"), items.DrawParallel, [](TPlanEditorState& s) { s.drawParallel(); });
+        shown(tr("Track To Start"), items.TrackToStart, [](TPlanEditorState& s) { s.trackToStart(); });
+        shown(tr("Track Along Line"), items.TrackAlongLine, [](TPlanEditorState& s) { s.trackAlongLine(); });
+        shown(tr("Track To End"), items.TrackToEnd, [](TPlanEditorState& s) { s.trackToEnd(); });
+        shown(tr("Snap Perpendicular"), items.SnapPerpendicular,
+              [](TPlanEditorState& s) { s.snapPerpendicular(); });
+        shown(tr("Snap To Line"), items.SnapToLine, [](TPlanEditorState& s) { s.snapToALine(); });
+        menu->addSeparator()->setVisible(items.StartHere || items.EndHere || items.DrawParallel
+                                         || items.TrackToStart || items.TrackAlongLine || items.TrackToEnd
+                                         || items.SnapPerpendicular || items.SnapToLine);
+        shown(items.PenUpCaption.isEmpty() ? tr("Pen Up") : items.PenUpCaption, items.PenUp,
+              [](TPlanEditorState& s) { s.penUp(); });
+        QAction* assistant = shown(tr("Show snap assistant popup"), items.SnapAssistant,
+                                   [](TPlanEditorState& s) { s.toggleSnapAssistant(); });
         assistant->setCheckable(true);
         assistant->setChecked(items.SnapAssistantChecked);
         break;

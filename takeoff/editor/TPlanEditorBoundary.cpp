@@ -199,8 +199,11 @@ void TPlanEditorState::finishBoundary()
             ShowDrawingHint();
             return;
         }
-        if (host.dialogs().addJoistArea(BoundaryLines))
+        if (host.dialogs().addJoistArea(BoundaryLines)) {
             host.refreshMarks();
+            // a later Undo goes back to the floor with this area on it
+            recordUndo();
+        }
     }
     host.freePlanPicture();
     EndDrawingOperation();

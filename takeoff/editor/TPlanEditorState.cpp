@@ -626,6 +626,11 @@ DrawPopupItems TPlanEditorState::drawPopupItems() const
     items.PenUp = true;
     items.PenUpCaption = (boundary || Mode == dmFloorSheeting) ? QStringLiteral("Finish") : QStringLiteral("Pen Up");
     items.SnapAssistantChecked = host.showSnapAssistant();
+    if (Mode == dmFloorSheeting) {
+        // picking joist areas takes no point: the popup only finishes the pick
+        items.StartHere = items.EndHere = items.DrawParallel = items.TrackToStart = items.TrackAlongLine =
+            items.TrackToEnd = items.SnapPerpendicular = items.SnapToLine = items.SnapAssistant = false;
+    }
     return items;
 }
 

@@ -77,6 +77,7 @@ struct DrawPopupItems {
     bool SnapToLine = false;
     bool PenUp = true;
     QString PenUpCaption;
+    bool SnapAssistant = true;
     bool SnapAssistantChecked = false;
 };
 

@@ -213,7 +213,10 @@ void TakeoffSettingsCommands::SetNumberofFloors1Click()
     TakeoffCommandScope command(m_session);
     if (!TakeoffDialogServices::elementDialogs().ShowNumberOfFloorsDlg(context()))
         return;
-    m_session.MarkChanged();
+    // the floors added or removed are a state Undo goes back to, so a later
+    // Undo does not take them away with the edit after them
+    m_session.TakeSnapshot();
+    m_host.UpdateUndoMenu();
     m_host.SetFloorSelectRange();
     m_host.RebuildMemberSchedule(true);
     m_host.UpdateCostLabel();
@@ -228,7 +231,8 @@ void TakeoffSettingsCommands::CopyFloorData1Click()
     }
     if (!TakeoffSettingsDialogServices::dialogs().ShowCopyFloorDataDlg(context(), m_host.CurrentFloor()))
         return;
-    m_session.MarkChanged();
+    m_session.TakeSnapshot();
+    m_host.UpdateUndoMenu();
     m_host.RecalculateScreenCoordinates();
     m_host.RebuildMemberSchedule(true);
     m_host.UpdateCostLabel();

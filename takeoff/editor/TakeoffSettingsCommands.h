@@ -40,6 +40,8 @@ public:
     // The hourglass cursor on (true) or back to normal (false).
     virtual void SetBusyCursor(bool Busy) = 0;
     virtual void CloseSnapAssistant(bool EndOperation) = 0;
+    // Undo is offered exactly while the undo store holds an earlier state.
+    virtual void UpdateUndoMenu() = 0;
 };
 
 // The dialog operations these commands need beyond the window's dialog

@@ -86,9 +86,12 @@ QString LevelText(int Floor, const TTakeoffData* TakeoffData, bool AddComma)
 
 void SetFontStyle(KXCanvas& canvas, int grow, bool bold, bool underline, bool italic)
 {
-    QFont f = canvas.font();
+    // A DXF canvas keeps its font in pixels: growing it by points would
+    // make a title of a few units among texts of hundreds. Points grow by
+    // 25 drawing units each there, as every other title of the drawing.
     if (grow != 0)
-        f.setPointSize(std::max(1, f.pointSize() + grow));
+        growFont(canvas, grow, 25 * grow);
+    QFont f = canvas.font();
     f.setBold(bold);
     f.setUnderline(underline);
     f.setItalic(italic);

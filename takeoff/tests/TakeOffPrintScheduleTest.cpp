@@ -4,6 +4,7 @@
 #include "core/print/KXPdfDocument.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "drawing/dxf/TDXFCanvas.h"
+#include "drawing/tests/DxfStructure.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/tests/ScheduleFixture.h"
@@ -482,6 +483,41 @@ TEST_F(MemberSchedule, DxfDrawingReadsBack)
     for (const char* text : {"text MEMBER SCHEDULE, Ground Floor", "text 1,2,3,", "text 4,5,6,", "text 7",
                              "text GENERAL NOTES", "text J1", "text General Note N5"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(text))) << text << "\n" << out.toStdString();
+}
+
+// The job's DXF drawing writes in a font of 200 drawing units (pixels); the
+// title is 4 points larger, which the drawing's other titles make 100 units.
+TEST_F(MemberSchedule, DxfTitleInTheJobDrawingsFontIsLargerThanItsRows)
+{
+    QList<TSchedulePointer> list = jobSchedule();
+    TDXFCanvas dxf(4000, 3000);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(200);
+    dxf.setFont(font);
+    PlanRecordingCanvas unused;
+    Options o;
+    o.destination = 'P';
+    ASSERT_TRUE(draw(unused, list, o, nullptr, nullptr, &dxf));
+    const QString file = folder.file(QStringLiteral("schedule.dxf"));
+    ASSERT_EQ(dxf.DXF().save(file), 0);
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const DxfStructure read = DxfStructure::read(in.readAll());
+    ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+
+    double title = 0;
+    double row = 0;
+    for (const DxfStructure::Entity& e : read.entities) {
+        if (e.type != QStringLiteral("TEXT"))
+            continue;
+        if (e.value(1) == QStringLiteral("MEMBER SCHEDULE, Ground Floor"))
+            title = e.value(40).toDouble();
+        else if (e.value(1) == QStringLiteral("J1"))
+            row = e.value(40).toDouble();
+    }
+    // a text's height is the same share of its font in both: 300 against 200
+    ASSERT_GT(row, 0.0);
+    EXPECT_DOUBLE_EQ(title / row, 300.0 / 200.0) << "title " << title << ", row " << row;
 }
 
 TEST_F(MemberSchedule, EntryStatesPrintTheirTexts)

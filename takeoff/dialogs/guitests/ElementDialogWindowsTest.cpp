@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -266,6 +267,33 @@ TEST(ElementDialogWindows, TypingANumberOfFloorsKeepsTheLabelsAndFlagCellsToggle
     EXPECT_EQ(job.GetNumberOfFloors(), 12);
     EXPECT_FALSE(job.GetFloorPlan(12));
     EXPECT_TRUE(job.GetSubFloorPlan(12)) << "a roof plan keeps the sub-floor cell it shows";
+}
+
+// The drawing fills the picture box as soon as the dialog shows: the area
+// (7200 x 3600 with 500 round it) at the largest scale that fits the box
+// less its border of 8, not a few pixels in a corner.
+TEST(ElementDialogWindows, FloorSheetingDrawingFillsItsBoxWhenShown)
+{
+    ensureGuiApp();
+    SheetingAreaFixture f;
+    TFloorSheetingDlg dialog(f.context(), 1, f.mark, QSize(800, 600), 1.0);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QSize box = dialog.ScrollBox->viewport()->size() - QSize(2, 2);
+    ASSERT_GT(box.width(), 200);
+    ASSERT_GT(box.height(), 200);
+    EXPECT_EQ(dialog.Image1->size(), box);
+    const double fits = std::min((box.width() - 16) / (7200.0 + 1000.0), (box.height() - 16) / (3600.0 + 1000.0));
+    EXPECT_NEAR(dialog.rules().Scale(), fits, 1e-9);
+
+    // and follows the box when the window grows
+    dialog.resize(dialog.width() + 200, dialog.height() + 150);
+    QCoreApplication::processEvents();
+    const QSize bigger = dialog.ScrollBox->viewport()->size() - QSize(2, 2);
+    EXPECT_EQ(dialog.Image1->size(), bigger);
+    EXPECT_NEAR(dialog.rules().Scale(),
+                std::min((bigger.width() - 16) / 8200.0, (bigger.height() - 16) / 4600.0), 1e-9);
+    dialog.CancelBtn->click();
 }
 
 TEST(ElementDialogWindows, FloorSheetingOpensAtTheKeptSizeAndPlaceAndKeepsTheNewOnes)

@@ -131,6 +131,46 @@ TEST(TMainformCommands, MirroringAsksOnlyWhenJoistSettingsMaySuffer)
     EXPECT_EQ(after, before) << "Cancel leaves the plan as it was";
 }
 
+// A mirror and a rotation are each a state of their own for Undo: taking
+// back a later edit leaves the turned plan, the next Undo turns it back.
+TEST(TMainformCommands, UndoAfterMirrorOrRotateTakesBackOneStepAtATime)
+{
+    for (bool rotate : {false, true}) {
+        OpenWindow w(1);
+        TakeoffJobSession& session = w.window->session();
+        TTakeoffData& job = session.TakeoffData;
+        const auto postAt = [&job](const char* mark) {
+            int floor = 0;
+            QPoint p;
+            if (job.SetPosts(job.GetMarkSearchMark(QLatin1String(mark), floor), 1))
+                job.GetPostsActual(p);
+            return p;
+        };
+        ScriptedPrompts prompts;
+        const QPoint first = postAt("P11");
+        if (rotate)
+            w.window->RotateImage(false);
+        else
+            w.window->MirrorImage(false);
+        const QPoint turned = postAt("P11");
+        ASSERT_NE(turned, first) << rotate;
+        EXPECT_TRUE(w.window->undoAction()->isEnabled()) << rotate;
+
+        // a post added after it, taken back
+        job.AddPostsData(QPoint(500, 500), QStringLiteral("PX"), -1, 1, QString(), QString(), 90, 90);
+        session.TakeSnapshot();
+        w.window->UpdateUndoMenu();
+        w.window->Undo1Click();
+        int floor = 0;
+        EXPECT_LE(job.GetMarkSearchMark(QStringLiteral("PX"), floor), 0) << rotate;
+        EXPECT_EQ(postAt("P11"), turned) << rotate;
+
+        w.window->Undo1Click();
+        EXPECT_EQ(postAt("P11"), first) << rotate;
+        EXPECT_FALSE(w.window->undoAction()->isEnabled()) << rotate;
+    }
+}
+
 TEST(TMainformCommands, EmailAsksTheSaveQuestionFirstAndPrintWithoutSelectionSaysSo)
 {
     OpenWindow w(1);

@@ -276,6 +276,77 @@ TEST(TakeoffPlanEditorHost, SubFloorOutlineTypedSegmentBySegmentClosesWithTheHea
     EXPECT_EQ(segments, 3);
 }
 
+// A measure or an area that has ended leaves no rubber band on the plan,
+// even before the pointer moves again.
+TEST(TakeoffPlanEditorHost, AnEndedMeasureOrAreaLeavesNoRubberBand)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    const auto moveTo = [&](const QPoint& Model) { QTest::mouseMove(w.plan(), w.screen(Model)); };
+
+    window.editor().startMeasure();
+    w.click({0, 0});
+    moveTo({6000, 4500});
+    ASSERT_FALSE(window.rubberBand().isEmpty()) << "the band follows the pointer while measuring";
+    w.click({12000, 0});
+    ASSERT_EQ(w.prompts.texts().size(), 1);
+    EXPECT_TRUE(w.prompts.texts().first().startsWith(QStringLiteral("Distance between points = 12000 mm")))
+        << w.prompts.texts().first().toStdString();
+    EXPECT_EQ(window.editor().Mode, dmNone);
+    EXPECT_TRUE(window.rubberBand().isEmpty());
+
+    // an area closed by the popup's "Finish"
+    window.editor().startArea();
+    w.click({0, 0});
+    w.click({12000, 0});
+    w.click({12000, 9000});
+    moveTo({6000, 4500});
+    ASSERT_FALSE(window.rubberBand().isEmpty());
+    w.click({6000, 4500}, Qt::RightButton);
+    ASSERT_NE(window.editorMenu(), nullptr);
+    QAction* finish = actionOf(window.editorMenu()->actions(), QStringLiteral("Finish"));
+    ASSERT_NE(finish, nullptr);
+    window.editorMenu()->close();
+    finish->trigger();
+    ASSERT_EQ(w.prompts.texts().size(), 2);
+    EXPECT_EQ(w.prompts.texts().last(), QStringLiteral("Area = 54.00 m2"));
+    EXPECT_EQ(window.editor().Mode, dmNone);
+    EXPECT_TRUE(window.rubberBand().isEmpty());
+}
+
+// The draw popup shows what applies: in a wall run the tracking and
+// snapping items, while joist areas are picked for sheeting only "Finish".
+TEST(TakeoffPlanEditorHost, DrawPopupShowsOnlyTheItemsOfTheMode)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    // a joist area to lay sheets over
+    w.job().GetJoistData().AddJoistData(1, -1, w.job().LastMark, nullptr, nullptr);
+    const auto shownItems = [&] {
+        w.click({6000, 2000}, Qt::RightButton);
+        QStringList shown;
+        if (QMenu* menu = window.editorMenu()) {
+            for (QAction* a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    shown << a->text();
+            menu->close();
+        }
+        return shown;
+    };
+
+    window.editor().selectTool(dmFloorSheeting);
+    ASSERT_EQ(window.editor().Mode, dmFloorSheeting);
+    EXPECT_EQ(shownItems(), QStringList{QStringLiteral("Finish")});
+
+    window.editor().EndDrawingOperation();
+    window.editor().selectTool(dmConstructionLine);
+    ASSERT_EQ(window.editor().Mode, dmConstructionLine);
+    EXPECT_EQ(shownItems(), (QStringList{QStringLiteral("Draw Parallel"), QStringLiteral("Track To Start"),
+                                         QStringLiteral("Track Along Line"), QStringLiteral("Snap Perpendicular"),
+                                         QStringLiteral("Snap To Line"), QStringLiteral("Pen Up"),
+                                         QStringLiteral("Show snap assistant popup")}));
+}
+
 TEST(TakeoffPlanEditorHost, OffsetCopiesTheSelectedWallToTheClickedSideAndUndoesInOneStep)
 {
     PlanWindow w(1);

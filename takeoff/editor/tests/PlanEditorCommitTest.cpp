@@ -162,6 +162,25 @@ TEST_F(Boundary, FourSidesCloseAtTheirCorners)
     EXPECT_EQ(state.Mode, dmNone);
 }
 
+// A joist area the dialog made is a state of its own for Undo; one the
+// dialog cancelled is not.
+TEST_F(Boundary, AConfirmedJoistAreaTakesAnUndoSnapshot)
+{
+    for (bool confirmed : {false, true}) {
+        host.dialogBox.joistAnswer = confirmed;
+        const int before = host.undoSnapshots;
+        state.startBoundaries(false);
+        click(QPoint(3000, 1000));
+        click(QPoint(5000, 2000));
+        click(QPoint(3000, 4000));
+        click(QPoint(1000, 2000));
+        state.penUp();
+        ASSERT_TRUE(host.dialogBox.asked.contains("joist area"));
+        EXPECT_EQ(host.undoSnapshots - before, confirmed ? 1 : 0) << confirmed;
+        EXPECT_EQ(state.Mode, dmNone);
+    }
+}
+
 TEST_F(Boundary, APickThatMeetsNothingIsIgnored)
 {
     const int apart = host.constructionLine(QPoint(7000, 6000), QPoint(9000, 8000));

@@ -35,6 +35,34 @@ protected:
     QString m(int mark) const { return QString::number(mark); }
 };
 
+// Picking joist areas takes no point, so the draw popup offers no tracking
+// or snapping there: only "Finish".
+TEST_F(Sheeting, TheDrawPopupOnlyFinishesThePick)
+{
+    ASSERT_EQ(state.Mode, dmFloorSheeting);
+    // no point modifier and no snap assistant item, even before a first pick
+    for (int picks = 0; picks < 2; ++picks) {
+        if (picks == 1)
+            state.ToggleSheetingJoistArea(a);
+        const DrawPopupItems items = state.drawPopupItems();
+        EXPECT_FALSE(items.StartHere || items.EndHere || items.DrawParallel || items.TrackToStart
+                     || items.TrackAlongLine || items.TrackToEnd || items.SnapPerpendicular || items.SnapToLine
+                     || items.SnapAssistant)
+            << picks;
+        EXPECT_TRUE(items.PenUp);
+        EXPECT_EQ(items.PenUpCaption, "Finish");
+    }
+    ASSERT_EQ(picked(), QStringList{m(a)});
+
+    // a wall run offers them again
+    state.penUp();
+    state.selectTool(dmConstructionLine);
+    const DrawPopupItems items = state.drawPopupItems();
+    EXPECT_TRUE(items.TrackToStart && items.TrackAlongLine && items.DrawParallel && items.SnapPerpendicular
+                && items.SnapAssistant);
+    EXPECT_EQ(items.PenUpCaption, "Pen Up");
+}
+
 TEST_F(Sheeting, AreasOfAnotherSpacingOrOrientationAreRefused)
 {
     const int wide = area(0, -3000, 4000, 0, {30, 31, 11, 32}, 600);

@@ -42,6 +42,7 @@ public:
     {
         calls << QStringLiteral("CloseSnapAssistant(%1)").arg(end ? "true" : "false");
     }
+    void UpdateUndoMenu() override { calls << QStringLiteral("UpdateUndoMenu"); }
 
 private:
     TakeoffJobSession& m_session;
@@ -78,6 +79,8 @@ public:
     QStringList unsuitable;
     // the step that throws, when set
     QString throwAt;
+    // what the copy dialog does to the job before it is answered
+    std::function<void(TTakeoffData&, int)> copy;
 
     std::optional<KXFont> ChooseFont(const KXFont&) override
     {
@@ -85,8 +88,10 @@ public:
         return font;
     }
     bool ShowSetCostsDlg(const TakeoffDialogContext&) override { return record(QStringLiteral("SetCosts")); }
-    bool ShowCopyFloorDataDlg(const TakeoffDialogContext&, int target) override
+    bool ShowCopyFloorDataDlg(const TakeoffDialogContext& c, int target) override
     {
+        if (copy)
+            copy(*c.TakeoffData, target);
         return record(QStringLiteral("CopyFloorData(%1)").arg(target));
     }
     std::optional<QString> RecalculateJoistArea(const TakeoffDialogContext& c, const TakeoffPlanGeometry& g,
@@ -419,7 +424,7 @@ TEST_F(TakeoffSettingsCommandsTest, CopyFloorDataWithOneFloorOnlySaysSo)
     host.floor = 2;
     commands.CopyFloorData1Click();
     EXPECT_EQ(dialogs.calls, QStringList({QStringLiteral("CopyFloorData(2)")}));
-    EXPECT_EQ(host.calls, QStringList({QStringLiteral("RecalculateScreenCoordinates"),
+    EXPECT_EQ(host.calls, QStringList({QStringLiteral("UpdateUndoMenu"), QStringLiteral("RecalculateScreenCoordinates"),
                                        QStringLiteral("RebuildMemberSchedule(true)"), QStringLiteral("UpdateCostLabel"),
                                        QStringLiteral("Repaint")}));
 }
@@ -480,7 +485,7 @@ TEST_F(TakeoffSettingsCommandsTest, AcceptedDialogsBringTheWindowUpToDate)
     };
     const QList<Case> cases{
         {"number of floors", &TakeoffSettingsCommands::SetNumberofFloors1Click,
-         {QStringLiteral("SetFloorSelectRange"), QStringLiteral("RebuildMemberSchedule(true)"),
+         {QStringLiteral("UpdateUndoMenu"), QStringLiteral("SetFloorSelectRange"), QStringLiteral("RebuildMemberSchedule(true)"),
           QStringLiteral("UpdateCostLabel")}},
         {"line setup", &TakeoffSettingsCommands::LineSetup1Click, {QStringLiteral("Repaint")}},
         {"additional items", &TakeoffSettingsCommands::AdditionalItems1Click,
@@ -503,6 +508,52 @@ TEST_F(TakeoffSettingsCommandsTest, AcceptedDialogsBringTheWindowUpToDate)
     commands.DefineWalls1Click();
     commands.DefineDefaultWalls1Click();
     EXPECT_EQ(windowDialogs.calls, QStringList({QStringLiteral("WallTypes"), QStringLiteral("DefaultWallTypes")}));
+}
+
+// What an accepted floor command changed is a state of its own: Undo of a
+// later edit goes back to it, and the next Undo to the state between them.
+TEST_F(TakeoffSettingsCommandsTest, UndoAfterAFloorCommandKeepsWhatTheCommandChanged)
+{
+    ScriptedWindowDialogs windowDialogs;
+    ScriptedSettingsDialogs dialogs;
+    TTakeoffData& job = session.TakeoffData;
+    const auto marks = [&job](int floor) {
+        QStringList out;
+        if (floor <= job.GetNumberOfFloors())
+            if (const TJoistAreaList* areas = job.GetJoistData().GetJoistAreaList(floor))
+                for (const TJoistData& area : *areas)
+                    out << area.Mark;
+        return out;
+    };
+    addJoistArea(QStringLiteral("J1"));
+    session.TakeSnapshot();
+
+    // the floors dialog makes a second floor
+    windowDialogs.edit = [](const TakeoffDialogContext& c) {
+        c.TakeoffData->PutNumberOfFloors_(2);
+        c.TakeoffData->SetArraySizes();
+    };
+    commands.SetNumberofFloors1Click();
+    ASSERT_EQ(job.GetNumberOfFloors(), 2);
+    // copying onto the second floor gives it an area of its own
+    host.floor = 2;
+    dialogs.copy = [this](TTakeoffData&, int target) { addJoistArea(QStringLiteral("J2"), target); };
+    commands.CopyFloorData1Click();
+    ASSERT_EQ(marks(2), QStringList{QStringLiteral("J2")});
+
+    // a later edit, taken back
+    addJoistArea(QStringLiteral("J3"));
+    session.TakeSnapshot();
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(job.GetNumberOfFloors(), 2);
+    EXPECT_EQ(marks(1), QStringList{QStringLiteral("J1")});
+    EXPECT_EQ(marks(2), QStringList{QStringLiteral("J2")});
+
+    // one more: the job as the floors dialog left it
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(job.GetNumberOfFloors(), 2);
+    EXPECT_EQ(marks(1), QStringList{QStringLiteral("J1")});
+    EXPECT_TRUE(marks(2).isEmpty());
 }
 
 TEST_F(TakeoffSettingsCommandsTest, FloorDynamicsChoiceSetsTheHeaderAndShowsItsInformation)
