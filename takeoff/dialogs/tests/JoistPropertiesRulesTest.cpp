@@ -5,6 +5,8 @@
 #include "model/member/TKelvracompData.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 
 #include <gtest/gtest.h>
@@ -842,6 +844,43 @@ TEST(JoistRunDesign, StiffenerAndReinforcementListsAndTheirResultLine)
             EXPECT_EQ(rules.CalcLabel[4].Text, QLatin1String(c.line5));
         }
     }
+}
+
+TEST(JoistProperties, AGradeChangeLeavesTheTreatmentBlankWhileApplyTreatmentIsUnticked)
+{
+    JoistJob f;
+    // the shipped timber lists, which offer H2 for radiata pine
+    const QDir source(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
+    for (const QString& name : source.entryList(QDir::Files))
+        QFile::copy(source.absoluteFilePath(name), f.folder.file(name));
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    ScriptedJoistRules rules(f.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.VanrSelectTimber.text = QStringLiteral("Radiata Pine");
+    rules.LOSPTreatedEdit.checked = false;
+    rules.ApplyTreatmentClick();
+    ASSERT_FALSE(rules.TreatmentclassSelect.enabled);
+
+    for (const char* grade : {"MGP12", "MGP10"}) {
+        SCOPED_TRACE(grade);
+        rules.VanrGradeEdit.text = QLatin1String(grade);
+        rules.GradeChange();
+        ASSERT_TRUE(rules.LOSPTreatedEdit.visible);
+        ASSERT_TRUE(rules.TreatmentclassSelect.items.contains(QStringLiteral("H2")));
+        EXPECT_FALSE(rules.LOSPTreatedEdit.checked);
+        EXPECT_FALSE(rules.TreatmentclassSelect.enabled);
+        EXPECT_EQ(rules.TreatmentclassSelect.text, QString());
+    }
+
+    // ticked, the class chosen stays through the next grade change
+    rules.LOSPTreatedEdit.checked = true;
+    rules.ApplyTreatmentClick();
+    rules.TreatmentclassSelect.text = QStringLiteral("H2");
+    rules.VanrGradeEdit.text = QStringLiteral("MGP12");
+    rules.GradeChange();
+    EXPECT_TRUE(rules.TreatmentclassSelect.enabled);
+    EXPECT_EQ(rules.TreatmentclassSelect.text, QStringLiteral("H2"));
 }
 
 TEST(JoistRunDesign, TheDynamicResponseLineOnlyWhereTheModelChecksFloorDynamics)
