@@ -133,7 +133,10 @@ TEST_F(Primitives, SuperscriptAndSubscriptArePrintedInPieces)
     ASSERT_EQ(canvas.texts.size(), 2);
     EXPECT_EQ(canvas.texts[1].text, "x");
     EXPECT_EQ(canvas.texts[1].y, 19);
+    EXPECT_EQ(canvas.texts[1].pointSize, 5); // as small as a superscript
     EXPECT_EQ(y, 38 + 38 / 5); // the line gets a fifth of "H" more
+    // the lowered piece (24 high from 19) ends above the next line
+    EXPECT_LE(canvas.texts[1].y + 24, y);
 }
 
 TEST_F(Primitives, SymbolPiecesAlternateFontsOnOneLine)

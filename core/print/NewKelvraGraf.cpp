@@ -77,7 +77,7 @@ struct PieceResult {
 
 // Prints `text` from (x, y) in pieces: "^...^" smaller at the same
 // baseline (or at the line's top while superscripts are raised), "È...È"
-// lowered by half the height; the marks are not printed.
+// as small, lowered by half the height; the marks are not printed.
 PieceResult printPieces(KXCanvas& canvas, int x, int y, const QString& text, bool measureOnly)
 {
     PieceResult result;
@@ -109,6 +109,9 @@ PieceResult printPieces(KXCanvas& canvas, int x, int y, const QString& text, boo
             if (!state().raisedSuperscripts)
                 py = y + normalHeight - GetMyTextHeight(canvas, QStringLiteral("H"));
         } else if (sub) {
+            // the small face lowered by half the height ends where the
+            // line's extra fifth ends, clear of the line below
+            canvas.setFont(small);
             py = y + normalHeight / 2;
         }
         if (!measureOnly)

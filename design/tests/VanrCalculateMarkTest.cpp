@@ -702,3 +702,47 @@ TEST(VanrCalculateMark, AppliedReactionsBeyondFifteenCombinationsOrWithAZeroFact
     const double G = 40 * 9.8 / 1000 * 0.45, L = 3.6;
     expectRelative(R.Reaction1[0][0], 1.35 * G * L / 2);
 }
+
+// A floor joist whose model asks for the floor-dynamics check: the mark
+// keeps the ratio of the natural frequency and impact velocity criterion,
+// worked here from the joist's own E I and the flooring over it.
+TEST(VanrCalculateMark, AFloorJoistAskingForTheDynamicsCheckKeepsItsRatio)
+{
+    TDesignData D;
+    joistMark(D, "3600", 190, 45);
+    TKelvracompData K;
+    joistModel(K, 0.5);
+    // words: check, use given f, mass value, floor width, given f, v coefficients 6 and 7,
+    // v constant, frequency limit, criterion constants, static check
+    K.PutNaturalFrequencyFactors(QStringLiteral("1 0 0.4 3 0 0.4 0.6 40 20 -0.0096 0.18 1.2 0"));
+    // 19 mm flooring of E 8000 MPa over the joists
+    K.PutCrossDepth(19);
+    K.PutCrossWidth(1000);
+    K.PutCrossSpacing(450);
+    K.PutCrossLocation(1);
+    K.PutCrossGrade(QStringLiteral("8000"));
+    TKelvraCompCalcData calc;
+    TTimberProp timber;
+    VanrCalculateInputs in;
+    in.SystemPath = shippedData();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, &timber, &calc, tooMany)) << prompts.texts().join("|").toStdString();
+    ASSERT_TRUE(D.GetMemberCalculated());
+
+    // the shipped 190 x 45 F17 is dressed to 180 x 42, E 14000 MPa
+    const double E = 14000, I = 42.0 * 180 * 180 * 180 / 12;
+    expectRelative(timber.GetE() * timber.GetIxx(), E * I);
+    const double s = 450, tc = 19, Ec = 8000;
+    const double Ky = Ec * tc * tc * tc / 12, Kx = E * I / s;
+    const double Lm = 3.6, mass = 98 * 0.4, B = 3, r = Lm / B;
+    const double f1 = 1.570796327 * std::sqrt(Kx / (std::pow(Lm, 4) * mass) / 1000)
+        * std::sqrt(Ky * (2 * r * r + std::pow(r, 4)) / Kx + 1);
+    ASSERT_LT(f1, 20.0); // below the frequency limit: the impact velocity is checked
+    const double t = 20 / f1, u = Ky / Kx;
+    const double N = std::pow((t * t + u - 1) / u - 1, 0.25) * (B / Lm);
+    const double v = 4000 * (0.4 + 0.6 * N) / (40 + Lm * mass * B);
+    const double ratio = std::log10(v) / (f1 * 0.18 * 1.2 / 100 - 0.0096);
+    ASSERT_GT(ratio, 0.0);
+    expectRelative(D.GetDesignDataRecord().DynamicResponceRatio, ratio);
+}

@@ -582,6 +582,18 @@ void JoistPropertiesRules::GradeChange()
     WidthChange();
     SetTreatementDisplay(mct(), m_in.Context.SystemPath, VanrSelectTimber.text, VanrGradeEdit.text, LOSPTreatedEdit,
                          TreatmentclassSelect, state());
+    // the refilled list selects its first class; it stays blank and disabled
+    // while "Apply Treatment" is unticked (the state may have ticked it)
+    treatmentFollowsApplyBox();
+}
+
+void JoistPropertiesRules::treatmentFollowsApplyBox()
+{
+    TreatmentclassSelect.enabled = LOSPTreatedEdit.checked;
+    if (TreatmentclassSelect.enabled && TreatmentclassSelect.text.isEmpty())
+        TreatmentclassSelect.text = TreatmentclassSelect.items.value(0);
+    if (!TreatmentclassSelect.enabled)
+        TreatmentclassSelect.text.clear();
 }
 
 void JoistPropertiesRules::TreatmentChange()
@@ -600,11 +612,7 @@ void JoistPropertiesRules::ApplyTreatmentClick()
 {
     if (m_filling)
         return;
-    TreatmentclassSelect.enabled = LOSPTreatedEdit.checked;
-    if (TreatmentclassSelect.enabled && TreatmentclassSelect.text.isEmpty())
-        TreatmentclassSelect.text = TreatmentclassSelect.items.value(0);
-    if (!TreatmentclassSelect.enabled)
-        TreatmentclassSelect.text.clear();
+    treatmentFollowsApplyBox();
     TreatmentChange();
 }
 

@@ -250,6 +250,9 @@ private:
     void fillTimberList(bool AllTimbers);
     void selectTimberOf(const QString& Timber);
     void design() { DesignJoistRun(nullptr, true); }
+    // The treatment list is enabled and shows a class exactly while
+    // "Apply Treatment" is ticked.
+    void treatmentFollowsApplyBox();
     // The controls the design reads, from the area under the cursor and
     // from the design mark.
     void showAreaDesignFields();

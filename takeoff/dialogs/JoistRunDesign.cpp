@@ -56,6 +56,13 @@ QString twoDecimals(double Value)
     return QString::number(Value, 'f', 2);
 }
 
+// The member calculation runs the floor-dynamics check when the first word of
+// the model's natural frequency factors is 1.
+bool modelChecksFloorDynamics(const TKelvracompData& Member)
+{
+    return Member.GetNaturalFrequencyFactors().simplified().section(u' ', 0, 0) == u"1";
+}
+
 } // namespace
 
 struct JoistPropertiesRules::RunState {
@@ -582,7 +589,10 @@ bool JoistPropertiesRules::DesignJoistRun(JoistSpanLists* Lists, bool FreshSpans
                             JoistResultLine::LineColour::Teal, true};
             CalcLabel[2] = {TakeoffDialogServices::designServices().GetMaxDeflectionString(*m_design, *m_member),
                             JoistResultLine::LineColour::Teal, true};
-            if (!RafterPitchEdit.visible)
+            // the ratio is 0 both for a floor that passes with room to spare and
+            // for a model that never asks for the check (first word of its natural
+            // frequency factors): the line is only shown where the check ran
+            if (!RafterPitchEdit.visible && modelChecksFloorDynamics(*m_member))
                 CalcLabel[3] = {QStringLiteral("Dynamic Response ")
                                     + QString::number(std::lround(
                                         m_design->GetDesignDataRecord().DynamicResponceRatio * 100))

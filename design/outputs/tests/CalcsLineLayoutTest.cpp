@@ -1,11 +1,14 @@
+#include "core/print/KXFontMap.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
 #include "design/outputs/KelvraCompTimberResults.h"
 #include "design/outputs/tests/CalcsPrinting.h"
 #include "design/outputs/tests/CalculatedMember.h"
+#include "design/outputs/tests/DesignedMark.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "testsupport/ScriptedPrompts.h"
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include <algorithm>
@@ -20,6 +23,7 @@ public:
     struct Text {
         QString text;
         QRect ink;
+        QRect glyphs; // what the glyphs cover, descenders and all
         int space = 0; // width of a blank in the text's font
         QString family;
         int pointSize = 0;
@@ -37,8 +41,14 @@ public:
             ++leading;
         const int left = x + (leading > 0 ? textExtent(text.left(leading)).width() : 0);
         const QSize size = textExtent(shown);
-        texts.append(Text{shown, QRect(left, y, size.width(), size.height()), textExtent(QStringLiteral(" ")).width(),
-                          font().family(), font().pointSize()});
+        // measured in the face the page draws, from the top of the text
+        QFont face = font();
+        face.setFamily(KXFontMap::deviceFamily(face.family()));
+        const QFontMetrics metrics(face, device());
+        const QString drawn = KXFontMap::isSymbolFont(font().family()) ? KXFontMap::symbolToUnicode(shown) : shown;
+        const QRect glyphs = metrics.tightBoundingRect(drawn).translated(left, y + metrics.ascent());
+        texts.append(Text{shown, QRect(left, y, size.width(), size.height()), glyphs,
+                          textExtent(QStringLiteral(" ")).width(), font().family(), font().pointSize()});
     }
     // rotated texts belong to the drawings beside the calculation lines
     void rotatedTextOut(int x, int y, double degrees, const QString& text) override
@@ -51,7 +61,8 @@ public:
 };
 
 // The pairs of texts on one line that are drawn over each other, or that
-// run into each other with no gap in one font: "= 0.80From Analysis".
+// run into each other with no gap in one font: "= 0.80From Analysis"; and
+// the texts of neighbouring lines that reach into each other.
 QStringList collisions(const QList<MeasuredRecordingCanvas::Text>& texts)
 {
     QStringList found;
@@ -64,7 +75,7 @@ QStringList collisions(const QList<MeasuredRecordingCanvas::Text>& texts)
                 continue;
             const int shared = std::min(a.ink.bottom(), b.ink.bottom()) - std::max(a.ink.top(), b.ink.top()) + 1;
             const int lower = std::min(a.ink.height(), b.ink.height());
-            if (shared <= 0.35 * lower)
+            if (shared <= 0)
                 continue;
             const auto& l = a.ink.left() <= b.ink.left() ? a : b;
             const auto& r = &l == &a ? b : a;
@@ -72,13 +83,21 @@ QStringList collisions(const QList<MeasuredRecordingCanvas::Text>& texts)
             const QString pair = QStringLiteral("'%1' (%2..%3, y %4) | '%5' (%6..%7, y %8)")
                                      .arg(l.text).arg(l.ink.left()).arg(l.ink.right()).arg(l.ink.top())
                                      .arg(r.text).arg(r.ink.left()).arg(r.ink.right()).arg(r.ink.top());
+            // texts of the lines above and below meet only where the glyphs
+            // of one reach those of the other: a subscript lowered into the
+            // capitals of the next line
+            if (shared <= 0.35 * lower) {
+                if (a.glyphs.intersects(b.glyphs))
+                    found << QStringLiteral("into the next line: ") + pair;
+                continue;
+            }
             // the pieces of one text follow each other closely: a symbol in
             // its own face, a superscript smaller on the same baseline, a
-            // subscript lowered by half the height
+            // subscript lowered by half the height of the text
             const bool symbol = l.family != r.family && l.ink.top() == r.ink.top();
             const bool superscript = l.pointSize != r.pointSize && l.ink.bottom() == r.ink.bottom();
-            const bool subscript = l.pointSize == r.pointSize
-                && std::abs(std::abs(l.ink.top() - r.ink.top()) - l.ink.height() / 2) <= 1;
+            const int normal = std::max(l.ink.height(), r.ink.height());
+            const bool subscript = std::abs(std::abs(l.ink.top() - r.ink.top()) - normal / 2) <= 1;
             // a line aligned at its "=" is written in two parts, "r <" and "= 0.25"
             const bool aligned = r.text.front() == u'=' || r.text.front() == u':' || r.text.front() == u'.';
             if (gap < 0)
@@ -96,7 +115,8 @@ QStringList collisions(const QList<MeasuredRecordingCanvas::Text>& texts)
 // Every combination of members in both design methods, printed as the
 // printing caller prints them at the font size it chooses for the program
 // settings a user starts with, measured with the fonts of the PDF page: on
-// no line are two texts drawn over each other or run together, the
+// no line are two texts drawn over each other or run together, nor does a
+// text reach into the line above or below it, the
 // k-factors beside the details, the load types of the action lists and
 // the base-case rows of a creep deflection included.
 TEST(PrintDetailedCalcs, NoTwoTextsOfALineRunIntoEachOther)
@@ -179,4 +199,64 @@ TEST(PrintDetailedCalcs, NoTwoTextsOfALineRunIntoEachOther)
         }
         EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
     }
+}
+
+// The shipped floor joist in 190 x 35 MGP12 radiata pine, designed in limit
+// states as the take-off designs a joist area: its complex stability check
+// prints the effective length with a lowered "ay" right above the line of
+// the clause it uses, and neither line reaches into the other.
+TEST(PrintDetailedCalcs, ASubscriptStaysClearOfTheLineBelow)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    DesignedMark m;
+    ASSERT_TRUE(m.design(QStringLiteral("FJ1"), 40, 1.5, true, [](TDesignRecord& R) {
+        R.Timber = QStringLiteral("Radiata Pine");
+        R.Grade = QStringLiteral("MGP12");
+        R.Depth = 190;
+        R.Width = 35;
+    }));
+    KelvraResults2::TMemberPages pages;
+    KelvraCompTimberResults::FillMemberPages(pages);
+    CalcsPrinting printing;
+    printing.member = &m.K;
+    printing.calc = &m.calc;
+    printing.settings = m.settings.get();
+    printing.system = &m.system;
+    printing.timber = &m.timber;
+    printing.dataFolder = shippedData();
+    printing.programFolder = m.folder.path() + u'/';
+    printing.pages = &pages;
+    const QList<int> combinations = printing.loadedCombinations();
+    ASSERT_FALSE(combinations.isEmpty());
+    for (int LC : combinations) {
+        SCOPED_TRACE(LC);
+        QImage device(8, 8, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(KXPdfDocument::DefaultResolution / 0.0254));
+        device.setDotsPerMeterY(qRound(KXPdfDocument::DefaultResolution / 0.0254));
+        MeasuredRecordingCanvas page(&device);
+        KXPdfDocument pdf(m.folder.path() + QStringLiteral("/calcs.pdf"));
+        printing.print(pdf, {LC}, &page);
+        pdf.close();
+        // "with L", "ay", " Eff = ...", then "Using Cl. C3.2.3, (E6(1)) S", "1", ...
+        qsizetype ay = -1;
+        for (qsizetype i = 1; i + 1 < page.texts.size() && ay < 0; ++i) {
+            if (page.texts.at(i - 1).text == QStringLiteral("with L") && page.texts.at(i).text == QStringLiteral("ay")
+                && page.texts.at(i + 1).text.startsWith(QStringLiteral("Eff = ")))
+                ay = i;
+        }
+        ASSERT_GE(ay, 0);
+        const auto& below = page.texts.at(ay + 2);
+        ASSERT_TRUE(below.text.startsWith(QStringLiteral("Using Cl. C3.2.3"))) << below.text.toStdString();
+        const auto& sub = page.texts.at(ay);
+        // the lowered piece sits below the top of its line and over the next line's start
+        EXPECT_GT(sub.ink.top(), page.texts.at(ay - 1).ink.top());
+        EXPECT_LT(below.ink.left(), sub.ink.right());
+        EXPECT_FALSE(sub.glyphs.intersects(below.glyphs))
+            << "'ay' " << sub.glyphs.top() << ".." << sub.glyphs.bottom() << " | '" << below.text.toStdString()
+            << "' " << below.glyphs.top() << ".." << below.glyphs.bottom();
+        const QStringList bad = collisions(page.texts);
+        EXPECT_TRUE(bad.isEmpty()) << bad.size() << " collisions:\n" << bad.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }

@@ -5,6 +5,7 @@
 #include "design/outputs/KelvraResults1.h"
 #include "design/outputs/tests/CalcsPrinting.h"
 #include "design/outputs/tests/CalculatedMember.h"
+#include "design/outputs/tests/DesignedMark.h"
 #include "design/tests/ModelOwnSizes.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
@@ -13,46 +14,6 @@
 #include "testsupport/TestFolder.h"
 
 #include <algorithm>
-
-namespace {
-
-// A mark of the shipped model designed as the design program designs it:
-// the model's defaults, the sizes a user keeps from it, the dead and live
-// loads of the mark and the design method asked for.
-struct DesignedMark {
-    TestFolder folder;
-    TDesignData D;
-    TKelvracompData K;
-    TKelvraCompCalcData calc;
-    TTimberProp timber;
-    std::unique_ptr<TKelvraSystemData> settings;
-    TSystemData system;
-
-    testing::AssertionResult design(const QString& model, double deadLoad, double liveLoad, bool limitState)
-    {
-        D.InitDesignRecord();
-        D.PutMark(QStringLiteral("M1"));
-        D.PutMasterMark(model);
-        if (!DesignCalc::LoadMasterMark(mct_Australia, shippedData(), model, K, true, D))
-            return testing::AssertionFailure() << "the model does not load";
-        TDesignRecord R = withModelsOwnSizes(D.GetDesignDataRecord(), K);
-        R.DesignCapacity = 100;
-        D.PutDesignDataRecord(R);
-        D.PutLoadValues(1, deadLoad);
-        D.PutLoadValues(2, liveLoad);
-        K.PutDesignInLimitState(limitState);
-        settings = std::make_unique<TKelvraSystemData>(folder.path() + u'/');
-        DesignCalc::VanrCalculateInputs in;
-        in.SystemPath = shippedData();
-        bool tooMany = false;
-        ScriptedPrompts prompts;
-        if (!DesignCalc::VanrCalculateMark(in, D, K, &timber, &calc, tooMany))
-            return testing::AssertionFailure() << prompts.texts().join(u'|').toStdString();
-        return testing::AssertionSuccess();
-    }
-};
-
-} // namespace
 
 // The combination texts of a shipped model name its actions: "G" for the
 // dead load alone and "G+Q" with the live load, whatever factors the design

@@ -5,6 +5,8 @@
 #include "model/member/TKelvracompData.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,8 @@ public:
     bool BearingFailure = false;
     QStringList Stiffened;     // spans that need web stiffeners
     QStringList Reinforced;    // spans with two cantilever reinforcements
+    QString Factors;           // natural frequency factors of every model
+    double DynamicRatio = 0;   // what the floor-dynamics check gives, when it runs
 
     ScriptedDesign() { m_previous = TakeoffDialogServices::install(this); }
     ~ScriptedDesign() override { TakeoffDialogServices::install(m_previous); }
@@ -41,6 +45,7 @@ public:
             return false;
         Loaded << Mark;
         K.PutBM_Mark(Mark);
+        K.PutNaturalFrequencyFactors(Factors);
         return true;
     }
     bool VanrCalculateMark(const TakeoffDialogContext&, TDesignData& D, TKelvracompData& K, bool,
@@ -50,11 +55,17 @@ public:
         calculate(D);
         return true;
     }
-    bool CalculateCurrentMember(const TakeoffDialogContext&, TDesignData& D, TKelvracompData&,
+    bool CalculateCurrentMember(const TakeoffDialogContext&, TDesignData& D, TKelvracompData& K,
                                 DesignStatusLabels& Labels) override
     {
         Finals << D.GetSpanString();
         calculate(D);
+        // the engine runs the check only when the first factor asks for it
+        if (K.GetNaturalFrequencyFactors().split(u' ', Qt::SkipEmptyParts).value(0) == u"1") {
+            TDesignRecord r = D.GetDesignDataRecord();
+            r.DynamicResponceRatio = DynamicRatio;
+            D.PutDesignDataRecord(r);
+        }
         if (BearingFailure) {
             D.PutMemberOK(false);
             D.PutBearingFailure(true);
@@ -362,7 +373,8 @@ TEST(JoistRunDesign, RepeatsAndShortSpansAreNotDesignedAgain)
     EXPECT_EQ(rules.bearingReactions(), QStringList({"11 1.50 -0.25", "12 3.00 -0.50", "13 1.50 -0.25"}));
     EXPECT_EQ(rules.CalcLabel[1].Text, "Member loaded to 80% of capacity");
     EXPECT_EQ(rules.CalcLabel[2].Text, "Max. deflection = 7mm from Live Load");
-    EXPECT_EQ(rules.CalcLabel[3].Text, "Dynamic Response 0%");
+    // the model asks for no floor-dynamics check: no response is claimed
+    EXPECT_EQ(rules.CalcLabel[3].Text, "");
     EXPECT_EQ(rules.GoverningJoistNumber, 3);
 
     // as the first pattern the short span is designed
@@ -831,6 +843,72 @@ TEST(JoistRunDesign, StiffenerAndReinforcementListsAndTheirResultLine)
         if (c.line5) {
             EXPECT_EQ(rules.CalcLabel[4].Text, QLatin1String(c.line5));
         }
+    }
+}
+
+TEST(JoistProperties, AGradeChangeLeavesTheTreatmentBlankWhileApplyTreatmentIsUnticked)
+{
+    JoistJob f;
+    // the shipped timber lists, which offer H2 for radiata pine
+    const QDir source(QStringLiteral(LUMORA_SOURCE_DIR "/data"));
+    for (const QString& name : source.entryList(QDir::Files))
+        QFile::copy(source.absoluteFilePath(name), f.folder.file(name));
+    ScriptedPrompts prompts;
+    ScriptedDesign design;
+    ScriptedJoistRules rules(f.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.VanrSelectTimber.text = QStringLiteral("Radiata Pine");
+    rules.LOSPTreatedEdit.checked = false;
+    rules.ApplyTreatmentClick();
+    ASSERT_FALSE(rules.TreatmentclassSelect.enabled);
+
+    for (const char* grade : {"MGP12", "MGP10"}) {
+        SCOPED_TRACE(grade);
+        rules.VanrGradeEdit.text = QLatin1String(grade);
+        rules.GradeChange();
+        ASSERT_TRUE(rules.LOSPTreatedEdit.visible);
+        ASSERT_TRUE(rules.TreatmentclassSelect.items.contains(QStringLiteral("H2")));
+        EXPECT_FALSE(rules.LOSPTreatedEdit.checked);
+        EXPECT_FALSE(rules.TreatmentclassSelect.enabled);
+        EXPECT_EQ(rules.TreatmentclassSelect.text, QString());
+    }
+
+    // ticked, the class chosen stays through the next grade change
+    rules.LOSPTreatedEdit.checked = true;
+    rules.ApplyTreatmentClick();
+    rules.TreatmentclassSelect.text = QStringLiteral("H2");
+    rules.VanrGradeEdit.text = QStringLiteral("MGP12");
+    rules.GradeChange();
+    EXPECT_TRUE(rules.TreatmentclassSelect.enabled);
+    EXPECT_EQ(rules.TreatmentclassSelect.text, QStringLiteral("H2"));
+}
+
+TEST(JoistRunDesign, TheDynamicResponseLineOnlyWhereTheModelChecksFloorDynamics)
+{
+    struct Case {
+        const char* factors;
+        double ratio;
+        const char* line4;   // nullptr: not shown
+    };
+    const Case cases[] = {
+        {"", 0.37, nullptr},
+        {"0 0 0 0 0 0 0 0 0 0 0 0 1", 0.37, nullptr},   // the static check alone
+        {"1 0 0.3 0 0 0.4 0.6 0.5 8 0.19 0.1 0.5 0", 0.37, "Dynamic Response 37%"},
+        {"1 0 0.3 0 0 0.4 0.6 0.5 8 0.19 0.1 0.5 0", 0.0, "Dynamic Response 0%"},   // f1 above the limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.factors);
+        JoistJob f;
+        ScriptedPrompts prompts;
+        ScriptedDesign design;
+        design.Factors = QLatin1String(c.factors);
+        design.DynamicRatio = c.ratio;
+        ScriptedJoistRules rules(f.inputs());
+        rules.pattern(QStringLiteral("3000"));
+        ASSERT_TRUE(rules.FormShow());
+        ASSERT_TRUE(rules.CalcLabel[0].Text.startsWith("OK TO USE"));
+        EXPECT_EQ(rules.CalcLabel[3].Shown, c.line4 != nullptr);
+        EXPECT_EQ(rules.CalcLabel[3].Text, c.line4 ? QLatin1String(c.line4) : QLatin1String(""));
     }
 }
 
