@@ -69,6 +69,9 @@ TLoadMasterMarkDlg2::TLoadMasterMarkDlg2(QWidget* Parent, const PickerState& Sta
         });
     }
     left->addWidget(SpanTypeBox);
+    // the hint, the grid and the span types stay together at the top, beside
+    // the taller picture
+    left->addStretch(1);
     middle->addLayout(left);
     auto* right = new QVBoxLayout;
     SelectedImage = new QLabel(this);
@@ -194,6 +197,12 @@ void TLoadMasterMarkDlg2::render()
     BracketsBox->setVisible(S.BracketsVisible);
     for (int i = 0; i < 2; ++i)
         IsEndSupportedByBracketsSelect->button(i)->setChecked(S.BracketsIndex == i);
+    // the grid, the span types and the brackets group change their sizes with
+    // the location and the model: the dialog is fitted to its controls again,
+    // or the grid runs under the picture and the picture over its label
+    layout()->invalidate();
+    layout()->activate();
+    setFixedSize(sizeHint());
     m_rendering = false;
 }
 
