@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -95,6 +96,13 @@ TEST(SelectModelDlg, ThePictureKeepsItsFrameAboveTheModelsLabel)
             << picture.x() << "," << picture.y() << ", label " << label.x() << "," << label.y() << " "
             << label.width() << "x" << label.height() << ", dialog " << d->width() << "x" << d->height();
         EXPECT_GT(inDialog(d->OkBtn).top(), label.bottom());
+        // fitted to its controls, it is still centred on the screen
+        const QRect area = d->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(d->frameGeometry()));
+        if (!d->parentWidget()) {
+            const QPoint off = d->frameGeometry().center() - area.center();
+            EXPECT_LE(off.manhattanLength(), 4) << off.x() << "," << off.y();
+        }
         d->CancelBtn->click();
     });
     QString model = QStringLiteral("Floor joist");
