@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace LumoraSelectUserDlg {
 
 namespace {
@@ -84,7 +86,11 @@ void TSelectUserDlg::ArrangeSelectUserDlg()
 {
     const int line = fontMetrics().height();   // the height of "H"
     const int width = std::max(220, m_radioGroup->sizeHint().width());
-    m_radioGroup->setGeometry(8, 8, width, m_users.Count() * (line + 2) + 20 + 12);
+    // a radio button's row is taller than a line of text (its indicator and
+    // focus frame): the group is never less than its rows and title need, or
+    // the rows overlap and squeeze into one
+    const int height = std::max(m_users.Count() * (line + 2) + 20 + 12, m_radioGroup->sizeHint().height());
+    m_radioGroup->setGeometry(8, 8, width, height);
     const int below = m_radioGroup->geometry().bottom() + 1 + 5;
     m_addUserBtn->setGeometry(8, below, (width - 5) / 2, m_addUserBtn->sizeHint().height());
     m_deleteUserBtn->setGeometry(8 + (width - 5) / 2 + 5, below, (width - 5) / 2, m_addUserBtn->height());

@@ -10,9 +10,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -69,6 +72,9 @@ TLoadMasterMarkDlg2::TLoadMasterMarkDlg2(QWidget* Parent, const PickerState& Sta
         });
     }
     left->addWidget(SpanTypeBox);
+    // the hint, the grid and the span types stay together at the top, beside
+    // the taller picture
+    left->addStretch(1);
     middle->addLayout(left);
     auto* right = new QVBoxLayout;
     SelectedImage = new QLabel(this);
@@ -194,7 +200,29 @@ void TLoadMasterMarkDlg2::render()
     BracketsBox->setVisible(S.BracketsVisible);
     for (int i = 0; i < 2; ++i)
         IsEndSupportedByBracketsSelect->button(i)->setChecked(S.BracketsIndex == i);
+    // the grid, the span types and the brackets group change their sizes with
+    // the location and the model: the dialog is fitted to its controls again,
+    // or the grid runs under the picture and the picture over its label
+    layout()->invalidate();
+    layout()->activate();
+    const QSize before = size();
+    setFixedSize(sizeHint());
+    if (isVisible() && size() != before)
+        keepCentred(before);
     m_rendering = false;
+}
+
+void TLoadMasterMarkDlg2::keepCentred(const QSize& Before)
+{
+    // the dialog grew or shrank about its centre, and stays on the screen
+    QRect frame = frameGeometry();
+    frame.moveCenter(frame.center() - QPoint(size().width() - Before.width(), size().height() - Before.height()) / 2);
+    if (const QScreen* shown = screen()) {
+        const QRect area = shown->availableGeometry();
+        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+        frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    }
+    move(frame.topLeft());
 }
 
 void TLoadMasterMarkDlg2::OkBtnClick()

@@ -38,6 +38,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    void keepCentred(const QSize& Before);
     void render();
     void takeRow(int Row);
     void OkBtnClick();

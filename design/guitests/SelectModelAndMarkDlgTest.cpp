@@ -11,6 +11,7 @@
 #include "testsupport/TestFolder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFile>
 #include <QGroupBox>
@@ -18,8 +19,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+
+#include <initializer_list>
 
 namespace {
 
@@ -57,6 +61,54 @@ TEST(SelectModelDlg, TheTakeoffsMemberTypeButtonPicksAModelByDescription)
     EXPECT_EQ(prompts.texts().size(), 1);
     for (const QString& text : prompts.texts())
         EXPECT_FALSE(text.contains("is not available yet")) << text.toStdString();
+    DesignProgramDialogServices::install(nullptr);
+}
+
+// The takeoff's "Member Type" opens the dialog on the area's model: the
+// model's picture is shown whole at its 425 by 425 pixels, with its label
+// below it, and every control lies inside the dialog, however the grid and
+// the span-type group were sized when the dialog was shown.
+TEST(SelectModelDlg, ThePictureKeepsItsFrameAboveTheModelsLabel)
+{
+    ensureGuiApp();
+    DesignDialogsService::InstallDesignDialogs();
+    bool shown = false;
+    whenModal<TLoadMasterMarkDlg2>([&shown](TLoadMasterMarkDlg2* d) {
+        shown = true;
+        QApplication::processEvents();
+        ASSERT_EQ(d->SelectedLabel->text(), "Floor joist");
+        ASSERT_FALSE(d->SelectedImage->pixmap().isNull()) << "the model's picture is shown";
+        const auto inDialog = [d](const QWidget* W) { return QRect(W->mapTo(d, QPoint(0, 0)), W->size()); };
+        const QRect picture = inDialog(d->SelectedImage);
+        const QRect label = inDialog(d->SelectedLabel);
+        EXPECT_EQ(picture.size(), QSize(425, 425));
+        EXPECT_GE(label.height(), d->SelectedLabel->sizeHint().height()) << "the label is squeezed";
+        EXPECT_FALSE(picture.intersects(label)) << "picture bottom " << picture.bottom() << ", label top "
+                                                << label.top();
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 d->SelectedImage, d->SelectedLabel, d->ModelStringGrid, d->OkBtn, d->CancelBtn}) {
+            SCOPED_TRACE(w->metaObject()->className());
+            EXPECT_TRUE(d->rect().contains(inDialog(w)));
+        }
+        EXPECT_FALSE(inDialog(d->ModelStringGrid).intersects(picture))
+            << "grid " << inDialog(d->ModelStringGrid).x() << "," << inDialog(d->ModelStringGrid).y() << " "
+            << inDialog(d->ModelStringGrid).width() << "x" << inDialog(d->ModelStringGrid).height() << ", picture "
+            << picture.x() << "," << picture.y() << ", label " << label.x() << "," << label.y() << " "
+            << label.width() << "x" << label.height() << ", dialog " << d->width() << "x" << d->height();
+        EXPECT_GT(inDialog(d->OkBtn).top(), label.bottom());
+        // fitted to its controls, it is still centred on the screen
+        const QRect area = d->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(d->frameGeometry()));
+        if (!d->parentWidget()) {
+            const QPoint off = d->frameGeometry().center() - area.center();
+            EXPECT_LE(off.manhattanLength(), 4) << off.x() << "," << off.y();
+        }
+        d->CancelBtn->click();
+    });
+    QString model = QStringLiteral("Floor joist");
+    EXPECT_FALSE(DesignProgramDialogServices::current().ShowLoadMasterMarkDlg2(shippedData(), {}, {}, model, true, 0));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(model, "Floor joist");
     DesignProgramDialogServices::install(nullptr);
 }
 

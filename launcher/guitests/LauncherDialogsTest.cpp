@@ -1,11 +1,14 @@
 #include "launcher/guitests/LauncherFolder.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using LumoraSelectUserDlg::TSelectUserDlg;
 using MenuSelectionDlg::TSelectionDlg;
@@ -32,13 +35,48 @@ TEST(LumoraSelectUser, NoUsersThenAddOneAndPickIt)
     dialog.AddUserBtnClick();
     EXPECT_EQ(dialog.Names(), QStringList{QStringLiteral(" Ann ")});
     EXPECT_EQ(dialog.Selected(), -1) << "adding does not select";
-    EXPECT_EQ(dialog.RadioGroup1()->height(), emptyHeight + dialog.fontMetrics().height() + 2);
+    // the group grows by at least the new row's height
+    const QList<QRadioButton*> rows = dialog.RadioGroup1()->findChildren<QRadioButton*>();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_GE(dialog.RadioGroup1()->height(),
+              emptyHeight + std::max(dialog.fontMetrics().height() + 2, rows.first()->sizeHint().height()));
     dialog.Select(0);
     dialog.OkBtnClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings.GetUserFromList(1), QStringLiteral(" Ann "));
     EXPECT_EQ(settings.GetUserDetailsUserStr_(), QStringLiteral(" Ann "));
     TSelectUserDlg::setInputBox(previous);
+}
+
+// Each user's row is shown whole inside the "Current User" group, one below
+// the other, and the buttons stay below the group: the list is not squeezed
+// into a row or two of overlapping names.
+TEST(LumoraSelectUser, EveryUserRowIsWholeInsideTheGroup)
+{
+    for (const int users : {1, 2, 3, 10}) {
+        SCOPED_TRACE(users);
+        LauncherFolder program;
+        TLumoraSystemData settings(program.folder.path(), nullptr);
+        for (int pos = 1; pos <= users; ++pos)
+            settings.PutUserInList(pos, QStringLiteral("User %1").arg(pos));
+        TSelectUserDlg dialog(nullptr, settings);
+        dialog.show();
+        QApplication::processEvents();
+        QGroupBox* group = dialog.RadioGroup1();
+        const QList<QRadioButton*> rows = group->findChildren<QRadioButton*>();
+        ASSERT_EQ(rows.size(), users);
+        int previousBottom = -1;
+        for (QRadioButton* row : rows) {
+            SCOPED_TRACE(row->text().toStdString());
+            const QRect r = row->geometry();
+            EXPECT_TRUE(group->rect().contains(r)) << r.y() << " " << r.height() << " in " << group->height();
+            EXPECT_GE(r.height(), row->sizeHint().height()) << "the row is squeezed";
+            EXPECT_GT(r.top(), previousBottom) << "the row overlaps the one above";
+            previousBottom = r.bottom();
+        }
+        EXPECT_GT(dialog.AddUserBtn()->geometry().top(), group->geometry().bottom());
+        EXPECT_TRUE(dialog.rect().contains(dialog.AddUserBtn()->geometry()));
+    }
 }
 
 TEST(LumoraSelectUser, DeleteAsksAndAddStopsAtTen)

@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -533,6 +535,94 @@ TEST(PrintReportDlg, TheLaunchersReportOfTheSampleJobPrintsItsJoistScheduleAndOr
         const QRegularExpressionMatch m = size.match(orderPage);
         ASSERT_TRUE(m.hasMatch()) << orderPage.toStdString();
         EXPECT_NEAR(m.captured(1).toDouble(), metres, 0.005);
+    }
+}
+
+// The sample job's member schedule orders, for each joist area, the joists
+// that fit between its walls at the area's spacing, each at the clear span
+// between the faces of the walls it bears on: worked out here from the wall
+// faces of the plan, not from the layout. The front area J1 bears on the
+// front wall and the internal wall; the back area J2 on the internal wall
+// and the back walls, its joists past the step out of the back right corner
+// short. The joists are set out one spacing from the start of the set-out
+// wall's inner face (the front wall for J1, the internal wall for J2), and
+// those that run along the side walls are not over a support and not
+// ordered as joists.
+TEST(PrintReportDlg, TheSampleJobsScheduleOrdersTheJoistsThatFitBetweenItsWalls)
+{
+    SampleReport report;
+    ASSERT_NO_FATAL_FAILURE(report.SetUp());
+    const std::unique_ptr<TakeoffJobSession> session = report.openInTheTakeoff();
+    const TTakeoffData& job = session->TakeoffData;
+    const QList<TWallData>& external = job.GetTakeoffWallData().GetStartExternalWall(1);
+    ASSERT_EQ(external.size(), 6);
+    ASSERT_EQ(job.GetTakeoffWallData().GetStartInternalWall(1).size(), 1);
+    const int internal = job.GetTakeoffWallData().GetStartInternalWall(1).first().SearchMark;
+    const auto innerFace = [&job](int Mark) {
+        QPoint s, e;
+        EXPECT_TRUE(job.GetLineMarkInternalActual(Mark, 1, s, e)) << Mark;
+        return QLine(s, e);
+    };
+    QPoint s, e;
+    job.GetLineMarkExternalActual(internal, 1, s, e);
+    const QLine internalOther(s, e);
+    // the outline runs front, right side, step back, step side, back, left side
+    const int front = innerFace(external[0].SearchMark).y1();
+    const int right = innerFace(external[1].SearchMark).x1();
+    const int stepBack = innerFace(external[2].SearchMark).y1();
+    const int stepSide = innerFace(external[3].SearchMark).x1();
+    const int back = innerFace(external[4].SearchMark).y1();
+    const int left = innerFace(external[5].SearchMark).x1();
+    const int internalFront = std::min(innerFace(internal).y1(), internalOther.y1());
+    const int internalBack = std::max(innerFace(internal).y1(), internalOther.y1());
+    ASSERT_LT(left, stepSide);
+    ASSERT_LT(stepSide, right);
+    ASSERT_LT(front, internalFront);
+    ASSERT_LT(internalBack, stepBack);
+    ASSERT_LT(stepBack, back);
+
+    const int spacing = 450;
+    // joist lines First + k x spacing strictly between the two faces
+    const auto between = [spacing](int First, int From, int To) {
+        int n = 0;
+        for (int x = First - 100 * spacing; x < To; x += spacing)
+            n += x > From ? 1 : 0;
+        return n;
+    };
+    const int j1First = innerFace(external[0].SearchMark).x1() + spacing;
+    const int j2First = innerFace(internal).x1() + spacing;
+    struct Line {
+        QString mark;
+        int actual;   // mm
+        int count;
+        bool operator==(const Line&) const = default;
+    };
+    const QList<Line> expected = {
+        {QStringLiteral("J1"), internalFront - front, between(j1First, left, right)},
+        {QStringLiteral("J2"), back - internalBack, between(j2First, left, stepSide)},
+        {QStringLiteral("J2"), stepBack - internalBack, between(j2First, stepSide, right)},
+    };
+    QList<Line> scheduled;
+    for (const TSchedulePointer& entry : job.GetStartMemberSchedule()) {
+        if (!entry.Mark.startsWith(u'J'))
+            continue;
+        for (const TSupplyListRecord& line : entry.NewSupplyList)
+            scheduled.append({entry.Mark, int(std::lround(line.ActualLength1.toDouble() * 1000)), line.Count});
+    }
+    const auto show = [](const QList<Line>& Lines) {
+        QStringList t;
+        for (const Line& l : Lines)
+            t.append(QStringLiteral("%1 %2 mm x %3").arg(l.mark).arg(l.actual).arg(l.count));
+        return t.join(QStringLiteral(", ")).toStdString();
+    };
+    EXPECT_EQ(scheduled, expected) << show(scheduled) << "\n  expected " << show(expected);
+    // each supply line is long enough for its clear span
+    for (const TSchedulePointer& entry : job.GetStartMemberSchedule()) {
+        if (!entry.Mark.startsWith(u'J'))
+            continue;
+        for (const TSupplyListRecord& line : entry.NewSupplyList) {
+            EXPECT_GE(line.SupplyLength.toDouble(), line.ActualLength1.toDouble()) << entry.Mark.toStdString();
+        }
     }
 }
 
