@@ -5,6 +5,7 @@
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 
 #include "design/tests/FixedOrderCost.h"
+#include "design/tests/FrontJoistArea.h"
 #include "model/member/LumoraModelList.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
@@ -17,8 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString shippedData() { return QStringLiteral(LUMORA_SOURCE_DIR "/data/"); }
 
 // The job model gives the area the joists of the test, each pattern from
 // support 1 to support 2.
@@ -47,31 +46,7 @@ TEST(JoistRunDesign, AJoistContinuousOverFourSupportsDesignsWithTheShippedModel)
     FixedCost cost;
     ScriptedPrompts prompts;
     DialogsJob job(1);
-    const QDir data(shippedData());
-    for (const QString& name : data.entryList(QDir::Files))
-        if (!name.endsWith(QLatin1String(".md")))
-            QFile::copy(data.filePath(name), job.folder.path() + name);
-    // the job's floor loads: G 40 kg/m^2 (0.392 kPa), Q 1.5 kPa
-    job.job.PutDefaultLoad(ufdl, 40);
-    job.job.PutDefaultLoad(fll, 1.5);
-
-    // a joist area J1 at 450 centres on the model "Floor joist"
-    QStringList extents;
-    for (const TWallData& w : job.job.GetTakeoffWallData().GetStartExternalWall(1))
-        extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                       .arg(w.SearchMark)
-                       .arg(w.StartActualCo_ord.x())
-                       .arg(w.StartActualCo_ord.y())
-                       .arg(w.EndActualCo_ord.x())
-                       .arg(w.EndActualCo_ord.y());
-    TDefaultJoistData defaults;
-    TTimberPropertiesRecord material;
-    const int area = job.job.AddNewJoistArea(1, extents, defaults, material);
-    TTakeJoistData& joists = job.job.GetJoistData();
-    joists.SetJoistData(area, 1);
-    joists.PutJoistMark(QStringLiteral("J1"));
-    joists.PutJoistSpacing(450);
-    joists.PutJoistModelMark(QStringLiteral("Floor joist"));
+    const int area = addFrontJoistArea(job);
 
     JoistPropertiesInputs in;
     in.Context = job.context(1);

@@ -7,6 +7,7 @@
 
 #include "core/load/TKelvraCompCalcData.h"
 #include "design/tests/FixedOrderCost.h"
+#include "design/tests/FrontJoistArea.h"
 #include "dialogs/DesignOutputServices.h"
 #include "dialogs/KelvraCompResultsRules.h"
 #include "model/jobs/KelvraCompClientData.h"
@@ -29,8 +30,6 @@
 #include <memory>
 
 namespace {
-
-QString shippedData() { return QStringLiteral(LUMORA_SOURCE_DIR "/data/"); }
 
 // The job model gives the area one joist of the test's span.
 class OneJoist final : public JoistPropertiesRules {
@@ -78,28 +77,7 @@ struct FrontJoists {
 
     FrontJoists()
     {
-        const QDir data(shippedData());
-        for (const QString& name : data.entryList(QDir::Files))
-            if (!name.endsWith(QLatin1String(".md")))
-                QFile::copy(data.filePath(name), job.folder.path() + name);
-        job.job.PutDefaultLoad(ufdl, 40);
-        job.job.PutDefaultLoad(fll, 1.5);
-        QStringList extents;
-        for (const TWallData& w : job.job.GetTakeoffWallData().GetStartExternalWall(1))
-            extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                           .arg(w.SearchMark)
-                           .arg(w.StartActualCo_ord.x())
-                           .arg(w.StartActualCo_ord.y())
-                           .arg(w.EndActualCo_ord.x())
-                           .arg(w.EndActualCo_ord.y());
-        TDefaultJoistData defaults;
-        TTimberPropertiesRecord material;
-        const int area = job.job.AddNewJoistArea(1, extents, defaults, material);
-        TTakeJoistData& joists = job.job.GetJoistData();
-        joists.SetJoistData(area, 1);
-        joists.PutJoistMark(QStringLiteral("J1"));
-        joists.PutJoistSpacing(450);
-        joists.PutJoistModelMark(QStringLiteral("Floor joist"));
+        const int area = addFrontJoistArea(job);
         in.Context = job.context(1);
         in.Floor = 1;
         in.AreaMark = area;

@@ -6,6 +6,7 @@
 #include "core/print/TKELVRAPrinter.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/tests/ScriptedDesignOutputs.h"
+#include "dialogs/tests/ScriptedDrawingChooser.h"
 #include "engine/driver/tests/DriverMembers.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -204,32 +205,6 @@ TEST(KelvraCompResultsDlg, WithoutTheOutputsThePagesSayTheyAreNotAvailable)
 
 } // namespace
 
-namespace {
-
-// The save dialog of a PDF printout: the file it names, and what it was
-// asked.
-class PdfChooser final : public TakeoffFileChooser {
-public:
-    explicit PdfChooser(QString File) : m_file(std::move(File)) { m_previous = TakeoffDialogServices::install(this); }
-    ~PdfChooser() override { TakeoffDialogServices::install(m_previous); }
-    PdfChooser(const PdfChooser&) = delete;
-    PdfChooser& operator=(const PdfChooser&) = delete;
-    QString OpenJobFile(const QString&) override { return {}; }
-    QString SaveJobFile(const QString&, const QString&) override { return {}; }
-    QString SaveDrawingFile(const QString&, const QString& InitialName, const QString& Filter) override
-    {
-        asked << InitialName + u' ' + Filter;
-        return m_file;
-    }
-    QStringList asked;
-
-private:
-    QString m_file;
-    TakeoffFileChooser* m_previous = nullptr;
-};
-
-} // namespace
-
 TEST(KelvraCompResultsDlg, TheElementDialogsCalculationsPrintToAChosenPdfWithNoPrinterQueue)
 {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
@@ -239,7 +214,7 @@ TEST(KelvraCompResultsDlg, TheElementDialogsCalculationsPrintToAChosenPdfWithNoP
     for (const QString& name : data.entryList(QDir::Files))
         QFile::copy(data.filePath(name), v.folder.file(name));
     const QString pdf = v.folder.file(QStringLiteral("calcs.pdf"));
-    PdfChooser chooser(pdf);
+    ScriptedDrawingChooser chooser(pdf);
     int combinations = 0;
     bool ran = false;
     QTimer::singleShot(0, [&] {

@@ -63,6 +63,16 @@ public:
 // The pairs of texts on one line that are drawn over each other, or that
 // run into each other with no gap in one font: "= 0.80From Analysis"; and
 // the texts of neighbouring lines that reach into each other.
+// A device of the PDF's resolution, for a canvas that measures its texts as
+// the PDF sets them.
+QImage pdfResolutionDevice()
+{
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(KXPdfDocument::DefaultResolution / 0.0254));
+    device.setDotsPerMeterY(qRound(KXPdfDocument::DefaultResolution / 0.0254));
+    return device;
+}
+
 QStringList collisions(const QList<MeasuredRecordingCanvas::Text>& texts)
 {
     QStringList found;
@@ -177,9 +187,7 @@ TEST(PrintDetailedCalcs, NoTwoTextsOfALineRunIntoEachOther)
         ASSERT_FALSE(combinations.isEmpty());
         for (int LC : combinations) {
             SCOPED_TRACE(LC);
-            QImage device(8, 8, QImage::Format_RGB32);
-            device.setDotsPerMeterX(qRound(KXPdfDocument::DefaultResolution / 0.0254));
-            device.setDotsPerMeterY(qRound(KXPdfDocument::DefaultResolution / 0.0254));
+            QImage device = pdfResolutionDevice();
             MeasuredRecordingCanvas page(&device);
             KXPdfDocument pdf(m.folder.path() + QStringLiteral("/calcs.pdf"));
             const CalcsPrintout out = printing.print(pdf, {LC}, &page);
@@ -218,22 +226,12 @@ TEST(PrintDetailedCalcs, ASubscriptStaysClearOfTheLineBelow)
     }));
     KelvraResults2::TMemberPages pages;
     KelvraCompTimberResults::FillMemberPages(pages);
-    CalcsPrinting printing;
-    printing.member = &m.K;
-    printing.calc = &m.calc;
-    printing.settings = m.settings.get();
-    printing.system = &m.system;
-    printing.timber = &m.timber;
-    printing.dataFolder = shippedData();
-    printing.programFolder = m.folder.path() + u'/';
-    printing.pages = &pages;
+    CalcsPrinting printing = printingOf(m, &pages);
     const QList<int> combinations = printing.loadedCombinations();
     ASSERT_FALSE(combinations.isEmpty());
     for (int LC : combinations) {
         SCOPED_TRACE(LC);
-        QImage device(8, 8, QImage::Format_RGB32);
-        device.setDotsPerMeterX(qRound(KXPdfDocument::DefaultResolution / 0.0254));
-        device.setDotsPerMeterY(qRound(KXPdfDocument::DefaultResolution / 0.0254));
+        QImage device = pdfResolutionDevice();
         MeasuredRecordingCanvas page(&device);
         KXPdfDocument pdf(m.folder.path() + QStringLiteral("/calcs.pdf"));
         printing.print(pdf, {LC}, &page);

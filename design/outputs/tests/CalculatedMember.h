@@ -55,18 +55,26 @@ struct CalculatedMember : DriverMember {
     }
 };
 
-// The detailed calculation pages of a calculated member to print, with the
+// The detailed calculation pages of a designed member to print, with the
 // shipped data and the member's own folder.
-inline CalcsPrinting printingOf(CalculatedMember& m, const KelvraResults2::TMemberPages* pages = nullptr)
+inline CalcsPrinting printingOf(TKelvracompData& member, TKelvraCompCalcData& calc, TKelvraSystemData* settings,
+                                TSystemData& system, TTimberProp& timber, const QString& folder,
+                                const KelvraResults2::TMemberPages* pages)
 {
     CalcsPrinting p;
-    p.member = &m.comp;
-    p.calc = &m.calc;
-    p.settings = m.settings.get();
-    p.system = &m.system;
-    p.timber = &m.timber;
+    p.member = &member;
+    p.calc = &calc;
+    p.settings = settings;
+    p.system = &system;
+    p.timber = &timber;
     p.dataFolder = shippedData();
-    p.programFolder = m.folder.path() + u'/';
+    p.programFolder = folder + u'/';
     p.pages = pages;
     return p;
+}
+
+// The detailed calculation pages of a calculated member to print.
+inline CalcsPrinting printingOf(CalculatedMember& m, const KelvraResults2::TMemberPages* pages = nullptr)
+{
+    return printingOf(m.comp, m.calc, m.settings.get(), m.system, m.timber, m.folder.path(), pages);
 }

@@ -56,3 +56,9 @@ struct DesignedMark {
         return testing::AssertionSuccess();
     }
 };
+
+// The detailed calculation pages of a designed mark to print.
+inline CalcsPrinting printingOf(DesignedMark& m, const KelvraResults2::TMemberPages* pages = nullptr)
+{
+    return printingOf(m.K, m.calc, m.settings.get(), m.system, m.timber, m.folder.path(), pages);
+}

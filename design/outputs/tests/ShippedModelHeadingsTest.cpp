@@ -75,15 +75,7 @@ TEST(ShippedModelHeadings, DetailedCalcsNameTheGoverningCombinationByItsActions)
 
         KelvraResults2::TMemberPages pages;
         KelvraCompTimberResults::FillMemberPages(pages);
-        CalcsPrinting printing;
-        printing.member = &m.K;
-        printing.calc = &m.calc;
-        printing.settings = m.settings.get();
-        printing.system = &m.system;
-        printing.timber = &m.timber;
-        printing.dataFolder = shippedData();
-        printing.programFolder = m.folder.path() + u'/';
-        printing.pages = &pages;
+        CalcsPrinting printing = printingOf(m, &pages);
         const QList<int> combinations = printing.loadedCombinations();
         ASSERT_TRUE(combinations.contains(governing));
         for (int LC : combinations) {

@@ -1,6 +1,7 @@
 #include "takeoff/editor/TMainform.h"
 
 #include "core/print/TKELVRAPrinter.h"
+#include "dialogs/tests/ScriptedDrawingChooser.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
@@ -15,26 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The save dialog of the drawing answers from a script and records what it
-// was opened with.
-class DrawingChooser final : public TakeoffFileChooser {
-public:
-    explicit DrawingChooser(QString file) : m_file(std::move(file)) { m_previous = TakeoffDialogServices::install(this); }
-    ~DrawingChooser() override { TakeoffDialogServices::install(m_previous); }
-    QString OpenJobFile(const QString&) override { return {}; }
-    QString SaveJobFile(const QString&, const QString&) override { return {}; }
-    QString SaveDrawingFile(const QString&, const QString& InitialName, const QString& Filter) override
-    {
-        asked << InitialName + u' ' + Filter;
-        return m_file;
-    }
-    QStringList asked;
-
-private:
-    QString m_file;
-    TakeoffFileChooser* m_previous = nullptr;
-};
 
 struct ScriptedPrinterDialog final : PrinterDialogService {
     std::optional<QString> answer;
@@ -169,7 +150,7 @@ TEST(TMainformPrintMenu, SaveAsDXFWritesTheDrawingWithTheNameChangedToDXF)
     const QString typed = w.program.folder.file(QStringLiteral("plans.txt"));
     const QString written = w.program.folder.file(QStringLiteral("plans.DXF"));
     {
-        DrawingChooser chooser(typed);
+        ScriptedDrawingChooser chooser(typed);
         ScriptedPrompts prompts;
         w.trigger({"&File", "Save As DXF"});
         EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Plan and Schedule saved as ") + typed});
@@ -186,7 +167,7 @@ TEST(TMainformPrintMenu, SaveAsDXFWritesTheDrawingWithTheNameChangedToDXF)
 
     // cancelled: nothing written, nothing said
     QFile::remove(written);
-    DrawingChooser cancelled{QString()};
+    ScriptedDrawingChooser cancelled{QString()};
     ScriptedPrompts prompts;
     w.trigger({"&File", "Save As DXF"});
     EXPECT_TRUE(prompts.texts().isEmpty());
