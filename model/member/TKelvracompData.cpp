@@ -296,8 +296,15 @@ void TKelvracompData::putCrossWord(int n, const QString& S)
     const QString& text = rec().CrossingStr;
     const int count = KelvraCompString::WordCnt(text);
     QString rebuilt;
-    if (n > 1)
-        rebuilt = KelvraCompString::ExtractWords(1, n - 1, text) + u' ';
+    if (n > 1) {
+        rebuilt = KelvraCompString::ExtractWords(1, n - 1, text);
+        // a word the text lacks before this one is written as 0, which reads
+        // as a missing word does: the word set takes its own place, and the
+        // grade of a member whose crossing text starts empty is word 5
+        for (int k = count + 1; k < n; ++k)
+            rebuilt += rebuilt.isEmpty() ? QStringLiteral("0") : QStringLiteral(" 0");
+        rebuilt += u' ';
+    }
     rebuilt += S;
     if (n < 5)
         rebuilt += u' ' + KelvraCompString::ExtractWords(n + 1, qMax(0, count - n), text);

@@ -140,6 +140,37 @@ TEST(MemberData, ComputedDefaultsOfAFreshMark)
     EXPECT_EQ(data.GetNumberOfLoads(LA_Yaxis_), 1);
 }
 
+// Each crossing member's word keeps its place whatever the text held
+// before: a member built in memory starts with an empty one.
+TEST(MemberData, CrossingWordsKeepTheirPlacesFromAnEmptyText)
+{
+    TKelvracompData data;
+    data.GetBeamDataRecord().CrossingStr.clear();
+    data.PutCrossDepth(190);
+    data.PutCrossWidth(35);
+    data.PutCrossSpacing(450);
+    data.PutCrossGrade(QStringLiteral("MGP10"));
+    EXPECT_EQ(data.GetCrossDepth(), 190);
+    EXPECT_EQ(data.GetCrossWidth(), 35);
+    EXPECT_EQ(data.GetCrossSpacing(), 450);
+    EXPECT_EQ(data.GetCrossLocation(), 0);
+    EXPECT_EQ(data.GetCrossGrade(), QStringLiteral("MGP10"));
+
+    // a grade alone, and a location after it
+    data.GetBeamDataRecord().CrossingStr.clear();
+    data.PutCrossGrade(QStringLiteral("F17"));
+    EXPECT_EQ(data.GetCrossGrade(), QStringLiteral("F17"));
+    EXPECT_EQ(data.GetCrossDepth(), 0);
+    data.PutCrossLocation(1200);
+    EXPECT_EQ(data.GetCrossLocation(), 1200);
+    EXPECT_EQ(data.GetCrossGrade(), QStringLiteral("F17"));
+
+    // a text of all five words is rebuilt as before
+    data.GetBeamDataRecord().CrossingStr = QStringLiteral("0 0 0 0 ");
+    data.PutCrossGrade(QStringLiteral("MGP12"));
+    EXPECT_EQ(data.GetBeamDataRecord().CrossingStr, QStringLiteral("0 0 0 0 MGP12"));
+}
+
 TEST(MemberData, ChangeFlags)
 {
     TKelvracompData data;
