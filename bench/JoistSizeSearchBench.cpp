@@ -12,6 +12,7 @@
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 #include "takeoff/editor/TakeoffJobSession.h"
 #include "takeoff/outputs/TakeOffJoistLayout.h"
+#include "takeoff/tests/WallExtents.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -123,17 +124,10 @@ struct SearchJob {
         job.PutNumberOfFloors_(1);
         job.PutFloorPlan(1, true);
         const QPoint corners[] = {{0, 0}, {26550, 0}, {26550, 4200}, {0, 4200}};
-        QStringList extents;
         for (int i = 0; i < 4; ++i)
             job.AddExternalData(corners[i], corners[(i + 1) % 4], 1, QStringLiteral("BV"), folder.path(),
                                 folder.path(), folder.path(), QStringLiteral("L"), false);
-        for (const TWallData& w : job.GetTakeoffWallData().GetStartExternalWall(1))
-            extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                           .arg(w.SearchMark)
-                           .arg(w.StartActualCo_ord.x())
-                           .arg(w.StartActualCo_ord.y())
-                           .arg(w.EndActualCo_ord.x())
-                           .arg(w.EndActualCo_ord.y());
+        const QStringList extents = externalWallExtents(job, 1);
         TDefaultJoistData defaults;
         TTimberPropertiesRecord material;
         area = job.AddNewJoistArea(1, extents, defaults, material);

@@ -2,6 +2,7 @@
 
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
+#include "takeoff/tests/WallExtents.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,14 +21,7 @@ inline int addFrontJoistArea(DialogsJob& job)
             QFile::copy(data.filePath(name), job.folder.path() + name);
     job.job.PutDefaultLoad(ufdl, 40);
     job.job.PutDefaultLoad(fll, 1.5);
-    QStringList extents;
-    for (const TWallData& w : job.job.GetTakeoffWallData().GetStartExternalWall(1))
-        extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                       .arg(w.SearchMark)
-                       .arg(w.StartActualCo_ord.x())
-                       .arg(w.StartActualCo_ord.y())
-                       .arg(w.EndActualCo_ord.x())
-                       .arg(w.EndActualCo_ord.y());
+    const QStringList extents = externalWallExtents(job.job, 1);
     TDefaultJoistData defaults;
     TTimberPropertiesRecord material;
     const int area = job.job.AddNewJoistArea(1, extents, defaults, material);

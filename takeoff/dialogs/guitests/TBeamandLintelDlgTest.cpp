@@ -3,10 +3,11 @@
 
 #include "takeoff/dialogs/TBeamandLintelDlg.h"
 
+#include "model/settings/TakeoffShortCutNoteUnit.h"
 #include "takeoff/dialogs/TAddReactionsDlg.h"
 #include "takeoff/dialogs/TBeamByOthersDlg.h"
 #include "takeoff/dialogs/TShortCutNoteDlg.h"
-#include "model/settings/TakeoffShortCutNoteUnit.h"
+#include "takeoff/tests/WallExtents.h"
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/load/Kelvraatyp.h"
@@ -291,14 +292,7 @@ TEST(TMainformBeamandLintel, FloorBeamsAndALintelAreDrawnDesignedAndRecalculated
 
     // a joist area over the box is recalculated with them
     {
-        QStringList extents;
-        for (const TWallData& wall : job.GetTakeoffWallData().GetStartExternalWall(1))
-            extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                           .arg(wall.SearchMark)
-                           .arg(wall.StartActualCo_ord.x())
-                           .arg(wall.StartActualCo_ord.y())
-                           .arg(wall.EndActualCo_ord.x())
-                           .arg(wall.EndActualCo_ord.y());
+        const QStringList extents = externalWallExtents(job, 1);
         TDefaultJoistData defaults;
         TTimberPropertiesRecord material;
         const int area = job.AddNewJoistArea(1, extents, defaults, material);

@@ -11,6 +11,7 @@
 #include "takeoff/dialogs/TJoistAreaPictureBox.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 #include "takeoff/outputs/TakeOffJoistLayout.h"
+#include "takeoff/tests/WallExtents.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,14 +36,7 @@ struct PictureDialogJob {
     PictureDialogJob()
     {
         ensureGuiApp();
-        QStringList extents;
-        for (const TWallData& w : j.job.GetTakeoffWallData().GetStartExternalWall(1))
-            extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                           .arg(w.SearchMark)
-                           .arg(w.StartActualCo_ord.x())
-                           .arg(w.StartActualCo_ord.y())
-                           .arg(w.EndActualCo_ord.x())
-                           .arg(w.EndActualCo_ord.y());
+        const QStringList extents = externalWallExtents(j.job, 1);
         TDefaultJoistData defaults;
         TTimberPropertiesRecord material;
         area = j.job.AddNewJoistArea(1, extents, defaults, material);

@@ -4,11 +4,11 @@
 
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
 
-#include "model/member/LumoraModelList.h"
 #include "design/calc/VanrCalculateMark.h"
 #include "design/tests/JoistModelFixture.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "model/materials/KelvraCompTimberClass.h"
+#include "model/member/LumoraModelList.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/takeoff/TTakeoffData.h"
@@ -18,6 +18,7 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/outputs/TakeOffJoistLayout.h"
+#include "takeoff/tests/WallExtents.h"
 #include "testsupport/CutCaptions.h"
 
 #include <QAction>
@@ -74,14 +75,7 @@ void writeModel(const QString& Folder, const QString& W)
 // 9 m of the box, its model "Floor joist".
 int addJoistArea(TTakeoffData& job, int floor, const QString& Folder)
 {
-    QStringList extents;
-    for (const TWallData& w : job.GetTakeoffWallData().GetStartExternalWall(floor))
-        extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                       .arg(w.SearchMark)
-                       .arg(w.StartActualCo_ord.x())
-                       .arg(w.StartActualCo_ord.y())
-                       .arg(w.EndActualCo_ord.x())
-                       .arg(w.EndActualCo_ord.y());
+    const QStringList extents = externalWallExtents(job, floor);
     TDefaultJoistData defaults;
     TTimberPropertiesRecord material;
     const int mark = job.AddNewJoistArea(floor, extents, defaults, material);

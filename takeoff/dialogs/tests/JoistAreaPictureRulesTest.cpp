@@ -7,6 +7,7 @@
 #include "takeoff/dialogs/ParallelSupportRules.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 #include "takeoff/outputs/TakeOffJoistLayout.h"
+#include "takeoff/tests/WallExtents.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QGuiApplication>
@@ -63,13 +64,7 @@ struct PictureJob {
         leftWall = walls[3].SearchMark;
         QStringList extents;
         if (W == 0) {
-            for (const TWallData& w : walls)
-                extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                               .arg(w.SearchMark)
-                               .arg(w.StartActualCo_ord.x())
-                               .arg(w.StartActualCo_ord.y())
-                               .arg(w.EndActualCo_ord.x())
-                               .arg(w.EndActualCo_ord.y());
+            extents = wallExtents(walls);
         } else {
             extents << QStringLiteral("%1 0 0 %2 0 0").arg(bottomWall).arg(W)
                     << QStringLiteral("-1 %1 0 %1 %2 0").arg(W).arg(H)

@@ -4,6 +4,7 @@
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
+#include "takeoff/tests/WallExtents.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,16 +178,9 @@ struct JoistJob : DialogsJob {
 
     JoistJob() : DialogsJob(1)
     {
-        QStringList extents;
-        for (const TWallData& w : job.GetTakeoffWallData().GetStartExternalWall(1)) {
+        for (const TWallData& w : job.GetTakeoffWallData().GetStartExternalWall(1))
             walls << w.SearchMark;
-            extents << QStringLiteral("%1 %2 %3 %4 %5 0")
-                           .arg(w.SearchMark)
-                           .arg(w.StartActualCo_ord.x())
-                           .arg(w.StartActualCo_ord.y())
-                           .arg(w.EndActualCo_ord.x())
-                           .arg(w.EndActualCo_ord.y());
-        }
+        const QStringList extents = externalWallExtents(job, 1);
         TDefaultJoistData defaults;
         TTimberPropertiesRecord material;
         area = job.AddNewJoistArea(1, extents, defaults, material);
