@@ -64,6 +64,16 @@ public:
         ASSERT_TRUE(settings.Save(folder.path(), nullptr));
     }
 
+    // A second job "Barn" in Jobs/, beside the last one.
+    void secondJob()
+    {
+        const QString jobs = folder.path() + QStringLiteral("Jobs/");
+        TLumoraClientdata barn;
+        barn.Init(false);
+        barn.PutJobName(QStringLiteral("Barn"));
+        ASSERT_TRUE(barn.Save(jobs, QStringLiteral("Barn"), jobs, jobs, folder.path(), 0));
+    }
+
     void link(int Number)
     {
         folder.write(QStringLiteral("LumoraLink.Dta"),

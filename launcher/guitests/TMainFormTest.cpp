@@ -342,11 +342,8 @@ TEST(LumoraLauncher, OpenAndRecentFileCommandsLoadTheJob)
     program.job();
     program.link(1);
     // a second job to open
+    ASSERT_NO_FATAL_FAILURE(program.secondJob());
     const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
-    TLumoraClientdata other;
-    other.Init(false);
-    other.PutJobName(QStringLiteral("Barn"));
-    ASSERT_TRUE(other.Save(jobs, QStringLiteral("Barn"), jobs, jobs, program.folder.path(), 0));
     struct Chooser final : TakeoffFileChooser {
         QString file;
         QString folder;
@@ -803,11 +800,8 @@ TEST(LumoraLauncher, ClientDetailsThatCouldNotBeSavedAreNotLeftBehind)
         program.job();
         program.link(1);
         program.programs({"LumoraTakeoff"});
+        ASSERT_NO_FATAL_FAILURE(program.secondJob());
         const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
-        TLumoraClientdata barn;
-        barn.Init(false);
-        barn.PutJobName(QStringLiteral("Barn"));
-        ASSERT_TRUE(barn.Save(jobs, QStringLiteral("Barn"), jobs, jobs, program.folder.path(), 0));
         {
             TLumoraSystemData settings(program.folder.path(), nullptr);
             settings.PutLastFileName(jobs, QStringLiteral("Barn"));
@@ -871,11 +865,8 @@ TEST(LumoraLauncher, NoProgramStartsOnSettingsThatCouldNotBeSaved)
     program.job();
     program.link(1);
     program.programs({"LumoraTakeoff"});
+    ASSERT_NO_FATAL_FAILURE(program.secondJob());
     const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
-    TLumoraClientdata barn;
-    barn.Init(false);
-    barn.PutJobName(QStringLiteral("Barn"));
-    ASSERT_TRUE(barn.Save(jobs, QStringLiteral("Barn"), jobs, jobs, program.folder.path(), 0));
     OpenChooser chooser;
     chooser.file = jobs + QStringLiteral("Barn.TCT");
     TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
