@@ -14,6 +14,7 @@
 #include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
+#include "testsupport/WindowActions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -260,10 +261,7 @@ TEST(SetTimberCostsDlg, TheTakeoffsSystemMenuOpensItAndTheJobsCostingReadsThePri
     window.FormPaint();
     TakeoffDialogContext context = window.session().DialogContext();
     copyShippedData(program.folder.path(), context.OrigionalDataBaseSystemPath);
-    QAction* costs = nullptr;
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == QStringLiteral("Set Timber Costs"))
-            costs = action;
+    QAction* costs = windowAction(window, QStringLiteral("Set Timber Costs"));
     ASSERT_NE(costs, nullptr);
     bool opened = false;
     whenModal<TSetTimberCostsDlg>([&](TSetTimberCostsDlg* d) {
@@ -309,10 +307,7 @@ TEST(SetTimberCostsDlg, AGradedPriceOfTheBlockingTimberIsSetThereAndTheOrderSche
     copyShippedData(program.folder.path(), context.OrigionalDataBaseSystemPath);
     const QString pine = QStringLiteral("Radiata Pine");
     const QString price = QStringLiteral("23.45");
-    QAction* costs = nullptr;
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == QStringLiteral("Set Timber Costs"))
-            costs = action;
+    QAction* costs = windowAction(window, QStringLiteral("Set Timber Costs"));
     ASSERT_NE(costs, nullptr);
     bool opened = false;
     QList<QStringList> blockingRows;

@@ -8,6 +8,7 @@
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "testsupport/WindowActions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,14 +18,6 @@
 #include <QPushButton>
 
 namespace {
-
-QAction* windowAction(TMainform& window, const QString& caption)
-{
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
 
 QString iniValue(const QString& file, const QString& section, const QString& key)
 {

@@ -18,6 +18,7 @@
 #include "takeoff/editor/TPlanEditorState.h"
 #include "takeoff/editor/guitests/PlanTyping.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "testsupport/WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,14 +89,6 @@ public:
 private:
     DesignProgramDialogs* m_previous = nullptr;
 };
-
-QAction* actionOf(const QList<QAction*>& Actions, const QString& Caption)
-{
-    for (QAction* a : Actions)
-        if (a->text() == Caption)
-            return a;
-    return nullptr;
-}
 
 // Answers the next modal dialog of type Dialog once it is up.
 template <typename Dialog>

@@ -9,6 +9,7 @@
 #include "takeoff/editor/TakeoffPlanEditorHost.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "testsupport/WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,14 +28,6 @@
 #include <functional>
 
 namespace {
-
-QAction* actionOf(const QList<QAction*>& Actions, const QString& Caption)
-{
-    for (QAction* a : Actions)
-        if (a->text() == Caption)
-            return a;
-    return nullptr;
-}
 
 void whenShown(std::function<void(TBeamByOthersDlg&)> Act)
 {

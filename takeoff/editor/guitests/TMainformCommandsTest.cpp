@@ -4,6 +4,7 @@
 #include "takeoff/editor/TSnapToAssitantDlg.h"
 #include "takeoff/editor/TakeoffPlanViewState.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "testsupport/WindowActions.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -383,20 +384,6 @@ TEST(TMainformCommands, AutosaveFiringInsideADialogWaitsForTheCommandsEnd)
     EXPECT_TRUE(QFileInfo::exists(dialog.file)) << "saved once the command ended";
     TakeoffDialogServices::install(previous);
 }
-
-namespace {
-
-// The window's action of that caption, wherever it sits in the menus and
-// tool bars.
-QAction* windowAction(TMainform& window, const QString& caption)
-{
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
-
-} // namespace
 
 TEST(TMainformCommands, SettingsFloorAndCostCommandsRunFromTheMenusAndButtons)
 {

@@ -7,6 +7,7 @@
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "testsupport/WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,14 +75,6 @@ template <typename W>
 W* child(QWidget* dialog, const char* name)
 {
     return dialog->findChild<W*>(QString::fromLatin1(name));
-}
-
-QAction* windowAction(TMainform& window, const QString& caption)
-{
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
 }
 
 } // namespace

@@ -4,13 +4,14 @@
 #include "dialogs/LumoraSystemDataDlg.h"
 #include "dialogs/LumoraUserDetailsDlg.h"
 #include "dialogs/TakeOffUpdatedTimberDlg.h"
+#include "dialogs/TakeoffWindowJobDialogs.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/member/TDesignData.h"
-#include "takeoff/editor/TakeoffProgramSetup.h"
-#include "dialogs/TakeoffWindowJobDialogs.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "testsupport/WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,14 +47,6 @@ template <typename W>
 W* child(QWidget* dialog, const char* name)
 {
     return dialog->findChild<W*>(QString::fromLatin1(name));
-}
-
-QAction* windowAction(TMainform& window, const QString& caption)
-{
-    for (QAction* action : window.findChildren<QAction*>())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
 }
 
 // The program's job dialogs installed for the life of a test.

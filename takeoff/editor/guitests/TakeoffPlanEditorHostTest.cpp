@@ -13,6 +13,7 @@
 #include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/editor/guitests/PlanTyping.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
+#include "testsupport/WindowActions.h"
 
 #include <QAction>
 #include <QFrame>
@@ -114,14 +115,6 @@ public:
 private:
     TakeoffOutputs* m_previous = nullptr;
 };
-
-QAction* actionOf(const QList<QAction*>& Actions, const QString& Caption)
-{
-    for (QAction* a : Actions)
-        if (a->text() == Caption)
-            return a;
-    return nullptr;
-}
 
 // A window on the job "House": with Floors > 0 a 12000 x 9000 walled box
 // with posts P{floor}1..3 at 3000, 6000 and 9000 along Y 4500 on each floor.
