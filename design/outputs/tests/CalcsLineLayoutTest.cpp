@@ -73,6 +73,30 @@ QImage pdfResolutionDevice()
     return device;
 }
 
+// Prints each combination the member's calculations load on a page of its
+// own, measured as the PDF sets it, and hands the page and the printout to
+// Check; stops at the first fatal failure, as a test body would.
+template <typename Member, typename Check>
+void printEachCombination(Member& m, Check check)
+{
+    KelvraResults2::TMemberPages pages;
+    KelvraCompTimberResults::FillMemberPages(pages);
+    CalcsPrinting printing = printingOf(m, &pages);
+    const QList<int> combinations = printing.loadedCombinations();
+    ASSERT_FALSE(combinations.isEmpty());
+    for (int LC : combinations) {
+        SCOPED_TRACE(LC);
+        QImage device = pdfResolutionDevice();
+        MeasuredRecordingCanvas page(&device);
+        KXPdfDocument pdf(m.folder.path() + QStringLiteral("/calcs.pdf"));
+        const CalcsPrintout out = printing.print(pdf, {LC}, &page);
+        pdf.close();
+        check(page, out);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
 QStringList collisions(const QList<MeasuredRecordingCanvas::Text>& texts)
 {
     QStringList found;
@@ -180,18 +204,8 @@ TEST(PrintDetailedCalcs, NoTwoTextsOfALineRunIntoEachOther)
             loads.PutBaseCaseFrom(QStringLiteral("1.2G+1.5Q"), 1, k);
             loads.PutBaseCaseFrom(QStringLiteral("RLL*SPC"), 2, k);
         }
-        KelvraResults2::TMemberPages pages;
-        KelvraCompTimberResults::FillMemberPages(pages);
-        CalcsPrinting printing = printingOf(m, &pages);
-        const QList<int> combinations = printing.loadedCombinations();
-        ASSERT_FALSE(combinations.isEmpty());
-        for (int LC : combinations) {
-            SCOPED_TRACE(LC);
-            QImage device = pdfResolutionDevice();
-            MeasuredRecordingCanvas page(&device);
-            KXPdfDocument pdf(m.folder.path() + QStringLiteral("/calcs.pdf"));
-            const CalcsPrintout out = printing.print(pdf, {LC}, &page);
-            pdf.close();
+        ASSERT_NO_FATAL_FAILURE(printEachCombination(m, [](const MeasuredRecordingCanvas& page,
+                                                           const CalcsPrintout& out) {
             ASSERT_EQ(out.fontSizes.size(), 1);
             EXPECT_GE(out.fontSizes.first(), 5);
             // the blocks were printed: the k-factors and the details beside them
@@ -204,7 +218,7 @@ TEST(PrintDetailedCalcs, NoTwoTextsOfALineRunIntoEachOther)
             EXPECT_GE(details, 2);
             const QStringList bad = collisions(page.texts);
             EXPECT_TRUE(bad.isEmpty()) << bad.size() << " collisions:\n" << bad.join(u'\n').toStdString();
-        }
+        }));
         EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
     }
 }
@@ -224,18 +238,7 @@ TEST(PrintDetailedCalcs, ASubscriptStaysClearOfTheLineBelow)
         R.Depth = 190;
         R.Width = 35;
     }));
-    KelvraResults2::TMemberPages pages;
-    KelvraCompTimberResults::FillMemberPages(pages);
-    CalcsPrinting printing = printingOf(m, &pages);
-    const QList<int> combinations = printing.loadedCombinations();
-    ASSERT_FALSE(combinations.isEmpty());
-    for (int LC : combinations) {
-        SCOPED_TRACE(LC);
-        QImage device = pdfResolutionDevice();
-        MeasuredRecordingCanvas page(&device);
-        KXPdfDocument pdf(m.folder.path() + QStringLiteral("/calcs.pdf"));
-        printing.print(pdf, {LC}, &page);
-        pdf.close();
+    ASSERT_NO_FATAL_FAILURE(printEachCombination(m, [](const MeasuredRecordingCanvas& page, const CalcsPrintout&) {
         // "with L", "ay", " Eff = ...", then "Using Cl. C3.2.3, (E6(1)) S", "1", ...
         qsizetype ay = -1;
         for (qsizetype i = 1; i + 1 < page.texts.size() && ay < 0; ++i) {
@@ -255,6 +258,6 @@ TEST(PrintDetailedCalcs, ASubscriptStaysClearOfTheLineBelow)
             << "' " << below.glyphs.top() << ".." << below.glyphs.bottom();
         const QStringList bad = collisions(page.texts);
         EXPECT_TRUE(bad.isEmpty()) << bad.size() << " collisions:\n" << bad.join(u'\n').toStdString();
-    }
+    }));
     EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
