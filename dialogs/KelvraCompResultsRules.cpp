@@ -3,6 +3,9 @@
 #include "core/load/TKelvraCompCalcData.h"
 #include "engine/driver/MemberCalculation.h"
 #include "engine/loads/CombinationLabels.h"
+#include "model/jobs/KelvraCompClientData.h"
+#include "model/materials/KelvraCompSteelClass.h"
+#include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "model/settings/KelvraCompSystemData.h"
@@ -255,5 +258,38 @@ void ResultsView::ClickOn(const TRect& Rect, int X)
     const int entry = NearestEntry(Locations, *at);
     LocationText = entry >= 0 ? Locations.at(entry) : QString();
 }
+
+struct DetailedCalcsMember::Tables {
+    TSystemData system;
+    TKelvraSystemData settings;
+    TSteelProp steel;
+    TTimberProp timber;
+    TClientData client;
+
+    explicit Tables(const QString& SystemPath) : settings(SystemPath)
+    {
+        system.Load(SystemPath);
+        system.PutDefaultDesignLimitState(true);
+        system.PutLL_def(true);
+    }
+};
+
+DetailedCalcsMember::DetailedCalcsMember(const QString& SystemPath, TKelvracompData& Member,
+                                         TKelvraCompCalcData& Calc,
+                                         const MemberCalculation::CalculateOptions& Options)
+    : m_tables(std::make_unique<Tables>(SystemPath))
+{
+    m_member.Member = &Member;
+    m_member.Calc = &Calc;
+    m_member.System = &m_tables->system;
+    m_member.Settings = &m_tables->settings;
+    m_member.Steel = &m_tables->steel;
+    m_member.Timber = &m_tables->timber;
+    m_member.Client = &m_tables->client;
+    m_member.SystemPath = SystemPath;
+    m_member.CalculateOptions = Options;
+}
+
+DetailedCalcsMember::~DetailedCalcsMember() = default;
 
 } // namespace KelvraCompResultsRules

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // The rules of the member results view: its load-case buttons, the
@@ -97,6 +98,26 @@ private:
     DesignOutputMember m_member;
     TKelvraApplication* m_application;
     const TKelvraScreen* m_screen;
+};
+
+// A designed member as the member dialogs view its detailed calculations:
+// with the settings of the system path (limit states, live-load
+// deflection), fresh property tables and client details. Options: what each
+// combination the view calculates adds to the member's loads.
+class DetailedCalcsMember {
+public:
+    DetailedCalcsMember(const QString& SystemPath, TKelvracompData& Member, TKelvraCompCalcData& Calc,
+                        const MemberCalculation::CalculateOptions& Options);
+    ~DetailedCalcsMember();
+    DetailedCalcsMember(const DetailedCalcsMember&) = delete;
+    DetailedCalcsMember& operator=(const DetailedCalcsMember&) = delete;
+
+    const DesignOutputMember& member() const { return m_member; }
+
+private:
+    struct Tables;
+    std::unique_ptr<Tables> m_tables;
+    DesignOutputMember m_member;
 };
 
 } // namespace KelvraCompResultsRules

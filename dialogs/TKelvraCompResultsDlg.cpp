@@ -5,11 +5,6 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "dialogs/PrintoutFileChooser.h"
-#include "model/jobs/KelvraCompClientData.h"
-#include "model/materials/KelvraCompSteelClass.h"
-#include "model/materials/KelvraCompTimberClass.h"
-#include "model/settings/KelvraCompProgramSystemData.h"
-#include "model/settings/KelvraCompSystemData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 
 #include <QApplication>
@@ -344,29 +339,12 @@ void ShowKelvraCompResultsDlg(QWidget* Parent, const DesignOutputMember& Member,
 void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, TKelvracompData& Member,
                          TKelvraCompCalcData& Calc, const MemberCalculation::CalculateOptions& Options)
 {
-    TSystemData system;
-    system.Load(SystemPath);
-    system.PutDefaultDesignLimitState(true);
-    system.PutLL_def(true);
-    TKelvraSystemData settings(SystemPath);
-    TSteelProp steel;
-    TTimberProp timber;
-    TClientData client;
+    const KelvraCompResultsRules::DetailedCalcsMember m(SystemPath, Member, Calc, Options);
     TKELVRAPrinter printer;
     // with no printer queue (or the file printer chosen) the calculations go
     // to the PDF file the user names, beside the job at first, as the
     // program's other printouts do
     const TLumoraSystemData lumora(SystemPath, nullptr);
     printer.SetPDFFileChooser([&lumora](const QString& Title) { return ChoosePrintoutFile(lumora, Title); });
-    DesignOutputMember m;
-    m.Member = &Member;
-    m.Calc = &Calc;
-    m.System = &system;
-    m.Settings = &settings;
-    m.Steel = &steel;
-    m.Timber = &timber;
-    m.Client = &client;
-    m.SystemPath = SystemPath;
-    m.CalculateOptions = Options;
-    ShowKelvraCompResultsDlg(Parent, m, nullptr, nullptr, &printer);
+    ShowKelvraCompResultsDlg(Parent, m.member(), nullptr, nullptr, &printer);
 }

@@ -10,14 +10,9 @@
 #include "design/tests/FrontJoistArea.h"
 #include "dialogs/DesignOutputServices.h"
 #include "dialogs/KelvraCompResultsRules.h"
-#include "model/jobs/KelvraCompClientData.h"
-#include "model/materials/KelvraCompSteelClass.h"
-#include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/LumoraModelList.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
-#include "model/settings/KelvraCompProgramSystemData.h"
-#include "model/settings/KelvraCompSystemData.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 
@@ -159,26 +154,9 @@ TEST(TakeoffDetailedCalcs, AJoistAreasCalculationsOpenAtTheCombinationThatGovern
     FirstPage page;
     rules.Dialogs.Results = [&](TKelvracompData& Member, TKelvraCompCalcData& Calc,
                                 const MemberCalculation::CalculateOptions& Options) {
-        const QString path = f.job.folder.path();
-        TSystemData system;
-        system.Load(path);
-        system.PutDefaultDesignLimitState(true);
-        system.PutLL_def(true);
-        TKelvraSystemData settings(path);
-        TSteelProp steel;
-        TTimberProp timber;
-        TClientData client;
-        DesignOutputMember m;
-        m.Member = &Member;
-        m.Calc = &Calc;
-        m.System = &system;
-        m.Settings = &settings;
-        m.Steel = &steel;
-        m.Timber = &timber;
-        m.Client = &client;
-        m.SystemPath = path;
-        m.CalculateOptions = Options;
-        KelvraCompResultsRules::ResultsView view(m, nullptr, nullptr);
+        // as the detailed calculations of the dialog view it
+        const KelvraCompResultsRules::DetailedCalcsMember m(f.job.folder.path(), Member, Calc, Options);
+        KelvraCompResultsRules::ResultsView view(m.member(), nullptr, nullptr);
         view.Open();
         page.Combination = view.CurrentLC;
         view.Calculate();
