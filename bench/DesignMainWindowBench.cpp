@@ -3,7 +3,7 @@
 #include "design/window/DesignMainFunctionUnit.h"
 
 #include "core/load/TKelvraCompCalcData.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"

@@ -1,10 +1,10 @@
 // The design program's mark calculation: one two-span joist, a search over
 // 60 sizes, and a five-span plan member in span windows.
 
-#include "design/calc/CurrentMember.h"
-#include "design/calc/MasterMark.h"
-#include "design/calc/VanrCalculateMark.h"
-#include "design/tests/JoistModelFixture.h"
+#include "engine/mark/CurrentMember.h"
+#include "engine/mark/MasterMark.h"
+#include "engine/mark/VanrCalculateMark.h"
+#include "engine/mark/tests/JoistModelFixture.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "testsupport/ScriptedPrompts.h"

@@ -5,7 +5,7 @@
 // first mark.
 #include "bench/BenchGuiApp.h"
 #include "core/files/SuitePaths.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "design/window/DesignMain.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "testsupport/ScriptedPrompts.h"

@@ -3,7 +3,7 @@
 // how soon a Cancel pressed in the status window ends it.
 #include "design/window/DesignSizeSearch.h"
 
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "design/window/DesignMainFunctionUnit.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimberClass.h"

@@ -8,7 +8,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintAll.h"
 

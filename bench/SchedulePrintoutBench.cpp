@@ -5,7 +5,7 @@
 #include "core/print/KXPainterCanvas.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include <QImage>
 #include <QPainter>

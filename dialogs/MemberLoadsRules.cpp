@@ -114,4 +114,20 @@ void CancelMemberLoads(const TMemberLoadsAtShow& AtShow, TDesignData& DesignData
     DesignData.PutCyclonic(AtShow.Cyclonic);
 }
 
+void SetDefaultLoads(TKelvracompData& KelvracompData, TDesignData& DesignData, const TTakeoffData& TakeoffData)
+{
+    // A job default of 0 is one the user never set: the mark keeps the
+    // model's own load, so a new job's member is designed under a load.
+    // The default is taken in the unit the model keeps that load in.
+    for (int i = 1; i <= 8; ++i) {
+        const double value = TakeoffData.GetDefaultLoad_(KelvracompData.GetLoadVariableArrayCode(i));
+        if (value != 0)
+            DesignData.PutLoadValues(i, value);
+    }
+    DesignData.PutCyclonic(TakeoffData.GetCyclonic());
+    DesignData.PutWindSpeedUltimate(TakeoffData.GetWindSpeedUltimate());
+    DesignData.PutEMC(TakeoffData.GetEMC());
+    DesignData.PutTemperature(TakeoffData.GetTemperature());
+}
+
 } // namespace MemberLoadsRules

@@ -70,4 +70,8 @@ void StoreMemberLoads(const QList<TMemberLoadRow>& Rows, const TMemberLoadsEdit&
 // Cancel: the changed flag and the wind put back.
 void CancelMemberLoads(const TMemberLoadsAtShow& AtShow, TDesignData& DesignData);
 
+// The job's default loads (those set, not 0) of the model's load
+// variables, its wind, EMC and temperature into the mark.
+void SetDefaultLoads(TKelvracompData& KelvracompData, TDesignData& DesignData, const TTakeoffData& TakeoffData);
+
 } // namespace MemberLoadsRules

@@ -1,7 +1,7 @@
 #include "design/dialogs/ApplyReactionRules.h"
 
 #include "core/text/KelvraCompString.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/TakeoffDesignCalculation.h"
+#include "dialogs/TakeoffDesignCalculation.h"
 
 // What the design program offers the takeoff beside its mark calculation:
 // System > "Set Avaliable List Of Timbers" and System > "Set Timber Costs".

@@ -1,7 +1,7 @@
 #include "design/dialogs/DesignRangeOfTimberRules.h"
 
 #include "core/text/KelvraCompString.h"
-#include "design/calc/CurrentMember.h"
+#include "engine/mark/CurrentMember.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"

@@ -8,7 +8,7 @@
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "engine/mark/VanrCalculateMark.h"
 #include "design/outputs/DesignOutPut1.h"
 #include "dialogs/DesignOutputServices.h"
 #include "dialogs/KXImageInput.h"
@@ -24,7 +24,7 @@
 #include "model/settings/KelvraCompSystemData.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
-#include "takeoff/outputs/TakeoffReactionSummaryUnit.h"
+#include "printouts/TakeoffReactionSummaryUnit.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "design/dialogs/TSetTimberCostsDlg.h"
 
 #include "model/jobs/LumoraClientDataClass.h"
-#include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
+#include "printouts/TakeOffScheduleUnitBlocking.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

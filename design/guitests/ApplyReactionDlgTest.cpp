@@ -1,7 +1,7 @@
 #include "design/dialogs/TApplyReactionFromAnotherMarkDlg.h"
 
 #include "core/guitests/GuiTestApp.h"
-#include "design/guitests/ModalScript.h"
+#include "testsupport/ModalScript.h"
 #include "model/member/TDesignData.h"
 #include "testsupport/CutCaptions.h"
 #include "testsupport/ScriptedPrompts.h"

@@ -1,7 +1,7 @@
 #include "design/dialogs/TDesignMarkDialogs.h"
 
 #include "core/guitests/GuiTestApp.h"
-#include "design/guitests/ModalScript.h"
+#include "testsupport/ModalScript.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/settings/LumoraSystemDataClass.h"

@@ -3,7 +3,7 @@
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
-#include "design/guitests/ModalScript.h"
+#include "testsupport/ModalScript.h"
 #include "design/outputs/DesignOutPut1.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "model/jobs/LumoraClientDataClass.h"

@@ -3,7 +3,7 @@
 #include "core/guitests/GuiTestApp.h"
 #include "design/dialogs/DesignDialogsService.h"
 #include "design/dialogs/RoofSketch.h"
-#include "design/guitests/ModalScript.h"
+#include "testsupport/ModalScript.h"
 #include "model/member/TDesignData.h"
 #include "testsupport/ScriptedPrompts.h"
 

@@ -1,7 +1,7 @@
 #include "design/dialogs/DesignDialogsService.h"
 #include "design/dialogs/TLoadMasterMarkDlg2.h"
 #include "design/dialogs/TNewMarkDlg.h"
-#include "design/guitests/ModalScript.h"
+#include "testsupport/ModalScript.h"
 #include "core/guitests/GuiTestApp.h"
 #include "model/member/LumoraModelList.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/guitests/GuiTestApp.h"
 #include "design/dialogs/SendJobToVantreeRules.h"
-#include "design/guitests/ModalScript.h"
+#include "testsupport/ModalScript.h"
 #include "dialogs/JobEmail.h"
 #include "dialogs/SendMail.h"
 #include "model/settings/LumoraSystemDataClass.h"

@@ -2,7 +2,7 @@
 #include "design/dialogs/TSelectWindSpeedDlg.h"
 
 #include "core/guitests/GuiTestApp.h"
-#include "design/guitests/ModalScript.h"
+#include "testsupport/ModalScript.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 

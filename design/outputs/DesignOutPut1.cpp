@@ -13,9 +13,9 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
-#include "design/calc/Brackets.h"
-#include "design/calc/CurrentMember.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/Brackets.h"
+#include "engine/mark/CurrentMember.h"
+#include "engine/mark/MasterMark.h"
 #include "design/dialogs/DesignMarkHolesDrawing.h"
 #include "design/dialogs/DesignProgramServices.h"
 #include "design/outputs/DXFBeam16.h"
@@ -38,7 +38,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeOffLookups.h"
 #include "model/takeoff/TakeoffUtilities.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include <QFileInfo>
 #include <QImage>

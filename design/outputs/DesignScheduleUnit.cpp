@@ -8,7 +8,7 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "drawing/dxf/TDXFCanvas.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -17,8 +17,8 @@
 #include "model/member/TKelvracompData.h"
 #include "model/settings/FontRecords.h"
 #include "model/settings/LumoraSystemDataClass.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
+#include "printouts/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 
 #include <QHash>
 #include <QSet>

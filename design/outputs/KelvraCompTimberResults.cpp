@@ -24,7 +24,7 @@
 #include "model/member/TKelvracompData.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
 #include "model/settings/KelvraCompConnection.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 #include "core/files/SuitePaths.h"
 
 #include <QColor>

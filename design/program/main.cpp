@@ -3,14 +3,14 @@
 #include "design/dialogs/DesignDialogsService.h"
 #include "design/dialogs/DesignProgramServices.h"
 #include "design/outputs/DesignOutPut1.h"
+#include "design/program/DesignProgramSetup.h"
 #include "design/window/DesignCrossSectionDrawing.h"
 #include "design/window/DesignMain.h"
+#include "dialogs/TFormLumoraFloorDynamicInfo.h"
 #include "dialogs/TakeoffProgramGuard.h"
+#include "dialogs/TakeoffWindowFileChooser.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "engine/convert/MemberFileConverters.h"
-#include "takeoff/editor/TakeoffWindowFileChooser.h"
-#include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
-#include "takeoff/editor/TakeoffProgramSetup.h"
 
 #include <QApplication>
 
@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     DesignProgramServices::InstallDesignServices();
     // the outputs the takeoff's member dialogs use here too: the member
     // pages, the results view and the design mark printouts
-    TakeoffProgramSetup::SetUp();
+    DesignProgramSetup::SetUp();
     // the window's timber picture is the printouts' cross-section
     DesignCrossSectionDrawing::install([](QPainter& Painter, const QRect& Area, const TDesignData& Mark) {
         DesignOutPut1::DrawDesignCrossSection(Painter, Area, Mark);
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     TakeoffDialogServices::install(&fileChooser);
     fileChooser.setParent(&window);
     jobDialogs.setOwner(&window);
-    TakeoffWindowSettingsDialogs settingsDialogs(&window);
+    WindowSettingsDialogs settingsDialogs(&window);
     TakeoffSettingsDialogServices::install(&settingsDialogs);
     window.show();
     return application.exec();

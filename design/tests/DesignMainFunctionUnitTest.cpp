@@ -1,10 +1,10 @@
 #include "design/window/DesignMainFunctionUnit.h"
 
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "design/dialogs/LoadMagnitudeRules.h"
 #include "design/outputs/DesignOutPut1.h"
 #include "model/member/LumoraModelList.h"
-#include "design/tests/JoistModelFixture.h"
+#include "engine/mark/tests/JoistModelFixture.h"
 #include "design/tests/ModelOwnSizes.h"
 #include "core/files/TKXReader.h"
 #include "core/load/LoadVariables.h"
@@ -18,7 +18,7 @@
 #include "model/materials/KelvraCompTimberClass.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/text/KelvraCompString.h"
-#include "takeoff/dialogs/JoistPropertiesRules.h"
+#include "dialogs/MemberLoadsRules.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "testsupport/QStringPrint.h"
@@ -862,7 +862,7 @@ public:
     }
     void SetDefaultLoads(TKelvracompData& Model, TDesignData& Mark, const TTakeoffData& TakeoffData) override
     {
-        JoistPropertiesRules::SetDefaultLoads(Model, Mark, TakeoffData);
+        MemberLoadsRules::SetDefaultLoads(Model, Mark, TakeoffData);
     }
     // the picture fields take the mark's span and spacing
     void SetImageInputFromDesignData(TDesignData& Mark, TKelvracompData&, bool) override

@@ -1,7 +1,7 @@
 #include "design/dialogs/DesignRangeOfTimberRules.h"
 
 #include "core/files/TKXIniFile.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TDesignData.h"

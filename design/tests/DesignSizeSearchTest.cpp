@@ -1,7 +1,7 @@
 #include "design/window/DesignSizeSearch.h"
 
-#include "design/calc/MasterMark.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "engine/mark/MasterMark.h"
+#include "engine/mark/VanrCalculateMark.h"
 #include "design/window/DesignMainFunctionUnit.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "model/jobs/LumoraClientDataClass.h"

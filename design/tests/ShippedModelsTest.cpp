@@ -1,6 +1,6 @@
 #include "model/member/LumoraModelList.h"
-#include "design/calc/MasterMark.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "engine/mark/MasterMark.h"
+#include "engine/mark/VanrCalculateMark.h"
 #include "design/dialogs/LoadMagnitudeRules.h"
 #include "design/tests/ModelOwnSizes.h"
 
@@ -18,7 +18,7 @@
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/takeoff/TTakeoffData.h"
-#include "takeoff/dialogs/JoistPropertiesRules.h"
+#include "dialogs/MemberLoadsRules.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QFile>
@@ -273,7 +273,7 @@ TEST(ShippedModelLibrary, ANewJobsBearerIsDesignedUnderTheLoadsOfItsModel)
     TDesignData D;
     TKelvracompData K;
     markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
-    JoistPropertiesRules::SetDefaultLoads(K, D, job);
+    MemberLoadsRules::SetDefaultLoads(K, D, job);
     ASSERT_EQ(K.GetLoadVariableArrayCode(1), ufdl);
     ASSERT_EQ(K.GetLoadVariableArrayCode(2), fll);
     // the unset defaults leave the model's loads on the mark
@@ -332,7 +332,7 @@ TEST(ShippedModelLibrary, AFloorDeadLoadChangedOnABearerBecomesTheJobsDefaultInK
     TDesignData D;
     TKelvracompData K;
     markOfModel(mct_Australia, QStringLiteral("BR1"), D, K);
-    JoistPropertiesRules::SetDefaultLoads(K, D, job);
+    MemberLoadsRules::SetDefaultLoads(K, D, job);
 
     // the loads dialog of the bearer shows the model's floor dead load
     // in the unit of the job's defaults
@@ -365,7 +365,7 @@ TEST(ShippedModelLibrary, AFloorDeadLoadChangedOnABearerBecomesTheJobsDefaultInK
     TDesignData next;
     TKelvracompData nextModel;
     markOfModel(mct_Australia, QStringLiteral("BR1"), next, nextModel);
-    JoistPropertiesRules::SetDefaultLoads(nextModel, next, job);
+    MemberLoadsRules::SetDefaultLoads(nextModel, next, job);
     EXPECT_EQ(next.GetLoadValues(1), 50.0);
     EXPECT_EQ(next.GetLoadValues(2), 1.5);
     TKelvraCompCalcData calc;

@@ -6,7 +6,7 @@
 #include "core/files/SuitePaths.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "design/dialogs/TApplyReactionFromAnotherMarkDlg.h"
 #include "design/dialogs/TDesignMarkDialogs.h"
 #include "design/dialogs/TDesignResultsDlg.h"
@@ -35,8 +35,8 @@
 #include "model/member/LumoraModelList.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
 #include "model/settings/LumoraSystemDataClass.h"
-#include "takeoff/dialogs/JoistPropertiesRules.h"
-#include "takeoff/editor/TakeoffSettingsCommands.h"
+#include "dialogs/MemberLoadsRules.h"
+#include "dialogs/TakeoffSettingsDialogServices.h"
 
 #include <QAction>
 #include <algorithm>
@@ -2079,7 +2079,7 @@ bool TMainForm::ShowLoadMasterMarkDlg2(const QString& Path, const ModelListsStat
 
 void TMainForm::SetDefaultLoads(TKelvracompData& M, TDesignData& Mark, const TTakeoffData& Job)
 {
-    JoistPropertiesRules::SetDefaultLoads(M, Mark, Job);
+    MemberLoadsRules::SetDefaultLoads(M, Mark, Job);
 }
 
 bool TMainForm::ShowUserDefinedTimberListDlg(const QString& Path, const TLumoraSystemData& Settings,

@@ -6,9 +6,9 @@
 #include "core/load/NewKelvraApld.h"
 #include "core/load/newkelvrapars.h"
 #include "core/text/KelvraCompString.h"
-#include "design/calc/Brackets.h"
-#include "design/calc/CurrentMember.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "engine/mark/Brackets.h"
+#include "engine/mark/CurrentMember.h"
+#include "engine/mark/VanrCalculateMark.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/MarkCharacterCheck.h"
 #include "engine/driver/MemberDataSetup.h"
@@ -23,7 +23,7 @@
 #include "core/files/TKXReader.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "dialogs/KXImageInputLayout.h"
 #include "engine/loads/LoadMagnitudeText.h"
 #include "engine/loads/LoadTransfer.h"
@@ -579,22 +579,6 @@ bool SetUpMarkModelDisplay(const TLumoraClientdata& ClientData, const TLumoraSys
         }
     }
     return true;
-}
-
-NumEditRules PictureFieldRules(const PictureItemState& Item)
-{
-    NumEditRules rules;
-    // the mark keeps its pitch in degrees as a real number, and the values
-    // of metres with their decimals
-    const bool pitch = !Item.IsCaption && sameName(Item.varName, QStringLiteral("PITCH"));
-    rules.format = pitch || Item.Decimals > 0 ? KXNum_Real : KXNum_Integer;
-    rules.decPlace = Item.Decimals > 0 ? Item.Decimals : -1;
-    rules.setBoundMin(Item.MinValue);
-    rules.setBoundMax(Item.UpperBound);
-    rules.boundMinEnabled = true;
-    rules.boundMaxEnabled = true;
-    rules.checkOnExit = true;
-    return rules;
 }
 
 bool ShowCurrentMark(bool SetUpModel, TDesignData& Mark, const TLumoraClientdata& ClientData,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/controls/NumEditRules.h"
+#include "dialogs/PictureItemState.h"
 #include "core/load/Kelvraatyp.h"
 #include "model/takeoff/TakeoffUtilities.h"
 
@@ -62,24 +63,6 @@ struct LoadRowState {
     bool ValueEnabled = false;
     bool ButtonVisible = false;
 };
-
-// One item of the picture panel as the procedures see it.
-struct PictureItemState {
-    QString varName;
-    double Value = 0;
-    bool MaxCheck = false;
-    QString MaxEquation;
-    bool IsCaption = false;
-    int Decimals = 0;   // 2 for a field of metres or square metres
-    // the bounds the layout gives the field
-    int MinValue = 0;
-    int UpperBound = 0;
-};
-
-// The rules of the edit of a picture field: real numbers for the pitch and
-// the fields of metres (shown with their Decimals), whole numbers for all
-// others, within the layout's bounds, checked when the field is left.
-NumEditRules PictureFieldRules(const PictureItemState& Item);
 
 // The controls that exist twice, once in each layout.
 struct LayoutState {

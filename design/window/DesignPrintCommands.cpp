@@ -11,7 +11,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
-#include "takeoff/outputs/TakeoffReactionSummaryUnit.h"
+#include "printouts/TakeoffReactionSummaryUnit.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/text/KelvraCompString.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "engine/mark/VanrCalculateMark.h"
 #include "design/window/DesignMainFunctionUnit.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "model/jobs/LumoraClientDataClass.h"

@@ -2,7 +2,7 @@
 
 #include "design/dialogs/DesignProgramServices.h"
 #include "design/dialogs/TSetTimberCostsDlg.h"
-#include "design/guitests/ModalScript.h"
+#include "testsupport/ModalScript.h"
 #include "launcher/MenuMain.h"
 
 #include <QAction>

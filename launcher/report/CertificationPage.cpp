@@ -6,7 +6,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/settings/LumoraSystemDataClass.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include <QFileInfo>
 #include <QFont>

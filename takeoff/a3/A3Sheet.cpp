@@ -12,8 +12,8 @@
 #include "takeoff/a3/A3Drawing.h"
 #include "takeoff/a3/A3TitleBlock.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
+#include "printouts/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 
 #include <QFileInfo>
 #include <QImage>

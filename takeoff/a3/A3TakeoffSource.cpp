@@ -8,7 +8,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/outputs/TakeOffJoistDrawing.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintCheck.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"

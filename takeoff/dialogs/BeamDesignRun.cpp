@@ -10,7 +10,7 @@
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/text/KelvraCompString.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "engine/mark/VanrCalculateMark.h"
 #include "engine/timber/ZAVU1720.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimber.h"

@@ -1,5 +1,6 @@
 #include "takeoff/dialogs/BeamandLintelRules.h"
 
+#include "dialogs/MemberLoadsRules.h"
 #include "takeoff/dialogs/DetailedCalcsCase.h"
 
 #include "core/controls/newkelvrawerr.h"
@@ -788,7 +789,7 @@ bool BeamandLintelRules::MemberTypeChosen(const QString& ModelDescription)
                                                            *m_member, true);
     m_frameLabelKnown = false;
     StressRatioEdit.enabled = VanrSelectTimber.enabled = VanrAutoSelTimb.enabled = true;
-    JoistPropertiesRules::SetDefaultLoads(*m_member, *m_design, job());
+    MemberLoadsRules::SetDefaultLoads(*m_member, *m_design, job());
     ShowModelButtons();
     if (GeomBtn.visible)
         GeomBtnClick(false);

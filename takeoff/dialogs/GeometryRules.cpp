@@ -3,7 +3,7 @@
 #include "core/files/SuitePaths.h"
 #include "core/load/LoadVariables.h"
 #include "core/maths/RealToInt.h"
-#include "design/window/DesignMainFunctionUnit.h"
+#include "dialogs/PictureItemState.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 

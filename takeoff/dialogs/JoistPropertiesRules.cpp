@@ -1,5 +1,6 @@
 #include "takeoff/dialogs/JoistPropertiesRules.h"
 
+#include "dialogs/MemberLoadsRules.h"
 #include "takeoff/dialogs/DetailedCalcsCase.h"
 #include "takeoff/dialogs/MemberSizeControls.h"
 
@@ -205,23 +206,6 @@ void JoistPropertiesRules::ShowModelButtons()
     // a model without load variables marks its first one as none
     const Variables code = m_member->GetLoadVariableArrayCode(1);
     LoadsBtn.visible = (code >= FPL && code <= wdl) || (code >= sl1 && code <= sl3);
-}
-
-void JoistPropertiesRules::SetDefaultLoads(TKelvracompData& KelvracompData, TDesignData& DesignData,
-                                           const TTakeoffData& TakeoffData)
-{
-    // A job default of 0 is one the user never set: the mark keeps the
-    // model's own load, so a new job's member is designed under a load.
-    // The default is taken in the unit the model keeps that load in.
-    for (int i = 1; i <= 8; ++i) {
-        const double value = TakeoffData.GetDefaultLoad_(KelvracompData.GetLoadVariableArrayCode(i));
-        if (value != 0)
-            DesignData.PutLoadValues(i, value);
-    }
-    DesignData.PutCyclonic(TakeoffData.GetCyclonic());
-    DesignData.PutWindSpeedUltimate(TakeoffData.GetWindSpeedUltimate());
-    DesignData.PutEMC(TakeoffData.GetEMC());
-    DesignData.PutTemperature(TakeoffData.GetTemperature());
 }
 
 bool JoistPropertiesRules::FormShow()
@@ -677,7 +661,7 @@ void JoistPropertiesRules::MemberTypeClick()
         GeometryClick(true);
     // 4
     fillTimberList(true);
-    SetDefaultLoads(*m_member, *m_design, job());
+    MemberLoadsRules::SetDefaultLoads(*m_member, *m_design, job());
     selectTimberOf(m_design->GetTimber());
     VanrSelectTimberClick(true);
     ShowModelButtons();

@@ -116,10 +116,6 @@ public:
     // Whether the run's result lets the area count as OK.
     bool RunAccepted() const;
     void UpdateScheduleAndCost(bool Copy);
-    // The job's default loads (those set, not 0) of the model's load
-    // variables, its wind, EMC and temperature into the mark.
-    static void SetDefaultLoads(TKelvracompData& KelvracompData, TDesignData& DesignData,
-                                const TTakeoffData& TakeoffData);
 
     // Rules of their own, shared with the tests.
     // The field (1..9) of a member model's master marks that a span

@@ -4,6 +4,8 @@
 
 #include "takeoff/dialogs/MemberSupports.h"
 
+#include "dialogs/MemberLoadsRules.h"
+
 #include "core/controls/newkelvrawerr.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -260,7 +262,7 @@ bool JoistPropertiesRules::DesignSpanPattern(const QString& SpanString, int Patt
         return false;
     }
     if (m_design->GetLoadValues(1) == 0)
-        SetDefaultLoads(*m_member, *m_design, job());
+        MemberLoadsRules::SetDefaultLoads(*m_member, *m_design, job());
     const bool euro = c.ClientData && c.ClientData->GetUseEuroCodeDynamicCheckEquations();
     TakeoffDialogServices::designServices().VanrCalculateMark(c, *m_design, *m_member, euro,
                                                               MinimumEndBearing(PatternIndex));

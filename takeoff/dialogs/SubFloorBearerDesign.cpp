@@ -2,6 +2,8 @@
 // cost line, and the member panel of the two bearer dialogs.
 #include "takeoff/dialogs/SubFloorBearerRules.h"
 
+#include "dialogs/MemberLoadsRules.h"
+
 #include "takeoff/dialogs/DetailedCalcsCase.h"
 #include "takeoff/dialogs/MemberModelButtons.h"
 #include "takeoff/dialogs/MemberSizeControls.h"
@@ -130,7 +132,7 @@ bool SubFloorBearerRules::calculatePiece(const QString& Piece, const QString& En
         m_design->PutStructuralCategory(int(StructuralCategorySelect.items.indexOf(StructuralCategorySelect.text))
                                         + 1);
     if (m_design->GetLoadValues(1) == 0)
-        JoistPropertiesRules::SetDefaultLoads(*m_member, *m_design, job());
+        MemberLoadsRules::SetDefaultLoads(*m_member, *m_design, job());
     DesignStatusLabels labels;
     design.CalculateCurrentMember(c, *m_design, *m_member, labels);
     if (LastRun) {
@@ -337,7 +339,7 @@ void SubFloorBearerRules::MemberTypeClick()
         GeometryClick(false);
     // 6
     fillTimberList();
-    JoistPropertiesRules::SetDefaultLoads(*m_member, *m_design, job());
+    MemberLoadsRules::SetDefaultLoads(*m_member, *m_design, job());
     // 7
     if (m_design->GetTimber().isEmpty() && c.ClientData) {
         const TTimberPropertiesRecord m = c.ClientData->GetFloorBeamDefaultMaterial();

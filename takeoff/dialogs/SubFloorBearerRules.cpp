@@ -1,6 +1,8 @@
 // The sub-floor bearer dialogs' opening, OK, Cancel, mark and supports.
 #include "takeoff/dialogs/SubFloorBearerRules.h"
 
+#include "dialogs/MemberLoadsRules.h"
+
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/text/KelvraCompString.h"
@@ -308,7 +310,7 @@ bool SubFloorBearerRules::FormShow()
                     continue;
                 m_design->PutMasterMark(master);
                 TakeoffDialogServices::designServices().LoadMasterMark(c, *m_design, master, *m_member, true);
-                JoistPropertiesRules::SetDefaultLoads(*m_member, *m_design, job());
+                MemberLoadsRules::SetDefaultLoads(*m_member, *m_design, job());
                 break;
             }
         }

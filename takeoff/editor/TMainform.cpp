@@ -3,7 +3,7 @@
 #include "model/takeoff/TakeoffServiceHoles.h"
 
 #include <algorithm>
-#include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
+#include "takeoff/editor/TakeoffWindowSettingsDialogs.h"
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
@@ -20,7 +20,7 @@
 #include "takeoff/editor/TakeoffPlanHighlight.h"
 #include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include <QAction>
 #include <QApplication>

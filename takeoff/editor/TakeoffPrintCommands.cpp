@@ -12,11 +12,11 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffOutputs.h"
 #include "model/takeoff/TakeoffServiceHoles.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 #include "takeoff/outputs/TakeOffPrintUnitJobPrintouts.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintAll.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
-#include "takeoff/outputs/TakeoffReactionSummaryUnit.h"
+#include "printouts/TakeoffReactionSummaryUnit.h"
 
 #include <QFileInfo>
 

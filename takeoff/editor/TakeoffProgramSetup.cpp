@@ -1,15 +1,8 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 
-#include "design/dialogs/DesignDialogsService.h"
-#include "design/dialogs/DesignProgramServices.h"
-#include "design/outputs/KelvraCompSteelResults.h"
-#include "design/outputs/DesignOutPut1.h"
-#include "design/outputs/KelvraCompTimberResults.h"
-#include "design/outputs/KelvraResults2.h"
-#include "design/outputs/MemberDesignOutputs.h"
+#include "design/program/DesignProgramSetup.h"
 
 #include "core/print/KXPainterCanvas.h"
-#include "model/objects/ViewOptionsClass.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
@@ -36,48 +29,21 @@ std::optional<double> TakeoffOrderCosting::GetOverAllCost(const TakeoffDialogCon
     return cost;
 }
 
-bool TakeoffJobDialogsTimberChooser::ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List,
-                                                          const QString& SystemPath,
-                                                          MaterialCodeTypeSet MaterialCodeType,
-                                                          const TLumoraSystemData* LumoraSystemData)
-{
-    return TakeoffDialogServices::jobDialogs().ShowUpdatedTimberDlg(List, SystemPath, MaterialCodeType,
-                                                                    LumoraSystemData);
-}
-
 namespace TakeoffProgramSetup {
 
 void SetUp()
 {
     static const bool done = [] {
-        ViewOptions::registerViewOptionsClass();
         // the job model builds its member schedule and joist layouts, and a
         // level's order is costed, through the program's outputs
         static TakeOffOutputsObject outputs;
         setTakeoffOutputs(&outputs);
-        // a job loaded with timbers that have updated replacements asks
-        // through the job dialogs
-        static TakeoffJobDialogsTimberChooser timberChooser;
-        setUpdatedTimberChooser(&timberChooser);
         // the order and schedule dialogs, with the order costing
         static TakeoffScheduleDialogs orderDialogs;
         TakeoffDialogServices::install(&orderDialogs);
-        // the member dialogs design their marks with the design program's
-        // calculation; the design program's dialogs (available timbers,
-        // wind speed, standard loads, roof load widths) replace the
-        // missing ones
-        static DesignProgramServices designCalculation;
-        TakeoffDialogServices::install(&designCalculation);
-        DesignDialogsService::InstallDesignDialogs();
-        // the member-design pages print the timber and steel blocks
-        KelvraCompTimberResults::FillMemberPages(KelvraResults2::MemberPages());
-        KelvraCompSteelResults::FillMemberPages(KelvraResults2::MemberPages());
-        // the member results view draws and prints those pages
-        TMemberDesignOutputs::InstallForProgram();
-        // the design mark printouts: the picture fields of the member
-        // dialogs (with the design services above), the hole elevation of
-        // the hole dialog and the design window's size texts
-        DesignOutPut1::InstallForProgram();
+        // the design program's calculation, dialogs and printouts, as the
+        // design program sets them up
+        DesignProgramSetup::SetUp();
         return true;
     }();
     (void)done;

@@ -11,14 +11,6 @@ public:
     std::optional<double> GetOverAllCost(const TakeoffDialogContext& Context) override;
 };
 
-// The job model's question about updated timbers, asked through the job
-// dialogs service in force.
-class TakeoffJobDialogsTimberChooser final : public UpdatedTimberChooser {
-public:
-    bool ShowUpdatedTimberDlg(TUpDatedTimberRecordArray& List, const QString& SystemPath,
-                              MaterialCodeTypeSet MaterialCodeType, const TLumoraSystemData* LumoraSystemData) override;
-};
-
 namespace TakeoffProgramSetup {
 
 // What the takeoff program sets up before its window opens: the object

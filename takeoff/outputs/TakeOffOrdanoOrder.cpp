@@ -12,7 +12,7 @@
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "model/takeoff/TRoofData.h"
 #include "model/takeoff/TTakeoffData.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include <QDir>
 #include <QFileInfo>

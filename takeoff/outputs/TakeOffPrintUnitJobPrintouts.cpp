@@ -8,7 +8,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffOutputs.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedules2.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"

@@ -11,8 +11,8 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/takeoff/TRoofData.h"
 #include "model/takeoff/TTakeoffData.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
+#include "printouts/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 
 #include <QFileInfo>
 

@@ -13,8 +13,8 @@
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffOutputs.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
+#include "printouts/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedules2.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 

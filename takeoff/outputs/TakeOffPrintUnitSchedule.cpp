@@ -5,8 +5,8 @@
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
 #include "model/takeoff/TakeoffUtilities.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
+#include "printouts/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 
 #include <array>
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include "model/takeoff/TVantreeAdditionalData.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "takeoff/outputs/TakeOffPrintUnitOrder.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
+#include "printouts/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 
 #include <algorithm>
 #include <functional>

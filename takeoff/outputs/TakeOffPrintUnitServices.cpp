@@ -5,8 +5,8 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "model/takeoff/TTakeoffData.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
+#include "printouts/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 
 #include <algorithm>
 

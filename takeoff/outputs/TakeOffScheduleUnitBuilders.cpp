@@ -1,7 +1,7 @@
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 
-#include "takeoff/outputs/TakeOffPrintUnit.h"
-#include "takeoff/outputs/TakeOffScheduleUnitWork.h"
+#include "printouts/TakeOffPrintUnit.h"
+#include "printouts/TakeOffScheduleUnitWork.h"
 
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"

@@ -3,6 +3,7 @@
 #include "core/load/KelvraProgramConstants.h"
 #include "model/jobs/LumoraProgramConstants.h"
 #include "model/takeoff/TakeoffOutputs.h"
+#include "printouts/TakeOffScheduleUnitBlocking.h"
 
 #include <QList>
 #include <QString>
@@ -129,10 +130,6 @@ void SetCutToLengthScheduleItem(AdditionalListArray& Additional, const TLumoraCl
                                 const QString& Description, const QString& Material, const QString& Depth,
                                 const QString& Width, const QString& Grade, int NumberOfBlocks, int Spacing,
                                 double BlockLength, bool LOSPTreated, int TreatmentClass);
-// The size text of cut-to-length blocks of Length mm, the key of their cost.
-QString SetCutToLengthBlockingSizeStr(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Material,
-                                      const QString& Grade, const QString& Depth, const QString& Length,
-                                      TState State);
 
 // One mid-span blocking run of RunLength mm: with selection 2 whole blocks
 // of the joist spacing are counted and the rest is random length;

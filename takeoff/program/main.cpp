@@ -7,7 +7,7 @@
 #include "dialogs/TakeoffProgramGuard.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
-#include "takeoff/editor/TakeoffWindowFileChooser.h"
+#include "dialogs/TakeoffWindowFileChooser.h"
 
 #include <QApplication>
 

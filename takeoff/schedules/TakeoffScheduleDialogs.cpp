@@ -1,7 +1,7 @@
 #include "takeoff/schedules/TakeoffScheduleDialogs.h"
 
 #include "core/print/TKELVRAPrinter.h"
-#include "takeoff/outputs/TakeOffPrintUnitPages.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 #include "takeoff/schedules/TAdditionalItemsDlg.h"
 #include "takeoff/schedules/TScheduleDlg.h"
 #include "takeoff/schedules/TSetDisplayOrderDlg.h"

@@ -1,4 +1,4 @@
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include "core/files/SuitePaths.h"
 #include "core/guitests/GuiTestApp.h"
@@ -10,7 +10,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
-#include "takeoff/tests/ScheduleFixture.h"
+#include "testsupport/ScheduleFixture.h"
 #include "testsupport/TestFolder.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/KXPainterCanvas.h"

@@ -1,4 +1,4 @@
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include "core/files/AtomicSave.h"
 #include "core/maths/RealToInt.h"
@@ -10,7 +10,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
-#include "takeoff/tests/ScheduleFixture.h"
+#include "testsupport/ScheduleFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 

@@ -1,4 +1,4 @@
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/KXPdfDocument.h"
@@ -7,7 +7,7 @@
 #include "drawing/tests/DxfStructure.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
-#include "takeoff/tests/ScheduleFixture.h"
+#include "testsupport/ScheduleFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 

@@ -7,7 +7,7 @@
 #include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeOffScheduleUnit.h"
 #include "model/takeoff/TakeoffUtilities.h"
-#include "takeoff/outputs/TakeOffScheduleUnitWork.h"
+#include "printouts/TakeOffScheduleUnitWork.h"
 #include "takeoff/tests/JoistLayoutFixture.h"
 
 #include <gtest/gtest.h>

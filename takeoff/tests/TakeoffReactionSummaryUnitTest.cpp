@@ -1,4 +1,4 @@
-#include "takeoff/outputs/TakeoffReactionSummaryUnit.h"
+#include "printouts/TakeoffReactionSummaryUnit.h"
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/KXPdfDocument.h"

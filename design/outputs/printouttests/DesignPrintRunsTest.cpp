@@ -4,7 +4,7 @@
 #include "core/files/KXFont.h"
 #include "core/print/KXPdfDocument.h"
 #include "core/print/TKELVRAPrinter.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "engine/mark/VanrCalculateMark.h"
 #include "dialogs/KXImageInput.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "testsupport/ScriptedPrompts.h"

@@ -5,7 +5,7 @@
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/NewKelvraGraf.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"

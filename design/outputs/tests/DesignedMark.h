@@ -3,8 +3,8 @@
 // A mark of a shipped member model designed as the design program designs
 // it, for the printout tests.
 
-#include "design/calc/MasterMark.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "engine/mark/MasterMark.h"
+#include "engine/mark/VanrCalculateMark.h"
 #include "design/outputs/tests/CalculatedMember.h"
 #include "design/tests/ModelOwnSizes.h"
 #include "model/member/TDesignData.h"

@@ -1,6 +1,6 @@
 #include "core/print/KXPdfDocument.h"
-#include "design/calc/MasterMark.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "engine/mark/MasterMark.h"
+#include "engine/mark/VanrCalculateMark.h"
 #include "design/outputs/KelvraCompTimberResults.h"
 #include "design/outputs/KelvraResults1.h"
 #include "design/outputs/tests/CalcsPrinting.h"

@@ -2,7 +2,7 @@
 
 #include "core/files/SuitePaths.h"
 #include "core/guitests/GuiTestApp.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "design/window/DesignMain.h"
 #include "dialogs/SuiteProgramStarter.h"
 #include "dialogs/TakeoffDialogServices.h"
@@ -10,7 +10,7 @@
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
-#include "takeoff/editor/TakeoffSettingsCommands.h"
+#include "dialogs/TakeoffSettingsDialogServices.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/ShippedData.h"
 #include "testsupport/TestFolder.h"

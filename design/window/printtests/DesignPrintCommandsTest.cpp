@@ -6,7 +6,7 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
-#include "design/calc/VanrCalculateMark.h"
+#include "engine/mark/VanrCalculateMark.h"
 #include "design/dialogs/TDesignRangeOfTimberDlg.h"
 #include "design/dialogs/TDesignResultsDlg.h"
 #include "design/outputs/DesignOutPut1.h"
@@ -15,7 +15,7 @@
 #include "dialogs/KXImageInput.h"
 #include "dialogs/KelvraCompResultsRules.h"
 #include "dialogs/TKelvraCompResultsDlg.h"
-#include "takeoff/editor/TakeoffProgramSetup.h"
+#include "design/program/DesignProgramSetup.h"
 #include "testsupport/CutCaptions.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
 
@@ -117,7 +117,7 @@ struct DesignProgram {
 
     explicit DesignProgram(const QStringList& Marks)
     {
-        TakeoffProgramSetup::SetUp();
+        DesignProgramSetup::SetUp();
         // the folder put in a stand-in for the picture fields: the real ones
         DesignMainFunctionUnit::printoutHooks().SetImageInputFromDesignData =
             [](QList<DesignMainFunctionUnit::PictureItemState>& Picture, TDesignData& Mark, TKelvracompData& Model,

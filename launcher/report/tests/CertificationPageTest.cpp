@@ -9,7 +9,7 @@
 #include "testsupport/PrintoutRecordingCanvas.h"
 #include "testsupport/QStringPrint.h"
 #include "testsupport/TestFolder.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include "core/print/TKELVRAPrinter.h"
 

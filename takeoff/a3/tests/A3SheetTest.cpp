@@ -8,7 +8,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/a3/A3Drawing.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
-#include "takeoff/tests/ScheduleFixture.h"
+#include "testsupport/ScheduleFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/files/TKXWriter.h"
 #include "core/guitests/GuiTestApp.h"
-#include "design/calc/MasterMark.h"
+#include "engine/mark/MasterMark.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/KXImageInput.h"
 #include "model/member/TDesignData.h"

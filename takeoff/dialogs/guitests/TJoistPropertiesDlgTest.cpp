@@ -4,8 +4,8 @@
 
 #include "takeoff/dialogs/TJoistPropertiesDlg.h"
 
-#include "design/calc/VanrCalculateMark.h"
-#include "design/tests/JoistModelFixture.h"
+#include "engine/mark/VanrCalculateMark.h"
+#include "engine/mark/tests/JoistModelFixture.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/LumoraModelList.h"

@@ -1,4 +1,4 @@
-#include "takeoff/editor/TFormLumoraFloorDynamicInfo.h"
+#include "takeoff/editor/TakeoffWindowSettingsDialogs.h"
 
 #include "core/guitests/GuiTestApp.h"
 

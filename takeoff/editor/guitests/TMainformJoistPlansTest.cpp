@@ -6,7 +6,7 @@
 #include "core/print/TKELVRAPrinter.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
-#include "takeoff/tests/ScheduleFixture.h"
+#include "testsupport/ScheduleFixture.h"
 
 #include <QAction>
 #include <QDir>

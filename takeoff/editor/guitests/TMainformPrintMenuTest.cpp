@@ -5,7 +5,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
-#include "takeoff/tests/ScheduleFixture.h"
+#include "testsupport/ScheduleFixture.h"
 
 #include <QAction>
 #include <QFile>

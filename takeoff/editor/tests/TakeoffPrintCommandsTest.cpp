@@ -5,7 +5,7 @@
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/tests/PrintJobFixture.h"
 #include "takeoff/tests/PrintPageFixture.h"
-#include "takeoff/tests/ScheduleFixture.h"
+#include "testsupport/ScheduleFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "takeoff/a3/A3TitleBlock.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/a3/composer/tests/A3ComposerFixture.h"
-#include "takeoff/tests/ScheduleFixture.h"
+#include "testsupport/ScheduleFixture.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "testsupport/ScriptedPrompts.h"
 
