@@ -94,6 +94,7 @@ TKXNumEdit* numEdit(QWidget* Parent, const char* Name)
 {
     auto* e = new TKXNumEdit(Parent);
     e->setObjectName(QString::fromLatin1(Name));
+    e->setFormat(KXNum_Real);
     e->setDecimalPlaces(2);
     e->setMaximumWidth(80);
     return e;
@@ -160,6 +161,8 @@ TMainForm::TMainForm(const QString& SystemPath, TKELVRAPrinter* Printer, QWidget
     m_inOffice = installation.UseInVantreesOffice;
     BracingSystemData = std::make_unique<TBracingSystemData>(m_systemPath);
     BracingDesignData = std::make_unique<TBracingDesignData>(BracingSystemData->defaults());
+    // the default building is nobody's edit: starting and leaving asks nothing
+    BracingDesignData->DataChanged = false;
 
     buildMenus();
     buildToolBar();
