@@ -416,6 +416,7 @@ void TMainForm::buildPanels()
     m_levelGrid->setVerticalHeaderLabels(rows);
     m_levelGrid->verticalHeader()->setDefaultSectionSize(19);
     m_levelGrid->horizontalHeader()->setFixedHeight(22);
+    m_levelGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_levelGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_levelGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gl->addWidget(m_levelGrid);
@@ -520,6 +521,8 @@ void TMainForm::buildPanels()
     m_stripScroll->setWidget(m_strip);
     al->addWidget(m_stripScroll);
     grid->addWidget(m_availablePanel, 2, 0, 1, 2);
+    m_availablePanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid->setRowStretch(3, 1);
 
     // the edits of the current building
     connect(m_width, &QLineEdit::editingFinished, this, [this] { sizeEditFinished(m_width, Current().Width); });
