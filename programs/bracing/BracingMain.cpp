@@ -604,16 +604,25 @@ void TMainForm::showEvent(QShowEvent* Event)
     QMainWindow::showEvent(Event);
     if (m_firstPaintDone)
         return;
-    // the window as large as its content, within the screen
-    if (QScreen* screen = this->screen()) {
-        const QSize content = m_scrollBox->widget()->sizeHint();
-        const QSize frame = size() - m_scrollBox->viewport()->size();
-        const QSize wanted = (content + frame + QSize(4, 4)).expandedTo(QSize(733, 549));
-        resize(wanted.boundedTo(screen->availableGeometry().size()));
-    }
     m_scrollBox->horizontalScrollBar()->setValue(0);
     m_scrollBox->verticalScrollBar()->setValue(0);
-    QTimer::singleShot(0, this, [this] { FirstPaint(); });
+    QTimer::singleShot(0, this, [this] {
+        fitToContent();
+        FirstPaint();
+    });
+}
+
+void TMainForm::fitToContent()
+{
+    // the window grows or shrinks until the scroll box ends at the bottom
+    // right of the buildings panel, never below 733 x 549 nor beyond the screen
+    // (the panel is the content's last row: the content's own size ends there)
+    const QSize content = m_scrollBox->widget()->sizeHint();
+    const QSize frame = size() - m_scrollBox->viewport()->size();
+    QSize wanted = (content + frame + QSize(4, 4)).expandedTo(QSize(733, 549));
+    if (QScreen* screen = this->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    resize(wanted);
 }
 
 void TMainForm::FirstPaint()

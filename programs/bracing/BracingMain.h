@@ -79,6 +79,7 @@ private:
     void buildToolBar();
     void buildPanels();
     void FirstPaint();
+    void fitToContent();
     bool LoadJob();
     TakeoffDialogContext DialogContext() const;
 
