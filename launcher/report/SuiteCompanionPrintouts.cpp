@@ -18,8 +18,9 @@ void SuiteCompanionPrintouts::PrintBracingForceSummary(const CompanionPrintConte
         throw std::runtime_error("The bracing calculations have no page to print on.");
     // the defaults fill what the job file lacks; they are only read here
     TBracingSystemData system(Context.SystemPath);
-    TBracingDesignData data(system.defaults());
-    if (!data.Load(Context.JobPath, Context.JobName, system.defaults()))
+    const TBracingDefaults& defaults = *system.GetBracingDefaults();
+    TBracingDesignData data(defaults);
+    if (!data.Load(Context.JobPath, Context.JobName, defaults))
         throw std::runtime_error(data.lastError().toStdString());
     PrintLocRec area;
     BracingOutPut::PrintBracingForceSummary(*Context.Canvas, *Context.MeasuringCanvas, true, area, nullptr,
