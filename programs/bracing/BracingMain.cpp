@@ -14,6 +14,7 @@
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/InstallationValues.h"
 #include "dialogs/PlatformPrinterDialog.h"
+#include "dialogs/PrintoutFileChooser.h"
 #include "dialogs/SuiteProgramStarter.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
@@ -155,7 +156,12 @@ TMainForm::TMainForm(const QString& SystemPath, TKELVRAPrinter* Printer, QWidget
     setFont(f);
     QDir(m_systemPath).mkpath(QStringLiteral("Jobs"));
 
-    SystemData = std::make_unique<TLumoraSystemData>(m_systemPath, nullptr);
+    // the printer chosen last time is chosen again
+    PrinterSelectionAdapter printers(*m_printer);
+    SystemData = std::make_unique<TLumoraSystemData>(m_systemPath, &printers);
+    // with no printer queue (or the file printer chosen) each document goes
+    // to the PDF file the user names
+    m_printer->SetPDFFileChooser([this](const QString& Title) { return ChoosePrintoutFile(*SystemData, Title); });
     const TInstallationValues installation = ReadInstallationValues(m_systemPath);
     m_vanrUserID = installation.VanrUserID;
     m_inOffice = installation.UseInVantreesOffice;
@@ -170,7 +176,10 @@ TMainForm::TMainForm(const QString& SystemPath, TKELVRAPrinter* Printer, QWidget
     setMinimumSize(733, 549);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    m_printer->SetPDFFileChooser({});
+}
 
 void TMainForm::buildMenus()
 {
@@ -816,8 +825,11 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     m_closing = true;
     if (!BracingSystemData->Free(m_systemPath))
         newkelvrawerr::KELVRAShowMessage(BracingSystemData->lastError());
-    if (!m_linkRefused)
-        SystemData->Save(m_systemPath);
+    if (!m_linkRefused) {
+        PrinterSelectionAdapter printers(*m_printer);
+        if (!SystemData->Save(m_systemPath, &printers))
+            newkelvrawerr::KELVRAShowMessage(SystemData->lastError());
+    }
     const QString host = m_linkRefused ? QString() : BracingMainRules::ProgramToStart(m_link);
     if (!host.isEmpty())
         SuiteProgramStarter::StartSuiteProgram(m_systemPath, host);
