@@ -6,6 +6,7 @@
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/SuiteProgramStarter.h"
 #include "dialogs/TakeoffDialogServices.h"
+#include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -423,4 +425,35 @@ TEST(BracingWindow, PrintsTheCurrentBuildingToPdf)
     EXPECT_TRUE(b.folder.exists(QStringLiteral("current.pdf")));
     EXPECT_EQ(w.bracingData().GetCurrentBuildingNumber(), 2);
     EXPECT_EQ(prompts.texts().first(), QStringLiteral("Do you wish to save changes?"));
+}
+
+TEST(BracingWindow, ADamagedBracingJobIsReportedAndNotSavedOver)
+{
+    Bracing b;
+    b.link(5, QStringLiteral("LUMORA.EXE"));
+    const QString jobs = b.folder.path() + QStringLiteral("Jobs/");
+    QDir().mkpath(jobs);
+    {
+        TLumoraSystemData settings(b.folder.path(), nullptr);
+        settings.PutLastFileName(jobs, QStringLiteral("HOUSE"));
+        ASSERT_TRUE(settings.Save(b.folder.path(), nullptr));
+        TLumoraClientdata header;
+        header.Init(false);
+        header.PutJobName(QStringLiteral("House"));
+        ASSERT_TRUE(header.Save(jobs, QStringLiteral("HOUSE"), b.folder.path(), b.folder.path(), b.folder.path(), 0));
+    }
+    const QByteArray damaged = "[General Data]\nNumBuildings=2\n[1]\nWidth=8\n";
+    b.folder.write(QStringLiteral("Jobs/HOUSE.TBD"), damaged);
+    ScriptedPrompts prompts({mrOk, mrOk, mrNo});
+    BracingMain::TMainForm& w = b.start();
+    ASSERT_FALSE(prompts.texts().isEmpty());
+    EXPECT_TRUE(prompts.texts()[0].contains(QStringLiteral("building 2 of 2 is missing"))) << prompts.texts()[0].toStdString();
+    EXPECT_EQ(b.jobs.shown, 0) << "the job was opened, not a new one";
+    EXPECT_EQ(b.text("JobLabel"), QStringLiteral("Job : House"));
+    b.click("RotatePlanBtn");
+    windowAction(w, QStringLiteral("Save"))->trigger();
+    settle();
+    ASSERT_EQ(prompts.texts().size(), 2);
+    EXPECT_TRUE(prompts.texts()[1].contains(QStringLiteral("is not saved over")));
+    EXPECT_EQ(b.folder.read(QStringLiteral("Jobs/HOUSE.TBD")), damaged);
 }
