@@ -178,6 +178,10 @@ TMainForm::TMainForm(const QString& SystemPath, TKELVRAPrinter* Printer, QWidget
 
 TMainForm::~TMainForm()
 {
+    // the job goes before the controls: an edit losing the focus while the
+    // window is taken down must not reach it
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     m_printer->SetPDFFileChooser({});
 }
 
