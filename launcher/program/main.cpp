@@ -9,6 +9,7 @@
 #include "launcher/MenuMain.h"
 #include "launcher/MenuMainRules.h"
 #include "launcher/MenuPrintReportDlg.h"
+#include "launcher/report/SuiteCompanionPrintouts.h"
 
 #include <QApplication>
 
@@ -38,6 +39,10 @@ int main(int argc, char* argv[])
     DesignDialogsService::InstallDesignDialogs();
     // System > "Set Timber Costs" opens the design program's window
     DesignProgramServices::InstallDesignServices();
+
+    // the bracing calculations in the whole-job print
+    SuiteCompanionPrintouts companions;
+    CompanionPrintoutService::install(&companions);
 
     // "Reports": the whole-job print report
     PrintReportLauncherServices reports;

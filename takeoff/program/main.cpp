@@ -2,6 +2,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "engine/convert/MemberFileConverters.h"
 #include "launcher/MenuPrintReportDlg.h"
+#include "launcher/report/SuiteCompanionPrintouts.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TSelectWallDlg.h"
 #include "dialogs/TakeoffProgramGuard.h"
@@ -37,6 +38,10 @@ int main(int argc, char* argv[])
 
     TakeoffWindowFileChooser fileChooser;
     TakeoffDialogServices::install(&fileChooser);
+
+    // the bracing calculations in the whole-job print
+    SuiteCompanionPrintouts companions;
+    CompanionPrintoutService::install(&companions);
 
     // Print > "Report": the whole-job print report over the open job
     PrintReportLauncherServices reports;

@@ -1,0 +1,29 @@
+#include "launcher/report/SuiteCompanionPrintouts.h"
+
+#include "programs/bracing/BracingDesignData.h"
+#include "programs/bracing/BracingOutPut.h"
+#include "programs/bracing/BracingSystemData.h"
+
+#include <stdexcept>
+
+bool SuiteCompanionPrintouts::BracingAvailable(QString& Why)
+{
+    Why.clear();
+    return true;
+}
+
+void SuiteCompanionPrintouts::PrintBracingForceSummary(const CompanionPrintContext& Context)
+{
+    if (!Context.Canvas || !Context.MeasuringCanvas || !Context.SystemData || !Context.ClientData)
+        throw std::runtime_error("The bracing calculations have no page to print on.");
+    // the defaults fill what the job file lacks; they are only read here
+    TBracingSystemData system(Context.SystemPath);
+    const TBracingDefaults& defaults = *system.GetBracingDefaults();
+    TBracingDesignData data(defaults);
+    if (!data.Load(Context.JobPath, Context.JobName, defaults))
+        throw std::runtime_error(data.lastError().toStdString());
+    PrintLocRec area;
+    BracingOutPut::PrintBracingForceSummary(*Context.Canvas, *Context.MeasuringCanvas, true, area, nullptr,
+                                            Context.Printer, Context.PageNumberOffset, *Context.SystemData,
+                                            *Context.ClientData, Context.SystemPath, data);
+}

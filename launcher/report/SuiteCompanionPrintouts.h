@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dialogs/CompanionPrintouts.h"
+
+// The companion printouts this suite builds in: the bracing calculations
+// of a job. The launcher and the takeoff program install it at start, so
+// their whole-job print takes them in.
+class SuiteCompanionPrintouts final : public CompanionPrintouts {
+public:
+    bool BracingAvailable(QString& Why) override;
+    // The overall force summary and every building of the job's ".TBD",
+    // with the bracing defaults of the program folder. A bracing job that
+    // cannot be read throws std::runtime_error with the reason.
+    void PrintBracingForceSummary(const CompanionPrintContext& Context) override;
+};
