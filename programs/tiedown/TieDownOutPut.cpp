@@ -110,7 +110,7 @@ struct MarkPrint {
 
     void locationLines(const TTieDowndata& d)
     {
-        const int location = d.GetTieDownLoc();
+        const int location = ToTiedownLocation(d.GetTieDownLoc());
         const bool lower = d.GetLowerLevel();
         const auto roofLines = [&] {
             line(QStringLiteral("Wind Uplift Load Width, \"ULW\" = ") + mm(d.GetWindLoadWidth()), AlignSet);
@@ -215,16 +215,17 @@ struct MarkPrint {
             loc.BotX = std::max(loc.BotX, keptBotX);
             return;
         }
-        line(QStringLiteral("Tiedown Location : ") + TieDownLocationNames[std::size_t(d.GetTieDownLoc())]);
+        const std::size_t location = std::size_t(ToTiedownLocation(d.GetTieDownLoc()));
+        line(QStringLiteral("Tiedown Location : ") + TieDownLocationNames[location]);
         locationLines(d);
-        line(QStringLiteral("Wind Speed = ") + TieDownOutPut::GetWindClassName(d.GetDefaultCyclonic(), d.GetDefaultWindSpeed()),
-             Align);
+        const QString windClass = TieDownOutPut::GetWindClassName(d.GetDefaultCyclonic(), d.GetDefaultWindSpeed());
+        line(QStringLiteral("Wind Speed = ") + windClass, Align);
         line(QString(), Align);
         setFont(canvas, 8, true);
         line(QStringLiteral("Tiedown Force = ") + oneDecimal(d.GetTieDownForce()) + QStringLiteral(" kN"), Align);
         setFont(canvas, 8, false);
         line(QString());
-        line(QStringLiteral("Joint Group : ") + JointGroupNames[std::size_t(d.GetJointGroup())]);
+        line(QStringLiteral("Joint Group : ") + JointGroupNames[std::size_t(ToJointGroup(d.GetJointGroup()))]);
         selectedConnection(d, pictureTop);
         loc.BotX = std::max(loc.BotX, keptBotX);
     }

@@ -144,10 +144,12 @@ void TTieDowndata::Init(bool InitDefaultLoads, TLumoraClientdata* LumoraClientda
         AllMArks.clear();
         DefaultLoads = TDefaultLoads{};
         TTakeoffData takeoff;
-        const QString folder = LumoraSystemData ? SuitePaths::fromStored(LumoraSystemData->GetLastFilePath()) : QString();
+        const QString folder =
+            LumoraSystemData ? SuitePaths::fromStored(LumoraSystemData->GetLastFilePath()) : QString();
         const QString name = LumoraSystemData ? LumoraSystemData->GetLastFileName() : QString();
         QString stream, ini;
-        const bool hasJob = !name.isEmpty() && SuitePaths::resolveInside(folder, name + QStringLiteral(".TOFN"), &stream)
+        const bool hasJob = !name.isEmpty()
+                            && SuitePaths::resolveInside(folder, name + QStringLiteral(".TOFN"), &stream)
                             && SuitePaths::resolveInside(folder, name + QStringLiteral(".TOF"), &ini)
                             && (QFileInfo(stream).isFile() || QFileInfo(ini).isFile());
         if (hasJob) {
