@@ -27,3 +27,18 @@ void SuiteCompanionPrintouts::PrintBracingForceSummary(const CompanionPrintConte
                                             Context.Printer, Context.PageNumberOffset, *Context.SystemData,
                                             *Context.ClientData, Context.SystemPath, data);
 }
+
+bool SuiteCompanionPrintouts::TieDownAvailable(QString& Why)
+{
+    return TieDownJobReport::TieDownAvailable(Why);
+}
+
+bool SuiteCompanionPrintouts::LoadAllMArks(const CompanionPrintContext& Context)
+{
+    return m_tieDowns.LoadAllMArks(Context);
+}
+
+void SuiteCompanionPrintouts::PrintAllTieDownMarks(const CompanionPrintContext& Context)
+{
+    m_tieDowns.PrintAllTieDownMarks(Context);
+}

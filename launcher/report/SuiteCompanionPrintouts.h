@@ -1,10 +1,11 @@
 #pragma once
 
 #include "dialogs/CompanionPrintouts.h"
+#include "launcher/report/TieDownJobReport.h"
 
 // The companion printouts this suite builds in: the bracing calculations
-// of a job. The launcher and the takeoff program install it at start, so
-// their whole-job print takes them in.
+// and the tie-down marks of a job. The launcher and the takeoff program
+// install it at start, so their whole-job print takes them in.
 class SuiteCompanionPrintouts final : public CompanionPrintouts {
 public:
     bool BracingAvailable(QString& Why) override;
@@ -12,4 +13,11 @@ public:
     // with the bracing defaults of the program folder. A bracing job that
     // cannot be read throws std::runtime_error with the reason.
     void PrintBracingForceSummary(const CompanionPrintContext& Context) override;
+
+    bool TieDownAvailable(QString& Why) override;
+    bool LoadAllMArks(const CompanionPrintContext& Context) override;
+    void PrintAllTieDownMarks(const CompanionPrintContext& Context) override;
+
+private:
+    TieDownJobReport m_tieDowns;
 };

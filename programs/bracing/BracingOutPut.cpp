@@ -13,7 +13,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TakeOffLookups.h"
-#include "takeoff/outputs/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -5,36 +5,11 @@
 #include "design/dialogs/DesignDialogsService.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/TakeoffProgramGuard.h"
+#include "dialogs/TakeoffWindowFileChooser.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "dialogs/VeskCommonDataModule.h"
 
 #include <QApplication>
-#include <QFileDialog>
-
-namespace {
-
-// The job headers ("*.TCT") the File menu opens and saves.
-class BracingFileChooser final : public TakeoffFileChooser {
-public:
-    explicit BracingFileChooser(QWidget* Parent) : m_parent(Parent) {}
-    QString OpenJobFile(const QString& InitialFolder) override
-    {
-        return QFileDialog::getOpenFileName(m_parent, QString(), InitialFolder, QStringLiteral("*.TCT"));
-    }
-    QString SaveJobFile(const QString& InitialFolder, const QString& InitialName) override
-    {
-        QFileDialog dialog(m_parent, QString(), InitialFolder, QStringLiteral("*.TCT"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("TCT"));
-        dialog.selectFile(InitialName);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    }
-
-private:
-    QWidget* m_parent;
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -55,7 +30,8 @@ int main(int argc, char* argv[])
 
     BracingMain::TMainForm window(systemPath);
     TVeskCommonDataModuleUnit dataModule(systemPath);
-    BracingFileChooser fileChooser(&window);
+    // the desktop's file dialogs over the window, as every program has them
+    TakeoffWindowFileChooser fileChooser(&window);
     TakeoffDialogServices::install(&fileChooser);
     jobDialogs.setOwner(&window);
     window.show();
