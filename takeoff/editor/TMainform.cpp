@@ -436,8 +436,13 @@ void TMainform::buildFooter()
     hints->addWidget(m_hintLabel);
     hints->addWidget(m_drawingHintLabel);
     m_drawingHintLabel->setVisible(false);
-    for (QLabel* label : {m_hintLabel, m_drawingHintLabel})
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // the footer keeps the second line's room while it is empty, so the plan
+    // above it keeps its size whichever prompt is shown
+    for (QLabel* label : {m_hintLabel, m_drawingHintLabel}) {
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+    }
     // a new width splits the prompt again
     m_hintLabel->installEventFilter(this);
     row->addLayout(hints, 3);

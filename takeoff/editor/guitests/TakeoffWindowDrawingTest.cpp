@@ -461,6 +461,31 @@ TEST(TakeoffWindowLayout, WallPromptWrapsInANarrowWindow)
     EXPECT_TRUE(second->isVisible());
     EXPECT_LE(second->fontMetrics().horizontalAdvance(second->text()), second->width());
     EXPECT_TRUE(first->toolTip().startsWith(first->text())) << "the whole prompt at hand";
+    // the second line holds whole words of the prompt, never a word cut short
+    QString shown = second->text();
+    if (shown.endsWith(QStringLiteral("...")))
+        shown.chop(3);
+    const QStringList prompt = first->toolTip().split(u' ', Qt::SkipEmptyParts);
+    for (const QString& word : shown.split(u' ', Qt::SkipEmptyParts))
+        EXPECT_TRUE(prompt.contains(word)) << word.toStdString();
+}
+
+TEST(TakeoffWindowLayout, ThePlanKeepsItsSizeWhenThePromptTakesASecondLine)
+{
+    Window w(0, 0, QSize(853, 600));
+    QWidget* viewport = w.w().planWidget()->parentWidget();
+    w.w().editor().selectButton();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.w().secondHintLabel()->isVisible());
+    const QSize before = viewport->size();
+    // the wall prompt does not fit on one line here
+    w.w().editor().selectTool(dmExternalWalls);
+    QApplication::processEvents();
+    w.w().editor().ShowDrawingHint();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.w().secondHintLabel()->isVisible());
+    EXPECT_EQ(viewport->size(), before);
+    EXPECT_EQ(w.w().planWidget()->size(), viewport->size()) << "no scroll bars come";
 }
 
 TEST(TakeoffWindowMessages, MissingServicesAreNamedAsTheUserKnowsThem)
