@@ -1,5 +1,6 @@
 #include "dialogs/TKelvraCompResultsDlg.h"
 
+#include "core/files/SuitePaths.h"
 #include "core/controls/newkelvrawerr.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/NewKelvraGraf.h"
@@ -336,15 +337,17 @@ void ShowKelvraCompResultsDlg(QWidget* Parent, const DesignOutputMember& Member,
     newkelvrawerr::ResetCurrScreen_and_application(application, saved);
 }
 
-void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, TKelvracompData& Member,
-                         TKelvraCompCalcData& Calc, const MemberCalculation::CalculateOptions& Options)
+void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, const QString& JobFolder, const QString& JobName,
+                         TKelvracompData& Member, TKelvraCompCalcData& Calc,
+                         const MemberCalculation::CalculateOptions& Options)
 {
     const KelvraCompResultsRules::DetailedCalcsMember m(SystemPath, Member, Calc, Options);
     TKELVRAPrinter printer;
     // with no printer queue (or the file printer chosen) the calculations go
-    // to the PDF file the user names, beside the job at first, as the
-    // program's other printouts do
-    const TLumoraSystemData lumora(SystemPath, nullptr);
-    printer.SetPDFFileChooser([&lumora](const QString& Title) { return ChoosePrintoutFile(lumora, Title); });
+    // to the PDF file the user names, beside the job open at first and named
+    // after it, as the program's other printouts do
+    const QString folder = SuitePaths::fromStored(JobFolder);
+    printer.SetPDFFileChooser(
+        [&folder, &JobName](const QString& Title) { return ChoosePrintoutFile(folder, JobName, Title); });
     ShowKelvraCompResultsDlg(Parent, m.member(), nullptr, nullptr, &printer);
 }

@@ -83,6 +83,8 @@ void ShowKelvraCompResultsDlg(QWidget* Parent, const DesignOutputMember& Member,
 // deflection), fresh property tables and client details, and a printer of
 // its own. Options: what each combination the view calculates adds to the
 // member's loads (the reactions of the members it carries). With no printer
-// queue its printouts go to the PDF file the installed file chooser names.
-void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, TKelvracompData& Member,
-                         TKelvraCompCalcData& Calc, const MemberCalculation::CalculateOptions& Options = {});
+// queue its printouts go to the PDF file the installed file chooser names,
+// beside the job open (JobFolder as stored, JobName) and named after it.
+void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, const QString& JobFolder, const QString& JobName,
+                         TKelvracompData& Member, TKelvraCompCalcData& Calc,
+                         const MemberCalculation::CalculateOptions& Options = {});

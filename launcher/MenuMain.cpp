@@ -733,6 +733,13 @@ void TMainForm::OpenBtnClick()
         m_jobChosen = false;
         return;
     }
+    // a file that is not a job is refused: the launcher keeps its job, and
+    // the file enters no recent list
+    if (const QString refused = JobFileOperations::CheckJobToOpen(file); !refused.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(refused);
+        m_jobChosen = false;
+        return;
+    }
     const QFileInfo info(file);
     // a job whose header cannot be read is not chosen: at the start the
     // choice is offered again

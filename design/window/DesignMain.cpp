@@ -1223,6 +1223,13 @@ void TMainForm::Open1Click()
         RestoreSavedFocus();
         return;
     }
+    // a file that is not a job is refused before anything changes: the job
+    // open stays, and the file enters no recent list
+    if (const QString refused = JobFileOperations::CheckJobToOpen(file); !refused.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(refused);
+        RestoreSavedFocus();
+        return;
+    }
     const QFileInfo info(file);
     SystemData->PutLastFileName(info.absolutePath() + u'/', info.completeBaseName());
     if (LoadJob(true))

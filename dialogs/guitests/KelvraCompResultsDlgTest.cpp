@@ -1,5 +1,6 @@
 #include "dialogs/TKelvraCompResultsDlg.h"
 
+#include "model/settings/LumoraSystemDataClass.h"
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/KXCanvas.h"
 #include "core/print/NewKelvraGraf.h"
@@ -225,12 +226,22 @@ TEST(KelvraCompResultsDlg, TheElementDialogsCalculationsPrintToAChosenPdfWithNoP
         combinations = dialog->view().NumberOfCombinations();
         dialog->close();
     });
+    // the settings file still names the job open before: the file is named
+    // after the job open now, beside it
+    {
+        TLumoraSystemData settings(v.folder.path(), nullptr);
+        settings.PutLastFileName(v.folder.path(), QStringLiteral("HH-0007"));
+        ASSERT_TRUE(settings.Save(v.folder.path()));
+    }
+    const QString jobFolder = v.folder.path() + QStringLiteral("Jobs/");
+    ASSERT_TRUE(QDir().mkpath(jobFolder));
     // as the joist, bearer and beam dialogs open it: the program folder's
-    // settings and a printer of the view's own
-    ShowDetailedCalcsOf(nullptr, v.folder.path(), v.beam.comp, v.beam.calc, {});
+    // settings, the job open and a printer of the view's own
+    ShowDetailedCalcsOf(nullptr, v.folder.path(), jobFolder, QStringLiteral("Sample House"), v.beam.comp, v.beam.calc,
+                        {});
     ASSERT_TRUE(ran);
     ASSERT_EQ(chooser.asked.size(), 1);
-    EXPECT_TRUE(chooser.asked.first().endsWith(QLatin1String("Member Calculations.pdf *.pdf")))
+    EXPECT_EQ(chooser.asked.first(), jobFolder + QStringLiteral("Sample House Member Calculations.pdf *.pdf"))
         << chooser.asked.first().toStdString();
     EXPECT_FALSE(v.prompts.texts().join(u'|').contains(PrinterMessages::NoPDFFile));
     ASSERT_GE(combinations, 1);

@@ -739,6 +739,36 @@ TEST(LumoraLauncher, AJobWhoseHeaderCannotBeReadLeavesTheJobInHand)
     EXPECT_EQ(folder.program.folder.read(QStringLiteral("Jobs/Broken.TCT")), folder.broken);
 }
 
+// A file that is not a job at all, a PDF or a text file named as a job, is
+// refused the same way: the launcher keeps the job in hand and its name,
+// and never puts ".TCT" on the other file's name.
+TEST(LumoraLauncher, OpenRefusesAFileThatIsNotAJob)
+{
+    BrokenJobBeside folder(true);
+    folder.program.folder.write(QStringLiteral("Jobs/Plan.pdf"), "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n");
+    folder.program.folder.write(QStringLiteral("Jobs/Notes.TCT"), "Lot 12\r\nA note, not a job.\r\n");
+    OpenChooser chooser;
+    TakeoffFileChooser* previous = TakeoffDialogServices::install(&chooser);
+    ScriptedPrompts prompts;
+    {
+        TMainForm window(folder.program.folder.path());
+        startUp(window);
+        for (const char* file : {"Plan.pdf", "Notes.TCT"}) {
+            SCOPED_TRACE(file);
+            chooser.file = folder.jobs + QString::fromLatin1(file);
+            const qsizetype before = prompts.texts().size();
+            window.OpenBtnClick();
+            ASSERT_EQ(prompts.texts().size(), before + 1);
+            EXPECT_TRUE(prompts.texts().last().contains(QStringLiteral("is not a job")))
+                << prompts.texts().last().toStdString();
+            folder.houseInHand(window);
+        }
+        window.Exit1Click();
+    }
+    TakeoffDialogServices::install(previous);
+    EXPECT_FALSE(folder.program.folder.exists(QStringLiteral("Jobs/Plan.TCT")));
+}
+
 // At a fresh start, "Open A Job" on a job whose header cannot be read says
 // so and offers the start-up choice again.
 TEST(LumoraLauncher, AtTheStartAJobWhoseHeaderCannotBeReadIsNotChosen)

@@ -2,11 +2,45 @@
 
 #include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"
+#include "core/files/TValueType.h"
+#include "model/jobs/JobFileNames.h"
+#include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QObject>
 
 namespace JobFileOperations {
+
+QString CheckJobToOpen(const QString& FileName)
+{
+    const QFileInfo info(FileName);
+    if (!info.isFile())
+        return QObject::tr("The file %1 could not be found.").arg(FileName);
+    if (info.suffix().compare(QLatin1String("TCT"), Qt::CaseInsensitive) != 0)
+        return QObject::tr("%1 is not a job. A job is opened by its job file (\".TCT\").").arg(FileName);
+    // A header is a value stream, which starts with its version, or the
+    // older fixed record, whose texts are padded with zero bytes: a text
+    // file named as a job is neither, though the record's reader would take
+    // its first lines as names.
+    {
+        QFile file(FileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return QObject::tr("The job %1 could not be opened: %2").arg(FileName, file.errorString());
+        const QByteArray head = file.read(512);
+        const bool stream = head.size() >= 2 && quint8(head.at(0)) == vaInt8;
+        if (!head.isEmpty() && !stream && !head.contains('\0'))
+            return QObject::tr("%1 is not a job: it holds text, not a job's header.").arg(FileName);
+    }
+    // read into an object of its own: the job open stays as it is
+    TLumoraClientdata header;
+    bool defaultJoistDateError = false;
+    if (!header.QuickLoad(info.absolutePath() + QLatin1Char('/'), JobFileNames::LumoraChangeFileExt(info.fileName(), QString()),
+                          defaultJoistDateError))
+        return header.lastError();
+    return QString();
+}
 
 namespace {
 

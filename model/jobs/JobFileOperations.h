@@ -19,6 +19,11 @@ const QStringList& JobFileSuffixes();
 // blank; the length stays.
 QString CheckFileNameForIllegalCharacters(const QString& Text);
 
+// Why FileName, chosen to be opened, is not a job: it is not there, it is
+// not a job's header (a ".TCT" file), or its header cannot be read whole.
+// Empty when it can be opened. Nothing is changed by the check.
+QString CheckJobToOpen(const QString& FileName);
+
 // Copies every existing file of the job OldPath + OldName to NewPath +
 // NewName (existing targets are overwritten; a failed copy is reported by
 // the copy itself). Nothing happens when old and new name the same job.

@@ -151,6 +151,13 @@ bool CheckForUpdateTimber(MaterialCodeTypeSet mct, TUpdatedTimberDataClass& Upda
                           const QString& Grade, const QString& Timber, const QString& OrigionalDataBaseSystemPath,
                           const QString& DataBaseSystemPath)
 {
+    // A member with no timber or, of sawn timber, no size chosen has no
+    // stored size the timber data could lack: nothing is offered for it.
+    if (Timber.trimmed().isEmpty())
+        return false;
+    if (!KelvraCompTimber::GetTimberManufactured(mct, SystemPath, Timber) &&
+        (Str_to_Int(Depth) <= 0 || Str_to_Int(Width) <= 0))
+        return false;
     const int state = ClientState & 0x7F;
     TimberRecord member;
     member.Timber = Timber;

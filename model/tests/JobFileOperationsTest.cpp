@@ -1,5 +1,6 @@
 #include "model/jobs/JobFileOperations.h"
 
+#include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -89,4 +90,47 @@ TEST(JobFileOperations, RecentFileItemsShowUpToTheFirstEmptyEntry)
             EXPECT_EQ(items[std::size_t(i)].Caption, expected.at(i));
         }
     }
+}
+
+TEST(JobFileOperations, OnlyAJobHeaderThatReadsWholeCanBeOpened)
+{
+    TestFolder folder;
+    const QByteArray textLines = "Builder: Smith\r\nJob: Lot 12\r\nThis is a note, not a job.\r\n";
+    QByteArray random;
+    quint32 seed = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        random.append(char(seed >> 24));
+    }
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        const char* says;
+    };
+    const QList<Case> refused{
+        {"Notes.TCT", textLines, "is not a job"},
+        {"Plan.pdf", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n", "is not a job"},
+        {"Empty.TCT", QByteArray(), "damaged"},
+        {"Random.TCT", random, "damaged"},
+        {"Plan.tct.txt", textLines, "is not a job"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.file);
+        folder.write(QString::fromLatin1(c.file), c.bytes);
+        const QString reason = CheckJobToOpen(folder.file(QString::fromLatin1(c.file)));
+        EXPECT_TRUE(reason.contains(QString::fromLatin1(c.file))) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QString::fromLatin1(c.says))) << reason.toStdString();
+    }
+    EXPECT_TRUE(CheckJobToOpen(folder.file(QStringLiteral("Gone.TCT"))).contains(QStringLiteral("could not be found")));
+
+    // a header the suite wrote opens, whatever the letter case of its suffix
+    TLumoraClientdata header;
+    header.Init(false);
+    header.PutJobName(QStringLiteral("Lot 12"));
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(header.Save(folder.path(), QStringLiteral("House"), folder.path(), folder.path(), folder.path(), 0))
+        << header.lastError().toStdString();
+    EXPECT_EQ(CheckJobToOpen(folder.file(QStringLiteral("House.TCT"))), QString());
+    ASSERT_TRUE(QFile::rename(folder.file(QStringLiteral("House.TCT")), folder.file(QStringLiteral("House.tct"))));
+    EXPECT_EQ(CheckJobToOpen(folder.file(QStringLiteral("House.tct"))), QString());
 }

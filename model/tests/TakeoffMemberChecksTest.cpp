@@ -170,6 +170,33 @@ TEST(TakeoffMemberChecks, TimberAvailableAsItIsGivesNoRecord)
     EXPECT_EQ(records.at(0).MarkStr, "earlier");
 }
 
+TEST(TakeoffMemberChecks, AMemberWithNoTimberOrSizeChosenIsOfferedNothing)
+{
+    TimberData data;
+    data.stock("MGP10", {"90x45"});
+    TUpdatedTimberDataClass lists(QString(), mct_Australia);
+    // even a replacement list naming the blank timber offers nothing
+    lists.GetTimberList() = QStringList{"~ALL"};
+    lists.GetTimberListData() = QStringList{"Radiata Pine~MGP10~0~0"};
+    TUpDatedTimberRecordArray records;
+    struct Case {
+        const char* timber;
+        const char* grade;
+        const char* depth;
+        const char* width;
+    };
+    for (const Case& c : {Case{"", "", "0", "0"}, Case{" ", "F5", "0", "0"}, Case{"Radiata Pine", "MGP10", "0", "0"},
+                          Case{"Radiata Pine", "MGP10", "90", "0"}, Case{"Radiata Pine", "MGP10", "", "45"}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3x%4").arg(c.timber, c.grade, c.depth, c.width).toStdString());
+        EXPECT_FALSE(CheckForUpdateTimber(mct_Australia, lists, data.path(), records, 1, 0, false, c.width, c.depth,
+                                          c.grade, c.timber, data.path(), data.path()));
+    }
+    EXPECT_TRUE(records.isEmpty());
+    // a sized member the data lacks is still offered its nearest stocked size
+    ASSERT_TRUE(check(data, lists, records, 1, "MGP10", "100", "45"));
+    EXPECT_EQ(records.at(0).UpdatedTimber.Depth, "90");
+}
+
 TEST(TakeoffMemberChecks, ReplacementListsGiveTheUpdatedTimber)
 {
     TimberData data;

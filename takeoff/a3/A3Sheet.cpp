@@ -130,6 +130,53 @@ void belowFirstSchedule(TA3ScreenGraphic& g, const TA3GraphicList& graphics)
     }
 }
 
+// A table placed new, with no stored place, goes where it overlaps nothing
+// already on its page: down the column from where it was put, and once the
+// area's bottom is reached at the top of the next column to the left. Where
+// there is no such place it stays where it was put.
+void clearOfOthers(TA3ScreenGraphic& g, const TA3GraphicList& graphics, const TRect& area)
+{
+    const int w = g.DrawRect.width();
+    const int h = g.DrawRect.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const auto shown = [&g](const TA3ScreenGraphic& o) {
+        return &o != &g && o.PageNumber == g.PageNumber && o.DrawRect.width() > 0 && o.DrawRect.height() > 0;
+    };
+    const auto overlapping = [&](const TRect& r) -> const TA3ScreenGraphic* {
+        for (const TA3ScreenGraphic& o : graphics) {
+            const TRect& d = o.DrawRect;
+            if (shown(o) && r.Left < d.Right && d.Left < r.Right && r.Top < d.Bottom && d.Top < r.Bottom)
+                return &o;
+        }
+        return nullptr;
+    };
+    int right = g.DrawRect.Right;
+    int top = g.DrawRect.Top;
+    // every step goes down past a graphic or one column left: bounded by
+    // the graphics of the page
+    for (qsizetype steps = 0; steps <= 2 * (graphics.size() + 1) * (graphics.size() + 1); ++steps) {
+        if (right - w < area.Left)
+            return;
+        if (top + h > area.Bottom) {
+            int left = right - w;
+            for (const TA3ScreenGraphic& o : graphics)
+                if (shown(o) && o.DrawRect.Left < right && o.DrawRect.Right > right - w)
+                    left = std::min(left, o.DrawRect.Left);
+            right = left;
+            top = area.Top;
+            continue;
+        }
+        const TRect r{right - w, top, right, top + h};
+        const TA3ScreenGraphic* other = overlapping(r);
+        if (!other) {
+            g.DrawRect = r;
+            return;
+        }
+        top = other->DrawRect.Bottom;
+    }
+}
+
 } // namespace
 
 A3PrinterMetrics A3PaperMetrics(int paperSize, bool landscape, int dpi)
@@ -284,8 +331,9 @@ TA3ScreenGraphic* existingOf(TA3GraphicList& graphics, TA3GraphicType kind)
 }
 
 // The pattern of every table: find or make the graphic, draw it when shown
-// (an empty drawing otherwise), place it new at the area's top-right or
-// keep its top-left, then let a stored place win.
+// (an empty drawing otherwise), place it new at the area's top-right (clear
+// of the graphics placed before it) or keep its top-left, then let a stored
+// place win.
 TA3ScreenGraphic* buildTable(TA3GraphicType kind, int part, bool shown, bool cutting, const TRect& stored, int page,
                              const TRect& area, bool isNew, const TA3PageLayoutRecord& l, TA3GraphicList& graphics,
                              A3BlockSource& source, int dpi, bool belowSchedule = false)
@@ -305,6 +353,10 @@ TA3ScreenGraphic* buildTable(TA3GraphicType kind, int part, bool shown, bool cut
         placeTable(*g, size, area, stored);
         if (belowSchedule && emptyRect(stored))
             belowFirstSchedule(*g, graphics);
+        // the tables of a new layout all start at the area's top-right: each
+        // goes clear of those placed before it, so none prints over another
+        if (emptyRect(stored))
+            clearOfOthers(*g, graphics, area);
     } else {
         g->DrawRect = rectAt(g->DrawRect.Left, g->DrawRect.Top, size);
         MoveA3RectTo(g->DrawRect, stored);

@@ -310,9 +310,9 @@ SubFloorBearerDlg::SubFloorBearerDlg(const SubFloorBearerInputs& Inputs, QWidget
                && ShowLoadsDlg(this, c.SystemPath, c.DataBaseSystemPath, &K, &D, *c.TakeoffData, false,
                                *c.ClientData);
     };
-    m_rules.Dialogs.Results = [this, path = c.SystemPath](TKelvracompData& Member, TKelvraCompCalcData& Calc,
-                                                          const MemberCalculation::CalculateOptions& Options) {
-        ShowDetailedCalcsOf(this, path, Member, Calc, Options);
+    m_rules.Dialogs.Results = [this, c](TKelvracompData& Member, TKelvraCompCalcData& Calc,
+                                        const MemberCalculation::CalculateOptions& Options) {
+        ShowDetailedCalcsOf(this, c.SystemPath, c.FPath, c.FName, Member, Calc, Options);
     };
     m_rules.Dialogs.SpellCheckNotes = [this](QStringList& Notes) {
         NotesEdit->setPlainText(Notes.join(u'\n'));

@@ -221,7 +221,8 @@ TJoistPropertiesDlg::TJoistPropertiesDlg(const JoistPropertiesInputs& Inputs, QW
             [this] { handle([this] { m_rules.ViewDetailedCalcsClick(); }); });
     m_rules.Dialogs.Results = [this](TKelvracompData& Member, TKelvraCompCalcData& Calc,
                                      const MemberCalculation::CalculateOptions& Options) {
-        ShowDetailedCalcsOf(this, m_rules.inputs().Context.SystemPath, Member, Calc, Options);
+        const TakeoffDialogContext& c = m_rules.inputs().Context;
+        ShowDetailedCalcsOf(this, c.SystemPath, c.FPath, c.FName, Member, Calc, Options);
     };
     connect(DesignMemberBtn, &QPushButton::clicked, this,
             [this] { handle([this] { m_rules.VanrAutoSelTimbClick(); }); });

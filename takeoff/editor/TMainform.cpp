@@ -1,5 +1,6 @@
 #include "takeoff/editor/TMainform.h"
 
+#include "model/jobs/JobFileOperations.h"
 #include "model/takeoff/TakeoffServiceHoles.h"
 
 #include <algorithm>
@@ -152,6 +153,8 @@ TMainform::TMainform(QWidget* parent)
     m_plan->setPainter([this](QPainter& painter) { Image1Paint(painter); });
     m_scrollBox->setWidget(m_plan);
     m_scrollBox->setWidgetResizable(false);
+    // the whole plan in view follows the size of the window
+    m_scrollBox->viewport()->installEventFilter(this);
     // the trace panel takes the plan area's place while it is open
     auto* planArea = new QWidget(this);
     auto* planLayout = new QVBoxLayout(planArea);
@@ -433,8 +436,13 @@ void TMainform::buildFooter()
     hints->addWidget(m_hintLabel);
     hints->addWidget(m_drawingHintLabel);
     m_drawingHintLabel->setVisible(false);
-    for (QLabel* label : {m_hintLabel, m_drawingHintLabel})
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // the footer keeps the second line's room while it is empty, so the plan
+    // above it keeps its size whichever prompt is shown
+    for (QLabel* label : {m_hintLabel, m_drawingHintLabel}) {
+        QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+    }
     // a new width splits the prompt again
     m_hintLabel->installEventFilter(this);
     row->addLayout(hints, 3);
@@ -733,6 +741,12 @@ void TMainform::OpenBtnClick()
     const QString file = chooser->OpenJobFile(jobFolder());
     if (file.isEmpty())
         return;
+    // a file that is not a job is refused before anything changes: the job
+    // open stays, and the file enters no recent list
+    if (const QString refused = JobFileOperations::CheckJobToOpen(file); !refused.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(refused);
+        return;
+    }
     m_session->MakeFileCurrent(file);
     m_loadingJob = true;
     m_session->UndoData.DisposeAll();
@@ -992,6 +1006,21 @@ void TMainform::closeEvent(QCloseEvent* event)
 
 bool TMainform::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_scrollBox && watched == m_scrollBox->viewport() && event->type() == QEvent::Resize) {
+        // the view showing the whole plan is fitted to the area it has now,
+        // once the window's layout has settled; a zoomed view keeps its zoom
+        if (!m_planFitPending && !m_firstPaint && !m_windowClosing) {
+            m_planFitPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_planFitPending = false;
+                if (m_windowClosing || m_loadingJob || m_view.ZoomFactor != 1.0)
+                    return;
+                if (m_plan->size() != m_scrollBox->viewport()->size())
+                    Extents2Click(true);
+            });
+        }
+        return false;
+    }
     if (watched == m_hintLabel && event->type() == QEvent::Resize) {
         QTimer::singleShot(0, this, [this] {
             if (m_editor && !m_windowClosing)
@@ -1594,13 +1623,20 @@ void TMainform::showEditorMenu(PlanEditorMenu Menu)
         break;
     }
     m_editorMenu = menu;
-    // the menu of a tool button opens under its button; the others at the
-    // pointer on the plan
-    QWidget* button = Menu == PlanEditorMenu::Post ? postsButton() : nullptr;
-    if (button)
-        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
-    else
-        menu->popup(m_plan->mapToGlobal(m_pointer));
+    if (Menu == PlanEditorMenu::Post) {
+        // the posts menu opens under the Posts button when that was clicked,
+        // and at the pointer when the command came from the Draw menu or its
+        // key
+        QWidget* button = postsButton();
+        const QPoint pointer = QCursor::pos();
+        if (button && button->rect().contains(button->mapFromGlobal(pointer)))
+            menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        else
+            menu->popup(pointer);
+        return;
+    }
+    // the others at the pointer on the plan
+    menu->popup(m_plan->mapToGlobal(m_pointer));
 }
 
 QWidget* TMainform::postsButton() const

@@ -229,6 +229,8 @@ private:
     bool m_firstPaint = true;
     bool m_startupIncomplete = false;
     bool m_loadingJob = false;
+    // a fit of the plan to a resized view is waiting for the layout
+    bool m_planFitPending = false;
     bool m_designRequested = false;
     bool m_joistDetailsRequested = false;
     // a hand-over button asked the save question already

@@ -30,6 +30,14 @@ TakeoffJobSession::TakeoffJobSession(const QString& SystemPath_)
 
 TakeoffJobSession::~TakeoffJobSession() = default;
 
+TUndoDataClass::DesignFile TakeoffJobSession::UndoDesignFile() const
+{
+    if (!HasJob())
+        return {};
+    // the folder and name the plan's deletions take marks out of
+    return {LastPath(), LastName(), SystemPath};
+}
+
 QString TakeoffJobSession::LastPath() const
 {
     return SystemData->GetLastFilePath();
@@ -112,7 +120,7 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
         TakeoffData.DisposeAllData();
         TakeoffData.Init(ClientData.GetDefaultLoadProfile(), SystemPath, SystemData.get(),
                          ClientData.GetMaterialCodeType());
-        UndoData.AddToUnDoList(TakeoffData);
+        UndoData.AddToUnDoList(TakeoffData, UndoDesignFile());
         m_modified = false;
         if (!headerRead) {
             TakeoffData.MarkLoadError(ClientData.lastError());
@@ -138,7 +146,7 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
                                          BaseSize.width(), ScreenOffsetDist, true, &finish);
     FindMarks.removeDuplicates();
     FindMarks.sort();
-    UndoData.AddToUnDoList(TakeoffData);
+    UndoData.AddToUnDoList(TakeoffData, UndoDesignFile());
     m_modified = false;
     if (!headerRead)
         TakeoffData.MarkLoadError(ClientData.lastError());
@@ -152,7 +160,7 @@ void TakeoffJobSession::StartNewModel()
                      ClientData.GetMaterialCodeType());
     FindMarks.clear();
     UndoData.DisposeAll();
-    UndoData.AddToUnDoList(TakeoffData);
+    UndoData.AddToUnDoList(TakeoffData, UndoDesignFile());
     ++m_revision;
     // a new job is empty as its header was just saved
     m_modified = false;
@@ -239,14 +247,14 @@ bool TakeoffJobSession::MakeRecentFileCurrent(int I)
 
 void TakeoffJobSession::TakeSnapshot()
 {
-    UndoData.AddToUnDoList(TakeoffData);
+    UndoData.AddToUnDoList(TakeoffData, UndoDesignFile());
     MarkChanged();
 }
 
 bool TakeoffJobSession::Undo()
 {
     const bool any = UndoData.GetAnyUndoLeft();
-    UndoData.RestoreLastUndo(TakeoffData);
+    UndoData.RestoreLastUndo(TakeoffData, UndoDesignFile());
     RebuildMemberSchedule(false);
     MarkChanged();
     return any;

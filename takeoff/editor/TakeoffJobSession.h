@@ -134,6 +134,9 @@ public:
 private:
     // The header and the model of the job Folder + Name, all or none.
     bool SaveJobFiles(const QString& Folder, const QString& Name);
+    // The design file of the job open, whose records the undo snapshots
+    // keep beside the plan.
+    TUndoDataClass::DesignFile UndoDesignFile() const;
     int m_commandDepth = 0;
     bool m_autoSavePending = false;
     quint64 m_revision = 1;

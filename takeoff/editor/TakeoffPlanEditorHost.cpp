@@ -445,16 +445,36 @@ void TakeoffPlanEditorHost::highlight(const QList<int>& Marks)
     w.m_plan->update();
 }
 
+namespace {
+
+// Text as it fits in Width: whole words, the last ones given up for "..."
+// where they do not fit; never a word cut in two.
+QString wholeWordsIn(const QFontMetrics& Metrics, const QString& Text, int Width)
+{
+    if (Metrics.horizontalAdvance(Text) <= Width)
+        return Text;
+    const QString dots = QStringLiteral("...");
+    QStringList words = Text.split(u' ', Qt::SkipEmptyParts);
+    while (!words.isEmpty()) {
+        words.removeLast();
+        const QString shorter = words.join(u' ') + dots;
+        if (Metrics.horizontalAdvance(shorter) <= Width)
+            return shorter;
+    }
+    return dots;
+}
+
+} // namespace
+
 void TakeoffPlanEditorHost::setHint(const QString& First, const QString& Second)
 {
     w.m_hintLabel->setText(First);
-    // the rest on the second line, cut short with "..." where even that
-    // line is too narrow; the whole prompt is the labels' tool tip
+    // the rest on the second line, its last words given up for "..." where
+    // even that line is too narrow; the whole prompt is the labels' tool tip
     QLabel* second = w.m_drawingHintLabel;
     const int width = w.m_hintLabel->width();
-    second->setText(width > 0 && w.m_hintLabel->isVisible()
-                        ? QFontMetrics(second->font()).elidedText(Second, Qt::ElideRight, width)
-                        : Second);
+    second->setText(width > 0 && w.m_hintLabel->isVisible() ? wholeWordsIn(QFontMetrics(second->font()), Second, width)
+                                                             : Second);
     second->setVisible(!Second.isEmpty());
     const QString whole = Second.isEmpty() ? First : First + QLatin1Char(' ') + Second;
     w.m_hintLabel->setToolTip(whole);

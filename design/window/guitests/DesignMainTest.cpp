@@ -619,6 +619,21 @@ TEST(DesignMainCommands, OpenARecentFileHelpAndTheMenuRights)
     EXPECT_EQ(s.record().Mark, QStringLiteral("J1"));
     EXPECT_EQ(s.window->JobLabel()->text(), QStringLiteral("Job : Corner House"));
 
+    // a file that is not a job is refused, and the job open stays
+    for (const char* file : {"Plan.pdf", "Notes.TCT"}) {
+        SCOPED_TRACE(file);
+        s.program.folder.write(QStringLiteral("Jobs/") + QString::fromLatin1(file), "Lot 12\r\nnot a job\r\n");
+        chooser.open = s.program.jobs() + QString::fromLatin1(file);
+        ScriptedPrompts refused;
+        s.window->DesignData.PutDataChanged(false);
+        s.window->Open1Click();
+        ASSERT_EQ(refused.texts().size(), 1);
+        EXPECT_TRUE(refused.texts().first().contains(QStringLiteral("is not a job")))
+            << refused.texts().first().toStdString();
+        EXPECT_EQ(s.window->JobLabel()->text(), QStringLiteral("Job : Corner House"));
+        EXPECT_EQ(s.window->FileLabel()->text(), s.program.jobs() + QStringLiteral("House.TCT"));
+    }
+
     // help: the guide when there is one, else the message
     s.window->HelpGuide1Click();
     s.program.folder.write(QStringLiteral("Lumora_UserGuide.exe"), "guide");

@@ -152,7 +152,7 @@ TEST(A3Paper, SizesOfThePapersAndTheScreenScale)
     EXPECT_EQ(a0.PhysicalPageHeight, 28087); // 1189 mm
 }
 
-TEST_F(Sheet, ANewLayoutPutsTheTablesTopRightThePlanTopLeftTheLegendRightAndTheHeadingBelow)
+TEST_F(Sheet, ANewLayoutStacksTheTablesTopRightClearOfEachOtherThePlanTopLeftTheLegendRightAndTheHeadingBelow)
 {
     const A3SheetBuild b = build();
     // the frame: 3W and 2W inside the page
@@ -164,14 +164,30 @@ TEST_F(Sheet, ANewLayoutPutsTheTablesTopRightThePlanTopLeftTheLegendRightAndTheH
     EXPECT_TRUE(b.ClipRegion.isEmpty()) << "not kept";
 
     const TRect& a = b.Area;
+    // the tables stack down the right of the area in the order they are
+    // made, each clear of those before it
     EXPECT_EQ(one(Schedule1).DrawRect, sized(a.Right - 800, a.Top, 800, 1200));
-    EXPECT_EQ(one(CuttingSchedule).DrawRect, sized(a.Right - 500, a.Top, 500, 300));
-    EXPECT_EQ(one(JoistSpacing).DrawRect, sized(a.Right - 400, a.Top, 400, 200));
-    EXPECT_EQ(one(LoadTable).DrawRect, sized(a.Right - 600, a.Top, 600, 250));
-    EXPECT_EQ(one(WallLegend).DrawRect, sized(a.Right - 300, a.Top, 300, 200));
+    EXPECT_EQ(one(CuttingSchedule).DrawRect, sized(a.Right - 500, a.Top + 1200, 500, 300));
+    EXPECT_EQ(one(JoistSpacing).DrawRect, sized(a.Right - 400, a.Top + 1500, 400, 200));
+    EXPECT_EQ(one(LoadTable).DrawRect, sized(a.Right - 600, a.Top + 1700, 600, 250));
+    // the bracket and penetration schedules below the member schedule's
+    // left edge, below what stands there
     const TRect s1 = one(Schedule1).DrawRect;
-    EXPECT_EQ(one(BracketSchedule).DrawRect, sized(s1.Left, s1.Bottom, 500, 150));
-    EXPECT_EQ(one(PenetrationSchedule).DrawRect, sized(s1.Left, s1.Bottom, 500, 100));
+    EXPECT_EQ(one(BracketSchedule).DrawRect, sized(s1.Left, a.Top + 1950, 500, 150));
+    EXPECT_EQ(one(PenetrationSchedule).DrawRect, sized(s1.Left, a.Top + 2100, 500, 100));
+    EXPECT_EQ(one(WallLegend).DrawRect, sized(a.Right - 300, a.Top + 1950, 300, 200));
+    // nothing prints over anything else, and all stays inside the frame
+    const QList<TA3GraphicType> placed{Schedule1,       CuttingSchedule,     JoistSpacing, LoadTable, BracketSchedule,
+                                       PenetrationSchedule, WallLegend,    Plan,         Legend,    Title};
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const TRect r = one(placed[i]).DrawRect;
+        EXPECT_TRUE(r.Left >= a.Left && r.Right <= a.Right && r.Top >= a.Top && r.Bottom <= a.Bottom) << int(placed[i]);
+        for (qsizetype j = i + 1; j < placed.size(); ++j) {
+            const TRect o = one(placed[j]).DrawRect;
+            EXPECT_FALSE(r.Left < o.Right && o.Left < r.Right && r.Top < o.Bottom && o.Top < r.Bottom)
+                << int(placed[i]) << " over " << int(placed[j]);
+        }
+    }
     for (TA3GraphicType k : {Schedule1, CuttingSchedule, JoistSpacing, LoadTable, BracketSchedule, PenetrationSchedule, WallLegend}) {
         EXPECT_TRUE(one(k).IsSchedule) << int(k);
         EXPECT_TRUE(one(k).AllowMove) << int(k);

@@ -90,6 +90,31 @@ TEST(TMainformCommands, OpenShowsFloorOneOfTheJobPicked)
     EXPECT_FALSE(w.window->undoAction()->isEnabled()) << "nothing to undo right after opening";
 }
 
+TEST(TMainformCommands, OpenRefusesFilesThatAreNotJobsAndKeepsTheJobOpen)
+{
+    OpenWindow w(2);
+    const QString name = w.window->session().LastName();
+    const int floors = w.window->session().TakeoffData.GetNumberOfFloors();
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+    };
+    for (const Case& c : {Case{"Notes.TCT", "Lot 12\r\nA note, not a job.\r\n"},
+                          Case{"Plan.pdf", "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n"},
+                          Case{"Empty.TCT", QByteArray()}}) {
+        SCOPED_TRACE(c.file);
+        w.program.folder.write(QStringLiteral("Jobs/") + QString::fromLatin1(c.file), c.bytes);
+        ScriptedChooser chooser(w.program.folder.path() + QStringLiteral("Jobs/") + QString::fromLatin1(c.file));
+        ScriptedPrompts prompts;
+        w.window->OpenBtnClick();
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts().first().contains(QString::fromLatin1(c.file))) << prompts.texts().first().toStdString();
+        EXPECT_EQ(w.window->session().LastName(), name) << "the job open stays";
+        EXPECT_EQ(w.window->session().TakeoffData.GetNumberOfFloors(), floors);
+        EXPECT_FALSE(w.window->recentFileAction(2)->isVisible()) << "the file enters no recent list";
+    }
+}
+
 TEST(TMainformCommands, RecentFileMenuListsTheJobsAndSaveAsAddsTheNewName)
 {
     OpenWindow w(1);

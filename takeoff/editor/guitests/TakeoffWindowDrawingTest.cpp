@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -364,7 +365,7 @@ TEST(TakeoffWindowJob, HandOverToAMissingProgramKeepsTheWindowAndItsJob)
     EXPECT_EQ(starter.started, QStringList({QStringLiteral("LumoraSpanza")}));
 }
 
-TEST(TakeoffWindowLayout, PostsMenuOpensAtItsButton)
+TEST(TakeoffWindowLayout, PostsMenuOpensAtItsButtonWhenTheButtonIsClicked)
 {
     for (int width : {1000, 2400}) {
         SCOPED_TRACE(width);
@@ -376,6 +377,8 @@ TEST(TakeoffWindowLayout, PostsMenuOpensAtItsButton)
         ASSERT_NE(anchor, nullptr);
         EXPECT_TRUE(anchor == posts || !posts->isVisible());
         w.pointerTo(QPoint(400, 300));
+        // the click on the button: the pointer is on it
+        QCursor::setPos(anchor->mapToGlobal(anchor->rect().center()));
         w.w().postsAction()->trigger();
         ASSERT_NE(w.w().editorMenu(), nullptr);
         QMenu* menu = w.w().editorMenu();
@@ -389,6 +392,55 @@ TEST(TakeoffWindowLayout, PostsMenuOpensAtItsButton)
             << "not at the pointer";
         menu->close();
     }
+}
+
+TEST(TakeoffWindowLayout, PostsFromTheDrawMenuOpenAtThePointer)
+{
+    Window w(0, 0, QSize(1400, 800));
+    const QPoint onPlan(500, 350);
+    w.pointerTo(onPlan);
+    const QPoint pointer = w.w().planWidget()->mapToGlobal(onPlan);
+    // Draw > Posts: the pointer stays where the menu item was, on the plan
+    QCursor::setPos(pointer);
+    w.w().postsAction()->trigger();
+    QMenu* menu = w.w().editorMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_LE((menu->geometry().topLeft() - pointer).manhattanLength(), 2)
+        << menu->geometry().x() << "," << menu->geometry().y() << " for " << pointer.x() << "," << pointer.y();
+    QAction* single = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QStringLiteral("Single Post"))
+            single = a;
+    ASSERT_NE(single, nullptr);
+    single->trigger();
+    menu->close();
+    // the next click on the plan places the post (its dialog is the beam by
+    // others window's test)
+    EXPECT_EQ(w.w().editor().Mode, dmSinglePost);
+}
+
+TEST(TakeoffWindowLayout, ThePlanFillsTheWindowAsItIsResizedAndKeepsAZoomedView)
+{
+    Window w(1, 0, QSize(853, 600));
+    QWidget* viewport = w.w().planWidget()->parentWidget();
+    ASSERT_NE(viewport, nullptr);
+    const QPoint corner = w.screen(externalWalls(w.job(), 1).first().start);
+    for (QSize size : {QSize(1400, 950), QSize(1000, 700), QSize(1280, 1000)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        w.w().resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(w.w().planWidget()->size(), viewport->size());
+    }
+    // the plan is drawn to the new size: its outline moved with it
+    EXPECT_NE(w.screen(externalWalls(w.job(), 1).first().start), corner);
+    // a zoomed view keeps its zoom and its picture
+    w.w().ZoomInBtnClick();
+    const QSize zoomed = w.w().planWidget()->size();
+    w.w().resize(QSize(1300, 980));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(w.w().planWidget()->size(), zoomed);
 }
 
 TEST(TakeoffWindowLayout, WallPromptWrapsInANarrowWindow)
@@ -409,6 +461,31 @@ TEST(TakeoffWindowLayout, WallPromptWrapsInANarrowWindow)
     EXPECT_TRUE(second->isVisible());
     EXPECT_LE(second->fontMetrics().horizontalAdvance(second->text()), second->width());
     EXPECT_TRUE(first->toolTip().startsWith(first->text())) << "the whole prompt at hand";
+    // the second line holds whole words of the prompt, never a word cut short
+    QString shown = second->text();
+    if (shown.endsWith(QStringLiteral("...")))
+        shown.chop(3);
+    const QStringList prompt = first->toolTip().split(u' ', Qt::SkipEmptyParts);
+    for (const QString& word : shown.split(u' ', Qt::SkipEmptyParts))
+        EXPECT_TRUE(prompt.contains(word)) << word.toStdString();
+}
+
+TEST(TakeoffWindowLayout, ThePlanKeepsItsSizeWhenThePromptTakesASecondLine)
+{
+    Window w(0, 0, QSize(853, 600));
+    QWidget* viewport = w.w().planWidget()->parentWidget();
+    w.w().editor().selectButton();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.w().secondHintLabel()->isVisible());
+    const QSize before = viewport->size();
+    // the wall prompt does not fit on one line here
+    w.w().editor().selectTool(dmExternalWalls);
+    QApplication::processEvents();
+    w.w().editor().ShowDrawingHint();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.w().secondHintLabel()->isVisible());
+    EXPECT_EQ(viewport->size(), before);
+    EXPECT_EQ(w.w().planWidget()->size(), viewport->size()) << "no scroll bars come";
 }
 
 TEST(TakeoffWindowMessages, MissingServicesAreNamedAsTheUserKnowsThem)

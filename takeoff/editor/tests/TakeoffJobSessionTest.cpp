@@ -1,11 +1,15 @@
 #include "takeoff/editor/TakeoffJobSession.h"
 
+#include "model/member/TDesignData.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TTakeoffElementData.h"
 #include "model/tests/TakeoffOutputsStandIn.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +232,130 @@ TEST(TakeoffJobSession, DialogsGetTheInstallationValuesOfTheProgramFolder)
     EXPECT_EQ(c.VanrUserID, 1);
     EXPECT_TRUE(c.UseInVantreesOffice);
     EXPECT_EQ(c.CurrentFloor, 2);
+}
+
+namespace {
+
+// A job "House" in Folder with lintel L1 on the plan and its design in the
+// job's design file.
+struct JobWithDesignedLintel {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    TakeoffJobSession session{folder.path()};
+    TDesignRecord lintel;
+    int lintelLine = -1;
+
+    JobWithDesignedLintel()
+    {
+        session.SystemData->PutLastFileName(folder.path(), QStringLiteral("House"));
+        session.StartNewModel();
+        TTakeoffElementData& elements = session.TakeoffData.GetElementData();
+        TElemenData* l = elements.AddElementPtr(*elements.GetLintelsstartPtr(1), nullptr, -1,
+                                                session.TakeoffData.LastMark, true, 1);
+        l->StartActualCo_ord = l->EnteredStartPoint = QPoint(0, 0);
+        l->EndActualCo_ord = l->EnteredEndPoint = QPoint(1800, 0);
+        l->Mark = QStringLiteral("L1");
+        lintelLine = l->SearchMark;
+        lintel = design(QStringLiteral("L1"), QStringLiteral("F17 Seasoned Hardwood"), 100, 50);
+        session.TakeSnapshot();
+    }
+
+    TDesignRecord design(const QString& Mark, const QString& Timber, int Depth, int Width)
+    {
+        TDesignData file;
+        file.PutMark(Mark);
+        file.PutTimber(Timber);
+        file.PutGrade(QStringLiteral("F17"));
+        file.PutDepth(Depth);
+        file.PutWidth(Width);
+        file.PutNumberOf(1);
+        file.PutMemberOK(true);
+        EXPECT_TRUE(file.SaveMark(session.LastPath(), session.LastName(), session.SystemPath));
+        return file.GetDesignDataRecord();
+    }
+
+    QList<TDesignRecord> designFile()
+    {
+        TDesignData file;
+        QList<TDesignRecord> records = file.LoadAllRecords(session.LastPath(), session.LastName());
+        EXPECT_TRUE(file.LastLoadWasWhole());
+        return records;
+    }
+
+    bool deleteLine(int Line)
+    {
+        bool extents = false;
+        bool service = false;
+        const bool deleted = session.TakeoffData.DeleteLine(
+            Line, 1, session.LastPath(), session.LastName(), false, false, extents, session.SystemPath,
+            session.DataBaseSystemPath(), session.OrigionalDataBaseSystemPath(), &session.ClientData,
+            session.SystemData.get(), service);
+        if (deleted)
+            session.TakeSnapshot();
+        return deleted;
+    }
+
+    bool lintelOnPlan()
+    {
+        const TElementList* lintels = session.TakeoffData.GetElementData().lintels(1);
+        return lintels && std::any_of(lintels->begin(), lintels->end(),
+                                      [](const TElemenData& e) { return e.Mark == QStringLiteral("L1"); });
+    }
+};
+
+} // namespace
+
+TEST(TakeoffJobSession, AMemberDeletedAndBroughtBackByUndoComesBackWithItsDesign)
+{
+    JobWithDesignedLintel job;
+    ASSERT_EQ(job.designFile(), QList<TDesignRecord>({job.lintel}));
+
+    ASSERT_TRUE(job.deleteLine(job.lintelLine));
+    EXPECT_FALSE(job.lintelOnPlan());
+    EXPECT_TRUE(job.designFile().isEmpty()) << "the deletion takes the mark out of the design file";
+
+    ASSERT_TRUE(job.session.Undo());
+    EXPECT_TRUE(job.lintelOnPlan());
+    EXPECT_EQ(job.designFile(), QList<TDesignRecord>({job.lintel})) << "the design comes back whole";
+
+    // and the job saved and read again holds it as well
+    ASSERT_TRUE(job.session.Save());
+    TDesignData reread;
+    ASSERT_TRUE(reread.LoadMark(mct_Australia, job.session.LastPath(), job.session.LastName(),
+                                job.session.SystemPath, QStringLiteral("L1")));
+    EXPECT_EQ(reread.GetDesignDataRecord(), job.lintel);
+}
+
+TEST(TakeoffJobSession, UndoPutsBackOnlyWhatTheLastChangeDidToTheDesignFile)
+{
+    JobWithDesignedLintel job;
+    // a second member, added and designed by one change
+    TTakeoffElementData& elements = job.session.TakeoffData.GetElementData();
+    TElemenData* beam = elements.AddElementPtr(*elements.GetFloorBeamstartPtr(1), nullptr, -1,
+                                               job.session.TakeoffData.LastMark, true, 1);
+    beam->Mark = QStringLiteral("B1");
+    const TDesignRecord b1 = job.design(QStringLiteral("B1"), QStringLiteral("GL13 Glulam"), 360, 65);
+    job.session.TakeSnapshot();
+
+    // the lintel designed again after the snapshot, with no snapshot of its own
+    const TDesignRecord redesigned = job.design(QStringLiteral("L1"), QStringLiteral("F17 Seasoned Hardwood"), 150, 50);
+
+    ASSERT_TRUE(job.session.Undo());
+    const QList<TDesignRecord> file = job.designFile();
+    EXPECT_EQ(file, QList<TDesignRecord>({redesigned}))
+        << "the beam the undone change added goes, the lintel keeps the design saved since";
+}
+
+TEST(TakeoffJobSession, AJobNotKeptInFilesUndoesItsPlanAndTouchesNoDesignFile)
+{
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    TakeoffJobSession session(folder.path());
+    session.StartNewModel();
+    addPost(session, 1);
+    addPost(session, 2);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_TRUE(session.TakeoffData.SetPostsToStart(1));
+    EXPECT_FALSE(session.TakeoffData.SetNextPosts());
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.NVN*")}, QDir::Files).isEmpty());
 }
