@@ -293,18 +293,21 @@ QString SnowLoadCatalogue::FormatSg(double Value)
     const double fraction = std::frexp(magnitude, &exponent);
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     exponent -= 53;
-    unsigned __int128 thousandths = 0;
-    const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 1000u;
+    // mantissa x 1000 < 2^63, and below 1e15 a whole magnitude times 1000
+    // stays below 2^63 too
+    const std::uint64_t scaled = mantissa * 1000u;
+    std::uint64_t thousandths = 0;
     if (exponent >= 0) {
         thousandths = scaled << exponent;
-    } else if (-exponent < 120) {
+    } else if (-exponent < 64) {
         const int shift = -exponent;
         thousandths = scaled >> shift;
-        const unsigned __int128 remainder = scaled - (thousandths << shift);
-        if (remainder >= (static_cast<unsigned __int128>(1) << (shift - 1)))
+        const std::uint64_t remainder = scaled - (thousandths << shift);
+        if (remainder >= (std::uint64_t{1} << (shift - 1)))
             ++thousandths;   // an exact half goes away from zero
     }
-    const auto whole = static_cast<std::uint64_t>(thousandths / 1000u);
+    // with a shift of 64 or more, scaled < 2^63 is below half a thousandth
+    const std::uint64_t whole = thousandths / 1000u;
     const auto part = static_cast<unsigned>(thousandths % 1000u);
     QString shown = QString::number(whole) + QLatin1Char('.') + QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0'));
     if (negative && thousandths != 0)
