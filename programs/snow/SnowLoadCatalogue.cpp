@@ -133,6 +133,14 @@ SnowLoadCatalogue::SnowLoadCatalogue()
     region("Region N3", NzSubAlpineChoice, Formula::N3, std::nullopt, {}, 150, 900);
     region("Region N4", NzSubAlpineChoice, Formula::N4, std::nullopt, {}, 200, 900);
     region("Region N5", NzSubAlpineChoice, Formula::N5, std::nullopt, {}, 200, 900);
+
+    for (qsizetype k = 0; k < m_regions.size(); ++k) {
+        const Region& r = m_regions.at(k);
+        for (const Place& place : r.Places)
+            m_places.insert(PlaceEntry(place), {k, place.Altitude});
+        for (int h = r.LowestOther; h <= r.HighestOther; h += 50)
+            m_otherAltitudes.insert(OtherEntry(h), h);
+    }
 }
 
 std::optional<QString> SnowLoadCatalogue::StateCaption(int Code)
@@ -211,14 +219,12 @@ const SnowLoadCatalogue::Region* SnowLoadCatalogue::FindRegion(const QString& Ca
 
 const SnowLoadCatalogue::Region* SnowLoadCatalogue::FindPlace(const QString& Entry, int* Altitude) const
 {
-    for (const Region& r : m_regions)
-        for (const Place& place : r.Places)
-            if (PlaceEntry(place) == Entry) {
-                if (Altitude)
-                    *Altitude = place.Altitude;
-                return &r;
-            }
-    return nullptr;
+    const auto found = m_places.constFind(Entry);
+    if (found == m_places.constEnd())
+        return nullptr;
+    if (Altitude)
+        *Altitude = found->Altitude;
+    return &m_regions.at(found->Region);
 }
 
 std::optional<double> SnowLoadCatalogue::LocationSg(const QString& Entry, const QString& RegionCaption,
@@ -228,12 +234,14 @@ std::optional<double> SnowLoadCatalogue::LocationSg(const QString& Entry, const 
     if (const Region* r = FindPlace(Entry, &altitude))
         return Sg(r->Kind, altitude, RegionFactor);
     const Region* r = FindRegion(RegionCaption, Choice);
-    if (!r)
+    const auto other = m_otherAltitudes.constFind(Entry);
+    if (!r || other == m_otherAltitudes.constEnd())
         return std::nullopt;
-    for (int h = r->LowestOther; h <= r->HighestOther; h += 50)
-        if (OtherEntry(h) == Entry)
-            return Sg(r->Kind, h, RegionFactor);
-    return std::nullopt;
+    // only an altitude of the selected region's own list
+    const int h = *other;
+    if (h < r->LowestOther || h > r->HighestOther || (h - r->LowestOther) % 50 != 0)
+        return std::nullopt;
+    return Sg(r->Kind, h, RegionFactor);
 }
 
 QString SnowLoadCatalogue::PlaceEntry(const Place& P)

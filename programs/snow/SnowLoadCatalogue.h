@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -104,6 +105,14 @@ public:
     static QString FormatSg(double Value);
 
 private:
+    struct PlaceRef {
+        qsizetype Region = 0;
+        int Altitude = 0;
+    };
+
     QList<Choice> m_choices;
     QList<Region> m_regions;
+    // entry texts to what they name, built with the catalogue
+    QHash<QString, PlaceRef> m_places;
+    QHash<QString, int> m_otherAltitudes;
 };
