@@ -62,6 +62,10 @@ QLabel* label(QWidget* parent, const char* Name, const char* Text, int Left, int
     auto* l = place<QLabel>(parent, Name, Left, Top, Width, Height, Font);
     l->setText(QString::fromLatin1(Text));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // a caption wider than its designed box (the fonts differ from system to
+    // system) widens the box rather than losing its end
+    if (l->sizeHint().width() > Width)
+        l->resize(l->sizeHint().width(), Height);
     return l;
 }
 

@@ -165,7 +165,7 @@ def australia():
     draw.text((8, 24), "South-Eastern Australia and Tasmania", fill=INK, font=font(11))
     # legend on the right
     left, top = 330, 60
-    draw.rectangle([left - 6, top - 8, width - 6, 548], fill=(255, 255, 255), outline=INK)
+    draw.rectangle([left - 6, top - 8, width - 6, 540], fill=(255, 255, 255), outline=INK)
     draw.text((left, top - 4), "Legend", fill=INK, font=font(12, True))
     f = font(10)
     legend_box(draw, left, top + 16, ALPINE, "Alpine", f)
@@ -178,7 +178,7 @@ def australia():
     draw.text((left, top + 112), "snow regions", fill=INK, font=f)
     draw.text((left, top + 130), "Localities", fill=INK, font=font(11, True))
     for k, (name, _, _) in enumerate(AU_LOCALITIES, 1):
-        draw.text((left, top + 132 + 12 * k), "%2d  %s" % (k, name), fill=INK, font=f)
+        draw.text((left, top + 134 + 11 * k), "%2d  %s" % (k, name), fill=INK, font=f)
     draw.text((8, 560), "Outlines are indicative only. Altitudes decide the snow load;", fill=(90, 90, 90), font=small)
     draw.text((8, 574), "check the site altitude on a topographic map.", fill=(90, 90, 90), font=small)
     frame(draw, width, height)
@@ -236,9 +236,8 @@ def new_zealand():
     for name, lon, lat in NZ_PLACES:
         x, y = proj(lon, lat)
         draw.ellipse([x - 2, y - 2, x + 2, y + 2], fill=INK)
-        # Wellington's name goes to the west of it, clear of the legend
-        tx = x - 4 - draw.textlength(name, font=small) if name == "Wellington" else x + 4
-        draw.text((tx, y - 2), name, fill=INK, font=small)
+        # Wellington's name goes above it, clear of Nelson and the legend
+        draw.text((x + 4, y - 13 if name == "Wellington" else y - 2), name, fill=INK, font=small)
 
     draw.text((8, 6), "Snow Regions of New Zealand", fill=INK, font=font(15, True))
     draw.text((8, 24), "Regions N1 to N5", fill=INK, font=font(11))
