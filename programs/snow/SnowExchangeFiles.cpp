@@ -43,13 +43,15 @@ CodeRead ReadCountryCode(const QString& Folder)
     qsizetype end = at;
     while (end < data.size() && !isSeparator(data.at(end)))
         ++end;
+    // an item that runs into the limit is no code the caller wrote
+    const bool cut = end == data.size() && !file.atEnd();
     const QByteArray item = data.mid(at, end - at);
-    if (item.isEmpty()) {
+    if (item.isEmpty() && !cut) {
         result.Ok = true;   // an empty file reads as 0
         return result;
     }
     bool number = false;
-    const int code = item.size() <= 32 ? item.toInt(&number, 10) : 0;
+    const int code = !cut && item.size() <= 32 ? item.toInt(&number, 10) : 0;
     if (!number) {
         result.Error = QStringLiteral("%1 does not hold a state code.").arg(codeFileName());
         return result;
