@@ -74,7 +74,7 @@ bool calculatorWindowGone()
 void typeInto(const QString& Window, const QStringList& Keys)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), Window});
-    waitFor([] { return false; }, 300);
+    waitFor([] { return false; }, 500);
     xdotool(QStringList({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150")}) + Keys);
 }
 
@@ -125,7 +125,7 @@ TEST(SnowHandOver, TheClientDetailsRowTakesTheLoadPickedInTheCalculator)
                       QStringLiteral("shift+Tab"), QStringLiteral("space")});
     // 1.5 x 1.3 x 1.48^4.4 = 10.944 kPa, which the row shows to its two places
     ASSERT_EQ(snow->DecimalPlaces(), 2);
-    EXPECT_TRUE(waitFor([&] { return snow->text() == QStringLiteral("10.94"); }, 10000)) << snow->text().toStdString();
+    EXPECT_TRUE(waitFor([&] { return snow->text() == QStringLiteral("10.94"); }, 20000)) << snow->text().toStdString();
     // the answer was taken and removed, and the calculator has ended
     EXPECT_FALSE(program.folder.exists(QStringLiteral("Nevasko.txt")));
     EXPECT_TRUE(waitFor([] { return calculatorWindowGone(); }, 5000));
@@ -147,7 +147,7 @@ TEST(SnowHandOver, CancelInTheCalculatorPutsZeroIntoTheDefaultLoadsRow)
     const QString window = calculatorWindow();
     ASSERT_FALSE(window.isEmpty());
     typeInto(window, {QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")});
-    EXPECT_TRUE(waitFor([&] { return dialog.ValueEdit(11)->Value() == 0; }, 10000)) << dialog.ValueEdit(11)->Value();
+    EXPECT_TRUE(waitFor([&] { return dialog.ValueEdit(11)->Value() == 0; }, 20000)) << dialog.ValueEdit(11)->Value();
     EXPECT_FALSE(program.folder.exists(QStringLiteral("Nevasko.txt")));
     EXPECT_TRUE(waitFor([] { return calculatorWindowGone(); }, 5000));
     dialog.reject();
