@@ -155,7 +155,8 @@ void clearOfOthers(TA3ScreenGraphic& g, const TA3GraphicList& graphics, const TR
     int top = g.DrawRect.Top;
     // every step goes down past a graphic or one column left: bounded by
     // the graphics of the page
-    for (qsizetype steps = 0; steps <= 2 * (graphics.size() + 1) * (graphics.size() + 1); ++steps) {
+    const std::size_t count = graphics.size() + 1;
+    for (std::size_t steps = 0; steps <= 2 * count * count; ++steps) {
         if (right - w < area.Left)
             return;
         if (top + h > area.Bottom) {
