@@ -191,7 +191,7 @@ void BM_AxialLoadCheckOfConvertedVersion12Marks1000(benchmark::State& state)
     }
     ScriptedPrompts prompts;
     for (auto _ : state)
-        KelvraCompConvertDataFile::CheckAxialLoads(mct_Australia, path, QStringLiteral("BENCH"));
+        KelvraCompConvertDataFile::checkAxialLoads(mct_Australia, path, QStringLiteral("BENCH"));
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_AxialLoadCheckOfConvertedVersion12Marks1000)->Unit(benchmark::kMillisecond);

@@ -39,7 +39,7 @@ QString jobFile(const QString& path, const QString& name, const char* extension)
 
 } // namespace
 
-void CheckAxialLoads(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host)
+void checkAxialLoads(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host)
 {
     KelvraCompMemberDataTransfer::ForEachLiveMark(mct, path, name, host, [&](const TBeamDetails& record) {
         if (record.UseKelvraDLDLoadStructure)
@@ -197,7 +197,7 @@ bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSe
         return false;
     }
     if (version < 24)
-        CheckAxialLoads(mct, path, name, host);
+        checkAxialLoads(mct, path, name, host);
     return true;
 }
 

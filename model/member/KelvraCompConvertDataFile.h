@@ -36,7 +36,7 @@ bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSe
 // magnitude of loads of other types: after their conversion each live mark
 // with such loads (not on the load-data structure) is shown to the user
 // for review, one message a mark. The file is read once, in file order.
-void CheckAxialLoads(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host = {});
+void checkAxialLoads(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host = {});
 
 // Deletes any back-up of that name, then copies each existing file of the
 // job's set to it. True when every file of the set that the job has was

@@ -631,7 +631,7 @@ TEST(MemberFileVersion, TheAxialLoadCheckListsEachLiveMarkOnceInFileOrder)
     TestFolder folder;
     folder.write(QStringLiteral("JOB.NBM"), fileOf({deleted, first, onStructure, plain, last}));
     ScriptedPrompts prompts;
-    KelvraCompConvertDataFile::CheckAxialLoads(mct_Australia, folder.path(), Job);
+    KelvraCompConvertDataFile::checkAxialLoads(mct_Australia, folder.path(), Job);
     EXPECT_EQ(prompts.texts(),
               QStringList({QStringLiteral("Check load magnitude of applied axial loads in mark C2;\n"
                                           "Load 1, \"2 A>X1\"\nLoad 2, \"AU A>Y2\"\n"),
