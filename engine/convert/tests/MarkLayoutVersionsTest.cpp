@@ -510,21 +510,15 @@ TEST(MarkLayoutVersions, HostileStreamsFailWholeAndChangeNothing)
 
 TEST(MarkLayoutVersions, AFileCutAtAnyValueBoundaryIsRefused)
 {
+    // every value of the file, the header's too: the cut before it
     for (int v : {27, 31}) {
         SCOPED_TRACE(v);
         const QByteArray whole = late(v);
         const QList<qsizetype> boundaries = valueBoundaries(whole);
         ASSERT_EQ(boundaries.last(), whole.size());
-        // every boundary of the header, the first mark's identity, frame,
-        // own values and first loads and of the last mark's tail; between
-        // them every stride-th (a stride prime to the layout's repeats)
         const qsizetype n = boundaries.size() - 1;
-        const qsizetype stride = 5;
-        int tried = 0;
         TestFolder folder;
         for (qsizetype i = 0; i < n; ++i) {
-            if (i >= 200 && i < n - 200 && i % stride != 0)
-                continue;
             const qsizetype cut = boundaries[i];
             SCOPED_TRACE(cut);
             // new files, not truncated ones: the file system flushes a
@@ -534,9 +528,7 @@ TEST(MarkLayoutVersions, AFileCutAtAnyValueBoundaryIsRefused)
             folder.write(Nbm, whole.left(cut));
             ASSERT_FALSE(MLV::updateMarkVersion(v, folder.path(), Job));
             ASSERT_EQ(folder.read(Nbm), whole.left(cut));
-            ++tried;
         }
-        EXPECT_GT(tried, 1400);
     }
 }
 
