@@ -1,5 +1,9 @@
+#include "core/files/TKXWriter.h"
+#include "engine/convert/MarkLayoutVersions.h"
 #include "engine/convert/RecordFileVersions.h"
 #include "engine/convert/StreamFileVersions.h"
+#include "model/member/KelvraCompConvertDataFile.h"
+#include "testsupport/ScriptedPrompts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,5 +116,84 @@ void BM_ConvertStreamMembers500(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(BM_ConvertStreamMembers500)->Arg(14)->Arg(17)->Arg(20)->Arg(26)->Unit(benchmark::kMillisecond);
+
+// A member file of `count` marks of a stream version, the marks of the
+// version's fixture repeated whole.
+QByteArray repeatedFixture(int version, int marksInFixture, int count)
+{
+    QFile fixture(QStringLiteral(LUMORA_SOURCE_DIR "/engine/convert/tests/fixtures/V%1.NBM").arg(version));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = fixture.readAll();
+    QByteArray header;
+    {
+        TKXWriter writer(&header);
+        writer.WriteInteger(version);
+        writer.WriteInteger(marksInFixture);
+    }
+    QByteArray out;
+    {
+        TKXWriter writer(&out);
+        writer.WriteInteger(version);
+        writer.WriteInteger(count);
+    }
+    for (int i = 0; i < count / marksInFixture; ++i)
+        out += bytes.mid(header.size());
+    return out;
+}
+
+// 500 marks of version 31 (timber with 103 loads, steel, a steel frame
+// member, timber on the load-data structure and a deleted mark, a hundred
+// times each) rewritten as version 32.
+void BM_ConvertVersion31Marks500(benchmark::State& state)
+{
+    const QByteArray old = repeatedFixture(31, 5, 500);
+    if (old.isEmpty()) {
+        state.SkipWithError("fixture V31.NBM not found");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.path() + u'/';
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path + QStringLiteral("BENCH.NBM"));
+        QFile file(path + QStringLiteral("BENCH.NBM"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size()) {
+            state.SkipWithError("cannot write the member file");
+            return;
+        }
+        file.close();
+        state.ResumeTiming();
+        if (!MarkLayoutVersions::UpDateVersion31(path, QStringLiteral("BENCH"))) {
+            state.SkipWithError("conversion failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_ConvertVersion31Marks500)->Unit(benchmark::kMillisecond);
+
+// The axial-load check of a converted version-12 file of 1,000 marks.
+void BM_AxialLoadCheckOfConvertedVersion12Marks1000(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + u'/';
+    const QByteArray old = repeatedFixture(12, 4, 1000);
+    QFile file(path + QStringLiteral("BENCH.NBM"));
+    if (old.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(old) != old.size()) {
+        state.SkipWithError("cannot write the member file");
+        return;
+    }
+    file.close();
+    if (!StreamFileVersions::UpDateVersion12(path, QStringLiteral("BENCH"))) {
+        state.SkipWithError("conversion failed");
+        return;
+    }
+    ScriptedPrompts prompts;
+    for (auto _ : state)
+        KelvraCompConvertDataFile::checkAxialLoads(mct_Australia, path, QStringLiteral("BENCH"));
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_AxialLoadCheckOfConvertedVersion12Marks1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/convert/MemberFileConverters.h"
 
+#include "engine/convert/MarkLayoutVersions.h"
 #include "engine/convert/RecordFileVersions.h"
 #include "engine/convert/StreamFileVersions.h"
 #include "model/member/KelvraCompConvertDataFile.h"
@@ -35,6 +36,11 @@ void InstallMemberFileConverters()
     setVersionConverter(24, StreamFileVersions::UpDateVersion24);
     setVersionConverter(25, StreamFileVersions::UpDateVersion25);
     setVersionConverter(26, StreamFileVersions::UpDateVersion26);
+    setVersionConverter(27, MarkLayoutVersions::UpDateVersion27);
+    setVersionConverter(28, MarkLayoutVersions::UpDateVersion28);
+    setVersionConverter(29, MarkLayoutVersions::UpDateVersion29);
+    setVersionConverter(30, MarkLayoutVersions::UpDateVersion30);
+    setVersionConverter(31, MarkLayoutVersions::UpDateVersion31);
 }
 
 } // namespace MemberFileConverters

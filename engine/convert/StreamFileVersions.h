@@ -229,8 +229,10 @@ struct TStep {
 extern const std::span<const TStep> MemberSequence;
 
 // Reads one load list of `version` into `list` (emptied first): six texts
-// a load, ten values from 26 (their further values in list.Tails). The
-// converter of version 27 reads its load lists with version 26.
+// a load, ten values from 26 (their further values in list.Tails). Version
+// 26 keeps the first bracketed part of a magnitude when it looks for the
+// "AU " prefix; the lists of 27 on have a reader of their own
+// (MarkLayoutVersions::ReadLoadList), which leaves it out.
 void ReadLoadList(int version, TKXReader& reader, TOldLoadList& list);
 
 // Reads one member of `version` into `holder` (which it zero-fills

@@ -5,6 +5,7 @@
 #include "dialogs/SuiteProgramLink.h"
 #include "dialogs/TakeoffProgramGuard.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
+#include "engine/convert/MemberFileConverters.h"
 #include "launcher/LauncherFileChooser.h"
 #include "launcher/MenuMain.h"
 #include "launcher/MenuMainRules.h"
@@ -18,6 +19,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     installMessageBoxPromptHandler();
+    // the design window and dialogs it opens read member files of any
+    // older version too
+    MemberFileConverters::InstallMemberFileConverters();
 
     // One launcher at a time. A program started from the launcher starts a
     // new one when it closes, maybe while the old one still waits out its

@@ -37,20 +37,13 @@ QString jobFile(const QString& path, const QString& name, const char* extension)
     return SuitePaths::resolve(SuitePaths::fromStored(path), name + QLatin1String(extension));
 }
 
-// Files of versions 1 to 23 could carry an axial part ("A>") in the
-// magnitude of loads of other types; the user is asked to review them.
+} // namespace
+
 void checkAxialLoads(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host)
 {
-    QStringList marks;
-    bool refused = false;
-    KelvraCompMemberDataTransfer::GetAllMarks(mct, path, name, host, refused, false, false, 0, nullptr, nullptr,
-                                              nullptr, nullptr, &marks);
-    auto record = KELVRAcompconstants::CreateBeamDetails();
-    for (const QString& mark : marks) {
-        if (!KelvraCompMemberDataTransfer::LoadMemberData(mct, path, name, host, false, mark, *record))
-            continue;
-        if (record->UseKelvraDLDLoadStructure)
-            continue;
+    KelvraCompMemberDataTransfer::ForEachLiveMark(mct, path, name, host, [&](const TBeamDetails& record) {
+        if (record.UseKelvraDLDLoadStructure)
+            return;
         QString report;
         const auto list = [&](const TLoadArray& loads, int count) {
             for (int i = 1; i <= qBound(0, count, TLoadArray::High); ++i) {
@@ -61,16 +54,14 @@ void checkAxialLoads(MaterialCodeTypeSet mct, const QString& path, const QString
                         + load.LR_Magnitude + QStringLiteral("\"\n");
             }
         };
-        list(record->LoadData.XLoadArray, record->LoadData.NumberOfLoadsX);
-        list(record->LoadData.YLoadArray, record->LoadData.NumberOfLoadsY);
+        list(record.LoadData.XLoadArray, record.LoadData.NumberOfLoadsX);
+        list(record.LoadData.YLoadArray, record.LoadData.NumberOfLoadsY);
         if (!report.isEmpty())
             newkelvrawerr::KELVRAShowMessage(QStringLiteral("Check load magnitude of applied axial loads in mark ")
-                                                 + mark + QStringLiteral(";\n") + report,
+                                                 + record.BM_Mark.toQString() + QStringLiteral(";\n") + report,
                                              host.application, host.screen);
-    }
+    });
 }
-
-} // namespace
 
 void setVersionConverter(int version, TVersionConverter converter)
 {

@@ -32,6 +32,12 @@ int ReadFileVersion(const QString& fileName);
 bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSet mct, bool& refused,
                     const MessageHost& host = {});
 
+// Files of versions 1 to 23 could carry an axial part ("A>") in the
+// magnitude of loads of other types: after their conversion each live mark
+// with such loads (not on the load-data structure) is shown to the user
+// for review, one message a mark. The file is read once, in file order.
+void checkAxialLoads(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host = {});
+
 // Deletes any back-up of that name, then copies each existing file of the
 // job's set to it. True when every file of the set that the job has was
 // copied; otherwise false with the first file that was not in `failedFile`

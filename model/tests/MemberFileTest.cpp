@@ -602,6 +602,43 @@ TEST(MemberFileVersion, ConvertedOldFilesGetTheAxialLoadCheck)
     EXPECT_EQ(folder.read(QStringLiteral("JOB_VER_12.NBM")), QByteArray("\x02\x0c", 2));
 }
 
+TEST(MemberFileVersion, TheAxialLoadCheckListsEachLiveMarkOnceInFileOrder)
+{
+    // Y loads counted from 1 again and quoting their own text; a deleted
+    // mark and one on the load-data structure never listed; a mark without
+    // such loads gives no message
+    TBeamDetails first = mark("C2");
+    first.LoadData.NumberOfLoadsX = 1;
+    first.LoadData.XLoadArray[1].LR_LType = "u";
+    first.LoadData.XLoadArray[1].LR_Magnitude = QStringLiteral("2 A>X1");
+    first.LoadData.NumberOfLoadsY = 2;
+    first.LoadData.YLoadArray[2].LR_LType = "P";
+    first.LoadData.YLoadArray[2].LR_Magnitude = QStringLiteral("AU A>Y2");
+    TBeamDetails deleted = first;
+    deleted.BM_Mark = "C2";
+    deleted.MarkDeleted = true;
+    TBeamDetails onStructure = first;
+    onStructure.BM_Mark = "D1";
+    onStructure.UseKelvraDLDLoadStructure = true;
+    TBeamDetails plain = mark("E1");
+    plain.LoadData.NumberOfLoadsX = 1;
+    plain.LoadData.XLoadArray[1].LR_LType = "a";   // an axial load may take "A>"
+    plain.LoadData.XLoadArray[1].LR_Magnitude = QStringLiteral("A>C2");
+    TBeamDetails last = mark("A9");
+    last.LoadData.NumberOfLoadsX = 2;
+    last.LoadData.XLoadArray[2].LR_LType = "P";
+    last.LoadData.XLoadArray[2].LR_Magnitude = QStringLiteral("AU a>x A>Z");
+    TestFolder folder;
+    folder.write(QStringLiteral("JOB.NBM"), fileOf({deleted, first, onStructure, plain, last}));
+    ScriptedPrompts prompts;
+    KelvraCompConvertDataFile::checkAxialLoads(mct_Australia, folder.path(), Job);
+    EXPECT_EQ(prompts.texts(),
+              QStringList({QStringLiteral("Check load magnitude of applied axial loads in mark C2;\n"
+                                          "Load 1, \"2 A>X1\"\nLoad 2, \"AU A>Y2\"\n"),
+                           QStringLiteral("Check load magnitude of applied axial loads in mark A9;\n"
+                                          "Load 2, \"AU a>x A>Z\"\n")}));
+}
+
 TEST(MemberFile, OrderByNameAndByLastEditKeepTheListsParallel)
 {
     TestFolder folder;

@@ -163,3 +163,39 @@ TEST(KelvraCompDataBaseMember, TheLibraryConvertsOldMemberFilesFromItsStart)
     EXPECT_TRUE(folder.read(QStringLiteral("JOB.NBM")).startsWith(QByteArray("\x02\x20\x02\x03", 4)));
     EXPECT_TRUE(folder.exists(QStringLiteral("JOB_VER_2.NBM")));
 }
+
+TEST(KelvraCompDataBaseMember, TheLibraryConvertsTheLastOldVersions)
+{
+    // files of versions 27 and 31 open as version 32; the deleted fifth
+    // mark is listed by the export of deleted marks
+    struct Host {
+        static int answer(const KelvraPromptRequest*, void* seen)
+        {
+            ++*static_cast<int*>(seen);
+            return 6; // Yes, convert
+        }
+    };
+    for (int version : {27, 31}) {
+        SCOPED_TRACE(version);
+        QFile old(QStringLiteral(LUMORA_SOURCE_DIR "/engine/convert/tests/fixtures/V%1.NBM").arg(version));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        const QByteArray bytes = old.readAll();
+        TestFolder folder;
+        const std::string path = folder.path().toStdString();
+        folder.write(QStringLiteral("JOB.NBM"), bytes);
+        int seen = 0;
+        KelvraDbSetPromptCallback(&Host::answer, &seen);
+        bool rejected = true;
+        const bool converted = UpdateDataFile(path.c_str(), "JOB", &rejected);
+        List deleted;
+        const bool listed = GetAllDeletedMarks(path.c_str(), "JOB", deleted.handle);
+        KelvraDbSetPromptCallback(nullptr, nullptr);
+        EXPECT_TRUE(converted);
+        EXPECT_FALSE(rejected);
+        EXPECT_EQ(seen, 1);
+        EXPECT_TRUE(folder.read(QStringLiteral("JOB.NBM")).startsWith(QByteArray("\x02\x20\x02\x05", 4)));
+        EXPECT_EQ(folder.read(QStringLiteral("JOB_VER_%1.NBM").arg(version)), bytes);
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(deleted.items(), QList<QByteArray>({QStringLiteral("M5V%1-ABCDEFGHI").arg(version).toLatin1()}));
+    }
+}
