@@ -851,8 +851,10 @@ void TRazadoDozoCalcData::UpdateWindResultRecords(TWindProcess& windProcess)
             record->setExtentfrom(q.extentfrom < 0 ? 0 : q.extentfrom);
             double to = q.extentto;
             if (to < 0) {
-                const bool acrossTheWind = q.location == SideWall || q.location == CrossRoof;
-                to = alongAC == acrossTheWind ? width : depth;
+                // side walls and crosswind roofs are measured along the wind,
+                // every other surface across it
+                const bool alongTheWind = q.location == SideWall || q.location == CrossRoof;
+                to = alongAC == alongTheWind ? width : depth;
             }
             record->setExtentto(to);
             record->setWindangle(q.windangle);

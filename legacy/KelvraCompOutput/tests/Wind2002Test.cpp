@@ -359,6 +359,7 @@ TEST(Wind2002, MzCatRowsAndCategoriesAndTheHeightsPastTheTable)
         {30, 4, A1, 0.8, 1},
         {40, 2, A1, 1.12 + (1.12 - 1.08), 2}, // the 20 and 30 m rows extrapolated
         {0.5, 1, D, 0.9, 0},
+        {4.35, 2, A1, 0.91, 0}, // 4.35 x 100 is 434.99999999999994 in binary: still 4.35
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.wall << " m, category " << c.category);
