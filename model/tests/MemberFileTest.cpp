@@ -264,7 +264,15 @@ TEST(MemberFile, DamagedFilesAreReportedAndNeverRewritten)
         const char* name;
         QByteArray bytes;
     };
+    // the count one short: the last mark lies behind the counted ones
+    QByteArray oneShort = good;
+    oneShort.replace(0, MemberFileWriting::header(3).size(), MemberFileWriting::header(2));
     const Case cases[] = {
+        {"count one short", oneShort},
+        {"count 0 before three marks", QByteArray(good).replace(0, MemberFileWriting::header(3).size(),
+                                                                 MemberFileWriting::header(0))},
+        {"a byte after the last mark", good + QByteArray(1, '\0')},
+        {"a mark after the last counted", good + MemberFileWriting::encodeMark(mark("D1"))},
         {"truncated", good.left(good.size() - 200)},
         {"wrong tag", wrongTag},
         {"absurd count", absurd},
