@@ -535,7 +535,7 @@ TEST(MemberFileVersion, CurrentNewerAndOlderVersions)
     {
         // a conversion that does not succeed: back-up first, then the delete question
         TestFolder folder;
-        folder.write(QStringLiteral("JOB.NBM"), QByteArray());
+        folder.write(QStringLiteral("JOB.NBM"), fileOfVersion(0));
         ScriptedPrompts prompts({mrYes, mrNo});
         bool refused = false;
         EXPECT_FALSE(KelvraCompConvertDataFile::UpdateDataFile(folder.path(), Job, mct_Australia, refused));
@@ -555,7 +555,7 @@ TEST(MemberFileVersion, WithNobodyToAskNothingIsConvertedOrDeleted)
     // both get their safest answer
     ASSERT_EQ(setPromptHandler(nullptr), nullptr);
     TestFolder folder;
-    folder.write(QStringLiteral("JOB.NBM"), QByteArray());   // version 0, which no converter takes
+    folder.write(QStringLiteral("JOB.NBM"), QByteArray("\x02\x00\x02\x00", 4));   // version 0, which no converter takes
     folder.write(QStringLiteral("JOB.KJX"), "details");
     folder.write(QStringLiteral("JOB.DLD"), "loads");
     bool refused = false;
