@@ -1,5 +1,6 @@
 #include "takeoff/outputs/Brivane1.h"
 
+#include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "core/maths/RealToInt.h"
 #include "core/print/KXCanvas.h"
@@ -39,16 +40,24 @@ QImage loadPicture(const QString& path)
 }
 
 // The picture of a connection: its file name with ".jpg" first, then the
-// file under its own name (a metafile when it is no picture Qt reads).
+// file under its own name (a metafile when it is no picture Qt reads). The
+// name comes from the job's connection file, so it must lie inside the
+// program's picture folder: any other is refused with a message.
 QImage connectionPicture(const QString& SystemPath, const QString& fileName, bool anyKind)
 {
     if (fileName.isEmpty())
         return QImage();
+    const QString folder = SuitePaths::resolve(SystemPath, PictureFolder);
+    QString own, error;
+    if (!SuitePaths::resolveInside(folder, fileName, &own, &error)) {
+        newkelvrawerr::KELVRAShowMessage(error);
+        return QImage();
+    }
     const QString suffix = QFileInfo(fileName).suffix();
     const QString base = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
-    const QString jpg = SuitePaths::resolve(SystemPath, PictureFolder + base + QStringLiteral(".jpg"));
-    const QString own = SuitePaths::resolve(SystemPath, PictureFolder + fileName);
-    if (QFileInfo(jpg).isFile())
+    QString jpg;
+    SuitePaths::resolveInside(folder, base + QStringLiteral(".jpg"), &jpg);
+    if (!jpg.isEmpty() && QFileInfo(jpg).isFile())
         return loadPicture(jpg);
     if (!QFileInfo(own).isFile())
         return QImage();

@@ -8,6 +8,7 @@
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/tests/PrintPageFixture.h"
+#include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QDir>
@@ -130,6 +131,51 @@ TEST(PrintConnectionSchedule, OnScreenOneRowPerSelectionWithNailsNotesCostAndPic
         EXPECT_EQ(j.maxY, rules[4] + H / 2 + 3 * H);
         EXPECT_GT(j.maxX, notes[0].x + 3 * W);
     }
+}
+
+TEST(PrintConnectionSchedule, PictureNamesOutsideTheConnectionFolderAreRefused)
+{
+    ConnectionJob j;
+    // pictures planted outside the connection folder, in the program folder
+    // and in a folder beside it
+    QImage planted(30, 30, QImage::Format_RGB32);
+    planted.fill(Qt::red);
+    ASSERT_TRUE(planted.save(j.folder.file(QStringLiteral("OUT.jpg")), "JPG"));
+    ASSERT_TRUE(planted.save(j.folder.file(QStringLiteral("OUT.png")), "PNG"));
+    QDir().mkpath(j.folder.file(QStringLiteral("OTHER")));
+    ASSERT_TRUE(planted.save(j.folder.file(QStringLiteral("OTHER/OUT.png")), "PNG"));
+    const QString names[] = {
+        QStringLiteral("..\\OUT.png"),
+        QStringLiteral("../OUT.png"),
+        QStringLiteral("..\\OTHER\\OUT.png"),
+        QStringLiteral("..\\..\\..\\OUT.png"),
+        QStringLiteral("sub/..\\../OUT.BMP"),
+        j.folder.file(QStringLiteral("OUT.png")),
+        QStringLiteral("\\OUT.png"),
+        QStringLiteral("C:\\OUT.png"),
+        QStringLiteral("C:OUT.png"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        TSelectedDetails details;
+        details.PutConnectDetails(QStringLiteral("FB1,"), name, QString(), 1);
+        j.details = details;
+        ScriptedPrompts prompts;
+        PlanRecordingCanvas screen;
+        j.print(screen, u'S');
+        EXPECT_TRUE(screen.pictures.isEmpty());
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts()[0].contains(QStringLiteral("is not used"))) << prompts.texts()[0].toStdString();
+    }
+    // a name inside the folder still gives its picture, unasked
+    TSelectedDetails inside;
+    inside.PutConnectDetails(QStringLiteral("FB1,"), QStringLiteral("JH45.BMP"), QString(), 1);
+    j.details = inside;
+    ScriptedPrompts prompts;
+    PlanRecordingCanvas screen;
+    j.print(screen, u'S');
+    EXPECT_EQ(screen.pictures.size(), 1);
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
 TEST(PrintConnectionSchedule, PagesRepeatBorderAndHeadings)
