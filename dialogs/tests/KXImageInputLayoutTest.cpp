@@ -189,7 +189,8 @@ TEST(KXImageInputLayout, BytesAfterTheCountedItemsAreADamagedLayout)
         TKXWriter writer(&extraItem);
         writeItem(writer, field(QStringLiteral("OHL"), 5, 5), WrittenVersion);
     }
-    const QByteArray cases[] = {counted(2), counted(0), bytesOf(l) + QByteArray(1, '\0'), bytesOf(l) + extraItem,
+    const QByteArray cases[] = {counted(2), counted(0), counted(4), bytesOf(l) + QByteArray(1, '\0'),
+                                bytesOf(l) + extraItem,
                                 bytesOf(l) + bytesOf(l)};
     for (const QByteArray& bytes : cases) {
         Layout target;

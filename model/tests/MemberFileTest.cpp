@@ -300,6 +300,34 @@ TEST(MemberFile, DamagedFilesAreReportedAndNeverRewritten)
     }
 }
 
+TEST(MemberFile, FilesCutAtEveryRecordBoundaryAndInsideEveryRecordAreNeverSavedOver)
+{
+    const QList<TBeamDetails> marks{mark("A1"), mark("B1"), mark("C1")};
+    const QByteArray good = fileOf(marks);
+    QList<qsizetype> ends{MemberFileWriting::header(3).size()};
+    for (const TBeamDetails& m : marks)
+        ends.append(ends.last() + MemberFileWriting::encodeMark(m).size());
+    ASSERT_EQ(ends.last(), good.size());
+    QList<qsizetype> cuts{1, 2, 3};
+    for (int k = 0; k < 3; ++k)
+        cuts << ends[k] << ends[k] + 1 << (ends[k] + ends[k + 1]) / 2 << ends[k + 1] - 1;
+    for (const qsizetype cut : cuts) {
+        SCOPED_TRACE(cut);
+        const QByteArray bytes = good.left(cut);
+        TestFolder folder;
+        folder.write(QStringLiteral("JOB.NBM"), bytes);
+        ScriptedPrompts prompts(QList<TModalResult>(20, mrNo));
+        bool refused = false;
+        QStringList listed;
+        EXPECT_FALSE(MDT::GetAllMarks(mct_Australia, folder.path(), Job, {}, refused, false, false, 0, nullptr,
+                                      nullptr, nullptr, nullptr, &listed));
+        EXPECT_FALSE(prompts.asked().isEmpty());
+        TBeamDetails fresh = mark("Z9");
+        EXPECT_FALSE(MDT::SaveMemberData(mct_Australia, folder.path(), Job, {}, fresh));
+        EXPECT_EQ(folder.read(QStringLiteral("JOB.NBM")), bytes);
+    }
+}
+
 TEST(MemberFile, SaveIntoAFileWithAnUnreadableTailIsRefused)
 {
     TestFolder folder;

@@ -229,6 +229,8 @@ TEST(TDesignData, DataAfterTheCountedMarksIsADamagedFile)
     twoCounted[3] = 2;
     QByteArray noneCounted = whole;
     noneCounted[3] = 0;
+    QByteArray oneLong = whole;
+    oneLong[3] = 4;
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -237,6 +239,7 @@ TEST(TDesignData, DataAfterTheCountedMarksIsADamagedFile)
     const Case cases[] = {
         {"count one short", twoCounted, 2},
         {"count 0", noneCounted, 0},
+        {"count one long", oneLong, 3},
         {"a byte after the last mark", whole + QByteArray(1, '\x02'), 3},
         {"the file twice", whole + whole, 3},
     };
