@@ -278,12 +278,22 @@ bool A3CompanyLogoFile(const QString& name, const QString& jobFolder, const QStr
         return false;
     QString inProgram;
     SuitePaths::resolveInside(programFolder, name, &inProgram);
-    for (const QString& candidate : {inJob, inProgram}) {
-        if (QFileInfo(candidate).isFile()) {
-            if (file)
-                *file = candidate;
-            return true;
+    const QString folders[] = {jobFolder.isEmpty() ? programFolder : jobFolder, programFolder};
+    const QString candidates[] = {inJob, inProgram};
+    for (int i = 0; i < 2; ++i) {
+        if (!QFileInfo(candidates[i]).isFile())
+            continue;
+        // a link inside the folder may still lead out of it
+        const QString root = QDir(folders[i]).canonicalPath();
+        if (root.isEmpty() || !QFileInfo(candidates[i]).canonicalFilePath().startsWith(root + u'/')) {
+            if (error)
+                *error = QStringLiteral("The file name \"%1\" leads out of the folder %2, so it is not used.")
+                             .arg(name, folders[i]);
+            return false;
         }
+        if (file)
+            *file = candidates[i];
+        return true;
     }
     return true;
 }

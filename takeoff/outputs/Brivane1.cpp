@@ -14,6 +14,7 @@
 #include "printouts/TakeOffPrintUnit.h"
 #include "printouts/TakeOffPrintUnitPages.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -57,6 +58,19 @@ QImage connectionPicture(const QString& SystemPath, const QString& fileName, boo
     const QString base = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
     QString jpg;
     SuitePaths::resolveInside(folder, base + QStringLiteral(".jpg"), &jpg);
+    // a link inside the folder may still lead out of it
+    const QString root = QDir(folder).canonicalPath();
+    const auto inside = [&root](const QString& file) {
+        return !root.isEmpty() && QFileInfo(file).canonicalFilePath().startsWith(root + u'/');
+    };
+    for (const QString& file : {jpg, own}) {
+        if (!file.isEmpty() && QFileInfo(file).isFile() && !inside(file)) {
+            newkelvrawerr::KELVRAShowMessage(QStringLiteral("The file name \"%1\" leads out of the folder %2, so it "
+                                                            "is not used.")
+                                                 .arg(fileName, folder));
+            return QImage();
+        }
+    }
     if (!jpg.isEmpty() && QFileInfo(jpg).isFile())
         return loadPicture(jpg);
     if (!QFileInfo(own).isFile())

@@ -156,7 +156,9 @@ TEST(PrintConnectionSchedule, PictureNamesOutsideTheConnectionFolderAreRefused)
         QStringLiteral("\\OUT.png"),
         QStringLiteral("C:\\OUT.png"),
         QStringLiteral("C:OUT.png"),
+        QStringLiteral("LINK.png"),   // a link in the connection folder to the planted picture
     };
+    ASSERT_TRUE(QFile::link(j.folder.file(QStringLiteral("OUT.png")), j.folder.file(QStringLiteral("CONNECT/LINK.png"))));
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         TSelectedDetails details;

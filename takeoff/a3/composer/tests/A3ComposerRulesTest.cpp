@@ -594,9 +594,11 @@ TEST(A3Composer, LayoutLogoNamesOutsideTheFoldersAreRefused)
                  QStringLiteral("C:x.png"),
                  QStringLiteral("\\\\server\\logos\\x.png")};
     }
+    names.append(QStringLiteral("link.png"));   // a link in the job's folder to the planted picture
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         ComposerJob job;
+        ASSERT_TRUE(QFile::link(outside.file(QStringLiteral("x.png")), job.folder.file(QStringLiteral("link.png"))));
         // the same relative way out from each job's folder
         job.folder.write(QStringLiteral("Job.TA3"), (QStringLiteral("[1]\r\nCompanyLogo=") + name + "\r\n").toUtf8());
         ScriptedPrompts prompts;
