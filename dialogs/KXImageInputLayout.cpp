@@ -107,6 +107,12 @@ ReadResult readLayout(TKXReader& reader, Layout& layout, qint64 bytesLeft)
             readItem(reader, item, result.version);
             fresh.items.append(std::move(item));
         }
+        // a layout of known extent ends with its counted items: more
+        // bytes are items the count lost, so half a panel is no panel
+        if (bytesLeft >= 0 && reader.position() - start != bytesLeft) {
+            result.message = NotValidMessage;
+            return result;
+        }
         layout = std::move(fresh);
         result.status = ReadStatus::Ok;
         return result;

@@ -76,10 +76,11 @@ struct ReadResult {
     QString message; // empty on success
 };
 
-// Reads a whole layout; `layout` is changed only on success. `bytesLeft`
-// bounds the item count (each record takes at least MinItemBytes), so a
-// damaged count cannot make the reader allocate for items that are not
-// there; pass -1 when unknown.
+// Reads a whole layout; `layout` is changed only on success. `bytesLeft`,
+// the bytes the layout takes (a whole ".PCT" file), bounds the item count
+// (each record takes at least MinItemBytes), so a damaged count cannot make
+// the reader allocate for items that are not there; bytes left after the
+// counted items make the layout NotValid. Pass -1 when unknown.
 ReadResult readLayout(TKXReader& reader, Layout& layout, qint64 bytesLeft = -1);
 void writeLayout(TKXWriter& writer, const Layout& layout, int version = WrittenVersion);
 void readItem(TKXReader& reader, ItemRecord& item, int version);

@@ -167,6 +167,16 @@ TEST_F(ImageInput, DamagedLayoutSaysSoAndLeavesThePanelAsItWas)
         EXPECT_EQ(m_panel.pictFilename(), m_dir.filePath(QStringLiteral("B1.BMP")));
     }
 
+    // whole items after the counted ones: the count lost them
+    for (const QByteArray& longer : {whole + QByteArray(1, '\x02'), whole + whole}) {
+        writeFile(damaged, longer);
+        ScriptedPrompts prompts;
+        EXPECT_FALSE(m_panel.Load(damaged));
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Not a valid ImageInput file")});
+        ASSERT_EQ(m_panel.numObjects(), 4);
+        EXPECT_EQ(m_panel.getObject(0)->ValueReal(), 3600);
+    }
+
     QByteArray v3;
     {
         TKXWriter writer(&v3);

@@ -163,6 +163,53 @@ TEST(KXImageInputLayout, EveryCutShortFileIsRefusedAndChangesNothing)
     }
 }
 
+TEST(KXImageInputLayout, BytesAfterTheCountedItemsAreADamagedLayout)
+{
+    const Layout l = sample();
+    // the header of `l` with `count` in place of its item count, then every item
+    const auto counted = [&l](int count) {
+        QByteArray bytes;
+        {
+            TKXWriter writer(&bytes);
+            writer.WriteString(FileHeader);
+            writer.WriteInteger(WrittenVersion);
+            writer.WriteString(l.pictureFile);
+            writer.WriteInteger(l.baseWidth);
+            writer.WriteInteger(l.baseHeight);
+            writer.WriteInteger(l.baseDPI);
+            writer.WriteInteger(count);
+            for (const ItemRecord& item : l.items)
+                writeItem(writer, item, WrittenVersion);
+        }
+        return bytes;
+    };
+    ASSERT_EQ(counted(3), bytesOf(l));
+    QByteArray extraItem;
+    {
+        TKXWriter writer(&extraItem);
+        writeItem(writer, field(QStringLiteral("OHL"), 5, 5), WrittenVersion);
+    }
+    const QByteArray cases[] = {counted(2), counted(0), counted(4), bytesOf(l) + QByteArray(1, '\0'),
+                                bytesOf(l) + extraItem,
+                                bytesOf(l) + bytesOf(l)};
+    for (const QByteArray& bytes : cases) {
+        Layout target;
+        target.pictureFile = QStringLiteral("kept");
+        const ReadResult r = readBytes(bytes, target);
+        EXPECT_EQ(r.status, ReadStatus::NotValid);
+        EXPECT_EQ(r.message, NotValidMessage);
+        EXPECT_EQ(target.pictureFile, QStringLiteral("kept"));
+        EXPECT_TRUE(target.items.isEmpty());
+    }
+    // inside a longer stream, with no extent given, the layout ends at its items
+    const QByteArray stream = bytesOf(l) + extraItem;
+    TKXReader reader(stream);
+    Layout inStream;
+    EXPECT_EQ(readLayout(reader, inStream, -1).status, ReadStatus::Ok);
+    EXPECT_EQ(inStream, l);
+    EXPECT_EQ(reader.position(), bytesOf(l).size());
+}
+
 TEST(KXImageInputLayout, ItemCountIsBoundedByTheBytesLeft)
 {
     Layout l;

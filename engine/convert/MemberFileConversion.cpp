@@ -250,8 +250,11 @@ RecordFileResult convertRecordFile(const QString& path, const QString& jobName, 
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly))
             return RecordFileResult::Failed;
+        // a file that ends inside a record is no file of these records: its
+        // last member would be lost without a word
+        if (file.size() % format.recordSize != 0)
+            return RecordFileResult::CountFailed;
         try {
-            // whole records only: the bytes after the last one are ignored
             const qint64 whole = file.size() / format.recordSize;
             for (qint64 r = format.firstMember; r < whole; ++r) {
                 if (!readRecord(file, r, buffer, true))

@@ -98,10 +98,10 @@ struct TRecordFormat {
 
 enum class RecordFileResult { Converted, CountFailed, Failed };
 
-// Counts the whole records of the member file (a partial record at the end
-// is ignored), writes "Temp.duv" with every member mapped and replaces the
-// member file from it. CountFailed when the member file could not be read
-// as records (nothing written); Failed when the member file could not be
+// Counts the records of the member file, writes "Temp.duv" with every
+// member mapped and replaces the member file from it. CountFailed when the
+// member file could not be read as records, its length no whole number of
+// them included (nothing written); Failed when the member file could not be
 // opened or a member could not be converted or written (the member file
 // stays as it was, "Temp.duv" holds the members converted before).
 RecordFileResult convertRecordFile(const QString& path, const QString& jobName, const TRecordFormat& format);

@@ -3,9 +3,11 @@
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
 #include "engine/convert/MemberFileConversion.h"
+#include "model/member/KelvraCompConvertDataFile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 
 #include <optional>
 
@@ -154,6 +156,13 @@ std::optional<SideFile> readSideFile(const QString& name, int recordSize, bool& 
     SideFile side{file.readAll(), recordSize};
     if (file.error() != QFileDevice::NoError)
         failed = true;
+    // a side file that ends inside a record lost the loads or notes of it
+    else if (side.bytes.size() % recordSize != 0)
+        throw KelvraCompConvertDataFile::DamagedMemberFile(
+            QObject::tr("%1 ends inside a record: its %2 bytes are no whole number of %3-byte records")
+                .arg(QFileInfo(name).fileName())
+                .arg(side.bytes.size())
+                .arg(recordSize));
     return side;
 }
 
@@ -347,6 +356,12 @@ bool UpdateWin311(const QString& Path, const QString& JobName)
     const auto job = [&](const char* extension) {
         return MemberFileConversion::jobFileName(Path, JobName, QLatin1String(extension));
     };
+    const qint64 size = QFileInfo(MemberFileConversion::memberFileName(Path, JobName)).size();
+    if (size % RecordSize != 0)
+        throw KelvraCompConvertDataFile::DamagedMemberFile(
+            QObject::tr("its %1 bytes are no whole number of the %2-byte records of the oldest form")
+                .arg(size)
+                .arg(RecordSize));
     bool failed = false;
     const std::optional<SideFile> notes = readSideFile(job(".NTS"), NotesRecordSize, failed);
     const std::optional<SideFile> xLoads = readSideFile(job(".NLX"), LoadRecordSize, failed);

@@ -51,7 +51,9 @@ void mapRecord(QByteArrayView record, const OldSideRecords& side, TBeamDetails& 
 // Converts the oldest file set of the job to a version-32 member file and
 // removes the side files once the member file has been replaced. False
 // when the member file cannot be read as records or a member cannot be
-// converted: every file of the set then stays as it was.
+// converted: every file of the set then stays as it was. A member file or
+// a side file whose length is no whole number of its records raises
+// KelvraCompConvertDataFile::DamagedMemberFile, every file left as it was.
 bool UpdateWin311(const QString& Path, const QString& JobName);
 
 } // namespace OldestMemberFiles

@@ -2,6 +2,10 @@
 
 #include "engine/convert/MemberFileConversion.h"
 #include "engine/convert/OldestMemberFiles.h"
+#include "model/member/KelvraCompConvertDataFile.h"
+
+#include <QFileInfo>
+#include <QObject>
 
 namespace RecordFileVersions {
 
@@ -450,6 +454,17 @@ bool updateRecordVersion(int version, const QString& Path, const QString& JobNam
     format.recordSize = RecordSize[static_cast<std::size_t>(version - 1)];
     format.firstMember = 0;
     format.map = [version](QByteArrayView record, TBeamDetails& details) { mapRecord(version, record, details); };
+    // A file that is no whole number of this version's records may be of the
+    // oldest form; when it is no whole number of those either, it is damaged.
+    const qint64 size = QFileInfo(MemberFileConversion::memberFileName(Path, JobName)).size();
+    if (size % format.recordSize != 0 && size % OldestMemberFiles::RecordSize != 0)
+        throw KelvraCompConvertDataFile::DamagedMemberFile(
+            QObject::tr("its %1 bytes are no whole number of the %2-byte records of version %3, nor of the "
+                        "%4-byte records of the oldest form")
+                .arg(size)
+                .arg(format.recordSize)
+                .arg(version)
+                .arg(OldestMemberFiles::RecordSize));
     switch (MemberFileConversion::convertRecordFile(Path, JobName, format)) {
     case MemberFileConversion::RecordFileResult::Converted:
         return true;

@@ -60,7 +60,9 @@ TBeamLoads mapLoad(const OldLoad& old);
 
 // The converter of each version (the record-file frame); a member file
 // that cannot be counted as records of the version is converted as the
-// oldest form instead, and that result is given.
+// oldest form instead, and that result is given. A file that is no whole
+// number of records of either raises KelvraCompConvertDataFile::
+// DamagedMemberFile and is left as it is.
 bool UpDateVersion1(const QString& Path, const QString& JobName);
 bool UpDateVersion2(const QString& Path, const QString& JobName);
 bool UpDateVersion3(const QString& Path, const QString& JobName);

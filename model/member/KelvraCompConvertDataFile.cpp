@@ -84,6 +84,25 @@ int ReadFileVersion(const QString& fileName)
     }
 }
 
+namespace {
+
+// Whether the file's first value can be read as its version at all.
+bool holdsVersion(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    try {
+        TKXReader reader(&file);
+        reader.ReadInteger();
+        return true;
+    } catch (const TKXReadError&) {
+        return false;
+    }
+}
+
+} // namespace
+
 bool BackupJobFileSet(const QString& sourcePath, const QString& jobName, const QString& backupPath,
                       const QString& backupName, QString* failedFile, QString* error)
 {
@@ -135,6 +154,16 @@ bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSe
             return false;
         }
     }
+    if (!holdsVersion(file)) {
+        // no version to go by (an empty file, a byte, no number first):
+        // nothing can be converted, and nothing is offered for deletion
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("The file ") + file
+                                             + QStringLiteral(" is damaged: it does not start with a file version. "
+                                                              "It has been left as it is."),
+                                         host.application, host.screen);
+        refused = true;
+        return false;
+    }
     const int version = ReadFileVersion(file);
     const int current = KelvraCompMemberDataTransfer::MemberFileVersion;
     refused = false;
@@ -178,6 +207,15 @@ bool UpdateDataFile(const QString& path, const QString& name, MaterialCodeTypeSe
     if (version >= 1 && it != converters().end()) {
         try {
             converted = it->second(path, name) && ReadFileVersion(file) == current;
+        } catch (const DamagedMemberFile& e) {
+            newkelvrawerr::KELVRAShowMessage(QStringLiteral("The file ") + name
+                                                 + QStringLiteral(" is damaged and has not been converted: ") + e.why()
+                                                 + QStringLiteral(".\nThe job's files are kept as they are (a copy is "
+                                                                  "under the name ")
+                                                 + name + QStringLiteral("_VER_") + n + QStringLiteral(")."),
+                                             host.application, host.screen);
+            refused = true;
+            return false;
         } catch (const std::exception&) {
             converted = false;
         }

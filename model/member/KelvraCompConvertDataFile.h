@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 
 // Brings a member file of an older format version up to version 32 before
 // any mark of it is read. The member-file opener calls it, which is why the
@@ -15,6 +16,19 @@ namespace KelvraCompConvertDataFile {
 // Rewrites the member file <path><name> of one older version as a
 // version-32 file; true on success.
 using TVersionConverter = std::function<bool(const QString& path, const QString& name)>;
+
+// Raised by a converter that finds the old file damaged (a length that is
+// no whole number of its records, a side file cut short): UpdateDataFile
+// reports it and keeps the job's files; nothing is offered for deletion.
+class DamagedMemberFile : public std::runtime_error
+{
+public:
+    explicit DamagedMemberFile(const QString& why) : std::runtime_error(why.toStdString()), m_why(why) {}
+    const QString& why() const { return m_why; }
+
+private:
+    QString m_why;
+};
 
 // Installs (or, with an empty function, removes) the converter of a
 // version 1..31. Versions without one cannot be converted.

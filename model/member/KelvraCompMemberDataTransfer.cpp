@@ -870,13 +870,20 @@ bool GetAllMarks(MaterialCodeTypeSet mct, const QString& path, const QString& na
                 references->append(CheckCurrentAxis(m.LoadData.XLoadArray, m.LoadData.NumberOfLoadsX) + u' '
                                    + CheckCurrentAxis(m.LoadData.YLoadArray, m.LoadData.NumberOfLoadsY));
         }
-    } catch (const TKXReadError&) {
-        newkelvrawerr::KELVRAShowMessage(
-            QStringLiteral("[1] An error has occured while reading mark data ") + work->BM_Mark.toQString()
-                + QStringLiteral(" @ Item ") + QString::number(k + 1) + QStringLiteral(" of a possible ")
-                + QString::number(image.count())
-                + QStringLiteral("\nThe erroneous member data will be omitted and may need to be re-entered"),
-            host.application, host.screen);
+    } catch (const TKXReadError& e) {
+        if (image.trailingData()) {
+            newkelvrawerr::KELVRAShowMessage(
+                QStringLiteral("The member file ") + image.file() + QStringLiteral(" is damaged: ") + e.message()
+                    + QStringLiteral(".\nOnly the counted marks are listed, and the file will not be saved over."),
+                host.application, host.screen);
+        } else {
+            newkelvrawerr::KELVRAShowMessage(
+                QStringLiteral("[1] An error has occured while reading mark data ") + work->BM_Mark.toQString()
+                    + QStringLiteral(" @ Item ") + QString::number(k + 1) + QStringLiteral(" of a possible ")
+                    + QString::number(image.count())
+                    + QStringLiteral("\nThe erroneous member data will be omitted and may need to be re-entered"),
+                host.application, host.screen);
+        }
         ok = false;
     }
 
@@ -1065,7 +1072,9 @@ bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString&
     else if (opened == MemberFileImage::OpenResult::Failed)
         reason = image.error();
     else if (!image.readAll(*work))
-        reason = QObject::tr("mark %1 of %2: %3").arg(image.failedAt()).arg(image.count()).arg(image.error());
+        reason = image.trailingData()
+            ? image.error()
+            : QObject::tr("mark %1 of %2: %3").arg(image.failedAt()).arg(image.count()).arg(image.error());
     if (!reason.isEmpty()) {
         newkelvrawerr::KELVRAShowMessage(MemberFileWriting::refusedSaveText(image.file(), reason), host.application,
                                          host.screen);

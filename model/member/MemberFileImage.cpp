@@ -29,6 +29,7 @@ MemberFileImage::OpenResult MemberFileImage::open(MaterialCodeTypeSet mct, const
     m_pos = 0;
     m_error.clear();
     m_failedAt = 0;
+    m_trailing = false;
     if (!QFileInfo(m_file).isFile())
         return OpenResult::Missing;
     if (!KelvraCompConvertDataFile::UpdateDataFile(path, name, mct, refused, host))
@@ -66,8 +67,18 @@ MemberFileImage::OpenResult MemberFileImage::open(MaterialCodeTypeSet mct, const
 
 bool MemberFileImage::next(TBeamDetails& mark)
 {
-    if (m_records.size() >= m_count)
+    if (m_records.size() >= m_count) {
+        // the count is the file's own word for its marks: whatever follows
+        // the last counted one is a mark the count lost, and a rewrite from
+        // the counted ones alone would drop it
+        if (m_pos < m_bytes.size()) {
+            m_trailing = true;
+            throw TKXReadError(QObject::tr("%1 bytes follow the %2 marks the file counts")
+                                   .arg(m_bytes.size() - m_pos)
+                                   .arg(m_count));
+        }
         return false;
+    }
     const qsizetype start = m_pos;
     TKXReader reader(QByteArray::fromRawData(m_bytes.constData() + start, m_bytes.size() - start));
     KelvraCompMemberDataTransfer::ReadMark(reader, mark);

@@ -42,9 +42,11 @@ public:
     const QString& error() const { return m_error; }
 
     // Reads the next record into mark (reset first); false when all count
-    // records have been read. Raises TKXReadError on a damaged record, with
-    // mark holding what was read of it.
+    // records have been read and the file ends there. Raises TKXReadError
+    // on a damaged record, with mark holding what was read of it, and on
+    // bytes after the last counted record (trailingData() then true).
     bool next(TBeamDetails& mark);
+    bool trailingData() const { return m_trailing; }
     // Reads every record not read yet. False on a damaged record, with the
     // reason in error() and its number (1-based) in failedAt().
     bool readAll(TBeamDetails& work);
@@ -62,6 +64,7 @@ private:
     QList<Record> m_records;
     QString m_error;
     int m_failedAt = 0;
+    bool m_trailing = false;
 };
 
 namespace MemberFileWriting {

@@ -372,6 +372,10 @@ TDesignData::FileState TDesignData::readFile(const QString& FPath, const QString
             if (names)
                 names->append(record.Mark);
         }
+        // the count is the file's word for its marks: a mark or bytes after
+        // the counted ones would be lost to the next save
+        if (!reader.atEnd())
+            throw TKXReadError(QStringLiteral("data follows the %1 marks the file counts").arg(n));
     } catch (const TKXReadError& e) {
         m_lastError = QStringLiteral("The design file %1 is damaged: %2").arg(path, e.message());
         return FileState::Damaged;

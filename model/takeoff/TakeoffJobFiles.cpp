@@ -89,7 +89,8 @@ QString ServiceText(const TServiceData& s)
 {
     return FieldWriter()
         .integer(s.SearchMark).text(s.ServiceName).integer(s.ServiceWidth).integer(s.ServiceDepth)
-        .integer(s.PenetrationShape).boolean(s.ServiceFlexible).text(s.Notes).integer(s.ServiceType)
+        .integer(s.PenetrationShape).boolean(s.ServiceFlexible).raw(TakeoffTextFields::EncodeField(s.Notes))
+        .integer(s.ServiceType)
         .result();
 }
 
@@ -233,13 +234,12 @@ void TTakeoffData::writeFloorBlocks(TKXIniFile& ini, TKXWriter& w, TKXIniFile& t
         const QString section = F + QStringLiteral("Posts") + Int_to_Str(++n);
         const QString text = PostText(p);
         ini.WriteString(section, QStringLiteral("Data"), text);
-        // the notes as a text field: the ini value keeps its line breaks and
-        // is the same text as the stream string
-        const QString notes = TakeoffTextFields::EncodeText(p.Notes);
-        ini.WriteString(section, QStringLiteral("Notes"), notes);
+        // the ini value keeps its line breaks as references; the stream
+        // string is the notes as they are
+        ini.WriteString(section, QStringLiteral("Notes"), TakeoffTextFields::EncodeText(p.Notes));
         tam.WriteInteger(QStringLiteral("All Marks"), p.Mark, 0);
         w.WriteString(text);
-        w.WriteString(notes);
+        w.WriteString(p.Notes);
     }
     ElementData.Save(ini, tam, w, f);
 
@@ -591,7 +591,14 @@ void TTakeoffData::readFloorBlocks(const TKXIniFile& ini, TKXReader* r, int f)
             const qint32 count = r->ReadInteger();
             for (qint32 i = 0; i < count; ++i) {
                 const QString data = r->ReadString();
-                addPost(data, TakeoffTextFields::DecodeText(r->ReadString()));
+                const QString notes = r->ReadString();
+                // Jobs saved before the stream held the notes as they are
+                // wrote the ini value there; the ini file of the same save
+                // tells the two forms apart.
+                const QString iniNotes = ini.ReadString(F + QStringLiteral("Posts") + Int_to_Str(i + 1),
+                                                        QStringLiteral("Notes"), QString());
+                const bool olderForm = notes == iniNotes && TakeoffTextFields::EncodeText(notes) != iniNotes;
+                addPost(data, olderForm ? TakeoffTextFields::DecodeText(notes) : notes);
             }
             return;
         }

@@ -71,6 +71,24 @@ QString EncodeText(const QString& text)
     return out;
 }
 
+QString EncodeField(const QString& text)
+{
+    if (!text.contains(u'~') && !text.contains(QLatin1String("&#")))
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'~')
+            out += kTilde;
+        else if (c == u'&' && i + 1 < text.size() && text.at(i + 1) == u'#')
+            out += kAmpHash; // the "#" follows as it stands
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString DecodeText(const QString& text)
 {
     if (!text.contains(QLatin1String("&#")))

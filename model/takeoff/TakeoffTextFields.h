@@ -22,6 +22,10 @@ namespace TakeoffTextFields {
 
 // "~" -> "&#126;", CR -> "&#13;", LF -> "&#10;", "&#" -> "&#38;#".
 QString EncodeText(const QString& text);
+// The escape a "~" field needs where line breaks may stand as they are (a
+// field of a value-stream string): "~" -> "&#126;", "&#" -> "&#38;#".
+// DecodeText reads it back, and the older form too.
+QString EncodeField(const QString& text);
 // The reverse, in one pass from the left: "&#126;" -> "~", "&#13;" -> CR,
 // "&#10;" -> LF, "&#38;" -> "&".
 QString DecodeText(const QString& text);

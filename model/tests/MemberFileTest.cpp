@@ -264,7 +264,15 @@ TEST(MemberFile, DamagedFilesAreReportedAndNeverRewritten)
         const char* name;
         QByteArray bytes;
     };
+    // the count one short: the last mark lies behind the counted ones
+    QByteArray oneShort = good;
+    oneShort.replace(0, MemberFileWriting::header(3).size(), MemberFileWriting::header(2));
     const Case cases[] = {
+        {"count one short", oneShort},
+        {"count 0 before three marks", QByteArray(good).replace(0, MemberFileWriting::header(3).size(),
+                                                                 MemberFileWriting::header(0))},
+        {"a byte after the last mark", good + QByteArray(1, '\0')},
+        {"a mark after the last counted", good + MemberFileWriting::encodeMark(mark("D1"))},
         {"truncated", good.left(good.size() - 200)},
         {"wrong tag", wrongTag},
         {"absurd count", absurd},
@@ -289,6 +297,34 @@ TEST(MemberFile, DamagedFilesAreReportedAndNeverRewritten)
         EXPECT_FALSE(prompts.asked().isEmpty());
         EXPECT_EQ(folder.read(QStringLiteral("JOB.NBM")), c.bytes);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+    }
+}
+
+TEST(MemberFile, FilesCutAtEveryRecordBoundaryAndInsideEveryRecordAreNeverSavedOver)
+{
+    const QList<TBeamDetails> marks{mark("A1"), mark("B1"), mark("C1")};
+    const QByteArray good = fileOf(marks);
+    QList<qsizetype> ends{MemberFileWriting::header(3).size()};
+    for (const TBeamDetails& m : marks)
+        ends.append(ends.last() + MemberFileWriting::encodeMark(m).size());
+    ASSERT_EQ(ends.last(), good.size());
+    QList<qsizetype> cuts{1, 2, 3};
+    for (int k = 0; k < 3; ++k)
+        cuts << ends[k] << ends[k] + 1 << (ends[k] + ends[k + 1]) / 2 << ends[k + 1] - 1;
+    for (const qsizetype cut : cuts) {
+        SCOPED_TRACE(cut);
+        const QByteArray bytes = good.left(cut);
+        TestFolder folder;
+        folder.write(QStringLiteral("JOB.NBM"), bytes);
+        ScriptedPrompts prompts(QList<TModalResult>(20, mrNo));
+        bool refused = false;
+        QStringList listed;
+        EXPECT_FALSE(MDT::GetAllMarks(mct_Australia, folder.path(), Job, {}, refused, false, false, 0, nullptr,
+                                      nullptr, nullptr, nullptr, &listed));
+        EXPECT_FALSE(prompts.asked().isEmpty());
+        TBeamDetails fresh = mark("Z9");
+        EXPECT_FALSE(MDT::SaveMemberData(mct_Australia, folder.path(), Job, {}, fresh));
+        EXPECT_EQ(folder.read(QStringLiteral("JOB.NBM")), bytes);
     }
 }
 
@@ -527,7 +563,7 @@ TEST(MemberFileVersion, CurrentNewerAndOlderVersions)
     {
         // a conversion that does not succeed: back-up first, then the delete question
         TestFolder folder;
-        folder.write(QStringLiteral("JOB.NBM"), QByteArray());
+        folder.write(QStringLiteral("JOB.NBM"), fileOfVersion(0));
         ScriptedPrompts prompts({mrYes, mrNo});
         bool refused = false;
         EXPECT_FALSE(KelvraCompConvertDataFile::UpdateDataFile(folder.path(), Job, mct_Australia, refused));
@@ -547,7 +583,7 @@ TEST(MemberFileVersion, WithNobodyToAskNothingIsConvertedOrDeleted)
     // both get their safest answer
     ASSERT_EQ(setPromptHandler(nullptr), nullptr);
     TestFolder folder;
-    folder.write(QStringLiteral("JOB.NBM"), QByteArray());   // version 0, which no converter takes
+    folder.write(QStringLiteral("JOB.NBM"), QByteArray("\x02\x00\x02\x00", 4));   // version 0, which no converter takes
     folder.write(QStringLiteral("JOB.KJX"), "details");
     folder.write(QStringLiteral("JOB.DLD"), "loads");
     bool refused = false;

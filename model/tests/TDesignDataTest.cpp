@@ -221,6 +221,52 @@ TEST(TDesignData, FilesThatMayNotBeWrittenOverStayByteIdentical)
               "LUMORA. Contact Vantree Timber to update your copy of LUMORA");
 }
 
+TEST(TDesignData, DataAfterTheCountedMarksIsADamagedFile)
+{
+    const QByteArray whole = fixture(QStringLiteral("v5.NVNR"));
+    ASSERT_EQ(whole.left(4), QByteArray::fromHex("02050203"));   // version 5, three marks
+    QByteArray twoCounted = whole;
+    twoCounted[3] = 2;
+    QByteArray noneCounted = whole;
+    noneCounted[3] = 0;
+    QByteArray oneLong = whole;
+    oneLong[3] = 4;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qsizetype read;
+    };
+    const Case cases[] = {
+        {"count one short", twoCounted, 2},
+        {"count 0", noneCounted, 0},
+        {"count one long", oneLong, 3},
+        {"a byte after the last mark", whole + QByteArray(1, '\x02'), 3},
+        {"the file twice", whole + whole, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts prompts;
+        TestFolder dir;
+        dir.write(Nvnr, c.bytes);
+        TDesignData d;
+        EXPECT_EQ(d.LoadAllRecords(dir.path(), Job).size(), c.read);
+        EXPECT_FALSE(d.LastLoadWasWhole());
+        EXPECT_TRUE(d.lastError().contains(QStringLiteral("is damaged"))) << d.lastError().toStdString();
+        // the third mark is kept: neither a save nor a delete writes over it
+        ASSERT_TRUE(d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QString(), true) || c.read == 0);
+        d.PutMark(QStringLiteral("N1"));
+        EXPECT_FALSE(d.SaveMark(dir.path(), Job, dir.path()));
+        EXPECT_FALSE(d.DeleteMark(dir.path(), Job, d.GetMark()));
+        EXPECT_EQ(dir.read(Nvnr), c.bytes);
+        EXPECT_FALSE(dir.exists(Backup));
+    }
+    TestFolder dir;
+    dir.write(Nvnr, whole);
+    TDesignData d;
+    EXPECT_EQ(d.LoadAllRecords(dir.path(), Job).size(), 3);
+    EXPECT_TRUE(d.LastLoadWasWhole());
+}
+
 TEST(TDesignData, OldestFormatIsToldAndLeftAlone)
 {
     ScriptedPrompts prompts;

@@ -288,6 +288,75 @@ TEST(TakeoffJobFiles, AutosaveQuestion)
     }
 }
 
+TEST(TakeoffJobFiles, PostAndServiceNotesStandInTheStreamAsTheyAre)
+{
+    const QString postNotes = QStringLiteral("see ~detail~ 4\nnext line &#10; as typed");
+    const QString serviceNotes = QStringLiteral("under\r\nthe ~ stair");
+    const auto stringBytes = [](const QString& text) {
+        QByteArray bytes;
+        {
+            TKXWriter w(&bytes);
+            w.WriteString(text);
+        }
+        return bytes;
+    };
+    TestFolder dir;
+    ScriptedPrompts quiet;
+    {
+        TTakeoffData job;
+        job.PutNumberOfFloors_(1);
+        job.CacScale(600, 640, 20);
+        job.AddPostsData(QPoint(100, 200), QStringLiteral("P1"), -1, 1, QStringLiteral("Post"), postNotes, 90, 90);
+        job.AddNewServiceData(QStringList{QStringLiteral("0 0"), QStringLiteral("1000 0")}, 1);
+        job.PutServicedataNotes(serviceNotes);
+        ASSERT_TRUE(job.Save(base(dir), dir.path(), false));
+    }
+    const QByteArray stream = dir.read(QStringLiteral("JOB1.TOFN"));
+    // the post's notes are one string of the stream, as they are
+    EXPECT_TRUE(stream.contains(stringBytes(postNotes)));
+    EXPECT_FALSE(stream.contains("&#126;detail"));
+    // the service's notes are field 7 of its "~" text: only the field
+    // separator and "&#" are escaped there, the line break stands
+    EXPECT_TRUE(stream.contains("~under\r\nthe &#126; stair~"));
+    // the ini file keeps the references its values need
+    EXPECT_TRUE(dir.read(QStringLiteral("JOB1.TOF")).contains("see &#126;detail&#126; 4&#10;next line &#38;#10;"));
+
+    const auto notesRead = [&dir](QString& post, QString& service) {
+        TTakeoffData job;
+        ASSERT_TRUE(load(job, dir));
+        EXPECT_FALSE(job.GetLoadError());
+        const TStartData& d = *job.GetStartData(1);
+        ASSERT_EQ(d.StartPosts.size(), 1);
+        ASSERT_EQ(d.StartServiceData.size(), 1);
+        post = d.StartPosts[0].Notes;
+        service = d.StartServiceData[0].Notes;
+    };
+    QString post, service;
+    notesRead(post, service);
+    EXPECT_EQ(post, postNotes);
+    EXPECT_EQ(service, serviceNotes);
+    QString serviceText;
+    {
+        TTakeoffData job;
+        ASSERT_TRUE(load(job, dir));
+        serviceText = TakeoffJobFiles::ServiceText(job.GetStartData(1)->StartServiceData[0]);
+    }
+    ASSERT_TRUE(stream.contains(stringBytes(serviceText)));
+
+    // a job saved before: the stream held the ini value of the notes
+    QByteArray older = stream;
+    older.replace(stringBytes(postNotes),
+                  stringBytes(QStringLiteral("see &#126;detail&#126; 4&#10;next line &#38;#10; as typed")));
+    older.replace(stringBytes(serviceText),
+                  stringBytes(QString(serviceText).replace(QStringLiteral("~under\r\nthe &#126; stair~"),
+                                                           QStringLiteral("~under&#13;&#10;the &#126; stair~"))));
+    ASSERT_NE(older, stream);
+    dir.write(QStringLiteral("JOB1.TOFN"), older);
+    notesRead(post, service);
+    EXPECT_EQ(post, postNotes);
+    EXPECT_EQ(service, serviceNotes);
+}
+
 TEST(TakeoffJobFiles, AutosaveIniIsWrittenFresh)
 {
     TestFolder dir;

@@ -1,6 +1,7 @@
 #include "takeoff/a3/A3Sheet.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/AtomicSave.h"
 #include "core/files/KXFont.h"
 #include "core/files/SuitePaths.h"
 #include "core/print/KXFontMap.h"
@@ -15,6 +16,8 @@
 #include "printouts/TakeOffPrintUnit.h"
 #include "printouts/TakeOffPrintUnitPages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -313,6 +316,80 @@ TA3ScreenGraphic* AddA3CompanyLogo(const QString& path, const TRect& stored, TA3
     return g;
 }
 
+bool A3CompanyLogoFile(const QString& name, const QString& jobFolder, const QString& programFolder, QString* file,
+                       QString* error)
+{
+    if (file)
+        file->clear();
+    QString inJob;
+    if (!SuitePaths::resolveInside(jobFolder.isEmpty() ? programFolder : jobFolder, name, &inJob, error))
+        return false;
+    QString inProgram;
+    SuitePaths::resolveInside(programFolder, name, &inProgram);
+    const QString folders[] = {jobFolder.isEmpty() ? programFolder : jobFolder, programFolder};
+    const QString candidates[] = {inJob, inProgram};
+    for (int i = 0; i < 2; ++i) {
+        if (!QFileInfo(candidates[i]).isFile())
+            continue;
+        // a link inside the folder may still lead out of it
+        const QString root = QDir(folders[i]).canonicalPath();
+        if (root.isEmpty() || !QFileInfo(candidates[i]).canonicalFilePath().startsWith(root + u'/')) {
+            if (error)
+                *error = QStringLiteral("The file name \"%1\" leads out of the folder %2, so it is not used.")
+                             .arg(name, folders[i]);
+            return false;
+        }
+        if (file)
+            *file = candidates[i];
+        return true;
+    }
+    return true;
+}
+
+QString A3CompanyLogoName(const QString& picked, const QString& programFolder, QString* error)
+{
+    const QString program = QDir(programFolder).canonicalPath();
+    const QString canonical = QFileInfo(picked).canonicalFilePath();
+    if (canonical.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The picture ") + picked + QStringLiteral(" does not exist.");
+        return QString();
+    }
+    if (!program.isEmpty() && canonical.startsWith(program + u'/'))
+        return canonical.mid(program.size() + 1);
+    // a picture from elsewhere is kept with the program's files
+    const QString logos = SuitePaths::resolve(programFolder, QStringLiteral("LOGOS/"));
+    QDir().mkpath(logos);
+    QFile source(canonical);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The picture ") + picked + QStringLiteral(" could not be read: ")
+                + source.errorString();
+        return QString();
+    }
+    const QByteArray bytes = source.readAll();
+    const QFileInfo info(canonical);
+    for (int n = 1;; ++n) {
+        const QString fileName = n == 1 ? info.fileName()
+                                        : info.completeBaseName() + QStringLiteral(" (%1)").arg(n)
+                                              + (info.suffix().isEmpty() ? QString() : u'.' + info.suffix());
+        const QString target = logos + fileName;
+        QFile existing(target);
+        if (existing.exists()) {
+            if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+                return QStringLiteral("LOGOS/") + fileName;
+            continue;
+        }
+        QString why;
+        if (!AtomicSave::saveFile(target, bytes, &why)) {
+            if (error)
+                *error = QStringLiteral("The picture could not be copied to ") + target + QStringLiteral(": ") + why;
+            return QString();
+        }
+        return QStringLiteral("LOGOS/") + fileName;
+    }
+}
+
 namespace {
 
 TA3ScreenGraphic* existingTable(TA3GraphicList& graphics, TA3GraphicType kind)
@@ -564,7 +641,13 @@ A3SheetBuild BuildA3Sheet(const QString& programFolder, int availableWidth, int 
         const A3PageLayout::ConnLeaderEntry d = A3PageLayout::ParseConnLeader(e);
         AddA3LeaderData(d.Label, d.Point, d.Link, leaders, d.Page);
     }
-    AddA3CompanyLogo(l.CompanyLogo, l.CompanyLogoRect, graphics);
+    if (!l.CompanyLogo.isEmpty()) {
+        QString logo, why;
+        if (A3CompanyLogoFile(l.CompanyLogo, suite.GetLastFilePath(), programFolder, &logo, &why))
+            AddA3CompanyLogo(logo, l.CompanyLogoRect, graphics);
+        else
+            newkelvrawerr::KELVRAShowMessage(QStringLiteral("The company logo of the layout is not drawn: ") + why);
+    }
 
     if (rafterCuts) {
         bool found = false;

@@ -133,6 +133,19 @@ TA3ScreenGraphic* AddA3ConnLabel(const QString& text, const TRect& stored, int l
                                  TLumoraSystemData& suite, int dpi, int page);
 TA3ScreenGraphic* AddA3CompanyLogo(const QString& path, const TRect& stored, TA3GraphicList& graphics);
 
+// The company logo a layout names: a name inside the job's folder, or
+// when no such file is there, inside the program folder. False, with the
+// reason in `error`, for an absolute name, a drive, or a name leading out
+// through ".."; `file` is then empty. A name of neither folder's files
+// gives true and an empty `file` (no logo, no message).
+bool A3CompanyLogoFile(const QString& name, const QString& jobFolder, const QString& programFolder, QString* file,
+                       QString* error = nullptr);
+// The name a layout keeps for a logo picked in a file dialog: relative to
+// the program folder; a picture from elsewhere is first copied into its
+// "LOGOS" folder (a different picture of the same name gets a numbered
+// name). Empty, with the reason in `error`, when the copy fails.
+QString A3CompanyLogoName(const QString& picked, const QString& programFolder, QString* error = nullptr);
+
 // Draws one leader from its label's circle to its arrow point, scaled.
 void DrawA3Leader(KXCanvas& canvas, const TA3LeaderData& leader, TLumoraSystemData& suite,
                   const TA3GraphicList& graphics, double scale);

@@ -1,5 +1,6 @@
 #include "takeoff/outputs/Brivane1.h"
 
+#include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "core/maths/RealToInt.h"
 #include "core/print/KXCanvas.h"
@@ -13,6 +14,7 @@
 #include "printouts/TakeOffPrintUnit.h"
 #include "printouts/TakeOffPrintUnitPages.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -39,16 +41,37 @@ QImage loadPicture(const QString& path)
 }
 
 // The picture of a connection: its file name with ".jpg" first, then the
-// file under its own name (a metafile when it is no picture Qt reads).
+// file under its own name (a metafile when it is no picture Qt reads). The
+// name comes from the job's connection file, so it must lie inside the
+// program's picture folder: any other is refused with a message.
 QImage connectionPicture(const QString& SystemPath, const QString& fileName, bool anyKind)
 {
     if (fileName.isEmpty())
         return QImage();
+    const QString folder = SuitePaths::resolve(SystemPath, PictureFolder);
+    QString own, error;
+    if (!SuitePaths::resolveInside(folder, fileName, &own, &error)) {
+        newkelvrawerr::KELVRAShowMessage(error);
+        return QImage();
+    }
     const QString suffix = QFileInfo(fileName).suffix();
     const QString base = suffix.isEmpty() ? fileName : fileName.left(fileName.size() - suffix.size() - 1);
-    const QString jpg = SuitePaths::resolve(SystemPath, PictureFolder + base + QStringLiteral(".jpg"));
-    const QString own = SuitePaths::resolve(SystemPath, PictureFolder + fileName);
-    if (QFileInfo(jpg).isFile())
+    QString jpg;
+    SuitePaths::resolveInside(folder, base + QStringLiteral(".jpg"), &jpg);
+    // a link inside the folder may still lead out of it
+    const QString root = QDir(folder).canonicalPath();
+    const auto inside = [&root](const QString& file) {
+        return !root.isEmpty() && QFileInfo(file).canonicalFilePath().startsWith(root + u'/');
+    };
+    for (const QString& file : {jpg, own}) {
+        if (!file.isEmpty() && QFileInfo(file).isFile() && !inside(file)) {
+            newkelvrawerr::KELVRAShowMessage(QStringLiteral("The file name \"%1\" leads out of the folder %2, so it "
+                                                            "is not used.")
+                                                 .arg(fileName, folder));
+            return QImage();
+        }
+    }
+    if (!jpg.isEmpty() && QFileInfo(jpg).isFile())
         return loadPicture(jpg);
     if (!QFileInfo(own).isFile())
         return QImage();

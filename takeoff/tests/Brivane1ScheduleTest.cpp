@@ -8,10 +8,13 @@
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
 #include "takeoff/tests/PrintPageFixture.h"
+#include "testsupport/MutationFuzzer.h"
+#include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -130,6 +133,88 @@ TEST(PrintConnectionSchedule, OnScreenOneRowPerSelectionWithNailsNotesCostAndPic
         EXPECT_EQ(j.maxY, rules[4] + H / 2 + 3 * H);
         EXPECT_GT(j.maxX, notes[0].x + 3 * W);
     }
+}
+
+TEST(PrintConnectionSchedule, PictureNamesOutsideTheConnectionFolderAreRefused)
+{
+    ConnectionJob j;
+    // pictures planted outside the connection folder, in the program folder
+    // and in a folder beside it
+    QImage planted(30, 30, QImage::Format_RGB32);
+    planted.fill(Qt::red);
+    ASSERT_TRUE(planted.save(j.folder.file(QStringLiteral("OUT.jpg")), "JPG"));
+    ASSERT_TRUE(planted.save(j.folder.file(QStringLiteral("OUT.png")), "PNG"));
+    QDir().mkpath(j.folder.file(QStringLiteral("OTHER")));
+    ASSERT_TRUE(planted.save(j.folder.file(QStringLiteral("OTHER/OUT.png")), "PNG"));
+    const QString names[] = {
+        QStringLiteral("..\\OUT.png"),
+        QStringLiteral("../OUT.png"),
+        QStringLiteral("..\\OTHER\\OUT.png"),
+        QStringLiteral("..\\..\\..\\OUT.png"),
+        QStringLiteral("sub/..\\../OUT.BMP"),
+        j.folder.file(QStringLiteral("OUT.png")),
+        QStringLiteral("\\OUT.png"),
+        QStringLiteral("C:\\OUT.png"),
+        QStringLiteral("C:OUT.png"),
+        QStringLiteral("LINK.png"),   // a link in the connection folder to the planted picture
+    };
+    ASSERT_TRUE(QFile::link(j.folder.file(QStringLiteral("OUT.png")), j.folder.file(QStringLiteral("CONNECT/LINK.png"))));
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        TSelectedDetails details;
+        details.PutConnectDetails(QStringLiteral("FB1,"), name, QString(), 1);
+        j.details = details;
+        ScriptedPrompts prompts;
+        PlanRecordingCanvas screen;
+        j.print(screen, u'S');
+        EXPECT_TRUE(screen.pictures.isEmpty());
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts()[0].contains(QStringLiteral("is not used"))) << prompts.texts()[0].toStdString();
+    }
+    // a name inside the folder still gives its picture, unasked
+    TSelectedDetails inside;
+    inside.PutConnectDetails(QStringLiteral("FB1,"), QStringLiteral("JH45.BMP"), QString(), 1);
+    j.details = inside;
+    ScriptedPrompts prompts;
+    PlanRecordingCanvas screen;
+    j.print(screen, u'S');
+    EXPECT_EQ(screen.pictures.size(), 1);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
+TEST(PrintConnectionSchedule, MutatedSelectionFilesNeverShowAPictureFromOutsideTheFolder)
+{
+    ConnectionJob j;
+    // no picture inside the connection folder: any picture shown came from outside
+    QFile::remove(j.folder.file(QStringLiteral("CONNECT/JH45.jpg")));
+    QImage planted(30, 30, QImage::Format_RGB32);
+    planted.fill(Qt::red);
+    for (const char* name : {"OUT.png", "OUT.jpg", "CONNECT.jpg", "OTHER/OUT.png"}) {
+        QDir().mkpath(QFileInfo(j.folder.file(QLatin1String(name))).path());
+        ASSERT_TRUE(planted.save(j.folder.file(QLatin1String(name))));
+    }
+    TSelectedDetails seedDetails;
+    for (const char* name : {"..\\OUT.png", "../OUT.jpg", "..\\OTHER\\OUT.png", "JH45.BMP", "..\\..\\x.png"})
+        seedDetails.PutConnectDetails(QStringLiteral("FB1,"), QLatin1String(name), QStringLiteral("n"), 1);
+    ASSERT_TRUE(seedDetails.Save(j.folder.path(), QStringLiteral("SEED")));
+    const QString seedFile = QStringLiteral("SEED") + ConnectionsDataClass::SelectionFileExtension;
+    MutationFuzzer fuzzer({j.folder.read(seedFile)});
+    const int runs = MutationFuzzer::iterations(60);
+    int loaded = 0;
+    for (int i = 0; i < runs; ++i) {
+        SCOPED_TRACE(i);
+        j.folder.write(QStringLiteral("JOB") + ConnectionsDataClass::SelectionFileExtension, fuzzer.next());
+        ScriptedPrompts prompts(QList<TModalResult>(64, mrOk));
+        TSelectedDetails details;
+        if (!details.Load(j.folder.path(), QStringLiteral("JOB")))
+            continue;
+        ++loaded;
+        j.details = details;
+        PlanRecordingCanvas screen;
+        j.print(screen, u'S');
+        ASSERT_TRUE(screen.pictures.isEmpty());
+    }
+    EXPECT_GT(loaded, 0);
 }
 
 TEST(PrintConnectionSchedule, PagesRepeatBorderAndHeadings)

@@ -70,7 +70,7 @@ TEST(MemberFileFixtures, TheOldestSetConvertsAndItsSideFilesGo)
     const V32File converted = readV32(folder.read(Job + QStringLiteral(".NBM")));
     ASSERT_TRUE(converted.whole);
     EXPECT_EQ(converted.version, 32);
-    ASSERT_EQ(converted.count, 2);   // records 5 and 6; the partial record at the end is ignored
+    ASSERT_EQ(converted.count, 2);   // records 5 and 6
     expectSameMember(converted.members[0], oldestMember(true));
     expectSameMember(converted.members[1], oldestMember(false));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"JOB.NBM"}));
@@ -100,17 +100,13 @@ TEST(MemberFileFixtures, ACountFailureOfARecordVersionHandsTheFileToTheOldestFor
 {
     MemberFileConverters::InstallMemberFileConverters();
     TestFolder folder;
-    layOldestSet(folder);   // its first bytes read as version 1
-    bool first = true;
-    MemberFileConversion::setRecordReadHook([&first](bool counting, qint64) {
-        // the version-1 count fails once; the oldest form's own count then runs
-        if (counting && std::exchange(first, false))
-            throw std::runtime_error("not a file of version-1 records");
-    });
+    // its first bytes read as version 1, and its seven records of the oldest
+    // form are no whole number of version-1 records: the version-1 count fails
+    layOldestSet(folder);
+    ASSERT_NE(fixture(QStringLiteral("OLD.NBM")).size() % 6752, 0);
     ScriptedPrompts prompts({mrYes});
     bool refused = true;
     const bool converted = KelvraCompConvertDataFile::UpdateDataFile(folder.path(), Job, mct_Australia, refused);
-    MemberFileConversion::setRecordReadHook(nullptr);
     ASSERT_TRUE(converted);
     EXPECT_EQ(readV32(folder.read(Job + QStringLiteral(".NBM"))).count, 2);
     EXPECT_FALSE(folder.exists(Job + QStringLiteral(".NLX")));

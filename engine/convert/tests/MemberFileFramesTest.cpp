@@ -13,9 +13,11 @@
 #include "testsupport/TestFolder.h"
 
 #include <QDir>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 using namespace ConversionFixtures;
@@ -267,12 +269,19 @@ TEST(RecordFileFrame, SysNamesPartialRecordsAndEmptyFiles)
     EXPECT_EQ(MFC::memberFileName(folder.path(), QStringLiteral("jobs.sys")),
               folder.file(QStringLiteral("jobs.sys.NBM")));   // the test is case-sensitive
 
-    folder.write(QStringLiteral("MEMBERS.SYS"), fixture(QStringLiteral("V3.NBM")) + QByteArray(7000, 'x'));
+    folder.write(QStringLiteral("MEMBERS.SYS"), fixture(QStringLiteral("V3.NBM")));
     ASSERT_TRUE(RecordFileVersions::UpDateVersion3(folder.path(), QStringLiteral("MEMBERS.SYS")));
     const V32File sys = readV32(folder.read(QStringLiteral("MEMBERS.SYS")));
     EXPECT_TRUE(sys.whole);
-    EXPECT_EQ(sys.count, 3);   // the partial record at the end is ignored
+    EXPECT_EQ(sys.count, 3);
     EXPECT_FALSE(folder.exists(QStringLiteral("MEMBERS.SYS.NBM")));
+
+    // a partial record at the end is a member lost: the file is damaged
+    const QByteArray partial = fixture(QStringLiteral("V3.NBM")) + QByteArray(7000, 'x');
+    folder.write(QStringLiteral("MEMBERS.SYS"), partial);
+    EXPECT_THROW(RecordFileVersions::UpDateVersion3(folder.path(), QStringLiteral("MEMBERS.SYS")),
+                 KelvraCompConvertDataFile::DamagedMemberFile);
+    EXPECT_EQ(folder.read(QStringLiteral("MEMBERS.SYS")), partial);
 
     folder.write(Nbm, QByteArray());
     ASSERT_TRUE(RecordFileVersions::UpDateVersion2(folder.path(), Job));
@@ -281,10 +290,11 @@ TEST(RecordFileFrame, SysNamesPartialRecordsAndEmptyFiles)
     EXPECT_EQ(empty.version, 32);
     EXPECT_EQ(empty.count, 0);
 
-    // a record file shorter than one record: no members
-    folder.write(Nbm, fixture(QStringLiteral("V5.NBM")).left(11000));
-    ASSERT_TRUE(RecordFileVersions::UpDateVersion5(folder.path(), Job));
-    EXPECT_EQ(readV32(folder.read(Nbm)).count, 0);
+    // a record file shorter than one record holds part of a member
+    const QByteArray short5 = fixture(QStringLiteral("V5.NBM")).left(11000);
+    folder.write(Nbm, short5);
+    EXPECT_THROW(RecordFileVersions::UpDateVersion5(folder.path(), Job), KelvraCompConvertDataFile::DamagedMemberFile);
+    EXPECT_EQ(folder.read(Nbm), short5);
 }
 
 TEST(RecordFileFrame, AFailureAtTheThirdMemberKeepsTheMemberFile)
@@ -352,7 +362,7 @@ TEST(OldestFrame, AFailedMemberKeepsTheWholeSetAndDropsTheWorkFile)
 TEST(OldestFrame, FiveRecordsOrFewerGiveNoMembers)
 {
     TestFolder folder;
-    folder.write(Nbm, fixture(QStringLiteral("OLD.NBM")).left(5 * 4452 + 100));
+    folder.write(Nbm, fixture(QStringLiteral("OLD.NBM")).left(5 * 4452));
     folder.write(QStringLiteral("JOB.NTS"), fixture(QStringLiteral("OLD.NTS")));
     ASSERT_TRUE(OldestMemberFiles::UpdateWin311(folder.path(), Job));
     EXPECT_EQ(readV32(folder.read(Nbm)).count, 0);
@@ -476,17 +486,31 @@ TEST(HostileFiles, DamagedRecordFilesStillGiveWholeReadableMembers)
     MutationFuzzer fuzzer(seeds);
     const int runs = MutationFuzzer::iterations(60);
     int converted = 0;
+    int damaged = 0;
     for (int i = 0; i < runs; ++i) {
         SCOPED_TRACE(i);
         const QByteArray bytes = fuzzer.next();
         TestFolder folder;
         folder.write(Nbm, bytes);
         const int v = 1 + i % 6;
-        if (RecordFileVersions::updateRecordVersion(v, folder.path(), Job)) {
+        const int size = RecordFileVersions::RecordSize[static_cast<std::size_t>(v - 1)];
+        bool done = false;
+        try {
+            done = RecordFileVersions::updateRecordVersion(v, folder.path(), Job);
+        } catch (const KelvraCompConvertDataFile::DamagedMemberFile&) {
+            // refused only when no whole number of records of either form
+            EXPECT_NE(bytes.size() % size, 0);
+            EXPECT_NE(bytes.size() % OldestMemberFiles::RecordSize, 0);
+            ++damaged;
+        }
+        if (done) {
             ++converted;
             const V32File file = readV32(folder.read(Nbm));
             ASSERT_TRUE(file.whole);
-            EXPECT_EQ(file.count, bytes.size() / RecordFileVersions::RecordSize[static_cast<std::size_t>(v - 1)]);
+            if (bytes.size() % size == 0)
+                EXPECT_EQ(file.count, bytes.size() / size);
+            else   // the oldest form, with its five leading records
+                EXPECT_EQ(file.count, std::max<qsizetype>(0, bytes.size() / OldestMemberFiles::RecordSize - 5));
             for (const TBeamDetails& m : file.members) {
                 ASSERT_GE(m.LoadData.NumberOfLoadsX, 0);
                 ASSERT_LE(m.LoadData.NumberOfLoadsX, RecordFileVersions::loadsPerAxis(v));
@@ -495,8 +519,10 @@ TEST(HostileFiles, DamagedRecordFilesStillGiveWholeReadableMembers)
             EXPECT_EQ(folder.read(Nbm), bytes);
         }
     }
-    // any bytes of whole records are values: damage must not stop a conversion
-    EXPECT_EQ(converted, runs);
+    // any bytes of whole records are values: only a length that is no
+    // whole number of records stops a conversion
+    EXPECT_EQ(converted + damaged, runs);
+    EXPECT_GT(converted, 0);
 }
 
 TEST(HostileFiles, DamagedOldestSetsStillGiveWholeReadableMembers)
@@ -508,6 +534,7 @@ TEST(HostileFiles, DamagedOldestSetsStillGiveWholeReadableMembers)
     MutationFuzzer variables({fixture(QStringLiteral("OLD.VAR"))});
     const int runs = MutationFuzzer::iterations(40);
     int converted = 0;
+    int damaged = 0;
     for (int i = 0; i < runs; ++i) {
         SCOPED_TRACE(i);
         TestFolder folder;
@@ -517,7 +544,13 @@ TEST(HostileFiles, DamagedOldestSetsStillGiveWholeReadableMembers)
         folder.write(QStringLiteral("JOB.NLY"), loads.next());
         folder.write(QStringLiteral("JOB.NTS"), notes.next());
         folder.write(QStringLiteral("JOB.VAR"), variables.next());
-        if (OldestMemberFiles::UpdateWin311(folder.path(), Job)) {
+        bool done = false;
+        try {
+            done = OldestMemberFiles::UpdateWin311(folder.path(), Job);
+        } catch (const KelvraCompConvertDataFile::DamagedMemberFile&) {
+            ++damaged;
+        }
+        if (done) {
             ++converted;
             const V32File file = readV32(folder.read(Nbm));
             ASSERT_TRUE(file.whole);
@@ -530,5 +563,105 @@ TEST(HostileFiles, DamagedOldestSetsStillGiveWholeReadableMembers)
             EXPECT_EQ(folder.read(Nbm), bytes);
         }
     }
-    EXPECT_EQ(converted, runs);
+    EXPECT_EQ(converted + damaged, runs);
+}
+
+TEST(HostileFiles, RecordFilesThatEndInsideARecordAreReportedAndKept)
+{
+    MemberFileConverters::InstallMemberFileConverters();
+    struct Case {
+        QString name;
+        int version;
+        QByteArray bytes;
+    };
+    QList<Case> cases;
+    for (int v = 1; v <= 6; ++v) {
+        const QByteArray whole = fixture(QStringLiteral("V%1.NBM").arg(v));
+        const int size = RecordFileVersions::RecordSize[static_cast<std::size_t>(v - 1)];
+        ASSERT_EQ(whole.size(), 3 * size);
+        cases.append({QStringLiteral("V%1 one byte short").arg(v), v, whole.left(whole.size() - 1)});
+        cases.append({QStringLiteral("V%1 one byte long").arg(v), v, whole + QByteArray(1, '\0')});
+        for (int r = 0; r < 3; ++r)
+            cases.append({QStringLiteral("V%1 cut inside record %2").arg(v).arg(r + 1), v,
+                          whole.left(r * size + size / 2 + 1)});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_NE(c.bytes.size() % OldestMemberFiles::RecordSize, 0);   // not taken for the oldest form
+        TestFolder folder;
+        folder.write(Nbm, c.bytes);
+        ScriptedPrompts prompts({mrYes, mrYes, mrYes});
+        bool refused = false;
+        EXPECT_FALSE(KelvraCompConvertDataFile::UpdateDataFile(folder.path(), Job, mct_Australia, refused));
+        EXPECT_TRUE(refused);
+        // the question to convert, then the damage: no offer to delete the file
+        ASSERT_EQ(prompts.asked().size(), 2);
+        EXPECT_TRUE(prompts.texts()[1].contains(QStringLiteral("is damaged and has not been converted")))
+            << prompts.texts()[1].toStdString();
+        EXPECT_EQ(folder.read(Nbm), c.bytes);
+        EXPECT_FALSE(folder.exists(QStringLiteral("Temp.duv")));
+        EXPECT_EQ(folder.read(QStringLiteral("JOB_VER_%1.NBM").arg(c.version)), c.bytes);
+    }
+}
+
+TEST(HostileFiles, OldestSetsWithAFileCutInsideARecordAreReportedAndKept)
+{
+    MemberFileConverters::InstallMemberFileConverters();
+    const QStringList extensions{".NBM", ".NTS", ".NLX", ".NLY", ".VAR"};
+    struct Case {
+        const char* name;
+        QString extension;
+        std::function<QByteArray(const QByteArray&)> damage;
+    };
+    const Case cases[] = {
+        {"member file one byte short", ".NBM", [](const QByteArray& b) { return b.left(b.size() - 1); }},
+        {"member file one byte long", ".NBM", [](const QByteArray& b) { return b + QByteArray(1, 'x'); }},
+        {"member file cut inside its last member", ".NBM", [](const QByteArray& b) { return b.left(b.size() - 2000); }},
+        {"member file cut inside a leading record", ".NBM", [](const QByteArray& b) { return b.left(3 * 4452 + 7); }},
+        {"X loads one byte long", ".NLX", [](const QByteArray& b) { return b + QByteArray(1, '\1'); }},
+        {"Y loads cut inside the second load", ".NLY", [](const QByteArray& b) { return b.left(454 + 100); }},
+        {"notes one byte short", ".NTS", [](const QByteArray& b) { return b.left(b.size() - 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        QMap<QString, QByteArray> laid;
+        for (const QString& extension : extensions) {
+            QByteArray bytes = fixture(QStringLiteral("OLD") + extension);
+            if (extension == c.extension)
+                bytes = c.damage(bytes);
+            laid[extension] = bytes;
+            folder.write(Job + extension, bytes);
+        }
+        ScriptedPrompts prompts({mrYes, mrYes, mrYes});
+        bool refused = false;
+        // the set's first bytes read as version 1, whose records it does not hold
+        EXPECT_FALSE(KelvraCompConvertDataFile::UpdateDataFile(folder.path(), Job, mct_Australia, refused));
+        EXPECT_TRUE(refused);
+        ASSERT_EQ(prompts.asked().size(), 2);
+        EXPECT_TRUE(prompts.texts()[1].contains(QStringLiteral("is damaged and has not been converted")))
+            << prompts.texts()[1].toStdString();
+        for (const QString& extension : extensions)
+            EXPECT_EQ(folder.read(Job + extension), laid[extension]) << extension.toStdString();
+        EXPECT_FALSE(folder.exists(QStringLiteral("Temp.duv")));
+    }
+}
+
+TEST(HostileFiles, FilesTooShortForAVersionAreReportedNotOfferedForConversionOrDeletion)
+{
+    MemberFileConverters::InstallMemberFileConverters();
+    const QByteArray cases[] = {QByteArray(), QByteArray("\x02", 1), QByteArray("\x03\x01", 2), QByteArray("x")};
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        TestFolder folder;
+        folder.write(Nbm, bytes);
+        ScriptedPrompts prompts({mrYes, mrYes});
+        bool refused = false;
+        EXPECT_FALSE(KelvraCompConvertDataFile::UpdateDataFile(folder.path(), Job, mct_Australia, refused));
+        EXPECT_TRUE(refused);
+        ASSERT_EQ(prompts.asked().size(), 1);
+        EXPECT_TRUE(prompts.texts()[0].contains(QStringLiteral("is damaged"))) << prompts.texts()[0].toStdString();
+        EXPECT_EQ(folder.read(Nbm), bytes);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"JOB.NBM"}));
+    }
 }

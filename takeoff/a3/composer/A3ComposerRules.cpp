@@ -972,15 +972,26 @@ bool A3ComposerRules::SetScheduleFont(const QString& name, int size, qint32 colo
 
 QString A3ComposerRules::LogoDialogStart() const
 {
-    if (!m_layout.CompanyLogo.isEmpty() && QFileInfo(m_layout.CompanyLogo).isFile())
-        return m_layout.CompanyLogo;
+    QString file;
+    if (!m_layout.CompanyLogo.isEmpty()
+        && A3CompanyLogoFile(m_layout.CompanyLogo, m_context.SystemData->GetLastFilePath(), m_context.SystemPath,
+                             &file)
+        && !file.isEmpty())
+        return file;
     return m_context.SystemPath;
 }
 
-void A3ComposerRules::SetCompanyLogo(const QString& file)
+void A3ComposerRules::SetCompanyLogo(const QString& picked)
 {
-    if (file.isEmpty())
+    if (picked.isEmpty())
         return;
+    // the layout and the settings keep a name inside the program folder
+    QString why;
+    const QString file = A3CompanyLogoName(picked, m_context.SystemPath, &why);
+    if (file.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(why);
+        return;
+    }
     if (m_context.TakeoffSettings && file != m_context.TakeoffSettings->GetCompanyLogo() &&
         newkelvrawerr::KELVRAMessageDlg(DefaultLogoQuestion, mtInformation, mbYes | mbNo, 0) == mrYes)
         m_context.TakeoffSettings->PutCompanyLogo(file);

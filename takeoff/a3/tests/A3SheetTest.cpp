@@ -8,6 +8,7 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "takeoff/a3/A3Drawing.h"
 #include "takeoff/tests/PlanRecordingCanvas.h"
+#include "testsupport/MutationFuzzer.h"
 #include "testsupport/ScheduleFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
@@ -637,4 +638,40 @@ TEST_F(Sheet, TheFirstDefinitionTakesTheInstallationsWording)
         EXPECT_TRUE(text.contains(QLatin1String(c.shown))) << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1String(c.absent)));
     }
+}
+
+TEST(A3Sheet, MutatedLogoNamesNeverNameAFileOutsideTheJobOrProgramFolder)
+{
+    TestFolder program;
+    QDir().mkpath(program.file(QStringLiteral("Jobs/House")));
+    const QString job = program.file(QStringLiteral("Jobs/House/"));
+    TestFolder outside;
+    outside.write(QStringLiteral("x.png"), "planted");
+    program.write(QStringLiteral("Jobs/House/ours.png"), "ours");
+    program.write(QStringLiteral("logo.png"), "program's");
+    const QString up = QDir(job).relativeFilePath(outside.file(QStringLiteral("x.png")));
+    QList<QByteArray> seeds;
+    for (const QString& name : {QStringLiteral("ours.png"), QStringLiteral("logo.png"), up,
+                                QString(up).replace(u'/', u'\\'), outside.file(QStringLiteral("x.png")),
+                                QStringLiteral("C:\\x.png"), QStringLiteral("..\\..\\logo.png")})
+        seeds.append(name.toUtf8());
+    MutationFuzzer fuzzer(seeds);
+    const QString programRoot = QDir::cleanPath(program.path()) + u'/';
+    const int runs = MutationFuzzer::iterations(2000);
+    int found = 0;
+    for (int i = 0; i < runs; ++i) {
+        const QString name = QString::fromUtf8(fuzzer.next());
+        QString file, why;
+        if (!A3CompanyLogoFile(name, job, program.path(), &file, &why)) {
+            ASSERT_TRUE(file.isEmpty());
+            ASSERT_FALSE(why.isEmpty());
+            continue;
+        }
+        if (file.isEmpty())
+            continue;
+        ++found;
+        // the job folder lies inside the program folder here
+        ASSERT_TRUE(QDir::cleanPath(file).startsWith(programRoot)) << name.toStdString() << " -> " << file.toStdString();
+    }
+    EXPECT_GT(found, 0);
 }

@@ -8,6 +8,7 @@
 #include "core/print/TKELVRAPrinter.h"
 #include "testsupport/ScriptedPrompts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QSettings>
@@ -520,8 +521,9 @@ TEST(A3Composer, ACompanyLogoMayBecomeTheDefaultAndLeavesWithItsQuestion)
         c->SetCompanyLogo(logo);
         EXPECT_EQ(yes.texts(), QStringList{A3ComposerRules::DefaultLogoQuestion});
     }
-    EXPECT_EQ(job.settings.GetCompanyLogo(), logo);
-    EXPECT_EQ(c->Layout().CompanyLogo, logo);
+    // kept as a name inside the program folder, where the picture is
+    EXPECT_EQ(job.settings.GetCompanyLogo(), QStringLiteral("logo.png"));
+    EXPECT_EQ(c->Layout().CompanyLogo, QStringLiteral("logo.png"));
     EXPECT_EQ(c->LogoDialogStart(), logo);
     const TA3ScreenGraphic* g = firstOf(*c, CompanyLogo);
     ASSERT_TRUE(g);
@@ -543,6 +545,80 @@ TEST(A3Composer, ACompanyLogoMayBecomeTheDefaultAndLeavesWithItsQuestion)
     EXPECT_TRUE(job.settings.GetCompanyLogo().isEmpty());
     c->Rebuild();
     EXPECT_EQ(firstOf(*c, CompanyLogo), nullptr) << "gone at the next rebuild";
+}
+
+TEST(A3Composer, ALogoPickedOutsideTheProgramFolderIsCopiedIntoIt)
+{
+    ComposerJob job;
+    TestFolder elsewhere;
+    QImage picture(120, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    ASSERT_TRUE(picture.save(elsewhere.file(QStringLiteral("acme.png"))));
+    auto c = job.composer();
+    {
+        ScriptedPrompts no({mrNo});
+        c->SetCompanyLogo(elsewhere.file(QStringLiteral("acme.png")));
+    }
+    EXPECT_EQ(c->Layout().CompanyLogo, QStringLiteral("LOGOS/acme.png"));
+    EXPECT_EQ(job.folder.read(QStringLiteral("LOGOS/acme.png")), elsewhere.read(QStringLiteral("acme.png")));
+    ASSERT_TRUE(firstOf(*c, CompanyLogo));
+    // another picture of the same name does not replace the first
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(elsewhere.file(QStringLiteral("acme.png"))));
+    {
+        ScriptedPrompts no({mrNo});
+        c->SetCompanyLogo(elsewhere.file(QStringLiteral("acme.png")));
+    }
+    EXPECT_EQ(c->Layout().CompanyLogo, QStringLiteral("LOGOS/acme (2).png"));
+    EXPECT_EQ(job.folder.read(QStringLiteral("LOGOS/acme (2).png")), elsewhere.read(QStringLiteral("acme.png")));
+}
+
+TEST(A3Composer, LayoutLogoNamesOutsideTheFoldersAreRefused)
+{
+    TestFolder outside;
+    QImage planted(80, 40, QImage::Format_RGB32);
+    planted.fill(Qt::red);
+    ASSERT_TRUE(planted.save(outside.file(QStringLiteral("x.png"))));
+    QStringList names;
+    {
+        ComposerJob probe;
+        const QString up = QDir(probe.folder.path()).relativeFilePath(outside.file(QStringLiteral("x.png")));
+        ASSERT_TRUE(up.startsWith(QStringLiteral("../")));
+        names = {outside.file(QStringLiteral("x.png")),
+                 up,
+                 QString(up).replace(u'/', u'\\'),
+                 QStringLiteral("sub\\..\\") + QString(up).replace(u'/', u'\\'),
+                 QStringLiteral("LOGOS/../") + up,
+                 QStringLiteral("..\\..\\x.png"),
+                 QStringLiteral("C:\\logos\\x.png"),
+                 QStringLiteral("C:x.png"),
+                 QStringLiteral("\\\\server\\logos\\x.png")};
+    }
+    names.append(QStringLiteral("link.png"));   // a link in the job's folder to the planted picture
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ComposerJob job;
+        ASSERT_TRUE(QFile::link(outside.file(QStringLiteral("x.png")), job.folder.file(QStringLiteral("link.png"))));
+        // the same relative way out from each job's folder
+        job.folder.write(QStringLiteral("Job.TA3"), (QStringLiteral("[1]\r\nCompanyLogo=") + name + "\r\n").toUtf8());
+        ScriptedPrompts prompts;
+        auto c = job.composer();
+        EXPECT_EQ(firstOf(*c, CompanyLogo), nullptr);
+        ASSERT_FALSE(prompts.texts().isEmpty());
+        EXPECT_TRUE(prompts.texts()[0].startsWith(QStringLiteral("The company logo of the layout is not drawn")))
+            << prompts.texts()[0].toStdString();
+        EXPECT_EQ(c->LogoDialogStart(), job.folder.path());
+    }
+    // a name inside the job's folder is drawn, unasked
+    ComposerJob job;
+    ASSERT_TRUE(planted.save(job.folder.file(QStringLiteral("ours.png"))));
+    job.folder.write(QStringLiteral("Job.TA3"), "[1]\r\nCompanyLogo=ours.png\r\n");
+    ScriptedPrompts prompts;
+    auto c = job.composer();
+    const TA3ScreenGraphic* g = firstOf(*c, CompanyLogo);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->GraphicName, job.folder.file(QStringLiteral("ours.png")));
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
 TEST(A3Composer, SheetStepsShowThePagedGraphicsOfEachSheet)
