@@ -170,6 +170,34 @@ TEST(DesignMainStartUp, AJobWithoutMarksOpensTheNewMarkDialog)
     window.close();
 }
 
+// Cancelling the new mark at start-up ends the command: there is no mark
+// to save, so Exit asks nothing, whether or not a job was open.
+TEST(DesignMainStartUp, ACancelledNewMarkLeavesNothingToSave)
+{
+    for (bool withJob : {false, true}) {
+        SCOPED_TRACE(withJob ? "a job without marks" : "no job open");
+        DesignProgramFolder program;
+        if (withJob)
+            program.job({});
+        int seen = 0;
+        rejectModal<TLoadMasterMarkDlg2>(seen);
+        TMainForm window(1280);
+        {
+            ScriptedPrompts start;
+            startUp(window);
+            waitFor([&] { return seen > 0; }, 3000);
+        }
+        ASSERT_EQ(seen, 1);
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.DesignData.GetDataChanged());
+        ScriptedPrompts prompts({mrCancel});
+        window.findChild<QAction*>(QStringLiteral("ExitBtn"))->trigger();
+        waitFor([&] { return !window.isVisible(); }, 3000);
+        EXPECT_EQ(prompts.texts(), QStringList());
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
 TEST(DesignMainStartUp, ADamagedDesignFileIsSaidAtOpenAndKeptAsItIs)
 {
     DesignProgramFolder program;

@@ -525,6 +525,93 @@ int pdfPages(const QString& file)
 
 } // namespace
 
+// The sample job's order file, read as a spreadsheet reads it: only the
+// four job values stand in quotes; the title line is written as printed.
+TEST(ScheduleWindows, CreateCsvFileOfTheSampleJobQuotesOnlyTheJobValues)
+{
+    TakeoffProgramSetup::SetUp();
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.copyShippedData();
+    const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
+    QDir().mkpath(jobs);
+    const QDir sample(QStringLiteral(LUMORA_SOURCE_DIR "/data/Jobs"));
+    for (const QString& name : sample.entryList({QStringLiteral("Sample House.*")}, QDir::Files))
+        if (!name.endsWith(QLatin1String(".md")))
+            ASSERT_TRUE(QFile::copy(sample.filePath(name), jobs + name));
+    {
+        TakeoffJobSession maker(program.folder.path());
+        maker.SystemData->PutLastFileName(jobs, QStringLiteral("Sample House"));
+        maker.SystemData->Save(program.folder.path(), nullptr);
+    }
+    std::unique_ptr<TMainform> window;
+    {
+        ScriptedPrompts none;
+        window = std::make_unique<TMainform>();
+        window->show();
+        window->FormPaint();
+        ASSERT_TRUE(none.texts().isEmpty()) << none.texts().join(u'|').toStdString();
+    }
+    ASSERT_EQ(window->session().ClientData.GetReference(), QStringLiteral("SAMPLE-1"));
+    window->RebuildMemberSchedule(true);
+    const QString csv = jobs + QStringLiteral("Sample House - ") + window->session().TakeoffData.GetFloorLabel(1)
+                      + QStringLiteral(".CSV");
+    QAction* view = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("View Schedule"))
+            view = a;
+    ASSERT_NE(view, nullptr);
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            d.findChild<QPushButton*>(QStringLiteral("CreateCSVFileBtn"))->click();
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { view->trigger(); }));
+    ASSERT_TRUE(QFileInfo::exists(csv)) << prompts.texts().join(u'|').toStdString();
+    // each line's fields as Python's csv module reads them, and whether a
+    // field stood in quotes in the file
+    const char* script = R"(
+import csv, sys
+with open(sys.argv[1], newline='', encoding='cp1252') as f:
+    text = f.read()
+for line, row in zip(text.split('\r\n'), csv.reader(text.split('\r\n'))):
+    quoted = []
+    rest = line
+    for field in row:
+        if rest.startswith('"'):
+            quoted.append('Q')
+            rest = rest[len(field) + 3:]
+        else:
+            quoted.append('-')
+            rest = rest[len(field) + 1:]
+    print('|'.join(row) + '#' + ''.join(quoted))
+)";
+    const QString out = run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), csv});
+    if (out.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    const QStringList rows = out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(rows.size(), 8) << out.toStdString();
+    const TLumoraClientdata& client = window->session().ClientData;
+    EXPECT_EQ(rows.mid(0, 7),
+              QStringList({QStringLiteral("JOB DESCRIPTION|") + client.GetJobName() + QStringLiteral("#-Q"),
+                           QStringLiteral("BUILDER|") + client.GetBuilderName() + QStringLiteral("#-Q"),
+                           QStringLiteral("REFERENCE|SAMPLE-1#-Q"),
+                           QStringLiteral("ADDRESS|") + client.GetJobAddress() + QStringLiteral("#-Q"),
+                           QStringLiteral("#"),
+                           QStringLiteral("CUTTING SCHEDULE| Ground Floor#--")}))
+        << out.toStdString();
+    EXPECT_TRUE(rows.at(6).startsWith(QStringLiteral("PRODUCT CODE|DESCRIPTION|SUPPLY LENGTH|NUMBER OF")));
+    EXPECT_FALSE(rows.at(6).contains(u'Q'));
+    for (const QString& row : rows.mid(7)) {
+        const QString marks = row.section(u'#', -1);
+        EXPECT_FALSE(marks.contains(u'Q')) << row.toStdString();
+        EXPECT_GE(marks.size(), 4) << row.toStdString();
+    }
+    EXPECT_EQ(prompts.texts().last(), QLatin1Char('"') + csv + QStringLiteral("\" has been saved."));
+}
+
 TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
 {
     OpenJob o;
