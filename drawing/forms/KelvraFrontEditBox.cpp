@@ -320,6 +320,8 @@ bool TKelvraFrontEditBox::LoadPageLayout(const QString& AFilename, const QString
             EditFormBox.Reset();
         } else {
             TKXReader reader(&file, LayoutBufferSize);
+            // nothing of the template read before stays behind this one
+            EditFormBox.Reset();
             try {
                 reader.ReadInteger();
                 bool flag = false;
@@ -342,6 +344,8 @@ bool TKelvraFrontEditBox::LoadPageLayout(const QString& AFilename, const QString
                     loaded = true;
                 }
             } catch (const TKXReadError& e) {
+                // a template refused as damaged leaves none of its items
+                EditFormBox.Reset();
                 report(LoadErrorsMessage.arg(e.message()));
             }
         }

@@ -51,11 +51,12 @@ namespace {
 struct OpenJob {
     TakeoffProgramFolder program;
     std::unique_ptr<TMainform> window;
-    OpenJob()
+    // floors walled floors with posts, then emptyFloors with nothing drawn
+    explicit OpenJob(int floors = 2, int emptyFloors = 0)
     {
         TakeoffProgramSetup::SetUp();
         program.link(1, "LUMORA.EXE");
-        program.job(2, "BV");
+        program.job(floors, "BV", emptyFloors);
         ScriptedPrompts none;
         window = std::make_unique<TMainform>();
         window->show();
@@ -653,6 +654,37 @@ TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
     ASSERT_GE(pages.size(), 4);
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("Straps")));   // floor 1's order from the list on view
     EXPECT_FALSE(pages.at(2).contains(QStringLiteral("Straps")));
+}
+
+// A floor without members prints no member, order or cutting page: every
+// page of Print All has something on it.
+TEST(ScheduleWindows, PrintAllPrintsNoPageForAFloorWithoutMembers)
+{
+    OpenJob o(1, 1);
+    o.window->RebuildMemberSchedule(true);
+    ASSERT_FALSE(o.job().GetStartMemberSchedule().isEmpty());
+    o.window->session().SystemData->PutDetermineCuttingSchedule(true);
+    TKELVRAPrinter* printer = KELVRAPrinter();
+    const QString previous = printer->PDFFileName();
+    const QString all = o.program.folder.file(QStringLiteral("all.pdf"));
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            printer->SetPDFFileName(all);
+            d.PrintAllBtnClick();
+            printer->SetPDFFileName(previous);
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    printer->SetPDFFileName(previous);
+    // the member, order and cutting schedules of the first floor only
+    EXPECT_EQ(pdfPages(all), 3) << prompts.texts().join(" | ").toStdString();
+    QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();   // what follows the last page's form feed
+    ASSERT_EQ(pages.size(), 3);
+    for (int p = 0; p < pages.size(); ++p)
+        EXPECT_FALSE(pages.at(p).trimmed().isEmpty()) << "page " << p + 1;
 }
 
 namespace {
