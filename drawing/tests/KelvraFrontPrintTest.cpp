@@ -15,6 +15,7 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -575,5 +576,58 @@ TEST(KelvraFrontPrint, PagesDrawAtTheirSizeAtAnyPdfResolution)
         EXPECT_NEAR(at.left(), at72.left(), 2.0);
         EXPECT_NEAR(at.top(), at72.top(), 2.0);
         EXPECT_NEAR(at.height(), at72.height(), 2.0);
+    }
+}
+
+// A rectangle of the template drawn with a thin pen, on a printed page:
+// its outline is on the page whatever the pen, its top and bottom edges
+// each a band of dark pixel rows, its sides dark columns between them.
+TEST(KelvraFrontPrint, ARectangleDrawsItsOutlineWithAThinPen)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    for (double pen : {1.0, 0.5, 2.0}) {
+        SCOPED_TRACE(pen);
+        {
+            TKelvraFrontData data;
+            TKelvraFrontEditBox host(folder.path(), &data);
+            host.EditFormBox.SetPageWidth(595);
+            host.EditFormBox.SetPageHeight(842);
+            auto* rect = new TKXEditFormRect;
+            rect->SetRect(100, 200, 300, 150);
+            rect->GetRectNode()->setPenWidth(pen);
+            host.EditFormBox.ActiveLayer()->AddChild(rect);
+            host.SetDrawBorder(false);
+            ASSERT_TRUE(host.SavePageLayout(folder.file(QStringLiteral("Box.PLF"))));
+        }
+        TKelvraFrontData data;
+        data.PutTemplatesToPrint(QStringLiteral("Box"));
+        TKelvraSystemData settings(folder.path());
+        TClientData client;
+        TKelvraFrontEditBox host(folder.path(), folder.path(), &settings, &data, &client);
+        const QString pdf = folder.file(QStringLiteral("box.pdf"));
+        {
+            KXPdfDocument doc(pdf, 300);
+            ASSERT_TRUE(host.PrintKelvraFrontSelectedPages(doc, true, false, 1, QString()));
+        }
+        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, folder.file(QStringLiteral("box"))});
+        QImage page(folder.file(QStringLiteral("box.png")));
+        ASSERT_FALSE(page.isNull());
+        // rows of the page holding a run of dark pixels as long as the
+        // rectangle's width: its top and bottom edges
+        int rows = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            int dark = 0;
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 160)
+                    ++dark;
+            if (dark >= 250)
+                ++rows;
+        }
+        EXPECT_GE(rows, 2) << "edges of the rectangle";
+        EXPECT_LE(rows, 2 * int(pen + 2)) << "no filled rectangle";
+        EXPECT_TRUE(prompts.asked().isEmpty());
     }
 }

@@ -5,7 +5,10 @@
 #include "design/dialogs/TDesignMarkDialogs.h"
 #include <QRadioButton>
 #include <QToolBar>
+#include "testsupport/BuiltProgramFolder.h"
 #include "testsupport/FullDisk.h"
+#include "dialogs/TakeoffWindowJobDialogs.h"
+#include "dialogs/LumoraVersion.h"
 #include <memory>
 #include "design/dialogs/THoleDlg.h"
 #include "design/window/DesignCrossSectionDrawing.h"
@@ -152,6 +155,38 @@ TEST(DesignMainStartUp, StandaloneEachMissingReferenceFileIsReportedAndNothingSt
         EXPECT_EQ(prompts.asked().first().type, mtError);
         EXPECT_TRUE(starter.started.isEmpty());
     }
+}
+
+// Standalone, the design program checks for updates at its first start: a
+// program folder as the build lays it out was checked the day it was made,
+// so nothing is looked for and nothing said.
+TEST(DesignMainStartUp, TheFirstStartOfAFolderFromTheBuildShowsNoUpdateMessage)
+{
+    DesignProgramFolder program;
+    ASSERT_TRUE(layOutAsTheBuild(program.folder.path()));
+    program.job({QStringLiteral("J1")});
+    {
+        TLumoraSystemData settings(program.folder.path(), nullptr);
+        settings.PutCheckForUpdates(true);
+        settings.PutAutoUpdateNumberOfDaysEdit(7);
+        ASSERT_TRUE(settings.Save(program.folder.path(), nullptr));
+    }
+    TakeoffWindowJobDialogs jobDialogs;
+    struct Installed {
+        TakeoffJobDialogs* previous;
+        ~Installed() { TakeoffDialogServices::install(previous); }
+    } installed{TakeoffDialogServices::install(&jobDialogs)};
+    RecordingStarter starter;
+    ScriptedPrompts prompts;
+    {
+        TMainForm window(1280);
+        startUp(window);
+        EXPECT_TRUE(window.isVisible());
+        window.DesignData.PutDataChanged(false);
+        window.close();
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(starter.started.isEmpty());
 }
 
 TEST(DesignMainStartUp, AJobWithoutMarksOpensTheNewMarkDialog)

@@ -537,9 +537,10 @@ TEST(ScheduleWindows, CreateCsvFileOfTheSampleJobQuotesOnlyTheJobValues)
     const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
     QDir().mkpath(jobs);
     const QDir sample(QStringLiteral(LUMORA_SOURCE_DIR "/data/Jobs"));
-    for (const QString& name : sample.entryList({QStringLiteral("Sample House.*")}, QDir::Files))
+    for (const QString& name : sample.entryList({QStringLiteral("Sample House.*")}, QDir::Files)) {
         if (!name.endsWith(QLatin1String(".md")))
             ASSERT_TRUE(QFile::copy(sample.filePath(name), jobs + name));
+    }
     {
         TakeoffJobSession maker(program.folder.path());
         maker.SystemData->PutLastFileName(jobs, QStringLiteral("Sample House"));
