@@ -1,6 +1,7 @@
 #include "drawing/forms/KelvraFrontEditBox.h"
 
 #include "core/controls/PromptHandler.h"
+#include "core/print/KXPainterCanvas.h"
 #include "core/files/AtomicSave.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXReadError.h"
@@ -199,10 +200,14 @@ bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(QPrinter& APrinter, bool
     const double dpiX = APrinter.logicalDpiX();
     const double dpiY = APrinter.logicalDpiY();
     bool ok = true;
+    // the printer's engine starts each page with a pen of its own: a first
+    // pen equal to the painter's would never reach the page
+    sendPenAgain(*painter);
     for (int i = 0; i < n && ok; ++i) {
         printOnPainter(*painter, dpiX, dpiY, ExtraTemplates, i, StartPageNumber + page, LumoraSignatureFileName);
         if (i + 1 < n) {
             ok = APrinter.newPage();
+            sendPenAgain(*painter);
             ++page;
         }
     }
