@@ -8,6 +8,7 @@
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
+#include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
