@@ -1,7 +1,6 @@
 #include "drawing/forms/KelvraFrontEditBox.h"
 
 #include "core/controls/PromptHandler.h"
-#include "core/print/KXPainterCanvas.h"
 #include "core/files/AtomicSave.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXReadError.h"
