@@ -538,8 +538,9 @@ TEST(ScheduleWindows, CreateCsvFileOfTheSampleJobQuotesOnlyTheJobValues)
     QDir().mkpath(jobs);
     const QDir sample(QStringLiteral(LUMORA_SOURCE_DIR "/data/Jobs"));
     for (const QString& name : sample.entryList({QStringLiteral("Sample House.*")}, QDir::Files)) {
-        if (!name.endsWith(QLatin1String(".md")))
+        if (!name.endsWith(QLatin1String(".md"))) {
             ASSERT_TRUE(QFile::copy(sample.filePath(name), jobs + name));
+        }
     }
     {
         TakeoffJobSession maker(program.folder.path());
@@ -596,17 +597,20 @@ for line, row in zip(text.split('\r\n'), csv.reader(text.split('\r\n'))):
     const QStringList rows = out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GE(rows.size(), 8) << out.toStdString();
     const TLumoraClientdata& client = window->session().ClientData;
-    EXPECT_EQ(rows.mid(0, 7),
+    EXPECT_EQ(rows.mid(0, 6),
               QStringList({QStringLiteral("JOB DESCRIPTION|") + client.GetJobName() + QStringLiteral("#-Q"),
                            QStringLiteral("BUILDER|") + client.GetBuilderName() + QStringLiteral("#-Q"),
                            QStringLiteral("REFERENCE|SAMPLE-1#-Q"),
                            QStringLiteral("ADDRESS|") + client.GetJobAddress() + QStringLiteral("#-Q"),
                            QStringLiteral("#"),
-                           QStringLiteral("CUTTING SCHEDULE| Ground Floor#--")}))
+                           QStringLiteral("CUTTING SCHEDULE| ") + window->session().TakeoffData.GetFloorLabel(1)
+                               + QStringLiteral("#--")}))
         << out.toStdString();
     EXPECT_TRUE(rows.at(6).startsWith(QStringLiteral("PRODUCT CODE|DESCRIPTION|SUPPLY LENGTH|NUMBER OF")));
     EXPECT_FALSE(rows.at(6).contains(u'Q'));
     for (const QString& row : rows.mid(7)) {
+        if (row == QStringLiteral("#"))
+            continue;   // what follows the last line's end
         const QString marks = row.section(u'#', -1);
         EXPECT_FALSE(marks.contains(u'Q')) << row.toStdString();
         EXPECT_GE(marks.size(), 4) << row.toStdString();
@@ -649,12 +653,13 @@ TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
     EXPECT_FALSE(QFileInfo::exists(o.program.folder.file(QStringLiteral("missing/current.pdf"))));
     EXPECT_EQ(pdfPages(current), 1);
     EXPECT_TRUE(run(QStringLiteral("pdftotext"), {current, QStringLiteral("-")}).contains(QStringLiteral("Straps")));
-    // member and order schedule of each floor, and no blank page at the end
-    EXPECT_EQ(pdfPages(all), 4) << prompts.texts().join(" | ").toStdString();
+    // member and order schedule of the floor with members (the second has
+    // none and prints nothing), and no blank page at the end
+    EXPECT_EQ(pdfPages(all), 2) << prompts.texts().join(" | ").toStdString();
     const QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
-    ASSERT_GE(pages.size(), 4);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("MEMBER SCHEDULE"))) << pages.at(0).toStdString();
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("Straps")));   // floor 1's order from the list on view
-    EXPECT_FALSE(pages.at(2).contains(QStringLiteral("Straps")));
 }
 
 // A floor without members prints no member, order or cutting page: every
@@ -662,7 +667,7 @@ TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
 TEST(ScheduleWindows, PrintAllPrintsNoPageForAFloorWithoutMembers)
 {
     OpenJob o(1, 1);
-    o.window->RebuildMemberSchedule(true);
+    ASSERT_TRUE(addStraps(o, o.program.folder.path() + QStringLiteral("Jobs/")));
     ASSERT_FALSE(o.job().GetStartMemberSchedule().isEmpty());
     o.window->session().SystemData->PutDetermineCuttingSchedule(true);
     TKELVRAPrinter* printer = KELVRAPrinter();
@@ -740,7 +745,8 @@ TEST(ScheduleWindows, PrintAllWritesAPdfFileWithNoPrinterQueue)
     delete SetKELVRAPrinter(previous);
     ASSERT_EQ(chooser.asked.size(), 1) << prompts.texts().join(" | ").toStdString();
     EXPECT_TRUE(chooser.asked.first().endsWith(QStringLiteral(".pdf")));
-    EXPECT_EQ(pdfPages(file), 4) << prompts.texts().join(" | ").toStdString();
+    // the member and order schedules of the one floor with members
+    EXPECT_EQ(pdfPages(file), 2) << prompts.texts().join(" | ").toStdString();
     EXPECT_TRUE(prompts.texts().filter(QStringLiteral("Printing failed")).isEmpty());
 }
 
@@ -1181,10 +1187,12 @@ TEST(ScheduleWindows, PrintAllEndsWithTheLastFloorsItemsByOthers)
         [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
     printer->SetPDFFileName(previous);
     EXPECT_TRUE(othersShown);
-    EXPECT_EQ(pdfPages(all), 5) << prompts.texts().join(" | ").toStdString();
+    // floor 1's member and order schedules; floor 2 has no members, only
+    // its items by others
+    EXPECT_EQ(pdfPages(all), 3) << prompts.texts().join(" | ").toStdString();
     const QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
-    ASSERT_GE(pages.size(), 5);
-    EXPECT_TRUE(pages.at(4).contains(QStringLiteral("Steel beam by builder")));
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_TRUE(pages.at(2).contains(QStringLiteral("Steel beam by builder")));
 }
 
 TEST(ScheduleWindows, TimberItemsAreTypedIntoAndCheckedOnOk)
