@@ -149,13 +149,14 @@ TEST(ReactionSummary, RowsColumnsAndEveryCombinationWithAHeading)
 }
 
 // The pages after the first are landscape; the caller's first page may be
-// either way. Each page's rows fit that page: all 40 marks are printed.
+// either way. Each page's rows fit that page: all 40 marks are printed,
+// four lines each, over several pages.
 TEST(ReactionSummary, EveryMarkPrintedWhateverTheFirstPagesOrientation)
 {
     SummaryJob job;
     for (int i = 1; i <= 40; ++i)
         job.add(QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("3600"),
-                QStringLiteral("G,Q,"), [i](TDesignRecord& R) { R.Reaction1[0][0] = i; });
+                QStringLiteral("G,Q,W,S,"), [i](TDesignRecord& R) { R.Reaction1[0][0] = i; });
     for (bool landscape : {false, true}) {
         SCOPED_TRACE(landscape ? "landscape first page" : "portrait first page");
         int pages = 0;
