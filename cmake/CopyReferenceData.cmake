@@ -28,3 +28,12 @@ foreach(name ${files})
     file(MAKE_DIRECTORY ${dir})
     file(COPY_FILE ${SOURCE}/${name} ${TARGET}/${name} ONLY_IF_DIFFERENT)
 endforeach()
+
+# A program folder is checked for updates the day it is made: its first
+# start finds that check recorded and does not look for an update program
+# at once. A check the folder has recorded since is kept.
+set(update_ini ${TARGET}/LumoraUpdate.INI)
+if(NOT EXISTS ${update_ini})
+    string(TIMESTAMP made "%d/%m/%Y")
+    file(WRITE ${update_ini} "[Last Check]\r\nDate=${made}\r\n")
+endif()

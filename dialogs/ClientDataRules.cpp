@@ -351,11 +351,17 @@ int ApplyStructuralCategory(TTakeoffData& TakeoffData, int Category, MaterialCod
     return failed;
 }
 
+void GetWallTypeList(const QString& SystemPath, const QString& DataBaseSystemPath,
+                     const QString& OrigionalDataBaseSystemPath, QStringList& List, bool External)
+{
+    TakeoffWallTypes::GetAllWalls(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, External, List);
+}
+
 QStringList DefaultWallChoices(const QString& SystemPath, const QString& DataBaseSystemPath,
                                const QString& OrigionalDataBaseSystemPath, bool External)
 {
     QStringList walls;
-    TakeoffWallTypes::GetAllWalls(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, External, walls);
+    GetWallTypeList(SystemPath, DataBaseSystemPath, OrigionalDataBaseSystemPath, walls, External);
     walls.prepend(NoDefaultWall);
     return walls;
 }

@@ -138,6 +138,12 @@ std::optional<TCostProfileChoice> BracketCostProfileChoice(const QStringList& Ti
 // "ZIDUZAZU.DTA" in any letter case.
 QString CostProfileLabel(const QString& Profile);
 
+// The wall types of the kind (external or internal) for the default wall
+// choices: the program's and the user's, in the order of "WallOrder.dta".
+// List is cleared first.
+void GetWallTypeList(const QString& SystemPath, const QString& DataBaseSystemPath,
+                     const QString& OrigionalDataBaseSystemPath, QStringList& List, bool External);
+
 // The entries of the default external (or internal) wall list: "None",
 // standing for no default wall, then the wall types of that kind in their
 // display order.

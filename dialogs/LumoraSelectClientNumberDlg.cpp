@@ -100,6 +100,9 @@ void TSelectClientNumberDlg::LoadClientNumberSpreadsheet()
     for (int r = 0; r < m_rows.size(); ++r)
         for (int c = 0; c < 4; ++c)
             m_grid->setItem(r, c, new QTableWidgetItem(m_rows.at(r).value(c)));
+    // a workbook that gave no customer offers nothing to select
+    m_selectNumber->setEnabled(!m_rows.isEmpty());
+    m_selectDetails->setEnabled(!m_rows.isEmpty());
 }
 
 void TSelectClientNumberDlg::SelectFileBtnClick()
@@ -139,15 +142,22 @@ QStringList TSelectClientNumberDlg::currentRow() const
     return row >= 0 && row < m_rows.size() ? m_rows.at(row) : QStringList{QString(), QString(), QString(), QString()};
 }
 
+// Without a customer row chosen the dialog stays open: OK hands back a
+// number or nothing.
 void TSelectClientNumberDlg::SelectNumberBtnClick()
 {
-    m_result = {currentRow().value(0), QString(), QString(), QString()};
+    const QStringList row = currentRow();
+    if (row.value(0).trimmed().isEmpty())
+        return;
+    m_result = {row.value(0), QString(), QString(), QString()};
     accept();
 }
 
 void TSelectClientNumberDlg::SelectNumberAndDetailsBtnClick()
 {
     const QStringList row = currentRow();
+    if (row.value(0).trimmed().isEmpty())
+        return;
     m_result = {row.value(0), row.value(1), row.value(2), row.value(3)};
     accept();
 }
@@ -156,7 +166,7 @@ bool ShowSelectClientNumberDlg(QWidget* Parent, const QString& DefaultFolder, QS
                                QString& CompanyName, QString& Address1, QString& Address2, QString& Workbook)
 {
     TSelectClientNumberDlg dialog(Parent, DefaultFolder, Workbook);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || dialog.Result().value(0).trimmed().isEmpty())
         return false;
     Workbook = dialog.Workbook();
     const QStringList r = dialog.Result();

@@ -136,6 +136,7 @@ void TMainForm::FormCreate()
     m_scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_image1 = new TMenuPicture(*this);
+    m_image1->setObjectName(QStringLiteral("Image1"));
     m_scrollBox->setWidget(m_image1);
     layout->addWidget(m_scrollBox);
     buildFooter();
@@ -547,6 +548,9 @@ bool TMainForm::StartSuiteProgram(const QString& Executable, int Number, int Tic
         m_startingProgram = false;
         setCommandsEnabled(true);
         QApplication::restoreOverrideCursor();
+        // the pointing hand went with the start: the default cursor again,
+        // though the mouse still rests on the row
+        m_image1->unsetCursor();
         return false;
     }
     m_timerTicks = 0;

@@ -81,6 +81,11 @@ HoleDlgRules::Grid HoleDlgRules::ParseText(const QString& Text, int Per)
     return g;
 }
 
+int HoleDlgRules::ColumnCount(const Grid& Target)
+{
+    return int(Target.Columns.size()) + 1;
+}
+
 QString HoleDlgRules::BuildText(const Grid& Target)
 {
     if (isEmptyGrid(Target))
@@ -148,7 +153,7 @@ bool HoleDlgRules::addColumn(Grid& Target, const QString& What)
     const QStringList& last = Target.Columns.last();
     if (std::any_of(last.begin(), last.end(), [](const QString& c) { return c.trimmed().isEmpty(); })) {
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("Define the ") + What + QStringLiteral(" in col ")
-                                         + QString::number(Target.Columns.size())
+                                         + QString::number(ColumnCount(Target))
                                          + QStringLiteral(" before proceeding"));
         return false;
     }
@@ -225,7 +230,7 @@ bool HoleDlgRules::checkLast(Grid& Target, bool Holes)
         return true;
     const QString what = Holes ? QStringLiteral("hole") : QStringLiteral("rectangle");
     const QString question = QStringLiteral("The ") + what + QStringLiteral(" in col ")
-                           + QString::number(Target.Columns.size()) + QStringLiteral(" has not been defined\n")
+                           + QString::number(ColumnCount(Target)) + QStringLiteral(" has not been defined\n")
                            + QStringLiteral("Do you wish to remove this ") + what;
     if (newkelvrawerr::KELVRAMessageDlg(question, mtInformation, mbYes | mbNo, 0) != mrYes)
         return false;

@@ -43,6 +43,9 @@ public:
     void SetCell(Grid& Target, int Column, int Row, const QString& Text);
     void SelectCell(Grid& Target, int Column);
 
+    // The grid's column count as the window has it: the caption column
+    // and one per opening. The messages name columns by this count.
+    static int ColumnCount(const Grid& Target);
     // The texts of the grids ("v,v,..."), empty for a single empty column.
     static QString BuildText(const Grid& Target);
     // Reads a text Per fields a column; one empty column when it holds

@@ -140,7 +140,7 @@ THoleDlg::THoleDlg(QWidget* Parent, TDesignData& Mark, const TTimberProp& Timber
 
 void THoleDlg::showGrid(QTableWidget* Table, const HoleDlgRules::Grid& G, const QStringList& Captions, bool Holes)
 {
-    const int columns = int(G.Columns.size()) + 1;
+    const int columns = HoleDlgRules::ColumnCount(G);
     Table->setColumnCount(columns);
     Table->setColumnWidth(0, Holes ? 94 : 74);
     for (int r = 0; r < G.Rows; ++r) {

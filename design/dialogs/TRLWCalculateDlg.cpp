@@ -41,6 +41,8 @@ TRLWCalculateDlg::TRLWCalculateDlg(QWidget* Parent, TDesignData& DesignData, con
     , m_results(Results)
     , m_sketch(420, 260, QImage::Format_RGB32)
 {
+    // the results are the answer of this run only
+    m_results.clear();
     setWindowTitle(QStringLiteral("RLW Calculator"));
     auto* top = new QHBoxLayout(this);
     auto* inputs = new QVBoxLayout;
@@ -264,7 +266,6 @@ void TRLWCalculateDlg::AcceptBtnClick()
 bool ShowRLWCalculateDlg(QWidget* Owner, TDesignData& DesignData, const QStringList& Variables,
                          QStringList& Results)
 {
-    Results.clear();
     auto dialog = std::make_unique<TRLWCalculateDlg>(Owner, DesignData, Variables, Results);
     return dialog->exec() == QDialog::Accepted;
 }

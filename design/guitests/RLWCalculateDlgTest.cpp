@@ -86,6 +86,35 @@ TEST(RLWCalculateDlg, OneVariableAcceptsWallBAndStoresTheInputs)
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
 
+// The calculator's answer stands alone in the results list, however the
+// dialog is started; a cancelled one leaves it empty.
+TEST(RLWCalculateDlg, TheResultsListIsEmptiedAtItsStart)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    RLWSettings s;
+    s.RLWSelRoofType = 0;
+    s.RLWSpan = 8000;
+    s.RLWLHEave = 600;
+    s.RLWRHEave = 300;
+    TDesignData mark = markWith(s);
+    QStringList results{QStringLiteral("stale")};
+    {
+        TRLWCalculateDlg dialog(nullptr, mark, {QStringLiteral("4 LW0 Roof load width")}, results);
+        EXPECT_TRUE(results.isEmpty());
+        dialog.AcceptWallBBtn->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(results, QStringList{QStringLiteral("4300")});
+    results = QStringList{QStringLiteral("stale")};
+    {
+        TRLWCalculateDlg dialog(nullptr, mark, {QStringLiteral("4 LW0 Roof load width")}, results);
+        dialog.CanvelBtn->click();
+    }
+    EXPECT_TRUE(results.isEmpty());
+    EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
 TEST(RLWCalculateDlg, SeveralVariablesRefuseAClashThenAssignEachWall)
 {
     ensureGuiApp();

@@ -1523,8 +1523,9 @@ void PrintReactionSummary(TKELVRAPrinter* Printer, KXPdfDocument* PDFDocument, c
     }
 
     // 3 border and title
-    const PrintLocRec inner = TakeOffPrintUnit::PrintOutBorder(Printer, PDFDocument, &c, 0, 0, PageNumberOffset, SystemPath,
-                                                               &ClientData, &SystemData);
+    // the inner area of the page in hand: a later page may lie the other way
+    PrintLocRec inner = TakeOffPrintUnit::PrintOutBorder(Printer, PDFDocument, &c, 0, 0, PageNumberOffset, SystemPath,
+                                                         &ClientData, &SystemData);
     // W and h of the system font set the columns and lines; the title is
     // in 12 point bold, the table in 8 point
     c.setFont(systemFont);
@@ -1594,7 +1595,8 @@ void PrintReactionSummary(TKELVRAPrinter* Printer, KXPdfDocument* PDFDocument, c
                 KELVRAPrinter()->NewPage();
             c.setFont(table);
             c.setBrushStyle(Qt::NoBrush);
-            TakeOffPrintUnit::PrintOutBorder(Printer, PDFDocument, &c, 0, 0, PageNumberOffset, SystemPath, &ClientData, &SystemData);
+            inner = TakeOffPrintUnit::PrintOutBorder(Printer, PDFDocument, &c, 0, 0, PageNumberOffset, SystemPath,
+                                                     &ClientData, &SystemData);
             c.setFont(table);
             top = inner.TopY + col.h;
             y = summaryHead(c, col, top, numbersTop);

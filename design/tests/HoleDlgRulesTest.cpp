@@ -100,10 +100,54 @@ TEST(HoleDlgRules, TwentyOpeningsAreTheMostAndAnUnfinishedColumnBlocksAdding)
     e.AddRectBtnClick();
     e.SetCell(e.HoleGrid, 1, 1, QStringLiteral("900"));
     e.AddHoleBtnClick();
-    EXPECT_EQ(more.texts(), QStringList({QStringLiteral("Define the hole in col 1 before proceeding"),
-                                         QStringLiteral("Define the rectangle in col 1 before proceeding")}));
+    EXPECT_EQ(more.texts(), QStringList({QStringLiteral("Define the hole in col 2 before proceeding"),
+                                         QStringLiteral("Define the rectangle in col 2 before proceeding")}));
     EXPECT_EQ(e.HoleGrid.Columns.size(), 2);
     EXPECT_EQ(e.Openings, 1);
+}
+
+// The window's columns are the caption column and one per opening: the
+// messages count them so. Each mark is opened, given an empty column for a
+// further opening and then asked for one more and for OK.
+TEST(HoleDlgRules, MessagesNameTheColumnByTheWindowsColumnCount)
+{
+    struct Case { int openings; int column; };
+    const Case cases[] = {{0, 2}, {1, 3}, {2, 4}, {5, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.openings);
+        QString rects;
+        for (int i = 0; i < c.openings; ++i)
+            rects += QStringLiteral("60,100,%1,").arg(300 + i * 400);
+        Mark m(holes(c.openings, 200), rects);
+        HoleDlgRules r(m.data, m.prop, true);
+        r.FormShow();
+        ScriptedPrompts prompts({mrOk, mrOk, mrNo, mrYes, mrNo});
+        if (c.openings > 0) {
+            r.AddHoleBtnClick();
+            r.AddRectBtnClick();
+        }
+        EXPECT_EQ(r.HoleGrid.Columns.size(), c.openings + 1);
+        EXPECT_EQ(HoleDlgRules::ColumnCount(r.HoleGrid), c.openings + 2);
+        // the new column holds only a diameter, a depth and a width
+        r.SetCell(r.HoleGrid, c.openings + 1, 0, QStringLiteral("50"));
+        r.SetCell(r.RectGrid, c.openings + 1, 0, QStringLiteral("60"));
+        r.SetCell(r.RectGrid, c.openings + 1, 1, QStringLiteral("100"));
+        r.AddHoleBtnClick();
+        r.AddRectBtnClick();
+        EXPECT_FALSE(r.OKBtnClick());   // No: the window stays open
+        EXPECT_FALSE(r.OKBtnClick());   // Yes drops the hole, No keeps the rectangle
+        const QString col = QString::number(c.column);
+        const QString hole = QStringLiteral("The hole in col ") + col
+                           + QStringLiteral(" has not been defined\nDo you wish to remove this hole");
+        EXPECT_EQ(prompts.texts(),
+                  QStringList({QStringLiteral("Define the hole in col ") + col + QStringLiteral(" before proceeding"),
+                               QStringLiteral("Define the rectangle in col ") + col
+                                   + QStringLiteral(" before proceeding"),
+                               hole, hole,
+                               QStringLiteral("The rectangle in col ") + col
+                                   + QStringLiteral(" has not been defined\nDo you wish to remove this rectangle")}));
+        EXPECT_EQ(m.data.GetRoundHole(), holes(c.openings, 200));
+    }
 }
 
 TEST(HoleDlgRules, RemovingAColumnAsksAndTakesTheAnswer)
@@ -177,7 +221,7 @@ TEST(HoleDlgRules, OkChecksInOrder)
         QStringList texts;
         QString storedRound, storedSquare;
     };
-    const QString notDefined = QStringLiteral("The hole in col 2 has not been defined\nDo you wish to remove this hole");
+    const QString notDefined = QStringLiteral("The hole in col 3 has not been defined\nDo you wish to remove this hole");
     const Case cases[] = {
         {"hole 460 wide", QStringLiteral("460,2000,"), QString(), {}, false, {HoleDlgRules::PenetrationTooWide()},
          QString(), QString()},
@@ -190,7 +234,7 @@ TEST(HoleDlgRules, OkChecksInOrder)
         {"unfinished hole dropped", QStringLiteral("100,1000,80,"), QString(), {mrYes}, true, {notDefined},
          QStringLiteral("100,1000,"), QString()},
         {"unfinished rectangle kept", QString(), QStringLiteral("60,0,2000,"), {mrNo}, false,
-         {QStringLiteral("The rectangle in col 1 has not been defined\nDo you wish to remove this rectangle")},
+         {QStringLiteral("The rectangle in col 2 has not been defined\nDo you wish to remove this rectangle")},
          QString(), QString()},
     };
     for (const Case& c : cases) {

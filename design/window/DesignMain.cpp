@@ -1106,11 +1106,11 @@ QAction* TMainForm::Action(const QString& Caption) const
 
 void TMainForm::SaveFocusForCommand()
 {
-    m_savedFocus = QApplication::focusWidget();
-    if (m_savedFocus) {
+    SavedFocus = QApplication::focusWidget();
+    if (SavedFocus) {
         // the edit being left stores its value before the command works; a
         // menu leaves the focus in the edit, so it is told here, once
-        QWidget* editor = m_savedFocus;
+        QWidget* editor = SavedFocus;
         if (auto* edit = qobject_cast<QLineEdit*>(editor))
             emit edit->editingFinished();
         else if (auto* box = qobject_cast<QAbstractSpinBox*>(editor))
@@ -1122,9 +1122,9 @@ void TMainForm::SaveFocusForCommand()
 
 void TMainForm::RestoreSavedFocus()
 {
-    if (m_savedFocus)
-        m_savedFocus->setFocus(Qt::OtherFocusReason);
-    m_savedFocus.clear();
+    if (SavedFocus)
+        SavedFocus->setFocus(Qt::OtherFocusReason);
+    SavedFocus.clear();
 }
 
 bool TMainForm::BeginCommandSaving(bool Ask)
@@ -1473,7 +1473,7 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() == QEvent::StatusTip && m_hintLabel) {
         auto* widget = qobject_cast<QWidget*>(Watched);
         if (widget && widget->window() == this) {
-            m_hintLabel->setText(static_cast<QStatusTipEvent*>(Event)->tip());
+            ShowApplicationHint(static_cast<QStatusTipEvent*>(Event)->tip());
             return true;
         }
     }
@@ -1511,6 +1511,11 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event)
         }
     }
     return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TMainForm::ShowApplicationHint(const QString& Hint)
+{
+    m_hintLabel->setText(Hint);
 }
 
 QWidget* TMainForm::FocusTargetWidget()
@@ -1878,7 +1883,7 @@ void TMainForm::EditLoadValue(int N)
         }
         return;
     }
-    SnowWait = {true, N, DesignData.GetMark(), 0};
+    SnowWait = {true, N, DesignData.GetMark(), 0, Layout().LoadValue[N - 1]->objectName()};
     m_snowTimer.start();
     if (!SuiteProgramHandOverRoutines::StartSnowCalculator(SystemPath, ClientData.GetMaterialCodeType(),
                                                            ClientData.GetState(false), &SnowWait.ProcessId)) {
@@ -1893,8 +1898,12 @@ void TMainForm::SnowLoadTimerTick()
         DesignMainRules::SnowTimerTick(SnowWait, SystemPath, DesignData, Model, *SystemData, ClientData, *this);
     if (tick != DesignMainRules::SnowTick::Waiting)
         m_snowTimer.stop();
-    if (tick == DesignMainRules::SnowTick::Taken)
+    if (tick == DesignMainRules::SnowTick::Taken) {
         Refresh();
+        // the edit of the load that asked shows the answer
+        if (auto* edit = findChild<QLineEdit*>(SnowWait.SnowLoadEdit))
+            edit->setText(QString::number(DesignData.GetLoadValues(SnowWait.SnowLoadButton), 'g', 15));
+    }
 }
 
 void TMainForm::WindBtnClick()

@@ -280,6 +280,8 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // The hint of the control under the mouse, in the footer's HintLabel.
+    void ShowApplicationHint(const QString& Hint);
 
 private:
     void LoadTimberSizeList();
@@ -344,7 +346,8 @@ private:
     QLabel* m_referenceLabel = nullptr;
     QTimer m_timer1;
     QTimer m_snowTimer;
-    QPointer<QWidget> m_savedFocus;
+    // the control that had the focus when a command began
+    QPointer<QWidget> SavedFocus;
     QString m_shownPicture;
     bool m_refreshing = false;
     bool m_startUpFailed = false;

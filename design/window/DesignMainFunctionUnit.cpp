@@ -700,8 +700,12 @@ bool LoadAndShowMark(TDesignData& Mark, TKelvracompData& Model, TNewLumoraTimber
         DesignCalc::LoadModelOfMark(mct, SystemPath, Mark, Model);
     if (LoadAnyMark && Mark.GetMasterMark().isEmpty())
         View.NewMarkCommand();
-    if (Mark.GetMasterMark().isEmpty())
+    if (Mark.GetMasterMark().isEmpty()) {
+        // no mark to show: the fresh record a missing mark gives (or a new
+        // mark whose model was not chosen) holds nothing to save
+        Mark.PutDataChanged(false);
         return false;
+    }
     bool fromTakeoff = false;
     for (const QString& name : TakeoffMarks)
         if (sameName(name, Mark.GetMark()))

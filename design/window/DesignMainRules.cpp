@@ -120,15 +120,15 @@ SnowTick SnowTimerTick(SnowLoadWait& Wait, const QString& SystemPath, TDesignDat
         return SnowTick::Ended;
     }
     Wait.Running = false;
-    if (Mark.GetMark().compare(Wait.Mark, Qt::CaseInsensitive) != 0 || Wait.Button < 1 || Wait.Button > 8)
+    if (Mark.GetMark().compare(Wait.Mark, Qt::CaseInsensitive) != 0 || Wait.SnowLoadButton < 1 || Wait.SnowLoadButton > 8)
         return SnowTick::Dropped;
     TDesignRecord R = Mark.GetDesignDataRecord();
     const double value = *answer;
-    if (value == 0 || value == R.LoadValues[Wait.Button - 1])
+    if (value == 0 || value == R.LoadValues[Wait.SnowLoadButton - 1])
         return SnowTick::Unchanged;
-    R.LoadValues[Wait.Button - 1] = value;
+    R.LoadValues[Wait.SnowLoadButton - 1] = value;
     Mark.PutDesignDataRecord(R);
-    View.Current().LoadRows[Wait.Button - 1].Value = value;
+    View.Current().LoadRows[Wait.SnowLoadButton - 1].Value = value;
     Mark.PutDataChanged(true);
     DesignMainFunctionUnit::DesignCurrentMark(SystemPath, Mark, Model, SystemData, ClientData, View);
     return SnowTick::Taken;

@@ -72,9 +72,10 @@ QString SaveQuestion(bool MarkSaved);
 // that mark is still the one shown.
 struct SnowLoadWait {
     bool Running = false;
-    int Button = 0;      // load 1 to 8
-    QString Mark;        // the mark that asked
+    int SnowLoadButton = 0;   // load 1 to 8
+    QString Mark;             // the mark that asked
     qint64 ProcessId = 0;
+    QString SnowLoadEdit;     // object name of that load's value edit, which shows the answer
 };
 
 enum class SnowTick {

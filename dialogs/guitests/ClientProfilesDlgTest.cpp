@@ -336,6 +336,79 @@ TEST(SelectClientNumberDlg, AnUnreadableWorkbookIsReportedAndGivesAnEmptyList)
     EXPECT_EQ(workbook, folder.file(QStringLiteral("None.XLS")));
 }
 
+// The selection buttons offer only what the workbook gave: an unreadable or
+// an empty list leaves both disabled, and OK hands back a customer number
+// or nothing.
+TEST(SelectClientNumberDlg, SelectionButtonsFollowTheListAndOkNeverGivesAnEmptyNumber)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    folder.write(QStringLiteral("Bad.XLS"), "this is no workbook");
+    auto xls = [&](const char* name, const char* rows) {
+        QProcess writer;
+        writer.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, xlwt\nwb = xlwt.Workbook(); ws = wb.add_sheet('C')\n"
+                                     "rows = %1\n"
+                                     "for r, row in enumerate(rows):\n"
+                                     "    for c, v in enumerate(row): ws.write(r, c, v)\n"
+                                     "wb.save(sys.argv[1])\n")
+                          .arg(QLatin1String(rows)),
+                      folder.file(QLatin1String(name))});
+        EXPECT_TRUE(writer.waitForFinished(30000));
+        EXPECT_EQ(writer.exitCode(), 0) << "python3-xlwt is needed";
+    };
+    // headings only, and a list whose second row has no number
+    xls("Empty.XLS", "[['Customer Number', 'Company Name', 'Address 1', 'Address 2']]");
+    xls("Gap.XLS", "[['Customer Number', 'Company Name'], ['', 'NO NUMBER'], [1003, 'LATE']]");
+    xls("Good.XLS", "[['Customer Number', 'Company Name', 'Address 1', 'Address 2'], [1001, 'ACME', '1 Main St', "
+                    "'Springvale'], [1002, 'Best', '', '']]");
+    struct Case { const char* file; bool enabled; int rows; };
+    const Case cases[] = {{"Bad.XLS", false, 0}, {"Empty.XLS", false, 0}, {"Gap.XLS", false, 0},
+                          {"Good.XLS", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ScriptedPrompts prompts;
+        const QString workbook = folder.file(QLatin1String(c.file));
+        TSelectClientNumberDlg dialog(nullptr, folder.path(), workbook);
+        EXPECT_EQ(dialog.StringGrid1()->rowCount(), c.rows);
+        auto* number = dialog.findChild<QPushButton*>(QStringLiteral("SelectNumberBtn"));
+        auto* details = dialog.findChild<QPushButton*>(QStringLiteral("SelectNumberAndDetailsBtn"));
+        EXPECT_EQ(number->isEnabled(), c.enabled);
+        EXPECT_EQ(details->isEnabled(), c.enabled);
+
+        // through the show routine: the buttons are pressed as they stand,
+        // first with no customer chosen, then (where there is one) with the
+        // second row current
+        QString got = QStringLiteral("kept"), company = QStringLiteral("kept"), a1, a2, path = workbook;
+        bool seen = false;
+        bool openAfterEmptyPress = false;
+        whenModal<TSelectClientNumberDlg>(
+            [&](TSelectClientNumberDlg* p) {
+                auto* n = p->findChild<QPushButton*>(QStringLiteral("SelectNumberBtn"));
+                auto* d = p->findChild<QPushButton*>(QStringLiteral("SelectNumberAndDetailsBtn"));
+                p->StringGrid1()->setCurrentCell(-1, -1);
+                n->click();
+                d->click();
+                openAfterEmptyPress = p->isVisible();
+                if (p->StringGrid1()->rowCount() > 1) {
+                    p->StringGrid1()->setCurrentCell(1, 0);
+                    d->click();
+                } else {
+                    p->reject();
+                }
+            },
+            &seen);
+        const bool taken = ShowSelectClientNumberDlg(nullptr, folder.path(), got, company, a1, a2, path);
+        ASSERT_TRUE(seen);
+        EXPECT_TRUE(openAfterEmptyPress);
+        EXPECT_EQ(taken, c.enabled);
+        EXPECT_EQ(got, c.enabled ? QStringLiteral("1002") : QStringLiteral("kept"));
+        EXPECT_EQ(company, c.enabled ? QStringLiteral("Best") : QStringLiteral("kept"));
+        EXPECT_EQ(path, workbook);
+    }
+}
+
 TEST(ClientDataDlgProfiles, AChosenProfileIsTheJobsOnOk)
 {
     Job job;

@@ -3,6 +3,7 @@
 #include "dialogs/SuiteProgramStarter.h"
 
 #include "core/files/TKXIniFile.h"
+#include "testsupport/BuiltProgramFolder.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -191,6 +192,35 @@ TEST(UpdateCheck, AMissingInstallerIsReportedOncePerInterval)
     EXPECT_EQ(CheckForUpdates(folder.path(), false, 7, false, day.addDays(7)), LumoraUpdateCheck::TResult::Missing);
     EXPECT_EQ(prompts.asked().size(), 2);
     EXPECT_TRUE(starter.started.isEmpty());
+}
+
+// The build records the day it made the program folder as its last update
+// check: the first start looks for no update program; a check due later,
+// or asked for, still looks and says so when there is none.
+TEST(UpdateCheck, AProgramFolderLaidOutByTheBuildWasCheckedTheDayItWasMade)
+{
+    TestFolder folder;
+    ASSERT_TRUE(layOutAsTheBuild(folder.path()));
+    const QDate made = QDate::currentDate();
+    ASSERT_EQ(LumoraUpdateCheck::LastCheckDate(folder.path()), made);
+    RecordingStarter starter;
+    using LumoraUpdateCheck::TResult;
+    {
+        ScriptedPrompts prompts;
+        for (bool design : {false, true})
+            EXPECT_EQ(CheckForUpdates(folder.path(), false, 7, design, made), TResult::NotDue);
+        EXPECT_TRUE(prompts.asked().isEmpty());
+    }
+    {
+        ScriptedPrompts prompts;
+        EXPECT_EQ(CheckForUpdates(folder.path(), false, 7, false, made.addDays(7)), TResult::Missing);
+        EXPECT_EQ(CheckForUpdates(folder.path(), true, 7, true, made.addDays(7)), TResult::Missing) << "check now";
+        EXPECT_EQ(prompts.texts(), QStringList(2, LumoraUpdateCheck::MissingInstallerMessage));
+    }
+    EXPECT_TRUE(starter.started.isEmpty());
+    // a later build keeps the check the folder has recorded since
+    ASSERT_TRUE(layOutAsTheBuild(folder.path()));
+    EXPECT_EQ(LumoraUpdateCheck::LastCheckDate(folder.path()), made.addDays(7));
 }
 
 TEST(UpdateCheck, SystemPathsCreateTheJobsFolder)

@@ -7,6 +7,7 @@
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
+#include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
@@ -199,10 +200,14 @@ bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(QPrinter& APrinter, bool
     const double dpiX = APrinter.logicalDpiX();
     const double dpiY = APrinter.logicalDpiY();
     bool ok = true;
+    // the printer's engine starts each page with a pen of its own: a first
+    // pen equal to the painter's would never reach the page
+    sendPenAgain(*painter);
     for (int i = 0; i < n && ok; ++i) {
         printOnPainter(*painter, dpiX, dpiY, ExtraTemplates, i, StartPageNumber + page, LumoraSignatureFileName);
         if (i + 1 < n) {
             ok = APrinter.newPage();
+            sendPenAgain(*painter);
             ++page;
         }
     }
@@ -320,6 +325,8 @@ bool TKelvraFrontEditBox::LoadPageLayout(const QString& AFilename, const QString
             EditFormBox.Reset();
         } else {
             TKXReader reader(&file, LayoutBufferSize);
+            // nothing of the template read before stays behind this one
+            EditFormBox.Reset();
             try {
                 reader.ReadInteger();
                 bool flag = false;
@@ -342,6 +349,8 @@ bool TKelvraFrontEditBox::LoadPageLayout(const QString& AFilename, const QString
                     loaded = true;
                 }
             } catch (const TKXReadError& e) {
+                // a template refused as damaged leaves none of its items
+                EditFormBox.Reset();
                 report(LoadErrorsMessage.arg(e.message()));
             }
         }

@@ -1,5 +1,6 @@
 #include "drawing/forms/TKXEditFormBox.h"
 
+#include "core/print/KXPainterCanvas.h"
 #include "drawing/forms/TKXEditFormPropertyDialog.h"
 #include "drawing/kit/KXDc.h"
 #include "drawing/kit/KXPdfDc.h"
@@ -235,6 +236,7 @@ bool TKXEditFormBox::printOn(QPrinter& APrinter)
     QPainter painter;
     if (!painter.begin(&APrinter))
         return false;
+    sendPenAgain(painter);
     {
         TKXDC dc(&painter);
         dc.Scale(APrinter.logicalDpiX() / 72.0, APrinter.logicalDpiY() / 72.0);

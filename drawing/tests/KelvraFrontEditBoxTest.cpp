@@ -107,7 +107,10 @@ TEST(KelvraFrontEditBox, OlderMissingNewerAndDamagedLayouts)
         {"newer version", int8Zero + newer + body, false, true, true, 0, KXEditFormBoxRules::NewerVersionMessage},
         {"cut inside the template", int8Zero + body.left(body.size() / 2), false, true, true, 0,
          QStringLiteral("There were errors while loading the file (")},
-        {"cut before the border flag", int8Zero + body, false, true, true, 1,
+        // a damaged template leaves nothing of itself or of the one before
+        {"cut before the border flag", int8Zero + body, false, true, true, 0,
+         QStringLiteral("There were errors while loading the file (")},
+        {"cut in its header", QByteArray(1, '\x02'), false, true, true, 0,
          QStringLiteral("There were errors while loading the file (")},
         {"infinite page", int8Zero + infinite + isFalse + isFalse, false, true, true, 0,
          QStringLiteral("There were errors while loading the file (The page of this file (inf by ")},

@@ -6,6 +6,7 @@
 #include "core/print/TKELVRAPrinter.h"
 #include "core/files/TKXWriter.h"
 #include "drawing/forms/KXEditFormItem.h"
+#include "drawing/kit/KXScene2d.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
 #include "model/jobs/KelvraCompClientData.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -15,6 +16,7 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -576,4 +578,73 @@ TEST(KelvraFrontPrint, PagesDrawAtTheirSizeAtAnyPdfResolution)
         EXPECT_NEAR(at.top(), at72.top(), 2.0);
         EXPECT_NEAR(at.height(), at72.height(), 2.0);
     }
+}
+
+// A rectangle of the template drawn with a thin pen, printed on each kind
+// of device: its outline is on the page, its top and bottom edges each a
+// band of dark pixel rows as thick as the pen (none filled).
+TEST(KelvraFrontPrint, ARectangleDrawsItsOutlineWithAThinPen)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    enum class Device { Pdf, Suite, Plain };
+    for (double pen : {1.0, 0.5, 2.0}) {
+        {
+            TKelvraFrontData data;
+            TKelvraFrontEditBox host(folder.path(), &data);
+            host.EditFormBox.SetPageWidth(595);
+            host.EditFormBox.SetPageHeight(842);
+            auto* rect = new TKXEditFormRect;
+            rect->SetRect(100, 200, 300, 150);
+            rect->GetRectNode()->setPenWidth(pen);
+            host.EditFormBox.ActiveLayer()->AddChild(rect);
+            host.SetDrawBorder(false);
+            ASSERT_TRUE(host.SavePageLayout(folder.file(QStringLiteral("Box.PLF"))));
+        }
+        for (Device device : {Device::Pdf, Device::Suite, Device::Plain}) {
+            SCOPED_TRACE(QStringLiteral("pen %1, device %2").arg(pen).arg(int(device)).toStdString());
+            TKelvraFrontData data;
+            data.PutTemplatesToPrint(QStringLiteral("Box"));
+            TKelvraSystemData settings(folder.path());
+            TClientData client;
+            TKelvraFrontEditBox host(folder.path(), folder.path(), &settings, &data, &client);
+            const QString pdf = folder.file(QStringLiteral("box.pdf"));
+            QFile::remove(pdf);
+            if (device == Device::Pdf) {
+                KXPdfDocument doc(pdf, 300);
+                ASSERT_TRUE(host.PrintKelvraFrontSelectedPages(doc, true, false, 1, QString()));
+            } else if (device == Device::Suite) {
+                TKELVRAPrinter printer(std::make_unique<NoPrinters>());
+                printer.SetPDFFileName(pdf);
+                ASSERT_TRUE(host.PrintKelvraFrontSelectedPages(printer, true, false, 1, QString()));
+            } else {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                ASSERT_TRUE(host.PrintKelvraFrontSelectedPages(printer, true, false, 1, QString()));
+            }
+            run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, folder.file(QStringLiteral("box"))});
+            QImage page(folder.file(QStringLiteral("box.png")));
+            ASSERT_FALSE(page.isNull());
+            // rows of the page holding a run of dark pixels about as long as
+            // the rectangle's width: its top and bottom edges
+            int rows = 0;
+            for (int y = 0; y < page.height(); ++y) {
+                int dark = 0;
+                for (int x = 0; x < page.width(); ++x)
+                    if (qGray(page.pixel(x, y)) < 160)
+                        ++dark;
+                if (dark >= 1000)
+                    ++rows;
+            }
+            // at 300 dpi a pen of w points is w x 300 / 72 pixel rows an edge
+            const int perEdge = std::max(1, int(pen * 300.0 / 72.0));
+            EXPECT_GE(rows, 2 * perEdge - 2) << "edges of the rectangle";
+            EXPECT_LE(rows, 2 * (perEdge + 2)) << "no filled rectangle";
+        }
+    }
+    EXPECT_TRUE(prompts.asked().isEmpty());
 }

@@ -116,37 +116,37 @@ constexpr Field<TRestraintData> restraintFields[] = {
     {"G13Bend", Kind::F64, 0, allVersions(64), 0, [](TRestraintData& r, const Value& v) { r.G13Bend = v.number; }},
 };
 
-constexpr Field<OldVariable> variableFields[] = {
-    {"Code", Kind::I32, 0, {0, 0, 0, 0, Absent, Absent}, 0, [](OldVariable& r, const Value& v) { r.Code = v.integer; }},
+constexpr Field<OldVariableRecord> variableFields[] = {
+    {"Code", Kind::I32, 0, {0, 0, 0, 0, Absent, Absent}, 0, [](OldVariableRecord& r, const Value& v) { r.Code = v.integer; }},
     {"Code", Kind::U8, 0, {Absent, Absent, Absent, Absent, 0, 0}, 0,
-     [](OldVariable& r, const Value& v) { r.Code = v.integer; }},
-    {"Description", Kind::S, 30, {4, 4, 4, 4, 1, 1}, 0, [](OldVariable& r, const Value& v) { r.Description = v.text; }},
+     [](OldVariableRecord& r, const Value& v) { r.Code = v.integer; }},
+    {"Description", Kind::S, 30, {4, 4, 4, 4, 1, 1}, 0, [](OldVariableRecord& r, const Value& v) { r.Description = v.text; }},
     {"value", Kind::I32, 0, {36, 36, 36, 36, 32, Absent}, 0,
-     [](OldVariable& r, const Value& v) { r.value = v.number; }},
+     [](OldVariableRecord& r, const Value& v) { r.value = v.number; }},
     {"value", Kind::F64, 0, {Absent, Absent, Absent, Absent, Absent, 32}, 0,
-     [](OldVariable& r, const Value& v) { r.value = v.number; }},
+     [](OldVariableRecord& r, const Value& v) { r.value = v.number; }},
     {"Units", Kind::U8, 0, {Absent, Absent, Absent, Absent, Absent, 40}, 0,
-     [](OldVariable& r, const Value& v) { r.Units = v.integer; }},
+     [](OldVariableRecord& r, const Value& v) { r.Units = v.integer; }},
 };
 
-constexpr Field<OldVariable> loadVariableFields[] = {
-    {"Code", Kind::U8, 0, allVersions(0), 0, [](OldVariable& r, const Value& v) { r.Code = v.integer; }},
-    {"Description", Kind::S, 40, allVersions(1), 0, [](OldVariable& r, const Value& v) { r.Description = v.text; }},
-    {"Units", Kind::U8, 0, allVersions(42), 0, [](OldVariable& r, const Value& v) { r.Units = v.integer; }},
-    {"value", Kind::F64, 0, allVersions(48), 0, [](OldVariable& r, const Value& v) { r.value = v.number; }},
+constexpr Field<TOldLoadVariableRecord> loadVariableFields[] = {
+    {"Code", Kind::U8, 0, allVersions(0), 0, [](OldVariableRecord& r, const Value& v) { r.Code = v.integer; }},
+    {"Description", Kind::S, 40, allVersions(1), 0, [](OldVariableRecord& r, const Value& v) { r.Description = v.text; }},
+    {"Units", Kind::U8, 0, allVersions(42), 0, [](OldVariableRecord& r, const Value& v) { r.Units = v.integer; }},
+    {"value", Kind::F64, 0, allVersions(48), 0, [](OldVariableRecord& r, const Value& v) { r.value = v.number; }},
 };
 
-constexpr Field<OldLoad> loadFields[] = {
-    {"LR_LCase", Kind::S, 1, allVersions(0), 0, [](OldLoad& l, const Value& v) { l.LR_LCase = v.text; }},
-    {"LR_LType", Kind::S, 1, allVersions(2), 0, [](OldLoad& l, const Value& v) { l.LR_LType = v.text; }},
-    {"LR_UDLVarible", Kind::S, 10, allVersions(4), 0, [](OldLoad& l, const Value& v) { l.LR_UDLVarible = v.text; }},
+constexpr Field<TOldBeamLoads> loadFields[] = {
+    {"LR_LCase", Kind::S, 1, allVersions(0), 0, [](TOldBeamLoads& l, const Value& v) { l.LR_LCase = v.text; }},
+    {"LR_LType", Kind::S, 1, allVersions(2), 0, [](TOldBeamLoads& l, const Value& v) { l.LR_LType = v.text; }},
+    {"LR_UDLVarible", Kind::S, 10, allVersions(4), 0, [](TOldBeamLoads& l, const Value& v) { l.LR_UDLVarible = v.text; }},
     {"LR_UserUDL", Kind::S, 20, {15, 15, 15, Absent, Absent, Absent}, 0,
-     [](OldLoad& l, const Value& v) { l.LR_UserUDL = v.text; }},
+     [](TOldBeamLoads& l, const Value& v) { l.LR_UserUDL = v.text; }},
     {"LR_UserUDL", Kind::S, 60, {Absent, Absent, Absent, 15, 15, 15}, 0,
-     [](OldLoad& l, const Value& v) { l.LR_UserUDL = v.text; }},
+     [](TOldBeamLoads& l, const Value& v) { l.LR_UserUDL = v.text; }},
     {"LR_Magnitude", Kind::S, 60, {36, 36, 36, 76, 76, 76}, 0,
-     [](OldLoad& l, const Value& v) { l.LR_Magnitude = v.text; }},
-    {"LR_Locs", Kind::S, 60, {97, 97, 97, 137, 137, 137}, 0, [](OldLoad& l, const Value& v) { l.LR_Locs = v.text; }},
+     [](TOldBeamLoads& l, const Value& v) { l.LR_Magnitude = v.text; }},
+    {"LR_Locs", Kind::S, 60, {97, 97, 97, 137, 137, 137}, 0, [](TOldBeamLoads& l, const Value& v) { l.LR_Locs = v.text; }},
 };
 
 constexpr Field<D> timberFields[] = {
@@ -233,7 +233,7 @@ void mapVariables(int version, const Record& record, D& d)
     const int start = at(MemberFields, "VariableArray", version);
     const int size = VariableSize[static_cast<std::size_t>(version - 1)];
     for (int k = 1; k <= 4; ++k) {
-        OldVariable old;
+        OldVariableRecord old;
         OldRecord::applyFields(VariableFields, version, record.part(start + (k - 1) * size, size), old);
         VariableRecord& slot = d.VariableArray.VarArray[k];
         slot.Description = old.Description;
@@ -252,7 +252,7 @@ void mapVariables(int version, const Record& record, D& d)
     }
     const int loadStart = at(MemberFields, "LoadVariableArray", version);
     for (int k = 1; k <= 5; ++k) {
-        OldVariable old;
+        OldVariableRecord old;
         OldRecord::applyFields(LoadVariableFields, version,
                                record.part(loadStart + (k - 1) * LoadVariableSize, LoadVariableSize), old);
         TLoadVariableRecord& slot = d.LoadVariableArray.VarArray[k];
@@ -272,8 +272,8 @@ void mapCombinations(int version, const Record& record, D& d)
     const int factors = at(MemberFields, "LoadModFactors", version);
     const int deflection = at(MemberFields, "DeflectionArray", version);
     const int timber = at(MemberFields, "TimberRecord", version);
-    const int k1PS = timber + OldRecord::offsetOf(TimberFields, "k1_valsPS", version);
-    const int k1LS = timber + OldRecord::offsetOf(TimberFields, "k1_valsLS", version);
+    const int k1PS = timber + OldRecord::offsetOf(TOldTimberRecord, "k1_valsPS", version);
+    const int k1LS = timber + OldRecord::offsetOf(TOldTimberRecord, "k1_valsLS", version);
     const bool isTimber = d.mat == u'T';
     for (int c = 1; c <= n; ++c) {
         const QString heading = combinationHeading(record.text(headings + 16 * (c - 1), 15), c);
@@ -361,7 +361,7 @@ void mapLoads(int version, const Record& record, D& d)
     const auto axis = [&](const char* array, const char* count, TLoadArray& loads, qint32& number) {
         const int start = at(MemberFields, array, version);
         for (int i = 1; i <= perAxis; ++i) {
-            OldLoad old;
+            TOldBeamLoads old;
             OldRecord::applyFields(LoadFields, version, record.part(start + (i - 1) * size, size), old);
             loads[i] = mapLoad(old);
         }
@@ -377,18 +377,18 @@ void mapMaterial(int version, const Record& record, D& d)
 {
     if (d.mat == u'T') {
         const int start = at(MemberFields, "TimberRecord", version);
-        const int size = OldRecord::extentOf(TimberFields, version);
-        OldRecord::applyFields(TimberFields, version, record.part(start, size), d);
+        const int size = OldRecord::extentOf(TOldTimberRecord, version);
+        OldRecord::applyFields(TOldTimberRecord, version, record.part(start, size), d);
     } else if (d.mat == u'S') {
         const Record steel = record.part(at(MemberFields, "SteelRecord", version), SteelSize);
-        OldRecord::applyFields(SteelFields, version, steel, d.SteelRecord);
-        const int sections = OldRecord::offsetOf(SteelFields, "AdditionalSect", version);
+        OldRecord::applyFields(TOldSteelRecord, version, steel, d.SteelRecord);
+        const int sections = OldRecord::offsetOf(TOldSteelRecord, "AdditionalSect", version);
         for (int r = 1; r <= 6; ++r)
             for (int j = 1; j <= 4; ++j)
                 d.SteelRecord.AdditionalSect[r][j] = steel.i32(sections + 4 * (4 * (r - 1) + j - 1));
-        const int steelSects = OldRecord::offsetOf(SteelFields, "AdditionalSteelSect", version);
+        const int steelSects = OldRecord::offsetOf(TOldSteelRecord, "AdditionalSteelSect", version);
         for (int k = 1; k <= 4; ++k)
-            OldRecord::applyFields(SteelSectFields, version,
+            OldRecord::applyFields(OldSteelSect, version,
                                    steel.part(steelSects + (k - 1) * SteelSectSize, SteelSectSize),
                                    d.SteelRecord.AdditionalSteelSect[k]);
     }
@@ -397,15 +397,15 @@ void mapMaterial(int version, const Record& record, D& d)
 } // namespace
 
 const std::span<const Field<TBeamDetails>> MemberFields = memberFields;
-const std::span<const Field<TRestraintData>> RestraintFields = restraintFields;
-const std::span<const Field<OldVariable>> VariableFields = variableFields;
-const std::span<const Field<OldVariable>> LoadVariableFields = loadVariableFields;
-const std::span<const Field<OldLoad>> LoadFields = loadFields;
-const std::span<const Field<TBeamDetails>> TimberFields = timberFields;
-const std::span<const Field<TSteelRecord>> SteelFields = steelFields;
-const std::span<const Field<SteelSect>> SteelSectFields = steelSectFields;
+const std::span<const Field<TRestraintData>> TOldRestraintData = restraintFields;
+const std::span<const Field<OldVariableRecord>> VariableFields = variableFields;
+const std::span<const Field<TOldLoadVariableRecord>> LoadVariableFields = loadVariableFields;
+const std::span<const Field<TOldBeamLoads>> LoadFields = loadFields;
+const std::span<const Field<TBeamDetails>> TOldTimberRecord = timberFields;
+const std::span<const Field<TSteelRecord>> TOldSteelRecord = steelFields;
+const std::span<const Field<SteelSect>> OldSteelSect = steelSectFields;
 
-TBeamLoads mapLoad(const OldLoad& old)
+TBeamLoads mapLoad(const TOldBeamLoads& old)
 {
     TBeamLoads load;
     if (old.LR_LCase.compare(QLatin1String("H"), Qt::CaseInsensitive) == 0) {
@@ -428,9 +428,9 @@ void mapRecord(int version, QByteArrayView bytes, TBeamDetails& d)
     const Record record(bytes);
     OldRecord::applyFields(MemberFields, version, record, d);
     d.G13Equations.clear();
-    OldRecord::applyFields(RestraintFields, version,
+    OldRecord::applyFields(TOldRestraintData, version,
                            record.part(at(MemberFields, "RestraintsXAxis", version), RestraintSize), d.RestraintsXAxis);
-    OldRecord::applyFields(RestraintFields, version,
+    OldRecord::applyFields(TOldRestraintData, version,
                            record.part(at(MemberFields, "RestraintsYAxis", version), RestraintSize), d.RestraintsYAxis);
     mapVariables(version, record, d);
     mapCombinations(version, record, d);

@@ -8,6 +8,7 @@
 #include "dialogs/SuiteProgramStarter.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "launcher/MenuMainRules.h"
+#include "testsupport/BuiltProgramFolder.h"
 #include "testsupport/FullDisk.h"
 
 #include <QAction>
@@ -604,6 +605,40 @@ TEST(LumoraLauncher, UpdateCheckSystemValuesAndUserDetailsThroughTheProgramsDial
     EXPECT_EQ(window.SystemData().GetUserDetailsRegNo(), QStringLiteral("R-1"));
     for (const QString& text : prompts.texts())
         EXPECT_FALSE(text.contains(QStringLiteral("is not available yet"))) << text.toStdString();
+}
+
+// A program folder as the build lays it out was checked for updates the
+// day it was made: its first start asks for no update program.
+TEST(LumoraLauncher, TheFirstStartOfAFolderFromTheBuildShowsNoUpdateMessage)
+{
+    LauncherFolder program;
+    ASSERT_TRUE(layOutAsTheBuild(program.folder.path()));
+    program.job();
+    program.link(1);
+    TakeoffWindowJobDialogs jobDialogs;
+    struct Installed {
+        TakeoffJobDialogs* previous;
+        ~Installed() { TakeoffDialogServices::install(previous); }
+    } installed{TakeoffDialogServices::install(&jobDialogs)};
+    {
+        TLumoraSystemData settings(program.folder.path(), nullptr);
+        settings.PutCheckForUpdates(true);
+        settings.PutAutoUpdateNumberOfDaysEdit(7);
+        ASSERT_TRUE(settings.Save(program.folder.path(), nullptr));
+    }
+    RecordingStarter starter;
+    ScriptedPrompts prompts;
+    TMainForm window(program.folder.path());
+    startUp(window);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(prompts.texts().contains(LumoraUpdateCheck::MissingInstallerMessage))
+        << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(starter.started.isEmpty());
+    // "Check for updates" looks now, and says there is no update program
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Check for updates"))
+            a->trigger();
+    EXPECT_EQ(prompts.texts().count(LumoraUpdateCheck::MissingInstallerMessage), 1);
 }
 
 // A damaged "Menu.sys" (cut short, or with places off the window) puts no

@@ -187,10 +187,10 @@ void JoistAreaPictureRules::UpdateModeHint()
     }
 }
 
-QString JoistAreaPictureRules::SetoutSymbolCaption() const
+void JoistAreaPictureRules::UpdateSetoutSymbolCaption()
 {
     const bool shown = positionOnArea() && m_context.TakeoffData->GetJoistData().GetShowSetoutLabel();
-    return shown ? QStringLiteral("Delete Setout Symbol") : QStringLiteral("Add Setout Symbol");
+    SetoutSymbolCaption = shown ? QStringLiteral("Delete Setout Symbol") : QStringLiteral("Add Setout Symbol");
 }
 
 bool JoistAreaPictureRules::snapPoint(QPoint Point, QPoint& Actual)

@@ -118,7 +118,10 @@ public:
     QString ModeHint;
     bool ModeHintVisible = false;
     void UpdateModeHint();
-    QString SetoutSymbolCaption() const;
+    // The caption of the set-out symbol button: delete while the area shows
+    // its set-out label, else add.
+    QString SetoutSymbolCaption;
+    void UpdateSetoutSymbolCaption();
 
     // The picture's mouse buttons.
     void LeftClick(QPoint Point);

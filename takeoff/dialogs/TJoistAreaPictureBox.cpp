@@ -129,7 +129,8 @@ void TJoistAreaPictureBox::Refresh()
     m_rules.UpdateModeHint();
     ModeHint->setText(m_rules.ModeHint);
     ModeHint->setVisible(m_rules.ModeHintVisible);
-    SetoutSymbolBtn->setText(m_rules.SetoutSymbolCaption());
+    m_rules.UpdateSetoutSymbolCaption();
+    SetoutSymbolBtn->setText(m_rules.SetoutSymbolCaption);
     if (m_rules.DeleteSetoutPointBtn)
         DeleteSetoutPointBtn->setEnabled(m_rules.DeleteSetoutPointBtn->enabled);
     UpdateZoomButtons();

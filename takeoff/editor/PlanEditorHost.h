@@ -211,7 +211,7 @@ public:
     virtual void rescale() = 0;
     // The screen points of the current floor.
     virtual void recomputeFloor() = 0;
-    virtual void capturePlanPicture() = 0;
+    virtual void CapturePlanPicture() = 0;
     virtual void freePlanPicture() = 0;
     virtual void setDrawingCursor(bool Drawing) = 0;
     virtual void setKeyPreview(bool On) = 0;

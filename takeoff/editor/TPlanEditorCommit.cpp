@@ -172,7 +172,7 @@ void TPlanEditorState::CommitSegment(QPoint& Start, const QPoint& End)
         }
     }
     Start = End;
-    host.capturePlanPicture();
+    host.CapturePlanPicture();
     const QPoint screen = host.toScreen(End);
     if (movePointer)
         host.movePointer(screen);

@@ -326,7 +326,7 @@ bool TPlanEditorState::leaderHandleClick(const QPoint& Screen)
         LeaderHandle = TLeaderHandle::End;
     else
         return false;
-    host.capturePlanPicture();
+    host.CapturePlanPicture();
     return true;
 }
 
@@ -447,7 +447,7 @@ void TPlanEditorState::startMoveLabel(const QPoint& Pointer)
 {
     Mode = dmMoveLabel;
     ShowDrawingHint();
-    host.capturePlanPicture();
+    host.CapturePlanPicture();
     TTakeoffData& job = host.job();
     const int floor = host.currentFloor();
     const PlanElementKind kind = elementKind(SelectedLine);

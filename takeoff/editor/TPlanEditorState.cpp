@@ -98,7 +98,7 @@ void TPlanEditorState::closeSnapAssistant(bool End)
 
 void TPlanEditorState::beginElementMode(TDrawingMode NewMode)
 {
-    host.capturePlanPicture();
+    host.CapturePlanPicture();
     setInput(QString());
     host.setDirectionLabel(QString());
     DirectionAngle.reset();
@@ -184,7 +184,7 @@ void TPlanEditorState::startBoundaries(bool Posts)
                       : QStringLiteral("There are no elements to form joist boundaries."));
         return;
     }
-    host.capturePlanPicture();
+    host.CapturePlanPicture();
     Mode = Posts ? dmPostArea : dmJoistBoundary;
     PostAreaClosed = false;
     setInput(QString());

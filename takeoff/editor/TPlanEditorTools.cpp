@@ -33,7 +33,7 @@ void TPlanEditorState::startMeasure()
 {
     closeSnapAssistant(false);
     Mode = dmMeasure;
-    host.capturePlanPicture();
+    host.CapturePlanPicture();
     AwaitingFirstPoint = true;
     KeyPreview = true;
     host.setKeyPreview(true);
@@ -46,7 +46,7 @@ void TPlanEditorState::startArea()
     closeSnapAssistant(false);
     Mode = dmArea;
     AreaPoints.clear();
-    host.capturePlanPicture();
+    host.CapturePlanPicture();
     AwaitingFirstPoint = true;
     KeyPreview = true;
     host.setKeyPreview(true);
@@ -59,7 +59,7 @@ void TPlanEditorState::startZoomWindow()
     closeSnapAssistant(true);
     Mode = dmZoomWindow;
     AwaitingFirstPoint = true;
-    host.capturePlanPicture();
+    host.CapturePlanPicture();
     host.setDrawingCursor(true);
     ShowDrawingHint();
 }

@@ -412,7 +412,7 @@ void TakeoffPlanEditorHost::recomputeFloor()
     w.recomputeScreen(false);
 }
 
-void TakeoffPlanEditorHost::capturePlanPicture()
+void TakeoffPlanEditorHost::CapturePlanPicture()
 {
     // the plan widget paints the plan and the rubber band in one go
     w.m_plan->update();

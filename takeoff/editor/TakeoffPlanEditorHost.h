@@ -67,7 +67,7 @@ public:
     void applyZoom(double ZoomFactor, const QPoint& ScrollTo) override;
     void rescale() override;
     void recomputeFloor() override;
-    void capturePlanPicture() override;
+    void CapturePlanPicture() override;
     void freePlanPicture() override;
     void setDrawingCursor(bool Drawing) override;
     void setKeyPreview(bool On) override;

@@ -289,6 +289,14 @@ void TakeoffPrintCommands::PrintServiceSchedule()
 {
     if (penetrationsStop())
         return;
+    // a job without services starts no print job: not even an empty one
+    bool anyServices = false;
+    for (int floor = 1; floor <= m_host.job().GetNumberOfFloors() && !anyServices; ++floor)
+        anyServices = TakeOffPrintUnit::FloorHasServicePlan(m_host.job(), floor);
+    if (!anyServices) {
+        newkelvrawerr::KELVRAShowMessage(NoServices);
+        return;
+    }
     m_host.showStatus(QStringLiteral("Printing"));
     bool printed = false;
     CommandEnd end = printingEnd(m_host, AfterPrinting::RepaintPlan, &printed);

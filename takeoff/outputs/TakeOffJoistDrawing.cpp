@@ -427,7 +427,7 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
 
     // The joist of the same side whose end is nearest on the element, going
     // forwards (positive side) or backwards.
-    const auto findNextJoist = [&](qsizetype index, bool start, bool forwards) -> qsizetype {
+    const auto FindNextJoist = [&](qsizetype index, bool start, bool forwards) -> qsizetype {
         const TJoistPointData& j = joists.at(index);
         const JoistEnd end = endOf(j, start);
         const int bi = p.boundaryIndex(end.mark);
@@ -506,7 +506,7 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
     // element on that side when the corner is close. Each side looks only
     // at its own corner, so a joist alone on an element is not blocked
     // twice into the same corner.
-    const auto drawEndBlocking = [&](TJoistBoundaryRecord& B, const JoistEnd& end, bool forwards) {
+    const auto DrawEndBlocking = [&](TJoistBoundaryRecord& B, const JoistEnd& end, bool forwards) {
         const auto& bounds = JoistData.StartJoistBoundaryRecord;
         const int bi = p.boundaryIndex(B.SearchMark);
         const qsizetype n = bounds.size();
@@ -574,7 +574,7 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
             return;
         }
         if (B.ApplyEndBlocking) {
-            const qsizetype back = findNextJoist(index, start, false);
+            const qsizetype back = FindNextJoist(index, start, false);
             if (back >= 0) {
                 const TJoistBoundaryRecord* r = neighbourRecord(back, start);
                 if (r && r->BearingDistance != 0 && !r->ApplyEndBlocking) {
@@ -584,26 +584,26 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
                         placeBlock(B, gap, end.screen, o.screen, along, false);
                 }
             } else {
-                drawEndBlocking(B, end, false);
+                DrawEndBlocking(B, end, false);
             }
-            const qsizetype fwd = findNextJoist(index, start, true);
+            const qsizetype fwd = FindNextJoist(index, start, true);
             if (fwd >= 0) {
                 const TJoistBoundaryRecord* r = neighbourRecord(fwd, start);
                 if (r && r->BearingDistance != 0 && r->ApplyEndBlocking) {
                     const JoistEnd o = endOf(joists.at(fwd), start);
                     const double gap = KelvraCompMath::FindDistanceBetweenPoints(end.point, o.point);
                     const bool spaced = B.BlockingAt1800_ || B.BlockingEvery2ndJoist;
-                    const bool last = spaced && findNextJoist(fwd, start, true) < 0;
+                    const bool last = spaced && FindNextJoist(fwd, start, true) < 0;
                     if (decide(B, gap) || last)
                         placeBlock(B, gap, end.screen, o.screen, along, false);
                 }
             } else {
-                drawEndBlocking(B, end, true);
+                DrawEndBlocking(B, end, true);
             }
         }
         if (B.ApplyOHEndEndBlocking) {
             for (bool forwards : {false, true}) {
-                const qsizetype k = findNextJoist(index, start, forwards);
+                const qsizetype k = FindNextJoist(index, start, forwards);
                 if (k < 0)
                     continue;
                 const TJoistBoundaryRecord* r = neighbourRecord(k, start);
@@ -711,79 +711,82 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
         printCommonJoistText(*runStart, joists.last());
 
     // Blocking over internal supports.
-    for (const TInternalSupportRecord& support : JoistData.StartInternalSupportRecord) {
-        QPoint f1, f2;
-        TakeoffData.GetLineMarkExternalActual(support.SearchMark, CurrFloor, f1, f2);
-        if (f1 == f2)
-            continue;
-        const auto crossing = [&](const TJoistPointData& j, QPoint& x) {
-            return KelvraCompMath::FindLineCommonPoint(j.StartActualDisplayPoint, j.EndActualDisplayPoint, f1, f2, 0,
-                                                       x);
-        };
-        if (!support.ApplyBlocking_) {
-            if (ShowInternalSupports) {
-                QPoint x;
-                for (const TJoistPointData& j : joists) {
-                    if (crossing(j, x)) {
-                        Legend.InternalSupport = true;
-                        break;
+    const auto DrawInternalBlocking = [&]() {
+        for (const TInternalSupportRecord& support : JoistData.StartInternalSupportRecord) {
+            QPoint f1, f2;
+            TakeoffData.GetLineMarkExternalActual(support.SearchMark, CurrFloor, f1, f2);
+            if (f1 == f2)
+                continue;
+            const auto crossing = [&](const TJoistPointData& j, QPoint& x) {
+                return KelvraCompMath::FindLineCommonPoint(j.StartActualDisplayPoint, j.EndActualDisplayPoint, f1, f2, 0,
+                                                           x);
+            };
+            if (!support.ApplyBlocking_) {
+                if (ShowInternalSupports) {
+                    QPoint x;
+                    for (const TJoistPointData& j : joists) {
+                        if (crossing(j, x)) {
+                            Legend.InternalSupport = true;
+                            break;
+                        }
                     }
                 }
-            }
-            continue;
-        }
-        long long S = 0;
-        int A = 1;
-        for (qsizetype k = 0; k < joists.size(); ++k) {
-            QPoint x1;
-            if (!crossing(joists.at(k), x1))
                 continue;
-            const TJoistPointData& j = joists.at(k);
-            qsizetype partner = -1;
-            int best = 0;
-            QPoint x2;
-            for (qsizetype m = 0; m < joists.size(); ++m) {
-                QPoint x;
-                if (m == k || !crossing(joists.at(m), x))
+            }
+            long long S = 0;
+            int A = 1;
+            for (qsizetype k = 0; k < joists.size(); ++k) {
+                QPoint x1;
+                if (!crossing(joists.at(k), x1))
                     continue;
-                const int d = TakeoffUtilities::FindPerpDistance(j.StartActualDisplayPoint, j.EndActualDisplayPoint,
-                                                                 joists.at(m).StartActualDisplayPoint,
-                                                                 joists.at(m).EndActualDisplayPoint);
-                if (d > 0 && d != -9999 && (partner < 0 || d < best)) {
-                    partner = m;
-                    best = d;
-                    x2 = x;
+                const TJoistPointData& j = joists.at(k);
+                qsizetype partner = -1;
+                int best = 0;
+                QPoint x2;
+                for (qsizetype m = 0; m < joists.size(); ++m) {
+                    QPoint x;
+                    if (m == k || !crossing(joists.at(m), x))
+                        continue;
+                    const int d = TakeoffUtilities::FindPerpDistance(j.StartActualDisplayPoint, j.EndActualDisplayPoint,
+                                                                     joists.at(m).StartActualDisplayPoint,
+                                                                     joists.at(m).EndActualDisplayPoint);
+                    if (d > 0 && d != -9999 && (partner < 0 || d < best)) {
+                        partner = m;
+                        best = d;
+                        x2 = x;
+                    }
                 }
-            }
-            if (partner < 0)
-                continue;
-            const double gap = KelvraCompMath::FindDistanceBetweenPoints(x1, x2);
-            const int H = roundHalfEven(gap);
-            bool place = !support.BlockingAt1800_ && !support.BlockingEvery2ndJoist;
-            // Blocked where the running length passes 1800, 3600 ..., as
-            // along a bearing element (the gap itself counted once).
-            if (support.BlockingAt1800_)
-                place = S / BlockingRun < (S + H) / BlockingRun;
-            if (!place && support.BlockingEvery2ndJoist)
-                place = A % 2 == 0;
-            if (place) {
-                int number = p.cutToLength(gap, 1);
-                if (number == 0) {
-                    JoistData.BlockingLength += H;
-                    number = AddBlockingToBlockingSchedule(BlockingSchedule, p.areaSizeText(), 0);
+                if (partner < 0)
+                    continue;
+                const double gap = KelvraCompMath::FindDistanceBetweenPoints(x1, x2);
+                const int H = roundHalfEven(gap);
+                bool place = !support.BlockingAt1800_ && !support.BlockingEvery2ndJoist;
+                // Blocked where the running length passes 1800, 3600 ..., as
+                // along a bearing element (the gap itself counted once).
+                if (support.BlockingAt1800_)
+                    place = S / BlockingRun < (S + H) / BlockingRun;
+                if (!place && support.BlockingEvery2ndJoist)
+                    place = A % 2 == 0;
+                if (place) {
+                    int number = p.cutToLength(gap, 1);
+                    if (number == 0) {
+                        JoistData.BlockingLength += H;
+                        number = AddBlockingToBlockingSchedule(BlockingSchedule, p.areaSizeText(), 0);
+                    }
+                    Legend.Blocking = true;
+                    // away from the joist end nearer to the crossing
+                    const bool nearStart = KelvraCompMath::FindDistanceBetweenPoints(x1, j.StartActualDisplayPoint)
+                                        <= KelvraCompMath::FindDistanceBetweenPoints(x1, j.EndActualDisplayPoint);
+                    const QPointF along = nearStart ? unitAlong(j.StartActualScreenPoint, j.EndActualScreenPoint)
+                                                    : unitAlong(j.EndActualScreenPoint, j.StartActualScreenPoint);
+                    p.drawBlocking(p.toScreen(x1), p.toScreen(x2), number, 0, false, 1, along);
                 }
-                Legend.Blocking = true;
-                // away from the joist end nearer to the crossing
-                const bool nearStart = KelvraCompMath::FindDistanceBetweenPoints(x1, j.StartActualDisplayPoint)
-                                    <= KelvraCompMath::FindDistanceBetweenPoints(x1, j.EndActualDisplayPoint);
-                const QPointF along = nearStart ? unitAlong(j.StartActualScreenPoint, j.EndActualScreenPoint)
-                                                : unitAlong(j.EndActualScreenPoint, j.StartActualScreenPoint);
-                p.drawBlocking(p.toScreen(x1), p.toScreen(x2), number, 0, false, 1, along);
+                S += H;
+                A += 1;
             }
-            S += H;
-            A += 1;
         }
-    }
+    };
+    DrawInternalBlocking();
 
     // Mid-span blocking rows, found on the area under the joist cursor.
     TTakeJoistData& joistAreas = TakeoffData.GetJoistData();

@@ -387,7 +387,8 @@ bool DisplayOrderSchedule(KXCanvas& Canvas, KXCanvas* DXFCanvas, KXPdfDocument* 
                     << QStringLiteral("REFERENCE,") + csvQuoted(ClientData->GetReference())
                     << QStringLiteral("ADDRESS,") + csvQuoted(ClientData->GetJobAddress()) << QString();
             }
-            csv << OrderCSVLine({titleText(false)});
+            // the title stands as it is printed: "CUTTING SCHEDULE, Ground Floor"
+            csv << titleText(false);
             csv << (ShowCost ? QStringLiteral("PRODUCT CODE,DESCRIPTION,SUPPLY LENGTH,NUMBER OF,UOM,UNIT COST,TOTAL COST")
                              : QStringLiteral("PRODUCT CODE,DESCRIPTION,SUPPLY LENGTH,NUMBER OF"));
         } else {

@@ -100,7 +100,7 @@ bool CanPrintToScaleInRoom(const QSizeF& Room, TLumoraSystemData& SystemData, TT
 
 // The text of the hole a service needs through the joists, by its
 // penetration shape (0 round, 1 oval, 2 rectangular), depth and width in mm.
-QString ServiceHoleText(int Shape, int Depth, int Width);
+QString SetServiceHoleStr(int Shape, int Depth, int Width);
 
 // The service schedule of a floor: every service's name, notes and hole,
 // in columns that continue to the right when a page's column is full, and

@@ -55,6 +55,12 @@ bool FloorHasServicePlan(TTakeoffData& TakeoffData, int Floor)
     return TakeoffData.SetServicedataToStart(Floor);
 }
 
+bool FloorHasWalls(const TTakeoffData& TakeoffData, int Floor)
+{
+    const TTakeoffWallData& walls = TakeoffData.GetTakeoffWallData();
+    return !walls.GetStartExternalWall(Floor).isEmpty() || !walls.GetStartInternalWall(Floor).isEmpty();
+}
+
 bool FloorHasSchedules(TTakeoffData& TakeoffData, int Floor)
 {
     return FloorHasBeamPlan(TakeoffData, Floor, false) || FloorHasJoistPlan(TakeoffData, Floor, false);
@@ -242,7 +248,11 @@ bool PrintToDXF(KXCanvas& MeasureCanvas, bool ShowActualLength, const QString& S
             Y0 = B + 200 * th;
             B = Y0 + H;
         };
-        if (FloorHasBeamPlan(TakeoffData, f, false))
+        // a floor of walls alone still gives its outline: drawn on the beam
+        // and lintel plan, the plan that shows the walls by themselves
+        const bool otherPlan = FloorHasJoistPlan(TakeoffData, f, false) || FloorHasFloorSheetPlan(TakeoffData, f)
+                            || FloorHasServicePlan(TakeoffData, f);
+        if (FloorHasBeamPlan(TakeoffData, f, false) || (!otherPlan && FloorHasWalls(TakeoffData, f)))
             plan(false, false, true, false);
         if (FloorHasJoistPlan(TakeoffData, f, false))
             plan(false, true, false, false);

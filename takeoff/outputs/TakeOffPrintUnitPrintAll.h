@@ -52,6 +52,8 @@ bool FloorHasFloorSheetPlan(TTakeoffData& TakeoffData, int Floor);
 bool FloorHasServicePlan(TTakeoffData& TakeoffData, int Floor);
 // A floor with a post, floor beam or lintel or a joist area gets schedules.
 bool FloorHasSchedules(TTakeoffData& TakeoffData, int Floor);
+// The floor holds an external or an internal wall.
+bool FloorHasWalls(const TTakeoffData& TakeoffData, int Floor);
 
 // Prints Floor (0: every floor) of the job: its beam, joist, floor-sheet
 // and service plans (the service notes on a page of their own), then the

@@ -17,7 +17,7 @@ namespace TakeOffPrintUnit {
 
 using namespace TakeOffPrintUnitPages;
 
-QString ServiceHoleText(int Shape, int Depth, int Width)
+QString SetServiceHoleStr(int Shape, int Depth, int Width)
 {
     const QString D = QString::number(Depth);
     const QString W = QString::number(Width);
@@ -128,7 +128,7 @@ bool PrintServiceNotes(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdfDocument*
     if (TakeoffData.SetServicedataToStart(Floor)) {
         do {
             services.append({TakeoffData.GetServicedataServiceName(), TakeoffData.GetServicedataNotes(),
-                             ServiceHoleText(TakeoffData.GetServicePenetrationShape(), TakeoffData.GetServiceDepth(),
+                             SetServiceHoleStr(TakeoffData.GetServicePenetrationShape(), TakeoffData.GetServiceDepth(),
                                              TakeoffData.GetServiceServiceWidth())});
         } while (TakeoffData.SetNextServiceData());
     }

@@ -426,27 +426,26 @@ bool CreateCSVFile(const QString& FileName, const std::function<bool(const QStri
     return true;
 }
 
-QList<PrintStepAt> PrintAllSteps(int NumberOfFloors, bool CuttingSchedules, const std::function<bool(int)>& HasOthers)
+QList<PrintStepAt> PrintAllSteps(int NumberOfFloors, bool CuttingSchedules, const std::function<bool(int)>& HasOthers,
+                                 const std::function<bool(int)>& HasMembers)
 {
-    QList<PrintStepAt> steps;
+    // the pages in order, then a new page between each two
+    QList<PrintStepAt> pages;
     for (int i = 1; i <= NumberOfFloors; ++i) {
-        const bool others = HasOthers && HasOthers(i);
-        const bool last = i == NumberOfFloors;
-        steps.append({PrintStep::Member, i});
-        steps.append({PrintStep::NewPage, i});
-        steps.append({PrintStep::Order, i});
-        if (others || CuttingSchedules || !last)
-            steps.append({PrintStep::NewPage, i});
-        if (CuttingSchedules) {
-            steps.append({PrintStep::Cutting, i});
-            if (others || !last)
-                steps.append({PrintStep::NewPage, i});
+        if (!HasMembers || HasMembers(i)) {
+            pages.append({PrintStep::Member, i});
+            pages.append({PrintStep::Order, i});
+            if (CuttingSchedules)
+                pages.append({PrintStep::Cutting, i});
         }
-        if (others) {
-            steps.append({PrintStep::ItemsByOthers, i});
-            if (!last)
-                steps.append({PrintStep::NewPage, i});
-        }
+        if (HasOthers && HasOthers(i))
+            pages.append({PrintStep::ItemsByOthers, i});
+    }
+    QList<PrintStepAt> steps;
+    for (const PrintStepAt& page : std::as_const(pages)) {
+        if (!steps.isEmpty())
+            steps.append({PrintStep::NewPage, steps.last().Floor});
+        steps.append(page);
     }
     return steps;
 }

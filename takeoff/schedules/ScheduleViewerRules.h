@@ -198,14 +198,17 @@ QString CSVFileName(const QString& LastFilePath, const QString& LastFileName, co
 bool CreateCSVFile(const QString& FileName, const std::function<bool(const QString&)>& Write);
 
 // "Print All": the pages of every floor in order, each schedule starting
-// on a new page and no new page after the last.
+// on a new page and no new page after the last. A floor without members
+// (HasMembers false; every floor has them when it is not given) has no
+// member, order or cutting page, only its items by others.
 enum class PrintStep { Member, Order, Cutting, ItemsByOthers, NewPage };
 struct PrintStepAt {
     PrintStep Step;
     int Floor;
     friend bool operator==(const PrintStepAt&, const PrintStepAt&) = default;
 };
-QList<PrintStepAt> PrintAllSteps(int NumberOfFloors, bool CuttingSchedules, const std::function<bool(int)>& HasOthers);
+QList<PrintStepAt> PrintAllSteps(int NumberOfFloors, bool CuttingSchedules, const std::function<bool(int)>& HasOthers,
+                                 const std::function<bool(int)>& HasMembers = {});
 
 // What "Print Current" prints of a view; Nothing when there is nothing to
 // print, Refused for the views that cannot be printed here (their message

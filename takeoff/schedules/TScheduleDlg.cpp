@@ -42,6 +42,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+
+#include <algorithm>
 #include <QPicture>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1074,9 +1076,13 @@ void TScheduleDlg::PrintAllBtnClick()
                                            *m_context.SystemData, &job, m_context.TakeoffSettings,
                                            *m_context.ClientData, 0))
         return;
-    const QList<PrintStepAt> steps = PrintAllSteps(job.GetNumberOfFloors(),
-                                                   m_context.SystemData->GetDetermineCuttingSchedule(),
-                                                   [this](int f) { return hasItemsByOthers(f); });
+    const QList<PrintStepAt> steps = PrintAllSteps(
+        job.GetNumberOfFloors(), m_context.SystemData->GetDetermineCuttingSchedule(),
+        [this](int f) { return hasItemsByOthers(f); },
+        [&job](int f) {
+            const QList<TSchedulePointer>& all = job.GetStartMemberSchedule();
+            return std::any_of(all.cbegin(), all.cend(), [f](const TSchedulePointer& m) { return m.Floor == f; });
+        });
     runPrint([&](TKELVRAPrinter& printer) {
         for (const PrintStepAt& s : steps) {
             // the floor on view prints from the lists on view, with the

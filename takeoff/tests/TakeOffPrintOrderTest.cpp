@@ -599,7 +599,7 @@ TEST_F(OrderSchedule, CsvFileReadsBack)
     const QStringList lines = WinAnsi::toUnicode(bytes).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.mid(0, 7),
               QStringList({"JOB DESCRIPTION,\"Lot 5, Smith St\"", "BUILDER,\"Acme \"\"Best\"\" Homes\"",
-                           "REFERENCE,\"J123\"", "ADDRESS,\"5 Smith St\"", "", "\"ORDER SCHEDULE, Ground Floor\"",
+                           "REFERENCE,\"J123\"", "ADDRESS,\"5 Smith St\"", "", "ORDER SCHEDULE, Ground Floor",
                            "PRODUCT CODE,DESCRIPTION,SUPPLY LENGTH,NUMBER OF,UOM,UNIT COST,TOTAL COST"}));
 
     const char* script = R"(

@@ -18,7 +18,7 @@ using namespace TakeOffPrintUnit;
 
 namespace {
 
-TEST(ServiceHoleText, ByPenetrationShape)
+TEST(SetServiceHoleStr, ByPenetrationShape)
 {
     struct Case {
         int shape, depth, width;
@@ -33,7 +33,7 @@ TEST(ServiceHoleText, ByPenetrationShape)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
-        EXPECT_EQ(ServiceHoleText(c.shape, c.depth, c.width), QLatin1String(c.text));
+        EXPECT_EQ(SetServiceHoleStr(c.shape, c.depth, c.width), QLatin1String(c.text));
     }
 }
 

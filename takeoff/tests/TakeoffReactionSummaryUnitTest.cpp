@@ -289,30 +289,35 @@ TEST(PrintReactionList, ManyMembersGoOnToNewPagesWithTheirHeadings)
     TestFolder folder;
     TLumoraSystemData settings(folder.path(), nullptr);
     TLumoraClientdata client;
-    const QString file = folder.file(QStringLiteral("reactions.pdf"));
-    {
-        KXPdfDocument pdf(file);
-        pdf.newPage();
-        PrintLocRec area;
-        PrintReactionList(list, pdf.canvas(), &pdf, area, &settings, &client, folder.path(), nullptr);
-        EXPECT_GE(pdf.pageCount(), 2);
-        pdf.close();
+    // the caller's first page either way: every member on the pages that follow it
+    for (QPageLayout::Orientation first : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        SCOPED_TRACE(first == QPageLayout::Portrait ? "portrait first page" : "landscape first page");
+        const QString file = folder.file(QStringLiteral("reactions.pdf"));
+        QFile::remove(file);
+        {
+            KXPdfDocument pdf(file);
+            pdf.newPage(QPageSize(QPageSize::A4), first);
+            PrintLocRec area;
+            PrintReactionList(list, pdf.canvas(), &pdf, area, &settings, &client, folder.path(), nullptr);
+            EXPECT_GE(pdf.pageCount(), 2);
+            pdf.close();
+        }
+        keepPdf(file, QStringLiteral("reactions.pdf"));
+        const QList<PdfPage> pages = pdfWords(file);
+        if (pages.isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        int members = 0;
+        for (int p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE(p);
+            const QString text = pageText(pages[p]);
+            EXPECT_EQ(text.contains(QStringLiteral("MEMBER REACTION REPORT")), p == 0);
+            EXPECT_TRUE(text.contains(QStringLiteral("Reactions (kN)")));
+            for (const PdfWord& w : pages[p])
+                if (w.text.startsWith(u'M') && w.text.mid(1).toInt() > 0)
+                    ++members;
+        }
+        EXPECT_EQ(members, 40);
     }
-    keepPdf(file, QStringLiteral("reactions.pdf"));
-    const QList<PdfPage> pages = pdfWords(file);
-    if (pages.isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
-    int members = 0;
-    for (int p = 0; p < pages.size(); ++p) {
-        SCOPED_TRACE(p);
-        const QString text = pageText(pages[p]);
-        EXPECT_EQ(text.contains(QStringLiteral("MEMBER REACTION REPORT")), p == 0);
-        EXPECT_TRUE(text.contains(QStringLiteral("Reactions (kN)")));
-        for (const PdfWord& w : pages[p])
-            if (w.text.startsWith(u'M') && w.text.mid(1).toInt() > 0)
-                ++members;
-    }
-    EXPECT_EQ(members, 40);
 }
 
 } // namespace

@@ -66,14 +66,14 @@ struct SummaryJob {
         ASSERT_TRUE(D.SaveMark(path, name, folder.path()));
     }
 
-    QString print(bool unfactored, int* pages = nullptr)
+    QString print(bool unfactored, int* pages = nullptr, bool firstLandscape = true)
     {
         const QString file = folder.path() + QStringLiteral("reactions.pdf");
         {
             KXPdfDocument pdf(file);
             KXFont font;
             system->GetFontRec(font);
-            NewKelvraGraf::SetPDFNewPage(pdf, true, font);
+            NewKelvraGraf::SetPDFNewPage(pdf, firstLandscape, font);
             PrintoutRecordingCanvas measure;
             TDesignData D;
             PrintReactionSummary(nullptr, &pdf, *system, unfactored, measure, D, client, folder.path());
@@ -146,6 +146,37 @@ TEST(ReactionSummary, RowsColumnsAndEveryCombinationWithAHeading)
     EXPECT_TRUE(unfactored.contains(QStringLiteral("REACTION SUMMARY UNFACTORED")));
     EXPECT_TRUE(unfactored.contains(QRegularExpression(QStringLiteral("B1\\s.*\\sG\\s+6\\.66\\s+0\\.00\\s+0\\.00"))))
         << unfactored.toStdString();
+}
+
+// The pages after the first are landscape; the caller's first page may be
+// either way. Each page's rows fit that page: all 40 marks are printed,
+// four lines each, over several pages.
+TEST(ReactionSummary, EveryMarkPrintedWhateverTheFirstPagesOrientation)
+{
+    SummaryJob job;
+    for (int i = 1; i <= 40; ++i)
+        job.add(QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("3600"),
+                QStringLiteral("G,Q,W,S,"), [i](TDesignRecord& R) { R.Reaction1[0][0] = i; });
+    for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape first page" : "portrait first page");
+        int pages = 0;
+        const QString file = job.print(false, &pages, landscape);
+        ASSERT_GE(pages, 2);
+        QString all;
+        for (int p = 1; p <= pages; ++p) {
+            const QString page = pdfText(file, p);
+            EXPECT_TRUE(page.contains(QStringLiteral("REACTION (kN)"))) << p;
+            all += page;
+        }
+        for (int i = 1; i <= 40; ++i) {
+            const QString mark = QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0'));
+            EXPECT_EQ(all.count(QRegularExpression(QStringLiteral("\\b%1\\s").arg(mark))), 1) << mark.toStdString();
+            // the mark's own reaction stands on its row
+            EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("\\b%1\\s.*\\sG\\s+%2\\b")
+                                                            .arg(mark, ReactionText(i)))))
+                << mark.toStdString();
+        }
+    }
 }
 
 // Enough marks for a second page: the title on the first page only, the

@@ -5,7 +5,10 @@
 #include "design/dialogs/TDesignMarkDialogs.h"
 #include <QRadioButton>
 #include <QToolBar>
+#include "testsupport/BuiltProgramFolder.h"
 #include "testsupport/FullDisk.h"
+#include "dialogs/TakeoffWindowJobDialogs.h"
+#include "dialogs/LumoraVersion.h"
 #include <memory>
 #include "design/dialogs/THoleDlg.h"
 #include "design/window/DesignCrossSectionDrawing.h"
@@ -154,6 +157,38 @@ TEST(DesignMainStartUp, StandaloneEachMissingReferenceFileIsReportedAndNothingSt
     }
 }
 
+// Standalone, the design program checks for updates at its first start: a
+// program folder as the build lays it out was checked the day it was made,
+// so nothing is looked for and nothing said.
+TEST(DesignMainStartUp, TheFirstStartOfAFolderFromTheBuildShowsNoUpdateMessage)
+{
+    DesignProgramFolder program;
+    ASSERT_TRUE(layOutAsTheBuild(program.folder.path()));
+    program.job({QStringLiteral("J1")});
+    {
+        TLumoraSystemData settings(program.folder.path(), nullptr);
+        settings.PutCheckForUpdates(true);
+        settings.PutAutoUpdateNumberOfDaysEdit(7);
+        ASSERT_TRUE(settings.Save(program.folder.path(), nullptr));
+    }
+    TakeoffWindowJobDialogs jobDialogs;
+    struct Installed {
+        TakeoffJobDialogs* previous;
+        ~Installed() { TakeoffDialogServices::install(previous); }
+    } installed{TakeoffDialogServices::install(&jobDialogs)};
+    RecordingStarter starter;
+    ScriptedPrompts prompts;
+    {
+        TMainForm window(1280);
+        startUp(window);
+        EXPECT_TRUE(window.isVisible());
+        window.DesignData.PutDataChanged(false);
+        window.close();
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(starter.started.isEmpty());
+}
+
 TEST(DesignMainStartUp, AJobWithoutMarksOpensTheNewMarkDialog)
 {
     DesignProgramFolder program;
@@ -168,6 +203,34 @@ TEST(DesignMainStartUp, AJobWithoutMarksOpensTheNewMarkDialog)
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.DesignData.GetMasterMark().isEmpty());
     window.close();
+}
+
+// Cancelling the new mark at start-up ends the command: there is no mark
+// to save, so Exit asks nothing, whether or not a job was open.
+TEST(DesignMainStartUp, ACancelledNewMarkLeavesNothingToSave)
+{
+    for (bool withJob : {false, true}) {
+        SCOPED_TRACE(withJob ? "a job without marks" : "no job open");
+        DesignProgramFolder program;
+        if (withJob)
+            program.job({});
+        int seen = 0;
+        rejectModal<TLoadMasterMarkDlg2>(seen);
+        TMainForm window(1280);
+        {
+            ScriptedPrompts start;
+            startUp(window);
+            waitFor([&] { return seen > 0; }, 3000);
+        }
+        ASSERT_EQ(seen, 1);
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.DesignData.GetDataChanged());
+        ScriptedPrompts prompts({mrCancel});
+        window.findChild<QAction*>(QStringLiteral("ExitBtn"))->trigger();
+        waitFor([&] { return !window.isVisible(); }, 3000);
+        EXPECT_EQ(prompts.texts(), QStringList());
+        EXPECT_FALSE(window.isVisible());
+    }
 }
 
 TEST(DesignMainStartUp, ADamagedDesignFileIsSaidAtOpenAndKeptAsItIs)

@@ -210,7 +210,7 @@ TEST(SnowLoadWait, AnswersTakenDroppedAndAnEndedCalculator)
         ScriptedPrompts prompts;
         mark.PutMark(QString::fromLatin1(c.markNow));
         mark.PutLoadValues(3, 0.5);
-        SnowLoadWait wait{true, 3, QStringLiteral("J1"), 0};
+        SnowLoadWait wait{true, 3, QStringLiteral("J1"), 0, QString()};
         EXPECT_EQ(SnowTimerTick(wait, folder.path(), mark, model, system, client, view), SnowTick::Waiting);
         EXPECT_TRUE(wait.Running);
         folder.write(QStringLiteral("Nevasko.txt"), c.answer);
@@ -243,7 +243,7 @@ TEST(SnowLoadWait, ACalculatorThatEndsWithoutAnAnswerEndsTheWait)
     // the region file is the calculator's to read; it answers nothing
     writeProgram(folder, QStringLiteral("Nevasko"), "cp Countrycode.txt seen.txt\nexit 0\n");
     folder.write(QStringLiteral("Nevasko.txt"), "7");
-    SnowLoadWait wait{true, 1, QStringLiteral("J1"), 0};
+    SnowLoadWait wait{true, 1, QStringLiteral("J1"), 0, QString()};
     ASSERT_TRUE(SuiteProgramHandOverRoutines::StartSnowCalculator(folder.path(), mct_Australia, 3, &wait.ProcessId));
     EXPECT_GT(wait.ProcessId, 0);
     EXPECT_FALSE(folder.exists(QStringLiteral("Nevasko.txt"))) << "an old answer is deleted at the start";

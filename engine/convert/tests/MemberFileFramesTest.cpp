@@ -96,7 +96,7 @@ TEST(OldRecordFields, EveryLayoutFitsItsRecord)
                   OldRecord::offsetOf(MemberFields, "YLoadArray", v));
         EXPECT_LE(end("YLoadArray", LoadSize[static_cast<std::size_t>(v - 1)] * loadsPerAxis(v)),
                   OldRecord::offsetOf(MemberFields, "NumberOfLoadsX", v));
-        EXPECT_LE(end("TimberRecord", OldRecord::extentOf(TimberFields, v)), size);
+        EXPECT_LE(end("TimberRecord", OldRecord::extentOf(TOldTimberRecord, v)), size);
         EXPECT_LE(end("SteelRecord", SteelSize), size);
         EXPECT_LE(OldRecord::extentOf(VariableFields, v), VariableSize[static_cast<std::size_t>(v - 1)]);
         EXPECT_LE(OldRecord::extentOf(LoadFields, v), LoadSize[static_cast<std::size_t>(v - 1)]);

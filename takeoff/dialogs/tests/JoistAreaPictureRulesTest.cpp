@@ -534,14 +534,16 @@ TEST(JoistAreaMenus, SetoutPointsAreDefinedAndDeletedOnThePicture)
     EXPECT_EQ(prompts.texts().value(3), "No setout point found.");
 
     // the set-out symbol
-    EXPECT_EQ(rules.SetoutSymbolCaption(), "Add Setout Symbol");
+    rules.UpdateSetoutSymbolCaption();
+    EXPECT_EQ(rules.SetoutSymbolCaption, "Add Setout Symbol");
     rules.SetoutSymbolClick();
     EXPECT_EQ(rules.ModeHint, "Click onto a point where to place the setout symbol.");
     rules.LeftClick(corner);
     EXPECT_EQ(prompts.texts().value(4), "Setout label added.");
     EXPECT_TRUE(f.record().ShowSetoutLabel);
     EXPECT_EQ(f.record().SetoutLabelPoint, QPoint(0, 0));
-    EXPECT_EQ(rules.SetoutSymbolCaption(), "Delete Setout Symbol");
+    rules.UpdateSetoutSymbolCaption();
+    EXPECT_EQ(rules.SetoutSymbolCaption, "Delete Setout Symbol");
     rules.SetoutSymbolClick();
     EXPECT_FALSE(f.record().ShowSetoutLabel);
     EXPECT_FALSE(rules.anyMode());

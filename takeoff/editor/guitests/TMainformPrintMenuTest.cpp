@@ -113,8 +113,8 @@ TEST(TMainformPrintMenu, RefusedPrintoutsSayWhyAndSendNothingToThePrinter)
         EXPECT_EQ(prompts.texts(), QStringList{c.message}) << c.path.join(u'>').toStdString();
         EXPECT_EQ(w.window->session().TakeoffData.GetNumberOfFloors(), 1);
     }
-    // the refused service schedule aborted its print job: no pages came out
-    EXPECT_TRUE(ScheduleFixture::pdfPages(w.pdf).join(QString()).trimmed().isEmpty());
+    // the refused printouts started no print job: nothing was written
+    EXPECT_FALSE(QFileInfo::exists(w.pdf));
 }
 
 TEST(TMainformPrintMenu, JoistPlanGoesToThePrinterAndThePlanViewIsPutBack)

@@ -58,6 +58,65 @@ for b in doc.blocks:
 
 } // namespace
 
+namespace {
+
+// The job's drawing saved through the window's command; what ezdxf reads
+// of it, or empty when ezdxf is not installed.
+QString savedDrawing(TakeoffProgramFolder& program)
+{
+    TakeOffOutputsObject outputs;
+    std::unique_ptr<TMainform> window;
+    {
+        ScriptedPrompts none;
+        window = std::make_unique<TMainform>();
+        window->show();
+        window->FormPaint();
+    }
+    const QString file = program.folder.file(QStringLiteral("plans.DXF"));
+    DxfChooser chooser(file);
+    ScriptedPrompts prompts;
+    for (QAction* a : window->menuBar()->actions())
+        if (a->text() == QStringLiteral("&File"))
+            for (QAction* b : a->menu()->actions())
+                if (b->text() == QStringLiteral("Save As DXF"))
+                    b->trigger();
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Plan and Schedule saved as ") + file});
+    EXPECT_TRUE(QFileInfo::exists(file));
+    int exitCode = -1;
+    const QString contents = dxfContents(file, &exitCode);
+    if (exitCode != 0 && contents.contains(QStringLiteral("No module named")))
+        return {};
+    EXPECT_EQ(exitCode, 0) << contents.toStdString();
+    return contents;
+}
+
+int entities(const QString& contents, const QString& type)
+{
+    const QRegularExpression line(QStringLiteral("block:SCHEDULE %1 (\\d+)").arg(type));
+    const QRegularExpressionMatch m = line.match(contents);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+// A job of walls alone: the drawing holds the outline, on the floor's beam
+// and lintel plan.
+TEST(TMainformSaveAsDXF, AJobOfWallsAloneGivesItsOutline)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "", 0, false, false);
+    const QString contents = savedDrawing(program);
+    if (contents.isEmpty())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_TRUE(contents.contains(QStringLiteral("errors 0"))) << contents.toStdString();
+    // the four walls, each with its skins
+    EXPECT_GE(entities(contents, QStringLiteral("LINE")) + entities(contents, QStringLiteral("POLYLINE"))
+                  + entities(contents, QStringLiteral("LWPOLYLINE")),
+              4)
+        << contents.toStdString();
+}
+
 TEST(TMainformSaveAsDXF, TheDrawingHoldsThePlansOfEveryFloorAndTheSchedule)
 {
     TakeoffProgramFolder program;

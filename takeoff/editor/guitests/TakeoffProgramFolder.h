@@ -64,8 +64,9 @@ public:
     // floors above them with nothing drawn.
     // With joists, each walled floor also has a joist area J1 of 240 x 45
     // MGP10 at 450 centres inside its box, laid out, and a floor beam B1
-    // across the middle.
-    void job(int floors, const char* defaultWall = "", int emptyFloors = 0, bool joists = false)
+    // across the middle. Without posts the walled floors hold their walls
+    // alone.
+    void job(int floors, const char* defaultWall = "", int emptyFloors = 0, bool joists = false, bool posts = true)
     {
         TakeoffJobSession maker(folder.path());
         const QString jobs = folder.path() + QStringLiteral("Jobs/");
@@ -87,7 +88,7 @@ public:
                 for (int i = 0; i < 4; ++i)
                     job.AddExternalData(corners[i], corners[(i + 1) % 4], f, QStringLiteral("BV"), folder.path(),
                                         folder.path(), folder.path(), QStringLiteral("L"), false);
-                for (int p = 1; p <= 3; ++p)
+                for (int p = 1; p <= (posts ? 3 : 0); ++p)
                     job.AddPostsData(QPoint(3000 * p, 4500), QStringLiteral("P%1%2").arg(f).arg(p), -1, f, QString(),
                                      QString(), 90, 90);
                 if (joists)

@@ -180,7 +180,7 @@ public:
     }
     void rescale() override {}
     void recomputeFloor() override {}
-    void capturePlanPicture() override {}
+    void CapturePlanPicture() override {}
     void freePlanPicture() override {}
     void setDrawingCursor(bool) override {}
     void setKeyPreview(bool On) override { keyPreview = On; }

@@ -179,6 +179,37 @@ struct CostFolders {
 
 } // namespace
 
+// Two holes and the added empty column: the window has four columns and
+// its messages name the fourth.
+TEST(HoleDlg, MessagesCountTheCaptionColumn)
+{
+    ensureGuiApp();
+    TDesignData mark;
+    mark.PutRoundHole(QStringLiteral("100,1000,80,2500,"));
+    mark.PutSpanString(QStringLiteral("4000"));
+    mark.PutDataChanged(false);
+    TTimberProp prop = joist();
+    DesignMarkHolesDrawing::install([](QPainter&, const QRect&, const TDesignData&, const QString&, const QString&) {
+        return true;
+    });
+    ScriptedPrompts prompts({mrOk, mrNo});
+    whenModal<THoleDlg>([&](THoleDlg* d) {
+        d->AddHoleBtn->click();
+        EXPECT_EQ(d->HoleGrid->columnCount(), 4);
+        d->AddHoleBtn->click();
+        d->OKBtn->click();
+        EXPECT_TRUE(d->isVisible());
+        d->CancelBtn->click();
+    });
+    EXPECT_FALSE(ShowHoleDlg(nullptr, mark, prop, true));
+    EXPECT_EQ(prompts.texts(),
+              QStringList({QStringLiteral("Define the hole in col 4 before proceeding"),
+                           QStringLiteral("The hole in col 4 has not been defined\nDo you wish to remove this hole")}));
+    EXPECT_EQ(mark.GetRoundHole(), QStringLiteral("100,1000,80,2500,"));
+    EXPECT_FALSE(mark.GetDataChanged());
+    DesignMarkHolesDrawing::install(nullptr);
+}
+
 TEST(SetTimberCostsDlg, PricesTypedProfileSwitchedCubeRateAndOK)
 {
     CostFolders f;

@@ -51,11 +51,12 @@ namespace {
 struct OpenJob {
     TakeoffProgramFolder program;
     std::unique_ptr<TMainform> window;
-    OpenJob()
+    // floors walled floors with posts, then emptyFloors with nothing drawn
+    explicit OpenJob(int floors = 2, int emptyFloors = 0)
     {
         TakeoffProgramSetup::SetUp();
         program.link(1, "LUMORA.EXE");
-        program.job(2, "BV");
+        program.job(floors, "BV", emptyFloors);
         ScriptedPrompts none;
         window = std::make_unique<TMainform>();
         window->show();
@@ -525,6 +526,98 @@ int pdfPages(const QString& file)
 
 } // namespace
 
+// The sample job's order file, read as a spreadsheet reads it: only the
+// four job values stand in quotes; the title line is written as printed.
+TEST(ScheduleWindows, CreateCsvFileOfTheSampleJobQuotesOnlyTheJobValues)
+{
+    TakeoffProgramSetup::SetUp();
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.copyShippedData();
+    const QString jobs = program.folder.path() + QStringLiteral("Jobs/");
+    QDir().mkpath(jobs);
+    const QDir sample(QStringLiteral(LUMORA_SOURCE_DIR "/data/Jobs"));
+    for (const QString& name : sample.entryList({QStringLiteral("Sample House.*")}, QDir::Files)) {
+        if (!name.endsWith(QLatin1String(".md"))) {
+            ASSERT_TRUE(QFile::copy(sample.filePath(name), jobs + name));
+        }
+    }
+    {
+        TakeoffJobSession maker(program.folder.path());
+        maker.SystemData->PutLastFileName(jobs, QStringLiteral("Sample House"));
+        maker.SystemData->Save(program.folder.path(), nullptr);
+    }
+    std::unique_ptr<TMainform> window;
+    {
+        ScriptedPrompts none;
+        window = std::make_unique<TMainform>();
+        window->show();
+        window->FormPaint();
+        ASSERT_TRUE(none.texts().isEmpty()) << none.texts().join(u'|').toStdString();
+    }
+    ASSERT_EQ(window->session().ClientData.GetReference(), QStringLiteral("SAMPLE-1"));
+    window->RebuildMemberSchedule(true);
+    const QString csv = jobs + QStringLiteral("Sample House - ") + window->session().TakeoffData.GetFloorLabel(1)
+                      + QStringLiteral(".CSV");
+    QAction* view = nullptr;
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == QStringLiteral("View Schedule"))
+            view = a;
+    ASSERT_NE(view, nullptr);
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            d.findChild<QPushButton*>(QStringLiteral("CreateCSVFileBtn"))->click();
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { view->trigger(); }));
+    ASSERT_TRUE(QFileInfo::exists(csv)) << prompts.texts().join(u'|').toStdString();
+    // each line's fields as Python's csv module reads them, and whether a
+    // field stood in quotes in the file
+    const char* script = R"(
+import csv, sys
+with open(sys.argv[1], newline='', encoding='cp1252') as f:
+    text = f.read()
+for line, row in zip(text.split('\r\n'), csv.reader(text.split('\r\n'))):
+    quoted = []
+    rest = line
+    for field in row:
+        if rest.startswith('"'):
+            quoted.append('Q')
+            rest = rest[len(field) + 3:]
+        else:
+            quoted.append('-')
+            rest = rest[len(field) + 1:]
+    print('|'.join(row) + '#' + ''.join(quoted))
+)";
+    const QString out = run(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), csv});
+    if (out.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    const QStringList rows = out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(rows.size(), 8) << out.toStdString();
+    const TLumoraClientdata& client = window->session().ClientData;
+    EXPECT_EQ(rows.mid(0, 6),
+              QStringList({QStringLiteral("JOB DESCRIPTION|") + client.GetJobName() + QStringLiteral("#-Q"),
+                           QStringLiteral("BUILDER|") + client.GetBuilderName() + QStringLiteral("#-Q"),
+                           QStringLiteral("REFERENCE|SAMPLE-1#-Q"),
+                           QStringLiteral("ADDRESS|") + client.GetJobAddress() + QStringLiteral("#-Q"),
+                           QStringLiteral("#"),
+                           QStringLiteral("CUTTING SCHEDULE| ") + window->session().TakeoffData.GetFloorLabel(1)
+                               + QStringLiteral("#--")}))
+        << out.toStdString();
+    EXPECT_TRUE(rows.at(6).startsWith(QStringLiteral("PRODUCT CODE|DESCRIPTION|SUPPLY LENGTH|NUMBER OF")));
+    EXPECT_FALSE(rows.at(6).contains(u'Q'));
+    for (const QString& row : rows.mid(7)) {
+        if (row == QStringLiteral("#"))
+            continue;   // what follows the last line's end
+        const QString marks = row.section(u'#', -1);
+        EXPECT_FALSE(marks.contains(u'Q')) << row.toStdString();
+        EXPECT_GE(marks.size(), 4) << row.toStdString();
+    }
+    EXPECT_EQ(prompts.texts().last(), QLatin1Char('"') + csv + QStringLiteral("\" has been saved."));
+}
+
 TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
 {
     OpenJob o;
@@ -560,12 +653,44 @@ TEST(ScheduleWindows, PrintCurrentAndPrintAllToAPdfPrinter)
     EXPECT_FALSE(QFileInfo::exists(o.program.folder.file(QStringLiteral("missing/current.pdf"))));
     EXPECT_EQ(pdfPages(current), 1);
     EXPECT_TRUE(run(QStringLiteral("pdftotext"), {current, QStringLiteral("-")}).contains(QStringLiteral("Straps")));
-    // member and order schedule of each floor, and no blank page at the end
-    EXPECT_EQ(pdfPages(all), 4) << prompts.texts().join(" | ").toStdString();
+    // member and order schedule of the floor with members (the second has
+    // none and prints nothing), and no blank page at the end
+    EXPECT_EQ(pdfPages(all), 2) << prompts.texts().join(" | ").toStdString();
     const QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
-    ASSERT_GE(pages.size(), 4);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages.at(0).contains(QStringLiteral("MEMBER SCHEDULE"))) << pages.at(0).toStdString();
     EXPECT_TRUE(pages.at(1).contains(QStringLiteral("Straps")));   // floor 1's order from the list on view
-    EXPECT_FALSE(pages.at(2).contains(QStringLiteral("Straps")));
+}
+
+// A floor without members prints no member, order or cutting page: every
+// page of Print All has something on it.
+TEST(ScheduleWindows, PrintAllPrintsNoPageForAFloorWithoutMembers)
+{
+    OpenJob o(1, 1);
+    ASSERT_TRUE(addStraps(o, o.program.folder.path() + QStringLiteral("Jobs/")));
+    ASSERT_FALSE(o.job().GetStartMemberSchedule().isEmpty());
+    o.window->session().SystemData->PutDetermineCuttingSchedule(true);
+    TKELVRAPrinter* printer = KELVRAPrinter();
+    const QString previous = printer->PDFFileName();
+    const QString all = o.program.folder.file(QStringLiteral("all.pdf"));
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            printer->SetPDFFileName(all);
+            d.PrintAllBtnClick();
+            printer->SetPDFFileName(previous);
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
+    printer->SetPDFFileName(previous);
+    // the member, order and cutting schedules of the first floor only
+    EXPECT_EQ(pdfPages(all), 3) << prompts.texts().join(" | ").toStdString();
+    QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();   // what follows the last page's form feed
+    ASSERT_EQ(pages.size(), 3);
+    for (int p = 0; p < pages.size(); ++p)
+        EXPECT_FALSE(pages.at(p).trimmed().isEmpty()) << "page " << p + 1;
 }
 
 namespace {
@@ -620,7 +745,8 @@ TEST(ScheduleWindows, PrintAllWritesAPdfFileWithNoPrinterQueue)
     delete SetKELVRAPrinter(previous);
     ASSERT_EQ(chooser.asked.size(), 1) << prompts.texts().join(" | ").toStdString();
     EXPECT_TRUE(chooser.asked.first().endsWith(QStringLiteral(".pdf")));
-    EXPECT_EQ(pdfPages(file), 4) << prompts.texts().join(" | ").toStdString();
+    // the member and order schedules of the one floor with members
+    EXPECT_EQ(pdfPages(file), 2) << prompts.texts().join(" | ").toStdString();
     EXPECT_TRUE(prompts.texts().filter(QStringLiteral("Printing failed")).isEmpty());
 }
 
@@ -1061,10 +1187,12 @@ TEST(ScheduleWindows, PrintAllEndsWithTheLastFloorsItemsByOthers)
         [&] { o.action(QStringLiteral("View Schedule"))->trigger(); }));
     printer->SetPDFFileName(previous);
     EXPECT_TRUE(othersShown);
-    EXPECT_EQ(pdfPages(all), 5) << prompts.texts().join(" | ").toStdString();
+    // floor 1's member and order schedules; floor 2 has no members, only
+    // its items by others
+    EXPECT_EQ(pdfPages(all), 3) << prompts.texts().join(" | ").toStdString();
     const QStringList pages = run(QStringLiteral("pdftotext"), {all, QStringLiteral("-")}).split(QLatin1Char('\f'));
-    ASSERT_GE(pages.size(), 5);
-    EXPECT_TRUE(pages.at(4).contains(QStringLiteral("Steel beam by builder")));
+    ASSERT_GE(pages.size(), 3);
+    EXPECT_TRUE(pages.at(2).contains(QStringLiteral("Steel beam by builder")));
 }
 
 TEST(ScheduleWindows, TimberItemsAreTypedIntoAndCheckedOnOk)

@@ -568,6 +568,25 @@ TEST(ScheduleViewerRules, PrintAllPagesOfEveryFloorWithoutABlankLastPage)
     for (const Case& c : cases)
         EXPECT_EQ(pages(PrintAllSteps(2, c.cutting, c.others)), QString::fromLatin1(c.expected));
     EXPECT_EQ(pages(PrintAllSteps(1, false, none)), QStringLiteral("M1 / O1"));
+    // a floor without members has no member, order or cutting page: no
+    // blank page for it, wherever it stands
+    struct Empty {
+        int floors;
+        bool cutting;
+        std::function<bool(int)> others;
+        std::function<bool(int)> members;
+        const char* expected;
+    };
+    const Empty empties[] = {
+        {3, false, none, [](int f) { return f != 2; }, "M1 / O1 / M3 / O3"},
+        {2, true, none, [](int f) { return f == 1; }, "M1 / O1 / C1"},
+        {2, true, none, [](int f) { return f == 2; }, "M2 / O2 / C2"},
+        {2, false, lastHasOthers, [](int f) { return f == 1; }, "M1 / O1 / X2"},
+        {2, false, none, [](int) { return false; }, ""},
+    };
+    for (const Empty& e : empties)
+        EXPECT_EQ(pages(PrintAllSteps(e.floors, e.cutting, e.others, e.members)), QString::fromLatin1(e.expected))
+            << e.expected;
 
     struct Current {
         ScheduleView view;
