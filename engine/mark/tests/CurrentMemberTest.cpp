@@ -79,7 +79,10 @@ TEST(CurrentMember, OwnSpansAreCalculatedOnceAndPassWholeLoadOn)
         sum += v;
     EXPECT_NEAR(sum, 1.35 * 9.0, 0.02);
     EXPECT_EQ(r.out.Headings, "Dead,");
-    EXPECT_EQ(r.out.Factors, "1.00 1.00,");
+    // the factors the reactions were worked with, so the carrying member
+    // takes back the unfactored load: 1 kN/m over 9 m
+    EXPECT_EQ(r.out.Factors, "1.35 1.50,");
+    EXPECT_NEAR(sum / r.out.Factors.split(u' ').value(0).toDouble(), 9.0, 0.02);
     EXPECT_EQ(r.labels.Status.Text, r.D.GetMemberOK() ? "OK TO USE" : "NOT SUITABLE");
 }
 
