@@ -805,7 +805,11 @@ bool BeamandLintelRules::CalculateBeam(bool SecondPass, bool ResultsView)
         }
         // 11
         if (m_unableToCalculate) {
-            UnableToCalcLabel.Shown = true;
+            // the words take the place of the size controls it hides
+            UnableToCalcLabel = {QStringLiteral("This beam is supporting other beams. There are too many load "
+                                                "combinations applied to this beam for LUMORA to calculate. Seek "
+                                                "engineering advice on determining a suitable size for this beam."),
+                                 JoistResultLine::LineColour::Black, true};
             UnableToDesignLabel.Shown = false;
             ReactionsConsideredLabel.Shown = false;
             for (int i = 0; i < 4; ++i)

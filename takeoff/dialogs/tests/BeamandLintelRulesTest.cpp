@@ -30,6 +30,8 @@ public:
     // the ratio of a span set with applied loads not in Ratios
     double LoadedRatio = 0.5;
     QStringList Loaded;
+    // the calculation says the member takes too many load combinations
+    bool TooManyCombinations = false;
 
     ScriptedBeamDesign() { m_previous = TakeoffDialogServices::install(this); }
     ~ScriptedBeamDesign() override { TakeoffDialogServices::install(m_previous); }
@@ -63,6 +65,7 @@ public:
         Out.Reactions = words.join(u' ');
         Out.Headings = QStringLiteral("G+Q,1.2G+1.5Q,");
         Out.Factors = QStringLiteral("1.00 1.00,1.20 1.50,");
+        Out.TooManyCombinations = TooManyCombinations;
         Labels.Status = QStringLiteral("OK TO USE");
         Labels.StatusOK = true;
         return true;
@@ -239,6 +242,27 @@ TEST(BeamandLintelRules, NewFloorBeamOverFivePostSpansIsDesignedInWindows)
     EXPECT_EQ(reactions.at(0).split(u',', Qt::SkipEmptyParts).size(), BeamandLintelRules::SupportCount(spans));
     EXPECT_TRUE(rules.element()->ReactionAreaSupported.split(u' ', Qt::SkipEmptyParts).size()
                 == BeamandLintelRules::SupportCount(spans));
+}
+
+TEST(BeamandLintelRules, TooManyCombinationsSayWhyTheSizeControlsAreGone)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    design.TooManyCombinations = true;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.element()->ModelMark = QStringLiteral("Floor beam");
+    rules.CalculateBeam();
+    EXPECT_TRUE(rules.UnableToCalcLabel.Shown);
+    EXPECT_EQ(rules.UnableToCalcLabel.Text,
+              "This beam is supporting other beams. There are too many load combinations applied to this beam for "
+              "LUMORA to calculate. Seek engineering advice on determining a suitable size for this beam.");
+    EXPECT_FALSE(rules.VanrLVLPanel.visible);
+    EXPECT_FALSE(rules.VanrIBeamPanel.visible);
+    EXPECT_FALSE(rules.UnableToDesignLabel.Shown);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(rules.CalcLabel[i].Shown) << i;
 }
 
 TEST(BeamandLintelRules, NewBeamSupportingCrossedBeamsTakesTheLowestMark)
