@@ -93,7 +93,7 @@ bool TakeoffDesignCalculation::CalculateBeamSpanSet(const TakeoffDialogContext& 
     DesignCalc::MemberReactions reactions;
     bool tooMany = false;
     const bool calculated =
-        DesignCalc::CalculateCurrentMember(in, DesignData, KelvracompData, nullptr, states, reactions, tooMany);
+        DesignCalc::CalculateCurrentMember(in, DesignData, KelvracompData, In.CalcData, states, reactions, tooMany);
     fill(states, Labels);
     Out.Reactions = reactions.Reactions;
     Out.Headings = reactions.Headings;
