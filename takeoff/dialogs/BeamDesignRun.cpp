@@ -335,14 +335,16 @@ BeamAppliedLoads BeamandLintelRules::buildAppliedLoads()
             continue;
         QString loads = QString::number(ReactionLocation(r.Location, length)) + u',';
         QString headings, factors;
+        // the factors of the design method the reactions were worked in
+        const int strengthSet = other.GetDesignInLimitState(true) ? 2 : 1;
         for (int k = 1; k <= 15; ++k) {
             const double v = other.GetActualReacts(r.ReactionNumber, k, LA_Xaxis_);
             if (v == 0)
                 continue;
             loads += QString::number(v, 'f', 2) + u',';
             headings += other.GetAppliedLoadCombHeading(k, false) + u',';
-            factors += QString::number(other.GetAppliedLoadModFactors(1, k, 1), 'f', 2) + u' '
-                       + QString::number(other.GetAppliedLoadModFactors(1, k, 2), 'f', 2) + u',';
+            factors += QString::number(other.GetAppliedLoadModFactors(strengthSet, k, 1), 'f', 2) + u' '
+                       + QString::number(other.GetAppliedLoadModFactors(strengthSet, k, 2), 'f', 2) + u',';
         }
         A.Loads += loads + u'~';
         A.Headings += headings + u'~';

@@ -158,6 +158,36 @@ TEST(ReactionsBetweenMembers, ABeamTakesTheJoistsUnfactoredReactions)
             EXPECT_NEAR(B.GetReaction(2, 2), (g2 * own * 3.0 + P2) / 2, 0.01);
             // the combinations it publishes for the member under it
             EXPECT_EQ(B.GetAddLCHeadingStr(), "G,Q,");
+
+            // the same beam with the joists' loads put on it by hand, as
+            // unfactored point loads of its own: the same governing ratio
+            TDesignData H;
+            mark(H, "B2", "B2", 290, 45);
+            H.PutSpanString(QStringLiteral("3000"));
+            TKelvracompData byHand;
+            model(byHand, "B2", own, 0, QStringLiteral("3000"), c.limitState);
+            auto point = [](const char* comb, double P) {
+                TBeamLoads l;
+                l.LR_LCase = QString::fromLatin1(comb);
+                l.LR_LType = QStringLiteral("P");
+                l.LR_UDLVarible = QStringLiteral("NONE");
+                l.LR_Magnitude = QString::number(P, 'f', 6);
+                l.LR_Locs = QStringLiteral("1500");
+                l.LR_Calculate = true;
+                return l;
+            };
+            byHand.PutXLoadArray(2, point("A", G * L * share[s]));
+            byHand.PutXLoadArray(3, point("2", Q * L * share[s]));
+            byHand.PutNumberOfLoadsX(3, false);
+            byHand.PutUserDefinedLoadCombHeading(2, QStringLiteral("Q"));
+            VanrCalculateInputs h;
+            h.SystemPath = shippedData();
+            TKelvraCompCalcData hc;
+            ASSERT_TRUE(VanrCalculateMark(h, H, byHand, nullptr, &hc, many));
+            EXPECT_GT(H.GetStressRatio(), 0.0);
+            // the published reactions carry two decimals
+            EXPECT_NEAR(B.GetStressRatio(), H.GetStressRatio(), 0.005 * H.GetStressRatio() + 1e-3);
+            EXPECT_EQ(B.GetFailCaseNum(), H.GetFailCaseNum());
         }
     }
 }
