@@ -121,7 +121,7 @@ bool loadsOthers(const TKelvracompData& K, int c)
 void accumulate(const TDesignData& D, TKelvracompData& K, int FirstSupport, int Supports, bool PlanOrderReversed,
                 int PlanSupports, MemberReactions& Out)
 {
-    QStringList all = Out.Reactions.split(u' ', Qt::SkipEmptyParts);
+    QStringList all = Out.ReactionsOut.split(u' ', Qt::SkipEmptyParts);
     for (int c = 1; c <= 15; ++c) {
         if (!loadsOthers(K, c))
             continue;
@@ -143,8 +143,8 @@ void accumulate(const TDesignData& D, TKelvracompData& K, int FirstSupport, int 
     for (QString& word : all)
         if (word.isEmpty())
             word = QStringLiteral(",");
-    Out.Reactions = all.join(u' ');
-    if (Out.Headings.isEmpty()) {
+    Out.ReactionsOut = all.join(u' ');
+    if (Out.HeadingsOut.isEmpty()) {
         // the factors the reactions were worked with: those of the strength
         // combinations of the job's design method (permissible 1, limit state
         // 2), so the carrying member can split them into their unfactored
@@ -153,8 +153,8 @@ void accumulate(const TDesignData& D, TKelvracompData& K, int FirstSupport, int 
         for (int b = 1; b <= 15; ++b) {
             if (!loadsOthers(K, b))
                 continue;
-            Out.Headings += K.GetAppliedLoadCombHeading(b, false) + u',';
-            Out.Factors += QString::number(K.GetAppliedLoadModFactors(strengthSet, b, 1), 'f', 2) + u' ' +
+            Out.HeadingsOut += K.GetAppliedLoadCombHeading(b, false) + u',';
+            Out.FactorsOut += QString::number(K.GetAppliedLoadModFactors(strengthSet, b, 1), 'f', 2) + u' ' +
                            QString::number(K.GetAppliedLoadModFactors(strengthSet, b, 2), 'f', 2) + u',';
         }
     }

@@ -49,9 +49,9 @@ bool CheckSpanSigns(const QString& A, const QString& B);
 // plan order; the headings and factors of the combinations that load
 // other members.
 struct MemberReactions {
-    QString Reactions;
-    QString Headings;
-    QString Factors;
+    QString ReactionsOut;
+    QString HeadingsOut;
+    QString FactorsOut;
 };
 
 // Adds the current mark's reactions, its supports counted from support

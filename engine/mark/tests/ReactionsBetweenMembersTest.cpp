@@ -111,10 +111,10 @@ TEST(ReactionsBetweenMembers, ABeamTakesTheJoistsUnfactoredReactions)
         const std::vector<double> share = spans.size() == 1 ? std::vector<double>{0.5, 0.5}
                                                             : std::vector<double>{3.0 / 8, 10.0 / 8, 3.0 / 8};
         const double g1 = c.limitState ? 1.35 : 1.0, g2 = c.limitState ? 1.2 : 1.0, q2 = c.limitState ? 1.5 : 1.0;
-        const QStringList words = out.Reactions.split(u' ', Qt::SkipEmptyParts);
-        ASSERT_GE(words.size(), 2) << out.Reactions.toStdString();
-        EXPECT_EQ(out.Headings, "G,Q,");   // the model's own headings
-        EXPECT_EQ(out.Factors, c.limitState ? "1.35 1.50,1.20 1.50," : "1.00 1.00,1.00 1.00,");
+        const QStringList words = out.ReactionsOut.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(words.size(), 2) << out.ReactionsOut.toStdString();
+        EXPECT_EQ(out.HeadingsOut, "G,Q,");   // the model's own headings
+        EXPECT_EQ(out.FactorsOut, c.limitState ? "1.35 1.50,1.20 1.50," : "1.00 1.00,1.00 1.00,");
         for (std::size_t s = 0; s < share.size(); ++s) {
             SCOPED_TRACE(s + 1);
             const QStringList one = words.at(0).split(u',', Qt::SkipEmptyParts);
@@ -138,8 +138,8 @@ TEST(ReactionsBetweenMembers, ABeamTakesTheJoistsUnfactoredReactions)
             VanrCalculateInputs b;
             b.SystemPath = shippedData();
             b.AdditionalReacts = QStringLiteral("1500,") + one.value(int(s)) + u',' + two.value(int(s)) + QStringLiteral(",~");
-            b.AddLCHeadings = out.Headings + u'~';
-            b.AddLCFactors = out.Factors + u'~';
+            b.AddLCHeadings = out.HeadingsOut + u'~';
+            b.AddLCFactors = out.FactorsOut + u'~';
             TKelvraCompCalcData calc;
             bool many = false;
             ASSERT_TRUE(VanrCalculateMark(b, B, beam, nullptr, &calc, many)) << prompts.texts().join("|").toStdString();
