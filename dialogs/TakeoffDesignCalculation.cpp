@@ -93,11 +93,11 @@ bool TakeoffDesignCalculation::CalculateBeamSpanSet(const TakeoffDialogContext& 
     DesignCalc::MemberReactions reactions;
     bool tooMany = false;
     const bool calculated =
-        DesignCalc::CalculateCurrentMember(in, DesignData, KelvracompData, nullptr, states, reactions, tooMany);
+        DesignCalc::CalculateCurrentMember(in, DesignData, KelvracompData, In.CalcData, states, reactions, tooMany);
     fill(states, Labels);
-    Out.Reactions = reactions.Reactions;
-    Out.Headings = reactions.Headings;
-    Out.Factors = reactions.Factors;
+    Out.Reactions = reactions.ReactionsOut;
+    Out.Headings = reactions.HeadingsOut;
+    Out.Factors = reactions.FactorsOut;
     Out.TooManyCombinations = tooMany;
     return calculated;
 }

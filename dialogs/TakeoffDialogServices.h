@@ -102,6 +102,7 @@ public:
 
 // Design program.
 class TDesignData;
+class TKelvraCompCalcData;
 class TKelvracompData;
 class TKXImageInput;
 
@@ -124,6 +125,9 @@ struct BeamSpanSetInputs {
     int EndBearing = 0;
     int InternalBearing = 0;
     bool UseEuroCode = false;
+    // keeps what the calculation worked with (the member's factors, load
+    // data and strengths) for the checks that follow it; none: not kept
+    TKelvraCompCalcData* CalcData = nullptr;
 };
 struct BeamSpanSetResults {
     QString Reactions;

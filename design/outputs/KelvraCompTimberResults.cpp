@@ -584,9 +584,24 @@ void DrawTimberActionDetails(KelvraResults2::TPageContext& Page, KXCanvas& Canva
         } else if (Kind == Axial && location && In.SystemData) {
             const TResData* res = x ? calc.GetXPRestraintData() : calc.GetYPRestraintData();
             const TResData none;
-            AxialDetails(C, Pdf, B, *In.Settings, In.AtCriticalLocation, res ? *res : none, *In.SystemData,
-                         calc.RazadoDozOesignVals, calc.GetCapacityFactors(), calc.GetBasicWS(), *In.Member, value, *md,
-                         const_cast<PointRec&>(*location), belowList, In.LC);
+            PointRec& at = const_cast<PointRec&>(*location);
+            // the derivation of the factors the k-factor list prints, those
+            // of this combination at this point; the applied stress it works
+            // out is kept at the point
+            PointFactors f;
+            if (thisPoints)
+                f = FactorsAtPoint(calc, *thisLoads, *md, *spans, res ? *res : none, *thisPoints, *location, In.LC);
+            if (f.Found) {
+                AxialDetails(C, Pdf, B, *In.Settings, In.AtCriticalLocation, res ? *res : none, *In.SystemData,
+                             calc.RazadoDozOesignVals, calc.GetCapacityFactors(), calc.GetBasicWS(), *In.Member, value,
+                             f.Mem, f.Point, belowList, In.LC);
+                if (at.AllowWS.contains(In.LC) && f.Point.AllowWS.contains(In.LC))
+                    ZAVU1720::wsAt(at.AllowWS[In.LC], 2) = ZAVU1720::wsAt(f.Point.AllowWS[In.LC], 2);
+            } else {
+                AxialDetails(C, Pdf, B, *In.Settings, In.AtCriticalLocation, res ? *res : none, *In.SystemData,
+                             calc.RazadoDozOesignVals, calc.GetCapacityFactors(), calc.GetBasicWS(), *In.Member, value,
+                             *md, at, belowList, In.LC);
+            }
         } else if (Kind == Shear && location) {
             ShearDetails(C, Pdf, B, *In.Settings, In.AtCriticalLocation, calc.GetBasicWS(), *thisLoads, value, *md,
                          const_cast<PointRec&>(*location), belowList, In.LC);
@@ -1068,7 +1083,7 @@ void DrawDynamicDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Posit
                                       + GetDistanceString(Settings, spacing) + QStringLiteral(" mm c/c"));
         GotoTxy(Canvas, Position, QStringLiteral("Design Floor Width =") + GetDistanceString(Settings, S) + QStringLiteral(" mm")
                                       + QStringLiteral("  consisting of ") + GetDistanceString(Settings, MemData.CMDepth_)
-                                      + QStringLiteral(" mm Thick ") + Member.GetBeamDataRecord().TimberRecord.CrossGrade_
+                                      + QStringLiteral(" mm Thick ") + Member.GetCrossGrade()
                                       + QStringLiteral(" MPa flooring"));
         GotoTxy(Canvas, Position, QStringLiteral("Determination of Load Distribution:"));
         bool halt = false;
@@ -2096,20 +2111,11 @@ const KRow KRows[] = {
 
 } // namespace
 
-double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraCompCalcData& CalcData,
-                 const TDynamicLoadData& Loads, const TMemData& MemData, const ContSpanRec& Spans,
-                 const TResData& Restraints, const PointList& Points, const PointRec& Location,
-                 const TReactionRec* Reaction, int LC, ActType Kind)
+PointFactors FactorsAtPoint(const TKelvraCompCalcData& CalcData, const TDynamicLoadData& Loads, const TMemData& MemData,
+                            const ContSpanRec& Spans, const TResData& Restraints, const PointList& Points,
+                            const PointRec& Location, int LC)
 {
-    Q_UNUSED(PDF);
-    const KRow* row = nullptr;
-    for (const KRow& r : KRows)
-        if (r.kind == Kind)
-            row = &r;
-    if (!row) {
-        newkelvrawerr::KELVRAShowMessage(QStringLiteral("No stress type defined in DrawKlist\nNAFRslt2.183"));
-        return 0.0;
-    }
+    PointFactors f;
     std::size_t index = Points.size();
     for (std::size_t i = 0; i < Points.size(); ++i)
         if (&Points[i] == &Location || Points[i].dist == Location.dist) {
@@ -2117,11 +2123,12 @@ double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, co
             break;
         }
     if (index == Points.size())
-        return 0.0;
+        return f;
     // this combination's factors, worked out again by the calculation's own
     // routines on copies: the member data holds those of the last
     // combination checked
-    TMemData mem = MemData;
+    f.Mem = MemData;
+    TMemData& mem = f.Mem;
     TResData res = Restraints;
     ContSpanRec spans = Spans;
     VariablesArray vars = CalcData.RazadoDozOesignVals;
@@ -2150,6 +2157,33 @@ double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, co
     ZAVU1720::SetLastMoment(ctx, 0.0);
     if (!halt)
         ZAVU1720::SetAllowableTimberStresses(A, LC, halt, true, moment, index);
+    f.Point = P;
+    f.Found = true;
+    return f;
+}
+
+double DrawKlist(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, const TKelvraCompCalcData& CalcData,
+                 const TDynamicLoadData& Loads, const TMemData& MemData, const ContSpanRec& Spans,
+                 const TResData& Restraints, const PointList& Points, const PointRec& Location,
+                 const TReactionRec* Reaction, int LC, ActType Kind)
+{
+    Q_UNUSED(PDF);
+    const KRow* row = nullptr;
+    for (const KRow& r : KRows)
+        if (r.kind == Kind)
+            row = &r;
+    if (!row) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("No stress type defined in DrawKlist\nNAFRslt2.183"));
+        return 0.0;
+    }
+    PointFactors f = FactorsAtPoint(CalcData, Loads, MemData, Spans, Restraints, Points, Location, LC);
+    if (!f.Found)
+        return 0.0;
+    TMemData& mem = f.Mem;
+    const PointRec& P = f.Point;
+    TDynamicLoadData loads = Loads;
+    const WorkStressRec capacity = CalcData.GetCapacityFactors();
+    bool halt = false;
     // the bearing's k7 is the support's own, by its bearing length
     if (row->row == 4 && Reaction && Reaction->K7Comb[LC] != 0.0)
         mem.K_[7] = Reaction->K7Comb[LC];

@@ -164,6 +164,19 @@ void NotchDetails(KXCanvas& Canvas, KXPdfDocument* PDF, PrintLocRec& Position, c
                   const TTimberProp& TimberProp, const VariablesArray& Design, const TMemData& MemData, int LC,
                   const PointRec& Location);
 
+// The member data and the point with the factors of combination LC at
+// Location worked out again by the calculation's own routines, on copies:
+// what the k-factor list prints and the derivations beside it use. Not
+// Found when Location is not one of Points.
+struct PointFactors {
+    TMemData Mem;
+    PointRec Point;
+    bool Found = false;
+};
+PointFactors FactorsAtPoint(const TKelvraCompCalcData& CalcData, const TDynamicLoadData& Loads, const TMemData& MemData,
+                            const ContSpanRec& Spans, const TResData& Restraints, const PointList& Points,
+                            const PointRec& Location, int LC);
+
 // The k-factor list of Kind (axial, tension, shear, bending, bearing or
 // joint shear) for combination LC at the location, the factors worked out
 // again for that combination; gives the design k. Reaction: the support's

@@ -14,8 +14,17 @@ QStringList commaFields(const QString& text) { return text.split(u','); }
 
 QString nonEmptyAt(const QStringList& list, int i) { return i < list.size() ? list.at(i).trimmed() : QString(); }
 
-const QString Strength = QStringLiteral("LS1");
-const QString Service = QStringLiteral("LS2");
+// The combination sets reactions are applied to: the limit-state strength
+// ("LS1") with its serviceability ("LS2"), and the permissible-stress set
+// ("PS1"), which serves both. Dead parts go with the member's dead case,
+// live parts with its live case, in each.
+struct DesignSet {
+    QString Strength;
+    QString Service;
+    bool LimitState;
+};
+const DesignSet Sets[] = {{QStringLiteral("LS1"), QStringLiteral("LS2"), true},
+                          {QStringLiteral("PS1"), QString(), false}};
 
 bool sameText(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
@@ -96,21 +105,26 @@ AppliedReactionsResult ApplyAdditionalReactions(const QString& LoadType, const Q
             if (r == 1 && D == 0.0)
                 continue;
             const int n = L.GetNumOfBaseLoadCases() + 1;
+            bool err = false;
             if (r == 1) {
                 const QString creep = L.GetBaseJ2S(1);
                 L.PutBaseLoads(n, type, QString::number(D, 'f', 2), location, QStringLiteral("C"), creep, creep,
                                QString(), true);
                 L.PutBaseApplyJ2(n, true);
                 L.PutNumOfBaseLoadCases(n);
-                bool err = false;
-                for (int c = 1; c < n; ++c) {
-                    if (L.GetCF(1, c, Strength, err) == 0.0)
-                        continue;
-                    for (int j = 1; j <= L.GetNumOfCombinations(true, false); ++j)
-                        L.PutCFstr(j, n, L.GetCFstr(j, c, Strength), Strength);
-                    for (int j = 1; j <= L.GetNumOfCombinations(true, true); ++j)
-                        L.PutCFstr(j, n, L.GetCFstr(j, c, Service), Service);
-                    break;
+                // the dead part goes with the member's own dead case in
+                // every combination of both design methods
+                for (const DesignSet& set : Sets) {
+                    for (int c = 1; c < n; ++c) {
+                        if (L.GetCF(1, c, set.Strength, err) == 0.0)
+                            continue;
+                        for (int j = 1; j <= L.GetNumOfCombinations(set.LimitState, false); ++j)
+                            L.PutCFstr(j, n, L.GetCFstr(j, c, set.Strength), set.Strength);
+                        if (!set.Service.isEmpty())
+                            for (int j = 1; j <= L.GetNumOfCombinations(set.LimitState, true); ++j)
+                                L.PutCFstr(j, n, L.GetCFstr(j, c, set.Service), set.Service);
+                        break;
+                    }
                 }
                 continue;
             }
@@ -122,15 +136,18 @@ AppliedReactionsResult ApplyAdditionalReactions(const QString& LoadType, const Q
             const QString heading = nonEmptyAt(heads, r - 1);
             // only a combination the load data holds: a heading left on the
             // member by an earlier calculation is not one
-            int j = 0;
-            const int held = std::min<int>(15, L.GetNumOfCombinations(true, false));
-            for (int k = 2; k <= held && !j; ++k)
-                if (Member.GetUserDefinedLoadCombHeading(k, false).simplified().remove(u' ').compare(
-                        QString(heading).remove(u' '), Qt::CaseInsensitive) == 0 &&
-                    !heading.isEmpty())
-                    j = k;
+            auto heldWith = [&](bool LimitState) {
+                const int held = std::min<int>(15, L.GetNumOfCombinations(LimitState, false));
+                for (int k = 2; k <= held; ++k)
+                    if (!heading.isEmpty() &&
+                        Member.GetUserDefinedLoadCombHeading(k, false).simplified().remove(u' ').compare(
+                            QString(heading).remove(u' '), Qt::CaseInsensitive) == 0)
+                        return k;
+                return 0;
+            };
+            const int found = heldWith(true);
             const int combinations = L.GetNumOfCombinations(true, false);
-            if (!j && combinations >= 15) {
+            if (!found && combinations >= 15) {
                 out.TooManyCombinations = true;
                 return out;
             }
@@ -140,54 +157,76 @@ AppliedReactionsResult ApplyAdditionalReactions(const QString& LoadType, const Q
                            location, QStringLiteral("C"), QStringLiteral("1"), QStringLiteral("1"), QString(), true);
             L.PutBaseApplyJ2(n, false);
             L.PutNumOfBaseLoadCases(n);
-            bool err = false;
-            if (j) {
-                QString given = f2;
-                for (int c = 1; c < n; ++c)
-                    if (L.GetCF(1, c, Strength, err) == 0.0 && L.GetCF(j, c, Strength, err) != 0.0) {
-                        given = L.GetCFstr(j, c, Strength);
-                        break;
+            // the combination of each design method: the one of the same
+            // heading, or a new one after the last
+            int added = 0;
+            for (const DesignSet& set : Sets) {
+                const int count = L.GetNumOfCombinations(set.LimitState, false);
+                int j = set.LimitState ? found : heldWith(false);
+                if (j) {
+                    QString given = f2;
+                    for (int c = 1; c < n; ++c)
+                        if (L.GetCF(1, c, set.Strength, err) == 0.0 && L.GetCF(j, c, set.Strength, err) != 0.0) {
+                            given = L.GetCFstr(j, c, set.Strength);
+                            break;
+                        }
+                    L.PutCFstr(j, n, given, set.Strength);
+                    if (!set.Service.isEmpty())
+                        L.PutCFstr(j, n, QStringLiteral("1"), set.Service);
+                    continue;
+                }
+                // a permissible set the model does not hold, or one that
+                // would pass 15 combinations, is left as it is
+                if (count < 1 || count >= 15)
+                    continue;
+                j = count + 1;
+                // the member's heading and factors once for the index
+                if (j != added) {
+                    if (set.LimitState)
+                        added = j;
+                    Member.PutUserDefinedLoadCombHeading(j, heading);
+                    // the other mark's factors are those of the job's design
+                    // method: permissible (1) or limit-state strength (2);
+                    // serviceability 1
+                    for (int design : {1, 2}) {
+                        Member.PutUserDefinedLoadModFactors(design, j, 1, f1.toDouble());
+                        Member.PutUserDefinedLoadModFactors(design, j, 2, f2.toDouble());
+                        Member.PutAppliedLoadModFactors(design, j, 1, f1.toDouble());
+                        Member.PutAppliedLoadModFactors(design, j, 2, f2.toDouble());
                     }
-                L.PutCFstr(j, n, given, Strength);
-                L.PutCFstr(j, n, QStringLiteral("1"), Service);
-                continue;
+                    for (int k : {1, 2}) {
+                        Member.PutUserDefinedLoadModFactors(3, j, k, 1.0);
+                        Member.PutAppliedLoadModFactors(3, j, k, 1.0);
+                    }
+                    Member.PutUserDefinedApplyLoadsToOtherMembers(j, true);
+                    // the combination as the calculation publishes it
+                    Member.PutAppliedLoadCombHeading(j, heading);
+                    Member.PutAppliedApplyLoadsToOtherMembers(j, true);
+                }
+                L.PutNumOfCombinations(set.Strength, j);
+                // its duration factor, system factors and deflection limits
+                // are those of combination 1, the permanent actions: the
+                // lowest duration factor, so the new combination is never
+                // overrated
+                L.PutK1str(j, L.GetK1str(1, set.Strength), set.Strength);
+                L.PutSFstr(j, set.Strength, L.GetSFstr(1, set.Strength));
+                const QString service = set.Service.isEmpty() ? set.Strength : set.Service;
+                if (!set.Service.isEmpty())
+                    L.PutNumOfCombinations(set.Service, j);
+                L.PutDFstr(j, service, L.GetDFstr(1, service));
+                L.PutDefNum(j, QString::number(j), service);
+                L.PutDeflectionLim(1, j, L.GetAllowDeflect(1, 1), L.GetAllowDeflectRatio(1, 1),
+                                   L.GetAllowDeflectCant(1, 1));
+                for (int c = 1; c < n; ++c) {
+                    if (L.GetCF(1, c, set.Strength, err) != 0.0)
+                        L.PutCFstr(j, c, f1, set.Strength);
+                    if (!set.Service.isEmpty() && L.GetCF(1, c, set.Service, err) != 0.0)
+                        L.PutCFstr(j, c, QStringLiteral("1"), set.Service);
+                }
+                L.PutCFstr(j, n, f2, set.Strength);
+                if (!set.Service.isEmpty())
+                    L.PutCFstr(j, n, QStringLiteral("1"), set.Service);
             }
-            j = combinations + 1;
-            Member.PutUserDefinedLoadCombHeading(j, heading);
-            // the other mark's factors are those of the job's design method:
-            // permissible (1) or limit-state strength (2); serviceability 1
-            for (int design : {1, 2}) {
-                Member.PutUserDefinedLoadModFactors(design, j, 1, f1.toDouble());
-                Member.PutUserDefinedLoadModFactors(design, j, 2, f2.toDouble());
-                Member.PutAppliedLoadModFactors(design, j, 1, f1.toDouble());
-                Member.PutAppliedLoadModFactors(design, j, 2, f2.toDouble());
-            }
-            for (int k : {1, 2}) {
-                Member.PutUserDefinedLoadModFactors(3, j, k, 1.0);
-                Member.PutAppliedLoadModFactors(3, j, k, 1.0);
-            }
-            Member.PutUserDefinedApplyLoadsToOtherMembers(j, true);
-            // the combination as the calculation publishes it
-            Member.PutAppliedLoadCombHeading(j, heading);
-            Member.PutAppliedApplyLoadsToOtherMembers(j, true);
-            L.PutNumOfCombinations(Strength, j);
-            L.PutNumOfCombinations(Service, j);
-            // its duration factor, system factors and deflection limits are
-            // those of combination 1, the permanent actions: the lowest
-            // duration factor, so the new combination is never overrated
-            L.PutK1str(j, L.GetK1str(1, Strength), Strength);
-            L.PutSFstr(j, Strength, L.GetSFstr(1, Strength));
-            L.PutDFstr(j, Service, L.GetDFstr(1, Service));
-            L.PutDefNum(j, QString::number(j), Service);
-            L.PutDeflectionLim(1, j, L.GetAllowDeflect(1, 1), L.GetAllowDeflectRatio(1, 1), L.GetAllowDeflectCant(1, 1));
-            for (int c = 1; c < n; ++c) {
-                if (L.GetCF(1, c, Strength, err) != 0.0)
-                    L.PutCFstr(j, c, f1, Strength);
-                if (L.GetCF(1, c, Service, err) != 0.0)
-                    L.PutCFstr(j, c, QStringLiteral("1"), Service);
-            }
-            L.PutCFstr(j, n, f2, Strength);
-            L.PutCFstr(j, n, QStringLiteral("1"), Service);
         }
     }
     return out;

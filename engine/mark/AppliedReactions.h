@@ -34,8 +34,10 @@ struct AppliedReactionsResult {
     QStringList Refused;
 };
 
-// Adds the groups to Loads (base cases, strength "LS1" and serviceability
-// "LS2" factors) and the member's headings. A group whose first factor of
+// Adds the groups to Loads (base cases and their factors in the limit-state
+// strength "LS1" and serviceability "LS2" combinations and in the
+// permissible-stress "PS1" ones, dead parts with the member's dead case and
+// live parts with its live case) and the member's headings. A group whose first factor of
 // combination 1 or second factor of a later combination is 0 is left out,
 // named in Refused with `Mark` and the heading.
 AppliedReactionsResult ApplyAdditionalReactions(const QString& LoadType, const QString& ReactType,

@@ -118,10 +118,10 @@ bool loadsOthers(const TKelvracompData& K, int c)
     return K.GetAppliedApplyLoadsToOtherMembers(c) && !K.GetAppliedLoadCombHeading(c, false).trimmed().isEmpty();
 }
 
-void accumulate(const TDesignData& D, const TKelvracompData& K, int FirstSupport, int Supports, bool PlanOrderReversed,
+void accumulate(const TDesignData& D, TKelvracompData& K, int FirstSupport, int Supports, bool PlanOrderReversed,
                 int PlanSupports, MemberReactions& Out)
 {
-    QStringList all = Out.Reactions.split(u' ', Qt::SkipEmptyParts);
+    QStringList all = Out.ReactionsOut.split(u' ', Qt::SkipEmptyParts);
     for (int c = 1; c <= 15; ++c) {
         if (!loadsOthers(K, c))
             continue;
@@ -143,21 +143,26 @@ void accumulate(const TDesignData& D, const TKelvracompData& K, int FirstSupport
     for (QString& word : all)
         if (word.isEmpty())
             word = QStringLiteral(",");
-    Out.Reactions = all.join(u' ');
-    if (Out.Headings.isEmpty()) {
+    Out.ReactionsOut = all.join(u' ');
+    if (Out.HeadingsOut.isEmpty()) {
+        // the factors the reactions were worked with: those of the strength
+        // combinations of the job's design method (permissible 1, limit state
+        // 2), so the carrying member can split them into their unfactored
+        // dead and live parts
+        const int strengthSet = K.GetDesignInLimitState(true) ? 2 : 1;
         for (int b = 1; b <= 15; ++b) {
             if (!loadsOthers(K, b))
                 continue;
-            Out.Headings += K.GetAppliedLoadCombHeading(b, false) + u',';
-            Out.Factors += QString::number(K.GetAppliedLoadModFactors(1, b, 1), 'f', 2) + u' ' +
-                           QString::number(K.GetAppliedLoadModFactors(1, b, 2), 'f', 2) + u',';
+            Out.HeadingsOut += K.GetAppliedLoadCombHeading(b, false) + u',';
+            Out.FactorsOut += QString::number(K.GetAppliedLoadModFactors(strengthSet, b, 1), 'f', 2) + u' ' +
+                           QString::number(K.GetAppliedLoadModFactors(strengthSet, b, 2), 'f', 2) + u',';
         }
     }
 }
 
 } // namespace
 
-void AccumulateReactions(const TDesignData& DesignData, const TKelvracompData& KelvracompData, int FirstSupport,
+void AccumulateReactions(const TDesignData& DesignData, TKelvracompData& KelvracompData, int FirstSupport,
                          int Supports, MemberReactions& Out)
 {
     accumulate(DesignData, KelvracompData, FirstSupport, Supports, false, 0, Out);

@@ -49,16 +49,17 @@ bool CheckSpanSigns(const QString& A, const QString& B);
 // plan order; the headings and factors of the combinations that load
 // other members.
 struct MemberReactions {
-    QString Reactions;
-    QString Headings;
-    QString Factors;
+    QString ReactionsOut;
+    QString HeadingsOut;
+    QString FactorsOut;
 };
 
 // Adds the current mark's reactions, its supports counted from support
 // FirstSupport of the plan member. Every support of the mark has its
 // place (an empty one is written "0.00"); the larger magnitude is kept
-// with its sign.
-void AccumulateReactions(const TDesignData& DesignData, const TKelvracompData& KelvracompData, int FirstSupport,
+// with its sign. The factors are those of the strength combinations of
+// the member's design method, the ones its reactions were worked with.
+void AccumulateReactions(const TDesignData& DesignData, TKelvracompData& KelvracompData, int FirstSupport,
                          int Supports, MemberReactions& Out);
 
 struct CurrentMemberInputs {

@@ -1010,18 +1010,19 @@ void SetAllowableStresses(PointRec& P, PointList& Points, const ContSpanRec& Spa
                 fail(QStringLiteral("Mrx"), Halted, app, screen);
                 return;
             }
+            // AS 4100 8.3.2 and 8.4.4.2: tension lowers the section's
+            // capacity and raises the member's out of plane, up to it
             const double q = std::abs(Nstar) / (MD.PhiTens * sp.Nt);
-            sp.Mrx = sp.Ms * (1 - q);
-            if (!sp.FLR)
-                sp.Mox = std::min(sp.Mrx, (1 + q) * P.Mb);
+            sp.Mrx = std::max(0.0, sp.Ms * (1 - q));
+            sp.Mox = sp.FLR ? 0.0 : std::min(sp.Mrx, (1 + q) * P.Mb);
         } else {
             if (MD.Phicomp * sp.Ncx == 0.0 || (!sp.FLR && MD.Phicomp * sp.Ncy == 0.0)) {
                 fail(QStringLiteral("Mrx"), Halted, app, screen);
                 return;
             }
-            sp.Mrx = sp.Ms * (1 - std::abs(Nstar) / (MD.Phicomp * sp.Ncx));
-            if (!sp.FLR)
-                sp.Mox = P.Mb * (1 - std::abs(Nstar) / (MD.Phicomp * sp.Ncy));
+            // none left when the load reaches the compression capacity
+            sp.Mrx = std::max(0.0, sp.Ms * (1 - std::abs(Nstar) / (MD.Phicomp * sp.Ncx)));
+            sp.Mox = sp.FLR ? 0.0 : std::max(0.0, P.Mb * (1 - std::abs(Nstar) / (MD.Phicomp * sp.Ncy)));
         }
     }
 }
@@ -1149,11 +1150,22 @@ void CheckSteelStresses(PointRec& P, const ActArray<double>& Actions, const TSte
             Check4600_Eqn351(P, nullptr, c, 0, std::abs(Mstar), 0.0, MD, P.LSBAxialResultsRecord->CombinedRec);
             ratio(P, Combined, c) = std::max(P.LSBAxialResultsRecord->CombinedRec[1], P.LSBAxialResultsRecord->CombinedRec[2]);
         } else {
-            if (MD.PhiMoment * sp->Mrx == 0.0)
-                return bad();
-            double r = std::abs(Mstar / (MD.PhiMoment * sp->Mrx));
-            if (sp->Mox > 0)
-                r = std::max(r, std::abs(Mstar / (MD.PhiMoment * sp->Mox)));
+            // the moment against the capacity the axial load leaves; an
+            // axial load that leaves none takes the straight-line
+            // interaction N*/phiN + M*/phiMs, which is over 1 there
+            double r = 0.0;
+            if (sp->Mrx > 0.0) {
+                if (MD.PhiMoment == 0.0)
+                    return bad();
+                r = std::abs(Mstar / (MD.PhiMoment * sp->Mrx));
+                if (sp->Mox > 0.0)
+                    r = std::max(r, std::abs(Mstar / (MD.PhiMoment * sp->Mox)));
+            } else {
+                const double axialCapacity = Nstar > 0 ? MD.PhiTens * sp->Nt : MD.Phicomp * sp->Ncx;
+                if (axialCapacity <= 0.0 || MD.PhiMoment * sp->Ms <= 0.0)
+                    return bad();
+                r = std::abs(Nstar) / axialCapacity + std::abs(Mstar) / (MD.PhiMoment * sp->Ms);
+            }
             ratio(P, Combined, c) = r;
         }
     }
@@ -1586,31 +1598,45 @@ void Check4100SteelBiAxial(PointList* XPoints, PointList* YPoints, const TDynami
             }
             const TSteelProperties4100& xs = *X.SteelData4100;
             const TSteelProperties4100& ys = *Y.SteelData4100;
-            const double pm = MD.PhiMoment, pc = MD.Phicomp;
-            double s = 0.0;
-            bool bad = pm * xs.Ms == 0.0 || pm * ys.Ms == 0.0;
-            if (!bad && N < 0) {
-                bad = pc * ys.Ns == 0.0 || pm * xs.Mrx == 0.0 || pm * ys.Mrx == 0.0;
-                if (!bad) {
-                    s = std::abs(Mx / (pm * xs.Ms)) + std::abs(My / (pm * ys.Ms)) + std::abs(N) / (pc * ys.Ns);
-                    if (s <= 1)
-                        s = std::max(s, std::pow(std::abs(Mx) / (pm * xs.Mrx), 1.4)
-                                            + std::pow(std::abs(My) / (pm * ys.Mrx), 1.4));
+            const double pm = MD.PhiMoment;
+            // a term of the interaction: the action over its capacity, 0
+            // without the action; an action without a capacity sets `none`
+            auto term = [](double action, double capacity, bool& none) {
+                if (action == 0.0)
+                    return 0.0;
+                if (!(capacity > 0.0)) {
+                    none = true;
+                    return 0.0;
                 }
-            } else if (!bad && N > 0) {
-                bad = pm * xs.Ns == 0.0 || pm * xs.Mrx == 0.0;
-                if (!bad) {
-                    s = std::abs(Mx / (pm * xs.Ms)) + std::abs(My / (pm * ys.Ms)) + std::abs(N) / (pm * xs.Ns);
-                    if (s <= 1)
-                        s = std::max(s, std::pow(std::abs(Mx) / (pm * xs.Mrx), 1.4)
-                                            + std::pow(std::abs(My) / (pm * ys.Ms), 1.4));
-                }
-            } else if (!bad) {
-                s = Mx / (pm * xs.Ms) + My / (pm * ys.Ms);
-                if (s <= 1)
-                    s = std::max(s, std::pow(ratio(X, Moment, p), 1.4) + std::pow(std::abs(My / (pm * ys.Ms)), 1.4));
+                return std::abs(action) / capacity;
+            };
+            // AS 4100 8.3.4, section: N*/phiN + Mx*/phiMsx + My*/phiMsy; then
+            // 8.4.5, member: (Mx*/phiMx)^1.4 + (My*/phiMy)^1.4 with the
+            // capacities the axial load leaves (compression 8.4.5.1: Mcx the
+            // lesser of Mix and Mox, Miy; tension 8.4.5.2: Mtx the lesser of
+            // Mrx and Mox, Mry); without an axial load the member's own
+            // moment capacity about x and the section's about y
+            bool missing = false;   // a capacity of the section itself
+            bool spent = false;     // the axial load leaves no moment capacity
+            const double pc = MD.Phicomp, pt = MD.PhiTens;
+            const double axial = N < 0 ? pc * xs.Ns : pt * xs.Nt;
+            const double section =
+                term(Mx, pm * xs.Ms, missing) + term(My, pm * ys.Ms, missing) + term(N, axial, missing);
+            double member = 0.0;
+            double straight = section;   // the member's straight-line form
+            if (N != 0.0) {
+                const double buckling = N < 0 ? pc * xs.Ncy : pt * xs.Nt;
+                const double left = buckling > 0.0 ? 1 - std::abs(N) / buckling : 0.0;
+                const double Mx_ = xs.Mox > 0.0 ? std::min(xs.Mrx, xs.Mox) : xs.Mrx;
+                const double My_ = std::max(0.0, ys.Ms * left);
+                member = std::pow(term(Mx, pm * Mx_, spent), 1.4) + std::pow(term(My, pm * My_, spent), 1.4);
+                if (N < 0)
+                    straight = term(N, pc * std::min(xs.Ncx, xs.Ncy), missing) + term(Mx, pm * X.Mb, missing)
+                               + term(My, pm * ys.Ms, missing);
+            } else {
+                member = std::pow(std::abs(ratio(X, Moment, p)), 1.4) + std::pow(term(My, pm * ys.Ms, missing), 1.4);
             }
-            if (bad) {
+            if (missing) {
                 newkelvrawerr::KELVRAShowMessage(
                     QStringLiteral("A divide by zero was encountered when checking the Bi-Axial stresses in ")
                         + SteelCodeName(),
@@ -1618,6 +1644,12 @@ void Check4100SteelBiAxial(PointList* XPoints, PointList* YPoints, const TDynami
                 Halted = true;
                 return false;
             }
+            // a section over its capacity fails on that; a member whose
+            // axial load leaves no moment capacity on the straight line,
+            // which is over 1 there
+            double s = section;
+            if (section <= 1)
+                s = spent ? std::max(1.0, straight) : std::max(section, member);
             ratio(Y, BiAxial, q) = s;
         }
         ratio(X, BiAxial, p) = ratio(Y, BiAxial, q);

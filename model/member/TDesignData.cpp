@@ -598,15 +598,36 @@ bool TDesignData::DeleteMark(const QString& FPath, const QString& FName, const Q
 
 void TDesignData::PutGlueLamFinishGrade(const QString& S)
 {
-    const QString grade = S.isEmpty() ? QStringLiteral("C") : S.left(1);
-    if (grade != DesignRecord.GlueLamFinishGrade)
+    // any text other than the grade held is a change, even one whose first
+    // letter is that grade
+    if (S != DesignRecord.GlueLamFinishGrade)
         DataChanged = true;
-    DesignRecord.GlueLamFinishGrade = grade;
+    DesignRecord.GlueLamFinishGrade = S.isEmpty() ? QStringLiteral("C") : S.left(1);
 }
 
 void TDesignData::PutTreatmentclass(int S)
 {
     DesignRecord.Treatmentclass = static_cast<quint8>(std::clamp(S, 0, 2));
+}
+
+void TDesignData::PutRibbonPlateTreatmentclass(int S)
+{
+    DesignRecord.RibbonPlateTreatmentclass = static_cast<quint8>(std::clamp(S, 0, 2));
+}
+
+void TDesignData::PutBracketName_(const QString& S, qint32 T)
+{
+    if (S != DesignRecord.BracketName || T != DesignRecord.BracketConnectionOption)
+        DataChanged = true;
+    DesignRecord.BracketName = S;
+    DesignRecord.BracketConnectionOption = T;
+}
+
+void TDesignData::PutTopPlateGrade(const QString& S)
+{
+    if (S.compare(DesignRecord.TopPlateGrade, Qt::CaseInsensitive) != 0)
+        DataChanged = true;
+    DesignRecord.TopPlateGrade = S;
 }
 
 qint32 TDesignData::GetStructuralCategory()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <QStringList>
 
@@ -164,48 +165,18 @@ public:
     const QStringList& markList() const { return MarkList; }
     const QString& lastError() const { return m_lastError; }
 
+    // The fields of the current mark, in the record's order. A Put stores
+    // its value; those that note a change (`DataChanged`, never cleared by
+    // them) say so. Indexed fields count from 1; out of range reads 0 and
+    // is not stored.
     QString GetMark() const { return DesignRecord.Mark; }
     void PutMark(const QString& S) { DesignRecord.Mark = S; }
-    QString GetTimber() const { return DesignRecord.Timber; }
-    void PutTimber(const QString& S) { DesignRecord.Timber = S; }
-    QString GetGrade() const { return DesignRecord.Grade; }
-    void PutGrade(const QString& S) { DesignRecord.Grade = S; }
-    QString GetGlueLamFinishGrade() const { return DesignRecord.GlueLamFinishGrade; }
-    void PutGlueLamFinishGrade(const QString& S);
-    qint32 GetDepth() const { return DesignRecord.Depth; }
-    void PutDepth(qint32 S) { DesignRecord.Depth = S; }
-    qint32 GetWidth() const { return DesignRecord.Width; }
-    void PutWidth(qint32 S) { DesignRecord.Width = S; }
-    qint32 GetNumberOf() const { return DesignRecord.NumberOf; }
-    void PutNumberOf(qint32 S) { DesignRecord.NumberOf = S; }
-    bool GetLOSPTreated() const { return DesignRecord.LOSPTreated; }
-    void PutLOSPTreated(bool S) { DesignRecord.LOSPTreated = S; }
-    int GetTreatmentclass() const { return DesignRecord.Treatmentclass; }
-    void PutTreatmentclass(int S);
-    qint32 GetStructuralCategory();
-    double GetPitch() const { return DesignRecord.Pitch; }
-    bool GetSteelToTimberDesign() const { return DesignRecord.SteelToTimberDesign; }
-    bool GetWebStiffner() const { return DesignRecord.WebStiffner; }
-    bool GetCantileverReinForcement() const { return DesignRecord.CantileverReinForcement; }
-    qint32 GetNumCantReinforcement() const { return DesignRecord.NumCantReinforcement; }
-    bool GetMemberOK() const { return DesignRecord.MemberOK; }
-    void PutMemberOK(bool S) { DesignRecord.MemberOK = S; }
     QString GetMasterMark() const { return DesignRecord.MasterMark; }
     void PutMasterMark(const QString& S) { DesignRecord.MasterMark = S; }
-    // Support 1..10, load combination 1..15; 0 outside.
-    double GetReaction(int ReactNo, int LC) const;
-    void PutReaction(int ReactNo, int LC, double S);
-    double GetElasticReaction(int ReactNo, int LC) const;
-    void PutElasticReaction(int ReactNo, int LC, double S);
-
-    // Further fields of the current mark used by the element dialogs.
-    // Dimension value i and load value i count from 1; out of range reads 0
-    // and is not stored.
-    QString GetSpanString() const { return DesignRecord.SpanString; }
-    void PutSpanString(const QString& S) { DesignRecord.SpanString = S; }
-    qint32 GetSpacing() const { return DesignRecord.Spacing; }
-    void PutSpacing(qint32 S) { DesignRecord.Spacing = S; }
-    void PutPitch(double S) { DesignRecord.Pitch = S; }
+    QString GetDescription() const { return DesignRecord.Description; }
+    void PutDescription(const QString& S) { DesignRecord.Description = S; }
+    QString GetNotes() const { return DesignRecord.Notes; }
+    void PutNotes(const QString& S) { DesignRecord.Notes = S; }
     double GetDimensionValues(int I) const { return I >= 1 && I <= 18 ? DesignRecord.DimensionValues[I - 1] : 0.0; }
     void PutDimensionValues(int I, double S)
     {
@@ -218,47 +189,177 @@ public:
         if (I >= 1 && I <= 8)
             DesignRecord.LoadValues[I - 1] = S;
     }
-    void PutStructuralCategory(qint32 S) { DesignRecord.StructuralCategory = S; }
+    QString GetSpanString() const { return DesignRecord.SpanString; }
+    void PutSpanString(const QString& S) { DesignRecord.SpanString = S; }
+    qint32 GetSpacing() const { return DesignRecord.Spacing; }
+    void PutSpacing(qint32 S) { DesignRecord.Spacing = S; }
     qint32 GetDesignCapacity() const { return DesignRecord.DesignCapacity; }
     void PutDesignCapacity(qint32 S) { DesignRecord.DesignCapacity = S; }
+    QString GetTimber() const { return DesignRecord.Timber; }
+    void PutTimber(const QString& S) { DesignRecord.Timber = S; }
+    QString GetGrade() const { return DesignRecord.Grade; }
+    void PutGrade(const QString& S) { DesignRecord.Grade = S; }
+    qint32 GetDepth() const { return DesignRecord.Depth; }
+    void PutDepth(qint32 S) { DesignRecord.Depth = S; }
+    qint32 GetWidth() const { return DesignRecord.Width; }
+    void PutWidth(qint32 S) { DesignRecord.Width = S; }
+    qint32 GetNumberOf() const { return DesignRecord.NumberOf; }
+    void PutNumberOf(qint32 S) { DesignRecord.NumberOf = S; }
+    // 1 stored first when the category held is outside 1..3
+    qint32 GetStructuralCategory();
+    void PutStructuralCategory(qint32 S) { DesignRecord.StructuralCategory = S; }
     bool GetMemberCalculated() const { return DesignRecord.MemberCalculated; }
     void PutMemberCalculated(bool S) { DesignRecord.MemberCalculated = S; }
+    bool GetMemberOK() const { return DesignRecord.MemberOK; }
+    void PutMemberOK(bool S) { DesignRecord.MemberOK = S; }
     double GetStressRatio() const { return DesignRecord.StressRatio_; }
     void PutStressRatio(double S) { DesignRecord.StressRatio_ = S; }
     double GetMaxDeflection() const { return DesignRecord.MaxDeflection; }
+    void PutMaxDeflection(double S) { DesignRecord.MaxDeflection = S; }
+    ActType GetFailActionType() const { return DesignRecord.FailActionType; }
     void PutFailActionType(ActType S) { DesignRecord.FailActionType = S; }
+    qint32 GetFailCaseNum() const { return DesignRecord.FailCaseNum; }
     void PutFailCaseNum(qint32 S) { DesignRecord.FailCaseNum = S; }
-    QString GetRoundHole() const { return DesignRecord.RoundHole; }
-    void PutRoundHole(const QString& S) { DesignRecord.RoundHole = S; }
-    QString GetSquareHole() const { return DesignRecord.SquareHole; }
-    void PutSquareHole(const QString& S) { DesignRecord.SquareHole = S; }
-    QString GetOvalHole() const { return DesignRecord.OvalHole; }
-    void PutOvalHole(const QString& S) { DesignRecord.OvalHole = S; }
+    QString GetBearingString_() const { return DesignRecord.BearingString; }
+    void PutBearingString_(const QString& S) { DesignRecord.BearingString = S; }
+    bool GetWebStiffner() const { return DesignRecord.WebStiffner; }
+    void PutWebStiffner(bool S) { DesignRecord.WebStiffner = S; }
+    bool GetFailYYAxis() const { return DesignRecord.FailYYAxis; }
+    void PutFailYYAxis(bool S) { DesignRecord.FailYYAxis = S; }
+    bool GetBlocking() const { return DesignRecord.Blocking; }
+    void PutBlocking(bool S) { DesignRecord.Blocking = S; }
+    qint32 GetRLWSelRoofType() const { return DesignRecord.RLWSelRoofType; }
+    void PutRLWSelRoofType(qint32 S) { DesignRecord.RLWSelRoofType = S; }
+    qint32 GetRLWNonCouple() const { return DesignRecord.RLWNonCouple; }
+    void PutRLWNonCouple(qint32 S) { DesignRecord.RLWNonCouple = S; }
+    qint32 GetRLWCombination() const { return DesignRecord.RLWCombination; }
+    void PutRLWCombination(qint32 S) { DesignRecord.RLWCombination = S; }
+    qint32 GetRLWNoUnderPurlin() const { return DesignRecord.RLWNoUnderPurlin; }
+    void PutRLWNoUnderPurlin(qint32 S) { DesignRecord.RLWNoUnderPurlin = S; }
+    double GetRLWSpan() const { return DesignRecord.RLWSpan; }
+    void PutRLWSpan(double S) { DesignRecord.RLWSpan = S; }
+    double GetRLWLHEave() const { return DesignRecord.RLWLHEave; }
+    void PutRLWLHEave(double S) { DesignRecord.RLWLHEave = S; }
+    double GetRLWRHEave() const { return DesignRecord.RLWRHEave; }
+    void PutRLWRHEave(double S) { DesignRecord.RLWRHEave = S; }
+    double GetRLWPitch() const { return DesignRecord.RLWPitch; }
+    void PutRLWPitch(double S) { DesignRecord.RLWPitch = S; }
     double GetWindSpeedUltimate() const { return DesignRecord.WindSpeedUltimate; }
     void PutWindSpeedUltimate(double S) { DesignRecord.WindSpeedUltimate = S; }
     bool GetCyclonic() const { return DesignRecord.Cyclonic; }
     void PutCyclonic(bool S) { DesignRecord.Cyclonic = S; }
-    double GetEMC() const { return DesignRecord.EMC; }
-    void PutEMC(double S) { DesignRecord.EMC = static_cast<float>(S); }
-    bool GetTemperature() const { return DesignRecord.Temperature; }
-    void PutTemperature(bool S) { DesignRecord.Temperature = S; }
-    double GetAreaSupported() const { return DesignRecord.AreaSupported; }
-    bool GetAnalyseMemberOnly() const { return DesignRecord.AnalyseMemberOnly; }
-    void PutAnalyseMemberOnly(bool S) { DesignRecord.AnalyseMemberOnly = S; }
+    bool GetCantileverReinForcement() const { return DesignRecord.CantileverReinForcement; }
+    void PutCantileverReinForcement(bool S) { DesignRecord.CantileverReinForcement = S; }
+    qint32 GetNumCantReinforcement() const { return DesignRecord.NumCantReinforcement; }
+    void PutNumCantReinforcement(qint32 S) { DesignRecord.NumCantReinforcement = S; }
+    QString GetRoundHole() const { return DesignRecord.RoundHole; }
+    void PutRoundHole(const QString& S) { DesignRecord.RoundHole = S; }
+    QString GetSquareHole() const { return DesignRecord.SquareHole; }
+    void PutSquareHole(const QString& S) { DesignRecord.SquareHole = S; }
+    double GetPitch() const { return DesignRecord.Pitch; }
+    void PutPitch(double S) { DesignRecord.Pitch = S; }
+    double GetLCMaxDeflection(int I) const { return I >= 1 && I <= 15 ? DesignRecord.Deflection_[I - 1] : 0.0; }
+    void PutLCMaxDeflection(int I, double S)
+    {
+        if (I >= 1 && I <= 15)
+            DesignRecord.Deflection_[I - 1] = S;
+    }
+    bool GetLOSPTreated() const { return DesignRecord.LOSPTreated; }
+    void PutLOSPTreated(bool S) { DesignRecord.LOSPTreated = S; }
+    int GetTreatmentclass() const { return DesignRecord.Treatmentclass; }
+    void PutTreatmentclass(int S);   // kept within 0..2
+    double GetDynamicResponceRatio() const { return DesignRecord.DynamicResponceRatio; }
+    void PutDynamicResponceRatio(double S) { DesignRecord.DynamicResponceRatio = S; }
+    // Support 1..10, load combination 1..15; 0 outside.
+    double GetReaction(int ReactNo, int LC) const;
+    void PutReaction(int ReactNo, int LC, double S);
+    double GetElasticReaction(int ReactNo, int LC) const;
+    void PutElasticReaction(int ReactNo, int LC, double S);
+    double GetMaxUplift() const { return DesignRecord.MaxUplift; }
+    void PutMaxUplift(double S) { DesignRecord.MaxUplift = S; }
+    qint32 GetUpLiftSpacing() const { return DesignRecord.UpLiftSpacing; }
+    void PutUpLiftSpacing(qint32 S) { DesignRecord.UpLiftSpacing = S; }
+    bool GetMarkFromTakeoff() const { return DesignRecord.MarkFromTakeoff; }
+    void PutMarkFromTakeoff(bool S) { DesignRecord.MarkFromTakeoff = S; }
+    bool GetUnableToDesign() const { return DesignRecord.UnableToDesign; }
     void PutUnableToDesign(bool S) { DesignRecord.UnableToDesign = S; }
+    bool GetBeamSupportsBeamByOthers() const { return DesignRecord.BeamSupportsBeamByOthers; }
     void PutBeamSupportsBeamByOthers(bool S) { DesignRecord.BeamSupportsBeamByOthers = S; }
     bool GetAllowSpacingToBeEdited() const { return DesignRecord.AllowSpacingToBeEdited; }
     void PutAllowSpacingToBeEdited(bool S) { DesignRecord.AllowSpacingToBeEdited = S; }
-    bool GetMarkFromTakeoff() const { return DesignRecord.MarkFromTakeoff; }
-    void PutMarkFromTakeoff(bool S) { DesignRecord.MarkFromTakeoff = S; }
-    void PutTopPlateGrade(const QString& S) { DesignRecord.TopPlateGrade = S; }
+    bool GetEndsSupportedByBrackets() const { return DesignRecord.EndsSupportedByBrackets; }
+    void PutEndsSupportedByBrackets(bool S) { changing(DesignRecord.EndsSupportedByBrackets, S); }
+    QString GetBracketName_() const { return DesignRecord.BracketName; }
+    // the bracket and its connection option together
+    void PutBracketName_(const QString& S, qint32 T);
+    // at least 1
+    qint32 GetBracketConnectionOption() const { return std::max<qint32>(DesignRecord.BracketConnectionOption, 1); }
+    QString GetGlueLamFinishGrade() const { return DesignRecord.GlueLamFinishGrade; }
+    // the first letter; "C" for an empty text
+    void PutGlueLamFinishGrade(const QString& S);
+    bool GetTemperature() const { return DesignRecord.Temperature; }
+    void PutTemperature(bool S) { changing(DesignRecord.Temperature, S); }
+    double GetEMC() const { return DesignRecord.EMC; }
+    void PutEMC(double S) { changing(DesignRecord.EMC, static_cast<float>(S)); }
+    QString GetOvalHole() const { return DesignRecord.OvalHole; }
+    void PutOvalHole(const QString& S) { DesignRecord.OvalHole = S; }
+    QString GetTopPlateGrade() const { return DesignRecord.TopPlateGrade; }
+    // a change of letter case alone is no change
+    void PutTopPlateGrade(const QString& S);
     bool GetBearingFailure() const { return DesignRecord.BearingFailure; }
-    void PutBearingFailure(bool S) { DesignRecord.BearingFailure = S; }
+    void PutBearingFailure(bool S) { changing(DesignRecord.BearingFailure, S); }
     bool GetSupportCrushingFailure() const { return DesignRecord.SupportCrushingFailure; }
-    void PutSupportCrushingFailure(bool S) { DesignRecord.SupportCrushingFailure = S; }
+    void PutSupportCrushingFailure(bool S) { changing(DesignRecord.SupportCrushingFailure, S); }
+    QString GetLCHeadingStr() const { return DesignRecord.LCHeadingStr; }
+    void PutLCHeadingStr(const QString& S) { changing(DesignRecord.LCHeadingStr, S); }
+    QString GetLCFactStr() const { return DesignRecord.LCFactStr; }
+    void PutLCFactStr(const QString& S) { changing(DesignRecord.LCFactStr, S); }
+    QString GetMarkToApplyString1() const { return DesignRecord.MarkToApplyString; }
+    void PutMarkToApplyString(const QString& S) { changing(DesignRecord.MarkToApplyString, S); }
+    QString GetAdditionalReactStr() const { return DesignRecord.AdditionalReactStr; }
+    void PutAdditionalReactStr(const QString& S) { changing(DesignRecord.AdditionalReactStr, S); }
+    QString GetAddStrengthLCFactStr() const { return DesignRecord.AddStrengthLCFactStr; }
+    void PutAddStrengthLCFactStr(const QString& S) { changing(DesignRecord.AddStrengthLCFactStr, S); }
+    QString GetAddLCHeadingStr() const { return DesignRecord.AddLCHeadingStr; }
+    void PutAddLCHeadingStr(const QString& S) { changing(DesignRecord.AddLCHeadingStr, S); }
+    double GetAreaSupported() const { return DesignRecord.AreaSupported; }
+    void PutAreaSupported(double S) { changing(DesignRecord.AreaSupported, S); }
+    bool GetAnalyseMemberOnly() const { return DesignRecord.AnalyseMemberOnly; }
+    void PutAnalyseMemberOnly(bool S) { changing(DesignRecord.AnalyseMemberOnly, S); }
+    bool GetRLWRidgeStruted() const { return DesignRecord.RLWRidgeStruted; }
+    void PutRLWRidgeStruted(bool S) { DesignRecord.RLWRidgeStruted = S; }
+    bool GetAddRibbonPlate() const { return DesignRecord.AddRibbonPlate; }
+    void PutAddRibbonPlate(bool S) { changing(DesignRecord.AddRibbonPlate, S); }
+    QString GetRibbonPlateTimber() const { return DesignRecord.RibbonPlateTimber; }
+    void PutRibbonPlateTimber(const QString& S) { DesignRecord.RibbonPlateTimber = S; }
+    QString GetRibbonPlateGrade() const { return DesignRecord.RibbonPlateGrade; }
+    void PutRibbonPlateGrade(const QString& S) { DesignRecord.RibbonPlateGrade = S; }
+    qint32 GetRibbonPlateDepth() const { return DesignRecord.RibbonPlateDepth; }
+    void PutRibbonPlateDepth(qint32 S) { DesignRecord.RibbonPlateDepth = S; }
+    qint32 GetRibbonPlateWidth() const { return DesignRecord.RibbonPlateWidth; }
+    void PutRibbonPlateWidth(qint32 S) { DesignRecord.RibbonPlateWidth = S; }
+    bool GetRibbonPlateLOSPTreated() const { return DesignRecord.RibbonPlateLOSPTreated; }
+    void PutRibbonPlateLOSPTreated(bool S) { DesignRecord.RibbonPlateLOSPTreated = S; }
+    int GetRibbonPlateTreatmentclass() const { return DesignRecord.RibbonPlateTreatmentclass; }
+    void PutRibbonPlateTreatmentclass(int S);   // kept within 0..2
+    qint32 GetCrossDepth() const { return DesignRecord.CrossDepth; }
+    void PutCrossDepth(qint32 S) { DesignRecord.CrossDepth = S; }
+    qint32 GetCrossWidth() const { return DesignRecord.CrossWidth; }
+    void PutCrossWidth(qint32 S) { DesignRecord.CrossWidth = S; }
+    qint32 GetCrossSpacing() const { return DesignRecord.CrossSpacing; }
+    void PutCrossSpacing(qint32 S) { DesignRecord.CrossSpacing = S; }
+    qint32 GetCrossLocation() const { return DesignRecord.CrossLocation; }
+    void PutCrossLocation(qint32 S) { DesignRecord.CrossLocation = S; }
+    QString GetCrossGrade() const { return DesignRecord.CrossGrade; }
+    void PutCrossGrade(const QString& S) { DesignRecord.CrossGrade = S; }
+    bool GetUseEuroCodeForDynamicsCheck() const { return DesignRecord.UseEuroCodeForDynamicsCheck; }
+    void PutUseEuroCodeForDynamicsCheck(bool S) { changing(DesignRecord.UseEuroCodeForDynamicsCheck, S); }
+    bool GetSteelToTimberDesign() const { return DesignRecord.SteelToTimberDesign; }
+    void PutSteelToTimberDesign(bool S) { changing(DesignRecord.SteelToTimberDesign, S); }
+    QString GetAdditionalAxialStr() const { return DesignRecord.AdditionalAxialStr; }
+    void PutAdditionalAxialStr(const QString& S) { changing(DesignRecord.AdditionalAxialStr, S); }
     bool GetIgnoreIBeamPenetration() const { return DesignRecord.IgnoreIBeamPenetration; }
-    void PutIgnoreIBeamPenetration(bool S) { DesignRecord.IgnoreIBeamPenetration = S; }
-    void PutSteelToTimberDesign(bool S) { DesignRecord.SteelToTimberDesign = S; }
+    void PutIgnoreIBeamPenetration(bool S) { changing(DesignRecord.IgnoreIBeamPenetration, S); }
 
     // The layout of one record in a file of `version` (1..5).
     static void ReadDesignRecord(TKXReader& reader, TDesignRecord& record, int version);
@@ -276,6 +377,14 @@ private:
     bool writeFile(const QString& path, const QList<TDesignRecord>& records);
     bool keepBackup(const QString& FPath, const QString& FName);
     void tell(const QString& text);
+    // stores S, noting a change when it differs
+    template <typename T>
+    void changing(T& Field, const T& S)
+    {
+        if (!(Field == S))
+            DataChanged = true;
+        Field = S;
+    }
 
     bool DataChanged = false;
     TDesignRecord DesignRecord;

@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -424,4 +427,182 @@ TEST(TDesignData, AccessorsThatDoMoreThanCopy)
     t.LOSPTreaded = true;
     t.TreatmentClass = 1;
     EXPECT_EQ(SetTimperPropertiesString(t), "MGP10~MGP10~240~45~2~C~1~1");
+}
+
+// Every field accessor of the mark: what a Put stores a Get gives back, and
+// only the Puts that note a change raise DataChanged, each only when the
+// value differs from the one held.
+TEST(TDesignData, EveryAccessorRoundTripsAndOnlyTheNotingOnesRaiseTheChangeFlag)
+{
+    struct Accessor {
+        const char* name;
+        bool notes;                                   // raises DataChanged
+        std::function<void(TDesignData&, int)> put;   // stores value number n
+        std::function<bool(const TDesignData&, int)> holds;
+    };
+    const auto text = [](int n) { return QStringLiteral("v%1").arg(n); };
+    std::vector<Accessor> table;
+#define LUMORA_TEXT(F, NOTES)                                                                                        \
+    table.push_back({#F, NOTES, [&](TDesignData& d, int n) { d.Put##F(text(n)); },                                 \
+                     [&](const TDesignData& d, int n) { return d.Get##F() == text(n); }})
+#define LUMORA_VALUE(F, NOTES, T)                                                                                    \
+    table.push_back({#F, NOTES, [](TDesignData& d, int n) { d.Put##F(static_cast<T>(n)); },                         \
+                     [](const TDesignData& d, int n) { return d.Get##F() == static_cast<T>(n); }})
+#define LUMORA_FLAG(F, NOTES)                                                                                        \
+    table.push_back({#F, NOTES, [](TDesignData& d, int n) { d.Put##F(n % 2 == 1); },                                \
+                     [](const TDesignData& d, int n) { return d.Get##F() == (n % 2 == 1); }})
+#define LUMORA_INDEXED(F, I)                                                                                         \
+    table.push_back({#F, false, [](TDesignData& d, int n) { d.Put##F(I, n + 0.5); },                                \
+                     [](const TDesignData& d, int n) { return d.Get##F(I) == n + 0.5; }})
+    LUMORA_TEXT(Mark, false);
+    LUMORA_TEXT(MasterMark, false);
+    LUMORA_TEXT(Description, false);
+    LUMORA_TEXT(Notes, false);
+    LUMORA_INDEXED(DimensionValues, 18);
+    LUMORA_INDEXED(LoadValues, 8);
+    LUMORA_TEXT(SpanString, false);
+    LUMORA_VALUE(Spacing, false, qint32);
+    LUMORA_VALUE(DesignCapacity, false, qint32);
+    LUMORA_TEXT(Timber, false);
+    LUMORA_TEXT(Grade, false);
+    LUMORA_VALUE(Depth, false, qint32);
+    LUMORA_VALUE(Width, false, qint32);
+    LUMORA_VALUE(NumberOf, false, qint32);
+    table.push_back({"StructuralCategory", false, [](TDesignData& d, int n) { d.PutStructuralCategory(1 + n % 3); },
+                     [](const TDesignData& d, int n) { return TDesignData(d).GetStructuralCategory() == 1 + n % 3; }});
+    LUMORA_FLAG(MemberCalculated, false);
+    LUMORA_FLAG(MemberOK, false);
+    LUMORA_VALUE(StressRatio, false, double);
+    LUMORA_VALUE(MaxDeflection, false, double);
+    table.push_back({"FailActionType", false, [](TDesignData& d, int n) { d.PutFailActionType(ActType(n % 17)); },
+                     [](const TDesignData& d, int n) { return d.GetFailActionType() == ActType(n % 17); }});
+    LUMORA_VALUE(FailCaseNum, false, qint32);
+    LUMORA_TEXT(BearingString_, false);
+    LUMORA_FLAG(WebStiffner, false);
+    table.push_back({"Reaction", false, [](TDesignData& d, int n) { d.PutReaction(10, 15, n); },
+                     [](const TDesignData& d, int n) { return d.GetReaction(10, 15) == n; }});
+    LUMORA_FLAG(FailYYAxis, false);
+    LUMORA_FLAG(Blocking, false);
+    LUMORA_VALUE(RLWSelRoofType, false, qint32);
+    LUMORA_VALUE(RLWNonCouple, false, qint32);
+    LUMORA_VALUE(RLWCombination, false, qint32);
+    LUMORA_VALUE(RLWNoUnderPurlin, false, qint32);
+    LUMORA_VALUE(RLWSpan, false, double);
+    LUMORA_VALUE(RLWLHEave, false, double);
+    LUMORA_VALUE(RLWRHEave, false, double);
+    LUMORA_VALUE(RLWPitch, false, double);
+    LUMORA_VALUE(WindSpeedUltimate, false, double);
+    LUMORA_FLAG(Cyclonic, false);
+    LUMORA_FLAG(CantileverReinForcement, false);
+    LUMORA_VALUE(NumCantReinforcement, false, qint32);
+    LUMORA_TEXT(RoundHole, false);
+    LUMORA_TEXT(SquareHole, false);
+    LUMORA_VALUE(Pitch, false, double);
+    LUMORA_INDEXED(LCMaxDeflection, 15);
+    LUMORA_FLAG(LOSPTreated, false);
+    table.push_back({"Treatmentclass", false, [](TDesignData& d, int n) { d.PutTreatmentclass(n % 3); },
+                     [](const TDesignData& d, int n) { return d.GetTreatmentclass() == n % 3; }});
+    LUMORA_VALUE(DynamicResponceRatio, false, double);
+    table.push_back({"ElasticReaction", false, [](TDesignData& d, int n) { d.PutElasticReaction(1, 1, n); },
+                     [](const TDesignData& d, int n) { return d.GetElasticReaction(1, 1) == n; }});
+    LUMORA_VALUE(MaxUplift, false, double);
+    LUMORA_VALUE(UpLiftSpacing, false, qint32);
+    LUMORA_FLAG(MarkFromTakeoff, false);
+    LUMORA_FLAG(UnableToDesign, false);
+    LUMORA_FLAG(BeamSupportsBeamByOthers, false);
+    LUMORA_FLAG(AllowSpacingToBeEdited, false);
+    LUMORA_FLAG(EndsSupportedByBrackets, true);
+    table.push_back({"BracketName_", true, [&](TDesignData& d, int n) { d.PutBracketName_(text(n), n + 1); },
+                     [&](const TDesignData& d, int n) {
+                         return d.GetBracketName_() == text(n) && d.GetBracketConnectionOption() == n + 1;
+                     }});
+    LUMORA_TEXT(GlueLamFinishGrade, true);   // the first letter is kept
+    LUMORA_FLAG(Temperature, true);
+    LUMORA_VALUE(EMC, true, double);
+    LUMORA_TEXT(OvalHole, false);
+    LUMORA_TEXT(TopPlateGrade, true);
+    LUMORA_FLAG(BearingFailure, true);
+    LUMORA_FLAG(SupportCrushingFailure, true);
+    LUMORA_TEXT(LCHeadingStr, true);
+    LUMORA_TEXT(LCFactStr, true);
+    table.push_back({"MarkToApplyString", true, [&](TDesignData& d, int n) { d.PutMarkToApplyString(text(n)); },
+                     [&](const TDesignData& d, int n) { return d.GetMarkToApplyString1() == text(n); }});
+    LUMORA_TEXT(AdditionalReactStr, true);
+    LUMORA_TEXT(AddStrengthLCFactStr, true);
+    LUMORA_TEXT(AddLCHeadingStr, true);
+    LUMORA_VALUE(AreaSupported, true, double);
+    LUMORA_FLAG(AnalyseMemberOnly, true);
+    LUMORA_FLAG(RLWRidgeStruted, false);
+    LUMORA_FLAG(AddRibbonPlate, true);
+    LUMORA_TEXT(RibbonPlateTimber, false);
+    LUMORA_TEXT(RibbonPlateGrade, false);
+    LUMORA_VALUE(RibbonPlateDepth, false, qint32);
+    LUMORA_VALUE(RibbonPlateWidth, false, qint32);
+    LUMORA_FLAG(RibbonPlateLOSPTreated, false);
+    table.push_back({"RibbonPlateTreatmentclass", false, [](TDesignData& d, int n) { d.PutRibbonPlateTreatmentclass(n % 3); },
+                     [](const TDesignData& d, int n) { return d.GetRibbonPlateTreatmentclass() == n % 3; }});
+    LUMORA_VALUE(CrossDepth, false, qint32);
+    LUMORA_VALUE(CrossWidth, false, qint32);
+    LUMORA_VALUE(CrossSpacing, false, qint32);
+    LUMORA_VALUE(CrossLocation, false, qint32);
+    LUMORA_TEXT(CrossGrade, false);
+    LUMORA_FLAG(UseEuroCodeForDynamicsCheck, true);
+    LUMORA_FLAG(SteelToTimberDesign, true);
+    LUMORA_TEXT(AdditionalAxialStr, true);
+    LUMORA_FLAG(IgnoreIBeamPenetration, true);
+#undef LUMORA_TEXT
+#undef LUMORA_VALUE
+#undef LUMORA_FLAG
+#undef LUMORA_INDEXED
+
+    for (const Accessor& a : table) {
+        SCOPED_TRACE(a.name);
+        // two values apart, each put first once
+        for (int first : {1, 2}) {
+            TDesignData d;
+            d.InitDesignRecord();
+            // the finish grade keeps one letter: its texts are one letter
+            const bool grade = QLatin1String(a.name) == QLatin1String("GlueLamFinishGrade");
+            auto put = [&](int n) {
+                if (grade)
+                    d.PutGlueLamFinishGrade(n == 1 ? QStringLiteral("A") : QStringLiteral("B"));
+                else
+                    a.put(d, n);
+            };
+            auto holds = [&](int n) {
+                return grade ? d.GetGlueLamFinishGrade() == (n == 1 ? QStringLiteral("A") : QStringLiteral("B"))
+                             : a.holds(d, n);
+            };
+            put(first);
+            EXPECT_TRUE(holds(first));
+            // the same value again: no change
+            d.PutDataChanged(false);
+            put(first);
+            EXPECT_TRUE(holds(first));
+            EXPECT_FALSE(d.GetDataChanged());
+            // another value: a change, once noted never cleared by a Put
+            put(3 - first);
+            EXPECT_TRUE(holds(3 - first));
+            EXPECT_EQ(d.GetDataChanged(), a.notes);
+            put(3 - first);
+            EXPECT_EQ(d.GetDataChanged(), a.notes);
+        }
+    }
+
+    // the top plate's grade in another letter case is the same grade; the
+    // connection option reads at least 1
+    TDesignData d;
+    d.PutTopPlateGrade(QStringLiteral("MGP10"));
+    d.PutDataChanged(false);
+    d.PutTopPlateGrade(QStringLiteral("mgp10"));
+    EXPECT_FALSE(d.GetDataChanged());
+    EXPECT_EQ(d.GetTopPlateGrade(), "mgp10");
+    d.PutBracketName_(QStringLiteral("JH90"), 0);
+    EXPECT_EQ(d.GetBracketConnectionOption(), 1);
+    // a finish-grade text longer than its letter differs from the grade held
+    d.PutGlueLamFinishGrade(QStringLiteral("C"));
+    d.PutDataChanged(false);
+    d.PutGlueLamFinishGrade(QStringLiteral("Clear"));
+    EXPECT_EQ(d.GetGlueLamFinishGrade(), "C");
+    EXPECT_TRUE(d.GetDataChanged());
 }

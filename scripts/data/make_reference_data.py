@@ -380,6 +380,10 @@ def timber_database():
         PINE_DEPTHS, PINE_WIDTHS, cost=pine_cost)
     s.append(("Radiata Pine Ingrade Properties", MGP_WS))
     s.append(("LS Radiata Pine Ingrade Properties", MGP))
+    # the in-grade MGP grades are the same product as those named without
+    # a species: the same depth factors
+    for grade, _ in MGP:
+        s.append(("Radiata Pine Depth Normalisation " + grade, MGP_DEPTH_FACTORS))
 
     s += species("Seasoned Hardwood", [
         ("Use AS1720", "1"), ("Use Ingrade", "0"), ("Softwood", "0"), ("GlueLam", "0"), ("J2", "2"),

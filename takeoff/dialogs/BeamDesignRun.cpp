@@ -335,14 +335,16 @@ BeamAppliedLoads BeamandLintelRules::buildAppliedLoads()
             continue;
         QString loads = QString::number(ReactionLocation(r.Location, length)) + u',';
         QString headings, factors;
+        // the factors of the design method the reactions were worked in
+        const int strengthSet = other.GetDesignInLimitState(true) ? 2 : 1;
         for (int k = 1; k <= 15; ++k) {
             const double v = other.GetActualReacts(r.ReactionNumber, k, LA_Xaxis_);
             if (v == 0)
                 continue;
             loads += QString::number(v, 'f', 2) + u',';
             headings += other.GetAppliedLoadCombHeading(k, false) + u',';
-            factors += QString::number(other.GetAppliedLoadModFactors(1, k, 1), 'f', 2) + u' '
-                       + QString::number(other.GetAppliedLoadModFactors(1, k, 2), 'f', 2) + u',';
+            factors += QString::number(other.GetAppliedLoadModFactors(strengthSet, k, 1), 'f', 2) + u' '
+                       + QString::number(other.GetAppliedLoadModFactors(strengthSet, k, 2), 'f', 2) + u',';
         }
         A.Loads += loads + u'~';
         A.Headings += headings + u'~';
@@ -389,55 +391,64 @@ BeamandLintelRules::SupportBearing BeamandLintelRules::checkSupportBearing(int, 
     const TakeoffDialogContext& c = m_in.Context;
     const int factorLength = EndSupport ? 150 : BearingWidth;
     const int category = m_design->GetStructuralCategory();
-    // Material: the timber whose species the grade's properties are read for
-    auto check = [&](const QString& Grade, const QString& Material, int Width, int Depth, int Members,
-                     int MemberWidth, double& Ratio, int& Case) {
-        // the properties of a grade and section are read once an opening
-        const QString key = Grade + u'|' + Material + u'|' + QString::number(Width) + u'|' + QString::number(Depth)
-                            + u'|' + QString::number(category);
-        auto known = m_basicStresses.find(key);
-        if (known == m_basicStresses.end()) {
-            auto P = std::make_shared<BasicStressParams>();
-            P->DataPath = c.SystemPath;
-            P->Species = Material;
-            P->Width = Width;
-            P->Depth = Depth;
-            SetBasicWorkingStresses(mct(), category, Grade, *P);
-            known = m_basicStresses.insert(key, P);
-        }
-        BasicStressParams& P = **known;
-        if (P.Halted)
-            return false;
+    // the member's own factors, load data and strengths of the calculation
+    // just made, in the design method it was made in; without them there
+    // is nothing to check against
+    const TMemData* own = m_calc ? m_calc->GetXPMDta() : nullptr;
+    TDynamicLoadData* loads = m_calc && m_calc->GetXDynamicLoadData() ? m_calc->GetXDynamicLoadData().get() : nullptr;
+    if (!own || !loads)
+        return out;
+    const bool limitState = own->UseLS_;
+    const QString strength = limitState ? QStringLiteral("LS1") : QStringLiteral("PS1");
+    auto check = [&](const WorkStressRec& Basic, const WorkStressRec& Capacity, int Members, int MemberWidth,
+                     double& Ratio, int& Case) {
         for (int k = 1; k <= 15; ++k) {
             const double R = m_design->GetReaction(SupportNumber, k);
             if (R <= 0)
                 continue;
-            TMemData mem;
+            TMemData mem = *own;
             bool error = false;
-            TDynamicLoadData own;
-            TDynamicLoadData* loads = m_calc && m_calc->GetXDynamicLoadData() ? m_calc->GetXDynamicLoadData().get()
-                                                                               : &own;
-            mem.K_[1] = loads->GetK1(k, QStringLiteral("LS1"), error);
+            mem.K_[1] = loads->GetK1(k, strength, error);
+            WorkStressRec basic = Basic;
+            WorkStressRec capacity = Capacity;
             TimberAxis A;
             A.Mct = mct();
             A.DataPath = c.SystemPath;
             A.Mem = &mem;
             A.Loads = loads;
-            A.Basic = &P.Basic;
-            A.Capacity = &P.Capacity;
+            A.Basic = &basic;
+            A.Capacity = &capacity;
             bool halt = false;
             const BearingResult b = CheckBearingStrength(A, k, R, factorLength, Members, BearingWidth, MemberWidth, halt);
-            if (!halt && b.Ratio > Ratio) {
+            if (halt)
+                return;
+            if (b.Ratio > Ratio) {
                 Ratio = b.Ratio;
                 Case = k;
             }
         }
-        return true;
     };
-    check(m_design->GetGrade(), m_design->GetTimber(), m_design->GetWidth(), m_design->GetDepth(), Pieces, PieceWidth,
-          out.MemberRatio, out.MemberCase);
-    if (!PlateGrade.isEmpty())
-        check(PlateGrade, PlateMaterial, 45, 90, 1, 45, out.PlateRatio, out.PlateCase);
+    check(m_calc->GetBasicWS(), m_calc->GetCapacityFactors(), Pieces, PieceWidth, out.MemberRatio, out.MemberCase);
+    if (PlateGrade.isEmpty())
+        return out;
+    // the top plate: its grade's strengths of the same design method, read
+    // once an opening for a section of 45 x 90
+    const QString key = PlateGrade + u'|' + PlateMaterial + u'|' + QString::number(category) + u'|'
+                        + QString::number(limitState);
+    auto known = m_basicStresses.find(key);
+    if (known == m_basicStresses.end()) {
+        auto P = std::make_shared<BasicStressParams>();
+        P->DataPath = c.SystemPath;
+        P->Species = PlateMaterial;
+        P->Width = 45;
+        P->Depth = 90;
+        P->LimitState = limitState;
+        SetBasicWorkingStresses(mct(), category, PlateGrade, *P);
+        known = m_basicStresses.insert(key, P);
+    }
+    const BasicStressParams& P = **known;
+    if (!P.Halted)
+        check(P.Basic, P.Capacity, 1, 45, out.PlateRatio, out.PlateCase);
     return out;
 }
 
@@ -601,6 +612,7 @@ bool BeamandLintelRules::calculateSpanSet(const QString& Spans, const QString& R
     in.InternalBearing = m_minInternal;
     in.UseEuroCode = c.ClientData && c.ClientData->GetUseEuroCodeDynamicCheckEquations();
     m_lastSpanSet = in;
+    in.CalcData = m_calc.get();
     DesignStatusLabels labels;
     BeamSpanSetResults out;
     const bool calculated =
@@ -805,7 +817,11 @@ bool BeamandLintelRules::CalculateBeam(bool SecondPass, bool ResultsView)
         }
         // 11
         if (m_unableToCalculate) {
-            UnableToCalcLabel.Shown = true;
+            // the words take the place of the size controls it hides
+            UnableToCalcLabel = {QStringLiteral("This beam is supporting other beams. There are too many load "
+                                                "combinations applied to this beam for LUMORA to calculate. Seek "
+                                                "engineering advice on determining a suitable size for this beam."),
+                                 JoistResultLine::LineColour::Black, true};
             UnableToDesignLabel.Shown = false;
             ReactionsConsideredLabel.Shown = false;
             for (int i = 0; i < 4; ++i)

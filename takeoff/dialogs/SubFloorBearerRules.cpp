@@ -338,7 +338,7 @@ bool SubFloorBearerRules::FormShow()
     if (m_in.Outline) {
         // 12, 13
         m_updating = false;
-        m_passed = DesignBearer();
+        DesignBearer();   // its pass result, not whether it was calculated
         if (m_in.AutoCalc) {
             if (TSubExternalBoundary* s = boundary())
                 s->MemberOK = m_passed;
@@ -370,7 +370,7 @@ bool SubFloorBearerRules::FormShow()
     DrawSupport();
     ShowBracketNames();
     // 15
-    m_passed = DesignBearer();
+    DesignBearer();   // its pass result, not whether it was calculated
     // 16
     if (m_in.AutoCalc) {
         if (TInternalBearerRecord* b = bearer())
@@ -501,7 +501,7 @@ bool SubFloorBearerRules::OKRoutine(bool Validate)
         layout(m_in.SearchMark, setCavities);
         // 7
         if (PlaceBearerAlongBoundaryEdit) {
-            m_passed = DesignBearer();
+            DesignBearer();   // its pass result, not whether it was calculated
             if (TSubExternalBoundary* after = boundary())
                 after->MemberOK = m_passed;
         }
@@ -572,7 +572,7 @@ bool SubFloorBearerRules::OKRoutine(bool Validate)
     layout(m_in.SearchMark, false);
     if (const TInternalBearerRecord* b = bearer())
         m_bearer = *b;
-    m_passed = DesignBearer();
+    DesignBearer();   // its pass result, not whether it was calculated
     if (TInternalBearerRecord* b = bearer()) {
         b->MemberOK_ = m_passed;
         m_bearer.MemberOK_ = m_passed;

@@ -1,4 +1,6 @@
 #include "core/print/KXPdfDocument.h"
+#include "design/outputs/KelvraCompTimberResults.h"
+#include "design/outputs/KelvraResults2.h"
 #include "design/outputs/tests/CalcsPrinting.h"
 #include "design/outputs/tests/CalculatedMember.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
@@ -213,4 +215,73 @@ TEST(PrintDetailedCalcs, TrialAndRealPassEndAtTheSameLine)
     const auto trial = KelvraResults2::PrintDetailedCalcs(canvas, in, rect);
     EXPECT_EQ(trial.Text.TopY, printed.results.first().Text.TopY);
     EXPECT_GT(trial.Text.TopY, 0);
+}
+
+// A strut in compression: the axial block's derivation, "Fc' * phi * k *
+// A/1000 * k12 gives N kN", works with the k12 of each axis that the
+// k-factor list prints, and gives the allowable force printed below it.
+TEST(PrintDetailedCalcs, TheAxialDerivationReproducesTheAllowableForcesAndTheKList)
+{
+    ensureGuiApp();
+    CalculatedMember m("3000", {beamLoad("A", "U", "0.2"), beamLoad("A", "A", "8", "1500")});
+    m.limitState = true;
+    m.calculate(true, 0, 0, QString(), &m.system);
+    ASSERT_FALSE(m.halted);
+    KelvraResults2::TMemberPages pages;
+    KelvraCompTimberResults::FillMemberPages(pages);
+    CalcsPrinting printing = printingOf(m, &pages);
+    const QString file = m.folder.path() + QStringLiteral("/axial.pdf");
+    CalcsPrintout out;
+    {
+        KXPdfDocument pdf(file);
+        out = printing.print(pdf, printing.loadedCombinations());
+        ASSERT_TRUE(pdf.close());
+    }
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    auto number = [&](const QString& pattern, int n = 0) {
+        QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+        for (int i = 0; it.hasNext(); ++i) {
+            const QRegularExpressionMatch m = it.next();
+            if (i == n)
+                return m.captured(1).toDouble();
+        }
+        ADD_FAILURE() << "no " << n << ". " << pattern.toStdString() << " in\n" << text.toStdString();
+        return std::nan("");
+    };
+    // 8 kN of permanent compression: N* = 1.35 x 8
+    EXPECT_NEAR(number(QStringLiteral("Axial Load : Nc = ([0-9.]+) kN")), 1.35 * 8, 0.05);
+    // AS 1720.1 3.3.2: slenderness by the restraint spacing over the depth
+    // about x and over the width about y
+    EXPECT_NEAR(number(QStringLiteral("S3 =([0-9.]+) -> K12x")), 3000.0 / 300, 0.005);
+    EXPECT_NEAR(number(QStringLiteral("S4 =([0-9.]+) -> K12y")), 3000.0 / 50, 0.005);
+    const QString k12[2] = {QStringLiteral("x"), QStringLiteral("y")};
+    for (int axis = 0; axis < 2; ++axis) {
+        SCOPED_TRACE(k12[axis].toStdString());
+        // the k12 the list prints is the one the derivation names and uses
+        const double listed = number(QStringLiteral("K12") + k12[axis] + QStringLiteral("\\s+= ([0-9.]+)"));
+        const double named = number(QStringLiteral("-> K12") + k12[axis] + QStringLiteral(" =([0-9.]+)"));
+        EXPECT_EQ(listed, named);
+        QRegularExpressionMatchIterator all =
+            QRegularExpression(QStringLiteral("Now, ([0-9.]+) \\* ([0-9.]+) \\* ([0-9.]+) \\* ([0-9.]+)/1000 \\*([0-9.]+) "
+                                              "gives ([0-9.]+) kN"))
+                .globalMatch(text);
+        QRegularExpressionMatch d;
+        for (int i = 0; all.hasNext() && i <= axis; ++i)
+            d = all.next();
+        ASSERT_TRUE(d.hasMatch()) << text.toStdString();
+        const double fc = d.captured(1).toDouble(), phi = d.captured(2).toDouble(), k = d.captured(3).toDouble(),
+                     A = d.captured(4).toDouble(), k12Used = d.captured(5).toDouble(), gives = d.captured(6).toDouble();
+        // F17: f'c 34 MPa, phi 0.9; k1 0.57 for the permanent action; the
+        // area of 300 x 50 dressed by the undersize limits, 10 and 5 mm
+        EXPECT_EQ(fc, 34);
+        EXPECT_EQ(phi, 0.9);
+        EXPECT_EQ(k, 0.57);
+        EXPECT_EQ(A, 290.0 * 45);
+        EXPECT_EQ(k12Used, listed);
+        // the product of the printed numbers, within the rounding of the
+        // printed k12, is what it gives and the allowable force printed
+        EXPECT_NEAR(gives, fc * phi * k * A / 1000 * k12Used, fc * phi * k * A / 1000 * 0.005 + 0.05);
+        const double allowed = number(QStringLiteral("Allowable Axial Force \\(") + k12[axis] + QStringLiteral("\\) = ([0-9.]+) kN"));
+        EXPECT_EQ(gives, allowed);
+    }
 }

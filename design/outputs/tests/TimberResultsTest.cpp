@@ -436,6 +436,8 @@ struct Dynamics {
         TKelvracompData member;
         member.PutSpacing(450);
         member.PutNaturalFrequencyFactors(QString::fromLatin1(factors));
+        // chip-board flooring, as a crossing member of E 3000 MPa
+        member.PutCrossGrade(QStringLiteral("3000"));
         TMemData md;
         md.YMod_ = 14000;
         md.Ixx_ = 50.0 * 300 * 300 * 300 / 12;
@@ -517,6 +519,15 @@ TEST(DrawDynamicDetails, AllowableDeflectionBySpan)
     // neither check asked for: the heading alone
     Dynamics none(4200, true, "0 0 40 0 8 0.4 0.6 0.04 40 1.3 0.12 0.9 0");
     EXPECT_EQ(none.lines, (QStringList{QStringLiteral("Dynamics Details")}));
+}
+
+// The floor the point load spreads over: its width, the flooring's
+// thickness and its crossing grade.
+TEST(DrawDynamicDetails, TheFlooringLineNamesTheCrossingGrade)
+{
+    Dynamics d(4200, true);
+    EXPECT_EQ(d.lineWith(QStringLiteral("Design Floor Width =")).toStdString(),
+              "Design Floor Width =4200 mm  consisting of 19 mm Thick 3000 MPa flooring");
 }
 
 // The shear deflection adds factor x J2 x each base case's shear

@@ -81,6 +81,45 @@ TEST(ApplyAdditionalReactions, ANewHeadingAddsACombinationThatRebuildsTheReactio
     EXPECT_DOUBLE_EQ(b2.L.GetCF(2, 1, "LS1", err), 1.2);   // the member's own dead load
 }
 
+TEST(ApplyAdditionalReactions, PermissibleStressCombinationsTakeTheReactionsToo)
+{
+    // B2 in permissible stress: its dead case with factor 1 in "Dead" and,
+    // in a second case, "Dead+Live" known to it or not
+    for (bool known : {false, true}) {
+        SCOPED_TRACE(known ? "known heading" : "new heading");
+        Receiver b2;
+        b2.L.PutCFstr(1, 1, "1", "PS1");
+        b2.L.PutK1str(1, "0.57", "PS1");
+        b2.L.PutNumOfCombinations("PS1", 1);
+        if (known) {
+            b2.K.PutUserDefinedLoadCombHeading(2, "Dead+Live");
+            for (const char* set : {"LS1", "LS2", "PS1"}) {
+                b2.L.PutCFstr(2, 1, QString::fromLatin1(set) == "LS1" ? "1.2" : "1", set);
+                b2.L.PutNumOfCombinations(set, 2);
+            }
+            b2.L.PutK1str(2, "0.8", "PS1");
+        }
+        // B1's reaction 2 in permissible stress: G = 2, Q = 3 kN, published
+        // as G and G + Q with factors 1
+        const AppliedReactionsResult r = ApplyAdditionalReactions(
+            "P", "R", "1500,2.00,5.00,~", kHeadings, "1.00 1.00,1.00 1.00,~", b2.L, b2.K, "B2");
+        EXPECT_TRUE(r.Refused.isEmpty());
+        EXPECT_FALSE(r.TooManyCombinations);
+        ASSERT_EQ(b2.L.GetNumOfBaseLoadCases(), 3);
+        EXPECT_DOUBLE_EQ(b2.value(b2.L.GetBaseMag(2)), 2.0);
+        EXPECT_DOUBLE_EQ(b2.value(b2.L.GetBaseMag(3)), 3.0);
+        // the dead part with the dead case, the live part with the live
+        // case: B1's reactions again in both permissible combinations
+        EXPECT_EQ(b2.L.GetNumOfCombinations(false, false), 2);
+        EXPECT_NEAR(b2.factored(1, "PS1"), 2.0, 1e-9);
+        EXPECT_NEAR(b2.factored(2, "PS1"), 5.0, 1e-9);
+        bool err = false;
+        EXPECT_DOUBLE_EQ(b2.L.GetCF(2, 1, "PS1", err), 1.0);   // the member's own dead load
+        EXPECT_GT(b2.L.GetK1(2, "PS1", err), 0.0);
+        EXPECT_EQ(b2.K.GetUserDefinedLoadCombHeading(2, false).trimmed(), "Dead+Live");
+    }
+}
+
 TEST(ApplyAdditionalReactions, AKnownHeadingAddsNoCombination)
 {
     Receiver b2;

@@ -58,7 +58,7 @@ struct PlanMember {
     std::vector<double> reactions() const
     {
         std::vector<double> r;
-        for (const QString& v : out.Reactions.split(u' ').value(0).split(u',', Qt::SkipEmptyParts))
+        for (const QString& v : out.ReactionsOut.split(u' ').value(0).split(u',', Qt::SkipEmptyParts))
             r.push_back(v.toDouble());
         return r;
     }
@@ -78,8 +78,11 @@ TEST(CurrentMember, OwnSpansAreCalculatedOnceAndPassWholeLoadOn)
     for (double v : R)
         sum += v;
     EXPECT_NEAR(sum, 1.35 * 9.0, 0.02);
-    EXPECT_EQ(r.out.Headings, "Dead,");
-    EXPECT_EQ(r.out.Factors, "1.00 1.00,");
+    EXPECT_EQ(r.out.HeadingsOut, "Dead,");
+    // the factors the reactions were worked with, so the carrying member
+    // takes back the unfactored load: 1 kN/m over 9 m
+    EXPECT_EQ(r.out.FactorsOut, "1.35 1.50,");
+    EXPECT_NEAR(sum / r.out.FactorsOut.split(u' ').value(0).toDouble(), 9.0, 0.02);
     EXPECT_EQ(r.labels.Status.Text, r.D.GetMemberOK() ? "OK TO USE" : "NOT SUITABLE");
 }
 
@@ -164,12 +167,12 @@ TEST(CurrentMember, AccumulatedReactionsKeepPositionsAndTheLargerMagnitude)
     D.PutReaction(2, 1, 0.0);
     D.PutReaction(3, 1, 5.0);
     AccumulateReactions(D, K, 2, 3, out);
-    EXPECT_EQ(out.Reactions, "0.00,2.00,0.00,5.00,");
+    EXPECT_EQ(out.ReactionsOut, "0.00,2.00,0.00,5.00,");
     D.PutReaction(1, 1, -3.0);
     D.PutReaction(2, 1, 1.0);
     D.PutReaction(3, 1, 4.0);
     AccumulateReactions(D, K, 1, 3, out);
-    EXPECT_EQ(out.Reactions, "-3.00,2.00,4.00,5.00,");
+    EXPECT_EQ(out.ReactionsOut, "-3.00,2.00,4.00,5.00,");
 }
 
 TEST(CurrentMember, StatusLabels)

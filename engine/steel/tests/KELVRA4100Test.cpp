@@ -1,5 +1,6 @@
 #include "engine/steel/KELVRA4100.h"
 
+#include "core/load/CombinationTotals.h"
 #include "engine/steel/tests/SteelBeamFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 
@@ -684,4 +685,158 @@ TEST(KELVRA4100, SegmentMomentsInterpolateAndTakeTheLargest)
         expectRel(s.Largest, r.largest);
     }
     EXPECT_EQ(SegmentMoments(TSegment{0, 1000}, {}, {}).Largest, 0.0);
+}
+
+namespace {
+
+// 101.6 x 5.0 CHS in C350, as the hot-rolled catalogue gives it.
+TSteelData chs102()
+{
+    TSteelData s;
+    s.SteelTypeMark = CHS;
+    s.SD_name = QStringLiteral("101.6x5.0CHS");
+    s.SD_depth = 101.6; s.SD_width = 101.6; s.SD_Flange_thk = 5.0; s.SD_Web_thk = 5.0;
+    s.SD_d = 101.6; s.sd_d1 = 101.6;
+    s.SD_csa = 1520; s.SD_Ixx = 1.77e6; s.SD_Zxx = 34.9e3; s.SD_Sxx = 46.7e3; s.SD_Rxx = 34.2;
+    s.SD_Iyy = 1.77e6; s.SD_Zyy = 34.9e3; s.SD_ryy = 34.2; s.SD_Jxy = 3.54e6; s.SD_Iw = 0;
+    s.sd_ymod = 200000; s.SD_fyld = 350; s.SD_fyldweb = 350; s.GradeValues = 350;
+    s.NumberOf = 1; s.SD_Rmin = 34.2; s.SD_Zexx = 46.7e3;
+    return s;
+}
+
+} // namespace
+
+// Axial load with bending about one and both axes: the uniaxial combined
+// ratio and the biaxial interaction against AS 4100 8.3 and 8.4 worked
+// here from the section's own numbers, with no halt in tension, in
+// compression and without axial load.
+TEST(KELVRA4100, CombinedAndBiaxialActionsFollowTheStandardsInteractions)
+{
+    struct Case {
+        const char* name;
+        TSteelData section;
+        double N;      // kN, negative compression
+        double Msy;    // kNm, the section's capacity about y (phi 1)
+    };
+    TSteelData ub = ub310();
+    ub.SD_Zexx = 633e3;
+    const Case cases[] = {
+        {"UB tension", ub, 150, 320 * 92.7e3 * 1.5 / 1e6},
+        {"UB compression", ub, -150, 320 * 92.7e3 * 1.5 / 1e6},
+        {"UB no axial load", ub, 0, 320 * 92.7e3 * 1.5 / 1e6},
+        {"CHS tension", chs102(), 60, 350 * 46.7e3 / 1e6},
+        {"CHS compression", chs102(), -60, 350 * 46.7e3 / 1e6},
+    };
+    const double phi = 0.9;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool hollow = c.section.SteelTypeMark == CHS;
+        const double wx = hollow ? 0.5 : 5.0, wy = hollow ? 0.3 : 1.0;   // kN/m
+        SteelBeam x(QStringLiteral("6000"), c.section);
+        x.rest.XAxisRest_ = x.rest.YaxisRest_ = 6000;
+        x.load(QStringLiteral("U"), QString::number(wx)).combination(1).run();
+        SteelBeam y(QStringLiteral("6000"), c.section);
+        y.load(QStringLiteral("U"), QString::number(wy)).combination(1).run();
+        VariablesArray dv;
+        dv[lrtop] = dv[lrBot] = 6000;
+        PointRec& px = x.at(3000);
+        PointRec& py = y.at(3000);
+        // the axial load as the load engine leaves it at the point: the
+        // action of base case 1
+        px.IntAct[Axial].Values[1] = c.N;
+        bool error = false;
+        ASSERT_NEAR(CombinationTotals::GetTotalAtPt(Axial, 1, false, error, x.md, 0, true, px, x.loads, 1, 1), c.N,
+                    1e-9);
+        const double Mx = wx * 36 / 8, My = wy * 36 / 8;   // wL^2/8 at midspan
+        bool halted = false;
+        ScriptedPrompts prompts;
+        const auto a = actions(c.N, 0, Mx);
+        SetAllowableStresses(px, x.points, x.spans, x.rest, 1, 1, x.loads, x.md, x.sd, dv, a, halted);
+        ASSERT_FALSE(halted) << prompts.texts().join("|").toStdString();
+        CheckSteelStresses(px, a, x.sd, 1, x.md, QStringLiteral("100 100"), x.spanText, halted);
+        ASSERT_FALSE(halted) << prompts.texts().join("|").toStdString();
+        const TSteelProperties4100& sp = *px.SteelData4100;
+
+        // the section's own capacities (AS 4100 5.2, 6.2, 7.2, 6.3.3)
+        const double fy = c.section.SD_fyld, A = c.section.SD_csa;
+        const double Ms = fy * c.section.SD_Zexx / 1e6, Ns = A * fy / 1000;
+        const double Mb = px.Mb;
+        ASSERT_GT(Mb, 0);
+        expectRel(sp.Ms, Ms, 1e-6);
+        double uniaxial = 0, Mxr = 0, Myr = 0, axial = 0;
+        if (c.N > 0) {
+            // 8.3.2 and 8.4.4.2 in tension
+            const double q = c.N / (phi * Ns);
+            const double Mrx = Ms * (1 - q);
+            const double Mox = std::min(Mrx, (1 + q) * Mb);
+            uniaxial = std::max(Mx / (phi * Mrx), Mx / (phi * Mox));
+            Mxr = std::min(Mrx, Mox);           // Mtx, 8.4.5.2
+            Myr = c.Msy * (1 - q);              // Mry
+            axial = q;
+        } else if (c.N < 0) {
+            // AS 4100 Table 6.3.3: alpha b -0.5 for hollow sections, 0 for
+            // a hot-rolled UB
+            const double ab = hollow ? -0.5 : 0.0;
+            const double Ncx = column(6000, c.section.SD_Rxx, 1, fy, ab, Ns);
+            const double Ncy = column(6000, c.section.SD_ryy, 1, fy, ab, Ns);
+            const double Mix = Ms * (1 + c.N / (phi * Ncx));
+            const double Mox = Mb * (1 + c.N / (phi * Ncy));
+            uniaxial = std::max(Mx / (phi * Mix), Mx / (phi * Mox));
+            Mxr = std::min(Mix, Mox);           // Mcx, 8.4.5.1
+            Myr = c.Msy * (1 + c.N / (phi * Ncy));   // Miy
+            axial = -c.N / (phi * Ns);
+        }
+        if (c.N != 0)
+            expectRel(px.IntAct[Combined].Values[161], uniaxial, 1e-6);
+
+        // the y axis: its section capacity and a moment ratio of its own
+        py.SteelData4100.emplace();
+        py.SteelData4100->Ms = c.Msy;
+        py.IntAct[Moment].Values[161] = My / (phi * c.Msy);
+        THeadLabelArray xl, yl;
+        xl.fill(DL);
+        yl.fill(DL);
+        CritRec cx, cy;
+        Check4100SteelBiAxial(&x.points, &y.points, x.loads, y.loads, x.md, x.sd, xl, yl, cx, cy, halted);
+        ASSERT_FALSE(halted) << prompts.texts().join("|").toStdString();
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+        // 8.3.4 section, then 8.4.5 member
+        const double section = axial + Mx / (phi * Ms) + My / (phi * c.Msy);
+        const double member = c.N == 0 ? std::pow(Mx / (phi * Mb), 1.4) + std::pow(My / (phi * c.Msy), 1.4)
+                                       : std::pow(Mx / (phi * Mxr), 1.4) + std::pow(My / (phi * Myr), 1.4);
+        ASSERT_LT(section, 1.0);
+        expectRel(py.IntAct[BiAxial].Values[161], std::max(section, member), 1e-6);
+        EXPECT_EQ(px.IntAct[BiAxial].Values[161], py.IntAct[BiAxial].Values[161]);
+    }
+}
+
+TEST(KELVRA4100, AnAxialLoadThatLeavesNoMomentCapacityFailsWithoutAHalt)
+{
+    // tension of 1.2 phi Nt with bending: the section is used up
+    TSteelData ub = ub310();
+    ub.SD_Zexx = 633e3;
+    SteelBeam b(QStringLiteral("6000"), ub);
+    b.rest.XAxisRest_ = b.rest.YaxisRest_ = 6000;
+    b.load(QStringLiteral("U"), QStringLiteral("10")).combination(1).run();
+    VariablesArray dv;
+    dv[lrtop] = dv[lrBot] = 6000;
+    const double Ms = 320 * 633e3 / 1e6, Ns = 5210 * 320 / 1000.0;
+    for (double N : {1.2 * 0.9 * Ns, -0.999 * 0.9 * Ns}) {
+        SCOPED_TRACE(N);
+        PointRec& P = b.at(3000);
+        bool halted = false;
+        ScriptedPrompts prompts;
+        const auto a = actions(N, 0, 45);
+        SetAllowableStresses(P, b.points, b.spans, b.rest, 1, 1, b.loads, b.md, b.sd, dv, a, halted);
+        ASSERT_FALSE(halted);
+        CheckSteelStresses(P, a, b.sd, 1, b.md, QStringLiteral("100 100"), b.spanText, halted);
+        EXPECT_FALSE(halted) << prompts.texts().join("|").toStdString();
+        const TSteelProperties4100& sp = *P.SteelData4100;
+        if (N > 0) {
+            // N*/phiNt + M*/phiMs
+            EXPECT_EQ(sp.Mrx, 0.0);
+            expectRel(P.IntAct[Combined].Values[161], N / (0.9 * Ns) + 45 / (0.9 * Ms), 1e-6);
+        }
+        EXPECT_GT(P.IntAct[Combined].Values[161], 1.0);
+    }
 }

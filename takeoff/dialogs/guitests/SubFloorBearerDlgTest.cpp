@@ -41,6 +41,7 @@ namespace {
 class PassingBearerDesign final : public TakeoffDesignServices {
 public:
     int Calculations = 0;
+    bool Passes = true;   // false: every mark calculates and fails
     PassingBearerDesign() { m_previous = TakeoffDialogServices::install(this); }
     ~PassingBearerDesign() override { TakeoffDialogServices::install(m_previous); }
     bool LoadMasterMark(const TakeoffDialogContext&, TDesignData&, const QString& Mark, TKelvracompData& K,
@@ -54,10 +55,10 @@ public:
     {
         ++Calculations;
         D.PutMemberCalculated(true);
-        D.PutStressRatio(0.5);
-        D.PutMemberOK(true);
-        Labels.Status = QStringLiteral("OK TO USE");
-        Labels.StatusOK = true;
+        D.PutStressRatio(Passes ? 0.5 : 1.3);
+        D.PutMemberOK(Passes);
+        Labels.Status = Passes ? QStringLiteral("OK TO USE") : QStringLiteral("NOT SUITABLE");
+        Labels.StatusOK = Passes;
         return true;
     }
     // the results view's option counts the runs that add reactions
@@ -284,3 +285,59 @@ TEST(SubFloorBearerDlg, DrawnEditedAndRecalculatedThroughTheProgramWindow)
 }
 
 } // namespace
+
+TEST(SubFloorBearerDlg, AFailingBearerIsShownAndStoredAsFailing)
+{
+    TakeoffProgramFolder program;
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "BV");
+    PassingBearerDesign design;
+    design.Passes = false;
+    PickingModels models;
+    std::unique_ptr<TMainform> owner;
+    {
+        ScriptedPrompts opening;
+        owner = std::make_unique<TMainform>();
+    }
+    TMainform& window = *owner;
+    ScriptedPrompts prompts;
+    window.resize(900, 700);
+    window.show();
+    window.FormPaint();
+    window.editor().escape();
+    TakeoffJobSession& session = window.session();
+    session.ModelDescriptions = {QStringLiteral("BEARER")};
+    session.ModelMarks = {QStringLiteral("BR1,BR2,BR3,BR4,BR5,,,,")};
+    session.ModelPictures = {QString()};
+    session.ModelLocations = {QString()};
+    TTakeoffData& job = session.TakeoffData;
+    job.PutSubFloorPlan(1, true);
+    TSubFloorDataClass& sub = job.GetSubFloorData();
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("&Building Outline"))->trigger();
+    for (const char* step : {"0,0", "7200,0", "0,3600", "-7200,0", "0,-3600"})
+        typeOnPlan(window, QLatin1String(step));
+    ASSERT_TRUE(sub.SubExternalBoundaryCloses(1));
+
+    bool shown = false;
+    QString status;
+    whenShown<TSubFloorinternalBearersDlg>(
+        [&](TSubFloorinternalBearersDlg& d) {
+            d.MemberTypeBtn->click();
+            d.PierSpacingEdit->setValue(1800);
+            status = d.CalcLabel->text();
+            EXPECT_TRUE(d.CalcLabel->isVisible());
+            EXPECT_FALSE(d.rules().Passed());
+            d.OKBtn->click();
+            if (d.isVisible())
+                d.CancelBtn->click();
+        },
+        shown);
+    actionOf(window.subFloorDrawMenu()->actions(), QStringLiteral("S&tump Bearers"))->trigger();
+    typeOnPlan(window, QStringLiteral("0,1800"));
+    typeOnPlan(window, QStringLiteral("7200,0"));
+    ASSERT_TRUE(shown);
+    EXPECT_GT(design.Calculations, 0);
+    EXPECT_EQ(status, "NOT SUITABLE");
+    ASSERT_TRUE(sub.SetInternalBearerRecordToStart(1));
+    EXPECT_FALSE(sub.GetInternalBearerRecordPtr()->MemberOK_) << prompts.texts().join(u'|').toStdString();
+}

@@ -20,6 +20,7 @@
 #include "takeoff/outputs/TakeOffJoistLayout.h"
 
 #include "dialogs/DesignProgramDialogs.h"
+#include "model/materials/KelvraCompTimber.h"
 #include "model/member/LumoraModelList.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
@@ -57,6 +58,7 @@ const QString BeamModel = QStringLiteral("Floor beam");
 class PassingBeamDesign final : public TakeoffDesignServices {
 public:
     int SpanSets = 0;
+    bool TooManyCombinations = false;   // the span sets say so
     PassingBeamDesign() { m_previous = TakeoffDialogServices::install(this); }
     ~PassingBeamDesign() override { TakeoffDialogServices::install(m_previous); }
     bool LoadMasterMark(const TakeoffDialogContext&, TDesignData&, const QString& Mark, TKelvracompData& K,
@@ -102,6 +104,7 @@ public:
         Out.Reactions = word;
         Out.Headings = QStringLiteral("G+Q,");
         Out.Factors = QStringLiteral("1.00 1.00,");
+        Out.TooManyCombinations = TooManyCombinations;
         Labels.Status = QStringLiteral("OK TO USE");
         Labels.StatusOK = true;
         return true;
@@ -404,6 +407,116 @@ TEST(BeamRunRealDesign, ASingleSpanFloorBeamMatchesTheSimplySupportedClosedForm)
     EXPECT_TRUE(stored.GetMemberCalculated());
 }
 
+namespace {
+
+// The rules with the support bearing check open to the test.
+class OpenBearingRules final : public BeamandLintelRules {
+public:
+    using BeamandLintelRules::BeamandLintelRules;
+    using BeamandLintelRules::checkSupportBearing;
+};
+
+double wordOf(const QString& Line, int N)
+{
+    return Line.simplified().split(u' ', Qt::SkipEmptyParts).value(N - 1).toDouble();
+}
+
+} // namespace
+
+TEST(BeamRunRealDesign, BearingAndTopPlateChecksTakeTheMembersOwnFactorsAndStrengths)
+{
+    ensureGuiApp();
+    TakeoffProgramSetup::SetUp();
+    // an F-grade and a glued-laminated grade, whose only strengths are the
+    // limit-state ones
+    struct Member {
+        const char* timber;
+        const char* grade;
+        int depth, width;
+        bool inGrade;
+    };
+    const Member members[] = {{"Seasoned Hardwood", "F17", 290, 45, false}, {"Glulam", "GL13", 360, 85, true}};
+    for (const Member& mb : members) {
+        SCOPED_TRACE(mb.grade);
+        DialogsJob f(1);
+        const QDir data(QStringLiteral(LUMORA_SOURCE_DIR "/data/"));
+        for (const QString& name : data.entryList(QDir::Files)) {
+            QFile::remove(f.folder.path() + name);
+            QFile::copy(data.filePath(name), f.folder.path() + name);
+        }
+        const QString timber = QString::fromLatin1(mb.timber), grade = QString::fromLatin1(mb.grade);
+        const QString depth = QString::number(mb.depth), width = QString::number(mb.width);
+        const double w = 2.0;   // kN/m
+        {
+            TKelvracompData K;
+            PutUniformJoistModel(K, QStringLiteral("FB1"), QString::number(w), QStringLiteral("3000"));
+            K.SaveCurrentMark(mct_Australia, f.folder.path(), DesignCalc::ModelLibraryName(mct_Australia, false),
+                              nullptr, nullptr);
+            TDesignData mark;
+            mark.InitDesignRecord();
+            mark.PutMark(QStringLiteral("B1"));
+            mark.PutMasterMark(QStringLiteral("FB1"));
+            mark.PutTimber(timber);
+            mark.PutGrade(grade);
+            mark.PutDepth(mb.depth);
+            mark.PutWidth(mb.width);
+            mark.PutNumberOf(1);
+            ASSERT_TRUE(mark.SaveMark(f.jobFolder(), QStringLiteral("House"), f.folder.path()));
+        }
+        TDefaultFloorBeamData defaults;
+        const int beam = f.job.AddFloorBeamData(mct_Australia, QStringLiteral("B1"), QPoint(0, 2000),
+                                                QPoint(12000, 2000), QString(), QString(), timber, depth, width,
+                                                grade, QStringLiteral("A"), QStringLiteral("L"), f.folder.path(), 1,
+                                                -1, true, false, defaults);
+        ASSERT_TRUE(f.job.GetElementData().SetFloorBeam(beam, 1));
+        f.job.GetElementData().GetFloorBeamPtr()->ModelMark = BeamModel;
+        ScriptedPrompts prompts;
+        BeamandLintelInputs in;
+        in.Context = f.context(1);
+        in.Context.ModelMarks = {QStringLiteral("FB1,FB1,FB1,FB1,FB1,FB1,FB1,FB1,FB1")};
+        in.Context.ModelDescriptions = {BeamModel};
+        in.LineMark = beam;
+        in.Recalculate = true;
+        OpenBearingRules rules(in);
+        ASSERT_TRUE(rules.FormShow());
+        const TDesignData& D = rules.designData();
+        ASSERT_TRUE(D.GetMemberCalculated()) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(D.GetGrade(), grade);
+        // the design and its checks run without a halt
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+        const double L = rules.designSpans().split(u' ', Qt::SkipEmptyParts).value(0).toDouble();
+        const double R = 1.35 * w * L / 1000 / 2;   // kN, wL/2 of 1.35G
+        ASSERT_NEAR(D.GetReaction(1, 1), R, 1e-6 * R);
+
+        // AS 1720.1 bearing: N*p <= phi k1 k4 k6 k7 f'p A; here k4 = k6 = 1
+        // (seasoned, normal temperature), k7 = 1 at an end (150 mm), k1 =
+        // 0.57 for the permanent action alone; f'p and phi of the grade's
+        // own limit-state line in the shipped data
+        const QString path = f.folder.path();
+        const QString member = mb.inGrade
+                                   ? KelvraCompTimber::ReadInGradeGradeProperties(mct_Australia, path, timber, grade, true)
+                                   : KelvraCompTimber::ReadFGradeProperties(mct_Australia, path, grade, true, false);
+        const QString memberPhi = mb.inGrade ? KelvraCompTimber::ReadInGradeCapacityFactors(mct_Australia, path, timber, 1)
+                                             : KelvraCompTimber::ReadFGradeCapacityFactors(mct_Australia, path, timber, 1);
+        const QString plate = KelvraCompTimber::ReadInGradeGradeProperties(mct_Australia, path, QStringLiteral("MGP"),
+                                                                           QStringLiteral("MGP10"), true);
+        const QString platePhi = KelvraCompTimber::ReadInGradeCapacityFactors(mct_Australia, path, QStringLiteral("MGP"), 1);
+        const double fp = wordOf(member, 7), phi = wordOf(memberPhi, 7);
+        const double fpPlate = wordOf(plate, 7), phiPlate = wordOf(platePhi, 7);
+        ASSERT_GT(fp * phi, 0);
+        ASSERT_GT(fpPlate * phiPlate, 0);
+        const int bearing = 45;
+        const auto b = rules.checkSupportBearing(0, 1, true, 1, mb.width, bearing, QStringLiteral("MGP10"),
+                                                 QStringLiteral("MGP"));
+        EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join("|").toStdString();
+        EXPECT_EQ(b.MemberCase, 1);
+        EXPECT_NEAR(b.MemberRatio, R * 1000 / (double(mb.width) * bearing) / (0.57 * phi * fp), 1e-6);
+        // the top plate under it, 45 wide
+        EXPECT_EQ(b.PlateCase, 1);
+        EXPECT_NEAR(b.PlateRatio, R * 1000 / (45.0 * bearing) / (0.57 * phiPlate * fpPlate), 1e-6);
+    }
+}
+
 TEST(BeamBearingCheck, StressIsTheReactionOverTheBearingArea)
 {
     // the engine's bearing check: R x 1000 / (b x n x Lb) MPa
@@ -503,6 +616,32 @@ TEST(TBeamandLintelDlg, SupportsAreDrawnAndConvertingHandsTheMemberToTheBeamByOt
     EXPECT_FALSE(E.SetLintels(lineMark, 1));
     ASSERT_TRUE(E.SetFloorBeam(lineMark, 1));
     EXPECT_FALSE(E.GetFloorBeamPtr()->DesignBeam);
+}
+
+TEST(TBeamandLintelDlg, TooManyCombinationsAreSaidWhereTheSizeControlsWere)
+{
+    ensureGuiApp();
+    LintelJob J(1);
+    ScriptedPrompts prompts;
+    PassingBeamDesign design;
+    design.TooManyCombinations = true;
+    PickingModel picker;
+    BeamandLintelInputs in = J.inputs();
+    bool shown = false;
+    whenShown<TBeamandLintelDlg>(
+        [&](TBeamandLintelDlg& d) {
+            d.MemberTypeBtn->click();
+            EXPECT_TRUE(d.UnableToCalcLabel->isVisible());
+            EXPECT_EQ(d.UnableToCalcLabel->text(),
+                      "This beam is supporting other beams. There are too many load combinations applied to this "
+                      "beam for LUMORA to calculate. Seek engineering advice on determining a suitable size for this "
+                      "beam.");
+            EXPECT_FALSE(d.CalcLabel[0]->isVisible());
+            d.CancelBtn->click();
+        },
+        shown);
+    ShowBeamandLintelDlg(nullptr, in, nullptr);
+    EXPECT_TRUE(shown);
 }
 
 TEST(TBeamandLintelDlg, ApplyReactionsOpensTheAddReactionsDialogOnTheMember)

@@ -23,13 +23,15 @@ namespace {
 class ScriptedBeamDesign final : public TakeoffDesignServices {
 public:
     struct SpanSet {
-        QString Spans, Loads, Round, Master;
+        QString Spans, Loads, Round, Master, Headings, Factors;
     };
     QList<SpanSet> Sets;
     QMap<QString, double> Ratios;
     // the ratio of a span set with applied loads not in Ratios
     double LoadedRatio = 0.5;
     QStringList Loaded;
+    // the calculation says the member takes too many load combinations
+    bool TooManyCombinations = false;
 
     ScriptedBeamDesign() { m_previous = TakeoffDialogServices::install(this); }
     ~ScriptedBeamDesign() override { TakeoffDialogServices::install(m_previous); }
@@ -47,7 +49,8 @@ public:
                               const BeamSpanSetInputs& In, DesignStatusLabels& Labels,
                               BeamSpanSetResults& Out) override
     {
-        Sets.append({D.GetSpanString(), In.AppliedLoads, D.GetRoundHole(), K.GetBM_Mark()});
+        Sets.append({D.GetSpanString(), In.AppliedLoads, D.GetRoundHole(), K.GetBM_Mark(), In.AppliedHeadings,
+                     In.AppliedFactors});
         const double ratio = Ratios.value(D.GetSpanString(), In.AppliedLoads.isEmpty() ? 0.5 : LoadedRatio);
         D.PutMemberCalculated(true);
         D.PutStressRatio(ratio);
@@ -63,6 +66,7 @@ public:
         Out.Reactions = words.join(u' ');
         Out.Headings = QStringLiteral("G+Q,1.2G+1.5Q,");
         Out.Factors = QStringLiteral("1.00 1.00,1.20 1.50,");
+        Out.TooManyCombinations = TooManyCombinations;
         Labels.Status = QStringLiteral("OK TO USE");
         Labels.StatusOK = true;
         return true;
@@ -241,6 +245,27 @@ TEST(BeamandLintelRules, NewFloorBeamOverFivePostSpansIsDesignedInWindows)
                 == BeamandLintelRules::SupportCount(spans));
 }
 
+TEST(BeamandLintelRules, TooManyCombinationsSayWhyTheSizeControlsAreGone)
+{
+    BeamJob J;
+    ScriptedPrompts prompts;
+    ScriptedBeamDesign design;
+    design.TooManyCombinations = true;
+    QuietBeamRules rules(J.inputs());
+    ASSERT_TRUE(rules.FormShow());
+    rules.element()->ModelMark = QStringLiteral("Floor beam");
+    rules.CalculateBeam();
+    EXPECT_TRUE(rules.UnableToCalcLabel.Shown);
+    EXPECT_EQ(rules.UnableToCalcLabel.Text,
+              "This beam is supporting other beams. There are too many load combinations applied to this beam for "
+              "LUMORA to calculate. Seek engineering advice on determining a suitable size for this beam.");
+    EXPECT_FALSE(rules.VanrLVLPanel.visible);
+    EXPECT_FALSE(rules.VanrIBeamPanel.visible);
+    EXPECT_FALSE(rules.UnableToDesignLabel.Shown);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(rules.CalcLabel[i].Shown) << i;
+}
+
 TEST(BeamandLintelRules, NewBeamSupportingCrossedBeamsTakesTheLowestMark)
 {
     BeamJob J;
@@ -404,6 +429,48 @@ TEST(BeamandLintelRules, ReactionsOfCarriedMembersAndMemberFilesBecomeAppliedLoa
     // the file found only in the job folder is taken from there
     EXPECT_EQ(rules.element()->ApplyReactionFromOtherLevel_.value(1).KelvraCompFile,
               J.jobFolder() + QStringLiteral("Other.NBM"));
+}
+
+TEST(BeamandLintelRules, AMemberFilesReactionsComeWithTheFactorsTheyWereWorkedWith)
+{
+    // M2 of another level's member file, designed by limit states: 2 kN
+    // dead (2.70 as 1.35G) and 3 kN live (6.90 as 1.2G + 1.5Q) at support 1
+    for (bool limitState : {true, false}) {
+        SCOPED_TRACE(limitState ? "limit state" : "permissible stress");
+        BeamJob J;
+        ScriptedPrompts prompts;
+        ScriptedBeamDesign design;
+        {
+            TKelvracompData upper;
+            upper.PutBM_Mark(QStringLiteral("M2"));
+            upper.Putmat(u'T');
+            upper.PutDesignInLimitState(limitState);
+            upper.PutActualReacts(1, 1, LA_Xaxis_, limitState ? 2.70 : 2.0);
+            upper.PutActualReacts(1, 2, LA_Xaxis_, limitState ? 6.90 : 5.0);
+            upper.PutAppliedLoadCombHeading(1, QStringLiteral("G"));
+            upper.PutAppliedLoadCombHeading(2, QStringLiteral("G+Q"));
+            upper.SaveCurrentMark(mct_Australia, J.jobFolder(), QStringLiteral("Upper"), nullptr, nullptr);
+        }
+        QuietBeamRules rules(J.inputs());
+        ASSERT_TRUE(rules.FormShow());
+        TElemenData* e = rules.element();
+        e->ModelMark = QStringLiteral("Floor beam");
+        TApplyReactionFromOtherLevelRecord r;
+        r.KelvraCompFile = J.jobFolder() + QStringLiteral("Upper.NBM");
+        r.MemberMark = QStringLiteral("M2");
+        r.ReactionNumber = 1;
+        r.Location = 1000;
+        e->ApplyReactionFromOtherLevel_ = {r};
+        design.Sets.clear();
+        rules.CalculateBeam();
+        ASSERT_FALSE(design.Sets.isEmpty()) << prompts.texts().join(u'|').toStdString();
+        ASSERT_TRUE(QFile::exists(r.KelvraCompFile));
+        const auto& in = design.Sets.first();
+        EXPECT_EQ(in.Loads, limitState ? "1000,2.70,6.90,~" : "1000,2.00,5.00,~");
+        EXPECT_EQ(in.Headings, "G,G+Q,~");
+        // the carrying beam splits them back into 2 kN dead and 3 kN live
+        EXPECT_EQ(in.Factors, limitState ? "1.35 1.50,1.20 1.50,~" : "1.00 1.00,1.00 1.00,~");
+    }
 }
 
 TEST(BeamandLintelRules, OKNamesDependantsOnlyWhenTheRatioChanged)

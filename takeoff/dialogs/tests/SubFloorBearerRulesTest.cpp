@@ -402,6 +402,61 @@ TEST(SubFloorBearerRules, AutoCalcClosesWithOKWithoutInput)
     EXPECT_FALSE(o.design.Runs.isEmpty());
 }
 
+TEST(SubFloorBearerRules, AFailingBearerIsStoredAsFailing)
+{
+    // calculated, but not suitable: the stored flag is the design's result
+    // at every place it is stored (auto-calculation, OK, the outline's
+    // bearer); one that passes is stored as passing
+    for (bool passes : {false, true}) {
+        SCOPED_TRACE(passes ? "passes" : "fails");
+        {
+            Opened o;
+            o.design.NeverPass = !passes;
+            o.job.bearer().MemberOK_ = !passes;
+            o.open({QStringLiteral("1800 1800")}, true);
+            EXPECT_FALSE(o.design.Runs.isEmpty());
+            EXPECT_EQ(o.rules->Passed(), passes);
+            EXPECT_EQ(o.job.bearer().MemberOK_, passes);
+        }
+        {
+            Opened o;
+            o.design.NeverPass = !passes;
+            o.open();
+            o.rules->PierSpacingEdit = QStringLiteral("1800");
+            o.job.bearer().MemberOK_ = !passes;
+            EXPECT_TRUE(o.rules->OKBtnClick()) << o.prompts.texts().join("|").toStdString();
+            EXPECT_EQ(o.rules->CalcLabel.Text, passes ? "OK TO USE" : "NOT SUITABLE");
+            EXPECT_EQ(o.job.bearer().MemberOK_, passes);
+        }
+        {
+            ScriptedBearerDesign design;
+            design.NeverPass = !passes;
+            ScriptedPrompts prompts;
+            BearerJob job;
+            TSubExternalBoundary segment = TSubFloorDataClass::newExternalBoundary();
+            segment.SearchMark = 500;
+            segment.PlaceBearerAlongBoundary = true;
+            segment.ModelMark = QStringLiteral("BEARER");
+            segment.MaxPierSpacing = 1800;
+            segment.WallType = QStringLiteral("BV");
+            segment.MemberOK = !passes;
+            segment.DesignSpanStr1 = QStringList{QStringLiteral("2100")};
+            job.job.GetSubFloorData().floorLists(1)->StartExternalBoundary.push_back(segment);
+            SubFloorBearerInputs in = job.inputs(true);
+            in.Outline = true;
+            in.SearchMark = 500;
+            ScriptedBearerRules rules(in);
+            rules.Pieces = {QStringLiteral("2100")};
+            rules.WallTypeSelect.items = {QStringLiteral("BV")};
+            ASSERT_TRUE(rules.FormShow());
+            EXPECT_FALSE(design.Runs.isEmpty()) << prompts.texts().join("|").toStdString();
+            TSubFloorDataClass& s = job.job.GetSubFloorData();
+            ASSERT_TRUE(s.SetSubExternalBoundarySearchMark(500, 1));
+            EXPECT_EQ(s.GetSubExternalBoundaryPtr()->MemberOK, passes);
+        }
+    }
+}
+
 TEST(SubFloorBearerRules, CancelPutsTheRecordAndItsDesignBack)
 {
     Opened o;

@@ -100,10 +100,11 @@ struct FrontJoists {
 };
 
 // The sizes and loads of the closed forms (N, mm): 240x35 MGP10 as
-// published (E 10000 MPa, f'b 17 MPa), the load over the spacing.
+// published (E 10000 MPa, f'b 17 MPa, taken 0.86 times at 240 mm deep by
+// the depth factors of the MGP tables), the load over the spacing.
 constexpr double Span = 4550;
 constexpr double Depth = 240, Breadth = 35;
-constexpr double E = 10000, Fb = 17;
+constexpr double E = 10000, Fb = 17 * 0.86;
 constexpr double G = 0.392 * 0.45, Q = 1.5 * 0.45; // N/mm
 constexpr double I = Breadth * Depth * Depth * Depth / 12;
 constexpr double Z = Breadth * Depth * Depth / 6;
