@@ -1,6 +1,7 @@
 #include "takeoff/editor/TMainform.h"
 
 #include "core/files/TKXIniFile.h"
+#include "core/print/KXFontMap.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/ConnectionsDataClass.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -107,10 +109,15 @@ TEST(SelectedConnectionsDlg, TheScheduleOfTheSelectionsIsDrawnAndGrowsUntilItFit
     client.Init(false);
     client.PutJobName(QStringLiteral("Corner House"));
     TSelectedDetails selections;
-    for (int i = 1; i <= 40; ++i)
-        selections.PutConnectDetails(QStringLiteral("B%1,B%2,").arg(i).arg(i + 100),
-                                     i % 2 ? QStringLiteral("JH190-45.jpg") : QStringLiteral("TMH240-45.jpg"),
-                                     QStringLiteral("Selection %1").arg(i), i % 2 ? 1 : 2);
+    // a selection per picture and fixing option: 28 rows
+    const QStringList pictures = QDir(program.folder.file(QStringLiteral("CONNECT"))).entryList(QDir::Files);
+    ASSERT_EQ(pictures.size(), 7);
+    int i = 0;
+    for (const QString& picture : pictures)
+        for (int option = 1; option <= 4; ++option, ++i)
+            selections.PutConnectDetails(QStringLiteral("B%1,B%2,").arg(i).arg(i + 100), picture,
+                                         QStringLiteral("Selection %1").arg(i), option);
+    ASSERT_EQ(selections.entries().size(), 28);
     const QString folder = program.folder.path();
 
     bool seen = false;
@@ -132,12 +139,14 @@ TEST(SelectedConnectionsDlg, TheScheduleOfTheSelectionsIsDrawnAndGrowsUntilItFit
     ASSERT_TRUE(seen);
     ASSERT_FALSE(drawn.isNull());
     EXPECT_GE(drawn.width(), viewport.width());
-    // forty selections need more than the window's height: the bitmap grew
+    // 28 selections need more than the window's height: the bitmap grew
     EXPECT_GT(drawn.height(), viewport.height());
     // measured alone, the schedule needs what the bitmap holds
     const ConnectionScheduleRequest request{folder, settings, 0, client, selections};
-    const QImage alone = DrawSelectedSchedule(request, QSize(10, 10), QApplication::font());
-    EXPECT_GT(alone.height(), 40 * 10);
+    KXFont printFont;
+    settings.GetFontRec(printFont);
+    const QImage alone = DrawSelectedSchedule(request, QSize(10, 10), KXFontMap::toQFont(printFont));
+    EXPECT_EQ(alone.height(), drawn.height());
     // something is drawn on the white bitmap
     int dark = 0;
     for (int y = 0; y < drawn.height(); y += 3)
