@@ -13,6 +13,7 @@
 #include "testsupport/TestFolder.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -125,8 +126,15 @@ TEST(DrawSelectedSchedule, TheBitmapGrowsToWhatTheDrawingNeeds)
     const ConnectionScheduleRequest request{folder, settings, 0, client, selections};
 
     // without the takeoff's schedule the view says it is missing
-    const QImage missing = DrawSelectedSchedule(request, QSize(300, 200), QApplication::font());
-    EXPECT_EQ(missing.size(), QSize(300, 200));
+    const QImage missing = DrawSelectedSchedule(request, QSize(10, 10), QApplication::font());
+    const QSize text = QFontMetrics(QApplication::font()).size(0, TSelectedConnectionsDlgServices::ScheduleMissing);
+    EXPECT_GE(missing.width(), 20 + text.width());
+    EXPECT_GE(missing.height(), 20 + text.height());
+    int dark = 0;
+    for (int y = 0; y < missing.height(); ++y)
+        for (int x = 0; x < missing.width(); ++x)
+            dark += missing.pixelColor(x, y).lightness() < 128;
+    EXPECT_GT(dark, 20);
 
     // a drawing that needs more than the first size is drawn again larger
     QList<QSize> asked;
