@@ -6,9 +6,12 @@
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
+#include "core/files/KelvraFileCopy.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
+#include "model/materials/Real48.h"
 #include "model/member/TDesignData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -39,7 +42,77 @@ ShortString<N> textAt(QByteArrayView b, int offset)
     return ShortString<N>::fromRecord(b.sliced(offset, N + 1));
 }
 
+void putInt32(QByteArray& b, int offset, qint32 value)
+{
+    qToLittleEndian<qint32>(value, b.data() + offset);
+}
+
+void putDouble(QByteArray& b, int offset, double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToLittleEndian<quint64>(bits, b.data() + offset);
+}
+
+template <int N>
+void putText(QByteArray& b, int offset, const ShortString<N>& text)
+{
+    const QByteArray field = text.toRecord();
+    std::memcpy(b.data() + offset, field.constData(), std::size_t(field.size()));
+}
+
 } // namespace
+
+QByteArray writeConnectRec(const TConnectRec& r)
+{
+    QByteArray b(TConnectRec::RecordSize, '\0');
+    putInt32(b, 0, r.FileVersion);
+    putText(b, 4, r.FName);
+    putText(b, 260, r.Notes);
+    putText(b, 516, r.ConnectName);
+    putInt32(b, 620, r.BracketsPerBox);
+    putInt32(b, 624, r.BracketDepthMin);
+    putInt32(b, 628, r.BracketWidthMin);
+    for (int n = 0; n < 4; ++n) {
+        const int o = 632 + TBracketCapacityRecord::RecordSize * n;
+        const TBracketCapacityRecord& option = r.BracketCapacityRecord[std::size_t(n)];
+        putDouble(b, o, option.MaxLoadUp);
+        putDouble(b, o + 8, option.MaxLoadDown);
+        putText(b, o + 16, option.Nail);
+        putInt32(b, o + 272, option.NumberOfNails);
+    }
+    putInt32(b, 1736, r.BracketDepthMax);
+    putDouble(b, 1740, r.CapacityFactor1);
+    putDouble(b, 1748, r.CapacityFactor2);
+    putDouble(b, 1756, r.CapacityFactor3);
+    putText(b, 1764, r.KODRELProductNumber);
+    std::memcpy(b.data() + 1788, r.Spare.data(), r.Spare.size());
+    b[1820] = r.BracketTopMounted ? 1 : 0;
+    qToLittleEndian<qint16>(r.MountingType, b.data() + 1822);
+    b[1824] = r.NewMountingTypeSet ? 1 : 0;
+    putInt32(b, 1828, r.BracketWidthMax);
+    putText(b, 1832, r.Spare1);
+    putText(b, 1873, r.Spare2);
+    putText(b, 2129, r.Spare3);
+    return b;
+}
+
+void tidyLoadedRec(TConnectRec& r)
+{
+    if (r.BracketDepthMin > r.BracketDepthMax)
+        r.BracketDepthMax = r.BracketDepthMin;
+    // 1 was the older "no limit"
+    if (r.BracketWidthMax == 1)
+        r.BracketWidthMax = 0;
+    if (r.BracketWidthMin > r.BracketWidthMax)
+        r.BracketWidthMax = r.BracketWidthMin;
+    if (r.CapacityFactor1 == 0.0)
+        r.CapacityFactor1 = DefaultCapacityFactor1;
+    if (r.CapacityFactor2 == 0.0)
+        r.CapacityFactor2 = DefaultCapacityFactor2;
+    if (r.CapacityFactor3 == 0.0)
+        r.CapacityFactor3 = DefaultCapacityFactor3;
+}
 
 TConnectRec readConnectRec(QByteArrayView b)
 {
@@ -100,11 +173,10 @@ bool TConnectionDesignData::readCatalogue(const QString& SystemPath, QByteArray&
     }
     bytes = file.readAll();
     constexpr int size = TConnectRec::RecordSize;
-    constexpr int olderSize = 1296;
     const bool current = bytes.size() >= size && qFromLittleEndian<qint32>(bytes.constData()) == 1;
     if (current && bytes.size() % size == 0)
         return true;
-    if (!current && !bytes.isEmpty() && bytes.size() % olderSize == 0) {
+    if (!current && !bytes.isEmpty() && bytes.size() % Version0RecordSize == 0) {
         m_lastError = QStringLiteral("The bracket catalogue ") + path
                     + QStringLiteral(" is of an older layout; open the connection selector to convert it.");
         return false;
@@ -133,19 +205,7 @@ bool TConnectionDesignData::Load(const QString& SystemPath, const QString& FName
         if (!byName && !byConnection && !(FilePos >= 0 && FilePos == pos))
             continue;
         m_rec = rec;
-        if (m_rec.BracketDepthMin > m_rec.BracketDepthMax)
-            m_rec.BracketDepthMax = m_rec.BracketDepthMin;
-        // 1 was the older "no limit"
-        if (m_rec.BracketWidthMax == 1)
-            m_rec.BracketWidthMax = 0;
-        if (m_rec.BracketWidthMin > m_rec.BracketWidthMax)
-            m_rec.BracketWidthMax = m_rec.BracketWidthMin;
-        if (m_rec.CapacityFactor1 == 0.0)
-            m_rec.CapacityFactor1 = DefaultCapacityFactor1;
-        if (m_rec.CapacityFactor2 == 0.0)
-            m_rec.CapacityFactor2 = DefaultCapacityFactor2;
-        if (m_rec.CapacityFactor3 == 0.0)
-            m_rec.CapacityFactor3 = DefaultCapacityFactor3;
+        tidyLoadedRec(m_rec);
         return true;
     }
     return false;
@@ -164,6 +224,207 @@ void TConnectionDesignData::LoadAll(const QString& SystemPath, QStringList& List
         const TConnectRec rec = readConnectRec(QByteArrayView(bytes).sliced(pos * size, size));
         List.append(rec.ConnectName.toQString() + u',' + QString::number(pos));
     }
+}
+
+bool TConnectionDesignData::ReadAll(const QString& SystemPath, QList<TConnectRec>& Records)
+{
+    Records.clear();
+    m_lastError.clear();
+    QByteArray bytes;
+    if (!readCatalogue(SystemPath, bytes))
+        return false;
+    constexpr int size = TConnectRec::RecordSize;
+    Records.reserve(bytes.size() / size);
+    for (qsizetype pos = 0; pos + size <= bytes.size(); pos += size)
+        Records.append(readConnectRec(QByteArrayView(bytes).sliced(pos, size)));
+    return true;
+}
+
+namespace {
+
+QByteArray catalogueBytes(const QList<TConnectRec>& records)
+{
+    QByteArray bytes;
+    bytes.reserve(records.size() * TConnectRec::RecordSize);
+    for (const TConnectRec& rec : records)
+        bytes += writeConnectRec(rec);
+    return bytes;
+}
+
+} // namespace
+
+bool TConnectionDesignData::Save(const QString& SystemPath)
+{
+    m_lastError.clear();
+    QList<TConnectRec> records;
+    const QString path = SuitePaths::resolve(SystemPath, ConnectDataFile);
+    if (QFileInfo::exists(path) && !ReadAll(SystemPath, records)) {
+        m_lastError = QStringLiteral("The bracket %1 has not been saved: %2").arg(m_rec.ConnectName.toQString(),
+                                                                                   m_lastError);
+        newkelvrawerr::KELVRAShowMessage(m_lastError);
+        return false;
+    }
+    TConnectRec written = m_rec;
+    written.FileVersion = 1;
+    const QByteArray key = written.FName.bytes();
+    const auto same = std::find_if(records.begin(), records.end(),
+                                   [&](const TConnectRec& rec) { return rec.FName.bytes() == key; });
+    if (same != records.end())
+        *same = written;
+    else
+        records.append(written);
+    if (!AtomicSave::saveFile(path, catalogueBytes(records), &m_lastError)) {
+        newkelvrawerr::KELVRAShowMessage(m_lastError);
+        return false;
+    }
+    m_rec.FileVersion = 1;
+    return true;
+}
+
+bool TConnectionDesignData::DeleteList(const QString& SystemPath, const QStringList& ListToDelete)
+{
+    m_lastError.clear();
+    const QString path = SuitePaths::resolve(SystemPath, ConnectDataFile);
+    if (!QFileInfo::exists(path))
+        return true;
+    QList<TConnectRec> records;
+    if (!ReadAll(SystemPath, records)) {
+        m_lastError = QStringLiteral("No brackets have been deleted: ") + m_lastError;
+        newkelvrawerr::KELVRAShowMessage(m_lastError);
+        return false;
+    }
+    QList<TConnectRec> kept;
+    for (qsizetype pos = 0; pos < records.size(); ++pos) {
+        if (!ListToDelete.contains(QString::number(pos)))
+            kept.append(records.at(pos));
+    }
+    if (!AtomicSave::saveFile(path, catalogueBytes(kept), &m_lastError)) {
+        newkelvrawerr::KELVRAShowMessage(m_lastError);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+double real48At(QByteArrayView b, int offset)
+{
+    return Real48::decode(reinterpret_cast<const std::uint8_t*>(b.data() + offset));
+}
+
+// The fields both older layouts share (offsets 0 to 626).
+TConnectRec olderCommon(QByteArrayView b)
+{
+    TConnectRec r;
+    r.FileVersion = 1;
+    r.FName = textAt<255>(b, 0);
+    r.Notes = textAt<255>(b, 270);
+    r.ConnectName = textAt<100>(b, 526);
+    r.BracketCapacityRecord[0].MaxLoadUp = real48At(b, 256);
+    r.BracketCapacityRecord[0].MaxLoadDown = real48At(b, 264);
+    r.BracketCapacityRecord[0].NumberOfNails = int32At(b, 628);
+    r.BracketsPerBox = int32At(b, 632);
+    r.CapacityFactor1 = DefaultCapacityFactor1;
+    r.CapacityFactor2 = DefaultCapacityFactor2;
+    r.CapacityFactor3 = DefaultCapacityFactor3;
+    return r;
+}
+
+TConnectRec fromVersion0(QByteArrayView b)
+{
+    TConnectRec r = olderCommon(b);
+    r.BracketDepthMin = int32At(b, 636);
+    r.BracketWidthMin = int32At(b, 640);
+    static const char* const kinds[] = {"3.15x35 nails", "3.75x35 nails", "3.75x40 nails"};
+    const auto kind = quint8(b[644]);
+    r.BracketCapacityRecord[0].Nail = kind < 3 ? kinds[kind] : "3.75x50 nails";
+    r.BracketDepthMax = int32At(b, 648);
+    return r;
+}
+
+TConnectRec fromOldest(QByteArrayView b)
+{
+    TConnectRec r = olderCommon(b);
+    r.BracketCapacityRecord[0].Nail = b[627] != 0 ? "3.75x40 nails" : "3.15x35 nails";
+    r.BracketDepthMin = int32At(b, 636);
+    r.BracketDepthMax = r.BracketDepthMin;
+    r.BracketWidthMin = int32At(b, 640);
+    return r;
+}
+
+} // namespace
+
+bool TConnectionDesignData::ConvertOlderCatalogue(const QString& SystemPath)
+{
+    m_lastError.clear();
+    const QString path = SuitePaths::resolve(SystemPath, ConnectDataFile);
+    const QString oldest = SuitePaths::resolve(SystemPath, OldestConnectFile);
+    const bool current = QFileInfo::exists(path);
+    if (!current && !QFileInfo::exists(oldest))
+        return true;
+    QFile file(current ? path : oldest);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("The bracket catalogue %1 could not be opened: %2")
+                          .arg(file.fileName(), file.errorString());
+        newkelvrawerr::KELVRAShowMessage(m_lastError);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QList<TConnectRec> records;
+    if (current) {
+        if (bytes.size() >= TConnectRec::RecordSize && qFromLittleEndian<qint32>(bytes.constData()) == 1)
+            return true;
+        for (qsizetype pos = 0; pos + Version0RecordSize <= bytes.size(); pos += Version0RecordSize)
+            records.append(fromVersion0(QByteArrayView(bytes).sliced(pos, Version0RecordSize)));
+    } else {
+        // each record was saved in turn: a picture named again replaces
+        // the record saved before
+        for (qsizetype pos = 0; pos + OldestRecordSize <= bytes.size(); pos += OldestRecordSize) {
+            const TConnectRec rec = fromOldest(QByteArrayView(bytes).sliced(pos, OldestRecordSize));
+            const auto same = std::find_if(records.begin(), records.end(), [&](const TConnectRec& r) {
+                return r.FName.bytes() == rec.FName.bytes();
+            });
+            if (same != records.end())
+                *same = rec;
+            else
+                records.append(rec);
+        }
+    }
+    if (!AtomicSave::saveFile(path, catalogueBytes(records), &m_lastError)) {
+        m_lastError = QStringLiteral("The bracket catalogue could not be converted: ") + m_lastError;
+        newkelvrawerr::KELVRAShowMessage(m_lastError);
+        return false;
+    }
+    if (!current && !QFile::remove(oldest)) {
+        m_lastError = QStringLiteral("The older bracket catalogue %1 could not be removed.").arg(oldest);
+        newkelvrawerr::KELVRAShowMessage(m_lastError);
+    }
+    return true;
+}
+
+void TConnectionDesignData::PutNail(int I, const QString& S)
+{
+    if (I >= 1 && I <= 4)
+        m_rec.BracketCapacityRecord[std::size_t(I - 1)].Nail = S;
+}
+
+void TConnectionDesignData::PutNumberOfNails(int I, int S)
+{
+    if (I >= 1 && I <= 4)
+        m_rec.BracketCapacityRecord[std::size_t(I - 1)].NumberOfNails = S;
+}
+
+void TConnectionDesignData::PutMaxLoadUp(int I, double S)
+{
+    if (I >= 1 && I <= 4)
+        m_rec.BracketCapacityRecord[std::size_t(I - 1)].MaxLoadUp = S;
+}
+
+void TConnectionDesignData::PutMaxLoadDown(int I, double S)
+{
+    if (I >= 1 && I <= 4)
+        m_rec.BracketCapacityRecord[std::size_t(I - 1)].MaxLoadDown = S;
 }
 
 QString TConnectionDesignData::GetNail(int I) const
@@ -457,19 +718,56 @@ void TNailAndScrewDataClass::PutKODRELCODE(int I, const QString& S)
         kind->KODRELCODE[I] = S;
 }
 
+namespace {
+
+const QString CostSection = QStringLiteral("Cost");
+const QString CostPerBoxSection = QStringLiteral("Cost Per Box");
+const QString ProfileSection = QStringLiteral("Profile");
+const QString ProfilesSection = QStringLiteral("Profiles");
+
+QString costFileName(const QString& profile)
+{
+    return BracketCostFolder + profile + QStringLiteral(".DTA");
+}
+
+bool makeFolderOf(const QString& file)
+{
+    return QDir().mkpath(QFileInfo(file).absolutePath());
+}
+
+// The one cost file of older versions becomes the default profile; it is
+// removed only once the profile holds it whole.
+void moveOlderCostFile(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath)
+{
+    if (DataBaseSystemPath.isEmpty())
+        return;
+    const QString older = SuitePaths::resolve(DataBaseSystemPath, OlderCostFile);
+    if (!QFileInfo::exists(older))
+        return;
+    const QString name = costFileName(DefaultCostProfile);
+    KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(DataBaseSystemPath, OrigionalDataBaseSystemPath, name);
+    const QString target = SuitePaths::resolve(DataBaseSystemPath, name);
+    makeFolderOf(target);
+    if (KelvraFileCopy::CopyFile(older, target) && !QFile::remove(older))
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("The older cost file %1 could not be removed.").arg(older));
+}
+
+} // namespace
+
 TConnectCostData::TConnectCostData(const QString& SystemPath, const QString& DataBaseSystemPath,
                                    const QString& OrigionalDataBaseSystemPath, const QString& FileToUse,
                                    const QString& CostProfile_, bool ShowFileNotFoundError, int VanrUserID)
 {
     Q_UNUSED(SystemPath);
     Q_UNUSED(ShowFileNotFoundError);
+    moveOlderCostFile(DataBaseSystemPath, OrigionalDataBaseSystemPath);
     if (!FileToUse.isEmpty() && QFileInfo::exists(FileToUse)) {
         m_costFile = FileToUse;
         m_altCostFile = FileToUse;
     } else {
         // an empty profile name would name the file ".DTA"
         const QString profile = VanrUserID != 1 || CostProfile_.isEmpty() ? DefaultCostProfile : CostProfile_;
-        const QString name = BracketCostFolder + profile + QStringLiteral(".DTA");
+        const QString name = costFileName(profile);
         KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(DataBaseSystemPath, OrigionalDataBaseSystemPath,
                                                                name);
         // the profile name comes from the job: one leading out of the cost
@@ -496,7 +794,7 @@ TConnectCostData::TConnectCostData(const QString& SystemPath, const QString& Dat
 void LoadBracketCostProfileList(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
                                 QStringList& List)
 {
-    const QString name = BracketCostFolder + QStringLiteral("Bracket Cost Profiles.DTA");
+    const QString name = BracketCostFolder + BracketCostProfileList;
     KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(DataBaseSystemPath, OrigionalDataBaseSystemPath, name);
     List.clear();
     const QString file = SuitePaths::resolve(DataBaseSystemPath, name);
@@ -525,6 +823,109 @@ double TConnectCostData::GetCostPerBox(const QString& ConnectName) const
 {
     const qsizetype i = find(ConnectName);
     return i < 0 ? 0.0 : KelvraCompString::Str_to_Real(CostPerBoxList.at(i));
+}
+
+void TConnectCostData::PutCost(const QString& ConnectName, double Cost)
+{
+    if (isBlank(ConnectName))
+        return;
+    const QString text = KelvraCompString::Real_to_str(Cost, 0.0, 2, 2);
+    const qsizetype i = find(ConnectName);
+    if (i >= 0) {
+        CostList[i] = text;
+        return;
+    }
+    ConnectNameList.append(ConnectName);
+    CostList.append(text);
+    CostPerBoxList.append(QStringLiteral("0"));
+}
+
+void TConnectCostData::PutCostPerBox(const QString& ConnectName, double Cost)
+{
+    if (isBlank(ConnectName))
+        return;
+    const QString text = KelvraCompString::Real_to_str(Cost, 0.0, 2, 2);
+    const qsizetype i = find(ConnectName);
+    if (i >= 0) {
+        CostPerBoxList[i] = text;
+        return;
+    }
+    ConnectNameList.append(ConnectName);
+    CostList.append(QStringLiteral("0"));
+    CostPerBoxList.append(text);
+}
+
+bool TConnectCostData::Free(bool SaveCosts, const QString& CostProfile)
+{
+    m_lastError.clear();
+    bool saved = true;
+    if (SaveCosts) {
+        if (m_costFile.isEmpty()) {
+            m_lastError = QStringLiteral("The bracket costs have not been saved: there is no cost file.");
+            saved = false;
+        } else {
+            makeFolderOf(m_costFile);
+            TKXIniFile ini(m_costFile);
+            saved = ini.beginUpdate();
+            if (saved) {
+                if (!CostProfile.isEmpty())
+                    ini.WriteString(ProfileSection, ProfileSection, CostProfile);
+                ini.EraseSection(CostSection);
+                for (qsizetype i = 0; i < ConnectNameList.size(); ++i) {
+                    const QString cost = CostList.value(i);
+                    const QString perBox = CostPerBoxList.value(i);
+                    ini.WriteString(CostSection, ConnectNameList.at(i), cost.isEmpty() ? QStringLiteral("0") : cost);
+                    ini.WriteString(CostPerBoxSection, ConnectNameList.at(i),
+                                    perBox.isEmpty() ? QStringLiteral("0") : perBox);
+                }
+                saved = ini.endUpdate();
+            }
+            if (!saved)
+                m_lastError = QStringLiteral("The bracket costs have not been saved: ") + ini.lastError();
+            if (saved && !m_altCostFile.isEmpty()
+                && QFileInfo(m_altCostFile).absoluteFilePath() != QFileInfo(m_costFile).absoluteFilePath()) {
+                makeFolderOf(m_altCostFile);
+                QString error;
+                if (!KelvraFileCopy::copyQuietly(m_costFile, m_altCostFile, &error)) {
+                    m_lastError = KelvraFileCopy::copyErrorText(m_costFile, m_altCostFile);
+                    saved = false;
+                }
+            }
+        }
+        if (!saved)
+            newkelvrawerr::KELVRAShowMessage(m_lastError);
+    }
+    ConnectNameList.clear();
+    CostList.clear();
+    CostPerBoxList.clear();
+    return saved;
+}
+
+bool AddBracketCostProfile(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                           const QString& Name)
+{
+    QString profileFile;
+    if (isBlank(Name) || Name.contains(u'\\') || Name.contains(u'/') || Name.contains(QStringLiteral(".."))
+        || !SuitePaths::resolveInside(DataBaseSystemPath, costFileName(Name), &profileFile)) {
+        newkelvrawerr::KELVRAShowMessage(BadCostProfileName);
+        return false;
+    }
+    const QString name = BracketCostFolder + BracketCostProfileList;
+    KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(DataBaseSystemPath, OrigionalDataBaseSystemPath, name);
+    const QString file = SuitePaths::resolve(DataBaseSystemPath, name);
+    makeFolderOf(file);
+    TKXIniFile ini(file);
+    if (!ini.WriteString(ProfilesSection, Name, QString())) {
+        newkelvrawerr::KELVRAShowMessage(ini.lastError());
+        return false;
+    }
+    if (OrigionalDataBaseSystemPath.isEmpty())
+        return true;
+    const QString shared = SuitePaths::resolve(OrigionalDataBaseSystemPath, name);
+    if (QFileInfo(shared).absoluteFilePath() == QFileInfo(file).absoluteFilePath())
+        return true;
+    makeFolderOf(shared);
+    return KelvraFileCopy::CopyFile(file, shared);
 }
 
 // ---- Selected connections of a job
@@ -591,6 +992,32 @@ bool readConnectDetails(QByteArrayView b, TConnectDetails& d, QString& why)
     return true;
 }
 
+namespace {
+
+QString bareMark(const QString& Mark)
+{
+    return Mark.endsWith(u',') ? Mark.chopped(1) : Mark;
+}
+
+} // namespace
+
+bool MarksHold(const QString& Marks, const QString& Mark)
+{
+    const QString mark = bareMark(Mark);
+    return !mark.isEmpty() && Marks.split(u',').contains(mark);
+}
+
+QString RemoveMark(const QString& Marks, const QString& Mark)
+{
+    const QString mark = bareMark(Mark);
+    QString kept;
+    for (const QString& item : Marks.split(u',', Qt::SkipEmptyParts)) {
+        if (item != mark)
+            kept += item + u',';
+    }
+    return kept;
+}
+
 } // namespace ConnectionsDataClass
 
 void TSelectedDetails::DisposeCD()
@@ -644,13 +1071,22 @@ bool TSelectedDetails::Load(const QString& FPath, const QString& FName)
 bool TSelectedDetails::Save(const QString& FPath, const QString& FName)
 {
     m_lastError.clear();
-    if (m_entries.isEmpty())
+    const QString path = SuitePaths::resolve(FPath, FName + SelectionFileExtension);
+    if (m_entries.isEmpty()) {
+        // an old file left in place would bring deleted selections back
+        QFile old(path);
+        if (old.exists() && !old.remove()) {
+            m_lastError = QStringLiteral("The connections of the job could not be removed from %1: %2")
+                              .arg(path, old.errorString());
+            newkelvrawerr::KELVRAShowMessage(m_lastError);
+            return false;
+        }
         return true;
+    }
     QByteArray bytes;
     bytes.reserve(m_entries.size() * TConnectDetails::RecordSize);
     for (const TConnectDetails& d : std::as_const(m_entries))
         bytes += writeConnectDetails(d);
-    const QString path = SuitePaths::resolve(FPath, FName + SelectionFileExtension);
     if (!AtomicSave::saveFile(path, bytes, &m_lastError)) {
         newkelvrawerr::KELVRAShowMessage(m_lastError);
         return false;
@@ -664,6 +1100,22 @@ void TSelectedDetails::LoadMarksList(const QString& FPath, const QString& FName)
     Reactions = {};
     TDesignData design;
     design.LoadAllMarks(FPath, FName, &MarkList, true);
+}
+
+bool TSelectedDetails::LoadReactions(const QString& FPath, const QString& FName, const QString& Mark)
+{
+    Reactions = {};
+    SpanStr.clear();
+    TDesignData design;
+    if (Mark.isEmpty() || !design.LoadMark(mct_Australia, FPath, FName, QString(), Mark, false))
+        return false;
+    for (int support = 1; support <= 10; ++support) {
+        for (int lc = 1; lc <= 15; ++lc)
+            Reactions[std::size_t(support - 1)][std::size_t(lc - 1)] = design.GetReaction(support, lc);
+    }
+    Description = design.GetDesignDataRecord().Description;
+    SpanStr = design.GetSpanString();
+    return true;
 }
 
 double TSelectedDetails::GetReact(int ReactNum, int LC) const
@@ -751,7 +1203,7 @@ bool TSelectedDetails::MarkExists(const QString& Mark, const QString& ConnectFNa
 {
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         const TConnectDetails& d = m_entries.at(i);
-        if (d.ConnectFName != ConnectFName && d.SelectedMarks.contains(Mark)) {
+        if (d.ConnectFName != ConnectFName && MarksHold(d.SelectedMarks, Mark)) {
             CD = i;
             return true;
         }

@@ -67,6 +67,18 @@ struct TConnectRec {
 
 // The record at the start of `bytes` (at least RecordSize of them).
 TConnectRec readConnectRec(QByteArrayView bytes);
+// The record form, field by field at its offsets; padding and the unused
+// tails of texts are zero.
+QByteArray writeConnectRec(const TConnectRec& rec);
+// What Load does to a record it takes: a maximum below its minimum becomes
+// the minimum, the older width maximum 1 ("no limit") becomes 0, and a
+// capacity factor of 0 takes its default.
+void tidyLoadedRec(TConnectRec& rec);
+
+inline const QString OldestConnectFile = QStringLiteral("CONNECT.SYS");
+// Record sizes of the two older catalogue layouts.
+inline constexpr int Version0RecordSize = 1296;
+inline constexpr int OldestRecordSize = 1292;
 
 } // namespace ConnectionsDataClass
 
@@ -83,6 +95,23 @@ public:
     bool Load(const QString& SystemPath, const QString& FName, const QString& ConnectionName, int FilePos);
     // One line per record, in file order: name + "," + position.
     void LoadAll(const QString& SystemPath, QStringList& List);
+    // Every record in file order, untouched; false (with lastError) when
+    // there is no catalogue or it cannot be read.
+    bool ReadAll(const QString& SystemPath, QList<TConnectRec>& Records);
+    // Writes the current record (version 1) over the first record whose
+    // picture name is byte for byte the same, or appends it. A catalogue
+    // that cannot be read whole is left as it is: false, reported.
+    bool Save(const QString& SystemPath);
+    // Removes the records at the listed positions (from 0, as text); true
+    // and nothing done without a catalogue.
+    bool DeleteList(const QString& SystemPath, const QStringList& ListToDelete);
+    // Brings an older catalogue to the current layout: "CONNECT.SYS" when
+    // there is no "CONNECT DATA.SYS" (removed once the new file is whole),
+    // or a "CONNECT DATA.SYS" of the 1296-byte records. A part record at
+    // the end of an older file is not read. The selector runs this before
+    // anything reads the catalogue; the other programs refuse an older one.
+    // True when the catalogue is now current (or there is none).
+    bool ConvertOlderCatalogue(const QString& SystemPath);
     const QString& lastError() const { return m_lastError; }
 
     const TConnectRec& ConnectRec() const { return m_rec; }
@@ -112,6 +141,27 @@ public:
     // The older Boolean gives the mounting until a mounting type is set.
     int GetBracketMountingType();
     void PutBracketMountingType(int S);
+
+    // Texts are cut to their field (255; 100 for the bracket name, 20 for
+    // the product number). Options I 1 to 4; any other I changes nothing.
+    void PutFName(const QString& S) { m_rec.FName = S; }
+    void PutConnectName(const QString& S) { m_rec.ConnectName = S; }
+    void PutNotes(const QString& S) { m_rec.Notes = S; }
+    void PutBracketsPerBox(int S) { m_rec.BracketsPerBox = S; }
+    void PutBracketDepthMin(int S) { m_rec.BracketDepthMin = S; }
+    void PutBracketDepthMax(int S) { m_rec.BracketDepthMax = S; }
+    void PutBracketWidthMin(int S) { m_rec.BracketWidthMin = S; }
+    void PutBracketWidthMax(int S) { m_rec.BracketWidthMax = S; }
+    void PutCapacityFactor1(double S) { m_rec.CapacityFactor1 = S; }
+    void PutCapacityFactor2(double S) { m_rec.CapacityFactor2 = S; }
+    void PutCapacityFactor3(double S) { m_rec.CapacityFactor3 = S; }
+    void PutKODRELProductNumber(const QString& S) { m_rec.KODRELProductNumber = S; }
+    void PutBracketTopMounted_(bool S) { m_rec.BracketTopMounted = S; }
+    void PutNail(int I, const QString& S);
+    void PutNumberOfNails(int I, int S);
+    void PutMaxLoadUp(int I, double S);
+    void PutMaxLoadDown(int I, double S);
+    void PutConnectRec(const TConnectRec& rec) { m_rec = rec; }
 
 private:
     bool readCatalogue(const QString& SystemPath, QByteArray& bytes);
@@ -189,6 +239,15 @@ public:
     // without regard to case.
     double GetCost(const QString& ConnectName) const;
     double GetCostPerBox(const QString& ConnectName) const;
+    // A blank name is ignored; a new one is added with "0" for the other
+    // value. Costs are kept as text with 2 decimals.
+    void PutCost(const QString& ConnectName, double Cost);
+    void PutCostPerBox(const QString& ConnectName, double Cost);
+    // With SaveCosts, rewrites the cost file in one save (the profile name
+    // first when one is given) and copies it over AltCostFile; then empties
+    // the lists. A failed write is reported: false, the files as they were.
+    bool Free(bool SaveCosts, const QString& CostProfile);
+    const QString& lastError() const { return m_lastError; }
 
     QString CostFile() const { return m_costFile; }
     QString AltCostFile() const { return m_altCostFile; }
@@ -201,7 +260,16 @@ private:
     QStringList CostPerBoxList;
     QString m_costFile;
     QString m_altCostFile;
+    QString m_lastError;
 };
+
+namespace ConnectionsDataClass {
+inline const QString BracketCostProfileList = QStringLiteral("Bracket Cost Profiles.DTA");
+// The older single cost file of the data-base folder, moved into the
+// default profile.
+inline const QString OlderCostFile = QStringLiteral("ConnCost ALL.Dat");
+inline const QString BadCostProfileName = QStringLiteral("A cost profile name may not hold \\, / or ..");
+} // namespace ConnectionsDataClass
 
 // The bracket cost profiles for a pick list: the key names of section
 // "Profiles" of "COST PROFILES\BRACKET COSTS\Bracket Cost Profiles.DTA" in
@@ -209,6 +277,11 @@ private:
 // with "DEFAULT" first.
 void LoadBracketCostProfileList(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
                                 QStringList& List);
+// Adds Name to the profile list of the working data folder and copies the
+// list to the shared one. A name holding "\", "/" or ".." is refused
+// (BadCostProfileName, reported): false.
+bool AddBracketCostProfile(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,
+                           const QString& Name);
 
 namespace ConnectionsDataClass {
 
@@ -235,6 +308,11 @@ struct TConnectDetails {
 QByteArray writeConnectDetails(const TConnectDetails& details);
 // False (with the reason) when the record is not one this layout can hold.
 bool readConnectDetails(QByteArrayView bytes, TConnectDetails& details, QString& why);
+// Whether the marks text (each mark followed by ",") holds Mark as a whole
+// item; Mark may be given with or without its comma.
+bool MarksHold(const QString& Marks, const QString& Mark);
+// The marks text without that whole item.
+QString RemoveMark(const QString& Marks, const QString& Mark);
 
 } // namespace ConnectionsDataClass
 
@@ -252,13 +330,18 @@ public:
     // there is no file), then reads the job's marks. A damaged file is
     // reported and changes nothing: false with lastError().
     bool Load(const QString& FPath, const QString& FName);
-    // Writes the entries to FPath + FName + ".TCN"; nothing (true) when
-    // there are none. A failed write is reported: false with lastError().
+    // Writes the entries to FPath + FName + ".TCN"; with none the file is
+    // removed, so that deleted selections stay deleted. A failed write or
+    // removal is reported: false with lastError().
     bool Save(const QString& FPath, const QString& FName);
     const QString& lastError() const { return m_lastError; }
 
     // The marks of the job's design-marks file; none without one.
     void LoadMarksList(const QString& FPath, const QString& FName);
+    // Reactions, description and span string of that mark of the job's
+    // design-marks file (Australian materials); zero reactions and an empty
+    // span string when there is no such file or mark. True when it loaded.
+    bool LoadReactions(const QString& FPath, const QString& FName, const QString& Mark);
     void GetMarks(QStringList& S) const { S = MarkList; }
     QString GetDescription() const { return Description; }
     // Reaction (kN, downward positive) of support 1..10 under combination
@@ -282,8 +365,8 @@ public:
     bool SetNextCD(const QString& SystemPath, TConnectionDesignData* ConnData);
     // Walks to the first entry of that picture.
     bool FoundConnection(const QString& ConnectFName, const QString& SystemPath, TConnectionDesignData* ConnData);
-    // The first entry of another picture whose marks text contains Mark
-    // (the caller passes the mark with its comma) becomes current.
+    // The first entry of another picture whose marks hold Mark as a whole
+    // item (with or without its comma) becomes current: B1 is not in AB1.
     bool MarkExists(const QString& Mark, const QString& ConnectFName);
     // Removes the first entry of that picture.
     void DeleteConnection(const QString& ConnectFName);

@@ -63,9 +63,12 @@ TEST(TSelectedDetails, SelectionsRoundTripAndWalkInOrder)
     EXPECT_EQ(walked, QStringList({"B1,B4,|JH.BMP|updated|1", "AB1,B2,|TM.BMP|second|-1",
                                    "B3,|JH.BMP|other option|2"}));
 
-    // B1 with its comma is found inside "AB1," of another picture's entry.
-    ASSERT_TRUE(back.MarkExists("B1,", "JH.BMP"));
+    // Marks compare as whole items: B1 is not the "AB1," of another
+    // picture's entry, B2 is.
+    EXPECT_FALSE(back.MarkExists("B1,", "JH.BMP"));
+    ASSERT_TRUE(back.MarkExists("B2,", "JH.BMP"));
     EXPECT_EQ(back.GetConnectFName(), "TM.BMP");
+    ASSERT_TRUE(back.MarkExists("AB1", "JH.BMP"));
     EXPECT_FALSE(back.MarkExists("B9,", "JH.BMP"));
     ASSERT_TRUE(back.FoundConnection("TM.BMP", folder.path(), nullptr));
     EXPECT_EQ(back.GetNotes(), "second");
@@ -74,13 +77,15 @@ TEST(TSelectedDetails, SelectionsRoundTripAndWalkInOrder)
     EXPECT_EQ(back.entries().at(1).Notes, "other option");
 }
 
-TEST(TSelectedDetails, SavingNothingLeavesTheFileAndAFailedWriteIsReported)
+TEST(TSelectedDetails, SavingNothingRemovesTheFileAndAFailedWriteIsReported)
 {
     TestFolder folder;
     folder.write("JOB.TCN", "old");
     TSelectedDetails none;
     EXPECT_TRUE(none.Save(folder.path(), "JOB"));
-    EXPECT_EQ(folder.read("JOB.TCN"), "old");
+    // left in place, the old file would bring the deleted selections back
+    EXPECT_FALSE(QFile::exists(folder.path() + "JOB.TCN"));
+    folder.write("JOB.TCN", "old");
 
     TSelectedDetails one;
     one.PutConnectDetails("B1,", "JH.BMP", "", 1);

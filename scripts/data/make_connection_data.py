@@ -3,7 +3,8 @@
 catalogue with face- and top-mount joist hangers, the nail and screw list,
 the default bracket cost profile and the default timber cost profile.
 
-Run from anywhere: python3 scripts/data/make_connection_data.py
+Run from anywhere: /usr/bin/python3 scripts/data/make_connection_data.py
+(the pictures are drawn with Pillow, Debian's python3-pil).
 The catalogue is fixed records of 2388 bytes (little-endian, counted
 Windows-1252 strings); the rest is ini-style text in Windows-1252 with CR LF
 line ends. Where the numbers come from is described in the README beside
@@ -172,9 +173,53 @@ def catalogue():
             notes = "Top mount joist hanger for 45 mm joists %d to %d deep" % (dmin, dmax)
             options = [option("3.15x35 nails", 2 * rows, 4),
                        option("3.75x40 nails", 2 * rows, 4)]
-        records.append(record(stem + ".BMP", notes, name, box, dmin, 45, options, dmax, "KH" + stem, mounting,
+        records.append(record(stem + ".jpg", notes, name, box, dmin, 45, options, dmax, "KH" + stem, mounting,
                               47))
     return b"".join(records)
+
+
+def picture_names():
+    return [name.replace(" ", "").replace("/", "-") + ".jpg" for name, *_ in HANGERS]
+
+
+def porder():
+    """The preferred order of the pictures: 256-byte records, each a counted
+    Windows-1252 string; the catalogue's order."""
+    out = b""
+    for fname in picture_names():
+        raw = fname.encode("cp1252")
+        out += bytes([len(raw)]) + raw + b"\0" * (255 - len(raw))
+    return out
+
+
+def draw_pictures():
+    """A line drawing of each hanger, 240 pixels square: the joist end in
+    the stirrup, the flanges on the support face (face mount) or the tabs
+    over its top (top mount), and the bracket's name."""
+    from PIL import Image, ImageDraw
+
+    folder = os.path.join(DATA, "CONNECT")
+    os.makedirs(folder, exist_ok=True)
+    for (name, mounting, dmin, dmax, rows, _box, _), fname in zip(HANGERS, picture_names()):
+        img = Image.new("RGB", (240, 240), "white")
+        d = ImageDraw.Draw(img)
+        depth = 60 + (dmax - 150) // 3       # the stirrup grows with the joist depth
+        top = 40
+        d.rectangle([20, 20, 70, 220], outline="black", width=2)          # the support
+        d.rectangle([70, top + 8, 220, top + 8 + depth], fill=(222, 184, 135), outline="black")  # the joist
+        steel = (90, 110, 130)
+        d.line([(70, top + 8 + depth), (140, top + 8 + depth)], fill=steel, width=5)   # the seat
+        d.line([(140, top + 8), (140, top + 8 + depth)], fill=steel, width=3)          # the side
+        if mounting == 0:
+            d.rectangle([70, top, 80, top + 16 + depth], fill=steel)                  # the flange
+            for r in range(rows):
+                y = top + 12 + r * depth // max(rows, 1)
+                d.ellipse([72, y, 78, y + 6], fill="white")
+        else:
+            d.rectangle([30, top - 6, 80, top], fill=steel)                          # the tab over the top
+            d.rectangle([70, top - 6, 76, top + 16 + depth], fill=steel)
+        d.text((20, 226 - 12), name, fill="black")
+        img.save(os.path.join(folder, fname), "JPEG", quality=90)
 
 
 def bracket_costs(kinds):
@@ -250,6 +295,8 @@ def timber_costs():
 def main():
     kinds = nail_list()
     write("CONNECT DATA.SYS", catalogue())
+    write("PORDER.SYS", porder())
+    draw_pictures()
     write("Nail and Screw Data.DTA", nail_file(kinds))
     write(os.path.join("COST PROFILES", "BRACKET COSTS", "DEFAULT.DTA"), bracket_costs(kinds))
     write(os.path.join("COST PROFILES", "BRACKET COSTS", "Bracket Cost Profiles.DTA"),

@@ -4,6 +4,8 @@
 
 #include "core/print/KXPainterCanvas.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
+#include "programs/connections/TSelectedConnectionsDlg.h"
+#include "takeoff/outputs/Brivane1.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 #include "takeoff/schedules/TakeoffScheduleDialogs.h"
@@ -44,6 +46,13 @@ void SetUp()
         // the design program's calculation, dialogs and printouts, as the
         // design program sets them up
         DesignProgramSetup::SetUp();
+        // the schedule view of a job's selected connections draws the
+        // takeoff's connection schedule
+        TSelectedConnectionsDlgServices::install(
+            [](KXCanvas& Canvas, KXCanvas& MeasureCanvas, int& MaxY, int& MaxX, const ConnectionScheduleRequest& R) {
+                Brivane1::PrintConnectionSchedule(Canvas, MeasureCanvas, MaxY, MaxX, u'S', R.SelectedDetails,
+                                                  R.SystemPath, nullptr, nullptr, &R.ClientData, &R.SystemData, 0);
+            });
         return true;
     }();
     (void)done;

@@ -5,10 +5,17 @@
 #include "takeoff/dialogs/TakeoffSubFloorExternalPropertiesDlg.h"
 #include "takeoff/dialogs/TakeoffSubFloorInternalBearersPropertiesDlg.h"
 #include "takeoff/dialogs/TCopyFloorDataDlg.h"
+#include "programs/connections/TSetCostsDlg.h"
 
 bool TakeoffWindowSettingsDialogs::ShowCopyFloorDataDlg(const TakeoffDialogContext& Context, int TargetFloor)
 {
     return Context.TakeoffData && ::ShowCopyFloorDataDlg(m_mainWindow, Context, TargetFloor);
+}
+
+bool TakeoffWindowSettingsDialogs::ShowSetCostsDlg(const TakeoffDialogContext& Context)
+{
+    return ::ShowSetCostsDlg(m_mainWindow, Context.SystemPath, Context.DataBaseSystemPath,
+                             Context.OrigionalDataBaseSystemPath, Context.VanrUserID);
 }
 
 std::optional<QString> TakeoffWindowSettingsDialogs::RecalculateJoistArea(const TakeoffDialogContext& Context,

@@ -282,7 +282,9 @@ TEST(EndSupportDlg, TheHangersPictureComesFromTheCatalogue)
     QDir().mkpath(t.p.j.folder.file(QStringLiteral("CONNECT")));
     QImage red(8, 8, QImage::Format_RGB32);
     red.fill(Qt::red);
-    ASSERT_TRUE(red.save(t.p.j.folder.file(QStringLiteral("CONNECT/JH190-45.BMP")), "BMP"));
+    // the shipped pictures are JPEG; a lossless picture under the same name
+    // keeps the colour exact
+    ASSERT_TRUE(red.save(t.p.j.folder.file(QStringLiteral("CONNECT/JH190-45.jpg")), "BMP"));
     t.boundary().PutJoistBoundaryBearingDistance(R::ButtsInto);
     t.boundary().PutJoistBoundaryJoisthangerName_(QStringLiteral("JH 190/45"));
     t.boundary().PutJoistBoundarySupplyBracket(true);
