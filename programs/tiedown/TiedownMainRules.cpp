@@ -258,6 +258,35 @@ QString TTieDownBrowser::DrawingFile(const TTieDowns& Catalogue, const QString& 
     return PictureFile(SystemPath, JobFileNames::LumoraChangeFileExt(picture, Extension));
 }
 
+void RestoreMark(TTieDowndata& Data, const TiedownDataClass::TTieDownRecord& R, bool Changed)
+{
+    Data.PutMark(R.Mark);
+    Data.PutDescription(R.Description);
+    Data.PutTieDownLoc(R.TieDownLoc);
+    Data.PutLowerLevel(R.LowerLevel);
+    Data.PutTieDownForce(R.TieDownForce);
+    Data.PutCalculatedOk(R.CalculatedOk);
+    Data.PutErrorString(R.ErrorString);
+    Data.PutReducedInternalPressure(R.ReducedInternalPressure);
+    Data.PutBattenAtEdgeOfBuilding(R.BattenAtEdgeOfBuilding);
+    Data.PutRafterTrussSpacing(R.RafterTrussSpacing);
+    Data.PutBattenSpacing(R.BattenSpacing);
+    Data.PutWindLoadWidth(R.WindLoadWidth);
+    Data.PutFloorLoadWidth(R.FloorLoadWidth);
+    Data.PutFixingSpacing(R.FixingSpacing);
+    Data.PutIsSheetRoof(R.Loads.IsSheetRoof);
+    Data.PutBattenDL(R.Loads.BattenDL);
+    Data.PutRoofDL(R.Loads.RoofDL);
+    Data.PutWallDL(R.Loads.WallDL);
+    Data.PutUpperFloorDL(R.Loads.UpperFloorDL);
+    Data.PutLowerFloorDL(R.Loads.LowerFloorDL);
+    Data.PutJointGroup(R.JointGroup);
+    Data.PutSelectedTieDownLocation(R.SelectedTieDownLocation);
+    Data.PutSelectedTieDownCode(R.SelectedTieDownCode);
+    Data.PutSelectedFixingDetails(R.SelectedFixingDetails);
+    Data.PutDataChanged(Changed);
+}
+
 QString PictureFile(const QString& SystemPath, const QString& Picture)
 {
     if (Picture.isEmpty())

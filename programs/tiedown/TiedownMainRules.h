@@ -1,11 +1,11 @@
 #pragma once
 
 #include "programs/tiedown/TiedownConstants.h"
+#include "programs/tiedown/TiedownDataClass.h"
 
 #include <QString>
 #include <QStringList>
 
-class TTieDowndata;
 class TTieDowns;
 
 // The tie-down window's rules, without a window: the link check at the
@@ -141,6 +141,10 @@ private:
     int CurrentLocation = 0;
     int CurrentPos = -1;
 };
+
+// The mark R back in the tie-down data as it was in memory (after the marks
+// were printed one after the other through it), with its changed flag.
+void RestoreMark(TTieDowndata& Data, const TiedownDataClass::TTieDownRecord& R, bool Changed);
 
 // The file of a picture name in the pictures folder of SystemPath; empty
 // when the name leaves the folder or no such file is there.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// The focus around a command of a work program's window: the edit being
+// left commits its pending value (its editingFinished) before the command
+// works, the focus parks on a neutral control meanwhile and goes back after.
+// A menu or tool button leaves the focus in the edit, so the edit is told
+// here, once.
+class WorkProgramCommandFocus {
+public:
+    // Parking: the control that holds the focus while the command works.
+    void SaveFocusForCommand(QWidget* Parking);
+    void RestoreSavedFocus();
+    QWidget* saved() const { return m_saved; }
+
+private:
+    QPointer<QWidget> m_saved;
+};
