@@ -13,6 +13,8 @@ public:
     // Parking: the control that holds the focus while the command works.
     void SaveFocusForCommand(QWidget* Parking);
     void RestoreSavedFocus();
+    // The command put the focus where it wants it: nothing is given back.
+    void Forget() { m_saved.clear(); }
     QWidget* saved() const { return m_saved; }
 
 private:

@@ -768,6 +768,8 @@ bool TMainForm::CheckSaveCurrentMark(bool AskForMarkOnly)
         go = SaveJobClick(); // a mark that could not be saved is not given up
     RestoreSavedFocus();
     if (d.Action == TSaveAction::FocusMark) {
+        // the mark field keeps the focus when the command ends
+        m_focus.Forget();
         m_markEdit->setEnabled(true);
         m_markEdit->setFocus(Qt::OtherFocusReason);
     }
@@ -944,11 +946,11 @@ bool TMainForm::SaveJobClick()
 
 bool TMainForm::SaveAsClick()
 {
-    TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
-    if (!chooser)
-        return false;
     // Yes to the missing mark stops Save As before its file dialog, as it stops Save
     if (!CheckSaveCurrentMark(true))
+        return false;
+    TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
+    if (!chooser)
         return false;
     const QString oldPath = SuitePaths::fromStored(SystemData->GetLastFilePath());
     const QString oldName = SystemData->GetLastFileName();
