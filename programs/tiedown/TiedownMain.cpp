@@ -41,6 +41,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -55,8 +56,8 @@ namespace TiedownMain {
 
 namespace {
 
-constexpr int PanelWidth = 250;
-constexpr int InputTop = 200; // below the location list and "Lower Level"
+constexpr int PanelWidth = 290;
+constexpr int InputTop = 172; // below the location list and "Lower Level"
 
 QLabel* label(const QString& Text, QWidget* Parent, const char* Name = nullptr)
 {
@@ -263,7 +264,7 @@ void TMainForm::buildPanels()
     m_scrollBox->setObjectName(QStringLiteral("ScrollBox"));
     m_scrollBox->setFocusPolicy(Qt::StrongFocus);
     m_inputs = new QWidget;
-    m_inputs->setMinimumSize(PanelWidth, 560);
+    m_inputs->setMinimumSize(PanelWidth, 470);
     m_scrollBox->setWidget(m_inputs);
     m_scrollBox->setWidgetResizable(false);
     m_scrollBox->setMinimumWidth(PanelWidth + 24);
@@ -274,10 +275,10 @@ void TMainForm::buildPanels()
     m_location->setObjectName(QStringLiteral("TiedownLocationSelect"));
     for (const QString& name : TieDownLocationNames)
         m_location->addItem(name);
-    m_location->setGeometry(0, 0, PanelWidth, 172);
+    m_location->setGeometry(0, 0, PanelWidth, 146);
     m_lowerLevel = new QCheckBox(QStringLiteral("Lower Level"), m_inputs);
     m_lowerLevel->setObjectName(QStringLiteral("LowerLevelSelect"));
-    m_lowerLevel->setGeometry(0, 176, PanelWidth, 20);
+    m_lowerLevel->setGeometry(0, 149, PanelWidth, 20);
 
     m_battenPanel = panel(m_inputs, "BattenPanel", 150);
     {
@@ -381,6 +382,7 @@ void TMainForm::buildPanels()
     m_marks->setObjectName(QStringLiteral("AvaliableMarksSelect"));
     ml->addWidget(m_marks);
     ml->addWidget(new QLabel(QStringLiteral("Double click on mark to view/edit"), marksGroup));
+    marksGroup->setMaximumHeight(130);
     left->addWidget(marksGroup, 1);
     columns->addLayout(left);
 
@@ -492,6 +494,12 @@ void TMainForm::buildPanels()
     connect(m_connectionTypes, &QListWidget::currentRowChanged, this, [this] { fixingRowClicked(); });
     connect(dwg, &QPushButton::clicked, this, [this] { LoadDrawingClick(QStringLiteral(".dwg")); });
     connect(pdf, &QPushButton::clicked, this, [this] { LoadDrawingClick(QStringLiteral(".pdf")); });
+    // the panels of the first location until a mark is shown
+    ShowingMark = true;
+    locationChanged(false);
+    ShowingMark = false;
+    // the empty mark is nobody's edit: starting and leaving asks nothing
+    TieDowndata.PutDataChanged(false);
 }
 
 TakeoffDialogContext TMainForm::DialogContext() const
@@ -1083,6 +1091,8 @@ void TMainForm::showEvent(QShowEvent* Event)
     QMainWindow::showEvent(Event);
     if (m_firstPaintDone)
         return;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
     QTimer::singleShot(0, this, [this] { FirstPaint(); });
 }
 
