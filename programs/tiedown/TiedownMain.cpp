@@ -990,8 +990,9 @@ void TMainForm::ExitClick()
 
 void TMainForm::DefaultLoadsClick()
 {
+    // a cyclonic job shows the reduced internal pressure of the battens
     if (DefaultLoadsDialog())
-        CalculateAndShowForce();
+        locationChanged(false);
 }
 
 void TMainForm::AddEditTieDownsClick()
