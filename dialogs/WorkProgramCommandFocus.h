@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// The focus around a command of a work program's window: the edit being
+// left commits its pending value (its editingFinished) before the command
+// works, the focus parks on a neutral control meanwhile and goes back after.
+// A menu or tool button leaves the focus in the edit, so the edit is told
+// here, once.
+class WorkProgramCommandFocus {
+public:
+    // Parking: the control that holds the focus while the command works.
+    void SaveFocusForCommand(QWidget* Parking);
+    void RestoreSavedFocus();
+    // The command put the focus where it wants it: nothing is given back.
+    void Forget() { m_saved.clear(); }
+    QWidget* saved() const { return m_saved; }
+
+private:
+    QPointer<QWidget> m_saved;
+};
