@@ -6,8 +6,8 @@
 
 void WorkProgramCommandFocus::SaveFocusForCommand(QWidget* Parking)
 {
-    m_saved = QApplication::focusWidget();
-    QWidget* editor = m_saved;
+    SavedFocus = QApplication::focusWidget();
+    QWidget* editor = SavedFocus;
     if (!editor)
         return;
     if (auto* edit = qobject_cast<QLineEdit*>(editor))
@@ -23,7 +23,7 @@ void WorkProgramCommandFocus::SaveFocusForCommand(QWidget* Parking)
 
 void WorkProgramCommandFocus::RestoreSavedFocus()
 {
-    if (m_saved)
-        m_saved->setFocus(Qt::OtherFocusReason);
-    m_saved.clear();
+    if (SavedFocus)
+        SavedFocus->setFocus(Qt::OtherFocusReason);
+    SavedFocus.clear();
 }

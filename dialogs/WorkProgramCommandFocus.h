@@ -14,9 +14,9 @@ public:
     void SaveFocusForCommand(QWidget* Parking);
     void RestoreSavedFocus();
     // The command put the focus where it wants it: nothing is given back.
-    void Forget() { m_saved.clear(); }
-    QWidget* saved() const { return m_saved; }
+    void Forget() { SavedFocus.clear(); }
+    QWidget* saved() const { return SavedFocus; }
 
 private:
-    QPointer<QWidget> m_saved;
+    QPointer<QWidget> SavedFocus;
 };

@@ -23,6 +23,7 @@
 #include "design/window/DesignCrossSectionDrawing.h"
 #include "design/window/DesignSizeSearch.h"
 #include "design/window/TFormLumoraImageViewer.h"
+#include "dialogs/RecentFileActions.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/LumoraVersion.h"
 #include "dialogs/PrintoutFileChooser.h"
@@ -1106,25 +1107,14 @@ QAction* TMainForm::Action(const QString& Caption) const
 
 void TMainForm::SaveFocusForCommand()
 {
-    SavedFocus = QApplication::focusWidget();
-    if (SavedFocus) {
-        // the edit being left stores its value before the command works; a
-        // menu leaves the focus in the edit, so it is told here, once
-        QWidget* editor = SavedFocus;
-        if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            emit edit->editingFinished();
-        else if (auto* box = qobject_cast<QAbstractSpinBox*>(editor))
-            emit box->editingFinished();
-        const QSignalBlocker block(editor);
-        m_scrollBox->setFocus(Qt::OtherFocusReason);
-    }
+    // the edit being left stores its value before the command works; the
+    // focus waits on the window's scroll box
+    m_commandFocus.SaveFocusForCommand(m_scrollBox);
 }
 
 void TMainForm::RestoreSavedFocus()
 {
-    if (SavedFocus)
-        SavedFocus->setFocus(Qt::OtherFocusReason);
-    SavedFocus.clear();
+    m_commandFocus.RestoreSavedFocus();
 }
 
 bool TMainForm::BeginCommandSaving(bool Ask)
@@ -1167,17 +1157,7 @@ void TMainForm::UpdateFileDisplay()
 {
     m_fileLabel->setText(FName().isEmpty() ? QString()
                                            : SuitePaths::fromStored(FPath()) + FName() + QStringLiteral(".TCT"));
-    JobFileOperations::TRecentFileItem separator;
-    std::array<JobFileOperations::TRecentFileItem, 10> items;
-    QList<JobFileOperations::TRecentFileItem*> list;
-    for (auto& item : items)
-        list.append(&item);
-    JobFileOperations::SetLastFileMenuItems(*SystemData, separator, list);
-    m_recentSeparator->setVisible(separator.Visible);
-    for (int n = 0; n < 10; ++n) {
-        m_recentFiles[n]->setText(items[n].Caption);
-        m_recentFiles[n]->setVisible(items[n].Visible);
-    }
+    ShowRecentFileActions(*SystemData, m_recentSeparator, m_recentFiles);
 }
 
 // ---- File

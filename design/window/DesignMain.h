@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/WorkProgramCommandFocus.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "design/dialogs/LoadMasterMarkRules.h"
 #include "design/window/DesignConnectionSelector.h"
@@ -347,7 +348,8 @@ private:
     QTimer m_timer1;
     QTimer m_snowTimer;
     // the control that had the focus when a command began
-    QPointer<QWidget> SavedFocus;
+    // the focus around a command (SaveFocusForCommand, RestoreSavedFocus)
+    WorkProgramCommandFocus m_commandFocus;
     QString m_shownPicture;
     bool m_refreshing = false;
     bool m_startUpFailed = false;

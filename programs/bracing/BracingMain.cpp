@@ -11,6 +11,7 @@
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
+#include "dialogs/RecentFileActions.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/InstallationValues.h"
 #include "dialogs/PlatformPrinterDialog.h"
@@ -689,17 +690,7 @@ void TMainForm::ShowFileDetails()
     m_fileLabel->setText(name.isEmpty() ? QString()
                                         : QDir::toNativeSeparators(SuitePaths::fromStored(SystemData->GetLastFilePath())
                                                                    + name + QStringLiteral(".TCT")));
-    JobFileOperations::TRecentFileItem separator;
-    std::array<JobFileOperations::TRecentFileItem, 10> items;
-    QList<JobFileOperations::TRecentFileItem*> list;
-    for (auto& item : items)
-        list.append(&item);
-    JobFileOperations::SetLastFileMenuItems(*SystemData, separator, list);
-    m_recentSeparator->setVisible(separator.Visible);
-    for (int n = 0; n < 10; ++n) {
-        m_recentFiles[n]->setText(items[n].Caption);
-        m_recentFiles[n]->setVisible(items[n].Visible);
-    }
+    ShowRecentFileActions(*SystemData, m_recentSeparator, m_recentFiles);
 }
 
 bool TMainForm::QuerySaveChanges()

@@ -12,6 +12,7 @@
 #include "core/print/KXFontMap.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/TKELVRAPrinter.h"
+#include "dialogs/RecentFileActions.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/InstallationValues.h"
 #include "dialogs/PlatformPrinterDialog.h"
@@ -854,17 +855,7 @@ void TMainForm::ShowFileLabel()
     m_fileLabel->setText(name.isEmpty() ? QString()
                                         : QDir::toNativeSeparators(SuitePaths::fromStored(SystemData->GetLastFilePath())
                                                                    + name + QStringLiteral(".TCT")));
-    JobFileOperations::TRecentFileItem separator;
-    std::array<JobFileOperations::TRecentFileItem, 10> items;
-    QList<JobFileOperations::TRecentFileItem*> list;
-    for (auto& item : items)
-        list.append(&item);
-    JobFileOperations::SetLastFileMenuItems(*SystemData, separator, list);
-    m_recentSeparator->setVisible(separator.Visible);
-    for (int n = 0; n < 10; ++n) {
-        m_recentFiles[n]->setText(items[n].Caption);
-        m_recentFiles[n]->setVisible(items[n].Visible);
-    }
+    ShowRecentFileActions(*SystemData, m_recentSeparator, m_recentFiles);
 }
 
 void TMainForm::loadJob(bool Opened)
