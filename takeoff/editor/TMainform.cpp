@@ -1466,6 +1466,10 @@ void TMainform::connectPlanEvents()
         m_pointer = e->position().toPoint();
         if (e->button() == Qt::LeftButton)
             m_editor->doubleClick();
+        // This event is the double click's second press: no other press
+        // follows it here, so none is left to swallow. A swallow kept set
+        // would take the first click of the next command.
+        m_editor->SwallowMouseDown = false;
         m_plan->update();
     };
     h.KeyPress = [this](QKeyEvent* e) { planKeyPress(e); };
