@@ -577,3 +577,14 @@ TEST(TakeoffWindowTyping, StrayCharactersAreRefusedAndAnEmptyReturnEndsTheRunAsT
     EXPECT_EQ(w.w().editor().Mode, dmNone);
     EXPECT_EQ(externalWalls(w.job(), 1).size(), 1) << "the wall drawn is kept";
 }
+
+// A job whose header was made in the launcher and which holds no plan yet
+// opens ready to draw its outline; left at once, nothing asks to save.
+TEST(TakeoffWindowJob, ANewJobLeftBeforeAnythingIsDrawnAsksNothing)
+{
+    Window w;
+    ASSERT_EQ(w.w().editor().Mode, dmExternalWalls);
+    EXPECT_FALSE(w.w().session().Modified());
+    EXPECT_TRUE(w.w().AskSaveCurrentJob());
+    EXPECT_TRUE(w.prompts.asked().isEmpty()) << w.prompts.texts().join(u'|').toStdString();
+}
