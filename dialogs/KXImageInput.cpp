@@ -203,6 +203,15 @@ void TKXImageInputItem::doResize()
     place();
 }
 
+QString TKXImageInputItem::fieldName() const
+{
+    if (!FieldName.isEmpty())
+        return FieldName;
+    if (!m_caption.isEmpty())
+        return QString(m_caption).replace(u'~', u' ').simplified();
+    return varName;
+}
+
 void TKXImageInputItem::focusOutEvent(QFocusEvent* Event)
 {
     if (!rules().isValid(text())) {

@@ -35,6 +35,8 @@ public:
     // An item from a layout record of a file of that version.
     TKXImageInputItem(TKXImageInput* Panel, const KXImageInputLayout::ItemRecord& Record);
     ~TKXImageInputItem() override;
+    // Its messages name the field by its caption, else by its variable.
+    QString fieldName() const override;
 
     TKXImageInput* ImgOwner = nullptr;
 

@@ -123,10 +123,10 @@ void TSelectUserDlg::AddUserBtnClick()
     QString name;
     if (!inputBox()(this, name))
         return;
-    const int selected = Selected();
     if (!m_users.Add(name))
         return;
-    fillRadioGroup(selected);
+    // the user just added is the one who is working: OK makes them current
+    fillRadioGroup(m_users.Count() - 1);
     ArrangeSelectUserDlg();
 }
 

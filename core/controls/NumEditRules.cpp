@@ -179,3 +179,35 @@ QString NumEditRules::invalidMessage() const
         message += QStringLiteral(" greater than or equal to ") + generalText(boundMinReal);
     return message;
 }
+
+QString NumEditRules::unreadableMessage(const QString& text, const QString& field, bool whole)
+{
+    const QString name = field.isEmpty() ? QStringLiteral("value") : field;
+    return QStringLiteral("The %1 \"%2\" cannot be read as a number. Type %3.")
+        .arg(name, text.trimmed(),
+             whole ? QStringLiteral("digits only, with a minus sign in front of a negative value")
+                   : QStringLiteral("digits with at most one decimal point, and a minus sign in front of a "
+                                    "negative value"));
+}
+
+QString NumEditRules::invalidMessage(const QString& text, const QString& field) const
+{
+    if (!readReal(text) || (format == KXNum_Integer && !readInt(text)))
+        return unreadableMessage(text, field, format == KXNum_Integer);
+    return field.isEmpty() ? invalidMessage() : field + QStringLiteral(": ") + invalidMessage();
+}
+
+QString NumEditRules::refusedKeyMessage(const QString& text, QChar c, const QString& field) const
+{
+    const QString name = field.isEmpty() ? QStringLiteral("value") : field;
+    QString why = QStringLiteral("is not part of a number");
+    if (c == u'.')
+        why = QStringLiteral("cannot be typed in a whole number");
+    else if (c == u'-')
+        why = QStringLiteral("can only be typed in front of the number");
+    return QStringLiteral("The %1 \"%2\" cannot be read: \"%3\" %4. Type %5.")
+        .arg(name, text + c, QString(c), why,
+             format == KXNum_Integer ? QStringLiteral("digits only, with a minus sign in front of a negative value")
+                                     : QStringLiteral("digits with at most one decimal point, and a minus sign in "
+                                                      "front of a negative value"));
+}

@@ -53,4 +53,12 @@ public:
     // False for a text that is not a number or out of the enabled bounds.
     bool isValid(const QString& text) const;
     QString invalidMessage() const;
+    // The message for `text` refused in the field named `field` (no name:
+    // invalidMessage): a text that is no number says so and names what
+    // the field takes, one out of bounds gives the bounds.
+    QString invalidMessage(const QString& text, const QString& field) const;
+    // The message for a text that cannot be read as a number in `field`.
+    static QString unreadableMessage(const QString& text, const QString& field, bool whole = false);
+    // The message for a character the field does not take, typed into `text`.
+    QString refusedKeyMessage(const QString& text, QChar c, const QString& field) const;
 };

@@ -38,6 +38,11 @@ public:
     void setFormat(TKXNumEditFormat format) { m_rules.format = format; }
     const NumEditRules& rules() const { return m_rules; }
 
+    // The name its messages give the field: FieldName when set, else the
+    // accessible name, else the text of the label it is the buddy of.
+    QString FieldName;
+    virtual QString fieldName() const;
+
     // Reading a text that is not a number raises EConvertError.
     double Value() const { return m_rules.value(text()); }
     void setValue(double value) { setText(m_rules.valueText(value)); }
@@ -57,9 +62,23 @@ signals:
 protected:
     // Tells the user, notifies, and stops the caller (see Check).
     virtual void InvalidInput();
+    // The text refused by the last Check (the edit then shows the default).
+    QString refusedText;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     NumEditRules m_rules;
 };
+
+// Plain line edits that take a number (costs, percentages, lengths) read
+// through these: a text that is not a number is refused with a message
+// naming the field, never read as 0 or as its leading digits.
+namespace NumberFieldCheck {
+
+// The number in `edit`; an empty text is 0. False, after telling the user
+// and giving the edit the focus, for a text that is not a number or a
+// negative one when `negativeTaken` is off.
+bool ReadReal(QLineEdit* edit, const QString& field, double& value, bool negativeTaken = true);
+
+} // namespace NumberFieldCheck

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,8 @@ TEST_F(NumEdit, CheckOnExitTellsWithoutRaising)
     bool valid = true;
     EXPECT_NO_THROW(valid = edit->Check());
     EXPECT_FALSE(valid);
-    EXPECT_EQ(prompts.texts(), QStringList({"Value must be a real number less than or equal to 2.5"}));
+    EXPECT_EQ(prompts.texts(), QStringList({"The value \"abc\" cannot be read as a number. Type digits with at most "
+                                            "one decimal point, and a minus sign in front of a negative value."}));
     EXPECT_EQ(edit->text(), "0");
 
     // leaving the edit checks it, and an exit raises nothing into the event loop
@@ -101,6 +104,7 @@ TEST_F(NumEdit, ValuesAndTheirTexts)
 
 TEST_F(NumEdit, TypingTakesOnlyNumberKeys)
 {
+    ScriptedPrompts prompts;
     edit->clear();
     type(*edit, Qt::Key_1, "1");
     type(*edit, Qt::Key_Period, "."); // not in the integer format
@@ -120,4 +124,91 @@ TEST_F(NumEdit, TypingTakesOnlyNumberKeys)
     EXPECT_EQ(edit->text(), "-12.");
     type(*edit, Qt::Key_Left, QString()); // navigation keys pass
     EXPECT_EQ(edit->cursorPosition(), 3);
+    // every refused character was told, none dropped in silence
+    EXPECT_EQ(prompts.texts().size(), 3);
+}
+
+// A character a field cannot take, typed or pasted, is refused with a message
+// naming the field: "12x00" is never read as 1200 nor 12.
+TEST_F(NumEdit, StrayCharactersAreRefusedNamingTheField)
+{
+    struct Case {
+        TKXNumEditFormat format;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {KXNum_Integer, "12x00", "The Roof load width \"12x\" cannot be read: \"x\" is not part of a number. Type digits "
+                                 "only, with a minus sign in front of a negative value."},
+        {KXNum_Real, "12,5", "The Roof load width \"12,\" cannot be read: \",\" is not part of a number. Type digits "
+                             "with at most one decimal point, and a minus sign in front of a negative value."},
+        {KXNum_Integer, "2.5", "The Roof load width \"2.\" cannot be read: \".\" cannot be typed in a whole number."},
+        {KXNum_Real, "3-", "The Roof load width \"3-\" cannot be read: \"-\" can only be typed in front of the number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedPrompts prompts;
+        edit->FieldName = QStringLiteral("Roof load width");
+        edit->setFormat(c.format);
+        edit->clear();
+        for (QChar ch : QString::fromLatin1(c.typed))
+            type(*edit, Qt::Key_unknown, QString(ch));
+        ASSERT_EQ(prompts.texts().size(), 1);
+        EXPECT_TRUE(prompts.texts().first().startsWith(QString::fromLatin1(c.message))) << prompts.texts().first().toStdString();
+    }
+
+    // a pasted text is refused by the check, with the text and the field's label
+    QWidget form;
+    auto* label = new QLabel(QStringLiteral("&Cost per metre:"), &form);
+    auto* cost = new TKXNumEdit(&form);
+    label->setBuddy(cost);
+    cost->setFormat(KXNum_Real);
+    cost->setCheckOnExit(true);
+    for (const char* pasted : {"12x00", "12x,0", "1.2.3", "4e", "$5"}) {
+        SCOPED_TRACE(pasted);
+        ScriptedPrompts prompts;
+        cost->setText(QString::fromLatin1(pasted));
+        EXPECT_FALSE(cost->Check());
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{QStringLiteral("The Cost per metre \"%1\" cannot be read as a number. Type digits with at "
+                                             "most one decimal point, and a minus sign in front of a negative value.")
+                                  .arg(QString::fromLatin1(pasted))});
+        EXPECT_EQ(cost->text(), "0");
+    }
+    // out of bounds keeps the bounds' message, with the field named
+    ScriptedPrompts prompts;
+    cost->setBoundMax(100);
+    cost->setBoundMaxEnabled(true);
+    cost->setText("250");
+    EXPECT_FALSE(cost->Check());
+    EXPECT_EQ(prompts.texts(), QStringList{"Cost per metre: Value must be a real number less than or equal to 100"});
+}
+
+// Plain line edits of costs read through the check.
+TEST_F(NumEdit, PlainCostFieldsAreReadWhole)
+{
+    QLineEdit line;
+    struct Case {
+        const char* text;
+        bool read;
+        double value;
+    };
+    const Case cases[] = {{"12.5", true, 12.5}, {"", true, 0.0}, {"-3", true, -3.0}, {"12x00", false, 0},
+                          {"12x,0", false, 0},  {"7%", false, 0}, {"1,5", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptedPrompts prompts;
+        line.setText(QString::fromLatin1(c.text));
+        double value = -99;
+        EXPECT_EQ(NumberFieldCheck::ReadReal(&line, QStringLiteral("Unit cost"), value), c.read);
+        if (c.read) {
+            EXPECT_EQ(value, c.value);
+            EXPECT_TRUE(prompts.texts().isEmpty());
+        } else {
+            EXPECT_EQ(value, -99);
+            ASSERT_EQ(prompts.texts().size(), 1);
+            EXPECT_TRUE(prompts.texts().first().startsWith(
+                QStringLiteral("The Unit cost \"%1\" cannot be read as a number.").arg(QString::fromLatin1(c.text))));
+        }
+    }
 }

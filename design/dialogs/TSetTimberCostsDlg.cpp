@@ -1,5 +1,7 @@
 #include "design/dialogs/TSetTimberCostsDlg.h"
 
+#include "core/controls/NumEditRules.h"
+#include "core/controls/newkelvrawerr.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "printouts/TakeOffScheduleUnitBlocking.h"
 
@@ -100,8 +102,20 @@ TSetTimberCostsDlg::TSetTimberCostsDlg(QWidget* Parent, const QString& SystemPat
     connect(CostGrid, &QTableWidget::cellChanged, this, [this](int r, int c) {
         if (m_updating)
             return;
-        const QTableWidgetItem* item = CostGrid->item(r, c);
-        m_rules.SetCell(r - 1, c, item ? item->text() : QString());
+        QTableWidgetItem* item = CostGrid->item(r, c);
+        const QString text = item ? item->text() : QString();
+        // a price that is no number would be stored and read back as 0
+        if (item && c >= 1 && r >= 1 && !text.trimmed().isEmpty() && !NumEditRules::readReal(text)) {
+            const QString heading = c < m_rules.Headings.size() ? m_rules.Headings.at(c) : QStringLiteral("cost");
+            const QString size = r - 1 < m_rules.Rows.size() ? m_rules.Rows.at(r - 1).value(0) : QString();
+            newkelvrawerr::KELVRAShowMessage(NumEditRules::unreadableMessage(
+                text, size.isEmpty() ? heading : heading + QStringLiteral(" of ") + size));
+            m_updating = true;
+            item->setText(r - 1 < m_rules.Rows.size() ? m_rules.Rows.at(r - 1).value(c) : QString());
+            m_updating = false;
+            return;
+        }
+        m_rules.SetCell(r - 1, c, text);
     });
     connect(CostGrid, &QTableWidget::currentCellChanged, this, [this](int, int c, int, int) {
         // the item names are not selectable

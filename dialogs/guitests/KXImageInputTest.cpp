@@ -384,7 +384,9 @@ TEST_F(ImageInput, LeavingAFieldTellsThePanelsListenerOnlyForAValidValue)
     QCoreApplication::sendEvent(spn, &out);
     EXPECT_EQ(calls.size(), 1) << "an invalid value is reported by the edit and goes no further";
     ASSERT_EQ(prompts.asked().size(), 1);
-    EXPECT_TRUE(prompts.texts().at(0).startsWith(QStringLiteral("Value must be ")));
+    // the field is named: by its caption, else by its variable
+    EXPECT_TRUE(prompts.texts().at(0).startsWith(QStringLiteral("SPN1: Value must be ")))
+        << prompts.texts().at(0).toStdString();
 }
 
 TEST_F(ImageInput, DamagedLayoutsNeitherCrashNorHang)

@@ -34,17 +34,44 @@ TEST(LumoraSelectUser, NoUsersThenAddOneAndPickIt)
     EXPECT_TRUE(dialog.Names().isEmpty());
     dialog.AddUserBtnClick();
     EXPECT_EQ(dialog.Names(), QStringList{QStringLiteral(" Ann ")});
-    EXPECT_EQ(dialog.Selected(), -1) << "adding does not select";
+    EXPECT_EQ(dialog.Selected(), 0) << "the user added is the user chosen";
     // the group grows by at least the new row's height
     const QList<QRadioButton*> rows = dialog.RadioGroup1()->findChildren<QRadioButton*>();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_GE(dialog.RadioGroup1()->height(),
               emptyHeight + std::max(dialog.fontMetrics().height() + 2, rows.first()->sizeHint().height()));
-    dialog.Select(0);
     dialog.OkBtnClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings.GetUserFromList(1), QStringLiteral(" Ann "));
     EXPECT_EQ(settings.GetUserDetailsUserStr_(), QStringLiteral(" Ann "));
+    TSelectUserDlg::setInputBox(previous);
+}
+
+// A user added beside others is chosen at once: OK makes them the current
+// user, with the signature and number of their own position.
+TEST(LumoraSelectUser, AUserAddedBesideOthersIsTheUserChosen)
+{
+    LauncherFolder program;
+    TLumoraSystemData settings(program.folder.path(), nullptr);
+    settings.PutUserInList(1, QStringLiteral("Ann"));
+    settings.PutUserInList(2, QStringLiteral("Bob"));
+    settings.PutUserDetailsUserStr(QStringLiteral("Ann"));
+    ScriptedPrompts prompts;
+    const auto previous = TSelectUserDlg::setInputBox([](QWidget*, QString& Name) {
+        Name = QStringLiteral("Carol Designer");
+        return true;
+    });
+    TSelectUserDlg dialog(nullptr, settings);
+    dialog.FormShow();
+    EXPECT_EQ(dialog.Selected(), 0);
+    dialog.AddUserBtnClick();
+    EXPECT_EQ(dialog.Names(), (QStringList{"Ann", "Bob", "Carol Designer"}));
+    EXPECT_EQ(dialog.Selected(), 2);
+    dialog.OkBtnClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.GetUserDetailsUserStr_(), QStringLiteral("Carol Designer"));
+    EXPECT_EQ(settings.GetUserFromList(3), QStringLiteral("Carol Designer"));
+    EXPECT_TRUE(prompts.texts().isEmpty());
     TSelectUserDlg::setInputBox(previous);
 }
 

@@ -903,12 +903,14 @@ void TMainform::ScheduleBtnClick()
     // the window's printer, whose PDF file is chosen beside the job when
     // there is no printer queue
     context.Printer = &m_printHost->printer();
+    const TakeoffJobSession::SavedForm before = m_session->CurrentForm();
     TakeoffDialogServices::orderDialogs().ShowScheduleDlg(context, actual);
     // The viewer works on the job itself: freight, cost adjustments, cost
     // increases, saw cuts, treatments and order lengths are in it however
-    // its window was closed. The cost is worked out again and the save
-    // question will be asked.
-    m_session->MarkChanged();
+    // its window was closed. When it changed any of them the cost is worked
+    // out again and the save question will be asked; a schedule only looked
+    // at leaves the job unchanged.
+    m_session->MarkChangedSince(before);
     UpdateCostLabel();
     m_plan->update();
 }
@@ -1466,6 +1468,10 @@ void TMainform::connectPlanEvents()
         m_pointer = e->position().toPoint();
         if (e->button() == Qt::LeftButton)
             m_editor->doubleClick();
+        // This event is the double click's second press: no other press
+        // follows it here, so none is left to swallow. A swallow kept set
+        // would take the first click of the next command.
+        m_editor->SwallowMouseDown = false;
         m_plan->update();
     };
     h.KeyPress = [this](QKeyEvent* e) { planKeyPress(e); };

@@ -112,6 +112,8 @@ void TPlanEditorState::beginElementMode(TDrawingMode NewMode)
 
 void TPlanEditorState::selectTool(TDrawingMode NewMode)
 {
+    // the first click of a command is always its first pick
+    SwallowMouseDown = false;
     closeSnapAssistant(true);
     if (NewMode != dmFloorSheeting)
         ShowFloorSheets = false;
@@ -864,7 +866,25 @@ void TPlanEditorState::ShowDrawingHint()
         moved.prepend(first.mid(cut + 1));
         first.truncate(cut);
     }
+    // what Enter would do with nothing typed, told before it is pressed
+    const QString note = emptyEnterNote();
+    if (!note.isEmpty())
+        moved.append(note);
     host.setHint(first, moved.join(u' '));
+}
+
+QString TPlanEditorState::emptyEnterNote() const
+{
+    if (!KeyPreview || Mode == dmNone || !TypedInput.trimmed().isEmpty())
+        return QString();
+    // there an empty Enter gives a message and the prompt stays
+    const bool arrayInput = Mode == dmPostArray || (Mode == dmPostArea && PostAreaClosed);
+    if (arrayInput || Mode == dmMovePoints || (Modifier == pmTrackAlongLine && TrackStep != 3))
+        return QString();
+    const bool picks = !BoundaryLines.isEmpty() || !AreaPoints.isEmpty() || !ContinuousDimPoints.isEmpty() ||
+                       !SheetingJoistAreas.isEmpty() || !ServicePoints.isEmpty();
+    return picks ? QStringLiteral("Enter with nothing typed ends the command and drops the picks.")
+                 : QStringLiteral("Enter with nothing typed ends the command.");
 }
 
 void TPlanEditorState::UpdateSubFloorTools()

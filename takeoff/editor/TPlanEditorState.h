@@ -257,6 +257,15 @@ public:
     // the first field of a typed text beyond it, or empty when all fit.
     static constexpr int MaxTypedValue = 1000000;
     static QString TooLargeField(const QString& Text);
+    // The first field of a typed text that is no number or formula the
+    // parser reads whole ("1++2"), or empty when every field reads.
+    static QString UnreadableField(const QString& Text);
+    // The prompt's note of what Enter with nothing typed does where it ends
+    // the command (and drops what was picked); empty where it does not.
+    QString emptyEnterNote() const;
+    // What the typed input stands for at the current prompt, as its
+    // messages name it ("co-ordinate", "number of columns" ...).
+    QString TypedFieldName() const;
     void AcceptRelativePoint(const QPoint& Offset);
 
     // Posts and arrays.
@@ -292,6 +301,9 @@ private:
     int outlineFloor() const;
     QString hintText() const;
     void setInput(const QString& Text);
+    // The message for a typed text holding a character the current prompt
+    // cannot read; empty when it holds none.
+    QString refusedCharacterMessage(const QString& Text) const;
     void message(const QString& Text, bool Warning = false);
     void recordUndo();
     void movePointerTo(const QPoint& Model);

@@ -59,6 +59,49 @@ QString TPlanEditorState::TooLargeField(const QString& Text)
     return QString();
 }
 
+QString TPlanEditorState::UnreadableField(const QString& Text)
+{
+    // A text without a comma is one value or an angle and a length: a third
+    // blank-separated word would be left unread.
+    if ((!Text.contains(u',') && KelvraCompString::WordCnt(Text) > 2) || Text.count(u',') > 1)
+        return Text.simplified();
+    const QStringList fields = Text.contains(u',') ? Text.split(u',') : Text.simplified().split(u' ');
+    for (const QString& f : fields) {
+        const QString field = f.trimmed();
+        if (field.isEmpty())
+            continue; // an empty field reads as 0, as it always has
+        ParseResultRec result;
+        const VariablesArray variables{};
+        if (newkelvrapars::expand(field, variables, result, false) != 1)
+            return field;
+    }
+    return QString();
+}
+
+QString TPlanEditorState::TypedFieldName() const
+{
+    const bool arrayInput = Mode == dmPostArray || (Mode == dmPostArea && PostAreaClosed);
+    if (arrayInput) {
+        switch (ArrayPrompt) {
+        case TArrayPrompt::Columns:
+            return QStringLiteral("number of columns");
+        case TArrayPrompt::Rows:
+            return QStringLiteral("number of rows");
+        case TArrayPrompt::ColumnSpacing:
+            return QStringLiteral("distance between columns");
+        case TArrayPrompt::RowSpacing:
+            return QStringLiteral("distance between rows");
+        case TArrayPrompt::ReferencePoint:
+            break;
+        }
+    }
+    if (Mode == dmOffset)
+        return QStringLiteral("offset distance");
+    if (AwaitingFirstPoint || Mode == dmMove || Mode == dmMovePoints)
+        return QStringLiteral("co-ordinate");
+    return QStringLiteral("length or co-ordinate");
+}
+
 int TPlanEditorState::EvaluateTypedNumber(const QString& Text)
 {
     ParseResultRec result;
@@ -85,18 +128,34 @@ void TPlanEditorState::keyPress(QChar Key)
     }
     if (Key == u' ')
         BlankTyped = true;
-    static const QString inputChars = QStringLiteral(" *+,-/0123456789");
-    if (inputChars.contains(Key)) {
-        bool taken = true;
-        const bool arrayInput = Mode == dmPostArray || (Mode == dmPostArea && PostAreaClosed);
-        if (arrayInput && (ArrayPrompt == TArrayPrompt::Columns || ArrayPrompt == TArrayPrompt::Rows))
-            taken = Key.isDigit();
-        else if (arrayInput && (ArrayPrompt == TArrayPrompt::ColumnSpacing || ArrayPrompt == TArrayPrompt::RowSpacing))
-            taken = Key.isDigit() || QStringLiteral("*+-/").contains(Key);
-        if (taken)
-            setInput(TypedInput + Key);
-    }
+    // Every character is shown as typed, a stray letter or period too:
+    // Enter refuses a text holding one (refusedCharacterMessage), where
+    // leaving it out would read "12x,0" as 12,0 and "2.5" as 25.
+    if (Key.isPrint())
+        setInput(TypedInput + Key);
     ShowDrawingHint();
+}
+
+QString TPlanEditorState::refusedCharacterMessage(const QString& Text) const
+{
+    const bool arrayInput = Mode == dmPostArray || (Mode == dmPostArea && PostAreaClosed);
+    const bool counts = arrayInput && (ArrayPrompt == TArrayPrompt::Columns || ArrayPrompt == TArrayPrompt::Rows);
+    const bool distances =
+        arrayInput && (ArrayPrompt == TArrayPrompt::ColumnSpacing || ArrayPrompt == TArrayPrompt::RowSpacing);
+    const QString taken = counts      ? QStringLiteral("0123456789")
+                          : distances ? QStringLiteral("*+-/0123456789")
+                                      : QStringLiteral(" *+,-/0123456789");
+    for (QChar c : Text) {
+        if (taken.contains(c))
+            continue;
+        const QString accepted = counts      ? QStringLiteral("digits only")
+                                 : distances ? QStringLiteral("whole millimetres, with + - * / for sums")
+                                             : QStringLiteral("whole millimetres, with a comma or a blank between X "
+                                                              "and Y and + - * / for sums");
+        return QStringLiteral("The %1 \"%2\" cannot be read: \"%3\" is not part of a number. Type %4.")
+            .arg(TypedFieldName(), Text.trimmed(), QString(c), accepted);
+    }
+    return QString();
 }
 
 void TPlanEditorState::keyDown(int Key)
@@ -144,12 +203,27 @@ void TPlanEditorState::enterPressed()
         return;
     }
     const QString text = TypedInput;
+    const QString refused = refusedCharacterMessage(text);
+    if (!refused.isEmpty()) {
+        message(refused);
+        setInput(QString());
+        ShowDrawingHint();
+        return;
+    }
     const QString tooLarge = TooLargeField(text);
     if (!tooLarge.isEmpty()) {
         // it would wrap to some small length no one typed
         message(QStringLiteral("The number %1 is too large for a plan. Values of up to %2 mm can be typed.")
                     .arg(tooLarge)
                     .arg(MaxTypedValue));
+        setInput(QString());
+        ShowDrawingHint();
+        return;
+    }
+    const QString unreadable = UnreadableField(text);
+    if (!text.trimmed().isEmpty() && !unreadable.isEmpty()) {
+        message(QStringLiteral("The %1 \"%2\" cannot be read: \"%3\" is not a number or a sum of numbers.")
+                    .arg(TypedFieldName(), text.trimmed(), unreadable));
         setInput(QString());
         ShowDrawingHint();
         return;

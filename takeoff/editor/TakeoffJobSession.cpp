@@ -11,8 +11,10 @@
 #include "model/takeoff/TakeoffLoadFinish.h"
 #include "model/takeoff/TakeoffOutputs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -243,6 +245,31 @@ bool TakeoffJobSession::MakeRecentFileCurrent(int I)
         return false;
     SystemData->PutLastFileName(path, name);
     return true;
+}
+
+TakeoffJobSession::SavedForm TakeoffJobSession::CurrentForm()
+{
+    SavedForm form;
+    form.Header = ClientData.ClientdataRecord;
+    QTemporaryDir scratch;
+    // a job that did not load is never written, not even here
+    if (TakeoffData.GetLoadError() || !scratch.isValid()
+        || !TakeoffData.Save(scratch.filePath(QStringLiteral("Job")), SystemPath, false))
+        return form;
+    const QDir folder(scratch.path());
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return SavedForm{form.Header, QByteArray()};
+        form.Model += name.toUtf8() + '\0' + QByteArray::number(file.size()) + '\0' + file.readAll();
+    }
+    return form;
+}
+
+void TakeoffJobSession::MarkChangedSince(const SavedForm& Before)
+{
+    if (Before.Model.isEmpty() || !(CurrentForm() == Before))
+        MarkChanged();
 }
 
 void TakeoffJobSession::TakeSnapshot()

@@ -127,6 +127,19 @@ public:
     // Whether the job changed since it was opened, created or saved.
     bool Modified() const { return m_modified; }
 
+    // The job as its files would hold it (the header record and the model's
+    // files), for a window that works on the job itself: what it showed
+    // and left as it was is no change. Empty when the model cannot be
+    // written, which counts as a change.
+    struct SavedForm {
+        TClientdataRecord Header;
+        QByteArray Model;
+        bool operator==(const SavedForm&) const = default;
+    };
+    SavedForm CurrentForm();
+    // MarkChanged unless the job still has the form Before.
+    void MarkChangedSince(const SavedForm& Before);
+
     // The end of the program: settings saved, the timber file scrambled
     // back. False when a settings file could not be written (reported).
     bool CloseDown();

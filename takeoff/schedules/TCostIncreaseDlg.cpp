@@ -1,8 +1,8 @@
 #include "takeoff/schedules/TCostIncreaseDlg.h"
 
+#include "core/controls/TKXNumEdit.h"
 #include "core/text/KelvraCompString.h"
 
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,10 +18,8 @@ QLineEdit* percentEdit(QWidget* parent, const char* name, double value)
 {
     auto* e = new QLineEdit(KelvraCompString::Real_to_str(value, 0, 1, 1), parent);
     e->setObjectName(QString::fromLatin1(name));
-    auto* v = new QDoubleValidator(e);
-    v->setBottom(0);
-    v->setDecimals(1);
-    e->setValidator(v);
+    // no validator: it would drop a stray character in silence and read
+    // "12x5" as 125; OK reads each field whole (OkBtnClick)
     return e;
 }
 
@@ -78,7 +76,7 @@ TCostIncreaseDlg::TCostIncreaseDlg(const ScheduleViewerRules::CostIncreases& Sta
 
     (Start.AllItems ? m_allItems : m_timberAndMetal)->setChecked(true);
     connect(m_allItems, &QRadioButton::toggled, this, [this] { RadioGroup1Click(); });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this] { OkBtnClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     RadioGroup1Click();
 }
@@ -87,6 +85,19 @@ void TCostIncreaseDlg::RadioGroup1Click()
 {
     m_overallPanel->setVisible(m_allItems->isChecked());
     m_timberAndMetalPanel->setVisible(!m_allItems->isChecked());
+}
+
+void TCostIncreaseDlg::OkBtnClick()
+{
+    double value = 0;
+    if (m_allItems->isChecked()) {
+        if (!NumberFieldCheck::ReadReal(m_overall, QStringLiteral("% overall cost increase"), value, false))
+            return;
+    } else if (!NumberFieldCheck::ReadReal(m_timber, QStringLiteral("% cost increase Timber"), value, false) ||
+               !NumberFieldCheck::ReadReal(m_metal, QStringLiteral("% cost increase Metal"), value, false)) {
+        return;
+    }
+    accept();
 }
 
 ScheduleViewerRules::CostIncreases TCostIncreaseDlg::entered() const

@@ -18,6 +18,8 @@ public:
     // What the window holds (the panel on view decides what OK stores).
     ScheduleViewerRules::CostIncreases entered() const;
     void RadioGroup1Click();
+    // Accepts when the fields on view read whole as numbers of 0 or more.
+    void OkBtnClick();
 
 private:
     QRadioButton* m_timberAndMetal = nullptr;

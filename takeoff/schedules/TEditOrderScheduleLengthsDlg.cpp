@@ -1,5 +1,6 @@
 #include "takeoff/schedules/TEditOrderScheduleLengthsDlg.h"
 
+#include "core/controls/TKXNumEdit.h"
 #include "core/controls/newkelvrawerr.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -8,7 +9,6 @@
 #include "takeoff/schedules/LengthGrid.h"
 #include "takeoff/schedules/OrderLengthRules.h"
 
-#include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -53,10 +53,8 @@ QLineEdit* moneyEdit(QWidget* parent, const char* name, double value)
 {
     auto* e = new QLineEdit(Real_to_str(value, 0, 1, 1), parent);
     e->setObjectName(QString::fromLatin1(name));
-    auto* v = new QDoubleValidator(e);
-    v->setBottom(0);
-    v->setDecimals(1);
-    e->setValidator(v);
+    // no validator: it would drop a stray character in silence and read
+    // "12x5" as 125; OK reads each field whole (OkBtnClick)
     return e;
 }
 
@@ -350,9 +348,13 @@ void TEditOrderScheduleLengthsDlg::RemoveSelectedBtnClick()
 
 void TEditOrderScheduleLengthsDlg::OkBtnClick()
 {
-    const double pct = Str_to_Real(m_percentage->text());
-    const double sell = Str_to_Real(m_sellCost->text());
-    const double unit = Str_to_Real(m_unitCost->text());
+    double pct = 0;
+    double sell = 0;
+    double unit = 0;
+    if (!NumberFieldCheck::ReadReal(m_percentage, QStringLiteral("% Cost increase"), pct, false) ||
+        !NumberFieldCheck::ReadReal(m_sellCost, QStringLiteral("Sell Cost $"), sell, false) ||
+        !NumberFieldCheck::ReadReal(m_unitCost, QStringLiteral("Unit Cost $"), unit, false))
+        return;
     const QString refusal = PriceOptionsMessage(pct, sell, unit);
     if (!refusal.isEmpty()) {
         KELVRAShowMessage(refusal);

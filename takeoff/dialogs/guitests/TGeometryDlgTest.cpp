@@ -175,18 +175,23 @@ TEST(GeometryDlg, APitchOf22Point5TypedKeyByKeyIsStored)
         };
         pitchText = type(panel.getVarName(QStringLiteral("PITCH")), "22.5");
         widthText = type(panel.getVarName(QStringLiteral("LW0")), "2.45");
-        spacingText = type(panel.getVarName(QStringLiteral("SPC")), "450.5");
+        // the point is no key of a whole number: refused with a message,
+        // never dropped in silence
+        spacingText = type(panel.getVarName(QStringLiteral("SPC")), "450.");
         dialog->OKBtn->click();
     });
     EXPECT_TRUE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
     EXPECT_EQ(pitchText, QStringLiteral("22.5"));
     EXPECT_EQ(widthText, QStringLiteral("2.45"));
-    EXPECT_EQ(spacingText, QStringLiteral("4505")) << "the point is no key of a whole number";
+    EXPECT_EQ(spacingText, QStringLiteral("450"));
     EXPECT_DOUBLE_EQ(job.design.GetPitch(), 22.5);
     EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 2.45);
-    EXPECT_EQ(job.design.GetSpacing(), 4505);
+    EXPECT_EQ(job.design.GetSpacing(), 450);
     EXPECT_TRUE(job.design.GetDataChanged());
-    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompts.texts().first().contains(
+        QStringLiteral("\"450.\" cannot be read: \".\" cannot be typed in a whole number.")))
+        << prompts.texts().first().toStdString();
 }
 
 TEST(GeometryDlg, ZeroFieldsKeepTheDialogOpen)

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -495,4 +496,95 @@ TEST(TakeoffWindowMessages, MissingServicesAreNamedAsTheUserKnowsThem)
     QString text;
     EXPECT_FALSE(dialogs.inputText(QStringLiteral("Girder Truss"), QStringLiteral("Enter a label for the truss"), text));
     EXPECT_EQ(w.prompts.texts(), QStringList({QStringLiteral("Girder Truss is not available yet.")}));
+}
+
+namespace {
+
+QList<Wall> constructionLines(TTakeoffData& job, int floor)
+{
+    QList<Wall> lines;
+    TTakeConstructData& data = job.GetConstructData();
+    for (bool more = data.SetConstructToStart(floor); more; more = data.SetNextConstruct()) {
+        Wall w;
+        data.GetConstructActual(w.start, w.end);
+        lines.append(w);
+    }
+    return lines;
+}
+
+} // namespace
+
+// A double click that opens an element's properties is followed here by no
+// further press (the window gets press, release, double click, release): the
+// first click of the next drawing command is its first pick.
+TEST(TakeoffWindowMouse, FirstClickAfterADoubleClickOnAnElementIsTheNextCommandsFirstPick)
+{
+    Window w(1);
+    w.w().editor().EndDrawingOperation();
+    // the walled box's bottom wall, 0,0 to 12000,0
+    const QPoint onWall = w.screen(QPoint(6000, 0));
+    w.pointerTo(onWall);
+    QTest::mousePress(w.w().planWidget(), Qt::LeftButton, Qt::NoModifier, onWall);
+    QTest::mouseRelease(w.w().planWidget(), Qt::LeftButton, Qt::NoModifier, onWall);
+    ASSERT_GE(w.w().editor().SelectedLine, 0) << "the wall is picked";
+    // its properties: whatever window or message they bring is closed
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(onWall), w.w().planWidget()->mapToGlobal(QPointF(onWall)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.w().planWidget(), &dbl);
+    QTest::mouseRelease(w.w().planWidget(), Qt::LeftButton, Qt::NoModifier, onWall);
+    EXPECT_FALSE(w.w().editor().SwallowMouseDown);
+
+    w.w().editor().EndDrawingOperation();
+    w.w().editor().selectTool(dmConstructionLine);
+    w.click(w.screen(QPoint(3000, 3000)));
+    w.click(w.screen(QPoint(9000, 3000)));
+    const QList<Wall> lines = constructionLines(w.job(), 1);
+    ASSERT_EQ(lines.size(), 1) << w.prompts.texts().join(u'|').toStdString();
+    const double pixel = 1.0 / w.job().GetPlanScale();
+    EXPECT_LE((lines.first().start - QPoint(3000, 3000)).manhattanLength(), 2 * pixel + 2) << "the first click kept";
+    EXPECT_LE((lines.first().end - QPoint(9000, 3000)).manhattanLength(), 2 * pixel + 2);
+}
+
+// Typed in the real window: a stray character is refused with its message,
+// nothing is drawn and the run goes on; an empty Return then ends the run,
+// as the prompt said beforehand.
+TEST(TakeoffWindowTyping, StrayCharactersAreRefusedAndAnEmptyReturnEndsTheRunAsThePromptSays)
+{
+    Window w;
+    ASSERT_EQ(w.w().editor().Mode, dmExternalWalls);
+    for (const char* text : {"12x,0", "12x00", "2.5,0", "1,2,3"}) {
+        SCOPED_TRACE(text);
+        const qsizetype before = w.prompts.asked().size();
+        typeOnPlan(w.w(), QLatin1String(text));
+        ASSERT_EQ(w.prompts.asked().size(), before + 1);
+        // the outline of a new job starts at 0,0: a length or an offset is typed
+        EXPECT_TRUE(w.prompts.texts().last().startsWith(QStringLiteral("The length or co-ordinate \"%1\" cannot be read")
+                                                            .arg(QLatin1String(text))))
+            << w.prompts.texts().last().toStdString();
+        EXPECT_TRUE(externalWalls(w.job(), 1).isEmpty());
+        EXPECT_EQ(w.w().editor().Mode, dmExternalWalls);
+        EXPECT_TRUE(w.w().inputLabel()->text().isEmpty());
+    }
+    typeOnPlan(w.w(), QStringLiteral("12000,0"));
+    ASSERT_EQ(externalWalls(w.job(), 1).size(), 1);
+    EXPECT_EQ(externalWalls(w.job(), 1).first().end, QPoint(12000, 0));
+    EXPECT_TRUE(w.w().editor().emptyEnterNote().startsWith(QStringLiteral("Enter with nothing typed ends the command")));
+    QTest::keyClick(w.w().planWidget(), Qt::Key_Return);
+    EXPECT_EQ(w.w().editor().Mode, dmNone);
+    EXPECT_EQ(externalWalls(w.job(), 1).size(), 1) << "the wall drawn is kept";
+}
+
+// A job whose header was made in the launcher and which holds no plan yet
+// opens ready to draw its outline; left at once, nothing asks to save.
+TEST(TakeoffWindowJob, ANewJobLeftBeforeAnythingIsDrawnAsksNothing)
+{
+    Window w;
+    ASSERT_EQ(w.w().editor().Mode, dmExternalWalls);
+    EXPECT_FALSE(w.w().session().Modified());
+    EXPECT_TRUE(w.w().AskSaveCurrentJob());
+    EXPECT_TRUE(w.prompts.asked().isEmpty()) << w.prompts.texts().join(u'|').toStdString();
 }

@@ -31,7 +31,6 @@ TEST_F(TypedInput, SegmentsFromTheOrigin)
         {{5000, 0}, 0, "1200+300", {1500, 0}},
         {{5000, 0}, 0, "3600/4", {900, 0}},
         {{5000, 0}, 0, "-200,-2*300", {-200, -600}},
-        {{5000, 0}, 0, "1a0.0", {100, 0}}, // letters and periods are not taken
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -60,6 +59,71 @@ TEST_F(TypedInput, SegmentsFromTheOrigin)
         EXPECT_TRUE(h.direction.isEmpty());
         EXPECT_FALSE(s.DirectionAngle);
     }
+}
+
+// A typed text with a character or word it cannot read is refused with a
+// message naming what was being typed, and nothing is drawn: "12x,0" never
+// becomes 12,0 nor "2.5" 25.
+TEST_F(TypedInput, StrayCharactersAreRefusedNeverReadAsAnotherNumber)
+{
+    struct Case {
+        bool firstPoint; // typed as the run's first point, else after 0,0
+        const char* text;
+        const char* message; // the start of the message
+    };
+    const Case cases[] = {
+        {true, "12x,0", "The co-ordinate \"12x,0\" cannot be read: \"x\" is not part of a number. Type whole "
+                        "millimetres, with a comma or a blank between X and Y and + - * / for sums."},
+        {true, "12x00", "The co-ordinate \"12x00\" cannot be read: \"x\" is not part of a number."},
+        {true, "500,5o0", "The co-ordinate \"500,5o0\" cannot be read: \"o\" is not part of a number."},
+        {false, "2.5", "The length or co-ordinate \"2.5\" cannot be read: \".\" is not part of a number."},
+        {false, "1a0", "The length or co-ordinate \"1a0\" cannot be read: \"a\""},
+        {false, "3000;", "The length or co-ordinate \"3000;\" cannot be read: \";\""},
+        {false, "1++2", "The length or co-ordinate \"1++2\" cannot be read: \"1++2\" is not a number or a sum"},
+        {false, "1000,20-", "The length or co-ordinate \"1000,20-\" cannot be read: \"20-\" is not a number"},
+        {false, "1,2,3", "The length or co-ordinate \"1,2,3\" cannot be read"},
+        {false, "12 0 0", "The length or co-ordinate \"12 0 0\" cannot be read"},
+        {true, "100,200,300", "The co-ordinate \"100,200,300\" cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FakeHost h;
+        TPlanEditorState s(h);
+        ScriptedPrompts p;
+        s.selectTool(dmConstructionLine);
+        if (!c.firstPoint) {
+            for (QChar ch : QStringLiteral("0,0"))
+                s.keyPress(ch);
+            s.enterPressed();
+            h.pointer = h.screenOf(QPoint(5000, 0));
+        }
+        for (QChar ch : QString::fromLatin1(c.text)) {
+            s.keyPress(ch);
+            if (ch == u' ')
+                s.enterPressed(); // a blank also presses the input button
+        }
+        EXPECT_EQ(h.input, QString::fromLatin1(c.text)); // shown as typed
+        s.enterPressed();
+        ASSERT_EQ(p.texts().size(), 1);
+        EXPECT_TRUE(p.texts().first().startsWith(QString::fromLatin1(c.message))) << p.texts().first().toStdString();
+        EXPECT_TRUE(h.constructionLines().isEmpty());
+        EXPECT_EQ(s.AwaitingFirstPoint, c.firstPoint); // no point taken, the command goes on
+        EXPECT_EQ(s.Mode, dmConstructionLine);
+        EXPECT_TRUE(h.input.isEmpty());
+    }
+}
+
+// Sums, a comma with nothing after it and an angle with a length still read.
+TEST_F(TypedInput, ReadableTextsAreNotRefused)
+{
+    state.selectTool(dmConstructionLine);
+    type("0,0");
+    host.pointer = host.screenOf(QPoint(5000, 0));
+    type("1000,");
+    type("0 500");
+    type("2*250,-100+100");
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(state.StartPoint, QPoint(2000, 0));
 }
 
 TEST_F(TypedInput, DirectionKeysShowTheirArrow)
@@ -170,16 +234,47 @@ TEST_F(TypedInput, ArrayPromptsTakeOnlyTheirCharacters)
     state.selectTool(dmPostArray);
     type("1000,1000");
     EXPECT_EQ(host.hint1, "Enter the number of columns for array of posts");
+    // a character the prompt does not take is shown, and Enter refuses the
+    // text rather than reading what is left of it
     for (QChar c : QStringLiteral("-3+,"))
         state.keyPress(c);
-    EXPECT_EQ(host.input, "3");
+    EXPECT_EQ(host.input, "-3+,");
     state.enterPressed();
+    EXPECT_EQ(host.hint1, "Enter the number of columns for array of posts");
+    type("3");
     EXPECT_EQ(host.hint1, "Enter the number of rows for array of posts");
     type("1");
     EXPECT_EQ(host.hint1, "Enter the distance between columns");
     for (QChar c : QStringLiteral("2*300,"))
         state.keyPress(c);
-    EXPECT_EQ(host.input, "2*300");
+    EXPECT_EQ(host.input, "2*300,");
+    state.enterPressed();
+    EXPECT_EQ(host.hint1, "Enter the distance between columns");
+    EXPECT_EQ(prompts.texts(),
+              QStringList({"The number of columns \"-3+,\" cannot be read: \"-\" is not part of a number. Type digits "
+                           "only.",
+                           "The distance between columns \"2*300,\" cannot be read: \",\" is not part of a number. "
+                           "Type whole millimetres, with + - * / for sums."}));
+    type("2*300");
+    EXPECT_EQ(state.ColumnSpacing, 600);
 }
 
 } // namespace
+
+// The post array's count prompts take digits only: a sign or a letter is
+// refused there with the prompt's name, and the prompt stays.
+TEST_F(TypedInput, PostArrayCountsRefuseAnythingButDigits)
+{
+    state.selectTool(dmPostArray);
+    type("1000,1000");
+    ASSERT_EQ(state.ArrayPrompt, TArrayPrompt::Columns);
+    type("-2");
+    type("3.");
+    EXPECT_EQ(prompts.texts(),
+              QStringList({"The number of columns \"-2\" cannot be read: \"-\" is not part of a number. Type digits only.",
+                           "The number of columns \"3.\" cannot be read: \".\" is not part of a number. Type digits "
+                           "only."}));
+    EXPECT_EQ(state.ArrayPrompt, TArrayPrompt::Columns);
+    type("3");
+    EXPECT_EQ(state.ArrayPrompt, TArrayPrompt::Rows);
+}

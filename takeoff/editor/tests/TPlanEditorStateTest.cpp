@@ -158,7 +158,59 @@ TEST_F(State, PromptsOfTheModes)
         c.setUp(state);
         state.ShowDrawingHint();
         EXPECT_EQ(host.hint1, c.prompt);
-        EXPECT_TRUE(host.hint2.isEmpty());
+        // the second line holds no more than what an empty Enter does
+        EXPECT_TRUE(host.hint2.isEmpty() || host.hint2 == "Enter with nothing typed ends the command.")
+            << host.hint2.toStdString();
+    }
+}
+
+// What the prompt says an empty Enter does is what it does: it ends the
+// command, dropping what was picked, or the prompt says nothing of it.
+TEST_F(State, ThePromptSaysBeforehandWhenAnEmptyEnterEndsTheCommandOrDropsThePicks)
+{
+    host.constructionLine(QPoint(0, 0), QPoint(5000, 0));
+    host.constructionLine(QPoint(5000, 0), QPoint(5000, 4000));
+    struct Case {
+        const char* name;
+        std::function<void(TPlanEditorState&, FakeHost&)> setUp;
+        const char* note; // the end of the prompt's second line, or nothing
+        bool ends;
+    };
+    const Case cases[] = {
+        {"wall run", [](TPlanEditorState& s, FakeHost&) { s.selectTool(dmConstructionLine); },
+         "Enter with nothing typed ends the command.", true},
+        {"joist boundaries picked",
+         [](TPlanEditorState& s, FakeHost& h) {
+             s.startBoundaries(false);
+             s.mouseDown(TPlanEditorState::Button::Left, h.screenOf(QPoint(2500, 0)));
+             ASSERT_EQ(s.BoundaryLines.size(), 1);
+         },
+         "Enter with nothing typed ends the command and drops the picks.", true},
+        {"post array columns",
+         [](TPlanEditorState& s, FakeHost&) {
+             s.selectTool(dmPostArray);
+             for (QChar ch : QStringLiteral("100,100"))
+                 s.keyPress(ch);
+             s.enterPressed();
+         },
+         "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts p;
+        state.EndDrawingOperation();
+        c.setUp(state, host);
+        state.ShowDrawingHint();
+        if (*c.note)
+            EXPECT_TRUE(host.hint2.endsWith(QLatin1String(c.note))) << host.hint2.toStdString();
+        else
+            EXPECT_FALSE(host.hint2.contains(QStringLiteral("Enter with nothing typed"))) << host.hint2.toStdString();
+        const TDrawingMode before = state.Mode;
+        state.enterPressed();
+        EXPECT_EQ(state.Mode == dmNone, c.ends);
+        if (!c.ends)
+            EXPECT_EQ(state.Mode, before);
+        EXPECT_TRUE(state.BoundaryLines.isEmpty() || !c.ends);
     }
 }
 
@@ -169,9 +221,11 @@ TEST_F(State, ALongPromptWrapsWordByWordIntoTheSecondLabel)
     state.AwaitingFirstPoint = false;
     state.ShowDrawingHint();
     EXPECT_EQ(host.hint1, "Click onto the next point, or type in the");
-    EXPECT_EQ(host.hint2, "co-ordinates of the next point relative to the current point.");
+    EXPECT_EQ(host.hint2, "co-ordinates of the next point relative to the current point. Enter with nothing typed "
+                          "ends the command.");
     EXPECT_EQ(host.hint1 + " " + host.hint2,
-              "Click onto the next point, or type in the co-ordinates of the next point relative to the current point.");
+              "Click onto the next point, or type in the co-ordinates of the next point relative to the current point. "
+              "Enter with nothing typed ends the command.");
 }
 
 TEST_F(State, DrawPopupCaptionsFollowTheMode)

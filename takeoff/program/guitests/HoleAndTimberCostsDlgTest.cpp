@@ -406,3 +406,28 @@ TEST(SetTimberCostsDlg, AGradedPriceOfTheBlockingTimberIsSetThereAndTheOrderSche
     ASSERT_TRUE(total.has_value());
     EXPECT_NEAR(*total, price.toDouble() * metres, 0.005);
 }
+
+// A price typed with a character that is not part of a number is refused
+// with a message naming the cost and the item; the cell keeps its price.
+TEST(SetTimberCostsDlg, APriceWithAStrayCharacterIsRefusedNamingTheField)
+{
+    CostFolders f;
+    ScriptedPrompts prompts;
+    TSetTimberCostsDlg dlg(nullptr, f.program.path(), f.working.path(), f.client, f.shared.path());
+    ASSERT_TRUE(dlg.FormShow());
+    choose(dlg.TimbList, QStringLiteral("Floor Sheets"));
+    typeCell(dlg.CostGrid, 1, 1, QStringLiteral("40.25"));
+    const QString sheet = dlg.CostGrid->item(1, 0)->text();
+    for (const char* typed : {"12x00", "4O.5", "$12", "1,5"}) {
+        SCOPED_TRACE(typed);
+        const qsizetype before = prompts.texts().size();
+        typeCell(dlg.CostGrid, 1, 1, QString::fromLatin1(typed));
+        ASSERT_EQ(prompts.texts().size(), before + 1);
+        EXPECT_EQ(prompts.texts().last(),
+                  QStringLiteral("The Cost of %1 \"%2\" cannot be read as a number. Type digits with at most one "
+                                 "decimal point, and a minus sign in front of a negative value.")
+                      .arg(sheet, QString::fromLatin1(typed)));
+        EXPECT_EQ(dlg.CostGrid->item(1, 1)->text(), QStringLiteral("40.25"));
+        EXPECT_EQ(dlg.rules().Rows.at(0).value(1), QStringLiteral("40.25"));
+    }
+}

@@ -1398,3 +1398,62 @@ TEST(ScheduleWindows, RemoveShrinksTheItemGridsButNotThePackingGrid)
     }
     EXPECT_EQ(column0(3), QStringList{QString()});   // one blank row stays
 }
+
+// A schedule only looked at leaves the job unchanged: leaving the job (the
+// connection details program's start) asks nothing. Freight typed in the
+// viewer is a change, and then the question comes.
+TEST(ScheduleWindows, AScheduleOnlyLookedAtAsksNoSaveQuestionAndAChangeInItDoes)
+{
+    OpenJob o;
+    QAction* view = o.action(QStringLiteral("View Schedule"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(o.window->session().Modified());
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { view->trigger(); }));
+    EXPECT_FALSE(o.window->session().Modified());
+    EXPECT_TRUE(o.window->AskSaveCurrentJob());
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [](TScheduleDlg& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("ShippingCost"))->setText(QStringLiteral("80"));
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { view->trigger(); }));
+    EXPECT_TRUE(o.window->session().Modified());
+    prompts.script(mrNo);
+    EXPECT_TRUE(o.window->AskSaveCurrentJob());
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Do you wish to save the current work file?")});
+}
+
+// A cost increase that cannot be read as a number is refused naming its
+// field, and the dialog stays open; a readable one is taken.
+TEST(ScheduleWindows, ACostIncreaseWithAStrayCharacterIsRefusedNamingTheField)
+{
+    TakeoffProgramFolder program; // the application its windows need
+    ScriptedPrompts prompts;
+    TCostIncreaseDlg dialog(ScheduleViewerRules::CostIncreases{});
+    dialog.show();
+    dialog.findChildren<QRadioButton*>().at(1)->click(); // all items
+    auto* overall = dialog.findChild<QLineEdit*>(QStringLiteral("OverallcostincreaseEdit"));
+    ASSERT_NE(overall, nullptr);
+    for (const char* typed : {"12x00", "1o", "5%", "-3"}) {
+        SCOPED_TRACE(typed);
+        overall->setText(QString::fromLatin1(typed));
+        dialog.findChild<QPushButton*>(QStringLiteral("OkBtn"))->click();
+        EXPECT_FALSE(dialog.result() == QDialog::Accepted);
+        ASSERT_FALSE(prompts.texts().isEmpty());
+        EXPECT_TRUE(prompts.texts().last().startsWith(QStringLiteral("The % overall cost increase")))
+            << prompts.texts().last().toStdString();
+    }
+    overall->setText(QStringLiteral("12.5"));
+    dialog.findChild<QPushButton*>(QStringLiteral("OkBtn"))->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(dialog.entered().Overall, 12.5);
+    EXPECT_EQ(prompts.texts().size(), 4);
+}
