@@ -201,15 +201,17 @@ TEST_F(State, ThePromptSaysBeforehandWhenAnEmptyEnterEndsTheCommandOrDropsThePic
         state.EndDrawingOperation();
         c.setUp(state, host);
         state.ShowDrawingHint();
-        if (*c.note)
+        if (*c.note) {
             EXPECT_TRUE(host.hint2.endsWith(QLatin1String(c.note))) << host.hint2.toStdString();
-        else
+        } else {
             EXPECT_FALSE(host.hint2.contains(QStringLiteral("Enter with nothing typed"))) << host.hint2.toStdString();
+        }
         const TDrawingMode before = state.Mode;
         state.enterPressed();
         EXPECT_EQ(state.Mode == dmNone, c.ends);
-        if (!c.ends)
+        if (!c.ends) {
             EXPECT_EQ(state.Mode, before);
+        }
         EXPECT_TRUE(state.BoundaryLines.isEmpty() || !c.ends);
     }
 }
