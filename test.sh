@@ -29,7 +29,7 @@ case "$mode" in
     clang)
         build=build-clang
         CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_BENCH=OFF
-        targets=(core_tests engine_tests engine_driver_tests engine_timber_tests engine_steel_tests)
+        targets=(core_tests engine_tests engine_driver_tests engine_timber_tests engine_steel_tests engine_mark_tests)
         cmake --build "$build" -j "$jobs" --target "${targets[@]}"
         export QT_QPA_PLATFORM=offscreen
         for t in "${targets[@]}"; do
