@@ -200,23 +200,6 @@ bool applies(const TStep& step, int version, const H& h)
     return false;
 }
 
-QString kept(const QString& text, int keep)
-{
-    return keep > 0 ? text.left(keep) : text;
-}
-
-// A stored count: every entry is read so the stream stays in step, the
-// first `capacity` are kept; a negative count is no entry. Each entry takes
-// bytes of the stream, so a count the stream cannot hold ends at its end.
-template <typename ReadEntry>
-int readCounted(TKXReader& r, int capacity, ReadEntry&& readEntry)
-{
-    const qint32 n = r.ReadInteger();
-    for (qint32 i = 0; i < n; ++i)
-        readEntry(i, i < capacity);
-    return qBound(0, n, capacity);
-}
-
 // `tail` values after the discrete flag: 13 up to BottomAdditional, 22
 // with the purlin bridging of version 28 on.
 void readRestraint(TKXReader& r, TOldRestraint& x, int tail)
@@ -308,51 +291,15 @@ void readCombinations(TKXReader& r, H& h, int nc)
 void readStep(const TStep& step, TKXReader& r, H& h)
 {
     void* field = step.field(h);
+    if (StreamFileVersions::ReadPlainValue(step.kind, step.count, step.keep, r, field))
+        return;
     switch (step.kind) {
-    case Kind::Integer:
-        *static_cast<qint32*>(field) = r.ReadInteger();
-        return;
-    case Kind::Integer16:
-        // a 16-bit field keeps the low 16 bits, as it always did
-        *static_cast<qint32*>(field) = static_cast<qint16>(r.ReadInteger());
-        return;
-    case Kind::Float:
-        *static_cast<double*>(field) = r.ReadFloat();
-        return;
-    case Kind::DateTime:
-        *static_cast<double*>(field) = r.ReadDateTime();
-        return;
-    case Kind::Floats:
-        for (int i = 0; i < step.count; ++i)
-            static_cast<double*>(field)[i] = r.ReadFloat();
-        return;
-    case Kind::String:
-        *static_cast<QString*>(field) = kept(r.ReadString(), step.keep);
-        return;
-    case Kind::Strings:
-        for (int i = 0; i < step.count; ++i)
-            static_cast<QString*>(field)[i] = kept(r.ReadString(), step.keep);
-        return;
-    case Kind::Boolean:
-        *static_cast<bool*>(field) = r.ReadBoolean();
-        return;
-    case Kind::Booleans:
-        for (int i = 0; i < step.count; ++i)
-            static_cast<bool*>(field)[i] = r.ReadBoolean();
-        return;
-    case Kind::Char:
-        *static_cast<QChar*>(field) = r.ReadChar();
-        return;
-    case Kind::Integers:
-        for (int i = 0; i < step.count; ++i)
-            static_cast<qint32*>(field)[i] = r.ReadInteger();
-        return;
     case Kind::Restraint:
         readRestraint(r, *static_cast<TOldRestraint*>(field), step.count);
         return;
     case Kind::Variables: {
         auto* entries = static_cast<std::array<VariableRecord, MaxVariables>*>(field);
-        h.NumVariables = readCounted(r, MaxVariables, [&](int i, bool keep) {
+        h.NumVariables = StreamFileVersions::ReadCounted(r, MaxVariables, [&](int i, bool keep) {
             VariableRecord v;
             v.Code = r.ReadVariable();
             v.Description = r.ReadString();
@@ -365,7 +312,7 @@ void readStep(const TStep& step, TKXReader& r, H& h)
     }
     case Kind::LoadVariables: {
         auto* entries = static_cast<std::array<TLoadVariableRecord, MaxVariables>*>(field);
-        h.NumLoadVariables = readCounted(r, MaxVariables, [&](int i, bool keep) {
+        h.NumLoadVariables = StreamFileVersions::ReadCounted(r, MaxVariables, [&](int i, bool keep) {
             TLoadVariableRecord v;
             v.Code = r.ReadVariable();
             v.Description = r.ReadString();
@@ -381,7 +328,7 @@ void readStep(const TStep& step, TKXReader& r, H& h)
         return;
     case Kind::AdditionalSections: {
         auto* sections = static_cast<std::array<std::array<qint32, MaxSections>, 6>*>(field);
-        readCounted(r, MaxSections, [&](int s, bool keep) {
+        StreamFileVersions::ReadCounted(r, MaxSections, [&](int s, bool keep) {
             for (std::size_t value = 0; value < 6; ++value) {
                 const qint32 n = r.ReadInteger();
                 if (keep)
@@ -392,7 +339,7 @@ void readStep(const TStep& step, TKXReader& r, H& h)
     }
     case Kind::SteelSections: {
         auto* sections = static_cast<std::array<SteelSect, MaxSections>*>(field);
-        readCounted(r, MaxSections, [&](int i, bool keep) {
+        StreamFileVersions::ReadCounted(r, MaxSections, [&](int i, bool keep) {
             SteelSect s;
             s.SectionName = r.ReadString();
             s.SectSize = r.ReadString();
@@ -422,6 +369,8 @@ void readStep(const TStep& step, TKXReader& r, H& h)
         return;
     }
     case Kind::CantPairs:
+    default:
+        // the plain kinds were read above
         break;
     }
     throw std::logic_error("a kind the marks of versions 27 to 31 do not use");

@@ -315,64 +315,19 @@ void readCombinationRecords(TKXReader& r, H& h, int reactionRows)
     }
 }
 
-// A stored count: every entry is read so the stream stays in step, the
-// first `capacity` are kept. A negative count is no entry. Each entry takes
-// bytes of the stream, so a count the stream cannot hold ends at its end.
-template <typename ReadEntry>
-int readCounted(TKXReader& r, int capacity, ReadEntry&& readEntry)
-{
-    const qint32 n = r.ReadInteger();
-    for (qint32 i = 0; i < n; ++i)
-        readEntry(i, i < capacity);
-    return qBound(0, n, capacity);
-}
-
 void readStep(const TStep& step, int version, TKXReader& r, H& h)
 {
     const TVersionRules& rules = rulesOf(version);
     void* field = step.field(h);
+    if (ReadPlainValue(step.kind, step.count, step.keep, r, field))
+        return;
     switch (step.kind) {
-    case Kind::Integer:
-        *static_cast<qint32*>(field) = r.ReadInteger();
-        return;
-    case Kind::Integer16:
-        *static_cast<qint32*>(field) = static_cast<qint16>(r.ReadInteger());
-        return;
-    case Kind::Float:
-    case Kind::DateTime:
-        *static_cast<double*>(field) = step.kind == Kind::DateTime ? r.ReadDateTime() : r.ReadFloat();
-        return;
-    case Kind::Floats:
-        for (int i = 0; i < step.count; ++i)
-            static_cast<double*>(field)[i] = r.ReadFloat();
-        return;
-    case Kind::String:
-        *static_cast<QString*>(field) = kept(r.ReadString(), step.keep);
-        return;
-    case Kind::Strings:
-        for (int i = 0; i < step.count; ++i)
-            static_cast<QString*>(field)[i] = kept(r.ReadString(), step.keep);
-        return;
-    case Kind::Boolean:
-        *static_cast<bool*>(field) = r.ReadBoolean();
-        return;
-    case Kind::Booleans:
-        for (int i = 0; i < step.count; ++i)
-            static_cast<bool*>(field)[i] = r.ReadBoolean();
-        return;
-    case Kind::Char:
-        *static_cast<QChar*>(field) = r.ReadChar();
-        return;
-    case Kind::Integers:
-        for (int i = 0; i < step.count; ++i)
-            static_cast<qint32*>(field)[i] = r.ReadInteger();
-        return;
     case Kind::Restraint:
         readRestraint(r, *static_cast<TOldRestraint*>(field), version >= 18);
         return;
     case Kind::Variables: {
         auto* entries = static_cast<std::array<VariableRecord, 6>*>(field);
-        h.NumVariables = readCounted(r, rules.variables, [&](int i, bool keep) {
+        h.NumVariables = ReadCounted(r, rules.variables, [&](int i, bool keep) {
             VariableRecord v;
             v.Code = r.ReadVariable();
             v.Description = r.ReadString();
@@ -385,7 +340,7 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
     }
     case Kind::LoadVariables: {
         auto* entries = static_cast<std::array<TLoadVariableRecord, 6>*>(field);
-        h.NumLoadVariables = readCounted(r, rules.loadVariables, [&](int i, bool keep) {
+        h.NumLoadVariables = ReadCounted(r, rules.loadVariables, [&](int i, bool keep) {
             TLoadVariableRecord v;
             v.Code = r.ReadVariable();
             v.Description = r.ReadString();
@@ -403,7 +358,7 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
     }
     case Kind::AdditionalSections: {
         auto* sections = static_cast<std::array<std::array<qint32, 4>, 6>*>(field);
-        readCounted(r, 4, [&](int i, bool keep) {
+        ReadCounted(r, 4, [&](int i, bool keep) {
             for (std::size_t row = 0; row < 6; ++row) {
                 const qint32 value = r.ReadInteger();
                 if (keep)
@@ -414,7 +369,7 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
     }
     case Kind::SteelSections: {
         auto* sections = static_cast<std::array<SteelSect, 4>*>(field);
-        readCounted(r, 4, [&](int i, bool keep) {
+        ReadCounted(r, 4, [&](int i, bool keep) {
             SteelSect s;
             s.SectionName = r.ReadString();
             s.SectSize = r.ReadString();
@@ -449,6 +404,9 @@ void readStep(const TStep& step, int version, TKXReader& r, H& h)
             (*static_cast<std::array<double, 8>*>(field))[c] = r.ReadFloat();
             h.ApplyLoadsToOtherMembers[c] = r.ReadBoolean();
         }
+        return;
+    default:
+        // the plain kinds, read above
         return;
     }
 }
@@ -529,6 +487,49 @@ void mapCombinationRecord(const H& h, int c, int reactionRows, TBeamDetails& d)
 }
 
 } // namespace
+
+bool ReadPlainValue(Kind kind, int count, int keep, TKXReader& reader, void* field)
+{
+    switch (kind) {
+    case Kind::Integer:
+        *static_cast<qint32*>(field) = reader.ReadInteger();
+        return true;
+    case Kind::Integer16:
+        *static_cast<qint32*>(field) = static_cast<qint16>(reader.ReadInteger());
+        return true;
+    case Kind::Float:
+    case Kind::DateTime:
+        *static_cast<double*>(field) = kind == Kind::DateTime ? reader.ReadDateTime() : reader.ReadFloat();
+        return true;
+    case Kind::Floats:
+        for (int i = 0; i < count; ++i)
+            static_cast<double*>(field)[i] = reader.ReadFloat();
+        return true;
+    case Kind::String:
+        *static_cast<QString*>(field) = kept(reader.ReadString(), keep);
+        return true;
+    case Kind::Strings:
+        for (int i = 0; i < count; ++i)
+            static_cast<QString*>(field)[i] = kept(reader.ReadString(), keep);
+        return true;
+    case Kind::Boolean:
+        *static_cast<bool*>(field) = reader.ReadBoolean();
+        return true;
+    case Kind::Booleans:
+        for (int i = 0; i < count; ++i)
+            static_cast<bool*>(field)[i] = reader.ReadBoolean();
+        return true;
+    case Kind::Char:
+        *static_cast<QChar*>(field) = reader.ReadChar();
+        return true;
+    case Kind::Integers:
+        for (int i = 0; i < count; ++i)
+            static_cast<qint32*>(field)[i] = reader.ReadInteger();
+        return true;
+    default:
+        return false;
+    }
+}
 
 const std::span<const TStep> MemberSequence = memberSequence;
 

@@ -5,6 +5,7 @@
 #include "model/member/KELVRAcompconstants.h"
 
 #include <QChar>
+#include <QtGlobal>
 #include <QList>
 #include <QString>
 
@@ -227,6 +228,24 @@ struct TStep {
 };
 
 extern const std::span<const TStep> MemberSequence;
+
+// A row of one of the plain kinds (Integer to DateTime: numbers, texts of
+// `keep` characters, flags, and runs of `count` of them) read into `field`;
+// false, with nothing read, for the kinds each sequence reads its own way.
+// The marks of 27 on read their plain rows through it too.
+bool ReadPlainValue(Kind kind, int count, int keep, TKXReader& reader, void* field);
+
+// A stored count: every entry is read so the stream stays in step, the
+// first `capacity` are kept. A negative count is no entry. Each entry takes
+// bytes of the stream, so a count the stream cannot hold ends at its end.
+template <typename ReadEntry>
+int ReadCounted(TKXReader& reader, int capacity, ReadEntry&& readEntry)
+{
+    const qint32 n = reader.ReadInteger();
+    for (qint32 i = 0; i < n; ++i)
+        readEntry(i, i < capacity);
+    return qBound(0, n, capacity);
+}
 
 // Reads one load list of `version` into `list` (emptied first): six texts
 // a load, ten values from 26 (their further values in list.Tails). Version
