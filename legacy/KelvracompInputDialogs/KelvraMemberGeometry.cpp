@@ -146,8 +146,9 @@ bool CheckGeometryData(bool ShowMessages, bool SkipSpans, bool SpanCheckOnly, bo
             if (SpanCheckOnly && blankText(Spans))
                 return true;
             for (const QString& word : Spans.split(u' ', Qt::SkipEmptyParts)) {
-                // read as a whole number of millimetres, rounded
-                if (std::abs(std::nearbyint(KelvraCompString::Str_to_Real(word))) > kMaxAllowableSpan) {
+                // a fraction past the limit is refused here too: the span
+                // list would not take it
+                if (std::abs(KelvraCompString::Str_to_Real(word)) > kMaxAllowableSpan) {
                     return fail(QStringLiteral("One of the spans is greater then the maximum allowable span of ")
                                 + QString::number(kMaxAllowableSpan)
                                 + QStringLiteral(".\nReduce this spans before continuing."));
