@@ -1,5 +1,7 @@
 #include "legacy/KelvracompInputDialogs/TCrossingMemberDlg.h"
 
+#include "legacy/KelvraCompDataBase/KelvraCompDataBase.h"
+#include "legacy/common/LegacyExports.h"
 #include "model/member/TKelvracompData.h"
 
 #include <QComboBox>
@@ -9,6 +11,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <cstdlib>
+#include <memory>
 
 namespace KelvracompInputDialogs {
 
@@ -123,6 +128,33 @@ void TCrossingMemberDlg::accept()
     values.grade = GradeEdit->currentText();
     crossingMemberStore(m_compData, m_facia, values);
     QDialog::accept();
+}
+
+QStringList as1720TimberGrades(const QString& DataBasePath)
+{
+    QStringList grades;
+    const std::unique_ptr<KelvraDbList, void (*)(KelvraDbList*)> list(KelvraDbListCreate(), KelvraDbListFree);
+    const std::unique_ptr<char, void (*)(void*)> folder(LegacyExports::out(DataBasePath), std::free);
+    if (!list || !folder)
+        return grades;
+    GetAS1720TimberGradeList(folder.get(), list.get());
+    const int count = KelvraDbListCount(list.get());
+    for (int i = 0; i < count; ++i) {
+        char* grade = KelvraDbListGet(list.get(), i);
+        grades << LegacyExports::in(grade);
+        KelvraDbFreeString(grade);
+    }
+    return grades;
+}
+
+bool ShowCrossingMemberDlg(TKelvracompData& CompData, const QString& DataBasePath,
+                           const LegacyDialogs::DialogHost& Host, bool Facia)
+{
+    const QStringList grades = as1720TimberGrades(DataBasePath);
+    return LegacyDialogs::ShowHostedDialog<TCrossingMemberDlg>(
+        Host, Facia ? QStringLiteral("Facia Details") : QStringLiteral("Crossing Members"),
+        [&](QWidget* owner) { return std::make_unique<TCrossingMemberDlg>(CompData, grades, Facia, owner); },
+        [](TCrossingMemberDlg&) {});
 }
 
 } // namespace KelvracompInputDialogs

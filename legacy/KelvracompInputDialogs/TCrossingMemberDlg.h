@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/controls/KELVRACreateWindowUnit.h"
+#include "legacy/common/LegacyDialogs.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompCrossingMember.h"
 
 #include <QDialog>
@@ -48,5 +48,13 @@ private:
     QPushButton* OkBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 };
+
+// The AS1720 grades of the timber data base in DataBasePath.
+QStringList as1720TimberGrades(const QString& DataBasePath);
+
+// Runs "Crossing Members" (Facia false, as the material dialog opens it)
+// or "Facia Details" for the member; true on OK.
+bool ShowCrossingMemberDlg(TKelvracompData& CompData, const QString& DataBasePath,
+                           const LegacyDialogs::DialogHost& Host, bool Facia);
 
 } // namespace KelvracompInputDialogs

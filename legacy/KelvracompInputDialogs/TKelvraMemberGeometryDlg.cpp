@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "legacy/KelvracompInputDialogs/KelvraMemberGeometry.h"
+#include "legacy/KelvracompInputDialogs/KelvracompSiblingDialogs.h"
 #include "model/member/TKelvracompData.h"
 
 #include <QCheckBox>
@@ -23,10 +24,8 @@
 namespace KelvracompInputDialogs {
 
 TKelvraMemberGeometryDlg::TKelvraMemberGeometryDlg(TKelvraSystemData& SystemData, TKelvracompData& CompData,
-                                                   RestraintDialog Restraints, TKelvraApplication* Application,
-                                                   const TKelvraScreen* Screen, QWidget* parent)
-    : QDialog(parent), m_systemData(SystemData), m_compData(CompData), m_restraints(std::move(Restraints)),
-      m_application(Application), m_screen(Screen)
+                                                   const LegacyDialogs::DialogHost& Host, QWidget* parent)
+    : QDialog(parent), m_systemData(SystemData), m_compData(CompData), m_host(Host)
 {
     setObjectName(QStringLiteral("KelvraMemberGeometryDlg"));
     setWindowTitle(QStringLiteral("Member Geometry"));
@@ -173,7 +172,7 @@ void TKelvraMemberGeometryDlg::SpanXAxisEditExit()
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("Changing the span will change the locations set for the "
                                                         "bottom restraint.\nCheck that the restraint data is "
                                                         "correct for the new span."),
-                                         m_application, m_screen);
+                                         m_host.application, m_host.screen);
     }
     m_lastSpanText = text;
 }
@@ -181,15 +180,13 @@ void TKelvraMemberGeometryDlg::SpanXAxisEditExit()
 void TKelvraMemberGeometryDlg::RestraintBtnClick()
 {
     SpanXAxisEditExit();
-    if (!m_restraints)
-        return;
     // the restraint dialog works on the spans being edited; the member's
     // own spans are put back whatever it does
     QString& spans = m_compData.GetBeamDataRecord().BM_lengthXAxis;
     const QString kept = spans;
     spans = m_lastSpanText;
     try {
-        m_restraints(m_compData, m_systemData);
+        SiblingDialogServices::current().ShowKelvraCompRestraintDlg(m_host, QString(), m_compData, m_systemData);
     } catch (...) {
         spans = kept;
         throw;
@@ -212,7 +209,7 @@ void TKelvraMemberGeometryDlg::VarListClick(int Row)
     row.value = c.value->value();
     const QString message = chooseVariable(c.list->currentText(), others[0], others[1], others[2], row);
     if (!message.isEmpty())
-        newkelvrawerr::KELVRAShowMessage(message, m_application, m_screen);
+        newkelvrawerr::KELVRAShowMessage(message, m_host.application, m_host.screen);
     c.list->setCurrentIndex(row.name.isEmpty() ? -1 : c.list->findText(row.name));
     c.description->setText(row.description);
     c.value->setValue(row.value);
@@ -239,8 +236,8 @@ void TKelvraMemberGeometryDlg::OkBtnClick()
     QString x = r.XRestAxis;
     QString y = r.YRestAxis;
     if (!CheckGeometryData(true, false, false, false, SpanXAxisEdit->text(), QString(), top, bottom, x, y, codes[0],
-                           codes[1], codes[2], codes[3], values[0], values[1], values[2], values[3], m_application,
-                           m_screen))
+                           codes[1], codes[2], codes[3], values[0], values[1], values[2], values[3],
+                           m_host.application, m_host.screen))
         return;
     m_compData.PutBM_lengthXAxis(SpanXAxisEdit->text());
     m_compData.PutSpacing(SpacingEdit->value());
@@ -252,6 +249,15 @@ void TKelvraMemberGeometryDlg::OkBtnClick()
         m_compData.PutVariableArrayvalue(k + 1, values[k]);
     }
     QDialog::accept();
+}
+
+bool ShowKelvraMemberGeometryDlg(TKelvraSystemData& SystemData, TKelvracompData& CompData,
+                                 const LegacyDialogs::DialogHost& Host)
+{
+    return LegacyDialogs::ShowHostedDialog<TKelvraMemberGeometryDlg>(
+        Host, QStringLiteral("Member Geometry"),
+        [&](QWidget* owner) { return std::make_unique<TKelvraMemberGeometryDlg>(SystemData, CompData, Host, owner); },
+        [](TKelvraMemberGeometryDlg&) {});
 }
 
 } // namespace KelvracompInputDialogs

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/controls/KELVRACreateWindowUnit.h"
+#include "legacy/common/LegacyDialogs.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -28,11 +27,9 @@ class TKelvraMemberGeometryDlg : public QDialog
     Q_OBJECT
 
 public:
-    // The restraint dialog shown by "Restraints"; true on OK.
-    using RestraintDialog = std::function<bool(TKelvracompData&, TKelvraSystemData&)>;
-
-    TKelvraMemberGeometryDlg(TKelvraSystemData& SystemData, TKelvracompData& CompData, RestraintDialog Restraints,
-                             TKelvraApplication* Application, const TKelvraScreen* Screen, QWidget* parent = nullptr);
+    // "Restraints" opens the library's restraint dialog for Host.
+    TKelvraMemberGeometryDlg(TKelvraSystemData& SystemData, TKelvracompData& CompData,
+                             const LegacyDialogs::DialogHost& Host, QWidget* parent = nullptr);
 
     void accept() override;
 
@@ -55,9 +52,7 @@ private:
 
     TKelvraSystemData& m_systemData;
     TKelvracompData& m_compData;
-    RestraintDialog m_restraints;
-    TKelvraApplication* m_application;
-    const TKelvraScreen* m_screen;
+    LegacyDialogs::DialogHost m_host;
     QString m_lastSpanText;
     bool m_shown = false;
 
@@ -72,5 +67,10 @@ private:
     QPushButton* OkBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 };
+
+// Runs "Member Geometry" for the member; true on OK, and only then are the
+// member's spans, spacing, pitch, k9 and variable slots 1 to 4 written.
+bool ShowKelvraMemberGeometryDlg(TKelvraSystemData& SystemData, TKelvracompData& CompData,
+                                 const LegacyDialogs::DialogHost& Host);
 
 } // namespace KelvracompInputDialogs

@@ -107,6 +107,12 @@ TEST(NewKelvraCdllText, SortsListsInPlaceAndReportsFailures)
 
     EXPECT_EQ(KelvraStringListGet(keys.get(), 2), nullptr);
     EXPECT_EQ(KelvraStringListAdd(nullptr, "x"), -1);
+    EXPECT_TRUE(KelvraStringListSet(keys.get(), 1, "c"));
+    EXPECT_EQ(contents(keys.get()), (std::vector<std::string>{"b", "c"}));
+    EXPECT_FALSE(KelvraStringListSet(keys.get(), 2, "d"));
+    EXPECT_FALSE(KelvraStringListSet(keys.get(), -1, "d"));
+    EXPECT_FALSE(KelvraStringListSet(nullptr, 0, "d"));
+    EXPECT_EQ(contents(keys.get()), (std::vector<std::string>{"b", "c"}));
 }
 
 TEST(NewKelvraCdllText, DatesCompletionAndReactionOffsets)
