@@ -62,6 +62,42 @@ KELVRACOMPINPUTDIALOGS_EXPORT char* KelvracompDataGetMark(const TKelvracompData*
 KELVRACOMPINPUTDIALOGS_EXPORT char* KelvracompDataGetDescription(const TKelvracompData* member);
 KELVRACOMPINPUTDIALOGS_EXPORT char* KelvracompDataGetNotes(const TKelvracompData* member);
 
+// The member geometry dialog ("Member Geometry"), true on OK; and its check
+// (variable codes are the load variables' numbers, 61 an empty slot).
+// CheckGeometryData takes the four restraint texts as they are.
+KELVRACOMPINPUTDIALOGS_EXPORT bool ShowKelvraMemberGeometryDlg(TKelvraSystemData* SystemData,
+                                                               TKelvracompData* CompData,
+                                                               const KelvraHostApplication* Application,
+                                                               const KelvraHostScreen* Screen);
+KELVRACOMPINPUTDIALOGS_EXPORT bool CheckGeometryData(bool ShowMessages, bool SkipSpans, bool SpanCheckOnly,
+                                                     bool FrameMember, const char* Spans, const char* FrameElements,
+                                                     const char* TopRestraint, const char* BottomRestraint,
+                                                     const char* XAxisRestraint, const char* YAxisRestraint,
+                                                     int VarCode1, int VarCode2, int VarCode3, int VarCode4,
+                                                     double Value1, double Value2, double Value3, double Value4,
+                                                     const KelvraHostApplication* Application,
+                                                     const KelvraHostScreen* Screen);
+
+// "Crossing Members" or, with Facia, "Facia Details"; true on OK.
+KELVRACOMPINPUTDIALOGS_EXPORT bool ShowCrossingMemberDlg(TKelvracompData* CompData, const char* DataBasePath,
+                                                         const KelvraHostApplication* Application,
+                                                         const KelvraHostScreen* Screen, bool Facia);
+
+// The check of the member's own load table (its load data).
+KELVRACOMPINPUTDIALOGS_EXPORT bool CheckLoads(bool ShowMessages, bool SkipCompleteness, bool DesignInLimitState,
+                                              const TKelvracompData* CompData,
+                                              const KelvraHostApplication* Application,
+                                              const KelvraHostScreen* Screen);
+
+// The ten boxes of a default UDL list and the ten heading labels cross as
+// string lists of NewKelvraCdll, read and written back (a shorter list is
+// filled up to ten). BreakUDLString and SetLCHeadingLabels are false for a
+// null list or member; CombineUDLString gives null and sets *Err when a box
+// fails or the list is null.
+KELVRACOMPINPUTDIALOGS_EXPORT bool BreakUDLString(const char* UDLList, KelvraStringList* Boxes);
+KELVRACOMPINPUTDIALOGS_EXPORT char* CombineUDLString(KelvraStringList* Boxes, bool* Err, bool ShowMessages);
+KELVRACOMPINPUTDIALOGS_EXPORT bool SetLCHeadingLabels(const TKelvracompData* CompData, KelvraStringList* Labels);
+
 #ifdef __cplusplus
 }
 #endif

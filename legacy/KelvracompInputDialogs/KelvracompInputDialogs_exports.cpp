@@ -2,6 +2,11 @@
 
 #include "legacy/common/LegacyExports.h"
 
+#include "legacy/KelvracompInputDialogs/KelvraMemberGeometry.h"
+#include "legacy/KelvracompInputDialogs/KelvraSetLoads.h"
+#include "legacy/KelvracompInputDialogs/TCrossingMemberDlg.h"
+#include "legacy/KelvracompInputDialogs/TKelvraMemberGeometryDlg.h"
+
 #include "core/files/SuitePaths.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
@@ -12,7 +17,11 @@
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "model/settings/KelvraCompSystemData.h"
 
+#include <QApplication>
+
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace {
 
@@ -191,6 +200,168 @@ char* KelvracompDataGetDescription(const TKelvracompData* member)
 char* KelvracompDataGetNotes(const TKelvracompData* member)
 {
     return guardedOn<char*>(nullptr, [](const TKelvracompData& m) { return out(m.GetNotes()); }, member);
+}
+
+} // extern "C"
+
+// The member geometry, crossing member, load table and UDL list routines.
+
+namespace {
+
+bool haveWidgets()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
+{
+    return LegacyDialogs::DialogHost{nullptr, host.app, host.scr};
+}
+
+Variables variableCode(int code)
+{
+    return code >= spn && code <= sl3 ? static_cast<Variables>(code) : Zspare11;
+}
+
+// The ten texts of a list; entries it lacks read as empty.
+KelvracompInputDialogs::UDLBoxes tenTexts(const KelvraStringList* list)
+{
+    KelvracompInputDialogs::UDLBoxes texts;
+    for (int i = 0; i < 10; ++i) {
+        char* text = KelvraStringListGet(list, i);
+        texts[static_cast<std::size_t>(i)] = in(text);
+        KelvraFreeString(text);
+    }
+    return texts;
+}
+
+void writeBack(KelvraStringList* list, const KelvracompInputDialogs::UDLBoxes& texts)
+{
+    for (int i = 0; i < 10; ++i) {
+        const std::unique_ptr<char, void (*)(void*)> text(out(texts[static_cast<std::size_t>(i)]), std::free);
+        if (!text)
+            throw std::bad_alloc();
+        if (i < KelvraStringListCount(list))
+            KelvraStringListSet(list, i, text.get());
+        else
+            KelvraStringListAdd(list, text.get());
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+bool ShowKelvraMemberGeometryDlg(TKelvraSystemData* SystemData, TKelvracompData* CompData,
+                                 const KelvraHostApplication* Application, const KelvraHostScreen* Screen)
+{
+    return guardedOn(
+        false,
+        [&](TKelvraSystemData& settings, TKelvracompData& member) {
+            if (!haveWidgets())
+                return false;
+            const HostObjects host(Application, Screen);
+            return KelvracompInputDialogs::ShowKelvraMemberGeometryDlg(settings, member, dialogHost(host));
+        },
+        SystemData, CompData);
+}
+
+bool CheckGeometryData(bool ShowMessages, bool SkipSpans, bool SpanCheckOnly, bool FrameMember, const char* Spans,
+                       const char* FrameElements, const char* TopRestraint, const char* BottomRestraint,
+                       const char* XAxisRestraint, const char* YAxisRestraint, int VarCode1, int VarCode2,
+                       int VarCode3, int VarCode4, double Value1, double Value2, double Value3, double Value4,
+                       const KelvraHostApplication* Application, const KelvraHostScreen* Screen)
+{
+    return guarded(false, [&] {
+        const HostObjects host(Application, Screen);
+        QString top = in(TopRestraint);
+        QString bottom = in(BottomRestraint);
+        QString x = in(XAxisRestraint);
+        QString y = in(YAxisRestraint);
+        return KelvracompInputDialogs::CheckGeometryData(
+            ShowMessages, SkipSpans, SpanCheckOnly, FrameMember, in(Spans), in(FrameElements), top, bottom, x, y,
+            variableCode(VarCode1), variableCode(VarCode2), variableCode(VarCode3), variableCode(VarCode4), Value1,
+            Value2, Value3, Value4, host.app, host.scr);
+    });
+}
+
+bool ShowCrossingMemberDlg(TKelvracompData* CompData, const char* DataBasePath,
+                           const KelvraHostApplication* Application, const KelvraHostScreen* Screen, bool Facia)
+{
+    return guardedOn(
+        false,
+        [&](TKelvracompData& member) {
+            if (!haveWidgets())
+                return false;
+            const HostObjects host(Application, Screen);
+            return KelvracompInputDialogs::ShowCrossingMemberDlg(member, folderOf(DataBasePath), dialogHost(host),
+                                                                 Facia);
+        },
+        CompData);
+}
+
+bool CheckLoads(bool ShowMessages, bool SkipCompleteness, bool DesignInLimitState, const TKelvracompData* CompData,
+                const KelvraHostApplication* Application, const KelvraHostScreen* Screen)
+{
+    return guardedOn(
+        false,
+        [&](const TKelvracompData& member) {
+            const HostObjects host(Application, Screen);
+            return KelvracompInputDialogs::CheckLoads(ShowMessages, SkipCompleteness,
+                                                      member.GetBeamDataRecord().LoadData, DesignInLimitState,
+                                                      member, host.app, host.scr);
+        },
+        CompData);
+}
+
+bool BreakUDLString(const char* UDLList, KelvraStringList* Boxes)
+{
+    return guardedOn(
+        false,
+        [&](KelvraStringList& boxes) {
+            KelvracompInputDialogs::UDLBoxes texts;
+            KelvracompInputDialogs::BreakUDLString(in(UDLList), texts);
+            writeBack(&boxes, texts);
+            return true;
+        },
+        Boxes);
+}
+
+char* CombineUDLString(KelvraStringList* Boxes, bool* Err, bool ShowMessages)
+{
+    bool failed = true;
+    char* result = guardedOn<char*>(
+        nullptr,
+        [&](KelvraStringList& boxes) -> char* {
+            KelvracompInputDialogs::UDLBoxes texts = tenTexts(&boxes);
+            bool err = false;
+            const QString joined = KelvracompInputDialogs::CombineUDLString(texts, err, ShowMessages);
+            writeBack(&boxes, texts);
+            if (err)
+                return nullptr;
+            char* text = out(joined);
+            failed = text == nullptr;
+            return text;
+        },
+        Boxes);
+    if (Err)
+        *Err = failed;
+    return result;
+}
+
+bool SetLCHeadingLabels(const TKelvracompData* CompData, KelvraStringList* Labels)
+{
+    if (!Labels)
+        return false;
+    return guardedOn(
+        false,
+        [&](const TKelvracompData& member) {
+            KelvracompInputDialogs::UDLBoxes texts;
+            KelvracompInputDialogs::SetLCHeadingLabels(member, texts);
+            writeBack(Labels, texts);
+            return true;
+        },
+        CompData);
 }
 
 } // extern "C"
