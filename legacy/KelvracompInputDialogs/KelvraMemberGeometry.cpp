@@ -1,5 +1,6 @@
 #include "legacy/KelvracompInputDialogs/KelvraMemberGeometry.h"
 
+#include "core/controls/PromptHandler.h"
 #include "core/controls/newkelvrawerr.h"
 #include "core/load/LoadEngineContext.h"
 #include "core/load/LoadVariables.h"
@@ -37,6 +38,31 @@ bool restraintValid(const QString& text, const VariablesArray& values)
     }
     return true;
 }
+
+// Keeps the span reader's own error boxes from a check that shows no
+// messages, for as long as it lives.
+class QuietPrompts final : public PromptHandler
+{
+public:
+    explicit QuietPrompts(bool quiet) : m_quiet(quiet)
+    {
+        if (m_quiet)
+            m_previous = setPromptHandler(this);
+    }
+    ~QuietPrompts() override
+    {
+        if (m_quiet)
+            setPromptHandler(m_previous);
+    }
+    QuietPrompts(const QuietPrompts&) = delete;
+    QuietPrompts& operator=(const QuietPrompts&) = delete;
+
+    TModalResult prompt(const PromptRequest& request) override { return defaultAnswer(request.buttons); }
+
+private:
+    bool m_quiet;
+    PromptHandler* m_previous = nullptr;
+};
 
 } // namespace
 
@@ -158,7 +184,10 @@ bool CheckGeometryData(bool ShowMessages, bool SkipSpans, bool SpanCheckOnly, bo
             ContSpanRec spans;
             VariablesArray spanValues = values;
             bool error = false;
-            NewKelvraApld::disect_spans(engine, Spans, spans, spanValues, error, 0.0, 1, false);
+            {
+                const QuietPrompts quiet(!ShowMessages);
+                NewKelvraApld::disect_spans(engine, Spans, spans, spanValues, error, 0.0, 1, false);
+            }
             if (spans.NumSpans == 0)
                 return fail(QStringLiteral("No span has been set.\nSet the spans before continuing."));
         }

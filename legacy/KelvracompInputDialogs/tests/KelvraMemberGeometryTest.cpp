@@ -50,6 +50,7 @@ TEST(CheckGeometryData, SpansUpToTheLimitPass)
     };
     const Case cases[] = {
         {"100000", {}},
+        {"-100000", {}},
         {"100000.4", kTooLong},
         {"100001", kTooLong},
         {"-100001", kTooLong},
@@ -67,6 +68,16 @@ TEST(CheckGeometryData, SpansUpToTheLimitPass)
         EXPECT_EQ(g.check(), c.message.isEmpty());
         EXPECT_EQ(prompts.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
+}
+
+TEST(CheckGeometryData, SpansTheSpanListRefusesAreToldWithItsReason)
+{
+    ScriptedPrompts prompts;
+    Geometry g;
+    g.spans = QStringLiteral("60000 60000");
+    EXPECT_FALSE(g.check());
+    ASSERT_EQ(prompts.texts().size(), 2);
+    EXPECT_EQ(prompts.texts().back(), kNoSpan);
 }
 
 TEST(CheckGeometryData, SpanCheckOnlyLetsBlankTextsPassAndStopsAfterTheSpans)
@@ -190,6 +201,12 @@ TEST(CheckGeometryData, NothingIsShownWithoutShowMessages)
     g.spans.clear();
     EXPECT_FALSE(g.check(false));
     g.spans = QStringLiteral("200000");
+    EXPECT_FALSE(g.check(false));
+    // spans that the span list refuses together: longer than a member can be,
+    // or more than nine
+    g.spans = QStringLiteral("60000 60000");
+    EXPECT_FALSE(g.check(false));
+    g.spans = QStringLiteral("1000 1000 1000 1000 1000 1000 1000 1000 1000 1000");
     EXPECT_FALSE(g.check(false));
     g.spans = QStringLiteral("4200");
     g.top = QStringLiteral("-1");
