@@ -1,5 +1,6 @@
 #include "KelvracompInputDialogs.h"
 
+#include "legacy/KelvracompInputDialogs/kelvranewmarkform.h"
 #include "legacy/common/LegacyExports.h"
 
 #include "core/files/SuitePaths.h"
@@ -12,7 +13,11 @@
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "model/settings/KelvraCompSystemData.h"
 
+#include <QApplication>
+
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -35,6 +40,18 @@ QString folderOf(const char* folder)
 MessageHost messageHost(const HostObjects& host)
 {
     return MessageHost{host.app, host.scr};
+}
+
+// The dialogs run in the host's Qt application, over its active window.
+// false when there is none to run in.
+bool canShowDialogs()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
+{
+    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
 }
 
 template<typename Object, typename... Args>
@@ -191,6 +208,50 @@ char* KelvracompDataGetDescription(const TKelvracompData* member)
 char* KelvracompDataGetNotes(const TKelvracompData* member)
 {
     return guardedOn<char*>(nullptr, [](const TKelvracompData& m) { return out(m.GetNotes()); }, member);
+}
+
+bool ShowNewMarkDlg(const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen,
+                    TKelvracompData* compData, const char* programPath, const char* jobPath,
+                    const char* memberFileName, const char* lastMark, bool markOnly, bool designInLimitState,
+                    TDynamicLoadData* dynamicLoadData1, TDynamicLoadData* dynamicLoadData2,
+                    TKelvraSystemData* systemData)
+{
+    return guardedOn(
+        false,
+        [&](TKelvracompData& member, TKelvraSystemData& settings) {
+            if (!canShowDialogs())
+                return false;
+            const HostObjects host(hostApplication, hostScreen);
+            return KelvracompInputDialogs::ShowNewMarkDlg(dialogHost(host), member, folderOf(programPath),
+                                                          folderOf(jobPath), in(memberFileName), in(lastMark),
+                                                          markOnly, designInLimitState, dynamicLoadData1,
+                                                          dynamicLoadData2, settings);
+        },
+        compData, systemData);
+}
+
+bool ShowExistingMarkDlg(const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen,
+                         TKelvracompData* compData, const char* programPath, TKelvraSystemData* systemData)
+{
+    return guardedOn(
+        false,
+        [&](TKelvracompData& member, TKelvraSystemData& settings) {
+            if (!canShowDialogs())
+                return false;
+            const HostObjects host(hostApplication, hostScreen);
+            return KelvracompInputDialogs::ShowExistingMarkDlg(dialogHost(host), member, folderOf(programPath),
+                                                               settings);
+        },
+        compData, systemData);
+}
+
+bool CheckDescription(bool showMessages, const char* description, const KelvraHostApplication* hostApplication,
+                      const KelvraHostScreen* hostScreen)
+{
+    return guarded(false, [&] {
+        const HostObjects host(hostApplication, hostScreen);
+        return KelvracompInputDialogs::CheckDescription(showMessages, in(description), messageHost(host));
+    });
 }
 
 } // extern "C"
