@@ -104,9 +104,9 @@ TNewMarkDlg::TNewMarkDlg(QWidget* Parent, const NewMarkRules::NewMarkState& Stat
                            QRect(80, 126, 160, 23));
     CopyCombinationSelect = checkBox(MainInputPanel, "CopyCombinationSelect",
                                      QStringLiteral("Copy Load Combination Data from Last Mark"),
-                                     QRect(8, 152, 316, 18));
+                                     QRect(4, 152, 326, 18));
     ImportFrameSelect = checkBox(MainInputPanel, "ImportFrameSelect",
-                                 QStringLiteral("Import Frame from Frame Analysis Package"), QRect(8, 172, 316, 18));
+                                 QStringLiteral("Import Frame from Frame Analysis Package"), QRect(4, 172, 326, 18));
 
     OkBtn = button(this, "OkBtn", QStringLiteral("OK"), QRect(168, 234, 75, 25));
     OkBtn->setDefault(true);
@@ -138,8 +138,11 @@ void TNewMarkDlg::FormShow()
 
     const bool copy = NewMarkRules::ShowsCopyCombination(m_state);
     CopyCombinationSelect->setVisible(copy);
-    if (copy)
+    if (copy) {
         CopyCombinationSelect->setText(NewMarkRules::CopyCombinationCaption(m_state.LastMark));
+        // a long last mark runs past the form's edge
+        CopyCombinationSelect->setToolTip(CopyCombinationSelect->text());
+    }
 
     if (m_state.MarkOnly) {
         LoadDefaultModelBtn->hide();
