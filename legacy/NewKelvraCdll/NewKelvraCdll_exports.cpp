@@ -107,6 +107,22 @@ char* KelvraStringListGet(const KelvraStringList* list, int index)
     return guarded<char*>(nullptr, [&] { return out(list->items.at(index)); });
 }
 
+bool KelvraStringListSet(KelvraStringList* list, int index, const char* text)
+{
+    if (!list || index < 0 || index >= list->items.size())
+        return false;
+    return guarded(false, [&] {
+        list->items[index] = in(text);
+        return true;
+    });
+}
+
+void KelvraStringListClear(KelvraStringList* list)
+{
+    if (list)
+        list->items.clear();
+}
+
 double Str_to_Real(const char* text)
 {
     return guarded(0.0, [&] { return KelvraCompString::Str_to_Real(in(text)); });

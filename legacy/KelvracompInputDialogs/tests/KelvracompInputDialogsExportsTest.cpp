@@ -1,4 +1,5 @@
 #include "KelvracompInputDialogs.h"
+#include "KelvraStringListBoxes.h"
 
 #include "core/guitests/GuiTestApp.h"
 #include "testsupport/ModalScript.h"
@@ -259,4 +260,35 @@ TEST(KelvracompInputDialogsExports, AFailureInsideGivesFalse)
     EXPECT_FALSE(CheckDescription(true, "", nullptr, nullptr));
     EXPECT_TRUE(CheckDescription(true, "x", nullptr, nullptr));
     KelvraInputSetPromptCallback(nullptr, nullptr);
+}
+
+TEST(KelvracompInputDialogsExports, TheTenBoxesOfARowCrossAsAListOfTenTexts)
+{
+    KelvraStringList* list = KelvraStringListCreate();
+    for (const char* text : {"1.5", "rll", "caf\xE9"})
+        KelvraStringListAdd(list, text);
+    QStringList boxes;
+    ASSERT_TRUE(KelvraStringListBoxes::boxesOf(list, boxes));
+    EXPECT_EQ(boxes, (QStringList{"1.5", "rll", QString::fromUtf8("caf\u00e9"), "", "", "", "", "", "", ""}));
+
+    boxes[1] = QStringLiteral("RLL");
+    boxes[9] = QStringLiteral("0");
+    ASSERT_TRUE(KelvraStringListBoxes::putBoxes(list, boxes));
+    ASSERT_EQ(KelvraStringListCount(list), 10);
+    QStringList back;
+    ASSERT_TRUE(KelvraStringListBoxes::boxesOf(list, back));
+    EXPECT_EQ(back, boxes);
+
+    // a longer list gives its first ten and keeps the rest
+    KelvraStringListAdd(list, "eleventh");
+    ASSERT_TRUE(KelvraStringListBoxes::putBoxes(list, QStringList(10, QStringLiteral("0"))));
+    EXPECT_EQ(KelvraStringListCount(list), 11);
+    char* eleventh = KelvraStringListGet(list, 10);
+    EXPECT_STREQ(eleventh, "eleventh");
+    KelvraFreeString(eleventh);
+    KelvraStringListFree(list);
+
+    EXPECT_FALSE(KelvraStringListBoxes::boxesOf(nullptr, back));
+    EXPECT_TRUE(back.isEmpty());
+    EXPECT_FALSE(KelvraStringListBoxes::putBoxes(nullptr, boxes));
 }
