@@ -62,6 +62,30 @@ KELVRACOMPINPUTDIALOGS_EXPORT char* KelvracompDataGetMark(const TKelvracompData*
 KELVRACOMPINPUTDIALOGS_EXPORT char* KelvracompDataGetDescription(const TKelvracompData* member);
 KELVRACOMPINPUTDIALOGS_EXPORT char* KelvracompDataGetNotes(const TKelvracompData* member);
 
+// The mark dialog. A new mark: "Enter A New Mark" (markOnly asks for the
+// mark alone); the mark, description and notes go into the member, and on
+// OK its design method is set to designInLimitState. An existing mark:
+// "Edit Description and Type" over the member's description and notes.
+// programPath is the program data folder (descriptions, notes, default
+// models), memberFileName the job's name in jobPath. The two load data may
+// be null. True when closed with OK.
+KELVRACOMPINPUTDIALOGS_EXPORT bool ShowNewMarkDlg(const KelvraHostApplication* hostApplication,
+                                                  const KelvraHostScreen* hostScreen, TKelvracompData* compData,
+                                                  const char* programPath, const char* jobPath,
+                                                  const char* memberFileName, const char* lastMark, bool markOnly,
+                                                  bool designInLimitState, TDynamicLoadData* dynamicLoadData1,
+                                                  TDynamicLoadData* dynamicLoadData2,
+                                                  TKelvraSystemData* systemData);
+KELVRACOMPINPUTDIALOGS_EXPORT bool ShowExistingMarkDlg(const KelvraHostApplication* hostApplication,
+                                                       const KelvraHostScreen* hostScreen,
+                                                       TKelvracompData* compData, const char* programPath,
+                                                       TKelvraSystemData* systemData);
+// True when the description holds anything but blanks; otherwise false,
+// after saying so when showMessages is set.
+KELVRACOMPINPUTDIALOGS_EXPORT bool CheckDescription(bool showMessages, const char* description,
+                                                    const KelvraHostApplication* hostApplication,
+                                                    const KelvraHostScreen* hostScreen);
+
 // The member geometry dialog ("Member Geometry"), true on OK; and its check
 // (variable codes are the load variables' numbers, 61 an empty slot).
 // CheckGeometryData takes the four restraint texts as they are.

@@ -1,7 +1,9 @@
 #include "KelvracompInputDialogs.h"
 
+#include "legacy/KelvracompInputDialogs/kelvranewmarkform.h"
 #include "legacy/common/LegacyExports.h"
 
+#include "KelvraStringListBoxes.h"
 #include "legacy/KelvracompInputDialogs/KelvraMemberGeometry.h"
 #include "legacy/KelvracompInputDialogs/KelvraSetLoads.h"
 #include "legacy/KelvracompInputDialogs/TCrossingMemberDlg.h"
@@ -21,7 +23,7 @@
 
 #include <cstdlib>
 #include <memory>
-#include <new>
+#include <utility>
 
 namespace {
 
@@ -44,6 +46,18 @@ QString folderOf(const char* folder)
 MessageHost messageHost(const HostObjects& host)
 {
     return MessageHost{host.app, host.scr};
+}
+
+// The dialogs run in the host's Qt application, over its active window.
+// false when there is none to run in.
+bool canShowDialogs()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
+{
+    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
 }
 
 template<typename Object, typename... Args>
@@ -202,50 +216,72 @@ char* KelvracompDataGetNotes(const TKelvracompData* member)
     return guardedOn<char*>(nullptr, [](const TKelvracompData& m) { return out(m.GetNotes()); }, member);
 }
 
+bool ShowNewMarkDlg(const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen,
+                    TKelvracompData* compData, const char* programPath, const char* jobPath,
+                    const char* memberFileName, const char* lastMark, bool markOnly, bool designInLimitState,
+                    TDynamicLoadData* dynamicLoadData1, TDynamicLoadData* dynamicLoadData2,
+                    TKelvraSystemData* systemData)
+{
+    return guardedOn(
+        false,
+        [&](TKelvracompData& member, TKelvraSystemData& settings) {
+            if (!canShowDialogs())
+                return false;
+            const HostObjects host(hostApplication, hostScreen);
+            return KelvracompInputDialogs::ShowNewMarkDlg(dialogHost(host), member, folderOf(programPath),
+                                                          folderOf(jobPath), in(memberFileName), in(lastMark),
+                                                          markOnly, designInLimitState, dynamicLoadData1,
+                                                          dynamicLoadData2, settings);
+        },
+        compData, systemData);
+}
+
+bool ShowExistingMarkDlg(const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen,
+                         TKelvracompData* compData, const char* programPath, TKelvraSystemData* systemData)
+{
+    return guardedOn(
+        false,
+        [&](TKelvracompData& member, TKelvraSystemData& settings) {
+            if (!canShowDialogs())
+                return false;
+            const HostObjects host(hostApplication, hostScreen);
+            return KelvracompInputDialogs::ShowExistingMarkDlg(dialogHost(host), member, folderOf(programPath),
+                                                               settings);
+        },
+        compData, systemData);
+}
+
+bool CheckDescription(bool showMessages, const char* description, const KelvraHostApplication* hostApplication,
+                      const KelvraHostScreen* hostScreen)
+{
+    return guarded(false, [&] {
+        const HostObjects host(hostApplication, hostScreen);
+        return KelvracompInputDialogs::CheckDescription(showMessages, in(description), messageHost(host));
+    });
+}
+
 } // extern "C"
 
 // The member geometry, crossing member, load table and UDL list routines.
 
 namespace {
 
-bool haveWidgets()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
-{
-    return LegacyDialogs::DialogHost{nullptr, host.app, host.scr};
-}
-
 Variables variableCode(int code)
 {
     return code >= spn && code <= sl3 ? static_cast<Variables>(code) : Zspare11;
 }
 
-// The ten texts of a list; entries it lacks read as empty.
-KelvracompInputDialogs::UDLBoxes tenTexts(const KelvraStringList* list)
+KelvracompInputDialogs::UDLBoxes asBoxes(const QStringList& texts)
 {
-    KelvracompInputDialogs::UDLBoxes texts;
-    for (int i = 0; i < 10; ++i) {
-        char* text = KelvraStringListGet(list, i);
-        texts[static_cast<std::size_t>(i)] = in(text);
-        KelvraFreeString(text);
-    }
-    return texts;
+    KelvracompInputDialogs::UDLBoxes boxes;
+    for (int i = 0; i < KelvraStringListBoxes::BoxCount && i < texts.size(); ++i)
+        boxes[static_cast<std::size_t>(i)] = texts.at(i);
+    return boxes;
 }
 
-void writeBack(KelvraStringList* list, const KelvracompInputDialogs::UDLBoxes& texts)
+QStringList asTexts(const KelvracompInputDialogs::UDLBoxes& boxes)
 {
-    for (int i = 0; i < 10; ++i) {
-        const std::unique_ptr<char, void (*)(void*)> text(out(texts[static_cast<std::size_t>(i)]), std::free);
-        if (!text)
-            throw std::bad_alloc();
-        if (i < KelvraStringListCount(list))
-            KelvraStringListSet(list, i, text.get());
-        else
-            KelvraStringListAdd(list, text.get());
-    }
+    return QStringList(boxes.begin(), boxes.end());
 }
 
 } // namespace
@@ -258,7 +294,7 @@ bool ShowKelvraMemberGeometryDlg(TKelvraSystemData* SystemData, TKelvracompData*
     return guardedOn(
         false,
         [&](TKelvraSystemData& settings, TKelvracompData& member) {
-            if (!haveWidgets())
+            if (!canShowDialogs())
                 return false;
             const HostObjects host(Application, Screen);
             return KelvracompInputDialogs::ShowKelvraMemberGeometryDlg(settings, member, dialogHost(host));
@@ -291,7 +327,7 @@ bool ShowCrossingMemberDlg(TKelvracompData* CompData, const char* DataBasePath,
     return guardedOn(
         false,
         [&](TKelvracompData& member) {
-            if (!haveWidgets())
+            if (!canShowDialogs())
                 return false;
             const HostObjects host(Application, Screen);
             return KelvracompInputDialogs::ShowCrossingMemberDlg(member, folderOf(DataBasePath), dialogHost(host),
@@ -321,8 +357,7 @@ bool BreakUDLString(const char* UDLList, KelvraStringList* Boxes)
         [&](KelvraStringList& boxes) {
             KelvracompInputDialogs::UDLBoxes texts;
             KelvracompInputDialogs::BreakUDLString(in(UDLList), texts);
-            writeBack(&boxes, texts);
-            return true;
+            return KelvraStringListBoxes::putBoxes(&boxes, asTexts(texts));
         },
         Boxes);
 }
@@ -333,11 +368,12 @@ char* CombineUDLString(KelvraStringList* Boxes, bool* Err, bool ShowMessages)
     char* result = guardedOn<char*>(
         nullptr,
         [&](KelvraStringList& boxes) -> char* {
-            KelvracompInputDialogs::UDLBoxes texts = tenTexts(&boxes);
+            QStringList given;
+            KelvraStringListBoxes::boxesOf(&boxes, given);
+            KelvracompInputDialogs::UDLBoxes texts = asBoxes(given);
             bool err = false;
             const QString joined = KelvracompInputDialogs::CombineUDLString(texts, err, ShowMessages);
-            writeBack(&boxes, texts);
-            if (err)
+            if (!KelvraStringListBoxes::putBoxes(&boxes, asTexts(texts)) || err)
                 return nullptr;
             char* text = out(joined);
             failed = text == nullptr;
@@ -358,8 +394,7 @@ bool SetLCHeadingLabels(const TKelvracompData* CompData, KelvraStringList* Label
         [&](const TKelvracompData& member) {
             KelvracompInputDialogs::UDLBoxes texts;
             KelvracompInputDialogs::SetLCHeadingLabels(member, texts);
-            writeBack(Labels, texts);
-            return true;
+            return KelvraStringListBoxes::putBoxes(Labels, asTexts(texts));
         },
         CompData);
 }

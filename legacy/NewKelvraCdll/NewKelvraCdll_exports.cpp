@@ -117,6 +117,12 @@ bool KelvraStringListSet(KelvraStringList* list, int index, const char* text)
     });
 }
 
+void KelvraStringListClear(KelvraStringList* list)
+{
+    if (list)
+        list->items.clear();
+}
+
 double Str_to_Real(const char* text)
 {
     return guarded(0.0, [&] { return KelvraCompString::Str_to_Real(in(text)); });
