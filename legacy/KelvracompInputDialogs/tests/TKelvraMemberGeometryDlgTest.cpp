@@ -145,6 +145,21 @@ TEST_F(GeometryDialogTest, OpensWithTheMemberAndOkWritesOnlyAfterTheCheck)
     EXPECT_TRUE(member.GetDesignInfoChanged());
 }
 
+TEST_F(GeometryDialogTest, AnInvalidRestraintOfTheMemberKeepsTheDialogOpen)
+{
+    member.PutBM_lengthXAxis(QStringLiteral("3600"));
+    member.GetRestraintsXAxis().YRestAxis = QStringLiteral("SPN-5");
+    ScriptedPrompts prompts;
+    whenModal<TKelvraMemberGeometryDlg>([&](TKelvraMemberGeometryDlg* d) {
+        child<QPushButton>(d, "OkBtn")->click();
+        EXPECT_TRUE(d->isVisible());
+        child<QPushButton>(d, "CancelBtn")->click();
+    });
+    EXPECT_FALSE(ShowKelvraMemberGeometryDlg(settings, member, DialogHost{}));
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("The Y-axis restraint is invalid or returns a zero or negative result.")});
+}
+
 TEST_F(GeometryDialogTest, CancelLeavesTheMemberAsItWas)
 {
     ASSERT_TRUE(loaded);
