@@ -167,7 +167,8 @@ private:
                                       + at(r));
             }
             if (lc != u"A" && lc != u"H" && lc != u"M") {
-                return fail(QStringLiteral("When applying ") + (reaction ? QStringLiteral("a reaction load") : QStringLiteral("an axial load"))
+                const QString load = reaction ? QStringLiteral("a reaction load") : QStringLiteral("an axial load");
+                return fail(QStringLiteral("When applying ") + load
                             + QStringLiteral(" from another member, the \"LC\" must be set to ALL \"A\".  This is in "
                                              "error in row number ")
                             + at(r));
@@ -213,8 +214,9 @@ private:
             const bool modeWord = mode.size() == 2 && (mode[0] == u'A' || mode[0] == u'S')
                 && (mode[1] == u'U' || mode[1] == u'F');
             if (!modeWord) {
-                return fail(QStringLiteral("When applying ")
-                            + (type == u"M" ? QStringLiteral("multiple moments") : QStringLiteral("multiple point loads"))
+                const QString loads
+                    = type == u"M" ? QStringLiteral("multiple moments") : QStringLiteral("multiple point loads");
+                return fail(QStringLiteral("When applying ") + loads
                             + QStringLiteral(" the first entry in the magnitude must be a 2 character word, with the "
                                              "first character to be either \"A\" or \"S\" and the 2nd character to "
                                              "be either \"U\" or \"F\""));
@@ -236,8 +238,11 @@ private:
     // The tests that only a load table meant for a calculation must pass.
     bool checkComplete(int r, const TBeamLoads& row, const QString& lc, const QString& type, const QString& m) const
     {
-        static const QStringList cases = {QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                                          QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("H"), QStringLiteral("M")};
+        static const QStringList cases = {
+            QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+            QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("H"), QStringLiteral("M"),
+        };
         if (blankText(lc))
             return fail(QStringLiteral("No LC has been entered in row number ") + at(r));
         if (lc == u"1") {

@@ -36,7 +36,8 @@ TCrossingMemberDlg::TCrossingMemberDlg(TKelvracompData& CompData, const QStringL
         return box;
     };
     DepthEdit = spin("DepthEdit", bounds.depthMax, 19, QStringLiteral("thickness of flooring - usually set to 19mm"));
-    WidthEdit = spin("WidthEdit", bounds.widthMax, 100, QStringLiteral("for floor set this value the same as the spacing. eg "));
+    WidthEdit = spin("WidthEdit", bounds.widthMax, 100,
+                     QStringLiteral("for floor set this value the same as the spacing. eg "));
     SpacingEdit = spin("SpacingEdit", bounds.spacingMax, 100, QString());
     LocationEdit = spin("LocationEdit", 3, 3, QStringLiteral("1= edge member, 2= second, 3= third and subsequent"));
     LocationEdit->hide();
@@ -75,10 +76,13 @@ TCrossingMemberDlg::TCrossingMemberDlg(TKelvracompData& CompData, const QStringL
     grid->addWidget(LocationEdit, 1, 4);
 
     auto* main = new QVBoxLayout(this);
-    for (const char* note : {"To enable dynamics to be checked the stiffness of the crossing members must be determined.",
-                             "For continuous sheeting eg. chipboard, enter the width as the same as the spacing.",
-                             "The grade of the timber can be selected from the dropdown list, or the Modulas of elasticity",
-                             "can be entered, Eg. For chip-board flooring, a Value of 3000 MPa seems appropriate."}) {
+    static const char* const notes[] = {
+        "To enable dynamics to be checked the stiffness of the crossing members must be determined.",
+        "For continuous sheeting eg. chipboard, enter the width as the same as the spacing.",
+        "The grade of the timber can be selected from the dropdown list, or the Modulas of elasticity",
+        "can be entered, Eg. For chip-board flooring, a Value of 3000 MPa seems appropriate.",
+    };
+    for (const char* note : notes) {
         auto* label = new QLabel(QString::fromLatin1(note), this);
         label->setStyleSheet(QStringLiteral("color: red"));
         main->addWidget(label);

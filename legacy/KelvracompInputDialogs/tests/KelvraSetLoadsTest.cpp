@@ -215,7 +215,8 @@ TEST_F(CheckLoadsTest, DefaultUdlListsSatisfyTheirSources)
     setX({{"A", "U", "1", "", "UDL1"}, {"A", "U", "1", "", "UDL2"}});
     EXPECT_FALSE(check());
     EXPECT_EQ(prompts.texts(),
-              QStringList{"Default UDL 2 has been used in row 2" + X + " but no values have been entered for this UDL."});
+              QStringList{"Default UDL 2 has been used in row 2" + X
+                          + " but no values have been entered for this UDL."});
 }
 
 TEST_F(CheckLoadsTest, TheDimensionVariablesOfTheMemberAreRead)
