@@ -1,6 +1,6 @@
 #pragma once
 
-#include "legacy/common/LegacyDialogs.h"
+#include "legacy/common/LegacyDialogHost.h"
 #include "model/member/MessageHost.h"
 
 #include <QString>
