@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/load/Kelvraatyp.h"
-#include "legacy/common/LegacyDialogs.h"
+#include "legacy/common/LegacyDialogHost.h"
 
 #include <QString>
 #include <QStringList>

@@ -197,8 +197,16 @@ bool AddDescription(const QString& ProgramPath, QString& Text, QStringList& List
         show(QStringLiteral("The description '") + Text + QStringLiteral("' already exists in the list."), Host);
         return false;
     }
-    List.append(Text);
     PutDescription(WinAnsi::fromUnicode(ProgramPath).constData(), WinAnsi::fromUnicode(Text).constData());
+    // the list's file says nothing of a failed write: it is read back
+    if (!Descriptions(ProgramPath).contains(Text)) {
+        show(QStringLiteral("The description '") + Text
+                 + QStringLiteral("' could not be stored in the list of descriptions in ") + ProgramPath
+                 + u'.',
+             Host);
+        return false;
+    }
+    List.append(Text);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "legacy/common/LegacyDialogs.h"
+#include "legacy/common/LegacyDialogHost.h"
 #include "model/member/MessageHost.h"
 
 #include <QString>
@@ -84,7 +84,8 @@ bool ShowsCopyCombination(const NewMarkState& State);
 void CopyCombinationData(const TBeamDetails& From, TKelvracompData& To);
 
 // "Add Description To List": Text comes back stripped of its outer
-// blanks; true when it was added to List and to the descriptions file.
+// blanks; true when it was added to List and to the descriptions file
+// (a write that did not reach the file is told, and the list stays).
 bool AddDescription(const QString& ProgramPath, QString& Text, QStringList& List, const MessageHost& Host = {});
 
 // The descriptions offered (the member database library's list).

@@ -1,6 +1,7 @@
 #include "legacy/KelvracompInputDialogs/kelvranewmarkform.h"
 
 #include "legacy/KelvracompInputDialogs/KelvracompSiblingDialogs.h"
+#include "legacy/common/LegacyDialogs.h"
 
 #include "core/text/KelvraCompString.h"
 #include "dialogs/VeskCommonDataModule.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/controls/KELVRACreateWindowUnit.h"
+#include "legacy/common/LegacyDialogHost.h"
 
 #include <QDialog>
 #include <QRect>
@@ -16,15 +16,6 @@ class QWidget;
 // run modally, then freed, and the host's application restored, on every
 // path.
 namespace LegacyDialogs {
-
-// The host program a library's dialog is shown for: its application and
-// screen as the message helpers take them (either may be absent) and, for
-// an in-process host, the widget that owns the form.
-struct DialogHost {
-    QWidget* parent = nullptr;
-    TKelvraApplication* application = nullptr;
-    const TKelvraScreen* screen = nullptr;
-};
 
 // The frame of the host's main window: the application's main form when it
 // has one, else the window of the parent, else an empty rectangle (none).

@@ -516,6 +516,20 @@ TEST(TNewMarkDlg, TheButtonsOpenTheLibrarysOtherDialogs)
     }
 }
 
+TEST(TNewMarkDlg, ADescriptionThatCouldNotBeStoredIsToldAndNotListed)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("plain"), "not a folder");
+    ScriptedPrompts prompts;
+    const QString path = folder.file(QStringLiteral("plain/"));
+    QString text = QStringLiteral("Rafter");
+    QStringList list;
+    EXPECT_FALSE(NewMarkRules::AddDescription(path, text, list));
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(prompts.texts(),
+              QStringList{"The description 'Rafter' could not be stored in the list of descriptions in " + path + "."});
+}
+
 TEST(TNewMarkDlg, CheckDescriptionWantsMoreThanBlanks)
 {
     ScriptedPrompts prompts;
