@@ -27,8 +27,9 @@ double fit(double room, double size)
 
 bool hipEnd(const TWindProcess& wp, bool endB)
 {
+    // a 1989 building is drawn as a gable or a skillion
     if (!wp.GetDesignTo2002Code())
-        return wp.GetRoofType().startsWith(u'H');
+        return false;
     const TBuildingType t = endB ? wp.GetRoofTypeB() : wp.GetRoofTypeD();
     return t == Hip || t == D_Gable;
 }
