@@ -589,16 +589,17 @@ struct Sheet {
                     GotoTxy(c, L, head);
                     setRegular(c);
                     bool firstRow = true;
+                    DecimalColumn points;
                     for (const TOutputRec* r = first; r; r = r->next) {
                         if (firstRow) {
-                            GotoTxy(c, L, QStringLiteral("  ") + fixed(value(*r), 2), QStringLiteral("|."));
+                            points.write(c, L, QStringLiteral("  ") + fixed(value(*r), 2), true);
                             firstRow = false;
                         } else if (r->coefficient != 0) {
-                            GotoTxy(c, L, fixed(value(*r), 2), QStringLiteral("."));
+                            points.write(c, L, fixed(value(*r), 2), false);
                         }
                     }
                     if (!last.isEmpty())
-                        GotoTxy(c, L, last, QStringLiteral("."));
+                        points.write(c, L, last, false);
                     else if (last.isNull())
                         emptyLine(c, L);
                 }));

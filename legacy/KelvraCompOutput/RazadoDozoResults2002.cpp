@@ -257,9 +257,10 @@ void PrintInputDataSummary(const TWindBlock& B, PrintLocRec& Location, int)
     const int H = heightH(c);
     int X0 = Location.TopX + 10 * W;
     int X1 = Location.BotX - 10 * W;
-    // the plan's height on the page is the building's greatest width
+    // the box is as high as the building would stand at the plan's scale:
+    // the plan fitted into it leaves room on the right for the north arrow
     const double maxDepth = wp.GetMaxDepth();
-    int Y1 = Y0 + (maxDepth > 0 ? Round(wp.GetMaxWidth() * (X1 - X0) / maxDepth) : 0);
+    int Y1 = Y0 + (maxDepth > 0 ? Round(wp.GetMaxHeight() * (X1 - X0) / maxDepth) : 0);
     double scale = UnfittedScale;
     PrintLocRec rect{X0, Y0, X1, Y1, 0};
     CalculateScalingData(scale, rect, PElev, wp);
@@ -392,13 +393,14 @@ void PrintResultsTable(const TWindBlock& B, PrintLocRec& Location, int n)
                 setStyle(c, true);
                 GotoTxy(c, C, head);
                 setRegular(c);
-                QString align = QStringLiteral("|.");
+                DecimalColumn points;
+                bool firstRow = true;
                 for (const TableRow& row : rows) {
                     if (row.alternative)
                         setStyle(c, false, true);
-                    GotoTxy(c, C, fixed(value(row), 2), align);
+                    points.write(c, C, fixed(value(row), 2), firstRow);
                     setRegular(c);
-                    align = QStringLiteral(".");
+                    firstRow = false;
                 }
                 if (trailingEmpty)
                     emptyLine(c, C);

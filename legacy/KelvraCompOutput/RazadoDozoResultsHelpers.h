@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <algorithm>
+
 // The small font, metric and line steps the wind printout's units share.
 namespace RazadoDozoResultsHelpers {
 
@@ -105,5 +107,36 @@ inline int gotoSmaller(KXCanvas& c, PrintLocRec& loc, const QString& text)
     setSize(c, fontSize(c) + 1);
     return y;
 }
+
+// A column of numbers lined up on their decimal points, the first row
+// setting the point's place as "|." does. GotoTxy's own "." alignment puts
+// a blank after the point ("0. 70"), which misreads in a table of
+// pressures; here the number stays whole.
+class DecimalColumn {
+public:
+    int write(KXCanvas& c, PrintLocRec& loc, const QString& text, bool setColumn)
+    {
+        const int at = text.indexOf(u'.');
+        if (setColumn || !m_set) {
+            m_column = loc.TopX + textWidth(c, at >= 0 ? text.left(at) : text);
+            m_set = true;
+        }
+        QString whole = text;
+        while (whole.startsWith(u' '))
+            whole.remove(0, 1);
+        const int point = whole.indexOf(u'.');
+        const int x = point >= 0 ? m_column - textWidth(c, whole.left(point)) : loc.TopX;
+        PrintLocRec t{x, loc.TopY, 0, loc.BotY, 0};
+        NewKelvraGraf::GotoTxy(c, t, whole);
+        loc.TopY = t.TopY;
+        loc.BotY = t.BotY;
+        loc.BotX = std::max(loc.BotX, t.BotX);
+        return loc.TopY;
+    }
+
+private:
+    int m_column = 0;
+    bool m_set = false;
+};
 
 } // namespace RazadoDozoResultsHelpers

@@ -11,7 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <memory>
 
@@ -22,7 +22,7 @@ using namespace RazadoDozoResults;
 using namespace Razadodozoconstants;
 using RazadodozoDataClass::TWindInputData;
 
-// The PDF writer and the fonts need an application object.
+// The PDF writer, the fonts and the status window need an application object.
 inline void ensureGuiApp()
 {
     if (QCoreApplication::instance())
@@ -30,7 +30,7 @@ inline void ensureGuiApp()
     static int argc = 1;
     static char name[] = "windprint_tests";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication instance(argc, argv);
+    static QApplication instance(argc, argv);
 }
 
 // A 2002 hip house with its defaults: 10 m deep, 8 m wide, walls 2.4 m,
