@@ -1,0 +1,658 @@
+#include "WindPrintFixture.h"
+
+#include "model/settings/Kelvracompsystemdatadlg.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using namespace WindPrintFixture;
+using RazadoDozoCalculateDataClass::TOutputRec;
+using Text = PrintoutRecordingCanvas::Text;
+
+namespace {
+
+// The recording canvas's metrics: at 300 dpi and 8 points a text is as
+// wide as the sum of its characters' fixed widths and 38 units high.
+int widthAt(const QString& t, int points)
+{
+    int sum = 0;
+    for (const QChar c : t)
+        sum += NewKelvraGraf::FallbackCharWidth(c);
+    return static_cast<int>(std::nearbyint(points / 8.0 * sum));
+}
+int heightAt(int points)
+{
+    return static_cast<int>(std::nearbyint(points / 8.0 * 38));
+}
+int roundEven(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
+
+// The texts of one printed line: every piece from y to below y + h, in
+// order of x, joined.
+QString lineText(const PrintoutRecordingCanvas& c, int y, int h = 30, int fromX = 0)
+{
+    QList<Text> parts;
+    for (const Text& t : c.texts)
+        if (t.y >= y && t.y < y + h && t.x >= fromX)
+            parts.append(t);
+    std::sort(parts.begin(), parts.end(), [](const Text& a, const Text& b) { return a.x < b.x; });
+    QString s;
+    for (const Text& t : parts)
+        s += t.text;
+    return s;
+}
+
+const Text* text(const PrintoutRecordingCanvas& c, const QString& whole)
+{
+    const Text* t = c.firstText(whole);
+    EXPECT_NE(t, nullptr) << whole.toStdString();
+    return t;
+}
+
+bool hasLine(const PrintoutRecordingCanvas& c, QPoint a, QPoint b)
+{
+    for (const auto& l : c.lines)
+        if ((l.from == a && l.to == b) || (l.from == b && l.to == a))
+            return true;
+    return false;
+}
+
+// The kind of the vertical arrow drawn at x between y1 and y2 (1 head at
+// the top, 2 at the bottom, 5 both), 0 when there is none; h is half the
+// width of "H" of the font it was drawn in.
+int verticalArrowKind(const PrintoutRecordingCanvas& c, int x, int y1, int y2, int h)
+{
+    const int top = std::min(y1, y2);
+    const int bottom = std::max(y1, y2);
+    if (!hasLine(c, {x, top}, {x, bottom}))
+        return 0;
+    const int dy = (bottom - top) / 3;
+    const bool up = hasLine(c, {x, top}, {x - h, top + dy}) && hasLine(c, {x, top}, {x + h, top + dy});
+    const bool down = hasLine(c, {x, bottom}, {x - h, bottom - dy}) && hasLine(c, {x, bottom}, {x + h, bottom - dy});
+    return up && down ? 5 : up ? 1 : down ? 2 : -1;
+}
+
+int horizontalArrowKind(const PrintoutRecordingCanvas& c, int x1, int x2, int y, int h)
+{
+    const int left = std::min(x1, x2);
+    const int right = std::max(x1, x2);
+    if (!hasLine(c, {left, y}, {right, y}))
+        return 0;
+    const int dx = (right - left) / 3;
+    if (hasLine(c, {left, y}, {left + dx, y - h}) && hasLine(c, {left, y}, {left + dx, y + h}))
+        return 3;
+    if (hasLine(c, {right, y}, {right - dx, y - h}) && hasLine(c, {right, y}, {right - dx, y + h}))
+        return 4;
+    return -1;
+}
+
+// The labels of the results table: the texts of its last column.
+QSet<QString> zoneLabels(const PrintoutRecordingCanvas& c)
+{
+    static const QRegularExpression zone(QStringLiteral("^(SW|WR|LR|CR)\\d+$|^UF$|^IP$|^WW$|^LW$"));
+    QSet<QString> found;
+    for (const Text& t : c.texts)
+        if (zone.match(t.text).hasMatch())
+            found.insert(t.text);
+    return found;
+}
+
+} // namespace
+
+// Wind on wall A of a hip house whose wall A faces any direction: the
+// heading, the box and the wall markers at the places the view's
+// arithmetic gives, the wind arrow on the left.
+TEST(WindBuildingView, HeadingBoxAndWallMarkersOfAHipHouseWindOnWallA)
+{
+    Settings settings;
+    TWindProcess wp;
+    hip2002(wp);
+    TRazadoDozoCalcData calc;
+    calc.Calculate_AS1170_2_2002(wp);
+    calc.DetermineHeights(wp);
+    PrintoutRecordingCanvas c;
+    startFont(c);
+    NewKelvraGraf::ResetUnitState();
+    TWindBlock b{&c, nullptr, EElev, u'P', &wp, &calc, settings.data.get()};
+    PrintLocRec loc{100, 100, 2100, 0, 0};
+    DrawBuildingView(b, loc, 1);
+
+    const Text* heading = text(c, QStringLiteral("Wind blowing on wall A, (Side Wall)"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->x, 100);
+    EXPECT_EQ(heading->y, 100 + heightAt(10));
+    EXPECT_EQ(heading->pointSize, 10);
+    EXPECT_TRUE(heading->bold);
+
+    // the box, at 8 points: 12 widths of "W" in from each side, 9 lines down
+    const int W = widthAt(QStringLiteral("W"), 8);
+    const int H = heightAt(8);
+    const double apex = 2.4 + 4 * std::tan(22.5 * M_PI / 180);
+    ASSERT_NEAR(calc.GetApexHeight(), apex, 1e-9);
+    const int X0 = 100 + 12 * W;
+    int X1 = 2100 - 12 * W;
+    const int Y0 = 100 + 2 * heightAt(10) + 9 * H;
+    const int Y1box = Y0 + roundEven(apex * (X1 - X0) / 10.0);
+    X1 = std::min(X1, X0 + static_cast<int>(8 * (Y1box - Y0) / apex));
+    // the end elevation fitted: 9.2 m wide with the overhangs, 0.15 m facia
+    const double s = std::min((X1 - X0) / 9.2, (Y1box - Y0) / (apex + 0.15));
+    const int X1drawn = X0 + roundEven(9.2 * s);
+    const int Y1drawn = Y0 + roundEven((apex + 0.15) * s);
+
+    // "WW" on the left, 3 label widths and 2 "W" before the box, one
+    // point smaller, its arrow pointing at the building
+    const Text* ww = text(c, QStringLiteral("WW"));
+    ASSERT_NE(ww, nullptr);
+    const int wwX = X0 - 2 * W - 3 * widthAt(QStringLiteral("WW"), 8);
+    const int wwY = Y0 + (Y1drawn - Y0) / 2 - H / 2;
+    EXPECT_EQ(ww->x, wwX);
+    EXPECT_EQ(ww->y, wwY);
+    EXPECT_EQ(ww->pointSize, 7);
+    EXPECT_EQ(horizontalArrowKind(c, wwX - W, wwX - 3 * W, wwY + H / 2, widthAt(QStringLiteral("H"), 8) / 2), 4);
+
+    // the breadth under the box, at 7 points from here on
+    const int M = roundEven(0.6 * s);
+    const QString breadth = Kelvracompsystemdatadlg::GetDistanceString(*settings.data, 8) + QStringLiteral("m");
+    const Text* bt = text(c, breadth);
+    ASSERT_NE(bt, nullptr);
+    EXPECT_EQ(bt->pointSize, 7);
+    EXPECT_EQ(bt->x, X0 + M + (X1drawn - X0 - 2 * M) / 2 - widthAt(breadth, 7) / 2);
+    EXPECT_EQ(bt->y, Y1drawn + roundEven(1.5 * heightAt(7)));
+    EXPECT_TRUE(hasLine(c, {X0 + M, Y1drawn + heightAt(7)}, {X1drawn - M, Y1drawn + heightAt(7)}));
+
+    // the wind arrow left of the box top, "LW" right of the building
+    // (W is the width of "W" at 8 points, taken after the outline)
+    EXPECT_TRUE(hasLine(c, {X0 - 8 * W, Y0}, {X0 - 3 * W, Y0}));
+    const Text* wind = text(c, QStringLiteral("Wind"));
+    ASSERT_NE(wind, nullptr);
+    EXPECT_EQ(wind->x, X0 - 8 * W);
+    EXPECT_EQ(wind->y, Y0 + roundEven(0.5 * heightAt(7)));
+    const Text* lw = text(c, QStringLiteral("LW"));
+    ASSERT_NE(lw, nullptr);
+    EXPECT_GT(lw->x, X1drawn);
+    EXPECT_EQ(lw->pointSize, 6);
+}
+
+// Every zone label of every view is a row of its table, and every label
+// carries the arrow its pressure's sign asks for.
+TEST(WindBuildingView, ZoneLabelsMatchTheTableAndTheirArrowsShowTheSign)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TWindProcess&)> setup;
+    };
+    const QList<Case> cases = {
+        {"hip", [](TWindProcess&) {}},
+        {"gable with outstand",
+         [](TWindProcess& wp) {
+             auto& in = *wp.GetInputRecord2002();
+             in.RoofTypeB = in.RoofTypeD = Gable;
+             in.BuildingType = Gable;
+             in.OverhangB = 0.9;
+             in.CantileverB = 0.3;
+         }},
+        {"skillion from A",
+         [](TWindProcess& wp) {
+             auto& in = *wp.GetInputRecord2002();
+             in.RoofTypeB = in.RoofTypeD = Skillon;
+             in.BuildingType = Skillon;
+             in.PitchSkilfromWall = 1;
+             in.RoofPitchA = 10;
+         }},
+        {"skillion from C",
+         [](TWindProcess& wp) {
+             auto& in = *wp.GetInputRecord2002();
+             in.RoofTypeB = in.RoofTypeD = Skillon;
+             in.BuildingType = Skillon;
+             in.PitchSkilfromWall = 3;
+             in.RoofPitchC = 10;
+         }},
+        {"dutch gable",
+         [](TWindProcess& wp) {
+             auto& in = *wp.GetInputRecord2002();
+             in.RoofTypeB = in.RoofTypeD = D_Gable;
+             in.BuildingType = D_Gable;
+             in.SetbackB = in.SetbackD = 1.5;
+         }},
+        {"elevated, north",
+         [](TWindProcess& wp) {
+             auto& in = *wp.GetInputRecord2002();
+             in.ElevatedBuilding = true;
+             in.ElevatedBuildingHeightAB = in.ElevatedBuildingHeightBC = 0.6;
+             in.ElevatedBuildingHeightCD = in.ElevatedBuildingHeightDA = 0.6;
+             in.WallAOrientation = 0;
+             in.UseDifferentMt = true;
+             for (int d = 0; d < 8; ++d)
+                 in.Topog_MultArray[d] = 1 + d / 20.0;
+         }},
+    };
+    for (const Case& k : cases) {
+        Settings settings;
+        TWindProcess wp;
+        hip2002(wp);
+        k.setup(wp);
+        TRazadoDozoCalcData calc;
+        calc.Calculate_AS1170_2_2002(wp);
+        for (int number = 1; number <= 4; ++number) {
+            SCOPED_TRACE(std::string(k.name) + " wall " + char('A' + number - 1));
+            calc.DetermineHeights(wp);
+            PrintoutRecordingCanvas view;
+            startFont(view);
+            NewKelvraGraf::ResetUnitState();
+            const TElev elevation = (number == 1 || number == 3) ? EElev : SElev;
+            TWindBlock b{&view, nullptr, elevation, u'P', &wp, &calc, settings.data.get()};
+            PrintLocRec loc{100, 100, 2100, 0, 0};
+            DrawBuildingView(b, loc, number);
+            EXPECT_GT(loc.TopY, 100);
+            PrintoutRecordingCanvas table;
+            startFont(table);
+            PrintLocRec tloc = loc;
+            TWindBlock tb{&table, nullptr, elevation, u'P', &wp, &calc, settings.data.get()};
+            PrintResultsTable(tb, tloc, number);
+            const QSet<QString> drawn = zoneLabels(view);
+            const QSet<QString> listed = zoneLabels(table);
+            EXPECT_TRUE(listed.contains(drawn)) << QStringList(drawn.values()).join(u' ').toStdString() << " / "
+                                                << QStringList(listed.values()).join(u' ').toStdString();
+            EXPECT_TRUE(drawn.contains(QStringLiteral("IP")));
+            EXPECT_TRUE(drawn.contains(QStringLiteral("SW1")));
+            EXPECT_EQ(drawn.contains(QStringLiteral("UF")), std::string(k.name).rfind("elevated", 0) == 0);
+
+            // the side-wall zones in list order with their signs
+            const int h7 = heightAt(7);
+            int n = 1;
+            for (const TNewOutputRec* r = calc.resultRecord2002(number).StartOutputRec; r; r = r->next) {
+                if (r->location != SideWall)
+                    continue;
+                const QString label = QStringLiteral("SW") + QString::number(n++);
+                const Text* t = view.firstText(label);
+                ASSERT_NE(t, nullptr) << label.toStdString();
+                EXPECT_EQ(t->pointSize, 6);
+                const int xc = t->x + widthAt(label, 7) / 2;
+                EXPECT_EQ(verticalArrowKind(view, xc, t->y + h7, t->y + roundEven(2.5 * h7), widthAt(QStringLiteral("H"), 7) / 2),
+                          r->pressure[LSStrength][1] >= 0 ? 1 : 2)
+                    << label.toStdString();
+            }
+            // the roof zones: a head at the bottom when both coefficients
+            // press, both heads when they differ, at the top when both suck
+            for (const QString& prefix : {QStringLiteral("WR"), QStringLiteral("LR"), QStringLiteral("CR")}) {
+                const TBuildingLocation where = prefix == QStringLiteral("WR") ? UpRoof
+                                                : prefix == QStringLiteral("LR") ? DownRoof
+                                                                                 : CrossRoof;
+                int m = 1;
+                for (const TNewOutputRec* r = calc.resultRecord2002(number).StartOutputRec; r; r = r->next) {
+                    if (r->location != where)
+                        continue;
+                    const QString label = prefix + QString::number(m++);
+                    const Text* t = view.firstText(label);
+                    if (!t)
+                        continue; // a run the view does not reach
+                    const double p1 = r->pressure[LSStrength][1];
+                    const double p2 = r->pressure[LSStrength][2];
+                    const int kind = (p1 > 0 || p2 > 0) ? ((p1 >= 0 && p2 >= 0) ? 2 : 5) : 1;
+                    const int xc = t->x + widthAt(label, 7) / 2;
+                    EXPECT_EQ(verticalArrowKind(view, xc, t->y - h7 / 2, t->y - 2 * h7, widthAt(QStringLiteral("H"), 7) / 2),
+                              kind)
+                        << label.toStdString();
+                }
+            }
+            // the internal pressure's arrows point away from "IP" when it
+            // presses outwards, at it when it sucks
+            const Text* ip = view.firstText(QStringLiteral("IP"));
+            ASSERT_NE(ip, nullptr);
+            const TNewOutputRec* internal = calc.resultRecord2002(number).StartOutputRec;
+            while (internal && internal->location != Internal)
+                internal = internal->next;
+            ASSERT_NE(internal, nullptr);
+            const int xc = ip->x + widthAt(QStringLiteral("IP"), 7) / 2;
+            EXPECT_EQ(verticalArrowKind(view, xc, ip->y - h7 / 2, ip->y - roundEven(1.5 * h7), widthAt(QStringLiteral("H"), 7) / 2),
+                      internal->pressure[LSStrength][1] >= 0 ? 1 : 2);
+        }
+    }
+}
+
+TEST(WindBuildingView, WindOnWallCPutsTheLeewardMarkerLeftAndCountsTheZonesFromTheRight)
+{
+    Settings settings;
+    TWindProcess wp;
+    hip2002(wp);
+    wp.GetInputRecord2002()->WallAOrientation = 6; // east
+    TRazadoDozoCalcData calc;
+    calc.Calculate_AS1170_2_2002(wp);
+    calc.DetermineHeights(wp);
+    PrintoutRecordingCanvas c;
+    startFont(c);
+    NewKelvraGraf::ResetUnitState();
+    TWindBlock b{&c, nullptr, EElev, u'P', &wp, &calc, settings.data.get()};
+    PrintLocRec loc{100, 100, 2100, 0, 0};
+    DrawBuildingView(b, loc, 3);
+    const QString direction = QString::fromLatin1(DirectionTypeStr[calc.resultRecord2002(3).CurrentDirections[1]]);
+    EXPECT_NE(c.firstText(QStringLiteral("Wind blowing on wall C, (") + direction + QStringLiteral(" Wall)")), nullptr);
+    const Text* lw = text(c, QStringLiteral("LW"));
+    const Text* ww = text(c, QStringLiteral("WW"));
+    ASSERT_TRUE(lw && ww);
+    EXPECT_LT(lw->x, ww->x);
+    const Text* sw1 = text(c, QStringLiteral("SW1"));
+    const Text* sw2 = text(c, QStringLiteral("SW2"));
+    ASSERT_TRUE(sw1 && sw2);
+    EXPECT_GT(sw1->x, sw2->x);
+    const Text* wind = text(c, QStringLiteral("Wind"));
+    ASSERT_TRUE(wind);
+    EXPECT_GT(wind->x, ww->x - 10 * widthAt(QStringLiteral("W"), 7));
+}
+
+TEST(WindInputSummary, SkillionPitchesAreWrittenBackAndTheNorthArrowFollowsWallA)
+{
+    Settings settings;
+    TWindProcess wp;
+    hip2002(wp);
+    auto& in = *wp.GetInputRecord2002();
+    in.RoofTypeB = in.RoofTypeD = Skillon;
+    in.BuildingType = Skillon;
+    in.PitchSkilfromWall = 1;
+    in.RoofPitchA = 15;
+    in.UseDifferentTerrainCategory = true;
+    in.CategoryArray = {1, 1.5, 2, 2.5, 3, 3.5, 4, 2.25, 0};
+    in.WallAOrientation = 2; // west
+    TRazadoDozoCalcData calc;
+    calc.Calculate_AS1170_2_2002(wp);
+    PrintoutRecordingCanvas c;
+    const PrintLocRec end = runBlock(c, wp, calc, *settings.data, -1);
+    EXPECT_NE(c.firstText(QStringLiteral("WIND LOADS TO AS1170.2 - 2002")), nullptr);
+    const Text* pitchA = text(c, QStringLiteral("Roof Pitch A "));
+    const Text* pitchC = text(c, QStringLiteral("Roof Pitch C "));
+    ASSERT_TRUE(pitchA && pitchC);
+    EXPECT_TRUE(lineText(c, pitchA->y, 30, pitchA->x).startsWith(QStringLiteral("Roof Pitch A : 15.00o   O/H = 0.60m")))
+        << lineText(c, pitchA->y, 30, pitchA->x).toStdString();
+    EXPECT_TRUE(lineText(c, pitchC->y, 30, pitchC->x).startsWith(QStringLiteral("Roof Pitch C : -15.00o")));
+    EXPECT_EQ(lineText(c, text(c, QStringLiteral("Roof side B "))->y, 30, text(c, QStringLiteral("Roof side B "))->x), QStringLiteral("Roof side B : Outstand = 0.60m  "));
+    EXPECT_NE(c.firstText(QStringLiteral("Roof side D ")), nullptr);
+    EXPECT_EQ(c.firstText(QStringLiteral("One wall permeable only")), nullptr);
+    EXPECT_EQ(in.RoofPitchC, -15);
+    EXPECT_EQ(in.RoofPitchB, 0);
+    EXPECT_EQ(in.RoofPitchD, 0);
+    // the direction table: one column per compass point, the categories of each
+    const Text* sw = text(c, QStringLiteral("SW"));
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(lineText(c, sw->y + heightAt(8), 20).count(QStringLiteral("2.50")), 1);
+    // the north arrow: an eight-sided outline, "NORTH" under it; wall A
+    // facing west puts north to the right of the page
+    const Text* north = text(c, QStringLiteral("NORTH"));
+    ASSERT_NE(north, nullptr);
+    int rightmost = 0;
+    for (const auto& l : c.lines)
+        rightmost = std::max({rightmost, l.from.x(), l.to.x()});
+    EXPECT_GT(rightmost, north->x + widthAt(QStringLiteral("NORTH"), 8) / 2);
+    EXPECT_GT(end.TopY, north->y);
+}
+
+TEST(WindResultsTable, ServiceabilityOnlyAlternativesInItalicsAndASingleMdLine)
+{
+    Settings settings;
+    TWindProcess wp;
+    hip2002(wp);
+    auto& in = *wp.GetInputRecord2002();
+    in.ARIStrength = 0;
+    in.ARIServiceability = 50;
+    TRazadoDozoCalcData calc;
+    calc.Calculate_AS1170_2_2002(wp);
+    PrintoutRecordingCanvas c;
+    runBlock(c, wp, calc, *settings.data, 0);
+    EXPECT_NE(c.firstText(QStringLiteral("Qs")), nullptr);
+    EXPECT_EQ(c.firstText(QStringLiteral("Qp")), nullptr);
+    EXPECT_EQ(c.firstText(QStringLiteral("Qu")), nullptr);
+    // a zone with a second coefficient: its rows again in italics
+    const Text* alt = nullptr;
+    for (const Text& t : c.texts)
+        if (t.text.endsWith(QStringLiteral(" (alt)")))
+            alt = &t;
+    ASSERT_NE(alt, nullptr);
+    EXPECT_FALSE(alt->bold);
+    const Text* plain = text(c, alt->text.chopped(6));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_LT(plain->y, alt->y);
+    // any direction: one Md line
+    int md = 0;
+    for (const Text& t : c.texts)
+        md += t.text == QStringLiteral("M") ? 1 : 0;
+    EXPECT_EQ(md, 2); // Mz,cat and Md
+    // the decimal points of a column stand one above the other
+    const Text* cp = text(c, QStringLiteral(" Cp"));
+    const Text* extent = text(c, QStringLiteral("Extent"));
+    ASSERT_TRUE(cp && extent);
+    QList<int> points;
+    for (const Text& t : c.texts)
+        if (t.y > cp->y && t.x >= cp->x - 60 && t.x < extent->x && t.text.contains(u'.'))
+            points.append(t.x + widthAt(t.text.left(t.text.indexOf(u'.')), 8));
+    ASSERT_GE(points.size(), 5);
+    for (int p : points)
+        EXPECT_EQ(p, points.first());
+    EXPECT_EQ(c.firstText(QStringLiteral("0. 70")), nullptr);
+}
+
+TEST(WindSheet1989, EnclosedDetailedSheetWithItsDimensionsParametersVelocitiesAndLabels)
+{
+    Settings settings;
+    TWindProcess wp;
+    enclosed1989(wp, true);
+    TRazadoDozoCalcData calc;
+    calculate1989(wp, calc, 1);
+    PrintoutRecordingCanvas c;
+    runBlock(c, wp, calc, *settings.data, 1);
+    EXPECT_NE(c.firstText(QStringLiteral("WIND LOADS TO AS1170.2 - 1989 DETAILED PROCEDURE")), nullptr);
+    const Text* heading = text(c, QStringLiteral("Wind blowing on wall B  (End Wall)"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->bold);
+    // the sketch: the apex height left, ending 2 "W" before the box
+    const int X0 = 100 + 2000 * 2 / 10;
+    const QString apex = Kelvracompsystemdatadlg::GetDistanceString(*settings.data, calc.GetApexHeight()) + QStringLiteral("m");
+    const Text* a = text(c, apex);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->x + widthAt(apex, 8), X0 - 2 * widthAt(QStringLiteral("W"), 8));
+    EXPECT_EQ(a->pointSize, 8);
+    // the end wall is 12 m: the bottom dimension names the depth
+    EXPECT_NE(c.firstText(Kelvracompsystemdatadlg::GetDistanceString(*settings.data, 12) + QStringLiteral("m")), nullptr);
+    // parameters and the velocity table; the wall height beyond 3 m adds a row
+    EXPECT_TRUE(text(c, QStringLiteral("WIND LOAD PARAMETERS"))->bold);
+    EXPECT_NE(c.firstText(QStringLiteral("Structure Importance ")), nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("Basic Wind Vel (m/s)")), nullptr);
+    EXPECT_NE(c.firstText(QStringLiteral("Qz net @ h<=") + QString::number(calc.GetApexHeight(), 'f', 1) + QStringLiteral("m")),
+              nullptr);
+    // the label column: one row per record and the closing "IP"
+    QStringList expected;
+    int n = 0;
+    for (const TOutputRec* r = calc.GetStartOutputRec(); r; r = r->next) {
+        if (r->location == QStringLiteral("Side Wall"))
+            expected << QStringLiteral("SW") + QString::number(++n);
+    }
+    for (const QString& label : expected)
+        EXPECT_GE(c.textsWith(label).size(), 2) << label.toStdString(); // on the sketch and in the table
+    EXPECT_EQ(c.textsWith(QStringLiteral("Internal Pressure")).size(), 1);
+    const QList<Text> ips = c.textsWith(QStringLiteral("IP"));
+    EXPECT_GE(ips.size(), 2);
+}
+
+TEST(WindSheet1989, SimpleSkillionCanopyFreeRoofAndFreeWall)
+{
+    Settings settings;
+    {
+        SCOPED_TRACE("simple skillion");
+        TWindProcess wp;
+        enclosed1989(wp, false);
+        auto& r = wp.windInputData().InputRecord1989;
+        r.Roof_type = QStringLiteral("Skillion");
+        r.PitchSkil = 10;
+        r.PitchSkilfromWall = 0;
+        TRazadoDozoCalcData calc;
+        calculate1989(wp, calc, 0);
+        PrintoutRecordingCanvas c;
+        runBlock(c, wp, calc, *settings.data, 0);
+        EXPECT_NE(c.firstText(QStringLiteral("WIND LOADS TO AS1170.2 - 1989 SIMPLE ANALYSIS")), nullptr);
+        EXPECT_NE(c.firstText(QStringLiteral("  P'")), nullptr);
+        const Text* pitch = text(c, QStringLiteral("Roof Pitch "));
+        ASSERT_NE(pitch, nullptr);
+        EXPECT_TRUE(lineText(c, pitch->y).startsWith(QStringLiteral("Roof Pitch : 10.0o from wall A")))
+            << lineText(c, pitch->y).toStdString();
+        EXPECT_EQ(c.textsWith(QStringLiteral("Suburban, Exposed")).size(), 1);
+        EXPECT_EQ(c.firstText(QStringLiteral("Basic Wind Vel (m/s)")), nullptr);
+    }
+    {
+        SCOPED_TRACE("canopy");
+        TWindProcess wp;
+        enclosed1989(wp, false);
+        auto& d = wp.windInputData();
+        d.InputRecord1989.NewBuildingType = _Canopy;
+        d.depth = 2.4;  // canopy height
+        d.bredth = 3;   // canopy width
+        d.wall_height = 3; // eaves of the building
+        TRazadoDozoCalcData calc;
+        calculate1989(wp, calc, 0);
+        PrintoutRecordingCanvas c;
+        runBlock(c, wp, calc, *settings.data, 0);
+        EXPECT_EQ(c.textsWith(QStringLiteral("Wind blowing")).size(), 0);
+        EXPECT_NE(c.firstText(QStringLiteral("Maximium canopy pitch of 5")), nullptr);
+        EXPECT_NE(c.firstText(QStringLiteral("Direction")), nullptr);
+        EXPECT_EQ(c.firstText(QStringLiteral("Extent")), nullptr);
+        EXPECT_EQ(lineText(c, text(c, QStringLiteral("Building Type "))->y), QStringLiteral("Building Type : CANOPY"));
+    }
+    {
+        SCOPED_TRACE("free roof with friction");
+        TWindProcess wp;
+        enclosed1989(wp, false);
+        auto& d = wp.windInputData();
+        d.InputRecord1989.NewBuildingType = _Free_Roof;
+        d.InputRecord1989.Roof_type = QStringLiteral("Monoslope");
+        d.InputRecord1989.PitchSkil = 10;
+        d.InputRecord1989.PitchSideA = 60; // plan area
+        d.InputRecord1989.WhereisOpening = 0; // rib cladding
+        d.wall_height = 4;
+        TRazadoDozoCalcData calc;
+        calculate1989(wp, calc, 0);
+        ASSERT_NE(calc.GetStartFrictionOutPutRec(), nullptr);
+        PrintoutRecordingCanvas c;
+        runBlock(c, wp, calc, *settings.data, 0);
+        EXPECT_NE(c.firstText(QStringLiteral("TOTAL FRICTION DRAG FORCES (kN)")), nullptr);
+        EXPECT_NE(c.firstText(QStringLiteral("Parallel to Ribs")), nullptr);
+        EXPECT_NE(c.firstText(QStringLiteral("Perpendiculiar to Ribs")), nullptr);
+        const Text* f = text(c, QStringLiteral("f"));
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->bold);
+        EXPECT_NE(c.firstText(QStringLiteral("Monoslope roof pitch of 10.0")), nullptr);
+        EXPECT_NE(c.firstText(QStringLiteral("Cladding of rib profile")), nullptr);
+        EXPECT_NE(c.firstText(QStringLiteral("0.011")), nullptr);
+    }
+    {
+        SCOPED_TRACE("free wall");
+        TWindProcess wp;
+        enclosed1989(wp, false);
+        auto& d = wp.windInputData();
+        d.InputRecord1989.NewBuildingType = _Free_Wall;
+        d.depth = 10; // wall width
+        d.wall_height = 2;
+        TRazadoDozoCalcData calc;
+        calculate1989(wp, calc, 0);
+        PrintoutRecordingCanvas c;
+        runBlock(c, wp, calc, *settings.data, 0);
+        EXPECT_NE(c.firstText(QStringLiteral("NOTE : Extent indicates distance from free end of wall.")), nullptr);
+        EXPECT_NE(c.firstText(QStringLiteral("PRESSURES ACTING ON WALL (kPA)")), nullptr);
+        EXPECT_EQ(c.firstText(QStringLiteral("  P'")), nullptr);
+        EXPECT_EQ(c.firstText(QStringLiteral(" Cp")), nullptr);
+        EXPECT_EQ(c.firstText(QStringLiteral("SW1")), nullptr);
+        EXPECT_EQ(c.firstText(QStringLiteral("WW")), nullptr);
+    }
+}
+
+TEST(WindSheet1989, NoRecordsPrintsNoResultsFoundAndTheLabelColumnAtTheHeadingRow)
+{
+    Settings settings;
+    TWindProcess wp;
+    enclosed1989(wp, true);
+    TRazadoDozoCalcData calc;
+    calc.DetermineHeights(wp);
+    calc.DisposeOutPutRecData();
+    PrintoutRecordingCanvas c;
+    runBlock(c, wp, calc, *settings.data, 0);
+    const Text* none = text(c, QStringLiteral("No results found"));
+    const Text* heading = text(c, QStringLiteral("PRESSURES PERPENDICULAR TO SURFACE (kPa)"));
+    const Text* ip = text(c, QStringLiteral("IP"));
+    ASSERT_TRUE(none && heading && ip);
+    // the empty header row at the heading's row, then "IP"
+    EXPECT_EQ(ip->y, heading->y + heightAt(7));
+    EXPECT_GT(ip->x, heading->x + widthAt(heading->text, 7));
+    EXPECT_EQ(c.firstText(QStringLiteral("SW1")), nullptr);
+}
+
+// A 30 m deep 1989 building with frames at 6 m draws four frame lines; a
+// free wall 2 m by 10 m in 1000 x 500 units gets the scale 100.
+TEST(WindOutlines, FramesOfA1989SideViewAndTheScaleOfAFreeWall)
+{
+    Settings settings;
+    TWindProcess wp;
+    enclosed1989(wp, true, 30, 8, 3);
+    wp.windInputData().InputRecord1989.Bay_spacing = 6;
+    TRazadoDozoCalcData calc;
+    calc.DetermineHeights(wp);
+    double s = UnfittedScale;
+    PrintLocRec rect{0, 0, 3000, 1000, 0};
+    CalculateScalingData(s, rect, SElev, wp);
+    EXPECT_DOUBLE_EQ(s, std::min(3000 / 30.0, 1000 / wp.GetMaxHeight()));
+    PrintoutRecordingCanvas c;
+    startFont(c);
+    PrintLocRec outline;
+    DrawNewBuilding(c, nullptr, outline, rect, rect, SElev, false, u'P', wp, calc, s, *settings.data);
+    EXPECT_EQ(rect.BotX, roundEven(30 * s));
+    EXPECT_EQ(rect.BotY, roundEven(wp.GetMaxHeight() * s));
+    int frames = 0;
+    for (int i = 1; i <= 4; ++i)
+        frames += hasLine(c, {roundEven(rect.BotX / 30.0 * 6 * i), 0}, {roundEven(rect.BotX / 30.0 * 6 * i), rect.BotY}) ? 1 : 0;
+    EXPECT_EQ(frames, 4);
+
+    TWindProcess wall;
+    enclosed1989(wall, false);
+    wall.windInputData().InputRecord1989.NewBuildingType = _Free_Wall;
+    wall.windInputData().depth = 10;
+    wall.windInputData().wall_height = 2;
+    double ws = UnfittedScale;
+    PrintLocRec box{0, 0, 1000, 500, 0};
+    CalculateScalingData(ws, box, SElev, wall);
+    EXPECT_DOUBLE_EQ(ws, 100);
+    PrintoutRecordingCanvas w;
+    DrawNewBuilding(w, nullptr, outline, box, box, SElev, false, u'P', wall, calc, ws, *settings.data);
+    EXPECT_EQ(box.BotX, 1000);
+    EXPECT_EQ(box.BotY, 200);
+    ASSERT_EQ(w.rectangles.size(), 1);
+    EXPECT_EQ(w.rectangles.first(), QRect(QPoint(0, 0), QPoint(1000, 200)));
+
+    // a raised floor of 0.6 m draws a band 0.35 m deep; none without it
+    TWindProcess house;
+    hip2002(house);
+    double hs = UnfittedScale;
+    PrintLocRec hb{0, 0, 2000, 1000, 0};
+    CalculateScalingData(hs, hb, SElev, house);
+    PrintoutRecordingCanvas flat;
+    DrawNewBuilding(flat, nullptr, outline, hb, hb, SElev, false, u'P', house, calc, hs, *settings.data);
+    EXPECT_TRUE(flat.polygons.isEmpty());
+    auto& in = *house.GetInputRecord2002();
+    in.ElevatedBuilding = true;
+    in.ElevatedBuildingHeightAB = in.ElevatedBuildingHeightBC = in.ElevatedBuildingHeightCD = in.ElevatedBuildingHeightDA = 0.6;
+    hs = UnfittedScale;
+    hb = PrintLocRec{0, 0, 2000, 1000, 0};
+    CalculateScalingData(hs, hb, SElev, house);
+    PrintoutRecordingCanvas raised;
+    DrawNewBuilding(raised, nullptr, outline, hb, hb, SElev, false, u'P', house, calc, hs, *settings.data);
+    ASSERT_EQ(raised.polygons.size(), 1);
+    const QVector<QPoint>& band = raised.polygons.first();
+    EXPECT_EQ(band.at(7).y() - band.at(0).y(), roundEven(0.35 * hs));
+
+    // a double gable is drawn and fitted as a gable
+    in.BuildingType = D_Gable;
+    double ds = UnfittedScale;
+    CalculateScalingData(ds, PrintLocRec{0, 0, 2000, 1000, 0}, SElev, house);
+    EXPECT_LT(ds, UnfittedScale);
+}
