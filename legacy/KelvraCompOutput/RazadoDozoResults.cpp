@@ -390,6 +390,8 @@ void DisplayCurrentResults(KXCanvas& Canvas, KXPdfDocument* PDFDocument, PrintLo
                            TRazadoDozoCalcData& WindCalcData, bool FirstBlock, const TKelvraSystemData& SystemData)
 {
     KXCanvas& c = Canvas;
+    // "^o^" is a degree sign, "m^2^" square metres: raised
+    NewKelvraGraf::RaisedSuperscripts raised;
     WindCalcData.DetermineHeights(WindProcess);
     const QString fontName = c.font().family();
     setSize(c, 12);

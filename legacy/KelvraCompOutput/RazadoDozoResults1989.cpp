@@ -500,7 +500,9 @@ struct Sheet {
             break;
         }
         }
-        if (calc.GetWindReductionFactor() != 1)
+        // only the detailed calculation sets the factor: 0 is none applied
+        const double reduction = calc.GetWindReductionFactor();
+        if (reduction != 1 && reduction != 0)
             GotoTxy(c, P, QStringLiteral("Wind reduction of 0.95 used."));
         return P.BotX;
     }
@@ -572,13 +574,16 @@ struct Sheet {
         int tableRight = Q.TopX;
         auto next = [&]() { return tableRight == Q.TopX ? Q.TopX : tableRight + H2; };
         const bool enclosedBuilding = enclosed();
+        // every column writes the same rows: one per record with a
+        // coefficient or a pressure, so that each row reads across
+        auto shown = [](const TOutputRec* r) { return r->coefficient != 0 || r->pressure[1] != 0; };
         if (first) {
             // 1. zone names
             bottom = std::max(bottom, column(next(), R0, tableRight, [&](PrintLocRec& L) {
                 emptyLine(c, L);
                 QString previous;
                 for (const TOutputRec* r = first; r; r = r->next) {
-                    if (r->pressure[1] != 0)
+                    if (shown(r))
                         GotoTxy(c, L, (r->location != previous && r->coefficient != 0) ? r->location : QString());
                     previous = r->location;
                 }
@@ -591,10 +596,12 @@ struct Sheet {
                     bool firstRow = true;
                     DecimalColumn points;
                     for (const TOutputRec* r = first; r; r = r->next) {
+                        if (!shown(r))
+                            continue;
                         if (firstRow) {
                             points.write(c, L, QStringLiteral("  ") + fixed(value(*r), 2), true);
                             firstRow = false;
-                        } else if (r->coefficient != 0) {
+                        } else {
                             points.write(c, L, fixed(value(*r), 2), false);
                         }
                     }
@@ -616,7 +623,7 @@ struct Sheet {
                 GotoTxy(c, L, byDirection ? QStringLiteral("Direction") : QStringLiteral("Extent"));
                 setRegular(c);
                 for (const TOutputRec* r = first; r; r = r->next) {
-                    if (r->coefficient != 0) {
+                    if (shown(r)) {
                         QString text;
                         RazadoDozoCalculateDataClass::DS(true, r->extent, text);
                         GotoTxy(c, L, text);
@@ -633,6 +640,8 @@ struct Sheet {
                     setRegular(c);
                     const TOutputRec* previous = nullptr;
                     for (const TOutputRec* r = first; r; r = r->next) {
+                        if (!shown(r))
+                            continue;
                         if (!previous || r->windangle != previous->windangle)
                             GotoTxy(c, L, fixed(r->windangle, 0) + QStringLiteral("^o"));
                         else
@@ -655,6 +664,8 @@ struct Sheet {
             emptyLine(c, L);
             int n = 0;
             for (const TOutputRec* r = first; r; r = r->next) {
+                if (!shown(r))
+                    continue;
                 QString label;
                 if (r->location == QStringLiteral("Windward Wall")) {
                     label = QStringLiteral("WW");

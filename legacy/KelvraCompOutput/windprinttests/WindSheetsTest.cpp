@@ -462,6 +462,7 @@ TEST(WindSheet1989, EnclosedDetailedSheetWithItsDimensionsParametersVelocitiesAn
     EXPECT_TRUE(text(c, QStringLiteral("WIND LOAD PARAMETERS"))->bold);
     EXPECT_NE(c.firstText(QStringLiteral("Structure Importance ")), nullptr);
     EXPECT_NE(c.firstText(QStringLiteral("Basic Wind Vel (m/s)")), nullptr);
+    EXPECT_TRUE(c.textsWith(QStringLiteral("Wind reduction")).isEmpty());
     EXPECT_NE(c.firstText(QStringLiteral("Qz net @ h<=") + QString::number(calc.GetApexHeight(), 'f', 1) + QStringLiteral("m")),
               nullptr);
     // the label column: one row per record and the closing "IP"
@@ -500,6 +501,33 @@ TEST(WindSheet1989, SimpleSkillionCanopyFreeRoofAndFreeWall)
         EXPECT_TRUE(lineText(c, pitch->y).startsWith(QStringLiteral("Roof Pitch : 10.0o from wall A")))
             << lineText(c, pitch->y).toStdString();
         EXPECT_EQ(c.textsWith(QStringLiteral("Suburban, Exposed")).size(), 1);
+        // a skillion's leeward roof has no pressure: no row for it in any
+        // column, so each label stands on the row of its pressures
+        const Text* vs = nullptr;
+        const Text* vp = nullptr;
+        for (const Text& t : c.texts) {
+            if (t.text == QStringLiteral("Vs") && t.bold)
+                vs = &t;
+            if (t.text == QStringLiteral("Vp") && t.bold)
+                vp = &t;
+        }
+        ASSERT_TRUE(vs && vp);
+        int labelX = 0;
+        for (const Text& t : c.texts)
+            if (t.text == QStringLiteral("WW"))
+                labelX = std::max(labelX, t.x);
+        QList<int> valueRows;
+        QList<int> labelRows;
+        for (const Text& t : c.texts) {
+            if (t.y <= vs->y)
+                continue;
+            if (t.x >= vs->x - 60 && t.x < vp->x && !t.text.isEmpty())
+                valueRows.append(t.y);
+            if (t.x == labelX)
+                labelRows.append(t.y);
+        }
+        ASSERT_GE(valueRows.size(), 5);
+        EXPECT_EQ(labelRows, valueRows); // the closing "0.0" and "IP" included
         EXPECT_EQ(c.firstText(QStringLiteral("Basic Wind Vel (m/s)")), nullptr);
     }
     {
@@ -520,6 +548,8 @@ TEST(WindSheet1989, SimpleSkillionCanopyFreeRoofAndFreeWall)
         EXPECT_NE(c.firstText(QStringLiteral("Direction")), nullptr);
         EXPECT_EQ(c.firstText(QStringLiteral("Extent")), nullptr);
         EXPECT_EQ(lineText(c, text(c, QStringLiteral("Building Type "))->y), QStringLiteral("Building Type : CANOPY"));
+        // the simple method applies no wind reduction and says none
+        EXPECT_TRUE(c.textsWith(QStringLiteral("Wind reduction")).isEmpty());
     }
     {
         SCOPED_TRACE("free roof with friction");
