@@ -490,6 +490,7 @@ TEST(WindSheet1989, SimpleSkillionCanopyFreeRoofAndFreeWall)
         r.Roof_type = QStringLiteral("Skillion");
         r.PitchSkil = 10;
         r.PitchSkilfromWall = 0;
+        r.Bay_spacing = 3;
         TRazadoDozoCalcData calc;
         calculate1989(wp, calc, 0);
         PrintoutRecordingCanvas c;
