@@ -94,6 +94,29 @@ QList<TableRow> tableRows(const TNewOutputRec* first)
     return rows;
 }
 
+// The text of one table row in a column of `kind`: 1 the coefficient and 3
+// the pressure of `force` (the alternative's for an alternative row) in the
+// fixed form, 2 the extent, 4 the zone label; other kinds nothing.
+QString GetPrintString(const TableRow& row, int kind, TForceTypes force)
+{
+    const int k = row.alternative ? 2 : 1;
+    switch (kind) {
+    case 1:
+        return fixed(row.r->coefficient[k], 2);
+    case 2: {
+        QString extent;
+        RazadoDozoCalculateDataClass::DS(false, row.r->extentto, extent);
+        return extent;
+    }
+    case 3:
+        return fixed(row.r->pressure[force][k], 2);
+    case 4:
+        return row.label;
+    default:
+        return QString();
+    }
+}
+
 struct Block2002 {
     const TWindBlock& B;
     KXCanvas& c;
@@ -137,25 +160,25 @@ void PrintInputDataSummary(const TWindBlock& B, PrintLocRec& Location, int)
     const int R0 = L.TopY;
     int bottom = R0;
     int left = L.TopX;
-    // PrintColumn 0: the labels; 1..8: the compass directions
-    {
-        PrintLocRec C{left, R0, 0, 0, 0};
-        GotoTxy(c, C, QStringLiteral(" "));
-        GotoTxy(c, C, QStringLiteral("    Terrain Category : "), QStringLiteral("|:"));
-        GotoTxy(c, C, QStringLiteral("  Topographic Factor : "), QStringLiteral(":"));
-        GotoTxy(c, C, QStringLiteral("Shielding Multiplier : "), QStringLiteral(":"));
+    // column 0: the labels; 1..8: the compass directions
+    auto PrintColumn = [&](int k) {
+        PrintLocRec C{k == 0 ? left : left + textWidth(c, QStringLiteral("HH")), R0, 0, 0, 0};
+        if (k == 0) {
+            GotoTxy(c, C, QStringLiteral(" "));
+            GotoTxy(c, C, QStringLiteral("    Terrain Category : "), QStringLiteral("|:"));
+            GotoTxy(c, C, QStringLiteral("  Topographic Factor : "), QStringLiteral(":"));
+            GotoTxy(c, C, QStringLiteral("Shielding Multiplier : "), QStringLiteral(":"));
+        } else {
+            GotoTxy(c, C, directionShort(k - 1));
+            GotoTxy(c, C, fixed(in.UseDifferentTerrainCategory ? in.CategoryArray[k - 1] : in.TerrainCategory, 2));
+            GotoTxy(c, C, fixed(in.UseDifferentMt ? in.Topog_MultArray[k - 1] : in.Mt_entered, 2));
+            GotoTxy(c, C, fixed(in.UseDifferentMs ? in.ShieldingArray[k - 1] : in.Ms_entered, 2));
+        }
         bottom = std::max(bottom, C.TopY);
         left = C.BotX;
-    }
-    for (int k = 1; k <= 8; ++k) {
-        PrintLocRec C{left + textWidth(c, QStringLiteral("HH")), R0, 0, 0, 0};
-        GotoTxy(c, C, directionShort(k - 1));
-        GotoTxy(c, C, fixed(in.UseDifferentTerrainCategory ? in.CategoryArray[k - 1] : in.TerrainCategory, 2));
-        GotoTxy(c, C, fixed(in.UseDifferentMt ? in.Topog_MultArray[k - 1] : in.Mt_entered, 2));
-        GotoTxy(c, C, fixed(in.UseDifferentMs ? in.ShieldingArray[k - 1] : in.Ms_entered, 2));
-        bottom = std::max(bottom, C.TopY);
-        left = C.BotX;
-    }
+    };
+    for (int k = 0; k <= 8; ++k)
+        PrintColumn(k);
     PrintLocRec E{Location.TopX, bottom, 0, 0, 0};
     emptyLine(c, E);
     emptyLine(c, E);
@@ -387,18 +410,28 @@ void PrintResultsTable(const TWindBlock& B, PrintLocRec& Location, int n)
                 }
             }
         });
-        // kind 1 coefficients, kind 3 pressures: fixed, aligned on the point
-        auto valueColumn = [&](const QString& head, auto value, bool trailingEmpty) {
+        // PrintCurrentColumn: one value row per table row, the alternative
+        // rows in italics; kinds 1 (coefficients) and 3 (pressures) line up
+        // on their points
+        auto PrintCurrentColumn = [&](const QString& head, bool boldHead, int kind, TForceTypes force,
+                                      bool trailingEmpty) {
             column(nextLeft(), [&](PrintLocRec& C) {
-                setStyle(c, true);
-                GotoTxy(c, C, head);
+                setStyle(c, boldHead);
+                if (head.isEmpty())
+                    emptyLine(c, C);
+                else
+                    GotoTxy(c, C, head);
                 setRegular(c);
                 DecimalColumn points;
                 bool firstRow = true;
                 for (const TableRow& row : rows) {
                     if (row.alternative)
                         setStyle(c, false, true);
-                    points.write(c, C, fixed(value(row), 2), firstRow);
+                    const QString value = GetPrintString(row, kind, force);
+                    if (kind == 1 || kind == 3)
+                        points.write(c, C, value, firstRow);
+                    else
+                        GotoTxy(c, C, value);
                     setRegular(c);
                     firstRow = false;
                 }
@@ -407,22 +440,10 @@ void PrintResultsTable(const TWindBlock& B, PrintLocRec& Location, int n)
             });
         };
         if (!freeWall)
-            valueColumn(QStringLiteral(" Cp"),
-                        [](const TableRow& row) { return row.r->coefficient[row.alternative ? 2 : 1]; }, true);
+            PrintCurrentColumn(QStringLiteral(" Cp"), true, 1, LSStrength, true);
         const bool byDirection = in.RoofTypeB == Canopy || in.RoofTypeB == Free_Roof;
-        column(nextLeft(), [&](PrintLocRec& C) {
-            setStyle(c, true);
-            GotoTxy(c, C, byDirection ? QStringLiteral("Direction") : QStringLiteral("Extent"));
-            setRegular(c);
-            for (const TableRow& row : rows) {
-                QString extent;
-                RazadoDozoCalculateDataClass::DS(false, row.r->extentto, extent);
-                if (row.alternative)
-                    setStyle(c, false, true);
-                GotoTxy(c, C, extent);
-                setRegular(c);
-            }
-        });
+        PrintCurrentColumn(byDirection ? QStringLiteral("Direction") : QStringLiteral("Extent"), true, 2, LSStrength,
+                           false);
         if (freeWall) {
             column(nextLeft(), [&](PrintLocRec& C) {
                 setStyle(c, true);
@@ -447,23 +468,10 @@ void PrintResultsTable(const TWindBlock& B, PrintLocRec& Location, int n)
                                  {WS, "Qp", in.ARIStrength > 0},
                                  {LSStrength, "Qu", in.ARIStrength > 0}};
         for (const Force& f : forces) {
-            if (!f.shown)
-                continue;
-            const TForceTypes type = f.type;
-            valueColumn(QLatin1String(f.head),
-                        [type](const TableRow& row) { return row.r->pressure[type][row.alternative ? 2 : 1]; }, false);
+            if (f.shown)
+                PrintCurrentColumn(QLatin1String(f.head), true, 3, f.type, false);
         }
-        column(nextLeft(), [&](PrintLocRec& C) {
-            setStyle(c, true);
-            emptyLine(c, C);
-            setRegular(c);
-            for (const TableRow& row : rows) {
-                if (row.alternative)
-                    setStyle(c, false, true);
-                GotoTxy(c, C, row.label);
-                setRegular(c);
-            }
-        });
+        PrintCurrentColumn(QString(), true, 4, LSStrength, false);
         // separators above each group after the first, heavier under the
         // local pressures
         const QPen pen = c.pen();
