@@ -478,7 +478,7 @@ struct Run {
                                              BorderFlag, true,
                                              ClientData.GetRefNo().left(255), ClientData.GetJobStr(), StartupPath,
                                              SystemData, true, Border);
-        Loc = PrintLocRec{Border.TopX + widthW(Canvas), Border.TopY + heightH(Canvas), Border.BotX, 0, 0};
+        Loc = PrintLocRec{Border.TopX + widthW(Canvas), Border.TopY + textHeight(Canvas, QStringLiteral("W")), Border.BotX, 0, 0};
     }
 
     void NewPage()

@@ -2,6 +2,7 @@
 
 #include "model/settings/Kelvracompsystemdatadlg.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -347,6 +348,50 @@ TEST(WindBuildingView, WindOnWallCPutsTheLeewardMarkerLeftAndCountsTheZonesFromT
     EXPECT_GT(wind->x, ww->x - 10 * widthAt(QStringLiteral("W"), 7));
 }
 
+// A flat roof without facia has no wall-height dimension on the right: an
+// empty line stands there and the leeward marker still stands right of the
+// building.
+TEST(WindBuildingView, AFlatRoofWithoutFaciaWritesNoRightDimensionAndKeepsTheMarkerRight)
+{
+    Settings settings;
+    TWindProcess wp;
+    hip2002(wp);
+    auto& in = *wp.GetInputRecord2002();
+    in.RoofTypeB = in.RoofTypeD = Gable;
+    in.BuildingType = Gable;
+    in.RoofPitchA = in.RoofPitchB = in.RoofPitchC = in.RoofPitchD = 0;
+    in.FaciaDepth = 0;
+    TRazadoDozoCalcData calc;
+    calc.Calculate_AS1170_2_2002(wp);
+    calc.DetermineHeights(wp);
+    ASSERT_EQ(wp.GetRoofHeight(), 0);
+    PrintoutRecordingCanvas c;
+    startFont(c);
+    NewKelvraGraf::ResetUnitState();
+    TWindBlock b{&c, nullptr, EElev, u'P', &wp, &calc, settings.data.get()};
+    PrintLocRec loc{100, 100, 2100, 0, 0};
+    DrawBuildingView(b, loc, 1);
+    const QString wall = Kelvracompsystemdatadlg::GetDistanceString(*settings.data, 2.4) + QStringLiteral("m");
+    // the apex height on the left is the wall height; nothing on the right
+    EXPECT_EQ(c.textsWith(wall).size(), 1);
+    const Text* ww = text(c, QStringLiteral("WW"));
+    const Text* lw = text(c, QStringLiteral("LW"));
+    ASSERT_TRUE(ww && lw);
+    const Text* ip = text(c, QStringLiteral("IP"));
+    ASSERT_NE(ip, nullptr);
+    // the box: 2.4 m high, the end elevation 9.2 m wide with its overhangs
+    const int W = widthAt(QStringLiteral("W"), 8);
+    const int X0 = 100 + 12 * W;
+    const int Y0 = 100 + 2 * heightAt(10) + 9 * heightAt(8);
+    const int Y1 = Y0 + roundEven(2.4 * (2100 - 12 * W - X0) / 10.0);
+    const int X1 = std::min(2100 - 12 * W, X0 + static_cast<int>(8 * (Y1 - Y0) / 2.4));
+    const double s = std::min((X1 - X0) / 9.2, (Y1 - Y0) / 2.4);
+    const int X1drawn = X0 + roundEven(9.2 * s);
+    EXPECT_LT(ww->x, X0);
+    EXPECT_GT(lw->x, X1drawn);
+    EXPECT_LT(lw->x, X1drawn + 8 * W);
+}
+
 TEST(WindInputSummary, SkillionPitchesAreWrittenBackAndTheNorthArrowFollowsWallA)
 {
     Settings settings;
@@ -477,6 +522,33 @@ TEST(WindSheet1989, EnclosedDetailedSheetWithItsDimensionsParametersVelocitiesAn
     EXPECT_EQ(c.textsWith(QStringLiteral("Internal Pressure")).size(), 1);
     const QList<Text> ips = c.textsWith(QStringLiteral("IP"));
     EXPECT_GE(ips.size(), 2);
+}
+
+// Each numbered zone of the sketch is a row of the table: a slope whose
+// zones start again (two coefficients over the whole slope) is labelled as
+// the table labels it, for the wind on either side.
+TEST(WindSheet1989, SketchZonesAreRowsOfTheTableForEveryDirection)
+{
+    Settings settings;
+    for (const bool detailed : {true, false}) {
+        for (int d = 0; d < 4; ++d) {
+            SCOPED_TRACE(std::string(detailed ? "detailed" : "simple") + " direction " + char('0' + d));
+            TWindProcess wp;
+            enclosed1989(wp, detailed);
+            TRazadoDozoCalcData calc;
+            calculate1989(wp, calc, d);
+            PrintoutRecordingCanvas c;
+            runBlock(c, wp, calc, *settings.data, d);
+            static const QRegularExpression numbered(QStringLiteral("^(SW|WR|LR)\\d+$"));
+            QMap<QString, int> count;
+            for (const Text& t : c.texts)
+                if (numbered.match(t.text).hasMatch())
+                    ++count[t.text];
+            EXPECT_FALSE(count.isEmpty());
+            for (auto it = count.cbegin(); it != count.cend(); ++it)
+                EXPECT_GE(it.value(), 2) << it.key().toStdString(); // on the sketch and in the table
+        }
+    }
 }
 
 TEST(WindSheet1989, SimpleSkillionCanopyFreeRoofAndFreeWall)
