@@ -1,6 +1,7 @@
 #include "WindPrintFixture.h"
 
 #include "model/settings/Kelvracompsystemdatadlg.h"
+#include "testsupport/QStringPrint.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -435,6 +436,87 @@ TEST(WindInputSummary, SkillionPitchesAreWrittenBackAndTheNorthArrowFollowsWallA
         rightmost = std::max({rightmost, l.from.x(), l.to.x()});
     EXPECT_GT(rightmost, north->x + widthAt(QStringLiteral("NORTH"), 8) / 2);
     EXPECT_GT(end.TopY, north->y);
+}
+
+// The structure geometry of each roof and opening condition, line by line.
+TEST(WindInputSummary, StructureGeometryOfEachRoofAndOpeningCondition)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TWindProcess&)> setup;
+        QStringList lines; // the right section's lines from "Roof Type B"
+    };
+    auto roof = [](TBuildingType t) {
+        return [t](TWindProcess& wp) {
+            auto& in = *wp.GetInputRecord2002();
+            in.RoofTypeB = in.RoofTypeD = t;
+            in.BuildingType = t;
+        };
+    };
+    const QList<Case> cases = {
+        {"hip", roof(Hip),
+         {QStringLiteral("Roof Type B : Hip"), QStringLiteral("Roof Type D : Hip"),
+          QStringLiteral("Roof Pitch A : 22.50o   O/H = 0.60m  "), QStringLiteral("Roof Pitch B : 22.50o   O/H = 0.60m  "),
+          QStringLiteral("Roof Pitch C : 22.50o   O/H = 0.60m  "), QStringLiteral("Roof Pitch D : 22.50o   O/H = 0.60m  "),
+          QStringLiteral("One wall permeable only"), QStringLiteral("Windward Wall is permeable")}},
+        {"gable with outstand",
+         [&](TWindProcess& wp) {
+             roof(Gable)(wp);
+             auto& in = *wp.GetInputRecord2002();
+             in.CantileverB = 0.6;
+             in.CantileverA = 0.3;
+             in.DominentOpeningCondition = 4;
+             in.PermeableWalls = {false, true, false, true, false, true, false};
+             in.DominentOpeningRatio = 2;
+         },
+         {QStringLiteral("Roof Type B : Gable Outstand = 1.20m  "), QStringLiteral("Roof Type D : Gable Outstand = 0.60m  "),
+          QStringLiteral("Roof Pitch A : 22.50o   O/H = 0.60m  Cant = 0.30m "),
+          QStringLiteral("Roof Pitch C : 22.50o   O/H = 0.60m  "), QStringLiteral("Dominant opening on Wall A Wall C Roof"),
+          QStringLiteral("Opening ratio : 2")}},
+        {"skillion setting 3",
+         [&](TWindProcess& wp) {
+             roof(Skillon)(wp);
+             auto& in = *wp.GetInputRecord2002();
+             in.PitchSkilfromWall = 3;
+             in.RoofPitchC = 12;
+             in.OverhangC = 0;
+         },
+         {QStringLiteral("Roof Type B : Skillon"), QStringLiteral("Roof Type D : Skillon"),
+          QStringLiteral("Roof Pitch C : 12.00o") + QString(16, u' '), QStringLiteral("Roof Pitch A : -12.00o   O/H = 0.60m  "),
+          QStringLiteral("Roof side B : Outstand = 0.60m  "), QStringLiteral("Roof side D : Outstand = 0.60m  ")}},
+        {"dutch gable, any opening",
+         [&](TWindProcess& wp) {
+             roof(D_Gable)(wp);
+             wp.GetInputRecord2002()->DominentOpeningCondition = 5;
+         },
+         {QStringLiteral("Roof Type B : D/Gable"), QStringLiteral("Roof Type D : D/Gable"),
+          QStringLiteral("Roof Pitch A : 22.50o   O/H = 0.60m  "), QStringLiteral("Roof Pitch C : 22.50o   O/H = 0.60m  "),
+          QStringLiteral("Dominant opening on Wall A or Wall B or Wall C orWall D orRoof"),
+          QStringLiteral("Opening ratio : 0.5 or less")}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Settings settings;
+        TWindProcess wp;
+        hip2002(wp);
+        k.setup(wp);
+        TRazadoDozoCalcData calc;
+        calc.Calculate_AS1170_2_2002(wp);
+        PrintoutRecordingCanvas c;
+        runBlock(c, wp, calc, *settings.data, -1);
+        const Text* first = text(c, QStringLiteral("Roof Type B "));
+        ASSERT_NE(first, nullptr);
+        const int h = heightAt(8);
+        QStringList lines;
+        for (int i = 0; i < k.lines.size(); ++i)
+            lines << lineText(c, first->y + i * h, h, 100 + 2 * roundEven(2000 / 3.0)).trimmed(); // the right section
+        QStringList expected;
+        for (const QString& l : k.lines)
+            expected << l.trimmed();
+        EXPECT_EQ(lines, expected);
+        // no north arrow without direction arrays
+        EXPECT_EQ(c.firstText(QStringLiteral("NORTH")), nullptr);
+    }
 }
 
 TEST(WindResultsTable, ServiceabilityOnlyAlternativesInItalicsAndASingleMdLine)
