@@ -508,12 +508,16 @@ bool CalcWindPressures(KXCanvas& Canvas, KXCanvas& TrialCanvas, KXPdfDocument* P
     QStringList marks;
     const QString path = SystemData.GetLastDataPath();
     const QString job = SystemData.GetLastFileName();
+    // the opening condition each mark's check settled on, put back when the
+    // mark is loaded again to be printed: the user's answer holds
+    QList<int> conditions;
     if (AllMarks) {
         WindProcess.GetAllMarks(path, job, Application, SystemData.GetPrintSetInOrder() == 1 ? 1 : 0, nullptr, marks);
         for (const QString& mark : marks) {
             WindProcess.Load(path, job, Application, mark);
             if (!CheckAllData(WindProcess, WindCalcData, Application, Screen))
                 return false;
+            conditions.append(WindProcess.GetInputRecord2002()->DominentOpeningCondition);
         }
     } else if (!CheckAllData(WindProcess, WindCalcData, Application, Screen)) {
         return false;
@@ -539,6 +543,7 @@ bool CalcWindPressures(KXCanvas& Canvas, KXCanvas& TrialCanvas, KXPdfDocument* P
     for (int k = 0; k < count; ++k) {
         if (AllMarks) {
             WindProcess.Load(path, job, Application, marks.at(k));
+            WindProcess.GetInputRecord2002()->DominentOpeningCondition = conditions.at(k);
             WriteKelvraCompStatusDlgLabel(Messages::PrintingBuilding + marks.at(k), 1);
             if (k > 0 && printMode)
                 run.NewPage();

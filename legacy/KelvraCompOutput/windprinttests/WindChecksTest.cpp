@@ -192,3 +192,49 @@ TEST(WindChecks, AJobWhoseSecondMarkFailsPrintsNothingAndGivesFalse)
     EXPECT_TRUE(canvas.lines.isEmpty());
     EXPECT_EQ(loc, (PrintLocRec{0, 0, 2000, 0, 0}));
 }
+
+// The condition a question changed holds for the mark's calculation and
+// printout, though the run loads the mark again to print it.
+TEST(WindChecks, TheAnsweredConditionHoldsWhenTheMarkIsPrinted)
+{
+    Settings settings;
+    TWindProcess mark;
+    hip2002(mark, QStringLiteral("Q1"));
+    mark.GetInputRecord2002()->PermeableWalls.fill(false);
+    QByteArray bytes;
+    {
+        TKXWriter writer(&bytes);
+        writer.WriteInteger(3);
+        writer.WriteInteger(1);
+        RazadodozoDataClass::WriteRecord(writer, mark.GetWindInputData());
+    }
+    settings.folder.write(QStringLiteral("JOB.WND"), bytes);
+    settings.data->PutLastFileDetails(settings.folder.path(), QStringLiteral("JOB"));
+    PrintoutRecordingCanvas canvas;
+    PrintoutRecordingCanvas trial;
+    startFont(canvas);
+    TWindProcess wp;
+    TRazadoDozoCalcData calc;
+    TClientData client;
+    PrintLocRec loc{0, 0, 2400, 0, 0};
+    ScriptedPrompts prompts({mrYes});
+    EXPECT_TRUE(CalcWindPressures(canvas, trial, nullptr, loc, u'S', wp, calc, *settings.data, client, true, false,
+                                  nullptr, 0, 0, settings.folder.path(), nullptr, nullptr, true));
+    EXPECT_EQ(prompts.texts(), QStringList{Messages::AskSealed});
+    EXPECT_EQ(wp.GetInputRecord2002()->DominentOpeningCondition, 3);
+    EXPECT_NE(canvas.firstText(QStringLiteral("Building effectively sealed")), nullptr);
+    EXPECT_EQ(canvas.firstText(QStringLiteral("One wall permeable only")), nullptr);
+    // the file keeps what the user stored
+    TWindProcess stored;
+    stored.Load(settings.folder.path(), QStringLiteral("JOB"), nullptr, QStringLiteral("Q1"));
+    EXPECT_EQ(stored.GetInputRecord2002()->DominentOpeningCondition, 0);
+    // and the calculation took the sealed building: the internal pressure
+    // of a sealed building on every wall
+    TWindProcess sealed;
+    hip2002(sealed, QStringLiteral("Q1"));
+    sealed.GetInputRecord2002()->PermeableWalls.fill(false);
+    sealed.GetInputRecord2002()->DominentOpeningCondition = 3;
+    TRazadoDozoCalcData expected;
+    expected.Calculate_AS1170_2_2002(sealed);
+    EXPECT_EQ(calc.resultRecord2002(1).Cpi, expected.resultRecord2002(1).Cpi);
+}
