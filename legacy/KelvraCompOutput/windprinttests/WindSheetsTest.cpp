@@ -841,3 +841,55 @@ TEST(WindOutlines, FramesOfA1989SideViewAndTheScaleOfAFreeWall)
     CalculateScalingData(ds, PrintLocRec{0, 0, 2000, 1000, 0}, SElev, house);
     EXPECT_LT(ds, UnfittedScale);
 }
+
+// A 1989 canopy prints the wall A block only, whatever directions were
+// stored, and keeps that setting in the loaded input; an enclosed mark
+// prints the directions it analyses, the mark heading once.
+TEST(WindRun, ACanopyPrintsWallAOnlyAndAnEnclosedMarkItsAnalysedDirections)
+{
+    Settings settings;
+    TClientData client;
+    {
+        TWindProcess wp;
+        enclosed1989(wp, false);
+        auto& d = wp.windInputData();
+        d.InputRecord1989.NewBuildingType = _Canopy;
+        d.depth = 2.4;
+        d.bredth = 3;
+        d.wall_height = 3;
+        TRazadoDozoCalcData calc;
+        PrintoutRecordingCanvas canvas;
+        PrintoutRecordingCanvas trial;
+        startFont(canvas);
+        PrintLocRec loc{0, 0, 2400, 0, 0};
+        EXPECT_TRUE(CalcWindPressures(canvas, trial, nullptr, loc, u'S', wp, calc, *settings.data, client, false, false,
+                                      nullptr, 0, 0, settings.folder.path(), nullptr, nullptr, true));
+        EXPECT_EQ(canvas.textsWith(QStringLiteral("PRESSURES PERPENDICULAR")).size(), 1);
+        EXPECT_TRUE(wp.GetAnalysWindDir(0));
+        EXPECT_FALSE(wp.GetAnalysWindDir(1) || wp.GetAnalysWindDir(2) || wp.GetAnalysWindDir(3));
+        EXPECT_GT(loc.TopY, 0);
+    }
+    {
+        TWindProcess wp;
+        enclosed1989(wp, true);
+        wp.windInputData().InputRecord1989.AnalysWindDir = {false, true, false, true};
+        TRazadoDozoCalcData calc;
+        PrintoutRecordingCanvas canvas;
+        PrintoutRecordingCanvas trial;
+        startFont(canvas);
+        PrintLocRec loc{0, 0, 2400, 0, 0};
+        EXPECT_TRUE(CalcWindPressures(canvas, trial, nullptr, loc, u'S', wp, calc, *settings.data, client, false, false,
+                                      nullptr, 0, 0, settings.folder.path(), nullptr, nullptr, true));
+        EXPECT_EQ(canvas.textsWith(QStringLiteral("Wind blowing on wall B")).size(), 1);
+        EXPECT_EQ(canvas.textsWith(QStringLiteral("Wind blowing on wall D")).size(), 1);
+        EXPECT_EQ(canvas.textsWith(QStringLiteral("Wind blowing on wall A")).size(), 0);
+        EXPECT_EQ(canvas.textsWith(QStringLiteral("Building Mark : S1")).size(), 1);
+        // without a page the output starts one "W" in from the location
+        const Text* mark = text(canvas, QStringLiteral("Building Mark : S1"));
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->x, widthAt(QStringLiteral("W"), 8));
+        EXPECT_EQ(mark->y, widthAt(QStringLiteral("W"), 8));
+        EXPECT_EQ(mark->pointSize, 12);
+        EXPECT_TRUE(mark->bold && mark->underline);
+    }
+}
