@@ -471,13 +471,12 @@ struct Run {
             width = Printer->GetPageWidth();
             height = Printer->GetPageHeight();
         }
-        // the page label and today's date are always asked for; BorderValue1
-        // is the first page's number offset, BorderFlag draws the frame; the
-        // frame of these pages has no use for BorderValue2
+        // the frame and its page label always; BorderValue1 is the first
+        // page's number offset, BorderFlag asks for today's date (else the
+        // print date of the settings); the frame has no use for BorderValue2
         KelvraCompBorderUnit::PrintOutBorder(Printer, Canvas, PDFDocument, 0, 0, height, width, BorderValue1, u'P',
-                                             BorderFlag, true,
-                                             ClientData.GetRefNo().left(255), ClientData.GetJobStr(), StartupPath,
-                                             SystemData, true, Border);
+                                             true, true, ClientData.GetRefNo().left(255), ClientData.GetJobStr(),
+                                             StartupPath, SystemData, BorderFlag, Border);
         Loc = PrintLocRec{Border.TopX + widthW(Canvas), Border.TopY + textHeight(Canvas, QStringLiteral("W")), Border.BotX, 0, 0};
     }
 

@@ -40,7 +40,10 @@ struct TWindBlock {
     const TKelvraSystemData* SystemData = nullptr;
 };
 
-// The whole wind output of a job (or of the mark loaded): true when the
+// The whole wind output of a job (or of the mark loaded): in mode "P" each
+// mark from a new page in the member-design page frame (BorderValue1 the
+// first page's number offset, BorderFlag today's date in the title block),
+// a block that would pass the frame's bottom on the next page. True when the
 // input of every mark passed the checks; false, with nothing printed, when
 // one failed. With SaveToFile the results files go into the settings' last
 // data path instead; false also when one of them could not be written (the

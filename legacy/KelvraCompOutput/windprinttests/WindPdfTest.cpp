@@ -59,7 +59,8 @@ QByteArray windFile(const QList<TWindInputData>& marks)
 
 // The whole printout of a job of three marks (two 2002 houses and a 1989
 // shed) to one PDF document through the printer object's PDF target, as
-// the report pipeline calls it.
+// the report pipeline calls it (the print date of the settings, page
+// numbers from 1).
 TEST(WindPdf, AJobOfThreeMarksGoesToPdfWithBordersOnEveryPageAndNoBlockSplit)
 {
     ensureGuiApp();
@@ -101,7 +102,7 @@ TEST(WindPdf, AJobOfThreeMarksGoesToPdfWithBordersOnEveryPageAndNoBlockSplit)
     ScriptedPrompts prompts;
     CreateKelvraCompStatusDlg(nullptr, false, false);
     const bool ok = CalcWindPressures(canvas, trial, &pdf, loc, u'P', wp, calc, *settings.data, client, true, false,
-                                      nullptr, 0, 0, settings.folder.path(), nullptr, nullptr, true);
+                                      nullptr, 0, 0, settings.folder.path(), nullptr, nullptr, false);
     const QString status = currentKelvraCompStatusDlg() ? currentKelvraCompStatusDlg()->lineText(1) : QString();
     CloseKelvraCompStatusDlg();
     ASSERT_TRUE(ok);
@@ -123,6 +124,7 @@ TEST(WindPdf, AJobOfThreeMarksGoesToPdfWithBordersOnEveryPageAndNoBlockSplit)
         // the border's title block and the job file under it on every page
         EXPECT_TRUE(text.contains(QStringLiteral("Lumora Test Timber")));
         EXPECT_TRUE(text.contains(QStringLiteral("JOB.KJX")));
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page : [A-Z]*%1\\b").arg(p)))) << text.toStdString();
         // a direction block starts and ends on the same page: the 2002
         // view with its table down to the local pressure extent, the 1989
         // sheet down to the internal pressure row
