@@ -232,13 +232,11 @@ void Run::SetUpWidths()
                 // already printed stay
                 QString device, driver, port;
                 TDeviceMode* current = nullptr;
-                if (target.Printer->GetPrinter(device, driver, port, &current) && current) {
-                    TDeviceMode landscape = *current;
-                    landscape.dmOrientation = TDeviceMode::DMORIENT_LANDSCAPE;
-                    target.Printer->NewPageDC(&landscape);
-                } else {
-                    target.Printer->NewPage();
-                }
+                TDeviceMode landscape;
+                if (target.Printer->GetPrinter(device, driver, port, &current) && current)
+                    landscape = *current;
+                landscape.dmOrientation = TDeviceMode::DMORIENT_LANDSCAPE;
+                target.Printer->NewPageDC(&landscape);
                 canvas = &target.Printer->GetCanvas();
                 ++page;
                 rightLimit = target.Printer->GetPageWidth();
