@@ -204,8 +204,9 @@ bool TBondexIIData::OpenFileToRead(const QString& folder, const QString& job, qi
 
 void TBondexIIData::Load(const QString& folder, const QString& job, const QString& mark)
 {
-    std::unique_ptr<TKXReader> reader;
+    // the reader goes before the file it reads
     std::unique_ptr<QFile> stream;
+    std::unique_ptr<TKXReader> reader;
     qint32 count = 0;
     BondexIIResultsRecord = TBondexIIResultsRecord();
     if (!OpenFileToRead(folder, job, count, reader, stream)) {
@@ -232,8 +233,9 @@ void TBondexIIData::Load(const QString& folder, const QString& job, const QStrin
 void TBondexIIData::LoadAllMarks(const QString& folder, const QString& job, int sorted)
 {
     MarkList.clear();
-    std::unique_ptr<TKXReader> reader;
+    // the reader goes before the file it reads
     std::unique_ptr<QFile> stream;
+    std::unique_ptr<TKXReader> reader;
     qint32 count = 0;
     if (!OpenFileToRead(folder, job, count, reader, stream))
         return;

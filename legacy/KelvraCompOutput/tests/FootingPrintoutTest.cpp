@@ -308,6 +308,11 @@ TEST(FootingPrintout, TheSectionOfAJobToPdfInMarkOrderWithRulesFromTheThirdMark)
         ASSERT_TRUE(pdf.close());
     }
     EXPECT_TRUE(pdfChecks(file));
+    const QByteArray keep = qgetenv("FOOTING_PDF");
+    if (!keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(file, QString::fromLocal8Bit(keep));
+    }
     const QString text = pdfText(file);
     SCOPED_TRACE(text.toStdString());
     const qsizetype p1 = text.indexOf(QStringLiteral("Mark = F1\n")), p2 = text.indexOf(QStringLiteral("Mark = F2")),
@@ -419,6 +424,11 @@ TEST(FootingSchedule, RowsByBaseMarkWithNumberedSizesInNaturalOrder)
         ASSERT_TRUE(pdf.close());
     }
     EXPECT_TRUE(pdfChecks(file));
+    const QByteArray keep = qgetenv("SCHEDULE_PDF");
+    if (!keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(file, QString::fromLocal8Bit(keep));
+    }
     const QString text = pdfText(file);
     SCOPED_TRACE(text.toStdString());
     qsizetype last = -1;
