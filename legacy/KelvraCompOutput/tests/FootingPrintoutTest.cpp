@@ -225,6 +225,33 @@ TEST(FootingPrintout, TheBlockOfAMarkWithEccentricityAndUplift)
     EXPECT_GT(rightOfText, 8);
 }
 
+TEST(FootingPrintout, ARoundPadsTableGivesBothDistancesFromItsCentre)
+{
+    PrintJob job;
+    writeMemberFile(job.folder, {column(QStringLiteral("C1"), 150)});
+    TFootingRecord r = footing(QStringLiteral("F5"), 0, 600);
+    r.FootingInputRecord.MarkToDesign[1] = {QStringLiteral("C1"), 0};
+    TEccecRecord& e = r.FootingInputRecord.EccentricityRecord[1];
+    e.Mark = QStringLiteral("C1");
+    e.XOffSet = 150;
+    e.XFrom = 1;
+    e.YOffSet = 120;
+    e.YFrom = 1;
+    const TFootingData data = job.designed(r);
+    ASSERT_GT(data.GetEccentricityBearingPressure(), 0);
+    PrintoutRecordingCanvas c;
+    PrintLocRec rect{100, 100, 2400, 3400, 0}, loc{150, 100, 0, 0, 0};
+    ShowDesign(c, nullptr, job.settings, rect, u'P', job.foot, data, loc);
+    const auto* width = c.firstText(QStringLiteral("150mm"));
+    const auto* length = c.firstText(QStringLiteral("120mm"));
+    ASSERT_NE(width, nullptr);
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(width->y, length->y);
+    EXPECT_NE(c.firstText(QStringLiteral("All distances are relative to the center of the pad.")), nullptr);
+    // the round plan: the pad and its load point, no corner A
+    EXPECT_EQ(c.firstText(QStringLiteral("A")), nullptr);
+}
+
 TEST(FootingPrintout, MarksThatAreNotDesigned)
 {
     PrintJob job;
@@ -439,6 +466,46 @@ TEST(FootingSchedule, RowsByBaseMarkWithNumberedSizesInNaturalOrder)
         EXPECT_GT(at, last) << s.toStdString();
         last = at;
     }
+}
+
+TEST(FootingSchedule, OnTheScreenOnlyThePageAskedForIsDrawn)
+{
+    PrintJob job;
+    QList<TFootingRecord> records;
+    for (int i = 1; i <= 60; ++i) {
+        TFootingRecord r = footing(QStringLiteral("F%1").arg(i), 1, 600);
+        r.DesignData.Edge = 600 + 10 * i;
+        r.FootingInputRecord.Notes = QStringLiteral("Notes of F%1").arg(i);
+        records << r;
+    }
+    job.footings(records);
+    TFootingScheduleList list = SetUpFootingScheduleList(job.settings);
+    QList<QStringList> shown;
+    for (int page = 1; page <= 3; ++page) {
+        PrintoutRecordingCanvas c, measure;
+        PrintLocRec loc;
+        loc.BotX = 2480;
+        loc.BotY = 3508;
+        int pages = 0, lastX = 0, lastY = 0, pageNumber = 1, width = -1, sizeWidth = -1, markWidth = -1;
+        const TScheduleTarget target{nullptr, nullptr, nullptr, job.folder.path()};
+        DrawFootingSchedule(loc, u'S', c, job.settings, page, job.client, target, pages, lastX, lastY, list,
+                            pageNumber, width, sizeWidth, markWidth, measure);
+        QStringList marks;
+        for (const auto& t : c.texts)
+            if (QRegularExpression(QStringLiteral("^F\\d+$")).match(t.text).hasMatch())
+                marks << t.text;
+        shown << marks;
+        EXPECT_EQ(c.textsWith(QStringLiteral("FOOTING SCHEDULE")).size(), marks.isEmpty() ? 0 : 1);
+    }
+    // the pages follow on without a gap or a repeat
+    ASSERT_FALSE(shown[0].isEmpty());
+    ASSERT_FALSE(shown[1].isEmpty());
+    EXPECT_EQ(shown[0].first(), QStringLiteral("F1"));
+    QStringList all = shown[0] + shown[1] + shown[2];
+    QStringList expected;
+    for (int i = 1; i <= all.size(); ++i)
+        expected << QStringLiteral("F%1").arg(i);
+    EXPECT_EQ(all, expected);
 }
 
 TEST(FootingSchedule, ATableTooWideForThePrinterGoesOnInLandscapePages)

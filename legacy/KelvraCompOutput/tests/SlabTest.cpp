@@ -516,6 +516,8 @@ TEST(SlabPrintout, ContinuousSlabsPrintTheirSpans)
     EXPECT_TRUE(t.contains(QStringLiteral("with f'c of 25 MPa for a continous span of 2800 mm (2 spans only).")));
     EXPECT_TRUE(t.contains(QStringLiteral("Place Y16 bars at 200 mm c/c, 30 mm cover over center supports.")));
     EXPECT_TRUE(t.contains(QStringLiteral("For Continous Spans")));
+    // the drawing's top bars over the internal support
+    EXPECT_TRUE(t.join(u'|').contains(QStringLiteral("Y16 bars at 200 c/c")));
 
     in.NumSpans = 4;
     TBondexIIData four = holding(in);
@@ -528,6 +530,13 @@ TEST(SlabPrintout, ContinuousSlabsPrintTheirSpans)
     EXPECT_GT(t.indexOf(QStringLiteral("Deflections")), t.indexOf(QStringLiteral("Interior Span of 4 Span slab")));
     // the second support of the interior span shows its own coefficient
     EXPECT_FALSE(c.textsWith(QStringLiteral(" = 65)")).isEmpty());
+    // the negative moments name the divisor they use: 10 over the first
+    // internal support of four spans, 11 over the others; the interior
+    // support's shear has no factor 1.15
+    EXPECT_FALSE(c.textsWith(QStringLiteral("/10 = ")).isEmpty());
+    EXPECT_FALSE(c.textsWith(QStringLiteral("/11 = ")).isEmpty());
+    EXPECT_TRUE(c.textsWith(QStringLiteral("/9 = ")).isEmpty());
+    EXPECT_EQ(c.textsWith(QStringLiteral("1.15(F")).size(), 1);
     EXPECT_TRUE(t.contains(QStringLiteral("with f'c of 25 MPa for a continous span of 2800 mm.")));
 }
 
