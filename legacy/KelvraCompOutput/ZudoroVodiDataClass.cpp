@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace ZudoroVodiDataClass {
 
@@ -316,23 +317,34 @@ bool TFootingData::UpdateOrigionalFileStructure(const QString& folder, const QSt
         return false;
     }
     const qint64 size = file.size();
-    if (size <= 0 || size % Version1RecordSize != 0) {
+    if (size <= 0 || size % Version1RecordSize != 0 || size / Version1RecordSize > std::numeric_limits<qint32>::max()) {
         fail(text(UnableToOpenText));
         return false;
     }
-    QList<TFootingRecord> records;
-    QByteArray record(Version1RecordSize, '\0');
-    for (qint64 i = 0; i < size / Version1RecordSize; ++i) {
-        if (file.read(record.data(), Version1RecordSize) != Version1RecordSize) {
-            fail(text(UnableToOpenText));
-            return false;
-        }
-        records.append(ReadVersion1Record(record.constData()));
-    }
-    file.close();
+    // converted record by record into the new file, which replaces the old
+    // one only when every record was read and written
+    const qint32 count = static_cast<qint32>(size / Version1RecordSize);
+    bool readWhole = true;
     QString error;
-    if (!writeWholeFile(path, records, &error)) {
-        fail(QStringLiteral("The footing file %1 could not be upgraded: %2").arg(path, error));
+    const bool saved = AtomicSave::saveWith(
+        path,
+        [&](QIODevice& device) {
+            std::unique_ptr<TKXWriter> writer;
+            OpenFileToWrite(device, writer, count);
+            QByteArray record(Version1RecordSize, '\0');
+            for (qint32 i = 0; i < count; ++i) {
+                if (file.read(record.data(), Version1RecordSize) != Version1RecordSize) {
+                    readWhole = false;
+                    return false;
+                }
+                WriteRecord(*writer, ReadVersion1Record(record.constData()));
+            }
+            return writer->FlushBuffer() && !writer->hasError();
+        },
+        &error);
+    if (!saved) {
+        fail(readWhole ? QStringLiteral("The footing file %1 could not be upgraded: %2").arg(path, error)
+                       : text(UnableToOpenText));
         return false;
     }
     return true;
