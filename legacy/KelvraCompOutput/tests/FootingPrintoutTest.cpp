@@ -508,6 +508,35 @@ TEST(FootingSchedule, OnTheScreenOnlyThePageAskedForIsDrawn)
     EXPECT_EQ(all, expected);
 }
 
+TEST(FootingSchedule, ADrawingGetsEveryRowWithoutPageBreaks)
+{
+    PrintJob job;
+    QList<TFootingRecord> records;
+    for (int i = 1; i <= 60; ++i) {
+        TFootingRecord r = footing(QStringLiteral("F%1").arg(i), 0, 600);
+        r.DesignData.Diameter = 700;
+        r.FootingInputRecord.Notes = QStringLiteral("Notes of F%1").arg(i);
+        records << r;
+    }
+    job.footings(records);
+    TFootingScheduleList list = SetUpFootingScheduleList(job.settings);
+    PrintoutRecordingCanvas c, measure, dxf(KXCanvas::Target::Dxf);
+    PrintLocRec loc;
+    loc.BotX = 2480;
+    loc.BotY = 3508;
+    int pages = 0, lastX = 0, lastY = 0, pageNumber = 1, width = -1, sizeWidth = -1, markWidth = -1;
+    const TScheduleTarget target{nullptr, nullptr, &dxf, job.folder.path()};
+    DrawFootingSchedule(loc, u'P', c, job.settings, 1, job.client, target, pages, lastX, lastY, list, pageNumber, width,
+                        sizeWidth, markWidth, measure);
+    EXPECT_EQ(pages, 1);
+    for (int i = 1; i <= 60; ++i) {
+        EXPECT_NE(dxf.firstText(QStringLiteral("F%1").arg(i)), nullptr) << i;
+        EXPECT_NE(c.firstText(QStringLiteral("F%1").arg(i)), nullptr) << i;
+    }
+    EXPECT_EQ(dxf.textsWith(QStringLiteral("FOOTING SCHEDULE")).size(), 1);
+    EXPECT_NE(dxf.firstText(QLatin1String(ClosingNote)), nullptr);
+}
+
 TEST(FootingSchedule, ATableTooWideForThePrinterGoesOnInLandscapePages)
 {
     for (const TModalResult answer : {mrNo, mrYes}) {
