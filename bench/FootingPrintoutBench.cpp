@@ -120,6 +120,12 @@ void BM_FootingSectionToPdf(benchmark::State& state)
         measureDoc.close();
     }
     state.counters["pages"] = pages;
+    // FOOTING_BENCH_PDF=<file> keeps the last document for a look
+    const QByteArray keep = qgetenv("FOOTING_BENCH_PDF");
+    if (!keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(job.folder + QStringLiteral("footings.pdf"), QString::fromLocal8Bit(keep));
+    }
 }
 
 } // namespace

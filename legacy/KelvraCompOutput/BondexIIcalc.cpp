@@ -1166,6 +1166,8 @@ void PrintResultLine(KXCanvas& Canvas, PrintLocRec& Loc, bool Screen, bool Colou
 void Calculate(TBondexIIData& Data, KXCanvas*& Canvas, KXCanvas& MeasureCanvas, const TSlabPrintTarget& Target,
                PrintLocRec& Loc, const TKelvraSystemData& SystemData, const TClientData& ClientData, bool FirstMark)
 {
+    // "m^3^", "L^2^" and the like are read as raised superscripts
+    const NewKelvraGraf::RaisedSuperscripts raised;
     Printout(Data, Canvas, MeasureCanvas, Target, Loc, SystemData, ClientData).run(FirstMark);
 }
 

@@ -441,6 +441,8 @@ int PrintAllFootResults(KXCanvas& OutCanvas, KXCanvas& MeasureCanvas, const TFoo
                         const QString& SoilFolder, const TClientData& Client, const TKelvraSystemData& Settings,
                         const TFootingSystemDataClass& FootSettings)
 {
+    // "m^3^" and "^o^" are read as raised superscripts
+    const NewKelvraGraf::RaisedSuperscripts raised;
     const QString path = Settings.GetLastDataPath();
     const QString name = Settings.GetLastFileName();
     TFootingData data;
