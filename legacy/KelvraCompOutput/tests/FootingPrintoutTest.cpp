@@ -252,6 +252,33 @@ TEST(FootingPrintout, ARoundPadsTableGivesBothDistancesFromItsCentre)
     EXPECT_EQ(c.firstText(QStringLiteral("A")), nullptr);
 }
 
+TEST(FootingPrintout, TheUpliftCaseShowsTheConcreteThatHoldsIt)
+{
+    // without the footing's weight in the gravity case the gravity design,
+    // run again at the uplift size, leaves WeightConc at 0; the uplift lines
+    // still give the concrete of the uplift footing
+    PrintJob job;
+    writeMemberFile(job.folder, {column(QStringLiteral("C1"), 20, 60)});
+    TFootingRecord r = footing(QStringLiteral("F6"), 1, 600);
+    r.FootingInputRecord.CheckForUpLift = true;
+    r.FootingInputRecord.IncludeWtFooting = false;
+    r.FootingInputRecord.MarkToDesign[1] = {QStringLiteral("C1"), 0};
+    const TFootingData data = job.designed(r);
+    const TDesignData& d = data.GetDesignData();
+    ASSERT_GT(d.UpEdge, 600);
+    EXPECT_EQ(d.WeightConc, 0);
+    const double Wc = 0.4 * d.UpEdge * d.UpEdge / 1e6 * 24;
+    EXPECT_NEAR(data.UpliftWeightConc, Wc, 1e-9);
+    EXPECT_GT(Wc + d.WeightSoil, 1.4 * 60);
+    PrintoutRecordingCanvas c;
+    PrintLocRec rect{100, 100, 2400, 3400, 0}, loc{150, 100, 0, 0, 0};
+    ShowDesign(c, nullptr, job.settings, rect, u'P', job.foot, data, loc);
+    using Kelvracompsystemdatadlg::GetForceString;
+    EXPECT_FALSE(c.textsWith(QStringLiteral("= ") + GetForceString(job.settings, Wc) + QStringLiteral(" kN")).isEmpty());
+    EXPECT_FALSE(
+        c.textsWith(QStringLiteral("= ") + GetForceString(job.settings, Wc + d.WeightSoil) + QStringLiteral(" kN")).isEmpty());
+}
+
 TEST(FootingPrintout, MarksThatAreNotDesigned)
 {
     PrintJob job;
