@@ -10,6 +10,7 @@
 #include "core/text/KelvraCompString.h"
 #include "design/outputs/KelvraCompBorderUnit.h"
 #include "legacy/KelvraCompOutput/ZudoroVodiDataClass.h"
+#include "legacy/KelvraCompOutput/ZudoroVodiSystemDataClass.h"
 #include "model/jobs/KelvraCompClientData.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
@@ -515,6 +516,18 @@ TFootingScheduleList SetUpFootingScheduleList(const TKelvraSystemData& Settings)
     }
     SortList(list);
     return list;
+}
+
+void ScheduleWidthsAt(const ZudoroVodiSystemDataClass::TFootingSystemDataClass& Settings, int dpi,
+                      int& ScheduleWidth, int& SizeWidth, int& MarkWidth)
+{
+    const int stored = Settings.GetSchedulePixelsPerInch() < 1 ? dpi : Settings.GetSchedulePixelsPerInch();
+    auto at = [&](int width) {
+        return width == -1 ? -1 : RealToInt::roundToInt(static_cast<double>(width) * dpi / stored);
+    };
+    ScheduleWidth = at(Settings.GetSchedWidth());
+    SizeWidth = at(Settings.GetSchedSizeWidth());
+    MarkWidth = at(Settings.GetSchedMarkWidth());
 }
 
 void DisposeFootingScheduleData(TFootingScheduleList& List)

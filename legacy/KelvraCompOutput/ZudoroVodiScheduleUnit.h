@@ -16,6 +16,9 @@ class TKelvraSystemData;
 namespace ZudoroVodiDataClass {
 class TFootingData;
 }
+namespace ZudoroVodiSystemDataClass {
+class TFootingSystemDataClass;
+}
 
 // The footing schedule of a job's report: one row per schedule mark with
 // its size or sizes and its description and notes. Marks BASE-SUFFIX share
@@ -60,6 +63,12 @@ struct TScheduleTarget {
     KXCanvas* Dxf = nullptr;
     QString ProgramFolder;
 };
+
+// The schedule widths of the footing settings (pixels at their
+// SchedulePixelsPerInch, -1 from the contents) at a canvas of `dpi`;
+// settings without a resolution are taken at the canvas's.
+void ScheduleWidthsAt(const ZudoroVodiSystemDataClass::TFootingSystemDataClass& Settings, int dpi,
+                      int& ScheduleWidth, int& SizeWidth, int& MarkWidth);
 
 // Prints the schedule. Mode "P": every page, with page breaks; "S": only
 // page PageToShow is drawn. Loc gives the start and, in BotX and BotY, the

@@ -495,6 +495,25 @@ TEST(FootingSchedule, RowsByBaseMarkWithNumberedSizesInNaturalOrder)
     }
 }
 
+TEST(FootingSchedule, TheStoredWidthsAtTheCanvasResolution)
+{
+    TFootingSystemDataClass s;
+    s.FSD.SchedWidth = 2400;
+    s.FSD.SchedSizeWidth = -1;
+    s.FSD.SchedMarkWidth = 301;
+    s.FSD.SchedulePixelsPerInch = 300;
+    int width = 0, size = 0, mark = 0;
+    ScheduleWidthsAt(s, 600, width, size, mark);
+    EXPECT_EQ(width, 4800);
+    EXPECT_EQ(size, -1);
+    EXPECT_EQ(mark, 602);
+    ScheduleWidthsAt(s, 96, width, size, mark);
+    EXPECT_EQ(mark, 96); // 96.32
+    s.FSD.SchedulePixelsPerInch = 0;
+    ScheduleWidthsAt(s, 96, width, size, mark);
+    EXPECT_EQ(width, 2400);
+}
+
 TEST(FootingSchedule, OnTheScreenOnlyThePageAskedForIsDrawn)
 {
     PrintJob job;
