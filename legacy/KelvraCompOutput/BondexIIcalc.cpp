@@ -335,6 +335,12 @@ bool tray075(double tbm)
     return tbm == 0.75;
 }
 
+// span / divisor; a divisor that is not positive allows no deflection
+double deflectionLimit(double L, int divisor)
+{
+    return divisor > 0 ? L / divisor : 0.0;
+}
+
 } // namespace
 
 double FindLbTableAnswer(const LbTable& Table, int Column, double x)
@@ -499,8 +505,8 @@ TSpanResults DesignSpan(TBondexIIData& Data, const TSlabQuantities& q)
         DesignCheck(Data, 1.4 / fsy, r.AstNeg / (1000 * r.neg.d));
     }
     if (kind == 1 || kind == 3 || n == 2) {
-        DesignCheck(Data, r.defl.tot, static_cast<double>(L) / Data.GetD_total());
-        DesignCheck(Data, r.defl.inc, static_cast<double>(L) / Data.GetD_inc());
+        DesignCheck(Data, r.defl.tot, deflectionLimit(L, Data.GetD_total()));
+        DesignCheck(Data, r.defl.inc, deflectionLimit(L, Data.GetD_inc()));
     }
     if (!r.crack.Found)
         Data.PutCalcOK(false);
@@ -996,7 +1002,7 @@ void Printout::PrintDeflectionDetails(const TSpanResults& r)
     special(QStringLiteral("\u00DED\u00DE\u00C8tot\u00C8 = k\u00C83\u00C8(F\u00C8d.ef\u00C8)\u00C8tot\u00C8L^4^/(1000E\u00C8c\u00C8I\u00C8ef\u00C8) = ")
             + GetDistanceString(S, r.defl.tot) + QStringLiteral(" mm   (k\u00C83\u00C8 = ") + dec(res.k3, 1)
             + QStringLiteral(")"));
-    sign = test(r.defl.tot, L / in.D_total, result);
+    sign = test(r.defl.tot, deflectionLimit(L, in.D_total), result);
     checkLine(QStringLiteral("\u00DED\u00DE\u00C8tot\u00C8 ") + sign + QStringLiteral(" L/") + Int_to_Str(in.D_total),
               result);
     tab(false);
@@ -1004,7 +1010,7 @@ void Printout::PrintDeflectionDetails(const TSpanResults& r)
     tab(true);
     special(QStringLiteral("\u00DED\u00DE\u00C8inc\u00C8 = k\u00C83\u00C8(F\u00C8d.ef\u00C8)\u00C8inc\u00C8L^4^/(1000E\u00C8c\u00C8I\u00C8ef\u00C8) = ")
             + GetDistanceString(S, r.defl.inc) + QStringLiteral(" mm"));
-    sign = test(r.defl.inc, L / in.D_inc, result);
+    sign = test(r.defl.inc, deflectionLimit(L, in.D_inc), result);
     checkLine(QStringLiteral("\u00DED\u00DE\u00C8inc\u00C8 ") + sign + QStringLiteral(" L/") + Int_to_Str(in.D_inc),
               result);
     tab(false);

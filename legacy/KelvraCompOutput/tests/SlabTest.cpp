@@ -420,6 +420,30 @@ TEST(SlabDesign, AFailedNeutralAxisRatioFailsTheMark)
     EXPECT_FALSE(t.join(u'|').contains(QStringLiteral("ADOPT : ")));
 }
 
+TEST(SlabDesign, InputThatGivesNoNumberFailsRatherThanPasses)
+{
+    // a deflection divisor of 0, a tray of no thickness, no concrete
+    // strength: each fails the mark, none passes by infinity or NaN
+    auto failsWith = [](auto change) {
+        TBondexIIInputRecord in = slab("S");
+        in.SlabThick = 150;
+        change(in);
+        TBondexIIData d = holding(in);
+        designSpan(d, 1);
+        return !d.GetCalcOK();
+    };
+    TBondexIIInputRecord base = slab("S");
+    base.SlabThick = 150;
+    TBondexIIData ok = holding(base);
+    designSpan(ok, 1);
+    EXPECT_TRUE(ok.GetCalcOK());
+    EXPECT_TRUE(failsWith([](TBondexIIInputRecord& r) { r.D_total = 0; }));
+    EXPECT_TRUE(failsWith([](TBondexIIInputRecord& r) { r.D_inc = -5; }));
+    EXPECT_TRUE(failsWith([](TBondexIIInputRecord& r) { r.tbm = 0; }));
+    EXPECT_TRUE(failsWith([](TBondexIIInputRecord& r) { r.fc = 0; }));
+    EXPECT_TRUE(failsWith([](TBondexIIInputRecord& r) { r.Density = 0; }));
+}
+
 TEST(SlabDesign, SlabsOutsideTheTablesAreNotAdopted)
 {
     for (const auto& [thick, tbm, spans] : {std::tuple{80, 0.75, 1}, std::tuple{89, 0.75, 1}, std::tuple{540, 0.75, 1},
