@@ -321,7 +321,9 @@ void Sizing::run()
         uplift();
 }
 
-QStringList wantedMarks(const TFootingInputRecord& in)
+} // namespace
+
+QStringList FootingMemberMarks(const TFootingInputRecord& in)
 {
     QSet<QString> seen;
     QStringList marks;
@@ -338,8 +340,6 @@ QStringList wantedMarks(const TFootingInputRecord& in)
             add(in.EccentricityRecord[i].Mark);
     return marks;
 }
-
-} // namespace
 
 TMemberLoads MemberLoadsOf(const TBeamDetails& member)
 {
@@ -497,6 +497,14 @@ void DetermineBearingPressure(int ShapeCode, TFootingData& Data, const TFootingS
 void CalculateFootings(TFootingData& Data, const TFootingSystemDataClass& Settings, const QString& DataPath,
                        const QString& FileName, const QString& SoilFolder)
 {
+    TFootingLoads loads;
+    loads.Read(DataPath, FileName, FootingMemberMarks(Data.FootingRecord.FootingInputRecord));
+    CalculateFootings(Data, Settings, loads, SoilFolder);
+}
+
+void CalculateFootings(TFootingData& Data, const TFootingSystemDataClass& Settings, const TFootingLoads& loads,
+                       const QString& SoilFolder)
+{
     TFootingInputRecord& in = Data.FootingRecord.FootingInputRecord;
     TDesignData& d = Data.FootingRecord.DesignData;
     Data.NotDesigned = false;
@@ -516,8 +524,6 @@ void CalculateFootings(TFootingData& Data, const TFootingSystemDataClass& Settin
     else
         d.Edge = in.MinimiumDiameter;
 
-    TFootingLoads loads;
-    loads.Read(DataPath, FileName, wantedMarks(in));
     double G0 = 0, U0 = 0;
     for (int i = 1; i <= MarkCount && !in.MarkToDesign[i].Mark.isEmpty(); ++i) {
         G0 += loads.Gravity(in.MarkToDesign[i].Mark, in.MarkToDesign[i].Reaction);

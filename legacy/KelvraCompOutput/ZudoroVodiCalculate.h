@@ -81,6 +81,12 @@ void AddEccentricityLoads(double& Sigma1, double& Sigma2, const TFootingData& Da
 // member file; SoilFolder holds "SoilType.dta".
 void CalculateFootings(TFootingData& Data, const TFootingSystemDataClass& Settings, const QString& DataPath,
                        const QString& FileName, const QString& SoilFolder);
+// The same with the member loads read before (for several footings of a
+// job at once: the results are those of reading them for each footing).
+void CalculateFootings(TFootingData& Data, const TFootingSystemDataClass& Settings, const TFootingLoads& Loads,
+                       const QString& SoilFolder);
+// The member marks whose loads the footing takes.
+QStringList FootingMemberMarks(const ZudoroVodiDataClass::TFootingInputRecord& Input);
 void DetermineBearingPressure(int ShapeCode, TFootingData& Data, const TFootingSystemDataClass& Settings,
                               const TFootingLoads& Loads);
 

@@ -450,12 +450,21 @@ int PrintAllFootResults(KXCanvas& OutCanvas, KXCanvas& MeasureCanvas, const TFoo
     data.GetAllMarks(path, name, marks, nullptr, Settings.GetPrintSetInOrder() == 1 ? 1 : 0);
     if (marks.isEmpty())
         return 0;
+    // the member file is read once for the loads of every footing
+    QStringList members;
+    for (const QString& mark : marks) {
+        data.Load(path, name, mark);
+        members += ZudoroVodiCalculate::FootingMemberMarks(data.FootingRecord.FootingInputRecord);
+    }
+    members.removeDuplicates();
+    ZudoroVodiCalculate::TFootingLoads loads;
+    loads.Read(path, name, members);
     Page page(OutCanvas, Target, Settings, Client);
     PrintLocRec Rect, Loc;
     PrintTheBorder(*page.canvas, Target, Rect, Loc, Settings, Client);
     for (int i = 0; i < marks.size(); ++i) {
         data.Load(path, name, marks[i]);
-        ZudoroVodiCalculate::CalculateFootings(data, FootSettings, path, name, SoilFolder);
+        ZudoroVodiCalculate::CalculateFootings(data, FootSettings, loads, SoilFolder);
         KXCanvas& out = *page.canvas;
         const int h = H(out);
         const int Y0 = Loc.TopY;

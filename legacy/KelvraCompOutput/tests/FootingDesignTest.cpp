@@ -423,6 +423,49 @@ TEST(FootingDesign, SearchesThatCannotEndStopAsNotDesigned)
     EXPECT_FALSE(job.design(up, settings()).NotDesigned);
 }
 
+TEST(FootingDesign, LoadsReadOnceForAJobGiveTheSameDesigns)
+{
+    DesignJob job;
+    MemberLoads beam;
+    beam.reactions[1] = {30, -12};
+    beam.reactions[2] = {45};
+    job.members({column(QStringLiteral("C1"), 80, 20), member(QStringLiteral("B1"), beam), column(QStringLiteral("C2"), 40)});
+    QList<TFootingRecord> records;
+    for (int shape : {0, 1, 2}) {
+        TFootingRecord r = footing(QStringLiteral("F%1").arg(shape), shape, 500);
+        r.FootingInputRecord.CheckForUpLift = true;
+        addMember(r, 1, QStringLiteral("C1"));
+        addMember(r, 2, QStringLiteral("B1"), shape == 2 ? 2 : 1);
+        addEccentric(r, 1, QStringLiteral("B1"), 150, 1, -100, 1, shape == 2 ? 2 : 1);
+        records << r;
+    }
+    QStringList all;
+    for (const TFootingRecord& r : records)
+        all += FootingMemberMarks(r.FootingInputRecord);
+    all << QStringLiteral("C2");
+    TFootingLoads loads;
+    loads.Read(job.folder.path(), FootingFixtures::Job, all);
+    for (const TFootingRecord& r : records) {
+        SCOPED_TRACE(r.FootingInputRecord.Mark.toStdString());
+        const TFootingData alone = job.design(r, settings());
+        TFootingData together;
+        together.FootingRecord = r;
+        CalculateFootings(together, settings(), loads, job.folder.path());
+        const TDesignData& a = alone.GetDesignData();
+        const TDesignData& b = together.GetDesignData();
+        EXPECT_EQ(a.Diameter, b.Diameter);
+        EXPECT_EQ(a.Edge, b.Edge);
+        EXPECT_EQ(a.UpEdge, b.UpEdge);
+        EXPECT_EQ(a.UpDiameter, b.UpDiameter);
+        EXPECT_DOUBLE_EQ(a.GravityLoad, b.GravityLoad);
+        EXPECT_DOUBLE_EQ(a.UpLiftLoad, b.UpLiftLoad);
+        EXPECT_DOUBLE_EQ(a.FinalBearingPressure_, b.FinalBearingPressure_);
+        EXPECT_DOUBLE_EQ(a.WeightSoil, b.WeightSoil);
+        EXPECT_EQ(alone.GetRectangleWidth(), together.GetRectangleWidth());
+        EXPECT_GT(a.EccentricityBearingPressure, 0);
+    }
+}
+
 TEST(FootingDesign, MissingInputIsNotSized)
 {
     DesignJob job;
