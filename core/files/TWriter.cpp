@@ -1,6 +1,7 @@
 #include "core/files/TWriter.h"
 
 #include "core/files/Extended80.h"
+#include "core/text/WinAnsi.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -215,8 +216,29 @@ void TWriter::writeUtf8Payload(const QChar* text, qsizetype length)
     }
 }
 
+void TWriter::writeEightBit(const QString& value)
+{
+    const QByteArray bytes = WinAnsi::fromUnicode(value);
+    if (bytes.size() > std::numeric_limits<qint32>::max()) {
+        fail(QStringLiteral("A text of %1 bytes is too long for a value stream").arg(bytes.size()));
+        return;
+    }
+    if (bytes.size() <= 255) {
+        putByte(vaString);
+        putByte(static_cast<quint8>(bytes.size()));
+    } else {
+        putByte(vaLString);
+        putInt32(static_cast<qint32>(bytes.size()));
+    }
+    Write(bytes.constData(), bytes.size());
+}
+
 void TWriter::WriteString(const QString& value)
 {
+    if (m_eightBit) {
+        writeEightBit(value);
+        return;
+    }
     const QChar* text = value.constData();
     const qsizetype length = value.size();
     if (length > std::numeric_limits<qint32>::max()) {

@@ -40,6 +40,12 @@ public:
     // Pure 7-bit texts as 8-bit strings, others as UTF-8 when that is
     // shorter than UTF-16, else as UTF-16; the empty text as UTF-16.
     void WriteString(const QString& value);
+    // Writes every text, the empty one included, as 8-bit Windows-1252:
+    // a short string (tag, length byte) up to 255 bytes, a long string
+    // (tag, 4-byte length) beyond. The older family's files hold only
+    // such texts; a character the code page lacks becomes "?".
+    void SetEightBitStrings(bool on) { m_eightBit = on; }
+    bool EightBitStrings() const { return m_eightBit; }
     // A one-character text.
     void WriteChar(QChar value);
     void WriteListBegin();
@@ -62,6 +68,7 @@ private:
     void putByte(quint8 value);
     void putInt32(qint32 value);
     void writeLatin1Payload(const QChar* text, qsizetype length);
+    void writeEightBit(const QString& value);
     void writeUtf8Payload(const QChar* text, qsizetype length);
     void writeUtf16Payload(const QChar* text, qsizetype length);
     void fail(const QString& why);
@@ -73,4 +80,5 @@ private:
     qsizetype m_used = 0;
     qint64 m_flushed = 0;
     QString m_error;
+    bool m_eightBit = false;
 };

@@ -83,6 +83,33 @@ TEST(TKXWriter, TextsTakeTheTagOfTheirCharacters)
     EXPECT_EQ(longer.mid(5), QByteArray(256, 'a'));
 }
 
+TEST(TKXWriter, EightBitTextsAreShortOrLongWindows1252Strings)
+{
+    const auto eightBit = [](const QString& text) {
+        return written([&](TKXWriter& w) {
+            w.SetEightBitStrings(true);
+            w.WriteString(text);
+        });
+    };
+    checkEncodings({
+        {"empty", [](TKXWriter& w) { w.SetEightBitStrings(true); w.WriteString(QString()); }, "06 00"},
+        {"7-bit", [](TKXWriter& w) { w.SetEightBitStrings(true); w.WriteString(QStringLiteral("F1")); }, "06 02 46 31"},
+        {"degree and euro",
+         [](TKXWriter& w) { w.SetEightBitStrings(true); w.WriteString(QString::fromUtf8("\u00b0\u20ac")); }, "06 02 b0 80"},
+        {"not in the code page",
+         [](TKXWriter& w) { w.SetEightBitStrings(true); w.WriteString(QString::fromUtf8("\u03c3")); }, "06 01 3f"},
+    });
+    const QByteArray at255 = eightBit(QString(255, QLatin1Char('x')));
+    ASSERT_EQ(at255.size(), 2 + 255);
+    EXPECT_EQ(static_cast<quint8>(at255[0]), 6);
+    EXPECT_EQ(static_cast<quint8>(at255[1]), 255);
+    const QByteArray at256 = eightBit(QString(256, QLatin1Char('x')));
+    ASSERT_EQ(at256.size(), 5 + 256);
+    EXPECT_EQ(at256.left(5).toHex(' '), hex("0c 00 01 00 00").toHex(' '));
+    // the option is the writer's own: without it texts keep their wide forms
+    EXPECT_EQ(written([](TKXWriter& w) { w.WriteString(QString()); }).toHex(' '), hex("12 00 00 00 00").toHex(' '));
+}
+
 TEST(TKXWriter, OtherBaseValues)
 {
     checkEncodings({
