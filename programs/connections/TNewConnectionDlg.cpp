@@ -37,6 +37,7 @@ TKXNumEdit* factor(QWidget* Parent, const char* Name)
 {
     auto* e = new TKXNumEdit(Parent);
     e->setObjectName(QString::fromLatin1(Name));
+    e->setFormat(KXNum_Real);
     e->setDecimalPlaces(2);
     return e;
 }

@@ -57,6 +57,7 @@ TKXNumEdit* costEdit(QWidget* Parent, const char* Name)
 {
     auto* e = new TKXNumEdit(Parent);
     e->setObjectName(QString::fromLatin1(Name));
+    e->setFormat(KXNum_Real);
     e->setDecimalPlaces(2);
     e->setBoundMin(0);
     e->setBoundMinEnabled(true);
