@@ -36,6 +36,9 @@ NEWKELVRACDLL_EXPORT int KelvraStringListAdd(KelvraStringList* list, const char*
 NEWKELVRACDLL_EXPORT int KelvraStringListCount(const KelvraStringList* list);
 // null when index is out of range
 NEWKELVRACDLL_EXPORT char* KelvraStringListGet(const KelvraStringList* list, int index);
+// false, changing nothing, for a null list or an index out of range
+NEWKELVRACDLL_EXPORT bool KelvraStringListSet(KelvraStringList* list, int index, const char* text);
+NEWKELVRACDLL_EXPORT void KelvraStringListClear(KelvraStringList* list);
 
 // Text and numbers: KelvraCompString's routines, except that Str_to_Int
 // rounds halves to even, Real_to_str gives null for a value it cannot

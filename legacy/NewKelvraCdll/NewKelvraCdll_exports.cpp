@@ -26,6 +26,7 @@ struct KelvraStringList
 namespace {
 
 using LegacyExports::guarded;
+using LegacyExports::HostObjects;
 using LegacyExports::in;
 using LegacyExports::out;
 
@@ -64,26 +65,6 @@ QString filePath(const char* path)
 {
     return SuitePaths::resolve(SuitePaths::programFolder(), in(path));
 }
-
-// The host's objects as the message helpers take them; null when absent.
-struct HostObjects {
-    TKelvraApplication application;
-    TKelvraScreen screen;
-    TKelvraApplication* app = nullptr;
-    const TKelvraScreen* scr = nullptr;
-
-    HostObjects(const KelvraHostApplication* host, const KelvraHostScreen* hostScreen)
-    {
-        if (host) {
-            application.hasMainForm = host->HasMainForm;
-            application.mainForm = QRect(host->MainLeft, host->MainTop, host->MainWidth, host->MainHeight);
-            application.title = WinAnsi::toUnicode(host->Title);
-            app = &application;
-        }
-        if (hostScreen)
-            scr = &screen;
-    }
-};
 
 } // namespace
 
@@ -124,6 +105,22 @@ char* KelvraStringListGet(const KelvraStringList* list, int index)
     if (!list || index < 0 || index >= list->items.size())
         return nullptr;
     return guarded<char*>(nullptr, [&] { return out(list->items.at(index)); });
+}
+
+bool KelvraStringListSet(KelvraStringList* list, int index, const char* text)
+{
+    if (!list || index < 0 || index >= list->items.size())
+        return false;
+    return guarded(false, [&] {
+        list->items[index] = in(text);
+        return true;
+    });
+}
+
+void KelvraStringListClear(KelvraStringList* list)
+{
+    if (list)
+        list->items.clear();
 }
 
 double Str_to_Real(const char* text)

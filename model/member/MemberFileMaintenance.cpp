@@ -112,11 +112,19 @@ bool GetAllDeletedMarks(const QString& path, const QString& name, QStringList& l
         });
 }
 
+bool MarkExists(const QString& path, const QString& name, const QString& mark, bool& deleted, bool alsoAncillary,
+                const MessageHost& host)
+{
+    bool readError = false;
+    return MarkExists(path, name, mark, deleted, alsoAncillary, host, readError);
+}
+
 bool MarkExists(const QString& path, const QString& name, const QString& markArgument, bool& deleted,
-                bool alsoAncillary, const MessageHost& host)
+                bool alsoAncillary, const MessageHost& host, bool& readError)
 {
     const QString mark = markArgument.left(MarkNameLength);
     deleted = false;
+    readError = false;
     bool found = false;
     const bool read = forEachMark(
         AnyCode, path, name, host,
@@ -133,8 +141,10 @@ bool MarkExists(const QString& path, const QString& name, const QString& markArg
         });
     if (found)
         return true;
-    if (!read && QFileInfo(MemberFileImage::fileName(path, name)).isFile())
+    if (!read && QFileInfo(MemberFileImage::fileName(path, name)).isFile()) {
+        readError = true;
         return false;
+    }
     if (alsoAncillary) {
         QStringList ancillary;
         KelvraCompAncillaryMemberTransfer::LoadAncilList(ancillary, path, name);

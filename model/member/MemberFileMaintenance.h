@@ -18,6 +18,11 @@ bool GetAllDeletedMarks(const QString& path, const QString& name, QStringList& l
 // Letter case ignored; with alsoAncillary the job's ancillary members count.
 bool MarkExists(const QString& path, const QString& name, const QString& mark, bool& deleted, bool alsoAncillary,
                 const MessageHost& host = {});
+// The same, with readError set when the member file exists but could not
+// be read far enough to tell (reported; the result is then false, which
+// does not mean the mark is free).
+bool MarkExists(const QString& path, const QString& name, const QString& mark, bool& deleted, bool alsoAncillary,
+                const MessageHost& host, bool& readError);
 int GetNumReactFromfile(const QString& mark, int r, const QString& path, const MessageHost& host,
                         const QString& name);
 int GetNumAxialFromfile(const QString& mark, const QString& path, const QString& name, const MessageHost& host = {});

@@ -514,6 +514,33 @@ TEST(MemberFileMaintenance, LongMarkNamesAreCutToTheFifteenCharactersOfARecord)
     EXPECT_EQ(MDT::GetNumAxialFromfile(longName, folder.path(), Job), 1);
 }
 
+TEST(MemberFileMaintenance, MarkExistsTellsAFileItCouldNotReadFromAFreeName)
+{
+    TestFolder folder;
+    const QByteArray whole = fileOf({mark("B1"), mark("B2"), mark("B3")});
+    folder.write(QStringLiteral("JOB.NBM"), whole);
+    bool isDeleted = true;
+    bool readError = true;
+    EXPECT_FALSE(MDT::MarkExists(folder.path(), Job, QStringLiteral("B9"), isDeleted, false, {}, readError));
+    EXPECT_FALSE(readError) << "a free name in a whole file";
+    EXPECT_TRUE(MDT::MarkExists(folder.path(), Job, QStringLiteral("b3"), isDeleted, false, {}, readError));
+    EXPECT_FALSE(readError);
+    // no member file yet: every name is free
+    EXPECT_FALSE(MDT::MarkExists(folder.path(), QStringLiteral("NONE"), QStringLiteral("B1"), isDeleted, true, {},
+                                 readError));
+    EXPECT_FALSE(readError);
+
+    // cut inside the second record: B3 cannot be told, B1 can
+    folder.write(QStringLiteral("JOB.NBM"), whole.left(whole.size() / 2));
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(MDT::MarkExists(folder.path(), Job, QStringLiteral("B3"), isDeleted, true, {}, readError));
+    EXPECT_TRUE(readError);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts()[0], QStringLiteral("An error has occured while determining B3 exists in the file."));
+    EXPECT_TRUE(MDT::MarkExists(folder.path(), Job, QStringLiteral("B1"), isDeleted, true, {}, readError));
+    EXPECT_FALSE(readError);
+}
+
 TEST(MemberFileVersion, CurrentNewerAndOlderVersions)
 {
     const auto fileOfVersion = [](int version) {

@@ -107,6 +107,17 @@ TEST(NewKelvraCdllText, SortsListsInPlaceAndReportsFailures)
 
     EXPECT_EQ(KelvraStringListGet(keys.get(), 2), nullptr);
     EXPECT_EQ(KelvraStringListAdd(nullptr, "x"), -1);
+
+    // written back in place, or emptied
+    EXPECT_TRUE(KelvraStringListSet(keys.get(), 1, "c\xE9"));
+    EXPECT_EQ(contents(keys.get()), (std::vector<std::string>{"b", "c\xE9"}));
+    EXPECT_FALSE(KelvraStringListSet(keys.get(), 2, "x"));
+    EXPECT_FALSE(KelvraStringListSet(keys.get(), -1, "x"));
+    EXPECT_FALSE(KelvraStringListSet(nullptr, 0, "x"));
+    EXPECT_EQ(contents(keys.get()), (std::vector<std::string>{"b", "c\xE9"}));
+    KelvraStringListClear(keys.get());
+    EXPECT_EQ(KelvraStringListCount(keys.get()), 0);
+    KelvraStringListClear(nullptr);
 }
 
 TEST(NewKelvraCdllText, DatesCompletionAndReactionOffsets)
