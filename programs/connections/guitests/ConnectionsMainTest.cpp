@@ -1,4 +1,5 @@
 #include "programs/connections/ConnectionsMain.h"
+#include "programs/connections/KodrelCodesPdf.h"
 #include "programs/connections/TDefineScrewAndNailDlg.h"
 #include "programs/connections/TKODRELCodesDlg.h"
 #include "programs/connections/TNewConnectionDlg.h"
@@ -601,4 +602,88 @@ TEST(KODRELCodes, TheCheckListIsAnA4PdfWithTheMissingCodesNamed)
     check.start(qpdf, {"--check", file});
     check.waitForFinished(30000);
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+}
+
+TEST(ConnectionsLink, AHostThatCannotBeStartedIsReported)
+{
+    Selector s;
+    s.link(4, QStringLiteral("LUMORA.EXE"));
+    QFile::remove(s.folder.file(QStringLiteral("Lumora")));
+    ScriptedPrompts prompts;
+    ConnectionsMain::TMainForm& w = s.start();
+    w.close();
+    settle();
+    EXPECT_EQ(prompts.texts(), QStringList{SuiteProgramStarter::MissingProgramMessage(QStringLiteral("LUMORA.EXE"))});
+    EXPECT_TRUE(s.starter.started.isEmpty());
+}
+
+namespace {
+
+// The client details cancelled the first Times times.
+class CancellingJobDialogs final : public TakeoffJobDialogs {
+public:
+    explicit CancellingJobDialogs(int Times) : m_times(Times) { m_previous = TakeoffDialogServices::install(this); }
+    ~CancellingJobDialogs() override { TakeoffDialogServices::install(m_previous); }
+    bool ShowClientDataDlg(const TakeoffDialogContext& Context, bool NewJob) override
+    {
+        ++shown;
+        if (shown <= m_times)
+            return false;
+        if (NewJob)
+            Context.SystemData->PutLastFileName(Context.SystemPath + QStringLiteral("Jobs/"), QStringLiteral("NEW"));
+        return true;
+    }
+    bool Available() const override { return true; }
+    int shown = 0;
+
+private:
+    int m_times;
+    TakeoffJobDialogs* m_previous = nullptr;
+};
+
+} // namespace
+
+TEST(ConnectionsJob, WithoutALastJobNewAsksUntilAJobIsMade)
+{
+    Selector s;
+    s.link(4, QStringLiteral("LUMORA.EXE"));
+    CancellingJobDialogs jobs(2);
+    ScriptedPrompts prompts;
+    ConnectionsMain::TMainForm& w = s.start();
+    EXPECT_EQ(jobs.shown, 3);
+    EXPECT_EQ(prompts.texts(), QStringList({"A job must be created before contuing.",
+                                            "A job must be created before contuing."}));
+    EXPECT_EQ(w.systemData().GetLastFileName(), "NEW");
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("FileLabel"))->text(), s.folder.file(QStringLiteral("Jobs/NEW.TCT")));
+    w.close();
+    settle();
+}
+
+TEST(KODRELCodes, ALongListGoesOnOverPagesEachWithItsHeading)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    QList<KodrelCodesRules::TBracketRecord> entries;
+    for (int i = 0; i < 240; ++i)
+        entries.append({QStringLiteral("Hanger %1").arg(i), QStringLiteral("H-%1").arg(i), QString(), false, true});
+    const QString file = folder.file(QStringLiteral("KODREL BRACKETS CODE CHECK.PDF"));
+    folder.write(QStringLiteral("KODREL BRACKETS CODE CHECK.PDF"), "an older list");
+    ASSERT_TRUE(KodrelCodesPdf::WriteCodeCheck(file, entries));
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "poppler-utils are needed to read the PDF";
+    QProcess p;
+    p.start(pdftotext, {"-layout", file, "-"});
+    p.waitForFinished(30000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 3) << "240 rows of 8 point do not fit two A4 pages";
+    int rows = 0;
+    for (const QString& page : pages) {
+        if (page.trimmed().isEmpty())
+            continue;
+        EXPECT_TRUE(page.trimmed().startsWith("Bracket / Nail")) << page.left(80).toStdString();
+        rows += int(page.count(QRegularExpression("Hanger \\d+\\s+H-\\d+\\s+No Bar Code Found")));
+    }
+    EXPECT_EQ(rows, 240) << "every row once";
 }
