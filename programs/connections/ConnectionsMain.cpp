@@ -291,11 +291,6 @@ void TMainForm::showEvent(QShowEvent* Event)
     QTimer::singleShot(0, this, [this] { FirstPaint(); });
 }
 
-void TMainForm::resizeEvent(QResizeEvent* Event)
-{
-    QMainWindow::resizeEvent(Event);
-}
-
 void TMainForm::refuse(const QString& Message, bool Error)
 {
     if (Error)

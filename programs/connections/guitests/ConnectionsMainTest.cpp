@@ -687,3 +687,40 @@ TEST(KODRELCodes, ALongListGoesOnOverPagesEachWithItsHeading)
     }
     EXPECT_EQ(rows, 240) << "every row once";
 }
+
+TEST(ConnectionsLink, AClickBesideThePicturesAndPrintingTheBracket)
+{
+    Selector s;
+    s.brackets(0, 0);
+    ScriptedPrompts prompts;
+    ConnectionsMain::TMainForm& w = s.start();
+    QWidget* area = w.findChild<QWidget*>(QStringLiteral("Image1"));
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(area->width() - 5, area->height() - 5));
+    settle();
+    EXPECT_EQ(prompts.texts(), QStringList{"No connection found."});
+
+    // with no printer queue the print goes to the printer object's PDF file
+    const QString pdf = s.folder.file(QStringLiteral("bracket.pdf"));
+    s.printer.SetPDFFileName(pdf);
+    whenModal<TSelectedConnectionDlg>([](TSelectedConnectionDlg* d) {
+        d->PrintBtn->click();
+        d->CancelBtn->click();
+    });
+    ASSERT_TRUE(s.clickPicture(QStringLiteral("JH290-45.jpg")));
+    settle();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+    if (pdfinfo.isEmpty() || pdfimages.isEmpty())
+        GTEST_SKIP() << "poppler-utils are needed to read the PDF";
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    info.waitForFinished(30000);
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           1"));
+    QProcess images;
+    images.start(pdfimages, {"-list", pdf});
+    images.waitForFinished(30000);
+    EXPECT_GE(images.readAllStandardOutput().split('\n').size(), 4) << "the bracket's picture is on the page";
+    w.close();
+    settle();
+}
