@@ -8,9 +8,11 @@
 #include "model/member/TDesignData.h"
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "model/takeoff/TKodrelCodes.h"
+#include "testsupport/FullDisk.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -484,4 +486,24 @@ TEST(KodrelCodesRules, TheCheckMarksMissingCodesAndBarCodes)
     EXPECT_TRUE(entries[2].NoBarCodeFound);
     EXPECT_EQ(KodrelCodesRules::BarCodeText(entries[2]), "No Bar Code Found");
     EXPECT_EQ(KodrelCodesRules::CodeText(entries[2]), "NOPE");
+}
+
+TEST(ConnectionsMainRules, AnAnswerThatCannotBeWrittenWholeIsNotLeftHalfWritten)
+{
+    TestFolder folder;
+    {
+        const FullDisk disk(6);
+        QString error;
+        EXPECT_FALSE(ConnectionsMainRules::WriteAnswer(folder.path(), QStringLiteral("JH 240/45"), 2, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_FALSE(folder.exists(QStringLiteral("SelectedConnect.dta"))) << "a caller would read half an answer";
+    ASSERT_TRUE(ConnectionsMainRules::WriteAnswer(folder.path(), QStringLiteral("JH 190/45"), 1));
+    {
+        const FullDisk disk(6);
+        EXPECT_FALSE(ConnectionsMainRules::WriteAnswer(folder.path(), QStringLiteral("TMH 290/45"), 3));
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("SelectedConnect.dta")), "[1]\r\n1=JH 190/45\r\n2=1\r\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SelectedConnect.dta"})
+        << "no temporary file is left";
 }
