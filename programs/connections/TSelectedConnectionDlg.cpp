@@ -53,6 +53,28 @@ public:
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
+// The printer given is the program-wide one while the dialog is open.
+class CurrentPrinter {
+public:
+    explicit CurrentPrinter(TKELVRAPrinter* Printer) : m_swapped(Printer != nullptr)
+    {
+        if (m_swapped)
+            m_previous = SetKELVRAPrinter(Printer);
+    }
+    ~CurrentPrinter()
+    {
+        // the caller keeps its printer: it is handed back, not freed
+        if (m_swapped)
+            SetKELVRAPrinter(m_previous);
+    }
+    CurrentPrinter(const CurrentPrinter&) = delete;
+    CurrentPrinter& operator=(const CurrentPrinter&) = delete;
+
+private:
+    bool m_swapped;
+    TKELVRAPrinter* m_previous = nullptr;
+};
+
 TKXNumEdit* costEdit(QWidget* Parent, const char* Name)
 {
     auto* e = new TKXNumEdit(Parent);
@@ -287,6 +309,7 @@ bool ShowSelectedConnectionDlg(QWidget* Handle, const QString& SystemPath, const
     args.ReactDown = ReactDown;
     args.VanrUserID = VanrUserID;
     args.Printer = Printer;
+    const CurrentPrinter current(Printer);
     TSelectedConnectionDlg dialog(Handle, args);
     const bool ok = dialog.exec() == QDialog::Accepted;
     SelectedName = ok ? dialog.SelectedName() : QString();
