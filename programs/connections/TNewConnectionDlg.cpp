@@ -114,7 +114,13 @@ TNewConnectionDlg::TNewConnectionDlg(QWidget* Parent, const QString& SystemPath,
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Screw/ Nail Type"), QStringLiteral("Number of Screw/ Nails"),
                                             QStringLiteral("Max Force Up"), QStringLiteral("Max Force Down")});
+    StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    StringGrid1->horizontalHeader()->setMinimumHeight(2 * StringGrid1->fontMetrics().height() + 6);
+    StringGrid1->setWordWrap(true);
+    // the four options and the heading, without scrolling
+    StringGrid1->setMinimumSize(520, StringGrid1->horizontalHeader()->minimumHeight()
+                                         + 4 * StringGrid1->verticalHeader()->defaultSectionSize() + 6);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             StringGrid1->setItem(r, c, new QTableWidgetItem);

@@ -55,8 +55,10 @@ TViewAllConnectionsDlg::TViewAllConnectionsDlg(QWidget* Parent, const QString& S
     buttons->addWidget(DeleteBtn);
     buttons->addWidget(FinishedBtn);
     il->addLayout(buttons);
-    layout->addWidget(info);
-    resize(760, 460);
+    info->setMinimumWidth(520);
+    ConnectionsList->setMinimumWidth(260);
+    layout->addWidget(info, 1);
+    resize(860, 460);
 
     connect(ConnectionsList, &QListWidget::currentItemChanged, this, &TViewAllConnectionsDlg::ShowSelected);
     connect(DeleteBtn, &QPushButton::clicked, this, &TViewAllConnectionsDlg::DeleteSelectedClick);
