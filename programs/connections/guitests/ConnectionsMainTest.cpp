@@ -333,6 +333,20 @@ TEST(ConnectionsJob, TickedMarksAreCheckedRecordedAndTheCloseBoxAsksToSave)
     ASSERT_FALSE(w.LinkMode());
     s.window->selectedDetails().LoadMarksList(s.folder.path() + "Jobs/", "JOB");
 
+    // the unit cost of JH 190/45 in the job's bracket cost file
+    const auto storedCost = [&] {
+        TConnectionDesignData jh;
+        jh.Load(s.folder.path(), QStringLiteral("JH190-45.jpg"), QString(), -1);
+        TLumoraSystemData& settings = w.systemData();
+        const QString db = settings.GetDataBaseSystemPath(s.folder.path(), false);
+        const QString original = settings.GetDataBaseSystemPath(s.folder.path(), true);
+        const TConnectCostData costs(s.folder.path(), db, original,
+                                     w.clientData().GetBracketCostProfileToUse(db, original,
+                                                                               settings.GetLastFilePath(),
+                                                                               settings.GetLastFileName()),
+                                     QString(), false, 0);
+        return costs.GetCost(jh.GetConnectName());
+    };
     ScriptedPrompts prompts;
     // B2 fails at its end support, the dialog stays open; then J1 alone
     whenModal<TSelectedConnectionDlg>([&](TSelectedConnectionDlg* d) {
@@ -345,6 +359,7 @@ TEST(ConnectionsJob, TickedMarksAreCheckedRecordedAndTheCloseBoxAsksToSave)
         d->CostEdit->setText("7.25");
         d->OkBtn->click();
         EXPECT_TRUE(d->isVisible());
+        EXPECT_DOUBLE_EQ(storedCost(), 7.25) << "the cost is kept although the bracket does not serve";
         b2->setCheckState(Qt::Unchecked);
         d->NotesEdit->setPlainText("Fix with\nall nails");
         d->OkBtn->click();
@@ -361,18 +376,6 @@ TEST(ConnectionsJob, TickedMarksAreCheckedRecordedAndTheCloseBoxAsksToSave)
     EXPECT_EQ(entry.Notes, "Fix withall nails");
     EXPECT_EQ(entry.ConnectionOption, 1);
     EXPECT_TRUE(w.JobChanged());
-    // the cost was kept at the first Accept already
-    TConnectionDesignData jh;
-    ASSERT_TRUE(jh.Load(s.folder.path(), QStringLiteral("JH190-45.jpg"), QString(), -1));
-    const TConnectCostData costs(s.folder.path(), w.systemData().GetDataBaseSystemPath(s.folder.path(), false),
-                                 w.systemData().GetDataBaseSystemPath(s.folder.path(), true),
-                                 w.clientData().GetBracketCostProfileToUse(
-                                     w.systemData().GetDataBaseSystemPath(s.folder.path(), false),
-                                     w.systemData().GetDataBaseSystemPath(s.folder.path(), true),
-                                     w.systemData().GetLastFilePath(), w.systemData().GetLastFileName()),
-                                 QString(), false, 0);
-    EXPECT_DOUBLE_EQ(costs.GetCost(jh.GetConnectName()), 7.25);
-
     // the close box asks: Cancel keeps the window and its choices
     ScriptedPrompts cancel({mrCancel});
     w.close();
