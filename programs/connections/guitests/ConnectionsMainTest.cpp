@@ -727,3 +727,25 @@ TEST(ConnectionsLink, AClickBesideThePicturesAndPrintingTheBracket)
     w.close();
     settle();
 }
+
+TEST(ConnectionsJob, TheOfficeSeesSetCostsAndHelpGuideOpensTheGuide)
+{
+    for (const bool office : {false, true}) {
+        SCOPED_TRACE(office);
+        Selector s;
+        s.link(4, QStringLiteral("LUMORA.EXE"));
+        s.folder.write(QStringLiteral("Installation.ini"),
+                       office ? "[Installation]\nVanrUserID=1\nUseInVantreesOffice=1\n" : "[Installation]\n");
+        ScriptedPrompts prompts;
+        ConnectionsMain::TMainForm& w = s.start();
+        EXPECT_EQ(windowAction(w, QStringLiteral("Set Costs Of Brackets"))->isVisible(), office);
+        windowAction(w, QStringLiteral("Help Guide"))->trigger();
+        EXPECT_EQ(prompts.texts(), QStringList{"Users guide was not found. Try re-installing LUMORA or contact "
+                                               "Vantree Timber"});
+        s.folder.write(QStringLiteral("Lumora_UserGuide.exe"), "guide");
+        windowAction(w, QStringLiteral("Help Guide"))->trigger();
+        EXPECT_EQ(s.starter.documents, QStringList{s.folder.file(QStringLiteral("Lumora_UserGuide.exe"))});
+        w.close();
+        settle();
+    }
+}
