@@ -64,25 +64,44 @@ QString DisplayNameOf(const QString& HostProgramName)
 
 TProgramLink ReadProgramLink(const QString& SystemPath)
 {
+    return ReadProgramLink(SystemPath, 1, {}, QString());
+}
+
+TProgramLink ReadProgramLink(const QString& SystemPath, int ProgramNumber, const QList<int>& AcceptedNumbers,
+                             const QString& AlternativeFile)
+{
     TProgramLink link;
     const QString file = SuitePaths::resolve(SystemPath, LinkFileName);
     link.LinkFileExists = QFileInfo(file).isFile();
     if (link.LinkFileExists) {
         TKXIniFile ini(file);
-        link.OtherProgramRunning = ini.ReadInteger(QStringLiteral("Program"), QStringLiteral("Number"), 0) != 1;
+        link.Number = ini.ReadInteger(QStringLiteral("Program"), QStringLiteral("Number"), 0);
+        link.OtherProgramRunning = link.Number != ProgramNumber && !AcceptedNumbers.contains(link.Number);
         link.HostProgramName = ini.ReadString(QStringLiteral("HostProgram"), QStringLiteral("Name"), QString());
     }
+    link.AlternativeExists = !AlternativeFile.isEmpty() && exists(SystemPath, AlternativeFile);
     link.DisplayName = DisplayNameOf(link.HostProgramName);
     return link;
 }
 
 QString LinkCheckMessage(const TProgramLink& Link)
 {
-    if (!Link.LinkFileExists)
+    if (!Link.LinkFileExists && !Link.AlternativeExists)
         return QStringLiteral("This program must be run from the ") + Link.DisplayName
             + QStringLiteral(" program.");
-    if (Link.OtherProgramRunning)
+    if (Link.LinkFileExists && !Link.AlternativeExists && Link.OtherProgramRunning)
         return Link.DisplayName + QStringLiteral(" is already running.");
+    return {};
+}
+
+QString HostToStart(const TProgramLink& Link)
+{
+    if (!Link.LinkFileExists || Link.OtherProgramRunning || Link.AlternativeExists)
+        return {};
+    if (Link.HostProgramName.trimmed().compare(LumoraHost, Qt::CaseInsensitive) == 0)
+        return LumoraHost;
+    if (Link.HostProgramName.trimmed().compare(VeltrumHost, Qt::CaseInsensitive) == 0)
+        return VeltrumHost;
     return {};
 }
 

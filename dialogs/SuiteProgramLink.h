@@ -2,6 +2,7 @@
 
 #include "model/jobs/LumoraProgramConstants.h"
 
+#include <QList>
 #include <QString>
 
 // The program link file "LumoraLink.Dta" in the program folder, through
@@ -40,14 +41,27 @@ struct TProgramLink {
     QString HostProgramName;
     // "\"LUMORA\"" or "\"VELTRUM\"" for the two known hosts, else empty
     QString DisplayName;
+    // key "Number" of the link file, 0 without one
+    int Number = 0;
+    // the program's own exchange file (a caller other than the launcher
+    // started it) was there
+    bool AlternativeExists = false;
 };
 
+// The link file as the takeoff (program number 1) reads it.
 TProgramLink ReadProgramLink(const QString& SystemPath);
+// The link file as the work program ProgramNumber reads it: the numbers of
+// AcceptedNumbers count as its own too, and AlternativeFile (none: empty)
+// is the exchange file through which another program may start it.
+TProgramLink ReadProgramLink(const QString& SystemPath, int ProgramNumber, const QList<int>& AcceptedNumbers,
+                             const QString& AlternativeFile);
 
 // The host's quoted name for the messages, or empty for an unknown host.
 QString DisplayNameOf(const QString& HostProgramName);
 
-// The message of a failed link check, empty when the takeoff may run.
+// The message of a failed link check, empty when the program may run:
+// neither the link file nor the alternative file, or only a link file of
+// another program.
 QString LinkCheckMessage(const TProgramLink& Link);
 
 // The first reference file missing from SystemPath, as the message that
@@ -59,5 +73,11 @@ QString CheckReferenceFiles(const QString& SystemPath, MaterialCodeTypeSet mct, 
 // I-joist details program when one was asked for, else the host; empty when
 // nothing is to be started.
 QString ProgramToStart(const TProgramLink& Link, bool DesignRequested, bool JoistDetailsRequested);
+
+// The host a work program starts again when it closes: "LUMORA.EXE" or
+// "VELTRUM.EXE" (whatever the case of the link file) when the launcher
+// started it for its own number; empty when it was started through its
+// alternative file, for another number, or by an unknown host.
+QString HostToStart(const TProgramLink& Link);
 
 } // namespace TakeoffStartup
