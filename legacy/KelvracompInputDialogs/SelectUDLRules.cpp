@@ -59,7 +59,12 @@ UDLRows_t RowsOf(const QString& UDLText)
 {
     VeroziZadiDataClass data;
     data.ImportDataFromUDLString(UDLText);
-    return RowsOf(data);
+    UDLRows_t rows = RowsOf(data);
+    // items the text does not have are 0
+    for (UDLRow& row : rows)
+        if (row.Value.trimmed().isEmpty())
+            row.Value = QStringLiteral("0");
+    return rows;
 }
 
 QList<UDLChoice> BuildChoices(const QString& UDLList1, const QString& UDLList2, const QString& UserUDL,

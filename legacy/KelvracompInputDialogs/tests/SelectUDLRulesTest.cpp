@@ -95,6 +95,9 @@ TEST(SelectUDLRules, EachListShowsItsLoads)
     EXPECT_EQ(choices[4].Description, QStringLiteral("User Defined UDL"));
     EXPECT_EQ(choices[4].Rows[0].Value, QStringLiteral("1.00"));
     EXPECT_EQ(choices[4].Rows[2].Value, QStringLiteral("3"));
+    // the items a text does not have are 0
+    for (int r = 3; r < UDLRows; ++r)
+        EXPECT_EQ(choices[4].Rows[r].Value, QStringLiteral("0"));
 }
 
 TEST(SelectUDLRules, TheUserValuesAreCheckedAsTyped)
