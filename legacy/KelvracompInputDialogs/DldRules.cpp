@@ -91,7 +91,7 @@ QString deflectionRefusal(int line, const QString& cell)
     return {};
 }
 
-void putCombinationData(const DldEntries& entries, Method m, TDynamicLoadData& loads)
+void PutCombinationData(const DldEntries& entries, Method m, TDynamicLoadData& loads)
 {
     const QString code = MethodCode(m);
     const MethodGrids& grids = entries.Methods[m];
@@ -305,7 +305,7 @@ void WriteBack(const DldEntries& Entries, TDynamicLoadData& LoadData)
     LoadData.PutNumofSystemFactors(1, strengthCount);
 
     for (Method m : {WorkingStress, LimitStateStrength, LimitStateService})
-        putCombinationData(Entries, m, LoadData);
+        PutCombinationData(Entries, m, LoadData);
 }
 
 bool CanSelectSystemFactor(Method M, int Column, const MessageHost& Host)
