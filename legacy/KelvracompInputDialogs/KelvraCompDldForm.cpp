@@ -96,6 +96,8 @@ TKelvraCompDlddlg::TKelvraCompDlddlg(QWidget* Parent, const LegacyDialogs::Dialo
     BaseCaseData->setColumnWidth(0, 30);
     BaseCaseData->setColumnWidth(2, 360);
     BaseCaseData->setColumnWidth(3, 200);
+    BaseCaseData->setColumnWidth(4, 64);
+    BaseCaseData->horizontalHeader()->setStretchLastSection(true);
     loads->addWidget(BaseCaseData, 1);
     CombinationTabPage = new QTabWidget(LoadsPage);
     CombinationTabPage->setObjectName(QStringLiteral("CombinationTabPage"));
@@ -202,7 +204,9 @@ QWidget* TKelvraCompDlddlg::combinationPage(QTableWidget*& Grid, QTableWidget*& 
     factorColumn->addWidget(new QLabel(QStringLiteral("System Factors Number"), page));
     Factors = grid(page, FactorsName, Combinations, 2);
     setCaptions(Factors, {QStringLiteral("Strength"), QStringLiteral("Service")});
-    Factors->setFixedWidth(130);
+    Factors->setColumnWidth(0, 64);
+    Factors->setColumnWidth(1, 64);
+    Factors->setFixedWidth(150);
     factorColumn->addWidget(Factors);
     layout->addLayout(factorColumn);
     return page;

@@ -42,7 +42,7 @@ TSelectUDLDlg::TSelectUDLDlg(QWidget* Parent, const LegacyDialogs::DialogHost& H
       m_programData(ProgramData)
 {
     setObjectName(QStringLiteral("SelectUDLDlg"));
-    resize(560, 420);
+    resize(680, 420);
     auto* layout = new QVBoxLayout(this);
     auto* grids = new QHBoxLayout;
     VariableGrid = new QTableWidget(0, 3, this);

@@ -60,10 +60,12 @@ UDLRows_t RowsOf(const QString& UDLText)
     VeroziZadiDataClass data;
     data.ImportDataFromUDLString(UDLText);
     UDLRows_t rows = RowsOf(data);
-    // items the text does not have are 0
-    for (UDLRow& row : rows)
+    // items the text does not have are 0; a text carries no locations
+    for (UDLRow& row : rows) {
         if (row.Value.trimmed().isEmpty())
             row.Value = QStringLiteral("0");
+        row.Location.clear();
+    }
     return rows;
 }
 
