@@ -112,12 +112,16 @@ void TSelectUDLDlg::showEvent(QShowEvent* Event)
 
 void TSelectUDLDlg::FormShow()
 {
+    // the last job of the settings, its name kept inside its folder
+    QString job;
     QString error;
-    m_model = VeroziZadiModel::LoadVeroziZadiModelFromFile(
-        m_programData.GetLastDataPath() + m_programData.GetLastFileName(),
-        m_programData.GetDataBaseSystemPath(SuitePaths::programFolder()), false, &error);
-    if (!m_model && !error.isEmpty())
-        newkelvrawerr::KELVRAShowMessage(error, m_host.application, m_host.screen);
+    if (SuitePaths::resolveInside(SuitePaths::fromStored(m_programData.GetLastDataPath()),
+                                  m_programData.GetLastFileName(), &job, &error)) {
+        m_model = VeroziZadiModel::LoadVeroziZadiModelFromFile(
+            job, m_programData.GetDataBaseSystemPath(SuitePaths::programFolder()), false, &error);
+        if (!m_model && !error.isEmpty())
+            newkelvrawerr::KELVRAShowMessage(error, m_host.application, m_host.screen);
+    }
     m_choices = BuildChoices(m_list1, m_list2, m_userUDL, m_model.get());
     SetVariableGridData();
     SetVariableGridSize();

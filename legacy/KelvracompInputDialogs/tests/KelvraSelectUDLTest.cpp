@@ -3,6 +3,8 @@
 #include "legacy/KelvracompInputDialogs/KelvracompSiblingDialogs.h"
 
 #include "core/guitests/GuiTestApp.h"
+#include "model/loads/VeroziZadiData.h"
+#include "model/loads/VeroziZadiModel.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "testsupport/ModalScript.h"
@@ -11,6 +13,7 @@
 #include "testsupport/TestFolder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -118,4 +121,43 @@ TEST(TSelectUDLDlg, AnotherChoiceReturnsNoUserList)
     }));
     EXPECT_EQ(f.choice, QStringLiteral("UDL2"));
     EXPECT_EQ(f.userUDL, QStringLiteral("kept"));
+}
+
+TEST(TSelectUDLDlg, TheJobsLoadMarksAreOfferedAndItsNameKeptInItsFolder)
+{
+    UDLDialog f;
+    {
+        VeroziZadiModel::registerObjectModelClasses();
+        auto model = VeroziZadiModelClass::CreateVeroziZadiModel(nullptr, f.folder.path());
+        VeroziZadiDataClass* roof = model->CreateAndAddLoadData();
+        roof->setMark(QStringLiteral("R1"));
+        roof->setDescription(QStringLiteral("Sheet roof"));
+        roof->setLocation(ll_Wall);
+        roof->CreateAndAddDeadLoad()->setMagnitude(0.4);
+        QString error;
+        ASSERT_TRUE(model->SaveToFile(f.folder.file(QStringLiteral("JOB")), nullptr, &error))
+            << error.toStdString();
+    }
+    f.settings->SysData.SD.LastFileName = QStringLiteral("JOB");
+    f.choice = QStringLiteral("R1");
+    EXPECT_TRUE(f.show([](TSelectUDLDlg* d) {
+        const QStringList shown = marks(d->VariableGrid);
+        EXPECT_TRUE(shown.contains(QStringLiteral("R1"))) << shown.join(u',').toStdString();
+        EXPECT_EQ(d->VariableGrid->item(d->VariableGrid->currentRow(), 1)->text(), QStringLiteral("R1"));
+        EXPECT_EQ(d->StringGridUDL->item(0, 1)->text(), QStringLiteral("0.40"));
+        d->OkBtn->click();
+    }));
+    EXPECT_EQ(f.choice, QStringLiteral("R1"));
+    EXPECT_EQ(f.userUDL, QString());
+
+    // a job name leading out of its folder is not followed, though the
+    // load model lies there
+    ASSERT_TRUE(QDir(f.folder.path()).mkdir(QStringLiteral("sub")));
+    f.settings->SysData.SD.LastDataPath1 = f.folder.file(QStringLiteral("sub/"));
+    f.settings->SysData.SD.LastFileName = QStringLiteral("../JOB");
+    EXPECT_TRUE(f.show([](TSelectUDLDlg* d) {
+        EXPECT_FALSE(marks(d->VariableGrid).contains(QStringLiteral("R1")));
+        d->OkBtn->click();
+    }));
+    EXPECT_EQ(f.choice, QStringLiteral("NONE"));
 }
