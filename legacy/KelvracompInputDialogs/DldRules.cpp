@@ -282,12 +282,15 @@ void WriteBack(const DldEntries& Entries, TDynamicLoadData& LoadData)
     }
     LoadData.PutNumOfBaseLoadCases(baseCase);
 
+    // Factor lines keep their row numbers, by which the combinations name
+    // them; the count is the highest row used, so that a line after an
+    // empty row is saved and shown again (the file keeps lines 1..count).
     int deflectionCount = 0;
     for (int n = 1; n <= FactorLines; ++n) {
         const QString& line = Entries.DeflectionLines[n - 1];
         if (isBlank(line))
             continue;
-        ++deflectionCount;
+        deflectionCount = n;
         LoadData.PutSysFactEQN(n, 2, NormalisedDeflectionLine(line));
     }
     LoadData.PutNumofSystemFactors(2, deflectionCount);
@@ -297,7 +300,7 @@ void WriteBack(const DldEntries& Entries, TDynamicLoadData& LoadData)
         const StrengthLine& line = Entries.StrengthLines[n - 1];
         if (isBlank(line.Text))
             continue;
-        ++strengthCount;
+        strengthCount = n;
         LoadData.PutSysFactEQN(n, 1, line.Text);
         for (int k = 0; k < 6; ++k)
             LoadData.PutSFcheck(n, ApplyOrder[k], line.Apply[k]);

@@ -4,6 +4,7 @@
 #include "model/member/TKelvracompData.h"
 #include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
+#include "testsupport/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -192,14 +193,25 @@ TEST(DldRules, FactorLinesAreStoredByRow)
     e.StrengthLines[2].Text = QStringLiteral("not checked");
     TDynamicLoadData loads;
     ASSERT_TRUE(Accept(e, loads));
-    EXPECT_EQ(loads.GetNumofSystemFactors(2), 2);
+    // the lines keep their numbers, and the count reaches the last one
+    EXPECT_EQ(loads.GetNumofSystemFactors(2), 3);
     EXPECT_EQ(loads.GetSysFactEQN(1, 2), QStringLiteral("0.9,5000,0.8,8000,"));
+    EXPECT_EQ(loads.GetSysFactEQN(2, 2), QString());
     EXPECT_EQ(loads.GetSysFactEQN(3, 2), QStringLiteral("SPN/300,"));
-    EXPECT_EQ(loads.GetNumofSystemFactors(1), 2);
+    EXPECT_EQ(loads.GetNumofSystemFactors(1), 3);
     EXPECT_EQ(loads.GetSysFactEQN(1, 1), QStringLiteral("0.85"));
     EXPECT_TRUE(loads.GetSFcheck(1, Fshear));
     EXPECT_EQ(loads.GetSysFactEQN(2, 1), QString());
     EXPECT_EQ(loads.GetSysFactEQN(3, 1), QStringLiteral("not checked"));
+
+    // saved and read back, the third lines are still there to be shown
+    TestFolder folder;
+    ASSERT_TRUE(loads.Save(folder.path(), QStringLiteral("JOB"), QStringLiteral("B1"), LA_Xaxis_));
+    TDynamicLoadData again;
+    ASSERT_TRUE(again.Load(folder.path(), QStringLiteral("JOB"), QStringLiteral("B1"), LA_Xaxis_));
+    const DldEntries shown = SetUpLoadData(again, false);
+    EXPECT_EQ(shown.DeflectionLines[2], QStringLiteral("SPN/300,"));
+    EXPECT_EQ(shown.StrengthLines[2].Text, QStringLiteral("not checked"));
 }
 
 TEST(DldRules, TheSystemFactorColumnsOfTheLimitStatePagesAreGuarded)
