@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -61,6 +62,24 @@ void setReadOnly(QTableWidget* g, int row, int column)
     if (QTableWidgetItem* item = g->item(row, column))
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 }
+
+// A text cell that takes no more than the record holds: nothing typed is
+// cut off unseen when it is stored.
+class LimitedTextDelegate final : public QStyledItemDelegate {
+public:
+    LimitedTextDelegate(int Length, QObject* Parent) : QStyledItemDelegate(Parent), m_length(Length) { }
+    QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
+                          const QModelIndex& Index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(Parent, Option, Index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(m_length);
+        return editor;
+    }
+
+private:
+    int m_length;
+};
 
 // Rows of fixed captions over a grid without a header row.
 void setCaptions(QTableWidget* g, const QStringList& captions)
@@ -125,6 +144,7 @@ TKelvraCompDlddlg::TKelvraCompDlddlg(QWidget* Parent, const LegacyDialogs::Dialo
                          QStringLiteral("F'sj")});
     SSfact->verticalHeader()->setVisible(true);
     SSfact->setColumnWidth(0, 420);
+    SSfact->setItemDelegateForColumn(0, new LimitedTextDelegate(FactorLineLength, SSfact));
     SSfact->setToolTip(QStringLiteral("Enter Strength System Factor\n") + factorHint);
     strength->addWidget(SSfact);
     PageControl1->addTab(StrengthFactorsPage, QStringLiteral("Strength System Factors"));

@@ -82,6 +82,11 @@ TEST(TKelvraCompDlddlg, OpensOnTheLimitStateStrengthPageAndTogglesItsCells)
         d->SSfactClick(0, 3);
         EXPECT_EQ(d->SSfact->item(0, 3)->text(), QStringLiteral("X"));
         d->SSfactClick(0, 0);
+        // a strength line takes the 60 characters its record holds
+        d->SSfact->editItem(d->SSfact->item(0, 0));
+        auto* editor = d->SSfact->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->maxLength(), 60);
         d->SSfact->item(0, 0)->setText(QStringLiteral("0.9"));
         // the Service column of the strength page cannot be chosen
         d->SysFactGridLSS->setCurrentCell(2, 1);
