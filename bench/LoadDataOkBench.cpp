@@ -61,4 +61,25 @@ void BM_LoadDataOk(benchmark::State& state)
 }
 BENCHMARK(BM_LoadDataOk)->Unit(benchmark::kMillisecond);
 
+// The same with formulas the parser has not seen before in every round,
+// as after the user typed them.
+void BM_LoadDataOkNewFormulas(benchmark::State& state)
+{
+    DldEntries entries = fullEntries();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        for (int r = 0; r < BaseCases; r += 4)
+            entries.Rows[r].Magnitude = QStringLiteral("%1*SPC/1000+0.25*LW0").arg(round * 100 + r);
+        for (int l = 0; l < 10; ++l)
+            entries.DeflectionLines[l] = QStringLiteral("0.9,%1,0.8,SPN/300").arg(round * 10 + l);
+        TDynamicLoadData loads;
+        state.ResumeTiming();
+        const bool accepted = Accept(entries, loads);
+        benchmark::DoNotOptimize(accepted);
+    }
+}
+BENCHMARK(BM_LoadDataOkNewFormulas)->Unit(benchmark::kMillisecond);
+
 } // namespace
