@@ -17,6 +17,8 @@
 #include "KelvracompInputDialogs_export.h"
 #include "legacy/NewKelvraCdll/NewKelvraCdll.h"
 #include "legacy/common/LegacyObjectHandles.h"
+// the load dialogs' exports
+#include "KelvracompInputDialogs_loads.h"
 
 #include <stdbool.h>
 

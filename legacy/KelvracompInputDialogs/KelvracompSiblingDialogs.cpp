@@ -1,5 +1,11 @@
 #include "legacy/KelvracompInputDialogs/KelvracompSiblingDialogs.h"
 
+#include "legacy/KelvracompInputDialogs/KelvraCompDldForm.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompLoadCalculatorForm.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompSelectImportActionsDlg.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompSelectImportFromDlg.h"
+#include "legacy/KelvracompInputDialogs/KelvraSelectUDL.h"
+
 #include "core/controls/newkelvrawerr.h"
 
 namespace KelvracompInputDialogs {
@@ -42,10 +48,12 @@ bool SiblingDialogs::ShowKelvraCompDefaultModelLoadDlg(const DialogHost& Host, c
     return notAvailable(Host, QStringLiteral("ShowKelvraCompDefaultModelLoadDlg"));
 }
 
-bool SiblingDialogs::ShowKelvraCompDlddlg(const DialogHost& Host, TDynamicLoadData&, TKelvracompData&,
-                                          TSystemData&, bool)
+bool SiblingDialogs::ShowKelvraCompDlddlg(const DialogHost& Host, TDynamicLoadData& DynamicLoadData,
+                                          TKelvracompData& CompData, TSystemData& SystemData,
+                                          bool ShowAlternativeSpans)
 {
-    return notAvailable(Host, QStringLiteral("ShowKelvraCompDlddlg"));
+    return KelvracompInputDialogs::ShowKelvraCompDlddlg(Host, DynamicLoadData, CompData, SystemData,
+                                                        ShowAlternativeSpans);
 }
 
 bool SiblingDialogs::ShowKelvraCompRestraintDlg(const DialogHost& Host, const QString&, TKelvracompData&,
@@ -60,10 +68,13 @@ bool SiblingDialogs::ShowKelvraCompSelectK1ValueDlg(const DialogHost& Host, QStr
     return notAvailable(Host, QStringLiteral("ShowKelvraCompSelectK1ValueDlg"));
 }
 
-bool SiblingDialogs::ShowLoadMagintudeDlg(const DialogHost& Host, TKelvracompData&, QString&, TKelvraSystemData*,
-                                          const QString&, bool, LoadAxis, int)
+bool SiblingDialogs::ShowLoadMagintudeDlg(const DialogHost& Host, TKelvracompData& CompData, QString& Equation,
+                                          TKelvraSystemData* SystemData, const QString& LoadType, bool ShowWind,
+                                          LoadAxis Axis, int Row)
 {
-    return notAvailable(Host, QStringLiteral("ShowLoadMagintudeDlg"));
+    // the axis goes in the place of the keypad's reserved argument
+    return KelvracompInputDialogs::ShowLoadMagintudeDlg(Host, CompData, Equation, SystemData, LoadType, ShowWind,
+                                                        static_cast<int>(Axis), Row);
 }
 
 bool SiblingDialogs::ShowSelectAlternativeDeflectionProfileDlg(const DialogHost& Host, const QString&,
@@ -72,22 +83,24 @@ bool SiblingDialogs::ShowSelectAlternativeDeflectionProfileDlg(const DialogHost&
     return notAvailable(Host, QStringLiteral("ShowSelectAlternativeDeflectionProfileDlg"));
 }
 
-bool SiblingDialogs::ShowSelectImportActionsDlg(const DialogHost& Host, const QString&, const QString&, int,
-                                                QString&)
+bool SiblingDialogs::ShowSelectImportActionsDlg(const DialogHost& Host, const QString& FileName,
+                                                const QString& LoadType, int FileType, QString& Actions)
 {
-    return notAvailable(Host, QStringLiteral("ShowSelectImportActionsDlg"));
+    return KelvracompInputDialogs::ShowSelectImportActionsDlg(Host, FileName, LoadType, FileType, Actions);
 }
 
-bool SiblingDialogs::ShowSelectImportFromDlg(const DialogHost& Host, const QString&, QString& SourceFile, int&)
+bool SiblingDialogs::ShowSelectImportFromDlg(const DialogHost& Host, const QString& Folder, QString& SourceFile,
+                                             int& FileType)
 {
-    SourceFile.clear();
-    return notAvailable(Host, QStringLiteral("ShowSelectImportFromDlg"));
+    return KelvracompInputDialogs::ShowSelectImportFromDlg(Host, Folder, SourceFile, FileType);
 }
 
-bool SiblingDialogs::ShowSelectUDLDlg(const DialogHost& Host, const QString&, const QString&, QString&, QString&,
-                                      TKelvracompData&, TKelvraSystemData&)
+bool SiblingDialogs::ShowSelectUDLDlg(const DialogHost& Host, const QString& UDLList1, const QString& UDLList2,
+                                      QString& UserUDL, QString& UDLSource, TKelvracompData& CompData,
+                                      TKelvraSystemData& SystemData)
 {
-    return notAvailable(Host, QStringLiteral("ShowSelectUDLDlg"));
+    return KelvracompInputDialogs::ShowSelectUDLDlg(Host, UDLList1, UDLList2, UserUDL, UDLSource, CompData,
+                                                    SystemData);
 }
 
 bool SiblingDialogs::ShowSelectWindSpeedDlg(const DialogHost& Host, TKelvracompData&)

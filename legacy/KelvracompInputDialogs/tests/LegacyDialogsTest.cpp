@@ -3,6 +3,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/guitests/GuiTestApp.h"
+#include "model/member/TKelvracompData.h"
 #include "testsupport/ModalScript.h"
 #include "testsupport/ScriptedPrompts.h"
 
@@ -92,16 +93,14 @@ TEST(KelvracompSiblingDialogs, DefaultsSayTheDialogIsMissingAndAnswerAsCancelled
     using namespace KelvracompInputDialogs;
     ScriptedPrompts prompts;
     SiblingDialogs& service = SiblingDialogServices::current();
-    QString file = QStringLiteral("old.txt");
-    int type = 3;
-    EXPECT_FALSE(service.ShowSelectImportFromDlg(DialogHost{}, QStringLiteral("/jobs/"), file, type));
-    EXPECT_TRUE(file.isEmpty()) << "a cancelled choice empties the file name";
+    TKelvracompData member;
+    EXPECT_FALSE(service.ShowSelectWindSpeedDlg(DialogHost{}, member));
     QString note = QStringLiteral("kept");
     EXPECT_FALSE(service.ShowShortCutNoteDlg(DialogHost{}, QStringLiteral("/p/"), note));
     EXPECT_EQ(note, "kept");
     QString model;
     EXPECT_FALSE(service.ShowKelvraCompDefaultModelLoadDlg(DialogHost{}, QStringLiteral("/p/"), model));
-    EXPECT_EQ(prompts.texts(), (QStringList{"ShowSelectImportFromDlg is not available yet.",
+    EXPECT_EQ(prompts.texts(), (QStringList{"ShowSelectWindSpeedDlg is not available yet.",
                                             "ShowShortCutNoteDlg is not available yet.",
                                             "ShowKelvraCompDefaultModelLoadDlg is not available yet."}));
 

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -466,13 +467,21 @@ TEST(TNewMarkDlg, TheButtonsOpenTheLibrarysOtherDialogs)
     });
     EXPECT_EQ(f.prompts.texts(), (QStringList{"ShowKelvraCompDefaultModelLoadDlg is not available yet.",
                                               "ShowShortCutNoteDlg is not available yet."}));
-    // an import source that is not chosen closes the dialog as cancelled
-    EXPECT_FALSE(f.showNew(QString(), false, [](TNewMarkDlg* d) {
+    // an import source that is not chosen (the file type dialog cancelled)
+    // closes the dialog as cancelled
+    bool askedForSource = false;
+    EXPECT_FALSE(f.showNew(QString(), false, [&askedForSource](TNewMarkDlg* d) {
         enter(d, QStringLiteral("I1"), QStringLiteral("Portal rafter"));
         d->ImportFrameSelect->setChecked(true);
+        QTimer::singleShot(0, [&askedForSource] {
+            QWidget* source = QApplication::activeModalWidget();
+            askedForSource = source && source->windowTitle() == QLatin1String("Select File Type To Import");
+            if (auto* cancel = source ? source->findChild<QPushButton*>(QStringLiteral("CancelBtn")) : nullptr)
+                cancel->click();
+        });
         d->OkBtn->click();
     }));
-    EXPECT_EQ(f.prompts.texts().last(), "ShowSelectImportFromDlg is not available yet.");
+    EXPECT_TRUE(askedForSource);
 
     ScriptedSiblings siblings;
     siblings.note = QStringLiteral("See plan");
