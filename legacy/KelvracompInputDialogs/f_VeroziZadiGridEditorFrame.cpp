@@ -328,8 +328,10 @@ void TFrameVeroziZadiGridEditor::LoadsGridExit()
 
 void TFrameVeroziZadiGridEditor::LoadsGridEditChange(int ACol, int ARow, const QString& Value)
 {
-    if (!m_rules || ACol != Magnitude)
+    if (!m_rules || ACol != Magnitude || ARow < 1 || ARow >= m_rules->rowCount())
         return;
+    // the cell holds what is typed, as the editor shows it
+    m_rules->setCell(ACol, ARow, Value);
     if (m_rules->ShowReactionSelectDlg(ACol, ARow, Value))
         emit onCalculate(this);
 }

@@ -26,7 +26,6 @@ class GridFrameTest : public ::testing::Test {
 protected:
     GridFrameTest()
     {
-        ensureGuiApp();
         TBeamLoads& r = member.GetLoadArrayRec(LA_Xaxis_, 1);
         r.LR_LCase = QStringLiteral("A");
         r.LR_LType = QStringLiteral("P");
@@ -43,6 +42,9 @@ protected:
     }
     QAbstractItemModel* model() { return frame.grid()->model(); }
 
+    struct GuiFirst {
+        GuiFirst() { ensureGuiApp(); }
+    } gui;   // the application before the frame
     TKelvracompData member;
     TFrameVeroziZadiGridEditor frame;
     int calculations = 0;
@@ -91,7 +93,11 @@ TEST_F(GridFrameTest, TypingAReactionMarkerOpensThePickerAndTheButtonsAddRows)
     };
     frame.grid()->setCurrentIndex(model()->index(0, Magnitude));
     frame.grid()->edit(model()->index(0, Magnitude));
-    auto* line = frame.grid()->findChild<QLineEdit*>();
+    QLineEdit* line = nullptr;
+    for (QLineEdit* each : frame.grid()->findChildren<QLineEdit*>()) {
+        if (each->isVisible())
+            line = each;
+    }
     ASSERT_NE(line, nullptr);
     line->clear();
     QTest::keyClicks(line, QStringLiteral("r>"));
