@@ -93,6 +93,7 @@ TEST_F(SelectMemberTest, OpeningShowsTheStoredTimberAndRepairsTheBearing)
                 inked += image.pixelColor(x, y) != QColor(Qt::white);
         EXPECT_GT(inked, 100);
         image.save(QDir::tempPath() + QStringLiteral("/h95-sawn-section.png"));
+        d->grab().save(QDir::tempPath() + QStringLiteral("/h95-material.png"));
         // another species: first size, its default grade
         auto* species = child<QComboBox>(d, "MaterialListSelect");
         species->setCurrentIndex(species->findText(QStringLiteral("Seasoned Hardwood")));

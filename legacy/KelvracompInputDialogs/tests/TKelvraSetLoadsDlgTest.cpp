@@ -1,6 +1,7 @@
 #include "legacy/KelvracompInputDialogs/TKelvraSetLoadsDlg.h"
 
 #include "legacy/KelvracompInputDialogs/f_VeroziZadiEditorFrame.h"
+#include "legacy/KelvracompInputDialogs/TLoadHeadingsDlg.h"
 #include "legacy/KelvracompInputDialogs/f_VeroziZadiGridEditorFrame.h"
 
 #include "core/guitests/GuiTestApp.h"
@@ -14,6 +15,8 @@
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,6 +99,15 @@ TEST_F(SetLoadsTest, UDLBoxesRefuseAFirstVariableAndTakeTheMenuVariables)
         EXPECT_EQ(member.GetDefaultUdl1(), QStringLiteral("0.5,0,0,0,0,0,0,0,0,RLL"));
         // the grid's list offers both lists now
         EXPECT_TRUE(frame->FrameVeroziZadiGridEditorX->rules()->editorList(4).contains(QStringLiteral("UDL2")));
+        // the heading labels follow the load combination dialog
+        whenModal<TLoadHeadingsDlg>([](TLoadHeadingsDlg* h) {
+            h->findChild<QComboBox*>(QStringLiteral("LC2HeadingEdit"))->setEditText(QStringLiteral("Snow"));
+            h->findChild<QPushButton*>(QStringLiteral("OkBtn"))->click();
+        });
+        frame->LoadCombinationClick();
+        EXPECT_EQ(child<QLabel>(frame, QStringLiteral("LC2Label"))->text(), QStringLiteral("Snow"));
+        EXPECT_EQ(member.GetUserDefinedLoadCombHeading(2, false), QStringLiteral("Snow"));
+        d->grab().save(QDir::tempPath() + QStringLiteral("/h95-set-loads.png"));
         child<QPushButton>(d, QStringLiteral("OkBtn"))->click();
     });
     EXPECT_TRUE(ok);
