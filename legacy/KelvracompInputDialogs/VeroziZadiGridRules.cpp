@@ -208,16 +208,11 @@ bool VeroziZadiGrid::commitCell(bool ShowMessages)
         return store(m_member, load.LR_LType, text);
     case UDLSource: {
         m_magnitudeHeader = defaultMagnitudeHeader();
-        bool changed = store(m_member, load.LR_UDLVarible, text);
-        const bool user = text == QLatin1String("USER");
-        if (user)
-            changed = store(m_member, load.LR_UserUDL, row[UserUDL]) || changed;
-        if (load.LR_UserUDL != row[UserUDL]) {
-            load.LR_UserUDL = row[UserUDL];
-            m_member.PutDesignInfoChanged(true);
-            changed = changed || user;
-        }
-        return changed || user;
+        const bool changed = store(m_member, load.LR_UDLVarible, text);
+        // the user UDL goes with the row whatever its source; a "USER" row is
+        // always worth a calculation
+        store(m_member, load.LR_UserUDL, row[UserUDL]);
+        return changed || text == QLatin1String("USER");
     }
     case Magnitude: {
         QString value = text.toUpper();

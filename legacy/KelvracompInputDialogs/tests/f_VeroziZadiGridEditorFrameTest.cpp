@@ -118,4 +118,13 @@ TEST_F(GridFrameTest, TypingAReactionMarkerOpensThePickerAndTheButtonsAddRows)
     frame.findChild<QPushButton*>(QStringLiteral("btnDeleteLoad"))->click();
     EXPECT_EQ(model()->rowCount(), 14);
     EXPECT_EQ(member.GetNumberOfLoads(LA_Xaxis_), 14);
+    // a Tab on the last cell asks for a new row, up to the fifteenth
+    frame.grid()->setFocus();
+    frame.grid()->setCurrentIndex(model()->index(13, EndOffsets));
+    QTest::keyClick(frame.grid(), Qt::Key_Tab);
+    EXPECT_EQ(model()->rowCount(), 15);
+    frame.grid()->setCurrentIndex(model()->index(14, EndOffsets));
+    QTest::keyClick(frame.grid(), Qt::Key_Tab);
+    EXPECT_EQ(model()->rowCount(), 15);
+    EXPECT_EQ(prompts.texts().size(), 1);
 }
