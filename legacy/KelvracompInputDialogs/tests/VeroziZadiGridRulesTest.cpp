@@ -3,6 +3,7 @@
 #include "legacy/KelvracompInputDialogs/KelvracompSiblingDialogs.h"
 
 #include "model/member/TKelvracompData.h"
+#include "model/settings/KelvraCompSystemData.h"
 #include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
 
@@ -363,4 +364,57 @@ TEST_F(GridTest, HeadersListsAndHints)
     grid->LoadsGridCheckBoxClick(1, false);
     EXPECT_FALSE(rec(1).LR_Calculate);
     EXPECT_FALSE(grid->checked(1));
+}
+
+namespace {
+
+// The magnitude and UDL dialogs of a test: they record what they were
+// given and answer OK.
+class ScriptedLoadDialogs final : public SiblingDialogs {
+public:
+    bool ShowLoadMagintudeDlg(const DialogHost&, TKelvracompData&, QString& Equation, TKelvraSystemData*,
+                              const QString& LoadType, bool ShowWind, LoadAxis Axis, int Row) override
+    {
+        asked = Equation + QLatin1Char('|') + LoadType + QLatin1Char('|') + QString::number(ShowWind) + QLatin1Char('|')
+                + QString::number(Axis) + QLatin1Char('|') + QString::number(Row);
+        Equation = QStringLiteral("3*spc 'from the editor");
+        return true;
+    }
+    bool ShowSelectUDLDlg(const DialogHost&, const QString& UDLList1, const QString&, QString& UserUDL,
+                          QString& UDLSource, TKelvracompData&, TKelvraSystemData&) override
+    {
+        asked = UDLList1;
+        UserUDL = QStringLiteral("0.5,0,0.3");
+        UDLSource = QStringLiteral("USER");
+        return true;
+    }
+    QString asked;
+};
+
+} // namespace
+
+TEST_F(GridTest, TheMagnitudeEditorOpensOnEnteringTheCellWhenTheSettingsAskForIt)
+{
+    fill({row("A", "p", "2")});
+    ScriptedLoadDialogs dialogs;
+    SiblingDialogs* previous = SiblingDialogServices::install(&dialogs);
+    TSystemData settings;
+    settings.PutUseLoadMagintudecalculator(false);
+    grid->systemData = &settings;
+    grid->setLastCell(LoadCase, 1);
+    EXPECT_FALSE(grid->ShowCurrentUDLDialog(Magnitude, 1, true));   // the setting is off
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+    settings.PutUseLoadMagintudecalculator(true);
+    grid->setLastCell(LoadCase, 1);
+    EXPECT_TRUE(grid->ShowCurrentUDLDialog(Magnitude, 1, true));
+    EXPECT_EQ(dialogs.asked, QStringLiteral("2|P|1|1|1"));
+    EXPECT_EQ(grid->cell(Magnitude, 1), QStringLiteral("3*spc 'from the editor"));
+    EXPECT_EQ(rec(1).LR_Magnitude, QStringLiteral("3*SPC 'from the editor"));
+
+    // a right-click on the source opens the UDL selector with the lists
+    grid->combinedUDLString1 = QStringLiteral("0.5,0,0,0,0,0,0,0,0,0");
+    TKelvraSystemData* none = nullptr;
+    grid->kelvraSystemData = none;
+    EXPECT_FALSE(grid->LoadsGridRightClickCell(1, UDLSource));   // no settings to pass
+    SiblingDialogServices::install(previous);
 }
