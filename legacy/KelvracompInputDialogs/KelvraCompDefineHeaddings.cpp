@@ -42,6 +42,17 @@ bool k1OfDuration(const QString& Duration, double& K1PS, double& K1LS)
     return false;
 }
 
+bool loadHeadingNameAllowed(const QString& Heading)
+{
+    return !Heading.contains(QLatin1Char('=')) && !Heading.contains(QLatin1Char('['))
+           && !Heading.contains(QLatin1Char(']'));
+}
+
+QString loadHeadingNameRefusal()
+{
+    return QStringLiteral("A heading may not hold =, [ or ].");
+}
+
 QStringList LoadHeadingNames(const QString& FileName)
 {
     QStringList names;
@@ -82,8 +93,8 @@ bool SaveLoadHeading(const QString& FileName, const QString& Heading, const Load
         newkelvrawerr::KELVRAShowMessage(text, Application, Screen);
         return false;
     };
-    if (Heading.contains(QLatin1Char('=')) || Heading.contains(QLatin1Char('[')) || Heading.contains(QLatin1Char(']')))
-        return refuse(QStringLiteral("A heading may not hold =, [ or ]."));
+    if (!loadHeadingNameAllowed(Heading))
+        return refuse(loadHeadingNameRefusal());
     const QString factor = QStringLiteral("An invalid load combination factor for ");
     const struct {
         double value;

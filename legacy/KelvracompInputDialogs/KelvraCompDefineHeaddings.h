@@ -43,6 +43,10 @@ LoadHeadingValues ReadLoadHeading(const QString& FileName, const QString& Headin
 bool SaveLoadHeading(const QString& FileName, const QString& Heading, const LoadHeadingValues& Values,
                      TKelvraApplication* Application = nullptr, const TKelvraScreen* Screen = nullptr);
 
+// A name the file can keep: without "=", "[" and "]". The refusal's text.
+bool loadHeadingNameAllowed(const QString& Heading);
+QString loadHeadingNameRefusal();
+
 // Erases the heading's section and takes it off [Headings], which is
 // written again from the names left.
 void DeleteLoadHeading(const QString& FileName, const QString& Heading);

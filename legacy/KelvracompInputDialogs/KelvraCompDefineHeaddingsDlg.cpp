@@ -195,6 +195,14 @@ void TDefineHeadingsDlg::HeadingEditExit()
     if (m_changing)
         return;
     const QString chosen = HeadingEdit->currentText();
+    // a name the file cannot keep is refused before it becomes current
+    if (!loadHeadingNameAllowed(chosen)) {
+        newkelvrawerr::KELVRAShowMessage(loadHeadingNameRefusal(), m_host.application, m_host.screen);
+        m_changing = true;
+        HeadingEdit->setEditText(m_current);
+        m_changing = false;
+        return;
+    }
     if (!SaveData()) {
         m_changing = true;
         HeadingEdit->setEditText(m_current);

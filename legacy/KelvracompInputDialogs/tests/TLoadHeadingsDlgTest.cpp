@@ -88,6 +88,10 @@ TEST(DefineHeadingsDialog, ANewNameStartsFromTheDefaultsAndIsSavedWhenLeft)
         EXPECT_EQ(child<QComboBox>(d, QStringLiteral("HeadingEdit"))->currentText(), QStringLiteral("Wind"));
         EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("An invalid deflection limit has been entered")});
         child<TKXNumEdit>(d, QStringLiteral("LimitEdit"))->setText(QStringLiteral("15"));
+        // a name the file cannot keep does not become current
+        typeHeading(d, QStringLiteral("Snow=Ice"));
+        EXPECT_EQ(d->currentHeading(), QStringLiteral("Wind"));
+        EXPECT_EQ(prompts.texts().last(), QStringLiteral("A heading may not hold =, [ or ]."));
         typeHeading(d, QStringLiteral("Snow"));
         EXPECT_EQ(d->currentHeading(), QStringLiteral("Snow"));
         EXPECT_EQ(child<TKXNumEdit>(d, QStringLiteral("LimitEdit"))->text(), QStringLiteral("9"));
