@@ -107,6 +107,7 @@ TLoadHeadingsDlg::TLoadHeadingsDlg(TKelvracompData& CompData, bool ShowFactors, 
             r.firstHeading->setObjectName(QStringLiteral("LC1HeadingEdit"));
             r.firstHeading->setMaxLength(15);
             r.firstHeading->setEnabled(false);
+            connect(r.firstHeading, &QLineEdit::editingFinished, this, [this] { SetCaseOnePrefixes(); });
             grid->addWidget(r.firstHeading, n, 2);
         } else {
             r.prefix = new QLabel(this);

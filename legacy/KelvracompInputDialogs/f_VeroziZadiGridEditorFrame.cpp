@@ -339,7 +339,12 @@ void TFrameVeroziZadiGridEditor::LoadsGridEditChange(int ACol, int ARow, const Q
 bool TFrameVeroziZadiGridEditor::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == LoadsGrid && m_rules) {
-        if (Event->type() == QEvent::FocusOut) {
+        if (Event->type() == QEvent::FocusIn) {
+            // entering the grid: the current cell is the one being edited
+            const QModelIndex at = LoadsGrid->currentIndex();
+            if (at.isValid())
+                m_rules->setLastCell(at.column(), at.row() + 1);
+        } else if (Event->type() == QEvent::FocusOut) {
             LoadsGridExit();
         } else if (Event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(Event);
