@@ -187,3 +187,39 @@ TEST_F(SetLoadsTest, AFrameMemberChoosesItsFrameLoadsPerCombination)
     EXPECT_EQ(member.GetFrameLoads(3), QStringLiteral("Dead,Wind W,"));
     EXPECT_EQ(member.GetFrameLoads(1), QStringLiteral("Dead,"));
 }
+
+TEST_F(SetLoadsTest, TheLoadVariableRowsOfTheEditorRefuseAVariableTwice)
+{
+    TFrameVeroziZadiEditor frame;
+    member.PutUseKelvraDLDLoadStructure(true);
+    member.PutLoadVariableArrayCode(1, rdl);
+    member.PutLoadVariableArrayDescription(1, QStringLiteral("Roof dead"));
+    member.PutLoadVariableArrayvalue(1, 0.4);
+    frame.setKelvraSystemData(&system);
+    frame.setKelvracompData(&member);
+    frame.setSystemData(&settings);
+    frame.setKelvraCompCalcData(&calc);
+    frame.setShowLumora(true);
+    frame.show();
+    frame.DoShow();
+    EXPECT_TRUE(child<QWidget>(&frame, QStringLiteral("PanelLoadButtons"))->isVisible());
+    EXPECT_FALSE(child<QWidget>(&frame, QStringLiteral("PanelLoadGrid"))->isVisible());
+    EXPECT_TRUE(child<QWidget>(&frame, QStringLiteral("LumoraLoadPanel"))->isVisible());
+    EXPECT_EQ(child<QComboBox>(&frame, QStringLiteral("LoadVarList1"))->currentText(), QStringLiteral("RDL"));
+    EXPECT_EQ(child<QLineEdit>(&frame, QStringLiteral("LoadLabelEdit1"))->text(), QStringLiteral("Roof dead"));
+    EXPECT_FALSE(child<QLineEdit>(&frame, QStringLiteral("LoadLabelEdit2"))->isEnabled());
+    ASSERT_NE(frame.findChild<QComboBox*>(QStringLiteral("LoadunitsEdit3")), nullptr);
+    ScriptedPrompts prompts;
+    auto* second = child<QComboBox>(&frame, QStringLiteral("LoadVarList2"));
+    second->setCurrentIndex(second->findText(QStringLiteral("FLL")));
+    frame.LoadVarListClick(2);
+    EXPECT_EQ(member.GetLoadVariableArrayCode(2), fll);
+    EXPECT_TRUE(child<QLineEdit>(&frame, QStringLiteral("LoadLabelEdit2"))->isEnabled());
+    second->setCurrentIndex(second->findText(QStringLiteral("RDL")));
+    frame.LoadVarListClick(2);
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Variable RDL is already in use.\nSelect another variable")});
+    EXPECT_EQ(member.GetLoadVariableArrayCode(2), Zspare11);
+    EXPECT_EQ(second->currentIndex(), -1);
+    EXPECT_FALSE(child<QLineEdit>(&frame, QStringLiteral("LoadLabelEdit2"))->isEnabled());
+    EXPECT_EQ(member.GetLoadVariableArrayCode(1), rdl);
+}
