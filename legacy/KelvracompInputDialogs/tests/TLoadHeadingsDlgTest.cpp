@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
@@ -158,6 +159,7 @@ TEST(LoadHeadingsDialog, DuplicatesKeepItOpenAndCancelChangesNothing)
         EXPECT_EQ(child<QLabel>(d, QStringLiteral("Case2DLHeading"))->text(), QStringLiteral("DL +"));
         EXPECT_EQ(child<QLabel>(d, QStringLiteral("Label38"))->text(), QStringLiteral("Case 15"));
         EXPECT_EQ(child<TKXNumEdit>(d, QStringLiteral("LC2K1LS"))->Value(), 0.57);
+        d->grab().save(QDir::tempPath() + QStringLiteral("/h95-load-combinations.png"));
         child<QComboBox>(d, QStringLiteral("LC5HeadingEdit"))->setEditText(QStringLiteral("Wind"));
         child<QPushButton>(d, QStringLiteral("OkBtn"))->click();
         EXPECT_TRUE(d->isVisible());
