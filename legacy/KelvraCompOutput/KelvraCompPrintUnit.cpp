@@ -29,6 +29,17 @@
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/KelvraCompDeflectionProfiles.h"
 #include "model/settings/KelvraCompSystemData.h"
+#include "core/print/KXFontMap.h"
+#include "core/print/KXPainterCanvas.h"
+#include "design/outputs/KelvraCompPDFUnit.h"
+#include "design/outputs/KelvraDrawMemberandLoads.h"
+#include "engine/driver/MemberCalculation.h"
+#include "engine/loads/CombinationLabels.h"
+#include "engine/loads/LoadTransfer.h"
+#include "model/member/DynamicLoadDataLink.h"
+
+#include <QFile>
+#include <QImage>
 
 #include <QColor>
 #include <QFont>
@@ -1529,6 +1540,837 @@ PrintLocRec DisplayPrinterNotes(KXCanvas& Canvas, KXPdfDocument* PDF, const Prin
         return Area;
     NotesPrinter printer(Canvas, PDF, Area, Axis, Objects, Layout);
     return printer.run(PrintHeader, PrintAdopt, TwoColumns, AllPassed);
+}
+
+void GetCorrectCritCaseNumber(int& Number, const TMemData& MemData, const TKelvraCompCalcData& CalcData)
+{
+    if (Number <= 0)
+        Number = 1;
+    const TNumKelvraLCBoolArray& applied =
+        MemData.Axis == LA_Yaxis_ ? CalcData.LoadsAppliedYAxis : CalcData.LoadsAppliedXAxis;
+    int count = 0;
+    for (int LC = 1; LC <= 15; ++LC) {
+        if (!applied[LC])
+            continue;
+        if (++count == Number) {
+            Number = LC;
+            return;
+        }
+    }
+}
+
+namespace {
+
+// The output side of a printout: the printer or the PDF document, the
+// canvas printed on and the page in hand.
+struct PrintTarget {
+    TKELVRAPrinter* printer = nullptr;
+    KXPdfDocument* pdf = nullptr;
+    KXCanvas* out = nullptr;
+    KXFont font;
+    bool pdfPageStarted = false;
+
+    QSize page() const
+    {
+        if (pdf)
+            return pdf->pageSizePixels();
+        if (printer)
+            return QSize(printer->GetPageWidth(), printer->GetPageHeight());
+        return QSize();
+    }
+    bool landscape() const
+    {
+        if (printer && printer->GetOrientation() == poLandscape)
+            return true;
+        const QSize p = page();
+        return pdf && p.width() > p.height();
+    }
+    void newPage()
+    {
+        if (pdf) {
+            out = &NewKelvraGraf::SetPDFNewPage(*pdf, false, font);
+            pdfPageStarted = true;
+        } else if (printer) {
+            printer->NewPage();
+            out = &printer->GetCanvas();
+        }
+    }
+};
+
+void setPointSize(KXCanvas& c, int size)
+{
+    QFont f = c.font();
+    f.setPointSize(std::max(1, size));
+    c.setFont(f);
+}
+
+QFont printFont(const TKelvraSystemData& s, KXFont* record = nullptr)
+{
+    KXFont f;
+    s.GetFontRec(f);
+    if (record)
+        *record = f;
+    QFont q = KXFontMap::toQFont(f);
+    if (q.pointSize() <= 0)
+        q.setPointSize(8);
+    return q;
+}
+
+TRect borderRect(const PrintLocRec& r)
+{
+    return TRect{r.TopX, r.TopY, r.BotX, r.BotY};
+}
+
+// The calculation summary of one call of PrintOutResults_.
+class SummaryPrinter {
+public:
+    SummaryPrinter(PrintTarget& t, KXCanvas& measure, const TPrintObjects& o, bool allMarks, int pageOffset,
+                   bool todayDate)
+        : t(t), measure(measure), o(o), m(*o.MemberData), calc(*o.CalcData), settings(*o.SystemData),
+          allMarks(allMarks), pageOffset(pageOffset), todayDate(todayDate)
+    {
+    }
+
+    // The page placement and both axes of the member loaded.
+    void printMember(bool xOK, bool yOK);
+
+    int halfPages = 0;
+    PrintLocRec text;     // the last notes printed
+
+private:
+    void printBorder(int left, int top, bool drawBorder);
+    void layout(LoadAxis axis, int critCase, int otherComb, bool printHeader, bool printAdopt, bool resetFont);
+    void diagramsDownRight(LoadAxis axis, int critCase, int otherComb, bool printHeader, bool printAdopt,
+                           bool resetFont);
+    void diagramsDownLeft(LoadAxis axis, int critCase, int otherComb, bool printHeader, bool printAdopt);
+    PrintLocRec notes(KXCanvas& canvas, KXPdfDocument* pdf, LoadAxis axis, bool printHeader, bool printAdopt,
+                      bool twoColumns, TNotesLayout& lay);
+    // the load plot into `plot` and the diagrams below it; gives the bottom
+    // of the last drawn
+    int diagrams(LoadAxis axis, int critCase, int otherComb, TRect plot, bool underText, int slot);
+    void drawFrame(int critCase);
+    KXCanvas& out() { return *t.out; }
+
+    PrintTarget& t;
+    KXCanvas& measure;
+    const TPrintObjects& o;
+    TKelvracompData& m;
+    TKelvraCompCalcData& calc;
+    const TKelvraSystemData& settings;
+    bool allMarks;
+    int pageOffset;
+    bool todayDate;
+
+    int savedSize = 8;
+    TRect border;
+    PrintLocRec region;
+    bool noSeparator = false;
+    bool allPassed = true;
+    double sharedScale = 0.0;
+    TselectRectList selectRects;
+};
+
+void SummaryPrinter::printBorder(int left, int top, bool drawBorder)
+{
+    const QSize page = t.page();
+    PrintLocRec content;
+    KelvraCompBorderUnit::PrintOutBorder(t.printer, out(), t.pdf, left, top, page.height(), page.width(), pageOffset,
+                                         u'P', drawBorder, true, o.ClientData ? o.ClientData->GetRefNo() : QString(),
+                                         o.ClientData ? o.ClientData->GetJobStr() : QString(), o.ProgramPath,
+                                         settings, todayDate, content);
+    border = borderRect(content);
+}
+
+PrintLocRec SummaryPrinter::notes(KXCanvas& canvas, KXPdfDocument* pdf, LoadAxis axis, bool printHeader,
+                                  bool printAdopt, bool twoColumns, TNotesLayout& lay)
+{
+    return DisplayPrinterNotes(canvas, pdf, region, axis, printHeader, printAdopt, twoColumns, allPassed, o, lay);
+}
+
+void SummaryPrinter::drawFrame(int)
+{
+    QStringList highlight = wordsOf(m.GetFrameCriticalElements());
+    QStringList analysed;
+    for (const QString& group : m.GetFrameElementsToDesign().split(u',')) {
+        if (group.trimmed().isEmpty())
+            break;
+        for (const QString& w : wordsOf(group))
+            if (KelvraCompString::Str_to_Int(w) >= 0)
+                analysed.append(w);
+    }
+    const int W = GetMyTextWidth(out(), QStringLiteral("W"));
+    const TRect box{text.BotX + 4 * W, region.TopY, border.Right - 4 * W, text.TopY};
+    m.CalculateFrameDisplayCo_Ordinates(QRect(QPoint(box.Left, box.Top), QPoint(box.Right, box.Bottom)));
+    QPen p = out().pen();
+    p.setWidth(1);
+    out().setPen(p);
+    int z = 0;
+    if (!highlight.isEmpty()) {
+        // critical element -> its first joint -> that joint's Z; numbers
+        // from the frame file name nothing when out of range
+        const QString memberEntry = entryAt(m.GetFrameMembersList(), KelvraCompString::Str_to_Int(highlight.first()));
+        const QString jointEntry = entryAt(m.GetFrameJointsList(), intWord(memberEntry, 1));
+        z = intWord(jointEntry, 3);
+    } else if (!m.GetFrameZCo_Ordinates().isEmpty()) {
+        z = KelvraCompString::Str_to_Int(m.GetFrameZCo_Ordinates().first());
+    }
+    DrawTruss(out(), t.pdf, m, &highlight, &analysed, box, true, false, allMarks, settings.GetPrintColor(),
+              settings.GetLastDataPath(), z);
+}
+
+int SummaryPrinter::diagrams(LoadAxis axis, int critCase, int otherComb, TRect plot, bool underText, int slot)
+{
+    const bool onX = axis == LA_Xaxis_;
+    KelvraDrawMemberandLoads::TDrawMemberState st;
+    KelvraDrawMemberandLoads::TPlotLoadsInput pin;
+    pin.LC = critCase;
+    pin.OtherLC = otherComb;
+    pin.Axis = onX ? 1 : 2;
+    pin.UseColours = settings.GetPrintColor();
+    pin.Printing = true;
+    pin.EndSpanFromEdge = false;
+    pin.CalcData = &calc;
+    pin.CompData = &m;
+    pin.TimberProp = o.TimberProp;
+    pin.SteelProp = o.SteelProp;
+    pin.SystemPath = o.ProgramPath;
+    pin.PrinterName = o.DesignSettings ? o.DesignSettings->GetLineStyleName() : QString();
+    pin.SystemData = &settings;
+    pin.SelectList = &selectRects;
+    pin.Page = t.page();
+    KelvraDrawMemberandLoads::PlotLoads(st, out(), t.pdf, plot, pin);
+    int bottom = plot.Bottom;
+
+    KelvraResults2::TStressFlags flags{};
+    TDynamicLoadData* thisLoads = onX ? calc.GetXDynamicLoadData().get() : calc.GetYDynamicLoadData().get();
+    TDynamicLoadData* otherLoads = onX ? calc.GetYDynamicLoadData().get() : calc.GetXDynamicLoadData().get();
+    const PointList* points = onX ? calc.GetXPNstartLoc_(critCase) : calc.GetYPNStartLoc_(critCase);
+    const PointList* otherPoints = onX ? calc.GetYPNStartLoc_(otherComb) : calc.GetXPNstartLoc_(otherComb);
+    const TMemData* md = onX ? calc.GetXPMDta() : calc.GetYPMDta();
+    const int count = KelvraResults2::GetNumstresses(critCase, otherComb, flags, false, otherLoads, thisLoads, md,
+                                                     otherPoints, points);
+    if (count == 0)
+        return bottom;
+    KelvraResults2::TDetailedCalcsInput in;
+    in.Axis = onX ? 1 : 2;
+    in.Settings = &settings;
+    in.SteelProp = o.SteelProp;
+    in.TimberProp = o.TimberProp;
+    in.SystemData = o.DesignSettings;
+    in.DataFolder = o.DataPath;
+    in.ProgramFolder = o.ProgramPath;
+    in.CalcData = &calc;
+    in.Member = &m;
+    in.PrintColour = settings.GetPrintColor();
+    in.Printing = true;
+    in.Device = u'P';
+    in.LC = critCase;
+    in.OtherLC = otherComb;
+    in.CriticalLC = critCase;
+    in.PDF = t.pdf;
+    in.Printer = t.printer;
+    in.Page = t.page();
+    if (slot <= 0) {
+        const int H = region.BotY - region.TopY;
+        slot = std::min(static_cast<int>(0.6 * H) / count, static_cast<int>(0.3 * H));
+    }
+    TRect r{plot.Left, plot.Bottom, plot.Right, plot.Bottom + slot};
+    const int hW = GetMyTextWidth(out(), QStringLiteral("H"));
+    bool movedRight = false;
+    for (int sel = 0; sel <= 3; ++sel) {
+        if (sel == 3 && m.GetAnalyseLoadsOnly())
+            continue;
+        if (!KelvraResults2::DrawMemberDetails(st, out(), static_cast<ActType>(sel), r, in, sharedScale))
+            continue;
+        bottom = r.Bottom;
+        if (underText && !movedRight && sel != 3) {
+            movedRight = true;
+            r = TRect{r.Right + 2 * hW, text.TopY, region.BotX - hW, text.TopY + slot};
+        } else {
+            r.Top += slot;
+            r.Bottom += slot;
+        }
+    }
+    return bottom;
+}
+
+void SummaryPrinter::diagramsDownRight(LoadAxis axis, int critCase, int otherComb, bool printHeader,
+                                       bool printAdopt, bool resetFont)
+{
+    if (resetFont)
+        setPointSize(out(), savedSize);
+    const bool portrait = !t.landscape();
+    TNotesLayout lay;
+    int size = out().font().pointSize();
+    auto limitX = [&] { return region.TopX + 3.0 * (region.BotX - region.TopX) / 5.0; };
+    // SetPrintFontSize: the widest loads block of all sizes tried counts
+    auto fit = [&] {
+        QFont f = printFont(settings);
+        for (;;) {
+            f.setPointSize(size);
+            measure.setFont(f);
+            text = notes(measure, nullptr, axis, printHeader, printAdopt, false, lay);
+            text.BotX = std::max(text.BotX, lay.LoadsRight);
+            const bool fits = text.BotX <= limitX() && text.BotY <= region.BotY;
+            if (fits || size < 7)
+                break;
+            --size;
+        }
+    };
+    fit();
+    const bool tooWide = text.BotX > limitX();
+    const bool below = m.GetImportFrame() || text.BotY > region.BotY || tooWide;
+    if (below) {
+        if (halfPages % 2 == 0) {
+            t.newPage();
+            setPointSize(out(), savedSize);
+            printBorder(0, 0, true);
+            ++halfPages;
+            region = PrintLocRec{border.Left, border.Top, border.Right,
+                                 border.Top + (border.Bottom - border.Top) / 2 - 10, 0};
+            noSeparator = false;
+            lay.LoadsRight = 0;
+            size = out().font().pointSize();
+            fit();
+        } else {
+            ++halfPages;
+            noSeparator = true;
+        }
+        lay.LoadsRight = 0;
+    } else {
+        noSeparator = false;
+    }
+    setPointSize(out(), size);
+    const bool under = below && text.BotX > limitX();
+    text = notes(out(), t.pdf, axis, printHeader, printAdopt, false, lay);
+    text.BotX = std::max(text.BotX, lay.LoadsRight);
+    if (m.GetImportFrame())
+        drawFrame(critCase);
+    if (under || m.GetImportFrame()) {
+        text.TopY += GetMyTextHeight(out(), QStringLiteral("H"));
+        setPointSize(out(), 6);
+        const int hW = GetMyTextWidth(out(), QStringLiteral("H"));
+        const int hH = GetMyTextHeight(out(), QStringLiteral("H"));
+        TRect plot{region.TopX + hW, text.TopY, region.TopX + (region.BotX - region.TopX) / 2 - hW, 0};
+        const int A = border.Bottom - plot.Top - hH;
+        plot.Bottom = plot.Top + roundEven(2.0 * A / 3.0);
+        diagrams(axis, std::max(1, critCase), otherComb, plot, true, A / 3);
+        text.TopY = text.BotY = region.BotY = border.Bottom;
+    } else {
+        setPointSize(out(), 6);
+        const int left =
+            std::max(text.BotX, roundEven(region.TopX + 3.0 * (region.BotX - region.TopX) / 5.0)) +
+            GetMyTextWidth(out(), QStringLiteral("H"));
+        const int bottom = portrait ? region.TopY + static_cast<int>(0.4 * (text.TopY - region.TopY)) : text.TopY;
+        TRect plot{left, region.TopY, border.Right - 10, bottom};
+        int crit = critCase;
+        if (const TMemData* md = axis == LA_Xaxis_ ? calc.GetXPMDta() : calc.GetYPMDta())
+            GetCorrectCritCaseNumber(crit, *md, calc);
+        diagrams(axis, crit, otherComb, plot, false, 0);
+    }
+    NewKelvraGraf::DisposeRectData(selectRects);
+}
+
+void SummaryPrinter::diagramsDownLeft(LoadAxis axis, int critCase, int otherComb, bool printHeader, bool printAdopt)
+{
+    setPointSize(out(), savedSize);
+    QFont f = printFont(settings);
+    TNotesLayout lay;
+    int size = savedSize;
+    for (;;) {
+        f.setPointSize(size);
+        measure.setFont(f);
+        TNotesLayout pass;
+        pass.LoadsRight = lay.LoadsRight;
+        text = notes(measure, nullptr, axis, printHeader, printAdopt, true, pass);
+        lay = pass;
+        if ((text.BotX <= region.BotX && text.BotY <= region.BotY) || size < 7)
+            break;
+        --size;
+    }
+    const bool misfit = (text.BotY > region.BotY && size < 7) || lay.LoadsRight > region.BotX ||
+                        lay.ResultsRight > region.BotX;
+    if (misfit) {
+        if (halfPages % 2 == 1) {
+            ++halfPages;
+            noSeparator = true;
+        } else {
+            t.newPage();
+            printBorder(0, 0, true);
+            ++halfPages;
+            region = PrintLocRec{border.Left, border.Top, border.Right,
+                                 border.Top + (border.Bottom - border.Top) / 2 - 10, 0};
+            noSeparator = false;
+        }
+        lay.LoadsAtSide = lay.LoadsRight > region.BotX;
+        lay.ActionsAtSide = lay.LoadsRight > region.BotX || lay.ResultsRight > region.BotX;
+    } else {
+        noSeparator = false;
+    }
+    const int fitted = size;
+    setPointSize(out(), savedSize);
+    const bool portrait = !t.landscape();
+    TRect plot{region.TopX, region.TopY,
+               portrait ? region.BotX / 2 - 10 : region.BotY / 2,
+               portrait ? region.TopY + static_cast<int>(0.4 * (region.BotY - region.TopY)) : region.BotY};
+    lay.SideLeft = region.TopX;
+    int crit = critCase;
+    if (const TMemData* md = axis == LA_Xaxis_ ? calc.GetXPMDta() : calc.GetYPMDta())
+        GetCorrectCritCaseNumber(crit, *md, calc);
+    const int sideTop = diagrams(axis, crit, otherComb, plot, false, 0);
+    setPointSize(out(), fitted);
+    lay.SideTop = sideTop;
+    const int hH = GetMyTextHeight(out(), QStringLiteral("H"));
+    if (lay.SideTop + (lay.ResultsBottom - lay.LoadTableTop) + 3 * hH > border.Bottom)
+        lay.LoadsAtSide = false;
+    if (lay.SideTop + (lay.ResultsBottom - lay.ActionsTop) + 3 * hH > border.Bottom)
+        lay.ActionsAtSide = false;
+    text = notes(out(), t.pdf, axis, printHeader, printAdopt, true, lay);
+    NewKelvraGraf::DisposeRectData(selectRects);
+}
+
+void SummaryPrinter::layout(LoadAxis axis, int critCase, int otherComb, bool printHeader, bool printAdopt,
+                            bool resetFont)
+{
+    if (settings.GetPrintDiagramsDownLeft() && !m.GetImportFrame())
+        diagramsDownLeft(axis, critCase, otherComb, printHeader, printAdopt);
+    else
+        diagramsDownRight(axis, critCase, otherComb, printHeader, printAdopt, resetFont);
+}
+
+void SummaryPrinter::printMember(bool xOK, bool yOK)
+{
+    // the critical combinations, laid out without printing
+    for (int ax : {1, 2}) {
+        PrintLocRec zero;
+        TSystemData fallback;
+        memberDesignOutputs().DisplayResultSummary(measure, nullptr, zero, false, false, false, false, o.DataPath,
+                                                   settings, o.DesignSettings ? *o.DesignSettings : fallback, u'S',
+                                                   o.TimberProp, m, calc, ax);
+    }
+    int XCrit = calc.GetXCritCaseNumber();
+    int YCrit = calc.GetYCritCaseNumber();
+    QFont f = printFont(settings, &t.font);
+    out().setFont(f);
+    savedSize = f.pointSize();
+    const double pitch = m.GetPitch();
+    const bool portrait = !t.landscape();
+    ++halfPages;
+    if (portrait && pitch <= 10.0 && halfPages % 2 == 0 && (XCrit == 0 || YCrit == 0)) {
+        // shares the page with the member before
+    } else {
+        if (XCrit != 0 && YCrit != 0 && halfPages % 2 == 0)
+            ++halfPages;
+        if (halfPages > 1)
+            t.newPage();
+        printBorder(15, 15, allMarks || settings.GetPrintBorderAroundSinglePage());
+    }
+    if (pitch > 10.0 || !portrait) {
+        region = PrintLocRec{border.Left, border.Top, border.Right, border.Bottom - 15, 0};
+    } else if (halfPages % 2 == 1) {
+        region = PrintLocRec{border.Left, border.Top, border.Right, border.Top + (border.Bottom - border.Top) / 2 - 5, 0};
+    } else {
+        region = PrintLocRec{border.Left, std::max(text.BotY + 10, border.Top + (border.Bottom - border.Top) / 2 + 5),
+                             border.Right, border.Bottom - 15, 0};
+    }
+    allPassed = true;
+    const bool analyse = m.GetAnalyseLoadsOnly();
+    if (XCrit != 0 || (analyse && xOK)) {
+        if (XCrit == 0) {
+            XCrit = 1;
+            calc.PutXCritCaseNumber(1);
+        }
+        const int other = CombinationLabels::GetYLCombNumber(calc.XHeadingLabel, calc.YHeadingLabel, XCrit);
+        layout(LA_Xaxis_, XCrit, other, true, YCrit == 0, true);
+    }
+    if (YCrit != 0 || (analyse && yOK)) {
+        if (XCrit != 0) {
+            int top = border.Top + (border.Bottom - border.Top) / 2 + 10;
+            if (!(settings.GetPrintDiagramsDownLeft() && !m.GetImportFrame()))
+                top = std::max(top, text.TopY);
+            region.TopY = top;
+            region.BotY = border.Bottom - 10;
+            halfPages = 2;
+        }
+        const bool first = XCrit == 0;
+        if (YCrit == 0) {
+            YCrit = 1;
+            calc.PutYCritCaseNumber(1);
+        }
+        const int other = CombinationLabels::GetYLCombNumber(calc.YHeadingLabel, calc.XHeadingLabel, YCrit);
+        layout(LA_Yaxis_, YCrit, other, first, true, first);
+    }
+    if (!noSeparator && pitch <= 10.0 && halfPages % 2 == 1) {
+        const int y = std::max(region.BotY, text.BotY) + 5;
+        const int width = NewKelvraGraf::SetPixelValue(3, out().logicalDpiY());
+        NewKelvraGraf::DrawLine(out(), QPoint(border.Left, y), QPoint(border.Right, y),
+                                settings.GetPrintColor() ? QColor(Qt::red) : QColor(Qt::black), width, Qt::SolidLine);
+        QPen p = out().pen();
+        p.setWidth(1);
+        out().setPen(p);
+        region.TopY = region.BotY + 10;
+    }
+    if (pitch > 10.0)
+        halfPages = 2;
+}
+
+bool calculate(const TPrintObjects& o, bool UseHalfLayEqn, int LC, bool& xOK, bool& yOK)
+{
+    TKelvracompData& m = *o.MemberData;
+    const bool defaultLS = o.DesignSettings && o.DesignSettings->GetDefaultDesignLimitState();
+    bool halted = false;
+    MemberCalculation::CalculateMember(mct, true, m.GetDesignInLimitState(defaultLS),
+                                       o.DesignSettings && o.DesignSettings->GetLL_def(), false, UseHalfLayEqn, true,
+                                       false, LC, m.GetCriticalStud(), xOK, yOK, halted, m, o.SteelProp, o.TimberProp,
+                                       *o.CalcData, o.DataPath, o.SystemData->GetLastDataPath(),
+                                       o.SystemData->GetLastFileName(), m.GetFrameCriticalElements(), o.Application,
+                                       o.Screen, o.DesignSettings);
+    return !halted;
+}
+
+class StatusScope {
+public:
+    StatusScope(TPrintStatus* status, bool show) : s(show ? status : nullptr)
+    {
+        if (s) {
+            s->Create(true, true);
+            s->Show();
+        }
+    }
+    ~StatusScope()
+    {
+        if (s)
+            s->Close();
+    }
+    TPrintStatus* operator->() const { return s; }
+    explicit operator bool() const { return s != nullptr; }
+
+private:
+    TPrintStatus* s;
+};
+
+} // namespace
+
+bool PrintOutResults_(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas* OutCanvas, KXCanvas& MeasureCanvas,
+                      bool AllMarks, bool ShowStatus, bool StatusMessages, bool SelectedOnly, bool UseHalfLayEqn,
+                      int, const TPrintObjects& Objects, int PageNumberOffset, const QStringList& Marks,
+                      QString& FailedMark, bool TodayDate)
+{
+    if (!Objects.MemberData || !Objects.CalcData || !Objects.SystemData || !OutCanvas)
+        return false;
+    TKelvracompData& m = *Objects.MemberData;
+    TKelvraCompCalcData& calc = *Objects.CalcData;
+    const TKelvraSystemData& settings = *Objects.SystemData;
+    PrintTarget target{Printer, PDF, OutCanvas, {}, false};
+    bool result = true;
+
+    QStringList marks;
+    bool refused = false;
+    KelvraCompMemberDataTransfer::GetAllMarks(mct, settings.GetLastDataPath(), settings.GetLastFileName(), {},
+                                              refused, false, false, settings.GetPrintSetInOrder(), nullptr, nullptr,
+                                              nullptr, nullptr, &marks, Objects.DataPath);
+    const int members = AllMarks ? static_cast<int>(marks.size()) : 1;
+    StatusScope status(Objects.Status, ShowStatus);
+    if (status && StatusMessages)
+        status->SetGaugeMax(members - 1);
+    SummaryPrinter printer(target, MeasureCanvas, Objects, AllMarks, PageNumberOffset, TodayDate);
+    auto statusLine = [&](const QString& text) {
+        if (status && StatusMessages)
+            status->WriteLabel(text, 2);
+    };
+    for (int I = 1; I <= members; ++I) {
+        if (AllMarks) {
+            const QString mark = marks.at(I - 1);
+            if (SelectedOnly && !Marks.contains(mark))
+                continue;
+            if (!calc.GetGravityDynamicLoadData_())
+                calc.GetGravityDynamicLoadData_() = std::make_unique<TDynamicLoadData>();
+            if (!calc.GetLateralDynamicLoadData_())
+                calc.GetLateralDynamicLoadData_() = std::make_unique<TDynamicLoadData>();
+            DynamicLoadDataLink gravity(*calc.GetGravityDynamicLoadData_());
+            DynamicLoadDataLink lateral(*calc.GetLateralDynamicLoadData_());
+            m.LoadAMark(mct, settings.GetLastDataPath(), settings.GetLastFileName(), mark, &gravity, &lateral);
+            if (!SelectedOnly && !m.GetPrintComps())
+                continue;
+            statusLine(QStringLiteral("Analysing Beam ") + mark);
+            const bool defaultLS = Objects.DesignSettings && Objects.DesignSettings->GetDefaultDesignLimitState();
+            const TTimberRecord& tr = m.GetTimberRecord();
+            if (m.Getmat() == u'T' && Objects.TimberProp &&
+                !Objects.TimberProp->Load(mct, Objects.DataPath, tr.Timber, tr.Grade, tr.Depth, tr.Width, tr.NumberOf,
+                                          m.GetDesignInLimitState(defaultLS))) {
+                newkelvrawerr::KELVRAMessageDlg(QStringLiteral("The selected timber \"") + tr.Timber +
+                                                    QStringLiteral("\" selected for mark ") + mark +
+                                                    QStringLiteral(" was not found in the timber database. Please "
+                                                                   "check the selection for this mark"),
+                                                mtWarning, mbOK, 0, Objects.Application, Objects.Screen);
+                FailedMark = mark;
+                result = false;
+                break;
+            }
+            TSteelRecord& sr = m.GetSteelRecord();
+            if (m.Getmat() == u'S' && Objects.SteelProp &&
+                !Objects.SteelProp->Load(Objects.DataPath, sr.SectionName, sr.SectSize, sr.SectGrade, sr.NumberOf,
+                                         true)) {
+                newkelvrawerr::KELVRAMessageDlg(QStringLiteral("Size ") + sr.SectSize + u' ' + sr.SectionName +
+                                                    QStringLiteral(" selected for mark ") + mark +
+                                                    QStringLiteral(" was not found in the steel database. Please check "
+                                                                   "the selection for this mark"),
+                                                mtWarning, mbOK, 0, Objects.Application, Objects.Screen);
+                FailedMark = mark;
+                result = false;
+                break;
+            }
+        } else {
+            statusLine(QStringLiteral("Analysing Beam ") + m.GetCurrentMark());
+        }
+        OutCanvas = target.out;
+        bool xOK = false, yOK = false;
+        calculate(Objects, UseHalfLayEqn, 0, xOK, yOK);
+        const bool defaultLS = Objects.DesignSettings && Objects.DesignSettings->GetDefaultDesignLimitState();
+        const QString j2 = Objects.TimberProp && m.Getmat() == u'T' ? Objects.TimberProp->GetJ2() : QStringLiteral("2");
+        const QString mark = m.GetCurrentMark();
+        auto transfer = [&](int axis, int stud) {
+            return LoadTransfer::TransferLoadToKELVRAdld(mct, axis, m.GetDesignInLimitState(defaultLS), stud,
+                                                         Objects.Screen, Objects.Application,
+                                                         settings.GetLastFileName(), settings.GetLastDataPath(),
+                                                         Objects.DataPath, calc, m, j2);
+        };
+        if (transfer(1, m.GetCriticalStud()) && !xOK) {
+            newkelvrawerr::KELVRAShowMessage(
+                QStringLiteral("An error has occured while calculating loads in the X-X axis for Beam ") + mark +
+                    u'\n' + QStringLiteral("Calculations not printed out"),
+                Objects.Application, Objects.Screen);
+            return false;
+        }
+        if (!m.GetDesignGroupOfStuds() && transfer(2, 0) && !yOK) {
+            newkelvrawerr::KELVRAShowMessage(
+                (AllMarks ? QStringLiteral("An error has occured while calculation load in the Y-Y axis for Beam ")
+                          : QStringLiteral("An error has occured while calculating loads in the Y-Y axis for Beam ")) +
+                    mark + u'\n' + QStringLiteral("Calculations not printed out"),
+                Objects.Application, Objects.Screen);
+            return false;
+        }
+        statusLine(QStringLiteral("Printing Beam ") + mark);
+        printer.printMember(xOK, yOK);
+        if (status && StatusMessages)
+            status->SetGauge(I * 100 / std::max(1, members));
+    }
+    return result;
+}
+
+QString CalcSummaryPDFName(const TKelvraSystemData& SystemData)
+{
+    return SystemData.GetLastDataPath() + SystemData.GetLastFileName() + QStringLiteral(" KELVRAcomp calc summary.PDF");
+}
+
+QString CriticalCalcPDFName(const TKelvraSystemData& SystemData)
+{
+    return SystemData.GetLastDataPath() + SystemData.GetLastFileName() +
+           QStringLiteral(" KELVRAcomp critical calculation.PDF");
+}
+
+namespace {
+
+// A canvas that measures at the page's resolution without drawing.
+class MeasureCanvas final : public KXPainterCanvas {
+public:
+    explicit MeasureCanvas(int dpi) : KXPainterCanvas(&m_image), m_image(8, 8, QImage::Format_RGB32)
+    {
+        m_image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        m_image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        setDevice(&m_image);
+    }
+
+private:
+    QImage m_image;
+};
+
+} // namespace
+
+bool PrintOutResultsToPDF(bool AllMarks, bool ShowStatus, bool StatusMessages, bool SelectedOnly,
+                          bool UseHalfLayEqn, int LoadType, const TPrintObjects& Objects, int PageNumberOffset,
+                          const QStringList& Marks, QString& FailedMark, bool TodayDate)
+{
+    if (!Objects.SystemData)
+        return false;
+    auto pdf = KelvraCompPDFUnit::CreatePDFClass(*Objects.SystemData, CalcSummaryPDFName(*Objects.SystemData),
+                                                 QStringLiteral("KELVRAcomp calculation summary Printout"),
+                                                 Objects.Application, Objects.Screen);
+    if (!pdf)
+        return false;
+    KXFont font;
+    const QFont f = printFont(*Objects.SystemData, &font);
+    KXCanvas& page = NewKelvraGraf::SetPDFNewPage(*pdf, false, font);
+    MeasureCanvas measure(page.logicalDpiY());
+    measure.setFont(f);
+    if (!PrintOutResults_(nullptr, pdf.get(), &page, measure, AllMarks, ShowStatus, StatusMessages, SelectedOnly,
+                          UseHalfLayEqn, LoadType, Objects, PageNumberOffset, Marks, FailedMark, TodayDate))
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("Error in print to PDF document  KelvraCompPrintUnit.5080"),
+                                         Objects.Application, Objects.Screen);
+    return KelvraCompPDFUnit::EndPDFDocument(*pdf);
+}
+
+bool PrintCalcs(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas* OutCanvas, KXCanvas& MeasureCanvas,
+                int FirstCombination, int LastCombination, bool ShowStatus, bool StatusMessages, bool UseHalfLayEqn,
+                LoadAxis Axis, const TPrintObjects& Objects, int PageNumberOffset, int Location, bool DetailOption,
+                bool TodayDate)
+{
+    if (!Objects.MemberData || !Objects.CalcData || !Objects.SystemData || !OutCanvas)
+        return false;
+    TKelvracompData& m = *Objects.MemberData;
+    TKelvraCompCalcData& calc = *Objects.CalcData;
+    const TKelvraSystemData& settings = *Objects.SystemData;
+    const bool onX = Axis != LA_Yaxis_;
+    PrintTarget target{Printer, PDF, OutCanvas, {}, false};
+    StatusScope status(Objects.Status, ShowStatus);
+    auto statusLine = [&](const QString& text, int line) {
+        if (status && StatusMessages)
+            status->WriteLabel(text, line);
+    };
+    QFont f = printFont(settings, &target.font);
+    OutCanvas->setFont(f);
+    const int savedSize = f.pointSize();
+    MeasureCanvas.setFont(f);
+    statusLine(QStringLiteral("Current member ") + m.GetCurrentMark(), 2);
+    const QString failure = QStringLiteral("An error has occured while calculation Beam ") + m.GetCurrentMark() +
+                            u'\n' + QStringLiteral("Calculations not printed out");
+    TSystemData fallback;
+    TSystemData& design = Objects.DesignSettings ? *Objects.DesignSettings : fallback;
+    int crit = onX ? calc.GetXCritCaseNumber() : calc.GetYCritCaseNumber();
+    if (crit == 0) {
+        statusLine(QStringLiteral("Analysing member"), 3);
+        bool xOK = false, yOK = false;
+        calculate(Objects, UseHalfLayEqn, 0, xOK, yOK);
+        if (!xOK) {
+            newkelvrawerr::KELVRAShowMessage(failure, Objects.Application, Objects.Screen);
+            return false;
+        }
+        PrintLocRec zero;
+        memberDesignOutputs().DisplayResultSummary(MeasureCanvas, nullptr, zero, true, false, false, false,
+                                                   Objects.DataPath, settings, design, u'S', Objects.TimberProp, m,
+                                                   calc, onX ? 1 : 2);
+        crit = onX ? calc.GetXCritCaseNumber() : calc.GetYCritCaseNumber();
+        if (FirstCombination == 0 || LastCombination == 0)
+            FirstCombination = LastCombination = crit;
+    }
+    if (!m.GetAnalyseLoadsOnly() && crit == 0) {
+        newkelvrawerr::KELVRAShowMessage(failure, Objects.Application, Objects.Screen);
+        return false;
+    }
+    const int first = std::max(FirstCombination, 0);
+    const int last = std::min(LastCombination, 15);
+    for (int C = first; C <= last; ++C) {
+        bool xOK = false, yOK = false;
+        calculate(Objects, UseHalfLayEqn, C, xOK, yOK);
+        QString heading;
+        KelvraResults1::GetHeading(calc.LoadsAppliedXAxis, calc.LoadsAppliedYAxis, C, heading, m, onX ? 1 : 2);
+        statusLine(QStringLiteral("Printing ") + heading, 3);
+        int size = savedSize;
+        const PointList* here = onX ? calc.GetXPNstartLoc_(C) : calc.GetYPNStartLoc_(C);
+        const PointList* other = onX ? calc.GetYPNStartLoc_(C) : calc.GetXPNstartLoc_(C);
+        const PointRec* at = nullptr;
+        const PointRec* otherAt = nullptr;
+        if (Location >= 0) {
+            auto find = [&](const PointList* list) -> const PointRec* {
+                if (!list)
+                    return nullptr;
+                for (const PointRec& p : *list)
+                    if (std::abs(static_cast<long long>(p.dist)) == Location)
+                        return &p;
+                return nullptr;
+            };
+            at = find(here);
+            otherAt = find(other);
+        }
+        const QSize page = target.page();
+        PrintLocRec borderLoc;
+        KelvraCompBorderUnit::PrintOutBorder(Printer, *target.out, PDF, 0, 0, page.height(), page.width(),
+                                             PageNumberOffset, u'P', true, true,
+                                             Objects.ClientData ? Objects.ClientData->GetRefNo() : QString(),
+                                             Objects.ClientData ? Objects.ClientData->GetJobStr() : QString(),
+                                             Objects.ProgramPath, settings, TodayDate, borderLoc);
+        const TRect rect = borderRect(borderLoc);
+        KelvraResults2::TDetailedCalcsInput in;
+        in.Measure = &MeasureCanvas;
+        in.Axis = onX ? 1 : 2;
+        in.Settings = &settings;
+        in.SteelProp = Objects.SteelProp;
+        in.TimberProp = Objects.TimberProp;
+        in.SystemData = Objects.DesignSettings;
+        in.DataFolder = Objects.DataPath;
+        in.ProgramFolder = Objects.ProgramPath;
+        in.CalcData = &calc;
+        in.Member = &m;
+        in.PrintColour = settings.GetPrintColor();
+        in.Printing = true;
+        in.Device = u'P';
+        in.LC = C;
+        in.CriticalLC = crit;
+        in.OtherLC = onX ? CombinationLabels::GetYLCombNumber(calc.XHeadingLabel, calc.YHeadingLabel, C)
+                         : CombinationLabels::GetYLCombNumber(calc.YHeadingLabel, calc.XHeadingLabel, C);
+        in.AtCriticalLocation = !DetailOption && at == nullptr;
+        in.LocationPoint = at;
+        in.OtherLocationPoint = otherAt;
+        in.Page = page;
+        // the fit: lowered (down to 5 points) while the page overflows
+        auto layOut = [&](int points) {
+            setPointSize(MeasureCanvas, points);
+            PrintLocRec r;
+            SetPrintLocRec(rect, r);
+            KelvraResults2::TDetailedCalcsInput trial = in;
+            trial.Printer = nullptr;
+            trial.PDF = nullptr;
+            trial.JobDetails = nullptr;
+            trial.PageOffset = 0;
+            trial.Printing = false;
+            KXCanvas* mc = &MeasureCanvas;
+            memberDesignOutputs().PrintDetailedCalcs(mc, trial, r);
+            return r;
+        };
+        PrintLocRec r = layOut(size);
+        while ((r.BotX > rect.Right || r.BotY > rect.Bottom) && size > 5)
+            r = layOut(--size);
+        setPointSize(*target.out, size);
+        SetPrintLocRec(rect, r);
+        in.Printer = Printer;
+        in.PDF = PDF;
+        in.JobDetails = Objects.ClientData;
+        in.PageOffset = PageNumberOffset;
+        KXCanvas* canvas = target.out;
+        memberDesignOutputs().PrintDetailedCalcs(canvas, in, r);
+        if (PDF)
+            target.out = &PDF->canvas();
+        if (C != last)
+            target.newPage();
+    }
+    return true;
+}
+
+bool PrintCalcsToPDF(int FirstCombination, int LastCombination, bool ShowStatus, bool StatusMessages,
+                     bool UseHalfLayEqn, LoadAxis Axis, const TPrintObjects& Objects, int PageNumberOffset,
+                     int Location, bool DetailOption, bool TodayDate)
+{
+    if (!Objects.SystemData)
+        return false;
+    const QString name = CriticalCalcPDFName(*Objects.SystemData);
+    auto pdf = KelvraCompPDFUnit::CreatePDFClass(*Objects.SystemData, name,
+                                                 QStringLiteral("KELVRAcomp critical calculation Printout"),
+                                                 Objects.Application, Objects.Screen);
+    if (!pdf)
+        return false;
+    KXFont font;
+    const QFont f = printFont(*Objects.SystemData, &font);
+    KXCanvas& page = NewKelvraGraf::SetPDFNewPage(*pdf, false, font);
+    MeasureCanvas measure(page.logicalDpiY());
+    measure.setFont(f);
+    if (!PrintCalcs(nullptr, pdf.get(), &page, measure, FirstCombination, LastCombination, ShowStatus, StatusMessages,
+                    UseHalfLayEqn, Axis, Objects, PageNumberOffset, Location, DetailOption, TodayDate)) {
+        // a failed printout leaves no file
+        pdf->close();
+        QFile::remove(name);
+        return false;
+    }
+    return KelvraCompPDFUnit::EndPDFDocument(*pdf);
 }
 
 } // namespace KelvraCompPrintUnit
