@@ -26,6 +26,7 @@ struct KelvraStringList
 namespace {
 
 using LegacyExports::guarded;
+using LegacyExports::HostObjects;
 using LegacyExports::in;
 using LegacyExports::out;
 
@@ -64,26 +65,6 @@ QString filePath(const char* path)
 {
     return SuitePaths::resolve(SuitePaths::programFolder(), in(path));
 }
-
-// The host's objects as the message helpers take them; null when absent.
-struct HostObjects {
-    TKelvraApplication application;
-    TKelvraScreen screen;
-    TKelvraApplication* app = nullptr;
-    const TKelvraScreen* scr = nullptr;
-
-    HostObjects(const KelvraHostApplication* host, const KelvraHostScreen* hostScreen)
-    {
-        if (host) {
-            application.hasMainForm = host->HasMainForm;
-            application.mainForm = QRect(host->MainLeft, host->MainTop, host->MainWidth, host->MainHeight);
-            application.title = WinAnsi::toUnicode(host->Title);
-            app = &application;
-        }
-        if (hostScreen)
-            scr = &screen;
-    }
-};
 
 } // namespace
 

@@ -81,6 +81,18 @@ char* out(const QString& text)
     return result;
 }
 
+HostObjects::HostObjects(const KelvraHostApplication* host, const KelvraHostScreen* hostScreen)
+{
+    if (host) {
+        application.hasMainForm = host->HasMainForm;
+        application.mainForm = QRect(host->MainLeft, host->MainTop, host->MainWidth, host->MainHeight);
+        application.title = WinAnsi::toUnicode(host->Title);
+        app = &application;
+    }
+    if (hostScreen)
+        scr = &screen;
+}
+
 void installPromptCallback(KelvraPromptCallback callback, void* context)
 {
     callbackHandler().install(callback, context);

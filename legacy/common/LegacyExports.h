@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controls/KELVRACreateWindowUnit.h"
 #include "legacy/NewKelvraCdll/NewKelvraCdll.h"
 
 #include <QString>
@@ -36,6 +37,31 @@ void guardedVoid(Work work)
     } catch (...) {
     }
 }
+
+// The objects behind the handles of LegacyObjectHandles.h, by reference:
+// any null handle gives the failure value without calling work, and
+// whatever work raises gives it too.
+//     return guardedOn(false, [&](TKelvracompData& m) { ... }, member);
+template<typename Result, typename Work, typename... Object>
+Result guardedOn(Result failure, Work work, Object*... objects)
+{
+    if (((objects == nullptr) || ...))
+        return failure;
+    return guarded(failure, [&] { return work(*objects...); });
+}
+
+// The host's application and screen records as the message helpers take
+// them; app and scr are null for a record not given.
+struct HostObjects {
+    TKelvraApplication application;
+    TKelvraScreen screen;
+    TKelvraApplication* app = nullptr;
+    const TKelvraScreen* scr = nullptr;
+
+    HostObjects(const KelvraHostApplication* host, const KelvraHostScreen* hostScreen);
+    HostObjects(const HostObjects&) = delete;
+    HostObjects& operator=(const HostObjects&) = delete;
+};
 
 // Sends this library's messages to the host's callback; a null callback
 // goes back to the handler that was in force before.
