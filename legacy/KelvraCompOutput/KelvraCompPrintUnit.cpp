@@ -2373,4 +2373,277 @@ bool PrintCalcsToPDF(int FirstCombination, int LastCombination, bool ShowStatus,
     return KelvraCompPDFUnit::EndPDFDocument(*pdf);
 }
 
+namespace {
+
+// One reaction table of the support-and-reaction sheet: a node column and
+// one column per load case (or combination).
+void reactionTable(KXCanvas& c, PrintLocRec& Loc, bool printing, bool combined, TKelvracompData& member,
+                   const QList<QPair<QString, QString>>& columns, const TKelvraSystemData& settings)
+{
+    const int entrySize = c.font().pointSize();
+    QFont f = c.font();
+    f.setBold(true);
+    if (printing)
+        f.setPointSize(8);
+    c.setFont(f);
+    NewKelvraGraf::GotoTxy(c, Loc, combined ? QStringLiteral("Load Combination Frame Reactions (kN)")
+                                            : QStringLiteral("Base Loads Frame Reactions (kN)"));
+    f.setBold(false);
+    f.setPointSize(printing ? 6 : entrySize);
+    c.setFont(f);
+    const int h = GetMyTextHeight(c, QStringLiteral("H")) / 2;
+    const int W = GetMyTextWidth(c, QStringLiteral("W"));
+    Loc.BotX = 0;
+    const int X0 = Loc.TopX;
+    const int Y0 = Loc.TopY;
+    const QStringList& restraints = member.GetJointRestraints();
+    Loc.TopX += W;
+    Loc.TopY += h / 2;
+    NewKelvraGraf::GotoTxy(c, Loc, QStringLiteral("NODE"));
+    Loc.TopY += h;
+    for (const QString& r : restraints) {
+        QString joint = wordAt(r, 1);
+        joint.remove(u' ');
+        NewKelvraGraf::GotoTxy(c, Loc, joint);
+        Loc.TopY += h;
+    }
+    const int Y1 = Loc.TopY;
+    auto separator = [&] {
+        Loc.TopX = Loc.BotX + W;
+        line(c, Loc.TopX, Y0, Loc.TopX, Y1);
+        Loc.TopX += W;
+    };
+    separator();
+    for (const auto& col : columns) {
+        Loc.TopY = Y0 + h / 2;
+        Loc.BotY = 0;
+        NewKelvraGraf::GotoTxy(c, Loc, col.second);
+        Loc.TopY += h;
+        for (const QString& r : restraints) {
+            const int joint = intWord(r, 1);
+            double value = 0.0;
+            const QStringList cases = combined ? col.first.split(u',') : QStringList{col.first};
+            for (const QString& name : cases) {
+                if (name.isEmpty())
+                    break;
+                value += KelvraCompString::Str_to_Real(member.GetMultiReaction(name, joint).remove(u' '));
+            }
+            NewKelvraGraf::GotoTxy(c, Loc, GetForceString(settings, value));
+            Loc.TopY += h;
+        }
+        separator();
+    }
+    Loc.TopX -= W;
+    line(c, Loc.TopX, Y0, X0, Y0);
+    line(c, X0, Y0, X0, Y1);
+    line(c, X0, Y1, Loc.TopX, Y1);
+    Loc.TopY = Y0 + h / 2;
+    Loc.BotY = 0;
+    for (qsizetype k = 0; k < restraints.size(); ++k) {
+        NewKelvraGraf::GotoTxy(c, Loc, QString());
+        line(c, Loc.TopX, Loc.TopY + h / 2, X0, Loc.TopY + h / 2);
+        Loc.TopY += h;
+    }
+    Loc.TopX = X0;
+    Loc.TopY += 3 * W;
+}
+
+} // namespace
+
+void DrawTrussSupportPointsandReactions(KXCanvas& OutCanvas, KXCanvas& MeasureCanvas, TKELVRAPrinter* Printer,
+                                        KXPdfDocument* PDF, const TKelvraSystemData& SystemData,
+                                        const TClientData* ClientData, bool TodayDate, const QStringList& Marks,
+                                        TKelvraApplication*, const TKelvraScreen*, int PageNumberOffset,
+                                        const QString& ProgramPath, PrintLocRec& Loc)
+{
+    const QString path = SystemData.GetLastDataPath();
+    const QString job = SystemData.GetLastFileName();
+    const bool printing = Printer || PDF;
+    QList<QPair<QString, QString>> frames;        // file, mark
+    QList<QPair<QString, QString>> combinations;  // key, heading
+    for (const QString& mark : Marks) {
+        TBeamDetails record;
+        if (!KelvraCompMemberDataTransfer::LoadMemberData(mct, path, job, {}, false, mark, record))
+            continue;
+        TKelvracompData member;
+        member.PutBeamDataRecord(record);
+        if (!member.GetImportFrame() || !member.GetPrintComps())
+            continue;
+        const QString file = member.GetFrameSourceFile(path).toUpper();
+        if (std::none_of(frames.begin(), frames.end(), [&](const auto& f) { return f.first == file; }))
+            frames.append({file, mark});
+        auto add = [&](const QString& key, const QString& heading) {
+            if (std::none_of(combinations.begin(), combinations.end(), [&](const auto& k) { return k.first == key; }))
+                combinations.append({key, heading});
+        };
+        const QString first = member.GetFrameLoads(1);
+        if (!first.isEmpty())
+            add(first, member.GetUserDefinedLoadCombHeading(1, false));
+        for (int LC = 2; LC <= 15; ++LC)
+            if (!member.GetFrameLoads(LC).isEmpty())
+                add(first + member.GetFrameLoads(LC), member.GetUserDefinedLoadCombHeading(LC, true));
+    }
+    if (frames.isEmpty())
+        return;
+    PrintTarget target{Printer, PDF, &OutCanvas, {}, false};
+    printFont(SystemData, &target.font);
+    const QSize page = target.page();
+    for (qsizetype n = 0; n < frames.size(); ++n) {
+        if (n > 0 && printing)
+            target.newPage();
+        KXCanvas& c = *target.out;
+        TRect P;
+        auto border = [&] {
+            PrintLocRec content;
+            KelvraCompBorderUnit::PrintOutBorder(Printer, *target.out, PDF, 0, 0, page.height(), page.width(),
+                                                 PageNumberOffset, u'P', true, true,
+                                                 ClientData ? ClientData->GetRefNo() : QString(),
+                                                 ClientData ? ClientData->GetJobStr() : QString(), ProgramPath,
+                                                 SystemData, TodayDate, content);
+            P = borderRect(content);
+        };
+        if (printing)
+            border();
+        else
+            P = TRect{0, GetMyTextHeight(c, QStringLiteral("H")), 0, 0};
+        P.Left += GetMyTextWidth(c, QStringLiteral("W"));
+        const TRect first = P;
+
+        TBeamDetails record;
+        KelvraCompMemberDataTransfer::LoadMemberData(mct, path, job, {}, false, frames.at(n).second, record);
+        TKelvracompData member;
+        member.PutBeamDataRecord(record);
+        member.LoadFrameDetails(mct, path, job, false);
+        member.CalculateFrameDisplayCo_Ordinates(QRect(0, 0, 500, 500));
+
+        PrintLocRec loc{P.Left, P.Top, 0, 0, 0};
+        QFont f = c.font();
+        f.setBold(true);
+        f.setPointSize(printing ? 10 : 12);
+        c.setFont(f);
+        NewKelvraGraf::GotoTxy(c, loc, member.GetFrameLabel().isEmpty()
+                                           ? QStringLiteral("FRAME SUMMARY")
+                                           : QStringLiteral("FRAME SUMMARY") + QStringLiteral(" : ") + member.GetFrameLabel());
+        f.setBold(false);
+        f.setPointSize(printing ? 8 : 10);
+        c.setFont(f);
+        NewKelvraGraf::GotoTxy(c, loc, QStringLiteral("for MULTIFRAME file :") + member.GetFrameSourceFile(path));
+        if (!member.GetFrameDescription().isEmpty())
+            NewKelvraGraf::GotoTxy(c, loc, member.GetFrameDescription());
+        NewKelvraGraf::GotoTxy(c, loc, QString());
+        NewKelvraGraf::GotoTxy(c, loc, QString());
+        const int W = GetMyTextWidth(c, QStringLiteral("W"));
+        const int H = GetMyTextHeight(c, QStringLiteral("H"));
+        TRect box{loc.TopX + 2 * W, loc.TopY, 0, 0};
+        if (printing) {
+            box.Bottom = box.Top + (P.Bottom - P.Top) / 5;
+            box.Right = P.Right - 3 * W;
+        } else {
+            box.Bottom = box.Top + 20 * H;
+            box.Right = box.Left + 30 * W;
+        }
+        // the plan: joint X across, Z down the page
+        struct Segment {
+            double x1, z1, x2, z2;
+        };
+        QList<Segment> segments;
+        struct Node {
+            int joint;
+            double x, z;
+        };
+        QList<Node> restrained;
+        double minX = 99999999, maxX = -99999999, minZ = 99999999, maxZ = -99999999;
+        const QStringList& display = member.GetFrameDisplayCo_OrdinatesList();
+        const QStringList& joints = member.GetFrameJointsList();
+        for (qsizetype i = 1; i < display.size(); ++i) {
+            const int J[2] = {intWord(display.at(i), 5), intWord(display.at(i), 6)};
+            double xz[2][2];
+            for (int e = 0; e < 2; ++e) {
+                const QString j = entryAt(joints, J[e]);
+                xz[e][0] = KelvraCompString::Str_to_Real(wordAt(j, 1));
+                xz[e][1] = KelvraCompString::Str_to_Real(wordAt(j, 3));
+                minX = std::min(minX, xz[e][0]);
+                maxX = std::max(maxX, xz[e][0]);
+                minZ = std::min(minZ, xz[e][1]);
+                maxZ = std::max(maxZ, xz[e][1]);
+                for (const QString& r : member.GetJointRestraints())
+                    if (intWord(r, 1) == J[e]) {
+                        if (std::none_of(restrained.begin(), restrained.end(),
+                                         [&](const Node& k) { return k.joint == J[e]; }))
+                            restrained.append({J[e], xz[e][0], xz[e][1]});
+                        break;
+                    }
+            }
+            segments.append({xz[0][0], xz[0][1], xz[1][0], xz[1][1]});
+        }
+        const double rangeX = maxX - minX;
+        const double rangeZ = maxZ - minZ;
+        const double sx = rangeX > 0 ? (box.Right - box.Left) / rangeX : 1.0;
+        const double sz = rangeZ > 0 ? (box.Bottom - box.Top) / rangeZ : 1.0;
+        double scale = 1.0;
+        int offX = 0, offZ = 0;
+        if (sx >= sz) {
+            scale = sz;
+            offX = (box.Right - box.Left) / 2 - roundEven(rangeX * scale / 2);
+        } else {
+            scale = sx;
+            offZ = (box.Bottom - box.Top) / 2 - roundEven(rangeZ * scale / 2);
+        }
+        if (!segments.isEmpty()) {
+            offX -= roundEven(minX * scale);
+            offZ -= roundEven(minZ * scale);
+        }
+        auto at = [&](double X, double Z) {
+            return QPoint(roundEven(X * scale) + box.Left + offX, roundEven(Z * scale) + box.Top + offZ);
+        };
+        setPenOf(c, Qt::black, 1, Qt::SolidLine);
+        for (const Segment& sg : segments) {
+            const QPoint a = at(sg.x1, sg.z1), b = at(sg.x2, sg.z2);
+            line(c, a.x(), a.y(), b.x(), b.y());
+        }
+        setFontSize(c, 8);
+        const int mm = (2 * GetMyTextWidth(c, QStringLiteral("W"))) / 3;
+        setPenOf(c, Qt::black, std::max(1, mm / 6), Qt::SolidLine);
+        for (const Node& k : restrained) {
+            const QPoint p = at(k.x, k.z);
+            const Qt::BrushStyle brush = c.brushStyle();
+            c.setBrushStyle(Qt::NoBrush);
+            c.rectangle(p.x() - mm, p.y() - mm, p.x() + mm, p.y() + mm);
+            c.setBrushStyle(brush);
+            PrintLocRec t{p.x() + mm / 2, p.y() + mm / 2, 0, 0, 0};
+            NewKelvraGraf::GotoTxy(c, t, QString::number(k.joint));
+        }
+        setPenOf(c, Qt::black, 1, Qt::SolidLine);
+        const int W2 = GetMyTextWidth(c, QStringLiteral("W"));
+        const int headRight = loc.BotX;
+        loc.TopX = P.Left;
+        loc.TopY = box.Bottom + 3 * W2;
+        loc.BotX = 0;
+        QList<QPair<QString, QString>> cases;
+        for (const QString& lc : member.GetFrameLoadsList())
+            cases.append({lc, lc});
+        reactionTable(c, loc, printing, false, member, cases, SystemData);
+        bool placedBeside = true;
+        if (printing) {
+            PrintLocRec trial = loc;
+            MeasureCanvas.setFont(c.font());
+            reactionTable(MeasureCanvas, trial, true, true, member, combinations, SystemData);
+            if (2 * W2 + trial.BotX > page.width()) {
+                target.newPage();
+                border();
+                loc = PrintLocRec{first.Left + W2, first.Top, 0, 0, 0};
+                placedBeside = false;
+            }
+        }
+        if (placedBeside) {
+            loc.TopX = loc.BotX + 3 * W2;
+            loc.TopY = box.Bottom + 3 * W2;
+            loc.BotY = 0;
+        }
+        reactionTable(*target.out, loc, printing, true, member, combinations, SystemData);
+        loc.BotX = std::max({loc.BotX, box.Right, headRight});
+        Loc = loc;
+    }
+}
+
 } // namespace KelvraCompPrintUnit
