@@ -2210,6 +2210,16 @@ bool PrintOutResultsToPDF(bool AllMarks, bool ShowStatus, bool StatusMessages, b
     return KelvraCompPDFUnit::EndPDFDocument(*pdf);
 }
 
+const PointRec* PointAtLocation(const PointList* Points, int Location)
+{
+    if (!Points || Location < 0)
+        return nullptr;
+    for (const PointRec& p : *Points)
+        if (std::abs(static_cast<long long>(p.dist)) == Location)
+            return &p;
+    return nullptr;
+}
+
 bool PrintCalcs(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas* OutCanvas, KXCanvas& MeasureCanvas,
                 int FirstCombination, int LastCombination, bool ShowStatus, bool StatusMessages, bool UseHalfLayEqn,
                 LoadAxis Axis, const TPrintObjects& Objects, int PageNumberOffset, int Location, bool DetailOption,
@@ -2268,20 +2278,8 @@ bool PrintCalcs(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas* OutCanvas
         int size = savedSize;
         const PointList* here = onX ? calc.GetXPNstartLoc_(C) : calc.GetYPNStartLoc_(C);
         const PointList* other = onX ? calc.GetYPNStartLoc_(C) : calc.GetXPNstartLoc_(C);
-        const PointRec* at = nullptr;
-        const PointRec* otherAt = nullptr;
-        if (Location >= 0) {
-            auto find = [&](const PointList* list) -> const PointRec* {
-                if (!list)
-                    return nullptr;
-                for (const PointRec& p : *list)
-                    if (std::abs(static_cast<long long>(p.dist)) == Location)
-                        return &p;
-                return nullptr;
-            };
-            at = find(here);
-            otherAt = find(other);
-        }
+        const PointRec* at = PointAtLocation(here, Location);
+        const PointRec* otherAt = PointAtLocation(other, Location);
         const QSize page = target.page();
         PrintLocRec borderLoc;
         KelvraCompBorderUnit::PrintOutBorder(Printer, *target.out, PDF, 0, 0, page.height(), page.width(),

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class KXCanvas;
+class PointList;
 class KXPdfDocument;
 class TClientData;
 class TKELVRAPrinter;
@@ -127,6 +128,10 @@ bool PrintCalcs(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas* OutCanvas
                 int FirstCombination, int LastCombination, bool ShowStatus, bool StatusMessages, bool UseHalfLayEqn,
                 LoadAxis Axis, const TPrintObjects& Objects, int PageNumberOffset, int Location, bool DetailOption,
                 bool TodayDate);
+
+// The first point of the chain whose distance, without its sign, is
+// Location (mm); none for a negative Location or no such point.
+const PointRec* PointAtLocation(const PointList* Points, int Location);
 
 // The same into "<job> KELVRAcomp critical calculation.PDF"; a printout
 // that fails leaves no file.
