@@ -126,6 +126,8 @@ struct TrussState {
     std::list<TRect> textRects;
     QStringList nodeLabels;
     int symbol = 0;
+    // every member line of the display list, whatever its plane, read once
+    std::vector<std::pair<QPoint, QPoint>> memberLines;
 };
 
 void AddNodeToList(QStringList& list, int joint, const QString& position)
@@ -142,13 +144,14 @@ bool pointInRect(const QPoint& p, const TRect& r)
 }
 
 // Whether a member line of the frame crosses an edge of the rectangle.
-bool CheckCurrentLine(const QStringList& display, const TRect& r)
+bool CheckCurrentLine(const std::vector<std::pair<QPoint, QPoint>>& members, const TRect& r)
 {
     const QPoint corners[4] = {{r.Left, r.Top}, {r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left, r.Bottom}};
-    for (int i = 1; i < display.size(); ++i) {
-        const QString& e = display.at(i);
-        const QPoint a(intWord(e, 1), intWord(e, 2));
-        const QPoint b(intWord(e, 3), intWord(e, 4));
+    for (const auto& [a, b] : members) {
+        // a line wholly to one side of the rectangle crosses none of its edges
+        if (std::max(a.x(), b.x()) < r.Left || std::min(a.x(), b.x()) > r.Right ||
+            std::max(a.y(), b.y()) < r.Top || std::min(a.y(), b.y()) > r.Bottom)
+            continue;
         for (int k = 0; k < 4; ++k) {
             QPoint at;
             if (KelvraCompMath::HalfEvenRounding::FindLineCommonPoint(a, b, corners[k], corners[(k + 1) % 4], 0, at))
@@ -197,12 +200,11 @@ void PrintText(TrussState& st, const QString& text, int x, int y, bool avoid, bo
     }
     TRect C = R;
     if (avoid) {
-        const QStringList& display = st.member.GetFrameDisplayCo_OrdinatesList();
         bool found = false;
         for (int k = 1; k <= 2 && !found; ++k)
             for (int p = 1; p <= 8 && !found; ++p) {
                 const TRect cand = SetOutRect(R, x, y, g, k, p);
-                if (CheckCurrentLine(display, cand))
+                if (CheckCurrentLine(st.memberLines, cand))
                     continue;
                 const QPoint corners[4] = {
                     {cand.Left, cand.Top}, {cand.Right, cand.Top}, {cand.Right, cand.Bottom}, {cand.Left, cand.Bottom}};
@@ -391,7 +393,7 @@ void DrawTruss(KXCanvas& Canvas, KXPdfDocument*, TKelvracompData& MemberData, co
                const QStringList* AnalysedMembers, const TRect& Bounds, bool ShowNotes, bool ShowNumbers,
                bool CriticalNote, bool ColourByStress, const QString& DataPath, int ZValue)
 {
-    TrussState st{Canvas, MemberData, {}, {}, 0};
+    TrussState st{Canvas, MemberData, {}, {}, 0, {}};
     const int dpi = Canvas.logicalDpiY();
     const int margin = NewKelvraGraf::SetPixelValue(50, dpi);
     PrintLocRec Loc{Bounds.Left + margin, 0, 0, 0, 0};
@@ -402,6 +404,10 @@ void DrawTruss(KXCanvas& Canvas, KXPdfDocument*, TKelvracompData& MemberData, co
     const int noteWidth = Bounds.Right - Bounds.Left - 2 * margin;
 
     const QStringList& display = MemberData.GetFrameDisplayCo_OrdinatesList();
+    for (int i = 1; i < display.size(); ++i) {
+        const QString& e = display.at(i);
+        st.memberLines.emplace_back(QPoint(intWord(e, 1), intWord(e, 2)), QPoint(intWord(e, 3), intWord(e, 4)));
+    }
     if (display.isEmpty()) {
         setBold(Canvas, true);
         Loc.TopY = Bounds.Top + margin;
