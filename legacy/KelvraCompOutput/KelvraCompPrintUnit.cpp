@@ -1471,7 +1471,6 @@ void NotesPrinter::adopt(bool& allPassed, bool twoColumns)
         append(KelvraCompMemberNotes::GetWeightNotes(spans, o.SteelProp->GetSD_Mass(), o.SteelProp->GetSD_Cost(),
                                                      design, m));
     }
-    append(KelvraCompMemberNotes::GetReinForcementNote(m, o.DataPath));
     if (!notes.isEmpty()) {
         if (notesPending) {
             heading(QStringLiteral("NOTES"), true);
@@ -2312,7 +2311,8 @@ bool PrintCalcs(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas* OutCanvas
         in.CriticalLC = crit;
         in.OtherLC = onX ? CombinationLabels::GetYLCombNumber(calc.XHeadingLabel, calc.YHeadingLabel, C)
                          : CombinationLabels::GetYLCombNumber(calc.YHeadingLabel, calc.XHeadingLabel, C);
-        in.AtCriticalLocation = !DetailOption && at == nullptr;
+        // the point's "Calculation for" lines unless DetailOption
+        in.AtCriticalLocation = DetailOption || at == nullptr;
         in.LocationPoint = at;
         in.OtherLocationPoint = otherAt;
         in.Page = page;

@@ -100,6 +100,14 @@ TEST(PrintCalcsToPDF, WritesTheCriticalCalculationFile)
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2"))) << qPrintable(info);
     const QString text = run("pdftotext", {"-layout", file, "-"});
     EXPECT_TRUE(text.contains("Dead+Live")) << qPrintable(text.left(2000));
+    // detailed at the point 1500 mm along the member
+    EXPECT_TRUE(text.contains(QRegularExpression("Calculation for .* at 1500\\S*mm from the LHE")))
+        << qPrintable(text.left(3000));
+
+    // with the detail option the point's lines are left out
+    QFile::remove(file);
+    KelvraCompPrintUnit::PrintCalcsToPDF(1, 2, false, false, false, LA_Xaxis_, m.objects(), 0, 1500, true, true);
+    EXPECT_FALSE(run("pdftotext", {"-layout", file, "-"}).contains("Calculation for "));
 }
 
 TEST(PrintCalcsToPDF, AFailedPrintoutLeavesNoFile)
