@@ -193,3 +193,63 @@ TEST(GetCorrectCritCaseNumber, CountsTheCombinationsAppliedToTheAxis)
         EXPECT_EQ(n, k.out) << k.in;
     }
 }
+
+namespace {
+
+struct RecordingStatus final : KelvraCompPrintUnit::TPrintStatus {
+    QStringList events;
+    void Create(bool gauge, bool cancel) override { events << QString("create %1 %2").arg(gauge).arg(cancel); }
+    void Show() override { events << "show"; }
+    void WriteLabel(const QString& text, int line) override { events << QString("%1: %2").arg(line).arg(text); }
+    void SetGaugeMax(int max) override { events << QString("max %1").arg(max); }
+    void SetGauge(int position) override { events << QString("gauge %1").arg(position); }
+    void Close() override { events << "close"; }
+};
+
+} // namespace
+
+TEST(PrintOutResults, SelectedOnlyTakesTheListedMarksAsWrittenAndReportsProgress)
+{
+    SummaryJob job;
+    job.addMark("B1");
+    job.addMark("B2", [](TKelvracompData& m) { m.PutPrintComps(false); });
+    job.addMark("B3");
+    RecordingStatus status;
+    KelvraCompPrintUnit::TPrintObjects o = job.objects();
+    o.Status = &status;
+    const QString name = job.jobFolder + "selected.pdf";
+    {
+        KXPdfDocument pdf(name);
+        KXFont font;
+        job.settings.GetFontRec(font);
+        KXCanvas& page = NewKelvraGraf::SetPDFNewPage(pdf, false, font);
+        PrintoutRecordingCanvas measure(KXCanvas::Target::Device, page.logicalDpiY());
+        QString failed;
+        // b3 differs from B3 only in letter case: not printed; B2 is
+        // printed although its print flag is off
+        EXPECT_TRUE(KelvraCompPrintUnit::PrintOutResults_(nullptr, &pdf, &page, measure, true, true, true, true, false,
+                                                          0, o, 0, {"B2", "b3"}, failed, true));
+        pdf.close();
+    }
+    const QString text = pdfText(name);
+    EXPECT_TRUE(text.contains("Mark : B2"));
+    EXPECT_FALSE(text.contains("Mark : B1"));
+    EXPECT_FALSE(text.contains("Mark : B3"));
+    EXPECT_EQ(status.events.first(), "create 1 1");
+    EXPECT_TRUE(status.events.contains("max 2"));
+    EXPECT_TRUE(status.events.contains("2: Analysing Beam B2"));
+    EXPECT_TRUE(status.events.contains("2: Printing Beam B2"));
+    EXPECT_TRUE(status.events.contains("gauge 66"));
+    EXPECT_EQ(status.events.last(), "close");
+}
+
+TEST(PrintOutResults, AnAnalyseOnlyMemberIsPrintedWithCombinationOne)
+{
+    SummaryJob job;
+    job.addMark("B1", [](TKelvracompData& m) { m.PutAnalyseLoadsOnly(true); });
+    const QString file = job.summary();
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains("Mark : B1"));
+    EXPECT_TRUE(text.contains("X-Axis Actions"));
+    EXPECT_FALSE(text.contains("ADOPT"));
+}
