@@ -253,3 +253,22 @@ TEST(PrintOutResults, AnAnalyseOnlyMemberIsPrintedWithCombinationOne)
     EXPECT_TRUE(text.contains("X-Axis Actions"));
     EXPECT_FALSE(text.contains("ADOPT"));
 }
+
+TEST(PrintOutResults, NotesTooWideForTheTextColumnPutTheDiagramsUnderThemAndFillThePage)
+{
+    SummaryJob job;
+    job.addMark("B1", [](TKelvracompData& m) {
+        // a magnitude far wider than three fifths of the page at 6 points
+        TBeamLoads wide = beamLoad("A", "U", "0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+"
+                                              "0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1+0.1");
+        m.PutXLoadArray(3, wide);
+        m.PutNumberOfLoadsX(3, false);
+    });
+    job.addMark("B2", [](TKelvracompData& m) { m.PutNumberOfLoadsX(2, false); });
+    const QString file = job.summary();
+    EXPECT_TRUE(run("qpdf", {"--check", file}).contains("No syntax or stream encoding errors"));
+    // B1 fills its page; B2 starts the next
+    EXPECT_EQ(pdfPages(file), 2);
+    EXPECT_FALSE(pdfText(file, 1).contains("Mark : B2"));
+    EXPECT_TRUE(pdfText(file, 2).contains("Mark : B2"));
+}
