@@ -60,7 +60,8 @@ struct ReportJob {
         o.SystemData = settings.get();
         o.ClientData = &client;
         o.DataPath = shippedData();
-        o.ProgramPath = shippedData();
+        // the line set-up file is written into the program folder
+        o.ProgramPath = member->jobFolder;
         return o;
     }
 };

@@ -722,8 +722,9 @@ void NotesPrinter::sectionProperties(int)
             say(QStringLiteral("Max Moment = ") + GetMomentString(settings, t->GetManMomentMax(tr.NumberOf)) +
                 QStringLiteral(" kN.m"));
             say(QStringLiteral("Max Shear = ") + force(t->GetManShearMax(tr.NumberOf)) + QStringLiteral(" kN"));
-            const bool defaultLS = o.DesignSettings && o.DesignSettings->GetDefaultDesignLimitState();
-            if (mem && mem->UseLS_ == defaultLS) {
+            // the capacity factors of a member designed in limit states (its
+            // own choice, defaulting to the design settings')
+            if (mem && mem->UseLS_) {
                 say(QStringLiteral("Capacity Factor CHI for shear = ") +
                     fixed(t->GetManChiShear(mem->StructuralApplication), 2));
                 say(QStringLiteral("Capacity Factor CHI for bending = ") +

@@ -108,7 +108,8 @@ struct PrintMember : DriverMember {
         o.SystemData = &settings;
         o.ClientData = &client;
         o.DataPath = shippedData();
-        o.ProgramPath = shippedData();
+        // the line set-up file is written into the program folder
+        o.ProgramPath = jobFolder;
         return o;
     }
 
