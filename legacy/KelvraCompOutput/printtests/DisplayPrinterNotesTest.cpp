@@ -1,6 +1,7 @@
 #include "PrintFixtures.h"
 
 #include "model/settings/Kelvracompsystemdatadlg.h"
+#include "core/load/LoadVariables.h"
 #include "core/load/NewKelvraApld.h"
 #include "testsupport/ScriptedPrompts.h"
 
@@ -296,4 +297,51 @@ TEST(DisplayPrinterNotes, AnAxisOtherThanXOrYIsRefusedWithTheMessage)
     ASSERT_EQ(prompts.texts().size(), 1);
     EXPECT_EQ(prompts.texts().first(), "Load axis not set while Trying to Print in KelvraCompPrintUnit.1885");
     EXPECT_TRUE(c.texts.isEmpty());
+}
+
+TEST(DisplayPrinterNotes, ListsTheUserVariablesOfTheirCodesOnly)
+{
+    PrintMember m;
+    m.comp.PutVariableArrayCode(1, static_cast<Variables>(4));
+    m.comp.PutVariableArrayDescription(1, "Wall height");
+    m.comp.PutVariableArrayvalue(1, 2400);
+    m.comp.PutVariableArrayUnits(1, mm_);
+    m.comp.PutVariableArrayCode(2, static_cast<Variables>(14));
+    m.comp.PutVariableArrayDescription(2, "Not a geometry code");
+    m.comp.PutVariableArrayCode(3, static_cast<Variables>(72));
+    m.comp.PutVariableArrayDescription(3, "Not one either");
+    m.comp.PutLoadVariableArrayCode(1, static_cast<Variables>(72));
+    m.comp.PutLoadVariableArrayDescription(1, "Snow");
+    m.comp.PutLoadVariableArrayvalue(1, 1.2);
+    m.comp.PutLoadVariableArrayUnits(1, kPa);
+    m.prepare();
+    const QStringList lines = m.notes();
+    const QString name4 = LoadVariables::variableName(static_cast<Variables>(4));
+    const QString name72 = LoadVariables::variableName(static_cast<Variables>(72));
+    expectInOrder(lines, {"User Defined Variables",
+                          "Wall height [" + name4 + "] = " +
+                              Kelvracompsystemdatadlg::GetDistanceString(m.settings, 2400) + " mm",
+                          "User Defined Load Variables",
+                          "Snow [" + name72 + "] = " + Kelvracompsystemdatadlg::GetForceString(m.settings, 1.2) +
+                              " kPa"});
+    EXPECT_FALSE(anyContains(lines, "Not a geometry code"));
+    EXPECT_FALSE(anyContains(lines, "Not one either"));
+}
+
+TEST(DisplayPrinterNotes, ServiceabilityFactorsAreBracketedOnlyWhereTheyDiffer)
+{
+    PrintMember ws;
+    ws.prepare();
+    EXPECT_FALSE(anyContains(ws.notes(), "Values in () are the serviceability combination factors"));
+
+    PrintMember ls;
+    ls.limitState = true;
+    ls.prepare();
+    const QStringList lines = ls.notes();
+    const double strength = ls.comp.GetAppliedLoadModFactors(2, 2, 2);
+    const double service = ls.comp.GetAppliedLoadModFactors(3, 2, 2);
+    ASSERT_NE(strength, service);
+    const QString bracket = QString::number(strength, 'f', 2) + " (" + QString::number(service, 'f', 2) + ")";
+    EXPECT_TRUE(anyContains(lines, bracket)) << qPrintable(bracket) << "\n" << qPrintable(lines.join('\n'));
+    EXPECT_TRUE(hasLine(lines, "Values in () are the serviceability combination factors"));
 }
