@@ -40,6 +40,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPaintDevice>
 
 #include <QColor>
 #include <QFont>
@@ -1582,6 +1583,9 @@ struct PrintTarget {
             return pdf->pageSizePixels();
         if (printer)
             return QSize(printer->GetPageWidth(), printer->GetPageHeight());
+        // a canvas of its own (a screen image): its device's size
+        if (const auto* p = dynamic_cast<const KXPainterCanvas*>(out); p && p->device())
+            return QSize(p->device()->width(), p->device()->height());
         return QSize();
     }
     bool landscape() const
