@@ -345,3 +345,25 @@ TEST(DisplayPrinterNotes, ServiceabilityFactorsAreBracketedOnlyWhereTheyDiffer)
     EXPECT_TRUE(anyContains(lines, bracket)) << qPrintable(bracket) << "\n" << qPrintable(lines.join('\n'));
     EXPECT_TRUE(hasLine(lines, "Values in () are the serviceability combination factors"));
 }
+
+TEST(DisplayPrinterNotes, NineSpansGiveTenBearingLinesFromTheLeftToTheRightHandEnd)
+{
+    PrintMember m("2400 2400 2400 2400 2400 2400 2400 2400 2400",
+                  {beamLoad("A", "U", "0.5"), beamLoad("2", "U", "1.5")});
+    TTimberRecord t = m.comp.GetTimberRecord();
+    t.Timber = QStringLiteral("I-Joist");
+    t.Grade = QStringLiteral("240x45");
+    t.Depth = 240;
+    t.Width = 45;
+    m.comp.PutTimberRecord(t);
+    m.prepare();
+    const QStringList lines = m.notes();
+    QStringList bearings;
+    for (const QString& l : lines)
+        if (l.startsWith("Minimium Bearing Length for Support "))
+            bearings.append(l);
+    ASSERT_EQ(bearings.size(), 10) << qPrintable(lines.join('\n'));
+    EXPECT_TRUE(bearings.first().startsWith("Minimium Bearing Length for Support 1 (LHE)  = "));
+    EXPECT_TRUE(bearings.last().startsWith("Minimium Bearing Length for Support 10 (RHE) = "));
+    EXPECT_TRUE(bearings.at(4).startsWith("Minimium Bearing Length for Support 5           = "));
+}
