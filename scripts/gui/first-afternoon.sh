@@ -114,6 +114,12 @@ waitfor "Select Model" >/dev/null
 click 929 712 2                      # Floor joist
 click 821 191; key ctrl+a; typ "450"; key Tab
 click 667 441 5                      # Design Member
+# the joists run parallel to the bottom wall: across the 6 m, the short way
+click 680 723 0.6                    # the bottom wall picked in the picture
+rclick 680 723 1
+shot joist-picture-menu
+click 780 756 2                      # Run Joist Parallel To This Element
+click 667 441 5                      # Design Member
 shot joists-designed
 click 275 191 2                      # OK
 nowindow "Joist Properties"
