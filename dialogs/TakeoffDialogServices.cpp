@@ -98,6 +98,8 @@ bool TakeoffOrderDialogs::ShowScheduleDlg(const TakeoffDialogContext&, bool)
     return missing("Member Schedule");
 }
 
+void TakeoffOrderDialogs::NoteScheduleViewerRecords(const TakeoffDialogContext&, TTakeoffData&) {}
+
 bool TakeoffOrderDialogs::ShowA3Dlg(const TakeoffDialogContext&)
 {
     return missing("Site Issue Plan Setup");

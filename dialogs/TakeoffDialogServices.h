@@ -92,6 +92,11 @@ class TakeoffOrderDialogs {
 public:
     virtual ~TakeoffOrderDialogs() = default;
     virtual bool ShowScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualLength);
+    // What the schedule viewer notes of any job it shows and closes, put
+    // into Job (a copy of the context's job) so that the job before and
+    // after the viewer can be compared for the user's changes alone. The
+    // default notes nothing.
+    virtual void NoteScheduleViewerRecords(const TakeoffDialogContext& Context, TTakeoffData& Job);
     virtual bool ShowA3Dlg(const TakeoffDialogContext& Context);
     virtual bool ShowAdditionalItemsDlg(const TakeoffDialogContext& Context);
     virtual bool ShowSetDisplayOrderDlg(const TakeoffDialogContext& Context);

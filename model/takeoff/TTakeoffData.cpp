@@ -336,6 +336,23 @@ void TTakeoffData::CopyFromClass(const TTakeoffData& source)
     TakeoffSheetingData.CopyFromClass(source.TakeoffSheetingData, NumberOfFloors);
 }
 
+void TTakeoffData::CopyWholeJob(const TTakeoffData& Source)
+{
+    if (&Source == this)
+        return;
+    CopyFromClass(Source);
+    MinNumNails = Source.MinNumNails;
+    NailDescription = Source.NailDescription;
+    LastJoistBracket = Source.LastJoistBracket;
+    LastJoistDoubleBracket = Source.LastJoistDoubleBracket;
+    LastBeamBracket = Source.LastBeamBracket;
+    SawCutPercentageCostIncrease = Source.SawCutPercentageCostIncrease;
+    TakeoffDataMarkList = Source.TakeoffDataMarkList;
+    WallSystemPath = Source.WallSystemPath;
+    WallDataBaseSystemPath = Source.WallDataBaseSystemPath;
+    WallOrigionalDataBaseSystemPath = Source.WallOrigionalDataBaseSystemPath;
+}
+
 void TTakeoffData::DisposeAllData()
 {
     for (int f = 1; f <= NumberOfFloors; ++f)

@@ -75,6 +75,11 @@ public:
     // extents, last brackets, saw-cut increase, member schedule or load
     // state). This job is fresh or emptied with DisposeAllData.
     void CopyFromClass(const TTakeoffData& CopyFromDataClass);
+    // A copy that saves as the source does: CopyFromClass and the rest of
+    // what the job's files hold (the nail minimums, the last brackets, the
+    // saw-cut increase) with the wall-type folders the save reads. This job
+    // is fresh.
+    void CopyWholeJob(const TTakeoffData& Source);
     void DisposeAllData();
     // Empties one floor. FPath and FName name the job, for the members
     // designed in its design-mark file.
@@ -484,6 +489,15 @@ public:
     QString GetJoistSizes(int Level) const;
     void PutJoistSpacings(int Level, const QString& S);
     void PutJoistSizes(int Level, const QString& S);
+    // The spacings and size texts of each floor's joist areas, each once
+    // (compared without regard to case), kept with the job as its files
+    // note them: the spacings in ascending order, the sizes in the order of
+    // the areas. They follow from the joists alone, so refreshing them is
+    // no change to the job.
+    void StoreJoistSpacingsAndSizes(MaterialCodeTypeSet mct, const QString& SystemPath);
+    // Spacings (whole-number texts) sorted ascending by value and joined by
+    // ",", no blanks.
+    static QString JoinSpacings(QStringList Spacings);
     double GetSawCutPercentageCostIncrease() const { return SawCutPercentageCostIncrease; }
     void PutSawCutPercentageCostIncrease(double S) { SawCutPercentageCostIncrease = S; }
 

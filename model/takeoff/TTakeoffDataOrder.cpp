@@ -4,6 +4,9 @@
 
 #include "model/takeoff/TTakeoffData.h"
 
+#include "core/text/KelvraCompString.h"
+#include "model/takeoff/TakeoffUtilities.h"
+
 #include <algorithm>
 
 namespace {
@@ -245,4 +248,36 @@ void TTakeoffData::PutJoistSizes(int Level, const QString& S)
 {
     if (validFloor(Level))
         TakeOffdataVariables.JoistSizes[Level] = S;
+}
+
+QString TTakeoffData::JoinSpacings(QStringList Spacings)
+{
+    // every later entry smaller than entry i is swapped into place i
+    for (qsizetype i = 0; i < Spacings.size(); ++i)
+        for (qsizetype j = i + 1; j < Spacings.size(); ++j)
+            if (KelvraCompString::Str_to_Int(Spacings.at(j)) < KelvraCompString::Str_to_Int(Spacings.at(i)))
+                Spacings.swapItemsAt(i, j);
+    return Spacings.join(QLatin1Char(','));
+}
+
+void TTakeoffData::StoreJoistSpacingsAndSizes(MaterialCodeTypeSet mct, const QString& SystemPath)
+{
+    for (int floor = 1; floor <= GetNumberOfFloors(); ++floor) {
+        QStringList spacings;
+        QStringList sizes;
+        if (JoistData.SetJoistAreaToStart(floor)) {
+            do {
+                const QString spacing = QString::number(JoistData.GetJoistSpacing());
+                if (!spacings.contains(spacing, Qt::CaseInsensitive))
+                    spacings.append(spacing);
+                const QString size = TakeoffUtilities::SetSizeStr(
+                    mct, JoistData.GetJoistMaterial(), JoistData.GetJoistDepth(), JoistData.GetJoistWidth(),
+                    JoistData.GetJoistGrade(), SystemPath, 1);
+                if (!sizes.contains(size, Qt::CaseInsensitive))
+                    sizes.append(size);
+            } while (JoistData.SetNextJoist());
+        }
+        PutJoistSpacings(floor, JoinSpacings(spacings));
+        PutJoistSizes(floor, sizes.join(QLatin1Char(',')));
+    }
 }

@@ -582,6 +582,46 @@ TEST(TTakeoffData, ACopyRestoresEveryFloorWithItsMarks)
     EXPECT_FALSE(copy.SetServicedataToStart(2));
 }
 
+// A whole copy of a job saves as the job does: every file byte for byte,
+// the parts a plain copy leaves out (nail minimums, last brackets, the
+// saw-cut increase) included.
+TEST(TTakeoffData, AWholeCopySavesAsTheJobDoes)
+{
+    TestFolder folder;
+    TTakeoffData job;
+    givenHalfScale(job);
+    job.PutNumberOfFloors_(2);
+    job.PutFloorLabel(2, "Roof");
+    job.AddPostsData({1000, 400}, "P1", -1, 1, "post", "", 90, 90);
+    job.PutLastBeamBracket("JH 45");
+    job.PutLastJoistBracket("JH 35");
+    job.PutLastJoistDoubleBracket("JHD 70");
+    job.PutSawCutPercentageCostIncrease(7.5);
+    job.PutOrderScheduleCostIncrease("190x45 MGP10", "", 1, 5, 0, 0, true, false);
+    job.GetTakeOffdataVariables()->JoistSizes[2] = "240x45";
+    TLumoraSystemData settings(folder.path(), nullptr);
+    settings.PutMinNumNails_("3.75x40 nails", 12);
+    job.CopyMinNumNailsFromSystemData(folder.path(), &settings);
+    ASSERT_FALSE(job.GetNailDescriptions().isEmpty());
+    TTakeoffData copy;
+    copy.CopyWholeJob(job);
+    ASSERT_TRUE(job.Save(folder.path() + "/Job", QString(), false));
+    ASSERT_TRUE(copy.Save(folder.path() + "/Copy", QString(), false));
+    int compared = 0;
+    for (const char* suffix : {".TOF", ".TOFN", ".TVF", ".TAM"}) {
+        QFile a(folder.path() + "/Job" + suffix), b(folder.path() + "/Copy" + suffix);
+        if (!a.exists())
+            continue;
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << suffix;
+        EXPECT_EQ(a.readAll(), b.readAll()) << suffix;
+        ++compared;
+    }
+    EXPECT_GE(compared, 3);
+    EXPECT_EQ(copy.GetLastBeamBracket(), "JH 45");
+    EXPECT_DOUBLE_EQ(copy.GetSawCutPercentageCostIncrease(), 7.5);
+    EXPECT_EQ(copy.GetMinNumNails("3.75x40 nails"), 12);
+}
+
 namespace {
 
 class RecordingOutputs final : public TakeoffOutputsStandIn {

@@ -485,6 +485,9 @@ void JoistAreaPictureRules::RunParallelClick()
     TTakeJoistData::DisposeAdditionalJoistInfo(*joists.GetJoistDataPtr(), true);
     joists.PutCalculateLayout(true);
     SelectedLine = -1;
+    // the repaint lays the joists out at their new angle: the design works
+    // on them as they now run, never on the run before the turn
+    RecalculateLayout();
     design();
 }
 
@@ -504,6 +507,8 @@ void JoistAreaPictureRules::RunPerpendicularClick()
     TTakeJoistData::DisposeAdditionalJoistInfo(*joists.GetJoistDataPtr(), true);
     joists.PutJoistSetoutfromElementMark(-1);
     joists.PutCalculateLayout(true);
+    // laid out at the new angle before the design, as the repaint does
+    RecalculateLayout();
     design();
 }
 

@@ -240,5 +240,11 @@ void TJoistAreaPictureBox::Image1MouseDown(Qt::MouseButton Button, QPoint Point)
         break;
     }
     }
+    // nothing picked: no menu, where an empty one would take the next
+    // click without a word
+    if (menu->actions().isEmpty()) {
+        delete menu;
+        return;
+    }
     showMenu(menu);
 }

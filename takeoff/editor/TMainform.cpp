@@ -903,14 +903,20 @@ void TMainform::ScheduleBtnClick()
     // the window's printer, whose PDF file is chosen beside the job when
     // there is no printer queue
     context.Printer = &m_printHost->printer();
-    const TakeoffJobSession::SavedForm before = m_session->CurrentForm();
+    // The viewer notes the joist sizes, the items' cost changes and the
+    // order costs of any job it shows: the job is compared with those noted
+    // before and after, so that only what the user changed counts.
+    const TakeoffJobSession::FormNotes notes = [&context](TTakeoffData& Copy) {
+        TakeoffDialogServices::orderDialogs().NoteScheduleViewerRecords(context, Copy);
+    };
+    const TakeoffJobSession::SavedForm before = m_session->CurrentForm(notes);
     TakeoffDialogServices::orderDialogs().ShowScheduleDlg(context, actual);
     // The viewer works on the job itself: freight, cost adjustments, cost
     // increases, saw cuts, treatments and order lengths are in it however
     // its window was closed. When it changed any of them the cost is worked
     // out again and the save question will be asked; a schedule only looked
     // at leaves the job unchanged.
-    m_session->MarkChangedSince(before);
+    m_session->MarkChangedSince(before, notes);
     UpdateCostLabel();
     m_plan->update();
 }

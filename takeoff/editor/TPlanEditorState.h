@@ -116,6 +116,12 @@ struct PlanRubberBand {
     bool isEmpty() const { return Lines.isEmpty(); }
 };
 
+// The prompt when a co-ordinate is typed on the plan with no command to take
+// it.
+inline constexpr const char* NoCommandTakesTypingHint =
+    "No command takes what is typed: choose a drawing command first, such as Draw > External Walls for the "
+    "outline of a new job.";
+
 // The plan editor's drawing state: the current drawing mode and point
 // modifier, the points and lists of the running operation, and the routines
 // that route mouse clicks, keys and typed input to the mode until it adds or

@@ -115,8 +115,13 @@ int TPlanEditorState::EvaluateTypedNumber(const QString& Text)
 
 void TPlanEditorState::keyPress(QChar Key)
 {
-    if (!KeyPreview)
+    if (!KeyPreview) {
+        // with no command a co-ordinate typed would be lost without a word:
+        // the prompt says where it should go
+        if (Mode == dmNone && (Key.isDigit() || QStringLiteral(",-+").contains(Key)))
+            host.setHint(QString::fromLatin1(NoCommandTakesTypingHint), QString());
         return;
+    }
     if (Key == QChar(0x1B)) {
         escape();
         return;

@@ -247,15 +247,24 @@ bool TakeoffJobSession::MakeRecentFileCurrent(int I)
     return true;
 }
 
-TakeoffJobSession::SavedForm TakeoffJobSession::CurrentForm()
+TakeoffJobSession::SavedForm TakeoffJobSession::CurrentForm(const FormNotes& Notes)
 {
     SavedForm form;
     form.Header = ClientData.ClientdataRecord;
     QTemporaryDir scratch;
     // a job that did not load is never written, not even here
-    if (TakeoffData.GetLoadError() || !scratch.isValid()
-        || !TakeoffData.Save(scratch.filePath(QStringLiteral("Job")), SystemPath, false))
+    if (TakeoffData.GetLoadError() || !scratch.isValid())
         return form;
+    const QString job = scratch.filePath(QStringLiteral("Job"));
+    if (Notes) {
+        TTakeoffData copy;
+        copy.CopyWholeJob(TakeoffData);
+        Notes(copy);
+        if (!copy.Save(job, SystemPath, false))
+            return form;
+    } else if (!TakeoffData.Save(job, SystemPath, false)) {
+        return form;
+    }
     const QDir folder(scratch.path());
     for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
         QFile file(folder.filePath(name));
@@ -266,9 +275,9 @@ TakeoffJobSession::SavedForm TakeoffJobSession::CurrentForm()
     return form;
 }
 
-void TakeoffJobSession::MarkChangedSince(const SavedForm& Before)
+void TakeoffJobSession::MarkChangedSince(const SavedForm& Before, const FormNotes& Notes)
 {
-    if (Before.Model.isEmpty() || !(CurrentForm() == Before))
+    if (Before.Model.isEmpty() || !(CurrentForm(Notes) == Before))
         MarkChanged();
 }
 

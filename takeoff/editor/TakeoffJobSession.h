@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -136,9 +137,15 @@ public:
         QByteArray Model;
         bool operator==(const SavedForm&) const = default;
     };
-    SavedForm CurrentForm();
-    // MarkChanged unless the job still has the form Before.
-    void MarkChangedSince(const SavedForm& Before);
+    // What a window notes of any job it shows, put into a copy of the job
+    // (records that follow from the job itself): the forms of a job before
+    // and after the window, each with the notes, differ only by what the
+    // user changed there.
+    using FormNotes = std::function<void(TTakeoffData& Copy)>;
+    SavedForm CurrentForm(const FormNotes& Notes = {});
+    // MarkChanged unless the job still has the form Before (taken with the
+    // same Notes).
+    void MarkChangedSince(const SavedForm& Before, const FormNotes& Notes = {});
 
     // The end of the program: settings saved, the timber file scrambled
     // back. False when a settings file could not be written (reported).

@@ -2,11 +2,14 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/text/KelvraCompString.h"
+#include "dialogs/TakeoffDialogServices.h"
+#include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/member/TDesignData.h"
 #include "model/takeoff/TSubFloorDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
+#include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
 #include <QFileInfo>
 
@@ -53,6 +56,30 @@ void StoreOrderCostAdjustments(const QList<TOrderList>& List, int Level, TTakeof
                                                  item.IsItemToBeCutBySaw);
 }
 
+void BuildFloorOrderList(const TakeoffDialogContext& Context, TTakeoffData& Job, int Floor, bool CuttingSchedule,
+                         QList<TOrderList>& List, TNewNumNails& Nails)
+{
+    TakeOffScheduleUnit::SetOrderScheduleList(List, Context.SystemPath, &Job, *Context.ClientData, *Context.SystemData,
+                                              Context.TakeoffData->GetStartMemberSchedule(), Floor,
+                                              Job.GetNumberOfFloors(), Nails, CuttingSchedule, false, true, nullptr,
+                                              Context.VanrUserID);
+}
+
+void NoteViewerRecords(const TakeoffDialogContext& Context, TTakeoffData& Job)
+{
+    if (!Context.TakeoffData || !Context.ClientData || !Context.SystemData)
+        return;
+    StoreJoistSpacingsAndSizes(Context.ClientData->GetMaterialCodeType(), Context.SystemPath, Job);
+    for (int floor = 1; floor <= Job.GetNumberOfFloors(); ++floor) {
+        QList<TOrderList> list;
+        TNewNumNails nails;
+        BuildFloorOrderList(Context, Job, floor, false, list, nails);
+        StoreOrderCostAdjustments(list, floor, Job);
+        TakeOffScheduleUnit::DisposeOrderList(list);
+        Job.PutOrderScheduleCost(floor, 0.0);
+    }
+}
+
 qsizetype OrderItemForRow(const QList<TOrderList>& List, int Row, OrderViewFilter Filter)
 {
     if (Row < 1)
@@ -70,34 +97,12 @@ qsizetype OrderItemForRow(const QList<TOrderList>& List, int Row, OrderViewFilte
 
 QString JoinSpacings(QStringList Spacings)
 {
-    // every later entry smaller than entry i is swapped into place i
-    for (qsizetype i = 0; i < Spacings.size(); ++i)
-        for (qsizetype j = i + 1; j < Spacings.size(); ++j)
-            if (Str_to_Int(Spacings.at(j)) < Str_to_Int(Spacings.at(i)))
-                Spacings.swapItemsAt(i, j);
-    return Spacings.join(QLatin1Char(','));
+    return TTakeoffData::JoinSpacings(std::move(Spacings));
 }
 
 void StoreJoistSpacingsAndSizes(MaterialCodeTypeSet mct, const QString& SystemPath, TTakeoffData& TakeoffData)
 {
-    TTakeJoistData& joists = TakeoffData.GetJoistData();
-    for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
-        QStringList spacings;
-        QStringList sizes;
-        if (joists.SetJoistAreaToStart(floor)) {
-            do {
-                const QString spacing = QString::number(joists.GetJoistSpacing());
-                if (!spacings.contains(spacing, Qt::CaseInsensitive))
-                    spacings.append(spacing);
-                const QString size = SetSizeStr(mct, joists.GetJoistMaterial(), joists.GetJoistDepth(),
-                                                joists.GetJoistWidth(), joists.GetJoistGrade(), SystemPath, 1);
-                if (!sizes.contains(size, Qt::CaseInsensitive))
-                    sizes.append(size);
-            } while (joists.SetNextJoist());
-        }
-        TakeoffData.PutJoistSpacings(floor, JoinSpacings(spacings));
-        TakeoffData.PutJoistSizes(floor, sizes.join(QLatin1Char(',')));
-    }
+    TakeoffData.StoreJoistSpacingsAndSizes(mct, SystemPath);
 }
 
 QString OverRideOrderLengthPrompt(double OldLength)

@@ -15,6 +15,7 @@
 class TDesignData;
 class TLumoraClientdata;
 class TTakeoffData;
+struct TakeoffDialogContext;
 
 // The rules of the "Member Schedule" window: floor steps, the cost
 // adjustments kept per floor, which order item a row click opens, the
@@ -51,6 +52,19 @@ FloorButtons UpdateFloorButtons(const FloorState& State);
 // The item cost changes of List stored for Level (replacing what the floor
 // held); an empty list leaves the floor's stored changes as they were.
 void StoreOrderCostAdjustments(const QList<TOrderList>& List, int Level, TTakeoffData& TakeoffData);
+
+// The order list of Floor of Job as the viewer builds it from the member
+// schedule of Context's job (the cutting list when CuttingSchedule); the
+// nails of the order list go to Nails.
+void BuildFloorOrderList(const TakeoffDialogContext& Context, TTakeoffData& Job, int Floor, bool CuttingSchedule,
+                         QList<TOrderList>& List, TNewNumNails& Nails);
+// What the viewer notes of a job it shows and closes untouched, on every
+// floor, put into Job (Context's job or a copy of it): the joist spacings
+// and sizes, each floor's item cost changes as its order list is built,
+// and the order costs, which its drawing works out from the rest (0 here).
+// A job before and after the viewer, each so noted, differs only by what
+// the user changed in it.
+void NoteViewerRecords(const TakeoffDialogContext& Context, TTakeoffData& Job);
 
 // The item that order row Row (from 1, in drawing order) stands for under
 // Filter: the Row-th item the filter shows. -1 when there is none.

@@ -464,15 +464,9 @@ void TScheduleDlg::RefreshScheduleLists(int FloorToStore)
     TakeOffScheduleUnit::DisposeOrderList(m_cuttingList);
     m_nailSchedule.clear();
     const QList<TSchedulePointer>& members = job.GetStartMemberSchedule();
-    TakeOffScheduleUnit::SetOrderScheduleList(m_orderList, m_context.SystemPath, &job, *m_context.ClientData,
-                                              *m_context.SystemData, members, m_floors.CurrentFloor,
-                                              job.GetNumberOfFloors(), m_nailSchedule, false, false, true, nullptr,
-                                              m_context.VanrUserID);
+    BuildFloorOrderList(m_context, job, m_floors.CurrentFloor, false, m_orderList, m_nailSchedule);
     TNewNumNails discarded;
-    TakeOffScheduleUnit::SetOrderScheduleList(m_cuttingList, m_context.SystemPath, &job, *m_context.ClientData,
-                                              *m_context.SystemData, members, m_floors.CurrentFloor,
-                                              job.GetNumberOfFloors(), discarded, true, false, true, nullptr,
-                                              m_context.VanrUserID);
+    BuildFloorOrderList(m_context, job, m_floors.CurrentFloor, true, m_cuttingList, discarded);
     m_bracketList = TakeOffScheduleUnit::SetBracketScheduleList(m_context.SystemPath, m_floors.CurrentFloor, members);
     m_viewButtons.at(int(ScheduleView::Bracket))->setVisible(!m_bracketList.isEmpty());
     QAbstractButton* checked = m_views->checkedButton();

@@ -2,6 +2,7 @@
 
 #include "core/print/TKELVRAPrinter.h"
 #include "printouts/TakeOffPrintUnitPages.h"
+#include "takeoff/schedules/ScheduleViewerRules.h"
 #include "takeoff/schedules/TAdditionalItemsDlg.h"
 #include "takeoff/schedules/TScheduleDlg.h"
 #include "takeoff/schedules/TSetDisplayOrderDlg.h"
@@ -26,6 +27,11 @@ bool TakeoffScheduleDialogs::ShowScheduleDlg(const TakeoffDialogContext& Context
     const TakeOffPrintUnitPages::PrinterInstalled installed(Context.Printer ? Context.Printer : KELVRAPrinter());
     TScheduleDlg dialog(Context, ShowActualLength, owner());
     return dialog.exec() == QDialog::Accepted;
+}
+
+void TakeoffScheduleDialogs::NoteScheduleViewerRecords(const TakeoffDialogContext& Context, TTakeoffData& Job)
+{
+    ScheduleViewerRules::NoteViewerRecords(Context, Job);
 }
 
 bool TakeoffScheduleDialogs::ShowAdditionalItemsDlg(const TakeoffDialogContext& Context)

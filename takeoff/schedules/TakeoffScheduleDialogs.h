@@ -8,6 +8,7 @@
 class TakeoffScheduleDialogs : public TakeoffOrderCosting {
 public:
     bool ShowScheduleDlg(const TakeoffDialogContext& Context, bool ShowActualLength) override;
+    void NoteScheduleViewerRecords(const TakeoffDialogContext& Context, TTakeoffData& Job) override;
     bool ShowAdditionalItemsDlg(const TakeoffDialogContext& Context) override;
     bool ShowSetDisplayOrderDlg(const TakeoffDialogContext& Context) override;
     // The Site Issue Plan composer (takeoff/a3/composer).

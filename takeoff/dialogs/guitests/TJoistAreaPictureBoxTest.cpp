@@ -140,6 +140,12 @@ TEST(TJoistAreaPictureBox, TheDialogsPanelShowsTheWallsAndJoistsAndZooms)
     const TWallData& bottom = f.j.job.GetTakeoffWallData().GetStartExternalWall(1).first();
     const QList<TJoistPointData>& points = f.record().StartJoistPointData;
     const int between = (points[2].StartScreenPoint.x() + points[3].StartScreenPoint.x()) / 2;
+    // a right click with nothing picked opens no menu (an empty one would
+    // take the next click)
+    ASSERT_EQ(rules.SelectedLine, -1);
+    box.Image1MouseDown(Qt::RightButton, QPoint(between, bottom.StartScreenCo_ord.y()));
+    EXPECT_EQ(box.lastMenu(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     box.Image1MouseDown(Qt::LeftButton, QPoint(between, bottom.StartScreenCo_ord.y()));
     EXPECT_EQ(rules.SelectedLine, bottom.SearchMark);
     box.Image1MouseDown(Qt::RightButton, QPoint(between, bottom.StartScreenCo_ord.y()));

@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "takeoff/outputs/TakeOffOutputsObject.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -686,16 +688,31 @@ TEST(JoistAreaPictureFrame, ABeamSupportIsDrawnByItsKindAndSelection)
 
 TEST(JoistAreaMenus, TheJoistDirectionFollowsThePickedElement)
 {
+    // the joists laid out as the program lays them out
+    struct RealLayout {
+        TakeOffOutputsObject outputs;
+        TakeoffOutputs* before = setTakeoffOutputs(&outputs);
+        ~RealLayout() { setTakeoffOutputs(before); }
+    } layout;
     PictureJob f;
     JoistAreaPictureRules rules(f.j.context(1), 1, f.area, 25);
     int designs = 0;
-    rules.Host.Design = [&] { ++designs; };
+    // the design works on the joists as they now run: at 90 degrees each
+    // joist runs in Y (its start and end share X), at 0 degrees in X
+    QList<bool> runInY;
+    rules.Host.Design = [&] {
+        ++designs;
+        const QList<TJoistPointData>& joists = f.record().StartJoistPointData;
+        ASSERT_FALSE(joists.isEmpty());
+        const TJoistPointData& j = joists.at(joists.size() / 2);
+        runInY << (j.StartActualPoint.x() == j.EndActualPoint.x() && j.StartActualPoint.y() != j.EndActualPoint.y());
+    };
     f.joists().AddAdditionalJoistInfo(3);
     // the bottom wall runs from (0, 0) to (12000, 0): 0 degrees
     rules.SelectedLine = f.bottomWall;
     rules.RunPerpendicularClick();
     EXPECT_DOUBLE_EQ(f.record().JoistAngle, 90);
-    EXPECT_EQ(f.record().JoistSetoutfromElementMark, -1);
+    // (set out from no line: the layout at the new angle then chooses one)
     EXPECT_TRUE(f.record().StartAdditionalJoistInfo.isEmpty());
     EXPECT_EQ(rules.SelectedLine, -1);
     // the left wall runs down from (0, 9000) to (0, 0): 90 degrees folded
@@ -708,6 +725,7 @@ TEST(JoistAreaMenus, TheJoistDirectionFollowsThePickedElement)
     // 180 and more turns back by 180
     EXPECT_DOUBLE_EQ(f.record().JoistAngle, 0);
     EXPECT_EQ(designs, 3);
+    EXPECT_EQ(runInY, (QList<bool>{true, true, false}));
 }
 
 TEST(JoistAreaMenus, TheSupportAndMaterialDialogsOpenFromThePicture)

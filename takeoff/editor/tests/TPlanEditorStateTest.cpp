@@ -31,6 +31,29 @@ TEST_F(State, ExternalWallsOnAnEmptyFirstFloorStartAtTheOrigin)
     EXPECT_EQ(host.hint1, "Click onto a start point or type in the co-ordinates of the start point.");
 }
 
+// A co-ordinate typed with no command running is not lost without a word:
+// the prompt says to choose a drawing command; Escape or a letter says
+// nothing. Once a command runs, the typing is its own.
+TEST_F(State, TypingWithNoCommandSaysToChooseOne)
+{
+    host.hintWidth = 1000;
+    ASSERT_EQ(state.Mode, dmNone);
+    for (QChar c : {QChar(u'a'), QChar(0x1B)}) {
+        state.keyPress(c);
+        EXPECT_TRUE(host.hint1.isEmpty()) << host.hint1.toStdString();
+    }
+    for (QChar c : QStringLiteral("0,-9+")) {
+        host.hint1.clear();
+        state.keyPress(c);
+        EXPECT_EQ(host.hint1, QString::fromLatin1(NoCommandTakesTypingHint));
+        EXPECT_TRUE(host.input.isEmpty());
+    }
+    state.selectTool(dmExternalWalls);
+    state.keyPress(u'1');
+    EXPECT_EQ(host.input, QStringLiteral("1"));
+    EXPECT_NE(host.hint1, QString::fromLatin1(NoCommandTakesTypingHint));
+}
+
 TEST_F(State, ToolSelectionRefusals)
 {
     // no default wall type and nothing picked

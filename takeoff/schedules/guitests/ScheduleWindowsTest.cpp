@@ -1457,3 +1457,102 @@ TEST(ScheduleWindows, ACostIncreaseWithAStrayCharacterIsRefusedNamingTheField)
     EXPECT_DOUBLE_EQ(dialog.entered().Overall, 12.5);
     EXPECT_EQ(prompts.texts().size(), 4);
 }
+
+namespace {
+
+// The shipped sample job, copied into a program folder as a user has it
+// and opened in the take-off window as its last job.
+struct SampleJob {
+    TakeoffProgramFolder program;
+    QString jobs;
+    std::unique_ptr<TMainform> window;
+    SampleJob()
+    {
+        TakeoffProgramSetup::SetUp();
+        program.link(1, "LUMORA.EXE");
+        program.copyShippedData();
+        jobs = program.folder.path() + QStringLiteral("Jobs/");
+        QDir().mkpath(jobs);
+        const QDir sample(QStringLiteral(LUMORA_SOURCE_DIR "/data/Jobs"));
+        for (const QString& name : sample.entryList({QStringLiteral("Sample House.*")}, QDir::Files))
+            if (!name.endsWith(QLatin1String(".md")))
+                QFile::copy(sample.filePath(name), jobs + name);
+        {
+            TakeoffJobSession maker(program.folder.path());
+            maker.SystemData->PutLastFileName(jobs, QStringLiteral("Sample House"));
+            maker.SystemData->Save(program.folder.path(), nullptr);
+        }
+        ScriptedPrompts none;
+        window = std::make_unique<TMainform>();
+        window->show();
+        window->FormPaint();
+    }
+    QAction* action(const QString& text) const
+    {
+        for (QAction* a : window->findChildren<QAction*>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+    QByteArray file(const char* suffix) const
+    {
+        QFile f(jobs + QStringLiteral("Sample House") + QLatin1String(suffix));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+// The sample job's schedule looked at for the first time and closed, by OK
+// and by the window's close, on each of its floors: the job is as it was and
+// leaving it asks nothing.
+TEST(ScheduleWindows, TheSampleJobsScheduleFirstViewedAndClosedLeavesTheJobUnchanged)
+{
+    SampleJob s;
+    ASSERT_EQ(s.window->session().ClientData.GetReference(), QStringLiteral("SAMPLE-1"));
+    ASSERT_FALSE(s.window->session().Modified());
+    ASSERT_TRUE(s.window->session().TakeoffData.GetJoistData().SetJoistAreaToStart(1))
+        << "the sample job has joists, whose sizes the viewer notes";
+    QAction* view = s.action(QStringLiteral("View Schedule"));
+    ASSERT_NE(view, nullptr);
+    ScriptedPrompts prompts;
+    for (bool byOk : {true, false}) {
+        SCOPED_TRACE(byOk ? "OK" : "closed");
+        ASSERT_TRUE(answer<TScheduleDlg>(
+            [&](TScheduleDlg& d) {
+                d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+                d.grab(); // drawn, as on a screen: the drawing notes the order cost
+                if (byOk)
+                    d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+                else
+                    d.close();
+            },
+            [&] { view->trigger(); }));
+        EXPECT_FALSE(s.window->session().Modified());
+    }
+    EXPECT_TRUE(s.window->AskSaveCurrentJob());
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    // the copy the comparison notes into loses nothing of the job
+    TakeoffJobSession& session = s.window->session();
+    EXPECT_TRUE(session.CurrentForm([](TTakeoffData&) {}) == session.CurrentForm());
+
+    // an overall cost increase given in the viewer is a change
+    ASSERT_TRUE(answer<TScheduleDlg>(
+        [&](TScheduleDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("OrderScheduleBtn"))->click();
+            answer<TCostIncreaseDlg>(
+                [](TCostIncreaseDlg& c) {
+                    c.findChildren<QRadioButton*>().at(1)->click(); // all items
+                    c.findChild<QLineEdit*>(QStringLiteral("OverallcostincreaseEdit"))->setText(QStringLiteral("10"));
+                    c.findChild<QPushButton*>(QStringLiteral("OkBtn"))->click();
+                },
+                [&] { d.AdjustCostsBtnClick(); });
+            d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        },
+        [&] { view->trigger(); }));
+    EXPECT_DOUBLE_EQ(session.ClientData.GetOverAllCostIncrease(), 10);
+    EXPECT_TRUE(session.Modified());
+    prompts.script(mrNo);
+    EXPECT_TRUE(s.window->AskSaveCurrentJob());
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Do you wish to save the current work file?")});
+}
