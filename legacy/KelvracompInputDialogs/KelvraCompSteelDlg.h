@@ -124,6 +124,15 @@ private:
     bool m_valid = false;
 };
 
+// The settings of the spreadsheet import carried from one import to the
+// next while the editor is open.
+struct TSaveInitialData {
+    int RowIgnore = 0;
+    int RowHeading = 1;
+    QString FileName;
+    QString FilePath;
+};
+
 // The steel properties editor; true when closed with OK. MaterialName and
 // SizeName preselect (cut to 40 and 20 characters).
 bool ShowSteelPropertiesDlg(const LegacyDialogs::DialogHost& Host, const TKelvraSystemData* ProgramData,
