@@ -1,6 +1,7 @@
 #include "KelvracompInputDialogs_steel.h"
 
 #include "legacy/KelvracompInputDialogs/KelvraCompImportSteelDataForm.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompImportSteelSectionForm.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompNewMarkDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompNewSteelSection.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompPrintSteelDataForm.h"
@@ -17,6 +18,7 @@
 #include "testsupport/TestFolder.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 
 using namespace KelvracompInputDialogs;
 
@@ -359,4 +362,58 @@ TEST(SteelCosts, AdjustByPercent)
 {
     EXPECT_EQ(adjustedSteelCost(QStringLiteral("12.50"), 10), QStringLiteral("13.75"));
     EXPECT_EQ(adjustedSteelCost(QStringLiteral("12.50"), -10), QStringLiteral("11.25"));
+}
+
+namespace {
+std::map<QString, QByteArray> folderFiles(const TestFolder& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+        files[name] = folder.read(name);
+    return files;
+}
+} // namespace
+
+TEST(SteelUpdateProps, CopiesFromAnotherDataBaseAndCancelLeavesTheFolderAsItWas)
+{
+    ensureGuiApp();
+    ModalWatchdog watchdog(20000);
+    ScriptedPrompts prompts;
+    TestFolder dest, source;
+    addMaterial(dest.path(), QStringLiteral("310UB"), QStringLiteral("UB"), UB);
+    KelvraCompSteel::StoreSteelSizeProperties(dest.path(), QStringLiteral("310UB"), size("310UB32.0", 298, 32));
+    addMaterial(source.path(), QStringLiteral("310ub"), QStringLiteral("UB"), UB);
+    addMaterial(source.path(), QStringLiteral("Channels"), QStringLiteral("PFC"), CH);
+    KelvraCompSteel::StoreSteelSizeProperties(source.path(), QStringLiteral("Channels"), size("150PFC", 150, 17.7));
+    KelvraCompSteel::StoreSteelSizeProperties(source.path(), QStringLiteral("Channels"), size("200PFC", 200, 22.9));
+    const auto before = folderFiles(dest);
+
+    whenModal<TSteelPropertiesDlg>([&](TSteelPropertiesDlg* d) {
+        whenOpen<TFormImportSteelSectionData>([&](TFormImportSteelSectionData* f) {
+            f->openSourceFile(source.file(QStringLiteral("SteelSec.Dta")));
+            // the missing material first; the one present in another case after it, not new
+            ASSERT_EQ(f->StringGridSource->rowCount(), 2);
+            EXPECT_EQ(f->StringGridSource->item(0, 0)->text(), QStringLiteral("Channels"));
+            f->StringGridSource->setCurrentCell(1, 0);
+            f->StringGridDestination->setCurrentCell(0, 0);
+            EXPECT_FALSE(f->canCopyToNew());
+            EXPECT_TRUE(f->canCopyToExisting());
+            f->StringGridSource->setCurrentCell(0, 0);
+            EXPECT_TRUE(f->canCopyToNew());
+            EXPECT_FALSE(f->canCopyToExisting()); // a channel into a beam
+            whenOpen<TFormImportSteelSectionSizeData>([](TFormImportSteelSectionSizeData* s) {
+                EXPECT_EQ(s->StringGridSource->rowCount(), 2);
+                s->accept();
+            });
+            EXPECT_TRUE(f->CopyData(true, source.file(QStringLiteral("PFC_Prop.Dta"))));
+            QStringList sizes;
+            KelvraCompSteel::GetSteelSectionSizes(dest.path(), QStringLiteral("Channels"), sizes);
+            EXPECT_EQ(sizes, (QStringList{QStringLiteral("150PFC"), QStringLiteral("200PFC")}));
+            f->reject();
+        });
+        d->findChild<QPushButton*>(QStringLiteral("btnImportMaterial"))->click();
+        d->reject();
+    });
+    EXPECT_FALSE(ShowSteelPropertiesDlg(LegacyDialogs::DialogHost{}, nullptr, dest.path(), QString(), QString()));
+    EXPECT_EQ(folderFiles(dest), before);
 }
