@@ -5,7 +5,12 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompNewMarkDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompNewSteelSection.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompPrintSteelDataForm.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompSelectDXFDialog.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSetSteelCostDlg.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompSteelSiblingDialogs.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompUserDefinedSteelFactorsDlg.h"
+#include "legacy/KelvracompInputDialogs/KelvracompSiblingDialogs.h"
+#include "model/member/TKelvracompData.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSortByStellDataForm.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSteelCsv.h"
 #include "legacy/KelvracompInputDialogs/TSteelPropertiesDlg.h"
@@ -19,7 +24,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -416,4 +423,64 @@ TEST(SteelUpdateProps, CopiesFromAnotherDataBaseAndCancelLeavesTheFolderAsItWas)
     });
     EXPECT_FALSE(ShowSteelPropertiesDlg(LegacyDialogs::DialogHost{}, nullptr, dest.path(), QString(), QString()));
     EXPECT_EQ(folderFiles(dest), before);
+}
+
+TEST(SteelSiblingDialogs, TheMaterialDialogsReachTheFileAndFactorDialogs)
+{
+    ensureGuiApp();
+    ModalWatchdog watchdog(20000);
+    ScriptedPrompts prompts;
+    bindSteelSiblingDialogs();
+    TestFolder folder;
+    folder.write(QStringLiteral("Section.DXF"), QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n"
+                                                            "100\n21\n50\n0\nENDSEC\n0\nEOF\n"));
+    QString file = folder.file(QStringLiteral("Section.DXF"));
+    whenModal<TSelectDXFDlg>([](TSelectDXFDlg* d) {
+        EXPECT_EQ(d->FileListBox1->currentItem()->text(), QStringLiteral("Section.DXF"));
+        d->accept();
+    });
+    EXPECT_TRUE(SiblingDialogServices::current().ShowDXFClass(LegacyDialogs::DialogHost{}, file));
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Section.DXF"));
+    // a file that is gone: nothing selected, Select clears the name
+    QString gone = folder.file(QStringLiteral("Gone.DXF"));
+    whenModal<TSelectDXFDlg>([](TSelectDXFDlg* d) { d->accept(); });
+    EXPECT_TRUE(SiblingDialogServices::current().ShowDXFClass(LegacyDialogs::DialogHost{}, gone));
+    EXPECT_TRUE(gone.isEmpty());
+
+    TKelvracompData member;
+    member.GetSteelRecord().OverRideKt = 0.5;
+    whenModal<TUserDefinedSteelFactorsDlg>([](TUserDefinedSteelFactorsDlg* d) {
+        EXPECT_EQ(d->KtEdit->Value(), 0.5);
+        d->KtEdit->setValue(0);
+        d->BMEdit->setValue(-0.5);
+        d->accept();
+    });
+    EXPECT_TRUE(SiblingDialogServices::current().ShowUserDefinedSteelFactorsDlg(LegacyDialogs::DialogHost{}, member));
+    EXPECT_EQ(member.GetSteelRecord().OverRideKt, 0);
+    EXPECT_EQ(member.GetSteelRecord().OverRideBM, -0.5);
+    EXPECT_TRUE(member.GetNonDesignInformationChanged());
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().startsWith(QStringLiteral("Setting any of these values will over write")));
+    EXPECT_TRUE(prompts.texts().join(QString()).indexOf(QStringLiteral("not available")) < 0);
+}
+
+TEST(SteelNewSize, BlanksAreRefusedAndInnerBlanksKept)
+{
+    ensureGuiApp();
+    ModalWatchdog watchdog(20000);
+    ScriptedPrompts prompts;
+    QString name = QStringLiteral("old");
+    whenModal<TNewMark>([](TNewMark* d) {
+        d->NewMarkEdit->setText(QStringLiteral("   "));
+        d->accept();
+        EXPECT_TRUE(d->isVisible());
+        d->NewMarkEdit->setText(QStringLiteral("100 x 50"));
+        d->accept();
+    });
+    EXPECT_TRUE(ShowNewSteelSizeDlg(LegacyDialogs::DialogHost{}, UB, name));
+    EXPECT_EQ(name, QStringLiteral("100 x 50"));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("No size has been entered.")});
+    whenModal<TNewMark>([](TNewMark* d) { d->reject(); });
+    EXPECT_FALSE(ShowNewSteelSizeDlg(LegacyDialogs::DialogHost{}, UB, name));
+    EXPECT_TRUE(name.isEmpty());
 }
