@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
@@ -95,6 +96,8 @@ SECT_DATA size(const char* name, double depth, double mass)
     r.SD_depth = depth;
     r.SD_Mass = mass;
     r.SD_width = 50;
+    r.SD_Flange_thk = 8;
+    r.SD_Web_thk = 6;
     r.GradeLabels[0] = QStringLiteral("300");
     r.GradeValues[0] = 300;
     return r;
@@ -483,4 +486,82 @@ TEST(SteelNewSize, BlanksAreRefusedAndInnerBlanksKept)
     whenModal<TNewMark>([](TNewMark* d) { d->reject(); });
     EXPECT_FALSE(ShowNewSteelSizeDlg(LegacyDialogs::DialogHost{}, UB, name));
     EXPECT_TRUE(name.isEmpty());
+}
+
+TEST(SteelPropertiesDialog, PreselectionAngleSizesFromTheNameDuplicateSizeAndTheSaveQuestion)
+{
+    ensureGuiApp();
+    ModalWatchdog watchdog(20000);
+    ScriptedPrompts prompts({mrYes});
+    TestFolder folder;
+    addMaterial(folder.path(), QStringLiteral("Angles"), QStringLiteral("EA"), EA);
+    addMaterial(folder.path(), QStringLiteral("Beams"), QStringLiteral("UB"), UB);
+    SECT_DATA angle = size("100x75x8", 0, 10.3);
+    angle.SD_width = 0;
+    KelvraCompSteel::StoreSteelSizeProperties(folder.path(), QStringLiteral("Angles"), angle);
+    KelvraCompSteel::StoreSteelSizeProperties(folder.path(), QStringLiteral("Beams"), size("310UB40.4", 304, 40.4));
+
+    // a material the data base lacks: the first one is shown
+    whenModal<TSteelPropertiesDlg>([](TSteelPropertiesDlg* d) {
+        EXPECT_EQ(d->MembSelectEdit->currentText(), QStringLiteral("Angles"));
+        EXPECT_EQ(d->EditSectionType->text(), QStringLiteral("Equal Angle"));
+        EXPECT_EQ(d->editor(SteelEditor::Depth)->text().toDouble(), 100);
+        EXPECT_EQ(d->editor(SteelEditor::Width)->text().toDouble(), 75);
+        d->reject();
+    });
+    EXPECT_FALSE(ShowSteelPropertiesDlg(LegacyDialogs::DialogHost{}, nullptr, folder.path(), QStringLiteral("Nothing"),
+                                        QString()));
+    EXPECT_TRUE(prompts.texts().isEmpty()); // loading never asks
+
+    whenModal<TSteelPropertiesDlg>([&](TSteelPropertiesDlg* d) {
+        EXPECT_EQ(d->MembSelectEdit->currentText(), QStringLiteral("Beams"));
+        EXPECT_EQ(d->SectionEdit->currentText(), QStringLiteral("310UB40.4"));
+        whenModal<TNewMark>([](TNewMark* m) {
+            m->NewMarkEdit->setText(QStringLiteral("310ub40.4"));
+            m->accept();
+        });
+        d->findChild<QPushButton*>(QStringLiteral("NewSizeBtn"))->click();
+        // the depth changed by a tenth: saved on OK after the question
+        d->editor(SteelEditor::Depth)->setText(QStringLiteral("304.1"));
+        d->accept();
+    });
+    EXPECT_TRUE(ShowSteelPropertiesDlg(LegacyDialogs::DialogHost{}, nullptr, folder.path(), QStringLiteral("Beams"),
+                                       QStringLiteral("310UB40.4")));
+    EXPECT_EQ(prompts.texts(),
+              (QStringList{QStringLiteral("The size 310ub40.4 already exists."), steelSaveQuestion(QStringLiteral("310UB40.4"))}));
+    EXPECT_NEAR(KelvraCompSteel::GetSteelSizeProperties(folder.path(), QStringLiteral("Beams"),
+                                                        QStringLiteral("310UB40.4"))
+                    .SD_depth,
+                304.1, 1e-9); // a 6-byte real
+}
+
+TEST(SteelCosts, AMaterialWithoutSizesShowsOneEmptyRowAndCostsAreStoredOnOk)
+{
+    ensureGuiApp();
+    ModalWatchdog watchdog(20000);
+    TestFolder folder;
+    addMaterial(folder.path(), QStringLiteral("Angles"), QStringLiteral("EA"), EA);
+    addMaterial(folder.path(), QStringLiteral("Beams"), QStringLiteral("UB"), UB);
+    SECT_DATA beam = size("310UB40.4", 304, 40.4);
+    beam.SD_Cost = 12.5;
+    KelvraCompSteel::StoreSteelSizeProperties(folder.path(), QStringLiteral("Beams"), beam);
+    whenModal<TSetSteelCostDlg>([](TSetSteelCostDlg* d) {
+        EXPECT_EQ(d->SteelSectionSelect->currentText(), QStringLiteral("Angles"));
+        EXPECT_EQ(d->StringGrid1->rowCount(), 1);
+        d->SteelSectionSelect->setCurrentIndex(1);
+        EXPECT_EQ(d->StringGrid1->item(0, 1)->text(), QStringLiteral("12.50"));
+        d->AdjustEdit->setValue(10);
+        d->AdjustBtnClick();
+        EXPECT_EQ(d->StringGrid1->item(0, 1)->text(), QStringLiteral("13.75"));
+        EXPECT_EQ(d->AdjustEdit->value(), 0);
+        d->accept();
+    });
+    EXPECT_TRUE(ShowSetSteelCostDlg(LegacyDialogs::DialogHost{}, folder.path()));
+    EXPECT_DOUBLE_EQ(KelvraCompSteel::GetSteelSizeProperties(folder.path(), QStringLiteral("Beams"),
+                                                             QStringLiteral("310UB40.4"))
+                         .SD_Cost,
+                     13.75);
+    QStringList angles;
+    KelvraCompSteel::GetSteelSectionSizes(folder.path(), QStringLiteral("Angles"), angles);
+    EXPECT_TRUE(angles.isEmpty());
 }
