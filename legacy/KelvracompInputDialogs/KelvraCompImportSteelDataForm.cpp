@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -409,6 +410,12 @@ TFormImportSteelData::TFormImportSteelData(QWidget* parent) : QDialog(parent)
     StringGridSource->setHorizontalHeaderLabels({QStringLiteral("Source field"), QString()});
     StringGridSource->setColumnHidden(1, true);
     StringGridSource->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // a source name may be dragged onto a destination field: it links as a
+    // double click does
+    StringGridSource->setDragEnabled(true);
+    StringGridDest->setAcceptDrops(true);
+    StringGridDest->viewport()->setAcceptDrops(true);
+    StringGridDest->viewport()->installEventFilter(this);
     auto* toSource = new QPushButton(QStringLiteral("<----- to Source"), linkPage);
     auto* clear = new QPushButton(QStringLiteral("Clear"), linkPage);
     auto* clearAll = new QPushButton(QStringLiteral("Clear All"), linkPage);
@@ -707,8 +714,48 @@ void TFormImportSteelData::pasteClipboard()
     }
 }
 
+int TFormImportSteelData::dropTarget(const QPoint& Position) const
+{
+    const QModelIndex at = StringGridDest->indexAt(Position);
+    return at.isValid() && at.column() == ColSource ? at.row() : -1;
+}
+
+bool TFormImportSteelData::dropSourceName(int DestinationRow, const QString& Name)
+{
+    if (DestinationRow < 0)
+        return false;
+    for (int r = 0; r < StringGridSource->rowCount(); ++r) {
+        if (text(StringGridSource, r, 0) == Name || text(StringGridSource, r, 0).trimmed() == Name.trimmed()) {
+            link(DestinationRow, r);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TFormImportSteelData::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Watched == StringGridDest->viewport()) {
+        if (Event->type() == QEvent::DragEnter || Event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDropEvent*>(Event);
+            if (drag->source() == StringGridSource && dropTarget(drag->position().toPoint()) >= 0) {
+                drag->acceptProposedAction();
+                return true;
+            }
+            drag->ignore();
+            return true;
+        }
+        if (Event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(Event);
+            const QTableWidgetItem* dragged = StringGridSource->currentItem();
+            if (drop->source() == StringGridSource && dragged &&
+                dropSourceName(dropTarget(drop->position().toPoint()), StringGridSource->item(dragged->row(), 0)->text()))
+                drop->acceptProposedAction();
+            else
+                drop->ignore();
+            return true;
+        }
+    }
     if (Watched == StringGridData && Event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(Event);
         if (key->matches(QKeySequence::Copy)) {

@@ -93,6 +93,9 @@ public:
     void SetStringGridSourceData();
     void SetStringGridOriginalData();
     void link(int DestinationRow, int SourceRow);
+    // A source name dropped on a destination row links as a double click
+    // does; false when no source row has that name.
+    bool dropSourceName(int DestinationRow, const QString& Name);
     void btnClearAllClick();
     void btnImportDataClick();
     bool SaveLinkageData();
@@ -121,6 +124,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    int dropTarget(const QPoint& Position) const;
     SteelImport::Linkage linkage() const;
     void showLinkage(const SteelImport::Linkage& Links);
     QString sourceFile() const;

@@ -565,3 +565,54 @@ TEST(SteelCosts, AMaterialWithoutSizesShowsOneEmptyRowAndCostsAreStoredOnOk)
     KelvraCompSteel::GetSteelSectionSizes(folder.path(), QStringLiteral("Angles"), angles);
     EXPECT_TRUE(angles.isEmpty());
 }
+
+TEST(SteelSpreadsheetImportForm, LinksByDoubleClickAndDropStoresTickedRowsAndKeepsTheLinkage)
+{
+    ensureGuiApp();
+    ModalWatchdog watchdog(20000);
+    ScriptedPrompts prompts({mrYes}); // keep the linkage
+    TestFolder folder;
+    addMaterial(folder.path(), QStringLiteral("Flats"), QStringLiteral("MSF"), MSF);
+    folder.write(QStringLiteral("flats.csv"), QByteArray("Size,Depth\r\n,mm\r\n50x10,50\r\n\"60x10, bright\",60\r\n"
+                                                         "75x10,abc\r\n"));
+    TFormImportSteelData form;
+    form.p_DataBaseSystemPath = folder.path();
+    form.p_CurrSectionName = QStringLiteral("Flats");
+    form.p_CurrSteelTypeMark = MSF;
+    form.p_SaveInitialData = TSaveInitialData{0, 2, QStringLiteral("flats.csv"), folder.path()};
+    form.FormShow();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Import Steel Data - 'Flats' type "));
+    EXPECT_TRUE(form.StringGridDest->isRowHidden(6)); // flange thickness, not offered for a flat
+    ASSERT_EQ(form.StringGridSource->rowCount(), 2);
+    EXPECT_EQ(form.StringGridSource->item(1, 0)->text(), QStringLiteral("Depth mm "));
+    form.link(0, 0);
+    EXPECT_TRUE(form.dropSourceName(1, QStringLiteral("Depth mm ")));
+    form.btnImportDataClick();
+    ASSERT_EQ(form.StringGridData->rowCount(), 3);
+    EXPECT_EQ(form.StringGridData->item(1, 2)->text(), QStringLiteral("60x10, bright"));
+    EXPECT_EQ(form.StringGridData->item(1, 3)->text(), QStringLiteral("60"));
+    // the row with the bad depth stops everything, with the message
+    form.accept();
+    EXPECT_EQ(prompts.texts().size(), 1);
+    QStringList sizes;
+    KelvraCompSteel::GetSteelSectionSizes(folder.path(), QStringLiteral("Flats"), sizes);
+    EXPECT_TRUE(sizes.isEmpty());
+    // unticked, the other two are stored and the linkage kept beside the file
+    form.StringGridData->item(2, 1)->setCheckState(Qt::Unchecked);
+    form.accept();
+    KelvraCompSteel::GetSteelSectionSizes(folder.path(), QStringLiteral("Flats"), sizes);
+    EXPECT_EQ(sizes, (QStringList{QStringLiteral("50x10"), QStringLiteral("60x10, bright")}));
+    EXPECT_TRUE(folder.exists(QStringLiteral("flats.lin")));
+    EXPECT_EQ(form.p_SaveInitialData.RowHeading, 2);
+    EXPECT_EQ(form.p_SaveInitialData.FileName, QStringLiteral("flats.csv"));
+
+    // the next showing reads the linkage back
+    TFormImportSteelData again;
+    again.p_DataBaseSystemPath = folder.path();
+    again.p_CurrSectionName = QStringLiteral("Flats");
+    again.p_CurrSteelTypeMark = MSF;
+    again.p_SaveInitialData = TSaveInitialData{0, 1, QStringLiteral("flats.csv"), folder.path()};
+    again.FormShow();
+    EXPECT_EQ(again.SpinEditRowHeading->value(), 2);
+    EXPECT_EQ(again.StringGridDest->item(1, 1)->text(), QStringLiteral("Depth mm "));
+}
