@@ -71,17 +71,17 @@ const EditorText EditorTexts[] = {
     {E::YMod, "Youngs Modulus", "MPa", "Youngs Modulus"},
     {E::Csa, "CSA", "mm^2", ""},
     {E::Cost, "Cost", "$/m", "Cost"},
-    {E::Ixx, "I", "10^6mm^4", "Ixx for Full Section CSA"},
-    {E::Iyy, "I", "10^6mm^4", "Iyy for Full Section CSA"},
-    {E::Zxx, "Z", "10^3mm^3", "Zxx of Full Section"},
-    {E::Zyy, "Z", "10^3mm^3", "Zyy of Full Section"},
-    {E::Sxx, "S", "10^3mm^3", "Sxx plastic section modulus"},
-    {E::Syy, "S", "10^3mm^3", "Syy plastic section modulus"},
-    {E::Rxx, "R", "mm", ""},
-    {E::Ryy, "R", "mm", ""},
-    {E::Cx, "C", "mm", "Cxx centroid"},
-    {E::Cy, "C", "mm", "Cyy centroid"},
-    {E::Jxy, "J", "10^3 mm^4", "Torsion constant"},
+    {E::Ixx, "Ixx", "10^6mm^4", "Ixx for Full Section CSA"},
+    {E::Iyy, "Iyy", "10^6mm^4", "Iyy for Full Section CSA"},
+    {E::Zxx, "Zxx", "10^3mm^3", "Zxx of Full Section"},
+    {E::Zyy, "Zyy", "10^3mm^3", "Zyy of Full Section"},
+    {E::Sxx, "Sxx", "10^3mm^3", "Sxx plastic section modulus"},
+    {E::Syy, "Syy", "10^3mm^3", "Syy plastic section modulus"},
+    {E::Rxx, "Rxx", "mm", ""},
+    {E::Ryy, "Ryy", "mm", ""},
+    {E::Cx, "Cx", "mm", "Cxx centroid"},
+    {E::Cy, "Cy", "mm", "Cyy centroid"},
+    {E::Jxy, "Jxy", "10^3 mm^4", "Torsion constant"},
     {E::Iw, "Iw", "10^9mm^6", " Warping constant"},
     {E::Zmax, "Zmax", "10^3 mm^3", ""},
     {E::Zmin, "Zmin", "10^3 mm^3", ""},
@@ -92,12 +92,12 @@ const EditorText EditorTexts[] = {
     {E::Aesa, "Aesa", "mm^2/m", "External Surface area  sq.m /m"},
     {E::GJf, "GJf", "10^6Nmm^2", "Torsional Rigidity of Flange"},
     {E::Ae, "Ae", "mm^2", "Effective Cross Section Area"},
-    {E::Iefx, "I", "10^6 mm^4", "Ixx for Effective CSA"},
-    {E::Zefx, "Z", "10^3 mm^3", "Zxx of effective Section"},
-    {E::IeyL, "I", "10^6 mm^4", "Iyy for effective area - about NAyy on web side"},
-    {E::ZeyL, "Z", "10^3 mm^3", "Zyy about NAyy on web side"},
-    {E::IeyR, "I", "10^6 mm^4", "Iyy for effective area - about NAyy on Flange side"},
-    {E::ZeyR, "Z", "10^3 mm^3", "Zyy about NAyy on Flange side"},
+    {E::Iefx, "Iefx", "10^6 mm^4", "Ixx for Effective CSA"},
+    {E::Zefx, "Zefx", "10^3 mm^3", "Zxx of effective Section"},
+    {E::IeyL, "IeyL", "10^6 mm^4", "Iyy for effective area - about NAyy on web side"},
+    {E::ZeyL, "ZeyL", "10^3 mm^3", "Zyy about NAyy on web side"},
+    {E::IeyR, "IeyR", "10^6 mm^4", "Iyy for effective area - about NAyy on Flange side"},
+    {E::ZeyR, "ZeyR", "10^3 mm^3", "Zyy about NAyy on Flange side"},
 };
 
 const char* const GradeTitles[8] = {"Grade Labels", "Yield Stress (MPa)", "Yield Stress Web (MPa)", "Form Factor",
@@ -156,7 +156,9 @@ TSteelPropertiesDlg::TSteelPropertiesDlg(QWidget* parent) : QDialog(parent)
         const int r = row % 13, c = (row / 13) * 3;
         grid->addWidget(label, r, c);
         grid->addWidget(edit, r, c + 1);
-        grid->addWidget(new QLabel(QString::fromLatin1(t.unit), this), r, c + 2);
+        auto* unit = new QLabel(QString::fromLatin1(t.unit), this);
+        m_units[static_cast<std::size_t>(t.editor)] = unit;
+        grid->addWidget(unit, r, c + 2);
         ++row;
         if (t.editor == E::Depth || t.editor == E::Width || t.editor == E::D || t.editor == E::Lip ||
             t.editor == E::FlangeThk || t.editor == E::WebThk)
@@ -305,7 +307,9 @@ void TSteelPropertiesDlg::SetDisplayLabels()
         const bool on = m_layout.shown[static_cast<std::size_t>(i)];
         m_editors[static_cast<std::size_t>(i)]->setVisible(on);
         m_labels[static_cast<std::size_t>(i)]->setVisible(on);
+        m_units[static_cast<std::size_t>(i)]->setVisible(on);
     }
+    m_units[static_cast<std::size_t>(E::Iw)]->setText(m_layout.warpUnit);
     m_labels[static_cast<std::size_t>(E::Depth)]->setText(m_layout.depthCaption);
     m_labels[static_cast<std::size_t>(E::FlangeThk)]->setText(m_layout.flangeCaption);
     m_labels[static_cast<std::size_t>(E::WebThk)]->setText(m_layout.webCaption);

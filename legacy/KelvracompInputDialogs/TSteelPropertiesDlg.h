@@ -69,6 +69,7 @@ private:
 
     std::array<TKXNumEdit*, SteelEditorCount> m_editors {};
     std::array<QLabel*, SteelEditorCount> m_labels {};
+    std::array<QLabel*, SteelEditorCount> m_units {};
     SteelEditorLayout m_layout;
 };
 
