@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -421,6 +422,7 @@ TFormImportSteelData::TFormImportSteelData(QWidget* parent) : QDialog(parent)
     auto* clearAll = new QPushButton(QStringLiteral("Clear All"), linkPage);
     auto* saveLinks = new QPushButton(QStringLiteral("Save linkage"), linkPage);
     auto* importLinks = new QPushButton(QStringLiteral("Import linkage"), linkPage);
+    auto* gridFont = new QPushButton(QStringLiteral("Grid Font"), linkPage);
     auto* importData = new QPushButton(QStringLiteral("Import Data"), linkPage);
     importData->setObjectName(QStringLiteral("btnImportData"));
     auto* gradeBox = new QVBoxLayout;
@@ -441,6 +443,7 @@ TFormImportSteelData::TFormImportSteelData(QWidget* parent) : QDialog(parent)
     linkGrid->addWidget(importLinks, 4, 1);
     linkGrid->addWidget(importData, 5, 1);
     linkGrid->addLayout(gradeBox, 6, 1);
+    linkGrid->addWidget(gridFont, 7, 1);
     linkGrid->addWidget(StringGridSource, 0, 2, 6, 1);
     linkGrid->addWidget(LabelBitmapFileName, 6, 2);
     linkGrid->addWidget(CrossSectionImage, 7, 2);
@@ -491,12 +494,18 @@ TFormImportSteelData::TFormImportSteelData(QWidget* parent) : QDialog(parent)
     auto linkCurrent = [this] { link(StringGridDest->currentRow(), StringGridSource->currentRow()); };
     connect(toSource, &QPushButton::clicked, this, linkCurrent);
     connect(StringGridSource, &QTableWidget::cellDoubleClicked, this, linkCurrent);
-    connect(clear, &QPushButton::clicked, this, [this] {
-        Linkage links = linkage();
-        for (const QModelIndex& i : StringGridDest->selectionModel()->selectedIndexes())
-            if (i.column() <= ColMult)
-                unlink(links[i.row()], i.row() + 1);
-        showLinkage(links);
+    connect(clear, &QPushButton::clicked, this, &TFormImportSteelData::btnClearClick);
+    StringGridDest->installEventFilter(this);
+    connect(gridFont, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, StringGridDest->font(), this);
+        if (!ok)
+            return;
+        for (QTableWidget* grid : {StringGridDest, StringGridSource, StringGridData, StringGridOriginalData}) {
+            QFont f = grid->font();
+            f.setFamily(chosen.family());
+            grid->setFont(f);
+        }
     });
     connect(clearAll, &QPushButton::clicked, this, &TFormImportSteelData::btnClearAllClick);
     connect(saveLinks, &QPushButton::clicked, this, &TFormImportSteelData::SaveLinkageData);
@@ -631,6 +640,15 @@ void TFormImportSteelData::showLinkage(const SteelImport::Linkage& Links)
     }
 }
 
+void TFormImportSteelData::btnClearClick()
+{
+    Linkage links = linkage();
+    for (const QModelIndex& i : StringGridDest->selectionModel()->selectedIndexes())
+        if (i.column() <= ColMult)
+            unlink(links[i.row()], i.row() + 1);
+    showLinkage(links);
+}
+
 void TFormImportSteelData::btnClearAllClick()
 {
     showLinkage(defaultLinkage());
@@ -755,6 +773,11 @@ bool TFormImportSteelData::eventFilter(QObject* Watched, QEvent* Event)
                 drop->ignore();
             return true;
         }
+    }
+    if (Watched == StringGridDest && Event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Delete) {
+        btnClearClick();
+        return true;
     }
     if (Watched == StringGridData && Event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(Event);

@@ -96,6 +96,7 @@ public:
     // A source name dropped on a destination row links as a double click
     // does; false when no source row has that name.
     bool dropSourceName(int DestinationRow, const QString& Name);
+    void btnClearClick();
     void btnClearAllClick();
     void btnImportDataClick();
     bool SaveLinkageData();

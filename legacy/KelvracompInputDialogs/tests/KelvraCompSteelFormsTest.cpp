@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -615,4 +616,9 @@ TEST(SteelSpreadsheetImportForm, LinksByDoubleClickAndDropStoresTickedRowsAndKee
     again.FormShow();
     EXPECT_EQ(again.SpinEditRowHeading->value(), 2);
     EXPECT_EQ(again.StringGridDest->item(1, 1)->text(), QStringLiteral("Depth mm "));
+    // Delete in the destination grid unlinks the selected field
+    again.StringGridDest->setCurrentCell(1, 1);
+    QTest::keyClick(again.StringGridDest, Qt::Key_Delete);
+    EXPECT_TRUE(again.StringGridDest->item(1, 1)->text().isEmpty());
+    EXPECT_EQ(again.StringGridDest->item(1, 2)->text(), QStringLiteral("1"));
 }
