@@ -178,7 +178,9 @@ void calcIT(const SteelCalcInput& in, SteelCalcResult& r)
     const QString grade = std::max(tf, tw) > 12 ? QStringLiteral("250") : QStringLiteral("260");
     r.gradeLabel = grade;
     const double fy = grade.toDouble();
-    const double Ds = std::min(D, roundEven(quotient(343 * tw, root(fy))));
+    // D is the overall depth, as the data base and the design read it: the
+    // stem below the flange is D - tf, cut to its effective depth
+    const double Ds = std::min(D - tf, roundEven(quotient(343 * tw, root(fy))));
     const double A = Ds * tw + B * tf;
     put(r, E::Csa, A);
     put(r, E::Mass, A / 1e6 * Density);

@@ -131,7 +131,8 @@ TEST(SteelSectionCalc, InvertedTeeWithTheAxisInTheFlangeAndInTheStem)
         const double fy = std::max(c.tf, c.tw) > 12 ? 250 : 260;
         EXPECT_EQ(*r.gradeLabel, QString::number(fy));
         const double B = c.B, tf = c.tf, tw = c.tw;
-        const double Ds = std::min(c.D, std::nearbyint(343 * tw / std::sqrt(fy)));
+        // the overall depth D: a stem of D - tf below the flange, to its effective depth
+        const double Ds = std::min(c.D - tf, std::nearbyint(343 * tw / std::sqrt(fy)));
         const double A = Ds * tw + B * tf;
         // elastic: flange 0..tf, stem tf..tf+Ds, by parallel axes
         const double cx = (B * tf * tf / 2 + Ds * tw * (tf + Ds / 2)) / A;
@@ -142,6 +143,8 @@ TEST(SteelSectionCalc, InvertedTeeWithTheAxisInTheFlangeAndInTheStem)
         expectNear(r, E::Cx, cx, "Cx");
         expectNear(r, E::Ixx, I / 1e6, "Ixx");
         expectNear(r, E::Zxx, I / (tf + Ds - cx) / 1000, "Zxx");
+        if (Ds == c.D - tf) // a fully effective stem: the extreme fibre at the overall depth
+            expectNear(r, E::Zxx, I / (c.D - cx) / 1000, "Zxx at the overall depth");
         expectNear(r, E::Iyy, Iy / 1e6, "Iyy");
         expectNear(r, E::Zyy, Iy / (B / 2) / 1000, "Zyy");
         expectNear(r, E::Cy, B / 2, "Cy");
