@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -236,12 +235,12 @@ void calcMSF(const SteelCalcInput& in, SteelCalcResult& r)
 
 QStringList steelFilesOf(const QString& folder)
 {
-    QStringList names;
-    if (QFileInfo::exists(folder + QString::fromLatin1(KelvraCompSteel::IndexFileName)))
-        names << QString::fromLatin1(KelvraCompSteel::IndexFileName);
+    // names as the data base finds them: in any letter case
     const QDir dir(folder);
+    const auto filters = QDir::Files | QDir::Hidden | QDir::System;
+    QStringList names = dir.entryList({QString::fromLatin1(KelvraCompSteel::IndexFileName)}, filters, QDir::Name);
     const QStringList sizes = dir.entryList({QStringLiteral("*") + QString::fromLatin1(KelvraCompSteel::SizeFileSuffix)},
-                                            QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+                                            filters, QDir::Name);
     for (const QString& n : sizes)
         if (!names.contains(n))
             names << n;
@@ -475,23 +474,18 @@ bool CopySteelDataFiles(const QString& From, const QString& To, QStringList* Cop
     return ok;
 }
 
-SteelDataBackup::SteelDataBackup(const QString& Folder) : m_folder(Folder)
+SteelDataBackup::SteelDataBackup(const QString& Folder)
+    : m_folder(Folder), m_dir(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/lumora-steel-XXXXXX")))
 {
-    // a folder of this user's own under the temporary folder, made afresh
-    const QString base = QDir::tempPath() + QStringLiteral("/lumora-steel-") +
-                         QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (!QDir().mkpath(base))
+    // a folder of this user's own (made afresh, readable by the user only),
+    // removed with the backup
+    if (!m_dir->isValid())
         return;
-    QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    m_backup = base + QLatin1Char('/');
+    m_backup = m_dir->path() + QLatin1Char('/');
     m_valid = CopySteelDataFiles(m_folder, m_backup, &m_saved);
 }
 
-SteelDataBackup::~SteelDataBackup()
-{
-    if (!m_backup.isEmpty())
-        QDir(m_backup).removeRecursively();
-}
+SteelDataBackup::~SteelDataBackup() = default;
 
 bool SteelDataBackup::restore()
 {

@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 
+class QTemporaryDir;
 class TKelvraSystemData;
 
 // The rules of the steel properties editor: the shape names, which editors
@@ -119,6 +121,7 @@ public:
 
 private:
     QString m_folder;
+    std::unique_ptr<QTemporaryDir> m_dir;
     QString m_backup;
     QStringList m_saved;
     bool m_valid = false;

@@ -334,6 +334,7 @@ TEST(SteelDataBackupTest, RestoreLeavesTheFolderAsItWas)
     folder.write(QStringLiteral("SteelSec.Dta"), QByteArray("[Steel Sections]\nA=1\n"));
     folder.write(QStringLiteral("UB_Prop.Dta"), QByteArray(676, 'u'));
     folder.write(QStringLiteral("CH_Prop.Dta"), QByteArray(676, 'c'));
+    folder.write(QStringLiteral("pfc_prop.dta"), QByteArray(676, 'p'));
     folder.write(QStringLiteral("notes.txt"), QByteArray("keep"));
     const auto before = snapshot(folder.path());
     {
@@ -342,6 +343,7 @@ TEST(SteelDataBackupTest, RestoreLeavesTheFolderAsItWas)
         folder.write(QStringLiteral("SteelSec.Dta"), QByteArray("changed"));
         folder.write(QStringLiteral("NEW_Prop.Dta"), QByteArray(676, 'n'));
         QFile::remove(folder.path() + QStringLiteral("CH_Prop.Dta"));
+        folder.write(QStringLiteral("pfc_prop.dta"), QByteArray(676, 'q'));
         ASSERT_TRUE(backup.restore());
     }
     EXPECT_EQ(snapshot(folder.path()), before);
