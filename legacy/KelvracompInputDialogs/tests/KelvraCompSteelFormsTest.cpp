@@ -622,3 +622,32 @@ TEST(SteelSpreadsheetImportForm, LinksByDoubleClickAndDropStoresTickedRowsAndKee
     EXPECT_TRUE(again.StringGridDest->item(1, 1)->text().isEmpty());
     EXPECT_EQ(again.StringGridDest->item(1, 2)->text(), QStringLiteral("1"));
 }
+
+TEST(SteelPropertiesDialog, ClearingAGradeRemovesItAndATinyChangeAsksNothing)
+{
+    ensureGuiApp();
+    ModalWatchdog watchdog(20000);
+    ScriptedPrompts prompts({mrYes});
+    TestFolder folder;
+    addMaterial(folder.path(), QStringLiteral("Beams"), QStringLiteral("UB"), UB);
+    KelvraCompSteel::StoreSteelSizeProperties(folder.path(), QStringLiteral("Beams"), size("310UB40.4", 304, 40.4));
+    whenModal<TSteelPropertiesDlg>([](TSteelPropertiesDlg* d) {
+        d->editor(SteelEditor::Mass)->setText(QStringLiteral("40.40005"));
+        d->accept();
+    });
+    EXPECT_TRUE(ShowSteelPropertiesDlg(LegacyDialogs::DialogHost{}, nullptr, folder.path(), QString(), QString()));
+    EXPECT_TRUE(prompts.texts().isEmpty());
+
+    whenModal<TSteelPropertiesDlg>([](TSteelPropertiesDlg* d) {
+        ASSERT_EQ(d->GradeGridEdit->item(0, 1)->text(), QStringLiteral("300"));
+        d->GradeGridEdit->item(0, 1)->setText(QString());
+        d->accept();
+    });
+    EXPECT_TRUE(ShowSteelPropertiesDlg(LegacyDialogs::DialogHost{}, nullptr, folder.path(), QString(), QString()));
+    EXPECT_EQ(prompts.texts().size(), 1);
+    const SECT_DATA stored =
+        KelvraCompSteel::GetSteelSizeProperties(folder.path(), QStringLiteral("Beams"), QStringLiteral("310UB40.4"));
+    EXPECT_TRUE(stored.GradeLabels[0].isEmpty());
+    EXPECT_EQ(stored.GradeValues[0], 0);
+    EXPECT_NEAR(stored.SD_Mass, 40.4, 1e-9);
+}
