@@ -651,3 +651,26 @@ TEST(SteelPropertiesDialog, ClearingAGradeRemovesItAndATinyChangeAsksNothing)
     EXPECT_EQ(stored.GradeValues[0], 0);
     EXPECT_NEAR(stored.SD_Mass, 40.4, 1e-9);
 }
+
+TEST(SteelPropertiesDialog, DeletingTheOnlySizeShowsTheDialogAfreshWithTheFirstMaterial)
+{
+    ensureGuiApp();
+    ModalWatchdog watchdog(20000);
+    ScriptedPrompts prompts({mrYes});
+    TestFolder folder;
+    addMaterial(folder.path(), QStringLiteral("Angles"), QStringLiteral("EA"), EA);
+    addMaterial(folder.path(), QStringLiteral("Beams"), QStringLiteral("UB"), UB);
+    KelvraCompSteel::StoreSteelSizeProperties(folder.path(), QStringLiteral("Angles"), size("75x50x6", 75, 5.6));
+    KelvraCompSteel::StoreSteelSizeProperties(folder.path(), QStringLiteral("Beams"), size("310UB40.4", 304, 40.4));
+    whenModal<TSteelPropertiesDlg>([](TSteelPropertiesDlg* d) {
+        EXPECT_EQ(d->MembSelectEdit->currentText(), QStringLiteral("Beams"));
+        d->findChild<QPushButton*>(QStringLiteral("EraseSizeBtn"))->click();
+        EXPECT_EQ(d->MembSelectEdit->count(), 1);
+        EXPECT_EQ(d->MembSelectEdit->currentText(), QStringLiteral("Angles"));
+        EXPECT_EQ(d->SectionEdit->currentText(), QStringLiteral("75x50x6"));
+        d->reject();
+    });
+    EXPECT_FALSE(ShowSteelPropertiesDlg(LegacyDialogs::DialogHost{}, nullptr, folder.path(), QStringLiteral("Beams"),
+                                        QString()));
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Do you wish to erase the section size 310UB40.4")});
+}
