@@ -165,6 +165,7 @@ void TimberPropertiesEditor::FillGrades()
 
 void TimberPropertiesEditor::SetDisplay()
 {
+    const TimberFileScope scope;
     const QString& s = m_species;
     SetChecked(ApplyAs1720, GetUseAS1720(Code, m_path, s));
     SetChecked(ApplyIngrade, GetUseInGrade(Code, m_path, s));
@@ -441,6 +442,9 @@ bool TimberPropertiesEditor::CheckNormalisation(const QString& Grade, bool IsDep
 
 bool TimberPropertiesEditor::SaveData()
 {
+    // the checks read the file a few hundred times: once, while no write
+    // comes between
+    const TimberFileScope scope;
     if (!ApplyAs1720.checked && !ApplyIngrade.checked && !Manufactured.checked && !CompositeSteelTimber.checked) {
         message(QStringLiteral("No stress grade has been assigned"));
         return false;
