@@ -1,5 +1,7 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompImportTimberMaterialForm.h"
 
+#include "legacy/KelvracompInputDialogs/KelvraCompImportTimberMaterialGradeForm.h"
+#include "legacy/KelvracompInputDialogs/TimberImportGrids.h"
 #include "legacy/KelvracompInputDialogs/TimberImportRules.h"
 #include "legacy/common/LegacyDialogs.h"
 
@@ -16,49 +18,7 @@ namespace KelvracompInputDialogs {
 
 using namespace TimberImportRules;
 
-namespace {
-
-const QColor Yellow(Qt::yellow);
-
-QTableWidget* grid(QWidget* parent, const char* name, int columns, const QRect& at)
-{
-    auto* g = new QTableWidget(1, columns, parent);
-    g->setObjectName(QLatin1String(name));
-    g->setGeometry(at);
-    g->verticalHeader()->hide();
-    g->setColumnWidth(0, 20);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return g;
-}
-
-// N entries give N+1 rows with the heading (at least one row below it),
-// numbered from 1.
-void fill(QTableWidget* g, const QStringList& list, int listWidthLess)
-{
-    g->setRowCount(std::max<int>(1, int(list.size())));
-    for (int r = 0; r < g->rowCount(); ++r) {
-        auto* number = new QTableWidgetItem(QString::number(r + 1));
-        number->setFlags(Qt::ItemIsEnabled);
-        g->setItem(r, 0, number);
-        auto* entry = new QTableWidgetItem(list.value(r));
-        entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        g->setItem(r, 1, entry);
-    }
-    g->setColumnWidth(1, std::max(40, g->viewport()->width() - listWidthLess));
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& at)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(at);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
+using namespace TimberImportGrids;
 
 TFormImportTimberMaterialData::TFormImportTimberMaterialData(QWidget* Parent, const QString& DataBaseSystemPath,
                                                              const LegacyDialogs::DialogHost& Host)
@@ -169,76 +129,6 @@ void TFormImportTimberMaterialData::CopyData(bool SaveToNew)
         SetStringGridDestData();
         SetStringGridSourData();
     }
-}
-
-struct TFormImportTimberMaterialGradeData::Import {
-    GradeImport rules;
-};
-
-TFormImportTimberMaterialGradeData::TFormImportTimberMaterialGradeData(QWidget* Parent,
-                                                                       const QString& DataBaseSystemPath,
-                                                                       const QString& SourceFile,
-                                                                       const QString& SectionName,
-                                                                       const QString& DesSectionName, bool SaveToNew)
-    : QDialog(Parent)
-{
-    const QString sourcePath = QFileInfo(SourceFile).absolutePath() + QLatin1Char('/');
-    m_import = new Import{GradeImport(DataBaseSystemPath, sourcePath, SectionName, DesSectionName, SaveToNew)};
-    const bool codes = m_import->rules.IsManufactured();
-    setObjectName(QStringLiteral("FormImportTimberMaterialGradeData"));
-    setWindowTitle(codes ? QStringLiteral("Import timber manufactured code data")
-                         : QStringLiteral("Import timber material grade data"));
-    setFixedSize(560, 400);
-    auto* LabelDestination = new QLabel(
-        codes ? QStringLiteral("Current manufactured code list") : QStringLiteral("Current material size list"), this);
-    LabelDestination->setObjectName(QStringLiteral("LabelDestination"));
-    LabelDestination->setGeometry(8, 6, 260, 18);
-    auto* LabelSource = new QLabel(codes ? QStringLiteral("Manufactured code list to import from")
-                                         : QStringLiteral("Material size list to import from"),
-                                   this);
-    LabelSource->setObjectName(QStringLiteral("LabelSource"));
-    LabelSource->setGeometry(290, 6, 260, 18);
-    const QString heading = codes ? QStringLiteral("Manufactured code") : QStringLiteral("Material size");
-    StringGridDestination = grid(this, "StringGridDestination", 2, QRect(8, 26, 260, 320));
-    StringGridDestination->setHorizontalHeaderLabels({QString(), heading});
-    StringGridSource = grid(this, "StringGridSource", 3, QRect(290, 26, 260, 320));
-    StringGridSource->setHorizontalHeaderLabels({QString(), heading, QStringLiteral("Import")});
-    StringGridSource->setColumnWidth(2, 50);
-    if (!SaveToNew)
-        fill(StringGridDestination, m_import->rules.DestList, 2 * 2 * StringGridDestination->lineWidth() + 20);
-    const QStringList& source = m_import->rules.SourList;
-    fill(StringGridSource, source, 2 * 2 * StringGridSource->lineWidth() + 70);
-    for (int r = 0; r < source.size(); ++r) {
-        auto* box = new QTableWidgetItem;
-        box->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        box->setCheckState(Qt::Checked);
-        StringGridSource->setItem(r, 2, box);
-        if (IsNew(source[r], m_import->rules.DestList)) {
-            StringGridSource->item(r, 1)->setBackground(Yellow);
-            box->setBackground(Yellow);
-        }
-    }
-    OKBtn = button(this, "OKBtn", QStringLiteral("OK"), QRect(366, 360, 86, 26));
-    OKBtn->setDefault(true);
-    CancelBtn = button(this, "CancelBtn", QStringLiteral("Cancel"), QRect(460, 360, 86, 26));
-    connect(OKBtn, &QPushButton::clicked, this, &TFormImportTimberMaterialGradeData::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-TFormImportTimberMaterialGradeData::~TFormImportTimberMaterialGradeData()
-{
-    delete m_import;
-}
-
-void TFormImportTimberMaterialGradeData::OKBtnClick()
-{
-    GradeImport& rules = m_import->rules;
-    for (int r = 0; r < rules.SourList.size(); ++r) {
-        const QTableWidgetItem* box = StringGridSource->item(r, 2);
-        rules.Checked[r] = box && box->checkState() == Qt::Checked;
-    }
-    rules.OKBtnClick();
-    accept();
 }
 
 bool ShowImportTimberMaterialForm(const QString& DataBaseSystemPath, const LegacyDialogs::DialogHost& Host)

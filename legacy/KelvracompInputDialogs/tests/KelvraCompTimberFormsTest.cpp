@@ -2,6 +2,7 @@
 #include "KelvracompInputDialogs.h"
 
 #include "legacy/KelvracompInputDialogs/KelvraCompImportTimberMaterialForm.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompImportTimberMaterialGradeForm.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompManufacturedTimberProperties.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSetDeflectionProfilesDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectK1ValueDialog.h"
