@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -359,6 +361,23 @@ TEST_F(TimberPropertiesRulesTest, ChangingJ2WritesOnlyThatKey)
     EXPECT_EQ(after, before);
     EXPECT_EQ(T::GetTimberJ2(Code, folder.path(), QStringLiteral("Radiata Pine"), 0, false, false),
               QStringLiteral("2.4"));
+
+    // an independent ini reader sees the same file
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import configparser,sys\n"
+                                         "c=configparser.RawConfigParser(strict=False)\n"
+                                         "c.optionxform=str\n"
+                                         "c.read(sys.argv[1])\n"
+                                         "print(c['Radiata Pine']['J2'], c['Radiata Pine']['PreCamber'],"
+                                         " len(c['Radiata Pine Depth']), c.sections().count('Radiata Pine Depth'))"),
+                          folder.file(QStringLiteral("TimbProp.dta"))});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(reader.readAllStandardOutput().trimmed(), QByteArray("2.4 0 7 1"))
+        << reader.readAllStandardError().toStdString();
 }
 
 TEST_F(TimberPropertiesRulesTest, ATypedSpeciesSavesTheShownOneAndShowsTheDefaults)
