@@ -6,6 +6,7 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompManufacturedTimberProperties.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSetDeflectionProfilesDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectK1ValueDialog.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompTimberpropertiesform.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompTimberSiblingDialogs.h"
 #include "legacy/KelvracompInputDialogs/KelvracompSiblingDialogs.h"
 
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -338,6 +340,35 @@ TEST_F(TimberImport, OrderColoursAvailabilityAndCopies)
                                             QStringLiteral("MGP10"), false),
               before);
     EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+// "Import" in the editor, a species copied, then Cancel in the import
+// form: the three timber files are as they were and nothing new is left.
+TEST_F(TimberImport, CancelInTheImportFormRestoresTheDatabase)
+{
+    ScriptedPrompts prompts;
+    folder.write(QStringLiteral("Timbprop.sys"), QByteArray("\x10scrambled\x00copy", 15));
+    const QByteArray prop = file();
+    const QByteArray sys = folder.read(QStringLiteral("Timbprop.sys"));
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    HostedTimberEditorDialogs dialogs({});
+    TSetTimberPropertiesDlg editor(nullptr, folder.path(), {}, dialogs, true);
+    whenModal<TFormImportTimberMaterialData>([&](TFormImportTimberMaterialData* form) {
+        form->SetSourceFile(source.file(QStringLiteral("TimbProp.dta")));
+        form->StringGridSource->setCurrentCell(1, 1);   // Blackbutt
+        ASSERT_TRUE(form->btnCopyToNew->isEnabled());
+        whenModal<TFormImportTimberMaterialGradeData>(
+            [](TFormImportTimberMaterialGradeData* grades) { grades->OKBtn->click(); });
+        form->btnCopyToNew->click();
+        EXPECT_TRUE(T::GetTimberExists(Code, folder.path(), QStringLiteral("Blackbutt")));
+        form->CancelBtn->click();
+    });
+    editor.btnImportMaterial->click();
+    EXPECT_EQ(file(), prop);
+    EXPECT_EQ(folder.read(QStringLiteral("Timbprop.sys")), sys);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), files);
+    EXPECT_FALSE(editor.rules().SpeciesEdit.items.contains(QStringLiteral("Blackbutt")));
+    EXPECT_TRUE(prompts.texts().isEmpty());
 }
 
 TEST_F(TimberForms, ProfileNotesCheckedByHunspellOnOk)
