@@ -31,6 +31,7 @@ QTableWidget* grid(QWidget* parent, const char* name, int rows, int columns, con
     g->setGeometry(at);
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
+    g->verticalHeader()->setMinimumSectionSize(RowHeight);
     g->verticalHeader()->setDefaultSectionSize(RowHeight);
     return g;
 }
@@ -106,7 +107,11 @@ TManufacturedIBeamDlg::TManufacturedIBeamDlg(QWidget* Parent, const QString& Spe
     for (int c = 0; c < Columns; ++c) {
         auto* l = new QLabel(headings[c], this);
         l->setWordWrap(true);
-        l->setGeometry(8 + c * 46, 4, 46, 36);
+        QFont small = l->font();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        l->setFont(small);
+        l->setAlignment(Qt::AlignBottom | Qt::AlignHCenter);
+        l->setGeometry(8 + c * 46, 0, 46, 44);
     }
     ChartGridWS = grid(this, "ChartGridWS", 1, Columns, QRect(8, 44, 741, 20));
     ChartGridLS = grid(this, "ChartGridLS", 1, Columns, QRect(8, 44, 741, 20));
@@ -135,14 +140,14 @@ TManufacturedIBeamDlg::TManufacturedIBeamDlg(QWidget* Parent, const QString& Spe
         auto* l = new QLabel(text, this);
         l->setGeometry(at);
     };
-    labelled(QStringLiteral("Min end bearing length (mm)"), QRect(240, 176, 180, 18));
-    EndBearMinEdit = spin(this, "EndBearMinEdit", QRect(420, 174, 70, 22));
-    labelled(QStringLiteral("Max end bearing length (mm)"), QRect(240, 200, 180, 18));
-    EndBearMaxEdit = spin(this, "EndBearMaxEdit", QRect(420, 198, 70, 22));
-    labelled(QStringLiteral("Min internal bearing length (mm)"), QRect(240, 224, 180, 18));
-    InterBearMinEdit = spin(this, "InterBearMinEdit", QRect(420, 222, 70, 22));
-    labelled(QStringLiteral("Max internal bearing length (mm)"), QRect(240, 248, 180, 18));
-    InterBearMaxEdit = spin(this, "InterBearMaxEdit", QRect(420, 246, 70, 22));
+    labelled(QStringLiteral("Min end bearing length (mm)"), QRect(236, 176, 200, 18));
+    EndBearMinEdit = spin(this, "EndBearMinEdit", QRect(436, 174, 64, 22));
+    labelled(QStringLiteral("Max end bearing length (mm)"), QRect(236, 200, 200, 18));
+    EndBearMaxEdit = spin(this, "EndBearMaxEdit", QRect(436, 198, 64, 22));
+    labelled(QStringLiteral("Min internal bearing length (mm)"), QRect(236, 224, 200, 18));
+    InterBearMinEdit = spin(this, "InterBearMinEdit", QRect(436, 222, 64, 22));
+    labelled(QStringLiteral("Max internal bearing length (mm)"), QRect(236, 248, 200, 18));
+    InterBearMaxEdit = spin(this, "InterBearMaxEdit", QRect(436, 246, 64, 22));
     UseK1Edit = new QCheckBox(QStringLiteral("Use Test K1 for Shear Check"), this);
     UseK1Edit->setObjectName(QStringLiteral("UseK1Edit"));
     UseK1Edit->setGeometry(240, 274, 250, 20);
@@ -151,9 +156,9 @@ TManufacturedIBeamDlg::TManufacturedIBeamDlg(QWidget* Parent, const QString& Spe
     labelled(QStringLiteral("K1"), QRect(610, 172, 40, 16));
     const QStringList durations{"5 seconds", "5 minutes", "5 hours", "5 days", "5 months", "50+ years"};
     for (int r = 0; r < 6; ++r)
-        labelled(durations[r], QRect(510, 190 + r * RowHeight, 90, RowHeight));
-    K1GridEditWS = grid(this, "K1GridEditWS", 6, 1, QRect(606, 190, 60, 6 * RowHeight + 4));
-    K1GridEditLS = grid(this, "K1GridEditLS", 6, 1, QRect(606, 190, 60, 6 * RowHeight + 4));
+        labelled(durations[r], QRect(510, 192 + r * (RowHeight + 1), 90, RowHeight));
+    K1GridEditWS = grid(this, "K1GridEditWS", 6, 1, QRect(606, 190, 60, 6 * (RowHeight + 1) + 4));
+    K1GridEditLS = grid(this, "K1GridEditLS", 6, 1, QRect(606, 190, 60, 6 * (RowHeight + 1) + 4));
     labelled(QStringLiteral("F't Web"), QRect(680, 172, 60, 16));
     FTWebWS = numEdit(this, QStringLiteral("FTWebWS"), QRect(680, 190, 70, 22));
     FtWebLS = numEdit(this, QStringLiteral("FtWebLS"), QRect(680, 190, 70, 22));
@@ -170,12 +175,20 @@ TManufacturedIBeamDlg::TManufacturedIBeamDlg(QWidget* Parent, const QString& Spe
     });
 
     CapacityFactorPanel = new QGroupBox(QStringLiteral("Capacity Factor CHI"), this);
-    CapacityFactorPanel->setGeometry(8, 300, 300, 90);
+    CapacityFactorPanel->setGeometry(8, 300, 300, 96);
     const char* chiNames[6] = {"CHIEditShear1", "CHIEditBending1", "CHIEditShear2",
                                "CHIEditBending2", "CHIEditShear3", "CHIEditBending3"};
+    for (int c = 0; c < 3; ++c) {
+        auto* l = new QLabel(QStringLiteral("Case %1").arg(c + 1), CapacityFactorPanel);
+        l->setGeometry(90 + c * 70, 18, 64, 16);
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto* l = new QLabel(k == 0 ? QStringLiteral("for shear") : QStringLiteral("for bending"), CapacityFactorPanel);
+        l->setGeometry(8, 38 + k * 28, 80, 18);
+    }
     for (int i = 0; i < 6; ++i)
         ChiEdits[i] = numEdit(CapacityFactorPanel, QLatin1String(chiNames[i]),
-                              QRect(90 + (i / 2) * 70, 20 + (i % 2) * 28, 64, 22));
+                              QRect(90 + (i / 2) * 70, 36 + (i % 2) * 28, 64, 22));
 
     labelled(QStringLiteral("Notes"), QRect(320, 300, 60, 16));
     NotesEdit = new QPlainTextEdit(this);
@@ -198,13 +211,13 @@ TManufacturedIBeamDlg::TManufacturedIBeamDlg(QWidget* Parent, const QString& Spe
     connect(OKBtn, &QPushButton::clicked, this, &TManufacturedIBeamDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    show(Load(m_path, m_species));
+    ShowEdits(Load(m_path, m_species));
     m_lastRow = -1;
     m_lastColumn = -1;
     ViewStressTypeClick();
 }
 
-void TManufacturedIBeamDlg::show(const IBeamEdits& E)
+void TManufacturedIBeamDlg::ShowEdits(const IBeamEdits& E)
 {
     m_showing = true;
     showTable(ChartGridWS, E.ChartGridWS);

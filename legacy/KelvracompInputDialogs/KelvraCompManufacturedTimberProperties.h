@@ -39,7 +39,7 @@ public:
     QPushButton *AddBtn = nullptr, *EraseBtn = nullptr, *OKBtn = nullptr, *CancelBtn = nullptr;
 
     ManufacturedIBeamRules::IBeamEdits edits() const;
-    void show(const ManufacturedIBeamRules::IBeamEdits& E);
+    void ShowEdits(const ManufacturedIBeamRules::IBeamEdits& E);
     void ViewStressTypeClick();
     void AddBtnClick();
     void EraseBtnClick();
