@@ -125,7 +125,7 @@ TEST_F(ManufacturedIBeamRulesTest, TheRewriteKeepsKAndTheReactionMaxima)
 {
     IBeamEdits e = Load(folder.path(), Joist);
     e.InterBearMaxEdit = QStringLiteral("120");   // only this
-    e.NotesEdit = QStringList{QStringLiteral("Webbed joist "), QStringLiteral("   "), QStringLiteral("to spec"),
+    e.NotesEdit = QStringList{QStringLiteral("Webbed joist "), QStringLiteral("   "), QStringLiteral("to data"),
                               QStringLiteral("sheet 4")};
     ASSERT_TRUE(AddRow(e));
     e.ChartGridWS[4][0] = QStringLiteral("400x90");
@@ -134,7 +134,7 @@ TEST_F(ManufacturedIBeamRulesTest, TheRewriteKeepsKAndTheReactionMaxima)
     e.ChartGridLS[4][6] = QStringLiteral("21.5");
     prompts.script(mrYes);
     ASSERT_EQ(Ok(folder.path(), Joist, e), OkResult::Written);
-    EXPECT_EQ(T::GetTimberNote(Code, folder.path(), Joist), QStringLiteral("Webbed joist to spec sheet 4"));
+    EXPECT_EQ(T::GetTimberNote(Code, folder.path(), Joist), QStringLiteral("Webbed joist to data sheet 4"));
     QStringList codes;
     T::GetTimberIBeamSizeList(Code, folder.path(), Joist, codes);
     EXPECT_EQ(codes, (QStringList{"200x45", "240x45", "300x63", "360x63", "400x90"}));
