@@ -17,6 +17,7 @@ void KXPainterCanvas::setDevice(QPaintDevice* device)
 {
     m_device = device;
     m_metrics.reset();
+    m_widths = nullptr;
 }
 
 int KXPainterCanvas::logicalDpiY() const
@@ -43,9 +44,14 @@ const QFontMetrics* KXPainterCanvas::metrics() const
     if (!m_device)
         return nullptr;
     if (!m_metrics || m_metricsDevice != m_device || !(m_metricsFont == font())) {
-        m_metrics.emplace(deviceFont(), m_device);
+        const QFont f = deviceFont();
+        m_metrics.emplace(f, m_device);
         m_metricsFont = font();
         m_metricsDevice = m_device;
+        // the width of a text depends on the font and the device's resolution only
+        const QString key = f.key() + QLatin1Char('@') + QString::number(m_device->logicalDpiX()) +
+                            QLatin1Char('x') + QString::number(m_device->logicalDpiY());
+        m_widths = &m_widthTables[key];
     }
     return &*m_metrics;
 }
@@ -55,7 +61,15 @@ QSize KXPainterCanvas::textExtent(const QString& text) const
     const QFontMetrics* fm = metrics();
     if (!fm)
         return QSize();
-    return QSize(fm->horizontalAdvance(deviceText(text)), fm->height());
+    constexpr qsizetype MaxWidthsKept = 20000;
+    const auto known = m_widths->constFind(text);
+    if (known != m_widths->cend())
+        return QSize(*known, fm->height());
+    const int width = fm->horizontalAdvance(deviceText(text));
+    if (m_widths->size() >= MaxWidthsKept)
+        m_widths->clear();
+    m_widths->insert(text, width);
+    return QSize(width, fm->height());
 }
 
 bool KXPainterCanvas::prepare(bool forText)

@@ -3,7 +3,9 @@
 #include "core/print/KXCanvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
 
+#include <map>
 #include <optional>
 
 class QPaintDevice;
@@ -61,4 +63,9 @@ private:
     mutable std::optional<QFontMetrics> m_metrics;
     mutable QFont m_metricsFont;
     mutable QPaintDevice* m_metricsDevice = nullptr;
+    // The widths measured so far, per font and resolution: a printout
+    // measures the same labels and numbers in the same few fonts
+    // thousands of times, and shaping a text again gives the same width.
+    mutable std::map<QString, QHash<QString, int>> m_widthTables;
+    mutable QHash<QString, int>* m_widths = nullptr;
 };
