@@ -1,5 +1,7 @@
 #include "drawing/dxf/TDXF.h"
 
+#include <QSet>
+
 #include "core/files/AtomicSave.h"
 #include "core/maths/RealToInt.h"
 #include "core/text/WinAnsi.h"
@@ -9,6 +11,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -204,11 +207,27 @@ QString TDXF::getUnusedBlockName(const TDXFBlockObj* Block) const
     const TDXFBlockObj* found = getBlock(Block->name);
     if ((!found || found == Block) && Block->name.compare(entityBlockName, Qt::CaseInsensitive) != 0)
         return QString();
-    for (int i = 0;; ++i) {
-        const QString candidate = QStringLiteral("Numb%1").arg(i);
-        if (!getBlock(candidate))
-            return candidate;
+    // The lowest "Numb<n>" no block is named (in any case). The numbers in
+    // use are gathered in one pass over the blocks: trying each name in
+    // turn against every block made a drawing of many sections slow.
+    QSet<int> taken;
+    for (const auto& b : BlockList) {
+        const QString folded = b->name.toCaseFolded();
+        if (!folded.startsWith(QLatin1String("numb")))
+            continue;
+        const QStringView digits = QStringView(folded).mid(4);
+        if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == u'0'))
+            continue;
+        bool allDigits = true;
+        for (const QChar c : digits)
+            allDigits = allDigits && c >= u'0' && c <= u'9';
+        if (allDigits)
+            taken.insert(digits.toInt());
     }
+    int i = 0;
+    while (taken.contains(i))
+        ++i;
+    return QStringLiteral("Numb%1").arg(i);
 }
 
 bool TDXF::insertBlock(std::unique_ptr<TDXFBlockObj>& Block, bool changeName)
