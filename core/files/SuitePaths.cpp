@@ -95,16 +95,13 @@ QString matchComponent(const QString& dir, const QString& component)
     const QString exact = dir + component;
     if (QFileInfo::exists(exact))
         return component;
+    // a relative folder (from the working folder) is listed, and its
+    // listing kept, under its absolute name
     QStringList entries;
-    if (dir.startsWith(QLatin1Char('/'))) {
-        if (!folderEntries(dir, entries))
-            return component;
-    } else {
-        const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
-        if (!d.exists())
-            return component;
-        entries = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
+    const QString listed =
+        dir.startsWith(QLatin1Char('/')) ? dir : withSlash(QDir(dir.isEmpty() ? QStringLiteral(".") : dir).absolutePath());
+    if (!folderEntries(listed, entries))
+        return component;
     for (const QString& entry : std::as_const(entries)) {
         if (entry.compare(component, Qt::CaseInsensitive) == 0)
             return entry;

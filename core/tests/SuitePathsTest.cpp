@@ -75,6 +75,28 @@ TEST(SuitePaths, FolderChangesAreSeenByTheNextLookUp)
     EXPECT_EQ(SuitePaths::resolve(folder.path(), "sub/C.TXT"), sub + "/c.txt");
 }
 
+// A folder given relative (or none at all) is the working folder's: names
+// are matched in its letter case there, and changes are seen as in any
+// other folder.
+TEST(SuitePaths, RelativeFoldersAreMatchedFromTheWorkingFolder)
+{
+    TestFolder folder;
+    folder.write("Sub/Data.TXT", "x");
+    folder.write("Top.dta", "y");
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    QThread::msleep(200);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(SuitePaths::resolve("Sub", "DATA.txt"), QString("Sub/Data.TXT"));
+        EXPECT_EQ(SuitePaths::resolve("", "TOP.DTA"), QString("Top.dta"));
+        EXPECT_EQ(SuitePaths::resolve("", "sub\\data.txt"), QString("Sub/Data.TXT"));
+        EXPECT_EQ(SuitePaths::resolve("", "none.dta"), QString("none.dta"));
+    }
+    folder.write("None.DTA", "z");
+    EXPECT_EQ(SuitePaths::resolve("", "none.dta"), QString("None.DTA"));
+    ASSERT_TRUE(QDir::setCurrent(saved));
+}
+
 TEST(SuitePaths, JobsFolderIsCreatedInTheProgramFolder)
 {
     TestFolder folder;

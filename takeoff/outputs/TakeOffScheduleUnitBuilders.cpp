@@ -594,6 +594,11 @@ void SetFloorJoistMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& E
     TJoistData* area = joists.GetJoistDataPtr();
     if (!area)
         return;
+    // every joist of the area looks its timber up: the timber file is found
+    // and read once for the area (a size search rebuilds it for each size),
+    // and the area's few sizes are looked up once each
+    const KelvraCompTimber::TimberFileScope timberFile;
+    const Work::LookupScope lookups;
     clearSetOnlyFlags(Entry);
     Entry.HoleTooBig = false;
     MemberValues v;
