@@ -72,10 +72,19 @@ QString EntityName(oType code)
 
 oType EntityCode(const QString& name)
 {
+    // the table's names in capitals, made once: every entity of a file is
+    // looked up here
+    static const QStringList upperNames = [] {
+        QStringList names;
+        for (const DXFObjClassRec& r : classTable)
+            names << QString::fromLatin1(r.Name).toUpper();
+        return names;
+    }();
     oType result = oType::None;
     const QString upper = name.toUpper();
+    qsizetype i = 0;
     for (const DXFObjClassRec& r : classTable) {
-        if (QString::fromLatin1(r.Name).toUpper() == upper)
+        if (upperNames.at(i++) == upper)
             result = r.objectCode;
     }
     return result;

@@ -2,7 +2,6 @@
 
 #include "core/text/KelvraCompString.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +103,30 @@ void TDXFObj::writeXYZ(int addition, const XYZRec& data)
         destObj->writeXYZ(addition, data);
 }
 
+namespace {
+
+// A whole number between blanks: blanks, a sign or none, digits, blanks
+// (read by hand: every entity's colour passes here).
+bool isWholeNumberText(const QString& s)
+{
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n && s.at(i) == u' ')
+        ++i;
+    if (i < n && (s.at(i) == u'-' || s.at(i) == u'+'))
+        ++i;
+    const qsizetype digits = i;
+    while (i < n && s.at(i) >= u'0' && s.at(i) <= u'9')
+        ++i;
+    if (i == digits)
+        return false;
+    while (i < n && s.at(i) == u' ')
+        ++i;
+    return i == n;
+}
+
+} // namespace
+
 bool TDXFObj::load()
 {
     if (!destObj)
@@ -126,8 +149,7 @@ bool TDXFObj::load()
                 r.setPairUsed(true);
                 break;
             case 62: {
-                static const QRegularExpression whole(QStringLiteral("^ *[-+]?[0-9]+ *$"));
-                bool ok = whole.match(r.groupValue()).hasMatch();
+                bool ok = isWholeNumberText(r.groupValue());
                 const int c = ok ? r.groupValue().trimmed().toInt(&ok) : -1;
                 colour = qMin(ok ? c : -1, 15);
                 r.setPairUsed(true);
