@@ -689,7 +689,17 @@ bool TDXF::loadLine()
     ByteCounter += codeLine.size() + 2 + valueLine.size() + 2;
     int value = -1;
     m_groupCode = parseGroupCode(codeLine, value) ? value : -1;
-    m_groupValue = isSevenBit(valueLine) ? QString::fromLatin1(valueLine) : WinAnsi::toUnicode(valueLine.toByteArray());
+    if (isSevenBit(valueLine)) {
+        // the value's own buffer is written over when no one else holds it:
+        // most values are numbers read once, and a file has millions
+        const qsizetype n = valueLine.size();
+        m_groupValue.resize(n);
+        QChar* to = m_groupValue.data();
+        for (qsizetype i = 0; i < n; ++i)
+            to[i] = QLatin1Char(valueLine[i]);
+    } else {
+        m_groupValue = WinAnsi::toUnicode(valueLine.toByteArray());
+    }
     m_pairUsed = false;
     llFlag = false;
     return true;

@@ -1081,8 +1081,16 @@ void TDXFBlockObj::GetAllLayerNames()
     QStringList& visible = destObj->Layer_Visible;
     names.clear();
     visible.clear();
+    // entities of one layer mostly follow each other: a layer the one
+    // before had is listed already
+    QString previous;
+    bool first = true;
     for (const auto& e : list) {
         const QString layer = e->GetLayer();
+        if (!first && layer == previous)
+            continue;
+        first = false;
+        previous = layer;
         if (!names.contains(layer, Qt::CaseInsensitive))
             names.append(layer);
     }
