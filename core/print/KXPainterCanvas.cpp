@@ -4,6 +4,7 @@
 #include "core/maths/RealToInt.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -93,11 +94,36 @@ bool KXPainterCanvas::prepare(bool forText)
     return true;
 }
 
+namespace {
+
+// True when a line of text at (x, y), its top, cannot put a pixel on the
+// picture the painter draws on: it lies wholly above, below or to the
+// right of it, a good two lines of room left for glyphs that reach out of
+// their line. Only a picture (not a PDF or printer page, which keeps every
+// text it is given) drawn on without a transformation, and measured on
+// itself, is asked.
+bool offThePicture(const QPainter& painter, const QPaintDevice* measured, const QFontMetrics& fm, int x, int y)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device != measured ||
+        device->devicePixelRatio() != 1.0 || painter.worldTransform().type() != QTransform::TxNone)
+        return false;
+    const int room = 2 * fm.height() + fm.maxWidth();
+    return y + fm.height() + room < 0 || y - room > device->height() || x - room > device->width();
+}
+
+} // namespace
+
 void KXPainterCanvas::textOut(int x, int y, const QString& text)
 {
     if (!prepare(true))
         return;
     const QFontMetrics* fm = metrics();
+    // a long schedule drawn on screen lies mostly off the part shown: its
+    // texts there are not laid out for nothing
+    if (fm && offThePicture(*m_painter, m_device, *fm, x, y))
+        return;
     const int ascent = fm ? fm->ascent() : QFontMetrics(m_painter->font()).ascent();
     m_painter->drawText(QPoint(x, y + ascent), deviceText(text));
 }
