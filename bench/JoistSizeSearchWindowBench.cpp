@@ -2,19 +2,36 @@
 // the search of JoistSizeSearchBench (192 sizes, 60 joists, five span
 // patterns, a stub calculation), with every candidate put into the area's
 // member schedule and the job's order costed for the cost label, through
-// the outputs and the order costing the window installs (target under
-// 50 ms).
+// the outputs and the order costing the window installs, with the shipped
+// data (cost profiles and all) in the program folder (target under 50 ms).
 
 #include "bench/JoistSearchFixture.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "testsupport/ScriptedPrompts.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace JoistSearchFixture;
+
+// The shipped data beside what the search job laid out (kept where the two
+// hold the same name).
+void addShippedData(const QString& Into)
+{
+    const QDir from(QStringLiteral(LUMORA_SOURCE_DIR "/data/"));
+    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = Into + from.relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+    }
+}
 
 // The window's order costing, counted.
 class CountedCosting final : public TakeoffOrderCosting {
@@ -41,6 +58,7 @@ void BM_JoistSizeSearchThroughTheWindowsServices(benchmark::State& state)
     setTakeoffOutputs(&outputs);
     {
         SearchJob f;
+        addShippedData(f.folder.path());
         ScriptedPrompts prompts;
         StubDesign design;
         CountedCosting costing;
