@@ -97,6 +97,31 @@ TEST(SuitePaths, RelativeFoldersAreMatchedFromTheWorkingFolder)
     ASSERT_TRUE(QDir::setCurrent(saved));
 }
 
+// Inside a scope a name is found on disk once; the scope's end (the
+// outermost one's) lets the next look-up see the folder as it is.
+TEST(SuitePaths, AScopeKeepsTheNamesFoundUntilItEnds)
+{
+    TestFolder folder;
+    folder.write("Costs.DTA", "x");
+    {
+        const SuitePaths::ResolveScope outer;
+        EXPECT_EQ(SuitePaths::resolve(folder.path(), "COSTS.dta"), folder.path() + "Costs.DTA");
+        EXPECT_EQ(SuitePaths::resolve(folder.path(), "new.dta"), folder.path() + "new.dta");
+        folder.write("NEW.DTA", "y");
+        ASSERT_TRUE(QFile::rename(folder.path() + "Costs.DTA", folder.path() + "COSTS.DTA"));
+        {
+            const SuitePaths::ResolveScope inner;
+            EXPECT_EQ(SuitePaths::resolve(folder.path(), "new.dta"), folder.path() + "new.dta");
+        }
+        // the inner scope's end forgets nothing
+        EXPECT_EQ(SuitePaths::resolve(folder.path(), "COSTS.dta"), folder.path() + "Costs.DTA");
+        // other folders and other names are looked up as usual
+        EXPECT_EQ(SuitePaths::resolve(folder.path(), "costs.DTA"), folder.path() + "COSTS.DTA");
+    }
+    EXPECT_EQ(SuitePaths::resolve(folder.path(), "COSTS.dta"), folder.path() + "COSTS.DTA");
+    EXPECT_EQ(SuitePaths::resolve(folder.path(), "new.dta"), folder.path() + "NEW.DTA");
+}
+
 TEST(SuitePaths, JobsFolderIsCreatedInTheProgramFolder)
 {
     TestFolder folder;

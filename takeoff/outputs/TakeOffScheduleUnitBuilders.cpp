@@ -3,6 +3,7 @@
 #include "printouts/TakeOffPrintUnit.h"
 #include "printouts/TakeOffScheduleUnitWork.h"
 
+#include "core/files/SuitePaths.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimber.h"
@@ -599,6 +600,7 @@ void SetFloorJoistMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& E
     // and the area's few sizes are looked up once each
     const KelvraCompTimber::TimberFileScope timberFile;
     const Work::LookupScope lookups;
+    const SuitePaths::ResolveScope names;
     clearSetOnlyFlags(Entry);
     Entry.HoleTooBig = false;
     MemberValues v;
