@@ -52,7 +52,10 @@ const QFontMetrics* KXPainterCanvas::metrics() const
         // the width of a text depends on the font and the device's resolution only
         const QString key = f.key() + QLatin1Char('@') + QString::number(m_device->logicalDpiX()) +
                             QLatin1Char('x') + QString::number(m_device->logicalDpiY());
-        m_widths = &m_widthTables[key];
+        std::shared_ptr<QHash<QString, int>>& table = m_widthTables[key];
+        if (!table)
+            table = std::make_shared<QHash<QString, int>>();
+        m_widths = table;
     }
     return &*m_metrics;
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 class QPaintDevice;
@@ -66,6 +67,7 @@ private:
     // The widths measured so far, per font and resolution: a printout
     // measures the same labels and numbers in the same few fonts
     // thousands of times, and shaping a text again gives the same width.
-    mutable std::map<QString, QHash<QString, int>> m_widthTables;
-    mutable QHash<QString, int>* m_widths = nullptr;
+    // (shared, not pointed into: a copy of the canvas keeps its own way to them)
+    mutable std::map<QString, std::shared_ptr<QHash<QString, int>>> m_widthTables;
+    mutable std::shared_ptr<QHash<QString, int>> m_widths;
 };
