@@ -2,6 +2,7 @@
 
 #include "core/text/KelvraCompString.h"
 
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -1082,7 +1083,9 @@ void TDXFBlockObj::GetAllLayerNames()
     names.clear();
     visible.clear();
     // entities of one layer mostly follow each other: a layer the one
-    // before had is listed already
+    // before had is listed already; the others are looked for by their
+    // case-folded names, not by comparing with every name listed
+    QSet<QString> listed;
     QString previous;
     bool first = true;
     for (const auto& e : list) {
@@ -1091,8 +1094,11 @@ void TDXFBlockObj::GetAllLayerNames()
             continue;
         first = false;
         previous = layer;
-        if (!names.contains(layer, Qt::CaseInsensitive))
+        const QString folded = layer.toCaseFolded();
+        if (!listed.contains(folded)) {
+            listed.insert(folded);
             names.append(layer);
+        }
     }
     names.sort(Qt::CaseInsensitive);
     for (qsizetype i = 0; i < names.size(); ++i)

@@ -151,6 +151,25 @@ TEST_F(DxfLoad, ColourTextsAndEntityNamesInAnyCase)
     }
 }
 
+// The layer list holds each layer once whatever its letter case, in the
+// spelling met first, in alphabetical order.
+TEST_F(DxfLoad, LayersAreListedOnceInTheirFirstSpelling)
+{
+    QStringList lines = {"  0", "SECTION", "  2", "ENTITIES"};
+    for (const char* layer : {"Walls", "Walls", "WALLS", "joists", "\u00c4rger", "walls", "JOISTS", "\u00e4rger", "Beams", "Walls"})
+        lines << "  0" << "LINE" << "  8" << QString::fromUtf8(layer) << " 10" << "0" << " 20" << "0" << " 30" << "0"
+              << " 11" << "1" << " 21" << "1" << " 31" << "0";
+    lines << "  0" << "ENDSEC" << "  0" << "EOF";
+    const QString file = path("layers.dxf");
+    writeAll(file, (lines.join("\r\n") + "\r\n").toLatin1()); // the Windows code page
+    TDXF dxf;
+    ASSERT_TRUE(dxf.load(file));
+    ASSERT_EQ(dxf.entityBlock->entities().size(), 10u);
+    const QString umlaut = dxf.entityBlock->entities()[4]->GetLayer();
+    EXPECT_EQ(dxf.Layer_Names, QStringList({"Beams", "joists", "Walls", umlaut}));
+    EXPECT_EQ(dxf.Layer_Visible, QStringList({"1", "1", "1", "1"}));
+}
+
 TEST_F(DxfLoad, FailedLoadKeepsTheDrawingThatWasThere)
 {
     const QString good = givenCanvasDrawing();
