@@ -9,6 +9,9 @@
 #include "model/settings/LumoraSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -106,7 +109,9 @@ QImage boundedPicture(const QImage& picture)
     return picture;
 }
 
-QImage metafilePicture(const QString& path)
+namespace {
+
+QImage convertedMetafile(const QString& path)
 {
     const QString converter = QStandardPaths::findExecutable(QStringLiteral("wmf2gd"));
     if (converter.isEmpty())
@@ -125,6 +130,33 @@ QImage metafilePicture(const QString& path)
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QImage();
     return boundedPicture(QImage(png));
+}
+
+} // namespace
+
+QImage metafilePicture(const QString& path)
+{
+    // Every page's title block draws the logo: the converter is started
+    // once for a file as it stands, not once a page. A file written again
+    // (another size or time) is converted again.
+    struct Converted {
+        qint64 size = -1;
+        QDateTime modified;
+        QImage picture;
+    };
+    thread_local QHash<QString, Converted> converted;
+    const QFileInfo info(path);
+    const QString key = info.absoluteFilePath();
+    const auto known = converted.constFind(key);
+    if (known != converted.cend() && info.exists() && known->size == info.size() &&
+        known->modified == info.lastModified())
+        return known->picture;
+    const QImage picture = convertedMetafile(path);
+    if (converted.size() >= 16)
+        converted.clear();
+    if (info.exists())
+        converted.insert(key, Converted{info.size(), info.lastModified(), picture});
+    return picture;
 }
 
 } // namespace TakeOffPrintUnitPages

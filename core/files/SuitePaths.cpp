@@ -95,22 +95,23 @@ QString matchComponent(const QString& dir, const QString& component)
     const QString exact = dir + component;
     if (QFileInfo::exists(exact))
         return component;
+    // a relative folder (from the working folder) is listed, and its
+    // listing kept, under its absolute name
     QStringList entries;
-    if (dir.startsWith(QLatin1Char('/'))) {
-        if (!folderEntries(dir, entries))
-            return component;
-    } else {
-        const QDir d(dir.isEmpty() ? QStringLiteral(".") : dir);
-        if (!d.exists())
-            return component;
-        entries = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
+    const QString listed =
+        dir.startsWith(QLatin1Char('/')) ? dir : withSlash(QDir(dir.isEmpty() ? QStringLiteral(".") : dir).absolutePath());
+    if (!folderEntries(listed, entries))
+        return component;
     for (const QString& entry : std::as_const(entries)) {
         if (entry.compare(component, Qt::CaseInsensitive) == 0)
             return entry;
     }
     return component;
 }
+
+// The names resolved while a ResolveScope lives on this thread, by folder
+// and name.
+thread_local QHash<QString, QString>* resolvedInScope = nullptr;
 
 // The executable's folder, found once: it does not move while it runs.
 QString executableFolder()
@@ -145,7 +146,46 @@ QString fromStored(const QString& stored)
     return path;
 }
 
+ResolveScope::ResolveScope()
+{
+    if (!resolvedInScope) {
+        resolvedInScope = new QHash<QString, QString>;
+        m_owner = true;
+    }
+}
+
+ResolveScope::~ResolveScope()
+{
+    if (m_owner) {
+        delete resolvedInScope;
+        resolvedInScope = nullptr;
+    }
+}
+
+namespace {
+
+QString resolveOnDisk(const QString& folder, const QString& name);
+
+} // namespace
+
 QString resolve(const QString& folder, const QString& name)
+{
+    if (!resolvedInScope)
+        return resolveOnDisk(folder, name);
+    // a relative folder is the working folder's, which may change
+    const QString key = (QDir::isRelativePath(folder) ? QDir::currentPath() + QLatin1Char('|') : QString()) +
+                        folder + QChar(0) + name;
+    const auto known = resolvedInScope->constFind(key);
+    if (known != resolvedInScope->cend())
+        return *known;
+    const QString path = resolveOnDisk(folder, name);
+    resolvedInScope->insert(key, path);
+    return path;
+}
+
+namespace {
+
+QString resolveOnDisk(const QString& folder, const QString& name)
 {
     const QString rel = fromStored(name);
     QString base;
@@ -164,6 +204,8 @@ QString resolve(const QString& folder, const QString& name)
     }
     return path;
 }
+
+} // namespace
 
 bool resolveInside(const QString& folder, const QString& name, QString* path, QString* error)
 {

@@ -37,6 +37,23 @@ QString resolve(const QString& folder, const QString& name);
 // dialog is not such a name and goes to resolve() as it is.
 bool resolveInside(const QString& folder, const QString& name, QString* path, QString* error = nullptr);
 
+// While one lives on a thread, a name resolved there once is resolved the
+// same way again without looking at the disk: a task that looks up the
+// same few names for every member it reads or costs (opening a job, a size
+// search) holds that the folders it looks into do not change under it,
+// other than by files it makes under the names resolved. Scopes nest; the
+// outermost one's end forgets the names.
+class ResolveScope {
+public:
+    ResolveScope();
+    ~ResolveScope();
+    ResolveScope(const ResolveScope&) = delete;
+    ResolveScope& operator=(const ResolveScope&) = delete;
+
+private:
+    bool m_owner = false;
+};
+
 // resolve(programFolder(), name)
 QString programFile(const QString& name);
 

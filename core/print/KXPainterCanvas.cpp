@@ -4,6 +4,7 @@
 #include "core/maths/RealToInt.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -17,6 +18,7 @@ void KXPainterCanvas::setDevice(QPaintDevice* device)
 {
     m_device = device;
     m_metrics.reset();
+    m_widths = nullptr;
 }
 
 int KXPainterCanvas::logicalDpiY() const
@@ -43,9 +45,17 @@ const QFontMetrics* KXPainterCanvas::metrics() const
     if (!m_device)
         return nullptr;
     if (!m_metrics || m_metricsDevice != m_device || !(m_metricsFont == font())) {
-        m_metrics.emplace(deviceFont(), m_device);
+        const QFont f = deviceFont();
+        m_metrics.emplace(f, m_device);
         m_metricsFont = font();
         m_metricsDevice = m_device;
+        // the width of a text depends on the font and the device's resolution only
+        const QString key = f.key() + QLatin1Char('@') + QString::number(m_device->logicalDpiX()) +
+                            QLatin1Char('x') + QString::number(m_device->logicalDpiY());
+        std::shared_ptr<QHash<QString, int>>& table = m_widthTables[key];
+        if (!table)
+            table = std::make_shared<QHash<QString, int>>();
+        m_widths = table;
     }
     return &*m_metrics;
 }
@@ -55,7 +65,15 @@ QSize KXPainterCanvas::textExtent(const QString& text) const
     const QFontMetrics* fm = metrics();
     if (!fm)
         return QSize();
-    return QSize(fm->horizontalAdvance(deviceText(text)), fm->height());
+    constexpr qsizetype MaxWidthsKept = 20000;
+    const auto known = m_widths->constFind(text);
+    if (known != m_widths->cend())
+        return QSize(*known, fm->height());
+    const int width = fm->horizontalAdvance(deviceText(text));
+    if (m_widths->size() >= MaxWidthsKept)
+        m_widths->clear();
+    m_widths->insert(text, width);
+    return QSize(width, fm->height());
 }
 
 bool KXPainterCanvas::prepare(bool forText)
@@ -79,11 +97,36 @@ bool KXPainterCanvas::prepare(bool forText)
     return true;
 }
 
+namespace {
+
+// True when a line of text at (x, y), its top, cannot put a pixel on the
+// picture the painter draws on: it lies wholly above, below or to the
+// right of it, a good two lines of room left for glyphs that reach out of
+// their line. Only a picture (not a PDF or printer page, which keeps every
+// text it is given) drawn on without a transformation, and measured on
+// itself, is asked.
+bool offThePicture(const QPainter& painter, const QPaintDevice* measured, const QFontMetrics& fm, int x, int y)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    if (!engine || engine->type() != QPaintEngine::Raster || !device || device != measured ||
+        device->devicePixelRatio() != 1.0 || painter.worldTransform().type() != QTransform::TxNone)
+        return false;
+    const int room = 2 * fm.height() + fm.maxWidth();
+    return y + fm.height() + room < 0 || y - room > device->height() || x - room > device->width();
+}
+
+} // namespace
+
 void KXPainterCanvas::textOut(int x, int y, const QString& text)
 {
     if (!prepare(true))
         return;
     const QFontMetrics* fm = metrics();
+    // a long schedule drawn on screen lies mostly off the part shown: its
+    // texts there are not laid out for nothing
+    if (fm && offThePicture(*m_painter, m_device, *fm, x, y))
+        return;
     const int ascent = fm ? fm->ascent() : QFontMetrics(m_painter->font()).ascent();
     m_painter->drawText(QPoint(x, y + ascent), deviceText(text));
 }

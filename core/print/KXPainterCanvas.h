@@ -3,7 +3,10 @@
 #include "core/print/KXCanvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
 
+#include <map>
+#include <memory>
 #include <optional>
 
 class QPaintDevice;
@@ -61,4 +64,10 @@ private:
     mutable std::optional<QFontMetrics> m_metrics;
     mutable QFont m_metricsFont;
     mutable QPaintDevice* m_metricsDevice = nullptr;
+    // The widths measured so far, per font and resolution: a printout
+    // measures the same labels and numbers in the same few fonts
+    // thousands of times, and shaping a text again gives the same width.
+    // (shared, not pointed into: a copy of the canvas keeps its own way to them)
+    mutable std::map<QString, std::shared_ptr<QHash<QString, int>>> m_widthTables;
+    mutable std::shared_ptr<QHash<QString, int>> m_widths;
 };

@@ -417,29 +417,41 @@ QStringList WrapNoteLines(const QString& text, const KXCanvas& canvas, int maxWi
 {
     QStringList lines;
     const int n = text.size();
+    // the marks of super- and subscripts take no room on the page
+    auto widthOf = [&](int start, int length) {
+        return GetMyTextWidth(canvas, withoutScriptMarks(text.mid(start, length)));
+    };
     int pos = 0;
     while (pos < n) {
         const int start = pos;
-        int end = pos;
-        int lastBreak = -1;
-        bool hard = false;
-        bool soft = false;
-        while (end < n) {
-            const QChar c = text.at(end);
-            if (c == u'\r' || c == u'\n') {
-                hard = true;
-                break;
+        // the line ends at the width or at the next line break
+        int hardAt = start;
+        while (hardAt < n && text.at(hardAt) != u'\r' && text.at(hardAt) != u'\n')
+            ++hardAt;
+        // A line is cut at its first character that brings the text from
+        // its start to the width. A text only grows wider as it grows
+        // longer, so a line that fits whole is measured once, and the
+        // cut of a longer one is found by halving, not by measuring every
+        // character's prefix in turn (which made long notes quadratic).
+        int end = hardAt;
+        if (maxWidth > 0 && hardAt > start && widthOf(start, hardAt - start) >= maxWidth) {
+            int lo = start;        // prefixes ending before lo are narrower
+            int hi = hardAt - 1;   // the prefix ending at hi reaches the width
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (widthOf(start, mid - start + 1) >= maxWidth)
+                    hi = mid;
+                else
+                    lo = mid + 1;
             }
-            // the marks of super- and subscripts take no room on the page
-            if (maxWidth > 0 &&
-                GetMyTextWidth(canvas, withoutScriptMarks(text.mid(start, end - start + 1))) >= maxWidth) {
-                soft = true;
-                break;
-            }
-            if (c == breakChar || c == u' ')
-                lastBreak = end;
-            ++end;
+            end = hi;
         }
+        const bool soft = end < hardAt;
+        const bool hard = !soft && hardAt < n;
+        int lastBreak = -1;
+        for (int i = start; i < end; ++i)
+            if (text.at(i) == breakChar || text.at(i) == u' ')
+                lastBreak = i;
         if (hard) {
             lines.append(text.mid(start, end - start));
             pos = end + 1;

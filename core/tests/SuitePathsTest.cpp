@@ -75,6 +75,53 @@ TEST(SuitePaths, FolderChangesAreSeenByTheNextLookUp)
     EXPECT_EQ(SuitePaths::resolve(folder.path(), "sub/C.TXT"), sub + "/c.txt");
 }
 
+// A folder given relative (or none at all) is the working folder's: names
+// are matched in its letter case there, and changes are seen as in any
+// other folder.
+TEST(SuitePaths, RelativeFoldersAreMatchedFromTheWorkingFolder)
+{
+    TestFolder folder;
+    folder.write("Sub/Data.TXT", "x");
+    folder.write("Top.dta", "y");
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    QThread::msleep(200);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(SuitePaths::resolve("Sub", "DATA.txt"), QString("Sub/Data.TXT"));
+        EXPECT_EQ(SuitePaths::resolve("", "TOP.DTA"), QString("Top.dta"));
+        EXPECT_EQ(SuitePaths::resolve("", "sub\\data.txt"), QString("Sub/Data.TXT"));
+        EXPECT_EQ(SuitePaths::resolve("", "none.dta"), QString("none.dta"));
+    }
+    folder.write("None.DTA", "z");
+    EXPECT_EQ(SuitePaths::resolve("", "none.dta"), QString("None.DTA"));
+    ASSERT_TRUE(QDir::setCurrent(saved));
+}
+
+// Inside a scope a name is found on disk once; the scope's end (the
+// outermost one's) lets the next look-up see the folder as it is.
+TEST(SuitePaths, AScopeKeepsTheNamesFoundUntilItEnds)
+{
+    TestFolder folder;
+    folder.write("Costs.DTA", "x");
+    {
+        const SuitePaths::ResolveScope outer;
+        EXPECT_EQ(SuitePaths::resolve(folder.path(), "COSTS.dta"), folder.path() + "Costs.DTA");
+        EXPECT_EQ(SuitePaths::resolve(folder.path(), "new.dta"), folder.path() + "new.dta");
+        folder.write("NEW.DTA", "y");
+        ASSERT_TRUE(QFile::rename(folder.path() + "Costs.DTA", folder.path() + "COSTS.DTA"));
+        {
+            const SuitePaths::ResolveScope inner;
+            EXPECT_EQ(SuitePaths::resolve(folder.path(), "new.dta"), folder.path() + "new.dta");
+        }
+        // the inner scope's end forgets nothing
+        EXPECT_EQ(SuitePaths::resolve(folder.path(), "COSTS.dta"), folder.path() + "Costs.DTA");
+        // other folders and other names are looked up as usual
+        EXPECT_EQ(SuitePaths::resolve(folder.path(), "costs.DTA"), folder.path() + "COSTS.DTA");
+    }
+    EXPECT_EQ(SuitePaths::resolve(folder.path(), "COSTS.dta"), folder.path() + "COSTS.DTA");
+    EXPECT_EQ(SuitePaths::resolve(folder.path(), "new.dta"), folder.path() + "NEW.DTA");
+}
+
 TEST(SuitePaths, JobsFolderIsCreatedInTheProgramFolder)
 {
     TestFolder folder;

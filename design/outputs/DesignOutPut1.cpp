@@ -422,17 +422,27 @@ void drawPicture(KXCanvas& c, KXPdfDocument* pdf, TKXImageInput& picture, const 
     if (box.width() <= 0 || box.height() <= 0 || (picture.picture().isNull() && picture.numObjects() == 0))
         return;
     if (pdf) {
-        QImage image(600, 600, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        image.setDotsPerMeterX(11811);   // 300 pixels per inch
-        image.setDotsPerMeterY(11811);
+        // The picture is drawn on one image kept for the run. A mark whose
+        // picture comes out as the last one's draws that same image again:
+        // the PDF then holds it once, not once a mark (compressing each
+        // copy was most of a long print's time).
+        thread_local QImage scratch;
+        thread_local QImage last;
+        if (scratch.isNull()) {
+            scratch = QImage(600, 600, QImage::Format_ARGB32);
+            scratch.setDotsPerMeterX(11811);   // 300 pixels per inch
+            scratch.setDotsPerMeterY(11811);
+        }
+        scratch.fill(Qt::white);
         {
-            QPainter painter(&image);
-            KXPainterCanvas canvas(&image, &painter);
+            QPainter painter(&scratch);
+            KXPainterCanvas canvas(&scratch, &painter);
             canvas.setFont(c.font());
             picture.PrintToOutPutcanvas(canvas, QRect(0, 0, 600, 600));
         }
-        c.stretchDraw(box, image);
+        if (last.isNull() || !(last == scratch))
+            last = scratch.copy();
+        c.stretchDraw(box, last);
         return;
     }
     const QFont saved = c.font();

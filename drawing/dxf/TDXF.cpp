@@ -1,5 +1,7 @@
 #include "drawing/dxf/TDXF.h"
 
+#include <QSet>
+
 #include "core/files/AtomicSave.h"
 #include "core/maths/RealToInt.h"
 #include "core/text/WinAnsi.h"
@@ -9,6 +11,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -69,10 +72,19 @@ QString EntityName(oType code)
 
 oType EntityCode(const QString& name)
 {
+    // the table's names in capitals, made once: every entity of a file is
+    // looked up here
+    static const QStringList upperNames = [] {
+        QStringList names;
+        for (const DXFObjClassRec& r : classTable)
+            names << QString::fromLatin1(r.Name).toUpper();
+        return names;
+    }();
     oType result = oType::None;
     const QString upper = name.toUpper();
+    qsizetype i = 0;
     for (const DXFObjClassRec& r : classTable) {
-        if (QString::fromLatin1(r.Name).toUpper() == upper)
+        if (upperNames.at(i++) == upper)
             result = r.objectCode;
     }
     return result;
@@ -204,11 +216,27 @@ QString TDXF::getUnusedBlockName(const TDXFBlockObj* Block) const
     const TDXFBlockObj* found = getBlock(Block->name);
     if ((!found || found == Block) && Block->name.compare(entityBlockName, Qt::CaseInsensitive) != 0)
         return QString();
-    for (int i = 0;; ++i) {
-        const QString candidate = QStringLiteral("Numb%1").arg(i);
-        if (!getBlock(candidate))
-            return candidate;
+    // The lowest "Numb<n>" no block is named (in any case). The numbers in
+    // use are gathered in one pass over the blocks: trying each name in
+    // turn against every block made a drawing of many sections slow.
+    QSet<int> taken;
+    for (const auto& b : BlockList) {
+        const QString folded = b->name.toCaseFolded();
+        if (!folded.startsWith(QLatin1String("numb")))
+            continue;
+        const QStringView digits = QStringView(folded).mid(4);
+        if (digits.isEmpty() || digits.size() > 9 || (digits.size() > 1 && digits.front() == u'0'))
+            continue;
+        bool allDigits = true;
+        for (const QChar c : digits)
+            allDigits = allDigits && c >= u'0' && c <= u'9';
+        if (allDigits)
+            taken.insert(digits.toInt());
     }
+    int i = 0;
+    while (taken.contains(i))
+        ++i;
+    return QStringLiteral("Numb%1").arg(i);
 }
 
 bool TDXF::insertBlock(std::unique_ptr<TDXFBlockObj>& Block, bool changeName)
@@ -661,7 +689,17 @@ bool TDXF::loadLine()
     ByteCounter += codeLine.size() + 2 + valueLine.size() + 2;
     int value = -1;
     m_groupCode = parseGroupCode(codeLine, value) ? value : -1;
-    m_groupValue = isSevenBit(valueLine) ? QString::fromLatin1(valueLine) : WinAnsi::toUnicode(valueLine.toByteArray());
+    if (isSevenBit(valueLine)) {
+        // the value's own buffer is written over when no one else holds it:
+        // most values are numbers read once, and a file has millions
+        const qsizetype n = valueLine.size();
+        m_groupValue.resize(n);
+        QChar* to = m_groupValue.data();
+        for (qsizetype i = 0; i < n; ++i)
+            to[i] = QLatin1Char(valueLine[i]);
+    } else {
+        m_groupValue = WinAnsi::toUnicode(valueLine.toByteArray());
+    }
     m_pairUsed = false;
     llFlag = false;
     return true;

@@ -2,7 +2,7 @@
 
 #include "core/text/KelvraCompString.h"
 
-#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +104,30 @@ void TDXFObj::writeXYZ(int addition, const XYZRec& data)
         destObj->writeXYZ(addition, data);
 }
 
+namespace {
+
+// A whole number between blanks: blanks, a sign or none, digits, blanks
+// (read by hand: every entity's colour passes here).
+bool isWholeNumberText(const QString& s)
+{
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n && s.at(i) == u' ')
+        ++i;
+    if (i < n && (s.at(i) == u'-' || s.at(i) == u'+'))
+        ++i;
+    const qsizetype digits = i;
+    while (i < n && s.at(i) >= u'0' && s.at(i) <= u'9')
+        ++i;
+    if (i == digits)
+        return false;
+    while (i < n && s.at(i) == u' ')
+        ++i;
+    return i == n;
+}
+
+} // namespace
+
 bool TDXFObj::load()
 {
     if (!destObj)
@@ -126,8 +150,7 @@ bool TDXFObj::load()
                 r.setPairUsed(true);
                 break;
             case 62: {
-                static const QRegularExpression whole(QStringLiteral("^ *[-+]?[0-9]+ *$"));
-                bool ok = whole.match(r.groupValue()).hasMatch();
+                bool ok = isWholeNumberText(r.groupValue());
                 const int c = ok ? r.groupValue().trimmed().toInt(&ok) : -1;
                 colour = qMin(ok ? c : -1, 15);
                 r.setPairUsed(true);
@@ -1059,10 +1082,23 @@ void TDXFBlockObj::GetAllLayerNames()
     QStringList& visible = destObj->Layer_Visible;
     names.clear();
     visible.clear();
+    // entities of one layer mostly follow each other: a layer the one
+    // before had is listed already; the others are looked for by their
+    // case-folded names, not by comparing with every name listed
+    QSet<QString> listed;
+    QString previous;
+    bool first = true;
     for (const auto& e : list) {
         const QString layer = e->GetLayer();
-        if (!names.contains(layer, Qt::CaseInsensitive))
+        if (!first && layer == previous)
+            continue;
+        first = false;
+        previous = layer;
+        const QString folded = layer.toCaseFolded();
+        if (!listed.contains(folded)) {
+            listed.insert(folded);
             names.append(layer);
+        }
     }
     names.sort(Qt::CaseInsensitive);
     for (qsizetype i = 0; i < names.size(); ++i)

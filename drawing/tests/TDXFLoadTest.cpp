@@ -126,6 +126,50 @@ TEST_F(DxfLoad, ColoursLayersAndUnknownRecords)
     EXPECT_EQ(dxf.Layer_Names, QStringList({"", "Joists", "WALLS"}));
 }
 
+// A colour is taken only when it is a whole number between blanks; the
+// entity's name is read in any letter case.
+TEST_F(DxfLoad, ColourTextsAndEntityNamesInAnyCase)
+{
+    struct Case { const char* entity; const char* colour; int expected; };
+    const Case cases[] = {
+        {"LINE", "3", 3},     {"line", "  7  ", 7}, {"Line", "+5", 5},      {"lInE", "-2", -2},
+        {"LINE", "12a", -1},  {"LINE", "", -1},     {"LINE", "- 4", -1},    {"LINE", "+", -1},
+        {"LINE", "1 2", -1},  {"LINE", "\t4", -1}, {"LINE", "99", 15},     {"LINE", "007", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entity) + " colour '" + c.colour + "'");
+        const QString file = path("colour.dxf");
+        writeAll(file, crlf({"  0", "SECTION", "  2", "ENTITIES", "  0", c.entity, " 62", c.colour, " 10", "1",
+                             " 20", "2", " 30", "0", " 11", "3", " 21", "4", " 31", "0", "  0", "ENDSEC", "  0",
+                             "EOF"}));
+        TDXF dxf;
+        ASSERT_TRUE(dxf.load(file));
+        ASSERT_EQ(dxf.entityBlock->entities().size(), 1u);
+        auto* line = dynamic_cast<TDXFLineObj*>(dxf.entityBlock->entities()[0].get());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->colour, c.expected);
+    }
+}
+
+// The layer list holds each layer once whatever its letter case, in the
+// spelling met first, in alphabetical order.
+TEST_F(DxfLoad, LayersAreListedOnceInTheirFirstSpelling)
+{
+    QStringList lines = {"  0", "SECTION", "  2", "ENTITIES"};
+    for (const char* layer : {"Walls", "Walls", "WALLS", "joists", "\u00c4rger", "walls", "JOISTS", "\u00e4rger", "Beams", "Walls"})
+        lines << "  0" << "LINE" << "  8" << QString::fromUtf8(layer) << " 10" << "0" << " 20" << "0" << " 30" << "0"
+              << " 11" << "1" << " 21" << "1" << " 31" << "0";
+    lines << "  0" << "ENDSEC" << "  0" << "EOF";
+    const QString file = path("layers.dxf");
+    writeAll(file, (lines.join("\r\n") + "\r\n").toLatin1()); // the Windows code page
+    TDXF dxf;
+    ASSERT_TRUE(dxf.load(file));
+    ASSERT_EQ(dxf.entityBlock->entities().size(), 10u);
+    const QString umlaut = dxf.entityBlock->entities()[4]->GetLayer();
+    EXPECT_EQ(dxf.Layer_Names, QStringList({"Beams", "joists", "Walls", umlaut}));
+    EXPECT_EQ(dxf.Layer_Visible, QStringList({"1", "1", "1", "1"}));
+}
+
 TEST_F(DxfLoad, FailedLoadKeepsTheDrawingThatWasThere)
 {
     const QString good = givenCanvasDrawing();

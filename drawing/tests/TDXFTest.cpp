@@ -290,3 +290,25 @@ TEST(DXFEntities, BlockEntitiesAreHeldRelativeToTheBasePoint)
     ASSERT_EQ(s.blocks.value("B").size(), 1);
     EXPECT_EQ(s.blocks.value("B")[0].value(10), "5"); // written in absolute block coordinates
 }
+
+// A block inserted under a name already held gets the lowest "Numb<n>" that
+// no block holds in any case; "Numb01" and "Numbx" are other names.
+TEST(DXFBlockNames, RenamedToTheLowestFreeNumber)
+{
+    TDXF dxf;
+    for (const char* name : {"Numb0", "NUMB1", "numb3", "Numb01", "Numbx", "Wall"}) {
+        std::unique_ptr<TDXFBlockObj> b = std::make_unique<TDXFBlockObj>(nullptr, QString::fromLatin1(name));
+        ASSERT_TRUE(dxf.insertBlock(b, false)) << name;
+    }
+    const char* expected[] = {"Numb2", "Numb4", "Numb5"};
+    for (const char* want : expected) {
+        std::unique_ptr<TDXFBlockObj> b = std::make_unique<TDXFBlockObj>(nullptr, QStringLiteral("Wall"));
+        ASSERT_TRUE(dxf.insertBlock(b, true));
+        EXPECT_EQ(dxf.blocks().back()->name, QString::fromLatin1(want));
+    }
+    // a name nobody holds is kept
+    std::unique_ptr<TDXFBlockObj> b = std::make_unique<TDXFBlockObj>(nullptr, QStringLiteral("Joist"));
+    ASSERT_TRUE(dxf.insertBlock(b, true));
+    EXPECT_EQ(dxf.blocks().back()->name, QStringLiteral("Joist"));
+    EXPECT_EQ(dxf.blocks().size(), 11u); // with the drawing's own entity block
+}

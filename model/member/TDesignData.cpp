@@ -2,6 +2,7 @@
 
 #include "core/controls/PromptHandler.h"
 #include "core/files/AtomicSave.h"
+#include "core/files/FileStamp.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXReadError.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
@@ -34,6 +37,37 @@ ConvertDesignDataFileHook& convertDesignDataFile()
 {
     static ConvertDesignDataFileHook hook;
     return hook;
+}
+
+// The design files of this version as last read whole, by their stamps: the
+// take-off asks its job's design file for one mark of every member it
+// opens, and reading and decoding every record each time made opening a
+// job of many beams slow. A file written since (another stamp), or written
+// by this program (writeFile forgets it), is read again; a stamp only
+// counts once the file has been left alone for longer than a clock step.
+struct ReadDesignFile {
+    FileStamp stamp;
+    QList<TDesignRecord> records;
+};
+
+struct DesignFileCache {
+    QMutex mutex;
+    QHash<QString, ReadDesignFile> files;
+};
+
+DesignFileCache& designFiles()
+{
+    static DesignFileCache cache;
+    return cache;
+}
+
+constexpr int MaxDesignFilesKept = 8;
+
+void forgetDesignFile(const QString& path)
+{
+    DesignFileCache& c = designFiles();
+    const QMutexLocker lock(&c.mutex);
+    c.files.remove(path);
 }
 
 constexpr qint64 SmallestRecordBytes = 4 + 18 + 8 + 9 + 8 + 300 + 17 + 15 + 5 + 5 + 9 + 7 + 9 + 9;
@@ -326,6 +360,20 @@ TDesignData::FileState TDesignData::readFile(const QString& FPath, const QString
             return FileState::Missing;
         }
     }
+    const FileStamp before = FileStamp::ofFile(path);
+    if (before.exists) {
+        DesignFileCache& c = designFiles();
+        const QMutexLocker lock(&c.mutex);
+        const auto known = c.files.constFind(path);
+        if (known != c.files.cend() && known->stamp == before) {
+            if (records)
+                *records = known->records;
+            if (names)
+                for (const TDesignRecord& r : known->records)
+                    names->append(r.Mark);
+            return FileState::Whole;
+        }
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         tell(QStringLiteral("The design file %1 could not be opened: %2").arg(path, file.errorString()));
@@ -382,11 +430,19 @@ TDesignData::FileState TDesignData::readFile(const QString& FPath, const QString
     }
     if (version < FileVersion && !writeFile(path, *records))
         return FileState::Refused;
+    if (version == FileVersion && records && before.exists && before.settled() && FileStamp::ofFile(path) == before) {
+        DesignFileCache& c = designFiles();
+        const QMutexLocker lock(&c.mutex);
+        if (c.files.size() >= MaxDesignFilesKept)
+            c.files.clear();
+        c.files.insert(path, ReadDesignFile{before, *records});
+    }
     return FileState::Whole;
 }
 
 bool TDesignData::writeFile(const QString& path, const QList<TDesignRecord>& records)
 {
+    forgetDesignFile(path);
     QByteArray bytes;
     {
         TKXWriter writer(&bytes);

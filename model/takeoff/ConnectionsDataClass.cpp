@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/AtomicSave.h"
+#include "core/files/IniFileCache.h"
 #include "core/files/IniDocument.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
@@ -783,7 +784,9 @@ TConnectCostData::TConnectCostData(const QString& SystemPath, const QString& Dat
     }
     if (!QFileInfo::exists(m_costFile))
         return;
-    const TKXIniFile ini(m_costFile);
+    // the file read once for all its connections, not once a value
+    const TKXIniFile file(m_costFile);
+    const TKXIniFile ini(file.FileName(), IniFileCache::document(file.FileName()));
     ini.ReadSection(QStringLiteral("Cost"), ConnectNameList);
     for (const QString& name : std::as_const(ConnectNameList)) {
         CostList.append(ini.ReadString(QStringLiteral("Cost"), name, QStringLiteral("0")));

@@ -1,6 +1,7 @@
 #include "model/takeoff/TTakeoffData.h"
 
 #include "core/controls/PromptHandler.h"
+#include "core/files/SuitePaths.h"
 #include "core/text/KelvraCompString.h"
 #include "model/materials/TakeOffUpdatedTimberClass.h"
 #include "model/member/TDesignData.h"
@@ -81,8 +82,13 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
     subFloor.OrigionalDataBaseSystemPath = finish.Context.OrigionalDataBaseSystemPath;
     subFloor.ShowError = finish.Showerror;
     subFloor.LoadDataOnly = finish.LoadDataOnly;
-    const bool read =
-        ReadJobFiles(FPath, FName, SystemPath, LumoraSystemData, Hid, Wid, ScreenOffsetDist, AskForAutoSave);
+    bool read = false;
+    {
+        // every member read looks up the same few files (its design file,
+        // the timber file): each name is found on disk once for the job
+        const SuitePaths::ResolveScope names;
+        read = ReadJobFiles(FPath, FName, SystemPath, LumoraSystemData, Hid, Wid, ScreenOffsetDist, AskForAutoSave);
+    }
     // a job that failed to read still goes through the same steps; its save
     // is refused later
     FinishLoad(FPath, FName, SystemPath, finish);

@@ -79,6 +79,15 @@ public:
             keep(mark, d, lineAngle);
     }
 
+    // True when no point of the box around a and b lies within the limit
+    // of the end: then neither line inside the box can be kept (each lies
+    // at least as far as the box), and both are passed over at once.
+    bool boxFarFrom(const QPoint& a, const QPoint& b, const QPoint& c, const QPoint& d) const
+    {
+        return farFrom(QPoint(std::min({a.x(), b.x(), c.x(), d.x()}), std::min({a.y(), b.y(), c.y(), d.y()})),
+                       QPoint(std::max({a.x(), b.x(), c.x(), d.x()}), std::max({a.y(), b.y(), c.y(), d.y()})));
+    }
+
     bool found() const { return m_best.mark >= 0; }
     int bestDistance() const { return m_best.dist; }
     int best() const { return m_best.mark; }
@@ -168,7 +177,8 @@ int FindClosestElementToPoint(const TTakeoffData& TakeoffData, int CurrFloor, in
     for (const TElementList* list : {elements.floorBeams(CurrFloor), elements.lintels(CurrFloor)})
         if (list)
             for (const TElemenData& e : *list) {
-                if (e.SearchMark == CurrMark)
+                if (e.SearchMark == CurrMark ||
+                    search.boxFarFrom(e.StartActualCo_ord, e.EndActualCo_ord, e.StartIntActual, e.EndIntActual))
                     continue;
                 search.line(e.SearchMark, e.StartActualCo_ord, e.EndActualCo_ord);
                 search.line(e.SearchMark, e.StartIntActual, e.EndIntActual);

@@ -5,6 +5,7 @@
 #include "testsupport/TestFolder.h"
 
 #include <QFile>
+#include <QThread>
 
 #include <functional>
 #include <vector>
@@ -605,4 +606,47 @@ TEST(TDesignData, EveryAccessorRoundTripsAndOnlyTheNotingOnesRaiseTheChangeFlag)
     d.PutGlueLamFinishGrade(QStringLiteral("Clear"));
     EXPECT_EQ(d.GetGlueLamFinishGrade(), "C");
     EXPECT_TRUE(d.GetDataChanged());
+}
+
+// A design file read once is not read again while it stands as it was; a
+// file written since, by this program or by another (in place, same
+// length), is read again.
+TEST(TDesignData, AFileWrittenSinceItWasReadIsReadAgain)
+{
+    TestFolder dir;
+    TDesignData first;
+    first.InitDesignRecord();
+    first.PutMark(QStringLiteral("B1"));
+    first.PutDescription(QStringLiteral("Bearer AAAA"));
+    ASSERT_TRUE(first.SaveMark(dir.path(), Job, dir.path()));
+    // left alone past the file system's clock step, so the reading is kept
+    const QByteArray settled = dir.read(Nvnr);
+    QThread::msleep(150);
+    auto description = [&dir] {
+        TDesignData d;
+        EXPECT_TRUE(d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("B1")));
+        return d.GetDescription();
+    };
+    EXPECT_EQ(description(), "Bearer AAAA");
+    EXPECT_EQ(description(), "Bearer AAAA");
+
+    // written by this program
+    first.PutDescription(QStringLiteral("Bearer BBBB"));
+    ASSERT_TRUE(first.SaveMark(dir.path(), Job, dir.path()));
+    EXPECT_EQ(description(), "Bearer BBBB");
+    QThread::msleep(150);
+    EXPECT_EQ(description(), "Bearer BBBB");
+
+    // written over in place by another program, to the same length
+    QByteArray changed = dir.read(Nvnr);
+    const qsizetype at = changed.indexOf("BBBB");
+    ASSERT_GE(at, 0);
+    changed.replace(at, 4, "CCCC");
+    {
+        QFile f(dir.file(Nvnr));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(changed), changed.size());
+    }
+    EXPECT_EQ(description(), "Bearer CCCC");
+    EXPECT_EQ(settled.size(), changed.size());
 }

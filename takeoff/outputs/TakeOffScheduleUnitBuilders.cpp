@@ -3,6 +3,7 @@
 #include "printouts/TakeOffPrintUnit.h"
 #include "printouts/TakeOffScheduleUnitWork.h"
 
+#include "core/files/SuitePaths.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimber.h"
@@ -594,6 +595,12 @@ void SetFloorJoistMemberSchedulePtr(MaterialCodeTypeSet mct, TSchedulePointer& E
     TJoistData* area = joists.GetJoistDataPtr();
     if (!area)
         return;
+    // every joist of the area looks its timber up: the timber file is found
+    // and read once for the area (a size search rebuilds it for each size),
+    // and the area's few sizes are looked up once each
+    const KelvraCompTimber::TimberFileScope timberFile;
+    const Work::LookupScope lookups;
+    const SuitePaths::ResolveScope names;
     clearSetOnlyFlags(Entry);
     Entry.HoleTooBig = false;
     MemberValues v;

@@ -1,5 +1,6 @@
 #include "takeoff/outputs/TakeOffScheduleUnitOrder.h"
 
+#include "core/files/SuitePaths.h"
 #include "core/maths/RealToInt.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -872,6 +873,9 @@ double GetOverAllCost(const QString& SystemPath, TTakeoffData& TakeoffData, TTak
     // made up.
     if (!s_costRun)
         return std::numeric_limits<double>::quiet_NaN();
+    // the costing looks up its cost, size and connection files for every
+    // member: each name is found on disk once for the run
+    const SuitePaths::ResolveScope names;
     TakeoffOutputContext context;
     context.mct = ClientData.GetMaterialCodeType();
     context.SystemPath = SystemPath;
