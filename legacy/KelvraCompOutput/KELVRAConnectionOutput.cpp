@@ -256,36 +256,41 @@ void DrawUBEndPlateDetail(KXCanvas& Canvas, KXCanvas* DXFCanvas, const PrintLocR
                       yBotFlange - d.DoublePlateRecord.BottomLength / 2.0),
               QPointF(xr - tfc, yBotFlange + d.DoublePlateRecord.BottomLength / 2.0), Qt::black);
 
-    // the notes between the two views
+    // the notes between the two views, ending clear of the end view
     const TUBResultsRecord& res = d.UBResultsRecord;
-    PrintLocRec n;
-    const QPoint at = dev(QPointF(xp + run + 10, yTopFlange - 2 * th / s));
-    n.TopX = at.x();
-    n.TopY = at.y();
-    GotoTxy(c, n, d.RafterSize);
-    GotoTxy(c, n, d.ColumnSize);
+    QStringList notes{d.RafterSize, d.ColumnSize};
     if (endDepth > 0) {
-        GotoTxy(c, n, QStringLiteral("Haunch - Ex. ") + d.HaunchRecord.Size);
-        GotoTxy(c, n, QStringLiteral("Length = ") + Int_to_Str(d.HaunchRecord.Length));
+        notes << QStringLiteral("Haunch - Ex. ") + d.HaunchRecord.Size;
+        notes << QStringLiteral("Length = ") + Int_to_Str(d.HaunchRecord.Length);
     }
-    GotoTxy(c, n, QStringLiteral("Weld ") + Int_to_Str(d.EndPlateRecord.Depth) + u'x' + Int_to_Str(round(bp)) +
-                      QStringLiteral(" MSF ") + Int_to_Str(round(tp)) + QStringLiteral(" thk end plate "));
-    GotoTxy(c, n, u'(' + Int_to_Str(std::max(res.MinWebWeldsize, d.StiffenerRecord.WeldSize)) +
-                      QStringLiteral(" mm FW All Round ") + d.StiffenerRecord.WeldGrade + u')');
-    GotoTxy(c, n, QStringLiteral("Holes drilled (Top ") + Int_to_Str(top.NumberOf) + QStringLiteral("off x ") +
-                      Int_to_Str(top.BoltDiameter) + QStringLiteral(" Dia; Bot ") + Int_to_Str(bot.NumberOf) +
-                      QStringLiteral("off x ") + Int_to_Str(bot.BoltDiameter) + QStringLiteral(" Dia)"));
+    notes << QStringLiteral("Weld ") + Int_to_Str(d.EndPlateRecord.Depth) + u'x' + Int_to_Str(round(bp)) +
+                 QStringLiteral(" MSF ") + Int_to_Str(round(tp)) + QStringLiteral(" thk end plate ");
+    notes << u'(' + Int_to_Str(std::max(res.MinWebWeldsize, d.StiffenerRecord.WeldSize)) +
+                 QStringLiteral(" mm FW All Round ") + d.StiffenerRecord.WeldGrade + u')';
+    notes << QStringLiteral("Holes drilled (Top ") + Int_to_Str(top.NumberOf) + QStringLiteral("off x ") +
+                 Int_to_Str(top.BoltDiameter) + QStringLiteral(" Dia; Bot ") + Int_to_Str(bot.NumberOf) +
+                 QStringLiteral("off x ") + Int_to_Str(bot.BoltDiameter) + QStringLiteral(" Dia)");
     if (d.StiffenerRecord.PlateThickness > 0)
-        GotoTxy(c, n, QStringLiteral("Web Stiffeners = ") + Int_to_Str(d.StiffenerRecord.PlateDepth) + u'x' +
-                          Int_to_Str(d.StiffenerRecord.PlateThickness) + QStringLiteral(" mm thk"));
+        notes << QStringLiteral("Web Stiffeners = ") + Int_to_Str(d.StiffenerRecord.PlateDepth) + u'x' +
+                     Int_to_Str(d.StiffenerRecord.PlateThickness) + QStringLiteral(" mm thk");
     if (d.DoublePlateRecord.TopThickness != 0 || d.DoublePlateRecord.BottomThickness != 0) {
         QString t = QStringLiteral("Doubler (");
         if (d.DoublePlateRecord.TopThickness != 0)
             t += QStringLiteral("Top = ") + Int_to_Str(d.DoublePlateRecord.TopThickness) + QStringLiteral(" mm thk; ");
         if (d.DoublePlateRecord.BottomThickness != 0)
             t += QStringLiteral("Bot = ") + Int_to_Str(d.DoublePlateRecord.BottomThickness) + QStringLiteral(" mm thk");
-        GotoTxy(c, n, t + u')');
+        notes << t + u')';
     }
+    int widest = 0;
+    for (const QString& t : notes)
+        widest = std::max(widest, GetMyTextWidth(c, t));
+    const double clear = 3 * GetMyTextWidth(c, QStringLiteral("5")) / s;
+    PrintLocRec n;
+    const QPoint at = dev(QPointF(xe - bp / 2 - top.BoltGauge / 2.0 - clear, yTopFlange - 2 * th / s));
+    n.TopX = std::max(dev(QPointF(xp + 10, 0)).x(), at.x() - widest);
+    n.TopY = at.y();
+    for (const QString& t : notes)
+        GotoTxy(c, n, t);
     Loc.BotY = std::max({Loc.BotY, n.TopY, dev(QPointF(0, colBottom)).y(), Rect.BotY});
     Loc.BotX = std::max({Loc.BotX, n.BotX, dev(QPointF(Wm, 0)).x()});
 }
@@ -341,15 +346,21 @@ bool ShowUBEndPlateResults(KXCanvas& Canvas, KXCanvas* DXFCanvas, PrintLocRec& R
                           Int_to_Str(d.StiffenerRecord.PlateThickness) + u')';
     const QString overlap = QStringLiteral("Stress Regions overlap - apply stiffeners");
     const QString noOverlap = QStringLiteral("Stress Regions overlap - but ");
+    const QString webTension = QStringLiteral("Web tension ");
     const QString doubler = QStringLiteral("Doubler Plate thickness of ") + Int_to_Str(d.DoublePlateRecord.TopThickness);
-    int widest = 0;
-    for (const QString& t : {flange, web, shear, tension, flexure, direct, flangeTension,
-                             QStringLiteral("Web Compression stiffeners required") + stiff,
-                             QStringLiteral("Web Compression stiffeners NOT required"), overlap, noOverlap,
-                             QStringLiteral("Doubler Plates NOT required"), doubler})
-        widest = std::max(widest, GetMyTextWidth(c, t));
-    const int column = GetMyTextWidth(c, QStringLiteral("W")) + widest;
-
+    // each column's ratios line up after the widest text of that column
+    auto widestOf = [&](std::initializer_list<QString> texts) {
+        int w = 0;
+        for (const QString& t : texts)
+            w = std::max(w, GetMyTextWidth(c, t));
+        return GetMyTextWidth(c, QStringLiteral("W")) + w;
+    };
+    const int leftColumn = widestOf({flange, web, shear, tension, flexure});
+    const int rightColumn = widestOf({direct, flangeTension, QStringLiteral("Web stiffeners required"),
+                                      QStringLiteral("Web Compression stiffeners required  (") + stiff,
+                                      QStringLiteral("Web Compression stiffeners NOT required"), webTension + overlap,
+                                      webTension + noOverlap, QStringLiteral("Doubler Plates NOT required"), doubler});
+    int column = TwoColumn ? leftColumn : std::max(leftColumn, rightColumn);
     auto DesignComment = [&](const QString& text, double ratio) {
         const int y = Loc.TopY;
         GotoTxy(c, Loc, text);
@@ -377,7 +388,9 @@ bool ShowUBEndPlateResults(KXCanvas& Canvas, KXCanvas* DXFCanvas, PrintLocRec& R
     DesignComment(flexure, res.EndPlateFlexure);
     int leftBottom = Loc.TopY;
     if (TwoColumn) {
-        Loc.TopX = R.TopX + round(2.2 * GetMyTextWidth(c, flange));
+        const int verdictWidth = GetMyTextWidth(c, QStringLiteral("(f/F = 00.00)  FAIL  "));
+        Loc.TopX = std::max(R.TopX + round(2.2 * GetMyTextWidth(c, flange)), Loc.TopX + leftColumn + verdictWidth);
+        column = rightColumn;
         Loc.TopY = firstCheck;
         Loc.BotY = 0;
     }
@@ -392,7 +405,7 @@ bool ShowUBEndPlateResults(KXCanvas& Canvas, KXCanvas* DXFCanvas, PrintLocRec& R
                       res.ColumnWebCompStiffener);
     else
         DesignComment(QStringLiteral("Web Compression stiffeners NOT required"), res.ColumnWebCompStiffener);
-    DesignComment(QStringLiteral("Web tension ") + (res.Webtension > 1 ? overlap : noOverlap), res.Webtension);
+    DesignComment(webTension + (res.Webtension > 1 ? overlap : noOverlap), res.Webtension);
     DesignComment(res.DoublePlatesRequired ? doubler : QStringLiteral("Doubler Plates NOT required"),
                   res.StiffenedColTensionFlange);
     Loc.TopY = std::max(Loc.TopY, leftBottom);

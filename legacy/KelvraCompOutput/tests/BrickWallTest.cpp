@@ -54,7 +54,7 @@ void writeFiles(const TestFolder& folder, const QJsonObject& spec)
 {
     QProcess python;
     python.start(QStringLiteral("python3"),
-                 {sourceFile("write_brick_files.py"), folder.path(),
+                 {sourceFile("write_ini_files.py"), folder.path(),
                   QString::fromUtf8(QJsonDocument(spec).toJson(QJsonDocument::Compact))});
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();

@@ -1,7 +1,8 @@
 """Writes a brick wall job file and a brick catalogue with Python's
 configparser (names kept in their case), as the brick wall input program
-writes them: write_brick_files.py FOLDER JSON, where JSON holds
-{"catalogue": {type: {key: value}}, "job": name, "marks": {mark: {key: value}}}.
+writes them: write_ini_files.py FOLDER JSON, where JSON holds
+{"catalogue": {type: {key: value}}, "job": name, "marks": {mark: {key: value}}},
+and "files": {file name: {section: {key: value}}} for any other ini file.
 """
 import configparser
 import json
@@ -27,6 +28,8 @@ def main():
         sections = {"Marks": {m: "1" for m in spec["marks"]}}
         sections.update({m: keys for m, keys in spec["marks"].items() if keys is not None})
         write(os.path.join(folder, spec.get("job", "JOB") + ".BRK"), sections)
+    for name, sections in spec.get("files", {}).items():
+        write(os.path.join(folder, name), sections)
 
 
 main()
