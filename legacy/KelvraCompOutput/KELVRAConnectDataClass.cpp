@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace KELVRAConnectDataClass {
 
 namespace {
@@ -121,9 +123,8 @@ void ConnectionDataCollectionClass::Load(const TKXIniFile* ini)
                                          QStringLiteral("NumberOfConnectionData"), 1)
                       : 1;
     p_ConnectionDataList.clear();
-    // a hostile count does not take the memory: a connection has two
-    // sections, so no more than the file's sections can be numbered
-    const int limit = 100000;
+    // a hostile count does not take the memory or the time of a report
+    const int limit = 10000;
     for (int i = 1; i <= std::min(n, limit); ++i) {
         auto c = std::make_unique<TConnectionDataClass>();
         c->p_Number = i;
