@@ -558,3 +558,47 @@ TEST(ConnectionPrintout, AJobOfConnectionsToPdf)
     EXPECT_TRUE(out.contains(QStringLiteral("Haunch - Ex. 180UB16.1")));
     EXPECT_TRUE(out.contains(QStringLiteral("Hillside Pavilion")));
 }
+
+TEST(ConnectionFile, HostileFilesAreBoundedAndDoNotCrash)
+{
+    TestFolder folder;
+    writeCon(folder, QJsonObject{{"ConnectionDataCollectionClass", QJsonObject{{"NumberOfConnectionData", 2000000000}}}});
+    ConnectionDataCollectionClass many;
+    many.LoadFromFile(folder.file(QStringLiteral("JOB.CON")));
+    EXPECT_EQ(many.GetNumberOfConnectionData(), 10000);
+    // bytes that are no ini file, and values that are no numbers
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk.append(char((i * 7919 + 13) % 256));
+    folder.write(QStringLiteral("JOB.CON"), junk);
+    ConnectionDataCollectionClass odd;
+    odd.LoadFromFile(folder.file(QStringLiteral("JOB.CON")));
+    for (int i = 1; i <= odd.GetNumberOfConnectionData(); ++i)
+        CalcUBEndPlateClick(*odd.GetConnectionData(i), Steel);
+    writeCon(folder, QJsonObject{{"UBEndPlateData", QJsonObject{{"TopBoltRecord.NumberOf", 0},
+                                                                {"BottomBoltRecord.NumberOf", 0},
+                                                                {"EndPlateRecord.Thickness", 0},
+                                                                {"TopBoltRecord.BoltOffSet", 12},
+                                                                {"TopBoltRecord.BoltGauge", 0}}}});
+    ConnectionDataCollectionClass zero;
+    zero.LoadFromFile(folder.file(QStringLiteral("JOB.CON")));
+    ASSERT_EQ(zero.GetNumberOfConnectionData(), 1);
+    CalcUBEndPlateClick(*zero.GetConnectionData(1), Steel);
+    const TUBResultsRecord& r = zero.GetConnectionData(1)->GetUBEndPlateData().UBResultsRecord;
+    // no bolts, no plate: those checks have no capacity and fail
+    EXPECT_EQ(r.BoltShear, NoCapacity);
+    EXPECT_EQ(r.BoltTension, NoCapacity);
+    EXPECT_EQ(r.EndPlateFlexure, NoCapacity);
+    EXPECT_EQ(r.EndPlateShear, NoCapacity);
+    EXPECT_EQ(r.ColumnWebTensionStiffener, NoCapacity);
+    ensureApp();
+    PrintoutRecordingCanvas c;
+    TDXFCanvas dxf(1000, 1000);
+    PrintLocRec rect, loc;
+    rect.BotX = 1000;
+    rect.BotY = 300;
+    DrawUBEndPlateDetail(c, nullptr, rect, *zero.GetConnectionData(1), Steel, true, loc);
+    DrawUBEndPlateDetail(c, &dxf, rect, *zero.GetConnectionData(1), Steel, true, loc);
+    ShowUBEndPlateResults(c, nullptr, rect, loc, true, *zero.GetConnectionData(1));
+    EXPECT_FALSE(c.textsWith(QStringLiteral("  FAIL")).isEmpty());
+}
