@@ -105,10 +105,12 @@ def sketch(kind):
 def write_dxf(name, number, title, kind):
     doc = ezdxf.new("R2000")
     msp = doc.modelspace()
+    # a frame that holds the texts too, so the drawing's extents are the sheet's
+    msp.add_lwpolyline([(-4, -16), (104, -16), (104, 94), (-4, 94)], close=True)
     for poly in sketch(kind):
         msp.add_lwpolyline(poly)
-    msp.add_text("%d" % number, dxfattribs={"height": 6}).set_placement((0, 86))
-    msp.add_text(title.upper(), dxfattribs={"height": 3}).set_placement((0, -10))
+    msp.add_text("%d" % number, dxfattribs={"height": 5}).set_placement((0, 86))
+    msp.add_text(title.upper(), dxfattribs={"height": 2.5}).set_placement((0, -11))
     doc.saveas(os.path.join(DXF, name))
 
 
