@@ -3,6 +3,7 @@
 #include "engine/convert/MemberFileConverters.h"
 #include "launcher/MenuPrintReportDlg.h"
 #include "launcher/report/SuiteCompanionPrintouts.h"
+#include "programs/ijoist/BearixTakeoffPrint.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TSelectWallDlg.h"
 #include "dialogs/TakeoffProgramGuard.h"
@@ -46,6 +47,10 @@ int main(int argc, char* argv[])
     // Print > "Report": the whole-job print report over the open job
     PrintReportLauncherServices reports;
     TakeoffDialogServices::install(&reports);
+
+    // Print > "Connection Details": the job's chosen I-joist details
+    TBearixJoistDetailsPrint joistDetails;
+    TakeoffDialogServices::install(&joistDetails);
 
     TMainform window;
     fileChooser.setParent(&window);

@@ -234,3 +234,29 @@ TEST(BearixSchedules, CatalogueByNumberLeavesOutMissingDrawings)
         at = next;
     }
 }
+
+#include "programs/ijoist/BearixTakeoffPrint.h"
+
+TEST(BearixSchedules, TakeoffConnectionDetailsPrintOnTheContextsPrinter)
+{
+    Shipped s;
+    s.selected.AddConnection("F8.DXF", "", false, true, false, false);
+    ASSERT_TRUE(s.selected.Save(s.folder.path(), "JOB"));
+    TKELVRAPrinter printer(std::make_unique<NoPrinters>());
+    printer.SetPDFFileName(s.folder.file("takeoff.pdf"));
+    TakeoffDialogContext context;
+    context.SystemPath = s.folder.path();
+    context.FPath = s.folder.path();
+    context.FName = "JOB";
+    context.SystemData = &s.settings;
+    context.ClientData = &s.client;
+    context.Printer = &printer;
+    TBearixJoistDetailsPrint service;
+    ASSERT_TRUE(TBearixJoistDetailsPrint::JoistDetailsAvailable(context));
+    ASSERT_TRUE(service.PrintSelectedSchedule(context));
+    const QString text = run("pdftotext", {"-layout", s.folder.file("takeoff.pdf"), "-"});
+    EXPECT_TRUE(text.contains("FLOOR DETAILS")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Compression blocks under point load"));
+    context.FName = "NOJOB";
+    EXPECT_FALSE(TBearixJoistDetailsPrint::JoistDetailsAvailable(context));
+}
