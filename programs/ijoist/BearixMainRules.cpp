@@ -1,5 +1,9 @@
 #include "programs/ijoist/BearixMainRules.h"
 
+#include "programs/ijoist/BearixDataClass.h"
+
+#include "core/files/AtomicSave.h"
+
 #include <cmath>
 
 namespace BearixMainRules {
@@ -58,6 +62,59 @@ QString ProgramAtClose(int Number, const QString& HostName, bool ExchangeExists)
     if (HostName.compare(QStringLiteral("VELTRUM.EXE"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("VELTRUM.EXE");
     return {};
+}
+
+QByteArray AnswerText(const TSelectedData& Selected)
+{
+    QByteArray text = "[Selected]\r\n";
+    const auto& list = Selected.records();
+    if (list.isEmpty())
+        text += "1=\r\n";
+    for (qsizetype i = 0; i < list.size(); ++i)
+        text += QByteArray::number(i + 1) + '=' + list[i].ConnectFName.toUtf8() + "\r\n";
+    return text;
+}
+
+bool WriteAnswer(const QString& SystemPath, const TSelectedData& Selected, QString* Error)
+{
+    return AtomicSave::saveFile(SystemPath + AnswerFile, AnswerText(Selected), Error);
+}
+
+QList<TDeleteItem> DeleteSelectionItems(const QString& SystemPath, TDetailsData& Details,
+                                        const TSelectedData& Selected, bool Office)
+{
+    QList<TDeleteItem> items;
+    if (Selected.records().isEmpty())
+        return items;
+    struct G {
+        bool roof, floor, special, ivarta;
+    };
+    QList<G> groups{{true, false, false, false}, {false, true, false, false}, {false, false, false, true}};
+    if (Office)
+        groups.append({false, false, true, false});
+    for (const G& g : groups) {
+        TselectRectList rects;
+        Details.Load(g.roof, g.floor, g.special, g.ivarta, rects, SystemPath);
+        for (const TSelectedRecord& r : Selected.records()) {
+            const bool inGroup = (g.roof && r.Roof_) || (g.floor && r.Floor) || (g.special && r.Special)
+                                 || (g.ivarta && r.Ivarta);
+            if (inGroup && Details.SetDXFFile(r.ConnectFName))
+                items.append({Details.GetDetailName() + QLatin1Char(',') + r.ConnectFName, r.ConnectFName, g.roof,
+                              g.floor, g.special, g.ivarta});
+        }
+    }
+    return items;
+}
+
+void DeleteCheckedItems(TSelectedData& Selected, const QList<TDeleteItem>& Checked)
+{
+    for (const TDeleteItem& i : Checked)
+        Selected.DeleteRecordOfGroup(i.File, i.Roof, i.Floor, i.Special, i.Ivarta);
+}
+
+QString JoinNotes(const QStringList& Lines)
+{
+    return Lines.join(QString());
 }
 
 } // namespace BearixMainRules
