@@ -1,0 +1,292 @@
+#include "programs/ijoist/BearixDeleteSelectionsDlg.h"
+#include "programs/ijoist/BearixSelectedDetailDlg.h"
+#include "programs/ijoist/Bearixmain_.h"
+
+#include "core/files/TKXIniFile.h"
+#include "core/guitests/GuiTestApp.h"
+#include "core/print/TKELVRAPrinter.h"
+#include "dialogs/SuiteProgramStarter.h"
+#include "dialogs/TakeoffDialogServices.h"
+#include "model/settings/LumoraSystemDataClass.h"
+#include "testsupport/ModalScript.h"
+#include "testsupport/ScriptedPrompts.h"
+#include "testsupport/ShippedData.h"
+#include "testsupport/TestFolder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPagedPaintDevice>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle(int Ms = 50)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < Ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class NoPrinters final : public TPrinterSystem {
+public:
+    std::vector<Entry> enumeratePrinters() override { return {}; }
+    QString defaultPrinterName() override { return {}; }
+    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override { return nullptr; }
+    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override { return nullptr; }
+};
+
+class RecordingStarter final : public ProgramStarter {
+public:
+    RecordingStarter() { m_previous = setProgramStarter(this); }
+    ~RecordingStarter() override { setProgramStarter(m_previous); }
+    bool startDetached(const QString& Program, const QString&) override
+    {
+        started.append(QFileInfo(Program).fileName());
+        return true;
+    }
+    bool openDocument(const QString& File) override
+    {
+        documents.append(File);
+        return true;
+    }
+    QStringList started;
+    QStringList documents;
+
+private:
+    ProgramStarter* m_previous = nullptr;
+};
+
+class ScriptedJobDialogs final : public TakeoffJobDialogs {
+public:
+    ScriptedJobDialogs() { m_previous = TakeoffDialogServices::install(this); }
+    ~ScriptedJobDialogs() override { TakeoffDialogServices::install(m_previous); }
+    bool ShowClientDataDlg(const TakeoffDialogContext& Context, bool NewJob) override
+    {
+        if (NewJob) {
+            Context.SystemData->PutLastFileName(Context.SystemPath + QStringLiteral("Jobs/"), QStringLiteral("JOB"));
+            Context.ClientData->PutJobName(QStringLiteral("JOB"));
+        }
+        return true;
+    }
+    bool Available() const override { return true; }
+
+private:
+    TakeoffJobDialogs* m_previous = nullptr;
+};
+
+struct Spanza {
+    TestFolder folder;
+    RecordingStarter starter;
+    ScriptedJobDialogs jobs;
+    TKELVRAPrinter printer{std::make_unique<NoPrinters>()};
+    std::unique_ptr<Bearixmain_::TMainForm> window;
+
+    Spanza()
+    {
+        ensureGuiApp();
+        const QString failed = copyShippedData(folder.path());
+        EXPECT_TRUE(failed.isEmpty()) << failed.toStdString();
+        for (const char* exe : {"Lumora", "VELTRUM", "LumoraTakeoff"}) {
+            folder.write(QString::fromLatin1(exe), "program");
+            QFile::setPermissions(folder.file(QString::fromLatin1(exe)),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+    void link(int Number, const QString& Host)
+    {
+        TKXIniFile ini(folder.file(QStringLiteral("LumoraLink.Dta")));
+        ini.WriteInteger(QStringLiteral("Program"), QStringLiteral("Number"), Number);
+        ini.WriteString(QStringLiteral("HostProgram"), QStringLiteral("Name"), Host);
+    }
+    void exchange() { folder.write(QStringLiteral("ConnectionLink.Dta"), "[Program]\r\nTakeOff=1\r\n"); }
+    Bearixmain_::TMainForm& start()
+    {
+        window = std::make_unique<Bearixmain_::TMainForm>(folder.path(), &printer);
+        window->show();
+        for (int i = 0; i < 100 && !window->firstPaintDone(); ++i)
+            settle(10);
+        settle();
+        return *window;
+    }
+    QWidget* canvas() { return window->findChild<QWidget*>(QStringLiteral("DetailCanvas")); }
+    QPoint centreOf(int SearchNum)
+    {
+        for (const TselectRect& r : window->hotSpots())
+            if (r.Id == SearchNum)
+                return QPoint((r.R.Left + r.R.Right) / 2, (r.R.Top + r.R.Bottom) / 2);
+        ADD_FAILURE() << "no hot spot " << SearchNum;
+        return {};
+    }
+    void closeWindow()
+    {
+        window->close();
+        settle();
+    }
+};
+
+QString answerByConfigParser(const QString& File)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("python3")),
+            {QStringLiteral("-c"), QStringLiteral("import configparser,sys\n"
+                                                  "c=configparser.ConfigParser()\n"
+                                                  "c.read(sys.argv[1])\n"
+                                                  "print('|'.join(c['Selected'][k] for k in c['Selected']))"),
+             File});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+TEST(BearixMain, LinkMessagesWordForWord)
+{
+    {
+        Spanza s;
+        ScriptedPrompts prompts;
+        s.start();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("This program must be run from the  program.")});
+        EXPECT_FALSE(s.window->isVisible());
+        EXPECT_TRUE(s.starter.started.isEmpty());
+    }
+    {
+        Spanza s;
+        s.link(5, QStringLiteral("veltrum.exe"));
+        ScriptedPrompts prompts;
+        s.start();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("\"VELTRUM\" is already running.")});
+        EXPECT_TRUE(s.starter.started.isEmpty());
+    }
+    {
+        Spanza s;
+        s.link(3, QStringLiteral("LUMORA.EXE"));
+        QFile::remove(s.folder.file("flordata.sys"));
+        ScriptedPrompts prompts;
+        s.start();
+        EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("File not found : flordata.sys\nRe-install \"LUMORA\".")});
+        EXPECT_EQ(s.starter.started, QStringList{QStringLiteral("Lumora")});
+    }
+}
+
+TEST(BearixMain, ProgramStartedAtClose)
+{
+    struct Case {
+        int number;
+        const char* host;
+        const char* started;
+    };
+    for (const Case& c : {Case{3, "veltrum.exe", "VELTRUM"}, Case{1, "LUMORA.EXE", "LumoraTakeoff"},
+                          Case{3, "LUMORA.EXE", "Lumora"}}) {
+        Spanza s;
+        s.link(c.number, QString::fromLatin1(c.host));
+        ScriptedPrompts prompts;
+        s.start();
+        ASSERT_TRUE(s.window->isVisible()) << prompts.texts().join('|').toStdString();
+        EXPECT_FALSE(s.window->ExchangeMode());
+        s.closeWindow();
+        EXPECT_EQ(s.starter.started, QStringList{QString::fromLatin1(c.started)}) << c.number << c.host;
+        EXPECT_TRUE(QFileInfo::exists(s.folder.file("Bearix.sys")));
+    }
+}
+
+TEST(BearixMain, ExchangeModeAnswersInSelectionOrder)
+{
+    Spanza s;
+    s.link(1, QStringLiteral("LUMORA.EXE"));
+    s.exchange();
+    ScriptedPrompts prompts;
+    s.start();
+    ASSERT_TRUE(s.window->ExchangeMode());
+    // accept hot spot 4 (F8) then hot spot 1 (F1) through the dialog
+    for (int spot : {4, 1}) {
+        whenModal<TSelectedDetailDlg>([](TSelectedDetailDlg* d) { d->OKBtn->click(); });
+        QTest::mouseClick(s.canvas(), Qt::LeftButton, {}, s.centreOf(spot));
+        settle();
+    }
+    s.closeWindow();
+    EXPECT_TRUE(s.starter.started.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(s.folder.file("ConnectionLink.Dta")));
+    // F8 has a metafile twin, which the composer places
+    EXPECT_EQ(answerByConfigParser(s.folder.file("SelectedConnection.DTA")), QStringLiteral("F8.DXF|F1.DXF"));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+}
+
+TEST(BearixMain, ExchangeModeWithNothingChosen)
+{
+    Spanza s;
+    s.exchange();
+    ScriptedPrompts prompts;
+    s.start();
+    s.closeWindow();
+    EXPECT_EQ(s.folder.read("SelectedConnection.DTA"), QByteArray("[Selected]\r\n1=\r\n"));
+    EXPECT_TRUE(s.starter.started.isEmpty());
+}
+
+TEST(BearixMain, HoverInvertsAndRestoresThePixelsExactly)
+{
+    Spanza s;
+    s.link(3, QStringLiteral("LUMORA.EXE"));
+    ScriptedPrompts prompts;
+    s.start();
+    const QImage before = s.window->canvasImage().copy();
+    const QPoint inside = s.centreOf(2);
+    QTest::mouseMove(s.canvas(), inside);
+    s.window->DetailMouseMove(inside);
+    const QImage hovered = s.window->canvasImage().copy();
+    EXPECT_NE(hovered, before);
+    // every pixel of the hot spot inverted, none outside it
+    for (const QPoint p : {inside, inside + QPoint(5, 7), QPoint(2, 2)}) {
+        const bool in = p != QPoint(2, 2);
+        EXPECT_EQ(hovered.pixel(p) & 0x00FFFFFF, (in ? ~before.pixel(p) : before.pixel(p)) & 0x00FFFFFF);
+    }
+    s.window->DetailMouseMove(QPoint(2, 2)); // over no hot spot
+    EXPECT_EQ(s.window->canvasImage(), before);
+}
+
+// Delete Selections removes the checked detail of its own group, and the
+// picture's hot spots belong to the group shown afterwards.
+TEST(BearixMain, DeleteSelectionsTakesTheCheckedGroupsRecord)
+{
+    Spanza s;
+    s.link(3, QStringLiteral("LUMORA.EXE"));
+    ScriptedPrompts prompts({mrNo});
+    s.start();
+    TSelectedData& sel = s.window->selections();
+    sel.AddConnection("R1.DXF", "roof", true, false, false, false);
+    sel.AddConnection("R1.DXF", "ivarta", false, false, false, true); // a name the Ivarta group does not hold
+    sel.AddConnection("F2.DXF", "floor", false, true, false, false);
+    sel.AddConnection("F1.DXF", "floor one", false, true, false, false);
+    whenModal<TDeleteSelectionsDlg>([](TDeleteSelectionsDlg* d) {
+        ASSERT_EQ(d->CheckListBox1->count(), 3);
+        for (int i = 0; i < d->CheckListBox1->count(); ++i)
+            if (d->CheckListBox1->item(i)->text() == QStringLiteral("Rim board at external wall,F2.DXF"))
+                d->CheckListBox1->item(i)->setCheckState(Qt::Checked);
+        d->DeleteBtn->click();
+    });
+    s.window->DeleteSelectionsClick();
+    settle();
+    EXPECT_TRUE(s.window->Changed());
+    QStringList left;
+    for (const auto& r : sel.records())
+        left.append(r.ConnectFName + "/" + r.Notes);
+    EXPECT_EQ(left, (QStringList{"R1.DXF/roof", "R1.DXF/ivarta", "F1.DXF/floor one"}));
+    // the floor group is back in the details, under the floor picture's hot spots
+    EXPECT_TRUE(s.window->details().GetFloorPict());
+    EXPECT_EQ(s.window->details().GetNumRectangles(), static_cast<int>(s.window->hotSpots().size()));
+    ASSERT_TRUE(s.window->details().SetSearchNum(2));
+    EXPECT_EQ(s.window->details().GetDXFFile(false, s.folder.path()), QStringLiteral("F2.DXF"));
+
+    // a changed job asks before the close box closes it
+    s.window->close();
+    settle();
+    EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Do you wish to save changes?")));
+}
