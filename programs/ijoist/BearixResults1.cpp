@@ -108,6 +108,11 @@ void setMetafileRenderer(MetafileRenderer Renderer)
     metafileRenderer() = std::move(Renderer);
 }
 
+bool CanDrawMetafiles()
+{
+    return static_cast<bool>(metafileRenderer());
+}
+
 int CellSize(int AreaLeft, int AreaRight, int W, int Columns)
 {
     return RealToInt::roundHalfEvenToInt(double(AreaRight - AreaLeft - 6 * W) / std::max(1, Columns));

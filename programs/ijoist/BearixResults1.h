@@ -35,6 +35,7 @@ void DrawPicture(KXCanvas& Canvas, KXPdfDocument* PDF, const PrintLocRec& Rect, 
 // draws nothing.
 using MetafileRenderer = std::function<QImage(const QString& Path, const QSize& Size)>;
 void setMetafileRenderer(MetafileRenderer Renderer);
+bool CanDrawMetafiles();
 
 // The chosen details of the job. AllGroups draws roof, floor, special
 // (with Office) and Ivarta; otherwise the one group of the flags. Mode 'P'

@@ -107,10 +107,13 @@ TSelectedDetailDlg::TSelectedDetailDlg(QWidget* Parent, const QString& SystemPat
 
 QString TSelectedDetailDlg::PictureFile() const
 {
-    const QString twin = inDxfFolder(m_systemPath, withExtension(m_drawing, QStringLiteral(".WMF")));
-    if (!twin.isEmpty() && QFileInfo(twin).isFile())
-        return twin;
-    return inDxfFolder(m_systemPath, m_details.GetDXFFile(true, m_systemPath));
+    // the metafile twin when this program can draw metafiles
+    if (BearixResults1::CanDrawMetafiles()) {
+        const QString twin = inDxfFolder(m_systemPath, withExtension(m_drawing, QStringLiteral(".WMF")));
+        if (!twin.isEmpty() && QFileInfo(twin).isFile())
+            return twin;
+    }
+    return inDxfFolder(m_systemPath, m_drawing);
 }
 
 void TSelectedDetailDlg::paintEvent(QPaintEvent* Event)

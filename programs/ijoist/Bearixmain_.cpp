@@ -454,8 +454,11 @@ void TMainForm::MarkSelectedDetails()
         for (const TRectangleData& d : Details.records()) {
             if (!Details.SetSearchNum(d.SearchNum))
                 continue;
-            const QString name = QFileInfo(Details.GetDXFFile(true, m_systemPath)).fileName();
-            if (name.toUpper() != s.ConnectFName.toUpper())
+            // a choice is stored under the drawing's name, which may have a metafile twin
+            const QString twin = QFileInfo(Details.GetDXFFile(true, m_systemPath)).fileName().toUpper();
+            const QString name = d.DXFFile.toUpper();
+            const QString chosen = s.ConnectFName.toUpper();
+            if (chosen != twin && chosen != name)
                 continue;
             for (const TselectRect& r : m_rects)
                 if (r.Id == d.SearchNum)

@@ -1,4 +1,5 @@
 #include "programs/ijoist/BearixDeleteSelectionsDlg.h"
+#include "programs/ijoist/BearixNewDetailDlg.h"
 #include "programs/ijoist/BearixSelectedDetailDlg.h"
 #include "programs/ijoist/Bearixmain_.h"
 
@@ -16,7 +17,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QPagedPaintDevice>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -212,6 +215,13 @@ TEST(BearixMain, ExchangeModeAnswersInSelectionOrder)
         QTest::mouseClick(s.canvas(), Qt::LeftButton, {}, s.centreOf(spot));
         settle();
     }
+    // both chosen details are outlined 2 pixels outside their hot spots, F8
+    // although its drawing has a metafile twin
+    for (const TselectRect& r : s.window->hotSpots()) {
+        const QRgb outline = s.window->canvasImage().pixel(r.R.Left - 2, (r.R.Top + r.R.Bottom) / 2);
+        const bool chosen = r.Id == 4 || r.Id == 1;
+        EXPECT_EQ(outline == qRgb(255, 0, 0), chosen) << r.Id;
+    }
     s.closeWindow();
     EXPECT_TRUE(s.starter.started.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(s.folder.file("ConnectionLink.Dta")));
@@ -289,4 +299,68 @@ TEST(BearixMain, DeleteSelectionsTakesTheCheckedGroupsRecord)
     s.window->close();
     settle();
     EXPECT_TRUE(prompts.texts().contains(QStringLiteral("Do you wish to save changes?")));
+}
+
+// A new hot spot drawn with the rubber band is refused when it crosses or
+// touches one of the group, and taken through the new-detail dialog when
+// it is clear of them all.
+TEST(BearixMain, RubberBandOverlapAndNewDetail)
+{
+    Spanza s;
+    s.link(3, QStringLiteral("LUMORA.EXE"));
+    ScriptedPrompts prompts;
+    s.start();
+    const int before = s.window->details().GetNumRectangles();
+    const TRect first = s.window->hotSpots().front().R; // 10,20 .. 170,220 on the shipped picture
+    struct Case {
+        QPoint from, to;
+        bool refused;
+    };
+    const Case cases[] = {
+        // a plus sign across the first tile: narrower and taller than it
+        {QPoint(first.Left + 40 - 16, first.Top - 15 - 16), QPoint(first.Left + 60 - 16, first.Bottom + 5 - 16), true},
+        // its left edge on the first tile's right edge (the band starts 16 px right of and below the press)
+        {QPoint(first.Right - 16, first.Top - 16), QPoint(first.Right + 5 - 16, first.Top + 10 - 16), true},
+    };
+    for (const Case& c : cases) {
+        s.window->SetHotSpotsClick();
+        s.window->RubberBandPress(c.from);
+        s.window->RubberBandMove(c.to);
+        s.window->RubberBandRelease(c.to);
+        settle();
+    }
+    ASSERT_EQ(prompts.texts().size(), 2) << prompts.texts().join('|').toStdString();
+    EXPECT_EQ(prompts.texts()[0], QStringLiteral("Current Rectangle overlaps detail 1, search number 1. Rectangle not added."));
+    EXPECT_EQ(s.window->details().GetNumRectangles(), before);
+
+    // clear space below the second row: the dialog's checks, then the new hot spot
+    whenModal<TNewDetailDlg>([](TNewDetailDlg* d) {
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK"))
+                b->click(); // no file chosen
+        d->ChosenFile = QStringLiteral("F2.DXF");
+        d->DetailNameEdit->setText(QStringLiteral("Second rim"));
+        d->DetailNumberEdit->setValue(8); // F8's number
+        d->OKClick();
+        d->DetailNumberEdit->setValue(40);
+        d->OKClick();
+    });
+    s.window->SetHotSpotsClick();
+    s.window->RubberBandPress(QPoint(500, 400));
+    s.window->RubberBandMove(QPoint(560, 420));
+    s.window->RubberBandRelease(QPoint(560, 420));
+    settle();
+    EXPECT_EQ(prompts.texts().mid(2), (QStringList{QStringLiteral("No Detail File has been selected"),
+                                                   QStringLiteral("The Detail Number is already assigned to another detail")}));
+    ASSERT_EQ(s.window->details().GetNumRectangles(), before + 1);
+    const TRectangleData added = s.window->details().records().last();
+    EXPECT_EQ(added.CoOrd, (TRect{516, 416, 576, 436}));
+    EXPECT_EQ(added.SearchNum, before + 1);
+    EXPECT_EQ(added.DetailNum, 40);
+    EXPECT_EQ(added.DXFFile, QStringLiteral("F2.DXF"));
+    ASSERT_TRUE(s.window->SaveHotSpotsClick());
+    TDetailsData reread;
+    TselectRectList rects;
+    ASSERT_TRUE(reread.Load(false, true, false, false, rects, s.folder.path()));
+    EXPECT_EQ(reread.records(), s.window->details().records());
 }
