@@ -274,8 +274,12 @@ void PrintSelectedSchedule(bool AllGroups, bool Roof, bool Floor, bool Special, 
             area.TopY = loc.TopY + H; // and an empty line
         };
         border();
-        const int size = print ? CellSize(area.TopX, area.BotX, W, System.GetNumConnectCol()) : 30 * W;
+        int size = print ? CellSize(area.TopX, area.BotX, W, System.GetNumConnectCol()) : 30 * W;
         heading();
+        // a cell never runs past the foot of the page, where its drawing and
+        // name would be lost
+        if (print && area.BotY > area.TopY)
+            size = std::max(4 * W, std::min(size, area.BotY - area.TopY - 2 * H));
         int cellLeft = area.TopX + 3 * W;
         int rowTop = area.TopY;
         const int pageH = pageHeight(PDF, Printer);
