@@ -15,11 +15,13 @@
 #include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "dialogs/InstallationValues.h"
+#include "dialogs/PlatformPrinterDialog.h"
 #include "dialogs/PrintoutFileChooser.h"
 #include "dialogs/TVantreeStatusDlg.h"
 #include "dialogs/WorkProgramFrameRules.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "printouts/TakeOffPrintUnit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -184,9 +186,15 @@ void TMainForm::buildMenus()
     });
     m_deleteMenu = menuBar()->addAction(QStringLiteral("Delete Selections"), this, &TMainForm::DeleteSelectionsClick);
     QMenu* print = menuBar()->addMenu(QStringLiteral("Print"));
-    m_currentDetail = print->addAction(QStringLiteral("Current Detail"));
+    m_currentDetail = print->addAction(QStringLiteral("Current Detail"), this, &TMainForm::CurrentDetailClick);
     m_currentDetail->setVisible(false);
     print->addAction(QStringLiteral("List Of All Details"), this, &TMainForm::ListOfAllDetailsClick);
+    print->addAction(QStringLiteral("Select Printer"), this, [this] {
+        const QStringList& printers = m_printer->GetPrinters();
+        const QString currentName = printers.value(m_printer->GetPrinterIndex());
+        if (const std::optional<QString> chosen = ChoosePlatformPrinter(this, currentName))
+            PrinterSelectionAdapter(*m_printer).selectPrinter(*chosen);
+    });
     m_systemMenu = menuBar()->addMenu(QStringLiteral("System"));
     m_systemMenu->addAction(QStringLiteral("System Values"), this, [this] {
         TakeoffDialogServices::jobDialogs().ShowSystemDataDlg(m_frame->DialogContext());
@@ -745,6 +753,30 @@ void TMainForm::ListOfAllDetailsClick()
     });
     FreeVantreeStatusDlg();
     reloadCurrentGroup();
+}
+
+void TMainForm::CurrentDetailClick()
+{
+    if (m_groupPicture.isEmpty() || !QFileInfo(m_groupPicture).isFile())
+        return;
+    ShowVantreeStatusDlg(this, QStringLiteral("Printing"), false);
+    WriteVantreeStatusDlgLabel(1, QStringLiteral("Current Detail"));
+    m_printer->SetOrientation(poLandscape);
+    PrintGuarded([&] {
+        m_printer->BeginDoc();
+        KXCanvas& canvas = m_printer->GetCanvas();
+        KXFont font;
+        SystemData->GetFontRec(font);
+        QFont f = KXFontMap::toQFont(font);
+        f.setPointSize(8);
+        canvas.setFont(f);
+        const PrintLocRec area = TakeOffPrintUnit::PrintOutBorder(m_printer, nullptr, &canvas, 0, 0, 0, m_systemPath,
+                                                                  &ClientData, SystemData.get());
+        BearixResults1::DrawPicture(canvas, nullptr, area, m_groupPicture, true);
+        m_printer->EndDoc();
+    });
+    m_printer->SetOrientation(poPortrait);
+    FreeVantreeStatusDlg();
 }
 
 void TMainForm::fontsClick()

@@ -71,6 +71,8 @@ public:
     bool QuerySaveChanges();
     void DeleteSelectionsClick();
     void ViewSelectionsClick();
+    // Print "Current Detail" (hidden): the group picture on a landscape page.
+    void CurrentDetailClick();
     // Print "List Of All Details".
     void ListOfAllDetailsClick();
     void ShowFeatures1Click();

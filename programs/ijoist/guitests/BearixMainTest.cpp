@@ -364,3 +364,45 @@ TEST(BearixMain, RubberBandOverlapAndNewDetail)
     ASSERT_TRUE(reread.Load(false, true, false, false, rects, s.folder.path()));
     EXPECT_EQ(reread.records(), s.window->details().records());
 }
+
+// Print > "List Of All Details" without a printer queue: the catalogue of
+// every group into the printer object's PDF file, the special group left
+// out of an installation outside the office, and the group on screen loaded
+// again afterwards.
+TEST(BearixMain, ListOfAllDetailsToThePdfTarget)
+{
+    Spanza s;
+    s.link(3, QStringLiteral("LUMORA.EXE"));
+    ScriptedPrompts prompts;
+    s.start();
+    s.window->ChooseGroup(1); // roof on screen
+    const QString pdf = s.folder.file("list.pdf");
+    s.printer.SetPDFFileName(pdf);
+    s.window->ListOfAllDetailsClick();
+    settle();
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QStringList pages = text.split(QChar(u'\f'), Qt::SkipEmptyParts);
+    // each group from a page of its own, in the order roof, floor, Ivarta
+    QList<int> first;
+    for (const char* heading : {"ROOF DETAILS", "FLOOR DETAILS", "IVARTA DETAILS"}) {
+        int at = -1;
+        for (int i = 0; i < pages.size() && at < 0; ++i)
+            if (pages[i].contains(QLatin1String(heading)))
+                at = i;
+        first.append(at);
+    }
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(first[0], 0);
+    EXPECT_GT(first[1], first[0]);
+    EXPECT_GT(first[2], first[1]);
+    EXPECT_FALSE(pages[first[1]].contains("ROOF DETAILS"));
+    EXPECT_TRUE(pages[0].contains("Rafter to ridge beam hanger"));
+    EXPECT_TRUE(text.contains("Ivarta LVL trimmer to I-joist"));
+    EXPECT_FALSE(text.contains("SPECIAL DETAILS"));
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('|').toStdString();
+    EXPECT_TRUE(s.window->details().GetRoofPict());
+    EXPECT_EQ(s.window->details().GetNumRectangles(), static_cast<int>(s.window->hotSpots().size()));
+}
