@@ -70,8 +70,14 @@ QByteArray AnswerText(const TSelectedData& Selected)
     const auto& list = Selected.records();
     if (list.isEmpty())
         text += "1=\r\n";
-    for (qsizetype i = 0; i < list.size(); ++i)
-        text += QByteArray::number(i + 1) + '=' + list[i].ConnectFName.toUtf8() + "\r\n";
+    // a name that would break its line (and so forge a key) is never handed on
+    int key = 0;
+    for (const TSelectedRecord& r : list)
+        if (!r.ConnectFName.isEmpty() && !r.ConnectFName.contains(QLatin1Char('\n'))
+            && !r.ConnectFName.contains(QLatin1Char('\r')))
+            text += QByteArray::number(++key) + '=' + r.ConnectFName.toUtf8() + "\r\n";
+    if (key == 0 && !list.isEmpty())
+        text += "1=\r\n";
     return text;
 }
 

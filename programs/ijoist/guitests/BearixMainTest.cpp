@@ -406,3 +406,49 @@ TEST(BearixMain, ListOfAllDetailsToThePdfTarget)
     EXPECT_TRUE(s.window->details().GetRoofPict());
     EXPECT_EQ(s.window->details().GetNumRectangles(), static_cast<int>(s.window->hotSpots().size()));
 }
+
+// The selected-detail dialog: notes typed on three lines kept as one, a
+// second Accept updating the same choice, Delete, and the twins opened with
+// the desktop's viewer or reported missing.
+TEST(BearixMain, SelectedDetailDialogSteps)
+{
+    Spanza s;
+    s.link(3, QStringLiteral("LUMORA.EXE"));
+    s.folder.write("DXF/F1.pdf", "%PDF-1.4");
+    ScriptedPrompts prompts;
+    s.start();
+    whenModal<TSelectedDetailDlg>([](TSelectedDetailDlg* d) {
+        EXPECT_FALSE(d->DeleteBtn->isEnabled());
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Detail number 1, Joist bearing on wall plate"));
+        d->LoadPDFBtn->click();
+        d->LoadDWGBtn->click();
+        d->NotesEdit->setPlainText("two nails\nper side\nmin 30 mm");
+        d->OKBtn->click();
+    });
+    QTest::mouseClick(s.canvas(), Qt::LeftButton, {}, s.centreOf(1));
+    settle();
+    EXPECT_EQ(s.starter.documents, QStringList{s.folder.file("DXF/F1.pdf")});
+    EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("No DWG file of the current detail was found.")});
+    ASSERT_EQ(s.window->selections().count(), 1);
+    EXPECT_EQ(s.window->selections().records()[0],
+              (TSelectedRecord{"F1.DXF", "two nailsper sidemin 30 mm", false, true, false, false}));
+    EXPECT_TRUE(s.window->Changed());
+
+    whenModal<TSelectedDetailDlg>([](TSelectedDetailDlg* d) {
+        EXPECT_TRUE(d->DeleteBtn->isEnabled());
+        EXPECT_EQ(d->NotesEdit->toPlainText(), QStringLiteral("two nailsper sidemin 30 mm"));
+        d->NotesEdit->setPlainText("glued");
+        d->OKBtn->click();
+    });
+    QTest::mouseClick(s.canvas(), Qt::LeftButton, {}, s.centreOf(1));
+    settle();
+    ASSERT_EQ(s.window->selections().count(), 1);
+    EXPECT_EQ(s.window->selections().records()[0].Notes, QStringLiteral("glued"));
+
+    whenModal<TSelectedDetailDlg>([](TSelectedDetailDlg* d) { d->DeleteBtn->click(); });
+    QTest::mouseClick(s.canvas(), Qt::LeftButton, {}, s.centreOf(1));
+    settle();
+    EXPECT_EQ(s.window->selections().count(), 0);
+    ScriptedPrompts answers({mrNo});
+    s.closeWindow();
+}

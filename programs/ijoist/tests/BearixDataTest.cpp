@@ -418,3 +418,13 @@ TEST(BearixRules, LinkMessagesAndTheProgramAtClose)
     EXPECT_EQ(ProgramAtClose(3, "LUMORA.EXE", true), QString());
     EXPECT_EQ(ProgramAtClose(0, "", false), QString());
 }
+
+TEST(BearixRules, AnswerInSelectionOrderWithoutForgedKeys)
+{
+    TSelectedData s;
+    EXPECT_EQ(BearixMainRules::AnswerText(s), QByteArray("[Selected]\r\n1=\r\n"));
+    s.AddConnection("F8.DXF", "", false, true, false, false);
+    s.AddConnection("bad\r\n2=../../etc/passwd", "", false, true, false, false);
+    s.AddConnection("R1.DXF", "", true, false, false, false);
+    EXPECT_EQ(BearixMainRules::AnswerText(s), QByteArray("[Selected]\r\n1=F8.DXF\r\n2=R1.DXF\r\n"));
+}
