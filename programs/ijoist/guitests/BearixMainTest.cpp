@@ -1,6 +1,7 @@
 #include "programs/ijoist/BearixDeleteSelectionsDlg.h"
 #include "programs/ijoist/BearixNewDetailDlg.h"
 #include "programs/ijoist/BearixSelectedDetailDlg.h"
+#include "programs/ijoist/BearixShowSelectionsDlg.h"
 #include "programs/ijoist/Bearixmain_.h"
 
 #include "core/files/TKXIniFile.h"
@@ -14,7 +15,9 @@
 #include "testsupport/ShippedData.h"
 #include "testsupport/TestFolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -451,4 +454,39 @@ TEST(BearixMain, SelectedDetailDialogSteps)
     EXPECT_EQ(s.window->selections().count(), 0);
     ScriptedPrompts answers({mrNo});
     s.closeWindow();
+}
+
+// The overview: floor and roof only (special in the office alone), the
+// chosen group's pictures drawn, and the picture's group loaded again after.
+TEST(BearixMain, ViewSelectionsOffersTheGroupsAndReloadsThePicturesGroup)
+{
+    Spanza s;
+    s.link(3, QStringLiteral("LUMORA.EXE"));
+    ScriptedPrompts prompts;
+    s.start();
+    s.window->selections().AddConnection("R2.DXF", "", true, false, false, false);
+    int drawnRoof = 0, drawnFloor = 0;
+    whenModal<TShowSelectionsDlg>([&](TShowSelectionsDlg* d) {
+        QStringList items;
+        for (QAbstractButton* b : d->DetailSelect->buttons())
+            items.append(b->text());
+        EXPECT_EQ(items, (QStringList{"Floor Details", "Roof Details"}));
+        auto ink = [](const QImage& img) {
+            int n = 0;
+            for (int y = 0; y < img.height(); y += 2)
+                for (int x = 0; x < img.width(); x += 2)
+                    n += img.pixel(x, y) != qRgb(255, 255, 255);
+            return n;
+        };
+        drawnFloor = ink(d->ScreenBitMap()); // "No Floor Details have been selected."
+        d->DetailSelect->button(1)->click();
+        drawnRoof = ink(d->ScreenBitMap());
+        d->accept();
+    });
+    s.window->ViewSelectionsClick();
+    settle();
+    EXPECT_GT(drawnFloor, 20);
+    EXPECT_GT(drawnRoof, drawnFloor); // a framed picture and its name
+    EXPECT_TRUE(s.window->details().GetFloorPict());
+    EXPECT_EQ(s.window->details().GetNumRectangles(), static_cast<int>(s.window->hotSpots().size()));
 }
