@@ -3,6 +3,8 @@
 #include "programs/bracing/BracingDesignData.h"
 #include "programs/bracing/BracingOutPut.h"
 #include "programs/bracing/BracingSystemData.h"
+#include "programs/ijoist/BearixDataClass.h"
+#include "programs/ijoist/BearixResults1.h"
 
 #include <stdexcept>
 
@@ -41,4 +43,27 @@ bool SuiteCompanionPrintouts::LoadAllMArks(const CompanionPrintContext& Context)
 void SuiteCompanionPrintouts::PrintAllTieDownMarks(const CompanionPrintContext& Context)
 {
     m_tieDowns.PrintAllTieDownMarks(Context);
+}
+
+bool SuiteCompanionPrintouts::JoistDetailsAvailable(QString& Why)
+{
+    Why.clear();
+    return true;
+}
+
+void SuiteCompanionPrintouts::PrintSelectedSchedule(const CompanionPrintContext& Context)
+{
+    if (!Context.Canvas || !Context.SystemData || Context.JobName.isEmpty())
+        return;
+    TSelectedData selected;
+    if (!selected.Load(Context.JobPath, Context.JobName, Context.SystemPath) || selected.count() == 0)
+        return;
+    TDetailsData details;
+    details.Init();
+    PrintLocRec layout;
+    PrintLocRec page;
+    BearixResults1::PrintSelectedSchedule(true, false, false, false, false, Context.UseInVantreesOffice,
+                                          *Context.Canvas, layout, u'P', Context.SystemPath, selected,
+                                          *Context.SystemData, details, Context.Printer, nullptr,
+                                          Context.PageNumberOffset, Context.ClientData, page);
 }

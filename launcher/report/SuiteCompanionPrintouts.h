@@ -4,7 +4,7 @@
 #include "launcher/report/TieDownJobReport.h"
 
 // The companion printouts this suite builds in: the bracing calculations
-// and the tie-down marks of a job. The launcher and the takeoff program
+// the tie-down marks and the chosen I-joist details of a job. The launcher and the takeoff program
 // install it at start, so their whole-job print takes them in.
 class SuiteCompanionPrintouts final : public CompanionPrintouts {
 public:
@@ -17,6 +17,10 @@ public:
     bool TieDownAvailable(QString& Why) override;
     bool LoadAllMArks(const CompanionPrintContext& Context) override;
     void PrintAllTieDownMarks(const CompanionPrintContext& Context) override;
+
+    // The I-joist details chosen for the job (its ".WPZ"), group by group.
+    bool JoistDetailsAvailable(QString& Why) override;
+    void PrintSelectedSchedule(const CompanionPrintContext& Context) override;
 
 private:
     TieDownJobReport m_tieDowns;

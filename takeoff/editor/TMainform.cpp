@@ -958,7 +958,10 @@ void TMainform::IJoistDetails1Click()
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("No connections have been selected for the current job."));
         return;
     }
-    TakeoffDialogServices::joistDetailsServices().PrintSelectedSchedule(m_session->DialogContext(m_currentFloor));
+    TakeoffDialogContext context = m_session->DialogContext(m_currentFloor);
+    // the window's printer, as the schedule prints on it
+    context.Printer = &m_printHost->printer();
+    TakeoffDialogServices::joistDetailsServices().PrintSelectedSchedule(context);
 }
 
 void TMainform::CostLabelClick()

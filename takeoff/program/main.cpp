@@ -3,6 +3,10 @@
 #include "engine/convert/MemberFileConverters.h"
 #include "launcher/MenuPrintReportDlg.h"
 #include "launcher/report/SuiteCompanionPrintouts.h"
+#include "programs/ijoist/BearixResults1.h"
+#include "programs/ijoist/BearixTakeoffPrint.h"
+#include "takeoff/a3/A3Drawing.h"
+#include "core/print/KXPainterCanvas.h"
 #include "takeoff/editor/TMainform.h"
 #include "takeoff/editor/TSelectWallDlg.h"
 #include "dialogs/TakeoffProgramGuard.h"
@@ -11,6 +15,7 @@
 #include "dialogs/TakeoffWindowFileChooser.h"
 
 #include <QApplication>
+#include <QPainter>
 
 int main(int argc, char* argv[])
 {
@@ -46,6 +51,22 @@ int main(int argc, char* argv[])
     // Print > "Report": the whole-job print report over the open job
     PrintReportLauncherServices reports;
     TakeoffDialogServices::install(&reports);
+
+    // Print > "Connection Details": the job's chosen I-joist details
+    TBearixJoistDetailsPrint joistDetails;
+    TakeoffDialogServices::install(&joistDetails);
+    // their metafile twins drawn as the A3 sheets draw them
+    BearixResults1::setMetafileRenderer([](const QString& Path, const QSize& Size) {
+        const A3Metafile picture = LoadA3Metafile(Path, 96);
+        if (picture.Svg.isEmpty() || Size.isEmpty())
+            return QImage();
+        QImage image(Size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        KXPainterCanvas canvas(&image, &painter);
+        DrawA3Svg(canvas, QRect(QPoint(0, 0), Size), picture.Svg);
+        return image;
+    });
 
     TMainform window;
     fileChooser.setParent(&window);

@@ -1,0 +1,35 @@
+#include "programs/ijoist/Bearixmain_.h"
+
+#include "core/controls/MessageBoxPromptHandler.h"
+#include "core/files/SuitePaths.h"
+#include "dialogs/TakeoffDialogServices.h"
+#include "dialogs/TakeoffProgramGuard.h"
+#include "dialogs/TakeoffWindowFileChooser.h"
+#include "dialogs/TakeoffWindowJobDialogs.h"
+#include "dialogs/VeskCommonDataModule.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumora 200 Bearix Details"));
+    installMessageBoxPromptHandler();
+
+    // one details program at a time: a second start shows the first
+    TakeoffProgramGuard guard(QString(), QStringLiteral("LumoraSpanza"));
+    if (!guard.tryAcquire())
+        return 0;
+
+    const QString systemPath = SuitePaths::programFolder();
+    TakeoffWindowJobDialogs jobDialogs;
+    TakeoffDialogServices::install(&jobDialogs);
+
+    Bearixmain_::TMainForm window(systemPath);
+    TVeskCommonDataModuleUnit dataModule(systemPath);
+    TakeoffWindowFileChooser fileChooser(&window);
+    TakeoffDialogServices::install(&fileChooser);
+    jobDialogs.setOwner(&window);
+    window.show();
+    return application.exec();
+}
