@@ -11,6 +11,7 @@
 #include "launcher/MenuMainRules.h"
 #include "launcher/MenuPrintReportDlg.h"
 #include "launcher/report/SuiteCompanionPrintouts.h"
+#include "programs/ijoist/BearixResults1.h"
 
 #include <QApplication>
 
@@ -47,6 +48,8 @@ int main(int argc, char* argv[])
     // the bracing calculations in the whole-job print
     SuiteCompanionPrintouts companions;
     CompanionPrintoutService::install(&companions);
+    // the I-joist details' metafile twins in that print
+    BearixResults1::UseConvertedMetafiles();
 
     // "Reports": the whole-job print report
     PrintReportLauncherServices reports;

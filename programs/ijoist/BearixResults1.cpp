@@ -14,6 +14,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "printouts/TakeOffPrintUnit.h"
+#include "printouts/TakeOffPrintUnitPages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,6 +107,16 @@ void write(KXCanvas& c, int x, int y, const QString& text)
 void setMetafileRenderer(MetafileRenderer Renderer)
 {
     metafileRenderer() = std::move(Renderer);
+}
+
+void UseConvertedMetafiles()
+{
+    setMetafileRenderer([](const QString& Path, const QSize& Size) {
+        const QImage picture = TakeOffPrintUnitPages::metafilePicture(Path);
+        if (picture.isNull() || Size.isEmpty())
+            return QImage();
+        return picture.scaled(Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
 }
 
 bool CanDrawMetafiles()

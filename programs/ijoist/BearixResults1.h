@@ -36,6 +36,9 @@ void DrawPicture(KXCanvas& Canvas, KXPdfDocument* PDF, const PrintLocRec& Rect, 
 using MetafileRenderer = std::function<QImage(const QString& Path, const QSize& Size)>;
 void setMetafileRenderer(MetafileRenderer Renderer);
 bool CanDrawMetafiles();
+// Installs the renderer of the page title blocks: libwmf's converter,
+// the picture stretched to the asked size.
+void UseConvertedMetafiles();
 
 // The chosen details of the job. AllGroups draws roof, floor, special
 // (with Office) and Ivarta; otherwise the one group of the flags. Mode 'P'

@@ -10,6 +10,7 @@
 #include "testsupport/ShippedData.h"
 #include "testsupport/TestFolder.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -115,6 +116,30 @@ TEST(BearixDrawPicture, DxfAndPngInsideTheirRectangleOnly)
         if (!keep.isEmpty())
             img.save(QString::fromLocal8Bit(keep) + name + QStringLiteral(".png"));
     }
+}
+
+TEST(BearixDrawPicture, MetafileTwinsDrawThroughTheConverterInsideTheirRectangle)
+{
+    Shipped s;
+    const QString twin = s.folder.file(QStringLiteral("DXF/R1.WMF"));
+    ASSERT_TRUE(QFileInfo(twin).isFile());
+    BearixResults1::setMetafileRenderer({});
+    EXPECT_FALSE(BearixResults1::CanDrawMetafiles());
+    BearixResults1::UseConvertedMetafiles();
+    ASSERT_TRUE(BearixResults1::CanDrawMetafiles());
+    QImage img(300, 240, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const QRect box(40, 30, 200, 160);
+    {
+        QPainter painter(&img);
+        KXPainterCanvas canvas(&img, &painter);
+        PrintLocRec r{box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), 0};
+        BearixResults1::DrawPicture(canvas, nullptr, r, twin, false);
+    }
+    BearixResults1::setMetafileRenderer({});
+    const auto [in, out] = ink(img, box);
+    EXPECT_GT(in, 200);
+    EXPECT_EQ(out, 0);
 }
 
 TEST(BearixSchedules, SelectedDetailsPrintedGroupByGroupToPdf)

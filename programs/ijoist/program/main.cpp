@@ -7,6 +7,7 @@
 #include "dialogs/TakeoffWindowFileChooser.h"
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "dialogs/VeskCommonDataModule.h"
+#include "programs/ijoist/BearixResults1.h"
 
 #include <QApplication>
 
@@ -20,6 +21,9 @@ int main(int argc, char* argv[])
     TakeoffProgramGuard guard(QString(), QStringLiteral("LumoraSpanza"));
     if (!guard.tryAcquire())
         return 0;
+
+    // the details' metafile twins drawn as the page title blocks draw the logo
+    BearixResults1::UseConvertedMetafiles();
 
     const QString systemPath = SuitePaths::programFolder();
     TakeoffWindowJobDialogs jobDialogs;
