@@ -26,6 +26,7 @@ public:
         bool underline;
         QString family;
         QColor colour;
+        bool strikeOut = false;
     };
     struct Line {
         QPoint from;
@@ -42,7 +43,7 @@ public:
     void rotatedTextOut(int x, int y, double degrees, const QString& text) override
     {
         texts.append(Text{x, y, text, degrees, font().pointSize(), font().bold(), font().underline(), font().family(),
-                          fontColor()});
+                          fontColor(), font().strikeOut()});
     }
     void lineTo(int x, int y) override
     {

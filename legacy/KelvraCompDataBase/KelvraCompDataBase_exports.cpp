@@ -1,6 +1,6 @@
 #include "KelvraCompDataBase.h"
 
-#include "KelvraCompShortcutnotes.h"
+#include "model/member/KelvraCompShortcutnotes.h"
 #include "legacy/common/LegacyExports.h"
 #include "core/controls/PromptHandler.h"
 #include "core/files/SuitePaths.h"

@@ -1,4 +1,4 @@
-#include "KelvraCompShortcutnotes.h"
+#include "model/member/KelvraCompShortcutnotes.h"
 
 #include "core/files/KelvraFileCopy.h"
 #include "core/files/SuitePaths.h"

@@ -1,0 +1,121 @@
+#pragma once
+
+// The exports of the older family's member report printing library.
+//
+// Strings: every const char* argument is zero-terminated Windows-1252 text
+// (a null pointer is the empty text); folders end with a path separator.
+// A char* handed back is a new string released with
+// KelvraCompOutputFreeString. Model objects cross as the handles of
+// LegacyObjectHandles.h (the caller's own objects); the printer, the PDF
+// document and the job details cross the same way. Canvases cross as
+// DLL_Canvas records (legacy/common/KelvraCompCanvasHandle.h): the
+// library draws through the sender's painter and frees what it rebuilt.
+// Mark lists are the hub library's string lists. No exception leaves the
+// library: a failure inside gives false. Messages and questions go to the
+// host's prompt callback (the request layout of NewKelvraCdll).
+
+#include "KelvraCompOutput_export.h"
+#include "legacy/NewKelvraCdll/NewKelvraCdll.h"
+#include "legacy/common/KelvraCompCanvasHandle.h"
+#include "legacy/common/LegacyObjectHandles.h"
+
+#include <stdbool.h>
+
+#ifdef __cplusplus
+class TClientData;      /* the client and job details of a member-design job */
+class TKELVRAPrinter;   /* the suite's printer object */
+class KXPdfDocument;    /* an open PDF document */
+#else
+typedef struct TClientData TClientData;
+typedef struct TKELVRAPrinter TKELVRAPrinter;
+typedef struct KXPdfDocument KXPdfDocument;
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// A print location in device units: where the next line goes, the
+// rightmost x reached, the bottom of the last line.
+typedef struct KelvraPrintLoc
+{
+    int TopX;
+    int TopY;
+    int BotX;
+    int BotY;
+    int tab;
+} KelvraPrintLoc;
+
+typedef struct KelvraRect
+{
+    int Left;
+    int Top;
+    int Right;
+    int Bottom;
+} KelvraRect;
+
+KELVRACOMPOUTPUT_EXPORT void KelvraCompOutputFreeString(char* text);
+KELVRACOMPOUTPUT_EXPORT void KelvraCompOutputSetPromptCallback(KelvraPromptCallback callback, void* context);
+
+// The calculation summary: printer or PDF (one of them), the output canvas
+// being the printer's, the PDF page's or, without either, the one rebuilt
+// from outCanvas. failedMark (may be null) receives the mark whose section
+// was not found (release it).
+KELVRACOMPOUTPUT_EXPORT bool PrintOutResults_(
+    TKELVRAPrinter* printer, KXPdfDocument* pdf, const DLL_Canvas* outCanvas, const DLL_Canvas* measureCanvas,
+    bool allMarks, bool showStatus, bool statusMessages, bool selectedOnly, bool useHalfLayEqn, int loadTypes,
+    TKelvraCompCalcData* calcData, TKelvracompData* memberData, TTimberProp* timberProp, TSteelProp* steelProp,
+    TSystemData* designSettings, const char* programPath, const char* dataPath, const TClientData* clientData,
+    int pageNumberOffset, const KelvraStringList* marks, const TKelvraSystemData* systemData,
+    const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen, char** failedMark,
+    bool todayDate);
+// The same into "<job> KELVRAcomp calc summary.PDF" of the job's folder;
+// spareMember takes no part.
+KELVRACOMPOUTPUT_EXPORT void PrintOutResultsToPDF(
+    const DLL_Canvas* measureCanvas, bool allMarks, bool showStatus, bool statusMessages, bool selectedOnly,
+    bool useHalfLayEqn, int loadTypes, TKelvraCompCalcData* calcData, TKelvracompData* memberData,
+    TTimberProp* timberProp, TSteelProp* steelProp, TKelvracompData* spareMember, TSystemData* designSettings,
+    const char* programPath, const char* dataPath, const TClientData* clientData, int pageNumberOffset,
+    const KelvraStringList* marks, const TKelvraSystemData* systemData, const KelvraHostApplication* hostApplication,
+    const KelvraHostScreen* hostScreen, char** failedMark, bool todayDate);
+
+// The critical calculation pages of one axis (1 X, 2 Y) for the
+// combinations first..last; location in mm, negative for none. spare and
+// loadTypes take no part.
+KELVRACOMPOUTPUT_EXPORT bool PrintCalcs(
+    TKELVRAPrinter* printer, KXPdfDocument* pdf, const DLL_Canvas* outCanvas, const DLL_Canvas* measureCanvas,
+    int firstCombination, int lastCombination, bool showStatus, bool statusMessages, bool spare,
+    bool useHalfLayEqn, int axis, int loadTypes, TSystemData* designSettings, TKelvracompData* memberData,
+    TKelvraCompCalcData* calcData, TSteelProp* steelProp, TTimberProp* timberProp, const char* programPath,
+    const char* dataPath, int pageNumberOffset, const TClientData* clientData, int location,
+    const TKelvraSystemData* systemData, bool detailOption, const KelvraHostApplication* hostApplication,
+    const KelvraHostScreen* hostScreen, bool todayDate);
+KELVRACOMPOUTPUT_EXPORT void PrintCalcsToPDF(
+    const DLL_Canvas* measureCanvas, int firstCombination, int lastCombination, bool showStatus,
+    bool statusMessages, bool spare, bool useHalfLayEqn, int axis, int loadTypes, TSystemData* designSettings,
+    TKelvracompData* memberData, TKelvraCompCalcData* calcData, TSteelProp* steelProp, TTimberProp* timberProp,
+    const char* programPath, const char* dataPath, int pageNumberOffset, const TClientData* clientData, int location,
+    const TKelvraSystemData* systemData, bool detailOption, const KelvraHostApplication* hostApplication,
+    const KelvraHostScreen* hostScreen, bool todayDate);
+
+// The members of Z plane zValue of the member's imported frame in bounds;
+// the lists may be null.
+KELVRACOMPOUTPUT_EXPORT void DrawTruss(const DLL_Canvas* canvas, KXPdfDocument* pdf, TKelvracompData* memberData,
+                                       const KelvraStringList* highlightMembers,
+                                       const KelvraStringList* analysedMembers, KelvraRect bounds, bool showNotes,
+                                       bool showNumbers, bool criticalNote, bool colourByStress, const char* dataPath,
+                                       int zValue);
+KELVRACOMPOUTPUT_EXPORT void DrawTrussSupportPointsandReactions(
+    const DLL_Canvas* outCanvas, const DLL_Canvas* measureCanvas, TKELVRAPrinter* printer, KXPdfDocument* pdf,
+    const TKelvraSystemData* systemData, const TClientData* clientData, bool todayDate, const KelvraStringList* marks,
+    const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen, int pageNumberOffset,
+    const char* programPath, KelvraPrintLoc* loc);
+KELVRACOMPOUTPUT_EXPORT bool NodeWithInZValue(int joint, int zValue, TKelvracompData* memberData);
+
+// The job-file copy of the family's data classes: false when the source
+// cannot be read or the target not written; no message.
+KELVRACOMPOUTPUT_EXPORT bool KelvraCompOutputCopyFile(const char* source, const char* target);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,277 @@
+#include "KelvraCompOutput.h"
+
+#include "core/files/SuitePaths.h"
+#include "core/print/KXPainterCanvas.h"
+#include "core/print/KXPdfDocument.h"
+#include "core/print/TKELVRAPrinter.h"
+#include "dialogs/TKelvraCompStatusDlg.h"
+#include "legacy/KelvraCompOutput/KelvraCompPrintUnit.h"
+#include "legacy/common/KelvraFileTransferLinker.h"
+#include "legacy/common/LegacyExports.h"
+
+#include <QImage>
+#include <QStringList>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using LegacyExports::guarded;
+using LegacyExports::HostObjects;
+using LegacyExports::in;
+using LegacyExports::out;
+using namespace KelvraCompPrintUnit;
+
+QString folderOf(const char* folder)
+{
+    return SuitePaths::fromStored(in(folder));
+}
+
+QStringList listOf(const KelvraStringList* list)
+{
+    QStringList items;
+    if (!list)
+        return items;
+    const int n = KelvraStringListCount(list);
+    for (int i = 0; i < n; ++i) {
+        char* text = KelvraStringListGet(list, i);
+        items.append(in(text));
+        KelvraFreeString(text);
+    }
+    return items;
+}
+
+// The status window of the dialogs, for the host's printouts.
+class DialogStatus final : public TPrintStatus {
+public:
+    void Create(bool ShowGauge, bool ShowCancel) override { CreateKelvraCompStatusDlg(nullptr, ShowGauge, ShowCancel); }
+    void Show() override { ShowKelvraCompStatusDlg(); }
+    void WriteLabel(const QString& Text, int Line) override { WriteKelvraCompStatusDlgLabel(Text, Line); }
+    void SetGaugeMax(int Max) override { SetKelvraCompStatusDlgGaugeProgressMaxValue(Max); }
+    void SetGauge(int Position) override { SetKelvraCompStatusDlgGaugeProgress(Position); }
+    void Close() override { CloseKelvraCompStatusDlg(); }
+};
+
+// A canvas rebuilt from a record, freed when the call ends.
+struct RebuiltCanvas {
+    explicit RebuiltCanvas(const DLL_Canvas* rec) : canvas(rec ? KelvraCompCanvasHandle::DLLToCanvas(*rec) : nullptr) {}
+    ~RebuiltCanvas() { KelvraCompCanvasHandle::FreeCanvas(canvas); }
+    RebuiltCanvas(const RebuiltCanvas&) = delete;
+    RebuiltCanvas& operator=(const RebuiltCanvas&) = delete;
+    KXCanvas* canvas;
+};
+
+// A measuring canvas: the one rebuilt from the record, else an image of
+// the output's resolution.
+class Measure {
+public:
+    Measure(const DLL_Canvas* rec, int dpi) : m_rebuilt(rec)
+    {
+        if (!m_rebuilt.canvas) {
+            m_image = QImage(8, 8, QImage::Format_RGB32);
+            m_image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            m_image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            m_own = std::make_unique<KXPainterCanvas>(&m_image);
+        }
+    }
+    KXCanvas& canvas() { return m_rebuilt.canvas ? *m_rebuilt.canvas : *m_own; }
+
+private:
+    RebuiltCanvas m_rebuilt;
+    QImage m_image;
+    std::unique_ptr<KXPainterCanvas> m_own;
+};
+
+struct Call {
+    Call(const KelvraHostApplication* app, const KelvraHostScreen* scr) : host(app, scr) {}
+    HostObjects host;
+    DialogStatus status;
+    TPrintObjects objects;
+};
+
+void setFailed(char** failedMark, const QString& mark)
+{
+    if (failedMark)
+        *failedMark = mark.isEmpty() ? nullptr : out(mark);
+}
+
+} // namespace
+
+extern "C" {
+
+void KelvraCompOutputFreeString(char* text)
+{
+    std::free(text);
+}
+
+void KelvraCompOutputSetPromptCallback(KelvraPromptCallback callback, void* context)
+{
+    LegacyExports::guardedVoid([&] { LegacyExports::installPromptCallback(callback, context); });
+}
+
+bool PrintOutResults_(TKELVRAPrinter* printer, KXPdfDocument* pdf, const DLL_Canvas* outCanvas,
+                      const DLL_Canvas* measureCanvas, bool allMarks, bool showStatus, bool statusMessages,
+                      bool selectedOnly, bool useHalfLayEqn, int loadTypes, TKelvraCompCalcData* calcData,
+                      TKelvracompData* memberData, TTimberProp* timberProp, TSteelProp* steelProp,
+                      TSystemData* designSettings, const char* programPath, const char* dataPath,
+                      const TClientData* clientData, int pageNumberOffset, const KelvraStringList* marks,
+                      const TKelvraSystemData* systemData, const KelvraHostApplication* hostApplication,
+                      const KelvraHostScreen* hostScreen, char** failedMark, bool todayDate)
+{
+    if (failedMark)
+        *failedMark = nullptr;
+    if (!calcData || !memberData || !systemData)
+        return false;
+    return guarded(false, [&] {
+        Call call(hostApplication, hostScreen);
+        call.objects = TPrintObjects{memberData, calcData, timberProp, steelProp, designSettings, systemData,
+                                     clientData, folderOf(programPath), folderOf(dataPath), call.host.app,
+                                     call.host.scr, &call.status};
+        RebuiltCanvas rebuilt(printer || pdf ? nullptr : outCanvas);
+        KXCanvas* target = printer ? &printer->GetCanvas() : pdf ? &pdf->canvas() : rebuilt.canvas;
+        if (!target)
+            return false;
+        Measure measure(measureCanvas, target->logicalDpiY());
+        QString failed;
+        const bool ok = KelvraCompPrintUnit::PrintOutResults_(printer, pdf, target, measure.canvas(), allMarks,
+                                                              showStatus, statusMessages, selectedOnly, useHalfLayEqn,
+                                                              loadTypes, call.objects, pageNumberOffset,
+                                                              listOf(marks), failed, todayDate);
+        setFailed(failedMark, failed);
+        return ok;
+    });
+}
+
+void PrintOutResultsToPDF(const DLL_Canvas*, bool allMarks, bool showStatus, bool statusMessages, bool selectedOnly,
+                          bool useHalfLayEqn, int loadTypes, TKelvraCompCalcData* calcData,
+                          TKelvracompData* memberData, TTimberProp* timberProp, TSteelProp* steelProp,
+                          TKelvracompData*, TSystemData* designSettings, const char* programPath,
+                          const char* dataPath, const TClientData* clientData, int pageNumberOffset,
+                          const KelvraStringList* marks, const TKelvraSystemData* systemData,
+                          const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen,
+                          char** failedMark, bool todayDate)
+{
+    if (failedMark)
+        *failedMark = nullptr;
+    if (!calcData || !memberData || !systemData)
+        return;
+    LegacyExports::guardedVoid([&] {
+        Call call(hostApplication, hostScreen);
+        call.objects = TPrintObjects{memberData, calcData, timberProp, steelProp, designSettings, systemData,
+                                     clientData, folderOf(programPath), folderOf(dataPath), call.host.app,
+                                     call.host.scr, &call.status};
+        QString failed;
+        KelvraCompPrintUnit::PrintOutResultsToPDF(allMarks, showStatus, statusMessages, selectedOnly, useHalfLayEqn,
+                                                  loadTypes, call.objects, pageNumberOffset, listOf(marks), failed,
+                                                  todayDate);
+        setFailed(failedMark, failed);
+    });
+}
+
+bool PrintCalcs(TKELVRAPrinter* printer, KXPdfDocument* pdf, const DLL_Canvas* outCanvas,
+                const DLL_Canvas* measureCanvas, int firstCombination, int lastCombination, bool showStatus,
+                bool statusMessages, bool, bool useHalfLayEqn, int axis, int, TSystemData* designSettings,
+                TKelvracompData* memberData, TKelvraCompCalcData* calcData, TSteelProp* steelProp,
+                TTimberProp* timberProp, const char* programPath, const char* dataPath, int pageNumberOffset,
+                const TClientData* clientData, int location, const TKelvraSystemData* systemData, bool detailOption,
+                const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen, bool todayDate)
+{
+    if (!calcData || !memberData || !systemData)
+        return false;
+    return guarded(false, [&] {
+        Call call(hostApplication, hostScreen);
+        call.objects = TPrintObjects{memberData, calcData, timberProp, steelProp, designSettings, systemData,
+                                     clientData, folderOf(programPath), folderOf(dataPath), call.host.app,
+                                     call.host.scr, &call.status};
+        RebuiltCanvas rebuilt(printer || pdf ? nullptr : outCanvas);
+        KXCanvas* target = printer ? &printer->GetCanvas() : pdf ? &pdf->canvas() : rebuilt.canvas;
+        if (!target)
+            return false;
+        Measure measure(measureCanvas, target->logicalDpiY());
+        return KelvraCompPrintUnit::PrintCalcs(printer, pdf, target, measure.canvas(), firstCombination,
+                                               lastCombination, showStatus, statusMessages, useHalfLayEqn,
+                                               axis == 2 ? LA_Yaxis_ : LA_Xaxis_, call.objects, pageNumberOffset,
+                                               location, detailOption, todayDate);
+    });
+}
+
+void PrintCalcsToPDF(const DLL_Canvas*, int firstCombination, int lastCombination, bool showStatus,
+                     bool statusMessages, bool, bool useHalfLayEqn, int axis, int, TSystemData* designSettings,
+                     TKelvracompData* memberData, TKelvraCompCalcData* calcData, TSteelProp* steelProp,
+                     TTimberProp* timberProp, const char* programPath, const char* dataPath, int pageNumberOffset,
+                     const TClientData* clientData, int location, const TKelvraSystemData* systemData,
+                     bool detailOption, const KelvraHostApplication* hostApplication,
+                     const KelvraHostScreen* hostScreen, bool todayDate)
+{
+    if (!calcData || !memberData || !systemData)
+        return;
+    LegacyExports::guardedVoid([&] {
+        Call call(hostApplication, hostScreen);
+        call.objects = TPrintObjects{memberData, calcData, timberProp, steelProp, designSettings, systemData,
+                                     clientData, folderOf(programPath), folderOf(dataPath), call.host.app,
+                                     call.host.scr, &call.status};
+        KelvraCompPrintUnit::PrintCalcsToPDF(firstCombination, lastCombination, showStatus, statusMessages,
+                                             useHalfLayEqn, axis == 2 ? LA_Yaxis_ : LA_Xaxis_, call.objects,
+                                             pageNumberOffset, location, detailOption, todayDate);
+    });
+}
+
+void DrawTruss(const DLL_Canvas* canvas, KXPdfDocument* pdf, TKelvracompData* memberData,
+               const KelvraStringList* highlightMembers, const KelvraStringList* analysedMembers, KelvraRect bounds,
+               bool showNotes, bool showNumbers, bool criticalNote, bool colourByStress, const char* dataPath,
+               int zValue)
+{
+    if (!memberData)
+        return;
+    LegacyExports::guardedVoid([&] {
+        RebuiltCanvas rebuilt(canvas);
+        if (!rebuilt.canvas)
+            return;
+        const QStringList highlight = listOf(highlightMembers);
+        const QStringList analysed = listOf(analysedMembers);
+        KelvraCompPrintUnit::DrawTruss(*rebuilt.canvas, pdf, *memberData, highlightMembers ? &highlight : nullptr,
+                                       analysedMembers ? &analysed : nullptr,
+                                       TRect{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom}, showNotes,
+                                       showNumbers, criticalNote, colourByStress, folderOf(dataPath), zValue);
+    });
+}
+
+void DrawTrussSupportPointsandReactions(const DLL_Canvas* outCanvas, const DLL_Canvas* measureCanvas,
+                                        TKELVRAPrinter* printer, KXPdfDocument* pdf,
+                                        const TKelvraSystemData* systemData, const TClientData* clientData,
+                                        bool todayDate, const KelvraStringList* marks,
+                                        const KelvraHostApplication* hostApplication,
+                                        const KelvraHostScreen* hostScreen, int pageNumberOffset,
+                                        const char* programPath, KelvraPrintLoc* loc)
+{
+    if (!systemData || !loc)
+        return;
+    LegacyExports::guardedVoid([&] {
+        const HostObjects host(hostApplication, hostScreen);
+        RebuiltCanvas rebuilt(printer || pdf ? nullptr : outCanvas);
+        KXCanvas* target = printer ? &printer->GetCanvas() : pdf ? &pdf->canvas() : rebuilt.canvas;
+        if (!target)
+            return;
+        Measure measure(measureCanvas, target->logicalDpiY());
+        PrintLocRec l{loc->TopX, loc->TopY, loc->BotX, loc->BotY, loc->tab};
+        KelvraCompPrintUnit::DrawTrussSupportPointsandReactions(*target, measure.canvas(), printer, pdf, *systemData,
+                                                                clientData, todayDate, listOf(marks), host.app,
+                                                                host.scr, pageNumberOffset, folderOf(programPath), l);
+        *loc = KelvraPrintLoc{l.TopX, l.TopY, l.BotX, l.BotY, l.tab};
+    });
+}
+
+bool NodeWithInZValue(int joint, int zValue, TKelvracompData* memberData)
+{
+    return LegacyExports::guardedOn(
+        false, [&](TKelvracompData& m) { return KelvraCompPrintUnit::NodeWithInZValue(joint, zValue, m); },
+        memberData);
+}
+
+bool KelvraCompOutputCopyFile(const char* source, const char* target)
+{
+    return guarded(false, [&] { return KelvraFileTransferLinker::CopyFile(in(source), in(target)); });
+}
+
+} // extern "C"
