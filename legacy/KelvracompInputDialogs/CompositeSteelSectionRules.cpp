@@ -152,8 +152,11 @@ DeflectionResults CalcDeflections(SectionRows& Rows, TKelvracompData& Member, TK
     TDynamicLoadData* loads = CalcData.GetXDynamicLoadData().get();
     const ContSpanRec* spans = CalcData.GetPcontSpans_(1);
     const TMemData* md = CalcData.GetXPMDta();
-    const TSteelData* sd = CalcData.GetXPSDta();
-    if (halted || !xOn || !loads || !spans || !md || !sd) {
+    // an analysis without design leaves no steel data; the deflection
+    // check reads none
+    const TSteelData noSteelData{};
+    const TSteelData* sd = CalcData.GetXPSDta() ? CalcData.GetXPSDta() : &noSteelData;
+    if (halted || !xOn || !loads || !spans || !md) {
         for (QString& d : out.Deflections)
             d = QString::number(0.0, 'f', 2);
         return out;
@@ -187,7 +190,7 @@ DeflectionResults CalcDeflections(SectionRows& Rows, TKelvracompData& Member, TK
                     KELVRAsdes::Check_Steel_Deflection(c, p, cantMax, 1, *spans, *md, *sd, *loads, stop);
                 else
                     KELVRAsdes::Check_Steel_Deflection(c, p, maxDef, ratio, *spans, *md, *sd, *loads, stop);
-                if (stop)
+                            if (stop)
                     break;
                 const double v = p.IntAct[Deflect].Values[80 + c] * limit;
                 if (std::abs(v) > std::abs(largest))
