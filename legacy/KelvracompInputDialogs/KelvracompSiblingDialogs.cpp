@@ -2,6 +2,7 @@
 
 #include "legacy/KelvracompInputDialogs/KelvraCompDldForm.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompLoadCalculatorForm.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompRestraintDialog.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectImportActionsDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectImportFromDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraSelectUDL.h"
@@ -56,10 +57,10 @@ bool SiblingDialogs::ShowKelvraCompDlddlg(const DialogHost& Host, TDynamicLoadDa
                                                         ShowAlternativeSpans);
 }
 
-bool SiblingDialogs::ShowKelvraCompRestraintDlg(const DialogHost& Host, const QString&, TKelvracompData&,
-                                                TKelvraSystemData&)
+bool SiblingDialogs::ShowKelvraCompRestraintDlg(const DialogHost& Host, const QString& Text,
+                                                TKelvracompData& CompData, TKelvraSystemData& SystemData)
 {
-    return notAvailable(Host, QStringLiteral("ShowKelvraCompRestraintDlg"));
+    return KelvracompInputDialogs::ShowKelvraCompRestraintDlg(Host, Text, CompData, SystemData);
 }
 
 bool SiblingDialogs::ShowKelvraCompSelectK1ValueDlg(const DialogHost& Host, QString&, double&, double&,
