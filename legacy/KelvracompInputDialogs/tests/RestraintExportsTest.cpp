@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QList>
 #include <QPushButton>
 
@@ -89,5 +91,64 @@ TEST(RestraintExports, OkWritesBothRecordsCancelWritesNothing)
 
     EXPECT_FALSE(ShowKelvraCompRestraintDlg(nullptr, nullptr, f.c_str(), nullptr, program));
     KelvraSystemDataFree(program);
+    KelvracompDataFree(member);
+}
+
+TEST(RestraintExports, TheDesignInputDialogsRunThroughTheExports)
+{
+    ensureGuiApp();
+    ModalWatchdog watchdog(10000);
+    const std::string data = LUMORA_SOURCE_DIR "/data/";
+    TKelvracompData* member = KelvracompDataCreate();
+    TKelvraCompCalcData* calc = KelvraCompCalcDataCreate();
+    ASSERT_TRUE(member && calc);
+    member->Putmat(u'S');
+    member->PutBM_lengthXAxis(QStringLiteral("5000 6000"));
+    TSteelRecord& s = member->GetSteelRecord();
+    s.SectionName = QStringLiteral("Universal Beams");
+    s.SectSize = QStringLiteral("310UB40.4");
+    s.SectGrade = QStringLiteral("300PLUS");
+    s.NumberOf = 1;
+    s.AdditionalSect[3][2] = 150;
+    s.AdditionalSect[4][2] = 12;
+    const TSteelRecord before = s;
+
+    // the built-up section: a plate typed, then Cancel puts the parts back
+    whenModal<QDialog>([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Built Up Steel Sections"));
+        auto* plates = d->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        ASSERT_NE(plates, nullptr);
+        EXPECT_EQ(plates->item(1, 5)->text(), QStringLiteral("1800"));
+        plates->item(0, 2)->setText(QStringLiteral("20"));
+        plates->item(0, 3)->setText(QStringLiteral("200"));
+        EXPECT_EQ(plates->item(0, 5)->text(), QStringLiteral("4000"));
+        EXPECT_EQ(plates->item(0, 6)->text(), QStringLiteral("13.333"));
+        EXPECT_TRUE(d->findChild<QLabel*>(QStringLiteral("IxxLabel"))->text().endsWith(QStringLiteral("x10^6 mm^4")));
+        d->findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+    });
+    EXPECT_FALSE(ShowCompositeSteelSectionDlg(nullptr, nullptr, data.c_str(), member, calc));
+    EXPECT_TRUE(member->GetSteelRecord().AdditionalSect == before.AdditionalSect);
+    EXPECT_TRUE(member->GetSteelRecord().AdditionalSteelSect == before.AdditionalSteelSect);
+
+    // the wind speed from the list
+    member->PutWSS(39);
+    member->PutWSP(50);
+    member->PutWSU(61);
+    member->PutCyclonic(true);
+    whenModal<QDialog>([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Select Wind Speed"));
+        d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    });
+    EXPECT_TRUE(ShowSelectWindSpeedDlg(nullptr, nullptr, member));
+    EXPECT_EQ(member->GetWSU(), 61);
+    EXPECT_TRUE(member->GetCyclonic());
+
+    whenModal<QDialog>([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Member Action Key"));
+        d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    });
+    EXPECT_TRUE(ShowMemberActionTableDlg(nullptr, nullptr));
+    EXPECT_FALSE(ShowDefineIBeamHolesDlg(nullptr, nullptr, member, nullptr));
+    KelvraCompCalcDataFree(calc);
     KelvracompDataFree(member);
 }
