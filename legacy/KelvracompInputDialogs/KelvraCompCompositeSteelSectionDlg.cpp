@@ -8,7 +8,10 @@
 #include "model/materials/KelvraCompSteelClass.h"
 #include "model/member/TKelvracompData.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,6 +36,35 @@ QTableWidget* table(QWidget* parent, const QStringList& headings, int rows, cons
     return t;
 }
 
+// Columns "X" and "Y" take digits, "-" and backspace only; any other key is
+// dropped with a beep.
+class PositionDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->installEventFilter(const_cast<PositionDelegate*>(this));
+        return editor;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            const bool control = text.isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+                                 || key->key() == Qt::Key_Escape || key->key() == Qt::Key_Tab;
+            const bool allowed = key->key() == Qt::Key_Backspace
+                                 || (text.size() == 1 && (text[0].isDigit() || text[0] == QLatin1Char('-')));
+            if (!control && !allowed) {
+                QApplication::beep();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const LegacyDialogs::DialogHost& Host,
@@ -46,6 +78,8 @@ TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const Lega
     auto* sl = new QVBoxLayout(steel);
     SteelSectGrid = table(steel, SteelSectHeadings, PartCount, "SteelSectGrid");
     SteelSectGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c : {3, 4})
+        SteelSectGrid->setItemDelegateForColumn(c, new PositionDelegate(SteelSectGrid));
     sl->addWidget(SteelSectGrid);
     SteelSectionSelect = new QComboBox(steel);
     SteelSectionSelect->setObjectName(QStringLiteral("SteelSectionSelect"));
@@ -107,6 +141,10 @@ TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const Lega
 
     connect(SteelSectGrid, &QTableWidget::cellDoubleClicked, this, &TCompositeSteelSectionDlg::SteelSectGridDblClick);
     connect(StringGrid1, &QTableWidget::cellChanged, this, [this] { CalcDeflections(); });
+    connect(SteelSectGrid, &QTableWidget::cellChanged, this, [this](int, int Column) {
+        if (Column == 3 || Column == 4)
+            CalcDeflections();
+    });
     connect(SteelSectionSelect, &QComboBox::activated, this, &TCompositeSteelSectionDlg::SteelSectionSelectClick);
     connect(SteelSizeSelect, &QComboBox::activated, this, &TCompositeSteelSectionDlg::SteelSizeSelectClick);
     connect(SteelGradeSelect, &QComboBox::activated, this, &TCompositeSteelSectionDlg::SteelGradeSelectClick);

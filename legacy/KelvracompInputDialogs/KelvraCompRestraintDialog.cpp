@@ -62,7 +62,13 @@ TKelvraCompRestraintDlg::TKelvraCompRestraintDlg(QWidget* Parent, const LegacyDi
     : QDialog(Parent), m_host(Host), m_modelPath(ModelPath), m_member(MemberData), m_settings(ProgramData)
 {
     setObjectName(QStringLiteral("KelvraCompRestraintDlg"));
-    auto* main = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* sides = new QHBoxLayout;
+    outer->addLayout(sides);
+    auto* left = new QVBoxLayout;
+    auto* main = new QVBoxLayout;
+    sides->addLayout(left);
+    sides->addLayout(main);
 
     // the beam
     auto* beam = new QGroupBox(QStringLiteral("Beam Design"), this);
@@ -160,7 +166,8 @@ TKelvraCompRestraintDlg::TKelvraCompRestraintDlg(QWidget* Parent, const LegacyDi
     bottomLayout->addWidget(BottomPurlinPanel);
     dl->addWidget(bottom);
     beamLayout->addWidget(DiscreteLocationsPanel);
-    main->addWidget(beam);
+    left->addWidget(beam);
+    left->addStretch();
 
     // the column
     auto* column = new QGroupBox(QStringLiteral("Column Design"), this);
@@ -214,7 +221,8 @@ TKelvraCompRestraintDlg::TKelvraCompRestraintDlg(QWidget* Parent, const LegacyDi
     buttons->addStretch();
     buttons->addWidget(OkBtn);
     buttons->addWidget(CancelBtn);
-    main->addLayout(buttons);
+    main->addStretch();
+    outer->addLayout(buttons);
 
     // one button group per choice
     for (auto pair : {std::pair{ConstantCenters, DiscreteLocations}, std::pair{TopDefineLocations, TopPurlinBridging},
