@@ -3,6 +3,7 @@
 #include "legacy/common/LegacyDialogs.h"
 
 #include "core/print/KXPainterCanvas.h"
+#include "design/outputs/KelvraCompSteelResults.h"
 #include "design/outputs/KelvraResults2.h"
 #include "model/materials/KelvraCompSteel.h"
 #include "model/materials/KelvraCompSteelClass.h"
@@ -65,6 +66,17 @@ public:
     }
 };
 
+// The member design pages' steel drawing routines.
+const KelvraResults2::TMemberPages& steelPages()
+{
+    static const KelvraResults2::TMemberPages pages = [] {
+        KelvraResults2::TMemberPages p;
+        KelvraCompSteelResults::FillMemberPages(p);
+        return p;
+    }();
+    return pages;
+}
+
 } // namespace
 
 TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const LegacyDialogs::DialogHost& Host,
@@ -80,6 +92,9 @@ TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const Lega
     SteelSectGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c : {3, 4})
         SteelSectGrid->setItemDelegateForColumn(c, new PositionDelegate(SteelSectGrid));
+    const int widths[7] = {120, 90, 70, 50, 50, 50, 70};
+    for (int c = 0; c < 7; ++c)
+        SteelSectGrid->setColumnWidth(c, widths[c]);
     sl->addWidget(SteelSectGrid);
     SteelSectionSelect = new QComboBox(steel);
     SteelSectionSelect->setObjectName(QStringLiteral("SteelSectionSelect"));
@@ -125,6 +140,9 @@ TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const Lega
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    SteelSectGrid->setMinimumSize(560, 150);
+    StringGrid1->setMinimumSize(400, 150);
+    DeflectionGrid->setMinimumSize(400, 70);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
@@ -209,7 +227,7 @@ void TCompositeSteelSectionDlg::drawSection()
         KXPainterCanvas canvas(&picture, &painter);
         KelvraResults2::DrawMemberXSection(mct_Australia, canvas, m_member, m_prop.get(), nullptr, QString(),
                                            m_dataBasePath, picture.rect().adjusted(5, 5, -5, -5), QLatin1Char('S'),
-                                           QLatin1Char('S'), nullptr);
+                                           QLatin1Char('S'), nullptr, &steelPages());
     }
     SectionImage->setPixmap(QPixmap::fromImage(picture));
 }
