@@ -1,4 +1,5 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompBirdsmouthNotchDlg.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompConnectiondlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompIBeamHoleDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompMemberActionTableDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompNaturalFrequencyCalcsDlg.h"
@@ -13,6 +14,7 @@
 #include "testsupport/TestFolder.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -130,4 +132,37 @@ TEST(DesignInputForms, DynamicsResetAndActionKey)
     key.resize(120, 120);
     QCoreApplication::processEvents();
     EXPECT_TRUE(key.ScrollBox1->verticalScrollBar()->isVisible() || key.ScrollBox1->horizontalScrollBar()->isVisible());
+}
+
+TEST(DesignInputForms, LaminationChoice)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    const QString path = folder.path() + u'/';
+    QFile file(path + QStringLiteral("LamFact.dta"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Type]\nNailed=1\nBolted=1\n[Nailed]\nValue=0.8\nNote1=Nails at 300,\nNote2=both faces\n"
+               "[Bolted]\nValue=0.9\nNote1=M12 bolts\n");
+    file.close();
+    TKelvracompData member;
+    member.GetTimberRecord().ConnectionName = QStringLiteral("Bolted");
+    member.PutDesignInfoChanged(false);
+    TConnectionsDlg d(nullptr, member, path);
+    ASSERT_EQ(d.ConnectionSelect->count(), 2);
+    EXPECT_EQ(d.ConnectionSelect->currentText(), QStringLiteral("Bolted"));
+    EXPECT_EQ(d.LaminationValueEdit->text(), QStringLiteral("0.9"));
+    EXPECT_FALSE(d.LaminationValueEdit->isEnabled());
+    d.ConnectionSelect->setCurrentText(QStringLiteral("Nailed"));
+    EXPECT_EQ(d.LaminationNotesEdit->text(), QStringLiteral("Nails at 300,both faces"));
+    d.OKBtnClick();
+    EXPECT_EQ(member.GetTimberRecord().ConnectionName, QStringLiteral("Nailed"));
+    EXPECT_TRUE(member.GetDesignInfoChanged());
+
+    // a type no longer in the file shows the first; unchanged OK flags nothing
+    member.GetTimberRecord().ConnectionName = QStringLiteral("Glued");
+    TConnectionsDlg other(nullptr, member, path);
+    EXPECT_EQ(other.ConnectionSelect->currentIndex(), 0);
+    member.PutDesignInfoChanged(false);
+    StoreConnection(member, QStringLiteral("Glued"));
+    EXPECT_FALSE(member.GetDesignInfoChanged());
 }
