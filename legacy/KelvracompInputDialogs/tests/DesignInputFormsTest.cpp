@@ -7,6 +7,7 @@
 
 #include "core/guitests/GuiTestApp.h"
 #include "model/materials/KelvraCompTimberClass.h"
+#include "model/member/KelvraCompMemberDataTransfer.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "testsupport/QStringPrint.h"
@@ -29,6 +30,8 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace KelvracompInputDialogs;
 
@@ -165,4 +168,43 @@ TEST(DesignInputForms, LaminationChoice)
     member.PutDesignInfoChanged(false);
     StoreConnection(member, QStringLiteral("Glued"));
     EXPECT_FALSE(member.GetDesignInfoChanged());
+}
+
+TEST(DesignInputForms, RestraintSourcesFromTheModelList)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    const QString path = folder.path() + u'/';
+    // two roof models and a floor model in the default-model file
+    for (auto [mark, type, description] : {std::tuple{"RAFTER", "R", "rafter zeta"}, std::tuple{"PURL", "R", "Purlin alpha"},
+                                          std::tuple{"JOIST", "F", "floor joist"}}) {
+        TBeamDetails m;
+        m.BM_Mark = mark;
+        m.MemberTypeMark = type;
+        m.Description = QString::fromLatin1(description);
+        KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, path, QStringLiteral("KelvraCompModel.SYS"), {}, m);
+    }
+    TKelvraSystemData settings(path);
+    TKelvracompData member;
+    member.SettopRestraintSource(u'R');
+    member.SettopRestraintMark(QStringLiteral("RAFTER"));
+    TKelvraCompRestraintDlg d(nullptr, {}, path, member, settings);
+    EXPECT_TRUE(d.rbTopFromModel->isChecked());
+    EXPECT_EQ(d.cbModelTypeT->currentText(), QStringLiteral("Roof"));
+    // by description, letter case ignored
+    ASSERT_EQ(d.cbModelMarksT->count(), 2);
+    EXPECT_EQ(d.cbModelMarksT->itemData(0).toString(), QStringLiteral("PURL"));
+    EXPECT_EQ(d.cbModelMarksT->currentData().toString(), QStringLiteral("RAFTER"));
+    // another model chosen is stored with its letter
+    d.cbModelMarksT->setCurrentIndex(0);
+    member.PutDesignInfoChanged(false);
+    ScriptedPrompts prompts;
+    d.OkBtnClick();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted)) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(member.GettopRestraintMark(), QStringLiteral("PURL"));
+    EXPECT_EQ(member.GettopRestraintSource(), u'R');
+    EXPECT_TRUE(member.GetDesignInfoChanged());
+    d.cbModelTypeT->setCurrentText(QStringLiteral("Floor"));
+    ASSERT_EQ(d.cbModelMarksT->count(), 1);
+    EXPECT_EQ(d.cbModelMarksT->currentData().toString(), QStringLiteral("JOIST"));
 }
