@@ -163,6 +163,9 @@ TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const Lega
         if (Column == 3 || Column == 4)
             CalcDeflections();
     });
+    // selecting a cell of either grid hides the lists, writes back and analyses
+    connect(SteelSectGrid, &QTableWidget::currentCellChanged, this, [this] { CalcDeflections(); });
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this] { CalcDeflections(); });
     connect(SteelSectionSelect, &QComboBox::activated, this, &TCompositeSteelSectionDlg::SteelSectionSelectClick);
     connect(SteelSizeSelect, &QComboBox::activated, this, &TCompositeSteelSectionDlg::SteelSizeSelectClick);
     connect(SteelGradeSelect, &QComboBox::activated, this, &TCompositeSteelSectionDlg::SteelGradeSelectClick);
@@ -293,13 +296,22 @@ void TCompositeSteelSectionDlg::SteelGradeSelectClick()
 void TCompositeSteelSectionDlg::OKBtnClick()
 {
     WriteBack(rows(), m_member);
+    m_guard = true;   // closing the grids changes nothing any more
     accept();
 }
 
 void TCompositeSteelSectionDlg::CancelBtnClick()
 {
-    Restore(m_saved, m_member);
     reject();
+}
+
+void TCompositeSteelSectionDlg::reject()
+{
+    // Cancel, Escape and the close box alike put the parts back; closing the
+    // grids writes nothing over them
+    m_guard = true;
+    Restore(m_saved, m_member);
+    QDialog::reject();
 }
 
 bool ShowCompositeSteelSectionDlg(const LegacyDialogs::DialogHost& Host, const QString& DataBasePath,

@@ -44,6 +44,7 @@ public:
     void SteelGradeSelectClick();
     void OKBtnClick();
     void CancelBtnClick();
+    void reject() override;
     // Write-back and CalcDeflections.
     void CalcDeflections();
 
