@@ -722,7 +722,17 @@ void CalculateMember(MaterialCodeTypeSet MaterialCodeType, bool Design, bool Des
             SteelProp = ownSteel.get();
         }
         const TSteelRecord& s = CompData.GetSteelRecord();
-        SteelProp->Load(DataBaseSystemPath, s.SectionName, s.SectSize, s.SectGrade, s.NumberOf, true);
+        // the member's plates and added sections are part of its section
+        SteelCompositeParts parts;
+        for (int f = 0; f < 6; ++f)
+            for (int k = 0; k < 4; ++k)
+                parts.AdditionalSect[std::size_t(f)][std::size_t(k)] = s.AdditionalSect[f + 1][k + 1];
+        for (int k = 0; k < 4; ++k) {
+            const SteelSect& a = s.AdditionalSteelSect[k + 1];
+            parts.AdditionalSteelSect[std::size_t(k)] = {a.SectionName, a.SectSize, a.SectGrade, a.X, a.Y, a.Flip,
+                                                         a.RotateXAxis};
+        }
+        SteelProp->Load(DataBaseSystemPath, s.SectionName, s.SectSize, s.SectGrade, s.NumberOf, true, &parts);
     }
     call.TimberProp = TimberProp;
     call.SteelProp = SteelProp;

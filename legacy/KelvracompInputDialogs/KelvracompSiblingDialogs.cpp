@@ -2,6 +2,11 @@
 
 #include "legacy/KelvracompInputDialogs/KelvraCompDldForm.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompLoadCalculatorForm.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompBirdsmouthNotchDlg.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompConnectiondlg.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompIBeamHoleDlg.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompRestraintDialog.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompSetWindSpeedDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectImportActionsDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectImportFromDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraSelectUDL.h"
@@ -23,19 +28,21 @@ void SiblingDialogs::LoadDefaultModel(const DialogHost& Host, const QString&, co
     notAvailable(Host, QStringLiteral("LoadDefaultModel"));
 }
 
-bool SiblingDialogs::ShowBirdsmouthNotchDlg(const DialogHost& Host, TKelvracompData&, const QString&)
+bool SiblingDialogs::ShowBirdsmouthNotchDlg(const DialogHost& Host, TKelvracompData& CompData,
+                                            const QString& DataBasePath)
 {
-    return notAvailable(Host, QStringLiteral("ShowBirdsmouthNotchDlg"));
+    return KelvracompInputDialogs::ShowBirdsmouthNotchDlg(Host, CompData, DataBasePath);
 }
 
-bool SiblingDialogs::ShowConnectionsDlg(const DialogHost& Host, TKelvracompData&, const QString&)
+bool SiblingDialogs::ShowConnectionsDlg(const DialogHost& Host, TKelvracompData& CompData, const QString& Path)
 {
-    return notAvailable(Host, QStringLiteral("ShowConnectionsDlg"));
+    return KelvracompInputDialogs::ShowConnectionsDlg(CompData, Path, Host);
 }
 
-bool SiblingDialogs::ShowDefineIBeamHolesDlg(const DialogHost& Host, TKelvracompData&, TTimberProp&)
+bool SiblingDialogs::ShowDefineIBeamHolesDlg(const DialogHost& Host, TKelvracompData& CompData,
+                                             TTimberProp& TimberProp)
 {
-    return notAvailable(Host, QStringLiteral("ShowDefineIBeamHolesDlg"));
+    return KelvracompInputDialogs::ShowDefineIBeamHolesDlg(Host, CompData, TimberProp);
 }
 
 bool SiblingDialogs::ShowDXFClass(const DialogHost& Host, QString&)
@@ -56,10 +63,10 @@ bool SiblingDialogs::ShowKelvraCompDlddlg(const DialogHost& Host, TDynamicLoadDa
                                                         ShowAlternativeSpans);
 }
 
-bool SiblingDialogs::ShowKelvraCompRestraintDlg(const DialogHost& Host, const QString&, TKelvracompData&,
-                                                TKelvraSystemData&)
+bool SiblingDialogs::ShowKelvraCompRestraintDlg(const DialogHost& Host, const QString& Text,
+                                                TKelvracompData& CompData, TKelvraSystemData& SystemData)
 {
-    return notAvailable(Host, QStringLiteral("ShowKelvraCompRestraintDlg"));
+    return KelvracompInputDialogs::ShowKelvraCompRestraintDlg(Host, Text, CompData, SystemData);
 }
 
 bool SiblingDialogs::ShowKelvraCompSelectK1ValueDlg(const DialogHost& Host, QString&, double&, double&,
@@ -103,9 +110,9 @@ bool SiblingDialogs::ShowSelectUDLDlg(const DialogHost& Host, const QString& UDL
                                                     SystemData);
 }
 
-bool SiblingDialogs::ShowSelectWindSpeedDlg(const DialogHost& Host, TKelvracompData&)
+bool SiblingDialogs::ShowSelectWindSpeedDlg(const DialogHost& Host, TKelvracompData& CompData)
 {
-    return notAvailable(Host, QStringLiteral("ShowSelectWindSpeedDlg"));
+    return KelvracompInputDialogs::ShowSelectWindSpeedDlg(Host, CompData);
 }
 
 bool SiblingDialogs::ShowShortCutNoteDlg(const DialogHost& Host, const QString&, QString&)

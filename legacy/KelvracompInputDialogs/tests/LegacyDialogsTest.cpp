@@ -93,14 +93,15 @@ TEST(KelvracompSiblingDialogs, DefaultsSayTheDialogIsMissingAndAnswerAsCancelled
     using namespace KelvracompInputDialogs;
     ScriptedPrompts prompts;
     SiblingDialogs& service = SiblingDialogServices::current();
-    TKelvracompData member;
-    EXPECT_FALSE(service.ShowSelectWindSpeedDlg(DialogHost{}, member));
+    QString drawing = QStringLiteral("kept");
+    EXPECT_FALSE(service.ShowDXFClass(DialogHost{}, drawing));
+    EXPECT_EQ(drawing, "kept");
     QString note = QStringLiteral("kept");
     EXPECT_FALSE(service.ShowShortCutNoteDlg(DialogHost{}, QStringLiteral("/p/"), note));
     EXPECT_EQ(note, "kept");
     QString model;
     EXPECT_FALSE(service.ShowKelvraCompDefaultModelLoadDlg(DialogHost{}, QStringLiteral("/p/"), model));
-    EXPECT_EQ(prompts.texts(), (QStringList{"ShowSelectWindSpeedDlg is not available yet.",
+    EXPECT_EQ(prompts.texts(), (QStringList{"ShowDXFClass is not available yet.",
                                             "ShowShortCutNoteDlg is not available yet.",
                                             "ShowKelvraCompDefaultModelLoadDlg is not available yet."}));
 

@@ -231,14 +231,19 @@ TEST_F(GeometryDialogTest, ChangedSpansWarnOfBottomRestraintsAndTheRestraintDial
     EXPECT_EQ(member.GetRestraintsXAxis().Top, QStringLiteral("SPN/3"));
 }
 
-TEST_F(GeometryDialogTest, WithoutTheRestraintDialogBoundTheUserIsTold)
+TEST_F(GeometryDialogTest, TheRestraintsButtonOpensTheRestraintDialog)
 {
     ScriptedPrompts prompts;
+    bool opened = false;
     whenModal<TKelvraMemberGeometryDlg>([&](TKelvraMemberGeometryDlg* d) {
+        whenModal<QDialog>([&](QDialog* r) {
+            opened = r->windowTitle() == QStringLiteral("Restraints");
+            child<QPushButton>(r, "CancelBtn")->click();
+        });
         child<QPushButton>(d, "RestraintBtn")->click();
         child<QPushButton>(d, "CancelBtn")->click();
     });
     EXPECT_FALSE(ShowKelvraMemberGeometryDlg(settings, member, DialogHost{}));
-    EXPECT_EQ(prompts.texts(),
-              QStringList{SiblingDialogServices::NotAvailableMessage(QStringLiteral("ShowKelvraCompRestraintDlg"))});
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
