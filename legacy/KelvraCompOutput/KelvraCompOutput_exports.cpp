@@ -7,6 +7,7 @@
 #include "dialogs/TKelvraCompStatusDlg.h"
 #include "legacy/KelvraCompOutput/KelvraCompPrintUnit.h"
 #include "legacy/KelvraCompOutput/KelvraCompSummaryUnit.h"
+#include "legacy/KelvraCompOutput/VeroziZadiResults.h"
 #include "legacy/common/KelvraFileTransferLinker.h"
 #include "legacy/common/LegacyExports.h"
 
@@ -321,6 +322,37 @@ void PrintOutReactions(TKELVRAPrinter* printer, KXPdfDocument* pdf, const DLL_Ca
                                                  offset, folderOf(programPath), *systemData, unfactored);
         if (firstPageOffset)
             *firstPageOffset = offset;
+        *loc = KelvraPrintLoc{l.TopX, l.TopY, l.BotX, l.BotY, l.tab};
+    });
+}
+
+void ShowAllMarksToPrinter(const DLL_Canvas* measureCanvas, KXPdfDocument* pdf, const VeroziZadiModelClass* loadModel,
+                           const TKelvraSystemData* systemData, TKELVRAPrinter* printer, int pageNumberOffset,
+                           const char* programPath, const TClientData* clientData, bool todayDate)
+{
+    if (!loadModel || !systemData || (!printer && !pdf))
+        return;
+    LegacyExports::guardedVoid([&] {
+        KXCanvas& target = printer ? printer->GetCanvas() : pdf->canvas();
+        Measure measure(measureCanvas, target.logicalDpiY());
+        DialogStatus status;
+        VeroziZadiResults::ShowAllMarksToPrinter(target, measure.canvas(), pdf, *loadModel, *systemData, printer,
+                                                 pageNumberOffset, folderOf(programPath), clientData, todayDate,
+                                                 &status);
+    });
+}
+
+void PrintCurrentMark(const DLL_Canvas* canvas, KelvraPrintLoc* loc, const VeroziZadiDataClass* loadData,
+                      const TKelvraSystemData* systemData)
+{
+    if (!loc || !loadData || !systemData)
+        return;
+    LegacyExports::guardedVoid([&] {
+        RebuiltCanvas rebuilt(canvas);
+        if (!rebuilt.canvas)
+            return;
+        PrintLocRec l{loc->TopX, loc->TopY, loc->BotX, loc->BotY, loc->tab};
+        VeroziZadiResults::PrintCurrentMark(*rebuilt.canvas, nullptr, l, *loadData, *systemData);
         *loc = KelvraPrintLoc{l.TopX, l.TopY, l.BotX, l.BotY, l.tab};
     });
 }
