@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 
 using namespace KelvraCompSummaryUnit;
@@ -285,6 +286,8 @@ TEST(ReactionSummary, PrintedToPDF)
         }
         pdf.close();
     }
+    if (qEnvironmentVariableIsSet("KEEP_PDF"))
+        QFile::copy(name, qEnvironmentVariable("KEEP_PDF"));
     EXPECT_TRUE(run("qpdf", {"--check", name}).contains("No syntax or stream encoding errors"));
     const int pages = run("pdfinfo", {name}).section("Pages:", 1).trimmed().section('\n', 0, 0).toInt();
     EXPECT_GE(pages, 4);
