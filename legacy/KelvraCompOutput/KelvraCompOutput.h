@@ -22,10 +22,19 @@
 #include <stdbool.h>
 
 #ifdef __cplusplus
+namespace KelvraCompSummaryUnit {
+struct TMember;
+}
+typedef KelvraCompSummaryUnit::TMember KelvraSummaryMember; /* a record of the reaction reports' member list */
+class VeroziZadiModelClass; /* the load model of a job */
+class VeroziZadiDataClass;  /* one load mark of the load model */
 class TClientData;      /* the client and job details of a member-design job */
 class TKELVRAPrinter;   /* the suite's printer object */
 class KXPdfDocument;    /* an open PDF document */
 #else
+typedef struct KelvraSummaryMember KelvraSummaryMember;
+typedef struct VeroziZadiModelClass VeroziZadiModelClass;
+typedef struct VeroziZadiDataClass VeroziZadiDataClass;
 typedef struct TClientData TClientData;
 typedef struct TKELVRAPrinter TKELVRAPrinter;
 typedef struct KXPdfDocument KXPdfDocument;
@@ -115,6 +124,35 @@ KELVRACOMPOUTPUT_EXPORT bool NodeWithInZValue(int joint, int zValue, TKelvracomp
 // The job-file copy of the family's data classes: false when the source
 // cannot be read or the target not written; no message.
 KELVRACOMPOUTPUT_EXPORT bool KelvraCompOutputCopyFile(const char* source, const char* target);
+
+// The member reaction reports. The member list is built by
+// SetupSummaryPointers (all marks of the job when marks is null; null for
+// no marks) and freed by DisposeSummaryPointers (which sets it to null).
+// PrintOutReactions prints the factored report ("MEMBER REACTION REPORT")
+// or the unfactored one: in mode 'P' on the printer or PDF (loc's
+// bottom-right holding the page size), otherwise once on the canvas
+// rebuilt from outCanvas.
+KELVRACOMPOUTPUT_EXPORT KelvraSummaryMember* SetupSummaryPointers(
+    TSystemData* designSettings, TKelvraCompCalcData* calcData, TKelvracompData* memberData,
+    const char* dataBasePath, const TKelvraSystemData* systemData, const KelvraStringList* marks,
+    const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen);
+KELVRACOMPOUTPUT_EXPORT void DisposeSummaryPointers(KelvraSummaryMember** list);
+KELVRACOMPOUTPUT_EXPORT void PrintOutReactions(
+    TKELVRAPrinter* printer, KXPdfDocument* pdf, const DLL_Canvas* outCanvas, const DLL_Canvas* measureCanvas,
+    KelvraPrintLoc* loc, char mode, const KelvraSummaryMember* list, const TClientData* clientData,
+    int* firstPageOffset, const char* programPath, const TKelvraSystemData* systemData, bool unfactored);
+
+// The loading summary of the load model on the printer or the PDF (the
+// output canvas being the printer's or the PDF page's), with the status
+// window of the dialogs.
+KELVRACOMPOUTPUT_EXPORT void ShowAllMarksToPrinter(
+    const DLL_Canvas* measureCanvas, KXPdfDocument* pdf, const VeroziZadiModelClass* loadModel,
+    const TKelvraSystemData* systemData, TKELVRAPrinter* printer, int pageNumberOffset, const char* programPath,
+    const TClientData* clientData, bool todayDate);
+// One load mark as a block at loc on the canvas rebuilt from canvas.
+KELVRACOMPOUTPUT_EXPORT void PrintCurrentMark(const DLL_Canvas* canvas, KelvraPrintLoc* loc,
+                                              const VeroziZadiDataClass* loadData,
+                                              const TKelvraSystemData* systemData);
 
 #ifdef __cplusplus
 }

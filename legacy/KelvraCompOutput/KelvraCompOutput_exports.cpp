@@ -6,6 +6,8 @@
 #include "core/print/TKELVRAPrinter.h"
 #include "dialogs/TKelvraCompStatusDlg.h"
 #include "legacy/KelvraCompOutput/KelvraCompPrintUnit.h"
+#include "legacy/KelvraCompOutput/KelvraCompSummaryUnit.h"
+#include "legacy/KelvraCompOutput/VeroziZadiResults.h"
 #include "legacy/common/KelvraFileTransferLinker.h"
 #include "legacy/common/LegacyExports.h"
 
@@ -272,6 +274,87 @@ bool NodeWithInZValue(int joint, int zValue, TKelvracompData* memberData)
 bool KelvraCompOutputCopyFile(const char* source, const char* target)
 {
     return guarded(false, [&] { return KelvraFileTransferLinker::CopyFile(in(source), in(target)); });
+}
+
+KelvraSummaryMember* SetupSummaryPointers(TSystemData* designSettings, TKelvraCompCalcData* calcData,
+                                          TKelvracompData* memberData, const char* dataBasePath,
+                                          const TKelvraSystemData* systemData, const KelvraStringList* marks,
+                                          const KelvraHostApplication* hostApplication,
+                                          const KelvraHostScreen* hostScreen)
+{
+    if (!designSettings || !calcData || !memberData || !systemData)
+        return nullptr;
+    return guarded(static_cast<KelvraSummaryMember*>(nullptr), [&] {
+        const HostObjects host(hostApplication, hostScreen);
+        const QStringList list = listOf(marks);
+        return KelvraCompSummaryUnit::SetupSummaryPointers(*designSettings, *calcData, *memberData,
+                                                           folderOf(dataBasePath), *systemData,
+                                                           marks ? &list : nullptr, host.app, host.scr);
+    });
+}
+
+void DisposeSummaryPointers(KelvraSummaryMember** list)
+{
+    if (!list)
+        return;
+    LegacyExports::guardedVoid([&] { KelvraCompSummaryUnit::DisposeSummaryPointers(*list); });
+    *list = nullptr;
+}
+
+void PrintOutReactions(TKELVRAPrinter* printer, KXPdfDocument* pdf, const DLL_Canvas* outCanvas,
+                       const DLL_Canvas* measureCanvas, KelvraPrintLoc* loc, char mode, const KelvraSummaryMember* list,
+                       const TClientData* clientData, int* firstPageOffset, const char* programPath,
+                       const TKelvraSystemData* systemData, bool unfactored)
+{
+    if (!loc || !systemData)
+        return;
+    LegacyExports::guardedVoid([&] {
+        const bool printing = mode == 'P' && (printer || pdf);
+        RebuiltCanvas rebuilt(printing ? nullptr : outCanvas);
+        KXCanvas* target = !printing ? rebuilt.canvas : printer ? &printer->GetCanvas() : &pdf->canvas();
+        if (!target)
+            return;
+        Measure measure(measureCanvas, target->logicalDpiY());
+        PrintLocRec l{loc->TopX, loc->TopY, loc->BotX, loc->BotY, loc->tab};
+        int offset = firstPageOffset ? *firstPageOffset : 0;
+        KelvraCompSummaryUnit::PrintOutReactions(printing ? printer : nullptr, printing ? pdf : nullptr, *target,
+                                                 measure.canvas(), l, printing ? u'P' : u'S', list, clientData,
+                                                 offset, folderOf(programPath), *systemData, unfactored);
+        if (firstPageOffset)
+            *firstPageOffset = offset;
+        *loc = KelvraPrintLoc{l.TopX, l.TopY, l.BotX, l.BotY, l.tab};
+    });
+}
+
+void ShowAllMarksToPrinter(const DLL_Canvas* measureCanvas, KXPdfDocument* pdf, const VeroziZadiModelClass* loadModel,
+                           const TKelvraSystemData* systemData, TKELVRAPrinter* printer, int pageNumberOffset,
+                           const char* programPath, const TClientData* clientData, bool todayDate)
+{
+    if (!loadModel || !systemData || (!printer && !pdf))
+        return;
+    LegacyExports::guardedVoid([&] {
+        KXCanvas& target = printer ? printer->GetCanvas() : pdf->canvas();
+        Measure measure(measureCanvas, target.logicalDpiY());
+        DialogStatus status;
+        VeroziZadiResults::ShowAllMarksToPrinter(target, measure.canvas(), pdf, *loadModel, *systemData, printer,
+                                                 pageNumberOffset, folderOf(programPath), clientData, todayDate,
+                                                 &status);
+    });
+}
+
+void PrintCurrentMark(const DLL_Canvas* canvas, KelvraPrintLoc* loc, const VeroziZadiDataClass* loadData,
+                      const TKelvraSystemData* systemData)
+{
+    if (!loc || !loadData || !systemData)
+        return;
+    LegacyExports::guardedVoid([&] {
+        RebuiltCanvas rebuilt(canvas);
+        if (!rebuilt.canvas)
+            return;
+        PrintLocRec l{loc->TopX, loc->TopY, loc->BotX, loc->BotY, loc->tab};
+        VeroziZadiResults::PrintCurrentMark(*rebuilt.canvas, nullptr, l, *loadData, *systemData);
+        *loc = KelvraPrintLoc{l.TopX, l.TopY, l.BotX, l.BotY, l.tab};
+    });
 }
 
 } // extern "C"

@@ -37,6 +37,8 @@
 #include "engine/loads/CombinationLabels.h"
 #include "engine/loads/LoadTransfer.h"
 #include "model/member/DynamicLoadDataLink.h"
+#include "engine/driver/FrameDesignInfo.h"
+#include "model/member/MemberFileMaintenance.h"
 
 #include <QFile>
 #include <QImage>
@@ -2653,6 +2655,379 @@ void DrawTrussSupportPointsandReactions(KXCanvas& OutCanvas, KXCanvas& MeasureCa
         loc.BotX = std::max({loc.BotX, box.Right, headRight});
         Loc = loc;
     }
+}
+
+} // namespace KelvraCompPrintUnit
+
+// ---------------------------------------------------------------------------
+// The frame summary's result tables
+
+namespace KelvraCompPrintUnit {
+
+namespace {
+
+using NewKelvraGraf::GotoTxy;
+
+// Field 1 (the load case) and field 2 (the frame file's line) of a joint
+// result entry.
+QString resultCase(const QString& entry)
+{
+    const qsizetype comma = entry.indexOf(u',');
+    return comma < 0 ? entry : entry.left(comma);
+}
+
+QString resultLine(const QString& entry)
+{
+    const qsizetype comma = entry.indexOf(u',');
+    return comma < 0 ? QString() : entry.mid(comma + 1);
+}
+
+double realOf(const QString& text)
+{
+    return KelvraCompString::Str_to_Real(KelvraCompString::Strip(u'A', u' ', text));
+}
+
+} // namespace
+
+TFrameSummaryTables::TFrameSummaryTables(TKelvracompData& MemberData, const TKelvraSystemData& SystemData,
+                                         QStringList Nodes, QStringList PlaneMembers, QStringList LoadCases,
+                                         PrintLocRec& Location, bool Printing)
+    : m_member(MemberData), m_settings(SystemData), m_nodes(std::move(Nodes)),
+      m_planeMembers(std::move(PlaneMembers)), m_loadCases(std::move(LoadCases)), Loc(Location),
+      m_printing(Printing)
+{
+}
+
+void TFrameSummaryTables::setFont(KXCanvas& c, bool bold, int printSize) const
+{
+    QFont f = c.font();
+    f.setBold(bold);
+    if (m_printing)
+        f.setPointSize(printSize);
+    c.setFont(f);
+}
+
+void TFrameSummaryTables::measure(KXCanvas& c)
+{
+    W = GetMyTextWidth(c, QStringLiteral("W"));
+    U = GetMyTextHeight(c, QStringLiteral("H")) / 4;
+}
+
+QStringList TFrameSummaryTables::GetMembersAtNode(int Joint) const
+{
+    QStringList list;
+    const QStringList& members = m_member.GetFrameMembersList();
+    for (const QString& m : m_planeMembers) {
+        const int n = KelvraCompString::Str_to_Int(m);
+        // a member number the frame does not have names no joints
+        if (n < 1 || n >= members.size())
+            continue;
+        if (intWord(members.at(n), 1) == Joint)
+            list.append(QString::number(n) + QStringLiteral(" S"));
+        else if (intWord(members.at(n), 2) == Joint)
+            list.append(QString::number(n) + QStringLiteral(" E"));
+    }
+    return list;
+}
+
+QString TFrameSummaryTables::GetMemberAngle(int Member) const
+{
+    const QStringList& members = m_member.GetFrameMembersList();
+    const QStringList& joints = m_member.GetFrameJointsList();
+    if (Member < 1 || Member >= members.size())
+        return QStringLiteral("0");
+    auto point = [&](int word) {
+        const QString j = entryAt(joints, intWord(members.at(Member), word));
+        return QPoint(roundEven(KelvraCompString::Str_to_Real(wordAt(j, 1))),
+                      roundEven(KelvraCompString::Str_to_Real(wordAt(j, 2))));
+    };
+    const double a = KelvraCompMath::GetLineAngle(point(1), point(2), true);
+    if (std::fabs(a - std::round(a)) < 1e-9)
+        return KelvraCompString::Real_to_str(a, 0, 0, 0);
+    if (std::fabs(a * 10 - std::round(a * 10)) < 1e-7)
+        return KelvraCompString::Real_to_str(a, 0, 1, 0);
+    return KelvraCompString::Real_to_str(a, 0, 2, 0);
+}
+
+int TFrameSummaryTables::GetOrientation(int Member) const
+{
+    return FrameDesignInfo::FrameGroupBuilder(m_member, false).GetOrientation(Member);
+}
+
+void TFrameSummaryTables::closeTable(KXCanvas& c, int X0, int Y0, int Y1, int rows)
+{
+    Loc.TopX -= W;
+    line(c, Loc.TopX, Y0, X0, Y0);
+    line(c, X0, Y0, X0, Y1);
+    line(c, X0, Y1, Loc.TopX, Y1);
+    Loc.TopY = Y0 + U / 2;
+    for (int r = 0; r < rows; ++r) {
+        GotoTxy(c, Loc, QString());
+        line(c, Loc.TopX, Loc.TopY + U / 2, X0, Loc.TopY + U / 2);
+        Loc.TopY += U;
+    }
+}
+
+void TFrameSummaryTables::ShowNodeDeflections(KXCanvas& c, KXPdfDocument*, bool Vertical, int Word)
+{
+    setPenOf(c, Qt::black, 1, Qt::SolidLine);
+    setFont(c, true, 8);
+    GotoTxy(c, Loc, Vertical ? QStringLiteral("Vertical Node Deflections (as determined by MULTIFRAME)")
+                             : QStringLiteral("Horizontial Node Deflections (as determined by MULTIFRAME)"));
+    setFont(c, false, 6);
+    GotoTxy(c, Loc, Vertical ? QStringLiteral("Deflection shown is the vertical displacement of each node in mm")
+                             : QStringLiteral("Deflection shown is the horizontial displacement of each node in mm"));
+    measure(c);
+    const int X0 = Loc.TopX;
+    const int Y0 = Loc.TopY;
+    Loc.BotX = 0;
+    Loc.TopX += W;
+    Loc.TopY += U / 2;
+    GotoTxy(c, Loc, QStringLiteral("NODE"));
+    Loc.TopY += U;
+    const int nodes = static_cast<int>(m_nodes.size()) - 1;
+    for (int n = 1; n <= nodes; ++n) {
+        GotoTxy(c, Loc, m_nodes.at(n));
+        Loc.TopY += U;
+    }
+    const int Y1 = Loc.TopY;
+    auto endColumn = [&] {
+        Loc.TopX = Loc.BotX + W;
+        line(c, Loc.TopX, Y0, Loc.TopX, Y1);
+        Loc.TopX += W;
+        Loc.TopY = Y0 + U / 2;
+        Loc.BotY = 0;
+    };
+    endColumn();
+    QStringList deadLoads;
+    KelvraCompMemberDataTransfer::GetAllMultiFrameDL(m_settings.GetLastDataPath(), m_settings.GetLastFileName(),
+                                                     m_member.GetFrameSourceFile(m_settings.GetLastDataPath()),
+                                                     deadLoads);
+    const double creep = m_member.GetFrameCreepFactor();
+    const QStringList& results = m_member.GetJointDisplacementAndReactions();
+    for (const QString& lc : m_loadCases) {
+        GotoTxy(c, Loc, lc);
+        Loc.TopY += U;
+        qsizetype k = -1;
+        for (qsizetype i = 0; i < results.size(); ++i)
+            if (resultCase(results.at(i)) == lc) {
+                k = i;
+                break;
+            }
+        const bool dead = deadLoads.contains(lc);
+        for (int J = 1; J <= nodes; ++J) {
+            const qsizetype at = k < 0 ? -1 : k + J - 1;
+            if (at >= 0 && at < results.size()) {
+                double v = realOf(wordAt(resultLine(results.at(at)), Word));
+                if (dead)
+                    v *= creep;
+                GotoTxy(c, Loc, Kelvracompsystemdatadlg::GetDistanceString(m_settings, v));
+            } else {
+                GotoTxy(c, Loc, QString());
+            }
+            Loc.TopY += U;
+        }
+        endColumn();
+    }
+    closeTable(c, X0, Y0, Y1, nodes);
+    Loc.TopX = X0;
+    Loc.TopY += U;
+    GotoTxy(c, Loc, QString());
+    if (creep != 1 && !deadLoads.isEmpty())
+        GotoTxy(c, Loc, QStringLiteral("NOTE: Node Deflections for ") + deadLoads.join(QStringLiteral(", ")) +
+                            QStringLiteral(" have been multiplied by a creep factor of ") +
+                            KelvraCompString::Real_to_str(creep, 0, 2, 0));
+    GotoTxy(c, Loc, QString());
+}
+
+void TFrameSummaryTables::ShowTrussReactions(KXCanvas& c, KXPdfDocument*)
+{
+    setPenOf(c, Qt::black, 1, Qt::SolidLine);
+    setFont(c, true, 8);
+    GotoTxy(c, Loc, QStringLiteral("Frame Reactions (kN)"));
+    setFont(c, false, 6);
+    measure(c);
+    QList<int> joints;
+    for (const QString& r : m_member.GetJointRestraints()) {
+        const QString j = KelvraCompString::Strip(u'A', u' ', wordAt(r, 1));
+        if (m_nodes.mid(1).contains(j))
+            joints.append(KelvraCompString::Str_to_Int(j));
+    }
+    const int X0 = Loc.TopX;
+    const int Y0 = Loc.TopY;
+    Loc.BotX = 0;
+    Loc.TopX += W;
+    Loc.TopY += U / 2;
+    GotoTxy(c, Loc, QStringLiteral("NODE"));
+    Loc.TopY += U;
+    for (int j : joints) {
+        GotoTxy(c, Loc, QString::number(j));
+        Loc.TopY += U;
+    }
+    const int Y1 = Loc.TopY;
+    auto endColumn = [&] {
+        Loc.TopX = Loc.BotX + W;
+        line(c, Loc.TopX, Y0, Loc.TopX, Y1);
+        Loc.TopX += W;
+        Loc.TopY = Y0 + U / 2;
+        Loc.BotY = 0;
+    };
+    endColumn();
+    for (const QString& lc : m_loadCases) {
+        GotoTxy(c, Loc, lc);
+        Loc.TopY += U;
+        for (int j : joints) {
+            GotoTxy(c, Loc, Kelvracompsystemdatadlg::GetForceString(m_settings, realOf(m_member.GetMultiReaction(lc, j))));
+            Loc.TopY += U;
+        }
+        endColumn();
+    }
+    closeTable(c, X0, Y0, Y1, static_cast<int>(joints.size()));
+    Loc.TopX = X0;
+    Loc.TopY += U;
+    GotoTxy(c, Loc, QString());
+}
+
+int TFrameSummaryTables::ShowNodeActions(KXCanvas& c, KXPdfDocument*, int FirstNode, int LastNode,
+                                         int FirstLoadCase, int LastLoadCase)
+{
+    if (LastNode < 1)
+        return 0;
+    FirstNode = std::max(FirstNode, 1);
+    LastNode = std::min(LastNode, static_cast<int>(m_nodes.size()) - 1);
+    FirstLoadCase = std::max(FirstLoadCase, 0);
+    LastLoadCase = std::min(LastLoadCase, static_cast<int>(m_loadCases.size()) - 1);
+    setPenOf(c, Qt::black, 1, Qt::SolidLine);
+    setFont(c, true, 8);
+    GotoTxy(c, Loc, QStringLiteral("Member Actions At Nodes"));
+    setFont(c, false, 6);
+    measure(c);
+    const int X0 = Loc.TopX;
+    const int Y0 = Loc.TopY;
+    Loc.BotX = 0;
+    Loc.BotY = 0;
+    Loc.TopX += W;
+    Loc.TopY += U / 2;
+    // the members at each node, found once
+    QList<QStringList> atNode;
+    for (int n = FirstNode; n <= LastNode; ++n)
+        atNode.append(GetMembersAtNode(KelvraCompString::Str_to_Int(m_nodes.at(n))));
+    int lowest = Loc.TopY;
+    auto separator = [&] {
+        Loc.TopX = Loc.BotX + W;
+        line(c, Loc.TopX, Y0, Loc.TopX, Loc.TopY + U / 2);
+        lowest = std::max(lowest, Loc.TopY);
+        Loc.TopY = Y0 + U / 2;
+        Loc.BotY = 0;
+        Loc.TopX += W;
+    };
+    // NODE
+    GotoTxy(c, Loc, QString());
+    GotoTxy(c, Loc, QStringLiteral("NODE"));
+    for (int n = FirstNode; n <= LastNode; ++n) {
+        GotoTxy(c, Loc, m_nodes.at(n));
+        for (qsizetype k = 1; k < atNode.at(n - FirstNode).size(); ++k)
+            GotoTxy(c, Loc, QString());
+    }
+    separator();
+    // MEMBER
+    GotoTxy(c, Loc, QString());
+    GotoTxy(c, Loc, QStringLiteral("MEMBER"));
+    for (const QStringList& list : atNode)
+        for (const QString& m : list)
+            GotoTxy(c, Loc, wordAt(m, 1));
+    separator();
+    // MEMBER ANGLE
+    GotoTxy(c, Loc, QStringLiteral("MEMBER"));
+    GotoTxy(c, Loc, QStringLiteral("ANGLE"));
+    for (const QStringList& list : atNode)
+        for (const QString& m : list)
+            GotoTxy(c, Loc, GetMemberAngle(intWord(m, 1)) + QStringLiteral("^0^"));
+    separator();
+
+    struct Kind {
+        bool shown;
+        QString label;
+    };
+    const Kind kinds[3] = {{m_member.GetShowAxialAtNode(), QStringLiteral("AXIAL")},
+                           {m_member.GetShowShearAtNode(), QStringLiteral("SHEAR")},
+                           {m_member.GetShowMomentAtNode(), QStringLiteral("MOMENT")}};
+    QString labels;
+    int shown = 0;
+    for (const Kind& k : {kinds[2], kinds[1], kinds[0]})
+        if (k.shown) {
+            labels += k.label;
+            ++shown;
+        }
+    for (int lc = FirstLoadCase; lc <= LastLoadCase; ++lc) {
+        const QString name = m_loadCases.at(lc);
+        const int start = Loc.TopX;
+        const int shift =
+            std::max(0, (GetMyTextWidth(c, labels) + 2 * W * shown) / 2 - GetMyTextWidth(c, name) / 2);
+        PrintLocRec head{start + shift, Loc.TopY, 0, 0, 0};
+        GotoTxy(c, head, name);
+        const int N = head.BotX;
+        const int Y2 = head.TopY;
+        Loc.BotX = 0;
+        Loc.TopY = Y2;
+        int remaining = shown;
+        for (int k = 0; k < 3; ++k) {
+            if (!kinds[k].shown)
+                continue;
+            Loc.TopY = Y2;
+            GotoTxy(c, Loc, kinds[k].label);
+            for (const QStringList& list : atNode)
+                for (const QString& m : list) {
+                    const int member = intWord(m, 1);
+                    const int o = k == 0 ? 0 : GetOrientation(member);
+                    const bool turned = o != 0 && o != 180;
+                    const QString action = k == 0   ? QStringLiteral("Axial")
+                                           : k == 1 ? (turned ? QStringLiteral("Shear - Z") : QStringLiteral("Shear - Y"))
+                                                    : (turned ? QStringLiteral("Moment - Y") : QStringLiteral("Moment - Z"));
+                    const QString v = m_member.GetMultiFrameActions(QString(), action, wordAt(m, 2) == u"S", false,
+                                                                    member, QStringList{name});
+                    GotoTxy(c, Loc, Kelvracompsystemdatadlg::GetForceString(m_settings, realOf(v)));
+                }
+            Loc.TopX = Loc.BotX + W;
+            lowest = std::max(lowest, Loc.TopY);
+            if (--remaining > 0) {
+                line(c, Loc.TopX, Y2, Loc.TopX, Loc.TopY + U / 2);
+                Loc.TopY = Y2;
+            } else {
+                Loc.TopX = std::max(Loc.TopX, N + W);
+                line(c, Loc.TopX, Y0, Loc.TopX, Loc.TopY + U / 2);
+                Loc.TopY = Y0 + U / 2;
+            }
+            Loc.BotY = 0;
+            Loc.TopX += W;
+        }
+        if (shown == 0)
+            Loc.TopX = std::max(Loc.TopX, N + 2 * W);
+    }
+    Loc.TopX -= W;
+    const int R = Loc.TopX;
+    Loc.TopY = Y0 + U / 2;
+    GotoTxy(c, Loc, QString());
+    GotoTxy(c, Loc, QString());
+    for (const QStringList& list : atNode) {
+        line(c, X0, Loc.TopY, R, Loc.TopY);
+        for (qsizetype k = 0; k < list.size(); ++k) {
+            GotoTxy(c, Loc, QString());
+            if (k + 1 < list.size())
+                line(c, X0, Loc.TopY, R, Loc.TopY);
+        }
+    }
+    const int B = lowest + U / 2;
+    line(c, X0, Y0, X0, B);
+    line(c, X0, B, R, B);
+    line(c, R, B, R, Y0);
+    line(c, R, Y0, X0, Y0);
+    Loc.TopX = X0;
+    Loc.TopY = B + U / 2;
+    // the moments are in kN.m, not kN/m
+    GotoTxy(c, Loc, QStringLiteral("Axial and Shear values are in kN, Moment is in kN.m"));
+    GotoTxy(c, Loc, QString());
+    return R;
 }
 
 } // namespace KelvraCompPrintUnit

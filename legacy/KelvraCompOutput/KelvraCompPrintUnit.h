@@ -143,4 +143,46 @@ bool PrintCalcsToPDF(int FirstCombination, int LastCombination, bool ShowStatus,
 QString CalcSummaryPDFName(const TKelvraSystemData& SystemData);
 QString CriticalCalcPDFName(const TKelvraSystemData& SystemData);
 
+// The result tables that end each Z plane of the frame summary: member
+// actions at the nodes, node deflections and frame reactions, read from the
+// member's imported frame. Each prints at Loc and leaves Loc below it; a
+// layout pass gives the measuring canvas and no PDF.
+class TFrameSummaryTables {
+public:
+    // Nodes: the plane's sorted joint numbers after one empty entry;
+    // PlaneMembers: the plane's member numbers; LoadCases: the frame's
+    // load case names. Printing selects the print font sizes.
+    TFrameSummaryTables(TKelvracompData& MemberData, const TKelvraSystemData& SystemData, QStringList Nodes,
+                        QStringList PlaneMembers, QStringList LoadCases, PrintLocRec& Loc, bool Printing);
+
+    // The actions for the nodes FirstNode..LastNode of the node list and
+    // the load cases FirstLoadCase..LastLoadCase (from 0); the table's
+    // right edge, 0 with nothing printed when LastNode < 1.
+    int ShowNodeActions(KXCanvas& Canvas, KXPdfDocument* PDF, int FirstNode, int LastNode, int FirstLoadCase,
+                        int LastLoadCase);
+    // The plane's members starting ("n S") or else ending ("n E") at Joint.
+    QStringList GetMembersAtNode(int Joint) const;
+    // The member's angle folded into 0 to below 180, 0 to 2 decimals.
+    QString GetMemberAngle(int Member) const;
+    // The orientation of the member's size entry, 0 when it has none.
+    int GetOrientation(int Member) const;
+    void ShowNodeDeflections(KXCanvas& Canvas, KXPdfDocument* PDF, bool Vertical, int Word);
+    void ShowTrussReactions(KXCanvas& Canvas, KXPdfDocument* PDF);
+
+private:
+    void setFont(KXCanvas& c, bool bold, int printSize) const;
+    void measure(KXCanvas& c);
+    void closeTable(KXCanvas& c, int X0, int Y0, int Y1, int rows);
+
+    TKelvracompData& m_member;
+    const TKelvraSystemData& m_settings;
+    QStringList m_nodes;
+    QStringList m_planeMembers;
+    QStringList m_loadCases;
+    PrintLocRec& Loc;
+    bool m_printing;
+    int W = 0;
+    int U = 0;
+};
+
 } // namespace KelvraCompPrintUnit
