@@ -98,11 +98,10 @@ TEST(KelvracompSiblingDialogs, DefaultsSayTheDialogIsMissingAndAnswerAsCancelled
     QString note = QStringLiteral("kept");
     EXPECT_FALSE(service.ShowShortCutNoteDlg(DialogHost{}, QStringLiteral("/p/"), note));
     EXPECT_EQ(note, "kept");
-    QString model;
-    EXPECT_FALSE(service.ShowKelvraCompDefaultModelLoadDlg(DialogHost{}, QStringLiteral("/p/"), model));
+    EXPECT_FALSE(service.ShowBirdsmouthNotchDlg(DialogHost{}, member, QStringLiteral("/p/")));
     EXPECT_EQ(prompts.texts(), (QStringList{"ShowSelectWindSpeedDlg is not available yet.",
                                             "ShowShortCutNoteDlg is not available yet.",
-                                            "ShowKelvraCompDefaultModelLoadDlg is not available yet."}));
+                                            "ShowBirdsmouthNotchDlg is not available yet."}));
 
     // a service put in its place answers, and the default comes back
     struct Notes final : SiblingDialogs {
