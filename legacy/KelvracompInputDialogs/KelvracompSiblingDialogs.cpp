@@ -5,6 +5,7 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompLoadCalculatorForm.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectImportActionsDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectImportFromDlg.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompShortCutNotesDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraSelectUDL.h"
 
 #include "core/controls/newkelvrawerr.h"
@@ -111,9 +112,9 @@ bool SiblingDialogs::ShowSelectWindSpeedDlg(const DialogHost& Host, TKelvracompD
     return notAvailable(Host, QStringLiteral("ShowSelectWindSpeedDlg"));
 }
 
-bool SiblingDialogs::ShowShortCutNoteDlg(const DialogHost& Host, const QString&, QString&)
+bool SiblingDialogs::ShowShortCutNoteDlg(const DialogHost& Host, const QString& Path, QString& Note)
 {
-    return notAvailable(Host, QStringLiteral("ShowShortCutNoteDlg"));
+    return KelvracompInputDialogs::ShowShortCutNoteDlg(Host, Path, Note);
 }
 
 bool SiblingDialogs::ShowUserDefinedSteelFactorsDlg(const DialogHost& Host, TKelvracompData&)

@@ -95,12 +95,10 @@ TEST(KelvracompSiblingDialogs, DefaultsSayTheDialogIsMissingAndAnswerAsCancelled
     SiblingDialogs& service = SiblingDialogServices::current();
     TKelvracompData member;
     EXPECT_FALSE(service.ShowSelectWindSpeedDlg(DialogHost{}, member));
-    QString note = QStringLiteral("kept");
-    EXPECT_FALSE(service.ShowShortCutNoteDlg(DialogHost{}, QStringLiteral("/p/"), note));
-    EXPECT_EQ(note, "kept");
+    EXPECT_FALSE(service.ShowConnectionsDlg(DialogHost{}, member, QStringLiteral("/p/")));
     EXPECT_FALSE(service.ShowBirdsmouthNotchDlg(DialogHost{}, member, QStringLiteral("/p/")));
     EXPECT_EQ(prompts.texts(), (QStringList{"ShowSelectWindSpeedDlg is not available yet.",
-                                            "ShowShortCutNoteDlg is not available yet.",
+                                            "ShowConnectionsDlg is not available yet.",
                                             "ShowBirdsmouthNotchDlg is not available yet."}));
 
     // a service put in its place answers, and the default comes back
@@ -112,6 +110,7 @@ TEST(KelvracompSiblingDialogs, DefaultsSayTheDialogIsMissingAndAnswerAsCancelled
         }
     } notes;
     SiblingDialogs* previous = SiblingDialogServices::install(&notes);
+    QString note;
     EXPECT_TRUE(SiblingDialogServices::current().ShowShortCutNoteDlg(DialogHost{}, QString(), note));
     EXPECT_EQ(note, "chosen");
     SiblingDialogServices::install(previous);

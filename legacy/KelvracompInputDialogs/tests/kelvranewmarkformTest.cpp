@@ -458,13 +458,6 @@ private:
 TEST(TNewMarkDlg, TheButtonsOpenTheLibrarysOtherDialogs)
 {
     MarkDialog f;
-    // not bound yet: said so, and nothing changes
-    f.showNew(QString(), false, [](TNewMarkDlg* d) {
-        d->InsertNoteBtn->click();
-        EXPECT_TRUE(d->NotesEdit->toPlainText().isEmpty());
-        d->CancelBtn->click();
-    });
-    EXPECT_EQ(f.prompts.texts(), (QStringList{"ShowShortCutNoteDlg is not available yet."}));
     // an import source that is not chosen (the file type dialog cancelled)
     // closes the dialog as cancelled
     bool askedForSource = false;
