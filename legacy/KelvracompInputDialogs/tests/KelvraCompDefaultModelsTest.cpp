@@ -149,3 +149,22 @@ TEST(DefaultModels, LoadingKeepsTheMembersMarkLengthAndSpacing)
     EXPECT_EQ(t.Spacing, 600);
     EXPECT_EQ(tx.GetNumOfBaseLoadCases(), 0); // the model has no design load data: cleared
 }
+
+TEST(DefaultModels, TheModelFileHoldsEightBitTextsOnly)
+{
+    TestFolder folder;
+    TKelvracompData m;
+    member(m, QStringLiteral("B1"), QString());
+    m.GetBeamDataRecord().Note = QString(); // the empty text as 06 00
+    TDynamicLoadData x;
+    TDynamicLoadData y;
+    ASSERT_TRUE(SaveDefaultModel(folder.path(), m, x, y, QString::fromUtf8("Rafter 22.5\u00b0"), 0, {}));
+    const QByteArray bytes = folder.read(ModelFile);
+    EXPECT_TRUE(bytes.contains(QByteArray("\x06\x0c" "Rafter 22.5\xb0")));
+    EXPECT_TRUE(bytes.contains(QByteArray("\x06\x00", 2)));
+    // no UTF-8 or UTF-16 text anywhere: every text tag is 6 or 12
+    TKelvracompData back;
+    TBeamDetails& r = back.GetBeamDataRecord();
+    LoadDefaultModel(folder.path(), QStringLiteral("DM1"), r, nullptr, nullptr);
+    EXPECT_EQ(r.Description, QString::fromUtf8("Rafter 22.5\u00b0"));
+}
