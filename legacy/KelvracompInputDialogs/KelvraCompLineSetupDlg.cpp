@@ -1,5 +1,18 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompLineSetupDlg.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
 #include <algorithm>
 #include <array>
 
@@ -129,3 +142,125 @@ bool LineSetupEditor::RedrawsStress(LineKind Kind)
 }
 
 } // namespace KelvracompInputDialogs::KelvraCompLineSetupDlg
+
+namespace KelvracompInputDialogs {
+
+using namespace KelvraCompLineSetupDlg;
+
+namespace {
+
+// A 20 x 12 swatch of the colour framed in black.
+QIcon swatch(TColor color)
+{
+    QPixmap pixmap(20, 12);
+    pixmap.fill(QColor(int(color & 0xff), int((color >> 8) & 0xff), int((color >> 16) & 0xff)));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 19, 11);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent)
+    : QDialog(parent), Editor(SystemFolder)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Setup Name"), this));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setEditable(true);
+    ComboBox1->lineEdit()->installEventFilter(this);
+    layout->addWidget(ComboBox1);
+    const QStringList captions{" Member ", " Restraints ", " Loads ", " Stress Diagrams ",
+                               " Critical Location Per Action ", " Critical Location Overall "};
+    auto* grid = new QGridLayout;
+    for (int k = 0; k < LineKindCount; ++k) {
+        auto* box = new QGroupBox(captions.at(k), this);
+        auto* row = new QHBoxLayout(box);
+        Colors[k] = new QComboBox(box);
+        Colors[k]->setMaxVisibleItems(6);
+        for (int i = 0; i < ColorCount; ++i)
+            Colors[k]->addItem(swatch(GetColor(i)), GetColorName(i));
+        Thicknesses[k] = new QSpinBox(box);
+        Thicknesses[k]->setRange(1, 6);
+        row->addWidget(Colors[k]);
+        row->addWidget(Thicknesses[k]);
+        grid->addWidget(box, k / 2, k % 2);
+        connect(Colors[k], &QComboBox::currentIndexChanged, this, [this, k](int index) {
+            if (m_filling)
+                return;
+            readControls();
+            Editor.ColorChange(static_cast<LineKind>(k), index);
+        });
+    }
+    layout->addLayout(grid);
+    ShowBoldFonts = new QCheckBox(QStringLiteral("Fonts appear bold when size < 6"), this);
+    layout->addWidget(ShowBoldFonts);
+    layout->addWidget(new QLabel(QStringLiteral("NOTE : Colors will only appear if the print in\n"
+                                                "color option has been turned on."),
+                                 this));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    layout->addWidget(ok);
+    connect(ok, &QPushButton::clicked, this, &TLineSetupDialog::OkBtnClick);
+    connect(ComboBox1, &QComboBox::activated, this, [this](int index) {
+        readControls();
+        Editor.ComboBox1Click(ComboBox1->itemText(index));
+        showControls();
+    });
+    Editor.FormShow();
+    showControls();
+}
+
+void TLineSetupDialog::readControls()
+{
+    for (int k = 0; k < LineKindCount; ++k) {
+        Editor.controls.color[k] = Colors[k]->currentIndex();
+        Editor.controls.thickness[k] = Thicknesses[k]->value();
+    }
+    Editor.controls.boldSmallFonts = ShowBoldFonts->isChecked();
+}
+
+void TLineSetupDialog::showControls()
+{
+    m_filling = true;
+    ComboBox1->clear();
+    ComboBox1->addItems(Editor.names());
+    ComboBox1->setCurrentText(Editor.currentName());
+    for (int k = 0; k < LineKindCount; ++k) {
+        Colors[k]->setCurrentIndex(Editor.controls.color[k]);
+        Thicknesses[k]->setValue(Editor.controls.thickness[k]);
+    }
+    ShowBoldFonts->setChecked(Editor.controls.boldSmallFonts);
+    m_filling = false;
+}
+
+bool TLineSetupDialog::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == ComboBox1->lineEdit() && Event->type() == QEvent::FocusOut && !m_filling) {
+        const QString typed = ComboBox1->currentText();
+        if (!Editor.names().contains(typed)) {
+            readControls();
+            Editor.ComboBox1Exit(typed);
+            showControls();
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+void TLineSetupDialog::OkBtnClick()
+{
+    readControls();
+    Editor.SaveData();
+    accept();
+}
+
+bool ShowLineSetupDialog(const LegacyDialogs::DialogHost& Host, const QString& SystemFolder)
+{
+    return LegacyDialogs::ShowHostedDialog<TLineSetupDialog>(
+        Host, QStringLiteral("Print Line Setup"),
+        [&](QWidget* owner) { return std::make_unique<TLineSetupDialog>(SystemFolder, owner); },
+        [](TLineSetupDialog&) {});
+}
+
+} // namespace KelvracompInputDialogs

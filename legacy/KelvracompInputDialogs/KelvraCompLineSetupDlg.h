@@ -1,9 +1,15 @@
 #pragma once
 
+#include "legacy/common/LegacyDialogs.h"
 #include "model/settings/KelvraCompLineSetupDataClass.h"
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
 
 namespace KelvracompInputDialogs {
 
@@ -70,5 +76,32 @@ private:
 };
 
 } // namespace KelvraCompLineSetupDlg
+
+// "Print Line Setup": per set-up name the colour and thickness of the six
+// printed lines.
+class TLineSetupDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TLineSetupDialog(const QString& SystemFolder, QWidget* parent = nullptr);
+
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* Colors[KelvraCompLineSetupDlg::LineKindCount] = {};
+    QSpinBox* Thicknesses[KelvraCompLineSetupDlg::LineKindCount] = {};
+    QCheckBox* ShowBoldFonts = nullptr;
+    KelvraCompLineSetupDlg::LineSetupEditor Editor;
+
+    void OkBtnClick();
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void readControls();
+    void showControls();
+    bool m_filling = false;
+};
+
+// True when closed with OK.
+bool ShowLineSetupDialog(const LegacyDialogs::DialogHost& Host, const QString& SystemFolder);
 
 } // namespace KelvracompInputDialogs

@@ -1,6 +1,10 @@
 // The print line set-up rules over a "LineData.sys" of a test folder.
 #include "legacy/KelvracompInputDialogs/KelvraCompLineSetupDlg.h"
+#include "core/guitests/GuiTestApp.h"
 #include "testsupport/TestFolder.h"
+
+#include <QComboBox>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +74,20 @@ TEST(LineSetupEditor, EditsAreStoredUnderTheSetupShownBeforeEverySwitch)
     EXPECT_TRUE(LineSetupEditor::RedrawsStress(LineKind::Member));
     EXPECT_FALSE(LineSetupEditor::RedrawsStress(LineKind::Loads));
     EXPECT_FALSE(LineSetupEditor::RedrawsLoads(LineKind::OverallCritical));
+}
+
+TEST(LineSetupDialog, AColourChosenInTheFormIsStoredAtOnceAndOkStoresTheThickness)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    KelvracompInputDialogs::TLineSetupDialog dlg(folder.path());
+    EXPECT_EQ(dlg.ComboBox1->currentText(), QStringLiteral("Default"));
+    EXPECT_EQ(dlg.Colors[0]->count(), ColorCount);
+    dlg.Thicknesses[2]->setValue(6);
+    dlg.Colors[3]->setCurrentIndex(14); // Yellow for the stress diagrams
+    EXPECT_EQ(stored(folder, "Default").StressLine.Color, TColor(0x00FFFF));
+    dlg.Thicknesses[4]->setValue(3);
+    dlg.OkBtnClick();
+    EXPECT_EQ(stored(folder, "Default").Loads.Thickness, 6);
+    EXPECT_EQ(stored(folder, "Default").ActionCriticalLine.Thickness, 3);
 }
