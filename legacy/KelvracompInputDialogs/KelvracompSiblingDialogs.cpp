@@ -1,5 +1,6 @@
 #include "legacy/KelvracompInputDialogs/KelvracompSiblingDialogs.h"
 
+#include "legacy/KelvracompInputDialogs/KelvraCompDefaultModels.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompDldForm.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompLoadCalculatorForm.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompBirdsmouthNotchDlg.h"
@@ -9,6 +10,7 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompSetWindSpeedDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectImportActionsDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectImportFromDlg.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompShortCutNotesDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraSelectUDL.h"
 
 #include "core/controls/newkelvrawerr.h"
@@ -22,10 +24,11 @@ bool SiblingDialogs::notAvailable(const DialogHost& Host, const QString& Name)
     return false;
 }
 
-void SiblingDialogs::LoadDefaultModel(const DialogHost& Host, const QString&, const QString&, TBeamDetails&,
-                                      TDynamicLoadData*, TDynamicLoadData*)
+void SiblingDialogs::LoadDefaultModel(const DialogHost& Host, const QString& Path, const QString& ModelName,
+                                      TBeamDetails& Details, TDynamicLoadData* DynamicLoadData1,
+                                      TDynamicLoadData* DynamicLoadData2)
 {
-    notAvailable(Host, QStringLiteral("LoadDefaultModel"));
+    KelvracompInputDialogs::LoadDefaultModel(Path, ModelName, Details, DynamicLoadData1, DynamicLoadData2, Host);
 }
 
 bool SiblingDialogs::ShowBirdsmouthNotchDlg(const DialogHost& Host, TKelvracompData& CompData,
@@ -50,9 +53,10 @@ bool SiblingDialogs::ShowDXFClass(const DialogHost& Host, QString&)
     return notAvailable(Host, QStringLiteral("ShowDXFClass"));
 }
 
-bool SiblingDialogs::ShowKelvraCompDefaultModelLoadDlg(const DialogHost& Host, const QString&, QString&)
+bool SiblingDialogs::ShowKelvraCompDefaultModelLoadDlg(const DialogHost& Host, const QString& Path,
+                                                       QString& ModelName)
 {
-    return notAvailable(Host, QStringLiteral("ShowKelvraCompDefaultModelLoadDlg"));
+    return KelvracompInputDialogs::ShowKelvraCompDefaultModelLoadDlg(Host, Path, ModelName);
 }
 
 bool SiblingDialogs::ShowKelvraCompDlddlg(const DialogHost& Host, TDynamicLoadData& DynamicLoadData,
@@ -115,9 +119,9 @@ bool SiblingDialogs::ShowSelectWindSpeedDlg(const DialogHost& Host, TKelvracompD
     return KelvracompInputDialogs::ShowSelectWindSpeedDlg(Host, CompData);
 }
 
-bool SiblingDialogs::ShowShortCutNoteDlg(const DialogHost& Host, const QString&, QString&)
+bool SiblingDialogs::ShowShortCutNoteDlg(const DialogHost& Host, const QString& Path, QString& Note)
 {
-    return notAvailable(Host, QStringLiteral("ShowShortCutNoteDlg"));
+    return KelvracompInputDialogs::ShowShortCutNoteDlg(Host, Path, Note);
 }
 
 bool SiblingDialogs::ShowUserDefinedSteelFactorsDlg(const DialogHost& Host, TKelvracompData&)

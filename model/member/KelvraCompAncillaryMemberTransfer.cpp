@@ -24,6 +24,7 @@ QByteArray encode(const QList<AncillaryMember>& members)
     QByteArray out;
     {
         TKXWriter writer(&out);
+        writer.SetEightBitStrings(true);
         writer.WriteInteger(CurrentVersion);
         writer.WriteInteger(static_cast<qint32>(members.size()));
         for (const AncillaryMember& m : members) {
@@ -129,6 +130,11 @@ bool ReadAncillaryMembers(const QString& path, const QString& name, QList<Ancill
     if (version == 1)
         writeFile(file, members);
     return true;
+}
+
+bool WriteAncillaryMembers(const QString& path, const QString& name, const QList<AncillaryMember>& members)
+{
+    return writeFile(ancillaryFile(path, name), members);
 }
 
 void LoadAncilList(QStringList& List, const QString& path, const QString& name)

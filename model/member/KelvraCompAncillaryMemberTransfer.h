@@ -26,6 +26,10 @@ QString ancillaryFile(const QString& path, const QString& name);
 bool ReadAncillaryMembers(const QString& path, const QString& name, QList<AncillaryMember>& members,
                           QString* error = nullptr);
 
+// Replaces the whole file by these members, in this order. False, with the
+// old file left whole, when the new one cannot be written.
+bool WriteAncillaryMembers(const QString& path, const QString& name, const QList<AncillaryMember>& members);
+
 void LoadAncilList(QStringList& List, const QString& path, const QString& name);
 bool LoadAncilMark(const QString& path, const QString& name, const QString& mark, QString& memberSize,
                    QString& description, QString& drawingFile, int& scheduleHeading);

@@ -1051,6 +1051,9 @@ bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString&
     const TDateTime now = DateTimeValue::fromDateTime(QDateTime::currentDateTime());
     const TDateTime today = DateTimeValue::fromDate(QDate::currentDate());
 
+    // the default models ("KelvraCompModel.SYS") belong to the older
+    // family, whose texts are 8-bit
+    const bool eightBit = name.contains(QLatin1String(".SYS"), Qt::CaseInsensitive);
     MemberFileImage image;
     bool refused = false;
     const MemberFileImage::OpenResult opened = image.open(mct, path, name, host, refused);
@@ -1060,7 +1063,7 @@ bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString&
         S.DateMarkAdded = today;
         S.DateMarkLastEdited = today;
         const bool made = MemberFileWriting::replaceFile(
-            image.file(), MemberFileWriting::header(1) + MemberFileWriting::encodeMark(S), host);
+            image.file(), MemberFileWriting::header(1) + MemberFileWriting::encodeMark(S, eightBit), host);
         if (written)
             *written = made;
         return false;
@@ -1099,7 +1102,7 @@ bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString&
     };
     if (exists) {
         S.DateMarkLastEdited = now;
-        encoded = MemberFileWriting::encodeMark(S);
+        encoded = MemberFileWriting::encodeMark(S, eightBit);
         for (int i = 0; i < n; ++i) {
             if (!records[i].deleted && records[i].name == markName) {
                 endRun(i - 1);
@@ -1111,7 +1114,7 @@ bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString&
     } else {
         S.DateMarkAdded = today;
         S.DateMarkLastEdited = now;
-        encoded = MemberFileWriting::encodeMark(S);
+        encoded = MemberFileWriting::encodeMark(S, eightBit);
         // X-n goes after X-(n-1), X-1 after X; without its predecessor, at the end
         int after = n - 1;
         if (isDashMark(markName)) {

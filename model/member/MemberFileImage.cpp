@@ -127,11 +127,12 @@ QByteArray header(qint32 count)
     return out;
 }
 
-QByteArray encodeMark(const TBeamDetails& mark)
+QByteArray encodeMark(const TBeamDetails& mark, bool eightBit)
 {
     QByteArray out;
     {
         TKXWriter writer(&out, 16384);
+        writer.SetEightBitStrings(eightBit);
         KelvraCompMemberDataTransfer::WriteMark(writer, mark);
     }
     return out;

@@ -71,7 +71,9 @@ namespace MemberFileWriting {
 
 // The header of a member file: the version and the count.
 QByteArray header(qint32 count);
-QByteArray encodeMark(const TBeamDetails& mark);
+// eightBit: every text as an 8-bit Windows-1252 string (the older
+// family's model file).
+QByteArray encodeMark(const TBeamDetails& mark, bool eightBit = false);
 // Writes bytes to a temporary file in the folder of fileName and puts it
 // in the file's place only when it is complete. On failure the old file is
 // untouched, and "An error occured while opening <file>\nData has not been

@@ -91,6 +91,7 @@ QByteArray setupsToBytes(const QList<TPrinterSetupRecord>& setups)
     QByteArray out;
     {
         TKXWriter writer(&out);
+        writer.SetEightBitStrings(true);
         writer.WriteInteger(FileVersion);
         writer.WriteInteger(static_cast<qint32>(setups.size()));
         for (const TPrinterSetupRecord& r : setups)

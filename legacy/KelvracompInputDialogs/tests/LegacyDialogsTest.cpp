@@ -96,14 +96,10 @@ TEST(KelvracompSiblingDialogs, DefaultsSayTheDialogIsMissingAndAnswerAsCancelled
     QString drawing = QStringLiteral("kept");
     EXPECT_FALSE(service.ShowDXFClass(DialogHost{}, drawing));
     EXPECT_EQ(drawing, "kept");
-    QString note = QStringLiteral("kept");
-    EXPECT_FALSE(service.ShowShortCutNoteDlg(DialogHost{}, QStringLiteral("/p/"), note));
-    EXPECT_EQ(note, "kept");
-    QString model;
-    EXPECT_FALSE(service.ShowKelvraCompDefaultModelLoadDlg(DialogHost{}, QStringLiteral("/p/"), model));
+    TKelvracompData member;
+    EXPECT_FALSE(service.ShowUserDefinedSteelFactorsDlg(DialogHost{}, member));
     EXPECT_EQ(prompts.texts(), (QStringList{"ShowDXFClass is not available yet.",
-                                            "ShowShortCutNoteDlg is not available yet.",
-                                            "ShowKelvraCompDefaultModelLoadDlg is not available yet."}));
+                                            "ShowUserDefinedSteelFactorsDlg is not available yet."}));
 
     // a service put in its place answers, and the default comes back
     struct Notes final : SiblingDialogs {
@@ -114,6 +110,7 @@ TEST(KelvracompSiblingDialogs, DefaultsSayTheDialogIsMissingAndAnswerAsCancelled
         }
     } notes;
     SiblingDialogs* previous = SiblingDialogServices::install(&notes);
+    QString note;
     EXPECT_TRUE(SiblingDialogServices::current().ShowShortCutNoteDlg(DialogHost{}, QString(), note));
     EXPECT_EQ(note, "chosen");
     SiblingDialogServices::install(previous);

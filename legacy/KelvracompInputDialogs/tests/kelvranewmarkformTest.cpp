@@ -458,15 +458,6 @@ private:
 TEST(TNewMarkDlg, TheButtonsOpenTheLibrarysOtherDialogs)
 {
     MarkDialog f;
-    // not bound yet: said so, and nothing changes
-    f.showNew(QString(), false, [](TNewMarkDlg* d) {
-        d->LoadDefaultModelBtn->click();
-        d->InsertNoteBtn->click();
-        EXPECT_TRUE(d->NotesEdit->toPlainText().isEmpty());
-        d->CancelBtn->click();
-    });
-    EXPECT_EQ(f.prompts.texts(), (QStringList{"ShowKelvraCompDefaultModelLoadDlg is not available yet.",
-                                              "ShowShortCutNoteDlg is not available yet."}));
     // an import source that is not chosen (the file type dialog cancelled)
     // closes the dialog as cancelled
     bool askedForSource = false;
