@@ -12,6 +12,10 @@
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "engine/convert/MemberFileConverters.h"
 
+#include "model/member/TDesignData.h"
+#include "core/text/WinAnsi.h"
+#include "LumorafileConversion.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -20,6 +24,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lumora Design"));
     installMessageBoxPromptHandler();
     MemberFileConverters::InstallMemberFileConverters();
+    // a job with only the oldest design file is converted on opening
+    SetConvertDesignDataFile([](const QString& FPath, const QString& FName) {
+        ConvertDesignDataFile(WinAnsi::fromUnicode(FPath).constData(), WinAnsi::fromUnicode(FName).constData());
+    });
 
     // one design program at a time per user: a second copy would fight over
     // the settings and the job files

@@ -14,6 +14,11 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "dialogs/TakeoffWindowFileChooser.h"
 
+#include "model/member/TDesignData.h"
+#include "programs/ijoist/BearixDataClass.h"
+#include "core/text/WinAnsi.h"
+#include "LumorafileConversion.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -25,6 +30,17 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lumora Takeoff"));
     installMessageBoxPromptHandler();
     MemberFileConverters::InstallMemberFileConverters();
+    // a job with only the oldest design file is converted on opening
+    SetConvertDesignDataFile([](const QString& FPath, const QString& FName) {
+        ConvertDesignDataFile(WinAnsi::fromUnicode(FPath).constData(), WinAnsi::fromUnicode(FName).constData());
+    });
+    // detail lists and selections of older versions are converted on reading
+    BearixUpgrades::setGroupUpgrade(
+        [](const QString& Folder) { return UpdateBearixDataFile(WinAnsi::fromUnicode(Folder).constData()); });
+    BearixUpgrades::setSelectedUpgrade([](const QString& Folder, const QString& JobName) {
+        return UpdateBearixSelectedDataFile(WinAnsi::fromUnicode(Folder).constData(),
+                                            WinAnsi::fromUnicode(JobName).constData());
+    });
 
     // one takeoff at a time per user: a second copy would fight over the
     // settings and the job files

@@ -8,6 +8,10 @@
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "dialogs/VeskCommonDataModule.h"
 
+#include "core/text/WinAnsi.h"
+#include "programs/ijoist/BearixDataClass.h"
+#include "LumorafileConversion.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -15,6 +19,13 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora 200 Bearix Details"));
     installMessageBoxPromptHandler();
+    // detail lists and selections of older versions are converted on reading
+    BearixUpgrades::setGroupUpgrade(
+        [](const QString& Folder) { return UpdateBearixDataFile(WinAnsi::fromUnicode(Folder).constData()); });
+    BearixUpgrades::setSelectedUpgrade([](const QString& Folder, const QString& JobName) {
+        return UpdateBearixSelectedDataFile(WinAnsi::fromUnicode(Folder).constData(),
+                                            WinAnsi::fromUnicode(JobName).constData());
+    });
 
     // one details program at a time: a second start shows the first
     TakeoffProgramGuard guard(QString(), QStringLiteral("LumoraSpanza"));
