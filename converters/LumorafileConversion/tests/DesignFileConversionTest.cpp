@@ -245,3 +245,62 @@ TEST(DesignFileConversion, AFullDiskGivesFalseAndKeepsTheOldFileWhole)
         EXPECT_EQ(prompts.texts().size(), 1);
     }
 }
+
+TEST(DesignFileConversion, AnIndependentStreamReaderTakesTheFileItemByItem)
+{
+    const QString fpc = QStandardPaths::findExecutable(QStringLiteral("fpc"));
+    if (python().isEmpty() || fpc.isEmpty())
+        GTEST_SKIP() << "no python3 or Free Pascal";
+    TestFolder tools;
+    QProcess build;
+    build.start(fpc, {QStringLiteral("-O1"), QStringLiteral("-FE") + tools.path(),
+                      QStringLiteral(LUMORA_SOURCE_DIR "/converters/LumorafileConversion/tests/readnvnr.pas")});
+    ASSERT_TRUE(build.waitForFinished(120000) && build.exitCode() == 0) << build.readAll().toStdString();
+
+    constexpr int ItemsPerMark = 419; // the 82 items, arrays counted value by value
+    for (const int v : {1, 4, 8, 10, 11}) {
+        SCOPED_TRACE(v);
+        ScriptedPrompts prompts;
+        TestFolder dir;
+        ASSERT_TRUE(makeVnr(dir, v, 3));
+        EXPECT_FALSE(ConvertDesignDataFile(dir.path(), Job));
+        QProcess read;
+        read.start(tools.file(QStringLiteral("readnvnr")), {dir.file(Nvnr)});
+        ASSERT_TRUE(read.waitForFinished(20000));
+        const QStringList lines = QString::fromLatin1(read.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 2 + 3 * ItemsPerMark + 1);
+        EXPECT_EQ(lines.first(), "I 1");
+        EXPECT_EQ(lines.at(1), "I 3");
+        EXPECT_EQ(lines.last(), "END");
+        for (int m = 0; m < 3; ++m) {
+            const int base = 2 + m * ItemsPerMark;
+            EXPECT_EQ(lines.at(base), QStringLiteral("S M%1").arg(m + 1));
+            EXPECT_EQ(lines.at(base + 3).size(), 2 + 255 + 251); // notes
+            EXPECT_EQ(lines.at(base + 4), QStringLiteral("F %1").arg(10 + m)); // first dimension
+            EXPECT_EQ(lines.at(base + 4 + 17), v >= 11 ? QStringLiteral("F %1").arg(180 + m) : QStringLiteral("F 0"));
+            EXPECT_EQ(lines.at(base + ItemsPerMark - 1), "S 3000");
+            EXPECT_EQ(lines.at(base + ItemsPerMark - 2), "I 1");
+        }
+    }
+}
+
+TEST(DesignFileConversion, ARealFullFileSystemGivesFalseAndKeepsTheOldFileWhole)
+{
+    if (python().isEmpty())
+        GTEST_SKIP() << "no python3 to write the fixtures";
+    SmallFileSystem disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason().toStdString();
+    TestFolder source;
+    ASSERT_TRUE(makeVnr(source, 8, 8)); // 39,008 bytes; its last layout would take 47,008 beside it
+    const QByteArray before = source.read(Vnr);
+    QFile::copy(source.file(Vnr), disk.path() + Vnr);
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(ConvertDesignDataFile(disk.path(), Job));
+    EXPECT_FALSE(QFile::exists(disk.path() + Nvnr));
+    QFile after(disk.path() + Vnr);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+    EXPECT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(saveTemporaries(disk.path()).isEmpty());
+}
