@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LumorafileConversion_export.h"
+#include "legacy/NewKelvraCdll/NewKelvraCdll.h"
 
 // The file-conversion library of the suite. Paths and names are 8-bit
 // Windows-1252 texts; a null pointer is the empty text. No exception leaves
@@ -20,4 +21,9 @@ LUMORAFILECONVERSION_EXPORT bool UpdateBearixDataFile(const char* Folder);
 // Rewrites Folder + Name + ".WPZ" in the stream form; true when converted
 // (or already a stream).
 LUMORAFILECONVERSION_EXPORT bool UpdateBearixSelectedDataFile(const char* Folder, const char* Name);
+
+// Sends the library's messages to the host's callback (the request layout
+// of NewKelvraCdll); a null callback writes them to the standard error
+// stream.
+LUMORAFILECONVERSION_EXPORT void LumorafileConversionSetPromptCallback(KelvraPromptCallback callback, void* context);
 }

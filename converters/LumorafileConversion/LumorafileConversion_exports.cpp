@@ -25,4 +25,9 @@ bool UpdateBearixSelectedDataFile(const char* Folder, const char* Name)
         return LumorafileConversion::BearixFileConversion::UpdateBearixSelectedDataFile(in(Folder), in(Name));
     });
 }
+
+void LumorafileConversionSetPromptCallback(KelvraPromptCallback callback, void* context)
+{
+    LegacyExports::installPromptCallback(callback, context);
+}
 }

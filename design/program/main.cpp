@@ -12,9 +12,7 @@
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "engine/convert/MemberFileConverters.h"
 
-#include "model/member/TDesignData.h"
-#include "core/text/WinAnsi.h"
-#include "LumorafileConversion.h"
+#include "LumorafileConversionHost.h"
 
 #include <QApplication>
 
@@ -25,9 +23,7 @@ int main(int argc, char* argv[])
     installMessageBoxPromptHandler();
     MemberFileConverters::InstallMemberFileConverters();
     // a job with only the oldest design file is converted on opening
-    SetConvertDesignDataFile([](const QString& FPath, const QString& FName) {
-        ConvertDesignDataFile(WinAnsi::fromUnicode(FPath).constData(), WinAnsi::fromUnicode(FName).constData());
-    });
+    LumorafileConversionHost::install();
 
     // one design program at a time per user: a second copy would fight over
     // the settings and the job files

@@ -12,10 +12,9 @@
 #include "launcher/MenuPrintReportDlg.h"
 #include "launcher/report/SuiteCompanionPrintouts.h"
 
-#include "model/member/TDesignData.h"
 #include "programs/ijoist/BearixDataClass.h"
 #include "core/text/WinAnsi.h"
-#include "LumorafileConversion.h"
+#include "LumorafileConversionHost.h"
 
 #include <QApplication>
 
@@ -28,9 +27,7 @@ int main(int argc, char* argv[])
     // older version too
     MemberFileConverters::InstallMemberFileConverters();
     // a job with only the oldest design file is converted on opening
-    SetConvertDesignDataFile([](const QString& FPath, const QString& FName) {
-        ConvertDesignDataFile(WinAnsi::fromUnicode(FPath).constData(), WinAnsi::fromUnicode(FName).constData());
-    });
+    LumorafileConversionHost::install();
     // detail lists and selections of older versions are converted on reading
     BearixUpgrades::setGroupUpgrade(
         [](const QString& Folder) { return UpdateBearixDataFile(WinAnsi::fromUnicode(Folder).constData()); });

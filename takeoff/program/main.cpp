@@ -14,10 +14,9 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "dialogs/TakeoffWindowFileChooser.h"
 
-#include "model/member/TDesignData.h"
 #include "programs/ijoist/BearixDataClass.h"
 #include "core/text/WinAnsi.h"
-#include "LumorafileConversion.h"
+#include "LumorafileConversionHost.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -31,9 +30,7 @@ int main(int argc, char* argv[])
     installMessageBoxPromptHandler();
     MemberFileConverters::InstallMemberFileConverters();
     // a job with only the oldest design file is converted on opening
-    SetConvertDesignDataFile([](const QString& FPath, const QString& FName) {
-        ConvertDesignDataFile(WinAnsi::fromUnicode(FPath).constData(), WinAnsi::fromUnicode(FName).constData());
-    });
+    LumorafileConversionHost::install();
     // detail lists and selections of older versions are converted on reading
     BearixUpgrades::setGroupUpgrade(
         [](const QString& Folder) { return UpdateBearixDataFile(WinAnsi::fromUnicode(Folder).constData()); });

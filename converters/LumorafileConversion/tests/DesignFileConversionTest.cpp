@@ -1,5 +1,5 @@
 #include "converters/LumorafileConversion/DesignFileConversion.h"
-#include "LumorafileConversion.h"
+#include "LumorafileConversionHost.h"
 
 #include "model/member/TDesignData.h"
 
@@ -142,13 +142,25 @@ TEST(DesignFileConversion, EveryLayoutConvertsAndTheDesignProgramReadsEveryMark)
 {
     if (python().isEmpty())
         GTEST_SKIP() << "no python3 to write the fixtures";
+    struct Restore {
+        ~Restore()
+        {
+            SetConvertDesignDataFile({});
+            LumorafileConversionSetPromptCallback(nullptr, nullptr);
+        }
+    } restore;
+    LumorafileConversionHost::install();
     for (int v = 1; v <= 11; ++v) {
         SCOPED_TRACE(v);
         ScriptedPrompts prompts;
         TestFolder dir;
         ASSERT_TRUE(makeVnr(dir, v, 3));
-        // through the library's export, as the programs call it
-        EXPECT_FALSE(::ConvertDesignDataFile(dir.path().toLatin1().constData(), "JOB"));
+        // the design data meets the old file alone and hands it to the
+        // library's export, bound as the programs bind it
+        TDesignData d;
+        QStringList list;
+        d.LoadAllMarks(dir.path(), Job, &list, true);
+        EXPECT_EQ(list, (QStringList{"M1", "M2", "M3"}));
         ASSERT_TRUE(dir.exists(Nvnr));
 
         // the old file now holds the last layout
@@ -157,10 +169,6 @@ TEST(DesignFileConversion, EveryLayoutConvertsAndTheDesignProgramReadsEveryMark)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(int32At(old, i * 5876), 11);
 
-        TDesignData d;
-        QStringList list;
-        d.LoadAllMarks(dir.path(), Job, &list, true);
-        EXPECT_EQ(list, (QStringList{"M1", "M2", "M3"}));
         ASSERT_TRUE(d.LoadMark(mct_Australia, dir.path(), Job, dir.path(), QStringLiteral("M2")));
         expectSecondMark(d.GetDesignDataRecord(), v);
         EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join('\n').toStdString();
@@ -303,4 +311,32 @@ TEST(DesignFileConversion, ARealFullFileSystemGivesFalseAndKeepsTheOldFileWhole)
     EXPECT_EQ(after.readAll(), before);
     EXPECT_EQ(prompts.texts().size(), 1);
     EXPECT_TRUE(saveTemporaries(disk.path()).isEmpty());
+}
+
+TEST(DesignFileConversion, TheLibrarysMessageReachesTheProgramsMessageHelpers)
+{
+    if (python().isEmpty())
+        GTEST_SKIP() << "no python3 to write the fixtures";
+    struct Restore {
+        ~Restore()
+        {
+            SetConvertDesignDataFile({});
+            LumorafileConversionSetPromptCallback(nullptr, nullptr);
+        }
+    } restore;
+    LumorafileConversionHost::install();
+    ScriptedPrompts prompts;
+    TestFolder dir;
+    ASSERT_TRUE(makeVnr(dir, 11, 1));
+    QByteArray bytes = dir.read(Vnr);
+    bytes[0] = 12;
+    dir.write(Vnr, bytes);
+    QStringList list;
+    TDesignData().LoadAllMarks(dir.path(), Job, &list, true);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_FALSE(dir.exists(Nvnr));
+    EXPECT_EQ(dir.read(Vnr), bytes);
+    ASSERT_EQ(prompts.texts().size(), 2); // the library's, then the design data's
+    EXPECT_TRUE(prompts.texts().first().startsWith(
+        QStringLiteral("This file has been created with a newer version of LUMORA")));
 }

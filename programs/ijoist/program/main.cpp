@@ -10,7 +10,7 @@
 
 #include "core/text/WinAnsi.h"
 #include "programs/ijoist/BearixDataClass.h"
-#include "LumorafileConversion.h"
+#include "LumorafileConversionHost.h"
 
 #include <QApplication>
 
@@ -20,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lumora 200 Bearix Details"));
     installMessageBoxPromptHandler();
     // detail lists and selections of older versions are converted on reading
+    LumorafileConversionHost::installMessages();
     BearixUpgrades::setGroupUpgrade(
         [](const QString& Folder) { return UpdateBearixDataFile(WinAnsi::fromUnicode(Folder).constData()); });
     BearixUpgrades::setSelectedUpgrade([](const QString& Folder, const QString& JobName) {
