@@ -92,6 +92,7 @@ const Field Fields[] = {
 constexpr int Notes2At = 873;
 constexpr int Notes2Length = 251;
 constexpr int OldNotes2Length = 255;
+// TopPlateGrade2: the continuation of the top-plate grade, string[4]
 constexpr int TopPlateGrade2At = 1125;
 constexpr int SpareLength = 181;
 constexpr int OldSpareLength = 255;
