@@ -12,6 +12,8 @@
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "engine/convert/MemberFileConverters.h"
 
+#include "LumorafileConversionHost.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -20,6 +22,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lumora Design"));
     installMessageBoxPromptHandler();
     MemberFileConverters::InstallMemberFileConverters();
+    // a job with only the oldest design file is converted on opening
+    LumorafileConversionHost::install();
 
     // one design program at a time per user: a second copy would fight over
     // the settings and the job files

@@ -13,6 +13,10 @@
 #include "launcher/report/SuiteCompanionPrintouts.h"
 #include "programs/ijoist/BearixResults1.h"
 
+#include "programs/ijoist/BearixDataClass.h"
+#include "core/text/WinAnsi.h"
+#include "LumorafileConversionHost.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -23,6 +27,15 @@ int main(int argc, char* argv[])
     // the design window and dialogs it opens read member files of any
     // older version too
     MemberFileConverters::InstallMemberFileConverters();
+    // a job with only the oldest design file is converted on opening
+    LumorafileConversionHost::install();
+    // detail lists and selections of older versions are converted on reading
+    BearixUpgrades::setGroupUpgrade(
+        [](const QString& Folder) { return UpdateBearixDataFile(WinAnsi::fromUnicode(Folder).constData()); });
+    BearixUpgrades::setSelectedUpgrade([](const QString& Folder, const QString& JobName) {
+        return UpdateBearixSelectedDataFile(WinAnsi::fromUnicode(Folder).constData(),
+                                            WinAnsi::fromUnicode(JobName).constData());
+    });
 
     // One launcher at a time. A program started from the launcher starts a
     // new one when it closes, maybe while the old one still waits out its

@@ -14,6 +14,10 @@
 #include "takeoff/editor/TakeoffProgramSetup.h"
 #include "dialogs/TakeoffWindowFileChooser.h"
 
+#include "programs/ijoist/BearixDataClass.h"
+#include "core/text/WinAnsi.h"
+#include "LumorafileConversionHost.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -25,6 +29,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Lumora Takeoff"));
     installMessageBoxPromptHandler();
     MemberFileConverters::InstallMemberFileConverters();
+    // a job with only the oldest design file is converted on opening
+    LumorafileConversionHost::install();
+    // detail lists and selections of older versions are converted on reading
+    BearixUpgrades::setGroupUpgrade(
+        [](const QString& Folder) { return UpdateBearixDataFile(WinAnsi::fromUnicode(Folder).constData()); });
+    BearixUpgrades::setSelectedUpgrade([](const QString& Folder, const QString& JobName) {
+        return UpdateBearixSelectedDataFile(WinAnsi::fromUnicode(Folder).constData(),
+                                            WinAnsi::fromUnicode(JobName).constData());
+    });
 
     // one takeoff at a time per user: a second copy would fight over the
     // settings and the job files

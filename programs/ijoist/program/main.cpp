@@ -9,6 +9,10 @@
 #include "dialogs/VeskCommonDataModule.h"
 #include "programs/ijoist/BearixResults1.h"
 
+#include "core/text/WinAnsi.h"
+#include "programs/ijoist/BearixDataClass.h"
+#include "LumorafileConversionHost.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -16,6 +20,14 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora 200 Bearix Details"));
     installMessageBoxPromptHandler();
+    // detail lists and selections of older versions are converted on reading
+    LumorafileConversionHost::installMessages();
+    BearixUpgrades::setGroupUpgrade(
+        [](const QString& Folder) { return UpdateBearixDataFile(WinAnsi::fromUnicode(Folder).constData()); });
+    BearixUpgrades::setSelectedUpgrade([](const QString& Folder, const QString& JobName) {
+        return UpdateBearixSelectedDataFile(WinAnsi::fromUnicode(Folder).constData(),
+                                            WinAnsi::fromUnicode(JobName).constData());
+    });
 
     // one details program at a time: a second start shows the first
     TakeoffProgramGuard guard(QString(), QStringLiteral("LumoraSpanza"));
