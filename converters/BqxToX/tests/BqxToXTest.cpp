@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -128,6 +131,33 @@ TEST_F(BqxFixtures, TwoWallsJoinedSquareAreCutAtTheInnerFace)
     EXPECT_TRUE(text.contains("[EXTERNAL WALLS START]\r\n     0      0   2 0\r\n[EXTERNAL WALLS END]\r\n"));
     EXPECT_TRUE(text.contains("  1 0      0      0   3910      0\r\n  1 2   3910     90      0     90\r\n"));
     EXPECT_TRUE(text.contains("  2 0   4000      0   4000   3000\r\n  2 2   3910   3000   3910      0\r\n"));
+}
+
+// At 45 degrees the walls are mitred: both faces of the two walls meet in
+// the same corners, the outer at (4000, 0), the inner where y = 90 meets the
+// inner face of the oblique wall, y = x - 4000 + 90 * sqrt(2), at x = 3962.7
+// (the corners are whole millimetres, found from rounded corners).
+TEST_F(BqxFixtures, WallsMeetingAtAnAngleAreMitred)
+{
+    ASSERT_EQ(import(QStringLiteral("oblique.bqx")), 0);
+    const QByteArray text = bytes(QStringLiteral("oblique.job"));
+    QMap<QByteArray, QList<int>> sides;
+    const qsizetype from = text.indexOf("[WALL SIDES START]\r\n"), to = text.indexOf("[WALL SIDES END]");
+    ASSERT_GE(from, 0);
+    for (const QByteArray& row : text.mid(from, to - from).split('\n').mid(1)) {
+        const QList<QByteArray> f = row.simplified().split(' ');
+        if (f.size() == 6)
+            sides[f[0] + ' ' + f[1]] = {f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt()};
+    }
+    ASSERT_EQ(sides.size(), 4) << text.toStdString();
+    EXPECT_EQ(sides["1 0"], QList<int>({0, 0, 4000, 0}));
+    EXPECT_EQ(sides["2 0"].mid(0, 2), QList<int>({4000, 0}));
+    // the inner corner is the same point of both walls
+    EXPECT_EQ(sides["1 2"].mid(0, 2), sides["2 2"].mid(2, 2));
+    EXPECT_NEAR(sides["1 2"][0], 4000 - 90 * std::sqrt(2.0) + 90, 1.0);
+    EXPECT_EQ(sides["1 2"][1], 90);
+    EXPECT_EQ(sides["1 2"].mid(2, 2), QList<int>({0, 90}));
+    EXPECT_TRUE(text.contains("\tWALLS-EXT=2\r\n"));
 }
 
 // Versions other than 1, and damaged files: -1, no ".job".

@@ -39,7 +39,7 @@ def segment(p, q):
 
 GX, GY = 1, 2  # GX: lines y = offset; GY: lines x = offset
 GX_OFFSETS = [0, 1500, 3000]
-GY_OFFSETS = [0, 1000, 2000, 3910, 4000]
+GY_OFFSETS = [0, 1000, 2000, 3910, 4000, 7000]
 
 
 def grid(ident, kind, base, offsets, angle=0.0, links=b''):
@@ -134,12 +134,25 @@ def one_wall(**changes):
     return data
 
 
+def oblique():
+    """A wall along x from 0 to 4000, then one at 45 degrees up to (7000, 3000)."""
+    data = struct.pack('<h', 1) + real(0.0) + real(0.0)
+    grids = [grid(GX, 0, ((0, 0), (0, 1000)), GX_OFFSETS), grid(GY, 0, ((0, 0), (1000, 0)), GY_OFFSETS)]
+    data += struct.pack('<h', len(grids)) + b''.join(grids)
+    objects = [wall(11, 0, [gy(0), gx(0), gy(4000), gx(0)], box((0, 0), (4000, 0), 90, (0, 1))),
+               wall(12, 0, [gy(4000), gx(0), gy(7000), gx(3000)],
+                    box((4000, 0), (7000, 3000), 90, (-math.sqrt(0.5), math.sqrt(0.5))))]
+    data += struct.pack('<h', len(objects)) + b''.join(objects)
+    return data
+
+
 def main():
     out = sys.argv[1]
     files = {
         'house.bqx': house(),
         'LongJobName.bqx': empty(),
         'plain.bqx': one_wall(),
+        'oblique.bqx': oblique(),
         'version0.bqx': one_wall(version=0),
         'version2.bqx': one_wall(version=2),
         'nan.bqx': one_wall(h1=math.nan),
