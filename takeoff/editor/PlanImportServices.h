@@ -52,6 +52,15 @@ public:
     virtual int IMPORTBQXFILE(const QByteArray& Path) = 0;
 };
 
+// The converter library BqxToX: the path, in the file system's encoding,
+// is handed on as Windows-1252.
+class BqxToXWallFileConverter final : public WallFileConverter {
+public:
+    int IMPORTBQXFILE(const QByteArray& Path) override;
+
+    static BqxToXWallFileConverter& instance();
+};
+
 // The converter is not part of this build: every conversion fails.
 class MissingWallFileConverter final : public WallFileConverter {
 public:

@@ -1,6 +1,7 @@
 #include "takeoff/editor/TakeoffWindowImports.h"
 
 #include "takeoff/dialogs/TDefineBraktonExtWallDlg.h"
+#include "takeoff/editor/PlanImportServices.h"
 #include "takeoff/editor/TakeoffJobSession.h"
 
 #include <QFileDialog>
@@ -59,7 +60,7 @@ void fillContext(WallImportContext& Context, TakeoffJobSession& Session, int Cur
     Context.CurrFloor = CurrFloor;
     Context.Dialogs = Dialogs;
     Context.DefaultFloorBeamData = *Session.ClientData.GetDefaultFloorBeamData();
-    Context.Converter = nullptr;
+    Context.Converter = &BqxToXWallFileConverter::instance();
 }
 
 } // namespace TakeoffWindowImports

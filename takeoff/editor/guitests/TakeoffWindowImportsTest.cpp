@@ -9,6 +9,8 @@
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
@@ -186,4 +188,41 @@ TEST(TakeoffWindowImports, TraceFileSwapsThePlanForThePanelUntilFinish)
         EXPECT_TRUE(bar->isEnabled());
     // the floor keeps its drawing for the next trace
     EXPECT_EQ(w.window->session().TakeoffData.GetDXFPlans(1), w.dialogs.fileToChoose);
+}
+
+// A BQX file through the window's command and the converter library: the
+// house of the library's tests (4000 x 3000, two internal walls) lands on
+// the first empty floor.
+TEST(TakeoffWindowImports, BraktonBqxFileImportsItsWallsThroughTheConverter)
+{
+    ImportWindow w;
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral(BQX_FIXTURE_SCRIPT), w.program.folder.path()});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0);
+    w.dialogs.fileToChoose = w.program.folder.file(QStringLiteral("house.bqx"));
+    ASSERT_TRUE(QFile::exists(w.dialogs.fileToChoose));
+    w.dialogs.wallTypes = {QStringLiteral("BV")};
+    w.dialogs.buildings = {QStringLiteral("1")};
+    ScriptedPrompts prompts({mrYes, mrYes, mrYes});
+
+    w.action({"File", "Import", "Brakton Job"})->trigger();
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(prompts.texts().contains(QStringLiteral(
+        "An error has occured reading the selected BQX file. Import process has been halted.")))
+        << prompts.texts().join('\n').toStdString();
+    TTakeoffData& job = w.window->session().TakeoffData;
+    ASSERT_EQ(job.GetNumberOfFloors(), 2);
+    WallImportFixture::Wall wall;
+    QList<QPoint> starts;
+    TTakeoffWallData& walls = job.GetTakeoffWallData();
+    for (bool more = walls.SetExternalToStart(2); more; more = walls.SetNextExternal()) {
+        walls.GetExternalActual(wall.start, wall.end);
+        starts.append(wall.start);
+    }
+    ASSERT_EQ(starts.size(), 4);
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(4000, 0), QPoint(4000, 3000), QPoint(0, 3000)})
+        EXPECT_TRUE(starts.contains(corner)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(w.window->currentFloor(), 2);
 }

@@ -6,6 +6,7 @@
 #include "testsupport/ScriptedPrompts.h"
 
 #include <QDirIterator>
+#include <QProcess>
 
 using namespace BraktonJobImport;
 
@@ -378,3 +379,31 @@ TEST(BraktonJobImport, DamagedFilesAreReadOrRefused)
 }
 
 } // namespace
+
+// The converter library itself: the house of its own tests (four external
+// walls round 4000 x 3000, two internal walls in line) becomes walls on the
+// floor.
+TEST(BraktonJobImport, TheBqxToXLibraryConvertsABqxFileIntoWalls)
+{
+    WallImportFixture fx;
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral(BQX_FIXTURE_SCRIPT), fx.dir.path()});
+    ASSERT_TRUE(python.waitForFinished(30000));
+    ASSERT_EQ(python.exitCode(), 0);
+    ASSERT_TRUE(QFile::exists(fx.file("house.bqx")));
+    fx.context.Converter = &BqxToXWallFileConverter::instance();
+    fx.dialogs.wallTypes = {"FR90"};
+    fx.dialogs.buildings = {"1"};
+    ScriptedPrompts prompts({mrYes, mrYes, mrYes});
+    ImportBraktonFile(fx.context, fx.file("house.bqx"));
+    EXPECT_FALSE(prompts.texts().contains(ConversionFailedMessage));
+    const auto externals = fx.externals(1);
+    ASSERT_EQ(externals.size(), 4);
+    QList<QPoint> corners;
+    for (const auto& w : externals)
+        corners.append(w.start);
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(4000, 0), QPoint(4000, 3000), QPoint(0, 3000)})
+        EXPECT_TRUE(corners.contains(corner)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(fx.internals(1).size(), 2);
+    EXPECT_TRUE(transferFilesUnder(fx.dir.path()).isEmpty());
+}
