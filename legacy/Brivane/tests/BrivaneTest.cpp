@@ -10,6 +10,7 @@
 #include "testsupport/PrintoutRecordingCanvas.h"
 #include "testsupport/TestFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -232,4 +233,26 @@ TEST(BrivaneExports, PrintedPagesWithTitleBlockThroughDlopen)
     EXPECT_TRUE(text.contains("J40"));
     EXPECT_EQ(text.count("Cost = $4.50"), 20);
     EXPECT_EQ(text.count("Use 4 3.15x35 nails"), 20);
+}
+
+TEST(OlderBrivane, PicturesOnlyFromThePictureFolder)
+{
+    Job j;
+    QDir(j.folder.path()).mkpath("CONNECT");
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(j.folder.file("CONNECT/TB45.jpg")));
+    ASSERT_TRUE(red.save(j.folder.file("secret.jpg")));
+    ASSERT_TRUE(red.save(j.folder.file("CONNECT/plain.png")));
+    j.select("R1,", "TB45.wmf");       // the ".jpg" of the name
+    j.select("R2,", "../secret.wmf");  // leads out of the folder
+    j.select("R3,", "plain.png");      // the file itself
+    j.select("R4,", "gone.wmf");       // none there: the cell stays empty
+    PrintoutRecordingCanvas c(KXCanvas::Target::Device, 96);
+    int width = 0, height = 0;
+    OlderBrivane::PrintConnectionSchedule(c, height, 0, &j.settings, &j.client, nullptr, j.folder.path(),
+                                          j.folder.path(), j.selected, u'S', width);
+    ASSERT_EQ(c.pictures.size(), 2);
+    EXPECT_EQ(c.pictures[0].width(), c.pictures[0].height()); // the square cell
+    EXPECT_LT(c.pictures[0].top(), c.pictures[1].top());
 }

@@ -7,6 +7,9 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/LumoraSystemDataClass.h"
 #include "programs/ijoist/BearixDataClass.h"
+#include "testsupport/MutationFuzzer.h"
+#include "testsupport/PrintoutRecordingCanvas.h"
+#include "programs/ijoist/BearixResults1.h"
 #include "testsupport/ShippedData.h"
 #include "testsupport/TestFolder.h"
 
@@ -181,4 +184,57 @@ TEST(LumoraSpanzaOutPutExports, DrawPictureLowerCaseDxfAndPdfBitmap)
     const QStringList f = lines[2].simplified().split(' ');
     EXPECT_EQ(f[3], "600");
     EXPECT_EQ(f[4], "300");
+}
+
+TEST(OlderDetailsFile, MutatedFilesGiveWholeRecordsOnly)
+{
+    MutationFuzzer fuzz({fixture()});
+    for (int i = 0; i < MutationFuzzer::iterations(2000); ++i) {
+        const QByteArray bytes = fuzz.next();
+        const QList<TRectangleData> list = OlderDetailsFile::Decode(bytes);
+        ASSERT_EQ(list.size(), bytes.size() / 1568) << i;
+        for (const TRectangleData& r : list) {
+            ASSERT_LE(r.DetailName.size(), 255);
+            ASSERT_EQ(r.Further.size(), 4);
+        }
+    }
+}
+
+TEST(OlderDetailsFile, SelectedDetailsOnScreenComeFromTheTypedFiles)
+{
+    ensureApp();
+    TestFolder folder;
+    ASSERT_TRUE(copyShippedData(folder.path()).isEmpty());
+    QFile::remove(folder.file("Roofdata.sys"));
+    QFile::remove(folder.file("flordata.sys"));
+    QFile::remove(folder.file("specialdata.sys"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FIXTURES "/Roofdata.sys"), folder.file("Roofdata.sys")));
+    QFile::copy(folder.file("DXF/F1.DXF"), folder.file("DXF/r1.dxf"));
+    TLumoraSystemData settings(folder.path(), nullptr);
+    TLumoraClientdata client;
+    TDetailsData details;
+    TSelectedData selected;
+    selected.AddConnection("r1.dxf", "", true, false, false, false);
+    selected.AddConnection("F1.DXF", "", false, true, false, false); // no floor file: not drawn
+
+    BearixResults1::setDetailsLoader(&OlderDetailsFile::Load);
+    PrintoutRecordingCanvas canvas;
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    canvas.setFont(f);
+    PrintLocRec layout{0, 0, 2400, 0, 0}, page;
+    BearixResults1::PrintSelectedSchedule(false, true, false, false, false, false, canvas, layout, u'S',
+                                          folder.path(), selected, settings, details, nullptr, nullptr, 0, &client,
+                                          page);
+    EXPECT_NE(canvas.firstText("Rafter bearing on top plate"), nullptr);
+    canvas.clear();
+    PrintLocRec layout2{0, 0, 2400, 0, 0};
+    BearixResults1::PrintSelectedSchedule(false, false, false, true, false, false, canvas, layout2, u'S',
+                                          folder.path(), selected, settings, details, nullptr, nullptr, 0, &client,
+                                          page);
+    EXPECT_NE(canvas.firstText("No Special Details have been selected."), nullptr);
+    BearixResults1::setDetailsLoader(nullptr);
+    OlderDetailsFile::Load(details, false, false, true, false, folder.path());
+    EXPECT_EQ(details.GetNumRectangles(), 0); // no "specialdata.sys": an empty group
+    EXPECT_TRUE(details.GetSpecialPict());
 }
