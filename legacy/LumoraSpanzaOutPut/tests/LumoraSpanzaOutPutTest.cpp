@@ -238,3 +238,49 @@ TEST(OlderDetailsFile, SelectedDetailsOnScreenComeFromTheTypedFiles)
     EXPECT_EQ(details.GetNumRectangles(), 0); // no "specialdata.sys": an empty group
     EXPECT_TRUE(details.GetSpecialPict());
 }
+
+TEST(LumoraSpanzaOutPutExports, ScheduleOfATypedGroupToPdf)
+{
+    ensureApp();
+    TestFolder folder;
+    ASSERT_TRUE(copyShippedData(folder.path()).isEmpty());
+    QFile::remove(folder.file("Roofdata.sys"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FIXTURES "/Roofdata.sys"), folder.file("Roofdata.sys")));
+    QFile::copy(folder.file("DXF/F1.DXF"), folder.file("DXF/r1.dxf"));
+    QFile::copy(folder.file("DXF/F5.png"), folder.file("DXF/R2.png"));
+    TLumoraSystemData settings(folder.path(), nullptr);
+    TLumoraClientdata client;
+    client.PutJobName(QStringLiteral("Hillside Duplex"));
+    Library lib;
+    ASSERT_NE(lib.handle, nullptr) << dlerror();
+    auto create = lib.get<TDetailsData*()>("SpanzaDetailsCreate");
+    auto load = lib.get<bool(TDetailsData*, bool, bool, bool, bool, const char*)>("SpanzaDetailsLoad");
+    auto release = lib.get<void(TDetailsData*)>("SpanzaDetailsFree");
+    auto schedule = lib.get<bool(const DLL_Canvas*, const DLL_Canvas*, TKELVRAPrinter*, KXPdfDocument*, const char*,
+                                 const char*, TDetailsData*, const TLumoraClientdata*, const TLumoraSystemData*)>(
+        "PrintPZJoistSchedule");
+    TDetailsData* d = create();
+    const QByteArray path = folder.path().toLocal8Bit();
+    ASSERT_TRUE(load(d, true, false, false, false, path.constData()));
+    const QString file = folder.file("schedule.pdf");
+    {
+        KXPdfDocument pdf(file);
+        ASSERT_TRUE(pdf.newPage());
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(8);
+        pdf.canvas().setFont(f);
+        DLL_Canvas rec{};
+        KelvraCompCanvasHandle::CanvasToDLL(&pdf.canvas(), rec);
+        EXPECT_TRUE(schedule(&rec, nullptr, nullptr, &pdf, "ROOF DETAILS", path.constData(), d, &client, &settings));
+        EXPECT_FALSE(schedule(&rec, nullptr, nullptr, &pdf, "ROOF DETAILS", path.constData(), nullptr, &client,
+                              &settings));
+        ASSERT_TRUE(pdf.close());
+    }
+    release(d);
+    const QString text = run("pdftotext", {"-layout", file, "-"});
+    EXPECT_TRUE(text.contains("ROOF DETAILS")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Rafter bearing on top plate"));
+    EXPECT_TRUE(text.contains("Birdsmouth cut"));
+    // ascending detail numbers: 7 before 12
+    EXPECT_LT(text.indexOf("Birdsmouth cut"), text.indexOf("Rafter bearing on top plate"));
+}
