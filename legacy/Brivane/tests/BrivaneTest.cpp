@@ -220,6 +220,9 @@ TEST(BrivaneExports, PrintedPagesWithTitleBlockThroughDlopen)
     printer.EndDoc();
     dlclose(lib);
 
+    const QByteArray keep = qgetenv("BRIVANE_PDF");
+    if (!keep.isEmpty())
+        QFile::copy(file, QString::fromLocal8Bit(keep) + "schedule.pdf");
     const QString text = run("pdftotext", {"-layout", file, "-"});
     const QStringList pages = text.split(QChar(u'\f'), Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 2) << text.toStdString();
