@@ -174,3 +174,81 @@ TEST(SuiteLink, OlderFamilyLibrariesLoadSideBySideAndKeepTheirCxxInside)
     for (void* handle : handles)
         dlclose(handle);
 }
+
+namespace {
+
+// The loaded library of that file name among the suite's shared libraries.
+void* openLibrary(const QString& fileName)
+{
+    for (const QString& path : QString::fromUtf8(LUMORA_SHARED_LIBRARIES).split(u'|', Qt::SkipEmptyParts))
+        if (path.endsWith(u'/' + fileName))
+            return dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    return nullptr;
+}
+
+template<typename F>
+F* symbol(void* handle, const char* name)
+{
+    void* s = handle ? dlsym(handle, name) : nullptr;
+    EXPECT_NE(s, nullptr) << name;
+    return reinterpret_cast<F*>(s);
+}
+
+struct LocRec {
+    int TopX, TopY, BotX, BotY, tab;
+};
+
+} // namespace
+
+// The exports of the I-joist output, design dialogs and connection
+// schedule libraries, called as an older host calls them: with nothing to
+// work on each says so and raises nothing.
+TEST(SuiteLink, OlderCompanionLibrariesExportsAnswerWithoutWork)
+{
+    void* spanza = openLibrary(QStringLiteral("libLumoraSpanzaOutPut.so"));
+    void* design = openLibrary(QStringLiteral("libLumoraDesignDialogs.so"));
+    void* brivane = openLibrary(QStringLiteral("libBrivane.so"));
+    ASSERT_NE(spanza, nullptr);
+    ASSERT_NE(design, nullptr);
+    ASSERT_NE(brivane, nullptr);
+
+    symbol<void(void*, void*)>(spanza, "LumoraSpanzaOutPutSetPromptCallback")(nullptr, nullptr);
+    symbol<void(const void*, void*, LocRec, const char*, bool)>(spanza, "DrawPicture")(nullptr, nullptr,
+                                                                                        LocRec{0, 0, 10, 10, 0},
+                                                                                        "missing.dxf", true);
+    using Selected = bool(bool, bool, bool, bool, bool, bool, const void*, LocRec*, char, const char*, void*,
+                          const void*, void*, void*, void*, int, const void*, LocRec*);
+    LocRec layout{};
+    EXPECT_FALSE(symbol<Selected>(spanza, "PrintSelectedSchedule")(true, false, false, false, false, false, nullptr,
+                                                                   &layout, 'S', "", nullptr, nullptr, nullptr,
+                                                                   nullptr, nullptr, 0, nullptr, nullptr));
+    using Schedule = bool(const void*, const void*, void*, void*, const char*, const char*, void*, const void*,
+                          const void*);
+    EXPECT_FALSE(symbol<Schedule>(spanza, "PrintPZJoistSchedule")(nullptr, nullptr, nullptr, nullptr, "", "",
+                                                                  nullptr, nullptr, nullptr));
+    void* details = symbol<void*()>(spanza, "SpanzaDetailsCreate")();
+    EXPECT_NE(details, nullptr);
+    EXPECT_TRUE(symbol<bool(void*, bool, bool, bool, bool, const char*)>(spanza, "SpanzaDetailsLoad")(
+        details, true, false, false, false, "/nonexistent/"));
+    EXPECT_EQ(symbol<int(const void*)>(spanza, "SpanzaDetailsCount")(details), 0);
+    symbol<void(void*)>(spanza, "SpanzaDetailsFree")(details);
+
+    symbol<void(void*, void*)>(design, "LumoraDesignDialogsSetPromptCallback")(nullptr, nullptr);
+    symbol<void(char*)>(design, "LumoraDesignDialogsFreeString")(nullptr);
+    char* timber = nullptr;
+    char* size = nullptr;
+    // no widget application in this program: nothing is shown
+    EXPECT_FALSE((symbol<bool(const void*, const char*, const char*, const void*, const void*, int, char**, char**)>(
+        design, "ShowSelectCalculatedMemberDlg")(nullptr, "", "", nullptr, nullptr, 3600, &timber, &size)));
+    EXPECT_EQ(timber, nullptr);
+
+    symbol<void(void*, void*)>(brivane, "BrivaneSetPromptCallback")(nullptr, nullptr);
+    int width = -1, height = -1;
+    EXPECT_FALSE((symbol<bool(const void*, const void*, int*, int, const void*, const void*, void*, const char*,
+                              const char*, const void*, char, int*)>(brivane, "PrintConnectionSchedule")(
+        nullptr, nullptr, &height, 0, nullptr, nullptr, nullptr, "", "", nullptr, 'S', &width)));
+
+    dlclose(spanza);
+    dlclose(design);
+    dlclose(brivane);
+}

@@ -355,6 +355,11 @@ TConnectRec fromOldest(QByteArrayView b)
 
 } // namespace
 
+TConnectRec ConnectionsDataClass::readOldestConnectRec(QByteArrayView bytes)
+{
+    return fromOldest(bytes);
+}
+
 bool TConnectionDesignData::ConvertOlderCatalogue(const QString& SystemPath)
 {
     m_lastError.clear();

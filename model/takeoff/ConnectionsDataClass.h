@@ -79,6 +79,10 @@ inline const QString OldestConnectFile = QStringLiteral("CONNECT.SYS");
 // Record sizes of the two older catalogue layouts.
 inline constexpr int Version0RecordSize = 1296;
 inline constexpr int OldestRecordSize = 1292;
+// A record of the oldest layout ("CONNECT.SYS") at the start of `bytes`
+// (at least OldestRecordSize of them) in the current record's form; the
+// nail flag gives "3.75x40 nails" (set) or "3.15x35 nails".
+TConnectRec readOldestConnectRec(QByteArrayView bytes);
 
 } // namespace ConnectionsDataClass
 

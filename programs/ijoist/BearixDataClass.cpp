@@ -251,6 +251,18 @@ bool TDetailsData::Save(bool Roof, bool Floor, bool Special, bool Ivarta, const 
     return AtomicSave::saveFile(path, Encode(), &m_lastError);
 }
 
+void TDetailsData::TakeGroup(bool Roof, bool Floor, bool Special, bool Ivarta, QList<TRectangleData> Records)
+{
+    m_list = std::move(Records);
+    m_cursor = -1;
+    RoofPict = Roof;
+    FloorPict = Floor;
+    SpecialPict = Special;
+    IvartaPict = Ivarta;
+    m_loadError.clear();
+    m_unreadFile.clear();
+}
+
 void TDetailsData::AddNewRectangleData(const TRect& S, int I, int J, int K, int Num, const QString& Name,
                                        const QString& DXF, const QString& N)
 {

@@ -27,6 +27,7 @@ struct TRectangleData {
     QString DetailName;
     QString DXFFile; // file name inside the program's "DXF/" folder
     QString Notes;
+    QStringList Further; // the older typed files' four further texts, carried as read
     friend bool operator==(const TRectangleData&, const TRectangleData&) = default;
 };
 
@@ -80,6 +81,9 @@ public:
     bool Save(bool Roof, bool Floor, bool Special, bool Ivarta, const QString& SystemPath);
     const QString& loadError() const { return m_loadError; }
     const QString& lastError() const { return m_lastError; }
+    // Takes a group read elsewhere (the older typed files) in place of
+    // Load: the list, the group flags, no cursor and no load error.
+    void TakeGroup(bool Roof, bool Floor, bool Special, bool Ivarta, QList<TRectangleData> Records);
 
     // The stream of the current layout, and its reader (raises TKXReadError
     // on a stream it cannot take whole).

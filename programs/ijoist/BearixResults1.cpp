@@ -104,6 +104,19 @@ void write(KXCanvas& c, int x, int y, const QString& text)
 
 } // namespace
 
+namespace {
+DetailsLoader& detailsLoader()
+{
+    static DetailsLoader loader;
+    return loader;
+}
+} // namespace
+
+void setDetailsLoader(DetailsLoader Loader)
+{
+    detailsLoader() = std::move(Loader);
+}
+
 void setMetafileRenderer(MetafileRenderer Renderer)
 {
     metafileRenderer() = std::move(Renderer);
@@ -257,8 +270,12 @@ void PrintSelectedSchedule(bool AllGroups, bool Roof, bool Floor, bool Special, 
         if (print && printedPasses > 0)
             canvas = &newPage(*canvas, PDF, Printer, System);
         ++printedPasses;
-        TselectRectList rects;
-        Details.Load(pass.roof, pass.floor, pass.special, pass.ivarta, rects, SystemPath);
+        if (detailsLoader()) {
+            detailsLoader()(Details, pass.roof, pass.floor, pass.special, pass.ivarta, SystemPath);
+        } else {
+            TselectRectList rects;
+            Details.Load(pass.roof, pass.floor, pass.special, pass.ivarta, rects, SystemPath);
+        }
 
         PrintLocRec area;
         auto border = [&] {

@@ -40,6 +40,13 @@ bool CanDrawMetafiles();
 // the picture stretched to the asked size.
 void UseConvertedMetafiles();
 
+// How PrintSelectedSchedule loads each group into the details object; the
+// default is TDetailsData::Load. A library that reads another form of the
+// group files installs its reader; nullptr puts the default back.
+using DetailsLoader = std::function<void(TDetailsData& Details, bool Roof, bool Floor, bool Special, bool Ivarta,
+                                         const QString& SystemPath)>;
+void setDetailsLoader(DetailsLoader Loader);
+
 // The chosen details of the job. AllGroups draws roof, floor, special
 // (with Office) and Ivarta; otherwise the one group of the flags. Mode 'P'
 // prints page by page (Canvas is the printer's, or PDF's pages), 'S' draws
