@@ -77,7 +77,10 @@ void A3ConnectionHandOver::Poll()
     if (!m_waiting)
         return;
     const QString file = folderFile(m_systemPath, AnswerFile);
-    if (QFileInfo(file).isFile()) {
+    // the answer is taken once the program has removed the link file (its
+    // sign that the answer is complete), or once the program is over
+    const bool linkGone = !QFileInfo::exists(folderFile(m_systemPath, LinkFile));
+    if (QFileInfo(file).isFile() && (linkGone || m_programDone)) {
         const QStringList names = ReadAnswer(file);
         QFile::remove(file);
         finish(true, names);

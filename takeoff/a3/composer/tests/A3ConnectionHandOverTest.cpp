@@ -93,6 +93,26 @@ TEST(A3ConnectionHandOver, TheChosenDetailsAreAddedAndTheAnswerDeleted)
     EXPECT_EQ(allOf(*run.composer, ConnDiagram).size(), 2);
 }
 
+TEST(A3ConnectionHandOver, TheAnswerIsTakenOnlyOnceTheLinkFileIsGone)
+{
+    ComposerJob job;
+    // the answer is in place a while before the program removes its link
+    writeProgram(job.folder, "printf '[Selected]\\r\\n1=F26.WMF\\r\\n' > SelectedConnection.DTA\n"
+                             "sleep 1\n"
+                             "rm -f ConnectionLink.Dta\n"
+                             "sleep 2\n");
+    HandOverRun run(job);
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(run.handOver.Start());
+    ASSERT_TRUE(waitFor([&] { return job.folder.exists(QStringLiteral("SelectedConnection.DTA")); }, 8000));
+    waitFor([] { return false; }, 500);
+    EXPECT_EQ(run.ended, 0) << "taken while the link file was still there";
+    ASSERT_TRUE(waitFor([&] { return run.ended > 0; }, 8000));
+    EXPECT_FALSE(job.folder.exists(QStringLiteral("ConnectionLink.Dta")));
+    EXPECT_EQ(run.added, 1);
+    EXPECT_TRUE(prompts.texts().isEmpty());
+}
+
 TEST(A3ConnectionHandOver, AnEmptyAnswerAddsNothingAndEndsTheWait)
 {
     ComposerJob job;
