@@ -414,9 +414,9 @@ TEST(WallPrintout, TheEquationShrinksToFitAndTheTextAfterItReturnsToItsSize)
     const Printed p = printJob({wall("W1")}, true);
     const auto* head = p.canvas->firstText(QStringLiteral("(H-X)"));
     ASSERT_NE(head, nullptr);
-    ASSERT_FALSE(p.canvas->textsWith(QStringLiteral("Wall height (m)")).isEmpty());
-    const auto* where = &p.canvas->textsWith(QStringLiteral("Wall height (m)")).first();
-    EXPECT_EQ(where->pointSize, 8);
+    const auto heights = p.canvas->textsWith(QStringLiteral("Wall height (m)"));
+    ASSERT_FALSE(heights.isEmpty());
+    EXPECT_EQ(heights.first().pointSize, 8);
     EXPECT_LE(head->pointSize, 8);
     EXPECT_GE(head->pointSize, SmallestEquationFontSize);
     // the gamma of the numerator and of the legend in the symbol font
