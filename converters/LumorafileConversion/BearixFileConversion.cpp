@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 namespace LumorafileConversion {
 namespace BearixFileConversion {
@@ -80,42 +81,45 @@ bool IsSelectedStream(const QByteArray& bytes)
     });
 }
 
-QByteArray DetailStream(const QByteArray& old)
+namespace {
+
+// The stream form of a file of fixed-size records: version 1, the count of
+// whole records, then each record as `write` puts it.
+QByteArray RecordStream(const QByteArray& old, qsizetype recordSize,
+                        const std::function<void(TWriter&, const char*)>& write)
 {
     QByteArray out;
     TWriter w(&out);
     w.SetEightBitStrings(true);
-    const qsizetype count = old.size() / OldDetailRecordSize;
+    const qsizetype count = old.size() / recordSize;
     w.WriteInteger(1);
     w.WriteInteger(qint32(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        const char* b = old.constData() + i * OldDetailRecordSize;
-        for (int k = 0; k < 8; ++k)
-            w.WriteInteger(int32At(b + 4 * k));
-        for (int at : {32, 288, 544})
-            w.WriteString(textAt(b + at));
-    }
+    for (qsizetype i = 0; i < count; ++i)
+        write(w, old.constData() + i * recordSize);
     w.FlushBuffer();
     return out;
 }
 
+} // namespace
+
+QByteArray DetailStream(const QByteArray& old)
+{
+    return RecordStream(old, OldDetailRecordSize, [](TWriter& w, const char* b) {
+        for (int k = 0; k < 8; ++k)
+            w.WriteInteger(int32At(b + 4 * k));
+        for (int at : {32, 288, 544})
+            w.WriteString(textAt(b + at));
+    });
+}
+
 QByteArray SelectedStream(const QByteArray& old)
 {
-    QByteArray out;
-    TWriter w(&out);
-    w.SetEightBitStrings(true);
-    const qsizetype count = old.size() / OldSelectedRecordSize;
-    w.WriteInteger(1);
-    w.WriteInteger(qint32(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        const char* b = old.constData() + i * OldSelectedRecordSize;
+    return RecordStream(old, OldSelectedRecordSize, [](TWriter& w, const char* b) {
         w.WriteString(textAt(b));
         w.WriteString(textAt(b + 256));
         for (int at : {512, 513, 1279, 1280})
             w.WriteBoolean(b[at] != 0);
-    }
-    w.FlushBuffer();
-    return out;
+    });
 }
 
 bool UpdateBearixDataFile(const QString& Folder)
