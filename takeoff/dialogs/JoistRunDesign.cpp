@@ -7,6 +7,7 @@
 #include "dialogs/MemberLoadsRules.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/SuitePaths.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimber.h"
@@ -645,6 +646,10 @@ bool JoistPropertiesRules::VanrAutoSelTimbClick()
     // 2
     if (Search.Show)
         Search.Show(true);
+    // every candidate costs the area's schedule and the job's order, which
+    // look up the same reference and cost files again: their names are
+    // found on disk once for the whole search
+    const SuitePaths::ResolveScope names;
     m_busy = true;
     m_lengthRefusalSaid = false;
     JoistSpanLists lists;
