@@ -2,6 +2,7 @@
 
 #include "engine/mark/AppliedReactions.h"
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/FileStamp.h"
 #include "core/load/CombinationTotals.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
@@ -10,12 +11,17 @@
 #include "engine/driver/MemberCalculation.h"
 #include "engine/driver/MemberDataSetup.h"
 #include "model/materials/KelvraCompTimberClass.h"
+#include "model/member/KelvraCompMemberDataTransfer.h"
+#include "model/member/MemberFileImage.h"
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -103,6 +109,73 @@ double formulaValue(const QString& Formula, VariablesArray vars)
                                                                              : 0.0;
 }
 
+using CombinationHeadings = std::array<QString, 15>;
+
+// The load-combination headings of the library's models, by model mark.
+// A size search calculates one mark many times over, and each calculation
+// would read the model library again up to its model, only for these
+// headings: the library is read once for all its models and read again
+// once the file changed (a state younger than the file system's clock step
+// is never trusted).
+bool libraryModelHeadings(const VanrCalculateInputs& In, const QString& Mark, CombinationHeadings& Headings)
+{
+    const QString library = ModelLibraryName(In.mct, In.RunFromRoofProgram);
+    const QString file = MemberFileImage::fileName(In.SystemPath, library);
+    const QString key = file + QChar(0) + QString::number(int(In.mct));
+    struct Known {
+        FileStamp stamp;
+        QHash<QString, CombinationHeadings> models;
+    };
+    static QMutex guard;
+    static QHash<QString, Known> known;
+    auto lookUp = [&](const QHash<QString, CombinationHeadings>& models) {
+        const auto m = models.constFind(Mark);
+        if (m == models.cend())
+            return false;
+        Headings = *m;
+        return true;
+    };
+    const FileStamp before = FileStamp::ofFile(file);
+    {
+        const QMutexLocker lock(&guard);
+        const auto k = known.constFind(key);
+        if (k != known.cend() && before.exists && k->stamp == before)
+            return lookUp(k->models);
+    }
+    QHash<QString, CombinationHeadings> models;
+    TKelvracompData model;
+    const KelvraCompMemberDataTransfer::FindResult read = KelvraCompMemberDataTransfer::ForEachLiveMark(
+        In.mct, In.SystemPath, library, MessageHost{}, [&](const TBeamDetails& Record) {
+            // the first live record of a mark is its model, as a search
+            // for the mark finds it
+            const QString mark = Record.BM_Mark.toQString();
+            if (models.contains(mark))
+                return;
+            model.PutBeamDataRecord(Record);
+            CombinationHeadings& h = models[mark];
+            for (int LC = 1; LC <= 15; ++LC)
+                h[size_t(LC - 1)] = model.GetUserDefinedLoadCombHeading(LC, false).trimmed();
+        });
+    if (read == KelvraCompMemberDataTransfer::FindResult::Unopened)
+        return false;
+    if (read != KelvraCompMemberDataTransfer::FindResult::Found) {
+        // a damaged library: the model is read on its own, which reports it
+        if (!model.LoadAMark(In.mct, In.SystemPath, library, Mark, nullptr, nullptr))
+            return false;
+        for (int LC = 1; LC <= 15; ++LC)
+            Headings[size_t(LC - 1)] = model.GetUserDefinedLoadCombHeading(LC, false).trimmed();
+        return true;
+    }
+    const FileStamp after = FileStamp::ofFile(file);
+    if (after.exists && after == before && after.settled()) {
+        const QMutexLocker lock(&guard);
+        if (known.size() > 16)
+            known.clear();
+        known.insert(key, Known{after, models});
+    }
+    return lookUp(models);
+}
+
 } // namespace
 
 double SupportedArea(const QString& Formula, const VariablesArray& DesignValues, double TotalLength)
@@ -118,12 +191,10 @@ void SetModelHeadingsAndBearing(const VanrCalculateInputs& In, TKelvracompData& 
         K.PutBearing(QStringLiteral("0 0"));
         return;
     }
-    TKelvracompData model;
-    if (!K.GetBM_Mark().isEmpty() &&
-        model.LoadAMark(In.mct, In.SystemPath, ModelLibraryName(In.mct, In.RunFromRoofProgram), K.GetBM_Mark(),
-                        nullptr, nullptr))
+    CombinationHeadings headings;
+    if (!K.GetBM_Mark().isEmpty() && libraryModelHeadings(In, K.GetBM_Mark(), headings))
         for (int LC = 1; LC <= 15; ++LC)
-            K.PutUserDefinedLoadCombHeading(LC, model.GetUserDefinedLoadCombHeading(LC, false).trimmed());
+            K.PutUserDefinedLoadCombHeading(LC, headings[size_t(LC - 1)]);
     if (In.EndBearing != 0)
         K.PutBearing(QString::number(In.EndBearing) + u' ' + words(K.GetBearing()).value(1));
     if (In.InternalBearing != 0)

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <cmath>
 
@@ -599,6 +600,53 @@ TEST(VanrCalculateMark, StoredLoadCasesAndUpliftOfALibraryModel)
         // P = 1.35 at mid first span of two equal spans: R1 = 13/32 P
         expectRelative(D.GetDesignDataRecord().Reaction1[0][0], 0.375 * 0.675 * 3.6 + 13.0 / 32 * 1.35);
     }
+}
+
+TEST(VanrCalculateMark, ModelHeadingsFollowTheLibraryFileWhenItChanges)
+{
+    // a size search calculates a mark again and again: the headings of its
+    // library model are those of the library as it is at each calculation
+    TestFolder sys;
+    const QDir shipped(shippedData());
+    for (const QString& name : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(name), sys.file(name)));
+    auto saveModel = [&](const char* first) {
+        TKelvracompData model;
+        PutUniformJoistModel(model, QStringLiteral("U1"), QStringLiteral("0.5"));
+        model.PutUserDefinedLoadCombHeading(1, QString::fromLatin1(first));
+        model.PutUserDefinedLoadCombHeading(2, QStringLiteral("Live"));
+        ScriptedPrompts prompts;
+        model.SaveCurrentMark(mct_Australia, sys.path(), QStringLiteral("ZODODORE"), nullptr, nullptr);
+        // older than the file system's clock step, so its state is trusted
+        QThread::msleep(150);
+    };
+    saveModel("Dead");
+    VanrCalculateInputs in;
+    in.SystemPath = sys.path();
+    bool tooMany = false;
+    ScriptedPrompts prompts;
+    auto headingsOfACalculation = [&](const char* spans) {
+        TDesignData D;
+        joistMark(D, spans, 240, 45);
+        TKelvracompData K;
+        joistModel(K, 0.5);
+        K.PutBM_Mark(QStringLiteral("U1"));
+        EXPECT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany)) << prompts.texts().join("|").toStdString();
+        return K.GetUserDefinedLoadCombHeading(1, false) + u',' + K.GetUserDefinedLoadCombHeading(2, false);
+    };
+    EXPECT_EQ(headingsOfACalculation("3600"), "Dead,Live");
+    EXPECT_EQ(headingsOfACalculation("3600 3600"), "Dead,Live");
+    saveModel("Permanent");
+    EXPECT_EQ(headingsOfACalculation("3600"), "Permanent,Live");
+    // a mark without a model in the library keeps its own headings
+    TDesignData D;
+    joistMark(D, "3600", 240, 45);
+    TKelvracompData K;
+    joistModel(K, 0.5);
+    K.PutBM_Mark(QStringLiteral("NOSUCH"));
+    K.PutUserDefinedLoadCombHeading(1, QStringLiteral("Own"));
+    ASSERT_TRUE(VanrCalculateMark(in, D, K, nullptr, nullptr, tooMany));
+    EXPECT_EQ(K.GetUserDefinedLoadCombHeading(1, false), "Own");
 }
 
 TEST(VanrCalculateMark, ModelHeadingsWindSpeedsAndPenetrationCheck)
