@@ -107,8 +107,16 @@ void DrawFrontCharacter(TKELVRAOpenGLControl& control, const QByteArray& text, d
         glRotated(180, 0, 1, 0);
     glScaled(size, size, 0.05 * size);
     glTranslated(-control.StringWidth(text) / 2, -control.StringHeight(text) / 2, 0);
-    if (!text.isEmpty())
+    GLint renderMode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &renderMode);
+    if (renderMode == GL_SELECT) {
+        // Mesa's selection does not survive calling the glyph lists: the
+        // same geometry is drawn directly
+        for (const char c : text)
+            control.emitGlyph(static_cast<unsigned char>(c));
+    } else if (!text.isEmpty()) {
         glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.constData());
+    }
     glPopMatrix();
 }
 
@@ -353,6 +361,7 @@ void TKELVRAOpenGLControl::initializeGL()
                   (ctx->format().profile() != QSurfaceFormat::CoreProfile);
     m_fontWidth.fill(0);
     m_fontHeight.fill(0);
+    m_glyphs.fill(nullptr);
 }
 
 void TKELVRAOpenGLControl::resizeGL(int, int) { }
@@ -400,6 +409,11 @@ void TKELVRAOpenGLControl::SetupViewing()
 
 void TKELVRAOpenGLControl::Lighting()
 {
+    // without shading every surface shows its plain colour: no scene
+    // ambient on top of the lights' full ambient
+    const bool plain = !p_hiddenSurfaceRemoval || p_flatLighting;
+    const GLfloat sceneAmbient[4] = {plain ? 0.0f : 0.2f, plain ? 0.0f : 0.2f, plain ? 0.0f : 0.2f, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient);
     glEnable(GL_LIGHTING);
     for (int i = 0; i < 8; ++i)
         p_lights->GetIt(GL_LIGHT0 + i)->Setup();
@@ -415,6 +429,8 @@ void TKELVRAOpenGLControl::FlatLight()
     glLightfv(GL_LIGHT0, GL_SPECULAR, zero);
     glLightfv(GL_LIGHT0, GL_POSITION, position);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_FALSE);
+    const GLfloat noSceneAmbient[4] = {0, 0, 0, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, noSceneAmbient);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     for (int i = 1; i < 8; ++i)
@@ -636,6 +652,48 @@ bool TKELVRAOpenGLControl::glyphMade(int code) const
     return std::abs(fontWidth(code)) >= 1e-6 && std::abs(fontHeight(code)) >= 1e-6;
 }
 
+struct TKELVRAOpenGLControl::GlyphGeometry {
+    std::vector<ViewerTessellator::Primitive> front;
+    std::vector<ViewerTessellator::Primitive> back;
+    std::vector<std::vector<TPoint3D>> contours;
+    double advance = 0;
+};
+
+namespace {
+
+void emitPrimitives(const std::vector<ViewerTessellator::Primitive>& primitives)
+{
+    for (const ViewerTessellator::Primitive& p : primitives) {
+        glBegin(p.mode);
+        for (const TPoint3D& v : p.vertices)
+            glVertex3d(v.X, v.Y, v.Z);
+        glEnd();
+    }
+}
+
+} // namespace
+
+void TKELVRAOpenGLControl::emitGlyph(int code) const
+{
+    const std::shared_ptr<const GlyphGeometry>& g = m_glyphs.at(static_cast<size_t>(code & 0xFF));
+    if (!g)
+        return;
+    glNormal3d(0, 0, 1);
+    emitPrimitives(g->front);
+    glNormal3d(0, 0, -1);
+    emitPrimitives(g->back);
+    for (const std::vector<TPoint3D>& contour : g->contours) {
+        glBegin(GL_QUADS);
+        for (size_t i = 0; i < contour.size(); ++i) {
+            const TPoint3D& a = contour[i];
+            const TPoint3D& b = contour[(i + 1) % contour.size()];
+            Set4PointPlaneVertexes(a, b, TPoint3D{b.X, b.Y, -GlyphExtrusion}, TPoint3D{a.X, a.Y, -GlyphExtrusion});
+        }
+        glEnd();
+    }
+    glTranslated(g->advance, 0, 0);
+}
+
 void TKELVRAOpenGLControl::MakePartialFont(int first, int count)
 {
     if (!m_contextOk)
@@ -668,27 +726,19 @@ void TKELVRAOpenGLControl::MakePartialFont(int first, int count)
         m_fontWidth.at(static_cast<size_t>(code)) = advance > 1e-6 ? advance : 1e-3;
         m_fontHeight.at(static_cast<size_t>(code)) = box.height() > 0 ? box.height() / pixelSize : 1e-3;
 
-        const GLuint list = static_cast<GLuint>(FontListBase + code);
-        glNewList(list, GL_COMPILE);
-        // front face at z = 0, back face at -extrusion, and the sides
+        auto geometry = std::make_shared<GlyphGeometry>();
         std::vector<std::vector<TPoint3D>> backs = contours;
         for (std::vector<TPoint3D>& contour : backs)
             for (TPoint3D& p : contour)
                 p.Z = -GlyphExtrusion;
-        glNormal3d(0, 0, 1);
-        ViewerTessellator::tessellate(contours, false, GLU_TESS_WINDING_ODD);
-        glNormal3d(0, 0, -1);
-        ViewerTessellator::tessellate(backs, true, GLU_TESS_WINDING_ODD);
-        for (const std::vector<TPoint3D>& contour : contours) {
-            glBegin(GL_QUADS);
-            for (size_t i = 0; i < contour.size(); ++i) {
-                const TPoint3D& a = contour[i];
-                const TPoint3D& b = contour[(i + 1) % contour.size()];
-                Set4PointPlaneVertexes(a, b, TPoint3D{b.X, b.Y, -GlyphExtrusion}, TPoint3D{a.X, a.Y, -GlyphExtrusion});
-            }
-            glEnd();
-        }
-        glTranslated(advance, 0, 0);
+        // front face at z = 0, back face at -extrusion, and the sides
+        ViewerTessellator::tessellateInto(contours, false, GLU_TESS_WINDING_ODD, geometry->front);
+        ViewerTessellator::tessellateInto(backs, true, GLU_TESS_WINDING_ODD, geometry->back);
+        geometry->contours = std::move(contours);
+        geometry->advance = advance;
+        m_glyphs.at(static_cast<size_t>(code)) = geometry;
+        glNewList(static_cast<GLuint>(FontListBase + code), GL_COMPILE);
+        emitGlyph(code);
         glEndList();
     }
 }

@@ -256,6 +256,9 @@ public:
     // (needs the context current).
     void MakePartialFont(int first, int count);
     bool glyphMade(int code) const;
+    // The glyph's geometry drawn directly, ending with its advance (what
+    // its list holds; selection mode draws it this way).
+    void emitGlyph(int code) const;
     double fontWidth(int code) const { return m_fontWidth.at(static_cast<size_t>(code & 0xFF)); }
     double fontHeight(int code) const { return m_fontHeight.at(static_cast<size_t>(code & 0xFF)); }
 
@@ -308,6 +311,8 @@ private:
     bool p_selectObjects = true;
     bool p_drawSolid = false;
     int p_pictureStart = 1;
+    struct GlyphGeometry;
+    std::array<std::shared_ptr<const GlyphGeometry>, 256> m_glyphs{};
     std::array<double, 256> m_fontWidth{};
     std::array<double, 256> m_fontHeight{};
     bool m_contextOk = false;

@@ -178,17 +178,24 @@ quint32 SimpleMemberProfileClass::Get3DColor(const ViewOptionsClass&) const
     return 0xFF0000;
 }
 
-TPoint3D SimpleMemberProfileClass::basePiecePlacement(int piece) const
+PiecePlacement SimpleMemberProfileClass::piecePlacement(int piece) const
 {
+    PiecePlacement placement;
     if (p_Width >= p_Depth)
-        return TPoint3D{0, (piece - 1) * (p_Depth + p_Gap) * 0.001, 0};
-    return TPoint3D{0, 0, -(piece - 1) * (p_Width + p_Gap) * 0.001};
+        placement.translation = TPoint3D{0, (piece - 1) * (p_Depth + p_Gap) * 0.001, 0};
+    else
+        placement.translation = TPoint3D{0, 0, -(piece - 1) * (p_Width + p_Gap) * 0.001};
+    return placement;
 }
 
 void SimpleMemberProfileClass::AdjustLocalPosition(int piece)
 {
-    const TPoint3D t = basePiecePlacement(piece);
+    const PiecePlacement placement = piecePlacement(piece);
+    const TPoint3D& t = placement.translation;
     glTranslated(t.X, t.Y, t.Z);
+    if (placement.rotationAxis >= 0)
+        glRotated(placement.rotationDegrees, placement.rotationAxis == 0 ? 1 : 0, placement.rotationAxis == 1 ? 1 : 0,
+                  placement.rotationAxis == 2 ? 1 : 0);
 }
 
 void SimpleMemberProfileClass::SetDefaultLength()
