@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainterPath>
+#include <QTransform>
 #include <QSurfaceFormat>
 #include <QTimerEvent>
 
@@ -698,8 +699,10 @@ void TKELVRAOpenGLControl::MakePartialFont(int first, int count)
 {
     if (!m_contextOk)
         return;
-    // the outlines are taken at a large size and scaled to one em
+    // the metrics are taken at a large size, the outlines flattened as at
+    // 48 pixels (labels are a few millimetres high), both scaled to one em
     constexpr double pixelSize = 256.0;
+    constexpr double outlineSize = 48.0;
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(static_cast<int>(pixelSize));
     font.setWeight(QFont::Normal);
@@ -712,10 +715,11 @@ void TKELVRAOpenGLControl::MakePartialFont(int first, int count)
         QPainterPath path;
         path.addText(0, 0, font, QString(ch));
         std::vector<std::vector<TPoint3D>> contours;
-        for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+        const QTransform toOutline = QTransform::fromScale(outlineSize / pixelSize, outlineSize / pixelSize);
+        for (const QPolygonF& polygon : path.toSubpathPolygons(toOutline)) {
             std::vector<TPoint3D> contour;
             for (const QPointF& p : polygon)
-                contour.push_back(TPoint3D{p.x() / pixelSize, -p.y() / pixelSize, 0});
+                contour.push_back(TPoint3D{p.x() / outlineSize, -p.y() / outlineSize, 0});
             if (contour.size() > 1 && contour.front() == contour.back())
                 contour.pop_back();
             if (contour.size() >= 3)

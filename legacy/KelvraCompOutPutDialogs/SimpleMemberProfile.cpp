@@ -70,11 +70,13 @@ void SimpleMemberProfileClass::SetModified()
 
 void SimpleMemberProfileClass::AddFacePoint(const TPoint3D& point)
 {
+    ++m_outlineGeneration;
     p_FacePoints.add(new FacePoint1Class(this, point));
 }
 
 void SimpleMemberProfileClass::AddBackFacePoint(const TPoint3D& point)
 {
+    ++m_outlineGeneration;
     p_FacePoints1.add(new FacePoint1Class(this, point));
 }
 
@@ -163,6 +165,7 @@ void SimpleMemberProfileClass::RecalculateDrawingPoints()
     p_Gap = RealToInt::roundHalfEvenToInt(std::max(GetTotalDepth(), GetTotalWidth()) * 0.025);
     p_FacePoints.clear();
     p_FacePoints1.clear();
+    ++m_outlineGeneration;
 }
 
 void SimpleMemberProfileClass::Set3DColor(const ViewOptionsClass& viewOptions)
@@ -259,28 +262,55 @@ TDoubleVolume SimpleMemberProfileClass::GetBoundingVolume() const
     return v;
 }
 
+namespace {
+
+void emitFaces(const std::vector<ViewerTessellator::Primitive>& faces, double x)
+{
+    for (const ViewerTessellator::Primitive& p : faces) {
+        glBegin(p.mode);
+        for (const TPoint3D& v : p.vertices)
+            glVertex3d(x, v.Y, v.Z);
+        glEnd();
+    }
+}
+
+} // namespace
+
 void SimpleMemberProfileClass::emitGeometry(bool twoD)
 {
     const int n = p_FacePoints.count();
-    const double backX = p_Length * 0.001;
-    std::vector<std::vector<TPoint3D>> front(1);
-    std::vector<std::vector<TPoint3D>> back(1);
-    for (int i = 1; i <= n; ++i)
-        front[0].push_back(p_FacePoints.GetItem(i)->Point());
-    for (int i = 1; i <= p_FacePoints1.count(); ++i) {
-        TPoint3D p = p_FacePoints1.GetItem(i)->Point();
-        p.X = backX; // the length of this build (a 2-D slice is 1 mm)
-        back[0].push_back(p);
+    const int nBack = p_FacePoints1.count();
+    // the faces are tessellated again only when the outline was rebuilt
+    if (m_tessellatedGeneration != m_outlineGeneration) {
+        std::vector<std::vector<TPoint3D>> front(1);
+        std::vector<std::vector<TPoint3D>> back(1);
+        for (int i = 1; i <= n; ++i)
+            front[0].push_back(p_FacePoints.GetItem(i)->Point());
+        for (int i = 1; i <= nBack; ++i)
+            back[0].push_back(p_FacePoints1.GetItem(i)->Point());
+        m_frontFaces.clear();
+        m_backFaces.clear();
+        // a failed tessellation leaves what it made so far: that face is interrupted
+        ViewerTessellator::tessellateInto(front, true, GLU_TESS_WINDING_ODD, m_frontFaces);
+        ViewerTessellator::tessellateInto(back, false, GLU_TESS_WINDING_ODD, m_backFaces);
+        m_tessellatedGeneration = m_outlineGeneration;
     }
-    ViewerTessellator::tessellate(front, true, GLU_TESS_WINDING_ODD);
-    ViewerTessellator::tessellate(back, false, GLU_TESS_WINDING_ODD);
+    const double backX = p_Length * 0.001; // the length of this build (a 2-D slice is 1 mm)
+    emitFaces(m_frontFaces, 0.0);
+    emitFaces(m_backFaces, backX);
     if (twoD)
         return;
-    const int m = std::min(n, static_cast<int>(back[0].size()));
+    const int m = std::min(n, nBack);
     glBegin(GL_QUADS);
-    for (int b = 0; b + 1 < m; ++b)
-        Set4PointPlaneVertexes(front[0][static_cast<size_t>(b)], front[0][static_cast<size_t>(b + 1)],
-                               back[0][static_cast<size_t>(b + 1)], back[0][static_cast<size_t>(b)]);
+    for (int b = 1; b < m; ++b) {
+        const TPoint3D f1 = p_FacePoints.GetItem(b)->Point();
+        const TPoint3D f2 = p_FacePoints.GetItem(b + 1)->Point();
+        TPoint3D b1 = p_FacePoints1.GetItem(b)->Point();
+        TPoint3D b2 = p_FacePoints1.GetItem(b + 1)->Point();
+        b1.X = backX;
+        b2.X = backX;
+        Set4PointPlaneVertexes(f1, f2, b2, b1);
+    }
     glEnd();
 }
 

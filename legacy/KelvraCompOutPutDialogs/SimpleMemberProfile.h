@@ -1,5 +1,6 @@
 #pragma once
 
+#include "legacy/KelvraCompOutPutDialogs/ViewerTessellator.h"
 #include "legacy/KelvraCompOutPutDialogs/ZMSelectableObject.h"
 #include "model/objects/FacePoint1Class.h"
 
@@ -127,6 +128,11 @@ protected:
 
 private:
     std::vector<std::unique_ptr<SimpleMemberProfileClass>> m_ownedAdditional;
+    // the faces as the tessellator left them, made once per outline
+    std::vector<ViewerTessellator::Primitive> m_frontFaces;
+    std::vector<ViewerTessellator::Primitive> m_backFaces;
+    int m_outlineGeneration = 0;
+    int m_tessellatedGeneration = -1;
 };
 
 // Registers the profile classes (after the arrows), in the order the

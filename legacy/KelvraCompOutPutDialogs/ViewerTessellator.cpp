@@ -24,6 +24,10 @@ void GLAPIENTRY onBeginData(GLenum type, void* user)
 
 void GLAPIENTRY onEndData(void*) { }
 
+// Asking for edge flags makes the tessellator hand out plain triangles,
+// one primitive per polygon, instead of many small fans and strips.
+void GLAPIENTRY onEdgeFlagData(GLboolean, void*) { }
+
 void GLAPIENTRY onVertexData(void* data, void* user)
 {
     const auto* v = static_cast<const GLdouble*>(data);
@@ -79,6 +83,7 @@ bool run(const std::vector<std::vector<TPoint3D>>& contours, bool reverse, unsig
         gluTessCallback(tess.get(), GLU_TESS_BEGIN_DATA, reinterpret_cast<CallbackFn>(&onBeginData));
         gluTessCallback(tess.get(), GLU_TESS_END_DATA, reinterpret_cast<CallbackFn>(&onEndData));
         gluTessCallback(tess.get(), GLU_TESS_VERTEX_DATA, reinterpret_cast<CallbackFn>(&onVertexData));
+        gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<CallbackFn>(&onEdgeFlagData));
     } else {
         gluTessCallback(tess.get(), GLU_TESS_BEGIN, reinterpret_cast<CallbackFn>(&onBegin));
         gluTessCallback(tess.get(), GLU_TESS_END, reinterpret_cast<CallbackFn>(&onEnd));
