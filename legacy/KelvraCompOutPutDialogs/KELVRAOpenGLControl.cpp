@@ -110,9 +110,9 @@ void DrawFrontCharacter(TKELVRAOpenGLControl& control, const QByteArray& text, d
     glTranslated(-control.StringWidth(text) / 2, -control.StringHeight(text) / 2, 0);
     GLint renderMode = GL_RENDER;
     glGetIntegerv(GL_RENDER_MODE, &renderMode);
-    if (renderMode == GL_SELECT) {
-        // Mesa's selection does not survive calling the glyph lists: the
-        // same geometry is drawn directly
+    if (renderMode != GL_RENDER) {
+        // Mesa's selection and feedback do not survive calling the glyph
+        // lists: the same geometry is drawn directly
         for (const char c : text)
             control.emitGlyph(static_cast<unsigned char>(c));
     } else if (!text.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "legacy/KelvraCompOutPutDialogs/FrameOrientationOpenGLControl.h"
 #include "legacy/KelvraCompOutPutDialogs/KELVRAOpenGLControl.h"
 #include "legacy/KelvraCompOutPutDialogs/viewertests/ViewerTestModel.h"
+#include "model/member/TKelvracompData.h"
 #include "model/objects/ViewOptionsClass.h"
 
 #include <QApplication>
@@ -229,4 +230,128 @@ TEST_F(ViewerRender, TheOrientationViewFollowsTheMainCameraAsItsBuddy)
     EXPECT_NEAR(own.Distance(), 6, 1e-5);
     const QImage axes = orientation.GL3DOrientation->grabFramebuffer();
     EXPECT_GT(countColour(axes, 0x0000FF, axes.rect()), 30); // the axis lines in the line colour
+}
+
+namespace {
+
+struct Primitives {
+    int lines = 0;
+    int polygons = 0;
+};
+
+// What the model hands OpenGL, read back in feedback mode (visible
+// primitives only).
+Primitives feedback(TKELVRAOpenGLControl& view, KelvraComp3DModelClass& model, const ViewOptionsClass& options)
+{
+    view.makeCurrent();
+    std::vector<GLfloat> buffer(4'000'000);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    view.SetupViewing();
+    view.Lighting();
+    model.BuildOpenGL(view, options);
+    const GLint n = glRenderMode(GL_RENDER);
+    view.doneCurrent();
+    Primitives p;
+    EXPECT_GE(n, 0) << "feedback buffer overflow";
+    for (GLint i = 0; i < n;) {
+        const auto token = static_cast<GLint>(buffer[static_cast<size_t>(i++)]);
+        switch (token) {
+        case GL_LINE_TOKEN:
+        case GL_LINE_RESET_TOKEN:
+            ++p.lines;
+            i += 6;
+            break;
+        case GL_POLYGON_TOKEN: {
+            ++p.polygons;
+            const auto count = static_cast<GLint>(buffer[static_cast<size_t>(i++)]);
+            i += 3 * count;
+            break;
+        }
+        case GL_POINT_TOKEN:
+        case GL_BITMAP_TOKEN:
+        case GL_DRAW_PIXEL_TOKEN:
+        case GL_COPY_PIXEL_TOKEN:
+            i += 3;
+            break;
+        case GL_PASS_THROUGH_TOKEN:
+            i += 1;
+            break;
+        default:
+            ADD_FAILURE() << "unknown feedback token " << token;
+            return p;
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+TEST_F(ViewerRender, APitchedMemberShowsItsRiseAndRunPerRow)
+{
+    TKelvracompData data;
+    model->setKelvracompData(&data);
+    EXPECT_EQ(feedback(*view, *model, options).lines, 0); // flat: no rise and run
+    data.GetBeamDataRecord().Pitch = 15;
+    view->SetViewingPositionForVolume(model->GetBoundingVolume());
+    EXPECT_EQ(feedback(*view, *model, options).lines, 2);
+    data.GetBeamDataRecord().NumElementstoformGrid = 0; // taken as one row
+    EXPECT_EQ(feedback(*view, *model, options).lines, 2);
+    data.GetBeamDataRecord().NumElementstoformGrid = 2; // the second row is empty
+    EXPECT_EQ(feedback(*view, *model, options).lines, 2);
+    ViewerTestModel::addBeam(*model, 0, 1000, 3000, QStringLiteral("B2"));
+    model->GetMember(2)->setRowNumber(2);
+    EXPECT_EQ(feedback(*view, *model, options).lines, 4);
+    model->setIsColumn(true); // columns stand upright: no rise and run
+    EXPECT_EQ(feedback(*view, *model, options).lines, 0);
+}
+
+TEST_F(ViewerRender, ReactionsOffHideTheFreeLinesAndAZeroLengthDrawsNothing)
+{
+    auto line = std::make_unique<Line3DClass>();
+    line->SetNode1(TPoint3D{0, 500, 0});
+    line->SetNode2(TPoint3D{3000, 500, 0});
+    model->AddLine3D(std::move(line));
+    EXPECT_EQ(feedback(*view, *model, options).lines, 1);
+    options.options().ShowReactions = false;
+    EXPECT_EQ(feedback(*view, *model, options).lines, 0);
+    EXPECT_GT(feedback(*view, *model, options).polygons, 100);
+    model->setZeroLength(true);
+    const Primitives none = feedback(*view, *model, options);
+    EXPECT_EQ(none.lines + none.polygons, 0);
+}
+
+TEST_F(ViewerRender, InTwoDTheXAxisGoesButItsLetterStays)
+{
+    const quint32 red = 0x0000FF; // the X axis
+    options.options().Draw2D = true;
+    const QImage flat = view->grabFramebuffer();
+    options.options().Draw2D = false;
+    const QImage spatial = view->grabFramebuffer();
+    EXPECT_EQ(countColour(flat, red, flat.rect()), 0);
+    EXPECT_GT(countColour(spatial, red, spatial.rect()), 20);
+    // the letter "x" is drawn either way: black pixels near the axis end
+    // (3 m + the axis' own allowance) are there in both pictures
+    EXPECT_GT(countColour(flat, 0x000000, flat.rect()), 20);
+}
+
+TEST_F(ViewerRender, ASliceIn2DKeepsTheMemberAndItsAdditionsAtFullLength)
+{
+    SimpleMemberProfileClass& beam = *model->GetMember(1)->simpleMemberProfile();
+    auto plate = std::make_unique<MildSteelFlatPlatesClass>();
+    plate->SetDepth(10);
+    plate->SetWidth(200);
+    plate->setYOffset(248);
+    plate->SetMemberLength(3000);
+    MildSteelFlatPlatesClass* plateRef = plate.get();
+    beam.adoptAdditionalProfile(std::move(plate));
+    const quint32 ub = static_cast<quint32>(options.options().UBSteelColor);
+    const int whole = countColour(view->grabFramebuffer(), ub, QRect(0, 0, 400, 300));
+    beam.setAllow2DDrawing(true);
+    options.options().Draw2D = true;
+    const int slice = countColour(view->grabFramebuffer(), ub, QRect(0, 0, 400, 300));
+    EXPECT_DOUBLE_EQ(beam.length(), 3000);
+    EXPECT_DOUBLE_EQ(plateRef->length(), 3000);
+    EXPECT_GT(whole, 3000);
+    EXPECT_LT(slice, whole / 10); // a 1 mm slice at the front face
 }
