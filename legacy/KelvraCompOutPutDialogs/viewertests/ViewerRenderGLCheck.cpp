@@ -22,13 +22,18 @@ using namespace KelvraCompOutPutDialogs;
 
 namespace {
 
-QApplication& app()
+// One application for the run (on the platform the caller chose, xcb
+// under xvfb-run). It stays until the process ends: closing it would unload
+// the OpenGL driver before the leak check could name what the driver keeps.
+void app()
 {
+    if (QCoreApplication::instance())
+        return;
     static int argc = 1;
     static char name[] = "viewer_gl_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
+    (void)instance;
 }
 
 bool near(QRgb pixel, quint32 colour, int tolerance = 10)
