@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QWindow>
 
@@ -359,4 +360,25 @@ TEST_F(ViewerRender, ASliceIn2DKeepsTheMemberAndItsAdditionsAtFullLength)
     EXPECT_DOUBLE_EQ(plateRef->length(), 3000);
     EXPECT_GT(whole, 3000);
     EXPECT_LT(slice, whole / 10); // a 1 mm slice at the front face
+}
+
+TEST_F(ViewerRender, AClickSelectsWhatLiesUnderTheCursor)
+{
+    view->Camera().SetMoveMode(mNone);
+    std::vector<int> picked;
+    view->OnSelect = [&](Qt::KeyboardModifiers, int index) { picked.push_back(index); };
+    const auto click = [&](QPoint at) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.get(), &release);
+    };
+    click(QPoint(200, 150));
+    click(QPoint(5, 295));
+    EXPECT_EQ(picked, (std::vector<int>{0, -1}));
+    view->setSelectObjects(false);
+    click(QPoint(200, 150));
+    EXPECT_EQ(picked.size(), 2u);
 }
