@@ -5,8 +5,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QVBoxLayout>
 #include <QPainterPath>
 #include <QTransform>
 #include <QSurfaceFormat>
@@ -304,13 +308,87 @@ void GLCameraClass::RefreshGLPoint(GLPointClass*)
 
 // ---------------------------------------------------------------- control
 
+// The OpenGL surface: it draws through the control and leaves the mouse to it.
+class TKELVRAOpenGLControl::Surface : public QOpenGLWidget {
+public:
+    explicit Surface(TKELVRAOpenGLControl* control) : QOpenGLWidget(control), m_control(control)
+    {
+        setFormat(TKELVRAOpenGLControl::surfaceFormat());
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void initializeGL() override { m_control->initializeGL(); }
+    void paintGL() override { m_control->paintGL(); }
+
+private:
+    TKELVRAOpenGLControl* m_control;
+};
+
+bool TKELVRAOpenGLControl::openGLAvailable()
+{
+    static const bool available = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return false; // no surface for QOpenGLWidget there
+        QOpenGLContext probe;
+        probe.setFormat(surfaceFormat());
+        return probe.create();
+    }();
+    return available;
+}
+
 TKELVRAOpenGLControl::TKELVRAOpenGLControl(QWidget* owner)
-    : QOpenGLWidget(owner), p_lights(std::make_unique<GLLightsClass>(this)),
+    : QWidget(owner), p_lights(std::make_unique<GLLightsClass>(this)),
       p_camera(std::make_unique<GLCameraClass>(this))
 {
-    setFormat(surfaceFormat());
     setMouseTracking(false);
     setCursor(Qt::ArrowCursor);
+    if (openGLAvailable()) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_surface = new Surface(this);
+        layout->addWidget(m_surface);
+    }
+}
+
+bool TKELVRAOpenGLControl::isValid() const
+{
+    return m_surface && m_surface->isValid();
+}
+
+QOpenGLContext* TKELVRAOpenGLControl::context() const
+{
+    return m_surface ? m_surface->context() : nullptr;
+}
+
+void TKELVRAOpenGLControl::makeCurrent()
+{
+    if (m_surface)
+        m_surface->makeCurrent();
+}
+
+void TKELVRAOpenGLControl::doneCurrent()
+{
+    if (m_surface)
+        m_surface->doneCurrent();
+}
+
+QImage TKELVRAOpenGLControl::grabFramebuffer()
+{
+    return m_surface ? m_surface->grabFramebuffer() : QImage();
+}
+
+void TKELVRAOpenGLControl::paintEvent(QPaintEvent*)
+{
+    if (m_surface) {
+        m_surface->update(); // a repaint of the control is one of its surface
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(static_cast<int>(p_backgroundColour & 0xFF),
+                                    static_cast<int>((p_backgroundColour >> 8) & 0xFF),
+                                    static_cast<int>((p_backgroundColour >> 16) & 0xFF)));
 }
 
 TKELVRAOpenGLControl::~TKELVRAOpenGLControl()
@@ -365,7 +443,6 @@ void TKELVRAOpenGLControl::initializeGL()
     m_glyphs.fill(nullptr);
 }
 
-void TKELVRAOpenGLControl::resizeGL(int, int) { }
 
 void TKELVRAOpenGLControl::Perspective(double aspect)
 {
@@ -485,7 +562,7 @@ void TKELVRAOpenGLControl::paintGL()
 int TKELVRAOpenGLControl::GetObjectAt(int X, int Y)
 {
     update();
-    if (!m_contextOk || !context())
+    if (!m_surface || !m_contextOk || !context())
         return -1;
     makeCurrent();
     if (QOpenGLContext::currentContext() != context())
@@ -858,7 +935,7 @@ void TKELVRAOpenGLControl::timerEvent(QTimerEvent* event)
     if (event->timerId() == m_timerId)
         OnTimer();
     else
-        QOpenGLWidget::timerEvent(event);
+        QWidget::timerEvent(event);
 }
 
 void TKELVRAOpenGLControl::mouseReleaseEvent(QMouseEvent* event)
@@ -885,7 +962,7 @@ void TKELVRAOpenGLControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The double click arrives in place of the second press, so the press
     // it swallows is this one: no drag starts and the flag stays clear.
-    QOpenGLWidget::mouseDoubleClickEvent(event);
+    QWidget::mouseDoubleClickEvent(event);
     if (OnDblClick)
         OnDblClick();
     doubleClick = false;

@@ -6,13 +6,14 @@
 #include <QColor>
 #include <QCursor>
 #include <QImage>
-#include <QOpenGLWidget>
+#include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
 
-class QWidget;
+class QOpenGLContext;
+class QSurfaceFormat;
 
 namespace KelvraCompOutPutDialogs {
 
@@ -185,8 +186,11 @@ public:
 
 // An OpenGL view (compatibility profile: immediate mode, matrix stack,
 // lights, display lists and selection) whose owner emits the scene in
-// OnMakeModel on every paint and every pick.
-class TKELVRAOpenGLControl : public QOpenGLWidget {
+// OnMakeModel on every paint and every pick. The drawing surface is a
+// QOpenGLWidget filling the control, made only where the platform can draw
+// with OpenGL; elsewhere (the offscreen platform of the tests) the control
+// shows its background and has no context.
+class TKELVRAOpenGLControl : public QWidget {
 public:
     using MakeModelEvent = std::function<void(int mode, int& pictureStart, int& numberOfLists)>;
     using ClickXYEvent = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>;
@@ -269,6 +273,15 @@ public:
 
     // Whether the last initialisation obtained a usable context.
     bool hasContext() const { return m_contextOk; }
+    // Whether this platform can give the control an OpenGL surface.
+    static bool openGLAvailable();
+    // The surface's context and frame, as QOpenGLWidget has them (no
+    // context and a null image without a surface).
+    bool isValid() const;
+    QOpenGLContext* context() const;
+    void makeCurrent();
+    void doneCurrent();
+    QImage grabFramebuffer();
     // The cursor of a screen slot 15 .. 20, drawn by the viewer.
     static QCursor slotCursor(int slot);
     int timerOneInterval() const { return m_timerId ? m_timerInterval : 0; }
@@ -277,9 +290,9 @@ public:
     void stopTimerOne();
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
-    void resizeGL(int w, int h) override;
+    virtual void initializeGL();
+    virtual void paintGL();
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -287,6 +300,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    class Surface;
+    friend class Surface;
     void Select(Qt::KeyboardModifiers shift, int X, int Y);
     void Perspective(double aspect);
     void Orthographic(double aspect);
@@ -319,6 +334,7 @@ private:
     int m_timerId = 0;
     int m_timerInterval = 0;
     bool m_cursorIsPanHand = false;
+    Surface* m_surface = nullptr;
 };
 
 // Free helpers of the 3-D objects.

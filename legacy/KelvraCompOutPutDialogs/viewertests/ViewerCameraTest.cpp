@@ -261,3 +261,23 @@ TEST(ViewerControl, DrawsItsOwnCursors)
     }
     EXPECT_EQ(TKELVRAOpenGLControl::slotCursor(3).shape(), Qt::ArrowCursor);
 }
+
+TEST(ViewerControl, AShownViewWithoutOpenGLDrawsNothingAndPicksNothing)
+{
+    ensureGuiApp();
+    QWidget host;
+    host.resize(200, 100);
+    auto* viewPtr = new TKELVRAOpenGLControl(&host);
+    TKELVRAOpenGLControl& view = *viewPtr;
+    view.resize(200, 100);
+    int calls = 0;
+    view.OnMakeModel = [&](int, int&, int&) { ++calls; };
+    host.show();
+    QCoreApplication::processEvents();
+    if (!view.hasContext()) { // the offscreen platform of the test run has no OpenGL
+        EXPECT_EQ(view.GetObjectAt(100, 50), -1);
+        QImage picture;
+        view.DumpToBitmap(picture);
+        EXPECT_EQ(calls, 0);
+    }
+}

@@ -382,3 +382,33 @@ TEST_F(ViewerRender, AClickSelectsWhatLiesUnderTheCursor)
     click(QPoint(200, 150));
     EXPECT_EQ(picked.size(), 2u);
 }
+
+TEST_F(ViewerRender, ACameraChangeRepaintsTheViewAndThenItsBuddy)
+{
+    TKELVRAOpenGLControl buddy;
+    buddy.resize(115, 90);
+    int buddyBuilds = 0;
+    buddy.OnMakeModel = [&](int, int&, int&) { ++buddyBuilds; };
+    showAndWait(buddy);
+    view->Buddy = &buddy;
+    const auto settle = [] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    settle();
+    builds = 0;
+    buddyBuilds = 0;
+    settle();
+    EXPECT_EQ(builds, 0); // nothing changed, nothing drawn
+    view->Camera().Spin(dLeftRight, 10);
+    settle();
+    EXPECT_GE(builds, 1);
+    EXPECT_GE(buddyBuilds, 1);
+    builds = 0;
+    view->Camera().Eye().SetIt(1, view->Camera().Eye().x() + 1e-7); // below the notice threshold
+    settle();
+    EXPECT_EQ(builds, 0);
+    view->Buddy = nullptr;
+}
