@@ -739,9 +739,21 @@ struct TKELVRAOpenGLControl::GlyphGeometry {
 
 namespace {
 
-void emitPrimitives(const std::vector<ViewerTessellator::Primitive>& primitives)
+// Inside an open glBegin(GL_TRIANGLES): the triangles the tessellator made.
+void emitTriangles(const std::vector<ViewerTessellator::Primitive>& primitives)
+{
+    for (const ViewerTessellator::Primitive& p : primitives)
+        if (p.mode == GL_TRIANGLES)
+            for (const TPoint3D& v : p.vertices)
+                glVertex3d(v.X, v.Y, v.Z);
+}
+
+// Whatever else it made, each in its own primitive.
+void emitNonTriangles(const std::vector<ViewerTessellator::Primitive>& primitives)
 {
     for (const ViewerTessellator::Primitive& p : primitives) {
+        if (p.mode == GL_TRIANGLES)
+            continue;
         glBegin(p.mode);
         for (const TPoint3D& v : p.vertices)
             glVertex3d(v.X, v.Y, v.Z);
@@ -756,19 +768,27 @@ void TKELVRAOpenGLControl::emitGlyph(int code) const
     const std::shared_ptr<const GlyphGeometry>& g = m_glyphs.at(static_cast<size_t>(code & 0xFF));
     if (!g)
         return;
+    // faces and sides as one batch of triangles: one draw per glyph
+    glBegin(GL_TRIANGLES);
     glNormal3d(0, 0, 1);
-    emitPrimitives(g->front);
+    emitTriangles(g->front);
     glNormal3d(0, 0, -1);
-    emitPrimitives(g->back);
+    emitTriangles(g->back);
     for (const std::vector<TPoint3D>& contour : g->contours) {
-        glBegin(GL_QUADS);
         for (size_t i = 0; i < contour.size(); ++i) {
             const TPoint3D& a = contour[i];
             const TPoint3D& b = contour[(i + 1) % contour.size()];
-            Set4PointPlaneVertexes(a, b, TPoint3D{b.X, b.Y, -GlyphExtrusion}, TPoint3D{a.X, a.Y, -GlyphExtrusion});
+            const TPoint3D a1{a.X, a.Y, -GlyphExtrusion};
+            const TPoint3D b1{b.X, b.Y, -GlyphExtrusion};
+            const TPoint3D n = getNormal3D(a, b, b1);
+            glNormal3d(n.X, n.Y, n.Z);
+            for (const TPoint3D* p : {&a, &b, &b1, &a, &b1, &a1})
+                glVertex3d(p->X, p->Y, p->Z);
         }
-        glEnd();
     }
+    glEnd();
+    emitNonTriangles(g->front);
+    emitNonTriangles(g->back);
     glTranslated(g->advance, 0, 0);
 }
 

@@ -264,13 +264,19 @@ TDoubleVolume SimpleMemberProfileClass::GetBoundingVolume() const
 
 namespace {
 
-void emitFaces(const std::vector<ViewerTessellator::Primitive>& faces, double x)
+// The faces at x: their triangles inside the open glBegin(GL_TRIANGLES)
+// (others = false), or whatever else the tessellator made (others = true).
+void emitFaces(const std::vector<ViewerTessellator::Primitive>& faces, double x, bool others)
 {
     for (const ViewerTessellator::Primitive& p : faces) {
-        glBegin(p.mode);
+        if ((p.mode == GL_TRIANGLES) == others)
+            continue;
+        if (others)
+            glBegin(p.mode);
         for (const TPoint3D& v : p.vertices)
             glVertex3d(x, v.Y, v.Z);
-        glEnd();
+        if (others)
+            glEnd();
     }
 }
 
@@ -296,12 +302,11 @@ void SimpleMemberProfileClass::emitGeometry(bool twoD)
         m_tessellatedGeneration = m_outlineGeneration;
     }
     const double backX = p_Length * 0.001; // the length of this build (a 2-D slice is 1 mm)
-    emitFaces(m_frontFaces, 0.0);
-    emitFaces(m_backFaces, backX);
-    if (twoD)
-        return;
-    const int m = std::min(n, nBack);
-    glBegin(GL_QUADS);
+    // both faces and the sides in one batch of triangles
+    glBegin(GL_TRIANGLES);
+    emitFaces(m_frontFaces, 0.0, false);
+    emitFaces(m_backFaces, backX, false);
+    const int m = twoD ? 0 : std::min(n, nBack);
     for (int b = 1; b < m; ++b) {
         const TPoint3D f1 = p_FacePoints.GetItem(b)->Point();
         const TPoint3D f2 = p_FacePoints.GetItem(b + 1)->Point();
@@ -309,9 +314,15 @@ void SimpleMemberProfileClass::emitGeometry(bool twoD)
         TPoint3D b2 = p_FacePoints1.GetItem(b + 1)->Point();
         b1.X = backX;
         b2.X = backX;
-        Set4PointPlaneVertexes(f1, f2, b2, b1);
+        // the quad (f1, f2, b2, b1) with its normal, as two triangles
+        const TPoint3D normal = getNormal3D(f1, f2, b2);
+        glNormal3d(normal.X, normal.Y, normal.Z);
+        for (const TPoint3D* p : std::initializer_list<const TPoint3D*>{&f1, &f2, &b2, &f1, &b2, &b1})
+            glVertex3d(p->X, p->Y, p->Z);
     }
     glEnd();
+    emitFaces(m_frontFaces, 0.0, true);
+    emitFaces(m_backFaces, backX, true);
 }
 
 void SimpleMemberProfileClass::BuildOpenGL(TKELVRAOpenGLControl& control, const ViewOptionsClass& viewOptions)
