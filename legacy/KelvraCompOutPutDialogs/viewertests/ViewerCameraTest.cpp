@@ -5,6 +5,7 @@
 #include "legacy/KelvraCompOutPutDialogs/KELVRAOpenGLControl.h"
 #include "model/objects/FacePoint1Class.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -280,4 +281,29 @@ TEST(ViewerControl, AShownViewWithoutOpenGLDrawsNothingAndPicksNothing)
         view.DumpToBitmap(picture);
         EXPECT_EQ(calls, 0);
     }
+}
+
+TEST(ViewerControl, HoldingTheMouseAboveTheStartMovesTheEyeInWhileTheTimerRuns)
+{
+    ensureGuiApp();
+    TKELVRAOpenGLControl view;
+    view.resize(400, 300);
+    view.Camera().Eye().SetIt(1, 10);
+    view.Camera().Eye().SetIt(2, 0);
+    view.Camera().Eye().SetIt(3, 0);
+    view.Camera().SetMoveMode(mInOut);
+    sendMouse(view, QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(view, QEvent::MouseMove, {200, 120}, Qt::NoButton, Qt::LeftButton); // 30 px above
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    sendMouse(view, QEvent::MouseButtonRelease, {200, 120}, Qt::LeftButton, Qt::NoButton);
+    // each tick moves in by 30 / 300 * 2 = 0.2
+    const double moved = 10 - view.Camera().Distance();
+    EXPECT_GT(moved, 0.2 - 1e-5);
+    EXPECT_NEAR(std::fmod(moved + 1e-4, 0.2), 1e-4, 1e-3);
+    const double after = view.Camera().Distance();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.Camera().Distance(), after); // the timer stopped with the release
 }
