@@ -154,6 +154,21 @@ KELVRACOMPOUTPUT_EXPORT void PrintCurrentMark(const DLL_Canvas* canvas, KelvraPr
                                               const VeroziZadiDataClass* loadData,
                                               const TKelvraSystemData* systemData);
 
+// The whole report of the job the settings name: the chosen modules in
+// their fixed order as one print job on the default printer or, with
+// toPrinter false, into the PDF file the user names, then the job's page
+// templates. Nothing happens without a module or a template. The marks
+// lists may be null (no marks).
+KELVRACOMPOUTPUT_EXPORT void PrintReport(
+    const DLL_Canvas* measureCanvas, const KelvraStringList* scheduleMarks, const KelvraStringList* calcMarks,
+    const KelvraStringList* summaryMarks, TSystemData* designSettings, TKelvraSystemData* systemData,
+    TClientData* clientData, const char* programPath, const char* dataPath, int firstPageOffset,
+    int handCalcPages, bool toPrinter, bool standardFormsToAssignedPrinters, bool windLoads, bool loadModel,
+    bool memberSchedule, bool frameSummary, bool frameReactions, bool calcSummary, bool criticalCalcs,
+    bool allCalcs, bool memberSummary, bool footingSchedule, bool footingCalcs, bool brickWalls,
+    bool compositeSlab, bool rammedEarth, bool connections, bool borderAroundSchedule,
+    const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen);
+
 #ifdef __cplusplus
 }
 #endif
