@@ -50,7 +50,7 @@ TMembSched* SetUpScheduleList(bool, TKelvracompData&, TTimberProp&, const TSyste
 }
 
 void DrawSchedule(PrintLocRec&, QChar, KXCanvas*, KXCanvas*, TDXFCanvas*, KXPdfDocument*, TScheduleWidths&, int&,
-                  int& PageCount, bool, const TMembSched*, const TScheduleSelection&, int&, int&, const TSystemData&,
+                  int& PageCount, bool, const TMembSched*, const TScheduleSelection&, int&, int&, TSystemData&,
                   TKelvracompData&, TKELVRAPrinter*, const QString&, const QString&, TSteelProp&, TTimberProp&, int,
                   const TClientData&, int, const TKelvraSystemData&, TKelvraApplication*, const TKelvraScreen*,
                   bool& Printed, bool)

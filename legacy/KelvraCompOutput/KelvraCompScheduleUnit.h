@@ -136,7 +136,7 @@ struct TScheduleSelection {
 void DrawSchedule(PrintLocRec& Loc, QChar Mode, KXCanvas* OutCanvas, KXCanvas* MeasureCanvas, TDXFCanvas* DXFCanvas,
                   KXPdfDocument* PDF, TScheduleWidths& Widths, int& FirstPageOffset, int& PageCount, bool Border,
                   const TMembSched* List, const TScheduleSelection& Selection, int& RightEdge, int& PageBottom,
-                  const TSystemData& SystemSettings, TKelvracompData& MemberData, TKELVRAPrinter* Printer,
+                  TSystemData& SystemSettings, TKelvracompData& MemberData, TKELVRAPrinter* Printer,
                   const QString& ProgramPath, const QString& DataBasePath, TSteelProp& SteelProp,
                   TTimberProp& TimberProp, int ScheduleNum, const TClientData& ClientData, int PageToShow,
                   const TKelvraSystemData& Settings, TKelvraApplication* Application, const TKelvraScreen* Screen,
