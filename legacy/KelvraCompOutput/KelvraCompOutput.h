@@ -169,6 +169,20 @@ KELVRACOMPOUTPUT_EXPORT void PrintReport(
     bool compositeSlab, bool rammedEarth, bool connections, bool borderAroundSchedule,
     const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen);
 
+// The frame summary of the frames the marks import (PrintTrussSummary of
+// the report pages): printer or PDF (one of them) for bordered pages, the
+// output canvas being the printer's or the PDF page's; with neither, drawn
+// once on the canvas rebuilt from outCanvas. Every Z plane with allZPlanes,
+// else only zValue (mm); frameOnly leaves out the status lines and the
+// calculation summaries of the marks. loc is the print location after the
+// last frame printed (unchanged when no mark imports a frame).
+KELVRACOMPOUTPUT_EXPORT void PrintTrussSummary(
+    TKELVRAPrinter* printer, KXPdfDocument* pdf, const DLL_Canvas* outCanvas, const DLL_Canvas* measureCanvas,
+    const char* programPath, const char* dataPath, const TClientData* clientData, int pageNumberOffset,
+    const TKelvraSystemData* systemData, const KelvraHostApplication* hostApplication,
+    const KelvraHostScreen* hostScreen, const KelvraStringList* marks, bool frameOnly, bool allZPlanes, int zValue,
+    bool todayDate, KelvraPrintLoc* loc);
+
 #ifdef __cplusplus
 }
 #endif
