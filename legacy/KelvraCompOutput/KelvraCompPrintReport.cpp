@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/KXFont.h"
+#include "core/maths/RealToInt.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/print/KXFontMap.h"
@@ -12,6 +13,7 @@
 #include "drawing/forms/KelvraFrontDataClass.h"
 #include "drawing/forms/KelvraFrontEditBox.h"
 #include "engine/loads/LoadTransfer.h"
+#include "legacy/KelvraCompOutput/KelvraCompScheduleUnit.h"
 #include "legacy/KelvraCompOutput/KelvraCompSummaryUnit.h"
 #include "legacy/KelvraCompOutput/VeroziZadiResults.h"
 #include "model/jobs/KelvraCompClientData.h"
@@ -171,8 +173,52 @@ void TMemberReportModules::PrintLoadModel(TReportPage& Page)
 
 bool TMemberReportModules::PrintSchedule(TReportPage& Page)
 {
-    newkelvrawerr::KELVRAShowMessage(TReportModulesService::NotAvailableMessage(TReportModule::MemberSchedule),
-                                     Page.Request.Application, Page.Request.Screen);
+    const TReportRequest& R = Page.Request;
+    TPrintObjects& o = Page.Objects;
+    if (!R.DesignSettings || !o.MemberData || !o.TimberProp || !o.SteelProp)
+        return true;
+    TSystemData& design = *R.DesignSettings;
+    const TKelvraSystemData& s = *R.SystemData;
+    int schedules = 1;
+    QString stopMark;
+    KelvraCompScheduleUnit::TMembSched* list = KelvraCompScheduleUnit::SetUpScheduleList(
+        true, *o.MemberData, *o.TimberProp, design, *o.SteelProp, R.DataPath, R.ScheduleMarks, s, schedules,
+        R.Application, R.Screen, stopMark);
+    if (!stopMark.isEmpty()) {
+        KelvraCompScheduleUnit::DisposeScheduleData(list);
+        return false;
+    }
+    KXCanvas& canvas = Page.Printer.GetCanvas();
+    const TClientData noClient;
+    const TClientData& client = R.ClientData ? *R.ClientData : noClient;
+    int offset = R.FirstPageOffset;
+    for (int i = 1; i <= schedules; ++i) {
+        if (design.GetSchedulePixelsPerInch() <= 0)
+            design.PutSchedulePixelsPerInch(canvas.logicalDpiY());
+        const double scale = static_cast<double>(canvas.logicalDpiY()) / design.GetSchedulePixelsPerInch();
+        // a width of -1 is worked out from the contents
+        auto scaled = [scale](int width) {
+            return width < 0 ? -1 : RealToInt::roundHalfEvenToInt(width * scale);
+        };
+        KelvraCompScheduleUnit::TScheduleWidths widths;
+        widths.Mark = scaled(design.GetSchedMarkWidth());
+        widths.Size = scaled(design.GetSchedSizeWidth());
+        widths.Schedule = scaled(design.GetSchedWidth());
+        widths.Picture = scaled(design.GetSchedPictWidth());
+        pageLoc(Page.Loc, Page);
+        int pages = 0;
+        int right = 0;
+        int bottom = 0;
+        bool printed = false;
+        KelvraCompScheduleUnit::DrawSchedule(Page.Loc, u'P', &canvas, &Page.MeasureCanvas, nullptr, nullptr, widths,
+                                             offset, pages, R.BorderAroundSchedule, list, {}, right, bottom, design,
+                                             *o.MemberData, &Page.Printer, R.ProgramPath, R.DataPath, *o.SteelProp,
+                                             *o.TimberProp, i, client, 1, s, R.Application, R.Screen,
+                                             printed, false);
+        if (i < schedules && printed)
+            Page.Printer.NewPage();
+    }
+    KelvraCompScheduleUnit::DisposeScheduleData(list);
     return true;
 }
 
@@ -188,8 +234,13 @@ void TMemberReportModules::PrintFrameReactions(TReportPage& Page)
 
 void TMemberReportModules::PrintFrameSummary(TReportPage& Page)
 {
-    newkelvrawerr::KELVRAShowMessage(TReportModulesService::NotAvailableMessage(TReportModule::FrameSummary),
-                                     Page.Request.Application, Page.Request.Screen);
+    const TReportRequest& R = Page.Request;
+    // every Z plane, each frame followed by the summaries of its marks; the
+    // location it gives back is not used
+    PrintLocRec loc = Page.Loc;
+    PrintTrussSummary(&Page.Printer, nullptr, Page.Printer.GetCanvas(), Page.MeasureCanvas, R.ProgramPath,
+                      R.DataPath, R.ClientData, R.FirstPageOffset, *R.SystemData, R.Application, R.Screen,
+                      R.CalcMarks, false, true, 0, false, loc, Page.Status);
 }
 
 bool TMemberReportModules::PrintCalcSummary(TReportPage& Page)
