@@ -280,13 +280,29 @@ bool TMemberReportModules::PrintDetailedCalcs(TReportPage& Page, bool AllCombina
             continue;
         const bool limitState = m.GetDesignInLimitState(defaultLS);
         bool manufactured = false;
+        // a size the database does not hold would print with the
+        // properties of the member before it: the report stops
         if (m.Getmat() == u'T' && o.TimberProp) {
             const TTimberRecord& t = m.GetTimberRecord();
-            o.TimberProp->Load(mct, R.DataPath, t.Timber, t.Grade, t.Depth, t.Width, t.NumberOf, limitState);
+            if (!o.TimberProp->Load(mct, R.DataPath, t.Timber, t.Grade, t.Depth, t.Width, t.NumberOf, limitState)) {
+                newkelvrawerr::KELVRAMessageDlg(QStringLiteral("The selected timber \"") + t.Timber +
+                                                    QStringLiteral("\" selected for mark ") + mark +
+                                                    QStringLiteral(" was not found in the timber database. Please "
+                                                                   "check the selection for this mark"),
+                                                mtWarning, mbOK, 0, R.Application, R.Screen);
+                return false;
+            }
             manufactured = o.TimberProp->GetManufactured();
         } else if (m.Getmat() == u'S' && o.SteelProp) {
             TSteelRecord& t = m.GetSteelRecord();
-            o.SteelProp->Load(R.DataPath, t.SectionName, t.SectSize, t.SectGrade, t.NumberOf, true);
+            if (!o.SteelProp->Load(R.DataPath, t.SectionName, t.SectSize, t.SectGrade, t.NumberOf, true)) {
+                newkelvrawerr::KELVRAMessageDlg(QStringLiteral("Size ") + t.SectSize + u' ' + t.SectionName +
+                                                    QStringLiteral(" selected for mark ") + mark +
+                                                    QStringLiteral(" was not found in the steel database. Please "
+                                                                   "check the selection for this mark"),
+                                                mtWarning, mbOK, 0, R.Application, R.Screen);
+                return false;
+            }
         }
         const QString j2 = m.Getmat() == u'T' && o.TimberProp ? o.TimberProp->GetJ2().left(4) : QStringLiteral("2");
         auto transfer = [&](int axis, int stud) {
