@@ -406,7 +406,24 @@ public:
 private:
     bool modules();
     bool module(TReportModule Module, TReportPage& Page);
-    void pageBreak() { m_printer->NewPage(); }
+    // A module that went on in landscape pages (a wide schedule) leaves
+    // the next module to start on a page of the report's own orientation.
+    void pageBreak()
+    {
+        const bool turned = (m_printer->GetPageWidth() > m_printer->GetPageHeight()) != (m_pageWidth > m_pageHeight);
+        if (!turned) {
+            m_printer->NewPage();
+            return;
+        }
+        TDeviceMode mode;
+        QString device, driver, port;
+        TDeviceMode* current = nullptr;
+        if (m_printer->GetPrinter(device, driver, port, &current) && current)
+            mode = *current;
+        mode.dmOrientation =
+            m_pageWidth > m_pageHeight ? TDeviceMode::DMORIENT_LANDSCAPE : TDeviceMode::DMORIENT_PORTRAIT;
+        m_printer->NewPageDC(&mode);
+    }
     int pageTotal() const
     {
         const int pages = m_jobOpen ? m_printer->PageNumber() : m_endedPages;
@@ -623,8 +640,12 @@ void ReportRun::run()
     };
 
     const bool ok = PrintGuarded([&] {
+        // the printer is settled before the job: the default one (a PDF
+        // file takes the document with its page set-up)
         if (R.ToPrinter && printer.GetPrinters().size() > 0)
             printer.SetPrinterIndex(-1);
+        else
+            printer.GetPrinterIndex();
         printer.SetTitle(QStringLiteral("Report"));
         // extra and standard templates without a module share one job
         if (anyModule || templatesInJob) {

@@ -30,6 +30,21 @@ void expectNumbersInOrder(const QString& file, int first)
         EXPECT_EQ(numbers.at(i), first + i) << "page " << i + 1;
 }
 
+// "portrait" or "landscape" for each page.
+QStringList pageSizes(const QString& file)
+{
+    QStringList sizes;
+    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                         QString::number(pdfPages(file)), file});
+    const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+)"));
+    for (auto it = size.globalMatch(info); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << (m.captured(1).toDouble() > m.captured(2).toDouble() ? QStringLiteral("landscape")
+                                                                        : QStringLiteral("portrait"));
+    }
+    return sizes;
+}
+
 // Marks B1 and B2 of the member file: seasoned hardwood beams over a span
 // of 3 m (B2 carrying more) with their calculations printed.
 void writeMembers(const ReportJob& job, const QString& timberOfB2 = QStringLiteral("Seasoned Hardwood"))
@@ -71,12 +86,22 @@ TEST(PrintReportJob, ScheduleSummaryAndCriticalCalculationsToOnePdf)
     TReportRequest r = job.request();
     r.ScheduleMarks = r.CalcMarks = r.SummaryMarks = QStringList{"B1", "B2"};
     r.MemberSchedule = r.CalcSummary = r.CriticalCalcs = true;
+    r.BorderAroundSchedule = true;
     r.FirstPageOffset = 4;
-    ScriptedPrompts prompts;
+    // the schedule at the widths of the default settings is wider than a
+    // portrait page: the answer No carries it on in landscape pages of the
+    // same job
+    ScriptedPrompts prompts({mrNo});
     PrintReport(nullptr, r, job.services());
-    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_EQ(prompts.texts(), QStringList{"Schedule too wide to fit on the page.\nAutomatically reduce width of "
+                                           "scheduleto fit (Yes)\nor print in LandScape Mode (No)"});
     const QString file = job.pdfFile();
     ASSERT_TRUE(QFileInfo::exists(file));
+    const QByteArray keep = qgetenv("REPORT_PDF");
+    if (!keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(file, QString::fromLocal8Bit(keep));
+    }
     EXPECT_TRUE(qpdfClean(file));
     expectNumbersInOrder(file, 5);
     const QString text = pdfText(file);
@@ -87,6 +112,18 @@ TEST(PrintReportJob, ScheduleSummaryAndCriticalCalculationsToOnePdf)
     EXPECT_TRUE(text.contains(QStringLiteral("Dead+Live"))) << text.toStdString();
     EXPECT_EQ(job.savedTotal(), QString::number(pdfPages(file)));
     EXPECT_EQ(job.status.closed, 1);
+    // the schedule's page is landscape, the pages after it portrait again
+    const QStringList sizes = pageSizes(file);
+    int schedulePage = 0;
+    for (int p = 1; p <= sizes.size() && !schedulePage; ++p)
+        if (pdfText(file, p).contains(QStringLiteral("MEMBER SCHEDULE")))
+            schedulePage = p;
+    ASSERT_GT(schedulePage, 0);
+    EXPECT_EQ(sizes.value(schedulePage - 1), QStringLiteral("landscape"));
+    EXPECT_TRUE(pdfText(file, schedulePage).contains(QStringLiteral("B2     300x50 F17 Seasoned Hardwood")));
+    ASSERT_GT(sizes.size(), schedulePage);
+    for (int p = schedulePage; p < sizes.size(); ++p)
+        EXPECT_EQ(sizes.at(p), QStringLiteral("portrait")) << p + 1;
 }
 
 // A stop mark of the detailed calculations (a timber the database does not
