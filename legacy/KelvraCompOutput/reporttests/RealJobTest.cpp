@@ -144,6 +144,55 @@ TEST(PrintReportJob, AFailedCalculationAbandonsTheReport)
     EXPECT_EQ(job.status.closed, 1);
 }
 
+// A schedule mark whose timber the database does not hold stops the
+// schedule with its message; the report is abandoned, nothing saved, and
+// the reference files are scrambled back.
+TEST(PrintReportJob, AScheduleStopMarkAbandonsTheReport)
+{
+    ReportJob job;
+    writeMembers(job, QStringLiteral("Unobtainium"));
+    const QByteArray scrambled = job.data.read(QStringLiteral("Timbprop.sys"));
+    TReportRequest r = job.request();
+    r.ScheduleMarks = r.CalcMarks = r.SummaryMarks = QStringList{"B1", "B2"};
+    r.WindLoads = r.MemberSchedule = r.CalcSummary = true;
+    ScriptedPrompts prompts;
+    PrintReport(nullptr, r, job.services());
+    ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("B2")));
+    EXPECT_TRUE(prompts.texts().first().endsWith(
+        QStringLiteral(" was not found in the timber database. Please check the selection for this mark")));
+    EXPECT_FALSE(QFileInfo::exists(job.pdfFile()));
+    EXPECT_FALSE(job.printer.Printing());
+    EXPECT_TRUE(job.savedTotal().isEmpty());
+    EXPECT_EQ(job.status.created, 1);
+    EXPECT_EQ(job.status.closed, 1);
+    EXPECT_EQ(job.data.read(QStringLiteral("Timbprop.sys")), scrambled);
+}
+
+// The member reaction reports: the factored report, a page break, the
+// unfactored one.
+TEST(PrintReportJob, MemberSummaryPrintsBothReactionReports)
+{
+    ReportJob job;
+    writeMembers(job);
+    TReportRequest r = job.request();
+    r.CalcMarks = r.SummaryMarks = QStringList{"B1", "B2"};
+    r.MemberSummary = true;
+    ScriptedPrompts prompts;
+    PrintReport(nullptr, r, job.services());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    const QString file = job.pdfFile();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(qpdfClean(file));
+    ASSERT_EQ(pdfPages(file), 2);
+    const QString first = pdfText(file, 1), second = pdfText(file, 2);
+    EXPECT_TRUE(first.contains(QStringLiteral("MEMBER REACTION REPORT"))) << first.toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("UNFACTORED")));
+    EXPECT_TRUE(first.contains(QStringLiteral("B2")));
+    EXPECT_TRUE(second.contains(QStringLiteral("UNFACTORED MEMBER REACTION REPORT"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("B2")));
+}
+
 // The wind printout of a job of three marks (two 2002 houses and a 1989
 // shed) through the report: every title and block, a border on every
 // page, no block split over pages.
