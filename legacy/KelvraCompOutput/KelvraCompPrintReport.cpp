@@ -381,13 +381,10 @@ void TReportTemplates::PrintInJob(TKELVRAPrinter& Printer, TKelvraFrontData& Fro
 void TReportTemplates::PrintToAssignedPrinters(TKELVRAPrinter& Printer, TKelvraFrontData& Front,
                                                const TReportRequest& Request, int Count, bool Extra)
 {
-    if (Count <= 0)
-        return;
-    // the templates go out as a job of their own, on the report's printer
     TKelvraFrontEditBox host(Request.ProgramPath, Request.DataPath, Request.SystemData, &Front, Request.ClientData);
     host.SetShowPageRef(true);
-    host.EditFormBox.SetShowFieldNames(false);
-    host.PrintKelvraFrontSelectedPages(Printer, true, Extra, Request.FirstPageOffset, QString());
+    for (int i = 0; i < Count; ++i)
+        host.PrintTemplateToAssignedPrinter(Printer, Extra, i, Request.FirstPageOffset, QString());
 }
 
 // ---- the run

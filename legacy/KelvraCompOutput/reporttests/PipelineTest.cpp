@@ -1,11 +1,15 @@
 #include "ReportFixtures.h"
 
 #include "core/print/KXCanvas.h"
+#include "drawing/forms/KelvraFrontEditBox.h"
 #include "testsupport/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QPdfWriter>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -302,4 +306,88 @@ TEST(PrintReport, TheUnboundServiceSaysEachPrintoutIsNotAvailable)
                            "Steel connection printout is not available yet."}));
     // the breaks between them stand: seven empty pages
     EXPECT_EQ(pdfPages(job.pdfFile()), 7);
+}
+
+namespace {
+
+// Two printer queues whose documents go to PDF files "<queue>-<n>.pdf" of
+// a folder, n counting the devices opened.
+class QueuePrinters final : public TPrinterSystem {
+public:
+    explicit QueuePrinters(QString folder) : m_folder(std::move(folder)) {}
+    std::vector<Entry> enumeratePrinters() override
+    {
+        return {{QStringLiteral("Laser"), QString()}, {QStringLiteral("Plotter"), QString()}};
+    }
+    QString defaultPrinterName() override { return QStringLiteral("Laser"); }
+    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override { return std::make_unique<TDeviceMode>(); }
+    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString& device, const QString&) override
+    {
+        auto writer = std::make_unique<QPdfWriter>(m_folder + QStringLiteral("%1-%2.pdf").arg(device).arg(++m_opened));
+        writer->setResolution(300);
+        return writer;
+    }
+
+private:
+    QString m_folder;
+    int m_opened = 0;
+};
+
+// The documents printed on each queue, in order: their page counts.
+QStringList documents(const QString& folder)
+{
+    QStringList result;
+    QDir dir(folder);
+    QStringList files = dir.entryList({QStringLiteral("*-*.pdf")}, QDir::Files);
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        return a.section(u'-', 1).section(u'.', 0, 0).toInt() < b.section(u'-', 1).section(u'.', 0, 0).toInt();
+    });
+    for (const QString& f : files)
+        result << f.section(u'-', 0, 0) + u':' + QString::number(pdfPages(dir.filePath(f)));
+    return result;
+}
+
+} // namespace
+
+// To the printer with the templates to their assigned printers: the report
+// is one job on the default printer; then each template is a job of its
+// own on the printer its layout names (the default one when that printer
+// is not installed). The page total is the report's pages and the pages
+// calculated by hand.
+TEST(PrintReport, TemplatesGoToTheirAssignedPrintersAfterTheReport)
+{
+    ReportJob job;
+    TestFolder out;
+    TKELVRAPrinter printer(std::make_unique<QueuePrinters>(out.path()));
+    {
+        TKelvraFrontData front;
+        front.PutExtraTemplatesToPrint(QStringLiteral("Cover"));
+        front.PutTemplatesToPrint(QStringLiteral("Certificate"));
+        front.PutTemplatesToPrint(QStringLiteral("Checklist"));
+        ASSERT_TRUE(front.Save(job.folder.path(), QStringLiteral("JOB")));
+        TKelvraFrontData layouts;
+        TKelvraFrontEditBox host(job.data.path(), &layouts);
+        host.EditFormBox.SetPrinterName(QStringLiteral("Plotter"));
+        ASSERT_TRUE(host.SavePageLayout(job.folder.file(QStringLiteral("Cover.PLF"))));
+        ASSERT_TRUE(host.SavePageLayout(job.data.file(QStringLiteral("Certificate.PLF"))));
+        host.EditFormBox.SetPrinterName(QStringLiteral("Nowhere"));
+        ASSERT_TRUE(host.SavePageLayout(job.data.file(QStringLiteral("Checklist.PLF"))));
+    }
+    RecordingModules modules;
+    TReportRequest r = job.request();
+    r.ToPrinter = true;
+    r.StandardFormsToAssignedPrinters = true;
+    r.HandCalcPages = 1;
+    r.WindLoads = r.Connections = true;
+    TReportServices s = job.services(&modules, &modules);
+    s.Printer = &printer;
+    ScriptedPrompts prompts;
+    PrintReport(nullptr, r, s);
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(job.chooser->asked.isEmpty());
+    EXPECT_EQ(modules.calls, (QStringList{"1@1", "15@2"}));
+    EXPECT_EQ(documents(out.path()), (QStringList{"Laser:2", "Plotter:1", "Plotter:1", "Laser:1"}));
+    EXPECT_EQ(job.savedTotal(), QStringLiteral("3"));
+    // the printer is left on the default one
+    EXPECT_EQ(printer.GetPrinters().value(printer.GetPrinterIndex()), QStringLiteral("Laser"));
 }
