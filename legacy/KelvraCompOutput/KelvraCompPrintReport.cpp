@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/KXFont.h"
+#include "core/files/SuitePaths.h"
 #include "core/maths/RealToInt.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
@@ -9,6 +10,7 @@
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "dialogs/PrintoutFileChooser.h"
+#include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/TKelvraCompStatusDlg.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
 #include "drawing/forms/KelvraFrontEditBox.h"
@@ -606,7 +608,19 @@ void ReportRun::run()
     // user names
     const QString previousPDF = printer.PDFFileName();
     if (!R.ToPrinter) {
-        const QString file = ChoosePrintoutFile(jobPath, jobName, QStringLiteral("Report"));
+        QString file;
+        if (TakeoffDialogServices::fileChooser()) {
+            file = ChoosePrintoutFile(jobPath, jobName, QStringLiteral("Report"));
+        } else {
+            // a host without a file dialog of ours: the report's own name
+            // beside the job
+            const QString name = (jobName.trimmed() + QStringLiteral(" Report")).trimmed() + QStringLiteral(".pdf");
+            QString error;
+            if (!SuitePaths::resolveInside(jobPath, name, &file, &error)) {
+                newkelvrawerr::KELVRAShowMessage(error, R.Application, R.Screen);
+                return;
+            }
+        }
         if (file.isEmpty())
             return;
         printer.SetPDFFileName(file);

@@ -198,6 +198,7 @@ TEST(PrintReport, ToPdfAsksForTheReportFileAndACancelledChoicePrintsNothing)
     }
     {
         ReportJob job;
+        job.chooser.reset();
         job.chooser = std::make_unique<ScriptedDrawingChooser>(QString());
         RecordingModules modules;
         TReportRequest r = job.request();
