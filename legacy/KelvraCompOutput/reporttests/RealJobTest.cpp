@@ -378,3 +378,39 @@ TEST(PrintReportJob, WallsAndConnectionsThroughTheReport)
     EXPECT_EQ(text.count(QStringLiteral("Flange Full penetration Butt Weld")), 2);
     EXPECT_TRUE(text.contains(QStringLiteral("Hillside Pavilion")));
 }
+
+// A footing schedule longer than a page prints all its pages, each with
+// its border, numbered on in the report.
+TEST(PrintReportJob, ALongFootingSchedulePrintsAllItsPages)
+{
+    using namespace FootingFixtures;
+    ReportJob job;
+    QList<TFootingRecord> records;
+    for (int i = 1; i <= 90; ++i) {
+        TFootingRecord f = footing(QStringLiteral("F%1").arg(i), 1, 600);
+        f.FootingInputRecord.Description = QStringLiteral("Pad under column %1").arg(i);
+        f.DesignData.Edge = 900;
+        records << f;
+    }
+    job.folder.write(QStringLiteral("JOB.FOT"), footingFile(records));
+    TReportRequest r = job.request();
+    r.WindLoads = r.FootingSchedule = true; // the wind page of a job without wind marks first
+    r.FirstPageOffset = 1;
+    ScriptedPrompts prompts;
+    PrintReport(nullptr, r, job.services());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    const QString file = job.pdfFile();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(qpdfClean(file));
+    const int pages = pdfPages(file);
+    ASSERT_GE(pages, 3);
+    const QList<int> numbers = borderPageNumbers(file);
+    for (int p = 2; p <= pages; ++p)
+        EXPECT_EQ(numbers.value(p - 1), p + 1) << "page " << p;
+    const QString text = pdfText(file);
+    for (int i = 1; i <= 90; ++i)
+        EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("^F%1$").arg(i), QRegularExpression::MultilineOption)),
+                  1)
+            << i;
+    EXPECT_EQ(text.count(QStringLiteral("NOTE: Refer to Soil report for founding conditions")), 1);
+}
