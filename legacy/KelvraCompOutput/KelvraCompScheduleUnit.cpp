@@ -1196,7 +1196,9 @@ void ScheduleRun::run(int& rightEdge, int& pageBottomOut)
                 clipBottom = std::numeric_limits<int>::max();
                 lastBottom = std::min(bottom, overTall ? pageBottom : bottom);
             } else {
-                lastBottom = overTall ? pageBottom : measured + static_cast<int>(0.3 * H());
+                // the row was laid out where it would stand: the page shown
+                // starts with the same rows as when all pages are drawn
+                lastBottom = overTall ? pageBottom : measured;
             }
             firstRow = false;
             ++rowsOnPage;
