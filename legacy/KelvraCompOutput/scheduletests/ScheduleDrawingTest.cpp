@@ -560,3 +560,55 @@ TEST(ScheduleDrawing, MissingPictureFileIsSkippedSilently)
     EXPECT_TRUE(s.out.pictures.isEmpty());
     EXPECT_EQ(s.count(QStringLiteral("10 mm plate")), 1);
 }
+
+// A picture of an ancillary member named inside the job folder is drawn
+// stretched into its square; a name leading out of the folder is not read.
+TEST(ScheduleDrawing, AncillaryPicturesOnlyFromInsideTheJobFolder)
+{
+    Sheet s;
+    s.settings.PutLastFileDetails(s.folder.path(), QStringLiteral("JOB"));
+    s.design.PutViewPictOnSched(true);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(s.folder.file(QStringLiteral("plate.bmp")), "BMP"));
+    List list;
+    for (const char* name : {"plate.bmp", "../plate.bmp", "sub/../../plate.bmp"}) {
+        TMembSched* e = CreateMembSched(list.first);
+        e->Mark = QStringLiteral("PL") + QString::number(entries(list.first).size());
+        e->ScheduleNum = 1;
+        e->XSectFile = QLatin1String(name);
+        CreateTimb(*e);
+        e->Timb->size = QStringLiteral("plate");
+    }
+    s.draw(list.first, u'S');
+    ASSERT_EQ(s.out.pictures.size(), 1);
+    // a square as wide as the picture column less a width of "H" each side
+    PrintoutRecordingCanvas m;
+    m.setFont(arial(8));
+    const int side = s.widths.Picture - 2 * NewKelvraGraf::GetMyTextWidth(m, QStringLiteral("H"));
+    const QRect box = s.out.pictures.first();
+    EXPECT_EQ(box.width(), side);
+    EXPECT_EQ(box.height(), side);
+    // every square is recorded for the mouse, the one drawn first
+    ASSERT_EQ(s.pictureRects.size(), 3u);
+    const TRect first = s.pictureRects.front().R;
+    EXPECT_EQ(TRect({box.left(), box.top(), box.left() + side, box.top() + side}), first);
+    EXPECT_EQ(s.pictureMarks.size(), 3);
+}
+
+// The drawing file of a member record is taken inside its folder only.
+TEST(ScheduleList, MemberDrawingFileStaysInItsFolder)
+{
+    ScheduleJob job;
+    for (const char* name : {"section.dxf", "..\\section.dxf"}) {
+        TBeamDetails r = timberMark(QStringLiteral("B") + QString::number(job.count++ + 1),
+                                    QStringLiteral("Seasoned Hardwood"), QStringLiteral("F17"), 190, 45);
+        r.XSectPath = job.folder.path();
+        r.XSectFName = QLatin1String(name);
+        job.add(r);
+    }
+    const auto all = entries(job.build());
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->StartTimb->XSectFile, job.folder.path() + QStringLiteral("section.dxf"));
+    EXPECT_TRUE(all[1]->StartTimb->XSectFile.isEmpty());
+}
