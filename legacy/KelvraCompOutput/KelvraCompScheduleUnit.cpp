@@ -794,8 +794,6 @@ void ScheduleRun::SetUpWidths()
                                "(Yes)\nor print in LandScape Mode (No)"),
                 mtWarning, mbYes | mbNo, 0, app, screen);
             if (answer == mrNo && switchToLandscape()) {
-                SetupBorder();
-                InitRectangles();
                 if (widths.Schedule >= pageWidth)
                     widths.Schedule = pageWidth - 20;
             } else {
@@ -1122,9 +1120,16 @@ void ScheduleRun::DrawLines()
 
 void ScheduleRun::layOutPage()
 {
+    // the widths are settled on the page's geometry before anything is
+    // drawn, so that a switch to landscape leaves no half-drawn page
+    const bool shown = drawing;
+    drawing = false;
     SetupBorder();
     InitRectangles();
     SetUpWidths();
+    drawing = shown;
+    SetupBorder();
+    InitRectangles();
     actualWidth = FindActualWidthOfSchedule();
     PrintHeadings();
 }

@@ -2,6 +2,7 @@
 
 #include "core/print/KXPdfDocument.h"
 #include "core/print/NewKelvraGraf.h"
+#include "core/print/TKELVRAPrinter.h"
 #include "drawing/dxf/TDXFCanvas.h"
 #include "model/jobs/KelvraCompClientData.h"
 #include "testsupport/PrintoutRecordingCanvas.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -611,4 +613,107 @@ TEST(ScheduleList, MemberDrawingFileStaysInItsFolder)
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->StartTimb->XSectFile, job.folder.path() + QStringLiteral("section.dxf"));
     EXPECT_TRUE(all[1]->StartTimb->XSectFile.isEmpty());
+}
+
+namespace {
+
+// A printer whose pages go to a PDF file, portrait by default.
+class PdfPrinters final : public TPrinterSystem {
+public:
+    explicit PdfPrinters(QString file) : m_file(std::move(file)) {}
+    std::vector<Entry> enumeratePrinters() override { return {{QStringLiteral("Office"), QString()}}; }
+    QString defaultPrinterName() override { return QStringLiteral("Office"); }
+    std::unique_ptr<TDeviceMode> defaultDeviceMode(const QString&) override
+    {
+        return std::make_unique<TDeviceMode>();
+    }
+    std::unique_ptr<QPagedPaintDevice> openPrinter(const QString&, const QString&) override
+    {
+        auto writer = std::make_unique<QPdfWriter>(m_file);
+        writer->setResolution(300);
+        return writer;
+    }
+
+private:
+    QString m_file;
+};
+
+// "Page  3: 842 x 595 pts (A4)" lines of pdfinfo, as landscape flags.
+std::vector<bool> landscapePages(const QString& file, int pages)
+{
+    std::vector<bool> landscape;
+    const QString info = run("pdfinfo", {"-f", "1", "-l", QString::number(pages), file});
+    static const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+)"));
+    for (auto it = size.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        landscape.push_back(m.captured(1).toDouble() > m.captured(2).toDouble());
+    }
+    return landscape;
+}
+
+} // namespace
+
+// A table too wide for the page: Yes narrows it to the page; No carries
+// the schedule on in landscape pages of the same print job, after the
+// pages of the job printed before it, with the page numbers going on.
+TEST(ScheduleDrawing, TooWideTableNarrowsOrGoesOnInLandscape)
+{
+    guiApp();
+    List list;
+    for (int i = 1; i <= 40; ++i)
+        addEntry(list.first, QStringLiteral("M") + QString::number(i), 1, QStringLiteral("Note of the beam"));
+    for (TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+        Sheet s;
+        s.settings.PutLastFileDetails(s.folder.path(), QStringLiteral("JOB"));
+        s.settings.PutPageNumbers(true);
+        const QString file = s.folder.file(QStringLiteral("job.pdf"));
+        TKELVRAPrinter printer(std::make_unique<PdfPrinters>(file));
+        printer.SetPrinterIndex(0);
+        printer.BeginDoc();
+        KXCanvas& first = printer.GetCanvas();
+        first.setFont(arial(8));
+        NewKelvraGraf::ShowText(first, 100, 100, QStringLiteral("EARLIER MODULE"));
+        printer.NewPage();
+        const int portraitWidth = printer.GetPageWidth();
+        KXCanvas& page = printer.GetCanvas();
+        page.setFont(arial(8));
+        ScriptedPrompts prompts({answer});
+        s.widths.Schedule = portraitWidth + 200;
+        PrintoutRecordingCanvas measure(KXCanvas::Target::Device, page.logicalDpiY());
+        s.loc = PrintLocRec{0, 0, portraitWidth, printer.GetPageHeight(), 0};
+        const TScheduleSelection none;
+        DrawSchedule(s.loc, u'P', &page, nullptr, nullptr, nullptr, s.widths, s.offset, s.pages, true, list.first,
+                     none, s.right, s.bottom, s.design, s.member, &printer, s.folder.path(), shippedData(), s.steel,
+                     s.timber, 1, s.client, 1, s.settings, nullptr, nullptr, s.printed, true);
+        ASSERT_EQ(prompts.asked().size(), 1);
+        EXPECT_EQ(prompts.asked()[0].text,
+                  QStringLiteral("Schedule too wide to fit on the page.\nAutomatically reduce width of scheduleto fit "
+                                 "(Yes)\nor print in LandScape Mode (No)"));
+        EXPECT_EQ(prompts.asked()[0].buttons, TMsgDlgButtons(mbYes | mbNo));
+        const int printed = printer.PageNumber();
+        printer.EndDoc();
+        const std::vector<bool> landscape = landscapePages(file, printed);
+        ASSERT_EQ(static_cast<int>(landscape.size()), printed);
+        const QString text = run("pdftotext", {"-layout", file, "-"});
+        EXPECT_TRUE(text.contains(QStringLiteral("EARLIER MODULE")));
+        for (int i = 1; i <= 40; ++i)
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\bM%1\\b").arg(i)))) << i;
+        EXPECT_FALSE(landscape[0]);
+        if (answer == mrYes) {
+            EXPECT_EQ(s.widths.Schedule, portraitWidth - 20);
+            EXPECT_EQ(printed, 1 + s.pages);
+            EXPECT_TRUE(std::none_of(landscape.begin(), landscape.end(), [](bool l) { return l; }));
+        } else {
+            // the page begun for the schedule stays portrait and empty;
+            // the schedule's pages are landscape
+            EXPECT_EQ(printed, 2 + s.pages);
+            for (int p = 2; p < printed; ++p)
+                EXPECT_TRUE(landscape[static_cast<size_t>(p)]) << p;
+            EXPECT_LT(s.widths.Schedule, s.right + 200);
+            // the border numbers the pages on from those before
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*%1\\b").arg(printed))))
+                << text.toStdString();
+        }
+    }
 }
