@@ -2820,9 +2820,14 @@ void TFrameSummaryTables::ShowNodeDeflections(KXCanvas& c, KXPdfDocument*, bool 
                 break;
             }
         const bool dead = deadLoads.contains(lc);
-        for (int J = 1; J <= nodes; ++J) {
-            const qsizetype at = k < 0 ? -1 : k + J - 1;
-            if (at >= 0 && at < results.size()) {
+        for (int n = 1; n <= nodes; ++n) {
+            // the results list one entry per joint in joint order: joint J
+            // is entry k + J - 1 of its load case (a plane's nodes need not
+            // be the joints 1, 2, 3 ...); an entry of another load case is
+            // no result of this one
+            const int J = KelvraCompString::Str_to_Int(m_nodes.at(n));
+            const qsizetype at = k < 0 || J < 1 ? -1 : k + J - 1;
+            if (at >= 0 && at < results.size() && resultCase(results.at(at)) == lc) {
                 double v = realOf(wordAt(resultLine(results.at(at)), Word));
                 if (dead)
                     v *= creep;
