@@ -579,3 +579,139 @@ TEST(PrintTrussSummary, TheExportDrawsOnTheSendersCanvas)
                         true, false, 0, true, nullptr);
     KelvraStringListFree(marks);
 }
+
+namespace {
+
+// A chain of Nodes joints in the plane Z = 0 with the results of Cases
+// load cases named "LC1", "LC2" ...
+QByteArray chainFrame(int nodes, int cases)
+{
+    QString text = QStringLiteral("MULTI FRAME TEXT\nJOINTS\n%1\n").arg(nodes);
+    for (int j = 1; j <= nodes; ++j)
+        text += QStringLiteral("%1 %2 %3 0\n").arg(j).arg(j).arg(j % 2 ? 0 : 1);
+    text += QStringLiteral("MEMBERS\n%1\n").arg(nodes - 1);
+    for (int m = 1; m < nodes; ++m)
+        text += QStringLiteral("%1 %2 %3 x x 0.0 90x45 F7 end\n").arg(m).arg(m).arg(m + 1);
+    text += QStringLiteral("RESTRAINTS\n1\n1 1 1 1 0 0 0 0\nLOADS\n%1\n").arg(cases);
+    for (int c = 1; c <= cases; ++c)
+        text += QStringLiteral("LOAD CASE\nLC%1\nJOINT LOAD\n0\nMEMBER LOAD\n1\n1 1 14 0 0 1 1\n").arg(c);
+    text += QStringLiteral("RESULTS\n");
+    for (int c = 1; c <= cases; ++c) {
+        text += QStringLiteral("LC%1\nDISPLACEMENTS AND REACTIONS\n").arg(c);
+        for (int j = 1; j <= nodes; ++j)
+            text += QStringLiteral("%1 0 -%2 0 0 0 0 0 %3\n").arg(j).arg(c).arg(j == 1 ? c : 0);
+        text += QStringLiteral("MEMBER ACTIONS\n");
+        for (int m = 1; m < nodes; ++m)
+            text += QStringLiteral("%1 -%2 1 0 0 0 2 %2 -1 0 0 0 -2\n").arg(m).arg(1000 * c + m);
+    }
+    return text.toUtf8();
+}
+
+} // namespace
+
+// The fixture's member actions at a node n of the chain: node 1 starts
+// member 1, every other node ends member n - 1 first.
+bool hasNodeRow(const QString& page, int n)
+{
+    return page.contains(QRegularExpression(QStringLiteral("\\n +%1 +%2 +\\d+ ").arg(n).arg(n == 1 ? 1 : n - 1)));
+}
+
+bool hasCase(const QString& page, int c)
+{
+    return page.contains(QRegularExpression(QStringLiteral("\\bLC%1\\b").arg(c)));
+}
+
+// The member action tables of the pages of a PDF file, as text.
+QStringList actionPages(const QString& name, int pages)
+{
+    QStringList found;
+    for (int p = 1; p <= pages; ++p) {
+        const QString text = run("pdftotext", {"-layout", "-f", QString::number(p), "-l", QString::number(p), name, "-"});
+        // the table alone: the other result tables follow the unit line
+        const qsizetype from = text.indexOf("Member Actions At Nodes");
+        if (from >= 0)
+            found.append(text.mid(from, text.indexOf("Axial and Shear values are in kN", from) - from));
+    }
+    return found;
+}
+
+int printChain(PrintMember& job, int nodes, int cases, const QString& name)
+{
+    job.folder.write("chain.txt", chainFrame(nodes, cases));
+    QString all;
+    for (int m = 1; m < nodes; ++m)
+        all += QString::number(m) + u' ';
+    job.comp.PutBM_Mark("C1");
+    job.comp.PutPrintComps(true);
+    job.comp.PutImportFrame(true);
+    job.comp.PutFrameSourceFile(job.folder.file("chain.txt"));
+    job.comp.PutFrameElementsToDesign(all + u',');
+    job.comp.PutShowNodeActions(true);
+    job.comp.PutShowAxialAtNode(true);
+    job.comp.PutShowShearAtNode(true);
+    job.comp.PutShowMomentAtNode(true);
+    job.comp.SaveCurrentMark(mct_Australia, job.jobFolder, "JOB", nullptr, nullptr);
+    KXPdfDocument pdf(name);
+    KXFont font;
+    job.settings.GetFontRec(font);
+    KXCanvas& page = NewKelvraGraf::SetPDFNewPage(pdf, false, font);
+    PrintoutRecordingCanvas measure(KXCanvas::Target::Device, page.logicalDpiY());
+    PrintLocRec loc{0, 0, 0, 0, 0};
+    KelvraCompPrintUnit::PrintTrussSummary(nullptr, &pdf, page, measure, job.jobFolder, shippedData(), &job.client,
+                                           0, job.settings, nullptr, nullptr, {"C1"}, true, true, 0, true, loc);
+    const int pages = pdf.pageCount();
+    pdf.close();
+    EXPECT_TRUE(run("qpdf", {"--check", name}).contains("No syntax or stream encoding errors"));
+    return pages;
+}
+
+TEST(PrintTrussSummary, AnActionTableTooWideAndTooLongIsSplitOverPagesByHalves)
+{
+    // four load cases do not fit across the page, two do; sixty nodes do
+    // not fit on one page, thirty do
+    const int nodes = 60;
+    const int cases = 4;
+    ensureGuiApp();
+    PrintMember job;
+    const QString name = job.jobFolder + "chain.pdf";
+    const QStringList pages = actionPages(name, printChain(job, nodes, cases, name));
+    ASSERT_EQ(pages.size(), 4);
+    // load cases 1 and 2 for nodes 1..30, then nodes 31..60; the same for
+    // load cases 3 and 4
+    for (int k = 0; k < 4; ++k) {
+        const QString& page = pages.at(k);
+        const bool firstCases = k < 2;
+        const bool firstNodes = k % 2 == 0;
+        for (int c = 1; c <= cases; ++c)
+            EXPECT_EQ(hasCase(page, c), firstCases == (c <= 2)) << k << " LC" << c << "\n" << qPrintable(page);
+        for (int n : {1, 2, 30, 31, 59, 60})
+            EXPECT_EQ(hasNodeRow(page, n), firstNodes == (n <= 30)) << k << " node " << n << "\n" << qPrintable(page);
+    }
+}
+
+TEST(PrintTrussSummary, LoadCasesThatHalfThePageCannotHoldGoOnInRunsThatFit)
+{
+    // fourteen load cases: the seven of half the page do not fit across
+    // it either (two do): runs of two, every load case printed once with
+    // every node
+    const int nodes = 12;
+    const int cases = 14;
+    ensureGuiApp();
+    PrintMember job;
+    const QString name = job.jobFolder + "wide.pdf";
+    const QStringList pages = actionPages(name, printChain(job, nodes, cases, name));
+    ASSERT_EQ(pages.size(), 7);
+    for (int c = 1; c <= cases; ++c) {
+        int shown = 0;
+        for (const QString& page : pages)
+            shown += hasCase(page, c);
+        EXPECT_EQ(shown, 1) << "LC" << c;
+        const QString& page = pages.at((c - 1) / 2);
+        EXPECT_TRUE(hasCase(page, c)) << c;
+        // the axial force of member 11 at its end (node 12), the sign turned
+        EXPECT_TRUE(page.contains(QString::number(-(1000 * c + 11)) + ".0")) << c << "\n" << qPrintable(page);
+    }
+    for (const QString& page : pages)
+        for (int n = 1; n <= nodes; ++n)
+            EXPECT_TRUE(hasNodeRow(page, n)) << n;
+}
