@@ -715,3 +715,35 @@ TEST(PrintTrussSummary, LoadCasesThatHalfThePageCannotHoldGoOnInRunsThatFit)
         for (int n = 1; n <= nodes; ++n)
             EXPECT_TRUE(hasNodeRow(page, n)) << n;
 }
+
+TEST(PrintTrussSummary, TheIndexedActionsAreThoseOfTheMemberObject)
+{
+    // every action of every member and load case of the fixture frame, as
+    // the member object's own search gives it, in the action table
+    TrussJob job;
+    TKelvracompData m;
+    m.PutImportFrame(true);
+    m.PutFrameSourceFile(job.folder.file("frame.txt"));
+    m.PutShowAxialAtNode(true);
+    m.PutShowShearAtNode(true);
+    m.PutShowMomentAtNode(true);
+    m.LoadFrameDetails(mct_Australia, job.jobFolder, "JOB", false);
+    ASSERT_EQ(m.GetMultiFrameActionsList().size(), 3 * 13);
+    const QStringList cases = m.GetFrameLoadsList();
+    PrintLocRec loc{100, 100, 0, 0, 0};
+    PrintoutRecordingCanvas c;
+    c.setFont(arial(8));
+    KelvraCompPrintUnit::TFrameSummaryTables tables(m, job.settings, {QString(), "10", "11"}, {"13"}, cases, loc,
+                                                    false);
+    tables.ShowNodeActions(c, nullptr, 1, 2, 0, 2);
+    const QStringList lines = shownLines(c);
+    for (const bool start : {true, false}) {
+        QStringList expected{start ? "10" : "11", "13", "00"};
+        for (const QString& lc : cases)
+            for (const char* action : {"Axial", "Shear - Y", "Moment - Z"})
+                expected.append(job.f(KelvraCompString::Str_to_Real(
+                    m.GetMultiFrameActions(QString(), action, start, false, 13, {lc}))));
+        EXPECT_TRUE(hasLine(lines, expected.join(" | "))) << qPrintable(expected.join(" | ")) << "\n"
+                                                          << qPrintable(lines.join('\n'));
+    }
+}
