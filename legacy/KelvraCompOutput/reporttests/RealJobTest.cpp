@@ -83,47 +83,81 @@ TEST(PrintReportJob, ScheduleSummaryAndCriticalCalculationsToOnePdf)
 {
     ReportJob job;
     writeMembers(job);
+    // schedule widths that fit a portrait page, kept at a screen's
+    // resolution
+    job.design.PutSchedulePixelsPerInch(96);
+    job.design.PutSchedMarkWidth(60);
+    job.design.PutSchedSizeWidth(250);
+    job.design.PutSchedWidth(700);
+    job.design.PutSchedPictWidth(60);
     TReportRequest r = job.request();
     r.ScheduleMarks = r.CalcMarks = r.SummaryMarks = QStringList{"B1", "B2"};
     r.MemberSchedule = r.CalcSummary = r.CriticalCalcs = true;
     r.BorderAroundSchedule = true;
     r.FirstPageOffset = 4;
-    // the schedule at the widths of the default settings is wider than a
-    // portrait page: the answer No carries it on in landscape pages of the
-    // same job
+    ScriptedPrompts prompts;
+    PrintReport(nullptr, r, job.services());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
+    const QString file = job.pdfFile();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(qpdfClean(file));
+    expectNumbersInOrder(file, 5);
+    EXPECT_TRUE(pdfText(file, 1).contains(QStringLiteral("MEMBER SCHEDULE")));
+    EXPECT_TRUE(pdfText(file, 1).contains(QStringLiteral("B2     300x50 F17 Seasoned Hardwood")));
+    const QString text = pdfText(file);
+    // the schedule, the summary, then a calculation of each mark
+    const qsizetype summary = text.indexOf(QStringLiteral("Mark : B1"));
+    EXPECT_GT(summary, text.indexOf(QStringLiteral("MEMBER SCHEDULE")));
+    EXPECT_GT(text.indexOf(QStringLiteral("Mark : B2")), summary);
+    EXPECT_TRUE(text.contains(QStringLiteral("Dead+Live about the X-X Axis"))) << text.toStdString();
+    EXPECT_EQ(job.savedTotal(), QString::number(pdfPages(file)));
+    EXPECT_EQ(job.status.closed, 1);
+    for (const QString& size : pageSizes(file))
+        EXPECT_EQ(size, QStringLiteral("portrait"));
+}
+
+// A schedule wider than a portrait page (the default widths at the
+// printer's resolution): the answer No carries it on in landscape pages of
+// the same job, its pages numbered as the job's, and the modules after it
+// go on in portrait pages numbered on.
+TEST(PrintReportJob, AWideScheduleGoesOnInLandscapePagesOfTheSameJob)
+{
+    ReportJob job;
+    writeMembers(job);
+    TReportRequest r = job.request();
+    r.ScheduleMarks = r.CalcMarks = r.SummaryMarks = QStringList{"B1", "B2"};
+    r.WindLoads = r.MemberSchedule = r.CalcSummary = true;
+    r.BorderAroundSchedule = true;
+    r.FirstPageOffset = 4;
+    const QByteArray keep = qgetenv("REPORT_PDF");
     ScriptedPrompts prompts({mrNo});
     PrintReport(nullptr, r, job.services());
     EXPECT_EQ(prompts.texts(), QStringList{"Schedule too wide to fit on the page.\nAutomatically reduce width of "
                                            "scheduleto fit (Yes)\nor print in LandScape Mode (No)"});
     const QString file = job.pdfFile();
     ASSERT_TRUE(QFileInfo::exists(file));
-    const QByteArray keep = qgetenv("REPORT_PDF");
+    EXPECT_TRUE(qpdfClean(file));
     if (!keep.isEmpty()) {
         QFile::remove(QString::fromLocal8Bit(keep));
         QFile::copy(file, QString::fromLocal8Bit(keep));
     }
-    EXPECT_TRUE(qpdfClean(file));
-    expectNumbersInOrder(file, 5);
-    const QString text = pdfText(file);
-    // the summary, then a calculation of each mark
-    const qsizetype summary = text.indexOf(QStringLiteral("Mark : B1"));
-    EXPECT_GE(summary, 0) << text.left(3000).toStdString();
-    EXPECT_GT(text.indexOf(QStringLiteral("Mark : B2")), summary);
-    EXPECT_TRUE(text.contains(QStringLiteral("Dead+Live"))) << text.toStdString();
-    EXPECT_EQ(job.savedTotal(), QString::number(pdfPages(file)));
-    EXPECT_EQ(job.status.closed, 1);
-    // the schedule's page is landscape, the pages after it portrait again
     const QStringList sizes = pageSizes(file);
+    const QList<int> numbers = borderPageNumbers(file);
     int schedulePage = 0;
     for (int p = 1; p <= sizes.size() && !schedulePage; ++p)
         if (pdfText(file, p).contains(QStringLiteral("MEMBER SCHEDULE")))
             schedulePage = p;
-    ASSERT_GT(schedulePage, 0);
+    ASSERT_GT(schedulePage, 1); // after the wind pages
     EXPECT_EQ(sizes.value(schedulePage - 1), QStringLiteral("landscape"));
     EXPECT_TRUE(pdfText(file, schedulePage).contains(QStringLiteral("B2     300x50 F17 Seasoned Hardwood")));
+    EXPECT_TRUE(pdfText(file, 1).contains(QStringLiteral("Page : C5")));
     ASSERT_GT(sizes.size(), schedulePage);
-    for (int p = schedulePage; p < sizes.size(); ++p)
-        EXPECT_EQ(sizes.at(p), QStringLiteral("portrait")) << p + 1;
+    for (int p = schedulePage; p <= sizes.size(); ++p) {
+        EXPECT_EQ(numbers.value(p - 1), 4 + p) << "page " << p;
+        if (p > schedulePage) {
+            EXPECT_EQ(sizes.at(p - 1), QStringLiteral("portrait")) << "page " << p;
+        }
+    }
 }
 
 // A stop mark of the detailed calculations (a timber the database does not
