@@ -63,13 +63,13 @@ void writeMembers(const ReportJob& job, const QString& timberOfB2 = QStringLiter
     }
 }
 
-void writeIni(const QString& folder, const QJsonObject& spec)
+void writeIni(const QString& folder, const QJsonObject& contents)
 {
     int code = -1;
     const QString out =
         run(QStringLiteral("python3"),
             {FootingFixtures::sourceFile("write_ini_files.py"), folder,
-             QString::fromUtf8(QJsonDocument(spec).toJson(QJsonDocument::Compact))},
+             QString::fromUtf8(QJsonDocument(contents).toJson(QJsonDocument::Compact))},
             &code);
     ASSERT_EQ(code, 0) << out.toStdString();
 }
