@@ -160,6 +160,77 @@ TEST(PrintReportJob, AWideScheduleGoesOnInLandscapePagesOfTheSameJob)
     }
 }
 
+// The frame reaction report and the frame summary of the marks that import
+// one frame: the reaction sheet, always a page break, then the summary of
+// the frame with the calculation summaries of its marks.
+TEST(PrintReportJob, FrameReactionsAndFrameSummaryThroughTheReport)
+{
+    ReportJob job;
+    job.folder.write(QStringLiteral("frame.txt"), R"(MULTI FRAME TEXT
+ J O I N T S
+3
+1 0 0 0
+2 3.0 0 0
+3 6.0 0 0
+MEMBERS
+2
+1 1 2 x x 0 S1 unused
+2 3 2 x x 0 S1 unused
+RESTRAINTS
+2
+1 1 1 1 0 0 0 0
+3 3 0 1 0 0 0 0
+LOADS
+1
+LOAD CASE
+Dead load
+JOINT LOAD
+0
+MEMBER LOAD
+0
+RESULTS
+Dead load
+DISPLACEMENTS AND REACTIONS
+1 0 0 0 0 0 0 0 0
+2 0 0 0 0 0 0 0 0
+3 0 0 0 0 0 0 0 0
+MEMBER ACTIONS
+1 -5 0 0 0 0 0 5 0 0 0 0 -2
+2 3 0 0 0 0 0 -4 0 0 0 0 0
+)");
+    for (const char* mark : {"F1", "F2"}) {
+        DriverMember m("3000", {beamLoad("A", "U", "1.5")});
+        m.comp.PutBM_Mark(QLatin1String(mark));
+        m.comp.PutPrintComps(true);
+        m.comp.PutImportFrame(true);
+        m.comp.PutFrameSourceFile(job.folder.file(QStringLiteral("frame.txt")));
+        m.comp.PutFrameLoads(1, QStringLiteral("Dead load,"));
+        m.comp.PutFrameElementsToDesign(QLatin1String(mark) == QLatin1String("F1") ? QStringLiteral("1,")
+                                                                                   : QStringLiteral("2,"));
+        m.comp.PutFrameLabel(QStringLiteral("Portal A"));
+        m.comp.SaveCurrentMark(mct_Australia, job.folder.path(), QStringLiteral("JOB"), nullptr, nullptr);
+    }
+    TReportRequest r = job.request();
+    r.CalcMarks = QStringList{"F1", "F2"};
+    r.FrameReactions = r.FrameSummary = true;
+    ScriptedPrompts prompts;
+    PrintReport(nullptr, r, job.services());
+    const QString file = job.pdfFile();
+    ASSERT_TRUE(QFileInfo::exists(file)) << prompts.texts().join(u'|').toStdString();
+    EXPECT_TRUE(qpdfClean(file));
+    const int pages = pdfPages(file);
+    ASSERT_GE(pages, 2);
+    const QString first = pdfText(file, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Base Loads Frame Reactions"))) << first.toStdString();
+    QString rest;
+    for (int p = 2; p <= pages; ++p)
+        rest += pdfText(file, p);
+    EXPECT_FALSE(rest.contains(QStringLiteral("Base Loads Frame Reactions")));
+    EXPECT_TRUE(rest.contains(QStringLiteral("FRAME SUMMARY : Portal A"))) << rest.toStdString();
+    expectNumbersInOrder(file, 1);
+    EXPECT_EQ(job.savedTotal(), QString::number(pages));
+}
+
 // A stop mark of the detailed calculations (a timber the database does not
 // hold): the report's pages are dropped and the reason shown.
 TEST(PrintReportJob, AFailedCalculationAbandonsTheReport)
