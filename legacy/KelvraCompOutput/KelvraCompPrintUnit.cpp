@@ -3678,10 +3678,8 @@ void TrussSummary::plane(int Z, const QStringList& planeNodes, const QStringList
             orientation.values.append(KelvraCompString::ExtractCommaWord(entry, 2) + QStringLiteral("^0^"));
             assigned.values.append(to);
         }
-        if (!size.values.isEmpty()) {
-            table(left, Loc.TopY, {size, orientation, assigned}, true);
-            Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
-        }
+        table(left, Loc.TopY, {size, orientation, assigned}, true);
+        Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
     }
     GotoTxy(c(), Loc, QString());
     GotoTxy(c(), Loc, QString());
@@ -3723,10 +3721,8 @@ void TrussSummary::plane(int Z, const QStringList& planeNodes, const QStringList
             rh.values.append(Kelvracompsystemdatadlg::GetDistanceString(SystemData, real(3) * 1000));
             to.values.append(carriers);
         }
-        if (any) {
-            table(left, Loc.TopY, {lc, type, start, end, lh, rh, to}, false);
-            Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
-        }
+        table(left, Loc.TopY, {lc, type, start, end, lh, rh, to}, false);
+        Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
     }
     GotoTxy(c(), Loc, QString());
     GotoTxy(c(), Loc, QString());
@@ -3764,11 +3760,9 @@ void TrussSummary::plane(int Z, const QStringList& planeNodes, const QStringList
                 mag.values.append(k.magnitude);
                 joint.values.append(at);
             }
-            if (any) {
-                table(left, Loc.TopY, {lc, type, mag, joint}, false);
-                Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
-                GotoTxy(c(), Loc, QString());
-            }
+            table(left, Loc.TopY, {lc, type, mag, joint}, false);
+            Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
+            GotoTxy(c(), Loc, QString());
         }
     }
 

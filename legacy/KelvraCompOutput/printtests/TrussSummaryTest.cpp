@@ -382,9 +382,11 @@ TEST(PrintTrussSummary, TheOtherPlaneShowsItsOwnNodesMembersAndLoads)
     EXPECT_TRUE(hasLine(tables, "240x45 F17 | 00 | 13"));
     // the merged row of members 1, 3 and 13 applies here to 13 only
     EXPECT_TRUE(hasLine(tables, "Dead | U* | 1.50 | 1.50 | 0.0 | 0.0 | 13")) << qPrintable(tables.join('\n'));
-    // the frame has joint loads, none at these nodes: the heading alone
-    EXPECT_TRUE(hasLine(tables, "Joint Loads"));
-    EXPECT_FALSE(hasLine(tables, "LOAD CASE | TYPE | MAG. | JOINT"));
+    // the frame has joint loads, none at these nodes: a table without rows
+    const QStringList joints = linesFrom(tables, "Joint Loads");
+    ASSERT_GE(joints.size(), 3);
+    EXPECT_EQ(joints.at(1), "LOAD CASE | TYPE | MAG. | JOINT");
+    EXPECT_EQ(joints.at(2), "Member Actions At Nodes");
     EXPECT_TRUE(hasLine(tables, "10 | 2.00 | 0.00 | 0.00"));
     // a plane the frame does not have: nothing to show, nothing printed
     PrintoutRecordingCanvas none;
@@ -746,4 +748,63 @@ TEST(PrintTrussSummary, TheIndexedActionsAreThoseOfTheMemberObject)
         EXPECT_TRUE(hasLine(lines, expected.join(" | "))) << qPrintable(expected.join(" | ")) << "\n"
                                                           << qPrintable(lines.join('\n'));
     }
+}
+
+TEST(PrintTrussSummary, NumbersOfADamagedFrameFileThatNameNothingAreLeftOut)
+{
+    // a member to joint 50 and one from joint -1, a restraint of joint 77,
+    // a joint load on joint -3, a member load on member 99, short load
+    // lines and results that end early
+    const char* const damaged = R"(MULTI FRAME TEXT
+JOINTS
+3
+1 0 0 0
+2 1 0 0
+3 2 0 0
+MEMBERS
+3
+1 1 2 x x 0.0 90x45 F7 end
+2 2 50 x x 0.0 90x45 F7 end
+3 -1 3 x x 0.0 90x45 F7 end
+RESTRAINTS
+2
+1 77 1 1 0 0 0 0
+2 1 1 1 0 0 0 0
+LOADS
+1
+LOAD CASE
+G
+JOINT LOAD
+2
+1 -3 1 0 0 0 0 0 5 0 0 0 0 0
+2 2 1
+MEMBER LOAD
+2
+1 99 14 0 0 1 1
+2 1 14
+RESULTS
+G
+DISPLACEMENTS AND REACTIONS
+1 0 0 0 0 0 0 0 2.5
+2 0 -1 0 0 0 0 0 0
+)";
+    TrussJob job;
+    job.folder.write("frame.txt", damaged);
+    PrintoutRecordingCanvas c;
+    job.screen(c);
+    const QStringList tables = linesFrom(shownLines(c), "Node Co-Ordinates");
+    ASSERT_FALSE(tables.isEmpty());
+    EXPECT_EQ(tables.at(2), "1 | 0 | 0 | 2 | 1000 | 0") << qPrintable(tables.join('\n'));
+    EXPECT_TRUE(hasLine(tables, "90x45 F7 | 00 | 1"));
+    // the short load line: no magnitudes; the load of member 99 left out
+    EXPECT_TRUE(hasLine(tables, "G | U* | 0.00 | 0.00 | 0.0 | 0.0 | 1"));
+    EXPECT_EQ(tables.filter("U*").size(), 1);
+    // the short joint load has its force X flag and no value; joint -3 is
+    // no node
+    EXPECT_TRUE(hasLine(tables, "G | Px | 0.00 kN | 2")) << qPrintable(tables.join('\n'));
+    EXPECT_EQ(tables.filter("kN |").size(), 1);
+    // the reaction of joint 1 only
+    const QStringList reactions = linesFrom(tables, "Frame Reactions (kN)");
+    ASSERT_EQ(reactions.size(), 3) << qPrintable(reactions.join('\n'));
+    EXPECT_EQ(reactions.at(2), "1 | 2.50");
 }
