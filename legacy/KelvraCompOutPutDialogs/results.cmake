@@ -1,0 +1,4 @@
+# The report, schedule, summary, notes and select-date dialogs.
+target_sources(KelvraCompOutPutDialogs_cpp PRIVATE
+    SelectDateRules.cpp SelectDateRules.h
+    KelvraCompSelectDateDlg.cpp KelvraCompSelectDateDlg.h)
