@@ -3031,3 +3031,16 @@ int TFrameSummaryTables::ShowNodeActions(KXCanvas& c, KXPdfDocument*, int FirstN
 }
 
 } // namespace KelvraCompPrintUnit
+
+// ---------------------------------------------------------------------------
+// The frame summary
+
+namespace KelvraCompPrintUnit {
+
+void PrintTrussSummary(TKELVRAPrinter*, KXPdfDocument*, KXCanvas&, KXCanvas&, const QString&, const QString&,
+                       const TClientData*, int, const TKelvraSystemData&, TKelvraApplication*, const TKelvraScreen*,
+                       const QStringList&, bool, bool, int, bool, PrintLocRec&, TPrintStatus*)
+{
+}
+
+} // namespace KelvraCompPrintUnit

@@ -143,6 +143,21 @@ bool PrintCalcsToPDF(int FirstCombination, int LastCombination, bool ShowStatus,
 QString CalcSummaryPDFName(const TKelvraSystemData& SystemData);
 QString CriticalCalcPDFName(const TKelvraSystemData& SystemData);
 
+// The frame summary of every frame the marks import from a frame-analysis
+// text file: per Z plane (all of them, or only ZValue in mm) the heading,
+// the drawing, node co-ordinates, member sizes, applied member and joint
+// loads and the result tables, then the calculation summaries of the
+// frame's marks unless FrameOnly. With a printer or a PDF document the
+// pages are bordered and paginated (only the designed members shown);
+// with neither, everything is drawn once on OutCanvas with every member
+// of the plane. Loc is left after the last frame printed, unchanged when
+// no mark imports a frame. Status: the status window (none: none).
+void PrintTrussSummary(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas& OutCanvas, KXCanvas& MeasureCanvas,
+                       const QString& ProgramPath, const QString& DataPath, const TClientData* ClientData,
+                       int PageNumberOffset, const TKelvraSystemData& SystemData, TKelvraApplication* Application,
+                       const TKelvraScreen* Screen, const QStringList& Marks, bool FrameOnly, bool AllZPlanes,
+                       int ZValue, bool TodayDate, PrintLocRec& Loc, TPrintStatus* Status = nullptr);
+
 // The result tables that end each Z plane of the frame summary: member
 // actions at the nodes, node deflections and frame reactions, read from the
 // member's imported frame. Each prints at Loc and leaves Loc below it; a
