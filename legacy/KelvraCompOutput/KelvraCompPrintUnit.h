@@ -4,6 +4,7 @@
 #include "core/load/KelvraCommonTypes.h"
 #include "core/load/Kelvraatyp.h"
 
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -188,6 +189,10 @@ private:
     void setFont(KXCanvas& c, bool bold, int printSize) const;
     void measure(KXCanvas& c);
     void closeTable(KXCanvas& c, int X0, int Y0, int Y1, int rows);
+    // The frame's member action lines of one load case and member (none:
+    // empty), indexed on first use so that a cell is no search.
+    const QStringList& actionLines(const QString& LoadCase, int Member);
+    QString actionAt(const QString& LoadCase, int Member, const QString& Action, bool FromStart);
 
     TKelvracompData& m_member;
     const TKelvraSystemData& m_settings;
@@ -198,6 +203,8 @@ private:
     bool m_printing;
     int W = 0;
     int U = 0;
+    QHash<QString, QHash<int, QStringList>> m_actions;
+    bool m_actionsIndexed = false;
 };
 
 } // namespace KelvraCompPrintUnit
