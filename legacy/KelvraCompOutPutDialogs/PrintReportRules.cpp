@@ -64,17 +64,6 @@ QStringList frontList(const TKelvraFrontData& front, bool extra)
     return list;
 }
 
-class MissingPipeline final : public ReportPipeline
-{
-public:
-    bool PrintReport(const PrintReportRequest& Request) override
-    {
-        newkelvrawerr::KELVRAShowMessage(PrintReportMessages::PipelineMissing, Request.Host.application,
-                                         Request.Host.screen);
-        return false;
-    }
-};
-
 } // namespace
 
 QString ShownDate(const QDate& Date)
@@ -576,15 +565,6 @@ bool PrintReportRules::Print(bool ToPrinter, const DLL_Canvas& ReferenceCanvas)
     // the pipeline may have changed the front data in memory
     m_front->Load(m_jobPath, m_jobName);
     return printed;
-}
-
-} // namespace KelvraCompOutPutDialogs
-
-namespace KelvraCompOutPutDialogs {
-
-std::unique_ptr<ReportPipeline> DefaultReportPipeline()
-{
-    return std::make_unique<MissingPipeline>();
 }
 
 } // namespace KelvraCompOutPutDialogs

@@ -264,8 +264,6 @@ inline const QString NoDetailedCalcsMarks = QStringLiteral(
 inline const QString BothDetailedCalcs =
     QStringLiteral("You have selected to print the Critical Detailed Calcs and All Detailed Calcs.  Select only one "
                    "of these options before printing.");
-inline const QString PipelineMissing =
-    QStringLiteral("The report printing library is not available: the report was not printed.");
 } // namespace PrintReportMessages
 
 } // namespace KelvraCompOutPutDialogs

@@ -4,4 +4,7 @@ target_sources(KelvraCompOutPutDialogs_cpp PRIVATE
     KelvraCompSelectDateDlg.cpp KelvraCompSelectDateDlg.h)
 target_sources(KelvraCompOutPutDialogs_cpp PRIVATE
     PrintReportRules.cpp PrintReportRules.h
-    KelvraCompPrintReportDialog.cpp KelvraCompPrintReportDialog.h)
+    KelvraCompPrintReportDialog.cpp KelvraCompPrintReportDialog.h
+    ReportPipeline.cpp)
+# the report pipeline of the member report printing library
+target_link_libraries(KelvraCompOutPutDialogs_cpp PUBLIC KelvraCompReport)
