@@ -8,3 +8,14 @@ target_sources(KelvraCompOutPutDialogs_cpp PRIVATE
     ReportPipeline.cpp)
 # the report pipeline of the member report printing library
 target_link_libraries(KelvraCompOutPutDialogs_cpp PUBLIC KelvraCompReport)
+target_sources(KelvraCompOutPutDialogs_cpp PRIVATE
+    ScheduleDialogRules.cpp ScheduleDialogRules.h)
+target_sources(KelvraCompOutPutDialogs_cpp PRIVATE
+    KelvraCompScheduleForm.cpp KelvraCompScheduleForm.h
+    ScheduleNotesRules.cpp ScheduleNotesRules.h
+    KelvraCompEditScheduleNotesDialog.cpp KelvraCompEditScheduleNotesDialog.h)
+# the cross-section drawing chooser and the short-cut notes of the member
+# input dialogs library
+target_link_libraries(KelvraCompOutPutDialogs_cpp PUBLIC KelvracompInputDialogs_cpp)
+target_sources(KelvraCompOutPutDialogs_cpp PRIVATE
+    KelvraCompSummaryDialog.cpp KelvraCompSummaryDialog.h)
