@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,26 @@ int plateSize(const QString& word)
     return static_cast<int>(std::trunc(Str_to_Real(word)));
 }
 
+// The outside diameter and wall thickness of a circular section's size
+// text: its two words, or the catalogue's one-word form "101.6x3.2CHS".
+// False when the text holds neither.
+bool tubeWords(const QString& sizeText, QString& diameter, QString& thickness)
+{
+    const QStringList words = sizeText.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (words.size() >= 2) {
+        diameter = words.at(0);
+        thickness = words.at(1);
+        return true;
+    }
+    static const QRegularExpression oneWord(QStringLiteral("^(\\d+(?:\\.\\d+)?)[xX](\\d+(?:\\.\\d+)?)"));
+    const QRegularExpressionMatch m = oneWord.match(sizeText.trimmed());
+    if (!m.hasMatch())
+        return false;
+    diameter = m.captured(1);
+    thickness = m.captured(2);
+    return true;
+}
+
 // Fills the size record from the member just read.
 void fillSize(TMembSizes& size, const QString& mark, TKelvracompData& member, const TTimberProp& timber,
               const TSteelProp& steel)
@@ -132,10 +153,8 @@ void fillSize(TMembSizes& size, const QString& mark, TKelvracompData& member, co
         size.SectWidth = width;
     } else if (mat == u'S') {
         const TSteelRecord& st = member.GetSteelRecord();
-        if (steel.GetCurrentSteelTypeMark() == CHS) {
-            const QString words = st.SectSize.simplified();
-            const QString diameter = KelvraCompString::ExtractWords(1, 1, words).trimmed();
-            const QString thickness = KelvraCompString::ExtractWords(2, 1, words).trimmed();
+        QString diameter, thickness;
+        if (steel.GetCurrentSteelTypeMark() == CHS && tubeWords(st.SectSize, diameter, thickness)) {
             if (Str_to_Real(thickness) < Str_to_Real(diameter) / 2.0)
                 size.size += diameter + QStringLiteral(" x ") + thickness + QStringLiteral(" thick CHS");
             else
