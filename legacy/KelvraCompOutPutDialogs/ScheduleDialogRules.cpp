@@ -34,6 +34,8 @@ constexpr int LeftMargin = 2;
 // A question a prompt handler keeps answering with neither Yes nor No
 // ends the export after this many times.
 constexpr int MaxUnansweredQuestions = 20;
+// The lowest resolution a stored width is taken to have been measured at.
+constexpr int MinPrinterPixelsPerInch = 50;
 
 int scaled(int width, int numerator, int denominator)
 {
@@ -180,8 +182,12 @@ void ScheduleDialogRules::FormShow(int ViewWidth, int ViewHeight)
     if (isDefault(stored)) {
         m_widths = Widths{};
     } else {
+        // A fresh settings file holds the widths with a resolution of 1,
+        // which no printer has: read at that, the columns would be
+        // hundreds of inches wide. Such widths, like those of a resolution
+        // outside 1 to 1000, are taken at the printer's resolution.
         int resolution = m_in.SystemSettings.GetSchedulePixelsPerInch();
-        if (resolution < 1 || resolution > 1000) {
+        if (resolution < MinPrinterPixelsPerInch || resolution > 1000) {
             resolution = m_page.PixelsPerInch;
             m_in.SystemSettings.PutSchedulePixelsPerInch(resolution);
         }
@@ -668,3 +674,4 @@ bool ScheduleDialogRules::PrintFrame()
 }
 
 } // namespace KelvraCompOutPutDialogs
+
