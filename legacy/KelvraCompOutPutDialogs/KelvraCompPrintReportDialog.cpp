@@ -2,7 +2,11 @@
 
 #include "core/print/KXPainterCanvas.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
+#include "legacy/KelvraCompOutPutDialogs/KelvraCompScheduleForm.h"
 #include "legacy/KelvraCompOutPutDialogs/KelvraCompSelectDateDlg.h"
+#include "model/materials/KelvraCompSteelClass.h"
+#include "model/materials/KelvraCompTimberClass.h"
+#include "model/member/TKelvracompData.h"
 #include "model/settings/KelvraCompSystemData.h"
 
 #include <QCheckBox>
@@ -361,6 +365,10 @@ bool ShowPrintReportDlg(const LegacyDialogs::DialogHost& Host, TKelvraSystemData
 {
     TSystemData system;
     system.Load(SystemPath);
+    // only handed to the member schedule dialog
+    TKelvracompData member;
+    TTimberProp timber;
+    TSteelProp steel;
     return LegacyDialogs::ShowHostedDialog<TPrintReportDlg>(
         Host, QStringLiteral("Print Report"),
         [&](QWidget* owner) {
@@ -368,6 +376,14 @@ bool ShowPrintReportDlg(const LegacyDialogs::DialogHost& Host, TKelvraSystemData
                                                           DataBaseSystemPath, AutoSelect, Host, owner);
             if (Pipeline)
                 form->Rules().SetPipeline(std::move(Pipeline));
+            TPrintReportDlg* shown = form.get();
+            form->Rules().SetShowSchedule([&, shown](const QStringList& marks) {
+                const LegacyDialogs::DialogHost over{shown, Host.application, Host.screen};
+                const ScheduleDialogInputs inputs{system, Settings, JobDetails, member, timber, steel, SystemPath,
+                                                  DataBaseSystemPath, true, false, marks, QString(), over};
+                QString errorMark;
+                ShowScheduleDlg(over, inputs, errorMark);
+            });
             return form;
         },
         [](TPrintReportDlg&) {});

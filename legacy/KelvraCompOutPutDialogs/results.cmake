@@ -19,3 +19,11 @@ target_sources(KelvraCompOutPutDialogs_cpp PRIVATE
 target_link_libraries(KelvraCompOutPutDialogs_cpp PUBLIC KelvracompInputDialogs_cpp)
 target_sources(KelvraCompOutPutDialogs_cpp PRIVATE
     KelvraCompSummaryDialog.cpp KelvraCompSummaryDialog.h)
+
+# The extern "C" exports of the shared library.
+target_sources(KelvraCompOutPutDialogs PRIVATE KelvraCompOutPutDialogs.h KelvraCompOutPutDialogs_exports.cpp)
+include(GenerateExportHeader)
+generate_export_header(KelvraCompOutPutDialogs
+    EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/KelvraCompOutPutDialogs_export.h)
+target_include_directories(KelvraCompOutPutDialogs PUBLIC ${CMAKE_CURRENT_BINARY_DIR})
+target_link_libraries(KelvraCompOutPutDialogs PUBLIC NewKelvraCdll)
