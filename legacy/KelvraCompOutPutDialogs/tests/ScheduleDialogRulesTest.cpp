@@ -394,3 +394,35 @@ TEST(ScheduleDialogRules, AFailedWriteIsReportedAndStopsTheExport)
     EXPECT_TRUE(prompts.texts()[0].startsWith("The schedule could not be saved to")) << prompts.texts()[0].toStdString();
     EXPECT_FALSE(prompts.texts().contains(ScheduleMessages::AllSaved));
 }
+
+TEST(ScheduleDialogRules, FrameSummaryModeTogglesTheReactionsViewAndPrints)
+{
+    Dialog d;
+    TBeamDetails frame = onSchedule("F1", 1);
+    frame.ImportFrame = true;
+    d.job.add(frame);
+    const ScheduleDialogInputs inputs{d.job.design, d.job.settings, d.client, d.job.member, d.job.timber,
+                                      d.job.steel, d.job.folder.path(), scheduleData(), false, true, {}, "F1", {}};
+    const QString pdf = d.output.file("frame.pdf");
+    d.printer = std::make_unique<TKELVRAPrinter>(std::make_unique<NoPrinters>());
+    d.printer->SetPDFFileName(pdf);
+    ScheduleDialogRules r(inputs, d.printer.get());
+    r.Create();
+    r.FormShow(800, 400);
+    EXPECT_TRUE(r.FrameSummary());
+    EXPECT_FALSE(r.Image().isNull());
+    EXPECT_GE(r.Image().height(), 400);
+    EXPECT_EQ(r.FrameReactionsCaption(), QStringLiteral("Show Frame Support Points and Reactions"));
+    r.ToggleFrameReactions();
+    EXPECT_TRUE(r.ShowFrameReactions());
+    EXPECT_EQ(r.FrameReactionsCaption(), QStringLiteral("Show Frame Summary"));
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(r.PrintFrame());
+    EXPECT_EQ(prompts.texts().last(), ScheduleMessages::FramePrinted);
+    int exitCode = -1;
+    ScheduleFixture::run("qpdf", {"--check", pdf}, &exitCode);
+    EXPECT_EQ(exitCode, 0);
+    const int stored = d.job.design.GetSchedMarkWidth();
+    r.Close();
+    EXPECT_EQ(d.job.design.GetSchedMarkWidth(), stored) << "the frame mode stores no widths";
+}
