@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -79,6 +81,9 @@ TScheduleDlg::TScheduleDlg(const ScheduleDialogInputs& Inputs, TKELVRAPrinter* P
 {
     setObjectName(QStringLiteral("ScheduleDlg"));
     resize(800, 498);
+    // never less than half the screen
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setMinimumSize(screen->availableGeometry().size() / 2);
     auto* top = new QVBoxLayout(this);
 
     SchedulePanel = new QWidget(this);

@@ -13,7 +13,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -142,6 +144,9 @@ TKelvraCompSummaryDlg::TKelvraCompSummaryDlg(TSystemData& SystemSettings, TKelvr
     m_rules(SystemSettings, Settings, CalcData, Member, JobDetails, SystemPath, DataBaseSystemPath, Host)
 {
     resize(536, 341);
+    // never less than half the screen
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setMinimumSize(screen->availableGeometry().size() / 2);
     auto* top = new QVBoxLayout(this);
     auto* panel = new QHBoxLayout;
     OkBtn = new QPushButton(QStringLiteral("Ok"), this);
