@@ -108,6 +108,8 @@ public:
     void SetPageMarginBottom(double Value);
     void SetPaperSize(const QString& Value);
     void SetPrinterName(const QString& Value);
+    // The printer the layout is assigned to; empty for none.
+    const QString& GetPrinterName() const { return PrinterName; }
     TKXPoint2 GetPageLeftTopBorder() const;
     const TKXMatrix32& PageToScreenTransform() const { return m_pageToScreen; }
     // The control's size in pixels: page plus twice the canvas border.

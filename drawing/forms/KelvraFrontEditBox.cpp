@@ -172,6 +172,57 @@ bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(TKELVRAPrinter& APrinter
     return ok;
 }
 
+bool TKelvraFrontEditBox::PrintTemplateToAssignedPrinter(TKELVRAPrinter& APrinter, bool ExtraTemplates, int I,
+                                                         int StartPageNumber, const QString& LumoraSignatureFileName)
+{
+    if (!_KelvraFrontData || I < 0 || I >= templateCount(ExtraTemplates))
+        return false;
+    CurrPrinter = &APrinter;
+    bool ok = true;
+    int previous = -1;
+    bool selected = false;
+    try {
+        previous = APrinter.GetPrinterIndex();
+        LoadPageLayout(templateFile(ExtraTemplates, I), LumoraSignatureFileName);
+        const QString assigned = EditFormBox.GetPrinterName();
+        int index = -1;
+        const QStringList& printers = APrinter.GetPrinters();
+        for (int p = 0; p < printers.size() && !assigned.isEmpty(); ++p)
+            if (printers.at(p).compare(assigned, Qt::CaseInsensitive) == 0) {
+                index = p;
+                break;
+            }
+        APrinter.SetPrinterIndex(index);
+        selected = true;
+        APrinter.BeginDoc();
+        QPainter* painter = static_cast<KXPainterCanvas&>(APrinter.GetCanvas()).painter();
+        if (!painter)
+            throw EPrinter(PrinterMessages::NotPrinting);
+        const QPaintDevice* device = APrinter.GetHandle();
+        printOnPainter(*painter, device->logicalDpiX(), device->logicalDpiY(), ExtraTemplates, I,
+                       StartPageNumber + APrinter.PageNumber(), LumoraSignatureFileName);
+        APrinter.EndDoc();
+    } catch (const EPrinter& e) {
+        if (APrinter.Printing()) {
+            try {
+                APrinter.Abort();
+            } catch (const EPrinter&) {
+            }
+        }
+        if (!e.cancelled())
+            report(e.message());
+        ok = false;
+    }
+    if (selected && !APrinter.Printing()) {
+        try {
+            APrinter.SetPrinterIndex(previous);
+        } catch (const EPrinter&) {
+        }
+    }
+    CurrPrinter = nullptr;
+    return ok;
+}
+
 bool TKelvraFrontEditBox::PrintKelvraFrontSelectedPages(QPrinter& APrinter, bool StartNewJob, bool ExtraTemplates,
                                                         int StartPageNumber, const QString& LumoraSignatureFileName,
                                                         int* APageNumber)

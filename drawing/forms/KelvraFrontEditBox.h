@@ -74,6 +74,13 @@ public:
     bool PrintKelvraFrontSelectedPages(QPrinter& APrinter, bool StartNewJob, bool ExtraTemplates,
                                        int StartPageNumber, const QString& LumoraSignatureFileName,
                                        int* APageNumber = nullptr);
+    // Template I (from 0) of the front data's templates (or extra
+    // templates) alone, as a job of its own on the printer its layout is
+    // assigned to, or on the default printer when that one is not
+    // installed. The printer's selection is restored afterwards. A printer
+    // error is reported through the message helpers and gives false.
+    bool PrintTemplateToAssignedPrinter(TKELVRAPrinter& APrinter, bool ExtraTemplates, int I, int StartPageNumber,
+                                        const QString& LumoraSignatureFileName);
     // The border behind the page: the standard one, the supplier's, or the
     // owner notice along the left edge.
     void DoDrawBorder(TKXDC& ADC);

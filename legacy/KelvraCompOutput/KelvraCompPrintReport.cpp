@@ -2,6 +2,7 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/KXFont.h"
+#include "core/files/SuitePaths.h"
 #include "core/maths/RealToInt.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
@@ -9,6 +10,7 @@
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "dialogs/PrintoutFileChooser.h"
+#include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/TKelvraCompStatusDlg.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
 #include "drawing/forms/KelvraFrontEditBox.h"
@@ -280,13 +282,29 @@ bool TMemberReportModules::PrintDetailedCalcs(TReportPage& Page, bool AllCombina
             continue;
         const bool limitState = m.GetDesignInLimitState(defaultLS);
         bool manufactured = false;
+        // a size the database does not hold would print with the
+        // properties of the member before it: the report stops
         if (m.Getmat() == u'T' && o.TimberProp) {
             const TTimberRecord& t = m.GetTimberRecord();
-            o.TimberProp->Load(mct, R.DataPath, t.Timber, t.Grade, t.Depth, t.Width, t.NumberOf, limitState);
+            if (!o.TimberProp->Load(mct, R.DataPath, t.Timber, t.Grade, t.Depth, t.Width, t.NumberOf, limitState)) {
+                newkelvrawerr::KELVRAMessageDlg(QStringLiteral("The selected timber \"") + t.Timber +
+                                                    QStringLiteral("\" selected for mark ") + mark +
+                                                    QStringLiteral(" was not found in the timber database. Please "
+                                                                   "check the selection for this mark"),
+                                                mtWarning, mbOK, 0, R.Application, R.Screen);
+                return false;
+            }
             manufactured = o.TimberProp->GetManufactured();
         } else if (m.Getmat() == u'S' && o.SteelProp) {
             TSteelRecord& t = m.GetSteelRecord();
-            o.SteelProp->Load(R.DataPath, t.SectionName, t.SectSize, t.SectGrade, t.NumberOf, true);
+            if (!o.SteelProp->Load(R.DataPath, t.SectionName, t.SectSize, t.SectGrade, t.NumberOf, true)) {
+                newkelvrawerr::KELVRAMessageDlg(QStringLiteral("Size ") + t.SectSize + u' ' + t.SectionName +
+                                                    QStringLiteral(" selected for mark ") + mark +
+                                                    QStringLiteral(" was not found in the steel database. Please "
+                                                                   "check the selection for this mark"),
+                                                mtWarning, mbOK, 0, R.Application, R.Screen);
+                return false;
+            }
         }
         const QString j2 = m.Getmat() == u'T' && o.TimberProp ? o.TimberProp->GetJ2().left(4) : QStringLiteral("2");
         auto transfer = [&](int axis, int stud) {
@@ -365,13 +383,10 @@ void TReportTemplates::PrintInJob(TKELVRAPrinter& Printer, TKelvraFrontData& Fro
 void TReportTemplates::PrintToAssignedPrinters(TKELVRAPrinter& Printer, TKelvraFrontData& Front,
                                                const TReportRequest& Request, int Count, bool Extra)
 {
-    if (Count <= 0)
-        return;
-    // the templates go out as a job of their own, on the report's printer
     TKelvraFrontEditBox host(Request.ProgramPath, Request.DataPath, Request.SystemData, &Front, Request.ClientData);
     host.SetShowPageRef(true);
-    host.EditFormBox.SetShowFieldNames(false);
-    host.PrintKelvraFrontSelectedPages(Printer, true, Extra, Request.FirstPageOffset, QString());
+    for (int i = 0; i < Count; ++i)
+        host.PrintTemplateToAssignedPrinter(Printer, Extra, i, Request.FirstPageOffset, QString());
 }
 
 // ---- the run
@@ -390,7 +405,24 @@ public:
 private:
     bool modules();
     bool module(TReportModule Module, TReportPage& Page);
-    void pageBreak() { m_printer->NewPage(); }
+    // A module that went on in landscape pages (a wide schedule) leaves
+    // the next module to start on a page of the report's own orientation.
+    void pageBreak()
+    {
+        const bool turned = (m_printer->GetPageWidth() > m_printer->GetPageHeight()) != (m_pageWidth > m_pageHeight);
+        if (!turned) {
+            m_printer->NewPage();
+            return;
+        }
+        TDeviceMode mode;
+        QString device, driver, port;
+        TDeviceMode* current = nullptr;
+        if (m_printer->GetPrinter(device, driver, port, &current) && current)
+            mode = *current;
+        mode.dmOrientation =
+            m_pageWidth > m_pageHeight ? TDeviceMode::DMORIENT_LANDSCAPE : TDeviceMode::DMORIENT_PORTRAIT;
+        m_printer->NewPageDC(&mode);
+    }
     int pageTotal() const
     {
         const int pages = m_jobOpen ? m_printer->PageNumber() : m_endedPages;
@@ -576,7 +608,19 @@ void ReportRun::run()
     // user names
     const QString previousPDF = printer.PDFFileName();
     if (!R.ToPrinter) {
-        const QString file = ChoosePrintoutFile(jobPath, jobName, QStringLiteral("Report"));
+        QString file;
+        if (TakeoffDialogServices::fileChooser()) {
+            file = ChoosePrintoutFile(jobPath, jobName, QStringLiteral("Report"));
+        } else {
+            // a host without a file dialog of ours: the report's own name
+            // beside the job
+            const QString name = (jobName.trimmed() + QStringLiteral(" Report")).trimmed() + QStringLiteral(".pdf");
+            QString error;
+            if (!SuitePaths::resolveInside(jobPath, name, &file, &error)) {
+                newkelvrawerr::KELVRAShowMessage(error, R.Application, R.Screen);
+                return;
+            }
+        }
         if (file.isEmpty())
             return;
         printer.SetPDFFileName(file);
@@ -607,8 +651,12 @@ void ReportRun::run()
     };
 
     const bool ok = PrintGuarded([&] {
+        // the printer is settled before the job: the default one (a PDF
+        // file takes the document with its page set-up)
         if (R.ToPrinter && printer.GetPrinters().size() > 0)
             printer.SetPrinterIndex(-1);
+        else
+            printer.GetPrinterIndex();
         printer.SetTitle(QStringLiteral("Report"));
         // extra and standard templates without a module share one job
         if (anyModule || templatesInJob) {

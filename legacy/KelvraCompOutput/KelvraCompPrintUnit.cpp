@@ -2820,9 +2820,14 @@ void TFrameSummaryTables::ShowNodeDeflections(KXCanvas& c, KXPdfDocument*, bool 
                 break;
             }
         const bool dead = deadLoads.contains(lc);
-        for (int J = 1; J <= nodes; ++J) {
-            const qsizetype at = k < 0 ? -1 : k + J - 1;
-            if (at >= 0 && at < results.size()) {
+        for (int n = 1; n <= nodes; ++n) {
+            // the results list one entry per joint in joint order: joint J
+            // is entry k + J - 1 of its load case (a plane's nodes need not
+            // be the joints 1, 2, 3 ...); an entry of another load case is
+            // no result of this one
+            const int J = KelvraCompString::Str_to_Int(m_nodes.at(n));
+            const qsizetype at = k < 0 || J < 1 ? -1 : k + J - 1;
+            if (at >= 0 && at < results.size() && resultCase(results.at(at)) == lc) {
                 double v = realOf(wordAt(resultLine(results.at(at)), Word));
                 if (dead)
                     v *= creep;
@@ -3533,43 +3538,43 @@ void TrussSummary::nodeActions(const QStringList& nodes, const QStringList& memb
         show(c(), nullptr, Loc, false, 1, n, 0, m - 1);
         return;
     }
-    int lastCase = m - 1;
-    int lastNode = n;
+    // Load cases: as many as fit across the page, halved until they do
+    // (a single load case is printed as it is); the rest follow in runs of
+    // the same number on later pages.
     measureCanvas.setFont(c().font());
-    {
+    int caseRun = m;
+    while (caseRun > 1) {
         PrintLocRec trial = Loc;
-        if (show(measureCanvas, nullptr, trial, true, 1, 1, 0, m - 1) >= P.Right - 2 * H)
-            lastCase = (m - 1) / 2;
+        if (show(measureCanvas, nullptr, trial, true, 1, 1, 0, caseRun - 1) < P.Right - 2 * H)
+            break;
+        caseRun = (caseRun - 1) / 2 + 1;
     }
-    bool halved = false;
-    {
+    // Nodes: all of them when the table fits below, else on a new page;
+    // when it does not fit a page either, halved until it does.
+    auto tooLong = [&](int nodeRun) {
         PrintLocRec trial = Loc;
-        show(measureCanvas, nullptr, trial, true, 1, n, 0, lastCase);
-        if (trial.TopY >= P.Bottom - 2 * H) {
-            SetNewPage();
-            measureCanvas.setFont(c().font());
-            trial = Loc;
-            show(measureCanvas, nullptr, trial, true, 1, n, 0, lastCase);
-            if (trial.TopY >= P.Bottom - 2 * H) {
-                lastNode = n / 2;
-                halved = true;
-            }
-        }
+        show(measureCanvas, nullptr, trial, true, 1, nodeRun, 0, caseRun - 1);
+        return trial.TopY >= P.Bottom - 2 * H;
+    };
+    int nodeRun = n;
+    if (tooLong(nodeRun)) {
+        SetNewPage();
+        measureCanvas.setFont(c().font());
+        while (nodeRun > 1 && tooLong(nodeRun))
+            nodeRun /= 2;
     }
     const PrintLocRec saved = Loc;
-    show(c(), t.pdf, Loc, true, 1, lastNode, 0, lastCase);
-    if (lastNode < n) {
-        SetNewPage();
-        show(c(), t.pdf, Loc, true, lastNode + 1, n, 0, lastCase);
-    }
-    if (lastCase < m - 1) {
-        SetNewPage();
-        Loc.TopY = saved.TopY;
-        const int upTo = halved ? n / 2 : n;
-        show(c(), t.pdf, Loc, true, 1, upTo, lastCase + 1, m - 1);
-        if (upTo < n) {
-            SetNewPage();
-            show(c(), t.pdf, Loc, true, upTo + 1, n, lastCase + 1, m - 1);
+    for (int firstCase = 0; firstCase < m; firstCase += caseRun) {
+        const int lastCase = std::min(m - 1, firstCase + caseRun - 1);
+        for (int firstNode = 1; firstNode <= n; firstNode += nodeRun) {
+            const int lastNode = std::min(n, firstNode + nodeRun - 1);
+            if (firstCase > 0 || firstNode > 1) {
+                SetNewPage();
+                // the next load cases start as high as the first ones did
+                if (firstNode == 1)
+                    Loc.TopY = saved.TopY;
+            }
+            show(c(), t.pdf, Loc, true, firstNode, lastNode, firstCase, lastCase);
         }
     }
 }
@@ -3673,10 +3678,8 @@ void TrussSummary::plane(int Z, const QStringList& planeNodes, const QStringList
             orientation.values.append(KelvraCompString::ExtractCommaWord(entry, 2) + QStringLiteral("^0^"));
             assigned.values.append(to);
         }
-        if (!size.values.isEmpty()) {
-            table(left, Loc.TopY, {size, orientation, assigned}, true);
-            Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
-        }
+        table(left, Loc.TopY, {size, orientation, assigned}, true);
+        Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
     }
     GotoTxy(c(), Loc, QString());
     GotoTxy(c(), Loc, QString());
@@ -3718,10 +3721,8 @@ void TrussSummary::plane(int Z, const QStringList& planeNodes, const QStringList
             rh.values.append(Kelvracompsystemdatadlg::GetDistanceString(SystemData, real(3) * 1000));
             to.values.append(carriers);
         }
-        if (any) {
-            table(left, Loc.TopY, {lc, type, start, end, lh, rh, to}, false);
-            Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
-        }
+        table(left, Loc.TopY, {lc, type, start, end, lh, rh, to}, false);
+        Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
     }
     GotoTxy(c(), Loc, QString());
     GotoTxy(c(), Loc, QString());
@@ -3759,11 +3760,9 @@ void TrussSummary::plane(int Z, const QStringList& planeNodes, const QStringList
                 mag.values.append(k.magnitude);
                 joint.values.append(at);
             }
-            if (any) {
-                table(left, Loc.TopY, {lc, type, mag, joint}, false);
-                Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
-                GotoTxy(c(), Loc, QString());
-            }
+            table(left, Loc.TopY, {lc, type, mag, joint}, false);
+            Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
+            GotoTxy(c(), Loc, QString());
         }
     }
 

@@ -1,6 +1,7 @@
 #include "legacy/KelvraCompOutput/KelvraCompScheduleUnit.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/SuitePaths.h"
 #include "core/text/KelvraCompString.h"
 #include "design/outputs/KelvraCompMemberNotes.h"
 #include "design/outputs/KelvraResults1.h"
@@ -25,6 +26,7 @@
 #include "model/jobs/KelvraCompClientData.h"
 #include "model/materials/KelvraCompTimber.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -133,7 +135,13 @@ void fillSize(TMembSizes& size, const QString& mark, TKelvracompData& member, co
     if (size.NumOf > 1)
         size.size = Int_to_Str(size.NumOf) + u'/';
     size.SectType = mat;
-    size.XSectFile = member.GetXSectPath() + member.GetXSectFName();
+    // the drawing named in the member record, when it lies in its folder
+    size.XSectFile.clear();
+    if (!member.GetXSectFName().trimmed().isEmpty()) {
+        QString file;
+        if (SuitePaths::resolveInside(SuitePaths::fromStored(member.GetXSectPath()), member.GetXSectFName(), &file))
+            size.XSectFile = file;
+    }
     size.TempMark = mark;
     if (mat == u'T') {
         const TTimberRecord& t = member.GetTimberRecord();
@@ -786,8 +794,6 @@ void ScheduleRun::SetUpWidths()
                                "(Yes)\nor print in LandScape Mode (No)"),
                 mtWarning, mbYes | mbNo, 0, app, screen);
             if (answer == mrNo && switchToLandscape()) {
-                SetupBorder();
-                InitRectangles();
                 if (widths.Schedule >= pageWidth)
                     widths.Schedule = pageWidth - 20;
             } else {
@@ -918,16 +924,28 @@ void ScheduleRun::DrawDXFFile(const QString& file, const QRect& square)
     out->setFont(keep);
 }
 
+// The drawing of an ancillary member: the file the user chose, or a name
+// inside the job folder; empty for a name that would lead out of it.
+QString ancillaryDrawing(const QString& stored, const QString& jobFolder)
+{
+    const QString name = SuitePaths::fromStored(stored.trimmed());
+    if (QDir::isAbsolutePath(name))
+        return SuitePaths::resolve(QString(), name);
+    QString file;
+    return SuitePaths::resolveInside(jobFolder, name, &file) ? file : QString();
+}
+
 void ScheduleRun::drawPicture(const TMembSched& entry, const TMembSizes& size, const QRect& square)
 {
     if (!entry.XSectFile.isEmpty()) {
-        if (!QFileInfo(entry.XSectFile).isFile())
+        const QString file = ancillaryDrawing(entry.XSectFile, settings.GetLastDataPath());
+        if (file.isEmpty() || !QFileInfo(file).isFile())
             return; // a drawing that is not there is left out
-        const QString ext = upperExtension(entry.XSectFile);
+        const QString ext = upperExtension(file);
         if (ext == QLatin1String(".DXF")) {
-            DrawDXFFile(entry.XSectFile, square);
+            DrawDXFFile(file, square);
         } else if (ext == QLatin1String(".WMF") || ext == QLatin1String(".BMP")) {
-            QImageReader reader(entry.XSectFile);
+            QImageReader reader(file);
             const QImage picture = reader.read();
             if (!picture.isNull())
                 cv().stretchDraw(square, picture);
@@ -1102,9 +1120,16 @@ void ScheduleRun::DrawLines()
 
 void ScheduleRun::layOutPage()
 {
+    // the widths are settled on the page's geometry before anything is
+    // drawn, so that a switch to landscape leaves no half-drawn page
+    const bool shown = drawing;
+    drawing = false;
     SetupBorder();
     InitRectangles();
     SetUpWidths();
+    drawing = shown;
+    SetupBorder();
+    InitRectangles();
     actualWidth = FindActualWidthOfSchedule();
     PrintHeadings();
 }
@@ -1196,7 +1221,9 @@ void ScheduleRun::run(int& rightEdge, int& pageBottomOut)
                 clipBottom = std::numeric_limits<int>::max();
                 lastBottom = std::min(bottom, overTall ? pageBottom : bottom);
             } else {
-                lastBottom = overTall ? pageBottom : measured + static_cast<int>(0.3 * H());
+                // the row was laid out where it would stand: the page shown
+                // starts with the same rows as when all pages are drawn
+                lastBottom = overTall ? pageBottom : measured;
             }
             firstRow = false;
             ++rowsOnPage;
