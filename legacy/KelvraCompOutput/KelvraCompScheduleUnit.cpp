@@ -666,9 +666,13 @@ private:
     void PrintHeadings();
     void UnderLine(int width);
     int PrintCurrentMember(const TMembSched& entry, int top);
-    int verdictLine(int x, int y, const QString& text, bool ok, int width);
+    int SetStressRatioString(int x, int y, const QString& text, bool ok, int width);
     void drawPicture(const TMembSched& entry, const TMembSizes& size, const QRect& square);
     void DrawDXFFile(const QString& file, const QRect& square);
+    bool LoadCurrTimb(const TMembSizes& size);
+    bool LoadCurrSteel(const TMembSizes& size);
+    // the next row starts at the bottom of the row before
+    void SetBotY(int bottom) { loc.TopY = bottom; }
     const TBeamDetails* memberRecord(const QString& mark);
     void DrawLines();
     void layOutPage();
@@ -839,8 +843,9 @@ void ScheduleRun::SetUpWidths()
     if (!pictures)
         widths.Picture = 0;
     font(2, true);
-    widths.Schedule = std::max(widths.Schedule, tableLeft + widths.Mark + widths.Size + widths.Picture +
-                                                    2 * NewKelvraGraf::GetMyTextWidth(cv(), QStringLiteral("HDescription")));
+    const int description = 2 * NewKelvraGraf::GetMyTextWidth(cv(), QStringLiteral("HDescription"));
+    widths.Schedule =
+        std::max(widths.Schedule, tableLeft + widths.Mark + widths.Size + widths.Picture + description);
     font(0, false);
 }
 
@@ -935,6 +940,20 @@ QString ancillaryDrawing(const QString& stored, const QString& jobFolder)
     return SuitePaths::resolveInside(jobFolder, name, &file) ? file : QString();
 }
 
+// The timber of a size: species, grade, limit state on, pieces, and the
+// width and depth read back from their texts.
+bool ScheduleRun::LoadCurrTimb(const TMembSizes& size)
+{
+    return timber.Load(mct, dataPath, size.species, size.grade, KelvraCompString::Str_to_Int(size.SectDepth),
+                       KelvraCompString::Str_to_Int(size.SectWidth), size.NumOf, true);
+}
+
+// The steel of a size: section name, size text, grade and pieces.
+bool ScheduleRun::LoadCurrSteel(const TMembSizes& size)
+{
+    return steel.Load(dataPath, size.SectName, size.SectDepth, size.SectGrade, size.NumOf, true);
+}
+
 void ScheduleRun::drawPicture(const TMembSched& entry, const TMembSizes& size, const QRect& square)
 {
     if (!entry.XSectFile.isEmpty()) {
@@ -958,22 +977,15 @@ void ScheduleRun::drawPicture(const TMembSched& entry, const TMembSizes& size, c
     if (!rec)
         return;
     member.PutBeamDataRecord(*rec);
-    if (size.SectType == u'T') {
-        // LoadCurrTimb
-        if (!timber.Load(mct, dataPath, size.species, size.grade, KelvraCompString::Str_to_Int(size.SectDepth),
-                         KelvraCompString::Str_to_Int(size.SectWidth), size.NumOf, true))
-            return;
-    } else if (!steel.Load(dataPath, size.SectName, size.SectDepth, size.SectGrade, size.NumOf, true)) {
-        // LoadCurrSteel
+    if (!(size.SectType == u'T' ? LoadCurrTimb(size) : LoadCurrSteel(size)))
         return;
-    }
     const QFont keep = cv().font();
     KelvraResults2::DrawMemberXSection(mct, dxf ? static_cast<KXCanvas&>(*dxf) : *out, member, &steel, &timber,
                                        size.XSectFile, dataPath, square, u'P', size.SectType, pdf);
     out->setFont(keep);
 }
 
-int ScheduleRun::verdictLine(int x, int y, const QString& text, bool ok, int width)
+int ScheduleRun::SetStressRatioString(int x, int y, const QString& text, bool ok, int width)
 {
     const bool colours = settings.GetPrintColor() || mode == u'S';
     fontColour(colours ? (ok ? QColor(Qt::blue) : QColor(Qt::red)) : QColor(Qt::black));
@@ -1034,9 +1046,11 @@ int ScheduleRun::PrintCurrentMember(const TMembSched& entry, int top)
         y = wrapped(descX, y, entry.Description, width);
     y = PrintCurrNotes(descX, y, entry.Description1, width);
     if (!entry.f_FString.isEmpty())
-        y = verdictLine(descX, y, entry.f_FString, systemSettings.GetAllow_stress() >= entry.Maxf_F, width);
+        y = SetStressRatioString(descX, y, entry.f_FString, systemSettings.GetAllow_stress() >= entry.Maxf_F,
+                                 width);
     if (!entry.Dynamicstring.isEmpty())
-        y = verdictLine(descX, y, entry.Dynamicstring, systemSettings.GetAllow_stress() >= entry.DynamicRatio, width);
+        y = SetStressRatioString(descX, y, entry.Dynamicstring,
+                                 systemSettings.GetAllow_stress() >= entry.DynamicRatio, width);
     if (!entry.DeflectionString.isEmpty()) {
         // the verdict takes the limits of the entry's own member; a line
         // whose combination is not among its headings has no verdict
@@ -1059,7 +1073,7 @@ int ScheduleRun::PrintCurrentMember(const TMembSched& entry, int top)
                                               mct, dataPath, own.GetTimberRecord().Timber))
                                         : QString();
             const double limit = own.GetAppliedDeflectionLimit(combination, profile, dataPath);
-            y = verdictLine(descX, y, entry.DeflectionString, limit >= entry.MaxDefection, width);
+            y = SetStressRatioString(descX, y, entry.DeflectionString, limit >= entry.MaxDefection, width);
         } else {
             y = wrapped(descX, y, entry.DeflectionString, width);
         }
@@ -1196,8 +1210,7 @@ void ScheduleRun::run(int& rightEdge, int& pageBottomOut)
             rowsOnPage = 0;
             lastBottom = loc.TopY;
         }
-        // SetBotY: the row starts below the previous one
-        loc.TopY = lastBottom;
+        SetBotY(lastBottom);
         // the rule above the row moves it down; the row is laid out where
         // it will be drawn
         const bool screen = mode == u'S';

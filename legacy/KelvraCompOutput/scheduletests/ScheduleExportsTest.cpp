@@ -81,9 +81,10 @@ TEST(ScheduleExports, ListDrawnOnTheSendersCanvasAndFreed)
     TselectRectList rects, pictureRects;
     KelvraStringList* entryMarks = KelvraStringListCreate();
     TClientData client;
+    const QByteArray programPath = job.folder.path().toLatin1();
     ::DrawSchedule(&loc, 'S', &record, nullptr, nullptr, nullptr, nullptr, nullptr, &markWidth, &sizeWidth,
                    &scheduleWidth, &pictureWidth, &offset, &pages, false, list, &rects, &pictureRects, entryMarks,
-                   nullptr, &right, &bottom, &job.design, &job.member, nullptr, job.folder.path().toLatin1().constData(),
+                   nullptr, &right, &bottom, &job.design, &job.member, nullptr, programPath.constData(),
                    data.constData(), &job.steel, &job.timber, 1, &client, 1, &job.settings, nullptr, nullptr, &printed,
                    true);
     painter.end();

@@ -148,8 +148,9 @@ TEST(ScheduleList, BuiltUpSectionGetsItsPlateNote)
     ASSERT_EQ(all.size(), 1u);
     // the thicknesses take the distance rounding of the settings
     auto mm = [&](double v) { return Kelvracompsystemdatadlg::GetDistanceString(job.settings, v); };
-    EXPECT_TRUE(all[0]->Notes.startsWith(QStringLiteral("Flange = 90 mm x ") + mm(8) + QStringLiteral(" mm, Web = 300 mm x ") +
-                                         mm(12) + QStringLiteral(" mm\r\n")))
+    const QString plate = QStringLiteral("Flange = 90 mm x ") + mm(8) + QStringLiteral(" mm, Web = 300 mm x ") + mm(12) +
+                          QStringLiteral(" mm\r\n");
+    EXPECT_TRUE(all[0]->Notes.startsWith(plate))
         << all[0]->Notes.toStdString();
     EXPECT_TRUE(all[0]->Notes.endsWith(QStringLiteral("Weld all round")));
     EXPECT_EQ(InsertITNote(QStringLiteral(" 200.10 350.16 "), job.settings),
