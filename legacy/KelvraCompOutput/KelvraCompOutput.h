@@ -154,6 +154,35 @@ KELVRACOMPOUTPUT_EXPORT void PrintCurrentMark(const DLL_Canvas* canvas, KelvraPr
                                               const VeroziZadiDataClass* loadData,
                                               const TKelvraSystemData* systemData);
 
+// The whole report of the job the settings name: the chosen modules in
+// their fixed order as one print job on the default printer or, with
+// toPrinter false, into the PDF file the user names, then the job's page
+// templates. Nothing happens without a module or a template. The marks
+// lists may be null (no marks).
+KELVRACOMPOUTPUT_EXPORT void PrintReport(
+    const DLL_Canvas* measureCanvas, const KelvraStringList* scheduleMarks, const KelvraStringList* calcMarks,
+    const KelvraStringList* summaryMarks, TSystemData* designSettings, TKelvraSystemData* systemData,
+    TClientData* clientData, const char* programPath, const char* dataPath, int firstPageOffset,
+    int handCalcPages, bool toPrinter, bool standardFormsToAssignedPrinters, bool windLoads, bool loadModel,
+    bool memberSchedule, bool frameSummary, bool frameReactions, bool calcSummary, bool criticalCalcs,
+    bool allCalcs, bool memberSummary, bool footingSchedule, bool footingCalcs, bool brickWalls,
+    bool compositeSlab, bool rammedEarth, bool connections, bool borderAroundSchedule,
+    const KelvraHostApplication* hostApplication, const KelvraHostScreen* hostScreen);
+
+// The frame summary of the frames the marks import (PrintTrussSummary of
+// the report pages): printer or PDF (one of them) for bordered pages, the
+// output canvas being the printer's or the PDF page's; with neither, drawn
+// once on the canvas rebuilt from outCanvas. Every Z plane with allZPlanes,
+// else only zValue (mm); frameOnly leaves out the status lines and the
+// calculation summaries of the marks. loc is the print location after the
+// last frame printed (unchanged when no mark imports a frame).
+KELVRACOMPOUTPUT_EXPORT void PrintTrussSummary(
+    TKELVRAPrinter* printer, KXPdfDocument* pdf, const DLL_Canvas* outCanvas, const DLL_Canvas* measureCanvas,
+    const char* programPath, const char* dataPath, const TClientData* clientData, int pageNumberOffset,
+    const TKelvraSystemData* systemData, const KelvraHostApplication* hostApplication,
+    const KelvraHostScreen* hostScreen, const KelvraStringList* marks, bool frameOnly, bool allZPlanes, int zValue,
+    bool todayDate, KelvraPrintLoc* loc);
+
 #ifdef __cplusplus
 }
 #endif

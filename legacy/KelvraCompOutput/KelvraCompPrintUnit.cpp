@@ -40,7 +40,10 @@
 #include "engine/driver/FrameDesignInfo.h"
 #include "model/member/MemberFileMaintenance.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPaintDevice>
 
@@ -50,7 +53,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <list>
+#include <numeric>
 
 namespace KelvraCompPrintUnit {
 
@@ -2888,6 +2893,40 @@ void TFrameSummaryTables::ShowTrussReactions(KXCanvas& c, KXPdfDocument*)
     GotoTxy(c, Loc, QString());
 }
 
+const QStringList& TFrameSummaryTables::actionLines(const QString& LoadCase, int Member)
+{
+    if (!m_actionsIndexed) {
+        m_actionsIndexed = true;
+        for (const QString& entry : m_member.GetMultiFrameActionsList()) {
+            const qsizetype comma = entry.indexOf(u',');
+            if (comma < 0)
+                continue;
+            const QString line = entry.mid(comma + 1);
+            const QString number = wordAt(line, 1);
+            if (number.isEmpty())
+                continue;
+            m_actions[entry.left(comma)][KelvraCompString::Str_to_Int(number)].append(line);
+        }
+    }
+    static const QStringList none;
+    const auto lc = m_actions.constFind(LoadCase);
+    if (lc == m_actions.cend())
+        return none;
+    const auto m = lc->constFind(Member);
+    return m == lc->cend() ? none : *m;
+}
+
+// The same text as GetMultiFrameActions of the member object for one load
+// case, without comment.
+QString TFrameSummaryTables::actionAt(const QString& LoadCase, int Member, const QString& Action, bool FromStart)
+{
+    const int word = TKelvracompData::MultiFrameActionWord(QString(), Action, FromStart);
+    QStringList values;
+    for (const QString& line : actionLines(LoadCase, Member))
+        values.append(TKelvracompData::MultiFrameActionValue(line, word));
+    return values.join(u' ');
+}
+
 int TFrameSummaryTables::ShowNodeActions(KXCanvas& c, KXPdfDocument*, int FirstNode, int LastNode,
                                          int FirstLoadCase, int LastLoadCase)
 {
@@ -2945,6 +2984,14 @@ int TFrameSummaryTables::ShowNodeActions(KXCanvas& c, KXPdfDocument*, int FirstN
             GotoTxy(c, Loc, GetMemberAngle(intWord(m, 1)) + QStringLiteral("^0^"));
     separator();
 
+    // each member's orientation, looked up once
+    QHash<int, int> orientations;
+    auto orientation = [&](int member) {
+        auto it = orientations.constFind(member);
+        if (it == orientations.cend())
+            it = orientations.insert(member, GetOrientation(member));
+        return *it;
+    };
     struct Kind {
         bool shown;
         QString label;
@@ -2979,13 +3026,12 @@ int TFrameSummaryTables::ShowNodeActions(KXCanvas& c, KXPdfDocument*, int FirstN
             for (const QStringList& list : atNode)
                 for (const QString& m : list) {
                     const int member = intWord(m, 1);
-                    const int o = k == 0 ? 0 : GetOrientation(member);
+                    const int o = k == 0 ? 0 : orientation(member);
                     const bool turned = o != 0 && o != 180;
                     const QString action = k == 0   ? QStringLiteral("Axial")
                                            : k == 1 ? (turned ? QStringLiteral("Shear - Z") : QStringLiteral("Shear - Y"))
                                                     : (turned ? QStringLiteral("Moment - Y") : QStringLiteral("Moment - Z"));
-                    const QString v = m_member.GetMultiFrameActions(QString(), action, wordAt(m, 2) == u"S", false,
-                                                                    member, QStringList{name});
+                    const QString v = actionAt(name, member, action, wordAt(m, 2) == u"S");
                     GotoTxy(c, Loc, Kelvracompsystemdatadlg::GetForceString(m_settings, realOf(v)));
                 }
             Loc.TopX = Loc.BotX + W;
@@ -3028,6 +3074,734 @@ int TFrameSummaryTables::ShowNodeActions(KXCanvas& c, KXPdfDocument*, int FirstN
     GotoTxy(c, Loc, QStringLiteral("Axial and Shear values are in kN, Moment is in kN.m"));
     GotoTxy(c, Loc, QString());
     return R;
+}
+
+} // namespace KelvraCompPrintUnit
+
+// ---------------------------------------------------------------------------
+// The frame summary
+
+namespace KelvraCompPrintUnit {
+
+namespace {
+
+// Each word of Text that is an entry of List, each followed by a blank.
+QString MemberInCurrentSizeList(const QString& Text, const QStringList& List)
+{
+    QString result;
+    for (const QString& w : wordsOf(Text))
+        if (List.contains(w))
+            result += w + u' ';
+    return result;
+}
+
+// The same for the first word of Text only.
+QString JointInCurrentJointList(const QString& Text, const QStringList& List)
+{
+    const QString w = wordAt(Text, 1);
+    return !w.isEmpty() && List.contains(w) ? w + u' ' : QString();
+}
+
+// Field 1 of a list entry and the rest after its first comma.
+QString firstField(const QString& entry)
+{
+    const qsizetype comma = entry.indexOf(u',');
+    return comma < 0 ? entry : entry.left(comma);
+}
+
+QString afterFirstField(const QString& entry)
+{
+    const qsizetype comma = entry.indexOf(u',');
+    return comma < 0 ? QString() : entry.mid(comma + 1);
+}
+
+// One row of the applied load tables: a load case, its load data and the
+// members (or joints) that carry it.
+struct LoadRow {
+    QString loadCase;
+    QString data;
+    QString carriers;
+};
+
+// The loads of Applied in the order of the frame's load cases, the data
+// being the words from DataWord of each load line and the carrier its word
+// 2; rows of one load case with the same data are merged.
+QList<LoadRow> loadTable(const QStringList& LoadCases, const QStringList& Applied, int DataWord)
+{
+    QList<LoadRow> rows;
+    for (const QString& lc : LoadCases)
+        for (const QString& entry : Applied) {
+            if (firstField(entry) != lc)
+                continue;
+            const QStringList words = wordsOf(afterFirstField(entry));
+            const QString data = words.mid(DataWord - 1).join(u' ');
+            const QString carrier = words.value(1);
+            auto same = std::find_if(rows.begin(), rows.end(),
+                                     [&](const LoadRow& r) { return r.loadCase == lc && r.data == data; });
+            if (same != rows.end())
+                same->carriers += u' ' + carrier;
+            else
+                rows.append(LoadRow{lc, data, carrier});
+        }
+    return rows;
+}
+
+// The type letter of a member load: A, P, U or M, "*" after it for a
+// gravity load (a positive code); any other code is "Unknown".
+QString loadTypeText(const QString& code)
+{
+    const int c = KelvraCompString::Str_to_Int(code);
+    QString t;
+    switch (std::abs(c)) {
+    case 3: t = QStringLiteral("A"); break;
+    case 13: t = QStringLiteral("P"); break;
+    case 14: t = QStringLiteral("U"); break;
+    case 15: t = QStringLiteral("M"); break;
+    default: return QStringLiteral("Unknown");
+    }
+    if (c > 0)
+        t += u'*';
+    return t;
+}
+
+// The joint load's type: text, direction picture (1..6, 0 none) and
+// magnitude. Data: joint, six flags, six values.
+struct JointLoadType {
+    QString text;
+    int picture = 0;
+    QString magnitude;
+};
+
+JointLoadType jointLoadType(const QString& data, const TKelvraSystemData& settings)
+{
+    const QStringList w = wordsOf(data);
+    auto flag = [&](int n) { return w.value(n) == u"1"; };
+    auto value = [&](int n) { return KelvraCompString::Str_to_Real(w.value(n)); };
+    if (flag(1))
+        return {QStringLiteral("Px"), value(7) >= 0 ? 1 : 2,
+                Kelvracompsystemdatadlg::GetForceString(settings, std::fabs(value(7))) + QStringLiteral(" kN")};
+    if (flag(2))
+        return {QStringLiteral("Py"), value(8) >= 0 ? 4 : 3,
+                Kelvracompsystemdatadlg::GetForceString(settings, std::fabs(value(8))) + QStringLiteral(" kN")};
+    if (flag(6))
+        return {QStringLiteral("M"), value(12) >= 0 ? 5 : 6,
+                Kelvracompsystemdatadlg::GetMomentString(settings, std::fabs(value(12))) + QStringLiteral(" kNm")};
+    return {QStringLiteral("Unknown"), 0, QString()};
+}
+
+const char* const DirectionPictures[] = {"Arrow Left.BMP",  "Arrow Right.BMP", "Arrow Up.BMP",
+                                         "Arrow Down.BMP",  "Moment Left.BMP", "Moment Right.BMP"};
+
+// A column of a frame summary table: one or two heading lines, the row
+// values and where the values start (Left, or an amount left of the
+// heading's centre).
+struct TableColumn {
+    QStringList heading;
+    QStringList values;
+    int fromCentre = -1;
+    // a picture file per row in place of the value (empty: the value)
+    QStringList pictures;
+};
+
+int numberOf(const QString& s)
+{
+    return KelvraCompString::Str_to_Int(s);
+}
+
+void sortNumerically(QStringList& list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const QString& a, const QString& b) { return numberOf(a) < numberOf(b); });
+}
+
+// One call of PrintTrussSummary.
+class TrussSummary {
+public:
+    TrussSummary(PrintTarget& target, KXCanvas& measure, const QString& programPath, const QString& dataPath,
+                 const TClientData* clientData, int pageOffset, const TKelvraSystemData& settings,
+                 TKelvraApplication* application, const TKelvraScreen* screen, bool frameOnly, bool todayDate,
+                 TPrintStatus* status)
+        : t(target), measureCanvas(measure), ProgramPath(programPath), DataPath(dataPath), ClientData(clientData),
+          PageNumberOffset(pageOffset), SystemData(settings), Application(application), Screen(screen),
+          FrameOnly(frameOnly), TodayDate(todayDate), Status(status), printing(target.printer || target.pdf)
+    {
+    }
+
+    struct Frame {
+        QString file;
+        QStringList marks;
+        QStringList designed;
+    };
+
+    bool collect(const QStringList& Marks);
+    bool empty() const { return frames.isEmpty(); }
+    void run(bool AllZPlanes, int ZValue);
+
+    PrintLocRec Loc;
+
+private:
+    KXCanvas& c() { return *t.out; }
+    void measure()
+    {
+        W = GetMyTextWidth(c(), QStringLiteral("W"));
+        H = GetMyTextHeight(c(), QStringLiteral("H"));
+        hw = GetMyTextWidth(c(), QStringLiteral("H"));
+        U = H / 4;
+    }
+    void font(bool bold, int printSize, int screenSize = 0)
+    {
+        QFont f = c().font();
+        f.setBold(bold);
+        if (printing)
+            f.setPointSize(printSize);
+        else if (screenSize > 0)
+            f.setPointSize(screenSize);
+        c().setFont(f);
+    }
+    void border()
+    {
+        const QSize page = t.page();
+        PrintLocRec content;
+        KelvraCompBorderUnit::PrintOutBorder(t.printer, c(), t.pdf, 0, 0, page.height(), page.width(),
+                                             PageNumberOffset, u'P', true, true,
+                                             ClientData ? ClientData->GetRefNo() : QString(),
+                                             ClientData ? ClientData->GetJobStr() : QString(), ProgramPath,
+                                             SystemData, TodayDate, content);
+        P = borderRect(content);
+    }
+    void screenPage()
+    {
+        P = TRect{0, GetMyTextHeight(c(), QStringLiteral("H")), 0, 0};
+    }
+    void SetNewPage()
+    {
+        if (!printing)
+            return;
+        t.newPage();
+        border();
+        Loc = PrintLocRec{P.Left + GetMyTextWidth(c(), QStringLiteral("W")), P.Top, 0, 0, 0};
+    }
+    void plane(int Z, const QStringList& nodes, const QStringList& members, bool firstPlane);
+    void table(int X0, int Y0, const QList<TableColumn>& columns, bool rectangleOutline);
+    void nodeActions(const QStringList& nodes, const QStringList& members);
+    void resultTable(const QStringList& nodes, const QStringList& members,
+                     const std::function<void(TFrameSummaryTables&, KXCanvas&, KXPdfDocument*)>& print);
+
+    PrintTarget& t;
+    KXCanvas& measureCanvas;
+    const QString& ProgramPath;
+    const QString& DataPath;
+    const TClientData* ClientData;
+    int PageNumberOffset;
+    const TKelvraSystemData& SystemData;
+    TKelvraApplication* Application;
+    const TKelvraScreen* Screen;
+    bool FrameOnly;
+    bool TodayDate;
+    TPrintStatus* Status;
+    bool printing;
+
+    QList<Frame> frames;
+    TKelvracompData member;
+    TRect P;
+    int W = 0, H = 0, hw = 0, U = 0;
+};
+
+bool TrussSummary::collect(const QStringList& Marks)
+{
+    const QString path = SystemData.GetLastDataPath();
+    const QString job = SystemData.GetLastFileName();
+    for (const QString& mark : Marks) {
+        TBeamDetails record;
+        if (!KelvraCompMemberDataTransfer::LoadMemberData(mct, path, job, {}, false, mark, record))
+            continue;
+        TKelvracompData m;
+        m.PutBeamDataRecord(record);
+        if (!m.GetImportFrame() || !m.GetPrintComps())
+            continue;
+        QStringList designed;
+        for (const QString& group : m.GetFrameElementsToDesign().split(u',')) {
+            if (group.trimmed().isEmpty())
+                break;
+            for (const QString& w : wordsOf(group)) {
+                bool ok = false;
+                const int n = w.toInt(&ok);
+                if (ok && n >= 0 && !designed.contains(QString::number(n)))
+                    designed.append(QString::number(n));
+            }
+        }
+        const QString file = m.GetFrameSourceFile(path).toUpper();
+        auto f = std::find_if(frames.begin(), frames.end(), [&](const Frame& x) { return x.file == file; });
+        if (f == frames.end()) {
+            frames.append(Frame{file, {mark}, designed});
+        } else {
+            f->marks.append(mark);
+            for (const QString& d : designed)
+                if (!f->designed.contains(d))
+                    f->designed.append(d);
+        }
+    }
+    return !frames.isEmpty();
+}
+
+void TrussSummary::run(bool AllZPlanes, int ZValue)
+{
+    const QString path = SystemData.GetLastDataPath();
+    const QString job = SystemData.GetLastFileName();
+    const bool statusLines = printing && !FrameOnly && Status;
+    for (qsizetype f = 0; f < frames.size(); ++f) {
+        const Frame& frame = frames.at(f);
+        if (f > 0 && printing)
+            t.newPage();
+        if (printing)
+            border();
+        else
+            screenPage();
+        TBeamDetails record;
+        KelvraCompMemberDataTransfer::LoadMemberData(mct, path, job, {}, false, frame.marks.first(), record);
+        member.PutBeamDataRecord(record);
+        member.LoadFrameDetails(mct, path, job, false);
+        QStringList planes;
+        if (AllZPlanes)
+            planes = member.GetFrameZCo_Ordinates();
+        else
+            planes.append(QString::number(ZValue));
+        if (statusLines)
+            Status->WriteLabel(QStringLiteral("Frame ") + member.GetFrameLabel(), 2);
+        bool firstPlane = true;
+        for (const QString& zText : planes) {
+            const int Z = numberOf(zText);
+            member.CalculateFrameDisplayCo_Ordinates(QRect(0, 0, 500, 500));
+            QStringList nodes, members;
+            const QStringList& display = member.GetFrameDisplayCo_OrdinatesList();
+            for (qsizetype i = 1; i < display.size(); ++i) {
+                const int J1 = intWord(display.at(i), 5);
+                const int J2 = intWord(display.at(i), 6);
+                // NodeWithInZValue places a joint the frame does not have in no plane
+                if (!NodeWithInZValue(J1, Z, member) || !NodeWithInZValue(J2, Z, member))
+                    continue;
+                const QString number = QString::number(i);
+                if (printing && !frame.designed.contains(number))
+                    continue;
+                for (int J : {J1, J2})
+                    if (!nodes.contains(QString::number(J)))
+                        nodes.append(QString::number(J));
+                if (!members.contains(number))
+                    members.append(number);
+            }
+            if (members.isEmpty())
+                continue;
+            if (!firstPlane) {
+                if (printing) {
+                    t.newPage();
+                    border();
+                } else {
+                    screenPage();
+                }
+            }
+            plane(Z, nodes, members, firstPlane);
+            firstPlane = false;
+        }
+        if (!FrameOnly && !frame.marks.isEmpty()) {
+            if (printing)
+                t.newPage();
+            TKelvraCompCalcData calc;
+            TTimberProp timber;
+            TSteelProp steel;
+            TSystemData design;
+            design.Load(ProgramPath);
+            TPrintObjects objects{&member, &calc, &timber, &steel, &design, &SystemData, ClientData,
+                                  ProgramPath, DataPath, Application, Screen, Status};
+            QString failed;
+            PrintOutResults_(t.printer, t.pdf, t.out, measureCanvas, true, false, true, true, false, 0, objects,
+                             PageNumberOffset, frame.marks, failed, TodayDate);
+        }
+    }
+    if (statusLines)
+        Status->WriteLabel(QString(), 2);
+}
+
+void TrussSummary::table(int X0, int Y0, const QList<TableColumn>& columns, bool rectangleOutline)
+{
+    setPenOf(c(), Qt::black, 1, Qt::SolidLine);
+    const int rows = columns.isEmpty() ? 0 : static_cast<int>(columns.first().values.size());
+    const int headingLines = std::accumulate(columns.begin(), columns.end(), 0, [](int m, const TableColumn& k) {
+        return std::max(m, static_cast<int>(k.heading.size()));
+    });
+    Loc.TopX = X0 + W;
+    Loc.BotX = 0;
+    QList<int> separators;
+    int bottom = Y0;
+    for (const TableColumn& col : columns) {
+        Loc.TopY = Y0 + U / 2;
+        Loc.BotY = 0;
+        const int left = Loc.TopX;
+        for (int h = 0; h < headingLines; ++h)
+            GotoTxy(c(), Loc, col.heading.value(h));
+        const int headingRight = Loc.BotX;
+        Loc.TopY += U;
+        for (int r = 0; r < rows; ++r) {
+            const QString picture = col.pictures.value(r);
+            PrintLocRec at = Loc;
+            if (col.fromCentre >= 0)
+                at.TopX = left + (headingRight - left) / 2 - col.fromCentre;
+            if (!picture.isEmpty()) {
+                // a square of one text line at the column's left
+                const QImage image(picture);
+                const int side = GetMyTextHeight(c(), QStringLiteral("H"));
+                QImage shown = image;
+                if (t.pdf) {
+                    // the picture goes into the document as a JPEG image
+                    QByteArray bytes;
+                    QBuffer buffer(&bytes);
+                    buffer.open(QIODevice::WriteOnly);
+                    image.save(&buffer, "JPG");
+                    shown = QImage::fromData(bytes, "JPG");
+                }
+                c().stretchDraw(QRect(left, Loc.TopY, side, side), shown);
+                GotoTxy(c(), at, QString());
+            } else {
+                GotoTxy(c(), at, col.values.at(r));
+            }
+            Loc.TopY = at.TopY;
+            Loc.BotY = at.BotY;
+            Loc.BotX = std::max(Loc.BotX, at.BotX);
+            Loc.TopY += U;
+        }
+        bottom = std::max(bottom, Loc.TopY);
+        Loc.TopX = Loc.BotX + W;
+        separators.append(Loc.TopX);
+        Loc.TopX += W;
+    }
+    const int right = separators.isEmpty() ? X0 : separators.last();
+    for (qsizetype k = 0; k + 1 < separators.size(); ++k)
+        line(c(), separators.at(k), Y0, separators.at(k), bottom);
+    // a line under the heading and under every row but the last
+    Loc.TopY = Y0 + U / 2;
+    Loc.BotY = 0;
+    PrintLocRec rowLoc{X0, Y0 + U / 2, 0, 0, 0};
+    for (int h = 0; h < headingLines; ++h)
+        GotoTxy(c(), rowLoc, QString());
+    for (int r = 0; r < rows; ++r) {
+        line(c(), X0, rowLoc.TopY + U / 2, right, rowLoc.TopY + U / 2);
+        rowLoc.TopY += U;
+        if (r + 1 == rows)
+            break;
+        GotoTxy(c(), rowLoc, QString());
+    }
+    if (rectangleOutline) {
+        const Qt::BrushStyle brush = c().brushStyle();
+        c().setBrushStyle(Qt::NoBrush);
+        c().rectangle(X0, Y0, right, bottom);
+        c().setBrushStyle(brush);
+    } else {
+        line(c(), X0, Y0, right, Y0);
+        line(c(), X0, Y0, X0, bottom);
+        line(c(), X0, bottom, right, bottom);
+        line(c(), right, Y0, right, bottom);
+    }
+    Loc.TopX = right;
+    Loc.TopY = bottom;
+    Loc.BotY = 0;
+}
+
+void TrussSummary::resultTable(const QStringList& nodes, const QStringList& members,
+                               const std::function<void(TFrameSummaryTables&, KXCanvas&, KXPdfDocument*)>& print)
+{
+    if (printing) {
+        PrintLocRec trial = Loc;
+        measureCanvas.setFont(c().font());
+        TFrameSummaryTables layout(member, SystemData, nodes, members, member.GetFrameLoadsList(), trial, true);
+        print(layout, measureCanvas, nullptr);
+        if (trial.TopY >= P.Bottom - 2 * H)
+            SetNewPage();
+    }
+    TFrameSummaryTables tables(member, SystemData, nodes, members, member.GetFrameLoadsList(), Loc, printing);
+    print(tables, c(), t.pdf);
+}
+
+void TrussSummary::nodeActions(const QStringList& nodes, const QStringList& members)
+{
+    const int n = static_cast<int>(nodes.size()) - 1;
+    const int m = static_cast<int>(member.GetFrameLoadsList().size());
+    const QStringList& cases = member.GetFrameLoadsList();
+    auto show = [&](KXCanvas& canvas, KXPdfDocument* pdf, PrintLocRec& at, bool forPrint, int n1, int n2, int l1,
+                    int l2) {
+        TFrameSummaryTables tables(member, SystemData, nodes, members, cases, at, forPrint);
+        return tables.ShowNodeActions(canvas, pdf, n1, n2, l1, l2);
+    };
+    if (!printing) {
+        show(c(), nullptr, Loc, false, 1, n, 0, m - 1);
+        return;
+    }
+    int lastCase = m - 1;
+    int lastNode = n;
+    measureCanvas.setFont(c().font());
+    {
+        PrintLocRec trial = Loc;
+        if (show(measureCanvas, nullptr, trial, true, 1, 1, 0, m - 1) >= P.Right - 2 * H)
+            lastCase = (m - 1) / 2;
+    }
+    bool halved = false;
+    {
+        PrintLocRec trial = Loc;
+        show(measureCanvas, nullptr, trial, true, 1, n, 0, lastCase);
+        if (trial.TopY >= P.Bottom - 2 * H) {
+            SetNewPage();
+            measureCanvas.setFont(c().font());
+            trial = Loc;
+            show(measureCanvas, nullptr, trial, true, 1, n, 0, lastCase);
+            if (trial.TopY >= P.Bottom - 2 * H) {
+                lastNode = n / 2;
+                halved = true;
+            }
+        }
+    }
+    const PrintLocRec saved = Loc;
+    show(c(), t.pdf, Loc, true, 1, lastNode, 0, lastCase);
+    if (lastNode < n) {
+        SetNewPage();
+        show(c(), t.pdf, Loc, true, lastNode + 1, n, 0, lastCase);
+    }
+    if (lastCase < m - 1) {
+        SetNewPage();
+        Loc.TopY = saved.TopY;
+        const int upTo = halved ? n / 2 : n;
+        show(c(), t.pdf, Loc, true, 1, upTo, lastCase + 1, m - 1);
+        if (upTo < n) {
+            SetNewPage();
+            show(c(), t.pdf, Loc, true, upTo + 1, n, lastCase + 1, m - 1);
+        }
+    }
+}
+
+void TrussSummary::plane(int Z, const QStringList& planeNodes, const QStringList& planeMembers, bool firstPlane)
+{
+    const QString path = SystemData.GetLastDataPath();
+    QStringList nodes = planeNodes;
+    QStringList members = planeMembers;
+    font(false, 8);
+    measure();
+    Loc = PrintLocRec{P.Left + W, P.Top, 0, 0, 0};
+
+    // heading
+    font(true, 10, 12);
+    const QString label = member.GetFrameLabel();
+    GotoTxy(c(), Loc, label.isEmpty() ? QStringLiteral("FRAME SUMMARY") : QStringLiteral("FRAME SUMMARY : ") + label);
+    font(false, 8, 10);
+    GotoTxy(c(), Loc, QStringLiteral("for MULTIFRAME file :") + member.GetFrameSourceFile(path));
+    QString through = QStringLiteral("throught Z plane of ") + QString::number(Z);
+    if (firstPlane)
+        through += QStringLiteral(". Note only frames that have had members designed are shown.");
+    GotoTxy(c(), Loc, through);
+    if (!member.GetFrameDescription().isEmpty())
+        GotoTxy(c(), Loc, member.GetFrameDescription());
+    GotoTxy(c(), Loc, QString());
+    GotoTxy(c(), Loc, QString());
+    measure();
+
+    // the drawing
+    TRect box;
+    box.Left = Loc.TopX + 2 * W;
+    box.Top = Loc.TopY;
+    if (printing) {
+        box.Bottom = box.Top + (P.Bottom - P.Top) / 5;
+        box.Right = P.Right - 3 * W;
+    } else {
+        box.Bottom = box.Top + 20 * H;
+        box.Right = box.Left + 30 * W;
+    }
+    member.CalculateFrameDisplayCo_Ordinates(QRect(QPoint(box.Left, box.Top), QPoint(box.Right, box.Bottom)));
+    if (printing)
+        setFontSize(c(), 6);
+    DrawTruss(c(), t.pdf, member, nullptr, nullptr, box, false, true, false, SystemData.GetPrintColor(), path, Z);
+    if (printing)
+        setFontSize(c(), 8);
+    Loc.TopY = box.Bottom + H;
+    Loc.BotY = 0;
+
+    // node co-ordinates in two groups side by side
+    font(true, 8);
+    GotoTxy(c(), Loc, QStringLiteral("Node Co-Ordinates"));
+    font(false, 6);
+    measure();
+    sortNumerically(nodes);
+    sortNumerically(members);
+    const QStringList& joints = member.GetFrameJointsList();
+    const qsizetype firstGroup = (nodes.size() + 1) / 2;
+    const int left = Loc.TopX;
+    const int top = Loc.TopY;
+    int lowest = top;
+    int x = left;
+    for (const QStringList& group : {nodes.mid(0, firstGroup), nodes.mid(firstGroup)}) {
+        if (group.isEmpty())
+            continue;
+        TableColumn node{{QStringLiteral("NODE")}, {}, -1, {}};
+        TableColumn X{{QStringLiteral("X (mm)")}, {}, -1, {}};
+        TableColumn Y{{QStringLiteral("Y (mm)")}, {}, -1, {}};
+        for (const QString& j : group) {
+            // a joint number the frame does not have gives empty co-ordinates
+            const QString entry = entryAt(joints, numberOf(j));
+            node.values.append(j);
+            X.values.append(wordAt(entry, 1));
+            Y.values.append(wordAt(entry, 2));
+        }
+        table(x, top, {node, X, Y}, true);
+        lowest = std::max(lowest, Loc.TopY);
+        x = Loc.TopX + 3 * W;
+    }
+    Loc = PrintLocRec{left, lowest + 2 * U, 0, 0, 0};
+    for (int k = 0; k < 3; ++k)
+        GotoTxy(c(), Loc, QString());
+
+    // member sizes
+    font(true, 8);
+    GotoTxy(c(), Loc, QStringLiteral("Member Sizes"));
+    font(false, 6);
+    measure();
+    if (member.GetMemberSizes().isEmpty()) {
+        GotoTxy(c(), Loc, QStringLiteral("No sizes found on file"));
+    } else {
+        TableColumn size{{QStringLiteral("SIZE")}, {}, -1, {}};
+        TableColumn orientation{{QStringLiteral("ORIENTATION")}, {}, -1, {}};
+        TableColumn assigned{{QStringLiteral("ASSIGNED TO MEMBERS")}, {}, -1, {}};
+        for (const QString& entry : member.GetMemberSizes()) {
+            const QString to =
+                MemberInCurrentSizeList(KelvraCompString::ExtractCommaWord(entry, 3), members).trimmed();
+            if (to.isEmpty())
+                continue;
+            size.values.append(KelvraCompString::ExtractCommaWord(entry, 1));
+            orientation.values.append(KelvraCompString::ExtractCommaWord(entry, 2) + QStringLiteral("^0^"));
+            assigned.values.append(to);
+        }
+        if (!size.values.isEmpty()) {
+            table(left, Loc.TopY, {size, orientation, assigned}, true);
+            Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
+        }
+    }
+    GotoTxy(c(), Loc, QString());
+    GotoTxy(c(), Loc, QString());
+
+    // applied member loads
+    font(true, 8);
+    GotoTxy(c(), Loc, QStringLiteral("Applied Loads"));
+    font(false, 6);
+    measure();
+    GotoTxy(c(), Loc, QStringLiteral("NOTE: Load Types with an * are gravity loads. All other loads are assumed to "
+                                     "act perpendicular to the members."));
+    const QStringList& cases = member.GetFrameLoadsList();
+    const QList<LoadRow> loads = loadTable(cases, member.GetAppliedFrameLoads(), 3);
+    if (loads.isEmpty()) {
+        GotoTxy(c(), Loc, QStringLiteral("No applied loads were found on file"));
+    } else {
+        TableColumn lc{{QStringLiteral("LOAD"), QStringLiteral("CASE")}, {}, -1, {}};
+        TableColumn type{{QString(), QStringLiteral("TYPE")}, {}, -1, {}};
+        TableColumn start{{QStringLiteral("START"), QStringLiteral("MAG.(kN/m)")}, {}, 3 * hw, {}};
+        TableColumn end{{QStringLiteral("END"), QStringLiteral("MAG.(kN/m)")}, {}, 3 * hw, {}};
+        TableColumn lh{{QStringLiteral("LH DIST."), QStringLiteral("  (mm)")}, {}, 2 * hw, {}};
+        TableColumn rh{{QStringLiteral("RH DIST."), QStringLiteral("  (mm)")}, {}, 2 * hw, {}};
+        TableColumn to{{QStringLiteral("APPLY TO"), QStringLiteral("MEMBER")}, {}, -1, {}};
+        QString previous;
+        bool any = false;
+        for (const LoadRow& r : loads) {
+            const QString carriers = MemberInCurrentSizeList(r.carriers, members).trimmed();
+            if (carriers.isEmpty())
+                continue;
+            lc.values.append(!any || r.loadCase != previous ? r.loadCase : QString());
+            previous = r.loadCase;
+            any = true;
+            const QStringList d = wordsOf(r.data);
+            auto real = [&](int n) { return KelvraCompString::Str_to_Real(d.value(n - 1)); };
+            type.values.append(loadTypeText(d.value(0)));
+            start.values.append(Kelvracompsystemdatadlg::GetPressureString(SystemData, real(4)));
+            end.values.append(Kelvracompsystemdatadlg::GetPressureString(SystemData, real(5)));
+            lh.values.append(Kelvracompsystemdatadlg::GetDistanceString(SystemData, real(2) * 1000));
+            rh.values.append(Kelvracompsystemdatadlg::GetDistanceString(SystemData, real(3) * 1000));
+            to.values.append(carriers);
+        }
+        if (any) {
+            table(left, Loc.TopY, {lc, type, start, end, lh, rh, to}, false);
+            Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
+        }
+    }
+    GotoTxy(c(), Loc, QString());
+    GotoTxy(c(), Loc, QString());
+
+    // applied joint loads
+    if (!member.GetAppliedJointLoadsList().isEmpty()) {
+        const QList<LoadRow> jointLoads = loadTable(cases, member.GetAppliedJointLoadsList(), 2);
+        if (!jointLoads.isEmpty()) {
+            font(true, 8);
+            GotoTxy(c(), Loc, QStringLiteral("Joint Loads"));
+            font(false, 6);
+            measure();
+            TableColumn lc{{QStringLiteral("LOAD CASE")}, {}, -1, {}};
+            TableColumn type{{QStringLiteral("TYPE")}, {}, -1, {}};
+            TableColumn mag{{QStringLiteral("MAG.")}, {}, -1, {}};
+            TableColumn joint{{QStringLiteral("JOINT")}, {}, hw / 2, {}};
+            QString previous;
+            bool any = false;
+            for (const LoadRow& r : jointLoads) {
+                const QString at = JointInCurrentJointList(r.data, nodes).trimmed();
+                if (at.isEmpty())
+                    continue;
+                lc.values.append(!any || r.loadCase != previous ? r.loadCase : QString());
+                previous = r.loadCase;
+                any = true;
+                const JointLoadType k = jointLoadType(r.data, SystemData);
+                type.values.append(k.text);
+                QString picture;
+                if (k.picture > 0) {
+                    const QString file = QDir(ProgramPath).filePath(QLatin1String(DirectionPictures[k.picture - 1]));
+                    if (QFileInfo::exists(file) && !QImage(file).isNull())
+                        picture = file;
+                }
+                type.pictures.append(picture);
+                mag.values.append(k.magnitude);
+                joint.values.append(at);
+            }
+            if (any) {
+                table(left, Loc.TopY, {lc, type, mag, joint}, false);
+                Loc = PrintLocRec{left, Loc.TopY + 2 * U, 0, 0, 0};
+                GotoTxy(c(), Loc, QString());
+            }
+        }
+    }
+
+    // the result tables
+    QStringList listed{QString()};
+    listed.append(nodes);
+    if (member.GetShowNodeActions() &&
+        (member.GetShowAxialAtNode() || member.GetShowShearAtNode() || member.GetShowMomentAtNode()))
+        nodeActions(listed, members);
+    if (member.GetShowVertDeflection())
+        resultTable(listed, members, [](TFrameSummaryTables& s, KXCanvas& canvas, KXPdfDocument* pdf) {
+            s.ShowNodeDeflections(canvas, pdf, true, 3);
+        });
+    if (member.GetShowHorzDeflection())
+        resultTable(listed, members, [](TFrameSummaryTables& s, KXCanvas& canvas, KXPdfDocument* pdf) {
+            s.ShowNodeDeflections(canvas, pdf, false, 2);
+        });
+    resultTable(listed, members,
+                [](TFrameSummaryTables& s, KXCanvas& canvas, KXPdfDocument* pdf) { s.ShowTrussReactions(canvas, pdf); });
+}
+
+} // namespace
+
+void PrintTrussSummary(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas& OutCanvas, KXCanvas& MeasureCanvas,
+                       const QString& ProgramPath, const QString& DataPath, const TClientData* ClientData,
+                       int PageNumberOffset, const TKelvraSystemData& SystemData, TKelvraApplication* Application,
+                       const TKelvraScreen* Screen, const QStringList& Marks, bool FrameOnly, bool AllZPlanes,
+                       int ZValue, bool TodayDate, PrintLocRec& Loc, TPrintStatus* Status)
+{
+    PrintTarget target{Printer, PDF, &OutCanvas, {}, false};
+    printFont(SystemData, &target.font);
+    TrussSummary summary(target, MeasureCanvas, ProgramPath, DataPath, ClientData, PageNumberOffset, SystemData,
+                         Application, Screen, FrameOnly, TodayDate, Status);
+    if (!summary.collect(Marks))
+        return;
+    summary.Loc = Loc;
+    summary.run(AllZPlanes, ZValue);
+    Loc = summary.Loc;
 }
 
 } // namespace KelvraCompPrintUnit

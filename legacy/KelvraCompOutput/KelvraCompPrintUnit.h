@@ -4,6 +4,7 @@
 #include "core/load/KelvraCommonTypes.h"
 #include "core/load/Kelvraatyp.h"
 
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -143,6 +144,21 @@ bool PrintCalcsToPDF(int FirstCombination, int LastCombination, bool ShowStatus,
 QString CalcSummaryPDFName(const TKelvraSystemData& SystemData);
 QString CriticalCalcPDFName(const TKelvraSystemData& SystemData);
 
+// The frame summary of every frame the marks import from a frame-analysis
+// text file: per Z plane (all of them, or only ZValue in mm) the heading,
+// the drawing, node co-ordinates, member sizes, applied member and joint
+// loads and the result tables, then the calculation summaries of the
+// frame's marks unless FrameOnly. With a printer or a PDF document the
+// pages are bordered and paginated (only the designed members shown);
+// with neither, everything is drawn once on OutCanvas with every member
+// of the plane. Loc is left after the last frame printed, unchanged when
+// no mark imports a frame. Status: the status window (none: none).
+void PrintTrussSummary(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas& OutCanvas, KXCanvas& MeasureCanvas,
+                       const QString& ProgramPath, const QString& DataPath, const TClientData* ClientData,
+                       int PageNumberOffset, const TKelvraSystemData& SystemData, TKelvraApplication* Application,
+                       const TKelvraScreen* Screen, const QStringList& Marks, bool FrameOnly, bool AllZPlanes,
+                       int ZValue, bool TodayDate, PrintLocRec& Loc, TPrintStatus* Status = nullptr);
+
 // The result tables that end each Z plane of the frame summary: member
 // actions at the nodes, node deflections and frame reactions, read from the
 // member's imported frame. Each prints at Loc and leaves Loc below it; a
@@ -173,6 +189,10 @@ private:
     void setFont(KXCanvas& c, bool bold, int printSize) const;
     void measure(KXCanvas& c);
     void closeTable(KXCanvas& c, int X0, int Y0, int Y1, int rows);
+    // The frame's member action lines of one load case and member (none:
+    // empty), indexed on first use so that a cell is no search.
+    const QStringList& actionLines(const QString& LoadCase, int Member);
+    QString actionAt(const QString& LoadCase, int Member, const QString& Action, bool FromStart);
 
     TKelvracompData& m_member;
     const TKelvraSystemData& m_settings;
@@ -183,6 +203,8 @@ private:
     bool m_printing;
     int W = 0;
     int U = 0;
+    QHash<QString, QHash<int, QStringList>> m_actions;
+    bool m_actionsIndexed = false;
 };
 
 } // namespace KelvraCompPrintUnit

@@ -992,9 +992,8 @@ void TKelvracompData::CalculateFrameDisplayCo_Ordinates(const QRect& BoundRect)
     }
 }
 
-QString TKelvracompData::GetMultiFrameActions(const QString& AType, const QString& Action_To_Import,
-                                              bool GetActionsFromStart, bool AddComment, int MemNum,
-                                              const QStringList& ImportFromLoadList) const
+int TKelvracompData::MultiFrameActionWord(const QString& AType, const QString& Action_To_Import,
+                                          bool GetActionsFromStart)
 {
     int a = GetActionsFromStart ? 2 : 8;
     const bool z = Action_To_Import.contains(QLatin1String("- Z"));
@@ -1002,6 +1001,19 @@ QString TKelvracompData::GetMultiFrameActions(const QString& AType, const QStrin
         a += 4 + (z ? 1 : 0);
     else if (Action_To_Import.contains(QLatin1String("Shear")))
         a += 1 + (z ? 1 : 0);
+    return a;
+}
+
+QString TKelvracompData::MultiFrameActionValue(const QString& ActionLine, int Word)
+{
+    return KelvraCompString::Real_to_str(-KelvraCompString::Str_to_Real(word(ActionLine, Word)), 0.0, 4, 0);
+}
+
+QString TKelvracompData::GetMultiFrameActions(const QString& AType, const QString& Action_To_Import,
+                                              bool GetActionsFromStart, bool AddComment, int MemNum,
+                                              const QStringList& ImportFromLoadList) const
+{
+    const int a = MultiFrameActionWord(AType, Action_To_Import, GetActionsFromStart);
     QString result;
     for (const QString& name : ImportFromLoadList) {
         for (const QString& entry : MultiFrameActions) {
@@ -1011,8 +1023,7 @@ QString TKelvracompData::GetMultiFrameActions(const QString& AType, const QStrin
             const QString line = entry.mid(comma + 1);
             if (KelvraCompString::Str_to_Int(word(line, 1)) != MemNum || word(line, 1).isEmpty())
                 continue;
-            result += KelvraCompString::Real_to_str(-KelvraCompString::Str_to_Real(word(line, a)), 0.0, 4, 0)
-                + u' ';
+            result += MultiFrameActionValue(line, a) + u' ';
         }
     }
     while (result.endsWith(u' '))

@@ -406,6 +406,12 @@ public:
     QString GetMultiFrameActions(const QString& AType, const QString& Action_To_Import, bool GetActionsFromStart,
                                  bool AddComment, int MemNum, const QStringList& ImportFromLoadList) const;
     QString GetMultiReaction(const QString& LoadCase, int MemNum) const;
+    // The word of a frame file's member action line that holds the action
+    // GetMultiFrameActions reads (AType "M" or an action name as there).
+    static int MultiFrameActionWord(const QString& AType, const QString& Action_To_Import, bool GetActionsFromStart);
+    // One action value as GetMultiFrameActions gives it: the word's value
+    // with its sign turned, four decimals.
+    static QString MultiFrameActionValue(const QString& ActionLine, int Word);
     QStringList& GetFrameJointsList() { return FrameJoints_; }
     QStringList& GetFrameZCo_Ordinates() { return FrameZCo_Ordinates; }
     QStringList& GetFrameMembersList() { return FrameMembers; }
