@@ -17,6 +17,7 @@ packages=(
     python3-pil
     fp-compiler fp-units-fcl
     libfreexl-dev python3-xlwt
+    pxlib-dev
 )
 
 missing=()

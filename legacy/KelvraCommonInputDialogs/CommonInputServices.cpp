@@ -172,7 +172,7 @@ bool& JobDetailsChangedFlag()
 
 } // namespace KelvraCommonInputDialogs
 
-#include "core/controls/newkelvrawerr.h"
+#include "legacy/KelvraCompOutPutDialogs/KelvraCompSelectDateDlg.h"
 
 namespace KelvraCommonInputDialogs {
 
@@ -180,9 +180,11 @@ bool pickDate(const LegacyDialogs::DialogHost& Host, TDateTime& Date)
 {
     if (datePicker())
         return datePicker()(Host, Date);
-    newkelvrawerr::KELVRAShowMessage(QStringLiteral("The date picker of the result dialogs is not available."),
-                                     Host.application, Host.screen);
-    return false;
+    TDateTime chosen = Date;
+    if (!KelvraCompOutPutDialogs::ShowSelectDateDlg(Host, chosen, Date))
+        return false;
+    Date = chosen;
+    return true;
 }
 
 } // namespace KelvraCommonInputDialogs
