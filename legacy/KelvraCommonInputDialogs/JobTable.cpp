@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+extern "C" {
 #include <paradox.h>
+}
 
 #include <QVariant>
 
