@@ -167,6 +167,7 @@ void TSetClientDataDlg::ListClick(int Index)
     if (Index < 0)
         return;
     SaveListEntry();
+    BuildingSurveyorList->setCurrentIndex(Index);
     showEntry();
 }
 
@@ -421,6 +422,7 @@ void TEditClientDetailsDlg::ClientEditClick(int Index)
     if (Index < 0)
         return;
     SaveClientAddress();
+    ClientEdit->setCurrentIndex(Index);
     ClientAddressEdit->setEnabled(true);
     DeleteBtn->setEnabled(true);
     const QString name = ClientEdit->itemText(Index);
