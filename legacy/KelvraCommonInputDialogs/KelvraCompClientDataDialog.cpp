@@ -413,7 +413,6 @@ void TClientDataDlg::writeJobTable()
 void TClientDataDlg::OkBtnClick()
 {
     using namespace newkelvrawerr;
-    using namespace KelvraCompString;
     const QString reference = RefEdit->text();
     if (reference.isEmpty()) {
         KELVRAShowMessage(QStringLiteral("No reference has been entered.\nEnter a reference before continuing."),

@@ -228,6 +228,29 @@ TEST(PrintConfigureDlg, TheSaveQuestionKeepsSavedTemplatesAndDropsNeverSavedOnes
               (QStringList{"All Page Layouts.dta", "Second.PLF"}));
 }
 
+TEST(PrintConfigureDlg, SaveCurrentWithoutANameAsksForOne)
+{
+    DesignerSetup s(false);
+    Desk desk(twoPrinters);
+    const ModalWatchdog watchdog(20000);
+    ScriptedPrompts prompts({mrOk});
+    desk.typed = {"   ", "  Cover  "};
+    whenModal<TPrintConfigureDlg>([&](TPrintConfigureDlg* d) {
+        d->SaveCurrentBtn->click(); // blanks only
+        EXPECT_EQ(d->PageLayoutSelect->count(), 0);
+        d->SaveCurrentBtn->click();
+        EXPECT_EQ(d->currentTemplateName(), "Cover");
+        EXPECT_EQ(itemsOf(d->PageLayoutSelect), QStringList{"Cover"});
+        d->ExitBtn->click();
+    });
+    EXPECT_TRUE(ShowPrintConfigureDlg(s.call));
+    EXPECT_EQ(desk.asked, (QStringList{"Page Layout Template|Enter name for template",
+                                       "Page Layout Template|Enter name for template"}));
+    EXPECT_EQ(prompts.texts(), QStringList{"No name entered. Page layout has not been saved."});
+    EXPECT_TRUE(s.layouts.exists("Cover.PLF"));
+    EXPECT_EQ(iniAsPythonReadsIt(s.layouts.file("All Page Layouts.dta")), "[All Layouts]\nCover=");
+}
+
 TEST(PrintConfigureDlg, ZoomStaysBetweenAHalfAndFour)
 {
     DesignerSetup s(false);
@@ -298,6 +321,14 @@ TEST(PrintConfigureDlg, LumoraKeepsItsCertificationFormAndItsBorders)
         EXPECT_FALSE(d->ShowVantreesBorderSelect->isChecked());
         EXPECT_TRUE(d->host().DrawBorder());
         d->host().SetModified(false);
+        // the preview shows the listed template as the one page to print
+        whenModal<TPrintPreviewDlg>([](TPrintPreviewDlg* p) {
+            EXPECT_EQ(p->pageCount(), 1);
+            EXPECT_FALSE(p->NextPageBtn->isEnabled());
+            EXPECT_TRUE(p->LabelPrinter->text().startsWith("Printer : "));
+            p->OKBtn->click();
+        });
+        d->VanrPrintPreviewBtn->click();
         d->ExitBtn->click();
     });
     EXPECT_TRUE(ShowPrintConfigureDlg(s.call));
