@@ -3,6 +3,7 @@
 // the files removed and kept, the changed flag and the job table.
 #include "legacy/KelvraCommonInputDialogs/CommonInputServices.h"
 #include "legacy/KelvraCommonInputDialogs/KelvraCompClientDataDialog.h"
+#include "legacy/KelvraCommonInputDialogs/KelvraCompSetClientDataDialog.h"
 #include "legacy/KelvraCommonInputDialogs/f_KelvraCompClientDetails.h"
 #include "legacy/KelvraCommonInputDialogs/tests/CommonInputTestSupport.h"
 
@@ -247,6 +248,44 @@ TEST(ClientDataDlg, TheListButtonsFollowTheTabAndTheDatesComeFromThePicker)
     bool changed = false;
     EXPECT_FALSE(ShowClientDataDlg({}, f.job, f.settings, true, changed, f.jobs.path()));
     setDatePicker(previous);
+}
+
+TEST(ClientDataDlg, ThePhotoAndTheListEditorOfTheActiveTab)
+{
+    Fixture f;
+    const ModalWatchdog watchdog(10000);
+    ScriptedPrompts prompts({mrYes});
+    f.jobs.write("KelvraFrontDataBase.dta", "[Project Type]\nHouse=0\nExtension=0\n[Builder]\nBay Builders=0\n");
+    QString openedIn;
+    const OpenFilePrompt previous = setOpenFilePrompt([&](QWidget*, const QString& Folder, const QString& File,
+                                                          const QString& Filter) {
+        openedIn = Folder + "|" + File;
+        EXPECT_TRUE(Filter.startsWith("Bitmap Files(*.bmp)|*.bmp|JPEG"));
+        return QString("/photos/site.jpg");
+    });
+    whenModal<TClientDataDlg>([&](TClientDataDlg* d) {
+        EXPECT_EQ(d->cbProjectType->count(), 2);
+        EXPECT_EQ(d->cbProjectType->itemText(0), "Extension");
+        d->JobPhotoPathEdit->setText("old.jpg");
+        d->sbSelectPhoto->click();
+        EXPECT_EQ(d->JobPhotoPathEdit->text(), "/photos/site.jpg");
+        d->PageControlDetails->setCurrentIndex(2);
+        d->FrameBuilderDetails->cbName->setEditText("Bay Builders");
+        whenModal<TSetClientDataDlg>([](TSetClientDataDlg* e) {
+            EXPECT_EQ(e->windowTitle(), "Set/Edit Builders Data ");
+            EXPECT_EQ(e->currentName(), "Bay Builders");
+            e->DeleteBtn->click();
+            e->FinishedBtn->click();
+        });
+        d->EditClientDetailsBtn->click();
+        EXPECT_EQ(d->FrameBuilderDetails->cbName->count(), 0);
+        d->CancelBtn->click();
+    });
+    bool changed = false;
+    EXPECT_FALSE(ShowClientDataDlg({}, f.job, f.settings, true, changed, f.jobs.path()));
+    setOpenFilePrompt(previous);
+    EXPECT_EQ(openedIn, f.jobs.path() + "|old.jpg");
+    EXPECT_EQ(prompts.texts(), QStringList{"Do you wish to remove the builder 'Bay Builders'?"});
 }
 
 TEST(SaveKelvraFilesAs, CopiesTheSetAndMergeJobsChangesNothing)
