@@ -18,6 +18,7 @@ packages=(
     fp-compiler fp-units-fcl
     libfreexl-dev python3-xlwt
     libqt6opengl6-dev libglu1-mesa-dev libgl1-mesa-dri
+    pxlib-dev
 )
 
 missing=()

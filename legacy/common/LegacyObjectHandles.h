@@ -16,6 +16,12 @@ class TDynamicLoadData;    /* load cases, combinations and load factors of one a
 class TKelvraCompCalcData; /* calculation results */
 class TTimberProp;         /* timber properties of a size */
 class TSteelProp;          /* steel properties of a section */
+/* the common input dialogs' objects */
+class TClientData;         /* the job details of a member-design job */
+class TKelvraFrontData;    /* the front-page data of a job */
+class TLumoraSystemData;   /* the suite settings (their users) */
+class TLumoraClientdata;   /* the takeoff job */
+struct TTakeOffdataVariables; /* the takeoff values of the front pages */
 #else
 typedef struct TKelvracompData TKelvracompData;
 typedef struct TKelvraSystemData TKelvraSystemData;
@@ -24,4 +30,10 @@ typedef struct TDynamicLoadData TDynamicLoadData;
 typedef struct TKelvraCompCalcData TKelvraCompCalcData;
 typedef struct TTimberProp TTimberProp;
 typedef struct TSteelProp TSteelProp;
+/* the common input dialogs' objects */
+typedef struct TClientData TClientData;
+typedef struct TKelvraFrontData TKelvraFrontData;
+typedef struct TLumoraSystemData TLumoraSystemData;
+typedef struct TLumoraClientdata TLumoraClientdata;
+typedef struct TTakeOffdataVariables TTakeOffdataVariables;
 #endif
