@@ -308,6 +308,7 @@ DiagramsLayout TStressDiagrams::Draw(KXCanvas& Canvas, int Axis, int H)
                 addTarget(slot, DiagramTarget{TargetKind::StressDiagram, t, c});
                 column.DiagramTypes.append(t);
                 column.DiagramRects.append(slot);
+                column.DiagramLargest.append(largest);
                 bottom = std::max(bottom, slot.Bottom);
                 if (t != Deflect) {
                     slot.Top += D;

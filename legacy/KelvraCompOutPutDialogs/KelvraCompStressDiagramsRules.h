@@ -77,6 +77,7 @@ struct DiagramColumn {
     int SlotHeight = 0;
     QList<int> DiagramTypes;   // the stress diagrams drawn, in order
     QList<TRect> DiagramRects;
+    QList<double> DiagramLargest; // the largest value of each, as drawn
 };
 
 struct DiagramsLayout {
