@@ -17,6 +17,7 @@ packages=(
     python3-pil
     fp-compiler fp-units-fcl
     libfreexl-dev python3-xlwt
+    libqt6opengl6-dev libglu1-mesa-dev libgl1-mesa-dri
 )
 
 missing=()

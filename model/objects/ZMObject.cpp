@@ -156,6 +156,14 @@ void ZMObjectClass::SetColor(quint32 value)
     saveData.Color = value;
 }
 
+quint32 ZMObjectClass::GetBrightColor(quint32 Colour)
+{
+    quint32 result = Colour & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+        result |= std::min<quint32>(((Colour >> shift) & 0xFFu) + 48u, 255u) << shift;
+    return result;
+}
+
 bool ZMObjectClass::GetHasReference() const
 {
     return p_ReferenceList.count() > 0;

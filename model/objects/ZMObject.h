@@ -145,6 +145,9 @@ public:
     virtual void SetSecondDisplay(bool value);
     virtual void SetSelected(bool value);
     virtual void SetColor(quint32 value);
+    // The colour lightened: red, green and blue each raised by 48 and capped
+    // at 255; the top byte is kept.
+    static quint32 GetBrightColor(quint32 Colour);
     virtual bool GetHasReference() const;
     virtual bool GetCalculated() const;
     virtual void StoreSaveData();

@@ -1,0 +1,83 @@
+#include "legacy/KelvraCompOutPutDialogs/ViewerTessellator.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <array>
+#include <deque>
+#include <memory>
+
+namespace KelvraCompOutPutDialogs::ViewerTessellator {
+
+namespace {
+
+struct TessState {
+    std::deque<std::array<GLdouble, 3>> vertices; // stable addresses
+    bool failed = false;
+};
+
+void GLAPIENTRY onBegin(GLenum type)
+{
+    glBegin(type);
+}
+
+void GLAPIENTRY onEnd()
+{
+    glEnd();
+}
+
+void GLAPIENTRY onVertex(void* data)
+{
+    glVertex3dv(static_cast<const GLdouble*>(data));
+}
+
+void GLAPIENTRY onCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* user)
+{
+    auto* state = static_cast<TessState*>(user);
+    state->vertices.push_back({coords[0], coords[1], coords[2]});
+    *out = state->vertices.back().data();
+}
+
+void GLAPIENTRY onError(GLenum, void* user)
+{
+    static_cast<TessState*>(user)->failed = true;
+}
+
+struct TessDeleter {
+    void operator()(GLUtesselator* t) const { gluDeleteTess(t); }
+};
+
+using CallbackFn = void(GLAPIENTRY*)();
+
+} // namespace
+
+bool tessellate(const std::vector<std::vector<TPoint3D>>& contours, bool reverse, unsigned winding)
+{
+    std::unique_ptr<GLUtesselator, TessDeleter> tess(gluNewTess());
+    if (!tess)
+        return false;
+    TessState state;
+    gluTessCallback(tess.get(), GLU_TESS_BEGIN, reinterpret_cast<CallbackFn>(&onBegin));
+    gluTessCallback(tess.get(), GLU_TESS_END, reinterpret_cast<CallbackFn>(&onEnd));
+    gluTessCallback(tess.get(), GLU_TESS_VERTEX, reinterpret_cast<CallbackFn>(&onVertex));
+    gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, reinterpret_cast<CallbackFn>(&onCombine));
+    gluTessCallback(tess.get(), GLU_TESS_ERROR_DATA, reinterpret_cast<CallbackFn>(&onError));
+    gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE, winding);
+    gluTessBeginPolygon(tess.get(), &state);
+    for (const std::vector<TPoint3D>& contour : contours) {
+        if (state.failed)
+            break;
+        gluTessBeginContour(tess.get());
+        const size_t n = contour.size();
+        for (size_t k = 0; k < n; ++k) {
+            const TPoint3D& p = contour[reverse ? n - 1 - k : k];
+            state.vertices.push_back({p.X, p.Y, p.Z});
+            gluTessVertex(tess.get(), state.vertices.back().data(), state.vertices.back().data());
+        }
+        gluTessEndContour(tess.get());
+    }
+    gluTessEndPolygon(tess.get());
+    return !state.failed;
+}
+
+} // namespace KelvraCompOutPutDialogs::ViewerTessellator
