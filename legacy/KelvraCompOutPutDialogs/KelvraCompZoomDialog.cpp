@@ -4,15 +4,19 @@
 #include "core/files/KXFont.h"
 #include "core/print/KXFontMap.h"
 #include "core/print/KXPainterCanvas.h"
+#include "legacy/KelvraCompOutPutDialogs/FrameOpenGLToolBar.h"
+#include "legacy/KelvraCompOutPutDialogs/FrameOrientationOpenGLControl.h"
+#include "legacy/KelvraCompOutPutDialogs/KELVRAOpenGLControl.h"
+#include "legacy/KelvraCompOutPutDialogs/KelvraComp3DModel.h"
 #include "legacy/KelvraCompOutPutDialogs/KelvraCompDiagramPaintBox.h"
 #include "legacy/common/LegacyDialogs.h"
 #include "model/objects/ViewOptionsClass.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -25,22 +29,9 @@ namespace KelvraCompOutPutDialogs {
 
 namespace {
 
-Zoom3DViewMaker& viewMaker()
-{
-    static Zoom3DViewMaker maker;
-    return maker;
-}
-
 const QColor Silver(0xC0, 0xC0, 0xC0);
 
 } // namespace
-
-Zoom3DViewMaker SetZoom3DViewMaker(Zoom3DViewMaker Maker)
-{
-    Zoom3DViewMaker previous = std::move(viewMaker());
-    viewMaker() = std::move(Maker);
-    return previous;
-}
 
 TKelvraCompZoomDlg::TKelvraCompZoomDlg(QWidget* Parent, ZoomDiagram& Diagram, TKelvraApplication* Application,
                                        const TKelvraScreen* Screen)
@@ -92,35 +83,8 @@ TKelvraCompZoomDlg::TKelvraCompZoomDlg(QWidget* Parent, ZoomDiagram& Diagram, TK
         MenuItems.append(item);
     }
 
-    if (Diagram.Model) {
-        TabSheet3DView = new QWidget;
-        TabSheet3DView->setObjectName(QStringLiteral("TabSheet3DView"));
-        auto* page3D = new QVBoxLayout(TabSheet3DView);
-        page3D->setContentsMargins(0, 0, 0, 0);
-        if (viewMaker())
-            m_view = viewMaker()(TabSheet3DView, Diagram, [this] { reject(); });
-        if (m_view) {
-            QWidget* w = m_view->widget();
-            w->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(w, &QWidget::customContextMenuRequested, this,
-                    [this, w](const QPoint& at) { PopupMenu3DView->popup(w->mapToGlobal(at)); });
-            page3D->addWidget(w, 1);
-        } else {
-            page3D->addWidget(new QLabel(No3DViewText, TabSheet3DView), 1);
-        }
-        PanelSavePicture = new QWidget(TabSheet3DView);
-        PanelSavePicture->setObjectName(QStringLiteral("PanelSavePicture"));
-        auto* save = new QHBoxLayout(PanelSavePicture);
-        btnPicture = new QPushButton(QStringLiteral("Picture"), PanelSavePicture);
-        btnPicture->setObjectName(QStringLiteral("btnPicture"));
-        btnPicture->setToolTip(QStringLiteral("Save Picture..."));
-        btnPicture->setEnabled(m_view != nullptr);
-        save->addWidget(btnPicture);
-        save->addStretch(1);
-        page3D->addWidget(PanelSavePicture);
-        connect(btnPicture, &QPushButton::clicked, this, &TKelvraCompZoomDlg::SavePictureClick);
-        PageControl1->addTab(TabSheet3DView, QStringLiteral("3DView"));
-    }
+    if (Diagram.Model)
+        make3DPage();
     connect(PageControl1, &QTabWidget::currentChanged, this, &TKelvraCompZoomDlg::pageChanged);
 
     pictureFileChooser = [this] {
@@ -129,7 +93,109 @@ TKelvraCompZoomDlg::TKelvraCompZoomDlg(QWidget* Parent, ZoomDiagram& Diagram, TK
     };
 }
 
-TKelvraCompZoomDlg::~TKelvraCompZoomDlg() = default;
+TKelvraCompZoomDlg::~TKelvraCompZoomDlg()
+{
+    // the views call back into this form while they go
+    if (OpenGL3DViewMain) {
+        OpenGL3DViewMain->OnMakeModel = nullptr;
+        OpenGL3DViewMain->OnDblClick = nullptr;
+        OpenGL3DViewMain->Buddy = nullptr;
+    }
+}
+
+void TKelvraCompZoomDlg::make3DPage()
+{
+    if (!m_diagram.ViewOptions) {
+        m_ownOptions = std::make_unique<ViewOptionsClass>();
+        m_diagram.ViewOptions = m_ownOptions.get();
+    }
+    TabSheet3DView = new QWidget;
+    TabSheet3DView->setObjectName(QStringLiteral("TabSheet3DView"));
+    auto* page = new QVBoxLayout(TabSheet3DView);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    FrameOpenGLToolBar = new TFrameOpenGLToolBar(TabSheet3DView);
+    FrameOpenGLToolBar->setObjectName(QStringLiteral("FrameOpenGLToolBar"));
+    page->addWidget(FrameOpenGLToolBar);
+
+    OpenGL3DViewMain = new TKELVRAOpenGLControl(TabSheet3DView);
+    OpenGL3DViewMain->setObjectName(QStringLiteral("OpenGL3DViewMain"));
+    OpenGL3DViewMain->setHiddenSurfaceRemoval(true);
+    OpenGL3DViewMain->setFlatLighting(false);
+    OpenGL3DViewMain->SetBackGroundColour(0xFFFFFF);
+    OpenGL3DViewMain->setSelectObjects(true);
+    OpenGL3DViewMain->SetDrawSolid(false);
+    GLCameraClass& camera = OpenGL3DViewMain->Camera();
+    camera.setProjection(pPerspective);
+    camera.SetViewAngle(30);
+    camera.setMinViewDistance(0.1);
+    camera.setMaxViewDistance(1000);
+    camera.setFlyingSpeed(0.1);
+    GLOneLightClass& eye = *OpenGL3DViewMain->Lights().EyeLight();
+    eye.IsOn = true;
+    eye.IsPointLight = true;
+    eye.Position().setX(45);
+    eye.Position().setY(10);
+    eye.Position().setZ(45);
+    eye.Ambient().set(0.1f, 0.1f, 0.1f, 1.0f);
+    eye.Diffuse().set(0.9f, 0.9f, 0.9f, 1.0f);
+    eye.Specular().set(0.9f, 0.9f, 0.9f, 1.0f);
+    for (int i = 1; i <= 7; ++i)
+        OpenGL3DViewMain->Lights().Light(i)->IsOn = false;
+    OpenGL3DViewMain->OnMakeModel = [this](int mode, int& start, int& lists) { makeModel(mode, start, lists); };
+    OpenGL3DViewMain->OnDblClick = [this] { reject(); };
+    OpenGL3DViewMain->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(OpenGL3DViewMain, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu3DView->popup(OpenGL3DViewMain->mapToGlobal(at)); });
+    page->addWidget(OpenGL3DViewMain, 1);
+
+    // the orientation view in the top left corner of the main view,
+    // repainted after it
+    FrameOrientationOpenGLControl = new TFrameOrientationOpenGLControl(OpenGL3DViewMain);
+    FrameOrientationOpenGLControl->setObjectName(QStringLiteral("FrameOrientationOpenGLControl"));
+    FrameOrientationOpenGLControl->setGeometry(0, 0, 75, 75);
+    OpenGL3DViewMain->Buddy = FrameOrientationOpenGLControl->GL3DOrientation;
+
+    FrameOpenGLToolBar->setOpenGLControl(OpenGL3DViewMain);
+    FrameOpenGLToolBar->onResetMode = [this] { ResetView(); };
+
+    PanelSavePicture = new QWidget(TabSheet3DView);
+    PanelSavePicture->setObjectName(QStringLiteral("PanelSavePicture"));
+    auto* save = new QHBoxLayout(PanelSavePicture);
+    btnPicture = new QPushButton(QStringLiteral("Picture"), PanelSavePicture);
+    btnPicture->setObjectName(QStringLiteral("btnPicture"));
+    btnPicture->setToolTip(QStringLiteral("Save Picture..."));
+    save->addWidget(btnPicture);
+    save->addStretch(1);
+    page->addWidget(PanelSavePicture);
+    connect(btnPicture, &QPushButton::clicked, this, &TKelvraCompZoomDlg::SavePictureClick);
+    PageControl1->addTab(TabSheet3DView, QStringLiteral("3DView"));
+}
+
+void TKelvraCompZoomDlg::makeModel(int, int&, int&)
+{
+    if (!m_diagram.Model || !m_diagram.ViewOptions || !OpenGL3DViewMain)
+        return;
+    bool& axes = m_diagram.ViewOptions->options().ShowCoordinateSystem;
+    const bool keep = axes;
+    axes = false;
+    try {
+        m_diagram.Model->BuildOpenGL(*OpenGL3DViewMain, *m_diagram.ViewOptions);
+    } catch (...) {
+        axes = keep;
+        throw;
+    }
+    FrameOrientationOpenGLControl->UpdateCameraParameters(*OpenGL3DViewMain);
+    axes = keep;
+}
+
+void TKelvraCompZoomDlg::refresh3D()
+{
+    if (!OpenGL3DViewMain)
+        return;
+    OpenGL3DViewMain->update();
+    FrameOrientationOpenGLControl->GL3DOrientation->update();
+}
 
 void TKelvraCompZoomDlg::Draw2D()
 {
@@ -163,9 +229,13 @@ void TKelvraCompZoomDlg::showEvent(QShowEvent* event)
     // 2: tabs only with a model
     PageControl1->tabBar()->setVisible(m_diagram.Model != nullptr);
     // 3: the 3-D page fitted to the model
-    if (m_diagram.Model && m_view) {
+    if (m_diagram.Model && OpenGL3DViewMain) {
+        OpenGL3DViewMain->Camera().SetMoveMode(mSpin);
+        const quint32 background = static_cast<quint32>(m_diagram.ViewOptions->options().BackgroundColour);
+        OpenGL3DViewMain->SetBackGroundColour(background);
+        FrameOrientationOpenGLControl->SetBackgroundColour(background);
         ResetView();
-        m_view->refresh();
+        refresh3D();
     }
     if (m_diagram.Model && TabSheet3DView && m_diagram.Show3DFirst)
         PageControl1->setCurrentWidget(TabSheet3DView);
@@ -183,8 +253,8 @@ void TKelvraCompZoomDlg::pageChanged(int index)
     QWidget* page = PageControl1->widget(index);
     if (page == TabSheet2DView)
         Draw2D();
-    else if (page == TabSheet3DView && m_view)
-        m_view->refresh();
+    else if (page == TabSheet3DView)
+        refresh3D();
 }
 
 void TKelvraCompZoomDlg::updateCaptions()
@@ -200,27 +270,48 @@ void TKelvraCompZoomDlg::MenuItemClick(int Item)
     if (!m_diagram.ViewOptions || Item < 0 || Item >= MenuItems.size())
         return;
     const bool on = ToggleViewOption(*m_diagram.ViewOptions, Item);
-    if (m_view)
-        m_view->refresh();
+    refresh3D();
     MenuItems[Item]->setText(ShowHideCaption(MenuItems[Item]->text(), on));
 }
 
 void TKelvraCompZoomDlg::ResetView()
 {
-    if (m_view)
-        m_view->resetView();
+    if (OpenGL3DViewMain && m_diagram.Model)
+        OpenGL3DViewMain->SetViewingPositionForVolume(m_diagram.Model->GetBoundingVolume());
+}
+
+bool TKelvraCompZoomDlg::DumpPicture(QImage& Picture)
+{
+    if (!OpenGL3DViewMain)
+        return false;
+    Picture = QImage(100, 100, QImage::Format_RGB32);
+    const bool orientation = FrameOrientationOpenGLControl->isVisible();
+    const bool toolBar = FrameOpenGLToolBar->isVisible();
+    const bool panel = PanelSavePicture->isVisible();
+    FrameOrientationOpenGLControl->hide();
+    FrameOpenGLToolBar->hide();
+    PanelSavePicture->hide();
+    QApplication::processEvents();
+    OpenGL3DViewMain->repaint();
+    const bool ok = OpenGL3DViewMain->DumpToBitmap(Picture);
+    FrameOrientationOpenGLControl->setVisible(orientation);
+    FrameOpenGLToolBar->setVisible(toolBar);
+    PanelSavePicture->setVisible(panel);
+    return ok;
 }
 
 void TKelvraCompZoomDlg::SavePictureClick()
 {
-    if (!m_view || !pictureFileChooser)
+    if (!OpenGL3DViewMain || !pictureFileChooser)
         return;
     const QString file = pictureFileChooser();
     if (file.isEmpty())
         return;
-    const QImage picture = m_view->picture();
+    QImage picture;
     QString error;
-    if (!SavePicture(picture, file, &error))
+    if (!DumpPicture(picture))
+        error = QStringLiteral("The 3-D view could not be read for \"%1\".").arg(file);
+    if (!error.isEmpty() || !SavePicture(picture, file, &error))
         newkelvrawerr::KELVRAShowMessage(error, m_application, m_screen);
 }
 

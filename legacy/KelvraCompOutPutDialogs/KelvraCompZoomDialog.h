@@ -19,28 +19,9 @@ class QWidget;
 namespace KelvraCompOutPutDialogs {
 
 class TDiagramPaintBox;
-
-// The 3-D page's view of a model. The dialog makes one through the
-// installed maker when it is given a model; without a maker the page says
-// that the 3-D view is not available.
-class TZoom3DView {
-public:
-    virtual ~TZoom3DView() = default;
-    virtual QWidget* widget() = 0;
-    // redraw after an option changed or the page came to the front
-    virtual void refresh() = 0;
-    // fit the view to the model's bounding volume
-    virtual void resetView() = 0;
-    // the view as a picture, without the orientation frame, the tool bar
-    // and the save panel
-    virtual QImage picture() = 0;
-};
-using Zoom3DViewMaker =
-    std::function<std::unique_ptr<TZoom3DView>(QWidget* Parent, ZoomDiagram& Diagram, std::function<void()> DoubleClick)>;
-// Installs the maker; gives back the one before (empty: none).
-Zoom3DViewMaker SetZoom3DViewMaker(Zoom3DViewMaker Maker);
-
-inline const QString No3DViewText = QStringLiteral("The 3-D view is not available.");
+class TFrameOpenGLToolBar;
+class TFrameOrientationOpenGLControl;
+class TKELVRAOpenGLControl;
 
 // The zoom and 3-D view dialog.
 class TKelvraCompZoomDlg : public QDialog {
@@ -54,13 +35,15 @@ public:
     QWidget* TabSheet2DView = nullptr;
     QWidget* TabSheet3DView = nullptr;  // none without a model
     TDiagramPaintBox* PaintBox1 = nullptr;
+    TKELVRAOpenGLControl* OpenGL3DViewMain = nullptr;   // on the 3-D page
+    TFrameOrientationOpenGLControl* FrameOrientationOpenGLControl = nullptr;
+    TFrameOpenGLToolBar* FrameOpenGLToolBar = nullptr;
     QWidget* PanelSavePicture = nullptr;
     QPushButton* btnPicture = nullptr;
     QMenu* PopupMenu3DView = nullptr;
     QList<QAction*> MenuItems;          // the seven switches, in menu order
 
     const QImage& screenBitmap() const { return ScreenBitMap; }
-    TZoom3DView* view3D() const { return m_view.get(); }
 
     // The menu rule: item k's flag flipped, the view refreshed, the caption
     // turned to the flag's state.
@@ -69,6 +52,9 @@ public:
     // The save-picture command; the file name comes from the chooser
     // (empty: cancelled). A failed write is reported.
     void SavePictureClick();
+    // The view as the picture is saved: without the orientation frame, the
+    // tool bar and the save panel; false without a 3-D view.
+    bool DumpPicture(QImage& Picture);
     std::function<QString()> pictureFileChooser;
 
     // Draws the 2-D page at the paint box's size.
@@ -80,12 +66,15 @@ protected:
 private:
     void updateCaptions();
     void pageChanged(int index);
+    void make3DPage();
+    void makeModel(int Mode, int& PictureStart, int& NumberOfLists);
+    void refresh3D();
 
     ZoomDiagram& m_diagram;
     TKelvraApplication* m_application;
     const TKelvraScreen* m_screen;
     QImage ScreenBitMap;
-    std::unique_ptr<TZoom3DView> m_view;
+    std::unique_ptr<ViewOptionsClass> m_ownOptions; // a model handed without options
     bool m_shown = false;
 };
 

@@ -10,7 +10,6 @@
 #include <array>
 
 class KXCanvas;
-class KelvraComp3DModelClass;
 class TDynamicLoadData;
 class TKelvraCompCalcData;
 class TKelvraSystemData;
@@ -24,6 +23,8 @@ struct ViewOptionsSaveDataType;
 // page, the label and symbol switches of its 3-D page's menu, and the
 // saved picture.
 namespace KelvraCompOutPutDialogs {
+
+class KelvraComp3DModelClass;
 
 // The diagram the zoom view enlarges and the objects it is drawn from. The
 // location and load lists of the combination are read from the
