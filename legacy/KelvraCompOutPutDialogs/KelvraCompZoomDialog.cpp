@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -30,6 +32,14 @@ namespace KelvraCompOutPutDialogs {
 namespace {
 
 const QColor Silver(0xC0, 0xC0, 0xC0);
+
+// Whether the display gives the viewer's kind of OpenGL context.
+bool openGLAvailable()
+{
+    QOpenGLContext context;
+    context.setFormat(TKELVRAOpenGLControl::surfaceFormat());
+    return context.create();
+}
 
 } // namespace
 
@@ -114,6 +124,12 @@ void TKelvraCompZoomDlg::make3DPage()
     auto* page = new QVBoxLayout(TabSheet3DView);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
+    PageControl1->addTab(TabSheet3DView, QStringLiteral("3DView"));
+    if (!openGLAvailable()) {
+        // a display without OpenGL: the page says so instead of failing
+        page->addWidget(new QLabel(No3DViewText, TabSheet3DView), 1, Qt::AlignCenter);
+        return;
+    }
     FrameOpenGLToolBar = new TFrameOpenGLToolBar(TabSheet3DView);
     FrameOpenGLToolBar->setObjectName(QStringLiteral("FrameOpenGLToolBar"));
     page->addWidget(FrameOpenGLToolBar);
@@ -169,7 +185,6 @@ void TKelvraCompZoomDlg::make3DPage()
     save->addStretch(1);
     page->addWidget(PanelSavePicture);
     connect(btnPicture, &QPushButton::clicked, this, &TKelvraCompZoomDlg::SavePictureClick);
-    PageControl1->addTab(TabSheet3DView, QStringLiteral("3DView"));
 }
 
 void TKelvraCompZoomDlg::makeModel(int, int&, int&)
@@ -229,7 +244,7 @@ void TKelvraCompZoomDlg::showEvent(QShowEvent* event)
     // 2: tabs only with a model
     PageControl1->tabBar()->setVisible(m_diagram.Model != nullptr);
     // 3: the 3-D page fitted to the model
-    if (m_diagram.Model && OpenGL3DViewMain) {
+    if (OpenGL3DViewMain) {
         OpenGL3DViewMain->Camera().SetMoveMode(mSpin);
         const quint32 background = static_cast<quint32>(m_diagram.ViewOptions->options().BackgroundColour);
         OpenGL3DViewMain->SetBackGroundColour(background);
@@ -285,9 +300,9 @@ bool TKelvraCompZoomDlg::DumpPicture(QImage& Picture)
     if (!OpenGL3DViewMain)
         return false;
     Picture = QImage(100, 100, QImage::Format_RGB32);
-    const bool orientation = FrameOrientationOpenGLControl->isVisible();
-    const bool toolBar = FrameOpenGLToolBar->isVisible();
-    const bool panel = PanelSavePicture->isVisible();
+    const bool orientation = !FrameOrientationOpenGLControl->isHidden();
+    const bool toolBar = !FrameOpenGLToolBar->isHidden();
+    const bool panel = !PanelSavePicture->isHidden();
     FrameOrientationOpenGLControl->hide();
     FrameOpenGLToolBar->hide();
     PanelSavePicture->hide();
