@@ -236,6 +236,7 @@ DiagramsLayout TStressDiagrams::Draw(KXCanvas& Canvas, int Axis, int H)
         return layout;
     TKelvracompData& member = *m_objects.Member;
     const int other = otherAxis(m_axis);
+    H = std::max(H, 1);
     const int loadHeight = LoadDiagramHeight(H);
     int x = 0;
     int bottom = 0;
@@ -361,25 +362,29 @@ PrintResult TStressDiagrams::Print(TKELVRAPrinter& Printer, KXCanvas& Reference,
     o.Application = m_objects.Application;
     o.Screen = m_objects.Screen;
     bool ok = false;
-    const bool ran = PrintGuarded([&] {
-        Printer.SetTitle(QStringLiteral("Member Calculations"));
-        Printer.BeginDoc();
-        try {
+    bool ran = false;
+    try {
+        ran = PrintGuarded([&] {
+            Printer.SetTitle(QStringLiteral("Member Calculations"));
+            Printer.BeginDoc();
             ok = KelvraCompPrintUnit::PrintCalcs(&Printer, nullptr, &Printer.GetCanvas(), Reference, c, c, false,
                                                  false, m_objects.UseHalfLayEqn,
                                                  Axis == 2 ? LA_Yaxis_ : LA_Xaxis_, o, 0, -1, false, true);
-        } catch (...) {
-            if (Printer.Printing())
+            if (ok)
+                Printer.EndDoc();
+            else
                 Printer.Abort();
-            throw;
-        }
-        if (ok)
-            Printer.EndDoc();
-        else
+        });
+    } catch (...) {
+        ran = false;
+    }
+    // whatever stopped the printout, the job is not left open
+    if (Printer.Printing()) {
+        try {
             Printer.Abort();
-    });
-    if (!ran && Printer.Printing())
-        Printer.Abort();
+        } catch (...) {
+        }
+    }
     return ran && ok ? PrintResult::Printed : PrintResult::Failed;
 }
 

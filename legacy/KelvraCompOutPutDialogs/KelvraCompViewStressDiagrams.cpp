@@ -196,8 +196,8 @@ void TViewStressDiagramsdlg::showEvent(QShowEvent* event)
     try {
         m_diagrams.CalculateAll();
     } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
+        // the calculation reports its own errors; what it raised beyond
+        // them leaves the combinations calculated so far
     }
     QApplication::restoreOverrideCursor();
     m_reference = deviceImage(QSize(8, 8), *DummyCanvas);
