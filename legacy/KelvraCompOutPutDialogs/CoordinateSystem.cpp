@@ -41,23 +41,41 @@ void startDrawing()
     glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
 }
 
-// Caps at 0 and at +shift along X and the side quads between them.
+// Inside an open glBegin(GL_TRIANGLES): the polygon through the points
+// (forward or in reverse) as the fan from its first point that OpenGL
+// makes of a polygon.
+void polygonAsTriangles(const FacePointListClass& points, bool reverse, double shift)
+{
+    const int n = points.count();
+    const auto at = [&](int k) { return shifted(points.GetItem(reverse ? n - k : k + 1)->Point(), shift); };
+    for (int k = 1; k + 1 < n; ++k) {
+        vertex(at(0));
+        vertex(at(k));
+        vertex(at(k + 1));
+    }
+}
+
+// Inside an open glBegin(GL_TRIANGLES): the quad (a, b, c, d) with its normal.
+void quadAsTriangles(const TPoint3D& a, const TPoint3D& b, const TPoint3D& c, const TPoint3D& d)
+{
+    const TPoint3D n = getNormal3D(a, b, c);
+    glNormal3d(n.X, n.Y, n.Z);
+    for (const TPoint3D* p : {&a, &b, &c, &a, &c, &d})
+        vertex(*p);
+}
+
+// Caps at 0 and at +shift along X and the side quads between them, as one
+// batch of triangles.
 void extrude(const FacePointListClass& points, double shift)
 {
     const int n = points.count();
-    glBegin(GL_POLYGON);
-    for (int i = n; i >= 1; --i)
-        vertex(points.GetItem(i)->Point());
-    glEnd();
-    glBegin(GL_POLYGON);
-    for (int i = 1; i <= n; ++i)
-        vertex(shifted(points.GetItem(i)->Point(), shift));
-    glEnd();
-    glBegin(GL_QUADS);
+    glBegin(GL_TRIANGLES);
+    polygonAsTriangles(points, true, 0);
+    polygonAsTriangles(points, false, shift);
     for (int i = 1; i < n; ++i) {
         const TPoint3D& a = points.GetItem(i)->Point();
         const TPoint3D& b = points.GetItem(i + 1)->Point();
-        Set4PointPlaneVertexes(a, b, shifted(b, shift), shifted(a, shift));
+        quadAsTriangles(a, b, shifted(b, shift), shifted(a, shift));
     }
     glEnd();
 }
@@ -225,14 +243,11 @@ void ArrowClass::BuildOpenGL(TKELVRAOpenGLControl& control, const ViewOptionsCla
         RecalculateDrawingPoints();
     glPushMatrix();
     const int n = p_FacePoints.count();
-    glBegin(GL_POLYGON);
-    for (int i = n; i >= 1; --i)
-        vertex(p_FacePoints.GetItem(i)->Point());
-    glEnd();
     const TPoint3D apex{saveRec.Length / 1000.0, 0, 0};
-    glBegin(GL_QUADS);
+    glBegin(GL_TRIANGLES);
+    polygonAsTriangles(p_FacePoints, true, 0);
     for (int i = 1; i < n; ++i)
-        Set4PointPlaneVertexes(p_FacePoints.GetItem(i)->Point(), p_FacePoints.GetItem(i + 1)->Point(), apex, apex);
+        quadAsTriangles(p_FacePoints.GetItem(i)->Point(), p_FacePoints.GetItem(i + 1)->Point(), apex, apex);
     glEnd();
     glPopMatrix();
 }

@@ -63,6 +63,9 @@ void TFrameOrientationOpenGLControl::GL3DOrientationMakeModel(int, int&, int&)
     glEnable(GL_CULL_FACE);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     view.FlatLight();
+    // the lines take the line colour as their material under the flat light
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     SetOpenGLColor(pLineColour);
     struct Axis {
         double lines[3][6];

@@ -5,9 +5,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QVBoxLayout>
 #include <QPainterPath>
+#include <QTransform>
 #include <QSurfaceFormat>
 #include <QTimerEvent>
 
@@ -107,8 +112,16 @@ void DrawFrontCharacter(TKELVRAOpenGLControl& control, const QByteArray& text, d
         glRotated(180, 0, 1, 0);
     glScaled(size, size, 0.05 * size);
     glTranslated(-control.StringWidth(text) / 2, -control.StringHeight(text) / 2, 0);
-    if (!text.isEmpty())
+    GLint renderMode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &renderMode);
+    if (renderMode != GL_RENDER) {
+        // Mesa's selection and feedback do not survive calling the glyph
+        // lists: the same geometry is drawn directly
+        for (const char c : text)
+            control.emitGlyph(static_cast<unsigned char>(c));
+    } else if (!text.isEmpty()) {
         glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.constData());
+    }
     glPopMatrix();
 }
 
@@ -295,13 +308,87 @@ void GLCameraClass::RefreshGLPoint(GLPointClass*)
 
 // ---------------------------------------------------------------- control
 
+// The OpenGL surface: it draws through the control and leaves the mouse to it.
+class TKELVRAOpenGLControl::Surface : public QOpenGLWidget {
+public:
+    explicit Surface(TKELVRAOpenGLControl* control) : QOpenGLWidget(control), m_control(control)
+    {
+        setFormat(TKELVRAOpenGLControl::surfaceFormat());
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void initializeGL() override { m_control->initializeGL(); }
+    void paintGL() override { m_control->paintGL(); }
+
+private:
+    TKELVRAOpenGLControl* m_control;
+};
+
+bool TKELVRAOpenGLControl::openGLAvailable()
+{
+    static const bool available = [] {
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return false; // no surface for QOpenGLWidget there
+        QOpenGLContext probe;
+        probe.setFormat(surfaceFormat());
+        return probe.create();
+    }();
+    return available;
+}
+
 TKELVRAOpenGLControl::TKELVRAOpenGLControl(QWidget* owner)
-    : QOpenGLWidget(owner), p_lights(std::make_unique<GLLightsClass>(this)),
+    : QWidget(owner), p_lights(std::make_unique<GLLightsClass>(this)),
       p_camera(std::make_unique<GLCameraClass>(this))
 {
-    setFormat(surfaceFormat());
     setMouseTracking(false);
     setCursor(Qt::ArrowCursor);
+    if (openGLAvailable()) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_surface = new Surface(this);
+        layout->addWidget(m_surface);
+    }
+}
+
+bool TKELVRAOpenGLControl::isValid() const
+{
+    return m_surface && m_surface->isValid();
+}
+
+QOpenGLContext* TKELVRAOpenGLControl::context() const
+{
+    return m_surface ? m_surface->context() : nullptr;
+}
+
+void TKELVRAOpenGLControl::makeCurrent()
+{
+    if (m_surface)
+        m_surface->makeCurrent();
+}
+
+void TKELVRAOpenGLControl::doneCurrent()
+{
+    if (m_surface)
+        m_surface->doneCurrent();
+}
+
+QImage TKELVRAOpenGLControl::grabFramebuffer()
+{
+    return m_surface ? m_surface->grabFramebuffer() : QImage();
+}
+
+void TKELVRAOpenGLControl::paintEvent(QPaintEvent*)
+{
+    if (m_surface) {
+        m_surface->update(); // a repaint of the control is one of its surface
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(static_cast<int>(p_backgroundColour & 0xFF),
+                                    static_cast<int>((p_backgroundColour >> 8) & 0xFF),
+                                    static_cast<int>((p_backgroundColour >> 16) & 0xFF)));
 }
 
 TKELVRAOpenGLControl::~TKELVRAOpenGLControl()
@@ -353,9 +440,9 @@ void TKELVRAOpenGLControl::initializeGL()
                   (ctx->format().profile() != QSurfaceFormat::CoreProfile);
     m_fontWidth.fill(0);
     m_fontHeight.fill(0);
+    m_glyphs.fill(nullptr);
 }
 
-void TKELVRAOpenGLControl::resizeGL(int, int) { }
 
 void TKELVRAOpenGLControl::Perspective(double aspect)
 {
@@ -400,6 +487,11 @@ void TKELVRAOpenGLControl::SetupViewing()
 
 void TKELVRAOpenGLControl::Lighting()
 {
+    // without shading every surface shows its plain colour: no scene
+    // ambient on top of the lights' full ambient
+    const bool plain = !p_hiddenSurfaceRemoval || p_flatLighting;
+    const GLfloat sceneAmbient[4] = {plain ? 0.0f : 0.2f, plain ? 0.0f : 0.2f, plain ? 0.0f : 0.2f, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient);
     glEnable(GL_LIGHTING);
     for (int i = 0; i < 8; ++i)
         p_lights->GetIt(GL_LIGHT0 + i)->Setup();
@@ -415,6 +507,8 @@ void TKELVRAOpenGLControl::FlatLight()
     glLightfv(GL_LIGHT0, GL_SPECULAR, zero);
     glLightfv(GL_LIGHT0, GL_POSITION, position);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_FALSE);
+    const GLfloat noSceneAmbient[4] = {0, 0, 0, 1};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, noSceneAmbient);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     for (int i = 1; i < 8; ++i)
@@ -468,7 +562,7 @@ void TKELVRAOpenGLControl::paintGL()
 int TKELVRAOpenGLControl::GetObjectAt(int X, int Y)
 {
     update();
-    if (!m_contextOk || !context())
+    if (!m_surface || !m_contextOk || !context())
         return -1;
     makeCurrent();
     if (QOpenGLContext::currentContext() != context())
@@ -636,12 +730,76 @@ bool TKELVRAOpenGLControl::glyphMade(int code) const
     return std::abs(fontWidth(code)) >= 1e-6 && std::abs(fontHeight(code)) >= 1e-6;
 }
 
+struct TKELVRAOpenGLControl::GlyphGeometry {
+    std::vector<ViewerTessellator::Primitive> front;
+    std::vector<ViewerTessellator::Primitive> back;
+    std::vector<std::vector<TPoint3D>> contours;
+    double advance = 0;
+};
+
+namespace {
+
+// Inside an open glBegin(GL_TRIANGLES): the triangles the tessellator made.
+void emitTriangles(const std::vector<ViewerTessellator::Primitive>& primitives)
+{
+    for (const ViewerTessellator::Primitive& p : primitives)
+        if (p.mode == GL_TRIANGLES)
+            for (const TPoint3D& v : p.vertices)
+                glVertex3d(v.X, v.Y, v.Z);
+}
+
+// Whatever else it made, each in its own primitive.
+void emitNonTriangles(const std::vector<ViewerTessellator::Primitive>& primitives)
+{
+    for (const ViewerTessellator::Primitive& p : primitives) {
+        if (p.mode == GL_TRIANGLES)
+            continue;
+        glBegin(p.mode);
+        for (const TPoint3D& v : p.vertices)
+            glVertex3d(v.X, v.Y, v.Z);
+        glEnd();
+    }
+}
+
+} // namespace
+
+void TKELVRAOpenGLControl::emitGlyph(int code) const
+{
+    const std::shared_ptr<const GlyphGeometry>& g = m_glyphs.at(static_cast<size_t>(code & 0xFF));
+    if (!g)
+        return;
+    // faces and sides as one batch of triangles: one draw per glyph
+    glBegin(GL_TRIANGLES);
+    glNormal3d(0, 0, 1);
+    emitTriangles(g->front);
+    glNormal3d(0, 0, -1);
+    emitTriangles(g->back);
+    for (const std::vector<TPoint3D>& contour : g->contours) {
+        for (size_t i = 0; i < contour.size(); ++i) {
+            const TPoint3D& a = contour[i];
+            const TPoint3D& b = contour[(i + 1) % contour.size()];
+            const TPoint3D a1{a.X, a.Y, -GlyphExtrusion};
+            const TPoint3D b1{b.X, b.Y, -GlyphExtrusion};
+            const TPoint3D n = getNormal3D(a, b, b1);
+            glNormal3d(n.X, n.Y, n.Z);
+            for (const TPoint3D* p : {&a, &b, &b1, &a, &b1, &a1})
+                glVertex3d(p->X, p->Y, p->Z);
+        }
+    }
+    glEnd();
+    emitNonTriangles(g->front);
+    emitNonTriangles(g->back);
+    glTranslated(g->advance, 0, 0);
+}
+
 void TKELVRAOpenGLControl::MakePartialFont(int first, int count)
 {
     if (!m_contextOk)
         return;
-    // the outlines are taken at a large size and scaled to one em
+    // the metrics are taken at a large size, the outlines flattened as at
+    // 48 pixels (labels are a few millimetres high), both scaled to one em
     constexpr double pixelSize = 256.0;
+    constexpr double outlineSize = 48.0;
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(static_cast<int>(pixelSize));
     font.setWeight(QFont::Normal);
@@ -654,10 +812,11 @@ void TKELVRAOpenGLControl::MakePartialFont(int first, int count)
         QPainterPath path;
         path.addText(0, 0, font, QString(ch));
         std::vector<std::vector<TPoint3D>> contours;
-        for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+        const QTransform toOutline = QTransform::fromScale(outlineSize / pixelSize, outlineSize / pixelSize);
+        for (const QPolygonF& polygon : path.toSubpathPolygons(toOutline)) {
             std::vector<TPoint3D> contour;
             for (const QPointF& p : polygon)
-                contour.push_back(TPoint3D{p.x() / pixelSize, -p.y() / pixelSize, 0});
+                contour.push_back(TPoint3D{p.x() / outlineSize, -p.y() / outlineSize, 0});
             if (contour.size() > 1 && contour.front() == contour.back())
                 contour.pop_back();
             if (contour.size() >= 3)
@@ -668,27 +827,19 @@ void TKELVRAOpenGLControl::MakePartialFont(int first, int count)
         m_fontWidth.at(static_cast<size_t>(code)) = advance > 1e-6 ? advance : 1e-3;
         m_fontHeight.at(static_cast<size_t>(code)) = box.height() > 0 ? box.height() / pixelSize : 1e-3;
 
-        const GLuint list = static_cast<GLuint>(FontListBase + code);
-        glNewList(list, GL_COMPILE);
-        // front face at z = 0, back face at -extrusion, and the sides
+        auto geometry = std::make_shared<GlyphGeometry>();
         std::vector<std::vector<TPoint3D>> backs = contours;
         for (std::vector<TPoint3D>& contour : backs)
             for (TPoint3D& p : contour)
                 p.Z = -GlyphExtrusion;
-        glNormal3d(0, 0, 1);
-        ViewerTessellator::tessellate(contours, false, GLU_TESS_WINDING_ODD);
-        glNormal3d(0, 0, -1);
-        ViewerTessellator::tessellate(backs, true, GLU_TESS_WINDING_ODD);
-        for (const std::vector<TPoint3D>& contour : contours) {
-            glBegin(GL_QUADS);
-            for (size_t i = 0; i < contour.size(); ++i) {
-                const TPoint3D& a = contour[i];
-                const TPoint3D& b = contour[(i + 1) % contour.size()];
-                Set4PointPlaneVertexes(a, b, TPoint3D{b.X, b.Y, -GlyphExtrusion}, TPoint3D{a.X, a.Y, -GlyphExtrusion});
-            }
-            glEnd();
-        }
-        glTranslated(advance, 0, 0);
+        // front face at z = 0, back face at -extrusion, and the sides
+        ViewerTessellator::tessellateInto(contours, false, GLU_TESS_WINDING_ODD, geometry->front);
+        ViewerTessellator::tessellateInto(backs, true, GLU_TESS_WINDING_ODD, geometry->back);
+        geometry->contours = std::move(contours);
+        geometry->advance = advance;
+        m_glyphs.at(static_cast<size_t>(code)) = geometry;
+        glNewList(static_cast<GLuint>(FontListBase + code), GL_COMPILE);
+        emitGlyph(code);
         glEndList();
     }
 }
@@ -804,7 +955,7 @@ void TKELVRAOpenGLControl::timerEvent(QTimerEvent* event)
     if (event->timerId() == m_timerId)
         OnTimer();
     else
-        QOpenGLWidget::timerEvent(event);
+        QWidget::timerEvent(event);
 }
 
 void TKELVRAOpenGLControl::mouseReleaseEvent(QMouseEvent* event)
@@ -831,7 +982,7 @@ void TKELVRAOpenGLControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The double click arrives in place of the second press, so the press
     // it swallows is this one: no drag starts and the flag stays clear.
-    QOpenGLWidget::mouseDoubleClickEvent(event);
+    QWidget::mouseDoubleClickEvent(event);
     if (OnDblClick)
         OnDblClick();
     doubleClick = false;

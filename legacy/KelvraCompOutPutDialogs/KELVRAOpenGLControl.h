@@ -6,13 +6,14 @@
 #include <QColor>
 #include <QCursor>
 #include <QImage>
-#include <QOpenGLWidget>
+#include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
 
-class QWidget;
+class QOpenGLContext;
+class QSurfaceFormat;
 
 namespace KelvraCompOutPutDialogs {
 
@@ -185,8 +186,11 @@ public:
 
 // An OpenGL view (compatibility profile: immediate mode, matrix stack,
 // lights, display lists and selection) whose owner emits the scene in
-// OnMakeModel on every paint and every pick.
-class TKELVRAOpenGLControl : public QOpenGLWidget {
+// OnMakeModel on every paint and every pick. The drawing surface is a
+// QOpenGLWidget filling the control, made only where the platform can draw
+// with OpenGL; elsewhere (the offscreen platform of the tests) the control
+// shows its background and has no context.
+class TKELVRAOpenGLControl : public QWidget {
 public:
     using MakeModelEvent = std::function<void(int mode, int& pictureStart, int& numberOfLists)>;
     using ClickXYEvent = std::function<void(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)>;
@@ -256,6 +260,9 @@ public:
     // (needs the context current).
     void MakePartialFont(int first, int count);
     bool glyphMade(int code) const;
+    // The glyph's geometry drawn directly, ending with its advance (what
+    // its list holds; selection mode draws it this way).
+    void emitGlyph(int code) const;
     double fontWidth(int code) const { return m_fontWidth.at(static_cast<size_t>(code & 0xFF)); }
     double fontHeight(int code) const { return m_fontHeight.at(static_cast<size_t>(code & 0xFF)); }
 
@@ -266,6 +273,15 @@ public:
 
     // Whether the last initialisation obtained a usable context.
     bool hasContext() const { return m_contextOk; }
+    // Whether this platform can give the control an OpenGL surface.
+    static bool openGLAvailable();
+    // The surface's context and frame, as QOpenGLWidget has them (no
+    // context and a null image without a surface).
+    bool isValid() const;
+    QOpenGLContext* context() const;
+    void makeCurrent();
+    void doneCurrent();
+    QImage grabFramebuffer();
     // The cursor of a screen slot 15 .. 20, drawn by the viewer.
     static QCursor slotCursor(int slot);
     int timerOneInterval() const { return m_timerId ? m_timerInterval : 0; }
@@ -274,9 +290,9 @@ public:
     void stopTimerOne();
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
-    void resizeGL(int w, int h) override;
+    virtual void initializeGL();
+    virtual void paintGL();
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -284,6 +300,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    class Surface;
+    friend class Surface;
     void Select(Qt::KeyboardModifiers shift, int X, int Y);
     void Perspective(double aspect);
     void Orthographic(double aspect);
@@ -308,12 +326,15 @@ private:
     bool p_selectObjects = true;
     bool p_drawSolid = false;
     int p_pictureStart = 1;
+    struct GlyphGeometry;
+    std::array<std::shared_ptr<const GlyphGeometry>, 256> m_glyphs{};
     std::array<double, 256> m_fontWidth{};
     std::array<double, 256> m_fontHeight{};
     bool m_contextOk = false;
     int m_timerId = 0;
     int m_timerInterval = 0;
     bool m_cursorIsPanHand = false;
+    Surface* m_surface = nullptr;
 };
 
 // Free helpers of the 3-D objects.

@@ -70,11 +70,13 @@ void SimpleMemberProfileClass::SetModified()
 
 void SimpleMemberProfileClass::AddFacePoint(const TPoint3D& point)
 {
+    ++m_outlineGeneration;
     p_FacePoints.add(new FacePoint1Class(this, point));
 }
 
 void SimpleMemberProfileClass::AddBackFacePoint(const TPoint3D& point)
 {
+    ++m_outlineGeneration;
     p_FacePoints1.add(new FacePoint1Class(this, point));
 }
 
@@ -163,6 +165,7 @@ void SimpleMemberProfileClass::RecalculateDrawingPoints()
     p_Gap = RealToInt::roundHalfEvenToInt(std::max(GetTotalDepth(), GetTotalWidth()) * 0.025);
     p_FacePoints.clear();
     p_FacePoints1.clear();
+    ++m_outlineGeneration;
 }
 
 void SimpleMemberProfileClass::Set3DColor(const ViewOptionsClass& viewOptions)
@@ -178,17 +181,24 @@ quint32 SimpleMemberProfileClass::Get3DColor(const ViewOptionsClass&) const
     return 0xFF0000;
 }
 
-TPoint3D SimpleMemberProfileClass::basePiecePlacement(int piece) const
+PiecePlacement SimpleMemberProfileClass::piecePlacement(int piece) const
 {
+    PiecePlacement placement;
     if (p_Width >= p_Depth)
-        return TPoint3D{0, (piece - 1) * (p_Depth + p_Gap) * 0.001, 0};
-    return TPoint3D{0, 0, -(piece - 1) * (p_Width + p_Gap) * 0.001};
+        placement.translation = TPoint3D{0, (piece - 1) * (p_Depth + p_Gap) * 0.001, 0};
+    else
+        placement.translation = TPoint3D{0, 0, -(piece - 1) * (p_Width + p_Gap) * 0.001};
+    return placement;
 }
 
 void SimpleMemberProfileClass::AdjustLocalPosition(int piece)
 {
-    const TPoint3D t = basePiecePlacement(piece);
+    const PiecePlacement placement = piecePlacement(piece);
+    const TPoint3D& t = placement.translation;
     glTranslated(t.X, t.Y, t.Z);
+    if (placement.rotationAxis >= 0)
+        glRotated(placement.rotationDegrees, placement.rotationAxis == 0 ? 1 : 0, placement.rotationAxis == 1 ? 1 : 0,
+                  placement.rotationAxis == 2 ? 1 : 0);
 }
 
 void SimpleMemberProfileClass::SetDefaultLength()
@@ -252,29 +262,67 @@ TDoubleVolume SimpleMemberProfileClass::GetBoundingVolume() const
     return v;
 }
 
+namespace {
+
+// The faces at x: their triangles inside the open glBegin(GL_TRIANGLES)
+// (others = false), or whatever else the tessellator made (others = true).
+void emitFaces(const std::vector<ViewerTessellator::Primitive>& faces, double x, bool others)
+{
+    for (const ViewerTessellator::Primitive& p : faces) {
+        if ((p.mode == GL_TRIANGLES) == others)
+            continue;
+        if (others)
+            glBegin(p.mode);
+        for (const TPoint3D& v : p.vertices)
+            glVertex3d(x, v.Y, v.Z);
+        if (others)
+            glEnd();
+    }
+}
+
+} // namespace
+
 void SimpleMemberProfileClass::emitGeometry(bool twoD)
 {
     const int n = p_FacePoints.count();
-    const double backX = p_Length * 0.001;
-    std::vector<std::vector<TPoint3D>> front(1);
-    std::vector<std::vector<TPoint3D>> back(1);
-    for (int i = 1; i <= n; ++i)
-        front[0].push_back(p_FacePoints.GetItem(i)->Point());
-    for (int i = 1; i <= p_FacePoints1.count(); ++i) {
-        TPoint3D p = p_FacePoints1.GetItem(i)->Point();
-        p.X = backX; // the length of this build (a 2-D slice is 1 mm)
-        back[0].push_back(p);
+    const int nBack = p_FacePoints1.count();
+    // the faces are tessellated again only when the outline was rebuilt
+    if (m_tessellatedGeneration != m_outlineGeneration) {
+        std::vector<std::vector<TPoint3D>> front(1);
+        std::vector<std::vector<TPoint3D>> back(1);
+        for (int i = 1; i <= n; ++i)
+            front[0].push_back(p_FacePoints.GetItem(i)->Point());
+        for (int i = 1; i <= nBack; ++i)
+            back[0].push_back(p_FacePoints1.GetItem(i)->Point());
+        m_frontFaces.clear();
+        m_backFaces.clear();
+        // a failed tessellation leaves what it made so far: that face is interrupted
+        ViewerTessellator::tessellateInto(front, true, GLU_TESS_WINDING_ODD, m_frontFaces);
+        ViewerTessellator::tessellateInto(back, false, GLU_TESS_WINDING_ODD, m_backFaces);
+        m_tessellatedGeneration = m_outlineGeneration;
     }
-    ViewerTessellator::tessellate(front, true, GLU_TESS_WINDING_ODD);
-    ViewerTessellator::tessellate(back, false, GLU_TESS_WINDING_ODD);
-    if (twoD)
-        return;
-    const int m = std::min(n, static_cast<int>(back[0].size()));
-    glBegin(GL_QUADS);
-    for (int b = 0; b + 1 < m; ++b)
-        Set4PointPlaneVertexes(front[0][static_cast<size_t>(b)], front[0][static_cast<size_t>(b + 1)],
-                               back[0][static_cast<size_t>(b + 1)], back[0][static_cast<size_t>(b)]);
+    const double backX = p_Length * 0.001; // the length of this build (a 2-D slice is 1 mm)
+    // both faces and the sides in one batch of triangles
+    glBegin(GL_TRIANGLES);
+    emitFaces(m_frontFaces, 0.0, false);
+    emitFaces(m_backFaces, backX, false);
+    const int m = twoD ? 0 : std::min(n, nBack);
+    for (int b = 1; b < m; ++b) {
+        const TPoint3D f1 = p_FacePoints.GetItem(b)->Point();
+        const TPoint3D f2 = p_FacePoints.GetItem(b + 1)->Point();
+        TPoint3D b1 = p_FacePoints1.GetItem(b)->Point();
+        TPoint3D b2 = p_FacePoints1.GetItem(b + 1)->Point();
+        b1.X = backX;
+        b2.X = backX;
+        // the quad (f1, f2, b2, b1) with its normal, as two triangles
+        const TPoint3D normal = getNormal3D(f1, f2, b2);
+        glNormal3d(normal.X, normal.Y, normal.Z);
+        for (const TPoint3D* p : std::initializer_list<const TPoint3D*>{&f1, &f2, &b2, &f1, &b2, &b1})
+            glVertex3d(p->X, p->Y, p->Z);
+    }
     glEnd();
+    emitFaces(m_frontFaces, 0.0, true);
+    emitFaces(m_backFaces, backX, true);
 }
 
 void SimpleMemberProfileClass::BuildOpenGL(TKELVRAOpenGLControl& control, const ViewOptionsClass& viewOptions)

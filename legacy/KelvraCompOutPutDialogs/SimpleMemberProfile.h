@@ -1,5 +1,6 @@
 #pragma once
 
+#include "legacy/KelvraCompOutPutDialogs/ViewerTessellator.h"
 #include "legacy/KelvraCompOutPutDialogs/ZMSelectableObject.h"
 #include "model/objects/FacePoint1Class.h"
 
@@ -22,6 +23,14 @@ public:
 
 private:
     std::vector<SimpleMemberProfileClass*> m_items;
+};
+
+// Where piece k of a profile goes: a translation (drawing units), then an
+// optional rotation about axis 0 = X, 1 = Y, 2 = Z.
+struct PiecePlacement {
+    TPoint3D translation;
+    int rotationAxis = -1;
+    double rotationDegrees = 0;
 };
 
 // A member section extruded along +X from 0 to its length; the outline
@@ -84,8 +93,9 @@ public:
     virtual void RecalculateDrawingPoints();
     virtual void Set3DColor(const ViewOptionsClass& viewOptions);
     virtual quint32 Get3DColor(const ViewOptionsClass& viewOptions) const;
-    // Places piece k (1 .. numberOf) in the current matrix.
+    // Places piece k (1 .. numberOf) in the current matrix (piecePlacement).
     virtual void AdjustLocalPosition(int piece);
+    virtual PiecePlacement piecePlacement(int piece) const;
     virtual void SetDefaultLength();
     virtual void PastePropertiesTo(SimpleMemberProfileClass& target) const;
 
@@ -94,8 +104,6 @@ public:
     void SetModified() override;
 
 protected:
-    // The piece-k translation of the base (timber) placement, in drawing units.
-    TPoint3D basePiecePlacement(int piece) const;
     // Adds an outline point (z, y) in mm to both faces.
     void addOutline(double z, double y);
     void setLengthDirect(double mm) { p_Length = mm; }
@@ -120,6 +128,11 @@ protected:
 
 private:
     std::vector<std::unique_ptr<SimpleMemberProfileClass>> m_ownedAdditional;
+    // the faces as the tessellator left them, made once per outline
+    std::vector<ViewerTessellator::Primitive> m_frontFaces;
+    std::vector<ViewerTessellator::Primitive> m_backFaces;
+    int m_outlineGeneration = 0;
+    int m_tessellatedGeneration = -1;
 };
 
 // Registers the profile classes (after the arrows), in the order the

@@ -3,8 +3,6 @@
 #include "core/maths/KelvraCompMath.h"
 #include "model/objects/ViewOptionsClass.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 
 namespace KelvraCompOutPutDialogs {
@@ -74,14 +72,18 @@ quint32 SteelMemberProfileClass::Get3DColor(const ViewOptionsClass& viewOptions)
     return colour(viewOptions.options().SteelColor);
 }
 
-void SteelMemberProfileClass::AdjustLocalPosition(int piece)
+PiecePlacement SteelMemberProfileClass::piecePlacement(int piece) const
 {
+    PiecePlacement placement;
     if (p_NumberOf == 2 && piece == 1) {
-        glTranslated(p_Length * 0.001, 0, -p_Width * 0.001);
-        glRotated(180, 0, 1, 0);
-        return;
+        // back to back: the first piece mirrored in place
+        placement.translation = TPoint3D{p_Length * 0.001, 0, -p_Width * 0.001};
+        placement.rotationAxis = 1;
+        placement.rotationDegrees = 180;
+        return placement;
     }
-    glTranslated(0, 0, -(piece - 1) * (p_Gap + p_Width) * 0.001);
+    placement.translation = TPoint3D{0, 0, -(piece - 1) * (p_Gap + p_Width) * 0.001};
+    return placement;
 }
 
 void SteelMemberProfileClass::PastePropertiesTo(SimpleMemberProfileClass& target) const
@@ -293,9 +295,11 @@ double CirculiarHollowSectionsClass::GetTotalWidth() const
     return p_NumberOf * p_Depth + (p_NumberOf - 1) * p_Gap;
 }
 
-void CirculiarHollowSectionsClass::AdjustLocalPosition(int piece)
+PiecePlacement CirculiarHollowSectionsClass::piecePlacement(int piece) const
 {
-    glTranslated(0, 0, -(piece - 1) * (p_Gap + p_Depth) * 0.001);
+    PiecePlacement placement;
+    placement.translation = TPoint3D{0, 0, -(piece - 1) * (p_Gap + p_Depth) * 0.001};
+    return placement;
 }
 
 // ---------------------------------------------------------------- purlins
@@ -358,16 +362,19 @@ double PurlinClass::GetTotalWidth() const
     return SteelMemberProfileClass::GetTotalWidth();
 }
 
-void PurlinClass::AdjustLocalPosition(int piece)
+PiecePlacement PurlinClass::piecePlacement(int piece) const
 {
-    if (!p_IsZType) {
-        SteelMemberProfileClass::AdjustLocalPosition(piece);
-        return;
-    }
+    if (!p_IsZType)
+        return SteelMemberProfileClass::piecePlacement(piece);
+    PiecePlacement placement;
     if (piece == 2) {
-        glTranslated(0, (p_Depth - p_FlangeThickness) * 0.001, -(2 * p_Width - 2 * p_WebThickness) * 0.001);
-        glRotated(180, 1, 0, 0);
+        // the second Z nests turned over into the first
+        placement.translation =
+            TPoint3D{0, (p_Depth - p_FlangeThickness) * 0.001, -(2 * p_Width - 2 * p_WebThickness) * 0.001};
+        placement.rotationAxis = 0;
+        placement.rotationDegrees = 180;
     }
+    return placement;
 }
 
 void PurlinClass::PastePropertiesTo(SimpleMemberProfileClass& target) const

@@ -25,7 +25,7 @@ public:
     double GetTotalDepth() const override;
     double GetTotalWidth() const override;
     quint32 Get3DColor(const ViewOptionsClass& viewOptions) const override;
-    void AdjustLocalPosition(int piece) override;
+    PiecePlacement piecePlacement(int piece) const override;
     void PastePropertiesTo(SimpleMemberProfileClass& target) const override;
 
 protected:
@@ -68,7 +68,7 @@ public:
     quint32 Get3DColor(const ViewOptionsClass& viewOptions) const override;
     void RecalculateDrawingPoints() override;
     double GetTotalWidth() const override;
-    void AdjustLocalPosition(int piece) override;
+    PiecePlacement piecePlacement(int piece) const override;
 };
 
 class PurlinClass : public SteelMemberProfileClass {
@@ -81,7 +81,7 @@ public:
     quint32 Get3DColor(const ViewOptionsClass& viewOptions) const override;
     void RecalculateDrawingPoints() override;
     double GetTotalWidth() const override;
-    void AdjustLocalPosition(int piece) override;
+    PiecePlacement piecePlacement(int piece) const override;
     void PastePropertiesTo(SimpleMemberProfileClass& target) const override;
 
 private:

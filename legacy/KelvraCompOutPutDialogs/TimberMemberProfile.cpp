@@ -3,8 +3,6 @@
 #include "core/maths/KelvraCompMath.h"
 #include "model/objects/ViewOptionsClass.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -169,9 +167,11 @@ void TimberManufacturedClass::RecalculateDrawingPoints()
     setCalculated(true);
 }
 
-void TimberManufacturedClass::AdjustLocalPosition(int piece)
+PiecePlacement TimberManufacturedClass::piecePlacement(int piece) const
 {
-    glTranslated(0, 0, -(piece - 1) * (p_FlangeWidth + p_Gap) * 0.001);
+    PiecePlacement placement;
+    placement.translation = TPoint3D{0, 0, -(piece - 1) * (p_FlangeWidth + p_Gap) * 0.001};
+    return placement;
 }
 
 void TimberManufacturedClass::PastePropertiesTo(SimpleMemberProfileClass& target) const

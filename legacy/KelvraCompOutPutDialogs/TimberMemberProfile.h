@@ -53,7 +53,7 @@ public:
     double GetTotalWidth() const override;
     quint32 Get3DColor(const ViewOptionsClass& viewOptions) const override;
     void RecalculateDrawingPoints() override;
-    void AdjustLocalPosition(int piece) override;
+    PiecePlacement piecePlacement(int piece) const override;
     void PastePropertiesTo(SimpleMemberProfileClass& target) const override;
 
 private:

@@ -14,7 +14,25 @@ namespace {
 struct TessState {
     std::deque<std::array<GLdouble, 3>> vertices; // stable addresses
     bool failed = false;
+    std::vector<Primitive>* capture = nullptr;
 };
+
+void GLAPIENTRY onBeginData(GLenum type, void* user)
+{
+    static_cast<TessState*>(user)->capture->push_back(Primitive{type, {}});
+}
+
+void GLAPIENTRY onEndData(void*) { }
+
+// Asking for edge flags makes the tessellator hand out plain triangles,
+// one primitive per polygon, instead of many small fans and strips.
+void GLAPIENTRY onEdgeFlagData(GLboolean, void*) { }
+
+void GLAPIENTRY onVertexData(void* data, void* user)
+{
+    const auto* v = static_cast<const GLdouble*>(data);
+    static_cast<TessState*>(user)->capture->back().vertices.push_back(TPoint3D{v[0], v[1], v[2]});
+}
 
 void GLAPIENTRY onBegin(GLenum type)
 {
@@ -51,15 +69,26 @@ using CallbackFn = void(GLAPIENTRY*)();
 
 } // namespace
 
-bool tessellate(const std::vector<std::vector<TPoint3D>>& contours, bool reverse, unsigned winding)
+namespace {
+
+bool run(const std::vector<std::vector<TPoint3D>>& contours, bool reverse, unsigned winding,
+         std::vector<Primitive>* capture)
 {
     std::unique_ptr<GLUtesselator, TessDeleter> tess(gluNewTess());
     if (!tess)
         return false;
     TessState state;
-    gluTessCallback(tess.get(), GLU_TESS_BEGIN, reinterpret_cast<CallbackFn>(&onBegin));
-    gluTessCallback(tess.get(), GLU_TESS_END, reinterpret_cast<CallbackFn>(&onEnd));
-    gluTessCallback(tess.get(), GLU_TESS_VERTEX, reinterpret_cast<CallbackFn>(&onVertex));
+    state.capture = capture;
+    if (capture) {
+        gluTessCallback(tess.get(), GLU_TESS_BEGIN_DATA, reinterpret_cast<CallbackFn>(&onBeginData));
+        gluTessCallback(tess.get(), GLU_TESS_END_DATA, reinterpret_cast<CallbackFn>(&onEndData));
+        gluTessCallback(tess.get(), GLU_TESS_VERTEX_DATA, reinterpret_cast<CallbackFn>(&onVertexData));
+        gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<CallbackFn>(&onEdgeFlagData));
+    } else {
+        gluTessCallback(tess.get(), GLU_TESS_BEGIN, reinterpret_cast<CallbackFn>(&onBegin));
+        gluTessCallback(tess.get(), GLU_TESS_END, reinterpret_cast<CallbackFn>(&onEnd));
+        gluTessCallback(tess.get(), GLU_TESS_VERTEX, reinterpret_cast<CallbackFn>(&onVertex));
+    }
     gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, reinterpret_cast<CallbackFn>(&onCombine));
     gluTessCallback(tess.get(), GLU_TESS_ERROR_DATA, reinterpret_cast<CallbackFn>(&onError));
     gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE, winding);
@@ -78,6 +107,19 @@ bool tessellate(const std::vector<std::vector<TPoint3D>>& contours, bool reverse
     }
     gluTessEndPolygon(tess.get());
     return !state.failed;
+}
+
+} // namespace
+
+bool tessellate(const std::vector<std::vector<TPoint3D>>& contours, bool reverse, unsigned winding)
+{
+    return run(contours, reverse, winding, nullptr);
+}
+
+bool tessellateInto(const std::vector<std::vector<TPoint3D>>& contours, bool reverse, unsigned winding,
+                    std::vector<Primitive>& out)
+{
+    return run(contours, reverse, winding, &out);
 }
 
 } // namespace KelvraCompOutPutDialogs::ViewerTessellator
