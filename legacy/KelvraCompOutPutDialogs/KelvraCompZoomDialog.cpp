@@ -17,9 +17,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
-#include <QOpenGLContext>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -32,14 +30,6 @@ namespace KelvraCompOutPutDialogs {
 namespace {
 
 const QColor Silver(0xC0, 0xC0, 0xC0);
-
-// Whether the display gives the viewer's kind of OpenGL context.
-bool openGLAvailable()
-{
-    QOpenGLContext context;
-    context.setFormat(TKELVRAOpenGLControl::surfaceFormat());
-    return context.create();
-}
 
 } // namespace
 
@@ -125,11 +115,6 @@ void TKelvraCompZoomDlg::make3DPage()
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     PageControl1->addTab(TabSheet3DView, QStringLiteral("3DView"));
-    if (!openGLAvailable()) {
-        // a display without OpenGL: the page says so instead of failing
-        page->addWidget(new QLabel(No3DViewText, TabSheet3DView), 1, Qt::AlignCenter);
-        return;
-    }
     FrameOpenGLToolBar = new TFrameOpenGLToolBar(TabSheet3DView);
     FrameOpenGLToolBar->setObjectName(QStringLiteral("FrameOpenGLToolBar"));
     page->addWidget(FrameOpenGLToolBar);

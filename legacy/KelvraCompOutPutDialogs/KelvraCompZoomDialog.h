@@ -23,9 +23,6 @@ class TFrameOpenGLToolBar;
 class TFrameOrientationOpenGLControl;
 class TKELVRAOpenGLControl;
 
-// What the 3-D page shows on a display without OpenGL.
-inline const QString No3DViewText = QStringLiteral("The 3-D view is not available on this display.");
-
 // The zoom and 3-D view dialog.
 class TKelvraCompZoomDlg : public QDialog {
 public:

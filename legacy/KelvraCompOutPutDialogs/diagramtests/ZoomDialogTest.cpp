@@ -2,6 +2,8 @@
 
 #include "core/files/AtomicSave.h"
 #include "core/guitests/GuiTestApp.h"
+#include "legacy/KelvraCompOutPutDialogs/FrameOrientationOpenGLControl.h"
+#include "legacy/KelvraCompOutPutDialogs/KELVRAOpenGLControl.h"
 #include "legacy/KelvraCompOutPutDialogs/KelvraComp3DModel.h"
 #include "legacy/KelvraCompOutPutDialogs/KelvraCompDiagramPaintBox.h"
 #include "legacy/KelvraCompOutPutDialogs/KelvraCompZoomDialog.h"
@@ -12,7 +14,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -131,7 +132,7 @@ TEST(ZoomMenuRule, EachItemFlipsItsOwnOptionAndTwoClicksRestoreIt)
     zoom.close();
 }
 
-TEST(ZoomDialog, WithAModelOnADisplayWithoutOpenGLThe3DPageSaysSo)
+TEST(ZoomDialog, WithAModelOnADisplayWithoutOpenGLBothPagesAreThere)
 {
     Zoomed z(false, 2, 1);
     ViewOptionsClass options;
@@ -145,16 +146,23 @@ TEST(ZoomDialog, WithAModelOnADisplayWithoutOpenGLThe3DPageSaysSo)
     EXPECT_EQ(zoom.PageControl1->count(), 2);
     EXPECT_TRUE(zoom.PageControl1->tabBar()->isVisible());
     EXPECT_EQ(zoom.PageControl1->currentWidget(), zoom.TabSheet3DView);
-    // the offscreen test platform has no OpenGL
-    EXPECT_EQ(zoom.OpenGL3DViewMain, nullptr);
-    const QList<QLabel*> labels = zoom.TabSheet3DView->findChildren<QLabel*>();
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.first()->text(), No3DViewText);
+    // the offscreen test platform has no OpenGL: the viewer is there and
+    // draws nothing
+    ASSERT_NE(zoom.OpenGL3DViewMain, nullptr);
+    EXPECT_FALSE(zoom.OpenGL3DViewMain->hasContext());
+    EXPECT_EQ(zoom.OpenGL3DViewMain->Buddy, zoom.FrameOrientationOpenGLControl->GL3DOrientation);
     // the menu still switches the options
     zoom.MenuItems[0]->trigger();
     EXPECT_FALSE(options.options().ShowMemberNumbers);
     zoom.ResetView();
-    zoom.SavePictureClick();
+    // no picture to save: said so, nothing written
+    const QString file = z.m.folder.file(QStringLiteral("view.png"));
+    zoom.pictureFileChooser = [&] { return file; };
+    ScriptedPrompts prompts({mrOk});
+    zoom.btnPicture->click();
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(file));
+    EXPECT_FALSE(QFile::exists(file));
     zoom.close();
 }
 
