@@ -20,6 +20,23 @@ using namespace KelvraCompOutPutDialogs;
 
 namespace {
 
+// One application for the run, left to the end of the process: Mesa's
+// software driver frees its caches only when the X display closes, so the
+// display stays open (and the driver loaded) through the leak check.
+class KeepDisplayOpen final : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "zoom3d_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QApplication(argc, argv);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const keepDisplayOpen =
+    ::testing::AddGlobalTestEnvironment(new KeepDisplayOpen);
+
 // A Windows colour value (red in the low byte) as a colour.
 QColor colourOf(quint32 value)
 {
