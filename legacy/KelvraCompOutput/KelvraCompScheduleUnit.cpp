@@ -311,34 +311,21 @@ void SetPointer(TMembSched*& List, TMembSched*& Current, TKelvracompData& Member
         QString weight = weightNote(m, TimberProp, SteelProp, SystemSettings);
         if (mat == u'S')
             CheckForWebStiffners(m, DataBasePath, weight);
+        // the parts of the option's notes, each on a line of its own (run
+        // together, a weight would read "162 kgPaint")
+        QStringList parts;
         if (!e.Notes.isEmpty()) {
             if (n == 2)
                 e.Notes = QStringLiteral("^(1)^ ") + e.Notes;
             if (!(ownNotes.isEmpty() && weight.isEmpty() && reinforcement.isEmpty() && !it)) {
-                e.Notes += CRLF + QStringLiteral("^(") + Int_to_Str(n) + QStringLiteral(")^ ") + weight;
-                if (!reinforcement.isEmpty()) {
-                    e.Notes += reinforcement;
-                    if (!ownNotes.isEmpty())
-                        e.Notes += CRLF;
-                }
-                if (it)
-                    e.Notes += plate + CRLF;
-                e.Notes += ownNotes;
+                parts << weight << reinforcement << plate << ownNotes;
+                parts.removeAll(QString());
+                e.Notes += CRLF + QStringLiteral("^(") + Int_to_Str(n) + QStringLiteral(")^ ") + parts.join(CRLF);
             }
         } else {
-            if (!reinforcement.isEmpty()) {
-                e.Notes += reinforcement;
-                if (!ownNotes.isEmpty())
-                    e.Notes += CRLF;
-            }
-            if (it)
-                e.Notes += plate;
-            e.Notes += weight;
-            if (!ownNotes.isEmpty()) {
-                if (!e.Notes.isEmpty())
-                    e.Notes += CRLF;
-                e.Notes += ownNotes;
-            }
+            parts << reinforcement << plate << weight << ownNotes;
+            parts.removeAll(QString());
+            e.Notes = parts.join(CRLF);
         }
     }
     fillSize(*e.Timb, mark, m, TimberProp, SteelProp);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace ScheduleTests;
 
 namespace {
@@ -317,4 +319,34 @@ TEST(ScheduleList, MarkWithoutSectionIsReportedAndKept)
     ASSERT_EQ(all.size(), 1u);
     EXPECT_TRUE(job.stopMark.isEmpty());
     EXPECT_EQ(all[0]->StartTimb->size, QStringLiteral("190x45"));
+}
+
+// With weights shown: the weight note leads a plain mark's notes, and each
+// further option's part holds its weight and its own notes on lines of
+// their own.
+TEST(ScheduleList, WeightNotesOfPlainMarksAndOptions)
+{
+    ScheduleJob job;
+    job.design.PutShowWeights(true);
+    job.design.PutMinWeight(0);
+    const QString beams = QStringLiteral("Universal Beams");
+    job.add(steelMark(QStringLiteral("S1"), beams, QStringLiteral("310UB40.4"), QStringLiteral("300PLUS"),
+                      QStringLiteral("Paint")));
+    TBeamDetails first = steelMark(QStringLiteral("S5-1"), beams, QStringLiteral("310UB40.4"),
+                                   QStringLiteral("300PLUS"), QStringLiteral("first"));
+    first.LD_Mark = QStringLiteral("S5");
+    TBeamDetails second = steelMark(QStringLiteral("S5-2"), beams, QStringLiteral("310UB40.4"),
+                                    QStringLiteral("300PLUS"), QStringLiteral("second"));
+    second.LD_Mark = QStringLiteral("S5");
+    job.add(first);
+    job.add(second);
+    const auto all = entries(job.build());
+    ASSERT_EQ(all.size(), 2u);
+    // 4 m of the section's mass per metre, in whole kilograms
+    TSteelProp section;
+    ASSERT_TRUE(section.Load(scheduleData(), beams, QStringLiteral("310UB40.4"), QStringLiteral("300PLUS"), 1, true));
+    const QString weight = QStringLiteral("Total weight = ") +
+                           QString::number(std::nearbyint(4.0 * section.GetSD_Mass()), 'f', 0) + QStringLiteral(" kg");
+    EXPECT_EQ(all[0]->Notes, weight + QStringLiteral("\r\nPaint"));
+    EXPECT_EQ(all[1]->Notes, QStringLiteral("^(1)^ first\r\n^(2)^ ") + weight + QStringLiteral("\r\nsecond"));
 }
