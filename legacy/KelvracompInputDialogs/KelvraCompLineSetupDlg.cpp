@@ -271,11 +271,16 @@ TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Setup Name"), this));
     ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->lineEdit()->installEventFilter(this);
     layout->addWidget(ComboBox1);
     const QStringList captions{" Member ", " Restraints ", " Loads ", " Stress Diagrams ",
                                " Critical Location Per Action ", " Critical Location Overall "};
+    const QStringList colorNames{"MemberColor",   "RestraintColor", "LoadsColor",
+                                 "StressColor",   "CriticalColor",  "OverAllCriticalColor"};
+    const QStringList thicknessNames{"MemberThickness", "RestraintsThickness", "LoadsThickness",
+                                     "StressThickness", "CriticalThickness",   "OverAllCriticalThickness"};
     auto* grid = new QGridLayout;
     for (int k = 0; k < LineKindCount; ++k) {
         auto* box = new QGroupBox(captions.at(k), this);
@@ -284,7 +289,9 @@ TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent,
         Colors[k]->setMaxVisibleItems(6);
         for (int i = 0; i < ColorCount; ++i)
             Colors[k]->addItem(swatch(GetColor(i)), GetColorName(i));
+        Colors[k]->setObjectName(colorNames.at(k));
         Thicknesses[k] = new QSpinBox(box);
+        Thicknesses[k]->setObjectName(thicknessNames.at(k));
         Thicknesses[k]->setRange(1, 6);
         row->addWidget(Colors[k]);
         row->addWidget(Thicknesses[k]);
@@ -303,14 +310,17 @@ TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent,
     }
     layout->addLayout(grid);
     ShowBoldFonts = new QCheckBox(QStringLiteral("Fonts appear bold when size < 6"), this);
+    ShowBoldFonts->setObjectName(QStringLiteral("ShowBoldFonts"));
     layout->addWidget(ShowBoldFonts);
     layout->addWidget(new QLabel(QStringLiteral("NOTE : Colors will only appear if the print in\n"
                                                 "color option has been turned on."),
                                  this));
     auto* previews = new QHBoxLayout;
     LoadImage = new QLabel(this);
+    LoadImage->setObjectName(QStringLiteral("LoadImage"));
     LoadImage->setFixedSize(PreviewWidth, PreviewHeight);
     StressImage = new QLabel(this);
+    StressImage->setObjectName(QStringLiteral("StressImage"));
     StressImage->setFixedSize(PreviewWidth, PreviewHeight);
     previews->addWidget(LoadImage);
     previews->addWidget(StressImage);
@@ -319,6 +329,7 @@ TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent,
                                                 "appear in the above diagrams."),
                                  this));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OkBtn"));
     ok->setDefault(true);
     layout->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, &TLineSetupDialog::OkBtnClick);

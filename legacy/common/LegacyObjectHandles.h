@@ -16,6 +16,7 @@ class TDynamicLoadData;    /* load cases, combinations and load factors of one a
 class TKelvraCompCalcData; /* calculation results */
 class TTimberProp;         /* timber properties of a size */
 class TSteelProp;          /* steel properties of a section */
+class TClientData;         /* the client and job details of a job */
 #else
 typedef struct TKelvracompData TKelvracompData;
 typedef struct TKelvraSystemData TKelvraSystemData;
@@ -24,4 +25,5 @@ typedef struct TDynamicLoadData TDynamicLoadData;
 typedef struct TKelvraCompCalcData TKelvraCompCalcData;
 typedef struct TTimberProp TTimberProp;
 typedef struct TSteelProp TSteelProp;
+typedef struct TClientData TClientData;
 #endif
