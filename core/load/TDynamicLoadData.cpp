@@ -670,13 +670,14 @@ bool TDynamicLoadData::Load(const QString& FPath, const QString& FName, const QS
     return false;
 }
 
-bool TDynamicLoadData::Save(const QString& FPath, const QString& FName, const QString& Mark, LoadAxis Axis)
+bool TDynamicLoadData::Save(const QString& FPath, const QString& FName, const QString& Mark, LoadAxis Axis,
+                            bool EightBit)
 {
     m_lastError.clear();
     DLD.Mark = Mark.left(15);
     DLD.Axis = Axis;
     const QString path = DLDFile::fileName(FPath, FName);
-    const bool eightBit = DLDFile::eightBitFile(FName);
+    const bool eightBit = EightBit || DLDFile::eightBitFile(FName);
     QString why;
     const auto unreadable = [&] {
         // never replace a file we could not read with this one record

@@ -3,6 +3,8 @@
 // empty text 06 00) or a long one (tag 12) beyond 255 bytes. Each file is
 // walked value by value by a reader of its own (a Python script) and
 // compared with the values the records hold.
+#include "KelvracompInputDialogs.h"
+
 #include "legacy/KelvracompInputDialogs/KelvraCompDefaultModels.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompLineSetupDlg.h"
 
@@ -161,4 +163,26 @@ TEST(EightBitModelFiles, TheLineSetupsTheDialogSavesHoldWindows1252TextsOnly)
     EXPECT_TRUE(onlyEightBitTexts(lines));
     EXPECT_EQ(countOf(lines, shortText("Plotter \xe9")), 1);
     EXPECT_EQ(countOf(lines, shortText("Default")), 1);
+}
+
+TEST(EightBitModelFiles, TheLoadDataTheLibrarySavesForAJobHoldWindows1252TextsOnly)
+{
+    TestFolder folder;
+    TDynamicLoadData loads;
+    loads.PutNumOfBaseLoadCases(1);
+    loads.PutBaseTyp(1, QStringLiteral("U"));
+    loads.PutBaseMag(1, QString::fromUtf8("2.5 'caf\u00e9 roof"));
+    const std::string path = folder.path().toStdString();
+    ASSERT_TRUE(DynamicLoadDataSave(&loads, path.c_str(), "JOB", "B1", 1));
+    const QStringList lines = walk(folder.file(QStringLiteral("JOB.DLD")));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("END"));
+    EXPECT_TRUE(onlyEightBitTexts(lines));
+    EXPECT_EQ(countOf(lines, shortText("2.5 'caf\xe9 roof")), 1);
+    EXPECT_EQ(countOf(lines, shortText("B1")), 1);
+
+    // the job's file keeps its name; the suite's own writer keeps its tags
+    TDynamicLoadData wide = loads;
+    ASSERT_TRUE(wide.Save(folder.path(), QStringLiteral("NEW"), QStringLiteral("B1"), LA_Xaxis_));
+    EXPECT_FALSE(onlyEightBitTexts(walk(folder.file(QStringLiteral("NEW.DLD")))));
 }
