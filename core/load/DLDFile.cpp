@@ -162,7 +162,14 @@ void fixedInto(FixedString<N>& field, const char* p, int units)
 
 QString fileName(const QString& FPath, const QString& FName)
 {
+    if (eightBitFile(FName))
+        return FPath + FName;
     return FPath + FName + QStringLiteral(".DLD");
+}
+
+bool eightBitFile(const QString& FName)
+{
+    return FName.contains(QLatin1String(".SYS"), Qt::CaseInsensitive);
 }
 
 void WriteMark(TKXWriter& w, const TDLD& d)
@@ -418,11 +425,12 @@ bool readRecord(const QByteArray& bytes, const RecordExtent& extent, TDLD& recor
 }
 
 QByteArray withRecord(const QByteArray& bytes, const std::vector<RecordExtent>& extents, int replace,
-                      const TDLD& record)
+                      const TDLD& record, bool eightBit)
 {
     QByteArray fresh;
     {
         TKXWriter w(&fresh);
+        w.SetEightBitStrings(eightBit);
         WriteMark(w, record);
     }
     const qint32 count = static_cast<qint32>(extents.size()) + (replace < 0 ? 1 : 0);
@@ -512,11 +520,12 @@ bool readFile(const QString& path, Contents& contents, QString& message)
     return readFileBytes(path, bytes, message) && readBytes(bytes, contents, message);
 }
 
-QByteArray toBytes(const std::vector<TDLD>& records)
+QByteArray toBytes(const std::vector<TDLD>& records, bool eightBit)
 {
     QByteArray bytes;
     {
         TKXWriter w(&bytes);
+        w.SetEightBitStrings(eightBit);
         w.WriteInteger(CurrentVersion);
         w.WriteInteger(static_cast<qint32>(records.size()));
         for (const TDLD& d : records)
@@ -540,9 +549,9 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString& message)
     return AtomicSave::saveFile(path, bytes, &message);
 }
 
-bool writeFile(const QString& path, const std::vector<TDLD>& records, QString& message)
+bool writeFile(const QString& path, const std::vector<TDLD>& records, QString& message, bool eightBit)
 {
-    return writeBytes(path, toBytes(records), message);
+    return writeBytes(path, toBytes(records, eightBit), message);
 }
 
 } // namespace DLDFile

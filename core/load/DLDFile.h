@@ -27,7 +27,13 @@ struct Contents {
     std::vector<TDLD> records;
 };
 
+// FPath + FName + ".DLD"; a name that holds ".SYS" (the older family's
+// system files, such as the default models' "DLDKelvraCompModel.SYS") is
+// complete as it stands.
 QString fileName(const QString& FPath, const QString& FName);
+// True for the files of the older family, whose texts are 8-bit strings
+// only (TWriter::SetEightBitStrings): the names that hold ".SYS".
+bool eightBitFile(const QString& FName);
 
 // Reads a whole file of any layout. A damaged file, or one whose counts
 // exceed the tables of a record, gives false and a message; nothing is
@@ -47,8 +53,9 @@ std::vector<TDLD> asStored(const std::vector<TDLD>& records);
 
 // Writes the records in version 6 through the atomic save: the old file
 // is replaced only once the new one is written whole.
-bool writeFile(const QString& path, const std::vector<TDLD>& records, QString& message);
-QByteArray toBytes(const std::vector<TDLD>& records);
+// eightBit: every text as an 8-bit Windows-1252 string.
+bool writeFile(const QString& path, const std::vector<TDLD>& records, QString& message, bool eightBit = false);
+QByteArray toBytes(const std::vector<TDLD>& records, bool eightBit = false);
 
 // The layout of a file's bytes: its stream version 1..6, or 0 for the
 // fixed-record layout.
@@ -70,9 +77,9 @@ bool indexRecords(const QByteArray& bytes, std::vector<RecordExtent>& extents, Q
 bool readRecord(const QByteArray& bytes, const RecordExtent& extent, TDLD& record, QString& message);
 // Version-6 bytes of the records at `extents`, copied as they are, with the
 // one at index `replace` replaced by `record`, or `record` appended when
-// `replace` is -1.
+// `replace` is -1; eightBit as for toBytes (for `record`).
 QByteArray withRecord(const QByteArray& bytes, const std::vector<RecordExtent>& extents, int replace,
-                      const TDLD& record);
+                      const TDLD& record, bool eightBit = false);
 
 // One record in the version-6 layout. ReadMark raises TKXReadError.
 void WriteMark(TKXWriter& writer, const TDLD& record);

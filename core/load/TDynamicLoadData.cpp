@@ -654,7 +654,7 @@ bool TDynamicLoadData::Load(const QString& FPath, const QString& FName, const QS
         return unreadable();
     // this load sees what every later load of the upgraded file sees
     contents.records = DLDFile::asStored(contents.records);
-    if (!DLDFile::writeFile(path, contents.records, why)) {
+    if (!DLDFile::writeFile(path, contents.records, why, DLDFile::eightBitFile(FName))) {
         m_lastError = QStringLiteral("The load data file %1 could not be brought up to date: %2\n"
                                      "The file was left as it was.")
                           .arg(path, why);
@@ -670,12 +670,14 @@ bool TDynamicLoadData::Load(const QString& FPath, const QString& FName, const QS
     return false;
 }
 
-bool TDynamicLoadData::Save(const QString& FPath, const QString& FName, const QString& Mark, LoadAxis Axis)
+bool TDynamicLoadData::Save(const QString& FPath, const QString& FName, const QString& Mark, LoadAxis Axis,
+                            bool EightBit)
 {
     m_lastError.clear();
     DLD.Mark = Mark.left(15);
     DLD.Axis = Axis;
     const QString path = DLDFile::fileName(FPath, FName);
+    const bool eightBit = EightBit || DLDFile::eightBitFile(FName);
     QString why;
     const auto unreadable = [&] {
         // never replace a file we could not read with this one record
@@ -702,7 +704,7 @@ bool TDynamicLoadData::Save(const QString& FPath, const QString& FName, const QS
                     break;
                 }
             }
-            out = DLDFile::withRecord(bytes, extents, replace, DLD);
+            out = DLDFile::withRecord(bytes, extents, replace, DLD, eightBit);
         } else {
             // an older layout is matched as the upgraded file will hold it
             DLDFile::Contents contents;
@@ -719,10 +721,10 @@ bool TDynamicLoadData::Save(const QString& FPath, const QString& FName, const QS
             }
             if (!replaced)
                 records.push_back(DLD);
-            out = DLDFile::toBytes(records);
+            out = DLDFile::toBytes(records, eightBit);
         }
     } else {
-        out = DLDFile::toBytes({DLD});
+        out = DLDFile::toBytes({DLD}, eightBit);
     }
     if (!DLDFile::writeBytes(path, out, why)) {
         m_lastError = QStringLiteral("The load data file %1 could not be written: %2\n"
@@ -758,7 +760,7 @@ bool TDynamicLoadData::DeleteMark(const QString& FPath, const QString& FName, co
         }
         return true;
     }
-    if (!DLDFile::writeFile(path, kept, why)) {
+    if (!DLDFile::writeFile(path, kept, why, DLDFile::eightBitFile(FName))) {
         m_lastError = QStringLiteral("The load data file %1 could not be written: %2\n"
                                      "The file was left as it was.")
                           .arg(path, why);

@@ -184,13 +184,16 @@ public:
     // creep factor j2 of a base case at a moisture content (%); LComb unused
     double GetJ2(int BCase, int LComb, double Moisture, bool& DataError) const;
 
-    // The file of the job: FPath (ending in a separator) + FName + ".DLD".
+    // The file of the job: FPath (ending in a separator) + FName + ".DLD",
+    // or FPath + FName for a name holding ".SYS" (DLDFile::fileName).
     // Load gives true when the record of Mark and Axis was found; a file
     // that cannot be read gives false, a cleared record and a message in
     // lastError(). Save refuses (false, with a message) to write into a
     // file it cannot read, rather than replace the file with one record.
+    // Save writes the record's texts as 8-bit strings when EightBit is set
+    // (the older family's writers) or the name holds ".SYS".
     bool Load(const QString& FPath, const QString& FName, const QString& Mark, LoadAxis Axis);
-    bool Save(const QString& FPath, const QString& FName, const QString& Mark, LoadAxis Axis);
+    bool Save(const QString& FPath, const QString& FName, const QString& Mark, LoadAxis Axis, bool EightBit = false);
     bool DeleteMark(const QString& FPath, const QString& FName, const QString& Mark);
     QString lastError() const { return m_lastError; }
 

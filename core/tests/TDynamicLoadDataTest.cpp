@@ -206,6 +206,49 @@ TEST(DLDFile, VersionSixBytesAndRoundTrip)
     EXPECT_EQ(b.GetAllowDeflectCant(1, 1), 0.0);
 }
 
+// The older family's files: the same record with every text an 8-bit
+// short string, the empty ones 06 00; the ".SYS" files keep their names.
+TEST(DLDFile, EightBitRecordsAndTheNamesOfSystemFiles)
+{
+    TDLD d;
+    d.Mark = QString::fromUtf8("M\u00b0");
+    d.Axis = LA_Xaxis_;
+    const QByteArray expected = QByteArray::fromHex(
+        "0206" "0201"                  // version 6, one record
+        "06024db0" "09"                // mark "M°" in Windows-1252, X axis
+        "0200" "0200" "0200" "0200"    // B S V C
+        "0200" "0200"                  // F1, F2
+        "08" "0600" "0600" "0200");    // loop: false, "", "", 0
+    EXPECT_EQ(DLDFile::toBytes({d}, true).toHex(), expected.toHex());
+
+    struct Case {
+        const char* name;
+        const char* file;
+        bool eightBit;
+    };
+    for (const Case& c : {Case{"JOB", "/f/JOB.DLD", false}, Case{"DLDKelvraCompModel.SYS", "/f/DLDKelvraCompModel.SYS", true},
+                          Case{"model.sys", "/f/model.sys", true}, Case{"SYSTEM", "/f/SYSTEM.DLD", false}}) {
+        EXPECT_EQ(DLDFile::fileName(QStringLiteral("/f/"), QLatin1String(c.name)), QLatin1String(c.file)) << c.name;
+        EXPECT_EQ(DLDFile::eightBitFile(QLatin1String(c.name)), c.eightBit) << c.name;
+    }
+
+    // Save: asked for, or by the name; a record replaced keeps the others' bytes
+    TestFolder folder;
+    TDynamicLoadData a = givenLoads(QStringLiteral("A"), LA_Xaxis_);
+    ASSERT_TRUE(a.Save(folder.path(), QStringLiteral("JOB"), QStringLiteral("A"), LA_Xaxis_, true));
+    EXPECT_EQ(folder.read(QStringLiteral("JOB.DLD")), DLDFile::toBytes({a.DLD}, true));
+    ASSERT_TRUE(a.Save(folder.path(), QStringLiteral("M.SYS"), QStringLiteral("A"), LA_Xaxis_));
+    EXPECT_EQ(folder.read(QStringLiteral("M.SYS")), DLDFile::toBytes({a.DLD}, true));
+    TDynamicLoadData b = givenLoads(QStringLiteral("B"), LA_Yaxis_);
+    ASSERT_TRUE(b.Save(folder.path(), QStringLiteral("M.SYS"), QStringLiteral("B"), LA_Yaxis_));
+    EXPECT_EQ(folder.read(QStringLiteral("M.SYS")), DLDFile::toBytes({a.DLD, b.DLD}, true));
+    ASSERT_TRUE(b.DeleteMark(folder.path(), QStringLiteral("M.SYS"), QStringLiteral("A")));
+    EXPECT_EQ(folder.read(QStringLiteral("M.SYS")), DLDFile::toBytes({b.DLD}, true));
+    TDynamicLoadData back;
+    ASSERT_TRUE(back.Load(folder.path(), QStringLiteral("M.SYS"), QStringLiteral("B"), LA_Yaxis_));
+    EXPECT_EQ(back.DLD.NumOfBaseLoadCases, b.DLD.NumOfBaseLoadCases);
+}
+
 TEST(DLDFile, SaveReplacesInPlaceAndAppends)
 {
     TestFolder folder;

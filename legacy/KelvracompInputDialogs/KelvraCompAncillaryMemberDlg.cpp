@@ -162,6 +162,11 @@ TAncilliaryMemberDlg::TAncilliaryMemberDlg(const QString& Path, const QString& F
     OKBtn->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setToolTip(QStringLiteral("Ignore changes and return"));
+    StringGrid->setObjectName(QStringLiteral("StringGrid"));
+    AddBtn->setObjectName(QStringLiteral("AddBtn"));
+    btnDelete->setObjectName(QStringLiteral("btnDelete"));
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
     for (QPushButton* b : {AddBtn, btnDelete, OKBtn, cancel})
         row->addWidget(b);
     layout->addLayout(row);

@@ -1,5 +1,12 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompLineSetupDlg.h"
 
+#include "core/files/KXFont.h"
+#include "core/load/TKelvraCompCalcData.h"
+#include "core/print/KXFontMap.h"
+#include "core/print/KXPainterCanvas.h"
+#include "model/settings/KelvraCompProgramSystemData.h"
+#include "model/settings/KelvraCompSystemData.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -131,6 +138,102 @@ void LineSetupEditor::ColorChange(LineKind Kind, int Number)
         SaveData();
 }
 
+namespace {
+
+const QColor PreviewBackground(0xC0, 0xC0, 0xC0); // silver
+
+void startPreview(QImage& image)
+{
+    image = QImage(PreviewWidth, PreviewHeight, QImage::Format_RGB32);
+    image.fill(PreviewBackground);
+}
+
+QFont previewFont(const TKelvraSystemData& settings)
+{
+    KXFont font;
+    settings.GetFontRec(font);
+    return KXFontMap::toQFont(font);
+}
+
+// The combination the previews show: the governing one of the X axis,
+// the first when the member has not been designed.
+int previewCombination(const TKelvraCompCalcData& calc)
+{
+    if (calc.GetXCritCaseNumber() > 0)
+        return calc.GetXCritCaseNumber();
+    const CritRec* crit = calc.GetXTDes_CritResults();
+    return crit && crit->CriticalValues.ldcase > 0 ? crit->CriticalValues.ldcase : 1;
+}
+
+} // namespace
+
+bool ShowLoad(QImage& Image, const QString& SystemFolder, const QString& SetupName, const PreviewObjects& Objects)
+{
+    startPreview(Image);
+    if (!Objects.complete())
+        return false;
+    QPainter painter(&Image);
+    KXPainterCanvas canvas(&Image, &painter);
+    canvas.setFont(previewFont(*Objects.Settings));
+    KelvraDrawMemberandLoads::TDrawMemberState state;
+    KelvraDrawMemberandLoads::TPlotLoadsInput in;
+    in.LC = previewCombination(*Objects.CalcData);
+    in.Axis = 1;
+    in.UseColours = Objects.Settings->GetPrintColor();
+    in.CalcData = Objects.CalcData;
+    in.CompData = Objects.Member;
+    in.TimberProp = Objects.Timber;
+    in.SteelProp = Objects.Steel;
+    in.SystemPath = SystemFolder;
+    in.PrinterName = SetupName;
+    in.SystemData = Objects.Settings;
+    in.Page = Image.size();
+    return KelvraDrawMemberandLoads::PlotLoads(state, canvas, nullptr, TRect{0, 0, Image.width(), Image.height()},
+                                               in);
+}
+
+int ShowStress(QImage& Image, const QString& SystemFolder, const QString& SetupName, const PreviewObjects& Objects,
+               const DiagramDrawer& Draw)
+{
+    startPreview(Image);
+    if (!Objects.complete())
+        return -1;
+    QPainter painter(&Image);
+    KXPainterCanvas canvas(&Image, &painter);
+    canvas.setFont(previewFont(*Objects.Settings));
+    // the diagram reads its line set-up by the name the system settings give
+    TSystemData system;
+    system.PutLineStyleName(SetupName);
+    KelvraResults2::TDetailedCalcsInput in;
+    in.Axis = 1;
+    in.Settings = Objects.Settings;
+    in.SteelProp = Objects.Steel;
+    in.TimberProp = Objects.Timber;
+    in.SystemData = &system;
+    in.ProgramFolder = SystemFolder;
+    in.CalcData = Objects.CalcData;
+    in.Member = Objects.Member;
+    in.Printing = false;
+    in.PrintColour = Objects.Settings->GetPrintColor();
+    in.LC = previewCombination(*Objects.CalcData);
+    in.CriticalLC = in.LC;
+    in.Page = Image.size();
+    const DiagramDrawer draw = Draw ? Draw
+                                    : [](KelvraDrawMemberandLoads::TDrawMemberState& St, KXCanvas& Canvas, ActType Kind,
+                                         const TRect& Slot, const KelvraResults2::TDetailedCalcsInput& In) {
+                                          double largest = 0.0;
+                                          return KelvraResults2::DrawMemberDetails(St, Canvas, Kind, Slot, In,
+                                                                                   largest);
+                                      };
+    const TRect slot{0, 0, Image.width(), Image.height()};
+    for (int kind = Axial; kind <= Deflect; ++kind) {
+        KelvraDrawMemberandLoads::TDrawMemberState state;
+        if (draw(state, canvas, static_cast<ActType>(kind), slot, in))
+            return kind;
+    }
+    return -1;
+}
+
 bool LineSetupEditor::RedrawsLoads(LineKind Kind)
 {
     return Kind == LineKind::Member || Kind == LineKind::Restraints || Kind == LineKind::Loads;
@@ -162,17 +265,22 @@ QIcon swatch(TColor color)
 
 } // namespace
 
-TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent)
-    : QDialog(parent), Editor(SystemFolder)
+TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent, const PreviewObjects& Objects)
+    : QDialog(parent), Editor(SystemFolder), m_folder(SystemFolder), m_objects(Objects)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Setup Name"), this));
     ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->lineEdit()->installEventFilter(this);
     layout->addWidget(ComboBox1);
     const QStringList captions{" Member ", " Restraints ", " Loads ", " Stress Diagrams ",
                                " Critical Location Per Action ", " Critical Location Overall "};
+    const QStringList colorNames{"MemberColor",   "RestraintColor", "LoadsColor",
+                                 "StressColor",   "CriticalColor",  "OverAllCriticalColor"};
+    const QStringList thicknessNames{"MemberThickness", "RestraintsThickness", "LoadsThickness",
+                                     "StressThickness", "CriticalThickness",   "OverAllCriticalThickness"};
     auto* grid = new QGridLayout;
     for (int k = 0; k < LineKindCount; ++k) {
         auto* box = new QGroupBox(captions.at(k), this);
@@ -181,7 +289,9 @@ TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent)
         Colors[k]->setMaxVisibleItems(6);
         for (int i = 0; i < ColorCount; ++i)
             Colors[k]->addItem(swatch(GetColor(i)), GetColorName(i));
+        Colors[k]->setObjectName(colorNames.at(k));
         Thicknesses[k] = new QSpinBox(box);
+        Thicknesses[k]->setObjectName(thicknessNames.at(k));
         Thicknesses[k]->setRange(1, 6);
         row->addWidget(Colors[k]);
         row->addWidget(Thicknesses[k]);
@@ -190,16 +300,36 @@ TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent)
             if (m_filling)
                 return;
             readControls();
-            Editor.ColorChange(static_cast<LineKind>(k), index);
+            const auto kind = static_cast<LineKind>(k);
+            Editor.ColorChange(kind, index);
+            if (LineSetupEditor::RedrawsLoads(kind))
+                ShowLoad();
+            if (LineSetupEditor::RedrawsStress(kind))
+                ShowStress();
         });
     }
     layout->addLayout(grid);
     ShowBoldFonts = new QCheckBox(QStringLiteral("Fonts appear bold when size < 6"), this);
+    ShowBoldFonts->setObjectName(QStringLiteral("ShowBoldFonts"));
     layout->addWidget(ShowBoldFonts);
     layout->addWidget(new QLabel(QStringLiteral("NOTE : Colors will only appear if the print in\n"
                                                 "color option has been turned on."),
                                  this));
+    auto* previews = new QHBoxLayout;
+    LoadImage = new QLabel(this);
+    LoadImage->setObjectName(QStringLiteral("LoadImage"));
+    LoadImage->setFixedSize(PreviewWidth, PreviewHeight);
+    StressImage = new QLabel(this);
+    StressImage->setObjectName(QStringLiteral("StressImage"));
+    StressImage->setFixedSize(PreviewWidth, PreviewHeight);
+    previews->addWidget(LoadImage);
+    previews->addWidget(StressImage);
+    layout->addLayout(previews);
+    layout->addWidget(new QLabel(QStringLiteral("NOTE : Only changes in the color will\n"
+                                                "appear in the above diagrams."),
+                                 this));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OkBtn"));
     ok->setDefault(true);
     layout->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, &TLineSetupDialog::OkBtnClick);
@@ -207,9 +337,25 @@ TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent)
         readControls();
         Editor.ComboBox1Click(ComboBox1->itemText(index));
         showControls();
+        ShowLoad();
+        ShowStress();
     });
     Editor.FormShow();
     showControls();
+    ShowLoad();
+    ShowStress();
+}
+
+void TLineSetupDialog::ShowLoad()
+{
+    KelvraCompLineSetupDlg::ShowLoad(loadPicture, m_folder, Editor.currentName(), m_objects);
+    LoadImage->setPixmap(QPixmap::fromImage(loadPicture));
+}
+
+void TLineSetupDialog::ShowStress()
+{
+    KelvraCompLineSetupDlg::ShowStress(stressPicture, m_folder, Editor.currentName(), m_objects);
+    StressImage->setPixmap(QPixmap::fromImage(stressPicture));
 }
 
 void TLineSetupDialog::readControls()
@@ -255,11 +401,12 @@ void TLineSetupDialog::OkBtnClick()
     accept();
 }
 
-bool ShowLineSetupDialog(const LegacyDialogs::DialogHost& Host, const QString& SystemFolder)
+bool ShowLineSetupDialog(const LegacyDialogs::DialogHost& Host, const QString& SystemFolder,
+                         const PreviewObjects& Objects)
 {
     return LegacyDialogs::ShowHostedDialog<TLineSetupDialog>(
         Host, QStringLiteral("Print Line Setup"),
-        [&](QWidget* owner) { return std::make_unique<TLineSetupDialog>(SystemFolder, owner); },
+        [&](QWidget* owner) { return std::make_unique<TLineSetupDialog>(SystemFolder, owner, Objects); },
         [](TLineSetupDialog&) {});
 }
 

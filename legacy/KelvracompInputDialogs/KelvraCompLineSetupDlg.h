@@ -1,15 +1,28 @@
 #pragma once
 
+#include "core/load/Kelvraatyp.h"
+#include "design/outputs/KelvraDrawMemberandLoads.h"
+#include "design/outputs/KelvraResults2.h"
 #include "legacy/common/LegacyDialogs.h"
 #include "model/settings/KelvraCompLineSetupDataClass.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class KXCanvas;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSpinBox;
+class TKelvraCompCalcData;
+class TKelvraSystemData;
+class TKelvracompData;
+class TSteelProp;
+class TTimberProp;
 
 namespace KelvracompInputDialogs {
 
@@ -75,6 +88,41 @@ private:
     bool m_loading = false;
 };
 
+// What the two previews draw from: the program settings (font, colour
+// printing), the current member and its calculation, and the properties of
+// its material. Without the settings, the member or the calculation the
+// previews stay empty.
+struct PreviewObjects {
+    TKelvraSystemData* Settings = nullptr;
+    TKelvraCompCalcData* CalcData = nullptr;
+    TKelvracompData* Member = nullptr;
+    TTimberProp* Timber = nullptr;
+    TSteelProp* Steel = nullptr;
+
+    bool complete() const { return Settings && CalcData && Member; }
+};
+
+// The size of each preview image.
+constexpr int PreviewWidth = 400;
+constexpr int PreviewHeight = 200;
+
+// The member and its loads over the whole silver image, in the lines of
+// the set-up named (read from "LineData.sys" of the system folder). True
+// when the member was drawn.
+bool ShowLoad(QImage& Image, const QString& SystemFolder, const QString& SetupName, const PreviewObjects& Objects);
+
+// One action diagram of the member; false when it has none to draw.
+using DiagramDrawer = std::function<bool(KelvraDrawMemberandLoads::TDrawMemberState& St, KXCanvas& Canvas,
+                                         ActType Kind, const TRect& Slot,
+                                         const KelvraResults2::TDetailedCalcsInput& In)>;
+
+// The member's stress diagram over the whole silver image: the diagrams of
+// axial force, shear, moment and deflection are tried in that order until
+// one draws. Gives the kind drawn, or -1 when none drew. Draw defaults to
+// the member design pages' diagram.
+int ShowStress(QImage& Image, const QString& SystemFolder, const QString& SetupName, const PreviewObjects& Objects,
+               const DiagramDrawer& Draw = {});
+
 } // namespace KelvraCompLineSetupDlg
 
 // "Print Line Setup": per set-up name the colour and thickness of the six
@@ -84,24 +132,35 @@ class TLineSetupDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit TLineSetupDialog(const QString& SystemFolder, QWidget* parent = nullptr);
+    explicit TLineSetupDialog(const QString& SystemFolder, QWidget* parent = nullptr,
+                              const KelvraCompLineSetupDlg::PreviewObjects& Objects = {});
 
     QComboBox* ComboBox1 = nullptr;
     QComboBox* Colors[KelvraCompLineSetupDlg::LineKindCount] = {};
     QSpinBox* Thicknesses[KelvraCompLineSetupDlg::LineKindCount] = {};
     QCheckBox* ShowBoldFonts = nullptr;
+    QLabel* LoadImage = nullptr;
+    QLabel* StressImage = nullptr;
     KelvraCompLineSetupDlg::LineSetupEditor Editor;
+    // the previews as last drawn
+    QImage loadPicture;
+    QImage stressPicture;
 
     void OkBtnClick();
+    void ShowLoad();
+    void ShowStress();
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void readControls();
     void showControls();
     bool m_filling = false;
+    QString m_folder;
+    KelvraCompLineSetupDlg::PreviewObjects m_objects;
 };
 
-// True when closed with OK.
-bool ShowLineSetupDialog(const LegacyDialogs::DialogHost& Host, const QString& SystemFolder);
+// True when closed with OK. The previews draw the objects given.
+bool ShowLineSetupDialog(const LegacyDialogs::DialogHost& Host, const QString& SystemFolder,
+                         const KelvraCompLineSetupDlg::PreviewObjects& Objects = {});
 
 } // namespace KelvracompInputDialogs

@@ -1,11 +1,13 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompManageMarksDlg.h"
 
+#include "core/controls/newkelvrawerr.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompDeleteMarksDialog.h"
 #include "model/member/MemberFileImage.h"
 #include "model/member/MemberFileMaintenance.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -127,8 +129,35 @@ void ManageMarkOrder::MoveMarkDown()
 
 int ManageMarkOrder::apply(const QString& path, const QString& name, const LegacyDialogs::DialogHost& host)
 {
-    const MessageHost messages{host.application, host.screen};
+    // the moves the shown order takes, one mark at a time from the top
     int moved = 0;
+    {
+        QStringList order = m_fileOrder;
+        for (int i = 0; i < m_list.size() && i < order.size(); ++i) {
+            if (order.at(i) == m_list.at(i))
+                continue;
+            const qsizetype from = order.indexOf(m_list.at(i), i + 1);
+            if (from < 0)
+                break;
+            order.move(from, i);
+            ++moved;
+        }
+    }
+    if (moved == 0)
+        return 0;
+    const MessageHost messages{host.application, host.screen};
+    switch (rewriteInOrder(path, name, messages)) {
+    case Rewrite::Written:
+        m_fileOrder = KelvraCompDeleteMarksDialog::LiveMarks(path, name, 0, host);
+        return moved;
+    case Rewrite::Failed:
+        return 0;
+    case Rewrite::Changed:
+        break;
+    }
+    // the file no longer holds the marks shown: what can still be moved is
+    // moved one mark at a time
+    moved = 0;
     for (int i = 0; i < m_list.size() && i < m_fileOrder.size(); ++i) {
         if (m_fileOrder.at(i) == m_list.at(i))
             continue;
@@ -140,6 +169,51 @@ int ManageMarkOrder::apply(const QString& path, const QString& name, const Legac
         m_fileOrder = KelvraCompDeleteMarksDialog::LiveMarks(path, name, 0, host);
     }
     return moved;
+}
+
+ManageMarkOrder::Rewrite ManageMarkOrder::rewriteInOrder(const QString& path, const QString& name,
+                                                         const MessageHost& host) const
+{
+    MemberFileImage image;
+    bool refused = false;
+    const MemberFileImage::OpenResult opened = image.open(mct_Australia, path, name, host, refused);
+    if (opened == MemberFileImage::OpenResult::Missing)
+        return Rewrite::Changed;
+    QString reason;
+    auto work = KELVRAcompconstants::CreateBeamDetails();
+    if (opened == MemberFileImage::OpenResult::Refused)
+        reason = QObject::tr("it could not be brought to the current version");
+    else if (opened == MemberFileImage::OpenResult::Failed)
+        reason = image.error();
+    else if (!image.readAll(*work))
+        reason = QObject::tr("mark %1 of %2: %3").arg(image.failedAt()).arg(image.count()).arg(image.error());
+    if (!reason.isEmpty()) {
+        newkelvrawerr::KELVRAShowMessage(MemberFileWriting::refusedSaveText(image.file(), reason), host.application,
+                                         host.screen);
+        return Rewrite::Failed;
+    }
+    // the live records by name; the flagged ones keep their places and the
+    // live places take the live marks in the order shown
+    const QList<MemberFileImage::Record>& records = image.records();
+    QHash<QString, int> live;
+    for (int i = 0; i < records.size(); ++i)
+        if (!records.at(i).deleted && live.contains(records.at(i).name))
+            return Rewrite::Changed;
+        else if (!records.at(i).deleted)
+            live.insert(records.at(i).name, i);
+    if (live.size() != m_list.size())
+        return Rewrite::Changed;
+    for (const QString& mark : m_list)
+        if (!live.contains(mark))
+            return Rewrite::Changed;
+    const QByteArray header = MemberFileWriting::header(static_cast<qint32>(records.size()));
+    QList<QByteArrayView> pieces{header};
+    qsizetype next = 0;
+    for (int i = 0; i < records.size(); ++i) {
+        const int from = records.at(i).deleted ? i : live.value(m_list.at(next++));
+        pieces.append(image.recordRange(from, from));
+    }
+    return MemberFileWriting::replaceFile(image.file(), pieces, host) ? Rewrite::Written : Rewrite::Failed;
 }
 
 TManageMarkDlg::TManageMarkDlg(const QString& path, const QString& name, const LegacyDialogs::DialogHost& host,

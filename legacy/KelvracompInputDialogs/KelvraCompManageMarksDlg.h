@@ -1,6 +1,7 @@
 #pragma once
 
 #include "legacy/common/LegacyDialogs.h"
+#include "model/member/MessageHost.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -33,10 +34,17 @@ public:
     // Writes the shown order into the member file. Positions count the live
     // marks only: a list position becomes the file position of the live
     // mark that stands there, so records flagged deleted keep their places
-    // among the others. The number of marks moved.
+    // among the others. The file is read once and rewritten once, its
+    // records copied as they are; a file that cannot be read whole is not
+    // written (and said so). The number of marks moved, counted as the
+    // moves from the top, one mark at a time, that make the order.
     int apply(const QString& path, const QString& name, const LegacyDialogs::DialogHost& host);
 
 private:
+    enum class Rewrite { Written, Failed, Changed };
+    // Changed: the file's live marks are no longer those listed.
+    Rewrite rewriteInOrder(const QString& path, const QString& name, const MessageHost& host) const;
+
     QStringList m_fileOrder;
     QStringList m_list;
     int m_selected = -1;

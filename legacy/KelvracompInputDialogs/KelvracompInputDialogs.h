@@ -46,6 +46,11 @@ KELVRACOMPINPUTDIALOGS_EXPORT TTimberProp* TimberPropCreate(void);
 KELVRACOMPINPUTDIALOGS_EXPORT void TimberPropFree(TTimberProp* timber);
 KELVRACOMPINPUTDIALOGS_EXPORT TSteelProp* SteelPropCreate(void);
 KELVRACOMPINPUTDIALOGS_EXPORT void SteelPropFree(TSteelProp* steel);
+// The client and job details of <dataPath><job>.KJX (the defaults, with
+// two schedule headings, when the file is missing); null when the file
+// cannot be read.
+KELVRACOMPINPUTDIALOGS_EXPORT TClientData* ClientDataCreate(const char* dataPath, const char* job);
+KELVRACOMPINPUTDIALOGS_EXPORT void ClientDataFree(TClientData* clientData);
 
 // A member's mark read from, and written to, the member file
 // <folder><job>.NBM. Loading is true when the live mark was found and read

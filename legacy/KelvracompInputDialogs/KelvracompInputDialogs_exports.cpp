@@ -12,6 +12,7 @@
 #include "core/files/SuitePaths.h"
 #include "core/load/TDynamicLoadData.h"
 #include "core/load/TKelvraCompCalcData.h"
+#include "model/jobs/KelvraCompClientData.h"
 #include "model/materials/KelvraCompSteelClass.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/KelvraCompMemberDataTransfer.h"
@@ -158,6 +159,21 @@ TSteelProp* SteelPropCreate(void)
 void SteelPropFree(TSteelProp* steel)
 {
     freed(steel);
+}
+
+TClientData* ClientDataCreate(const char* dataPath, const char* job)
+{
+    return guarded<TClientData*>(nullptr, [&]() -> TClientData* {
+        auto client = std::make_unique<TClientData>();
+        if (!client->Load(folderOf(dataPath), in(job)))
+            return nullptr;
+        return client.release();
+    });
+}
+
+void ClientDataFree(TClientData* clientData)
+{
+    freed(clientData);
 }
 
 bool KelvracompDataLoadMark(TKelvracompData* member, const char* folder, const char* job, const char* mark,

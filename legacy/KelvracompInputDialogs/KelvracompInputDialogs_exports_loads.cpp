@@ -68,7 +68,8 @@ bool DynamicLoadDataSave(TDynamicLoadData* loads, const char* folder, const char
         false,
         [&](TDynamicLoadData& l) {
             LoadAxis a = LA_bend_;
-            return axisOf(axis, a) && l.Save(SuitePaths::fromStored(in(folder)), in(job), in(mark), a);
+            // the older family's files hold 8-bit texts only
+            return axisOf(axis, a) && l.Save(SuitePaths::fromStored(in(folder)), in(job), in(mark), a, true);
         },
         loads);
 }

@@ -1,7 +1,9 @@
 #include "KelvracompInputDialogs_marks.h"
 
+#include "legacy/KelvracompInputDialogs/KelvraCompAncillaryMemberDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompDefaultModels.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompDeleteMarksDialog.h"
+#include "legacy/KelvracompInputDialogs/KelvraCompLineSetupDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompManageMarksDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompRecoverDeletedMarksDialog.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompShortCutNotesDlg.h"
@@ -170,6 +172,38 @@ bool ShowKelvraCompSetShortCutNotesDlg(const KelvraHostApplication* Application,
                                                                              folderOf(Folder));
         },
         SystemData);
+}
+
+bool ShowAncilliaryMemberDlg(TKelvraSystemData* SystemData, TClientData* ClientData,
+                             const KelvraHostApplication* Application, const KelvraHostScreen* Screen)
+{
+    return guardedOn(
+        false,
+        [&](TKelvraSystemData& settings, TClientData& client) {
+            if (!canShowDialogs())
+                return false;
+            const HostObjects host(Application, Screen);
+            return KelvracompInputDialogs::ShowAncilliaryMemberDlg(dialogHost(host), settings, client);
+        },
+        SystemData, ClientData);
+}
+
+bool ShowLineSetupDialog(const KelvraHostApplication* Application, const KelvraHostScreen* Screen,
+                         const char* SystemFolder, TKelvraSystemData* SystemData, TKelvraCompCalcData* CalcData,
+                         TKelvracompData* Member, TTimberProp* TimberProp, TSteelProp* SteelProp)
+{
+    return guardedOn(
+        false,
+        [&](TKelvraSystemData& settings, TKelvraCompCalcData& calc, TKelvracompData& member, TTimberProp& timber,
+            TSteelProp& steel) {
+            if (!canShowDialogs())
+                return false;
+            const HostObjects host(Application, Screen);
+            const KelvracompInputDialogs::KelvraCompLineSetupDlg::PreviewObjects objects{&settings, &calc, &member,
+                                                                                         &timber, &steel};
+            return KelvracompInputDialogs::ShowLineSetupDialog(dialogHost(host), folderOf(SystemFolder), objects);
+        },
+        SystemData, CalcData, Member, TimberProp, SteelProp);
 }
 
 } // extern "C"

@@ -24,6 +24,7 @@ extern "C" {
 // read whole is not saved over).
 KELVRACOMPINPUTDIALOGS_EXPORT bool DynamicLoadDataLoad(TDynamicLoadData* loads, const char* folder,
                                                        const char* job, const char* mark, int axis);
+// Saving writes every text as an 8-bit string.
 KELVRACOMPINPUTDIALOGS_EXPORT bool DynamicLoadDataSave(TDynamicLoadData* loads, const char* folder,
                                                        const char* job, const char* mark, int axis);
 

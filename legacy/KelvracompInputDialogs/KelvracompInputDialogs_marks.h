@@ -57,6 +57,21 @@ KELVRACOMPINPUTDIALOGS_EXPORT bool ShowKelvraCompSetShortCutNotesDlg(const Kelvr
                                                                      TKelvraSystemData* SystemData,
                                                                      const char* Folder);
 
+// "Ancilliary Members" for the settings' last job, with the member-schedule
+// headings of the client data; true when the list was saved.
+KELVRACOMPINPUTDIALOGS_EXPORT bool ShowAncilliaryMemberDlg(TKelvraSystemData* SystemData, TClientData* ClientData,
+                                                           const KelvraHostApplication* Application,
+                                                           const KelvraHostScreen* Screen);
+// "Print Line Setup" over "LineData.sys" of SystemFolder (written with the
+// default set-up when missing), its previews drawn from the member, its
+// calculation and the properties of its material; true when closed with
+// OK.
+KELVRACOMPINPUTDIALOGS_EXPORT bool ShowLineSetupDialog(const KelvraHostApplication* Application,
+                                                       const KelvraHostScreen* Screen, const char* SystemFolder,
+                                                       TKelvraSystemData* SystemData,
+                                                       TKelvraCompCalcData* CalcData, TKelvracompData* Member,
+                                                       TTimberProp* TimberProp, TSteelProp* SteelProp);
+
 #ifdef __cplusplus
 }
 #endif

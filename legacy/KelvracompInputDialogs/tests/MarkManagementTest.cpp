@@ -9,6 +9,8 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 using namespace KelvracompInputDialogs;
@@ -214,4 +216,85 @@ TEST(ManageMarks, OkOnAFileWithFlaggedRecordsGivesTheOrderShown)
     EXPECT_EQ(order.apply(folder.path(), Job, {}), 1);
     EXPECT_EQ(KelvraCompDeleteMarksDialog::LiveMarks(folder.path(), Job, 0, {}), order.list());
     EXPECT_EQ(records(folder), QStringList({"*X", "*Y", "A", "C", "B", "B-1"}));
+}
+
+// OK writes the whole order shown in one rewrite: the live places of the
+// file take the live marks in the order of the list, each record as it
+// was, and the flagged records stay where they were.
+TEST(ManageMarks, OkWritesEveryMoveWithTheRecordsAsTheyWereAndTheFlaggedOnesInPlace)
+{
+    TestFolder folder;
+    writeJob(folder, {mark("A"), mark("X"), mark("B"), mark("B-1"), mark("Y"), mark("C"), mark("D")});
+    KelvraCompMemberDataTransfer::DeleteAMark(folder.path(), Job, "X", true, false);
+    KelvraCompMemberDataTransfer::DeleteAMark(folder.path(), Job, "Y", true, false);
+    // each record's bytes before the moves, by name
+    QMap<QString, QByteArray> before;
+    {
+        MemberFileImage image;
+        bool refused = false;
+        ASSERT_EQ(image.open(mct_Australia, folder.path(), Job, {}, refused), MemberFileImage::OpenResult::Opened);
+        TBeamDetails work;
+        ASSERT_TRUE(image.readAll(work));
+        for (int i = 0; i < image.records().size(); ++i)
+            before.insert(image.records().at(i).name, image.recordBytes(i));
+    }
+    ManageMarkOrder order;
+    order.load(folder.path(), Job, {});
+    ASSERT_EQ(order.list(), QStringList({"A", "B", "B-1", "C", "D"}));
+    order.select(4); // D to the top
+    for (int k = 0; k < 3; ++k)
+        order.MoveMarkUp();
+    order.select(4); // the list is D, A, B, B-1, C: C up past the B block
+    order.MoveMarkUp();
+    ASSERT_EQ(order.list(), QStringList({"D", "A", "C", "B", "B-1"}));
+    // the moves from the top: D to 0, C to 2
+    EXPECT_EQ(order.apply(folder.path(), Job, {}), 2);
+    EXPECT_EQ(records(folder), QStringList({"D", "*X", "A", "C", "*Y", "B", "B-1"}));
+    EXPECT_EQ(order.fileOrder(), order.list());
+    MemberFileImage image;
+    bool refused = false;
+    ASSERT_EQ(image.open(mct_Australia, folder.path(), Job, {}, refused), MemberFileImage::OpenResult::Opened);
+    TBeamDetails work;
+    ASSERT_TRUE(image.readAll(work));
+    for (int i = 0; i < image.records().size(); ++i)
+        EXPECT_EQ(image.recordBytes(i), before.value(image.records().at(i).name)) << i;
+
+    // nothing moved: nothing written
+    const QByteArray now = folder.read(Job + QStringLiteral(".NBM"));
+    EXPECT_EQ(order.apply(folder.path(), Job, {}), 0);
+    EXPECT_EQ(folder.read(Job + QStringLiteral(".NBM")), now);
+}
+
+TEST(ManageMarks, OkOnAFileThatCannotBeReadWholeWritesNothingAndSaysSo)
+{
+    TestFolder folder;
+    writeJob(folder, {mark("A"), mark("B"), mark("C")});
+    ManageMarkOrder order;
+    order.load(folder.path(), Job, {});
+    order.select(2);
+    order.MoveMarkUp();
+    // the last record cut short after the dialog read the file
+    QByteArray bytes = folder.read(Job + QStringLiteral(".NBM"));
+    bytes.chop(20);
+    folder.write(Job + QStringLiteral(".NBM"), bytes);
+    ScriptedPrompts prompts;
+    EXPECT_EQ(order.apply(folder.path(), Job, {}), 0);
+    EXPECT_EQ(folder.read(Job + QStringLiteral(".NBM")), bytes);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(QStringLiteral("mark 3 of 3"))) << prompts.texts().first().toStdString();
+}
+
+TEST(ManageMarks, AMarkAddedUnderTheDialogIsLeftWhereItIsAndTheListedOnesAreMoved)
+{
+    TestFolder folder;
+    writeJob(folder, {mark("A"), mark("B"), mark("C")});
+    ManageMarkOrder order;
+    order.load(folder.path(), Job, {});
+    order.select(2);
+    order.MoveMarkUp();
+    order.MoveMarkUp();
+    ASSERT_EQ(order.list(), QStringList({"C", "A", "B"}));
+    writeJob(folder, {mark("E")}); // another user's new mark, at the end
+    EXPECT_EQ(order.apply(folder.path(), Job, {}), 1);
+    EXPECT_EQ(records(folder), QStringList({"C", "A", "B", "E"}));
 }

@@ -10,7 +10,11 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include "dialogs/VeskCommonDataModule.h"
+#include "model/settings/KelvraCompProgramSystemData.h"
+
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -150,4 +154,82 @@ TEST(ShortCutNotes, TheOtherDialogsOfTheLibraryOpenThePickers)
     QString model = QStringLiteral("old");
     EXPECT_TRUE(service.ShowKelvraCompDefaultModelLoadDlg({}, folder.path(), model));
     EXPECT_TRUE(model.isEmpty()); // Load with nothing checked
+}
+
+namespace {
+
+// Corrects "beem" and "nott", ignores every other word it is asked about.
+class NoteSpelling final : public SpellCheckDecider {
+public:
+    SpellDecision decide(QWidget*, const QString& Word, const QStringList&, QString& Replacement) override
+    {
+        asked.append(Word);
+        if (Word == QStringLiteral("beem") || Word == QStringLiteral("nott")) {
+            Replacement = Word == QStringLiteral("beem") ? QStringLiteral("beam") : QStringLiteral("not");
+            return SpellDecision::Change;
+        }
+        return SpellDecision::Ignore;
+    }
+    QStringList asked;
+};
+
+void leaveEditor(QPlainTextEdit* editor)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(editor, &out);
+}
+
+} // namespace
+
+// Leaving the editor checks its spelling first when the settings ask for
+// it, so the note stored is the corrected text; Close checks once more.
+TEST(ShortCutNotes, LeavingTheEditorSpellChecksWhenTheSettingsAskAndStoresTheCorrectedText)
+{
+    ensureGuiApp();
+    TestFolder folder;
+    TVeskCommonDataModuleUnit checker(QCoreApplication::applicationDirPath(), QStringLiteral("kim"));
+    ASSERT_TRUE(checker.isValid()) << "the dictionaries beside the tests";
+    TVeskCommonDataModuleUnit* previous = TVeskCommonDataModuleUnit::install(&checker);
+    NoteSpelling spelling;
+    checker.setDecider(&spelling);
+    KelvraCompShortcutnotes::PutNote(folder.path(), "Beam", "old");
+    TKelvraSystemData settings(folder.path());
+    ScriptedPrompts prompts;
+
+    struct Case {
+        bool check;
+        QString typed;
+        QStringList asked;
+        QString stored;
+    };
+    const Case cases[] = {
+        {true, QStringLiteral("the beem is long"), {"beem"}, QStringLiteral("the beam is long")},
+        {true, QStringLiteral("two\nlines nott"), {"nott"}, QStringLiteral("twolines not")},
+        {false, QStringLiteral("the beem is long"), {}, QStringLiteral("the beem is long")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        settings.SetdoSpellCheck(c.check);
+        spelling.asked.clear();
+        TKelvraCompSetShortCutNotesDlg d(settings, folder.path(), {});
+        ASSERT_EQ(d.Editor.currentName(), QStringLiteral("Beam"));
+        d.NotesEdit->setPlainText(c.typed);
+        leaveEditor(d.NotesEdit);
+        EXPECT_EQ(spelling.asked, c.asked);
+        EXPECT_EQ(note(folder, "Beam"), c.stored);
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << "leaving the editor reports no end of the check";
+
+    // Close: one check over the editor, then the text stored
+    settings.SetdoSpellCheck(true);
+    spelling.asked.clear();
+    TKelvraCompSetShortCutNotesDlg d(settings, folder.path(), {});
+    d.NotesEdit->setPlainText(QStringLiteral("a beem"));
+    d.OkBtnClick();
+    EXPECT_EQ(spelling.asked, QStringList{"beem"});
+    EXPECT_EQ(note(folder, "Beam"), QStringLiteral("a beam"));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+
+    checker.setDecider(nullptr);
+    TVeskCommonDataModuleUnit::install(previous);
 }
