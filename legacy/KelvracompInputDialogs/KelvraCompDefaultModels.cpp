@@ -103,7 +103,7 @@ bool SaveDefaultModel(const QString& Folder, TKelvracompData& Member, TDynamicLo
     record.Description = ownDescription;
     bool written = false;
     KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, Folder, ModelFile, messageHost(Host), copy,
-                                                 &written);
+                                                 &written, true);
     if (!written)
         return false;
     if (copy.UseKelvraDLDLoadStructure) {
@@ -139,7 +139,7 @@ QStringList DeleteModels(const QString& Folder, const QStringList& Marks, const 
                                             mtInformation, mbYes | mbNo, 0, Host.application, Host.screen)
             != mrYes)
             continue;
-        KelvraCompMemberDataTransfer::EraseAMark(Folder, ModelFile, Marks.at(i), messageHost(Host));
+        KelvraCompMemberDataTransfer::EraseAMark(Folder, ModelFile, Marks.at(i), messageHost(Host), true);
         TDynamicLoadData data;
         data.DeleteMark(Folder, LoadDataFile, Marks.at(i));
         erased.append(Marks.at(i));

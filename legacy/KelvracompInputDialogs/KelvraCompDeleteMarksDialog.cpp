@@ -182,7 +182,8 @@ DeleteResult OKBtnClick(MarkCheckList& list, const QString& path, const QString&
                 continue;
         }
         const BusyCursor busy;
-        if (KelvraCompMemberDataTransfer::DeleteAMark(path, name, mark, true, true, messageHost(host)))
+        // the record flagged is written again with the family's 8-bit texts
+        if (KelvraCompMemberDataTransfer::DeleteAMark(path, name, mark, true, true, messageHost(host), true))
             result.deleted.append(mark);
     }
     return result;

@@ -31,8 +31,10 @@ bool ProcessSelectedItems(MarkCheckList& list, bool erase, const QString& path, 
     const MessageHost messages{host.application, host.screen};
     const KelvraCompDeleteMarksDialog::BusyCursor busy;
     for (const QString& mark : list.checkedItems()) {
-        const bool done = erase ? KelvraCompMemberDataTransfer::EraseAMark(path, name, mark, messages)
-                                : KelvraCompMemberDataTransfer::DeleteAMark(path, name, mark, false, true, messages);
+        // the records written again get the family's 8-bit texts
+        const bool done = erase
+            ? KelvraCompMemberDataTransfer::EraseAMark(path, name, mark, messages, true)
+            : KelvraCompMemberDataTransfer::DeleteAMark(path, name, mark, false, true, messages, true);
         if (done && processed)
             processed->append(mark);
     }

@@ -205,8 +205,9 @@ bool KelvracompDataSaveMark(TKelvracompData* member, const char* folder, const c
             if (m.GetBM_Mark().trimmed().isEmpty())
                 return false;
             bool written = false;
+            // the family's member files hold 8-bit texts
             KelvraCompMemberDataTransfer::SaveMemberData(AnyCode, folderOf(folder), in(job), messageHost(host),
-                                                         m.GetBeamDataRecord(), &written);
+                                                         m.GetBeamDataRecord(), &written, true);
             if (written) {
                 m.PutNonDesignInformationChanged(false);
                 m.PutDesignInfoChanged(false);

@@ -1043,7 +1043,7 @@ double GetAxialFromfile(MaterialCodeTypeSet mct, const QString& mark, const QStr
 }
 
 bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host,
-                    TBeamDetails& S, bool* written)
+                    TBeamDetails& S, bool* written, bool eightBitStrings)
 {
     if (written)
         *written = false;
@@ -1053,7 +1053,7 @@ bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString&
 
     // the default models ("KelvraCompModel.SYS") belong to the older
     // family, whose texts are 8-bit
-    const bool eightBit = name.contains(QLatin1String(".SYS"), Qt::CaseInsensitive);
+    const bool eightBit = eightBitStrings || name.contains(QLatin1String(".SYS"), Qt::CaseInsensitive);
     MemberFileImage image;
     bool refused = false;
     const MemberFileImage::OpenResult opened = image.open(mct, path, name, host, refused);

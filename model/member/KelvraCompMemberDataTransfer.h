@@ -98,9 +98,12 @@ double GetAxialFromfile(MaterialCodeTypeSet mct, const QString& mark, const QStr
 // its predecessor). Stamps S's dates. True when the member file was
 // rewritten; without a member file a new one holding only S is started and
 // the result is false. `written` (when given) tells whether S reached the
-// disk either way.
+// disk either way. With eightBitStrings S's texts are written as the
+// older family writes them, every one an 8-bit Windows-1252 string (the
+// default models, "KelvraCompModel.SYS", always are); the other records
+// keep their bytes.
 bool SaveMemberData(MaterialCodeTypeSet mct, const QString& path, const QString& name, const MessageHost& host,
-                    TBeamDetails& S, bool* written = nullptr);
+                    TBeamDetails& S, bool* written = nullptr, bool eightBitStrings = false);
 
 QString SetSizeString(MaterialCodeTypeSet mct, const TBeamDetails& mark, const QString& dataBasePath);
 QString SetTimberNameStr(const QString& timber, const QString& grade, bool gradeFirst);

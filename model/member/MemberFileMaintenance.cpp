@@ -52,7 +52,9 @@ bool readForRewrite(MemberFileImage& image, const QString& path, const QString& 
     return false;
 }
 
-QByteArray withName(const QByteArray& record, const QString& newName, bool setDeleted, bool deleted)
+// The record with its name and deleted flag changed, written again;
+// eightBit: every text as an 8-bit Windows-1252 string.
+QByteArray withName(const QByteArray& record, const QString& newName, bool setDeleted, bool deleted, bool eightBit)
 {
     TBeamDetails mark;
     TKXReader reader(record);
@@ -61,7 +63,7 @@ QByteArray withName(const QByteArray& record, const QString& newName, bool setDe
         mark.BM_Mark = newName;
     if (setDeleted)
         mark.MarkDeleted = deleted;
-    return MemberFileWriting::encodeMark(mark);
+    return MemberFileWriting::encodeMark(mark, eightBit);
 }
 
 // Reads records of a file opened for reading; a read error shows message
@@ -256,7 +258,8 @@ bool MoveMarkPosInFile(const QString& path, const QString& name, const QString& 
                                           host);
 }
 
-bool EraseAMark(const QString& path, const QString& name, const QString& mark, const MessageHost& host)
+bool EraseAMark(const QString& path, const QString& name, const QString& mark, const MessageHost& host,
+                bool eightBitStrings)
 {
     MemberFileImage image;
     auto work = KELVRAcompconstants::CreateBeamDetails();
@@ -284,7 +287,7 @@ bool EraseAMark(const QString& path, const QString& name, const QString& mark, c
             const int c = KelvraCompString::Str_to_Int(r.name.mid(r.name.indexOf(u'-') + 1));
             if (c > n) {
                 kept += withName(image.recordBytes(i), c == 1 ? base : base + u'-' + QString::number(c - 1), false,
-                                 false);
+                                 false, eightBitStrings);
                 continue;
             }
         }
@@ -296,7 +299,7 @@ bool EraseAMark(const QString& path, const QString& name, const QString& mark, c
 }
 
 bool DeleteAMark(const QString& path, const QString& name, const QString& mark, bool deleteMark,
-                 bool askForAlternatives, const MessageHost& host)
+                 bool askForAlternatives, const MessageHost& host, bool eightBitStrings)
 {
     MemberFileImage image;
     auto work = KELVRAcompconstants::CreateBeamDetails();
@@ -320,7 +323,7 @@ bool DeleteAMark(const QString& path, const QString& name, const QString& mark, 
     for (int i = 0; i < records.size(); ++i) {
         const MemberFileImage::Record& r = records[i];
         if (r.name == wanted || (all && isAlternative(r)))
-            marks += withName(image.recordBytes(i), QString(), true, deleteMark);
+            marks += withName(image.recordBytes(i), QString(), true, deleteMark, eightBitStrings);
         else
             marks += image.recordBytes(i);
     }

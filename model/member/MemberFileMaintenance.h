@@ -35,12 +35,16 @@ bool GetAllMarksOfType(const QString& path, const QString& name, const QString& 
 bool MoveMarkPosInFile(const QString& path, const QString& name, const QString& mark, int position,
                        const MessageHost& host = {});
 // Removes the mark; the later dash marks of its base close the gap in the
-// numbering. A missing mark leaves the file untouched (false).
-bool EraseAMark(const QString& path, const QString& name, const QString& mark, const MessageHost& host = {});
+// numbering. A missing mark leaves the file untouched (false). With
+// eightBitStrings the renamed records are written with the older family's
+// texts, every one an 8-bit Windows-1252 string.
+bool EraseAMark(const QString& path, const QString& name, const QString& mark, const MessageHost& host = {},
+                bool eightBitStrings = false);
 // Sets the deleted flag of the mark (true deletes, false recovers); with
-// askForAlternatives, also of its dash marks when the user agrees.
+// askForAlternatives, also of its dash marks when the user agrees. With
+// eightBitStrings the records flagged are written with 8-bit texts.
 bool DeleteAMark(const QString& path, const QString& name, const QString& mark, bool deleteMark,
-                 bool askForAlternatives, const MessageHost& host = {});
+                 bool askForAlternatives, const MessageHost& host = {}, bool eightBitStrings = false);
 
 QString CheckHeadingForLabel(const QString& heading);
 // Actions of frame member memberNumber in the load cases of headings, read
