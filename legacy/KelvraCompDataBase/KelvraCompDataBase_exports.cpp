@@ -1325,13 +1325,13 @@ void MoveMarkPosInFile(const char* folder, const char* job, const char* mark, in
 
 bool EraseAMark(const char* folder, const char* job, const char* mark, bool, bool)
 {
-    return guarded(false, [&] { return MemberFile::EraseAMark(folderOf(folder), in(job), in(mark)); });
+    return guarded(false, [&] { return MemberFile::EraseAMark(folderOf(folder), in(job), in(mark), {}, true); });
 }
 
 bool DeleteAMark(const char* folder, const char* job, const char* mark, bool deleteMark, bool askForAlternatives)
 {
     return guarded(false, [&] {
-        return MemberFile::DeleteAMark(folderOf(folder), in(job), in(mark), deleteMark, askForAlternatives);
+        return MemberFile::DeleteAMark(folderOf(folder), in(job), in(mark), deleteMark, askForAlternatives, {}, true);
     });
 }
 

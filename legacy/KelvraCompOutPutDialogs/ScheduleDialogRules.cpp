@@ -493,7 +493,7 @@ void ScheduleDialogRules::Click(QPoint Point)
         const QFileInfo chosen(file);
         record.XSectPath = chosen.path() + QLatin1Char('/');
         record.XSectFName = chosen.fileName();
-        KelvraCompMemberDataTransfer::SaveMemberData(AnyCode, path, job, host, record);
+        KelvraCompMemberDataTransfer::SaveMemberData(AnyCode, path, job, host, record, nullptr, true);
     }
     rebuild();
     Draw();

@@ -86,7 +86,7 @@ bool ScheduleNotesRules::Save()
     m_record.Description = description;
     bool written = false;
     KelvraCompMemberDataTransfer::SaveMemberData(AnyCode, m_path, m_job, {m_host.application, m_host.screen}, m_record,
-                                                 &written);
+                                                 &written, true);
     return written;
 }
 

@@ -5,6 +5,8 @@
 #include "legacy/KelvraCompOutPutDialogs/ScheduleNotesRules.h"
 
 #include "OutputJobFixture.h"
+#include "core/text/WinAnsi.h"
+#include "legacy/KelvracompInputDialogs/tests/ValueStreamWalk.h"
 #include "core/guitests/GuiTestApp.h"
 #include "dialogs/VeskCommonDataModule.h"
 #include "testsupport/ModalScript.h"
@@ -88,6 +90,29 @@ TEST(ScheduleNotesRules, NotesAreJoinedAndSavedWhenAnotherMarkIsChosen)
     // a mark not in the list changes nothing
     rules.Select("C9");
     EXPECT_EQ(rules.CurrentMark(), QStringLiteral("B1-1"));
+}
+
+TEST(ScheduleNotesRules, TheSavedMarkHoldsItsTextsAsEightBitStrings)
+{
+    // the older family's member-file texts: Windows-1252 bytes, tag 6
+    NotesJob j;
+    writeMembers(j.job, {beam("B1"), beam("B1-1")});
+    ScheduleNotesRules rules("B1", *j.settings, j.program.path(), {});
+    rules.FormShow();
+    rules.Description = QStringLiteral("Lintel at 45\u00b0");
+    rules.NotesLines = {QStringLiteral("Camber 10 mm")};
+    rules.Select("B1-1");
+    const QStringList walk = ValueStreamWalk::walk(j.job.file(Job + QStringLiteral(".NBM")));
+    ASSERT_FALSE(walk.isEmpty());
+    EXPECT_EQ(walk.last(), QStringLiteral("END"));
+    const QString description =
+        QStringLiteral("S6 ") + QString::fromLatin1(WinAnsi::fromUnicode(QStringLiteral("Lintel at 45\u00b0")).toHex());
+    EXPECT_EQ(ValueStreamWalk::countOf(walk, description), 1);
+    EXPECT_TRUE(description.endsWith(QStringLiteral("b0"))); // the degree sign as one byte
+    const TBeamDetails b1 = stored(j.job, "B1");
+    EXPECT_EQ(b1.Description, QStringLiteral("Lintel at 45\u00b0"));
+    EXPECT_EQ(b1.Note, QStringLiteral("Camber 10 mm"));
+    EXPECT_EQ(stored(j.job, "B1-1").Description, QStringLiteral("Beam B1-1"));
 }
 
 TEST(ScheduleNotesRules, AnAncillaryMarkEditsItsDescriptionOnly)
