@@ -30,6 +30,7 @@ public:
     QString dataPath;
     RecordingStatus* status = nullptr;
     QStringList statusSeen;
+    bool scheduleGotABegunPage = false;
 
     bool note(TReportPage& Page, TReportModule Module)
     {
@@ -52,7 +53,14 @@ public:
     void PrintFootingCalculations(TReportPage& p) override { note(p, TReportModule::FootingCalcs); }
     void PrintSteelConnections(TReportPage& p) override { note(p, TReportModule::Connections); }
     void PrintLoadModel(TReportPage& p) override { note(p, TReportModule::LoadModel); }
-    bool PrintSchedule(TReportPage& p) override { return note(p, TReportModule::MemberSchedule); }
+    bool PrintSchedule(TReportPage& p) override
+    {
+        // the schedule's page is left for the schedule to begin
+        scheduleGotABegunPage = p.PageBegun;
+        if (!p.PageBegun)
+            p.BeginPage(false);
+        return note(p, TReportModule::MemberSchedule);
+    }
     void PrintFrameReactions(TReportPage& p) override { note(p, TReportModule::FrameReactions); }
     void PrintFrameSummary(TReportPage& p) override { note(p, TReportModule::FrameSummary); }
     bool PrintCalcSummary(TReportPage& p) override { return note(p, TReportModule::CalcSummary); }
