@@ -223,8 +223,8 @@ bool TMemberReportModules::PrintSchedule(TReportPage& Page)
         KelvraCompScheduleUnit::DrawSchedule(Page.Loc, u'P', &canvas, &Page.MeasureCanvas, nullptr, nullptr, widths,
                                              offset, pages, R.BorderAroundSchedule, list, {}, right, bottom, design,
                                              *o.MemberData, &Page.Printer, R.ProgramPath, R.DataPath, *o.SteelProp,
-                                             *o.TimberProp, i, client, 1, s, R.Application, R.Screen,
-                                             printed, false, owed ? begin : KelvraCompScheduleUnit::TBeginSchedulePage{});
+                                             *o.TimberProp, i, client, 1, s, R.Application, R.Screen, printed,
+                                             false, owed ? begin : KelvraCompScheduleUnit::TBeginSchedulePage{});
         if (i < schedules && printed) {
             if (Page.BeginPage)
                 owed = true; // the next schedule that prints begins it
@@ -587,7 +587,8 @@ bool ReportRun::modules()
         if (R.Selected(current)) {
             KXCanvas& canvas = m_printer->GetCanvas();
             fontsFromSettings(canvas, *m_measure, *R.SystemData);
-            TReportPage page{*m_printer, canvas, *m_measure, m_loc, R, m_pageWidth, m_pageHeight, m_status, {}, true, {}};
+            TReportPage page{*m_printer, canvas, *m_measure, m_loc, R, m_pageWidth,
+                             m_pageHeight, m_status, {}, true, {}};
             page.Objects = TPrintObjects{member.get(), calc.get(), timber.get(), steel.get(), R.DesignSettings,
                                          R.SystemData, R.ClientData, R.ProgramPath, R.DataPath, R.Application,
                                          R.Screen, m_status};

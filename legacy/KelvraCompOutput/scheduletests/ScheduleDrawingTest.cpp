@@ -705,7 +705,8 @@ TEST(ScheduleDrawing, TooWideTableNarrowsOrGoesOnInLandscape)
             EXPECT_EQ(printed, 1 + s.pages);
             EXPECT_TRUE(std::none_of(landscape.begin(), landscape.end(), [](bool l) { return l; }));
         } else {
-            // the page begun for the schedule stays portrait and empty;
+            // a page the caller began for the schedule stays portrait and
+            // empty (a caller leaving it to the schedule keeps none);
             // the schedule's pages are landscape
             EXPECT_EQ(printed, 2 + s.pages);
             for (int p = 2; p < printed; ++p)
