@@ -194,6 +194,14 @@ bool TMemberReportModules::PrintSchedule(TReportPage& Page)
     const TClientData noClient;
     const TClientData& client = R.ClientData ? *R.ClientData : noClient;
     int offset = R.FirstPageOffset;
+    // a schedule begins its page once it knows its orientation: one going
+    // landscape leaves no empty page behind, and a schedule that prints
+    // nothing leaves no page at all
+    bool owed = !Page.PageBegun && Page.BeginPage;
+    const KelvraCompScheduleUnit::TBeginSchedulePage begin = [&](bool Landscape) {
+        owed = false;
+        Page.BeginPage(Landscape);
+    };
     for (int i = 1; i <= schedules; ++i) {
         if (design.GetSchedulePixelsPerInch() <= 0)
             design.PutSchedulePixelsPerInch(canvas.logicalDpiY());
@@ -215,10 +223,14 @@ bool TMemberReportModules::PrintSchedule(TReportPage& Page)
         KelvraCompScheduleUnit::DrawSchedule(Page.Loc, u'P', &canvas, &Page.MeasureCanvas, nullptr, nullptr, widths,
                                              offset, pages, R.BorderAroundSchedule, list, {}, right, bottom, design,
                                              *o.MemberData, &Page.Printer, R.ProgramPath, R.DataPath, *o.SteelProp,
-                                             *o.TimberProp, i, client, 1, s, R.Application, R.Screen,
-                                             printed, false);
-        if (i < schedules && printed)
-            Page.Printer.NewPage();
+                                             *o.TimberProp, i, client, 1, s, R.Application, R.Screen, printed,
+                                             false, owed ? begin : KelvraCompScheduleUnit::TBeginSchedulePage{});
+        if (i < schedules && printed) {
+            if (Page.BeginPage)
+                owed = true; // the next schedule that prints begins it
+            else
+                Page.Printer.NewPage();
+        }
     }
     KelvraCompScheduleUnit::DisposeScheduleData(list);
     return true;
@@ -405,24 +417,43 @@ public:
 private:
     bool modules();
     bool module(TReportModule Module, TReportPage& Page);
-    // A module that went on in landscape pages (a wide schedule) leaves
-    // the next module to start on a page of the report's own orientation.
-    void pageBreak()
+    // The printer's device mode in the given orientation.
+    TDeviceMode modeFor(bool Landscape)
     {
-        const bool turned = (m_printer->GetPageWidth() > m_printer->GetPageHeight()) != (m_pageWidth > m_pageHeight);
-        if (!turned) {
-            m_printer->NewPage();
-            return;
-        }
         TDeviceMode mode;
         QString device, driver, port;
         TDeviceMode* current = nullptr;
         if (m_printer->GetPrinter(device, driver, port, &current) && current)
             mode = *current;
-        mode.dmOrientation =
-            m_pageWidth > m_pageHeight ? TDeviceMode::DMORIENT_LANDSCAPE : TDeviceMode::DMORIENT_PORTRAIT;
-        m_printer->NewPageDC(&mode);
+        mode.dmOrientation = Landscape ? TDeviceMode::DMORIENT_LANDSCAPE : TDeviceMode::DMORIENT_PORTRAIT;
+        return mode;
     }
+    // Begins the page the next module prints on: the job's first page, or
+    // the page after the last one; landscape when asked, otherwise in the
+    // report's own orientation (a module that went on in landscape pages,
+    // a wide schedule, leaves the next one a page of that orientation).
+    void beginPage(bool Landscape = false)
+    {
+        const bool own = m_pageWidth > m_pageHeight;
+        const bool landscape = Landscape || own;
+        if (!m_jobOpen) {
+            if (landscape == own) {
+                m_printer->BeginDoc();
+            } else {
+                const TDeviceMode mode = modeFor(landscape);
+                m_printer->BeginDocDC(&mode);
+            }
+            m_jobOpen = true;
+        } else if ((m_printer->GetPageWidth() > m_printer->GetPageHeight()) == landscape) {
+            m_printer->NewPage();
+        } else {
+            const TDeviceMode mode = modeFor(landscape);
+            m_printer->NewPageDC(&mode);
+        }
+        m_pageOwed = false;
+    }
+    // A page break: the next page is begun by the module that prints on it.
+    void pageBreak() { m_pageOwed = true; }
     int pageTotal() const
     {
         const int pages = m_jobOpen ? m_printer->PageNumber() : m_endedPages;
@@ -460,6 +491,8 @@ private:
     int m_pageWidth = 0;
     int m_pageHeight = 0;
     bool m_jobOpen = false;
+    // the page the next module prints on is not begun yet
+    bool m_pageOwed = false;
     bool m_aborted = false;
     int m_endedPages = 0;
     int m_standard = 0;
@@ -554,12 +587,27 @@ bool ReportRun::modules()
         if (R.Selected(current)) {
             KXCanvas& canvas = m_printer->GetCanvas();
             fontsFromSettings(canvas, *m_measure, *R.SystemData);
-            TReportPage page{*m_printer, canvas, *m_measure, m_loc, R, m_pageWidth, m_pageHeight, m_status, {}};
+            TReportPage page{*m_printer, canvas, *m_measure, m_loc, R, m_pageWidth,
+                             m_pageHeight, m_status, {}, true, {}};
             page.Objects = TPrintObjects{member.get(), calc.get(), timber.get(), steel.get(), R.DesignSettings,
                                          R.SystemData, R.ClientData, R.ProgramPath, R.DataPath, R.Application,
                                          R.Screen, m_status};
+            page.BeginPage = [this, &page](bool Landscape) {
+                beginPage(Landscape);
+                page.PageBegun = true;
+            };
+            // the member schedule settles its orientation before its page
+            // is begun
+            if (m_pageOwed) {
+                if (current == TReportModule::MemberSchedule)
+                    page.PageBegun = false;
+                else
+                    beginPage();
+            }
             if (!module(current, page))
                 return false;
+            if (!page.PageBegun)
+                beginPage();
             // a page break follows when a later module prints; the frame
             // reaction report always ends its page and never counts as a
             // later module
@@ -658,15 +706,17 @@ void ReportRun::run()
         else
             printer.GetPrinterIndex();
         printer.SetTitle(QStringLiteral("Report"));
-        // extra and standard templates without a module share one job
         if (anyModule || templatesInJob) {
-            printer.BeginDoc();
-            m_jobOpen = true;
-        }
-        if (m_jobOpen) {
             m_pageWidth = printer.GetPageWidth();
             m_pageHeight = printer.GetPageHeight();
         }
+        // the first module begins the job on its first page (the member
+        // schedule in its own orientation); extra and standard templates
+        // without a module share one job
+        if (anyModule)
+            m_pageOwed = true;
+        else if (templatesInJob)
+            beginPage();
         KXCanvas& canvas = printer.GetCanvas();
         if (m_measureIn) {
             m_measure = m_measureIn;
@@ -694,19 +744,23 @@ void ReportRun::run()
             closeStatus();
             return;
         }
+        // a break after the last module (the frame reaction report's)
+        // stands
+        if (m_pageOwed)
+            beginPage();
 
         if (templatesInJob) {
             bool printed = anyModule;
             if (m_extra > 0) {
                 if (printed)
-                    pageBreak();
+                    beginPage();
                 S.Templates->PrintInJob(printer, *m_front, R, true, false, true);
                 printed = true;
             }
             savePageTotal();
             if (m_standard > 0) {
                 if (printed)
-                    pageBreak();
+                    beginPage();
                 S.Templates->PrintInJob(printer, *m_front, R, false, false, false);
             }
         }

@@ -88,6 +88,11 @@ struct TReportRequest {
 // open, its canvas, the measuring canvas (fonts set from the settings'
 // print font), the shared print location and, for the member-design
 // modules, the member, calculation, timber and steel objects.
+//
+// A module's page is begun for it, but for the member schedule's, whose
+// orientation the schedule settles first: PageBegun is then false and the
+// schedule begins its page with BeginPage before it draws. A page the
+// module leaves unbegun is begun after it, so every module keeps a page.
 struct TReportPage {
     TKELVRAPrinter& Printer;
     KXCanvas& Canvas;
@@ -98,6 +103,11 @@ struct TReportPage {
     int PageHeight = 0;
     TPrintStatus* Status = nullptr;
     TPrintObjects Objects;
+    bool PageBegun = true;
+    // Begins the next page of the report (the job's first page when none is
+    // begun yet): landscape when asked, otherwise in the report's own
+    // orientation. PageBegun is true afterwards.
+    std::function<void(bool Landscape)> BeginPage;
 };
 
 // The printouts of the engineering modules (wind, walls, slab, footings,

@@ -559,13 +559,14 @@ public:
                 TKELVRAPrinter* printer, const QString& programPath, const QString& dataPath, TSteelProp& steel,
                 TTimberProp& timber, int scheduleNum, const TClientData& client, int pageToShow,
                 const TKelvraSystemData& settings, TKelvraApplication* app, const TKelvraScreen* screen,
-                bool& printed, bool todayDate)
+                bool& printed, bool todayDate, const TBeginSchedulePage& beginPage)
         : loc(loc), mode(mode), out(out), measureGiven(measure), dxf(dxf), pdf(pdf), widths(widths),
           firstPageOffset(firstPageOffset), pageCount(pageCount), border(border), list(list), selection(selection),
           systemSettings(systemSettings), member(member), printer(printer), programPath(programPath),
           dataPath(dataPath), steel(steel), timber(timber), scheduleNum(scheduleNum), client(client),
           pageToShow(pageToShow), settings(settings), app(app), screen(screen), printed(printed),
-          todayDate(todayDate)
+          todayDate(todayDate), beginPage(beginPage),
+          pageOwed(beginPage && mode == u'P' && !dxf && !pdf && printer)
     {
     }
 
@@ -663,7 +664,10 @@ private:
     const TBeamDetails* memberRecord(const QString& mark);
     void DrawLines();
     void layOutPage();
+    void prepareLandscapeMode();
     bool switchToLandscape();
+    void takePrinterPage(const QFont& keep);
+    void beginOwedPage(bool toLandscape);
     void newPage();
 
     PrintLocRec& loc;
@@ -695,6 +699,9 @@ private:
     const TKelvraScreen* screen;
     bool& printed;
     bool todayDate;
+    const TBeginSchedulePage& beginPage;
+    // the first page is the caller's to begin, once the widths are settled
+    bool pageOwed = false;
 
     QFont baseFont;
     int baseSize = 10;
@@ -750,23 +757,51 @@ void ScheduleRun::InitRectangles()
     pictW = 0;
 }
 
-bool ScheduleRun::switchToLandscape()
+void ScheduleRun::prepareLandscapeMode()
 {
-    if (!printer || !printer->Printing())
-        return false;
     QString device, driver, port;
     TDeviceMode* current = nullptr;
     if (printer->GetPrinter(device, driver, port, &current) && current)
         landscapeMode = *current;
     landscapeMode.dmOrientation = TDeviceMode::DMORIENT_LANDSCAPE;
-    const QFont keep = out->font();
-    // the schedule goes on with a landscape page of the same job; the
-    // pages before it and their numbers stay
-    printer->NewPageDC(&landscapeMode);
+}
+
+// The printer's page just begun becomes the output, at its size.
+void ScheduleRun::takePrinterPage(const QFont& keep)
+{
     out = &printer->GetCanvas();
     out->setFont(keep);
-    pageWidth = printer->GetPageWidth();
-    pageHeight = printer->GetPageHeight();
+    if (printer->Printing()) {
+        pageWidth = printer->GetPageWidth();
+        pageHeight = printer->GetPageHeight();
+    }
+}
+
+// The caller begins the schedule's first page; nothing has been drawn for
+// the schedule yet.
+void ScheduleRun::beginOwedPage(bool toLandscape)
+{
+    pageOwed = false;
+    const QFont keep = out->font();
+    beginPage(toLandscape);
+    takePrinterPage(keep);
+}
+
+bool ScheduleRun::switchToLandscape()
+{
+    if (!printer || (!pageOwed && !printer->Printing()))
+        return false;
+    prepareLandscapeMode();
+    if (pageOwed) {
+        // the page the schedule starts on is begun landscape
+        beginOwedPage(true);
+    } else {
+        // the schedule goes on with a landscape page of the same job; the
+        // pages before it and their numbers stay
+        const QFont keep = out->font();
+        printer->NewPageDC(&landscapeMode);
+        takePrinterPage(keep);
+    }
     landscape = true;
     return true;
 }
@@ -1125,9 +1160,22 @@ void ScheduleRun::layOutPage()
     // drawn, so that a switch to landscape leaves no half-drawn page
     const bool shown = drawing;
     drawing = false;
+    const bool owed = pageOwed;
+    const TScheduleWidths given = widths;
     SetupBorder();
     InitRectangles();
     SetUpWidths();
+    if (owed) {
+        if (pageOwed)
+            beginOwedPage(false);
+        // the widths again on the page begun (its margins follow the
+        // printing and its number); the question is not asked again
+        asked = true;
+        widths = given;
+        SetupBorder();
+        InitRectangles();
+        SetUpWidths();
+    }
     drawing = shown;
     SetupBorder();
     InitRectangles();
@@ -1270,7 +1318,7 @@ void DrawSchedule(PrintLocRec& Loc, QChar Mode, KXCanvas* OutCanvas, KXCanvas* M
                   const QString& ProgramPath, const QString& DataBasePath, TSteelProp& SteelProp,
                   TTimberProp& TimberProp, int ScheduleNum, const TClientData& ClientData, int PageToShow,
                   const TKelvraSystemData& Settings, TKelvraApplication* Application, const TKelvraScreen* Screen,
-                  bool& Printed, bool TodayDate)
+                  bool& Printed, bool TodayDate, const TBeginSchedulePage& BeginPage)
 {
     Printed = false;
     PageCount = 1;
@@ -1282,7 +1330,7 @@ void DrawSchedule(PrintLocRec& Loc, QChar Mode, KXCanvas* OutCanvas, KXCanvas* M
     ScheduleRun(Loc, Mode == u'P' ? u'P' : u'S', out, MeasureCanvas, DXFCanvas, PDF, Widths, FirstPageOffset,
                 PageCount, Border, List, Selection, SystemSettings, MemberData, Printer, ProgramPath, DataBasePath,
                 SteelProp, TimberProp, ScheduleNum, ClientData, PageToShow, Settings, Application, Screen, Printed,
-                TodayDate)
+                TodayDate, BeginPage)
         .run(RightEdge, PageBottom);
 }
 

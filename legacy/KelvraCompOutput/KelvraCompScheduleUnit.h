@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class KXCanvas;
 class KXPdfDocument;
 class TClientData;
@@ -119,6 +121,11 @@ struct TScheduleSelection {
     QStringList* PictureMarks = nullptr;
 };
 
+// Begins the page a printed schedule starts on: a landscape page when
+// Landscape is set (a table too wide for the page, the user choosing
+// landscape), otherwise a page of the print job's own orientation.
+using TBeginSchedulePage = std::function<void(bool Landscape)>;
+
 // Draws schedule number ScheduleNum (entries of that number and of 0).
 //
 // Loc: in, the top-left where the schedule starts and in its bottom-right
@@ -133,6 +140,13 @@ struct TScheduleSelection {
 // same print job. Printed is false at the start and true once headings
 // were drawn; RightEdge and PageBottom receive the rightmost x reached and
 // the page bottom limit.
+//
+// With BeginPage (print mode on Printer) the page the schedule starts on is
+// not begun yet: once the widths are settled, before anything is drawn,
+// BeginPage begins it in the orientation the schedule takes, so a table
+// going landscape leaves no empty page behind; the schedule then draws on
+// the printer's canvas at that page's size. A schedule that draws nothing
+// begins no page.
 void DrawSchedule(PrintLocRec& Loc, QChar Mode, KXCanvas* OutCanvas, KXCanvas* MeasureCanvas, TDXFCanvas* DXFCanvas,
                   KXPdfDocument* PDF, TScheduleWidths& Widths, int& FirstPageOffset, int& PageCount, bool Border,
                   const TMembSched* List, const TScheduleSelection& Selection, int& RightEdge, int& PageBottom,
@@ -140,6 +154,6 @@ void DrawSchedule(PrintLocRec& Loc, QChar Mode, KXCanvas* OutCanvas, KXCanvas* M
                   const QString& ProgramPath, const QString& DataBasePath, TSteelProp& SteelProp,
                   TTimberProp& TimberProp, int ScheduleNum, const TClientData& ClientData, int PageToShow,
                   const TKelvraSystemData& Settings, TKelvraApplication* Application, const TKelvraScreen* Screen,
-                  bool& Printed, bool TodayDate);
+                  bool& Printed, bool TodayDate, const TBeginSchedulePage& BeginPage = {});
 
 } // namespace KelvraCompScheduleUnit

@@ -30,6 +30,8 @@ public:
     QString dataPath;
     RecordingStatus* status = nullptr;
     QStringList statusSeen;
+    bool scheduleGotABegunPage = true;
+    bool scheduleDrawsNothing = false;
 
     bool note(TReportPage& Page, TReportModule Module)
     {
@@ -52,7 +54,16 @@ public:
     void PrintFootingCalculations(TReportPage& p) override { note(p, TReportModule::FootingCalcs); }
     void PrintSteelConnections(TReportPage& p) override { note(p, TReportModule::Connections); }
     void PrintLoadModel(TReportPage& p) override { note(p, TReportModule::LoadModel); }
-    bool PrintSchedule(TReportPage& p) override { return note(p, TReportModule::MemberSchedule); }
+    bool PrintSchedule(TReportPage& p) override
+    {
+        // the schedule's page is left for the schedule to begin
+        scheduleGotABegunPage = p.PageBegun;
+        if (scheduleDrawsNothing)
+            return true;
+        if (!p.PageBegun)
+            p.BeginPage(false);
+        return note(p, TReportModule::MemberSchedule);
+    }
     void PrintFrameReactions(TReportPage& p) override { note(p, TReportModule::FrameReactions); }
     void PrintFrameSummary(TReportPage& p) override { note(p, TReportModule::FrameSummary); }
     bool PrintCalcSummary(TReportPage& p) override { return note(p, TReportModule::CalcSummary); }
@@ -143,6 +154,40 @@ TEST(PrintReport, ModulesPrintInTheirOrderWithThePageBreakRule)
         EXPECT_EQ(job.status.closed, 1);
         EXPECT_FALSE(modules.notesUnscrambled.contains(false));
         EXPECT_FALSE(job.printer.Printing());
+    }
+}
+
+// The member schedule's page is not begun for it: the schedule begins it
+// once it knows its orientation. One that prints nothing still keeps its
+// page, as every module does.
+TEST(PrintReport, TheScheduleBeginsItsOwnPage)
+{
+    struct Case {
+        const char* name;
+        bool wind;
+        bool drawsNothing;
+        QStringList calls;
+    };
+    const QList<Case> cases = {
+        {"after the wind pages", true, false, {"1@1", "3@2", "15@3"}},
+        {"opening the report", false, false, {"3@1", "15@2"}},
+        {"printing nothing", true, true, {"1@1", "15@3"}},
+        {"printing nothing first", false, true, {"15@2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportJob job;
+        RecordingModules modules;
+        modules.scheduleDrawsNothing = c.drawsNothing;
+        TReportRequest r = job.request();
+        r.WindLoads = c.wind;
+        r.MemberSchedule = r.Connections = true;
+        PrintReport(nullptr, r, job.services(&modules, &modules));
+        EXPECT_FALSE(modules.scheduleGotABegunPage);
+        EXPECT_EQ(modules.calls, c.calls);
+        EXPECT_TRUE(qpdfClean(job.pdfFile()));
+        EXPECT_EQ(pdfPages(job.pdfFile()), c.wind ? 3 : 2);
+        EXPECT_EQ(job.savedTotal(), QString::number(c.wind ? 3 : 2));
     }
 }
 

@@ -46,8 +46,9 @@ QStringList pageSizes(const QString& file)
 }
 
 // Marks B1 and B2 of the member file: seasoned hardwood beams over a span
-// of 3 m (B2 carrying more) with their calculations printed.
-void writeMembers(const ReportJob& job, const QString& timberOfB2 = QStringLiteral("Seasoned Hardwood"))
+// of 3 m (B2 carrying more, on schedule scheduleOfB2) with their calculations printed.
+void writeMembers(const ReportJob& job, const QString& timberOfB2 = QStringLiteral("Seasoned Hardwood"),
+                  int scheduleOfB2 = 1)
 {
     for (const char* mark : {"B1", "B2"}) {
         const bool second = QLatin1String(mark) == QLatin1String("B2");
@@ -55,6 +56,7 @@ void writeMembers(const ReportJob& job, const QString& timberOfB2 = QStringLiter
         m.comp.PutBM_Mark(QLatin1String(mark));
         m.comp.PutPrintComps(true);
         if (second) {
+            m.comp.PutDisplayOnScheduleNumber(scheduleOfB2);
             TTimberRecord t = m.comp.GetTimberRecord();
             t.Timber = timberOfB2;
             m.comp.PutTimberRecord(t);
@@ -118,45 +120,81 @@ TEST(PrintReportJob, ScheduleSummaryAndCriticalCalculationsToOnePdf)
 
 // A schedule wider than a portrait page (the default widths at the
 // printer's resolution): the answer No carries it on in landscape pages of
-// the same job, its pages numbered as the job's, and the modules after it
-// go on in portrait pages numbered on.
+// the same job, its first page begun landscape, so no empty page is left
+// (after earlier modules, opening the report, or between two schedules);
+// every page numbered on without a gap, and the modules after it go on in
+// portrait pages.
 TEST(PrintReportJob, AWideScheduleGoesOnInLandscapePagesOfTheSameJob)
 {
-    ReportJob job;
-    writeMembers(job);
-    TReportRequest r = job.request();
-    r.ScheduleMarks = r.CalcMarks = r.SummaryMarks = QStringList{"B1", "B2"};
-    r.WindLoads = r.MemberSchedule = r.CalcSummary = true;
-    r.BorderAroundSchedule = true;
-    r.FirstPageOffset = 4;
-    const QByteArray keep = qgetenv("REPORT_PDF");
-    ScriptedPrompts prompts({mrNo});
-    PrintReport(nullptr, r, job.services());
-    EXPECT_EQ(prompts.texts(), QStringList{"Schedule too wide to fit on the page.\nAutomatically reduce width of "
-                                           "scheduleto fit (Yes)\nor print in LandScape Mode (No)"});
-    const QString file = job.pdfFile();
-    ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_TRUE(qpdfClean(file));
-    if (!keep.isEmpty()) {
-        QFile::remove(QString::fromLocal8Bit(keep));
-        QFile::copy(file, QString::fromLocal8Bit(keep));
-    }
-    const QStringList sizes = pageSizes(file);
-    const QList<int> numbers = borderPageNumbers(file);
-    int schedulePage = 0;
-    for (int p = 1; p <= sizes.size() && !schedulePage; ++p)
-        if (pdfText(file, p).contains(QStringLiteral("MEMBER SCHEDULE")))
-            schedulePage = p;
-    ASSERT_GT(schedulePage, 1); // after the wind pages
-    EXPECT_EQ(sizes.value(schedulePage - 1), QStringLiteral("landscape"));
-    EXPECT_TRUE(pdfText(file, schedulePage).contains(QStringLiteral("B2     300x50 F17 Seasoned Hardwood")));
-    EXPECT_TRUE(pdfText(file, 1).contains(QStringLiteral("Page : C5")));
-    ASSERT_GT(sizes.size(), schedulePage);
-    for (int p = schedulePage; p <= sizes.size(); ++p) {
-        EXPECT_EQ(numbers.value(p - 1), 4 + p) << "page " << p;
-        if (p > schedulePage) {
-            EXPECT_EQ(sizes.at(p - 1), QStringLiteral("portrait")) << "page " << p;
+    struct Case {
+        const char* name;
+        bool wind;              // wind pages before the schedule
+        bool twoSchedules;      // B2 on a schedule of its own
+        QList<TModalResult> answers;
+    };
+    const QList<Case> cases = {
+        {"after the wind pages", true, false, {mrNo}},
+        {"opening the report", false, false, {mrNo}},
+        {"two schedules in landscape", false, true, {mrNo, mrNo}},
+        {"the second schedule narrowed", true, true, {mrNo, mrYes}},
+    };
+    const QString question = QStringLiteral("Schedule too wide to fit on the page.\nAutomatically reduce width of "
+                                            "scheduleto fit (Yes)\nor print in LandScape Mode (No)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportJob job;
+        writeMembers(job, QStringLiteral("Seasoned Hardwood"), c.twoSchedules ? 2 : 1);
+        TReportRequest r = job.request();
+        r.ScheduleMarks = r.CalcMarks = r.SummaryMarks = QStringList{"B1", "B2"};
+        r.WindLoads = c.wind;
+        r.MemberSchedule = r.CalcSummary = true;
+        r.BorderAroundSchedule = true;
+        r.FirstPageOffset = 4;
+        const QByteArray keep = qgetenv("REPORT_PDF");
+        ScriptedPrompts prompts(c.answers);
+        PrintReport(nullptr, r, job.services());
+        EXPECT_EQ(prompts.texts(), QStringList(QList<QString>(c.answers.size(), question)));
+        const QString file = job.pdfFile();
+        ASSERT_TRUE(QFileInfo::exists(file));
+        EXPECT_TRUE(qpdfClean(file));
+        if (!keep.isEmpty()) {
+            QFile::remove(QString::fromLocal8Bit(keep));
+            QFile::copy(file, QString::fromLocal8Bit(keep));
         }
+        const QStringList sizes = pageSizes(file);
+        ASSERT_EQ(sizes.size(), pdfPages(file));
+        // no page is empty and the numbers run on from the first page
+        // offset
+        for (int p = 1; p <= sizes.size(); ++p)
+            EXPECT_FALSE(pdfText(file, p).trimmed().isEmpty()) << "page " << p;
+        expectNumbersInOrder(file, 5);
+        EXPECT_EQ(job.savedTotal(), QString::number(sizes.size()));
+        // the schedule pages: one per schedule, each a single row
+        QList<int> schedulePages;
+        for (int p = 1; p <= sizes.size(); ++p)
+            if (pdfText(file, p).contains(QStringLiteral("Size Required")))
+                schedulePages << p;
+        const int schedules = c.twoSchedules ? 2 : 1;
+        ASSERT_EQ(schedulePages.size(), schedules);
+        EXPECT_EQ(schedulePages.first(), c.wind ? 2 : 1);
+        EXPECT_EQ(schedulePages.last(), schedulePages.first() + schedules - 1);
+        EXPECT_TRUE(
+            pdfText(file, schedulePages.last()).contains(QStringLiteral("B2     300x50 F17 Seasoned Hardwood")));
+        for (int i = 0; i < schedules; ++i)
+            EXPECT_EQ(sizes.value(schedulePages[i] - 1),
+                      c.answers[i] == mrNo ? QStringLiteral("landscape") : QStringLiteral("portrait"))
+                << "schedule " << i + 1;
+        if (c.wind) {
+            EXPECT_EQ(sizes.first(), QStringLiteral("portrait"));
+            EXPECT_TRUE(pdfText(file, 1).contains(QStringLiteral("Page : C5")));
+        }
+        // the calculation summary after the schedule, in portrait again
+        ASSERT_GT(sizes.size(), schedulePages.last());
+        EXPECT_TRUE(pdfText(file, schedulePages.last() + 1).contains(QStringLiteral("Mark : B1")));
+        for (int p = schedulePages.last() + 1; p <= sizes.size(); ++p)
+            EXPECT_EQ(sizes.at(p - 1), QStringLiteral("portrait")) << "page " << p;
+        EXPECT_EQ(job.status.closed, 1);
+        EXPECT_FALSE(job.printer.Printing());
     }
 }
 

@@ -705,7 +705,8 @@ TEST(ScheduleDrawing, TooWideTableNarrowsOrGoesOnInLandscape)
             EXPECT_EQ(printed, 1 + s.pages);
             EXPECT_TRUE(std::none_of(landscape.begin(), landscape.end(), [](bool l) { return l; }));
         } else {
-            // the page begun for the schedule stays portrait and empty;
+            // a page the caller began for the schedule stays portrait and
+            // empty (a caller leaving it to the schedule keeps none);
             // the schedule's pages are landscape
             EXPECT_EQ(printed, 2 + s.pages);
             for (int p = 2; p < printed; ++p)
@@ -716,4 +717,126 @@ TEST(ScheduleDrawing, TooWideTableNarrowsOrGoesOnInLandscape)
                 << text.toStdString();
         }
     }
+}
+
+namespace {
+
+// The text pdftotext reads off one page of a PDF file.
+QString pageText(const QString& file, int page)
+{
+    return run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), file, "-"});
+}
+
+struct BeginCase {
+    const char* name;
+    TModalResult answer;
+    bool jobBegun; // a page of an earlier printout is in the job
+};
+
+} // namespace
+
+// A schedule whose first page is the caller's to begin: the width question
+// is settled first and the page begun in the orientation taken, so no
+// empty page is left, whether the job already holds pages or the schedule
+// begins it; every page carries rows and a page number running on.
+TEST(ScheduleDrawing, AWideScheduleBegunByTheCallerLeavesNoEmptyPage)
+{
+    guiApp();
+    List list;
+    for (int i = 1; i <= 40; ++i)
+        addEntry(list.first, QStringLiteral("M") + QString::number(i), 1, QStringLiteral("Note of the beam"));
+    const QList<BeginCase> cases = {
+        {"landscape after an earlier page", mrNo, true},
+        {"narrowed after an earlier page", mrYes, true},
+        {"landscape from the job's first page", mrNo, false},
+        {"narrowed from the job's first page", mrYes, false},
+    };
+    for (const BeginCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet s;
+        s.settings.PutLastFileDetails(s.folder.path(), QStringLiteral("JOB"));
+        s.settings.PutPageNumbers(true);
+        const QString file = s.folder.file(QStringLiteral("job.pdf"));
+        TKELVRAPrinter printer(std::make_unique<PdfPrinters>(file));
+        printer.SetPrinterIndex(0);
+        const int portraitWidth = printer.GetPageWidth();
+        const int portraitHeight = printer.GetPageHeight();
+        ASSERT_GT(portraitHeight, portraitWidth);
+        KXCanvas& page = printer.GetCanvas();
+        page.setFont(arial(8));
+        const int earlier = c.jobBegun ? 1 : 0;
+        if (c.jobBegun) {
+            printer.BeginDoc();
+            NewKelvraGraf::ShowText(page, 100, 100, QStringLiteral("EARLIER MODULE"));
+        }
+        // the caller's page start: the job's first page or the next one,
+        // landscape when the schedule asks for it
+        QList<bool> begun;
+        const TBeginSchedulePage beginPage = [&](bool landscape) {
+            begun << landscape;
+            TDeviceMode mode;
+            mode.dmOrientation = landscape ? TDeviceMode::DMORIENT_LANDSCAPE : TDeviceMode::DMORIENT_PORTRAIT;
+            if (printer.Printing())
+                printer.NewPageDC(&mode);
+            else
+                printer.BeginDocDC(&mode);
+        };
+        ScriptedPrompts prompts({c.answer});
+        s.widths.Schedule = portraitWidth + 200;
+        s.offset = 6;
+        s.loc = PrintLocRec{0, 0, portraitWidth, portraitHeight, 0};
+        const TScheduleSelection none;
+        DrawSchedule(s.loc, u'P', &page, nullptr, nullptr, nullptr, s.widths, s.offset, s.pages, true, list.first,
+                     none, s.right, s.bottom, s.design, s.member, &printer, s.folder.path(), shippedData(), s.steel,
+                     s.timber, 1, s.client, 1, s.settings, nullptr, nullptr, s.printed, true, beginPage);
+        ASSERT_EQ(prompts.asked().size(), 1);
+        EXPECT_EQ(begun, QList<bool>{c.answer == mrNo});
+        EXPECT_TRUE(s.printed);
+        EXPECT_EQ(s.offset, 6);
+        const int printed = printer.PageNumber();
+        printer.EndDoc();
+        // the earlier page and the schedule's pages, nothing else
+        ASSERT_EQ(printed, earlier + s.pages);
+        ASSERT_GT(s.pages, 1);
+        const std::vector<bool> landscape = landscapePages(file, printed);
+        ASSERT_EQ(static_cast<int>(landscape.size()), printed);
+        if (c.jobBegun) {
+            EXPECT_FALSE(landscape[0]);
+            EXPECT_TRUE(pageText(file, 1).contains(QStringLiteral("EARLIER MODULE")));
+        }
+        std::set<QString> marks;
+        for (int p = earlier + 1; p <= printed; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_EQ(landscape[static_cast<size_t>(p - 1)], c.answer == mrNo);
+            const QString text = pageText(file, p);
+            EXPECT_TRUE(text.contains(QStringLiteral("Size Required")));
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page : [A-Za-z]*%1\\b").arg(6 + p))))
+                << text.toStdString();
+            static const QRegularExpression mark(QStringLiteral("\\bM(\\d+)\\b"));
+            for (auto it = mark.globalMatch(text); it.hasNext();)
+                marks.insert(it.next().captured(0));
+        }
+        EXPECT_EQ(marks.size(), 40u);
+        // the table fits the page it went on
+        EXPECT_LT(s.widths.Schedule, (c.answer == mrNo ? portraitHeight : portraitWidth));
+    }
+}
+
+// A schedule that draws nothing leaves the caller's page unbegun.
+TEST(ScheduleDrawing, NothingToDrawBeginsNoPage)
+{
+    List list;
+    addEntry(list.first, QStringLiteral("B1"), 2);
+    Sheet s;
+    TKELVRAPrinter printer(std::make_unique<PdfPrinters>(s.folder.file(QStringLiteral("none.pdf"))));
+    printer.SetPrinterIndex(0);
+    int begun = 0;
+    s.loc = PrintLocRec{0, 0, 2400, 3400, 0};
+    DrawSchedule(s.loc, u'P', &printer.GetCanvas(), &s.measure, nullptr, nullptr, s.widths, s.offset, s.pages, true,
+                 list.first, TScheduleSelection{}, s.right, s.bottom, s.design, s.member, &printer, s.folder.path(),
+                 shippedData(), s.steel, s.timber, 1, s.client, 1, s.settings, nullptr, nullptr, s.printed, true,
+                 [&](bool) { ++begun; });
+    EXPECT_FALSE(s.printed);
+    EXPECT_EQ(begun, 0);
+    EXPECT_FALSE(printer.Printing());
 }
