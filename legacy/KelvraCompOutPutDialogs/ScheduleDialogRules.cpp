@@ -508,7 +508,6 @@ bool ScheduleDialogRules::Print()
     Widths w = PrinterWidths();
     const bool done = PrintGuarded([&] {
         m_printer->SetTitle(QStringLiteral("Member Schedule"));
-        m_printer->BeginDoc();
         KXCanvas& canvas = m_printer->GetCanvas();
         canvas.setFont(programFont(m_in.Settings));
         const PrinterPage page = PrinterPageOf(m_printer);
@@ -520,12 +519,24 @@ bool ScheduleDialogRules::Print()
         int right = 0;
         int bottom = 0;
         bool printed = false;
+        // the job begins once the schedule knows its orientation, so a
+        // schedule going on in landscape leaves no empty first page
+        const KelvraCompScheduleUnit::TBeginSchedulePage begin = [this](bool Landscape) {
+            TDeviceMode mode;
+            QString device, driver, port;
+            TDeviceMode* current = nullptr;
+            if (m_printer->GetPrinter(device, driver, port, &current) && current)
+                mode = *current;
+            mode.dmOrientation = Landscape ? TDeviceMode::DMORIENT_LANDSCAPE : TDeviceMode::DMORIENT_PORTRAIT;
+            m_printer->BeginDocDC(&mode);
+        };
         DrawSchedule(loc, u'P', &canvas, nullptr, nullptr, nullptr, w, offset, pages,
                      m_in.SystemSettings.GetPrintBorderAroundSched(), m_list, TScheduleSelection{}, right, bottom,
                      m_in.SystemSettings, m_in.Member, m_printer, m_in.SystemPath, m_in.DataBaseSystemPath, m_in.Steel,
                      m_in.Timber, m_schedule, m_in.JobDetails, 0, m_in.Settings, m_in.Host.application,
-                     m_in.Host.screen, printed, false);
-        m_printer->EndDoc();
+                     m_in.Host.screen, printed, false, begin);
+        if (m_printer->Printing())
+            m_printer->EndDoc();
     });
     if (!done && m_printer->Printing())
         m_printer->Abort();

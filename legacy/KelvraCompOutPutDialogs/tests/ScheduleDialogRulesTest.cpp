@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -272,26 +274,38 @@ TEST(ScheduleDialogRules, ANoteClickEditsTheFirstTwelveCharactersOfItsMark)
 
 TEST(ScheduleDialogRules, PrintsWithoutAPrinterQueueToThePDFTarget)
 {
-    Dialog d;
-    d.job.add(onSchedule("B1", 1));
-    d.job.add(onSchedule("B2", 1));
-    d.printer = std::make_unique<TKELVRAPrinter>(std::make_unique<NoPrinters>());
-    const QString pdf = d.output.file("schedule.pdf");
-    d.printer->SetPDFFileName(pdf);
-    ScheduleDialogRules& r = d.open();
-    const auto widths = r.ScreenWidths();
-    // the default widths are wider than an A4 page: made to fit
-    ScriptedPrompts prompts({mrYes});
-    ASSERT_TRUE(r.Print());
-    ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join('|').toStdString();
-    EXPECT_TRUE(prompts.texts()[0].startsWith("Schedule too wide to fit on the page."));
-    EXPECT_EQ(r.ScreenWidths().Mark, widths.Mark) << "the screen widths come back";
-    int exitCode = -1;
-    ScheduleFixture::run("qpdf", {"--check", pdf}, &exitCode);
-    EXPECT_EQ(exitCode, 0);
-    const QString text = ScheduleFixture::pdfPages(pdf).join('\n');
-    EXPECT_TRUE(text.contains("B1")) << text.toStdString();
-    EXPECT_TRUE(text.contains("B2"));
+    // the default widths are wider than an A4 page: made to fit (Yes) or
+    // printed on landscape pages (No), every page of the job a schedule page
+    for (const TModalResult answer : {TModalResult(mrYes), TModalResult(mrNo)}) {
+        SCOPED_TRACE(answer);
+        Dialog d;
+        d.job.add(onSchedule("B1", 1));
+        d.job.add(onSchedule("B2", 1));
+        d.printer = std::make_unique<TKELVRAPrinter>(std::make_unique<NoPrinters>());
+        const QString pdf = d.output.file("schedule.pdf");
+        d.printer->SetPDFFileName(pdf);
+        ScheduleDialogRules& r = d.open();
+        const auto widths = r.ScreenWidths();
+        ScriptedPrompts prompts({answer});
+        ASSERT_TRUE(r.Print());
+        ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join('|').toStdString();
+        EXPECT_TRUE(prompts.texts()[0].startsWith("Schedule too wide to fit on the page."));
+        EXPECT_EQ(r.ScreenWidths().Mark, widths.Mark) << "the screen widths come back";
+        int exitCode = -1;
+        ScheduleFixture::run("qpdf", {"--check", pdf}, &exitCode);
+        EXPECT_EQ(exitCode, 0);
+        const QStringList pages = ScheduleFixture::pdfPages(pdf);
+        ASSERT_FALSE(pages.isEmpty());
+        for (const QString& page : pages)
+            EXPECT_TRUE(page.contains("B1")) << "no empty page: " << page.toStdString();
+        EXPECT_TRUE(pages.join('\n').contains("B2"));
+        // pdfinfo: "Page size: 841.89 x 595.276 pts (A4)" for a landscape first page
+        const QString info = ScheduleFixture::run("pdfinfo", {pdf});
+        static const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"));
+        const QRegularExpressionMatch m = size.match(info);
+        ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+        EXPECT_EQ(m.captured(1).toDouble() > m.captured(2).toDouble(), answer == mrNo) << info.toStdString();
+    }
 }
 
 TEST(ScheduleDialogRules, EverySchedulesGoesToItsOwnDXFFileWithItsBlock)
